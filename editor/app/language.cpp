@@ -1,0 +1,3 @@
+#include "language.h"
+
+int g_bEnglish = 0;

@@ -1,0 +1,20 @@
+#include "compilefilenames.h"
+
+#include <QDir>
+
+namespace CompileFileNames {
+
+QString compilePath(const QString &fileName)
+{
+    return QLatin1String(COMPILE_DIR) + QLatin1Char('/') + fileName;
+}
+
+QString inWorkDir(const QString &workDir, const char *relativeName)
+{
+    const QString name = QString::fromLatin1(relativeName);
+    if (workDir.isEmpty())
+        return name;
+    return QDir(workDir).filePath(name);
+}
+
+} // namespace CompileFileNames
