@@ -8,7 +8,7 @@
 
 namespace {
 
-PlcAddr::ProtocolQuery &protocolQuery()
+PlcAddr::ProtocolQuery &installedQuery()
 {
     static PlcAddr::ProtocolQuery query;
     return query;
@@ -99,12 +99,17 @@ bool PlcAddr::operator==(const PlcAddr &other) const
 
 void PlcAddr::setProtocolQuery(ProtocolQuery query)
 {
-    protocolQuery() = std::move(query);
+    installedQuery() = std::move(query);
+}
+
+PlcAddr::ProtocolQuery PlcAddr::protocolQuery()
+{
+    return installedQuery();
 }
 
 bool PlcAddr::projectHasProtocol(const QString &protocol)
 {
-    const ProtocolQuery &query = protocolQuery();
+    const ProtocolQuery &query = installedQuery();
     return query && query(protocol);
 }
 

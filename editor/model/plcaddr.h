@@ -25,6 +25,7 @@ public:
     // links installs it while it holds them; with none installed no protocol is present.
     using ProtocolQuery = std::function<bool(const QString &protocol)>;
     static void setProtocolQuery(ProtocolQuery query);
+    static ProtocolQuery protocolQuery();
     static bool projectHasProtocol(const QString &protocol);
 
     qint8 nLinkNo;   // 0 internal memory, else the 1-based position of the link
