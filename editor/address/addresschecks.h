@@ -1,0 +1,51 @@
+#ifndef ADDRESSCHECKS_H
+#define ADDRESSCHECKS_H
+
+#include "linkinfo.h"
+#include "plcaddr.h"
+#include "sysregistertable.h"
+
+#include <QString>
+#include <QVector>
+
+class QLineEdit;
+class QWidget;
+
+// What the address checks read of the project; they change none of it.
+struct AddressCheckContext
+{
+    const QVector<LinkInfo> *links = nullptr; // the project's links, in link order
+    qint32 addrRange = 0;                     // the panel model's largest internal address number
+    const SysRegisterTable *sysRegisters = nullptr; // null: the editor's own table
+};
+
+// Result codes of the checks: 1 valid, anything else refuses the text.
+enum AddressCheckCode {
+    kAddressValid = 1,
+    kAddressOutOfRange = 5,
+    kAddressKindMismatch = 6,
+    kAddressEmpty = 8,
+    kAddressNoProtocol = 9,
+    kAddressBadFormat = 10
+};
+
+// Judges an address text typed by the user for a bit (kind 0) or word (kind 1) address. On 1
+// the record holds the address's parts; on any other code it is left exactly as it was.
+int checkAddressText(const AddressCheckContext &context, PlcAddr &record, const QString &text, int kind);
+
+// The bracketed form "[device]register", judged by the address conversion library.
+int checkPlcAddress(const AddressCheckContext &context, PlcAddr &record, const QString &text, int kind);
+
+// True when the text is a valid address of the kind; keeps nothing.
+bool isAddressTextValid(const AddressCheckContext &context, const QString &text, int kind);
+
+// The message of a refusing code in the current language.
+QString addressCheckMessage(int code);
+
+// Checks the edit's text; on success fills the record, sets its kind and shows its text in the
+// edit. On a fault shows a warning box (the field label followed by the message), then gives
+// the edit the focus with all of its text selected, and returns false.
+bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
+                      QLineEdit *edit, int kind, QWidget *boxParent);
+
+#endif
