@@ -1,0 +1,115 @@
+#include "workertasks.h"
+
+#include "os.h"
+#include "tasktable.h"
+
+uint8_t UiRequestFlags[UI_REQUEST_COUNT];
+uint8_t g_transferState = 0;
+WorkerPasses g_workerPasses{};
+
+namespace {
+
+// A delay under a locked scheduler returns at once, so the next pass follows directly.
+void runForever(void (*const *pass)(), INT16U delay)
+{
+    for (;;) {
+        if (*pass)
+            (*pass)();
+        OSTimeDly(delay);
+    }
+}
+
+// The link tasks' request cycle belongs to the link engine; until it runs a pass, the tasks
+// only wait a short while between passes.
+constexpr INT16U kLinkDelay = 10;
+
+}  // namespace
+
+void Task_Sleep2000(void *)
+{
+    for (;;)
+        OSTimeDly(2000);
+}
+
+void Task_Sleep1000(void *)
+{
+    for (;;)
+        OSTimeDly(1000);
+}
+
+void Task_Com1Link(void *)
+{
+    runForever(&g_workerPasses.com1Link, kLinkDelay);
+}
+
+void Task_Com2Link(void *)
+{
+    runForever(&g_workerPasses.com2Link, kLinkDelay);
+}
+
+void Task_System(void *)
+{
+    runForever(&g_workerPasses.system, 100);
+}
+
+void Task_DataRefresh(void *)
+{
+    runForever(&g_workerPasses.dataRefresh, 100);
+}
+
+void Task_Screen(void *)
+{
+    for (;;) {
+        if (g_workerPasses.screen)
+            g_workerPasses.screen();
+        OSTimeDly(g_transferState ? 100 : 20);
+    }
+}
+
+void Task_SysWindows(void *)
+{
+    for (;;) {
+        Task_UiFlashFlag = 1;
+        if (g_workerPasses.sysWindows)
+            g_workerPasses.sysWindows();
+        Task_UiFlashFlag = 0;
+        Task_EndSysWindowsPass();
+        OSTimeDly(100);
+    }
+}
+
+void Task_IdleScreen(void *)
+{
+    runForever(&g_workerPasses.idleScreen, 200);
+}
+
+void Task_AlarmScan(void *)
+{
+    runForever(&g_workerPasses.alarmScan, 100);
+}
+
+void Task_CommStats(void *)
+{
+    runForever(&g_workerPasses.commStats, 1000);
+}
+
+void Task_Macros(void *)
+{
+    // The simulator runs no macros: the task ends at once.
+    OSTaskDel(OS_PRIO_SELF);
+}
+
+void Task_WaitDownload(void *)
+{
+    runForever(&g_workerPasses.waitDownload, 100);
+}
+
+void Task_TransferMessage(void *)
+{
+    runForever(&g_workerPasses.transferMessage, 100);
+}
+
+void Task_PcLink(void *)
+{
+    runForever(&g_workerPasses.pcLink, kLinkDelay);
+}

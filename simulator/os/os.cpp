@@ -1,0 +1,698 @@
+#include "os.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Thrown inside a kernel call of a task that was deleted, to unwind its thread.
+struct TaskKilled {};
+
+enum : INT8U { ST_READY = 0, ST_DELAY = 1, ST_SEM = 2, ST_LOCK = 4 };
+
+struct Tcb {
+    bool used = false;
+    INT8U state = ST_READY;
+    unsigned gen = 0;  // changes whenever the priority's task ends; a thread of an older gen is dead
+    INT32U delay = 0;  // ticks left; 0 with ST_SEM means waiting without time-out
+    OS_EVENT *event = nullptr;
+    OsLock *lock = nullptr;
+    bool timedOut = false;
+    int savedNesting = 0;
+    INT16U id = 0;
+    std::condition_variable cv;
+};
+
+}  // namespace
+
+struct OS_EVENT {
+    bool used;
+    INT16U count;
+};
+
+namespace {
+
+std::mutex g_k;  // the kernel's critical section
+std::condition_variable g_stateCv;  // idle reached, shutdown, thread ends
+std::condition_variable g_lockCv;   // threads that are no task waiting for an OsLock
+Tcb g_tcb[OS_MAX_TASKS];
+OS_EVENT g_events[OS_MAX_EVENTS];
+int g_running = -1;
+bool g_started = false;
+bool g_shutdown = false;
+bool g_manualTick = false;
+bool g_idleWaiting = false;
+int g_lockNesting = 0;
+INT32U g_time = 0;
+INT32U g_idleTicks = 0;
+INT32U g_statIdleBase = 0;
+INT32U g_statTimeBase = 0;
+bool g_statReady = false;
+INT8U g_cpuUsage = 0;
+int g_liveThreads = 0;
+void (*g_exitHook)() = nullptr;
+
+std::thread g_tickThread;
+std::atomic<bool> g_tickStop{false};
+std::atomic<unsigned long long> g_tokenCounter{0};
+
+thread_local int t_prio = -1;
+thread_local unsigned t_gen = 0;
+thread_local int t_intNesting = 0;
+thread_local unsigned long long t_token = 0;
+
+unsigned long long threadToken()
+{
+    if (t_token == 0)
+        t_token = ++g_tokenCounter;
+    return t_token;
+}
+
+bool isLiveTask()
+{
+    return t_prio >= 0 && g_tcb[t_prio].used && g_tcb[t_prio].gen == t_gen;
+}
+
+// A task thread inside a kernel call: is it still alive, and does it hold the baton?
+bool callerIsRunningTask()
+{
+    if (t_prio < 0)
+        return false;
+    if (g_shutdown || !isLiveTask())
+        throw TaskKilled{};
+    return g_started && g_running == t_prio;
+}
+
+int highestReady()
+{
+    for (int p = 0; p < OS_MAX_TASKS; ++p)
+        if (g_tcb[p].used && g_tcb[p].state == ST_READY)
+            return p;
+    return -1;
+}
+
+void switchTo(int prio)
+{
+    g_running = prio;
+    if (prio >= 0)
+        g_tcb[prio].cv.notify_all();
+    g_stateCv.notify_all();
+}
+
+void waitBaton(std::unique_lock<std::mutex> &lk)
+{
+    Tcb &me = g_tcb[t_prio];
+    for (;;) {
+        if (g_shutdown || !me.used || me.gen != t_gen)
+            throw TaskKilled{};
+        if (g_running == t_prio)
+            return;
+        me.cv.wait(lk);
+    }
+}
+
+// Called by the running task: hands the baton to the most urgent ready task if that is not the
+// caller. A caller that has just blocked always gives it up, even under the scheduler lock, whose
+// depth it keeps for when it runs again.
+void reschedule(std::unique_lock<std::mutex> &lk)
+{
+    Tcb &me = g_tcb[t_prio];
+    const bool ready = me.state == ST_READY;
+    if (ready && g_lockNesting > 0)
+        return;
+    const int best = highestReady();
+    if (best == t_prio)
+        return;
+    me.savedNesting = g_lockNesting;
+    g_lockNesting = 0;
+    switchTo(best);
+    waitBaton(lk);
+    g_lockNesting = me.savedNesting;
+}
+
+// Something outside the running task readied a task: the idle task takes the news at once; a
+// running task sees it at its next kernel call.
+void pokeIdle()
+{
+    if (g_running == OS_IDLE_PRIO)
+        g_tcb[OS_IDLE_PRIO].cv.notify_all();
+}
+
+void readyAfterOutsideChange(std::unique_lock<std::mutex> &lk)
+{
+    if (callerIsRunningTask())
+        reschedule(lk);
+    else
+        pokeIdle();
+}
+
+void idleTask(void *)
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    for (;;) {
+        if (g_shutdown || !isLiveTask())
+            throw TaskKilled{};
+        const int best = highestReady();
+        if (best >= 0 && best != OS_IDLE_PRIO) {
+            g_idleWaiting = false;
+            switchTo(best);
+            waitBaton(lk);
+            continue;
+        }
+        g_idleWaiting = true;
+        g_stateCv.notify_all();
+        g_tcb[OS_IDLE_PRIO].cv.wait(lk);
+    }
+}
+
+void statTask(void *)
+{
+    for (;;) {
+        OSTimeDly(OS_TICKS_PER_SEC);
+        std::lock_guard<std::mutex> lk(g_k);
+        if (!g_statReady)
+            continue;
+        const INT32U ticks = g_time - g_statTimeBase;
+        const INT32U idle = g_idleTicks - g_statIdleBase;
+        if (ticks > 0 && idle <= ticks)
+            g_cpuUsage = INT8U(100 - idle * 100 / ticks);
+        g_statTimeBase = g_time;
+        g_statIdleBase = g_idleTicks;
+    }
+}
+
+void taskThread(int prio, unsigned gen, void (*task)(void *), void *arg)
+{
+    t_prio = prio;
+    t_gen = gen;
+    bool killed = false;
+    try {
+        {
+            std::unique_lock<std::mutex> lk(g_k);
+            waitBaton(lk);
+        }
+        task(arg);
+    } catch (const TaskKilled &) {
+        killed = true;
+    }
+    if (g_exitHook)
+        g_exitHook();
+    std::lock_guard<std::mutex> lk(g_k);
+    Tcb &me = g_tcb[prio];
+    if (!killed && me.used && me.gen == gen) {
+        // The task's function returned: the task ends as if it had deleted itself.
+        me.used = false;
+        ++me.gen;
+        if (g_running == prio)
+            switchTo(highestReady());
+    }
+    --g_liveThreads;
+    g_stateCv.notify_all();
+}
+
+void tickLoop()
+{
+    auto next = std::chrono::steady_clock::now();
+    while (!g_tickStop.load()) {
+        next += std::chrono::milliseconds(OS_TICK_MS);
+        std::this_thread::sleep_until(next);
+        OSTimeTick();
+    }
+}
+
+void clearTcb(Tcb &t)
+{
+    t.used = false;
+    t.state = ST_READY;
+    t.delay = 0;
+    t.event = nullptr;
+    t.lock = nullptr;
+    t.timedOut = false;
+    t.savedNesting = 0;
+}
+
+}  // namespace
+
+void OSInit()
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    for (Tcb &t : g_tcb) {
+        clearTcb(t);
+        ++t.gen;
+    }
+    for (OS_EVENT &e : g_events)
+        e = OS_EVENT{false, 0};
+    g_running = -1;
+    g_started = false;
+    g_shutdown = false;
+    g_idleWaiting = false;
+    g_lockNesting = 0;
+    g_time = 0;
+    g_idleTicks = 0;
+    g_statIdleBase = 0;
+    g_statTimeBase = 0;
+    g_statReady = false;
+    g_cpuUsage = 0;
+    lk.unlock();
+    OSTaskCreateExt(idleTask, nullptr, nullptr, OS_IDLE_PRIO, OS_IDLE_PRIO, nullptr, 0, nullptr, 0);
+    OSTaskCreateExt(statTask, nullptr, nullptr, OS_STAT_PRIO, OS_STAT_PRIO, nullptr, 0, nullptr, 0);
+}
+
+void OSStart()
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    if (g_started || g_shutdown)
+        return;
+    g_started = true;
+    if (!g_manualTick) {
+        g_tickStop = false;
+        g_tickThread = std::thread(tickLoop);
+    }
+    switchTo(highestReady());
+    g_stateCv.wait(lk, [] { return g_shutdown; });
+    g_started = false;
+}
+
+INT8U OSTaskCreate(void (*task)(void *), void *arg, OS_STK *ptos, INT8U prio)
+{
+    return OSTaskCreateExt(task, arg, ptos, prio, prio, nullptr, 0, nullptr, 0);
+}
+
+INT8U OSTaskCreateExt(void (*task)(void *), void *arg, OS_STK * /*ptos*/, INT8U prio, INT16U id,
+                      OS_STK *pbos, INT32U stkSize, void * /*pext*/, INT16U opt)
+{
+    if (prio > OS_LOWEST_PRIO || task == nullptr)
+        return OS_ERR_PRIO_INVALID;
+    std::unique_lock<std::mutex> lk(g_k);
+    if (t_intNesting > 0)
+        return OS_ERR_PEND_ISR;
+    const bool runningTask = callerIsRunningTask();
+    if (g_shutdown)
+        return OS_ERR_NO_MORE_TCB;
+    Tcb &t = g_tcb[prio];
+    if (t.used)
+        return OS_ERR_PRIO_EXIST;
+    // Each task runs on a thread stack of its own; the stack array the caller owns is only
+    // cleared as the option asks, so that a stack check over it reads as unused.
+    if ((opt & OS_TASK_OPT_STK_CLR) && pbos && stkSize)
+        std::memset(pbos, 0, stkSize * sizeof(OS_STK));
+    clearTcb(t);
+    t.used = true;
+    t.id = id;
+    const unsigned gen = ++t.gen;
+    try {
+        std::thread(taskThread, int(prio), gen, task, arg).detach();
+    } catch (const std::system_error &) {
+        clearTcb(t);
+        ++t.gen;
+        return OS_ERR_NO_MORE_TCB;
+    }
+    ++g_liveThreads;
+    if (g_started) {
+        if (runningTask)
+            reschedule(lk);
+        else
+            pokeIdle();
+    }
+    return OS_ERR_NONE;
+}
+
+INT8U OSTaskDel(INT8U prio)
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    if (t_intNesting > 0)
+        return OS_ERR_PEND_ISR;
+    const bool runningTask = callerIsRunningTask();
+    if (prio == OS_PRIO_SELF) {
+        if (t_prio < 0)
+            return OS_ERR_NOT_TASK;
+        prio = INT8U(t_prio);
+    }
+    if (prio == OS_IDLE_PRIO)
+        return OS_ERR_TASK_DEL_IDLE;
+    if (prio > OS_LOWEST_PRIO)
+        return OS_ERR_PRIO_INVALID;
+    Tcb &t = g_tcb[prio];
+    if (!t.used)
+        return OS_ERR_TASK_NOT_EXIST;
+    clearTcb(t);
+    ++t.gen;
+    t.cv.notify_all();
+    if (int(prio) == t_prio) {
+        if (g_running == t_prio)
+            switchTo(highestReady());
+        throw TaskKilled{};
+    }
+    if (g_running == prio) {
+        // Only a thread that is no task can get here; the deleted task ends at its next call.
+        switchTo(highestReady());
+    }
+    if (g_started && !runningTask)
+        pokeIdle();
+    return OS_ERR_NONE;
+}
+
+void OSTimeDly(INT16U ticks)
+{
+    if (ticks == 0)
+        return;
+    std::unique_lock<std::mutex> lk(g_k);
+    if (!callerIsRunningTask()) {
+        const bool manual = g_manualTick;
+        lk.unlock();
+        if (!manual && t_prio < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ticks * OS_TICK_MS));
+        return;
+    }
+    if (g_lockNesting > 0)
+        return;
+    Tcb &me = g_tcb[t_prio];
+    me.delay = ticks;
+    me.state |= ST_DELAY;
+    reschedule(lk);
+}
+
+INT32U OSTimeGet()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_time;
+}
+
+void OSTimeSet(INT32U ticks)
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    g_time = ticks;
+}
+
+void OSTimeTick()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    ++g_time;
+    if (g_running == OS_IDLE_PRIO)
+        ++g_idleTicks;
+    for (Tcb &t : g_tcb) {
+        if (!t.used || t.delay == 0)
+            continue;
+        if (--t.delay == 0) {
+            if (t.state & ST_SEM) {
+                t.timedOut = true;
+                t.event = nullptr;
+            }
+            t.state &= INT8U(~(ST_DELAY | ST_SEM));
+        }
+    }
+    pokeIdle();
+}
+
+OS_EVENT *OSSemCreate(INT16U count)
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    for (OS_EVENT &e : g_events) {
+        if (!e.used) {
+            e.used = true;
+            e.count = count;
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+void OSSemPend(OS_EVENT *sem, INT16U timeout, INT8U *err)
+{
+    INT8U dummy;
+    if (!err)
+        err = &dummy;
+    if (!sem) {
+        *err = OS_ERR_PEVENT_NULL;
+        return;
+    }
+    std::unique_lock<std::mutex> lk(g_k);
+    if (t_intNesting > 0) {
+        *err = OS_ERR_PEND_ISR;
+        return;
+    }
+    if (sem->count > 0) {
+        --sem->count;
+        *err = OS_ERR_NONE;
+        return;
+    }
+    if (!callerIsRunningTask()) {
+        *err = OS_ERR_NOT_TASK;
+        return;
+    }
+    Tcb &me = g_tcb[t_prio];
+    me.state |= ST_SEM;
+    me.event = sem;
+    me.delay = timeout;
+    me.timedOut = false;
+    reschedule(lk);
+    *err = me.timedOut ? OS_ERR_TIMEOUT : OS_ERR_NONE;
+    me.timedOut = false;
+}
+
+INT8U OSSemPost(OS_EVENT *sem)
+{
+    if (!sem)
+        return OS_ERR_PEVENT_NULL;
+    std::unique_lock<std::mutex> lk(g_k);
+    for (Tcb &t : g_tcb) {
+        if (t.used && (t.state & ST_SEM) && t.event == sem) {
+            t.state &= INT8U(~(ST_SEM | ST_DELAY));
+            t.event = nullptr;
+            t.delay = 0;
+            readyAfterOutsideChange(lk);
+            return OS_ERR_NONE;
+        }
+    }
+    if (sem->count == 0xFFFF)
+        return OS_ERR_SEM_OVF;
+    ++sem->count;
+    return OS_ERR_NONE;
+}
+
+void OSSchedLock()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    if (callerIsRunningTask() && g_lockNesting < 255)
+        ++g_lockNesting;
+}
+
+void OSSchedUnlock()
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    if (!callerIsRunningTask() || g_lockNesting == 0)
+        return;
+    if (--g_lockNesting == 0)
+        reschedule(lk);
+}
+
+void OSStatInit()
+{
+    OSTimeDly(2);
+    {
+        std::lock_guard<std::mutex> lk(g_k);
+        g_statIdleBase = g_idleTicks;
+        g_statTimeBase = g_time;
+    }
+    OSTimeDly(5);
+    std::lock_guard<std::mutex> lk(g_k);
+    g_statReady = true;
+}
+
+void OSIntEnter()
+{
+    ++t_intNesting;
+}
+
+void OSIntExit()
+{
+    if (t_intNesting > 0)
+        --t_intNesting;
+}
+
+bool OS_InInterrupt()
+{
+    return t_intNesting > 0;
+}
+
+bool OS_SchedLocked()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_lockNesting > 0;
+}
+
+INT8U OS_CpuUsage()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_cpuUsage;
+}
+
+bool OS_IsRunning()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_started;
+}
+
+int OS_SelfPrio()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return isLiveTask() ? t_prio : -1;
+}
+
+int OS_RunningPrio()
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_running;
+}
+
+bool OS_TaskExists(INT8U prio)
+{
+    if (prio > OS_LOWEST_PRIO)
+        return false;
+    std::lock_guard<std::mutex> lk(g_k);
+    return g_tcb[prio].used;
+}
+
+void OS_SetManualTick(bool manual)
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    g_manualTick = manual;
+}
+
+bool OS_WaitIdle(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lk(g_k);
+    return g_stateCv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [] {
+        return g_started && g_running == OS_IDLE_PRIO && g_idleWaiting &&
+               highestReady() == OS_IDLE_PRIO;
+    });
+}
+
+bool OS_TickStep(INT32U ticks)
+{
+    for (INT32U i = 0; i < ticks; ++i) {
+        OSTimeTick();
+        if (!OS_WaitIdle())
+            return false;
+    }
+    return true;
+}
+
+bool OS_Shutdown(int timeoutMs)
+{
+    {
+        std::lock_guard<std::mutex> lk(g_k);
+        g_shutdown = true;
+        for (Tcb &t : g_tcb) {
+            clearTcb(t);
+            ++t.gen;
+            t.cv.notify_all();
+        }
+        g_running = -1;
+        g_stateCv.notify_all();
+        g_lockCv.notify_all();
+    }
+    g_tickStop = true;
+    if (g_tickThread.joinable())
+        g_tickThread.join();
+    std::unique_lock<std::mutex> lk(g_k);
+    return g_stateCv.wait_for(lk, std::chrono::milliseconds(timeoutMs),
+                              [] { return g_liveThreads == 0 && !g_started; });
+}
+
+void OS_SetTaskExitHook(void (*hook)())
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    g_exitHook = hook;
+}
+
+void OsLock_Init(OsLock *lock, const char *name)
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    lock->name = name;
+    lock->count = 0;
+    lock->owned = false;
+    lock->ownerToken = 0;
+}
+
+void OsLock_Enter(OsLock *lock)
+{
+    const unsigned long long me = threadToken();
+    std::unique_lock<std::mutex> lk(g_k);
+    if (lock->owned && lock->ownerToken == me) {
+        ++lock->count;
+        return;
+    }
+    if (callerIsRunningTask()) {
+        reschedule(lk);  // a more urgent ready task goes first
+        Tcb &self = g_tcb[t_prio];
+        while (lock->owned) {
+            self.state |= ST_LOCK;
+            self.lock = lock;
+            reschedule(lk);
+        }
+    } else {
+        g_lockCv.wait(lk, [lock] { return !lock->owned; });
+    }
+    lock->owned = true;
+    lock->ownerToken = me;
+    lock->count = 1;
+}
+
+namespace {
+
+void releaseLocked(OsLock *lock)
+{
+    lock->owned = false;
+    lock->count = 0;
+    lock->ownerToken = 0;
+    for (Tcb &t : g_tcb) {
+        if (t.used && (t.state & ST_LOCK) && t.lock == lock) {
+            t.state &= INT8U(~ST_LOCK);
+            t.lock = nullptr;
+        }
+    }
+    g_lockCv.notify_all();
+}
+
+}  // namespace
+
+void OsLock_Leave(OsLock *lock)
+{
+    const unsigned long long me = threadToken();
+    std::unique_lock<std::mutex> lk(g_k);
+    if (!lock->owned || lock->ownerToken != me)
+        return;
+    if (--lock->count > 0)
+        return;
+    releaseLocked(lock);
+    readyAfterOutsideChange(lk);
+}
+
+bool OsLock_HeldByMe(const OsLock *lock)
+{
+    const unsigned long long me = threadToken();
+    std::lock_guard<std::mutex> lk(g_k);
+    return lock->owned && lock->ownerToken == me;
+}
+
+int OsLock_Count(const OsLock *lock)
+{
+    std::lock_guard<std::mutex> lk(g_k);
+    return lock->owned ? lock->count : 0;
+}
+
+void OsLock_ReleaseMine(OsLock *lock)
+{
+    const unsigned long long me = threadToken();
+    std::lock_guard<std::mutex> lk(g_k);
+    if (lock->owned && lock->ownerToken == me) {
+        releaseLocked(lock);
+        pokeIdle();
+    }
+}
