@@ -56,7 +56,9 @@ bool checkModbusReply(const DriverCall &call, int k, uint16_t length)
 {
     const PlcRequest &req = *call.request;
     const uint8_t *reply = call.replyBuffer;
-    if (length < 5)
+    // A reply shorter than expected never passes, whatever stale bytes follow it (a CRC
+    // over a frame and its own CRC is zero, so trailing zeros would otherwise match).
+    if (length < 5 || req.receivedLength < length)
         return false;
     const uint16_t crc = modbusCrc16(reply, uint16_t(length - 2));
     if (reply[length - 2] != uint8_t(crc & 0xFF) || reply[length - 1] != uint8_t(crc >> 8))

@@ -15,6 +15,8 @@ ModbusSlave::ModbusSlave(const std::string &device, int slaveId)
     modbus_set_slave(m_ctx, slaveId);
     // Short indication time-outs let the thread notice stop() quickly.
     modbus_set_indication_timeout(m_ctx, 0, 50000);
+    // libmodbus waits this long before it sends an exception reply.
+    modbus_set_response_timeout(m_ctx, 0, 50000);
 }
 
 ModbusSlave::~ModbusSlave()
