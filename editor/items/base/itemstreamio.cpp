@@ -1,0 +1,43 @@
+#include "itemstreamio.h"
+
+#include <QDataStream>
+#include <QGraphicsItem>
+
+#include "itemdatakey.h"
+
+void ItemStreamIO::writeTagAndIds(QDataStream &out, const QGraphicsItem *item)
+{
+    out << qint32(item->data(ItemTagKey).toInt());
+    writeIds(out, item);
+}
+
+void ItemStreamIO::writeIds(QDataStream &out, const QGraphicsItem *item)
+{
+    out << item->data(ItemIdListKey).toStringList();
+}
+
+ItemStreamIO::TagAndIds ItemStreamIO::readTagAndIds(QDataStream &in)
+{
+    TagAndIds values;
+    in >> values.tag >> values.ids;
+    return values;
+}
+
+void ItemStreamIO::applyTagAndIds(QGraphicsItem *item, const TagAndIds &values)
+{
+    item->setData(ItemTagKey, int(values.tag));
+    item->setData(ItemIdListKey, values.ids);
+}
+
+QPointF ItemStreamIO::scenePosition(const QGraphicsItem *item)
+{
+    const QGraphicsItem *parent = item->parentItem();
+    return parent ? parent->mapToScene(item->pos()) : item->pos();
+}
+
+QPen ItemStreamIO::defaultPen()
+{
+    QPen pen;
+    pen.setWidth(0);
+    return pen;
+}

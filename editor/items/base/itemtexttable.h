@@ -1,0 +1,17 @@
+#ifndef ITEMTEXTTABLE_H
+#define ITEMTEXTTABLE_H
+
+#include <QString>
+#include <QVector>
+
+// The editable texts of an item for the project's text list: one row per text, rows ordered
+// by language and then by state; the four vectors always have the same length.
+struct ItemTextTable {
+    QString itemName;
+    QVector<int> languageIndexes;
+    QVector<int> stateIndexes;
+    QVector<QString> labels;
+    QVector<QString> texts;
+};
+
+#endif

@@ -1,0 +1,485 @@
+#include "qitemgroup.h"
+
+#include <QDataStream>
+#include <QGraphicsSvgItem>
+#include <QPainter>
+#include <QtMath>
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "qelipseitem.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+
+namespace {
+
+QString g_loadError;
+
+// Rounds half-way values upwards, as the stored bounds of tagged groups are.
+int roundHalfUp(qreal v)
+{
+    return qFloor(v + 0.5);
+}
+
+bool isVectorPicture(const QGraphicsItem *item)
+{
+    return item->type() == QGraphicsSvgItem::Type;
+}
+
+// Scales a vector picture so that it covers the given size; one that did not load has no
+// size and is left unscaled.
+void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
+{
+    const QRectF own = svg->sceneBoundingRect();
+    if (own.width() > 0 && own.height() > 0)
+        svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
+}
+
+// The shapes a group stores by their type number, each with its own stream form.
+bool writeShape(QDataStream &out, QGraphicsItem *child)
+{
+    switch (child->type()) {
+    case RectItemType: out << qint32(RectItemType) << static_cast<QRectItem *>(child); return true;
+    case ElipseItemType: out << qint32(ElipseItemType) << static_cast<QElipseItem *>(child); return true;
+    case LineItemType: out << qint32(LineItemType) << static_cast<QLineItem *>(child); return true;
+    case SimpleTextItemType:
+        out << qint32(SimpleTextItemType) << static_cast<QSimpleTextItem *>(child);
+        return true;
+    case PixmapItemType: out << qint32(PixmapItemType) << static_cast<QPixmapItem *>(child); return true;
+    default: return false;
+    }
+}
+
+QGraphicsItem *readShape(QDataStream &in, int type)
+{
+    switch (type) {
+    case RectItemType: { auto *item = new QRectItem(); in >> item; return item; }
+    case ElipseItemType: { auto *item = new QElipseItem(); in >> item; return item; }
+    case LineItemType: { auto *item = new QLineItem(); in >> item; return item; }
+    case SimpleTextItemType: { auto *item = new QSimpleTextItem(); in >> item; return item; }
+    case PixmapItemType: { auto *item = new QPixmapItem(); in >> item; return item; }
+    default: return nullptr;
+    }
+}
+
+// The composite items a group recreates by their kind number.
+QItemGroup *createGroup(int kind)
+{
+    switch (kind) {
+    case KIND_GROUP:
+    case ItemGroupType: return new QItemGroup();
+    default: return nullptr;
+    }
+}
+
+bool isShapeCopiedByItsClass(int type)
+{
+    switch (type) {
+    case RectItemType:
+    case ElipseItemType:
+    case LineItemType:
+    case SimpleTextItemType:
+    case PixmapItemType: return true;
+    default: return false;
+    }
+}
+
+QGraphicsItem *cloneShape(QGraphicsItem *child)
+{
+    switch (child->type()) {
+    case RectItemType: return static_cast<QRectItem *>(child)->Clone();
+    case ElipseItemType: return static_cast<QElipseItem *>(child)->Clone();
+    case LineItemType: return static_cast<QLineItem *>(child)->Clone();
+    case SimpleTextItemType: return static_cast<QSimpleTextItem *>(child)->Clone();
+    case PixmapItemType: return static_cast<QPixmapItem *>(child)->Clone();
+    default: return nullptr;
+    }
+}
+
+QSimpleTextItem *asText(QGraphicsItem *item)
+{
+    if (item && item->type() == SimpleTextItemType)
+        return static_cast<QSimpleTextItem *>(item);
+    return nullptr;
+}
+
+} // namespace
+
+QItemGroup::QItemGroup(QGraphicsItem *parent)
+    : GraphicsItemGroupTesExt(parent), m_backItem(nullptr), m_pictureItem(nullptr), m_textItem(nullptr)
+{
+}
+
+QItemGroup::~QItemGroup() = default;
+
+QString QItemGroup::loadError()
+{
+    return g_loadError;
+}
+
+void QItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QPen pen = painter->pen();
+    pen.setStyle(Qt::NoPen);
+    painter->setPen(pen);
+    QGraphicsItemGroup::paint(painter, option, widget);
+}
+
+int QItemGroup::getItemKind()
+{
+    return KIND_GROUP;
+}
+
+qreal QItemGroup::aspectRatio()
+{
+    QGraphicsItem *picture = getPicItem();
+    if (picture && picture->type() == PixmapItemType) {
+        const QSize size = static_cast<QPixmapItem *>(picture)->pixmap().size();
+        if (size.height() != 0)
+            return double(size.width()) / double(size.height());
+    }
+    return 1.0;
+}
+
+QGraphicsItem *QItemGroup::Clone()
+{
+    QItemGroup *copy = new QItemGroup();
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        QGraphicsItem *made = nullptr;
+        const int t = child->type();
+        if (isShapeCopiedByItsClass(t)) {
+            made = cloneShape(child);
+        } else if (t == ItemGroupType) {
+            if (auto *group = dynamic_cast<QItemGroup *>(child))
+                made = group->Clone();
+        } else if (isVectorPicture(child)) {
+            copy->setPicPath(getPicPath());
+            auto *svg = new QGraphicsSvgItem(getPicPath());
+            svg->setZValue(child->zValue());
+            const QRectF area = child->sceneBoundingRect();
+            coverSize(svg, area.width(), area.height());
+            svg->setPos(child->scenePos());
+            made = svg;
+        }
+        if (made) {
+            copy->addToGroup(made);
+            made->setFlag(ItemIsSelectable, false);
+        }
+    }
+    copy->setData(ItemNameKey, data(ItemNameKey).toString());
+    copy->setData(ItemTagKey, data(ItemTagKey).toInt());
+    copy->m_itemId = m_itemId;
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+void QItemGroup::compile(int, int *, int)
+{
+}
+
+void QItemGroup::save(QDataStream &stream)
+{
+    // Only children that the reader can recreate are written, and the count says how many:
+    // anything else would leave the reader out of step with every item behind it.
+    const QList<QGraphicsItem *> all = childItems();
+    QList<QGraphicsItem *> written;
+    for (QGraphicsItem *child : all) {
+        const int t = child->type();
+        if (isShapeCopiedByItsClass(t) || isVectorPicture(child)
+            || (t == ItemGroupType && dynamic_cast<QItemGroup *>(child)))
+            written.append(child);
+    }
+
+    stream << qint32(written.size());
+    for (QGraphicsItem *child : written) {
+        if (writeShape(stream, child))
+            continue;
+        if (isVectorPicture(child)) {
+            stream << qint32(QGraphicsSvgItem::Type) << getPicPath() << double(child->zValue())
+                   << child->sceneBoundingRect() << child->scenePos() << child->isVisible()
+                   << qint32(child->data(ItemTagKey).toInt()) << child->data(ItemIdListKey).toStringList();
+            continue;
+        }
+        auto *group = dynamic_cast<QItemGroup *>(child);
+        stream << qint32(group->getItemKind());
+        group->save(stream);
+    }
+
+    const qint32 tag = data(ItemTagKey).toInt();
+    stream << tag << data(ItemNameKey).toString();
+    if (tag == 100 || tag == 101) {
+        const QRectF b = sceneBoundingRect();
+        stream << QRect(roundHalfUp(b.x()), roundHalfUp(b.y()), roundHalfUp(b.width()), roundHalfUp(b.height()));
+    }
+    stream << qint32(m_itemId);
+}
+
+void QItemGroup::load(QDataStream &stream)
+{
+    g_loadError.clear();
+    qint32 count = 0;
+    stream >> count;
+    while (count >= 1 && !stream.atEnd() && stream.status() == QDataStream::Ok) {
+        --count;
+        qint32 number = -1;
+        stream >> number;
+        QGraphicsItem *child = readShape(stream, number);
+        if (!child && number == QGraphicsSvgItem::Type) {
+            QString path;
+            double z = 0;
+            QRectF area;
+            QPointF pos;
+            bool visible = true;
+            qint32 tag = 0;
+            QStringList ids;
+            stream >> path >> z >> area >> pos >> visible >> tag >> ids;
+            setPicPath(path);
+            auto *svg = new QGraphicsSvgItem(path);
+            svg->setZValue(z);
+            coverSize(svg, area.width(), area.height());
+            svg->setPos(pos);
+            svg->setVisible(visible);
+            svg->setData(ItemTagKey, int(tag));
+            svg->setData(ItemIdListKey, ids);
+            child = svg;
+        } else if (!child) {
+            if (QItemGroup *group = createGroup(number)) {
+                group->load(stream);
+                child = group;
+                if (!g_loadError.isEmpty()) {
+                    addToGroup(child);
+                    return;
+                }
+            }
+        }
+        if (!child) {
+            if (stream.status() != QDataStream::Ok || stream.atEnd())
+                break;
+            g_loadError = pickText("图元数据中有本软件无法读取的子图元(编号 %1)，读取已停止。",
+                                   "The item data holds a child of number %1 that this editor cannot read; "
+                                   "reading stopped.")
+                              .arg(number);
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        addToGroup(child);
+    }
+
+    qint32 tag = 0;
+    QString name;
+    stream >> tag >> name;
+    setData(ItemTagKey, int(tag));
+    setData(ItemNameKey, name);
+    if (tag == 100 || tag == 101) {
+        QRect bounds;
+        stream >> bounds;
+    }
+    qint32 itemId = 0;
+    stream >> itemId;
+    m_itemId = itemId;
+
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        child->setFlag(ItemIsMovable, false);
+        child->setFlag(ItemIsSelectable, false);
+    }
+}
+
+void QItemGroup::setText(const QString &text)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setText(text);
+}
+
+void QItemGroup::setFontSize(int pixelSize)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setFontSize(pixelSize);
+}
+
+void QItemGroup::setFontName(const QString &family)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setFontFamily(family);
+}
+
+void QItemGroup::setAlignment(int code)
+{
+    QSimpleTextItem *t = asText(m_textItem);
+    if (!t)
+        return;
+    t->m_alignCode = code;
+    // Right alignment carries the horizontal centre flag as well (0x86), as items always had.
+    switch (code) {
+    case 4: t->m_drawAlign = 0x81; break;
+    case 5: t->m_drawAlign = 0x84; break;
+    case 6: t->m_drawAlign = 0x86; break;
+    default: break;
+    }
+    t->update(t->boundingRect());
+}
+
+QGraphicsItem *QItemGroup::setPicture(const QString &, int, int, const QColor &)
+{
+    return getPicItem();
+}
+
+void QItemGroup::setSecurity(const ItemSecurity &)
+{
+}
+
+QGraphicsItem *QItemGroup::getTextItem()
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        if (child->type() == SimpleTextItemType)
+            return child;
+    }
+    return nullptr;
+}
+
+QGraphicsItem *QItemGroup::getPicItem()
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        const int t = child->type();
+        if (t == ItemGroupType) {
+            const int tag = child->data(ItemTagKey).toInt();
+            if (tag >= 198 && tag <= 200)
+                return child;
+            continue;
+        }
+        if (t == PixmapItemType || isVectorPicture(child))
+            return child;
+        if (child->data(ItemNameKey).toInt() == 1000)
+            return child;
+    }
+    return nullptr;
+}
+
+QList<PlcAddr> QItemGroup::getAddrs()
+{
+    return QList<PlcAddr>();
+}
+
+void QItemGroup::setAddrs(const QList<PlcAddr> &)
+{
+}
+
+void QItemGroup::setFontBold(bool bold)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setFontBold(bold);
+}
+
+void QItemGroup::setFontItalic(bool italic)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setFontItalic(italic);
+}
+
+void QItemGroup::setFontUnderline(bool underline)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setUnderline(underline);
+}
+
+void QItemGroup::setTextColor(const QColor &color)
+{
+    if (QSimpleTextItem *t = asText(m_textItem))
+        t->setFontColor(color);
+}
+
+void QItemGroup::changeLanguage(int)
+{
+}
+
+void QItemGroup::setLanguageCount(int)
+{
+}
+
+void QItemGroup::changeItem(int, int)
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        if (child && child->type() == ItemGroupType) {
+            if (auto *group = dynamic_cast<QItemGroup *>(child))
+                group->changeItem(group->getCurState(), group->getCurLanguage());
+        }
+    }
+}
+
+void QItemGroup::changePicture(int, int)
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        if (child && child->type() == ItemGroupType) {
+            if (auto *group = dynamic_cast<QItemGroup *>(child))
+                group->changePicture(group->getCurState(), group->getCurLanguage());
+        }
+    }
+}
+
+int QItemGroup::getCurState()
+{
+    return -1;
+}
+
+int QItemGroup::getCurLanguage()
+{
+    return -1;
+}
+
+int QItemGroup::checkMacro(QString &)
+{
+    return 1;
+}
+
+QString QItemGroup::getItemName()
+{
+    return pickText("组合图形", "Composite figure");
+}
+
+QStringList QItemGroup::getStateNames()
+{
+    return QStringList();
+}
+
+QStringList QItemGroup::getFontNames()
+{
+    return QStringList();
+}
+
+void QItemGroup::spareOperation()
+{
+}
+
+QVector<AddrUse> QItemGroup::addrList()
+{
+    return QVector<AddrUse>();
+}
+
+ItemTextTable QItemGroup::getLanTexts()
+{
+    return ItemTextTable();
+}
+
+void QItemGroup::setLanText(int, int, const QString &)
+{
+}
+
+void QItemGroup::setPicPath(const QString &path)
+{
+    m_picturePath = path;
+}
+
+QString QItemGroup::getPicPath()
+{
+    return m_picturePath;
+}

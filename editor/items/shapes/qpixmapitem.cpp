@@ -1,0 +1,102 @@
+#include "qpixmapitem.h"
+
+#include <QDataStream>
+
+#include "itemdatakey.h"
+#include "itemstreamio.h"
+
+QPixmapItem::QPixmapItem(const QPixmap &pixmap, QSize size)
+    : QGraphicsPixmapItem(pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+{
+    m_rect = sceneBoundingRect();
+    m_source = this->pixmap();
+}
+
+QPixmapItem::QPixmapItem() : QGraphicsPixmapItem(), m_rect(0, 0, 0, 0)
+{
+    m_source = pixmap();
+}
+
+int QPixmapItem::roundedSize(qreal v)
+{
+    if (v >= 0)
+        return int(v + 0.5);
+    return int(v - int(v - 1) + 0.5) + int(v - 1);
+}
+
+QString QPixmapItem::name() const
+{
+    return data(ItemNameKey).toString();
+}
+
+void QPixmapItem::setName(const QString &name)
+{
+    setData(ItemNameKey, name);
+}
+
+void QPixmapItem::setSourcePixmap(const QPixmap &pixmap)
+{
+    m_source = pixmap;
+    setPixmap(pixmap);
+}
+
+void QPixmapItem::scalePixmap(QRectF r)
+{
+    m_rect = QRectF(m_rect.x(), m_rect.y(), r.width(), r.height());
+    setPixmap(m_source.scaled(roundedSize(r.width()), roundedSize(r.height()), Qt::IgnoreAspectRatio,
+                              Qt::FastTransformation));
+}
+
+void QPixmapItem::applyRect(QRectF r)
+{
+    const QPointF p = mapToParent(mapFromScene(r.topLeft()));
+    setPixmap(m_source.scaled(roundedSize(r.width()), roundedSize(r.height()), Qt::IgnoreAspectRatio,
+                              Qt::FastTransformation));
+    setPos(p);
+}
+
+void QPixmapItem::setRect(QRectF r)
+{
+    m_rect = r;
+    applyRect(r);
+}
+
+QPixmapItem *QPixmapItem::Clone()
+{
+    const QRectF b = sceneBoundingRect();
+    QPixmapItem *copy = new QPixmapItem(m_source, QSize(int(b.width()), int(b.height())));
+    copy->setPos(b.topLeft());
+    copy->setRect(b);
+    copy->setName(name());
+    copy->setZValue(zValue());
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &out, QPixmapItem *item)
+{
+    out << double(item->zValue()) << item->keptRect() << item->sourcePixmap() << ItemStreamIO::scenePosition(item)
+        << item->isVisible() << item->name();
+    ItemStreamIO::writeTagAndIds(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QPixmapItem *item)
+{
+    double z = 0;
+    QRectF rect;
+    QPixmap source;
+    QPointF pos;
+    bool visible = true;
+    QString name;
+    in >> z >> rect >> source >> pos >> visible >> name;
+    const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
+
+    item->setZValue(z);
+    item->setSourcePixmap(source);
+    item->scalePixmap(rect);
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setName(name);
+    ItemStreamIO::applyTagAndIds(item, extra);
+    return in;
+}

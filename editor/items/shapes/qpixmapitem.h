@@ -1,0 +1,47 @@
+#ifndef QPIXMAPITEM_H
+#define QPIXMAPITEM_H
+
+#include <QGraphicsPixmapItem>
+#include <QPixmap>
+
+#include "itemtypeid.h"
+
+class QDataStream;
+
+// The plain picture shape. It keeps one source pixmap and shows it stretched to whatever
+// rectangle it is given, so that resizing never loses the picture it was made from.
+class QPixmapItem : public QGraphicsPixmapItem
+{
+public:
+    QPixmapItem(const QPixmap &pixmap, QSize size);
+    QPixmapItem();
+
+    int type() const override { return PixmapItemType; }
+
+    QString name() const;
+    void setName(const QString &name);
+    void setSourcePixmap(const QPixmap &pixmap);
+    QPixmap sourcePixmap() const { return m_source; }
+    QRectF keptRect() const { return m_rect; }
+    // Takes r's size into the kept rectangle and shows the source at that size; the item does
+    // not move.
+    void scalePixmap(QRectF r);
+    // Shows the source at r's size with the item's top-left corner on r's top-left scene point;
+    // the kept rectangle stays.
+    void applyRect(QRectF r);
+    void setRect(QRectF r);
+    // A copy whose source is this item's source at the size the item has on screen.
+    QPixmapItem *Clone();
+
+    // Pixel sizes from a rectangle's floating-point size: halves round towards plus infinity.
+    static int roundedSize(qreal v);
+
+private:
+    QRectF m_rect;
+    QPixmap m_source;
+};
+
+QDataStream &operator<<(QDataStream &out, QPixmapItem *item);
+QDataStream &operator>>(QDataStream &in, QPixmapItem *item);
+
+#endif

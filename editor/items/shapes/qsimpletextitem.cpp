@@ -1,0 +1,318 @@
+#include "qsimpletextitem.h"
+
+#include <QDataStream>
+#include <QFontMetrics>
+#include <QObject>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextOption>
+
+#include "fillpattern.h"
+#include "itemdatakey.h"
+#include "itemstreamio.h"
+
+QSimpleTextItem::QSimpleTextItem(const QRectF &rect, const QString &text) : m_rect(rect), m_text(text)
+{
+    initDefaults();
+}
+
+QSimpleTextItem::QSimpleTextItem(const QString &text) : m_rect(0, 0, 100, 100), m_text(text)
+{
+    initDefaults();
+}
+
+QSimpleTextItem::QSimpleTextItem() : m_rect(0, 0, 100, 100), m_text(QStringLiteral("Text"))
+{
+    initDefaults();
+}
+
+void QSimpleTextItem::initDefaults()
+{
+    m_textColor = QColor(0, 0, 0);
+    m_backColor = QColor(255, 0, 0);
+    m_frontColor = QColor(0, 0, 255);
+    m_frameColor = QColor(Qt::blue);
+    m_alignCode = 5;
+    m_drawAlign = Qt::AlignCenter;
+    m_pattern = 0;
+    m_showFrame = true;
+    m_lineInterval = 0;
+    setAlignment(5);
+    setPattern(0);
+    m_font = QFont();
+    m_font.setFamily(QObject::tr("宋体"));
+    m_font.setPixelSize(16);
+    m_font.setWeight(QFont::Normal);
+    m_font.setStyle(QFont::StyleNormal);
+    m_font.setUnderline(false);
+    m_font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    setFlag(ItemIsMovable, true);
+    setFlag(ItemIsSelectable, true);
+    m_fitSize = false;
+}
+
+void QSimpleTextItem::compile(int, int *, int)
+{
+    // A text shape reaches the panel as pixels of its screen's or item's picture.
+}
+
+void QSimpleTextItem::setText(const QString &text)
+{
+    m_text = text;
+    refresh();
+}
+
+void QSimpleTextItem::setFontSize(int pixelSize)
+{
+    m_font.setPixelSize(pixelSize);
+    refresh();
+}
+
+void QSimpleTextItem::setFontFamily(const QString &family)
+{
+    m_font.setFamily(family);
+    refresh();
+}
+
+void QSimpleTextItem::setFontBold(bool bold)
+{
+    m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    refresh();
+}
+
+void QSimpleTextItem::setFontItalic(bool italic)
+{
+    m_font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    refresh();
+}
+
+void QSimpleTextItem::setUnderline(bool underline)
+{
+    m_font.setUnderline(underline);
+    refresh();
+}
+
+void QSimpleTextItem::setWordInterval(int spacing)
+{
+    m_font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    refresh();
+}
+
+void QSimpleTextItem::setFontColor(const QColor &c)
+{
+    m_textColor = c;
+    refresh();
+}
+
+void QSimpleTextItem::setLineInterval(int interval)
+{
+    m_lineInterval = interval;
+    refresh();
+}
+
+void QSimpleTextItem::setAlignment(int code)
+{
+    m_alignCode = code;
+    static const int flags[9] = {
+        Qt::AlignLeft | Qt::AlignTop,        Qt::AlignHCenter | Qt::AlignTop,    Qt::AlignRight | Qt::AlignTop,
+        Qt::AlignLeft | Qt::AlignVCenter,    Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+        Qt::AlignLeft | Qt::AlignBottom,     Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom};
+    if (code >= 1 && code <= 9)
+        m_drawAlign = flags[code - 1];
+    refresh();
+}
+
+void QSimpleTextItem::setShowFrame(bool show)
+{
+    m_showFrame = show;
+    refresh();
+}
+
+void QSimpleTextItem::setFrameColor(const QColor &c)
+{
+    m_frameColor = c;
+    refresh();
+}
+
+void QSimpleTextItem::setBackColor(const QColor &c)
+{
+    m_backColor = c;
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setFrontColor(const QColor &c)
+{
+    m_frontColor = c;
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setAlpha(int alpha)
+{
+    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(alpha);
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setPattern(int pattern)
+{
+    m_pattern = pattern;
+    // Patterns 0..13 fill as the rectangle does; no part of the editor gives a text more.
+    m_fill = FillPattern::brush(pattern, m_rect, m_backColor, m_frontColor, m_fill,
+                                FillPattern::RectOutOfRange);
+    refresh();
+}
+
+void QSimpleTextItem::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setWidth(int width)
+{
+    QRectF r = m_rect;
+    r.setWidth(width);
+    setRect(r);
+}
+
+void QSimpleTextItem::setHeight(int height)
+{
+    QRectF r = m_rect;
+    r.setHeight(height);
+    setRect(r);
+}
+
+void QSimpleTextItem::setName(const QString &name)
+{
+    setData(ItemNameKey, name);
+}
+
+void QSimpleTextItem::setAuxInt(int value)
+{
+    setData(ItemAuxIntKey, value);
+}
+
+void QSimpleTextItem::setIdList(const QStringList &ids)
+{
+    setData(ItemIdListKey, ids);
+}
+
+QString QSimpleTextItem::getName() const
+{
+    return data(ItemNameKey).toString();
+}
+
+int QSimpleTextItem::getAuxInt() const
+{
+    return data(ItemAuxIntKey).toInt();
+}
+
+QStringList QSimpleTextItem::getIdList() const
+{
+    return data(ItemIdListKey).toStringList();
+}
+
+void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    QString shown = m_text;
+    if (m_lineInterval >= 1)
+        shown.replace(QLatin1Char('\n'), QString(m_lineInterval + 1, QLatin1Char('\n')));
+
+    painter->setBrush(m_fill);
+    if (m_showFrame)
+        painter->setPen(QPen(QBrush(m_frameColor), 0, Qt::SolidLine));
+    else
+        painter->setPen(Qt::NoPen);
+    painter->drawRect(m_rect);
+
+    painter->setFont(m_font);
+    painter->setPen(m_textColor);
+    if (m_fitSize) {
+        const QSize natural = QFontMetrics(m_font).size(Qt::TextDontClip, shown);
+        // A text without extent draws nothing; the fill and frame above stay.
+        if (natural.width() > 0 && natural.height() > 0) {
+            painter->save();
+            painter->translate(m_rect.topLeft());
+            painter->scale(m_rect.width() / natural.width(), m_rect.height() / natural.height());
+            painter->drawText(QRectF(0, 0, m_rect.width(), m_rect.height()), shown, QTextOption());
+            painter->restore();
+        }
+    } else {
+        painter->drawText(m_rect, m_drawAlign, shown);
+    }
+    if (option && (option->state & QStyle::State_Selected))
+        drawHandles(this, painter, option);
+}
+
+QSimpleTextItem *QSimpleTextItem::Clone()
+{
+    QSimpleTextItem *copy = new QSimpleTextItem(sceneBoundingRect(), m_text);
+    copy->setFontColor(m_textColor);
+    copy->setFrameColor(m_frameColor);
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setFontSize(getFontSize());
+    copy->setFontFamily(getFontFamily());
+    copy->setFontBold(isBold());
+    copy->setFontItalic(isItalic());
+    copy->setUnderline(isUnderline());
+    copy->setWordInterval(getWordInterval());
+    copy->setShowFrame(m_showFrame);
+    copy->setLineInterval(m_lineInterval);
+    copy->setFlag(ItemIsSelectable, true);
+    copy->setFlag(ItemIsMovable, true);
+    copy->setName(getName());
+    copy->setText(m_text);
+    copy->setAlignment(m_alignCode);
+    copy->setVisible(isVisible());
+    copy->setPattern(m_pattern);
+    copy->setFitSize(m_fitSize);
+    copy->setZValue(zValue());
+    copy->m_itemId = m_itemId;
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &out, QSimpleTextItem *item)
+{
+    out << item->m_rect << item->m_text << item->m_font << item->m_textColor << item->m_backColor
+        << item->m_frontColor << qint32(item->m_alignCode) << qint32(item->m_pattern) << item->m_showFrame
+        << item->m_frameColor << qint32(item->m_lineInterval);
+    const QVariant name = item->data(ItemNameKey);
+    out << (name.isValid() ? name.toString() : QString());
+    out << qint32(item->getAuxInt()) << ItemStreamIO::scenePosition(item) << item->isVisible();
+    ItemStreamIO::writeTagAndIds(out, item);
+    out << item->m_fitSize << double(item->zValue());
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item)
+{
+    qint32 align = 0, pattern = 0, interval = 0, aux = 0;
+    QString name;
+    QPointF pos;
+    bool visible = true;
+    double z = 0;
+    QRectF rect;
+    in >> rect >> item->m_text >> item->m_font >> item->m_textColor >> item->m_backColor >> item->m_frontColor
+        >> align >> pattern >> item->m_showFrame >> item->m_frameColor >> interval;
+    in >> name >> aux >> pos >> visible;
+    const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
+    in >> item->m_fitSize >> z;
+
+    item->prepareGeometryChange();
+    item->m_rect = rect;
+    item->m_alignCode = align;
+    item->m_pattern = pattern;
+    item->m_lineInterval = interval;
+    item->setAlignment(align);
+    item->setPattern(pattern);
+    item->setName(name);
+    item->setAuxInt(aux);
+    item->setPos(pos);
+    item->setVisible(visible);
+    ItemStreamIO::applyTagAndIds(item, extra);
+    item->setZValue(z);
+    return in;
+}

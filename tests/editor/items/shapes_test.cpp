@@ -1,0 +1,335 @@
+// The primitive shapes: their defaults, geometry setters, copies and the parts of their stored
+// forms that are easy to get wrong.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGraphicsScene>
+
+#include "itemdatakey.h"
+#include "qelipseitem.h"
+#include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+#include "tvndatastream.h"
+
+namespace {
+
+template <typename T>
+QByteArray write(T *item)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    out << item;
+    return bytes;
+}
+
+template <typename T>
+void read(const QByteArray &bytes, T *item)
+{
+    TvnDataStream in(bytes);
+    in >> item;
+}
+
+QPainterPath twoPoints(QPointF a, QPointF b)
+{
+    QPainterPath p(a);
+    p.lineTo(b);
+    return p;
+}
+
+QPointF pointOf(const QLineItem &line, int element)
+{
+    return QPointF(line.path().elementAt(element).x, line.path().elementAt(element).y);
+}
+
+} // namespace
+
+TEST(RectItem, DefaultsAndPenKeepingGeometry)
+{
+    QRectItem r;
+    EXPECT_EQ(r.type(), 65551);
+    EXPECT_EQ(r.rect(), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(r.brush().color(), QColor(Qt::white));
+    EXPECT_EQ(r.brush().style(), Qt::SolidPattern);
+    EXPECT_EQ(r.pen().color(), QColor(Qt::black));
+    EXPECT_EQ(r.pen().joinStyle(), Qt::MiterJoin);
+    EXPECT_TRUE(r.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(r.flags() & QGraphicsItem::ItemIsSelectable);
+
+    r.setLineWidth(4);
+    r.setRectKeepPen(QRectF(0, 0, 100, 50));
+    EXPECT_EQ(r.rect(), QRectF(2, 2, 96, 46));
+    r.setLineWidth(1);
+    EXPECT_EQ(r.pen().width(), 0);
+    EXPECT_EQ(r.getLineWidth(), 1);
+    r.setRectKeepPen(QRectF(0, 0, 100, 50));
+    EXPECT_EQ(r.rect(), QRectF(0, 0, 100, 50));
+    r.setLeft(10);
+    EXPECT_EQ(r.rect(), QRectF(10, 0, 90, 50));
+}
+
+TEST(RectItem, StreamKeepsSceneRoundTripAndThinPen)
+{
+    QGraphicsScene scene;
+    QItemGroup *group = new QItemGroup();
+    scene.addItem(group);
+    group->setPos(10, 10);
+    QRectItem *r = new QRectItem(QRectF(0, 0, 20, 20), nullptr);
+    r->setLineWidth(1);
+    r->setLineType(9); // stored, the pen keeps its style
+    scene.addItem(r);
+    r->setPos(30, 40);
+    group->addToGroup(r);
+    ASSERT_EQ(r->scenePos(), QPointF(30, 40));
+
+    QRectItem back;
+    read(write(r), &back);
+    EXPECT_EQ(back.pos(), QPointF(30, 40)) << "the position is stored in scene coordinates";
+    EXPECT_EQ(back.pen().width(), 0);
+    EXPECT_EQ(back.getLineWidth(), 1);
+    EXPECT_EQ(back.getLineType(), 9);
+    EXPECT_EQ(back.pen().style(), Qt::SolidLine);
+}
+
+TEST(RectItem, CloneLiesWhereTheSourceLies)
+{
+    QRectItem r(QRectF(0, 0, 50, 50), nullptr);
+    r.setPos(100, 100);
+    r.setData(ItemTagKey, 4);
+    std::unique_ptr<QRectItem> copy(r.Clone());
+    EXPECT_EQ(copy->rect(), QRectF(100, 100, 50, 50));
+    EXPECT_EQ(copy->pos(), QPointF(0, 0));
+    EXPECT_FALSE(copy->data(ItemTagKey).isValid()) << "the cloner, not the class, copies the tag";
+}
+
+TEST(ElipseItem, AnglesAreWholeDegreesAndCopiesKeepTheirPlace)
+{
+    QElipseItem e;
+    EXPECT_EQ(e.type(), 65552);
+    e.setLineWidth(8);
+    EXPECT_EQ(e.boundingRect(), QRectF(0, 0, 100, 100)) << "no margin for the pen";
+    e.setSpanAngle(45);
+    EXPECT_EQ(e.getSpanAngle(), 45);
+    e.QGraphicsEllipseItem::setSpanAngle(-23);
+    EXPECT_EQ(e.getSpanAngle(), -1);
+    e.QGraphicsEllipseItem::setSpanAngle(100);
+    QElipseItem back;
+    read(write(&e), &back);
+    EXPECT_EQ(back.spanAngle(), 96);
+
+    QElipseItem pie(QRectF(0, 0, 80, 80));
+    pie.setSpanAngle(90);
+    pie.setPos(50, 20);
+    std::unique_ptr<QElipseItem> pieCopy(pie.Clone());
+    EXPECT_EQ(pieCopy->rect(), QRectF(0, 0, 80, 80));
+    EXPECT_EQ(pieCopy->pos(), QPointF(50, 20));
+    EXPECT_EQ(pieCopy->getSpanAngle(), 90);
+
+    QElipseItem circle(QRectF(0, 0, 80, 80));
+    circle.setPos(50, 20);
+    std::unique_ptr<QElipseItem> circleCopy(circle.Clone());
+    EXPECT_EQ(circleCopy->rect(), QRectF(50, 20, 80, 80));
+    EXPECT_EQ(circleCopy->pos(), QPointF(0, 0));
+}
+
+TEST(ElipseItem, RotatedEllipseComesBackInItsPlace)
+{
+    QElipseItem e(QRectF(0, 0, 80, 40));
+    e.setPos(30, 10);
+    e.setRotation(30);
+    const QRectF where = e.sceneBoundingRect();
+    QElipseItem back;
+    const QByteArray bytes = write(&e);
+    read(bytes, &back);
+    EXPECT_DOUBLE_EQ(back.getRotation(), 30);
+    EXPECT_EQ(back.pos(), QPointF(30, 10)) << "its own rotation must not shift the stored position";
+    EXPECT_EQ(back.sceneBoundingRect(), where);
+    EXPECT_EQ(write(&back), bytes);
+}
+
+TEST(ElipseItem, RingSurvivesTheStream)
+{
+    QElipseItem ring;
+    ring.setPatternEx(0.6f, 27);
+    QElipseItem back;
+    read(write(&ring), &back);
+    EXPECT_FLOAT_EQ(back.getRingRatio(), 0.6f);
+    ASSERT_EQ(back.brush().style(), Qt::RadialGradientPattern);
+    const QGradientStops stops = back.brush().gradient()->stops();
+    ASSERT_EQ(stops.size(), 4);
+    EXPECT_NEAR(stops[1].first, 0.6, 1e-6) << "the pattern is laid again with the read ratio";
+}
+
+TEST(LineItem, SnapsToTheAxisWithinThirtyDegrees)
+{
+    struct Case { QPointF to; QPointF expected; };
+    const Case cases[] = {
+        {{100, 40}, {100, 0}},    // about 22 degrees: horizontal
+        {{40, 100}, {0, 100}},    // about 68 degrees: vertical
+        {{100, 100}, {100, 100}}, // 45 degrees: free
+        {{-100, 20}, {-100, 0}},  // near 180 degrees
+        {{-30, -100}, {0, -100}}, // near -90 degrees
+    };
+    for (const Case &c : cases) {
+        QLineItem line(twoPoints({0, 0}, {10, 10}));
+        line.m_snapToAxis = true;
+        EXPECT_EQ(line.moveVertex(2, c.to), QRectF(0, 0, 0, 0));
+        EXPECT_EQ(pointOf(line, 1), c.expected) << c.to.x() << "," << c.to.y();
+    }
+    QLineItem free(twoPoints({0, 0}, {10, 10}));
+    free.moveVertex(2, {100, 40});
+    EXPECT_EQ(pointOf(free, 1), QPointF(100, 40));
+
+    QLineItem first(twoPoints({0, 0}, {10, 10}));
+    first.m_snapToAxis = true;
+    first.moveVertex(1, {50, 5});
+    EXPECT_EQ(pointOf(first, 0), QPointF(50, 0)) << "point 1 snaps relative to its own old place";
+
+    QLineItem outside(twoPoints({0, 0}, {10, 10}));
+    outside.moveVertex(3, {99, 99});
+    outside.moveVertex(0, {99, 99});
+    EXPECT_EQ(pointOf(outside, 1), QPointF(10, 10));
+}
+
+TEST(LineItem, CapWidthAndStreamedFields)
+{
+    QLineItem line(twoPoints({0, 0}, {30, 0}));
+    EXPECT_EQ(line.pen().capStyle(), Qt::SquareCap);
+    EXPECT_EQ(line.getLineWidth(), 1);
+    EXPECT_EQ(line.pen().width(), 0);
+
+    QLineItem back;
+    read(write(&line), &back);
+    EXPECT_EQ(back.pen().capStyle(), Qt::FlatCap) << "the default square cap is stored as code 0";
+
+    line.setLineCap(1);
+    line.setLineWidth(2);
+    line.setLineType(4);
+    line.setArrowType(5);
+    line.setLineColor(QColor(10, 200, 30, 120));
+    line.setName("axis");
+    line.setData(ItemTagKey, 6);
+    line.setData(ItemIdListKey, QStringList{"1"});
+    line.m_itemId = 77;
+    line.setPos(5, 6);
+    QLineItem round;
+    const QByteArray bytes = write(&line);
+    read(bytes, &round);
+    EXPECT_EQ(round.pen().capStyle(), Qt::RoundCap);
+    EXPECT_EQ(round.pen().width(), 2);
+    EXPECT_EQ(round.getLineType(), 4);
+    EXPECT_EQ(round.pen().style(), Qt::DashDotLine);
+    EXPECT_EQ(round.getArrowType(), 5);
+    EXPECT_EQ(round.getLineColor(), QColor(10, 200, 30, 120));
+    EXPECT_EQ(round.name(), "axis");
+    EXPECT_EQ(round.data(ItemTagKey).toInt(), 6);
+    EXPECT_EQ(round.data(ItemIdListKey).toStringList(), QStringList{"1"});
+    EXPECT_EQ(round.m_itemId, 77);
+    EXPECT_EQ(round.pos(), QPointF(5, 6));
+    EXPECT_EQ(round.path(), line.path());
+    EXPECT_EQ(write(&round), bytes);
+}
+
+TEST(LineItem, CloneInsideAMovedGroupIsParentlessAtTheOrigin)
+{
+    QItemGroup group;
+    auto *line = new QLineItem(twoPoints({0, 0}, {10, 0}));
+    group.addToGroup(line);
+    group.setPos(20, 30);
+    std::unique_ptr<QLineItem> copy(line->Clone());
+    EXPECT_EQ(copy->parentItem(), nullptr);
+    EXPECT_EQ(copy->pos(), QPointF(0, 0));
+    EXPECT_EQ(pointOf(*copy, 0), QPointF(20, 30));
+    EXPECT_EQ(pointOf(*copy, 1), QPointF(30, 30));
+}
+
+TEST(PixmapItem, SizesRoundAndCopiesShrinkTheirSource)
+{
+    QPixmap source(40, 20);
+    source.fill(Qt::blue);
+    QPixmapItem item(source, QSize(40, 20));
+    item.setPos(5, 5);
+    item.scalePixmap(QRectF(300, 300, 10.5, 8));
+    EXPECT_EQ(item.pixmap().width(), 11);
+    EXPECT_EQ(item.pos(), QPointF(5, 5)) << "scalePixmap never moves the item";
+    EXPECT_EQ(item.keptRect().size(), QSizeF(10.5, 8));
+    EXPECT_EQ(item.sourcePixmap().size(), QSize(40, 20));
+
+    QPixmapItem halved(source, QSize(21, 8));
+    halved.setTransform(QTransform::fromScale(0.5, 1));
+    ASSERT_DOUBLE_EQ(halved.sceneBoundingRect().width(), 10.5);
+    std::unique_ptr<QPixmapItem> copy(halved.Clone());
+    EXPECT_EQ(copy->sourcePixmap().width(), 10) << "the copy's source is the truncated shown size";
+    EXPECT_EQ(copy->pixmap().width(), 11);
+
+    QItemGroup parent;
+    auto *child = new QPixmapItem(source, QSize(40, 20));
+    parent.addToGroup(child);
+    parent.setPos(100, 50);
+    parent.setTransform(QTransform::fromScale(2, 2));
+    child->applyRect(QRectF(130, 70, 20, 10));
+    EXPECT_EQ(child->sceneBoundingRect().topLeft(), QPointF(130, 70));
+}
+
+TEST(PixmapItem, StreamRestoresSizeButNotTheRectangleCorner)
+{
+    QPixmap source(6, 6);
+    source.fill(Qt::green);
+    QPixmapItem item(source, QSize(6, 6));
+    item.setRect(QRectF(10, 20, 30, 12));
+    item.setName("pic");
+    QPixmapItem back;
+    read(write(&item), &back);
+    EXPECT_EQ(back.keptRect(), QRectF(0, 0, 30, 12));
+    EXPECT_EQ(back.pixmap().size(), QSize(30, 12));
+    EXPECT_EQ(back.pos(), QPointF(10, 20));
+    EXPECT_EQ(back.name(), "pic");
+    EXPECT_EQ(back.data(ItemTagKey).toInt(), 0);
+    EXPECT_TRUE(back.data(ItemIdListKey).toStringList().isEmpty());
+}
+
+TEST(SimpleTextItem, AlignmentCodesAndCopies)
+{
+    QSimpleTextItem text;
+    EXPECT_EQ(text.getText(), "Text");
+    EXPECT_EQ(text.getDrawAlignment(), int(Qt::AlignCenter));
+    text.setAlignment(6);
+    EXPECT_EQ(text.getDrawAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    for (int code : {0, 10, -1}) {
+        text.setAlignment(code);
+        EXPECT_EQ(text.getAlignment(), code);
+        EXPECT_EQ(text.getDrawAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    QSimpleTextItem back;
+    QSimpleTextItem fresh;
+    fresh.setAlignment(10);
+    read(write(&fresh), &back);
+    EXPECT_EQ(back.getAlignment(), 10);
+    EXPECT_EQ(back.getDrawAlignment(), int(Qt::AlignCenter)) << "a read item with such a code draws centred";
+    EXPECT_TRUE(back.getName().isNull());
+    EXPECT_EQ(back.getAuxInt(), 0);
+
+    QSimpleTextItem placed(QRectF(0, 0, 100, 40), "abc");
+    placed.setPos(50, 20);
+    placed.m_itemId = 3;
+    std::unique_ptr<QSimpleTextItem> copy(placed.Clone());
+    EXPECT_EQ(copy->boundingRect(), QRectF(50, 20, 100, 40));
+    EXPECT_EQ(copy->pos(), QPointF(0, 0));
+    EXPECT_EQ(copy->m_itemId, 3);
+    QSimpleTextItem streamed;
+    read(write(&placed), &streamed);
+    EXPECT_EQ(streamed.m_itemId, 0) << "the text stream carries no item id";
+}
+
+TEST(SimpleTextItem, AlphaReachesTheFillOnly)
+{
+    QSimpleTextItem text;
+    text.setPattern(1);
+    text.setAlpha(128);
+    EXPECT_EQ(text.fillBrush().color().alpha(), 128);
+    EXPECT_EQ(text.getFontColor().alpha(), 255);
+    EXPECT_EQ(text.getFrameColor().alpha(), 255);
+    EXPECT_EQ(text.getAlpha(), 128);
+}
