@@ -1,0 +1,53 @@
+// The handle geometry that every drawn item shares.
+#include <gtest/gtest.h>
+
+#include "qrectitem.h"
+
+TEST(TvnDrawItemBase, HandlePointsHitSquaresAndDrags)
+{
+    QRectItem item;
+    const QRectF r(10, 20, 100, 40);
+    EXPECT_EQ(item.handlePoint(2, r), QPointF(60, 20));
+    EXPECT_EQ(item.handlePoint(4, r), QPointF(110, 40));
+    EXPECT_EQ(item.handlePoint(7, r), QPointF(10, 60));
+    EXPECT_EQ(item.handlePoint(0, r), QPointF(0, 0));
+    EXPECT_EQ(item.handlePoint(9, r), QPointF(0, 0));
+    EXPECT_EQ(item.handleCursor(9).shape(), Qt::ArrowCursor);
+
+    const QRectF z(0, 0, 100, 40);
+    EXPECT_EQ(item.handleAt(QPointF(-3, 2), z, true), 1) << "the square's border is a hit";
+    EXPECT_EQ(item.handleAt(QPointF(3, 0), z, true), 0);
+    item.m_bHandlesEnabled = false;
+    EXPECT_EQ(item.handleAt(QPointF(0, 0), z, true), 0);
+
+    struct Case { int handle; QPointF to; bool square; QRectF expected; };
+    const Case cases[] = {
+        {5, {130, 10}, false, {0, 0, 130, 10}},
+        {5, {130, 10}, true, {0, 0, 130, 130}},
+        {1, {20, 30}, true, {20, -40, 80, 80}},
+        {8, {150, 5}, false, {150, 0, -50, 40}},
+        {0, {5, 5}, false, z},
+        {9, {5, 5}, true, z},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(item.dragHandle(c.handle, c.to, z, c.square), c.expected) << "handle " << c.handle;
+
+    QRectF negative(150, 0, -50, 40);
+    EXPECT_EQ(TvnDrawItemBase::normalizeRect(negative), 0x01);
+    EXPECT_EQ(negative, QRectF(100, 0, 50, 40));
+}
+
+TEST(TvnDrawItemBase, LineSlopeTolerances)
+{
+    qreal k, c, sx, sy;
+    TvnDrawItemBase::lineSlope({0, 0}, {0.4, 50}, k, c, sx, sy);
+    EXPECT_EQ(k, 99999.0);
+    EXPECT_EQ(c, 0.0);
+    TvnDrawItemBase::lineSlope({0, 0}, {10, 0.5}, k, c, sx, sy);
+    EXPECT_EQ(k, 0.0);
+    TvnDrawItemBase::lineSlope({0, 10}, {10, 30}, k, c, sx, sy);
+    EXPECT_EQ(k, 2.0);
+    EXPECT_EQ(c, 10.0);
+    EXPECT_EQ(sx, 1.0);
+    EXPECT_EQ(sy, 1.0);
+}
