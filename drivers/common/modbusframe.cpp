@@ -38,6 +38,19 @@ void putModbusWriteHeader(uint8_t *frame, uint8_t station, uint16_t address, uin
     frame[6] = byteCount;
 }
 
+uint16_t putModbusWriteWords(uint8_t *frame, uint8_t station, uint16_t address,
+                             uint16_t quantity, const uint8_t *littleEndianWords, int words,
+                             int dataWords)
+{
+    putModbusWriteHeader(frame, station, address, quantity, uint8_t(2 * dataWords));
+    putWordsHighFirst(frame + 7, littleEndianWords, words);
+    for (int i = words; i < dataWords; ++i) {
+        frame[7 + 2 * i] = 0;
+        frame[8 + 2 * i] = 0;
+    }
+    return finishModbusFrame(frame, uint16_t(7 + 2 * dataWords));
+}
+
 uint16_t finishModbusFrame(uint8_t *frame, uint16_t length)
 {
     putModbusCrc(frame, length);

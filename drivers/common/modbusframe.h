@@ -4,13 +4,10 @@
 
 #include "driverdispatch.h"
 
-enum {
-    MODBUS_READ_FRAME_LENGTH = 8,
-    MODBUS_BATCH_WORDS = 32,        // words per frame of a batch transfer
-    MODBUS_BATCH_READ_STRIDE = 8,   // send-buffer bytes between batch read frames
-    MODBUS_BATCH_WRITE_STRIDE = 73, // send-buffer bytes between batch write frames
-    MODBUS_BATCH_READ_MAX_WORDS = 640
-};
+constexpr int MODBUS_BATCH_WORDS = 32;        // words per frame of a batch transfer
+constexpr int MODBUS_BATCH_READ_STRIDE = 8;   // send-buffer bytes between batch read frames
+constexpr int MODBUS_BATCH_WRITE_STRIDE = 73; // send-buffer bytes between batch write frames
+constexpr int MODBUS_BATCH_READ_MAX_WORDS = 640;
 
 // Read frame (function 1 or 3); returns its length, 8.
 uint16_t putModbusRead(uint8_t *frame, uint8_t station, uint8_t function, uint16_t address,
@@ -24,6 +21,13 @@ uint16_t putModbusWriteSingle(uint8_t *frame, uint8_t station, uint8_t function,
 // finishModbusFrame(frame, 7 + data bytes).
 void putModbusWriteHeader(uint8_t *frame, uint8_t station, uint16_t address, uint16_t quantity,
                           uint8_t byteCount);
+
+// A whole function-16 frame: quantity registers carrying dataWords words, the first `words`
+// from little-endian source data sent high byte first, any further ones zero; returns its
+// length.
+uint16_t putModbusWriteWords(uint8_t *frame, uint8_t station, uint16_t address,
+                             uint16_t quantity, const uint8_t *littleEndianWords, int words,
+                             int dataWords);
 
 // Appends the CRC to the first length bytes; returns the frame's length with it.
 uint16_t finishModbusFrame(uint8_t *frame, uint16_t length);

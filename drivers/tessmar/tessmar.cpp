@@ -196,12 +196,15 @@ void buildWordWrite(DriverCall &call)
                                       req.writeData[0]);
     } else {
         const uint16_t quantity = uint16_t(letter == 'N' ? len / 2 : len);
-        putModbusWriteHeader(frame, req.station, address, quantity, uint8_t(2 * len));
-        if (letter == 'D' && req.operation == REQ_WRITE)
-            memcpy(frame + 7, req.writeData, size_t(2 * len)); // the host's order as it stands
-        else
-            putWordsHighFirst(frame + 7, req.writeData, len);
-        length = finishModbusFrame(frame, uint16_t(7 + 2 * len));
+        if (letter == 'D' && req.operation == REQ_WRITE) {
+            // The host's byte order as it stands.
+            putModbusWriteHeader(frame, req.station, address, quantity, uint8_t(2 * len));
+            memcpy(frame + 7, req.writeData, size_t(2 * len));
+            length = finishModbusFrame(frame, uint16_t(7 + 2 * len));
+        } else {
+            length = putModbusWriteWords(frame, req.station, address, quantity, req.writeData,
+                                         len, len);
+        }
     }
     setFrame(req, 0, 0, length, noReplyFor(req, 8), 0, 0);
     req.unpackMode = UNPACK_KEEP;
@@ -307,15 +310,10 @@ void buildBatchWrite(DriverCall &call)
         const int words = wide ? 2 * quantity : m;
         const int register0 = start + (wide ? 16 : 32) * i;
         const uint16_t offset = uint16_t(MODBUS_BATCH_WRITE_STRIDE * i);
-        uint8_t *frame = call.sendBuffer + offset;
-        putModbusWriteHeader(frame, batch.batchStation, uint16_t(register0), uint16_t(quantity),
-                             uint8_t(2 * words));
-        putWordsHighFirst(frame + 7, batch.batchData + 64 * i, m);
-        if (words > m) { // the high half of a last 32-bit register the batch does not fill
-            frame[7 + 2 * m] = 0;
-            frame[8 + 2 * m] = 0;
-        }
-        const uint16_t length = finishModbusFrame(frame, uint16_t(7 + 2 * words));
+        // The high half of a last 32-bit register that the batch does not fill is zero.
+        const uint16_t length =
+            putModbusWriteWords(call.sendBuffer + offset, batch.batchStation, uint16_t(register0),
+                                uint16_t(quantity), batch.batchData + 64 * i, m, words);
         setFrame(req, i, offset, length, batch.batchStation == 0 ? 0 : 8, 0, 0);
     }
     req.unpackMode = UNPACK_KEEP;

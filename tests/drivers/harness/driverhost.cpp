@@ -3,6 +3,7 @@
 #include "checksums.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <poll.h>
@@ -109,6 +110,18 @@ Bytes withModbusCrc(Bytes frame)
     frame.push_back(uint8_t(crc & 0xFF));
     frame.push_back(uint8_t(crc >> 8));
     return frame;
+}
+
+Bytes hexBytes(const char *text)
+{
+    Bytes out;
+    unsigned value;
+    int used;
+    while (std::sscanf(text, " %2x%n", &value, &used) == 1) {
+        out.push_back(uint8_t(value));
+        text += used;
+    }
+    return out;
 }
 
 DriverHost::DriverHost(const std::string &libraryPath, int link)

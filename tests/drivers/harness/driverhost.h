@@ -82,6 +82,9 @@ struct CycleResult
 // Sets the CRC of a Modbus frame built by hand (for reply tables).
 Bytes withModbusCrc(Bytes frame);
 
+// Bytes from hexadecimal pairs separated by blanks: "01 03 9c a4".
+Bytes hexBytes(const char *text);
+
 class DriverHost
 {
 public:

@@ -1,7 +1,6 @@
 #include "addressmap_table.h"
 #include "driverhost.h"
-#include "modbusslave.h"
-#include "ptypair.h"
+#include "modbuspeertest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,7 @@ namespace {
 
 Bytes hex(const char *text)
 {
-    Bytes out;
-    unsigned value;
-    int used;
-    while (std::sscanf(text, " %2x%n", &value, &used) == 1) {
-        out.push_back(uint8_t(value));
-        text += used;
-    }
-    return out;
+    return hexBytes(text);
 }
 
 class TessmarFrames : public ::testing::Test
@@ -393,26 +385,10 @@ TEST_F(TessmarFrames, RegisterMapAgreement)
 }
 
 // Against a real Modbus RTU slave (libmodbus) on a pseudo-terminal.
-class TessmarPeer : public ::testing::Test
+class TessmarPeer : public ModbusPeerTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.loaded()) << host.loadError();
-        ASSERT_TRUE(pty.isOpen()) << pty.error();
-        slave.reset(new ModbusSlave(pty.slavePath(), 1));
-        ASSERT_TRUE(slave->start()) << slave->error();
-    }
-    void TearDown() override
-    {
-        if (slave)
-            slave->stop();
-    }
-
-    DriverHost host{driverPath("Tessmar")};
-    PtyPair pty;
-    std::unique_ptr<ModbusSlave> slave;
-    FdTransport line{pty.masterFd()};
+    TessmarPeer() : ModbusPeerTest("Tessmar", 1) {}
 };
 
 TEST_F(TessmarPeer, ReadsWordsAndBits)
