@@ -276,6 +276,7 @@ void OSStart()
     switchTo(highestReady());
     g_stateCv.wait(lk, [] { return g_shutdown; });
     g_started = false;
+    g_stateCv.notify_all();
 }
 
 INT8U OSTaskCreate(void (*task)(void *), void *arg, OS_STK *ptos, INT8U prio)

@@ -1,0 +1,176 @@
+// Start-up with and without a project, and the task sets, on the manual tick.
+#include "debugprintf.h"
+#include "lcd.h"
+#include "os.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::mutex g_debugMutex;
+std::string g_debug;
+
+void captureDebug(const char *text)
+{
+    std::lock_guard<std::mutex> lk(g_debugMutex);
+    g_debug += text;
+}
+
+int g_projectPresent = 0;
+int g_startScreenSet = -1;
+int g_loadedScreen = -1;
+
+int projectExists() { return g_projectPresent; }
+int startScreenFive() { return 5; }
+int threeScreens() { return 3; }
+void setStartScreen(int s) { g_startScreenSet = s; }
+void loadScreen(int s, int) { g_loadedScreen = s; }
+
+std::set<int> livePriorities()
+{
+    std::set<int> prios;
+    for (int p = 0; p <= OS_LOWEST_PRIO; ++p)
+        if (OS_TaskExists(INT8U(p)))
+            prios.insert(p);
+    return prios;
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        Sim_SetPortrait(false);
+        g_startupHooks = StartupHooks{};
+        g_startupHooks.projectExists = projectExists;
+        g_projectPresent = 0;
+        g_startScreenSet = -1;
+        g_loadedScreen = -1;
+        {
+            std::lock_guard<std::mutex> lk(g_debugMutex);
+            g_debug.clear();
+        }
+        Debug_SetSink(captureDebug);
+        OS_SetManualTick(true);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(OS_Shutdown(3000));
+        if (gui.joinable())
+            gui.join();
+        Debug_SetSink(nullptr);
+        g_startupHooks = StartupHooks{};
+    }
+    // The GUI thread: Sim_Init, then the kernel; the test steps ticks until the start set runs.
+    void run()
+    {
+        gui = std::thread(GUI_Thead);
+        ASSERT_TRUE(OS_WaitIdle());
+        ASSERT_TRUE(OS_TickStep(10));
+    }
+    std::thread gui;
+};
+
+TEST_F(StartUp, WithoutProjectOnlyTheReducedSetRuns)
+{
+    run();
+    // ids 8, 5, 21, 23, 0 are priorities 10, 7, 23, 25, 2; the start task and the kernel's own.
+    EXPECT_EQ(livePriorities(), (std::set<int>{0, 2, 7, 10, 23, 25, 62, 63}));
+    EXPECT_EQ(std::string(g_debug).find("init end"), std::string::npos);
+}
+
+TEST_F(StartUp, WithProjectTheWholeSetRunsAndBootingIsShown)
+{
+    g_projectPresent = 1;
+    g_startupHooks.startScreen = startScreenFive;
+    g_startupHooks.screenCount = threeScreens;
+    g_startupHooks.setStartScreen = setStartScreen;
+    g_startupHooks.loadScreen = loadScreen;
+    run();
+    // Macros (22) end at once in the simulator.
+    EXPECT_EQ(livePriorities(),
+              (std::set<int>{0, 3, 4, 5, 6, 7, 10, 17, 18, 20, 21, 24, 25, 62, 63}));
+    // Start screen 5 of 3 falls back to 0, which is written back and loaded.
+    EXPECT_EQ(g_startScreenSet, 0);
+    EXPECT_EQ(g_loadedScreen, 0);
+    EXPECT_EQ(Cur_Sheet, 0);
+    {
+        std::lock_guard<std::mutex> lk(g_debugMutex);
+        EXPECT_NE(g_debug.find("init end 0\r\n"), std::string::npos);
+    }
+    // "Booting..." in blue at (220, 126) on white.
+    const int n = LCD_GetSide();
+    int blue = 0;
+    for (int y = 126; y < 150; ++y)
+        for (int x = 220; x < 340; ++x)
+            blue += LCD_FrameBuffer()[x + y * n] == 0x0000F8;
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(LCD_FrameBuffer()[0], 0xF8FCF8u);
+}
+
+TEST_F(StartUp, TaskSetsAndTheSystemWindowBracket)
+{
+    g_projectPresent = 1;
+    run();
+    const std::set<int> before = livePriorities();
+
+    Task_CreateById(7);  // no entry: nothing
+    Task_CreateById(5);  // taken: nothing
+    EXPECT_EQ(livePriorities(), before);
+    EXPECT_EQ(Task_FindEntry(7), nullptr);
+    ASSERT_NE(Task_FindEntry(16), nullptr);
+    EXPECT_EQ(Task_FindEntry(16)->prio, 18);
+    EXPECT_EQ(Task_FindEntry(5)->stackWords, 4096u);
+
+    EXPECT_EQ(SysWindow_Enter(), 1);
+    EXPECT_FALSE(OS_TaskExists(18));
+    EXPECT_FALSE(OS_TaskExists(6));
+    UiRequestFlags[UI_REQ_CREATE_ITEMS] = 0;
+    EXPECT_EQ(SysWindow_Enter(), 0);  // already open: nothing changes
+    EXPECT_FALSE(OS_TaskExists(6));
+
+    SysWindow_Leave();
+    ASSERT_TRUE(OS_WaitIdle());
+    EXPECT_EQ(livePriorities(), before);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
+    UiRequestFlags[UI_REQ_CREATE_ITEMS] = 0;
+    SysWindow_Leave();  // nothing open: nothing happens
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 0);
+
+    Task_StopScreenWorkers();
+    ASSERT_TRUE(OS_WaitIdle());
+    std::set<int> stopped = before;
+    for (int p : {22, 25, 18, 10, 6, 5})
+        stopped.erase(p);
+    EXPECT_EQ(livePriorities(), stopped);
+    Task_StartScreenWorkers();
+    ASSERT_TRUE(OS_WaitIdle());
+    EXPECT_EQ(livePriorities(), before);
+
+    Task_StopForTransfer();
+    ASSERT_TRUE(OS_WaitIdle());
+    // The screen, transfer-message, wait-download, PC link and start tasks survive.
+    EXPECT_EQ(livePriorities(), (std::set<int>{0, 7, 24, 25, 62, 63}));
+}
+
+TEST(PanelClock, TakesThePcDateAndTimeButNotTheWeekday)
+{
+    PanelClock = PanelClockRecord{};
+    PanelClock_Update();
+    EXPECT_GE(PanelClock.year, 2024);
+    EXPECT_GE(PanelClock.month, 1);
+    EXPECT_LE(PanelClock.month, 12);
+    EXPECT_GE(PanelClock.day, 1);
+    EXPECT_EQ(PanelClock.weekday, 0);
+}
+
+}  // namespace
