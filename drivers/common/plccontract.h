@@ -22,7 +22,13 @@
  *      which defines extern "C" DllFun: it fetches the link's pointers through the getter
  *      (into locals: a library keeps no state between calls, so both links can share it) and
  *      runs the common dispatcher.
- *   3. Helpers for frames: modbuscrc16.h (Modbus CRC-16), hexsum.h (hex characters, sums).
+ *   3. Helpers for frames: checksums.h (Modbus CRC-16, hex characters, byte sums),
+ *      modbusframe.h (Modbus RTU frames and reply check).
+ *   4. Tests: tests/drivers/<name>/CMakeLists.txt with
+ *          tvn_add_driver_test(drivers_<name>_test DRIVERS <Name> SOURCES ...)
+ *      DriverHost (tests/drivers/harness/driverhost.h) loads PlcDll/<Name>.so and runs the
+ *      request cycle over a PtyPair (ptypair.h) or a ScriptedTransport; the export check of
+ *      tests/drivers/common covers every driver added with tvn_add_driver.
  */
 #ifndef TVN_PLCCONTRACT_H
 #define TVN_PLCCONTRACT_H

@@ -130,13 +130,11 @@ TEST(DriverLibraries, ExportOnlyDllFun)
     EXPECT_GE(checked, 1);
 }
 
-// Operations that serve nothing leave the record as it was, and a check without a sent
-// frame fails without touching the buffer.
+// Operations without a meaning in the Modbus drivers leave the record as it was, and a check
+// without a sent frame fails without touching the buffer.
 TEST(DriverLibraries, UnservedOperationsChangeNothing)
 {
-    std::stringstream names(TVN_DRIVER_NAMES);
-    std::string name;
-    while (std::getline(names, name, ',')) {
+    for (const std::string name : {"Tessmar", "Sorvik"}) {
         DriverHost host(driverPath(name));
         ASSERT_TRUE(host.loaded()) << host.loadError();
         for (uint8_t op : {uint8_t(7), uint8_t(8), uint8_t(9), uint8_t(14), uint8_t(200)}) {

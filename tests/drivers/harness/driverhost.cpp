@@ -80,7 +80,8 @@ void ScriptedTransport::send(const uint8_t *data, size_t length)
 size_t ScriptedTransport::receive(uint8_t *data, size_t capacity, int)
 {
     const size_t n = m_pending.size() < capacity ? m_pending.size() : capacity;
-    std::memcpy(data, m_pending.data(), n);
+    if (n)
+        std::memcpy(data, m_pending.data(), n);
     m_pending.erase(m_pending.begin(), m_pending.begin() + long(n));
     return n;
 }
@@ -267,7 +268,8 @@ bool DriverHost::check(const Bytes &reply)
 {
     PlcRequest &r = request();
     const size_t n = reply.size() < size_t(TVN_REPLY_KEEP) ? reply.size() : size_t(TVN_REPLY_KEEP);
-    std::memcpy(replyBuffer(), reply.data(), n);
+    if (n)
+        std::memcpy(replyBuffer(), reply.data(), n);
     r.receivedLength = uint16_t(n);
     const uint8_t saved = r.operation;
     r.operation = REQ_CHECK_REPLY;
