@@ -483,6 +483,11 @@ int Gui_GetDispPosY()
     return ctx().dispY;
 }
 
+void Gui_SetDispPosX(int x)
+{
+    ctx().dispX = x;
+}
+
 void Gui_DispChar(uint16_t code)
 {
     GuiContext &c = ctx();

@@ -147,6 +147,7 @@ void Gui_SetTextDecoder(const GuiTextDecoder *decoder);  // nullptr: one byte pe
 void Gui_GotoXY(int x, int y);
 int Gui_GetDispPosX();
 int Gui_GetDispPosY();
+void Gui_SetDispPosX(int x);  // moves along the line; a new line still starts where GotoXY put it
 void Gui_DispChar(uint16_t code);
 void Gui_DispString(const char *s);
 void Gui_DispStringAt(const char *s, int x, int y);

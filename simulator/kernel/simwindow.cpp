@@ -4,6 +4,7 @@
 #include "gui.h"
 #include "lcd.h"
 #include "os.h"
+#include "projectload.h"
 #include "startup.h"
 
 #include <SDL.h>
@@ -73,6 +74,7 @@ void Touch_Release()
 int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
+    ProjectLoad_InstallStartupHooks();
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
     const SimWindowGeometry geometry = Window_Geometry(g_simConfig, Sim_Portrait());

@@ -1,0 +1,152 @@
+#include "flashblock.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+uint8_t g_flashScratch[FLASH_SCRATCH_SIZE];
+
+namespace {
+
+using FileBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+std::mutex g_cacheMutex;
+std::map<std::string, FileBytes> g_cache;
+
+std::string absolutePath(const char *relativePath)
+{
+    std::string path;
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd))
+        path = cwd;
+    path += '/';
+    path += relativePath;
+    return path;
+}
+
+// The whole file, read once; nullptr while it cannot be opened.
+FileBytes fileBytes(const char *relativePath)
+{
+    const std::string path = absolutePath(relativePath);
+    std::lock_guard<std::mutex> lk(g_cacheMutex);
+    auto it = g_cache.find(path);
+    if (it != g_cache.end())
+        return it->second;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes->insert(bytes->end(), chunk, chunk + n);
+    std::fclose(f);
+    g_cache.emplace(path, bytes);
+    return bytes;
+}
+
+uint32_t copyOut(const std::vector<uint8_t> &bytes, uint64_t start, void *buffer, uint32_t length)
+{
+    if (start >= bytes.size())
+        return 0;
+    const uint64_t available = bytes.size() - start;
+    const uint32_t n = available < length ? uint32_t(available) : length;
+    std::memcpy(buffer, bytes.data() + start, n);
+    return n;
+}
+
+}  // namespace
+
+FlashBlockTarget FlashBlockMap(uint16_t block)
+{
+    auto file = [](const char *name, uint32_t offset = 0) {
+        return FlashBlockTarget{FlashBlockKind::File, name, offset};
+    };
+    switch (block) {
+    case 861: return file(SIM_SIMLISTMESSAGE_FILE);
+    case 865: return file(SIM_CONTROLPARA_FILE);
+    case 894:
+    case 917:
+    case 924: return FlashBlockTarget{FlashBlockKind::ZeroFill, nullptr, 0};
+    // Stored alarms and stored history: a panel keeps them in flash; the simulator starts with
+    // none. A second parameter image does not exist either: reading it changes nothing.
+    case 905:
+    case 908:
+    case 964: return FlashBlockTarget{FlashBlockKind::ZeroData, nullptr, 0};
+    case 929: return FlashBlockTarget{FlashBlockKind::None, nullptr, 0};
+    // The alarm texts of every language, where the editor writes them.
+    case 926: return file(SIM_ALARMMUTI_FILE);
+    case 927: return file(SIM_SHEETPARA_FILE);
+    case 930: return file(SIM_SIMMESSAGE_FILE);
+    case 933: return file(SIM_ALARMPARA_FILE);
+    case 938: return file(SIM_LOGOPIXEL_FILE);
+    case 946: return file(SIM_CURVE_FILE);
+    case 949: return file(SIM_SYSPARA_FILE);
+    case 958: return file(SIM_COLLECT_FILE);
+    case 961: return file(SIM_RECIPE_FILE);
+    default: break;
+    }
+    if (block >= 980)
+        return file(SIM_FONT_FILE);
+    if (block >= 975)
+        return file(SIM_PICLENPARA_FILE);
+    if (block >= 973)
+        return file(SIM_ADDRPARA_FILE, block == 974 ? FLASH_BLOCK_SIZE : 0);
+    if (block >= 480)
+        return file(SIM_CONTROLPIXEL_FILE);
+    return FlashBlockTarget{FlashBlockKind::None, nullptr, 0};
+}
+
+void Flash_ReadBlock(uint16_t block, void *buffer, uint32_t length)
+{
+    if (!buffer)
+        return;
+    const FlashBlockTarget t = FlashBlockMap(block);
+    if (t.kind == FlashBlockKind::ZeroFill) {
+        std::memset(buffer, 0, FLASH_ZERO_FILL_SIZE);
+        return;
+    }
+    Flash_ReadBlockAt(block, 0, buffer, length);
+}
+
+uint32_t Flash_ReadBlockAt(uint16_t block, uint32_t offset, void *buffer, uint32_t length)
+{
+    if (!buffer || length == 0)
+        return 0;
+    const FlashBlockTarget t = FlashBlockMap(block);
+    switch (t.kind) {
+    case FlashBlockKind::None:
+        return 0;
+    case FlashBlockKind::ZeroFill:
+    case FlashBlockKind::ZeroData:
+        std::memset(buffer, 0, length);
+        return length;
+    case FlashBlockKind::File:
+        break;
+    }
+    const FileBytes bytes = fileBytes(t.file);
+    if (!bytes)
+        return 0;
+    return copyOut(*bytes, uint64_t(t.fileOffset) + offset, buffer, length);
+}
+
+int64_t Flash_ReadFileAt(const char *relativePath, uint32_t offset, void *buffer, uint32_t length)
+{
+    const FileBytes bytes = relativePath ? fileBytes(relativePath) : nullptr;
+    if (!bytes)
+        return -1;
+    if (!buffer || length == 0)
+        return 0;
+    return copyOut(*bytes, offset, buffer, length);
+}
+
+void Flash_DropCache()
+{
+    std::lock_guard<std::mutex> lk(g_cacheMutex);
+    g_cache.clear();
+}
