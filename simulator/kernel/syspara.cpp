@@ -124,6 +124,11 @@ uint8_t SysPara_Load()
         std::memcpy(g_sysParaImage, g_flashScratch, SYSPARA_IMAGE_SIZE);
     }
     unpack();
+    PlcClock_Settings.readPending = 0;
+    PlcClock_Settings.writePending = 0;
+    // The PLC-control record of the screen number keeps two run-time values in its address block.
+    std::memset(PlcControl_Records[0].addr + 12, 0, sizeof(double));
+    std::memset(PlcControl_Records[0].addr + 28, 0, sizeof(double));
     if (SysPara_LanguageCount() > SYSPARA_MAX_LANGUAGES)
         SysPara_Language = 0x10000;
     Station_LoadTable();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -27,6 +28,9 @@ TEST_F(SysParaTest, UnpacksTheEditorsLayout)
     w.orientation(1).startScreen(3).screenCount(5).logo(true, 4);
     w.link(0, 4, 2, 40, 10, 300).link(1, 1, 4, 20, 30, 0).language(1, 2);
     w.devices(0, {1, 2, 5}, 0).devices(1, {7}, 1);
+    w.image[95] = 1;
+    w.image[96] = 1;
+    std::fill(w.image.begin() + 744, w.image.begin() + 784, uint8_t(0x3F));
     dir.write("compile/SysPara.dat", w.image);
 
     EXPECT_EQ(SysPara_Load(), 1);
@@ -51,6 +55,16 @@ TEST_F(SysParaTest, UnpacksTheEditorsLayout)
     EXPECT_EQ(Com2_Stations.portNumber, 1);
     EXPECT_EQ(Station_Find(5), 2);
     EXPECT_EQ(Station_Find(3), -1);
+    // Run-time fields start cleared.
+    EXPECT_EQ(PlcClock_Settings.readPending, 0);
+    EXPECT_EQ(PlcClock_Settings.writePending, 0);
+    EXPECT_EQ(PlcControl_Records[0].enabled, 0x3F);
+    double d = 1;
+    std::memcpy(&d, reinterpret_cast<const uint8_t *>(&PlcControl_Records[0]) + 16, sizeof d);
+    EXPECT_EQ(d, 0.0);
+    std::memcpy(&d, reinterpret_cast<const uint8_t *>(&PlcControl_Records[0]) + 32, sizeof d);
+    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(reinterpret_cast<const uint8_t *>(&PlcControl_Records[0])[24], 0x3F);
 }
 
 TEST_F(SysParaTest, LanguageCountAboveTenFallsBackToOneLanguage)
