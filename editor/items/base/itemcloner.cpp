@@ -1,5 +1,6 @@
 #include "itemcloner.h"
 
+#include "drawnshapeio.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "qelipseitem.h"
@@ -56,8 +57,8 @@ void ItemCloner::cloneInRange(QGraphicsItem *&out, QGraphicsItem *source, int la
         if (auto *item = dynamic_cast<QPixmapItem *>(source)) out = clone(item);
         break;
     default:
-        // The other shapes of the table join here with their classes; rows without a class
-        // give no copy.
+        // The path, filled-path and Basic shapes; rows without a class give no copy.
+        out = DrawnShapeIO::clone(source);
         break;
     }
     if (!out)

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "drawnshapeio.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "qelipseitem.h"
@@ -48,7 +49,7 @@ bool writeShape(QDataStream &out, QGraphicsItem *child)
         out << qint32(SimpleTextItemType) << static_cast<QSimpleTextItem *>(child);
         return true;
     case PixmapItemType: out << qint32(PixmapItemType) << static_cast<QPixmapItem *>(child); return true;
-    default: return false;
+    default: return DrawnShapeIO::write(out, child);
     }
 }
 
@@ -60,7 +61,7 @@ QGraphicsItem *readShape(QDataStream &in, int type)
     case LineItemType: { auto *item = new QLineItem(); in >> item; return item; }
     case SimpleTextItemType: { auto *item = new QSimpleTextItem(); in >> item; return item; }
     case PixmapItemType: { auto *item = new QPixmapItem(); in >> item; return item; }
-    default: return nullptr;
+    default: return DrawnShapeIO::read(in, type);
     }
 }
 
@@ -82,7 +83,7 @@ bool isShapeCopiedByItsClass(int type)
     case LineItemType:
     case SimpleTextItemType:
     case PixmapItemType: return true;
-    default: return false;
+    default: return DrawnShapeIO::handles(type);
     }
 }
 
@@ -94,7 +95,7 @@ QGraphicsItem *cloneShape(QGraphicsItem *child)
     case LineItemType: return static_cast<QLineItem *>(child)->Clone();
     case SimpleTextItemType: return static_cast<QSimpleTextItem *>(child)->Clone();
     case PixmapItemType: return static_cast<QPixmapItem *>(child)->Clone();
-    default: return nullptr;
+    default: return DrawnShapeIO::clone(child);
     }
 }
 

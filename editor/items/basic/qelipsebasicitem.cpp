@@ -1,0 +1,30 @@
+#include "qelipsebasicitem.h"
+
+#include "basicshapesplice.h"
+
+QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : QElipseItem(rect)
+{
+}
+
+QElipseBasicItem *QElipseBasicItem::Clone()
+{
+    return cloneBasicShape<QElipseItem>(this, new QElipseBasicItem());
+}
+
+void QElipseBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)
+{
+    QElipseItem::compile(sceneIndex, compileState, itemIndex);
+    QBasicGraphicsItem::compile(sceneIndex, compileState, itemIndex);
+}
+
+QDataStream &operator<<(QDataStream &out, QElipseBasicItem *item)
+{
+    writeSplicedShape<QElipseItem>(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QElipseBasicItem *item)
+{
+    readSplicedShape<QElipseItem>(in, item, {StreamField::Color, StreamField::Int32, StreamField::PointF, StreamField::PointF, StreamField::String, StreamField::Int32, StreamField::Int32, StreamField::Int32, StreamField::Double, StreamField::Color, StreamField::Color, StreamField::Int32, StreamField::Int32, StreamField::StringList, StreamField::PointF, StreamField::Bool, StreamField::Int32, StreamField::StringList, StreamField::Float});
+    return in;
+}

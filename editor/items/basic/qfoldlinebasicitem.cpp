@@ -1,0 +1,28 @@
+#include "qfoldlinebasicitem.h"
+
+QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFoldLineItem(path, parent)
+{
+}
+
+QFoldLineBasicItem *QFoldLineBasicItem::Clone()
+{
+    return cloneBasicShape<QFoldLineItem>(this, new QFoldLineBasicItem());
+}
+
+void QFoldLineBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)
+{
+    QFoldLineItem::compile(sceneIndex, compileState, itemIndex);
+    QBasicGraphicsItem::compile(sceneIndex, compileState, itemIndex);
+}
+
+QDataStream &operator<<(QDataStream &out, QFoldLineBasicItem *item)
+{
+    writeBasicShape(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QFoldLineBasicItem *item)
+{
+    readBasicShape(in, item);
+    return in;
+}

@@ -1,0 +1,28 @@
+#include "qlinecirclebasicitem.h"
+
+QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineCircleItem(path, parent)
+{
+}
+
+QLineCircleBasicItem *QLineCircleBasicItem::Clone()
+{
+    return cloneBasicShape<QLineCircleItem>(this, new QLineCircleBasicItem());
+}
+
+void QLineCircleBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)
+{
+    QLineCircleItem::compile(sceneIndex, compileState, itemIndex);
+    QBasicGraphicsItem::compile(sceneIndex, compileState, itemIndex);
+}
+
+QDataStream &operator<<(QDataStream &out, QLineCircleBasicItem *item)
+{
+    writeBasicShape(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QLineCircleBasicItem *item)
+{
+    readBasicShape(in, item);
+    return in;
+}

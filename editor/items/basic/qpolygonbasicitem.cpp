@@ -1,0 +1,28 @@
+#include "qpolygonbasicitem.h"
+
+QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : QPolygonItem(polygon)
+{
+}
+
+QPolygonBasicItem *QPolygonBasicItem::Clone()
+{
+    return cloneBasicShape<QPolygonItem>(this, new QPolygonBasicItem());
+}
+
+void QPolygonBasicItem::compile(int sceneIndex, int *compileState, int itemIndex)
+{
+    QPolygonItem::compile(sceneIndex, compileState, itemIndex);
+    QBasicGraphicsItem::compile(sceneIndex, compileState, itemIndex);
+}
+
+QDataStream &operator<<(QDataStream &out, QPolygonBasicItem *item)
+{
+    writeBasicShape(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QPolygonBasicItem *item)
+{
+    readBasicShape(in, item);
+    return in;
+}

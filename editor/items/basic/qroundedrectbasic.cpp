@@ -1,0 +1,24 @@
+#include "qroundedrectbasic.h"
+
+QRoundedRectBasic *QRoundedRectBasic::Clone()
+{
+    return cloneBasicShape<QRoundedRect>(this, new QRoundedRectBasic());
+}
+
+void QRoundedRectBasic::compile(int sceneIndex, int *compileState, int itemIndex)
+{
+    QRoundedRect::compile(sceneIndex, compileState, itemIndex);
+    QBasicGraphicsItem::compile(sceneIndex, compileState, itemIndex);
+}
+
+QDataStream &operator<<(QDataStream &out, QRoundedRectBasic *item)
+{
+    writeBasicShape(out, item);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, QRoundedRectBasic *item)
+{
+    readBasicShape(in, item);
+    return in;
+}

@@ -1,0 +1,43 @@
+#include "streamfieldcopy.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QPainterPath>
+#include <QPointF>
+#include <QStringList>
+
+namespace {
+
+template <class T>
+void copyOne(QDataStream &in, QDataStream &out)
+{
+    T value{};
+    in >> value;
+    out << value;
+}
+
+} // namespace
+
+void copyStreamFields(QDataStream &in, QDataStream &out, std::initializer_list<StreamField> fields)
+{
+    for (StreamField field : fields) {
+        switch (field) {
+        case StreamField::Int32: copyOne<qint32>(in, out); break;
+        case StreamField::Bool: copyOne<bool>(in, out); break;
+        case StreamField::Double: copyOne<double>(in, out); break;
+        case StreamField::Float:
+            // A float is stored at the stream's precision; copied at that precision it keeps
+            // its bytes.
+            if (in.floatingPointPrecision() == QDataStream::DoublePrecision)
+                copyOne<double>(in, out);
+            else
+                copyOne<float>(in, out);
+            break;
+        case StreamField::String: copyOne<QString>(in, out); break;
+        case StreamField::StringList: copyOne<QStringList>(in, out); break;
+        case StreamField::Color: copyOne<QColor>(in, out); break;
+        case StreamField::PointF: copyOne<QPointF>(in, out); break;
+        case StreamField::Path: copyOne<QPainterPath>(in, out); break;
+        }
+    }
+}

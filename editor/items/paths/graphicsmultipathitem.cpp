@@ -1,0 +1,385 @@
+#include "graphicsmultipathitem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <cmath>
+
+#include "qlineitem.h"
+#include "tvndrawtackerrect.h"
+#include "vertexhandles.h"
+
+namespace {
+
+// A point lies at another within 3 units on both axes (strict).
+bool isAt(const QPointF &p, const QPointF &q)
+{
+    return qAbs(p.x() - q.x()) < 3 && qAbs(p.y() - q.y()) < 3;
+}
+
+QPainterPath pathOf(const QPolygonF &polygon)
+{
+    QPainterPath p;
+    p.addPolygon(polygon);
+    return p;
+}
+
+bool isDrawScene(const QGraphicsScene *scene)
+{
+    return scene && scene->inherits("TvnDrawScene");
+}
+
+// Above every item of the scene, as the drawing scene places aids it is given with z -1.
+qreal topZ(const QGraphicsScene *scene)
+{
+    qreal z = 0;
+    bool any = false;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (const QGraphicsItem *item : items) {
+        if (item->parentItem() || item->type() == TackerRectType || item->type() == LockRectType)
+            continue;
+        z = any ? qMax(z, item->zValue()) : item->zValue();
+        any = true;
+    }
+    return z + 1.0;
+}
+
+} // namespace
+
+QPainterPath endMarkBetween(int type, const QPointF &a, const QPointF &b, const QPen &pen)
+{
+    // The straight line's own mark builder gives every line item the same marks.
+    QPainterPath line;
+    line.moveTo(a);
+    line.lineTo(b);
+    QLineItem probe(line, nullptr);
+    probe.setPen(pen);
+    probe.setArrowType(type);
+    return probe.endMarkPath();
+}
+
+GraphicsMultiPathItem::GraphicsMultiPathItem() : QGraphicsPathItem(nullptr)
+{
+    init();
+}
+
+GraphicsMultiPathItem::GraphicsMultiPathItem(const QPainterPath &path, QGraphicsItem *parent)
+    : QGraphicsPathItem(path, parent)
+{
+    init();
+}
+
+void GraphicsMultiPathItem::init()
+{
+    pathList.clear();
+    guideLine1 = nullptr;
+    guideLine2 = nullptr;
+    controlMarker = nullptr;
+    m_endMarkType = 0;
+    curSegment = -1;
+    curPoint = -1;
+}
+
+void GraphicsMultiPathItem::setArrowType(int type)
+{
+    buildArrowPath(type);
+    m_endMarkType = type;
+}
+
+void GraphicsMultiPathItem::buildArrowPath(int type)
+{
+    QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
+    if (polygons.isEmpty())
+        return;
+    if (hasEndMark())
+        polygons.removeLast();
+    if (polygons.isEmpty())
+        return;
+    QPainterPath rebuilt;
+    for (const QPolygonF &polygon : polygons)
+        rebuilt.addPolygon(polygon);
+    const QPolygonF &last = polygons.last();
+    const int t = type == KeepArrow ? m_endMarkType : type;
+    if (t >= 1 && t <= 5 && last.size() >= 2) {
+        const QPointF b = last.last();
+        const QPointF a = last.size() == 2 ? last.first() : tangentIntersection(last.first(), b, pathOf(last));
+        rebuilt.addPath(endMarkBetween(t, a, b, pen()));
+    }
+    setPath(rebuilt);
+}
+
+bool GraphicsMultiPathItem::addEndItem(QGraphicsItem *item, QGraphicsScene *scene)
+{
+    if (!item || !isDrawScene(scene))
+        return false;
+    const qreal z = topZ(scene);
+    scene->addItem(item);
+    item->setZValue(z);
+    item->setFlag(ItemIsSelectable, false);
+    item->setFlag(ItemIsMovable, false);
+    return true;
+}
+
+void GraphicsMultiPathItem::removeEndItems(QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    for (QGraphicsItem **aid : {&guideLine1, &guideLine2, &controlMarker}) {
+        if (!*aid)
+            continue;
+        if ((*aid)->scene())
+            (*aid)->scene()->removeItem(*aid);
+        delete *aid;
+        *aid = nullptr;
+    }
+}
+
+QPointF GraphicsMultiPathItem::tangentIntersection(const QPointF &a, const QPointF &b, const QPainterPath &path)
+{
+    if ((a.x() == 0 && a.y() == 0) || (b.x() == 0 && b.y() == 0) || path.isEmpty())
+        return QPointF(0, 0);
+    const qreal k1 = path.slopeAtPercent(0);
+    const qreal k2 = path.slopeAtPercent(1);
+    const bool vertical1 = !std::isfinite(k1);
+    const bool vertical2 = !std::isfinite(k2);
+    if ((vertical1 && vertical2) || (!vertical1 && !vertical2 && qFuzzyCompare(k1 + 1.0, k2 + 1.0)))
+        return (a + b) / 2;
+    if (vertical1)
+        return QPointF(a.x(), b.y() + (a.x() - b.x()) * k2);
+    if (vertical2)
+        return QPointF(b.x(), a.y() + (b.x() - a.x()) * k1);
+    const qreal x = ((b.y() - a.y()) + a.x() * k1 - b.x() * k2) / (k1 - k2);
+    return QPointF(x, (a.y() - a.x() * k1) + x * k1);
+}
+
+int GraphicsMultiPathItem::segmentPolygonCount(const QList<QPolygonF> &polygons) const
+{
+    return polygons.size() - (hasEndMark() ? 1 : 0);
+}
+
+QList<QPolygonF> GraphicsMultiPathItem::segmentList() const
+{
+    QList<QPolygonF> segments;
+    const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
+    const int n = segmentPolygonCount(polygons);
+    for (int i = 0; i < n; ++i) {
+        const QPolygonF &p = polygons.at(i);
+        if (p.size() < 2)
+            continue;
+        if (p.size() == 2) {
+            segments.append(QPolygonF({p.first(), p.last()}));
+            continue;
+        }
+        const QPointF c = tangentIntersection(p.first(), p.last(), pathOf(p));
+        if (c == QPointF(0, 0))
+            continue;
+        segments.append(QPolygonF({p.first(), c, p.last()}));
+    }
+    return segments;
+}
+
+int GraphicsMultiPathItem::subPathAt(const QPointF &scenePos) const
+{
+    const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
+    const int n = segmentPolygonCount(polygons);
+    for (int i = 0; i < n; ++i) {
+        const QPolygonF p = mapToScene(polygons.at(i));
+        if (p.size() >= 3) {
+            if (isAt(scenePos, tangentIntersection(p.first(), p.last(), pathOf(p))))
+                return i + 1;
+            continue;
+        }
+        for (const QPointF &q : p) {
+            if (isAt(scenePos, q))
+                return i + 1;
+        }
+    }
+    return 0;
+}
+
+int GraphicsMultiPathItem::pointIndexAt(const QPointF &scenePos) const
+{
+    const QList<QPolygonF> segments = segmentList();
+    const int k = subPathAt(scenePos) - 1;
+    if (k < 0 || k >= segments.size())
+        return -1;
+    const QPolygonF s = mapToScene(segments.at(k));
+    for (int i = 0; i < s.size(); ++i) {
+        if (isAt(scenePos, s.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+QCursor GraphicsMultiPathItem::cursorAt(const QPointF &scenePos) const
+{
+    const QList<QPolygonF> segments = segmentList();
+    const int k = subPathAt(scenePos) - 1;
+    if (k < 0 || k >= segments.size() || segments.at(k).isEmpty())
+        return QCursor(Qt::ArrowCursor);
+    const QPolygonF s = mapToScene(segments.at(k));
+    for (const QPointF &q : s) {
+        if (isAt(scenePos, q))
+            return VertexHandles::sizeAllCursor();
+    }
+    return QCursor(Qt::SizeAllCursor);
+}
+
+int GraphicsMultiPathItem::editPress(const QPointF &scenePos)
+{
+    pathList.clear();
+    curSegment = subPathAt(scenePos);
+    if (curSegment == 1 && !m_handles.isEmpty() && m_handles.first()) {
+        // The start of the whole chain is not dragged here.
+        const QPointF corner = m_handles.first()->sceneBoundingRect().topLeft();
+        if (scenePos.x() >= corner.x() && scenePos.x() <= corner.x() + 5 && scenePos.y() >= corner.y()
+            && scenePos.y() <= corner.y() + 5) {
+            curSegment = 0;
+            return 0;
+        }
+    }
+    if (curSegment > 0) {
+        curPoint = pointIndexAt(scenePos);
+        return curSegment;
+    }
+    return 0;
+}
+
+void GraphicsMultiPathItem::editMove(QGraphicsScene *scene, const QPointF &scenePos)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsView *> views = scene->views();
+    if (!views.isEmpty())
+        views.first()->setCursor(curSegment < 1 ? cursorAt(scenePos) : VertexHandles::sizeAllCursor());
+    if (curSegment >= 1 && (curPoint == 1 || curPoint == 2)) {
+        dragSegmentPoint(curSegment, scenePos, scene, curPoint);
+        moveHandle(curSegment, scenePos);
+        buildArrowPath(KeepArrow);
+        return;
+    }
+    if (!scene->items(scenePos).isEmpty())
+        showControlGuides(subPathAt(scenePos), scene);
+}
+
+void GraphicsMultiPathItem::showGuides(const QPointF &start, const QPointF &control, const QPointF &end,
+                                       const QPointF &disc, QGraphicsScene *scene)
+{
+    removeEndItems(scene);
+    QGraphicsItem **targets[3] = {&guideLine1, &guideLine2, &controlMarker};
+    QGraphicsItem *made[3] = {new TvnDrawLineEx(start, control, nullptr), new TvnDrawLineEx(control, end, nullptr),
+                              new TvnDrawLineTackerRect(disc, nullptr)};
+    for (int i = 0; i < 3; ++i) {
+        if (addEndItem(made[i], scene)) {
+            *targets[i] = made[i];
+        } else {
+            delete made[i];
+        }
+    }
+}
+
+void GraphicsMultiPathItem::showControlGuides(int segment, QGraphicsScene *scene)
+{
+    if (!scene || segment <= 0)
+        return;
+    const QList<QPolygonF> segments = segmentList();
+    if (segments.isEmpty() || segment > segments.size() || segments.at(segment - 1).size() <= 2)
+        return;
+    const QPolygonF s = mapToScene(segments.at(segment - 1));
+    showGuides(s.at(0), s.at(1), s.at(2), s.at(1), scene);
+}
+
+void GraphicsMultiPathItem::dragSegmentPoint(int segment, const QPointF &scenePos, QGraphicsScene *scene, int point)
+{
+    if (pathList.isEmpty())
+        pathList = segmentList();
+    if (pathList.isEmpty())
+        return;
+    const int k = segment - 1;
+    if (k < 0 || k >= pathList.size())
+        return;
+    const QPolygonF s = mapToScene(pathList.at(k));
+    const QPointF p = mapFromScene(scenePos);
+
+    removeEndItems(scene);
+    const bool curve = s.size() == 3;
+    if (curve && point == 1)
+        showGuides(s.at(0), scenePos, s.at(2), scenePos, scene);
+    else if (curve && point == 2)
+        showGuides(s.at(0), s.at(1), scenePos, s.at(1), scene);
+
+    const bool hasNext = k + 1 < pathList.size() && !pathList.at(k + 1).isEmpty();
+    if (point == 1 && pathList.at(k).size() > 1) {
+        pathList[k][1] = p;
+        if (!curve && hasNext)
+            pathList[k + 1][0] = p;
+    } else if (point == 2 && pathList.at(k).size() > 2) {
+        pathList[k][2] = p;
+        if (hasNext)
+            pathList[k + 1][0] = p;
+    }
+
+    QPainterPath rebuilt;
+    for (const QPolygonF &seg : pathList) {
+        if (seg.size() == 2) {
+            rebuilt.moveTo(seg.at(0));
+            rebuilt.lineTo(seg.at(1));
+        } else if (seg.size() == 3) {
+            rebuilt.moveTo(seg.at(0));
+            rebuilt.cubicTo(seg.at(0), seg.at(1), seg.at(2));
+        }
+    }
+    if (hasEndMark()) {
+        const QList<QPolygonF> polygons = path().toSubpathPolygons(QTransform());
+        if (!polygons.isEmpty())
+            rebuilt.addPolygon(polygons.last());
+    }
+    setPath(rebuilt);
+    buildArrowPath(KeepArrow);
+}
+
+void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
+{
+    if ((mode != 1 && mode != 2) || !scene)
+        return;
+    const QList<QPolygonF> segments = segmentList();
+    auto addMarker = [&](const QPointF &p) {
+        auto *marker = new TvnDrawTackerRect(p, nullptr);
+        if (addEndItem(marker, scene))
+            m_handles.append(marker);
+        else
+            delete marker;
+    };
+    for (int i = 0; i < segments.size(); ++i) {
+        const QPolygonF s = mapToScene(segments.at(i));
+        if (i == 0)
+            addMarker(s.first());
+        addMarker(s.last());
+    }
+}
+
+void GraphicsMultiPathItem::refreshHandles(QGraphicsScene *scene)
+{
+    const QList<QPolygonF> segments = segmentList();
+    if (segments.isEmpty())
+        return;
+    QPolygonF joints;
+    for (const QPolygonF &s : segments)
+        joints.append(s.first());
+    joints.append(segments.last().last());
+    if (m_handles.isEmpty()) {
+        createHandles(1, scene);
+        return;
+    }
+    VertexHandles::place(this, this, joints, joints.size());
+}
+
+void GraphicsMultiPathItem::moveHandle(int place, const QPointF &scenePos)
+{
+    VertexHandles::move(this, place + 1, scenePos);
+}
+
+void GraphicsMultiPathItem::resetPathList()
+{
+    curSegment = 0;
+    pathList.clear();
+}

@@ -1,0 +1,44 @@
+#ifndef QFOLDLINEITEM_H
+#define QFOLDLINEITEM_H
+
+#include "graphicspathitemext.h"
+#include "itemtypeid.h"
+#include "linepenitem.h"
+
+// The polyline: a path of straight segments with a handle on each vertex and an optional
+// end mark at its last point.
+class QFoldLineItem : public LinePenItem<GraphicsPathItemExt>
+{
+public:
+    QFoldLineItem();
+    QFoldLineItem(const QPainterPath &path, QGraphicsItem *parent);
+
+    int type() const override { return FoldLineItemType; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QGraphicsItem *Clone() override;
+    // The line's points in scene coordinates.
+    QPolygonF getScenePoints() const;
+};
+
+// The freehand line: a free-form path; its end-cap code sets the pen's join as well.
+class QFreeLineItem : public LinePenItem<GraphicsPathItemExt>
+{
+public:
+    QFreeLineItem();
+    QFreeLineItem(const QPainterPath &path, QGraphicsItem *parent);
+
+    int type() const override { return FreeLineItemType; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QGraphicsItem *Clone() override;
+    QPolygonF getScenePoints() const;
+
+protected:
+    bool capSetsJoin() const override { return true; }
+};
+
+QDataStream &operator<<(QDataStream &out, QFoldLineItem *item);
+QDataStream &operator>>(QDataStream &in, QFoldLineItem *item);
+QDataStream &operator<<(QDataStream &out, QFreeLineItem *item);
+QDataStream &operator>>(QDataStream &in, QFreeLineItem *item);
+
+#endif

@@ -1,0 +1,183 @@
+#include "qvisableitem.h"
+
+#include <QDataStream>
+#include <QSet>
+#include <QtEndian>
+
+#include "language.h"
+
+namespace {
+
+QSet<const QGraphicsItem *> &liveItems()
+{
+    static QSet<const QGraphicsItem *> items;
+    return items;
+}
+
+void putU16(ControlParaHead &h, int at, quint16 v)
+{
+    qToLittleEndian(v, h.bytes.data() + at);
+}
+
+void putI32(ControlParaHead &h, int at, qint32 v)
+{
+    qToLittleEndian(v, h.bytes.data() + at);
+}
+
+void putU32(ControlParaHead &h, int at, quint32 v)
+{
+    qToLittleEndian(v, h.bytes.data() + at);
+}
+
+// Coordinates as the panel takes them: plus 0.5, cut toward zero.
+qint16 headCoord(qreal v)
+{
+    return qint16(qint32(v + 0.5));
+}
+
+quint16 headSize(qreal v)
+{
+    return v >= 1.0 ? quint16(qint32(v + 0.5)) : quint16(1);
+}
+
+// The panel offers eight levels; a damaged or hand-made project may hold any number.
+qint32 panelLevel(qint32 level)
+{
+    return qBound(0, level, ItemSecurity::kMaxLevelIndex);
+}
+
+} // namespace
+
+QVisableItem::QVisableItem(QGraphicsItem *parent) : QItemGroup(parent)
+{
+    liveItems().insert(this);
+}
+
+QVisableItem::~QVisableItem()
+{
+    liveItems().remove(this);
+}
+
+bool QVisableItem::isLive(const QGraphicsItem *item)
+{
+    return item && liveItems().contains(item);
+}
+
+int QVisableItem::getItemKind()
+{
+    return 0;
+}
+
+QGraphicsItem *QVisableItem::Clone()
+{
+    return nullptr;
+}
+
+void QVisableItem::save(QDataStream &stream)
+{
+    QItemGroup::save(stream);
+    writeSecurity(stream, m_security);
+}
+
+void QVisableItem::load(QDataStream &stream)
+{
+    QItemGroup::load(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    readSecurity(stream, m_security);
+}
+
+void QVisableItem::setSecurity(const ItemSecurity &security)
+{
+    m_security = security;
+}
+
+void QVisableItem::changeItem(int, int)
+{
+}
+
+int QVisableItem::getCurState()
+{
+    return -1;
+}
+
+QString QVisableItem::getItemName()
+{
+    return QString();
+}
+
+QStringList QVisableItem::getStateNames()
+{
+    return QStringList();
+}
+
+QVector<AddrUse> QVisableItem::addrList()
+{
+    m_addrRefs.clear();
+    const QString name = getItemName();
+    auto add = [&](PlcAddr *addr, const char *chinese, const char *english) {
+        AddrUse use;
+        use.addr = addr;
+        use.text = name + pickText(chinese, english);
+        use.kind = 0;
+        m_addrRefs.append(use);
+    };
+    const ItemSecurity &s = m_security;
+    if (s.touchEnabled && (s.touchMode == ByBit || s.touchMode == ByBitAndLevel))
+        add(&m_security.touchAddr, "-触控权限控制地址", "-trigger right control addr");
+    if (s.notifyEnabled)
+        add(&m_security.notifyAddr, "-解锁通知地址", "-Deblock notify addr");
+    if (s.showEnabled && (s.showMode == ByBit || s.showMode == ByBitAndLevel))
+        add(&m_security.showAddr, "-显现权限控制地址", "-Show right control addr");
+    return m_addrRefs;
+}
+
+bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
+                             QStringList *errors)
+{
+    head.bytes.fill(0);
+    const QRectF r = sceneBoundingRect();
+    head.bytes[0] = quint8(getItemKind());
+    putU16(head, 4, quint16(headCoord(r.left())));
+    putU16(head, 6, quint16(headCoord(r.top())));
+    putU16(head, 8, headSize(r.width()));
+    putU16(head, 10, headSize(r.height()));
+    if (itemIndex >= 0 && itemIndex < ItemCompileContext::kPictureSlots) {
+        putU32(head, 12, context.picOffsets[itemIndex]);
+        putU32(head, 16, context.picLengths[itemIndex]);
+    }
+
+    const ItemSecurity &s = m_security;
+    head.bytes[20] = s.touchEnabled ? 1 : 0;
+    head.bytes[21] = s.showEnabled ? 1 : 0;
+    head.bytes[22] = s.notifyEnabled ? 1 : 0;
+    putI32(head, 24, s.touchMode);
+    putI32(head, 28, s.touchState);
+    putI32(head, 32, panelLevel(s.touchLevel));
+    putI32(head, 36, s.notifyState);
+    putI32(head, 40, s.showMode);
+    putI32(head, 44, s.showState);
+    putI32(head, 48, panelLevel(s.showLevel));
+
+    bool ok = true;
+    auto compileInto = [&](const PlcAddr &addr, int at) {
+        AddrUseArgs use;
+        use.accessKind = 1;
+        use.use3 = -1;
+        use.dataType = 8;
+        CompiledAddr compiled{};
+        QString error;
+        if (!compileAddress(context.links, context.usedAddrs, addr, &compiled, use, &error)) {
+            ok = false;
+            if (errors)
+                errors->append(error);
+            compiled = CompiledAddr{};
+        }
+        memcpy(head.bytes.data() + at, &compiled, sizeof(compiled));
+    };
+    compileInto(s.touchAddr, 52);
+    compileInto(s.notifyAddr, 88);
+    head.bytes[88 + 5] = 1;
+    compileInto(s.showAddr, 124);
+    return ok;
+}

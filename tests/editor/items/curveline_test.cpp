@@ -1,0 +1,255 @@
+// The curve line: its segment model, segment editing with markers and guides, end marks on a
+// chain of segments, copies and stored form.
+#include <gtest/gtest.h>
+
+#include "qlinecircleitem.h"
+#include "tvndatastream.h"
+// The markers and guides go only onto the editor's drawing scene, which lands with the scene
+// code; until it is in the tree the tests that need it report themselves skipped.
+#if __has_include("tvndrawscene.h")
+#include "tvndrawscene.h"
+#define TVN_HAVE_DRAW_SCENE 1
+#else
+#define TVN_HAVE_DRAW_SCENE 0
+class TvnDrawScene : public QGraphicsScene
+{
+};
+#endif
+#include "tvndrawtackerrect.h"
+
+namespace {
+
+QPainterPath chain(const QList<QPolygonF> &segments)
+{
+    QPainterPath p;
+    for (const QPolygonF &s : segments) {
+        p.moveTo(s.first());
+        if (s.size() == 3)
+            p.cubicTo(s.at(0), s.at(1), s.at(2));
+        else
+            p.lineTo(s.last());
+    }
+    return p;
+}
+
+int countOfType(const QGraphicsScene &scene, int type)
+{
+    int n = 0;
+    for (QGraphicsItem *item : scene.items())
+        n += item->type() == type ? 1 : 0;
+    return n;
+}
+
+bool near(const QPointF &a, const QPointF &b, qreal tolerance = 1.0)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+}
+
+} // namespace
+
+TEST(CurveLineModel, TangentIntersection)
+{
+    QPainterPath p;
+    p.moveTo(10, 10);
+    p.lineTo(20, 10);
+    p.lineTo(30, 20);
+    EXPECT_EQ(GraphicsMultiPathItem::tangentIntersection(QPointF(0, 0), QPointF(30, 20), p), QPointF(0, 0));
+    EXPECT_EQ(GraphicsMultiPathItem::tangentIntersection(QPointF(10, 10), QPointF(30, 20), QPainterPath()),
+              QPointF(0, 0));
+    // Start slope 0 through (10, 10), end slope 1 through (30, 20): they meet at (20, 10).
+    EXPECT_EQ(GraphicsMultiPathItem::tangentIntersection(QPointF(10, 10), QPointF(30, 20), p), QPointF(20, 10));
+    // A vertical end tangent.
+    QPainterPath q;
+    q.moveTo(10, 10);
+    q.lineTo(40, 10);
+    q.lineTo(40, 50);
+    EXPECT_EQ(GraphicsMultiPathItem::tangentIntersection(QPointF(10, 10), QPointF(40, 50), q), QPointF(40, 10));
+}
+
+TEST(CurveLineModel, SegmentsReadBackFromThePath)
+{
+    QLineCircleItem item(chain({{{10, 10}, {100, 10}}, {{100, 10}, {150, 10}, {150, 60}}}), nullptr);
+    const QList<QPolygonF> segments = item.segmentList();
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_EQ(segments.at(0), QPolygonF({{10, 10}, {100, 10}}));
+    ASSERT_EQ(segments.at(1).size(), 3);
+    // Read back from the end tangents of the flattened curve, so a few units off the placed point.
+    EXPECT_TRUE(near(segments.at(1).at(1), QPointF(150, 10), 6.0));
+    EXPECT_EQ(segments.at(1).at(2), QPointF(150, 60));
+    item.setArrowType(1);
+    EXPECT_EQ(item.segmentList().size(), 2); // the mark is no segment
+}
+
+TEST(CurveLineEditing, DraggingAJointKeepsTheChainJoined)
+{
+    if (!TVN_HAVE_DRAW_SCENE)
+        GTEST_SKIP() << "no drawing scene in this tree";
+    TvnDrawScene scene;
+    auto *item = new QLineCircleItem(chain({{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}}), nullptr);
+    scene.addItem(item);
+    item->refreshHandles(&scene);
+    ASSERT_EQ(item->m_handles.size(), 3);
+
+    EXPECT_EQ(item->editPress(QPointF(0, 0)), 0); // the chain's start is not dragged
+    EXPECT_EQ(item->editPress(QPointF(100, 1)), 1);
+    EXPECT_EQ(item->curPoint, 1);
+    item->editMove(&scene, QPointF(120, 10));
+    EXPECT_EQ(item->segmentList(), QList<QPolygonF>({{{0, 0}, {120, 10}}, {{120, 10}, {100, 100}}}));
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(item->m_handles.at(1))->rect(), QRectF(117, 7, 5, 5));
+    EXPECT_FALSE(item->pathList.isEmpty());
+    item->resetPathList();
+    EXPECT_TRUE(item->pathList.isEmpty());
+    EXPECT_EQ(item->curSegment, 0);
+}
+
+TEST(CurveLineEditing, ControlPointDragMovesOnlyTheControlPoint)
+{
+    if (!TVN_HAVE_DRAW_SCENE)
+        GTEST_SKIP() << "no drawing scene in this tree";
+    TvnDrawScene scene;
+    auto *item = new QLineCircleItem(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
+    scene.addItem(item);
+    item->setArrowType(1);
+    const QPolygonF control = item->segmentList().at(0);
+    const QPointF c = control.at(1);
+
+    // Hit only at its control point.
+    EXPECT_EQ(item->subPathAt(QPointF(10, 10)), 0);
+    EXPECT_EQ(item->subPathAt(c), 1);
+    item->showControlGuides(1, &scene);
+    EXPECT_EQ(countOfType(scene, LineExType), 2);
+    EXPECT_EQ(countOfType(scene, LineTackerRectType), 1);
+
+    EXPECT_EQ(item->editPress(c), 1);
+    EXPECT_EQ(item->curPoint, 1);
+    item->editMove(&scene, QPointF(90, 0));
+    item->editMove(&scene, QPointF(95, 5));
+    const QList<QPolygonF> after = item->segmentList();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(0).first(), QPointF(10, 10));
+    EXPECT_TRUE(near(after.at(0).last(), QPointF(60, 60), 0.01));
+    EXPECT_FALSE(near(after.at(0).at(1), c, 3.0));
+    EXPECT_EQ(after.at(1), QPolygonF({{60, 60}, {120, 60}}));
+    // The guides were replaced, not added to; the mark still ends the path.
+    EXPECT_EQ(countOfType(scene, LineExType), 2);
+    EXPECT_EQ(item->path().toSubpathPolygons(QTransform()).size(), 3);
+    EXPECT_EQ(item->path().toSubpathPolygons(QTransform()).last().first(), QPointF(120, 60));
+
+    item->removeEndItems(&scene);
+    EXPECT_EQ(countOfType(scene, LineExType), 0);
+    EXPECT_EQ(item->guideLine1, nullptr);
+    item->removeEndItems(&scene); // nothing left to do
+}
+
+TEST(CurveLineEditing, DraggingACurveEndMovesTheNextStart)
+{
+    if (!TVN_HAVE_DRAW_SCENE)
+        GTEST_SKIP() << "no drawing scene in this tree";
+    TvnDrawScene scene;
+    auto *item = new QLineCircleItem(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
+    scene.addItem(item);
+    item->dragSegmentPoint(1, QPointF(70, 80), &scene, 2);
+    const QList<QPolygonF> after = item->segmentList();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_TRUE(near(after.at(0).last(), QPointF(70, 80), 0.01));
+    EXPECT_EQ(after.at(1).first(), QPointF(70, 80));
+}
+
+TEST(CurveLineEditing, MovedItemKeepsMarkersOnItsJointsInScene)
+{
+    if (!TVN_HAVE_DRAW_SCENE)
+        GTEST_SKIP() << "no drawing scene in this tree";
+    TvnDrawScene scene;
+    auto *item = new QLineCircleItem(chain({{{0, 0}, {50, 0}}, {{50, 0}, {50, 50}}}), nullptr);
+    scene.addItem(item);
+    item->setPos(200, 100);
+    item->refreshHandles(&scene);
+    item->refreshHandles(&scene);
+    ASSERT_EQ(item->m_handles.size(), 3);
+    auto *last = static_cast<QGraphicsRectItem *>(item->m_handles.at(2));
+    EXPECT_EQ(last->rect(), QRectF(247, 147, 5, 5));
+    EXPECT_EQ(last->brush().color(), QColor(Qt::green));
+    EXPECT_EQ(item->editPress(QPointF(250, 101)), 1);
+    item->editMove(&scene, QPointF(260, 110));
+    EXPECT_EQ(item->segmentList().at(0).last(), QPointF(60, 10));
+}
+
+TEST(CurveLineEditing, PlainSceneGetsNoAids)
+{
+    QGraphicsScene plain;
+    QLineCircleItem item(chain({{{10, 10}, {60, 10}, {60, 60}}}), nullptr);
+    auto *aid = new TvnDrawLineEx(QPointF(0, 0), QPointF(1, 1), nullptr);
+    EXPECT_FALSE(item.addEndItem(aid, &plain));
+    EXPECT_EQ(aid->scene(), nullptr);
+    EXPECT_TRUE(aid->flags() == QGraphicsItem::GraphicsItemFlags());
+    delete aid;
+    item.createHandles(1, &plain);
+    EXPECT_TRUE(item.m_handles.isEmpty());
+}
+
+TEST(CurveLineEndMarks, MarkFollowsTheLastSegment)
+{
+    QLineCircleItem leftward(chain({{{200, 0}, {100, 0}}, {{100, 0}, {0, 0}}}), nullptr);
+    leftward.setArrowType(1);
+    QList<QPolygonF> polygons = leftward.path().toSubpathPolygons(QTransform());
+    ASSERT_EQ(polygons.size(), 3);
+    EXPECT_EQ(polygons.last(), QPolygonF({{0, 0}, {12, -6}, {12, 6}, {0, 0}}));
+
+    leftward.setArrowType(2);
+    polygons = leftward.path().toSubpathPolygons(QTransform());
+    ASSERT_EQ(polygons.size(), 3);
+    EXPECT_EQ(polygons.last(), QPolygonF({{0, 0}, {12, -6}, {0, 0}, {12, 6}, {0, 0}}));
+    EXPECT_EQ(leftward.segmentList().size(), 2);
+    leftward.setArrowType(0);
+    EXPECT_EQ(leftward.path().toSubpathPolygons(QTransform()).size(), 2);
+
+    // Along a curve's end tangent: the curve ends heading straight down.
+    QLineCircleItem curve(chain({{{10, 10}, {60, 10}, {60, 60}}}), nullptr);
+    curve.setArrowType(1);
+    const QPolygonF mark = curve.path().toSubpathPolygons(QTransform()).last();
+    EXPECT_EQ(mark.first(), QPointF(60, 60));
+    for (int k : {1, 2})
+        EXPECT_TRUE(mark.at(k).y() > 46 && mark.at(k).y() < 52) << mark.at(k).y();
+    EXPECT_LT((mark.at(1).x() - 60) * (mark.at(2).x() - 60), 0); // one on either side of the line
+}
+
+TEST(CurveLineStream, RoundTripKeepsOneMark)
+{
+    QLineCircleItem item(chain({{{0, 0}, {40, 0}}, {{40, 0}, {80, 30}}}), nullptr);
+    item.setPos(5, 6);
+    item.setArrowType(2);
+    item.setLineColor(QColor(1, 2, 3));
+    item.setEndCap(1);
+    item.m_itemId = 17;
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << &item;
+    }
+    QLineCircleItem back;
+    {
+        TvnDataStream in(bytes);
+        in >> &back;
+        ASSERT_TRUE(in.atEnd());
+    }
+    EXPECT_EQ(back.getArrowType(), 2);
+    EXPECT_EQ(back.path().toSubpathPolygons(QTransform()).size(), 3);
+    EXPECT_EQ(back.segmentList(), item.segmentList());
+    EXPECT_EQ(back.pen().capStyle(), Qt::RoundCap);
+    EXPECT_EQ(back.m_itemId, 17);
+    QByteArray again;
+    {
+        TvnDataStream out(&again, QIODevice::WriteOnly);
+        out << &back;
+    }
+    EXPECT_EQ(again, bytes);
+
+    std::unique_ptr<QGraphicsItem> made(item.Clone());
+    auto *copy = static_cast<QLineCircleItem *>(made.get());
+    EXPECT_EQ(copy->pos(), QPointF(0, 0));
+    EXPECT_EQ(copy->path().elementAt(0), QPointF(5, 6));
+    EXPECT_EQ(copy->getArrowType(), 2);
+    EXPECT_EQ(copy->path().toSubpathPolygons(QTransform()).size(), 3);
+    EXPECT_TRUE(copy->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(copy->getEndPoints(), QList<QPointF>({{5, 6}, {45, 6}, {85, 36}}));
+}
