@@ -1,10 +1,10 @@
 #include "plcregistertable.h"
 
+#include "serialdrivercatalog.h"
+
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cctype>
@@ -287,34 +287,23 @@ bool PlcRegisterTable::loadCatalogRegisters(const std::string &manufacturer, con
             part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
     }
-    QFile file(QDir::currentPath() + QStringLiteral("/Link/serial/") + maker + QLatin1Char('/') + name +
-               QStringLiteral(".ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-
-    QStringList all, bits, words, radixes, ranges;
-    QXmlStreamReader xml(&file);
-    bool inPlc = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("PLC")) {
-            inPlc = true;
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("PLC")) {
+    // The same reader as the editor's driver lists, so both see one catalogue.
+    const SerialDriverInfo *driver = nullptr;
+    const QVector<SerialDriverInfo> drivers = scanSerialMakerDir(
+        QDir::currentPath() + QLatin1Char('/') + QLatin1String(kSerialCatalogDir) + QLatin1Char('/') + maker);
+    for (const SerialDriverInfo &candidate : drivers) {
+        if (candidate.baseName == name) {
+            driver = &candidate;
             break;
-        } else if (inPlc && xml.isStartElement()) {
-            const QString element = xml.name().toString();
-            QStringList *target = element == QLatin1String("ALL_ADDR_REG") ? &all
-                : element == QLatin1String("BIT_ADDR_REG")                 ? &bits
-                : element == QLatin1String("WORT_ADDR_REG")                ? &words
-                : element == QLatin1String("ALL_ADDR_RADIX")               ? &radixes
-                : element == QLatin1String("ADDR_RANGE")                   ? &ranges
-                                                                           : nullptr;
-            if (target)
-                *target = xml.readElementText().split(QLatin1Char(','));
         }
     }
-    if (all.isEmpty())
+    if (!driver || driver->ALL_ADDR_REG.isEmpty())
         return false;
+    const QStringList &all = driver->ALL_ADDR_REG;
+    const QStringList &bits = driver->BIT_ADDR_REG;
+    const QStringList &words = driver->WORT_ADDR_REG;
+    const QStringList &radixes = driver->ALL_ADDR_RADIX;
+    const QStringList &ranges = driver->ADDR_RANGE;
 
     out->clear();
     for (int i = 0; i < all.size(); ++i) {

@@ -79,8 +79,9 @@ public:
     static int64_t minOf(const PlcRegisterDef &reg);
     static int64_t maxOf(const PlcRegisterDef &reg);
 
-    // Reads "<folder>/<manufacturer>/<protocol>.ini" of the serial driver catalogue (folder
-    // "Link/serial" of the current folder); false when there is no such driver file.
+    // Reads the register lists of the protocol's driver in the manufacturer's folder of the
+    // serial driver catalogue ("Link/serial" of the current folder); false when there is no
+    // such driver.
     static bool loadCatalogRegisters(const std::string &manufacturer, const std::string &protocol,
                                      std::vector<CatalogRegister> *out);
     // Reads a number in a radix, digits only; false on any other character or an overflow.
