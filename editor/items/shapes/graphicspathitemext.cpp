@@ -34,7 +34,8 @@ QPointF GraphicsPathItemExt::handlePoint(int n, const QRectF &r) const
     const QPolygonF poly = path().toFillPolygon();
     if (n < 1 || n > poly.size())
         return QPointF(0, 0);
-    return poly.at(n - 1);
+    // Handles are top-level scene items, so a moved line keeps them on its vertices.
+    return mapToScene(poly.at(n - 1));
 }
 
 QCursor GraphicsPathItemExt::handleCursor(int n) const

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qlinecircleitem.h"
+#include <QGraphicsScene>
 #include "tvndatastream.h"
 // The markers and guides go only onto the editor's drawing scene, which lands with the scene
 // code; until it is in the tree the tests that need it report themselves skipped.

@@ -91,6 +91,11 @@ TEST(PolylineVertices, HandleCountsAndHitTest)
     line.setArrowType(1);
     EXPECT_EQ(line.handleCount(), 8);
     EXPECT_EQ(line.handlePoint(5, QRectF()), QPointF(88, -6));
+
+    // Handles live in scene coordinates: a moved line keeps them on its vertices.
+    line.setPos(10, 20);
+    EXPECT_EQ(line.handlePoint(2, QRectF()), QPointF(110, 20));
+    EXPECT_EQ(line.handleAt(QPointF(10, 20), QRectF(), true), 1);
 }
 
 TEST(PolygonVertices, DragTableOnAMovedPolygon)
