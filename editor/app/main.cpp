@@ -1,0 +1,79 @@
+#include "compilefilenames.h"
+#include "fontsubstitution.h"
+#include "gb2312codec.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "msgtype.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSplashScreen>
+#include <QStyleFactory>
+#include <QTextCodec>
+#include <QThread>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    qDebug() << "VERSION" << 114;
+
+    // Both Windows-era styles are drawn by the Fusion style here.
+    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication app(argc, argv);
+
+    // Relative names ("language.ini", "compile/...") are resolved against the program folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    QTextCodec::setCodecForLocale(Gb2312Codec::codec());
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
+
+    g_translator = new QTranslator(&app);
+    g_bEnglish = readLanguageFlag(QStringLiteral("language.ini"));
+
+    if (!isRunAsAdministrator()) {
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("mw", g_bEnglish ? "Tips" : "提示"),
+                        QStringLiteral("Pelrin HMI")
+                            + QCoreApplication::translate("mw", g_bEnglish ? " Need To Run As Administrator"
+                                                                           : " 需要以管理员身份运行"),
+                        QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("mw", g_bEnglish ? "OK" : "确定"));
+        box.exec();
+        return 0;
+    }
+
+    installFontSubstitutions();
+
+    Q_INIT_RESOURCE(mainwindow);
+    QSplashScreen *splash = new QSplashScreen(QPixmap());
+    splash->setPixmap(QPixmap(QStringLiteral(":/standardtool/images/standardtool/%1.jpg")
+                                  .arg(QLatin1String(CompileFileNames::SETUP_NAME))));
+    splash->show();
+    splash->showMessage(splashVersionText(), Qt::AlignBottom | Qt::AlignVCenter, Qt::white);
+    QThread::msleep(1500);
+
+    qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
+    QCoreApplication::processEvents();
+
+    MainWindow window;
+
+    MyThread *thread = new MyThread;
+    thread->start(QThread::InheritPriority);
+    thread->wait();
+
+    window.show();
+    window.showMaximized();
+    splash->finish(&window);
+    delete splash;
+
+    const int result = app.exec();
+    delete thread;
+    return result;
+}

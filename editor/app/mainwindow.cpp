@@ -1,0 +1,733 @@
+#include "mainwindow.h"
+
+#include "itemdatakey.h"
+#include "helpviewer.h"
+#include "itemids.h"
+#include "language.h"
+#include "languageswitcher.h"
+#include "minilzo.h"
+#include "mydockwidget.h"
+#include "mytreewidget.h"
+#include "plcaddr.h"
+#include "sysparameter.h"
+// The drawing scene comes with its own part of the editor; until it is there no scene can exist,
+// and the scene walks below see none.
+#if __has_include("tvndrawscene.h")
+#include "tvndrawscene.h"
+#define TVN_HAVE_DRAW_SCENE 1
+#endif
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+MainWindow *pwnd = nullptr;
+
+namespace {
+
+// The marker file that says a compile is running; a leftover one from an earlier run would
+// keep the compile command from starting.
+const char kCompileMarker[] = "gEKip";
+
+// Commands the constructor connects: the form action (or widget-box button) and the slot.
+struct FormWiring {
+    const char *sender;
+    const char *slot;
+};
+const FormWiring kWiring[] = {
+    {"action_H", SLOT(LoadProjectHelp())},
+};
+
+// Every form action and widget-box button whose command comes with a later part of the
+// editor. They stay in their menus and toolbars, disabled and unconnected; the change that
+// brings a command connects it here and takes its sender off this list.
+const char *const kWaitingSenders[] = {
+    // project, file and screens
+    "action_new_pro", "action_open_pro", "action_new_screen", "action_save", "action_save_as",
+    "action_quit", "action_upscreen", "action_nextscreen", "action_close", "actionCompress",
+    // editing, finding and tables
+    "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
+    "action_checkall", "action_reverse_selection", "action_openpropertiset",
+    "action_address_find", "action_address_table", "action_TextView", "action_items_table",
+    // arranging and view modes
+    "action_panview", "action_grid", "action_stateon", "action_state0", "action_top",
+    "action_under", "action_vcenter", "action_left", "action_right", "action_hcenter",
+    "action_horizontal", "action_vertcal", "action_bringtop", "action_bringforward",
+    "action_sengtoback", "action_bringback", "action_h", "action_v", "action_group",
+    "action_split", "action_zoonbig", "action_zoonfit", "action_zoonsmall", "action_widthsame",
+    "action_heightsame", "action_widthheightsame", "action_lock", "action_delock",
+    "action_arrow",
+    // view toggles
+    "action_36", "action_37", "action_38", "action_39", "action_40", "action_41", "action_42",
+    "action_project_manager", "action_information_output", "action_tool",
+    // shapes
+    "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
+    "action_ellipse", "action_polygon", "action_text", "action_table", "action_mark",
+    "action_RoundedRect", "action_ArcItem",
+    // items
+    "action_bitbutton", "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
+    "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
+    "action_historyrecord", "action_messagedisplay", "action_flow_block", "action_Animation",
+    "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
+    "actionRecipeChoice", "action_chart", "action_value", "action_image", "dataplay",
+    "graphicsitem", "pictruedisplay", "action_MFbtn", "action_messageboard", "action_X_Y",
+    "action_scheduler", "action_Pie", "action_rollkey", "action_droplist", "action_qrcode",
+    "action_dataGroup", "action_moveTrack",
+    // compile, transfer, simulation and macros
+    "action_compile", "action_offline_simulation", "action_online_simulation",
+    "action_USBdownload", "action_macro_find", "action_macro_admin", "action_script",
+    "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
+    "action_usbdriver", "action_version", "action_upgrade2",
+    // the Add menu
+    "action_datasamp", "action_waring", "action_rep", "action_conalarm",
+    // help and language
+    "action_Tolvane", "action_chinese", "action_english",
+    // widget-box buttons
+    "btn_switch", "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
+    "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",
+    "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay", "btn_droplist",
+    "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",
+    "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
+    "btn_rect", "btn_roundrect", "btn_elipse",
+};
+
+// The actions that make sense only while a project is open.
+const char *const kProjectActions[] = {
+    "action_new_screen", "action_close", "action_save", "action_save_as", "action_cut",
+    "action_copy", "action_copym", "action_paste", "action_delete", "action_checkall",
+    "action_reverse_selection", "action_panview", "action_grid", "action_frame_mark",
+    "action_upscreen", "action_nextscreen", "action_open_proprerty", "action_openpropertiset",
+    "action_macro_find", "action_macro_admin", "action_GlobalMacro", "action_InitMacro",
+    "action_horizontal", "action_vertcal", "action_widthsame", "action_heightsame",
+    "action_widthheightsame", "action_top", "action_under", "action_vcenter", "action_left",
+    "action_right", "action_hcenter", "action_bringtop", "action_bringforward",
+    "action_sengtoback", "action_bringback", "action_group", "action_zoonbig", "action_zoonfit",
+    "action_zoonsmall", "action_h", "action_v", "action_lock", "action_delock", "action_arrow",
+    "action_address_find", "action_TextView", "action_address_table", "action_items_table",
+    "action_line", "action_foldline", "action_blight_circle", "action_freeline",
+    "action_line_link", "action_blight_link", "action_rect", "action_ellipse", "action_polygon",
+    "action_text", "action_table", "action_mark", "action_tool", "action_bitbutton",
+    "action_MFbtn", "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
+    "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
+    "action_chart", "action_value", "action_image", "action_historyrecord",
+    "action_messagedisplay", "action_flow_block", "dataplay", "pictruedisplay", "graphicsitem",
+    "action_Animation", "action_Keyboard", "action_messageboard", "actionRecipeChoice",
+    "action_recipetable", "action_RoundedRect", "action_ArcItem", "action_droplist",
+    "action_moveTrack", "action_qrcode", "action_DatagroupDisplay", "action_X_Y",
+    "action_dataGroup", "action_scheduler", "action_bargraph", "action_menu", "action_akTab",
+    "action_rollkey", "action_Pie", "action_User_Keybaor", "action_P", "action_R_2", "action_M",
+    "action_datasamp", "action_waring", "action_conalarm", "action_rep", "action_script",
+    "action_online_simulation", "action_offline_simulation", "action_USBdownload",
+    "action_compile", "action_compile_download", "action_upgrade", "action_upgrade2",
+    "action_version",
+};
+
+// One arrange menu of the drawing toolbar: title, icon and entries (Chinese, English, icon).
+struct ArrangeEntry {
+    const char *chinese;
+    const char *english;
+    const char *icon;
+};
+struct ArrangeMenu {
+    const char *chinese;
+    const char *english;
+    const char *icon;
+    QVector<ArrangeEntry> entries;
+};
+
+const char kIconDir[] = ":/standardtool/images/standardtool/";
+
+const ArrangeMenu &spacingMenuDesc()
+{
+    static const ArrangeMenu m{"间距", "Spacing", "makesamewihi.ico",
+        {{"宽度相同", "Make Same Width", "makesamewidth.ico"},
+         {"高度相同", "Make Same Height", "makesameheight.ico"},
+         {"宽度高度都相同", "Make Same Width And Height", "makesamewihi.ico"},
+         {"水平等间距", "Horizontal Equal Inteval", "vertical.ico"},
+         {"垂直等间距", "Vertical Equal Inteval", "horizontal.ico"}}};
+    return m;
+}
+const ArrangeMenu &alignMenuDesc()
+{
+    static const ArrangeMenu m{"对齐", "Align", "leftalign.ico",
+        {{"左对齐", "Left", "leftalign.ico"},
+         {"右对齐", "Right", "rightalign.ico"},
+         {"上对齐", "Top", "topalign.ico"},
+         {"下对齐", "Bottom", "bottomalign.ico"},
+         {"水平居中", "Horizontal Center", "vercenalign.ico"},
+         {"垂直居中", "Vertical Center", "horcenalign.ico"}}};
+    return m;
+}
+const ArrangeMenu &layerMenuDesc()
+{
+    static const ArrangeMenu m{"层次", "Layer", "bringtotopa.ico",
+        {{"移到最上层", "Moved To The Top", "bringtotopa.ico"},
+         {"移到最下层", "Send To Bottom", "sendtobottom.ico"},
+         {"移到上一层", "Bring Forward", "bringforwarda.ico"},
+         {"移到下一层", "Send Behind", "bringbackwarda.ico"}}};
+    return m;
+}
+
+QString mw(const char *text)
+{
+    return QCoreApplication::translate("mw", text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    Q_INIT_RESOURCE(mainwindow);
+
+    ui = new Ui_MainWindow;
+    undo_stack = new QUndoStack(this);
+    screen_tabs = new QTabWidget;
+    screen_tabs->setMaximumHeight(20);
+    screens_root = new QTreeWidgetItem(0);
+    windows_root = new QTreeWidgetItem(0);
+
+    ui->setupUi(this);
+    for (QAction *toggle : {ui->action_36, ui->action_37, ui->action_38, ui->action_39,
+                            ui->action_40, ui->action_41, ui->action_42}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+    ui->action_tool->setCheckable(true);
+    ui->action_tool->setChecked(false);
+
+    no_project = true;
+    current_scene = 0;
+    pwnd = this;
+
+    createUndoRedoActions();
+    createMenus();
+    createOutputDock();
+    allocateWorkBuffers();
+    QFile::remove(QString::fromLatin1(kCompileMarker));
+    createDocks();
+
+    file_version = 114;
+    zoom_percent = 100;
+    grid_visible = false;
+    pending_item = nullptr;
+
+    connectForm();
+
+    ui->action_chinese->setCheckable(true);
+    ui->action_english->setCheckable(true);
+    ui->action_chinese->setChecked(true);
+
+    LanguageSwitcher switcher;
+    if (g_bEnglish == 0)
+        switcher.applyChinese();
+    else
+        switcher.applyEnglish();
+    ui->action_chinese->setChecked(g_bEnglish == 0);
+    ui->action_english->setChecked(g_bEnglish != 0);
+
+    QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("compile")));
+    geometry_idle = true;
+    setWindowTitle(QStringLiteral("Pelrin HMI"));
+}
+
+MainWindow::~MainWindow()
+{
+    // The undo stack is deleted with the window's children, after the form: its last change
+    // signals must not reach the window any more.
+    undo_stack->disconnect(this);
+    // The simulator runs against this window's compiled files: end it before the window goes.
+    if (simulator_process) {
+        simulator_process->kill();
+        simulator_process->waitForFinished(3000);
+    }
+    delete spacing_menu;
+    spacing_menu = nullptr;
+    delete align_menu;
+    align_menu = nullptr;
+    delete layer_menu;
+    layer_menu = nullptr;
+    delete language_combo;
+    language_combo = nullptr;
+    delete state_combo;
+    state_combo = nullptr;
+    delete screen_combo;
+    screen_combo = nullptr;
+    qDeleteAll(template_scenes);
+    template_scenes.clear();
+    // The parentless objects of the constructor, unless a widget or a tree has taken them.
+    if (!screen_tabs->parent())
+        delete screen_tabs;
+    if (!screens_root->treeWidget() && !screens_root->parent())
+        delete screens_root;
+    if (!windows_root->treeWidget() && !windows_root->parent())
+        delete windows_root;
+    delete ui;
+    ui = nullptr;
+    releaseWorkBuffers();
+    if (pwnd == this)
+        pwnd = nullptr;
+}
+
+int MainWindow::allocateWorkBuffers()
+{
+    releaseWorkBuffers();
+    screen_pixels = static_cast<unsigned char *>(std::malloc(kScreenPixelsSize));
+    file_buffer = static_cast<unsigned char *>(std::malloc(kFileBufferSize));
+    item_pixels = static_cast<unsigned char *>(std::malloc(kItemPixelsSize));
+    message_buffer = static_cast<unsigned char *>(std::malloc(kMessageBufferSize));
+    return MiniLZO_init();
+}
+
+void MainWindow::releaseWorkBuffers()
+{
+    std::free(screen_pixels);
+    screen_pixels = nullptr;
+    std::free(file_buffer);
+    file_buffer = nullptr;
+    std::free(item_pixels);
+    item_pixels = nullptr;
+    std::free(message_buffer);
+    message_buffer = nullptr;
+}
+
+bool MainWindow::workBuffersReady() const
+{
+    return screen_pixels && file_buffer && item_pixels && message_buffer;
+}
+
+void MainWindow::connectForm()
+{
+    for (const FormWiring &w : kWiring) {
+        QObject *sender = findChild<QObject *>(QLatin1String(w.sender));
+        if (qobject_cast<QAction *>(sender))
+            connect(sender, SIGNAL(triggered()), this, w.slot);
+        else if (sender)
+            connect(sender, SIGNAL(clicked()), this, w.slot);
+    }
+    for (const char *name : kWaitingSenders) {
+        QObject *sender = findChild<QObject *>(QLatin1String(name));
+        if (QAction *action = qobject_cast<QAction *>(sender)) {
+            action->setEnabled(false);
+            waiting_actions.append(action);
+        } else if (QWidget *button = qobject_cast<QWidget *>(sender)) {
+            button->setEnabled(false);
+        }
+    }
+    arrangeMenus();
+}
+
+bool MainWindow::isWaitingAction(const QAction *action) const
+{
+    return waiting_actions.contains(const_cast<QAction *>(action));
+}
+
+void MainWindow::createUndoRedoActions()
+{
+    m_undoAction = undo_stack->createUndoAction(this, mw("撤销"));
+    m_undoAction->setStatusTip(pickText("撤销所做操作", "Undo Ths Last Operation"));
+    m_undoAction->setIcon(QIcon(QString::fromLatin1(kIconDir) + QStringLiteral("undoa.ico")));
+    m_undoAction->setObjectName(QStringLiteral("action_undo"));
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+
+    m_redoAction = undo_stack->createRedoAction(this, mw("恢复"));
+    m_redoAction->setStatusTip(pickText("恢复撤销操作", "Redo Ths Last Operation"));
+    m_redoAction->setIcon(QIcon(QString::fromLatin1(kIconDir) + QStringLiteral("redoa.ico")));
+    m_redoAction->setObjectName(QStringLiteral("action_redo"));
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+
+    m_undoAction->setIconText(pickText("\n撤销", "Undo"));
+    m_redoAction->setIconText(pickText("\n恢复", "Redo"));
+
+    connect(undo_stack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(undo_stack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
+
+    // The recent-project entries stay hidden until the recent list fills them.
+    for (QAction *&recent : m_recentFileActions) {
+        recent = new QAction(this);
+        recent->setVisible(false);
+    }
+}
+
+void MainWindow::createMenus()
+{
+    for (QAction *recent : m_recentFileActions)
+        ui->menu_recentFile->addAction(recent);
+    ui->menu_E->insertAction(ui->action_cut, m_undoAction);
+    ui->menu_E->insertAction(ui->action_cut, m_redoAction);
+    ui->menu_E->insertSeparator(ui->action_cut);
+    ui->menu_E->addAction(ui->action_macro_find);
+    ui->menu_E->addAction(ui->action_macro_admin);
+    ui->standardToolBar->addAction(m_undoAction);
+    ui->standardToolBar->addAction(m_redoAction);
+}
+
+void MainWindow::HandleRedoUndo()
+{
+    const bool chinese = ui->action_chinese->isChecked();
+    const QString undo = chinese ? mw("撤销") : mw("Undo");
+    const QString redo = chinese ? mw("恢复") : mw("Redo");
+    m_undoAction->setText(undo);
+    m_undoAction->setIconText(undo);
+    m_redoAction->setText(redo);
+    m_redoAction->setIconText(redo);
+#ifdef TVN_HAVE_DRAW_SCENE
+    if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
+        scenes[current_scene]->update();
+#endif
+}
+
+void MainWindow::createOutputDock()
+{
+    output_table = new QTableWidget;
+    output_dock = new myDockWidget(mw("信息输出"), this);
+    output_dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    output_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                             | QDockWidget::DockWidgetFloatable
+                             | QDockWidget::DockWidgetVerticalTitleBar);
+    output_dock->setFloating(false);
+    output_dock->show();
+    output_dock->setWidget(output_table);
+    output_dock->setFocusPolicy(Qt::FocusPolicy(output_dock->focusPolicy() & ~Qt::TabFocus));
+    addDockWidget(Qt::BottomDockWidgetArea, output_dock, Qt::Horizontal);
+    output_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    output_dock->m_nDockId = 2;
+    output_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    output_table->verticalHeader()->hide();
+    output_table->horizontalHeader()->hide();
+    output_table->setFocusPolicy(Qt::FocusPolicy(output_table->focusPolicy() & ~Qt::TabFocus));
+}
+
+void MainWindow::createDocks()
+{
+    project_dock = new myDockWidget(this);
+    project_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    project_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                              | QDockWidget::DockWidgetFloatable);
+    project_dock->setWindowTitle(pickText("窗口", "Window"));
+    project_dock->setFloating(false);
+    project_dock->setVisible(true);
+
+    toolbox_dock = new myDockWidget(this);
+    toolbox_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    toolbox_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                              | QDockWidget::DockWidgetFloatable);
+    toolbox_dock->setWindowTitle(mw("工具栏"));
+    toolbox_dock->setFloating(false);
+    toolbox_dock->move(1070, 175);
+    toolbox_dock->setMaximumWidth(370);
+    toolbox_dock->setMinimumWidth(235);
+    toolbox_dock->setMinimumHeight(450);
+    toolbox_dock->hide();
+
+    QWidget *projectPage = new QWidget;
+    QFrame *projectFrame = new QFrame;
+    project_tabs = new QTabWidget;
+    project_tabs->setTabPosition(QTabWidget::North);
+    project_tabs->addTab(projectPage, mw("系统参数"));
+    const Qt::FocusPolicy noTab = Qt::FocusPolicy(project_tabs->focusPolicy() & ~Qt::TabFocus);
+    project_tabs->setFocusPolicy(noTab);
+
+    // The project page holds the project tree, which the tree's builder puts into this layout.
+    new QVBoxLayout(projectPage);
+    QVBoxLayout *frameLayout = new QVBoxLayout(projectFrame);
+    frameLayout->addWidget(project_tabs);
+    project_dock->setWidget(projectFrame);
+    addDockWidget(Qt::LeftDockWidgetArea, project_dock, Qt::Horizontal);
+    project_dock->setFocusPolicy(noTab);
+    project_dock->m_nDockId = 1;
+
+    library_tabs = new QTabWidget;
+    library_tabs->setTabPosition(QTabWidget::North);
+    toolbox_scroll = new QScrollArea(toolbox_dock);
+    toolbox_scroll->setFocusPolicy(noTab);
+    toolbox_scroll->setWidget(ui->m_toolwidgetCtl);
+    library_tabs->addTab(toolbox_scroll, mw("控件"));
+    library_tabs->setFocusPolicy(noTab);
+    toolbox_dock->setWidget(library_tabs);
+    addDockWidget(Qt::RightDockWidgetArea, toolbox_dock, Qt::Horizontal);
+    toolbox_dock->m_nDockId = 3;
+}
+
+void MainWindow::arrangeMenus()
+{
+    const bool e = !no_project;
+    for (const char *name : kProjectActions) {
+        if (QAction *action = findChild<QAction *>(QLatin1String(name)))
+            action->setEnabled(e && !isWaitingAction(action));
+    }
+
+    struct Slot {
+        QMenu **menu;
+        const ArrangeMenu *desc;
+        QAction *before;
+    };
+    // The Spacing button goes in front of action_v, the Align button in front of the Spacing
+    // button, the Layer button in front of action_v: Align, Spacing, Layer between the mirrors.
+    const Slot menus[] = {{&spacing_menu, &spacingMenuDesc(), nullptr},
+                          {&align_menu, &alignMenuDesc(), nullptr},
+                          {&layer_menu, &layerMenuDesc(), nullptr}};
+    for (const Slot &s : menus) {
+        if (*s.menu) {
+            (*s.menu)->setDisabled(!e);
+            continue;
+        }
+        QMenu *menu = new QMenu(mw(s.desc->chinese), ui->mapToolBar);
+        menu->setIcon(QIcon(QString::fromLatin1(kIconDir) + QString::fromLatin1(s.desc->icon)));
+        for (const ArrangeEntry &entry : s.desc->entries) {
+            QAction *a = menu->addAction(mw(entry.chinese));
+            a->setIcon(QIcon(QString::fromLatin1(kIconDir) + QString::fromLatin1(entry.icon)));
+            // The arranging commands come with the scene editing: until then the entries wait.
+            a->setEnabled(false);
+            waiting_actions.append(a);
+        }
+        waiting_actions.append(menu->menuAction());
+        menu->setDisabled(!e);
+        QAction *before = ui->action_v;
+        if (s.menu == &align_menu)
+            before = spacing_menu->menuAction();
+        ui->mapToolBar->insertAction(before, menu->menuAction());
+        *s.menu = menu;
+    }
+
+    if (screen_combo)
+        screen_combo->setEnabled(e);
+    ui->action_split->setEnabled(false);
+    if (toolbox_dock)
+        toolbox_dock->setVisible(e);
+}
+
+bool MainWindow::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!file.open(mode))
+        return false;
+    if (length <= 0)
+        return length == 0;
+    const qint64 written = file.write(static_cast<const char *>(data), length);
+    file.close();
+    return written == length && file.error() == QFileDevice::NoError;
+}
+
+void MainWindow::imageToRgb565(const QImage &picture, unsigned char *buffer)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const QImage img = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
+        ? picture
+        : picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const quint32 c = row[x];
+            const quint16 v = quint16(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c & 0xFF) >> 3));
+            const std::size_t at = 2 * (std::size_t(y) * w + x);
+            buffer[at] = quint8(v & 0xFF);
+            buffer[at + 1] = quint8(v >> 8);
+        }
+    }
+}
+
+QString MainWindow::colorToString(const QColor &colour)
+{
+    if (!colour.isValid())
+        return QStringLiteral("0+0+0");
+    return QStringLiteral("%1+%2+%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+QColor MainWindow::stringToColor(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    if (parts.size() < 3)
+        return QColor(0, 0, 0);
+    // A part that is no number counts as 0; out-of-range numbers are clamped by the colour.
+    auto component = [](const QString &part) { return qBound(0, part.toInt(), 255); };
+    return QColor(component(parts[0]), component(parts[1]), component(parts[2]), 255);
+}
+
+QString MainWindow::addrToString(const PlcAddr &address)
+{
+    auto byte = [](qint8 b) { return QString::number(quint8(b)); };
+    return address.sText + QLatin1Char('#') + byte(address.nLinkNo) + QLatin1Char('#')
+        + byte(address.nRegIndex) + QLatin1Char('#') + byte(address.nStation) + QLatin1Char('#')
+        + address.sNumber + QLatin1Char('#') + address.sRegister + QLatin1Char('#')
+        + byte(address.nAddrType) + QLatin1Char('#');
+}
+
+void MainWindow::stringToAddr(PlcAddr &address, const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('#'));
+    if (parts.size() < 7)
+        return;
+    auto byte = [](const QString &part) { return qint8(quint8(part.toInt())); };
+    address.sText = parts[0];
+    address.nLinkNo = byte(parts[1]);
+    address.nRegIndex = byte(parts[2]);
+    address.nStation = byte(parts[3]);
+    address.sNumber = parts[4];
+    address.sRegister = parts[5];
+    address.nAddrType = byte(parts[6]);
+}
+
+void MainWindow::setModified()
+{
+    saved = false;
+    needs_compile = true;
+    ui->action_save->setEnabled(!isWaitingAction(ui->action_save));
+}
+
+void MainWindow::emitInformation(QString text, MSG_TYPE type)
+{
+    emit SignalInformation(text, type);
+}
+
+QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevelOnly) const
+{
+#ifdef TVN_HAVE_DRAW_SCENE
+    if (scene)
+        return topLevelOnly ? scene->TopItems() : scene->items();
+#else
+    Q_UNUSED(scene)
+    Q_UNUSED(topLevelOnly)
+#endif
+    return {};
+}
+
+void MainWindow::rebuildUsedItemIds()
+{
+    used_item_ids.clear();
+    for (TvnDrawScene *scene : scenes)
+        collectItemIds(sceneItems(scene, true), used_item_ids);
+}
+
+int MainWindow::newItemId()
+{
+    rebuildUsedItemIds();
+    int largest = -1;
+    for (int id : used_item_ids)
+        largest = qMax(largest, id);
+    return largest + 1;
+}
+
+bool MainWindow::reserveItemId(int id, bool keepList)
+{
+    if (!keepList)
+        rebuildUsedItemIds();
+    return reserveInList(used_item_ids, id);
+}
+
+QString MainWindow::nextItemLabel(QString &prefix)
+{
+    QList<QGraphicsItem *> all;
+    for (TvnDrawScene *scene : scenes)
+        all += sceneItems(scene, false);
+    prefix += freeLabelNumber(prefix, all);
+    return prefix;
+}
+
+QRectF MainWindow::getItemRect(QGraphicsItem *item)
+{
+    if (!item)
+        return QRectF();
+    if (item->data(ItemTagKey).toInt() == 100)
+        return item->data(QGraphicsItem::UserType + 1006).toRectF();
+    return item->sceneBoundingRect();
+}
+
+void MainWindow::initPatternCombo(QComboBox *combo)
+{
+    struct Pattern {
+        const char *chinese;
+        const char *english;
+        const char *icon;
+    };
+    static const Pattern patterns[] = {
+        {"透明", "Transition", "1"},
+        {"纯色", "Solid", "1"},
+        {"横向过度", "Horizontal Transition", "15"},
+        {"横向对称过度", "Horizontal Symmetry", "16"},
+        {"纵向过度", "Vertical Transition", "17"},
+        {"纵向对称过度", "Vertical Symmetry", "18"},
+        {"斜上过渡", "Rap On the transition", "19"},
+        {"斜上对称过渡", "Skew Symmetric", "20"},
+        {"斜下过渡", "Rap Under the transition", "21"},
+        {"斜下对称过渡", "Skew-Symmetric", "22"},
+        {"右上角辐射", "top right-Spoke", "24"},
+        {"左上角辐射", "top left-Spoke", "23"},
+        {"中心辐射", "Hub-Spoke", "25"},
+    };
+    if (!combo)
+        return;
+    combo->clear();
+    for (const Pattern &p : patterns) {
+        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))),
+                       QCoreApplication::translate("MainWindow", g_bEnglish ? p.english : p.chinese));
+    }
+    combo->setCurrentIndex(1);
+}
+
+bool MainWindow::initFontSizeCombo(QComboBox *combo)
+{
+    if (!combo)
+        return false;
+    for (int size = 5; size <= 256; ++size)
+        combo->addItem(QString::number(size));
+    combo->setEditable(true);
+    const bool sevenInch = sys_param && sys_param->model.modelText1.contains(mw("7.0"));
+    combo->setCurrentIndex(sevenInch ? 10 : 16);
+    combo->setValidator(new QIntValidator(5, 256, this));
+    return true;
+}
+
+void MainWindow::loadHelp(int topic)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), QString(),
+                    QMessageBox::NoButton, this);
+    box.addButton(mw("确定"), QMessageBox::AcceptRole);
+
+    // The library is loaded by its absolute path from the program folder, never searched for.
+    const QString libraryName = QStringLiteral("Panelcraft_HelpDoc");
+    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + libraryName
+                     + QStringLiteral(".so"));
+    if (!library.load()) {
+        box.setText(QStringLiteral("%1.dll no find！").arg(libraryName));
+        box.exec();
+        return;
+    }
+    using HelpFn = QString (*)(int, int);
+    const auto helpDoc = reinterpret_cast<HelpFn>(library.resolve("Panelcraft_HelpDoc"));
+    if (!helpDoc)
+        return;
+    QString missingFile;
+    if (!startHelpViewer(helpDoc(topic, g_bEnglish), &missingFile) && !missingFile.isEmpty()) {
+        box.setText(pickText("找不到帮助文件 %1", "The help file %1 is missing").arg(missingFile));
+        box.exec();
+    }
+}
+
+void MainWindow::LoadProjectHelp()
+{
+    loadHelp(136);
+}

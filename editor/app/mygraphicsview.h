@@ -1,0 +1,20 @@
+#ifndef MYGRAPHICSVIEW_H
+#define MYGRAPHICSVIEW_H
+
+#include <QGraphicsView>
+
+// The view of a screen's scene. Tab belongs to the scene (it steps through the items), so the
+// view never lets it move the keyboard focus away.
+class myGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    using QGraphicsView::QGraphicsView;
+    ~myGraphicsView() override;
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+#endif

@@ -1,0 +1,294 @@
+#include "language.h"
+#include "languageswitcher.h"
+#include "mainwindow.h"
+#include "mainwindowtables.h"
+#include "mydockwidget.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+#include "mainwindowtables.inc"
+
+// Builds the window in a temporary folder made current, as the program folder is at run time.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        g_bEnglish = 0;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        QDir::setCurrent(oldDir);
+    }
+    MainWindow *build()
+    {
+        window = std::make_unique<MainWindow>();
+        return window.get();
+    }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+};
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
+{
+    QFile marker(dir.filePath(QStringLiteral("gEKip")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QDir(dir.path()).mkpath(QStringLiteral("compile"));
+    QFile kept(dir.filePath(QStringLiteral("compile/SysPara.dat")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("x");
+    kept.close();
+
+    MainWindow *w = build();
+    EXPECT_EQ(pwnd, w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI"));
+    EXPECT_EQ(w->objectName(), QStringLiteral("MainWindow"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gEKip"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("compile/SysPara.dat"))));
+    EXPECT_TRUE(w->scenes.isEmpty());
+    EXPECT_EQ(w->sys_param, nullptr);
+    EXPECT_EQ(w->project_data, nullptr);
+    EXPECT_EQ(w->zoom_percent, 100);
+    EXPECT_EQ(w->file_version, 114);
+    EXPECT_TRUE(w->needs_compile);
+    EXPECT_TRUE(w->no_project);
+    EXPECT_FALSE(w->saved);
+    EXPECT_TRUE(w->workBuffersReady());
+
+    // The three docks: project manager left and visible, output pane bottom, tool box right
+    // and hidden while no project is open, holding the widget box.
+    ASSERT_NE(w->project_dock, nullptr);
+    ASSERT_NE(w->output_dock, nullptr);
+    ASSERT_NE(w->toolbox_dock, nullptr);
+    EXPECT_EQ(w->project_dock->m_nDockId, 1);
+    EXPECT_EQ(w->output_dock->m_nDockId, 2);
+    EXPECT_EQ(w->toolbox_dock->m_nDockId, 3);
+    EXPECT_EQ(w->dockWidgetArea(w->project_dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(w->dockWidgetArea(w->output_dock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(w->dockWidgetArea(w->toolbox_dock), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(w->toolbox_dock->isVisibleTo(w));
+    EXPECT_TRUE(w->project_dock->isVisibleTo(w));
+    EXPECT_TRUE(w->toolbox_dock->isAncestorOf(w->ui->m_toolwidgetCtl));
+    EXPECT_EQ(w->output_dock->widget(), static_cast<QWidget *>(w->output_table));
+
+    // The widget box's buttons wait for their item commands.
+    for (QPushButton *button : w->ui->groupBox_2->findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isEnabled()) << qPrintable(button->objectName());
+    EXPECT_EQ(w->ui->groupBox_2->findChildren<QPushButton *>().size(), 31);
+    EXPECT_EQ(w->ui->groupBox_2->findChildren<QLabel *>().size(), 31);
+
+    window.reset();
+    EXPECT_EQ(pwnd, nullptr);
+}
+
+TEST_F(MainWindowTest, MissingCompileFolderIsCreated)
+{
+    build();
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("compile"))).exists());
+}
+
+TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
+{
+    MainWindow *w = build();
+    EXPECT_EQ(std::size(kActionRows), 168u);
+    for (const ActionRow &row : kActionRows) {
+        SCOPED_TRACE(row.name);
+        QAction *action = w->findChild<QAction *>(QLatin1String(row.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->parent(), w);
+        EXPECT_EQ(action->icon().isNull(), row.icon == nullptr);
+        if (row.icon) {
+            EXPECT_FALSE(QIcon(QString::fromUtf8(row.icon)).pixmap(16, 16).isNull()) << row.icon;
+        }
+        const QList<QObject *> holders = action->associatedObjects();
+        for (const char *place : row.placedIn) {
+            QObject *holder = w->findChild<QObject *>(QLatin1String(place));
+            ASSERT_NE(holder, nullptr) << place;
+            EXPECT_TRUE(holders.contains(holder)) << place;
+        }
+        // The listed slot is connected (disconnecting it succeeds), and nothing else of the
+        // window is: menus and toolbars keep their own connections to the action.
+        if (row.slot) {
+            const QByteArray slot = QByteArray("1") + row.slot;
+            EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), w, slot.constData()));
+            EXPECT_TRUE(action->isEnabled());
+        }
+        EXPECT_FALSE(QObject::disconnect(action, nullptr, w, nullptr));
+        if (w->isWaitingAction(action)) {
+            EXPECT_FALSE(action->isEnabled());
+            EXPECT_EQ(row.slot, nullptr);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, MenusAndToolbarsAreBuiltInOrder)
+{
+    MainWindow *w = build();
+    QStringList bar;
+    for (QAction *a : w->ui->menuBar->actions())
+        bar << a->menu()->objectName();
+    EXPECT_EQ(bar, QStringList({"menu_F", "menu_E", "menu_look", "menu_thing", "menu_S", "menu_D",
+                                "menu_H_2", "menu_2"}));
+    // Undo and Redo stand in front of Cut, the macro commands at the end of the Edit menu.
+    const QList<QAction *> edit = w->ui->menu_E->actions();
+    ASSERT_GE(edit.size(), 5);
+    EXPECT_EQ(edit[0], w->m_undoAction);
+    EXPECT_EQ(edit[1], w->m_redoAction);
+    EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_EQ(edit[3], w->ui->action_cut);
+    EXPECT_EQ(edit[edit.size() - 2], w->ui->action_macro_find);
+    EXPECT_EQ(edit.last(), w->ui->action_macro_admin);
+    // Three toolbar rows.
+    EXPECT_TRUE(w->toolBarBreak(w->ui->toolBar));
+    EXPECT_TRUE(w->toolBarBreak(w->ui->toolBar_5));
+    EXPECT_FALSE(w->toolBarBreak(w->ui->mapToolBar));
+    EXPECT_TRUE(w->ui->toolBar_5->actions().isEmpty());
+    EXPECT_FALSE(w->ui->standardToolBar->isFloatable());
+    EXPECT_EQ(w->ui->mapToolBar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    EXPECT_EQ(w->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectState)
+{
+    MainWindow *w = build();
+    const QList<QAction *> map = w->ui->mapToolBar->actions();
+    const int h = map.indexOf(w->ui->action_h);
+    ASSERT_GE(h, 0);
+    ASSERT_LT(h + 4, map.size());
+    EXPECT_EQ(map[h + 1], w->align_menu->menuAction());
+    EXPECT_EQ(map[h + 2], w->spacing_menu->menuAction());
+    EXPECT_EQ(map[h + 3], w->layer_menu->menuAction());
+    EXPECT_EQ(map[h + 4], w->ui->action_v);
+    EXPECT_EQ(w->align_menu->actions().size(), 6);
+    EXPECT_EQ(w->spacing_menu->actions().size(), 5);
+    EXPECT_EQ(w->layer_menu->actions().size(), 4);
+    EXPECT_FALSE(w->align_menu->isEnabled());
+    EXPECT_FALSE(w->ui->action_frame_mark->isEnabled());
+
+    w->no_project = false;
+    w->arrangeMenus();
+    w->arrangeMenus();
+    EXPECT_EQ(w->ui->mapToolBar->actions().size(), map.size());
+    EXPECT_TRUE(w->align_menu->isEnabled());
+    EXPECT_TRUE(w->toolbox_dock->isVisibleTo(w));
+    EXPECT_FALSE(w->ui->action_split->isEnabled());
+    // Unconnected actions without a command of their own follow the project state; the ones
+    // whose command is not built yet stay disabled.
+    EXPECT_TRUE(w->ui->action_frame_mark->isEnabled());
+    EXPECT_FALSE(w->ui->action_copy->isEnabled());
+
+    w->no_project = true;
+    w->arrangeMenus();
+    EXPECT_FALSE(w->align_menu->isEnabled());
+    EXPECT_FALSE(w->ui->action_frame_mark->isEnabled());
+    EXPECT_FALSE(w->toolbox_dock->isVisibleTo(w));
+}
+
+TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
+{
+    MainWindow *w = build();
+    QTranslator probe;
+    ASSERT_TRUE(probe.load(QStringLiteral(":/language/images/language/En.qm")));
+
+    auto check = [&](bool english) {
+        for (const TextRow &row : kTextRows) {
+            // The language switch gives Delete a text of its own.
+            if (QLatin1String(row.object) == QLatin1String("action_delete") && QLatin1String(row.property) == QLatin1String("text"))
+                continue;
+            SCOPED_TRACE(std::string(row.object) + "." + row.property + (english ? " en" : " zh"));
+            QObject *object = w->findChild<QObject *>(QLatin1String(row.object));
+            ASSERT_NE(object, nullptr);
+            const QString expected = u(english && row.english ? row.english : row.chinese);
+            const QVariant value = object->property(row.property);
+            if (QLatin1String(row.property) == QLatin1String("shortcut"))
+                EXPECT_EQ(value.value<QKeySequence>(), QKeySequence(expected));
+            else
+                EXPECT_EQ(value.toString(), expected);
+        }
+    };
+    check(false);
+    LanguageSwitcher().applyEnglish();
+    EXPECT_EQ(g_bEnglish, 1);
+    check(true);
+    EXPECT_EQ(w->ui->action_delete->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(w->toolbox_dock->windowTitle(), QStringLiteral("ToolBar"));
+    EXPECT_EQ(w->align_menu->title(), QStringLiteral("Align"));
+    EXPECT_EQ(w->layer_menu->actions().at(3)->text(), QStringLiteral("Send Behind"));
+    LanguageSwitcher().applyChinese();
+    EXPECT_EQ(g_bEnglish, 0);
+    check(false);
+    EXPECT_EQ(w->ui->action_delete->text(), u("删除"));
+    EXPECT_EQ(w->align_menu->title(), u("对齐"));
+    // The form leaves the window title empty; the window sets it again where it needs it.
+    EXPECT_TRUE(w->windowTitle().isEmpty());
+}
+
+TEST_F(MainWindowTest, EnglishAtStartChecksTheEnglishAction)
+{
+    g_bEnglish = 1;
+    MainWindow *w = build();
+    EXPECT_TRUE(w->ui->action_english->isChecked());
+    EXPECT_FALSE(w->ui->action_chinese->isChecked());
+    EXPECT_EQ(w->ui->action_new_pro->text(), QStringLiteral("New Project(&N)"));
+    EXPECT_EQ(w->ui->menu_2->title(), QStringLiteral("Language(&L)"));
+    EXPECT_EQ(w->ui->action_chinese->text(), QStringLiteral("Chinese"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI"));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoFollowTheStackAndKeepTheirWords)
+{
+    MainWindow *w = build();
+    EXPECT_EQ(w->m_undoAction->objectName(), QStringLiteral("action_undo"));
+    EXPECT_EQ(w->m_redoAction->objectName(), QStringLiteral("action_redo"));
+    EXPECT_EQ(w->m_undoAction->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    EXPECT_FALSE(w->m_undoAction->isEnabled());
+    EXPECT_EQ(w->m_undoAction->iconText(), u("\n撤销"));
+
+    w->undo_stack->push(new QUndoCommand(QStringLiteral("Move items")));
+    EXPECT_TRUE(w->m_undoAction->isEnabled());
+    EXPECT_FALSE(w->m_redoAction->isEnabled());
+    EXPECT_EQ(w->m_undoAction->text(), u("撤销"));
+    EXPECT_EQ(w->m_undoAction->iconText(), u("撤销"));
+    w->undo_stack->undo();
+    EXPECT_TRUE(w->m_redoAction->isEnabled());
+    EXPECT_EQ(w->m_redoAction->text(), u("恢复"));
+
+    w->ui->action_chinese->setChecked(false);
+    w->undo_stack->redo();
+    EXPECT_EQ(w->m_undoAction->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(w->m_redoAction->text(), QStringLiteral("Redo"));
+}
