@@ -6,9 +6,11 @@
 #include "language.h"
 #include "languageswitcher.h"
 #include "minilzo.h"
+#include "modelcatalog.h"
 #include "mydockwidget.h"
 #include "mytreewidget.h"
 #include "plcaddr.h"
+#include "serialdrivercatalog.h"
 #include "sysparameter.h"
 // The drawing scene comes with its own part of the editor; until it is there no scene can exist,
 // and the scene walks below see none.
@@ -201,6 +203,7 @@ MainWindow::MainWindow(QWidget *parent)
     Q_INIT_RESOURCE(mainwindow);
 
     ui = new Ui_MainWindow;
+    model_params = ModelCatalog::instance().paramMap();
     undo_stack = new QUndoStack(this);
     screen_tabs = new QTabWidget;
     screen_tabs->setMaximumHeight(20);
@@ -248,6 +251,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("compile")));
     geometry_idle = true;
+    serial_drivers = loadSerialDriverCatalog();
+    serial_maker_labels = loadSerialMakerLabels();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
 }
 
@@ -601,6 +606,11 @@ void MainWindow::setModified()
 void MainWindow::emitInformation(QString text, MSG_TYPE type)
 {
     emit SignalInformation(text, type);
+}
+
+ModelParam MainWindow::getModelInfo(const QString &name)
+{
+    return model_params.value(name);
 }
 
 QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevelOnly) const

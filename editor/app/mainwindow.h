@@ -1,7 +1,9 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "modelparam.h"
 #include "msgtype.h"
+#include "serialdriverinfo.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -81,6 +83,9 @@ public:
     void setModified();
     // Hands a line to the output pane from any thread.
     void emitInformation(QString text, MSG_TYPE type);
+    // The catalogue record of a panel model (exact name); the all-empty record for a name the
+    // catalogue does not hold.
+    ModelParam getModelInfo(const QString &name);
     // Item ids: the largest id of the drawn items of every scene plus 1 (0 for none), and the
     // reservation of an id (see the implementation for the rules of -1).
     int newItemId();
@@ -160,6 +165,8 @@ public:
     QGraphicsItem *pending_item = nullptr;
 
     // Lookup tables.
+    QMap<QString, ModelParam> model_params;
+    QVector<SerialMakerEntry> serial_drivers;
     QMap<QString, QString> serial_maker_labels;
     QList<int> used_item_ids;
     QString last_file_dir = QStringLiteral("c:\\");

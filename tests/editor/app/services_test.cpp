@@ -376,3 +376,29 @@ TEST(HelpViewer, StartsTheConfiguredViewerWithFileAndPage)
     QCoreApplication::setOrganizationName(QString());
     QDir::setCurrent(old);
 }
+
+TEST(ModelLookup, TheCatalogueRecordOfAModelByItsExactName)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile catalogue(dir.filePath(QStringLiteral("EAmodelInfo.dat")));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EKModel>\n"
+                    "  <Model name=\"EK070A\">\n    <Device>7001</Device>\n    <USB>1</USB>\n"
+                    "    <offlineExe>Simulation_800x480</offlineExe>\n  </Model>\n</EKModel>\n");
+    catalogue.close();
+    {
+        MainWindow window;
+        const ModelParam found = window.getModelInfo(QStringLiteral("EK070A"));
+        EXPECT_EQ(found.Device, 7001);
+        EXPECT_EQ(found.USB, 1);
+        EXPECT_EQ(found.offlineExe, QStringLiteral("Simulation_800x480"));
+        for (const char *name : {"ek070a", "", "EK070"}) {
+            const ModelParam none = window.getModelInfo(QString::fromLatin1(name));
+            EXPECT_EQ(none.Device, 0) << name;
+            EXPECT_TRUE(none.offlineExe.isEmpty()) << name;
+        }
+    }
+    QDir::setCurrent(old);
+}
