@@ -187,7 +187,7 @@ void ModelCatalog::ensureDescLoaded()
         m_descLoaded = loadModelDescFile();
 }
 
-QMap<QString, ModelParam> &ModelCatalog::paramMap()
+const QMap<QString, ModelParam> &ModelCatalog::paramMap()
 {
     loadModelParamFile();
     return m_paramMap;

@@ -26,10 +26,11 @@ public:
     // The program uses instance(); a catalogue of its own starts empty and loads nothing.
     ModelCatalog() = default;
 
-    // The description map as it stands; loads nothing.
-    QMap<QString, ModelDesc> &descMap() { return m_descMap; }
+    // The description map as it stands; loads nothing. A name it lacks gives a default record
+    // through value().
+    const QMap<QString, ModelDesc> &descMap() const { return m_descMap; }
     // The parameter map, after reading the parameter file (again).
-    QMap<QString, ModelParam> &paramMap();
+    const QMap<QString, ModelParam> &paramMap();
 
     // Each reads one catalogue file into its map; true when the whole file was read. A file
     // that cannot be opened changes nothing; a broken one keeps the models read before the

@@ -115,10 +115,10 @@ TEST_F(CatalogueFolder, ParameterNumbersReadInTheirBaseAndFailedConversionsGiveZ
     EXPECT_EQ(p.HzFile, QStringLiteral("HZ.bin"));
     EXPECT_TRUE(p.startScreen.isEmpty());
 
-    // Reading the file again adds nothing and replaces nothing.
-    catalog.paramMap()[QStringLiteral("P")].USB = 7;
+    // Reading the file again replaces nothing: the first record read keeps the name.
+    write(QStringLiteral("EAmodelInfo.dat"), catalogue("EKModel", "<Model name=\"P\"><USB>7</USB></Model>"));
     EXPECT_EQ(catalog.paramMap().size(), 1);
-    EXPECT_EQ(catalog.paramMap().value(QStringLiteral("P")).USB, 7);
+    EXPECT_EQ(catalog.paramMap().value(QStringLiteral("P")).USB, 2);
 }
 
 TEST_F(CatalogueFolder, MissingAndBrokenFilesKeepWhatWasReadBefore)
