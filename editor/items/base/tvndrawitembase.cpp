@@ -1,9 +1,18 @@
 #include "tvndrawitembase.h"
 
-#include <QGraphicsItem>
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QPen>
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
+
+#include <utility>
+
+#include "itemtypeid.h"
+#include "tvndrawlockrect.h"
+#include "tvndrawtackerrect.h"
 
 TvnDrawItemBase::TvnDrawItemBase()
     : m_endMarkType(0), m_lockMark(nullptr), m_bHandlesEnabled(true), m_bEditMode(false),
@@ -13,8 +22,8 @@ TvnDrawItemBase::TvnDrawItemBase()
 
 TvnDrawItemBase::~TvnDrawItemBase()
 {
-    delete m_lockMark;
-    m_lockMark = nullptr;
+    // A mark that the scene destroyed first has already cleared the pointer.
+    removeLockMark();
 }
 
 int TvnDrawItemBase::handleCount() const
@@ -155,13 +164,107 @@ void TvnDrawItemBase::drawHandles(QGraphicsItem *item, QPainter *painter,
     Q_UNUSED(option);
     if (!item || !painter)
         return;
-    const QRectF r = item->boundingRect();
     painter->save();
-    painter->setPen(QPen(Qt::black, 0));
-    painter->setBrush(m_bEditMode ? Qt::black : Qt::white);
-    for (int n = 1; n <= handleCount(); ++n)
-        painter->drawRect(handleRect(n, r));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(item->boundingRect().adjusted(0.5, 0.5, -0.5, -0.5));
     painter->restore();
+}
+
+void TvnDrawItemBase::createHandles(int kind, QGraphicsScene *scene, const QRectF &frame)
+{
+    if (!scene || !m_bHandlesEnabled)
+        return;
+    m_handles.clear();
+    if (kind != 1 && kind != 2)
+        return;
+    const int count = handleCount();
+    for (int n = 1; n <= count; ++n) {
+        auto *handle = new TvnDrawTackerRect(handlePoint(n, frame), nullptr);
+        scene->addItem(handle);
+        m_handles.append(handle);
+    }
+}
+
+void TvnDrawItemBase::updateHandles(const QRectF &frame, QGraphicsScene *scene)
+{
+    if (!m_bHandlesEnabled)
+        return;
+    if (m_handles.isEmpty()) {
+        createHandles(1, scene, frame);
+        return;
+    }
+    // The list holds handleCount() entries once built; a shorter one is walked as far as it goes.
+    const int count = qMin(handleCount(), int(m_handles.size()));
+    for (int n = 1; n <= count; ++n) {
+        QGraphicsItem *item = m_handles.at(n - 1);
+        auto *h = dynamic_cast<QAbstractGraphicsShapeItem *>(item);
+        if (!h)
+            continue;
+        const QPointF p = handlePoint(n, frame);
+        if (auto *r = dynamic_cast<QGraphicsRectItem *>(item))
+            r->setRect(p.x() - 3, p.y() - 3, 5, 5);
+        QBrush brush = h->brush();
+        QPen pen = h->pen();
+        if (m_bEditMode) {
+            if (brush.color() != QColor(Qt::black)) {
+                brush.setColor(Qt::black);
+                pen.setColor(Qt::white);
+                h->setBrush(brush);
+                h->setPen(pen);
+            }
+        } else if (brush.color() != QColor(Qt::green)) {
+            pen.setColor(Qt::black);
+            brush.setColor(Qt::white);
+            h->setBrush(brush);
+            h->setPen(pen);
+        }
+    }
+}
+
+void TvnDrawItemBase::setHandlesVisible(bool visible)
+{
+    for (QGraphicsItem *h : std::as_const(m_handles))
+        if (h)
+            h->setVisible(visible);
+}
+
+void TvnDrawItemBase::moveHandlesBy(const QPointF &offset)
+{
+    for (QGraphicsItem *h : std::as_const(m_handles))
+        if (h)
+            h->moveBy(offset.x(), offset.y());
+}
+
+void TvnDrawItemBase::removeLockMark()
+{
+    if (!m_lockMark)
+        return;
+    if (m_lockMark->scene())
+        m_lockMark->scene()->removeItem(m_lockMark);
+    if (m_lockMark->type() == LockRectType)
+        static_cast<TvnDrawLockRect *>(m_lockMark)->m_owner = nullptr;
+    delete m_lockMark;
+    m_lockMark = nullptr;
+}
+
+void TvnDrawItemBase::showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show)
+{
+    if (!m_bHandlesEnabled || !m_bLockMarkEnabled)
+        return;
+    if (!show) {
+        removeLockMark();
+        return;
+    }
+    if (m_lockMark) {
+        m_lockMark->setPos(pos);
+        return;
+    }
+    auto *mark = new TvnDrawLockRect(pos, QString::fromLatin1(TvnDrawLockRect::c_lockPicture), nullptr);
+    mark->m_owner = this;
+    m_lockMark = mark;
+    if (scene)
+        scene->addItem(mark);
 }
 
 int TvnDrawItemBase::normalizeRect(QRectF &r)

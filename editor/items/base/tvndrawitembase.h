@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QPainter;
 class QStyleOptionGraphicsItem;
 
@@ -35,9 +36,26 @@ public:
     // The hit square of handle n: 5 units wide, its top-left corner 3 units left of and above
     // the handle's point.
     QRectF handleRect(int n, const QRectF &r) const;
-    // Paints the selection marks of a selected item at its handle points.
+    // The selected-state step of every shape's paint. The handle items alone show a selection,
+    // so this only stands where the framework would draw its dashed frame and paints nothing.
     void drawHandles(QGraphicsItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option) const;
     void setLockMarkEnabled(bool enabled) { m_bLockMarkEnabled = enabled; }
+
+    // Handle items: separate top-level items of the scene, placed in scene coordinates.
+    // Replaces the handle list by a new one: for kind 1 or 2 one resize handle per handle point
+    // of frame, each added to the scene. Nothing without a scene or with handles disabled.
+    void createHandles(int kind, QGraphicsScene *scene, const QRectF &frame);
+    // Builds the handles when there are none, else moves handle n to handle point n of frame and
+    // colours it: black with a white outline on the reference item (edit flag), white with a
+    // black outline otherwise; green point handles keep their fill.
+    void updateHandles(const QRectF &frame, QGraphicsScene *scene);
+    void setHandlesVisible(bool visible);
+    void moveHandlesBy(const QPointF &offset);
+    // Shows the lock mark with its top-left corner at pos (created on first use), or takes it
+    // away; nothing while handles or the lock mark are disabled.
+    void showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show);
+    // Takes the lock mark out of its scene and destroys it, whatever the flags.
+    void removeLockMark();
 
     // Makes the width and height non-negative; 0x01 when the width was negative, 0x10 for
     // the height.

@@ -1,0 +1,30 @@
+#ifndef ADDITEMTOSCENCE_H
+#define ADDITEMTOSCENCE_H
+
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class TvnDrawScene;
+
+// The undo step of one new item that a drawing tool or a placement put on a scene. Pushed after
+// the item is on the scene with ignoreRedo set, so the push's redo only marks the project
+// changed; undo takes the item out (keeping it), every later redo puts it back on top.
+class addItemToScence : public QUndoCommand
+{
+public:
+    addItemToScence(TvnDrawScene *scene, QGraphicsItem *item, bool ignoreRedo);
+    ~addItemToScence() override;
+
+    void undo() override;
+    void redo() override;
+
+    TvnDrawScene *m_scene;
+    QGraphicsItem *m_item;
+    bool m_ignoreRedo;
+};
+
+// Puts the handle items of an item back into the scene after the item itself was put back;
+// handles keep their own z. Drawn types only (the Basic twins too); nothing for other items.
+void addHandlesToScene(TvnDrawScene *scene, QGraphicsItem *item);
+
+#endif

@@ -1,0 +1,3 @@
+#include "mainwindowservices.h"
+
+MainWindowServices *g_mainServices = nullptr;

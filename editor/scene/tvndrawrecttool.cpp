@@ -1,0 +1,26 @@
+#include "tvndrawrecttool.h"
+
+#include "qrectbasicitem.h"
+#include "tvndrawscene.h"
+
+void TvnDrawRectTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
+{
+    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    beginRelease(scene);
+    QGraphicsItem *item = s ? createItem(s->m_pressPos, s) : nullptr;
+    endRelease(scene, item);
+}
+
+QRectBasicItem *TvnDrawRectTool::createItem(const QPointF &pressPos, TvnDrawScene *scene)
+{
+    const Drag drag = dragOf(scene);
+    QRectF r(pressPos, QSizeF(100, 100));
+    r.setLeft(drag.rect.left());
+    r.setTop(drag.rect.top());
+    if (drag.sized)
+        r = drag.rect;
+    auto *item = new QRectBasicItem(r, nullptr);
+    registerNewItem(scene, item, item);
+    finishBoxItem(scene, item, item, item->sceneBoundingRect());
+    return item;
+}

@@ -1,0 +1,153 @@
+#ifndef TVNDRAWSCENE_H
+#define TVNDRAWSCENE_H
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
+
+class QTimer;
+class TvnDrawItemBase;
+
+// The move asked of TvnDrawScene::changeZOrder. Other values reorder nothing but renumber.
+enum ZOrderMove { ZToBottom = 1, ZOneDown = 2, ZOneUp = 3, ZToTop = 4 };
+
+// The drawing surface of one screen, pop-up window or custom keyboard: its document properties,
+// the editing state that the mouse and keyboard handlers share between press, move and release,
+// and the item registry through which every part of the editor adds, removes, lists and stacks
+// items so that resize handles and lock marks stay consistent.
+class TvnDrawScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit TvnDrawScene(QObject *parent = nullptr);
+    ~TvnDrawScene() override;
+
+    // The drawable part of an item: for the drawn type ids only (rectangles to Basic arcs,
+    // composites included, the picture item not), null for every other item.
+    static TvnDrawItemBase *drawBase(QGraphicsItem *item);
+    static bool isDrawableType(int type);
+    // The item's top-most ancestor; null for null.
+    static QGraphicsItem *topParentItem(QGraphicsItem *item);
+
+    void setPageRect(qreal x, qreal y, qreal w, qreal h);
+
+    // Items without a parent, topmost first, leaving out resize handles and lock marks.
+    QList<QGraphicsItem *> TopItems() const;
+    // The z of the topmost top item, 0 without one.
+    double highestZ() const;
+    // Adds the item; z -1 puts it on top (the highest z, the item itself counted, plus 1, kept
+    // in m_topZ), any other z is given unchanged. Handles and lock marks keep their own z.
+    void addItemEx(QGraphicsItem *item, double z);
+    // Removes the item with its handles and lock mark; nothing is deleted but the lock mark,
+    // which the item owns. A null item is ignored.
+    void removeItemEx(QGraphicsItem *item);
+    // Brings the handles and lock marks of m_topItems up to date; unless keep, unselected items
+    // lose their edit flag and handle visibility follows the selection.
+    void refreshHandles(bool keep);
+    void refreshHandlePositions() { refreshHandles(true); }
+    void setItemEditFlag(QGraphicsItem *item, bool flag);
+    bool itemEditFlag(QGraphicsItem *item) const;
+    void resetPressState();
+
+    // The selected item when exactly one is selected, else null.
+    QGraphicsItem *singleSelectedItem() const;
+    // Restacks the item among the top items and renumbers them n .. 1, topmost first.
+    void changeZOrder(QGraphicsItem *item, int move);
+
+    // Editing state shared by the handlers and the tools (public: the tools and the main
+    // window read and write it).
+    QVector<qreal> m_pressOffsets;
+    bool m_bPressed;
+    bool m_bPictureDirty;
+    QImage m_picture;
+    QVector<qint32> m_saveListA;
+    QVector<qint32> m_saveListB;
+    QString m_sName;
+    QString m_sNumber;
+    qint8 m_kind;
+    QString m_sPicturePath;
+    QColor m_backColor;
+    QColor m_frontColor;
+    int m_nBackMode;
+    int m_nPattern;
+    bool m_bSpareFlag;
+    bool m_bCloseButton;
+    bool m_bLogoScreen;
+    int m_nSpare1;
+    int m_nSpare2;
+    int m_nSpare3;
+    bool m_bCentered;
+    bool m_bSpareWindowFlag;
+    QPoint m_windowPos;
+    QRectF m_pageRect;
+    QGraphicsItem *m_editPressedItem;
+    QPointF m_editOldTopLeft;
+    QPointF m_editPressPos;
+    QPointF m_editReleasePos;
+    QPainterPath m_editOldPath;
+    QPainterPath m_editNewPath;
+    QPolygonF m_editOldPolygon;
+    QPolygonF m_editNewPolygon;
+    QSizeF m_editOldSize;
+    QList<QGraphicsItem *> m_editItems;
+    QList<QGraphicsItem *> m_guideItems;
+    QList<QPointF> m_editOldPositions;
+    QList<QPointF> m_editNewPositions;
+    QList<QRectF> m_tableOldGeometry;
+    bool m_bCtrlDragCopy;
+    QPointF m_pressScreenPos;
+    QPointF m_pressPos;
+    QPointF m_releasePos;
+    QPointF m_lastPos;
+    QPointF m_curPos;
+    QPointF m_moveStartPos;
+    QTimer *m_pressTimer;
+    QList<QGraphicsItem *> m_pasteSources;
+    QList<QGraphicsItem *> m_pasteItems;
+    bool m_bPastePlacing;
+    double m_topZ;
+    QVector<QGraphicsItem *> m_topItems;
+
+signals:
+    void itemsMoved(TvnDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemDrag(TvnDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonDrag(TvnDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
+    void key_paste(QGraphicsItem *source, QGraphicsItem *copy);
+    void DoubleClickItem(QGraphicsItem *item);
+    void SingleClickItem();
+
+public slots:
+    // Rebuilds m_topItems and refreshes the handles for the new selection.
+    void selItemsChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    // The brush of the colour or pattern background; false when the index sets none.
+    bool patternBrush(QBrush &brush) const;
+    // Ends a placement (mode 32): back to the select tool, arrow cursor, no rubber band.
+    void endPlacement();
+};
+
+// The dashed frame named "BOUNDRECT" around a multiple selection, from the press that makes it
+// to the release that removes it; null otherwise.
+extern QGraphicsItem *g_boundRectItem;
+
+#endif

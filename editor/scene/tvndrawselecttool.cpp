@@ -1,0 +1,5 @@
+#include "tvndrawselecttool.h"
+
+void TvnDrawSelectTool::mouseReleaseEvent(QGraphicsScene *, QGraphicsSceneMouseEvent *)
+{
+}
