@@ -1,0 +1,116 @@
+// The numeric resize of ItemModifier: one item, of any kind, to a new width or height.
+
+#include "itemmodifier.h"
+
+#include <QGraphicsSvgItem>
+
+#include "graphicsmultipathitem.h"
+#include "graphicspathitemext.h"
+#include "groupresize.h"
+#include "itemtypeid.h"
+#include "qarcitem.h"
+#include "qelipseitem.h"
+#include "qitemgroup.h"
+#include "qpixmapitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
+#include "qsimpletextitem.h"
+
+void ItemModifier::setHeight(double height)
+{
+    resizeBy(height, true);
+}
+
+void ItemModifier::setWidth(double width)
+{
+    resizeBy(width, false);
+}
+
+void ItemModifier::resizeBy(double requested, bool height)
+{
+    // No caller asks for less than 1; a size of 0 or less (or not a number) would fold the
+    // item up or turn it inside out, so it is refused.
+    if (!m_item || !(requested > 0))
+        return;
+    const QRectF R = m_item->sceneBoundingRect();
+    const double current = height ? R.height() : R.width();
+    if (!(current > 0))
+        return;
+    const double f = requested / current;
+    const double sx = height ? 1.0 : f;
+    const double sy = height ? f : 1.0;
+    // Rectangle-like shapes receive the item-coordinate bounds of R scaled about its top-left
+    // corner.
+    const QRectF scaledRect = m_item->mapRectFromScene(QRectF(R.x(), R.y(), R.width() * sx, R.height() * sy));
+
+    switch (m_item->type()) {
+    case LineItemType:
+    case LineBasicItemType:
+    case FoldLineItemType:
+    case FoldLineBasicItemType:
+    case FreeLineItemType:
+    case FreeLineBasicItemType:
+        if (auto *line = dynamic_cast<GraphicsPathItemExt *>(m_item))
+            scalePathItem(line, 1, R, sx, sy);
+        break;
+    case LineCircleItemType:
+    case LineCircleBasicItemType:
+        if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(m_item))
+            scaleCurveLine(curve, 1, R, sx, sy);
+        break;
+    case PolygonItemType:
+    case PolygonBasicItemType:
+        if (auto *polygon = dynamic_cast<QPolygonItem *>(m_item))
+            scalePolygonItem(polygon, 1, R, sx, sy);
+        break;
+    case RectItemType:
+    case RectBasicItemType:
+        if (auto *rect = dynamic_cast<QRectItem *>(m_item))
+            rect->setRectKeepPen(scaledRect);
+        break;
+    case ElipseItemType:
+    case ElipseBasicItemType:
+        if (auto *ellipse = dynamic_cast<QElipseItem *>(m_item))
+            ellipse->setRect(scaledRect);
+        break;
+    case RoundedRectType:
+    case RoundedRectBasicType:
+        // Both twins take the rectangle route, so that the outline ends exactly at the requested
+        // size; giving the plain one its height from the origin would leave it a pen width taller.
+        if (auto *rounded = dynamic_cast<QRoundedRect *>(m_item))
+            rounded->setRectKeepPen(scaledRect);
+        break;
+    case ArcItemType:
+    case ArcBasicItemType:
+        if (auto *arc = dynamic_cast<QArcItem *>(m_item)) {
+            if (height)
+                arc->setHeight(f * R.height());
+            else
+                arc->setWidth(f * R.width());
+        }
+        break;
+    case SimpleTextItemType:
+        if (auto *text = dynamic_cast<QSimpleTextItem *>(m_item)) {
+            if (height)
+                text->setHeight(int(f * R.height()));
+            else
+                text->setWidth(int(f * R.width()));
+        }
+        break;
+    case PixmapItemType:
+        // A picture takes the requested value itself and moves to R's top-left corner.
+        if (auto *picture = dynamic_cast<QPixmapItem *>(m_item))
+            picture->setRect(height ? QRectF(R.x(), R.y(), R.width(), requested)
+                                    : QRectF(R.x(), R.y(), requested, R.height()));
+        break;
+    case QGraphicsSvgItem::Type:
+        m_item->setTransform(QTransform::fromScale(sx, sy), true);
+        break;
+    case ItemGroupType:
+        resizeItemGroup(dynamic_cast<QItemGroup *>(m_item), R, sx, sy, 5);
+        break;
+    default:
+        break;
+    }
+}
