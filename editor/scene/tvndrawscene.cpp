@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 #include <QtMath>
 
@@ -123,9 +124,12 @@ void TvnDrawScene::removeItemEx(QGraphicsItem *item)
 
 void TvnDrawScene::refreshHandles(bool keep)
 {
+    // The snapshot may hold items deleted since it was taken: only those still here are looked at.
+    const QList<QGraphicsItem *> present = items();
+    const QSet<QGraphicsItem *> live(present.cbegin(), present.cend());
     const QVector<QGraphicsItem *> top = m_topItems;
     for (QGraphicsItem *item : top) {
-        if (item->scene() != this)
+        if (!live.contains(item))
             continue;
         const bool selected = item->isSelected();
         const bool locked = !(item->flags() & QGraphicsItem::ItemIsMovable);

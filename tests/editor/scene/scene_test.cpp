@@ -110,6 +110,9 @@ TEST(SceneRegistry, HandleRefreshFollowsSelectionAndKeepsVisibility)
 
     scene.clearSelection();
     EXPECT_FALSE(scene.itemEditFlag(a)) << "an unselected item loses the edit flag";
+
+    delete b; // gone behind the registry's back: the next refresh skips it
+    scene.refreshHandles(false);
     QGraphicsSimpleTextItem plain("x");
     scene.setItemEditFlag(&plain, true);
     EXPECT_FALSE(scene.itemEditFlag(&plain));
