@@ -12,12 +12,7 @@
 #include "plcaddr.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
-// The drawing scene comes with its own part of the editor; until it is there no scene can exist,
-// and the scene walks below see none.
-#if __has_include("tvndrawscene.h")
 #include "tvndrawscene.h"
-#define TVN_HAVE_DRAW_SCENE 1
-#endif
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -396,10 +391,8 @@ void MainWindow::HandleRedoUndo()
     m_undoAction->setIconText(undo);
     m_redoAction->setText(redo);
     m_redoAction->setIconText(redo);
-#ifdef TVN_HAVE_DRAW_SCENE
     if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
         scenes[current_scene]->update();
-#endif
 }
 
 void MainWindow::createOutputDock()
@@ -615,14 +608,9 @@ ModelParam MainWindow::getModelInfo(const QString &name)
 
 QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevelOnly) const
 {
-#ifdef TVN_HAVE_DRAW_SCENE
-    if (scene)
-        return topLevelOnly ? scene->TopItems() : scene->items();
-#else
-    Q_UNUSED(scene)
-    Q_UNUSED(topLevelOnly)
-#endif
-    return {};
+    if (!scene)
+        return {};
+    return topLevelOnly ? scene->TopItems() : scene->items();
 }
 
 void MainWindow::rebuildUsedItemIds()

@@ -7,6 +7,7 @@
 #include "plcaddr.h"
 #include "qrectitem.h"
 #include "sysparameter.h"
+#include "tvndrawscene.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -272,6 +273,30 @@ TEST_F(ServicesTest, IdServicesOfAWindowWithoutScenes)
     EXPECT_TRUE(window->reserveItemId(3, true));
     EXPECT_FALSE(window->reserveItemId(3, true));
     EXPECT_TRUE(window->reserveItemId(3, false)); // rebuilt from the (empty) scenes first
+}
+
+TEST_F(ServicesTest, IdAndLabelServicesWalkEveryScene)
+{
+    TvnDrawScene first, second, empty;
+    auto *a = new QRectItem;
+    auto *b = new QRectItem;
+    auto *c = new QRectItem;
+    a->m_itemId = 0;
+    b->m_itemId = 5;
+    c->m_itemId = 2;
+    first.addItem(a);
+    first.addItem(b);
+    second.addItem(c);
+    second.addItem(labelled(QStringLiteral("SB0000")));
+    first.addItem(labelled(QStringLiteral("SB0001")));
+    window->scenes = {&empty, &first, &second};
+    EXPECT_EQ(window->newItemId(), 6);
+    EXPECT_FALSE(window->reserveItemId(5, false));
+    EXPECT_TRUE(window->reserveItemId(6, false));
+    EXPECT_TRUE(window->reserveItemId(6, false)); // rebuilt from the scenes: 6 is free again
+    QString prefix = QStringLiteral("SB");
+    EXPECT_EQ(window->nextItemLabel(prefix), QStringLiteral("SB0002"));
+    window->scenes.clear();
 }
 
 TEST_F(ServicesTest, ItemRectangle)
