@@ -110,6 +110,8 @@ constexpr int countOf(const PlcRegisterDef (&)[N]) { return int(N); }
 
 const PlcProtocolDef kProtocols[] = {
     {"Tessmar", "Tessmar", "Tessmar", 27, 0, kTessmar, countOf(kTessmar)},
+    // The generic Modbus RTU entry that new projects start with is served by the Tessmar driver.
+    {"MODBUS", "Modbus_RTU", "Tessmar", 27, 0, kTessmar, countOf(kTessmar)},
     {"SORVIK", "Sorvik_XC", "Sorvik", 10, 0, kSorvik, countOf(kSorvik)},
     {"SORVIK", "Sorvik_XCM", "Sorvik", 10, 1, kSorvik, countOf(kSorvik)},
     {"MITSUBISHI", "Rastrel", "Rastrel", 4, 2, kRastrel, countOf(kRastrel)},

@@ -73,14 +73,21 @@ TEST(CommonDll, AgreementTableWithTheDrivers)
 // tests see each area letter that an address can carry.
 TEST(CommonDll, AgreementTableCoversEveryRegister)
 {
-    for (const PlcProtocolDef *protocol : PlcRegisterTable::protocols()) {
+    const std::vector<const PlcProtocolDef *> protocols = PlcRegisterTable::protocols();
+    for (size_t p = 0; p < protocols.size(); ++p) {
+        const PlcProtocolDef *protocol = protocols[p];
+        // A protocol served by the table of one listed before it (Sorvik_XCM, Modbus_RTU) is
+        // covered by that one's rows.
+        bool sharedTable = false;
+        for (size_t q = 0; q < p; ++q)
+            sharedTable = sharedTable || protocols[q]->registers == protocol->registers;
+        if (sharedTable)
+            continue;
         for (int i = 0; i < protocol->registerCount; ++i) {
             bool found = false;
             for (const AddressMapRow &row : kAddressMapRows)
                 found = found || (std::string(row.protocol) == protocol->protocol &&
                                   std::string(row.reg) == protocol->registers[i].name);
-            if (std::string(protocol->protocol) == "Sorvik_XCM")
-                continue; // the same table as Sorvik_XC
             EXPECT_TRUE(found) << protocol->protocol << " " << protocol->registers[i].name;
         }
     }
@@ -94,6 +101,7 @@ TEST(CommonDll, CheckCodesOfTypedRegisters)
         {"quillon", "d0100", 2, 1, "D", "0100"},        // names ignore case, digits stay as typed
         {"Tessmar", "CV5", 2, 1, "CV", "5"},            // the longest name wins over "C"
         {"Tessmar", "C5", 1, 1, "C", "5"},
+        {"Modbus_RTU", "CV5", 2, 1, "CV", "5"},          // the generic entry uses the Tessmar map
         {"Tessmar", "32CV200", 2, 1, "32CV", "200"},
         {"Tessmar", "32CV199", 2, 5, nullptr, nullptr},
         {"Quillon", "D8000", 2, 5, nullptr, nullptr},
