@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 
+#include "commanditems.h"
 #include "mainwindowservices.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
@@ -12,7 +13,11 @@ addItemToScence::addItemToScence(TvnDrawScene *scene, QGraphicsItem *item, bool 
 {
 }
 
-addItemToScence::~addItemToScence() = default;
+addItemToScence::~addItemToScence()
+{
+    if (m_itemOut)
+        CommandItems::dispose(m_item);
+}
 
 void addItemToScence::redo()
 {
@@ -22,6 +27,7 @@ void addItemToScence::redo()
     }
     m_scene->clearSelection();
     m_scene->addItemEx(m_item, -1.0);
+    m_itemOut = false;
     if (g_mainServices) {
         g_mainServices->addItemToTree(m_item);
         g_mainServices->upDatetreeScreenItem();
@@ -42,6 +48,7 @@ void addItemToScence::undo()
         return;
     }
     m_scene->removeItemEx(m_item);
+    m_itemOut = true;
     m_ignoreRedo = false;
     if (g_mainServices) {
         g_mainServices->removeTreeEntriesOfItems(QList<QGraphicsItem *>() << m_item);

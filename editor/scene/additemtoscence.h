@@ -8,7 +8,8 @@ class TvnDrawScene;
 
 // The undo step of one new item that a drawing tool or a placement put on a scene. Pushed after
 // the item is on the scene with ignoreRedo set, so the push's redo only marks the project
-// changed; undo takes the item out (keeping it), every later redo puts it back on top.
+// changed; undo takes the item out (keeping it), every later redo puts it back on top. An
+// item still out when the command is destroyed is freed with it.
 class addItemToScence : public QUndoCommand
 {
 public:
@@ -21,6 +22,9 @@ public:
     TvnDrawScene *m_scene;
     QGraphicsItem *m_item;
     bool m_ignoreRedo;
+
+private:
+    bool m_itemOut = false; // taken out by undo: the command alone holds it
 };
 
 // Puts the handle items of an item back into the scene after the item itself was put back;

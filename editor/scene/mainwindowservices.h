@@ -3,13 +3,24 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include "msgtype.h"
 
+class QComboBox;
 class QGraphicsItem;
 class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ProjectSysData;
+class SysParameter;
 class QUndoStack;
 class TvnDrawScene;
+class MacroLib;
+struct ItemCompileContext;
 
 // The narrow set of main-window services that the scene, the drawing tools and the undo
 // commands call. The main window implements it and sets g_mainServices to itself when it is
@@ -50,6 +61,95 @@ public:
     virtual void removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items) = 0;
     // A line of the output pane.
     virtual void emitInformation(QString text, MSG_TYPE type) = 0;
+
+    // --- What the item, screen, window and recipe commands change besides the scene. The
+    // defaults let a fake that serves only the scene leave them out.
+    // "action_split" (ungroup) becomes enabled.
+    virtual void enableUngroupAction() {}
+    // An item is about to be freed: every pointer the main window keeps into it (output-pane
+    // rows) must go.
+    virtual void itemDeleted(QGraphicsItem *item) { Q_UNUSED(item); }
+    // The scene list (every screen, window and custom keyboard, in project order) and the
+    // tree-entry table (one entry per scene, same order); null without a project.
+    virtual QVector<TvnDrawScene *> *scenes() { return nullptr; }
+    virtual QVector<QTreeWidgetItem *> *sceneTreeEntries() { return nullptr; }
+    virtual int currentScene() const { return 0; }
+    virtual void setCurrentScene(int index) { Q_UNUSED(index); }
+    // The hidden master branch that owns the entries of scene kind 0 (screens), 1 (windows)
+    // or 2 (custom keyboards), the visible copy the project tree shows (none for keyboards),
+    // and the tree itself.
+    virtual QTreeWidgetItem *masterBranch(int kind) { Q_UNUSED(kind); return nullptr; }
+    virtual QTreeWidgetItem *visibleBranch(int kind) { Q_UNUSED(kind); return nullptr; }
+    virtual QTreeWidget *projectTree() { return nullptr; }
+    // Drops slot `index` of the three preview lists where they are longer than that.
+    virtual void removePreviewSlot(int index) { Q_UNUSED(index); }
+    virtual void fixStartScreenAfterDelete() {}
+    virtual void updateScreenSwitchRefs() {}
+    virtual void updateScreenTabs() {}
+    virtual void buildWindowTitle(QString &title, const QString &name) { title = name; }
+    virtual void setMainWindowTitle(const QString &title) { Q_UNUSED(title); }
+    // A message box with one OK button, parented to the main window.
+    virtual void showMessage(const QString &text) { Q_UNUSED(text); }
+    // The project's system parameters and system data (sys_param, project_data); null
+    // without a project.
+    virtual SysParameter *sysParam() { return nullptr; }
+    virtual ProjectSysData *projectData() { return nullptr; }
+    // The recipes branch of the project tree: one entry per recipe group.
+    virtual QTreeWidgetItem *recipeBranch() { return nullptr; }
+
+    // --- What the clipboard, the screen compile and the keyboard fitting use. The defaults
+    // stand for a main window without a project.
+    // Replaces m_pendingItem (the caller frees the one it replaces).
+    virtual void setPendingItem(QGraphicsItem *item) { Q_UNUSED(item); }
+    // Appends to prefix the smallest free four-digit number among the id texts of every
+    // scene's items and returns it (newSceneName).
+    virtual QString nextItemLabel(QString &prefix) { return prefix; }
+    // The project's macro library (m_macroLibs) in project order; null without a project.
+    virtual QVector<MacroLib> *macroLibs() { return nullptr; }
+    // The compile in progress: m_bCompileOk, the links and used-address map of the compile, and
+    // what the picture pass left for the current scene (its compiled-item count and the bytes
+    // of its item pictures).
+    virtual bool compileOk() const { return true; }
+    virtual void setCompileOk(bool ok) { Q_UNUSED(ok); }
+    virtual ItemCompileContext *compileContext() { return nullptr; }
+    virtual int compiledItemCount() const { return 0; }
+    virtual quint32 itemPictureTotal() const { return 0; }
+    // Writes length bytes to path, emptying the file first when truncate is set and appending
+    // otherwise; true only when every byte was written.
+    virtual bool writeBufToFile(const void *data, int length, const QString &path, bool truncate)
+    {
+        Q_UNUSED(data); Q_UNUSED(length); Q_UNUSED(path); Q_UNUSED(truncate);
+        return false;
+    }
+
+    // --- What the scene's keyboard, status display and context menu reach.
+    // The main window itself: the parent of the scene's context menu, whose form actions and
+    // sub-menus the menu finds by their object names ("action_cut", "menu_thing", ...).
+    virtual QWidget *mainWidget() { return nullptr; }
+    // One zoom step in or out of the editor's view.
+    virtual void OnSetZoomEnlarge() {}
+    virtual void OnSetZoomSmall() {}
+    // Opens the property dialog of the item.
+    virtual void SlotItemDBClick(QGraphicsItem *item) { Q_UNUSED(item); }
+    // Property dialogs of the current screen, window and custom keyboard.
+    virtual void newscreen_property() {}
+    virtual void newswindow_property() {}
+    virtual void tree_UserKeyboardproperty() {}
+    // True while one of the status bar's geometry fields has the keyboard focus.
+    virtual bool isGeometryEditFocused() const { return false; }
+    // The status bar's kind label, geometry fields and item count (m_lblItemName, m_editLeft,
+    // m_editTop, m_editWidth, m_editHeight, m_editItemCount) and the state box whose
+    // currentIndexChanged(int) the main window follows; null entries are left out.
+    struct StatusFields {
+        QLabel *itemName = nullptr;
+        QLineEdit *left = nullptr;
+        QLineEdit *top = nullptr;
+        QLineEdit *width = nullptr;
+        QLineEdit *height = nullptr;
+        QLineEdit *itemCount = nullptr;
+        QComboBox *stateCombo = nullptr;
+    };
+    virtual StatusFields statusFields() { return StatusFields(); }
 };
 
 // The main window's services, or null while there is no main window (the scene and the tools

@@ -1,0 +1,25 @@
+#include "deletekeyboardcommand.h"
+
+DeleteKeyBoardCommand::DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
+    : m_edit(2, scene, sceneIndex, treePosition, inEffect)
+{
+    // Made before the main window deletes the scene, it sees the references that the deletion
+    // rewrites and can put them back on undo.
+    if (inEffect)
+        m_edit.saveRefs();
+}
+
+DeleteKeyBoardCommand::~DeleteKeyBoardCommand()
+{
+    m_edit.release(m_edit.m_inEffect);
+}
+
+void DeleteKeyBoardCommand::redo()
+{
+    m_edit.redoDelete();
+}
+
+void DeleteKeyBoardCommand::undo()
+{
+    m_edit.undoDelete();
+}

@@ -1,0 +1,22 @@
+#ifndef DELETESCENECOMMAND_H
+#define DELETESCENECOMMAND_H
+
+#include <QUndoCommand>
+
+#include "scenelistedit.h"
+
+// A screen was deleted from the project: undo puts it back with the jump references and start-screen settings the deletion rewrote, redo deletes it again.
+// Pushed already in effect, so the push only marks the project modified.
+class DeleteSceneCommand : public QUndoCommand
+{
+public:
+    DeleteSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
+    ~DeleteSceneCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    SceneListEdit m_edit;
+};
+
+#endif

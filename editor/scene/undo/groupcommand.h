@@ -1,0 +1,27 @@
+#ifndef GROUPCOMMAND_H
+#define GROUPCOMMAND_H
+
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class QItemGroup;
+class TvnDrawScene;
+
+// Puts the selected items into one new composite, tagged 199 (its parts keep their own
+// project-tree entries). Undo dissolves it; the next redo fills the same composite again.
+class groupCommand : public QUndoCommand
+{
+public:
+    explicit groupCommand(TvnDrawScene *scene);
+    ~groupCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    QList<QGraphicsItem *> m_items;
+    QItemGroup *m_group;
+    TvnDrawScene *m_scene;
+};
+
+#endif

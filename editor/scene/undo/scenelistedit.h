@@ -1,0 +1,53 @@
+#ifndef SCENELISTEDIT_H
+#define SCENELISTEDIT_H
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class QGraphicsItem;
+class QTreeWidgetItem;
+class TvnDrawScene;
+
+// The record and the two bodies shared by the commands that put whole screens, windows and
+// custom keyboards into the project and take them out: the removal and the re-insertion.
+// Kind 0 works on the screens branch and checks the index first, kind 1 on the windows
+// branch, kind 2 on the custom-keyboard branch.
+//
+// A removal rewrites the screen references of the jump buttons and shifts the start-screen
+// settings; the record keeps what it rewrote so that the matching re-insertion puts both back.
+struct SceneListEdit
+{
+    SceneListEdit(int kind, TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
+    // The scene and its tree entry are the record's own while the scene is out of the project.
+    void release(bool sceneOut);
+
+    // Keeps the jump references of the other scenes and the start-screen settings as they are
+    // now. A removal does it itself; a delete command pushed after the main window's own
+    // deletion does it when it is made, before that deletion.
+    void saveRefs();
+    // The two ways round: an add command's redo re-inserts and its undo removes, a delete
+    // command's the other way; either keeps m_inEffect, and a refused removal changes nothing.
+    void redoAdd();
+    void undoAdd();
+    void redoDelete();
+    void undoDelete();
+
+    // false when the checks refused the removal (nothing changed then).
+    bool remove();
+    void reinsert();
+
+    int m_kind;
+    TvnDrawScene *m_scene;
+    int m_sceneIndex;
+    int m_treePosition;
+    bool m_inEffect;
+
+private:
+    QTreeWidgetItem *m_entry = nullptr; // detached entry, kept with its item entries
+    QList<QPair<QGraphicsItem *, QStringList>> m_savedRefs;
+    qint8 m_startRefs[3] = {0, 0, 0};
+    bool m_haveStartRefs = false;
+};
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef ZVALUEDOWNCHANGECOMMAND_H
+#define ZVALUEDOWNCHANGECOMMAND_H
+
+#include <QUndoCommand>
+
+#include "zorderrecord.h"
+
+// Moves the one selected item one place down, past the item just below it, renumbering the top items n .. 1; undo
+// restores the z values recorded when the command was made. Without exactly one selected item
+// both only mark the project modified.
+class zValueDownChangeCommand : public QUndoCommand
+{
+public:
+    explicit zValueDownChangeCommand(TvnDrawScene *scene);
+    ~zValueDownChangeCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    ZOrderRecord m_record;
+};
+
+#endif
