@@ -29,6 +29,8 @@ void addItemToScence::redo()
     m_scene->addItemEx(m_item, -1.0);
     m_itemOut = false;
     if (g_mainServices) {
+        // The tree files the entry under the current scene, which need not be this one.
+        g_mainServices->selectScene(m_scene);
         g_mainServices->addItemToTree(m_item);
         g_mainServices->upDatetreeScreenItem();
     }

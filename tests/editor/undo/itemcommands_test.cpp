@@ -500,6 +500,30 @@ TEST(ItemCommandFaults, DeleteUndoFilesTreeEntriesUnderTheItemsOwnScreen)
     EXPECT_EQ(b.fake.selected, b.scene);
 }
 
+// Items coming back on a redo or an undo get their tree entries under their own screen even
+// while another screen is current.
+TEST(ItemCommandFaults, ItemsPutBackFileTheirTreeEntriesUnderTheirOwnScreen)
+{
+    Bench b;
+    auto *n = b.loose(new QRectItem(QRectF(0, 0, 10, 10), nullptr), "N");
+    b.scene->addItemEx(n, -1.0);
+    b.fake.addItemToTree(n);
+    b.push(new addItemToScence(b.scene, n, true));
+    b.fake.stack.undo();
+    b.fake.selectScene(b.other);
+    b.fake.stack.redo();
+
+    QGraphicsItem *a = b.rect("A", QRectF(20, 0, 10, 10));
+    b.scene->removeItemEx(a);
+    b.fake.removeTreeEntriesOfItems({a});
+    b.push(new cutItemCommand(b.scene, {a}, true));
+    b.fake.selectScene(b.other);
+    b.fake.stack.undo();
+
+    EXPECT_TRUE(b.fake.treeItems.value(b.other).isEmpty());
+    EXPECT_EQ(b.fake.treeItems.value(b.scene), QList<QGraphicsItem *>({n, a}));
+}
+
 class CurveTwins : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CurveTwins, LineCommandRemovesTheDottedGuidesOfBothTwins)
