@@ -267,7 +267,8 @@ TEST_F(ToolTest, UndoAndRedoOfADrawnShape)
     auto *base = TvnDrawScene::drawBase(shape);
     for (QGraphicsItem *h : base->m_handles)
         EXPECT_EQ(h->scene(), &scene) << "the handles came back";
-    EXPECT_EQ(main.log, (QStringList{"OnSingleClickItem", "setModified", "selectScene"}));
+    // The command's own scene is made current first, so the tree files the entry under it.
+    EXPECT_EQ(main.log, (QStringList{"selectScene", "OnSingleClickItem", "setModified", "selectScene"}));
 
     // Clearing the stack destroys the command and leaves the item alone.
     main.stack.clear();
