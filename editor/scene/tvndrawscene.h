@@ -13,7 +13,12 @@
 #include <QSizeF>
 #include <QVector>
 
+#include "msgtype.h"
+#include "screenmacroinfo.h"
+
+class QDataStream;
 class QTimer;
+struct MsgOutPut;
 class TvnDrawItemBase;
 
 // The move asked of TvnDrawScene::changeZOrder. Other values reorder nothing but renumber.
@@ -117,6 +122,56 @@ public:
     double m_topZ;
     QVector<QGraphicsItem *> m_topItems;
 
+    // The macros the panel runs for this screen or window, in list order.
+    QVector<ScreenMacroInfo> m_macros;
+
+    // --- The stored form (tvndrawscene_stream.cpp). The writer may be called from any thread:
+    // off the scene's own thread it has that thread write the run, so the items are never
+    // walked while the user edits them. The readers fill a freshly made scene and stop, with
+    // the stream marked corrupt and sceneLoadError() telling why, at a record they cannot
+    // read; the library reader is called on the scene it fills.
+    static QDataStream &saveScene(QDataStream &out, TvnDrawScene *scene);
+    static QDataStream &loadProjectScene(QDataStream &in, TvnDrawScene *scene);
+    QDataStream &loadScene(QDataStream &in, TvnDrawScene *scene);
+    static QString sceneLoadError();
+
+    // --- Clipboard (tvndrawscene_clipboard.cpp): the selection as "Tolvane_Item" data, and
+    // the pasted copies prepared for placement by the next click.
+    void copyItems();
+    void cutItems();
+    void pasteItems();
+    // One clipboard item of the code, filled from the stream with its z value; null for a
+    // code without a class (the stream is then marked corrupt) or a damaged record.
+    QGraphicsItem *createItemFromStream(QDataStream &in, int code);
+    // A new id text for a copy: the same prefix, the next free number across the project.
+    void renewItemId(QGraphicsItem *item);
+
+    // Flips the one selected line or polygon: direction 1 left to right, 2 top to bottom.
+    void mirrorItems(int direction);
+
+    // --- Compile (tvndrawscene_compile.cpp). A scene holds at most this many records, items
+    // and macros together: its entry counts them in one byte.
+    static constexpr int kMaxSheetRecords = 255;
+    // The top items in compile order: overlapping items by ascending z, then free-standing
+    // ones topmost first. The item pictures are numbered in the same order.
+    QList<QGraphicsItem *> compileOrder();
+    void checkItemsInScreen(int index, int *passOn);
+    void compileItem(QGraphicsItem *item, int index, int *passOn, int number);
+    void collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list);
+    QList<QGraphicsItem *> collidingTopItems(QGraphicsItem *item);
+    bool compileScreens(int index);
+    void compileScreen(int index);
+    void compileWindow(int index);
+
+    // --- Pictures for the compiler (tvndrawscene_render.cpp).
+    bool isSeparateWidget(QGraphicsItem *item);
+    void hideWidgetItems();
+    void showWidgetItems();
+    void setLockMarkHidden(QGraphicsItem *item, bool hide);
+    void isolateItemForRender(QGraphicsItem *item, bool on);
+    // A custom keyboard takes the page of the panel model's size class, its items scaled along.
+    void adaptToScreenSize();
+
 signals:
     void itemsMoved(TvnDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
     void itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
@@ -125,10 +180,14 @@ signals:
     void key_paste(QGraphicsItem *source, QGraphicsItem *copy);
     void DoubleClickItem(QGraphicsItem *item);
     void SingleClickItem();
+    // A line of the output pane, linked to an item (the receiver keeps the link).
+    void Messageout(QString text, MSG_TYPE type, MsgOutPut *link);
 
 public slots:
     // Rebuilds m_topItems and refreshes the handles for the new selection.
     void selItemsChanged();
+    // Makes a clone of the pasted copy the main window's pending item (placement mode 32).
+    void Onkey_paste(QGraphicsItem *copy, QGraphicsItem *source);
 
 protected:
     bool event(QEvent *event) override;
@@ -144,6 +203,7 @@ private:
     bool patternBrush(QBrush &brush) const;
     // Ends a placement (mode 32): back to the select tool, arrow cursor, no rubber band.
     void endPlacement();
+    void compileSheet(int index, bool window);
 };
 
 // The dashed frame named "BOUNDRECT" around a multiple selection, from the press that makes it

@@ -1,0 +1,52 @@
+#ifndef MACROLIB_H
+#define MACROLIB_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "plcaddr.h"
+
+// One address variable of a macro: a C name that stands for an address of the panel.
+class MacroVar
+{
+public:
+    bool operator==(const MacroVar &other) const;
+
+    QString name;
+    PlcAddr addr;
+    qint32 dataType = 0; // 0 bit .. 7 32-bit float
+    qint32 rwMode = 0;   // 0 read, 1 write, 2 read and write
+    qint32 length = 0;
+};
+
+// One macro or function library of the project: its C source, its variables and the outcome
+// of its last build. A plain value; copies are independent.
+class MacroLib
+{
+public:
+    QString code() const { return m_code; }
+    bool setCode(const QString &code);
+    QByteArray md5() const { return m_md5; }
+    void setMd5(const QByteArray &md5) { m_md5 = md5; }
+    bool isCompiled() const { return m_compiled; }
+    // Clearing the flag also forgets the digest of the last build.
+    void setCompiled(bool compiled);
+    QVector<MacroVar> variables() const { return m_vars; }
+    void setVariables(const QVector<MacroVar> &vars) { m_vars = vars; }
+    // Appends the variable unless one of the same name (exact) exists.
+    bool addVariable(const MacroVar &var);
+
+    QString libName;
+    bool isMacro = false;
+    QStringList funcNames;
+
+private:
+    QVector<MacroVar> m_vars;
+    QString m_code;
+    QByteArray m_md5;
+    bool m_compiled = false;
+};
+
+#endif

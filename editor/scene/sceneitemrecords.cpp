@@ -1,0 +1,157 @@
+#include "sceneitemrecords.h"
+
+#include <memory>
+
+#include <QDataStream>
+
+#include "drawnshapeio.h"
+#include "itemkind.h"
+#include "itemtypeid.h"
+#include "language.h"
+#include "qelipseitem.h"
+#include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+
+namespace {
+
+QString g_recordError;
+
+bool isPrimitiveShape(int code)
+{
+    switch (code) {
+    case RectItemType: case ElipseItemType: case LineItemType: case PolygonItemType:
+    case FoldLineItemType: case FreeLineItemType: case SimpleTextItemType: case PixmapItemType:
+    case LineCircleItemType: case RoundedRectType: case ArcItemType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBasicShape(int code)
+{
+    switch (code) {
+    case RectBasicItemType: case ElipseBasicItemType: case LineBasicItemType:
+    case PolygonBasicItemType: case FoldLineBasicItemType: case FreeLineBasicItemType:
+    case LineCircleBasicItemType: case RoundedRectBasicType: case ArcBasicItemType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QGraphicsItem *readShape(QDataStream &in, int code)
+{
+    switch (code) {
+    case RectItemType: { auto *item = new QRectItem(); in >> item; return item; }
+    case ElipseItemType: { auto *item = new QElipseItem(); in >> item; return item; }
+    case LineItemType: { auto *item = new QLineItem(); in >> item; return item; }
+    case SimpleTextItemType: { auto *item = new QSimpleTextItem(); in >> item; return item; }
+    case PixmapItemType: { auto *item = new QPixmapItem(); in >> item; return item; }
+    default: return DrawnShapeIO::read(in, code);
+    }
+}
+
+// The composite items this editor has a class for, by the code they are stored under. The
+// widget families register here as they join the editor.
+QItemGroup *createComposite(int code)
+{
+    switch (code) {
+    case KIND_GROUP:
+    case ItemGroupType: return new QItemGroup();
+    default: return nullptr;
+    }
+}
+
+// The codes a reader leaves out on purpose although the editor has their class.
+bool dropsCode(SceneItemRecords::Reader reader, int code)
+{
+    switch (reader) {
+    case SceneItemRecords::LibraryReader: return isBasicShape(code);
+    case SceneItemRecords::ClipboardReader: return code == ItemGroupType;
+    case SceneItemRecords::ProjectReader: return false;
+    }
+    return false;
+}
+
+SceneItemRecords::Outcome refuse(QDataStream &in, const QString &text)
+{
+    g_recordError = text;
+    in.setStatus(QDataStream::ReadCorruptData);
+    return SceneItemRecords::Refused;
+}
+
+} // namespace
+
+int SceneItemRecords::recordCode(QGraphicsItem *item)
+{
+    if (!item)
+        return -1;
+    const int t = item->type();
+    if (t == ItemGroupType) {
+        auto *group = dynamic_cast<QItemGroup *>(item);
+        return group ? group->getItemKind() : -1;
+    }
+    return isPrimitiveShape(t) || isBasicShape(t) ? t : -1;
+}
+
+bool SceneItemRecords::writeCodeAndData(QDataStream &out, QGraphicsItem *item)
+{
+    const int code = recordCode(item);
+    if (code < 0)
+        return false;
+    switch (item->type()) {
+    case RectItemType: out << qint32(code) << static_cast<QRectItem *>(item); return true;
+    case ElipseItemType: out << qint32(code) << static_cast<QElipseItem *>(item); return true;
+    case LineItemType: out << qint32(code) << static_cast<QLineItem *>(item); return true;
+    case SimpleTextItemType: out << qint32(code) << static_cast<QSimpleTextItem *>(item); return true;
+    case PixmapItemType: out << qint32(code) << static_cast<QPixmapItem *>(item); return true;
+    case ItemGroupType:
+        out << qint32(code);
+        static_cast<QItemGroup *>(item)->save(out);
+        return true;
+    default: return DrawnShapeIO::write(out, item);
+    }
+}
+
+SceneItemRecords::Outcome SceneItemRecords::readItemData(QDataStream &in, int code, Reader reader,
+                                                         QGraphicsItem **item)
+{
+    *item = nullptr;
+    std::unique_ptr<QGraphicsItem> made;
+    if (isPrimitiveShape(code) || isBasicShape(code)) {
+        made.reset(readShape(in, code));
+    } else if (QItemGroup *group = createComposite(code)) {
+        made.reset(group);
+        group->load(in);
+        if (!QItemGroup::loadError().isEmpty())
+            return refuse(in, QItemGroup::loadError());
+    }
+    if (!made || (reader != ProjectReader && code == 27))
+        return refuse(in, pickText("数据中有本软件无法读取的图元(代码 %1)，读取已停止。",
+                                   "The data holds an item of code %1 that this editor cannot read; "
+                                   "reading stopped.")
+                              .arg(code));
+    if (dropsCode(reader, code))
+        return Dropped;
+    *item = made.release();
+    return Created;
+}
+
+QString SceneItemRecords::error()
+{
+    return g_recordError;
+}
+
+void SceneItemRecords::clearError()
+{
+    g_recordError.clear();
+}
+
+void SceneItemRecords::setError(const QString &text)
+{
+    g_recordError = text;
+}

@@ -1,0 +1,406 @@
+// The screen compile's records, the per-screen limits, the item compile order, the picture
+// preparation and the keyboard fitting.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "compilefilenames.h"
+#include "keyboardfitter.h"
+#include "qrectitem.h"
+#include "scenestreamfake.h"
+#include "screenmacrorecord.h"
+#include "sheetparaentry.h"
+#include "tvndrawitembase.h"
+#include "tvndrawscene.h"
+#include "addresscompiler.h"
+#include "language.h"
+#include "msgoutput.h"
+
+namespace {
+
+QByteArray readFile(const char *path)
+{
+    QFile f(QString::fromLatin1(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CompileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkdir(QStringLiteral("compile"));
+        fake.sceneList = {&scene};
+        g_bEnglish = 1;
+        scene.setPageRect(0, 0, 300, 200);
+        scene.m_pageRect = QRectF(0, 0, 300, 200);
+        scene.m_sName = QStringLiteral("Pop");
+        scene.m_sNumber = QStringLiteral("12");
+        fake.sys.options.screenWidth = 800;
+        fake.sys.options.screenHeight = 480;
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous);
+        g_bEnglish = 0;
+    }
+    void addLibrary(const QStringList &names)
+    {
+        for (const QString &n : names) {
+            MacroLib lib;
+            lib.libName = n;
+            lib.isMacro = true;
+            fake.library.append(lib);
+        }
+    }
+    ScreenMacroInfo macro(const QString &name)
+    {
+        ScreenMacroInfo m;
+        m.sMacroName = name;
+        m.nFreq = 25;
+        m.nCount = 3;
+        m.nType = 1;
+        return m;
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    SceneStreamFake fake;
+    TvnDrawScene scene;
+};
+
+// One window's entry, written out from the table of fields.
+TEST_F(CompileTest, WindowEntryAndMacroRecordBytes)
+{
+    scene.m_kind = 1;
+    scene.m_bCentered = true;
+    scene.m_bSpareWindowFlag = true;
+    scene.m_bCloseButton = true;
+    scene.m_sName = QStringLiteral("窗口A");
+    scene.m_macros = {macro("Run")};
+    addLibrary({"Other", "Other2", "Run"});
+    fake.itemCount = 2;
+    fake.pictureTotal = 0x01020304;
+    EXPECT_TRUE(scene.compileScreens(0));
+    EXPECT_TRUE(fake.ok);
+
+    QByteArray entry(60, '\0');
+    entry[0] = 1;  // window
+    entry[1] = 3;  // 2 items + 1 macro
+    entry[2] = 1;  // centred
+    entry[3] = 12; // number
+    entry[4] = 1;
+    entry[5] = 1;
+    const QByteArray name = QByteArray::fromHex("B4B0BFDA41"); // 窗口A in GB2312
+    entry.replace(6, name.size(), name);
+    entry.replace(46, 12, QByteArray::fromHex("2C01" "C800" "FA00" "8C00" "0000"));
+    entry.replace(56, 4, QByteArray::fromHex("04030201"));
+    EXPECT_EQ(readFile(CompileFileNames::SHEETPARA_FILE).toHex(), entry.toHex());
+
+    const QByteArray record = readFile(CompileFileNames::CONTROLPARA_FILE);
+    ASSERT_EQ(record.size(), 640);
+    QByteArray head(68, '\0');
+    head[0] = char(0x7F);
+    head[2] = 2; // library index
+    head[4] = 1; // run mode
+    head[20] = 25;
+    head[24] = 3;
+    // The default address (internal LB0) compiles to link kind 0, area 'B', number 0.
+    head[32] = 0;
+    head[33] = 'B';
+    EXPECT_EQ(record.left(68).toHex(), head.toHex());
+    EXPECT_EQ(record.mid(68), QByteArray(572, '\0'));
+
+    EXPECT_EQ(fake.messages, QStringList({"0:Start Compile window:窗口A", "0:Stop Compile window:窗口A"}));
+}
+
+TEST_F(CompileTest, EntryFieldsByCase)
+{
+    struct Case {
+        int kind;
+        bool centred;
+        QSizeF page;
+        QString number;
+        QString name;
+        int x, y, numberByte;
+        QByteArray nameField;
+    };
+    const QByteArray long45 = QByteArray(45, 'n');
+    const Case cases[] = {
+        {1, true, {300, 200}, "12", "w", 250, 140, 12, "w"},
+        {1, true, {301, 201}, "abc", "w", 249, 139, 0, "w"},
+        {1, false, {700, 400}, "0", "w", 12, 34, 0, "w"},
+        {0, true, {300, 200}, "7", QString::fromLatin1(long45), 0, 0, 7, long45.left(40)},
+        {1, true, {900, 500}, "1", "big", quint16(-50), quint16(-10), 1, "big"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(CompileFileNames::SHEETPARA_FILE);
+        scene.m_kind = qint8(c.kind);
+        scene.m_bCentered = c.centred;
+        scene.m_windowPos = QPoint(12, 34);
+        scene.m_pageRect = QRectF(QPointF(0, 0), c.page);
+        scene.setPageRect(0, 0, c.page.width(), c.page.height());
+        scene.m_sNumber = c.number;
+        scene.m_sName = c.name;
+        scene.compileScreens(0);
+        const QByteArray e = readFile(CompileFileNames::SHEETPARA_FILE);
+        ASSERT_EQ(e.size(), 60);
+        const uchar *p = reinterpret_cast<const uchar *>(e.constData());
+        EXPECT_EQ(p[50] | (p[51] << 8), c.x) << c.kind << c.page.width();
+        EXPECT_EQ(p[52] | (p[53] << 8), c.y);
+        EXPECT_EQ(p[3], c.numberByte);
+        EXPECT_EQ(p[46] | (p[47] << 8), int(c.page.width()));
+        QByteArray field = c.nameField;
+        field.append(QByteArray(40 - field.size(), '\0'));
+        EXPECT_EQ(e.mid(6, 40), field);
+        if (c.kind == 0) {
+            EXPECT_EQ(p[2] + p[4] + p[5], 0);
+        }
+    }
+    // A keyboard compiles nothing and says nothing.
+    QFile::remove(CompileFileNames::SHEETPARA_FILE);
+    fake.messages.clear();
+    scene.m_kind = 2;
+    scene.compileScreens(0);
+    EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(CompileTest, MacrosAreFoundByFirstEqualNameInListOrder)
+{
+    addLibrary({"A", "Dup", "C", "B", "Dup"});
+    scene.m_macros = {macro("B"), macro("A"), macro("Dup")};
+    fake.itemCount = 4;
+    scene.compileScreens(0);
+    const QByteArray records = readFile(CompileFileNames::CONTROLPARA_FILE);
+    ASSERT_EQ(records.size(), 3 * 640);
+    EXPECT_EQ(records.at(2), 3);
+    EXPECT_EQ(records.at(640 + 2), 0);
+    EXPECT_EQ(records.at(1280 + 2), 1);
+    EXPECT_EQ(readFile(CompileFileNames::SHEETPARA_FILE).at(1), 7);
+}
+
+TEST_F(CompileTest, MissingMacrosFailTheSceneWithoutEntry)
+{
+    // An empty library: one message per macro, nothing written.
+    scene.m_macros = {macro("X"), macro("Y")};
+    scene.compileScreens(0);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_EQ(fake.messages.filter(QStringLiteral("2:")).size(), 2);
+    EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+
+    // The second macro is missing: the first one's record stays, there is no entry.
+    fake.ok = true;
+    fake.messages.clear();
+    addLibrary({"X"});
+    scene.compileScreens(0);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_EQ(readFile(CompileFileNames::CONTROLPARA_FILE).size(), 640);
+    EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+    EXPECT_TRUE(fake.messages.contains(QStringLiteral("2:Screen:Pop Y macronot is not exist or compile failed")));
+}
+
+// The entry counts items and macros in one byte, and the number is one byte too.
+TEST_F(CompileTest, PerScreenLimitsAtTheirBoundaries)
+{
+    addLibrary({"M"});
+    struct Case {
+        int items;
+        int macros;
+        QString number;
+        bool ok;
+    };
+    const Case cases[] = {{255, 0, "1", true}, {245, 10, "1", true}, {250, 10, "1", false},
+                          {256, 0, "1", false}, {0, 0, "255", true},  {0, 0, "256", false},
+                          {0, 0, "-1", false}};
+    for (const Case &c : cases) {
+        QFile::remove(CompileFileNames::SHEETPARA_FILE);
+        QFile::remove(CompileFileNames::CONTROLPARA_FILE);
+        fake.ok = true;
+        fake.itemCount = c.items;
+        scene.m_macros = QVector<ScreenMacroInfo>(c.macros, macro("M"));
+        scene.m_sNumber = c.number;
+        scene.compileScreens(0);
+        EXPECT_EQ(fake.ok, c.ok) << c.items << "+" << c.macros << " " << qPrintable(c.number);
+        EXPECT_EQ(QFile::exists(CompileFileNames::SHEETPARA_FILE), c.ok);
+        if (!c.ok) {
+            EXPECT_FALSE(QFile::exists(CompileFileNames::CONTROLPARA_FILE));
+        } else {
+            EXPECT_EQ(uchar(readFile(CompileFileNames::SHEETPARA_FILE).at(1)), c.items + c.macros);
+        }
+    }
+
+    // The item pass refuses the same before any item compiles.
+    QList<QPair<KindItem *, int>> log;
+    for (int i = 0; i < 3; ++i)
+        scene.addItemEx(new KindItem(10, QRectF(i * 20, 0, 10, 10), &log), i + 1);
+    scene.m_macros = QVector<ScreenMacroInfo>(253, macro("M"));
+    fake.ok = true;
+    scene.checkItemsInScreen(0, nullptr);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(CompileTest, FailedWriteIsACompileError)
+{
+    fake.failWrites = true;
+    scene.compileScreens(0);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_EQ(fake.messages.filter(QStringLiteral("2:")).size(), 1);
+}
+
+TEST_F(CompileTest, ItemsCompileInOverlapThenFreeOrder)
+{
+    QList<QPair<KindItem *, int>> log;
+    // A (z 3) overlaps B (z 1), B overlaps C (z 2), A does not touch C; D stands free. A table
+    // (kind 36) takes no number, nor does a plain shape.
+    auto *a = new KindItem(10, QRectF(0, 0, 20, 20), &log);
+    auto *b = new KindItem(12, QRectF(15, 0, 20, 20), &log);
+    auto *c = new KindItem(38, QRectF(30, 0, 20, 20), &log);
+    auto *d = new KindItem(10, QRectF(200, 150, 20, 20), &log);
+    auto *table = new KindItem(36, QRectF(100, 100, 10, 10), &log);
+    scene.addItemEx(a, 3);
+    scene.addItemEx(b, 1);
+    scene.addItemEx(c, 2);
+    scene.addItemEx(d, 4);
+    scene.addItemEx(table, 5);
+    scene.addItemEx(new QRectItem(QRectF(0, 180, 5, 5), nullptr), 6);
+    scene.checkItemsInScreen(0, nullptr);
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log.at(0), qMakePair(b, 0));
+    EXPECT_EQ(log.at(1), qMakePair(c, 1));
+    EXPECT_EQ(log.at(2), qMakePair(a, 2));
+    EXPECT_EQ(log.at(3), qMakePair(d, 3));
+}
+
+TEST_F(CompileTest, StaticTextAndOutOfScreenWarnings)
+{
+    QList<QPair<KindItem *, int>> log;
+    auto *text = new KindItem(28, QRectF(0, 0, 10, 10), &log);
+    scene.addItemEx(text, 1);
+    fake.sys.model.languageCount = 1;
+    scene.checkItemsInScreen(0, nullptr);
+    EXPECT_TRUE(log.isEmpty());
+    text->m_security.showEnabled = true;
+    scene.checkItemsInScreen(0, nullptr);
+    EXPECT_EQ(log.size(), 1);
+
+    QStringList lines;
+    QList<int> links;
+    QObject::connect(&scene, &TvnDrawScene::Messageout, [&](QString line, MSG_TYPE type, MsgOutPut *link) {
+        EXPECT_EQ(type, MSG_NOTICE);
+        lines << line;
+        links << link->sceneIndex;
+        delete link;
+    });
+    struct Case {
+        QRectF rect;
+        bool warns;
+    };
+    // The scene is 300 x 200; the frame child's pen adds nothing to a composite's bounds.
+    const Case cases[] = {{{291, 10, 10, 10}, false}, {{291.5, 10, 10, 10}, true},
+                          {{10, 191.5, 10, 10}, true}, {{-20, -20, 10, 10}, false}};
+    for (const Case &c : cases) {
+        lines.clear();
+        auto *item = new KindItem(10, QRectF(QPointF(0, 0), c.rect.size()));
+        item->setPos(c.rect.topLeft() - item->sceneBoundingRect().topLeft());
+        TvnDrawScene one;
+        one.setPageRect(0, 0, 300, 200);
+        one.m_sName = QStringLiteral("Pop");
+        one.addItemEx(item, 1);
+        QObject::connect(&one, &TvnDrawScene::Messageout, [&](QString line, MSG_TYPE, MsgOutPut *link) {
+            lines << line;
+            links << link->sceneIndex;
+            delete link;
+        });
+        one.checkItemsInScreen(0, nullptr);
+        EXPECT_EQ(!lines.isEmpty(), c.warns) << c.rect.x() << "," << c.rect.y();
+        if (c.warns) {
+            EXPECT_EQ(lines.value(0), QStringLiteral("[Pop]:[Kind10] Out of screen range"));
+            EXPECT_EQ(links.last(), 0); // the first listed scene of that name
+        }
+    }
+}
+
+TEST_F(CompileTest, PicturesLeaveOutSelectionLockMarksAndPanelDrawnItems)
+{
+    auto *sw = new KindItem(10, QRectF(0, 0, 10, 10));
+    auto *scale = new KindItem(31, QRectF(50, 0, 10, 10));
+    auto *picture = new KindItem(15, QRectF(100, 0, 10, 10));
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(sw), static_cast<QGraphicsItem *>(scale),
+                                static_cast<QGraphicsItem *>(picture)}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(item, -1);
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        TvnDrawScene::drawBase(item)->showLockMark(item->sceneBoundingRect().topLeft(), &scene, true);
+    }
+    sw->setSelected(true);
+    QGraphicsItem *scaleMark = TvnDrawScene::drawBase(scale)->m_lockMark;
+    ASSERT_TRUE(scaleMark);
+
+    scene.hideWidgetItems();
+    EXPECT_FALSE(sw->isSelected());
+    EXPECT_FALSE(sw->isVisible());
+    EXPECT_TRUE(scale->isVisible());      // drawn into the background ...
+    EXPECT_FALSE(scaleMark->isVisible()); // ... without its lock mark
+    EXPECT_TRUE(picture->isVisible());    // visibility not bit-controlled: background
+    scene.showWidgetItems();
+    EXPECT_TRUE(sw->isVisible());
+    EXPECT_TRUE(scaleMark->isVisible());
+
+    scene.isolateItemForRender(sw, true);
+    EXPECT_TRUE(sw->isVisible());
+    EXPECT_FALSE(TvnDrawScene::drawBase(sw)->m_lockMark->isVisible());
+    scene.isolateItemForRender(sw, false);
+    EXPECT_TRUE(TvnDrawScene::drawBase(sw)->m_lockMark->isVisible());
+}
+
+TEST_F(CompileTest, KeyboardFitsTheModelsSizeClass)
+{
+    EXPECT_EQ(KeyboardFitter::pageSizeFor("TV043-070"), QSize(260, 180));
+    EXPECT_EQ(KeyboardFitter::pageSizeFor("TV070"), QSize(320, 230));
+    EXPECT_EQ(KeyboardFitter::pageSizeFor("TV7.0"), QSize(320, 230));
+    EXPECT_FALSE(KeyboardFitter::pageSizeFor("TV150").isValid());
+
+    TvnDrawScene keyboard;
+    keyboard.m_kind = 2;
+    keyboard.setPageRect(0, 0, 320, 230);
+    auto *key = new QRectItem(QRectF(0, 0, 32, 23), nullptr);
+    key->setPos(160, 115);
+    key->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    keyboard.addItemEx(key, 1);
+    key->setSelected(true);
+
+    fake.sys.model.modelName = QStringLiteral("TV150"); // no class: untouched, selection included
+    keyboard.adaptToScreenSize();
+    EXPECT_TRUE(key->isSelected());
+    EXPECT_EQ(keyboard.sceneRect(), QRectF(0, 0, 320, 230));
+
+    fake.sys.model.modelName = QStringLiteral("TV070"); // same size: factors 1
+    const QRectF before = key->sceneBoundingRect();
+    keyboard.adaptToScreenSize();
+    EXPECT_EQ(key->sceneBoundingRect(), before);
+    EXPECT_FALSE(key->isSelected());
+
+    fake.sys.model.modelName = QStringLiteral("TV043");
+    keyboard.adaptToScreenSize();
+    EXPECT_EQ(keyboard.sceneRect(), QRectF(0, 0, 260, 180));
+    EXPECT_NEAR(key->sceneBoundingRect().x(), before.x() * 260 / 320, 0.6);
+    EXPECT_NEAR(key->sceneBoundingRect().width(), before.width() * 260 / 320, 0.6);
+
+    // A keyboard without a page gets the page and keeps its items where they are.
+    TvnDrawScene blank;
+    auto *lone = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
+    blank.addItemEx(lone, 1);
+    blank.setPageRect(0, 0, 0, 0);
+    blank.adaptToScreenSize();
+    EXPECT_EQ(blank.sceneRect(), QRectF(0, 0, 260, 180));
+    EXPECT_TRUE(std::isfinite(lone->x()));
+}
+
+} // namespace
