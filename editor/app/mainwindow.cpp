@@ -53,6 +53,7 @@ struct FormWiring {
 };
 const FormWiring kWiring[] = {
     {"action_H", SLOT(LoadProjectHelp())},
+    {"action_new_pro", SLOT(createprodlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -60,7 +61,7 @@ const FormWiring kWiring[] = {
 // brings a command connects it here and takes its sender off this list.
 const char *const kWaitingSenders[] = {
     // project, file and screens
-    "action_new_pro", "action_open_pro", "action_new_screen", "action_save", "action_save_as",
+    "action_open_pro", "action_new_screen", "action_save", "action_save_as",
     "action_quit", "action_upscreen", "action_nextscreen", "action_close", "actionCompress",
     // editing, finding and tables
     "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",

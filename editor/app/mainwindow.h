@@ -13,11 +13,13 @@
 #include <QMap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <cstddef>
 
 class PlcAddr;
+class ProtocolInfo;
 class ProjectInfo;
 class ProjectSysData;
 class SysParameter;
@@ -110,6 +112,23 @@ public:
     // Brings the project-dependent actions, the arrange menus, the screen selector and the tool
     // box dock in line with no_project.
     void arrangeMenus();
+
+    // --- new project and the scenes of new screens ---
+    // The scene of a new screen (appended to scenes) and of the start screen (logo_scene),
+    // sized from the project's panel model and turned to its direction. A model missing from
+    // the catalogue makes no scene and is reported in the output pane; callers compare the
+    // scene count (or logo_scene) to learn it.
+    void newScreenScene();
+    void newLogoScene();
+    void createScene(int orientation, int first, int second);
+    void createLogoView(int orientation, int first, int second);
+    // The screen jumps of the buttons ("SB") and function items ("MF") of every screen and
+    // window follow a screen's new name.
+    void updateScreenSwitchItems(QString &oldName, QString &newName);
+    void replaceScreenNameInList(const QString &oldName, const QString &newName, QStringList &list);
+    // The first device of a new project, from the wizard's choices and the serial driver
+    // catalogue.
+    ProtocolInfo firstProtocolOfNewProject() const;
 
     // The form actions whose commands are not part of the editor yet: they stay disabled and
     // unconnected, and arrangeMenus() leaves them so.
@@ -205,11 +224,22 @@ signals:
     void SignalInformation(QString text, MSG_TYPE type);
 
 public slots:
+    // File > New: settles the open project, runs the new-project wizard and completes the
+    // project it made.
+    void createprodlg();
     void HandleRedoUndo();
     void LoadProjectHelp();
 
 private:
     void connectForm();
+    // New project: the scene size of the project's model and direction (false for a model
+    // missing from the catalogue), the scene itself, the fresh project objects, the discard of
+    // the open project and the steps after the wizard's Done.
+    bool newSceneGeometry(int &orientation, int &first, int &second);
+    TvnDrawScene *makeScene(int orientation, int first, int second);
+    void startFreshProject();
+    void discardProject();
+    void completeNewProject();
     // The window's items of every scene, top-level or all, for the id and label services.
     QList<QGraphicsItem *> sceneItems(TvnDrawScene *scene, bool topLevelOnly) const;
     void rebuildUsedItemIds();

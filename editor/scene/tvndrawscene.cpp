@@ -243,6 +243,8 @@ void TvnDrawScene::selItemsChanged()
         m_topItems.append(item);
     }
     refreshHandles(false);
+    multiStatus();
+    updateGeometryDisplay();
 }
 
 // --- Background ---------------------------------------------------------------------------
@@ -481,30 +483,4 @@ TvnDrawScene::~TvnDrawScene()
         g_boundRectItem = nullptr;
 }
 
-void TvnDrawScene::keyPressEvent(QKeyEvent *event)
-{
-    if (!isActive())
-        return;
-    if (event->key() == Qt::Key_Escape) {
-        if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId))
-            tool->endDrawing(this);
-        else if (g_currentShapeId == 32)
-            endPlacement();
-    }
-    QGraphicsScene::keyPressEvent(event);
-}
-
-bool TvnDrawScene::event(QEvent *event)
-{
-    if (event && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
-                  || event->type() == QEvent::ShortcutOverride)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
-            if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId))
-                tool->endDrawing(this);
-            else if (g_currentShapeId == 32)
-                endPlacement();
-        }
-    }
-    return QGraphicsScene::event(event);
-}
+// The keyboard handlers and the event hook are in tvndrawscene_keys.cpp.

@@ -17,12 +17,26 @@
 #include "screenmacroinfo.h"
 
 class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QLineItem;
+class QMenu;
 class QTimer;
 struct MsgOutPut;
 class TvnDrawItemBase;
 
 // The move asked of TvnDrawScene::changeZOrder. Other values reorder nothing but renumber.
 enum ZOrderMove { ZToBottom = 1, ZOneDown = 2, ZOneUp = 3, ZToTop = 4 };
+
+// One child of a table-like item while one of its grid lines is dragged: the child, the scene
+// left and top edges of its bounding rectangle at the press, and whether the press lies on it
+// (always set for text parts).
+struct GridLineRecord
+{
+    QGraphicsItem *item = nullptr;
+    double sceneLeft = 0;
+    double sceneTop = 0;
+    bool hit = false;
+};
 
 // The drawing surface of one screen, pop-up window or custom keyboard: its document properties,
 // the editing state that the mouse and keyboard handlers share between press, move and release,
@@ -67,6 +81,54 @@ public:
     QGraphicsItem *singleSelectedItem() const;
     // Restacks the item among the top items and renumbers them n .. 1, topmost first.
     void changeZOrder(QGraphicsItem *item, int move);
+
+    // The status bar: kind, position and size of the selection and the item count of the main
+    // window's current scene; nothing while a compile runs or nothing is selected.
+    void updateGeometryDisplay();
+    void showItemGeometry(QGraphicsItem *item);
+    // The right-click menu, built but not run (the caller owns it), and the menu run at the
+    // cursor.
+    QMenu *buildContextMenu();
+    void showContextMenu(QGraphicsSceneMouseEvent *event);
+    // The selected items take the width, height or both of the leftmost selected one; no undo
+    // step is pushed here.
+    void sameWidth();
+    void sameHeight();
+    void sameWidthHeight();
+    // Edge, centre and spacing alignment of the selection, reported through itemsMoved.
+    void setLeftAlign();
+    void setRightAlign();
+    void setTopAlign();
+    void setBottomAlign();
+    void setVCenterAlign();
+    void setHCenterAlign();
+    void setHSpacingAlign();
+    void setVSpacingAlign();
+    // Grid lines of table-like items: the press test (called by the mouse press before the
+    // ordinary press handling), one drag step (called by the mouse move), and the texts that
+    // follow a column or row line.
+    void hitTableGrid();
+    void dragTableGrid();
+    void moveColumnLine(double x, int index, int count);
+    void moveRowLine(double y, int index, int count);
+
+    // The end of a mouse gesture (tvndrawscene_mouse.cpp): compares the geometry recorded at the
+    // press with the geometry now and emits at most one of lineItemDrag, polygonDrag,
+    // itemResize and itemsMoved, naming `scene`; the record is emptied on every path.
+    void emitEditResult(TvnDrawScene *scene, QGraphicsSceneMouseEvent *event);
+
+    // A grid drag, from the press on a line of the one selected table-like item to the release.
+    QGraphicsItem *m_gridItem = nullptr;
+    QRectF m_gridItemRect;
+    bool m_gridItemWasMovable = false;
+    int m_gridDragMode = -1; // 1 column line, 2 row line
+    QLineItem *m_dragLine = nullptr;
+    QVector<GridLineRecord> m_columnLines;
+    QVector<GridLineRecord> m_rowLines;
+    QVector<GridLineRecord> m_gridTexts;
+    QGraphicsItem *m_titleRect = nullptr;
+    QGraphicsItem *m_leadColumnRect = nullptr;
+    QGraphicsItem *m_animMainChild = nullptr;
 
     // Editing state shared by the handlers and the tools (public: the tools and the main
     // window read and write it).
@@ -186,12 +248,18 @@ signals:
 public slots:
     // Rebuilds m_topItems and refreshes the handles for the new selection.
     void selItemsChanged();
+    // Refills the main window's state box with the states of the selected components.
+    void multiStatus();
+    // The property dialog of the one selected item.
+    void Thing_property();
     // Makes a clone of the pasted copy the main window's pending item (placement mode 32).
     void Onkey_paste(QGraphicsItem *copy, QGraphicsItem *source);
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

@@ -956,4 +956,192 @@
         <translation>SameHigh</translation>
     </message>
 </context>
+<context>
+    <name>qNewProDlgEx</name>
+    <message>
+        <source>Dialog</source>
+        <translation>NewPro</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新项目</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>通信连接</source>
+        <translation>Communications Link</translation>
+    </message>
+    <message>
+        <source>启动画面设置</source>
+        <translation>StartScreen Set</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请输入工程的名字</source>
+        <translation>Please enter the name of the project</translation>
+    </message>
+    <message>
+        <source>请输入型号</source>
+        <translation>Please enter model</translation>
+    </message>
+    <message>
+        <source>创建文件出错</source>
+        <translation>creating file Error</translation>
+    </message>
+    <message>
+        <source>请检查路径是否正确或者规范</source>
+        <translation>Please check if the path is correct or standard.</translation>
+    </message>
+    <message>
+        <source>文件已经存在，是否覆盖？</source>
+        <translation>File already exists, is it covered?</translation>
+    </message>
+    <message>
+        <source>不能没有制造商</source>
+        <translation>Cannot be without manufacturer</translation>
+    </message>
+    <message>
+        <source>请填写一个名称</source>
+        <translation>Please fill in a name</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+</context>
+<context>
+    <name>QNewProjectWizard</name>
+    <message>
+        <source>新项目</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>工程属性</source>
+        <translation>Project Property</translation>
+    </message>
+    <message>
+        <source>工程名称：</source>
+        <translation>Project Name：</translation>
+    </message>
+    <message>
+        <source>存储位置：</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>模型参数：</source>
+        <translation>Model Parameters</translation>
+    </message>
+    <message>
+        <source>模型大小：</source>
+        <translation>Model size：</translation>
+    </message>
+    <message>
+        <source>分辨率：</source>
+        <translation>resolution ratio</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>用户存储器：</source>
+        <translation>User Memory</translation>
+    </message>
+    <message>
+        <source>电源供应：</source>
+        <translation>Power Supply</translation>
+    </message>
+    <message>
+        <source>存储空间：</source>
+        <translation>Storage Space</translation>
+    </message>
+</context>
+<context>
+    <name>QNewLinkWizard</name>
+    <message>
+        <source>通信连接</source>
+        <translation>Communications Link</translation>
+    </message>
+    <message>
+        <source>连接编号：</source>
+        <translation>Connection number:</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>Connection Name:</translation>
+    </message>
+    <message>
+        <source>设备服务：</source>
+        <translation>Device Service:</translation>
+    </message>
+    <message>
+        <source>PLC连续地址间隔：</source>
+        <translation>PLC continuous address space:</translation>
+    </message>
+    <message>
+        <source>制造商：</source>
+        <translation>Manufacturers:</translation>
+    </message>
+    <message>
+        <source>系列：</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>连接1</source>
+        <translation>Connect 1</translation>
+    </message>
+</context>
+<context>
+    <name>QNewProStartScreen</name>
+    <message>
+        <source>不需要启动画面</source>
+        <translation>No StartScreen</translation>
+    </message>
+    <message>
+        <source>需要启动画面</source>
+        <translation>Need StartScreen</translation>
+    </message>
+    <message>
+        <source>启动延时时间</source>
+        <translation>Start delay time</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>图片位置</source>
+        <translation>Picture Position:</translation>
+    </message>
+</context>
 </TS>

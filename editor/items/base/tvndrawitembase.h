@@ -32,6 +32,11 @@ public:
     // A new copy without parent and scene, owned by the caller.
     virtual QGraphicsItem *Clone() = 0;
     virtual qreal aspectRatio();
+    // How the text parts of a table-like composite follow its dragged grid lines: by the kind's
+    // own rule, with an extra leading column of row texts, or (a history data display with its
+    // layout option on) with the first column line and the only row line moving fewer texts.
+    enum GridTextLayout { GridTextsPlain = 0, GridTextsLeadingColumn = 1, GridTextsLineOnlyFirst = 2 };
+    virtual int gridTextLayout() const { return GridTextsPlain; }
 
     // The hit square of handle n: 5 units wide, its top-left corner 3 units left of and above
     // the handle's point.

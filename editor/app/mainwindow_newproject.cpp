@@ -1,0 +1,329 @@
+// The New Project command and the scene makers of new screens.
+#include "mainwindow.h"
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "linkinfo.h"
+#include "modelcatalog.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
+#include "protocolinfo.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+#include "mygraphicsview.h"
+
+namespace {
+
+const char kComIcon[] = ":/tree/images/tree/com.ico";
+
+} // namespace
+
+bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
+{
+    const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
+    const QString model = sys_param ? sys_param->model.modelName : QString();
+    const auto it = map.constFind(model);
+    if (it == map.constEnd()) {
+        emitInformation(pickText("型号 %1 不在型号表中，无法创建画面", "The model %1 is not in the model list: no screen can be made")
+                            .arg(model),
+                        MSG_ERROR);
+        return false;
+    }
+    QNewProjectWizard::splitPixels(it->Pixels, first, second);
+    const QString direction = project_info ? project_info->orientationText : QString();
+    // The text the wizard's direction box held; the English interface holds its English texts.
+    const QString vertical = QCoreApplication::translate("MainWindow", "垂直");
+    orientation = (direction == vertical || direction == QStringLiteral("vertical")
+                   || direction == QString::fromUtf8("垂直"))
+        ? 1
+        : 0;
+    return true;
+}
+
+TvnDrawScene *MainWindow::makeScene(int orientation, int first, int second)
+{
+    TvnDrawScene *scene = new TvnDrawScene(this);
+    if (orientation == 1)
+        scene->setPageRect(0, 0, second, first);
+    else
+        scene->setPageRect(0, 0, first, second);
+    return scene;
+}
+
+void MainWindow::createScene(int orientation, int first, int second)
+{
+    scenes.append(makeScene(orientation, first, second));
+}
+
+void MainWindow::createLogoView(int orientation, int first, int second)
+{
+    TvnDrawScene *scene = makeScene(orientation, first, second);
+    delete logo_scene;
+    logo_scene = scene;
+}
+
+void MainWindow::newScreenScene()
+{
+    int orientation = 0;
+    int first = 0;
+    int second = 0;
+    if (newSceneGeometry(orientation, first, second))
+        createScene(orientation, first, second);
+}
+
+void MainWindow::newLogoScene()
+{
+    int orientation = 0;
+    int first = 0;
+    int second = 0;
+    if (newSceneGeometry(orientation, first, second))
+        createLogoView(orientation, first, second);
+}
+
+void MainWindow::updateScreenSwitchItems(QString &oldName, QString &newName)
+{
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (!scene || scene->m_kind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList ids = item->data(ItemIdListKey).toStringList();
+            if (ids.size() < 20)
+                continue;
+            const QString &id = ids.at(19);
+            if (id.startsWith(QLatin1String("SB")) && ids.size() >= 58) {
+                ids[57] = QStringLiteral("0");
+                if (ids.at(56) == oldName)
+                    ids[56] = newName;
+                item->setData(ItemIdListKey, ids);
+            } else if (id.startsWith(QLatin1String("MF")) && ids.size() >= 95) {
+                ids[93] = QStringLiteral("0");
+                if (ids.at(94) == oldName)
+                    ids[94] = newName;
+                item->setData(ItemIdListKey, ids);
+            }
+        }
+    }
+}
+
+void MainWindow::replaceScreenNameInList(const QString &oldName, const QString &newName, QStringList &list)
+{
+    if (list.size() > 25 && list.at(24).toInt() != 0 && list.at(25) == oldName)
+        list[25] = newName;
+}
+
+ProtocolInfo MainWindow::firstProtocolOfNewProject() const
+{
+    ProtocolInfo p;
+    const ProjectInfo info = project_info ? *project_info : ProjectInfo();
+    p.deviceName = info.infoText4;
+    const int bracket = info.infoText5.lastIndexOf(QLatin1Char('('));
+    p.manufacturer = bracket < 0 ? info.infoText5 : info.infoText5.left(bracket);
+    p.protocol = info.infoText6;
+    p.commSetting1 = 1;
+    p.commSetting2 = 1000;
+    p.commSetting3 = 32;
+    p.commSetting4 = 3;
+    p.commSetting5 = 10;
+    p.commSetting6 = 1;
+    p.deviceIp = QStringLiteral("192.168.1.100");
+    p.devicePort = 12345;
+    p.deviceFlag = false;
+    p.value7 = 0;
+    p.addressText = QStringLiteral("LW0");
+
+    for (const SerialMakerEntry &maker : serial_drivers) {
+        if (maker.Maker != p.manufacturer)
+            continue;
+        for (const SerialDriverInfo &d : maker.Drivers) {
+            if (d.baseName != p.protocol)
+                continue;
+            p.text1 = d.DriverName;
+            p.text2 = d.baseName;
+            const QStringList lists[ProtocolInfo::kRegisterLists] = {
+                d.ALL_ADDR_REG, d.BIT_ADDR_REG, d.WORT_ADDR_REG, d.DWORT_ADDR_REG,
+                d.ALL_ADDR_RADIX, d.ADDR_RANGE, d.SpareList};
+            for (int i = 0; i < ProtocolInfo::kRegisterLists; ++i)
+                p.registerLists[i] = lists[i];
+            p.value1 = p.commSetting1 = d.DefaultStation;
+            p.value2 = p.commSetting2 = d.DefaultTimeout;
+            p.value3 = p.commSetting3 = d.DefaultMaxRwLen;
+            p.value4 = p.commSetting4 = d.DefaultRetryTimes;
+            p.value5 = p.commSetting5 = d.DefaultIntervalTime;
+            p.value6 = p.commSetting6 = d.DefaultCollectRate;
+            p.driverBaud = d.Baud;
+            p.driverParity = d.Parity;
+            p.driverDataBits = d.DataBits;
+            p.driverStopBits = d.StopBits;
+            p.driverWorkMode = d.WorkMode;
+            p.driverPortType = d.PortType;
+            return p;
+        }
+        // Only the first maker of that name is searched.
+        break;
+    }
+    return p;
+}
+
+void MainWindow::startFreshProject()
+{
+    // The screens, windows and start screen of the old project with their tree entries.
+    for (int i = 0; i < 200; ++i) {
+        delete screen_tree_items[i];
+        screen_tree_items[i] = nullptr;
+    }
+    qDeleteAll(scenes);
+    scenes.clear();
+    current_scene = 0;
+    delete logo_tree_item;
+    logo_tree_item = nullptr;
+    delete logo_scene;
+    logo_scene = nullptr;
+    undo_stack->clear();
+
+    // Fresh project objects: two links COM1 and COM2 and one empty connection entry.
+    qDeleteAll(link_tree_items);
+    link_tree_items.clear();
+    delete project_data;
+    project_data = new ProjectSysData;
+    delete sys_param;
+    sys_param = new SysParameter;
+    file_version = 114;
+    sys_param->legacyLinks.append(LegacyLinkEntry());
+    for (int i = 0; i < 2; ++i) {
+        const LinkInfo link(i, QStringLiteral("COM%1").arg(i + 1));
+        QTreeWidgetItem *entry = new QTreeWidgetItem;
+        entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
+        entry->setText(0, link.name);
+        link_tree_items.append(entry);
+        sys_param->links.append(link);
+    }
+    setWindowTitle(QStringLiteral("Pelrin HMI"));
+    delete project_info;
+    project_info = new ProjectInfo;
+    used_item_ids.clear();
+}
+
+void MainWindow::discardProject()
+{
+    has_file_name = false;
+    project_open = false;
+    open_flag = false;
+    no_project = true;
+    arrangeMenus();
+    if (output_table)
+        output_table->setRowCount(0);
+    startFreshProject();
+}
+
+void MainWindow::createprodlg()
+{
+    if (compiling)
+        return;
+    while (screen_tabs->count() > 0)
+        screen_tabs->removeTab(0);
+
+    const bool wasOpen = project_open;
+    if (!project_open) {
+        startFreshProject();
+    } else if (saved) {
+        discardProject();
+    } else {
+        QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                        pickText("是否保存当前工程？", "Is Save The Current Project ?"),
+                        QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
+        box.button(QMessageBox::No)->setText(pickText("否", "No"));
+        box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+        box.setFixedSize(box.sizeHint());
+        const int answer = box.exec();
+        if (answer == QMessageBox::Ok) {
+            // The save command belongs to the project files; until it is wired here the
+            // project is kept and the command stops rather than discard unsaved work.
+            return;
+        }
+        if (answer != QMessageBox::No)
+            return;
+        discardProject();
+    }
+
+    if (language_combo) {
+        language_combo->clear();
+        for (const QString &name : std::as_const(sys_param->model.languageNames))
+            language_combo->addItem(name);
+        language_combo->setEnabled(true);
+        language_combo->setCurrentIndex(0);
+    }
+    if (!wasOpen) {
+        if (screen_combo)
+            screen_combo->setEnabled(true);
+        project_open = true;
+    }
+
+    qNewProDlgEx wizard(this);
+    if (wizard.exec() != QDialog::Accepted) {
+        for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+            if (combo) {
+                combo->clear();
+                combo->setEnabled(false);
+            }
+        }
+        for (QTreeWidgetItem *entry : std::as_const(link_tree_items)) {
+            if (entry->parent())
+                entry->parent()->removeChild(entry);
+        }
+        return;
+    }
+    completeNewProject();
+}
+
+void MainWindow::completeNewProject()
+{
+    if (state_combo) {
+        state_combo->clear();
+        for (int n = 0; n < 256; ++n)
+            state_combo->addItem((g_bEnglish ? QStringLiteral("St") : QString::fromUtf8("状态")) + QString::number(n));
+    }
+    project_path.clear();
+
+    ProtocolInfo protocol = firstProtocolOfNewProject();
+    if (!link_tree_items.isEmpty()) {
+        QTreeWidgetItem *device = new QTreeWidgetItem(link_tree_items.first());
+        device->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
+        device->setText(0, protocol.deviceName);
+        link_tree_items.first()->setExpanded(true);
+    }
+    if (!sys_param->links.isEmpty())
+        sys_param->links.first().protocols.append(protocol);
+
+    const QString ports = sys_param->model.modelText6;
+    for (int i = 0; i < 2 && i < link_tree_items.size(); ++i) {
+        const bool has = ports.contains(QStringLiteral("COM%1").arg(i + 1));
+        link_tree_items[i]->setDisabled(!has);
+    }
+
+    if (view) {
+        view->horizontalScrollBar()->setValue(1);
+        view->verticalScrollBar()->setValue(1);
+    }
+    qDebug() << "bExist !!!" << sys_param->model.pixelText;
+    needs_compile = true;
+    has_file_name = false;
+}

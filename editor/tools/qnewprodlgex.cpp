@@ -1,0 +1,398 @@
+#include "qnewprodlgex.h"
+
+#include "language.h"
+#include "mainwindow.h"
+#include "projectinfo.h"
+#include "qnewlinkwizard.h"
+#include "qnewprojectwizard.h"
+#include "qnewprostartscreen.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTreeWidgetItem>
+
+#include "mydockwidget.h"
+
+namespace {
+
+// A fixed-size warning with the one button "确定", over the wizard.
+void warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
+    box.setFixedSize(box.sizeHint());
+    box.exec();
+}
+
+// A widget of a page by its object name; the page's form always has it.
+template <class W>
+W *pageWidget(QWidget *page, const char *name)
+{
+    return page->findChild<W *>(QLatin1String(name));
+}
+
+// A form action of the main window: checked (check) or enabled (!check) as given.
+void setActionState(MainWindow *window, const char *name, bool check, bool on)
+{
+    if (QAction *action = window->findChild<QAction *>(QLatin1String(name))) {
+        if (check)
+            action->setChecked(on);
+        else
+            action->setEnabled(on);
+    }
+}
+
+} // namespace
+
+qNewProDlgEx::qNewProDlgEx(QWidget *parent)
+    : QDialog(parent), form(new Ui_qNewProDlgEx)
+{
+    form->setupUi(this);
+    setFixedSize(size());
+    m_pProjectPage = new QNewProjectWizard(this);
+    m_pLinkPage = new QNewLinkWizard(this);
+    m_pStartPage = new QNewProStartScreen(this);
+    for (QWidget *page : {static_cast<QWidget *>(m_pProjectPage), static_cast<QWidget *>(m_pLinkPage),
+                          static_cast<QWidget *>(m_pStartPage)})
+        page->move(0, 0);
+    connect(this, &qNewProDlgEx::sendData, m_pStartPage, &QNewProStartScreen::receiveData);
+    // Done lies on Next; made later, it would cover Next while both are shown.
+    form->pushButton_Done->raise();
+    showPage(1);
+    m_bOnProjectPage = true;
+    m_bOnLinkPage = true;
+    m_bOverwriteConfirmed = false;
+}
+
+qNewProDlgEx::~qNewProDlgEx()
+{
+    delete form;
+}
+
+void qNewProDlgEx::showPage(int page)
+{
+    m_pProjectPage->setVisible(page == 1);
+    m_pLinkPage->setVisible(page == 2);
+    m_pStartPage->setVisible(page == 3);
+    form->pushButton_Pre->setVisible(page != 1);
+    form->pushButton_Next->setVisible(page != 3);
+    form->pushButton_Done->setVisible(page == 3);
+    if (page == 1) {
+        setWindowTitle(tr("新项目"));
+        form->pushButton_Done->setDefault(false);
+        form->pushButton_Next->setDefault(true);
+        m_pProjectPage->ui->newprojectwizard_name->setFocus();
+    } else if (page == 2) {
+        setWindowTitle(tr("通信连接"));
+        form->pushButton_Done->setDefault(false);
+        form->pushButton_Next->setDefault(true);
+        pageWidget<QLineEdit>(m_pLinkPage, "newlinkwizard_linkport_lineEdit")->setFocus();
+    } else {
+        setWindowTitle(tr("启动画面设置"));
+        form->pushButton_Next->setDefault(false);
+        form->pushButton_Done->setDefault(true);
+        form->pushButton_Done->setFocus();
+    }
+}
+
+QString qNewProDlgEx::projectFilePath() const
+{
+    return m_pProjectPage->ui->newpro_label_pos->text() + m_pProjectPage->ui->newprojectwizard_name->text()
+        + QStringLiteral(".xdh");
+}
+
+bool qNewProDlgEx::folderTakesFiles(const QString &folder)
+{
+    // A temporary file of a fresh name: a user's file is never opened, emptied or removed.
+    QTemporaryFile probe(folder + QStringLiteral("XXXXXX.probe"));
+    return probe.open();
+}
+
+void qNewProDlgEx::setDefaultTextStyle()
+{
+    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    if (!s)
+        return;
+    s->options.flag14 = true;
+    s->options.flag15 = true;
+    s->options.flag12 = false;
+    s->options.flag13 = false;
+    s->options.flag6 = false;
+    s->options.colour1 = QColor(0, 0, 0, 255);
+    if (s->options.textStyle.size() >= 8)
+        s->options.textStyle[3] = QString::fromUtf8("宋体");
+}
+
+void qNewProDlgEx::setDefaultLanguage()
+{
+    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    if (!s)
+        return;
+    const QString name = g_bEnglish ? tr("Chinese") : QString::fromUtf8("中文");
+    s->model.languageCount = 1;
+    s->model.languageNames = {name};
+    if (QComboBox *combo = pwnd->language_combo) {
+        combo->clear();
+        combo->addItem(s->model.languageNames.first());
+        combo->setEnabled(true);
+    }
+}
+
+void qNewProDlgEx::setDefaultConnection()
+{
+    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    if (!s)
+        return;
+    if (s->legacyLinks.isEmpty())
+        s->legacyLinks.append(LegacyLinkEntry());
+    LegacyLinkEntry &e = s->legacyLinks.first();
+    e.byte1 = 0;
+    e.byte10 = 0;
+    e.short3 = 20;
+    e.byte11 = 0;
+    e.byte12 = 1;
+    e.byte5 = 6;
+    e.byte9 = 3;
+    e.short4 = 1000;
+    e.short5 = 5;
+    e.t2.clear();
+    e.ip2 = QStringLiteral("0.0.0.0");
+    e.port2 = QStringLiteral("8000");
+    e.ip1 = QStringLiteral("0.0.0.0");
+    e.port1 = QStringLiteral("8000");
+    e.name = pageWidget<QLineEdit>(m_pLinkPage, "newlinkwizard_linkname_lineedit")->text();
+    e.plcType = pageWidget<QComboBox>(m_pLinkPage, "newlinkwizard_server_combobox")->currentText();
+    // Exactly four entries, however often Next and Done run.
+    e.list1 = QStringList(4, QStringLiteral("0"));
+}
+
+void qNewProDlgEx::on_pushButton_Next_clicked()
+{
+    setDefaultTextStyle();
+    setDefaultConnection();
+
+    Ui_QNewProjectWizard *p = m_pProjectPage->ui;
+    const QString name = p->newprojectwizard_name->text();
+    if (name.isEmpty()) {
+        warn(this, tr("警告"), tr("请输入工程的名字"));
+        p->newprojectwizard_name->setFocus();
+        return;
+    }
+    const QString model = p->HMImodel->currentText();
+    if (model.isEmpty()) {
+        warn(this, tr("警告"), tr("请输入型号"));
+        return;
+    }
+    const QString folder = p->newpro_label_pos->text();
+    if (!folderTakesFiles(folder)) {
+        QMessageBox::warning(this, tr("创建文件出错"), tr("请检查路径是否正确或者规范"));
+        p->newprojectwizard_name->setFocus();
+        return;
+    }
+    if (QFile::exists(projectFilePath()) && !m_bOverwriteConfirmed) {
+        QMessageBox box(QMessageBox::Warning, tr("警告"), tr("文件已经存在，是否覆盖？"),
+                        QMessageBox::Ok | QMessageBox::No, this);
+        box.setFixedSize(box.sizeHint());
+        if (box.exec() != QMessageBox::Ok)
+            return;
+        m_bOverwriteConfirmed = true;
+    }
+
+    if (pwnd && pwnd->project_info && pwnd->sys_param) {
+        ProjectInfo &info = *pwnd->project_info;
+        SysParameter &s = *pwnd->sys_param;
+        info.projectName = name;
+        info.projectFolder = folder;
+        info.modelName = model;
+        s.model.modelName = model;
+        s.model.modelText6 = p->com1->text();
+        int w = 0;
+        int h = 0;
+        QNewProjectWizard::splitPixels(p->resolution->text(), w, h);
+        const bool vertical = p->showmodel->currentIndex() == 1;
+        s.model.panelWidth = vertical ? h : w;
+        s.model.panelHeight = vertical ? w : h;
+        s.model.orientation = vertical ? 2 : 1;
+        s.model.pixelText = p->resolution->text();
+        info.orientationText = p->showmodel->currentText();
+    }
+
+    if (m_bOnProjectPage) {
+        showPage(2);
+        m_bOnLinkPage = true;
+    } else {
+        showPage(3);
+        m_bOnLinkPage = false;
+    }
+    m_bOnProjectPage = false;
+    emit sendData(p->HMImodel->currentText());
+}
+
+void qNewProDlgEx::on_pushButton_Pre_clicked()
+{
+    if (!m_bOnLinkPage) {
+        showPage(2);
+        m_bOnLinkPage = true;
+    } else {
+        m_bOverwriteConfirmed = false;
+        showPage(1);
+        m_bOnProjectPage = true;
+    }
+}
+
+void qNewProDlgEx::reject()
+{
+    if (pwnd) {
+        pwnd->project_open = false;
+        pwnd->saved = true;
+    }
+    QDialog::reject();
+}
+
+void qNewProDlgEx::on_pushButton_Cancel_clicked()
+{
+    reject();
+}
+
+void qNewProDlgEx::on_pushButton_Done_clicked()
+{
+    setDefaultTextStyle();
+    setDefaultLanguage();
+    setDefaultConnection();
+
+    QComboBox *maker = pageWidget<QComboBox>(m_pLinkPage, "newlinkwizard_linkport_combobox_2");
+    QComboBox *series = pageWidget<QComboBox>(m_pLinkPage, "newlinkwizard_linkport_combobox_3");
+    QLineEdit *device = pageWidget<QLineEdit>(m_pLinkPage, "newlinkwizard_linkport_lineEdit");
+    QComboBox *interval = pageWidget<QComboBox>(m_pLinkPage, "newlinkwizard_plcaddress_combobox");
+    if (maker->currentText().isEmpty()) {
+        QMessageBox::about(this, tr("警告"), tr("不能没有制造商"));
+        return;
+    }
+    if (device->text().isEmpty()) {
+        QMessageBox::about(this, tr("警告"), tr("请填写一个名称"));
+        device->setFocus();
+        return;
+    }
+    if (!pwnd || !pwnd->project_info || !pwnd->sys_param)
+        return;
+    MainWindow *mw = pwnd;
+    ProjectInfo &info = *mw->project_info;
+    SysParameter &s = *mw->sys_param;
+    LegacyLinkEntry &entry = s.legacyLinks.first();
+
+    info.linkLabel = pageWidget<QLabel>(m_pLinkPage, "newlinkwizard_linknum_label")->text();
+    info.linkName = pageWidget<QLineEdit>(m_pLinkPage, "newlinkwizard_linkname_lineedit")->text();
+    info.infoText3.clear();
+    info.plcTypeText = pageWidget<QComboBox>(m_pLinkPage, "newlinkwizard_server_combobox")->currentText();
+    info.linkChoiceText = interval->currentText();
+    entry.byte4 = 0;
+    entry.t2.clear();
+    entry.plcType.clear();
+
+    const QString screenName = pickText("画面1", "Screen1");
+    const QColor screenColour(197, 222, 255, 255);
+    info.firstScreenName = screenName;
+    info.screenColour1 = screenColour;
+    info.screenColour2 = screenColour;
+    info.infoValue1 = 0;
+    info.infoText8.clear();
+    info.infoFlag1 = true;
+    info.infoFlag2 = false;
+    entry.byte5 = qint8(interval->currentText().toInt());
+
+    const int scenesBefore = mw->scenes.size();
+    mw->newScreenScene();
+    if (mw->scenes.size() == scenesBefore) {
+        // The model is not in the catalogue: no screen can be made for it.
+        QMessageBox::warning(this, tr("警告"),
+                             pickText("型号 %1 不在型号表中，无法创建画面", "The model %1 is not in the model list: no screen can be made")
+                                 .arg(s.model.modelName));
+        return;
+    }
+
+    mw->project_open = true;
+    mw->setModified();
+    mw->no_project = false;
+    mw->arrangeMenus();
+    setActionState(mw, "action_copym", false, false);
+
+    QTreeWidgetItem *screenEntry = new QTreeWidgetItem(mw->screens_root, QStringList(QStringLiteral("000:") + screenName));
+    mw->screen_tree_items[0] = screenEntry;
+    if (QTreeWidget *tree = mw->screens_root->treeWidget())
+        tree->expandAll();
+
+    TvnDrawScene *first = mw->scenes.last();
+    first->m_sName = screenName;
+    first->m_sNumber = QStringLiteral("000");
+    first->m_backColor = screenColour;
+    first->m_frontColor = screenColour;
+    first->m_nPattern = 0;
+    first->m_sPicturePath.clear();
+    first->m_bPictureDirty = true;
+    first->m_kind = 0;
+    first->m_nBackMode = 0;
+    first->m_bCloseButton = false;
+    first->m_bLogoScreen = false;
+    first->m_nSpare1 = first->m_nSpare2 = first->m_nSpare3 = 1;
+    first->m_saveListA.clear();
+    mw->current_scene = mw->scenes.size() - 1;
+
+    mw->project_loaded = true;
+    s.initMacros.clear();
+    s.globalMacros.clear();
+
+    if (mw->output_dock)
+        mw->output_dock->hide();
+    setActionState(mw, "action_41", true, false);
+    if (mw->toolbox_dock)
+        mw->toolbox_dock->show();
+    setActionState(mw, "action_tool", true, true);
+
+    info.infoText7 = QStringLiteral("COM1");
+    info.infoText4 = device->text();
+    info.infoText5 = maker->currentText();
+    info.infoText6 = series->currentText();
+
+    // A start screen needs a picture that can be read: a model without a start picture
+    // proposes the bare picture folder, which must not become a screen's background.
+    const bool wantsStart = s.startLogoEnabled && !s.startLogoPicture.isEmpty();
+    if (wantsStart && QImageReader(s.startLogoPicture).canRead()) {
+        const QString startName = g_bEnglish ? tr("Start") : QString::fromUtf8("启动");
+        mw->newLogoScene();
+        if (TvnDrawScene *logo = mw->logo_scene) {
+            delete mw->logo_tree_item;
+            mw->logo_tree_item = new QTreeWidgetItem(QStringList(startName));
+            logo->m_sName = startName;
+            logo->m_sNumber = QStringLiteral("000");
+            logo->m_backColor = screenColour;
+            logo->m_frontColor = screenColour;
+            logo->m_nPattern = 0;
+            logo->m_sPicturePath = s.startLogoPicture;
+            logo->m_bPictureDirty = true;
+            logo->m_kind = 0;
+            logo->m_nBackMode = 1;
+            logo->m_bCloseButton = false;
+            logo->m_bLogoScreen = true;
+            logo->m_nSpare1 = logo->m_nSpare2 = logo->m_nSpare3 = 1;
+            logo->m_saveListA.clear();
+        }
+    } else if (wantsStart) {
+        s.startLogoEnabled = false;
+        s.startLogoPicture.clear();
+    }
+
+    mw->setWindowTitle(projectFilePath());
+    accept();
+}

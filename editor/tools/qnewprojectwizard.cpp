@@ -1,0 +1,230 @@
+#include "qnewprojectwizard.h"
+
+#include "compilefilenames.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "modelcatalog.h"
+#include "sysparameter.h"
+#include "ui_qnewprojectwizard.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPalette>
+
+namespace {
+
+const char *const kSeries[] = {"EK", "QRA", "ULK"};
+
+// The screen size a model's Pixels text gives, in the horizontal direction.
+bool modelSize(const QString &model, int &width, int &height)
+{
+    const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
+    const auto it = map.constFind(model);
+    if (it == map.constEnd())
+        return false;
+    QNewProjectWizard::splitPixels(it->Pixels, width, height);
+    return true;
+}
+
+} // namespace
+
+QNewProjectWizard::QNewProjectWizard(QWidget *parent)
+    : QWizardPage(parent), ui(new Ui_QNewProjectWizard)
+{
+    Q_INIT_RESOURCE(newprojectwizard);
+    ui->setupUi(this);
+    ui->HMISeries->setCurrentIndex(-1);
+    // Qt 6 has no text form of currentIndexChanged: the text is read from the item.
+    connect(ui->HMISeries, &QComboBox::currentIndexChanged, this,
+            [this](int i) { on_HMISeries_currentIndexChanged(ui->HMISeries->itemText(i)); });
+    connect(ui->HMImodel, &QComboBox::currentIndexChanged, this,
+            [this](int i) { on_HMImodel_currentIndexChanged(ui->HMImodel->itemText(i)); });
+    setFixedSize(size());
+    const QString picture = QStringLiteral("QLabel{background-image:url(:/standardtool/images/standardtool/%1.jpg);}")
+                                .arg(QString::fromLatin1(CompileFileNames::HMI_START_NAME));
+    ui->label_4->setStyleSheet(picture);
+
+    for (const char *series : kSeries)
+        ui->HMISeries->addItem(QString::fromLatin1(series));
+    ui->HMISeries->setCurrentIndex(2);
+    on_showmodel_2_currentIndexChanged(QString());
+
+    // Projects go into "Project" under the program folder unless the user browses elsewhere.
+    const QString folder = QDir::currentPath() + QStringLiteral("/Project/");
+    QDir().mkdir(folder);
+    ui->newpro_label_pos->setText(folder);
+
+    ui->label_2->setText(pickText("存储位置:", "Storage location:"));
+    ui->newpro_pushButton->setText(pickText("浏览", "Browse"));
+    ui->label_6->setText(pickText("HMI系列:", "HMI series"));
+    ui->label_3->setText(pickText("型  号:", "Model:"));
+    ui->label_5->setText(pickText("方向:", "Direction:"));
+    ui->groupBox_2->setTitle(pickText("模型参数:", "Model parameter:"));
+    ui->label_9->setText(pickText("模型大小:", "Model Size:"));
+    ui->label_10->setText(pickText("分辨率:", "Resolution:"));
+    ui->label_11->setText(pickText("颜色:", "Colour:"));
+    ui->label_12->setText(pickText("用户存储:", "User memory:"));
+    ui->label_18->setText(pickText("存储空间:", "Memory space:"));
+    ui->label_13->setText(pickText("电源供应:", "Supply power:"));
+    ui->label_14->setText(pickText("COM口:", "COM port:"));
+
+    ui->showmodel->addItem(pickText("水平", "Horizontal"));
+    ui->showmodel->addItem(pickText("垂直", "vertical"));
+    ui->HMImodel->setCurrentIndex(ui->HMImodel->count() - 4);
+}
+
+void QNewProjectWizard::splitPixels(const QString &text, int &first, int &second)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    first = (star < 0 ? text : text.left(star)).toInt();
+    second = (star < 0 ? text : text.mid(star + 1)).toInt();
+}
+
+QNewProjectWizard::~QNewProjectWizard()
+{
+    delete ui;
+}
+
+void QNewProjectWizard::fillModelList(const QString &series)
+{
+    ui->HMImodel->clear();
+    const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString &name = it.key();
+        for (const char *code : kSeries) {
+            const QString c = QString::fromLatin1(code);
+            if (name.contains(c) && series == c) {
+                ui->HMImodel->addItem(name);
+                break;
+            }
+        }
+    }
+}
+
+void QNewProjectWizard::on_HMISeries_currentIndexChanged(const QString &series)
+{
+    fillModelList(series);
+}
+
+void QNewProjectWizard::on_showmodel_2_currentIndexChanged(const QString &)
+{
+    fillModelList(ui->HMISeries->currentText());
+    ui->HMImodel->setCurrentIndex(ui->HMImodel->count() - 2);
+    on_HMImodel_currentIndexChanged(ui->HMImodel->currentText());
+}
+
+QString QNewProjectWizard::versionHint(const QString &m, QColor *background)
+{
+    struct Hint {
+        const char *a, *b, *chinese, *english;
+        QColor colour;
+    };
+    static const Hint hints[] = {
+        {"QRA070", "MV070", "7寸8M版本", "Version: 7inch 8M", QColor(85, 255, 255)},
+        {"QRB070", "MW070", "7寸32M版本", "Version: 7inch 32M", QColor(0, 255, 127)},
+        {"050K", "MV050K", "5寸32M高清版本", "Version: 5inch 32M", QColor(0, 255, 127)},
+    };
+    for (const Hint &h : hints) {
+        if (m.contains(QLatin1String(h.a)) || m.contains(QLatin1String(h.b))) {
+            if (background)
+                *background = h.colour;
+            return pickText(h.chinese, h.english);
+        }
+    }
+    if (background)
+        *background = QColor(240, 240, 240);
+    return QString();
+}
+
+void QNewProjectWizard::on_HMImodel_currentIndexChanged(const QString &m)
+{
+    const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
+    const auto it = map.constFind(m);
+    if (it == map.constEnd())
+        return;
+    const ModelDesc &d = *it;
+    ui->modelsize->setText(d.inchText());
+    ui->resolution->setText(d.Pixels);
+    ui->color->setText(d.lcdText());
+    ui->usermemory->setText(d.Memory);
+    ui->usermemory_2->setText(d.flashText());
+    ui->powersupply->setText(d.Voltage);
+    ui->com1->setText(d.comText());
+    ui->usb->setText(d.usbText());
+    applyModel();
+
+    QColor background;
+    ui->label_prompt->setText(versionHint(m, &background));
+    QPalette palette = ui->label_prompt->palette();
+    palette.setColor(QPalette::All, QPalette::Window, background);
+    ui->label_prompt->setPalette(palette);
+    ui->label_prompt->setAutoFillBackground(true);
+}
+
+void QNewProjectWizard::applyModel()
+{
+    if (!pwnd || !pwnd->sys_param)
+        return;
+    SysParameter &s = *pwnd->sys_param;
+    s.model.modelName = ui->HMImodel->currentText();
+    PanelOptions &o = s.options;
+    o.setting1 = 0;
+    o.screenRefC = 0;
+    o.setting2 = 1;
+    o.setting3 = 10;
+    o.flag1 = false;
+    o.flag2 = true;
+    o.flag3 = false;
+    o.flag4 = false;
+    o.screenRefA = 0;
+    o.screenRefB = 0;
+    o.setting4 = 0;
+    o.setting5 = 0;
+    o.setting11 = 0;
+    o.setting12 = 0;
+    o.setting13 = 0;
+    o.setting14 = 0;
+    s.model.modelText10.clear();
+    s.model.modelText1.clear();
+    SetScreenSize();
+}
+
+void QNewProjectWizard::SetScreenSize()
+{
+    on_showmodel_currentIndexChanged(ui->showmodel->currentIndex());
+}
+
+void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
+{
+    int w = 0;
+    int h = 0;
+    if (!pwnd || !pwnd->sys_param || !modelSize(ui->HMImodel->currentText(), w, h))
+        return;
+    ModelSetup &m = pwnd->sys_param->model;
+    // Index 1 is the vertical direction; an empty list (while the page is built) counts as
+    // horizontal.
+    if (index == 1) {
+        m.panelWidth = h;
+        m.panelHeight = w;
+        m.orientation = 2;
+    } else {
+        m.panelWidth = w;
+        m.panelHeight = h;
+        m.orientation = 1;
+    }
+}
+
+void QNewProjectWizard::on_newpro_pushButton_clicked()
+{
+    const QString dir = QFileDialog::getExistingDirectory(
+        nullptr, QString(), QStringLiteral("/home"),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (dir.isEmpty())
+        return;
+    QString folder = QDir::fromNativeSeparators(dir);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    ui->newpro_label_pos->setText(folder);
+}

@@ -1,0 +1,50 @@
+#ifndef QNEWPROJECTWIZARD_H
+#define QNEWPROJECTWIZARD_H
+
+#include <QString>
+#include <QWizardPage>
+
+class Ui_QNewProjectWizard;
+
+// The first page of the new-project wizard: project name and folder, panel series, model and
+// screen direction, with the chosen model's parameters. Every change of model or direction is
+// written into the project's system parameters (pwnd->sys_param) at once; the wizard frame
+// reads the page's widgets by their object names when the user goes on.
+class QNewProjectWizard : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    explicit QNewProjectWizard(QWidget *parent = nullptr);
+    ~QNewProjectWizard() override;
+
+    // The models of the catalogue listed for a series, in the catalogue's key order.
+    void on_HMISeries_currentIndexChanged(const QString &series);
+    // Shows the model's parameters and applies it; a name the catalogue lacks changes nothing.
+    void on_HMImodel_currentIndexChanged(const QString &model);
+    // Refills the model list for the series shown and selects the second-to-last model.
+    void on_showmodel_2_currentIndexChanged(const QString &unused);
+    // Writes the current model's screen size into the system parameters, turned to the
+    // direction the page shows.
+    void SetScreenSize();
+    // Writes the current model and its fixed option defaults into the system parameters.
+    void applyModel();
+
+    // A resolution text "width*height": the decimal numbers before and after the first "*" (0
+    // for a part that is no number); a text without "*" gives its one value for both.
+    static void splitPixels(const QString &text, int &first, int &second);
+
+    // The version hint of a model name in the current language, and its background colour.
+    static QString versionHint(const QString &model, QColor *background);
+
+    Ui_QNewProjectWizard *ui = nullptr;
+
+public slots:
+    void on_showmodel_currentIndexChanged(int index);
+    void on_newpro_pushButton_clicked();
+
+private:
+    void fillModelList(const QString &series);
+};
+
+#endif

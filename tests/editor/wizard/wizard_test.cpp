@@ -1,0 +1,450 @@
+// The new-project wizard driven as a user would, in both interface languages, over the
+// catalogues the build ships, copied into a working folder of the test's own.
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectinfo.h"
+#include "qnewlinkwizard.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
+#include "qnewprostartscreen.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "ui_qnewlinkwizard.h"
+#include "ui_qnewprojectwizard.h"
+#include "ui_qnewprostartscreen.h"
+#include "ui_qnewprodlgex.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+// Answers every message box that opens while `run` runs, recording its text.
+QStringList answerBoxes(const std::function<void()> &run, QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    QStringList texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            texts << box->text();
+            QAbstractButton *button = box->button(answer);
+            if (!button)
+                button = box->buttons().value(0);
+            button->click();
+        }
+    });
+    timer.start(10);
+    run();
+    return texts;
+}
+
+class WizardTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
+            ASSERT_TRUE(QFile::copy(bin + QLatin1Char('/') + QLatin1String(file), m_dir.filePath(QLatin1String(file))));
+        copyTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
+        copyTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        g_bEnglish = GetParam();
+        window = std::make_unique<MainWindow>();
+        // A project is being created: the state the New command leaves before the wizard.
+        window->sys_param = new SysParameter;
+        window->sys_param->legacyLinks.append(LegacyLinkEntry());
+        window->sys_param->links = {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))};
+        window->project_info = new ProjectInfo;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        QDir::setCurrent(m_previous);
+    }
+
+    bool english() const { return GetParam() != 0; }
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+    std::unique_ptr<MainWindow> window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WizardTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return info.param ? "English" : "Chinese"; });
+
+
+// Fills the project page: name, model and direction (index 0 horizontal, 1 vertical).
+void fillProjectPage(qNewProDlgEx &wizard, const QString &name, const QString &model, int direction)
+{
+    Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+    QTest::keyClicks(p->newprojectwizard_name, name);
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
+    p->showmodel->setCurrentIndex(direction);
+}
+
+TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
+{
+    qNewProDlgEx wizard(window.get());
+    Ui_qNewProDlgEx *f = wizard.form;
+    EXPECT_EQ(wizard.windowTitle(), english() ? QStringLiteral("New Project") : QString::fromUtf8("新项目"));
+    EXPECT_TRUE(f->pushButton_Pre->isHidden());
+    EXPECT_TRUE(f->pushButton_Done->isHidden());
+    EXPECT_EQ(f->pushButton_Next->geometry(), f->pushButton_Done->geometry());
+
+    fillProjectPage(wizard, QStringLiteral("Line1"), QStringLiteral("ULK070"), 1);
+    QTest::mouseClick(f->pushButton_Next, Qt::LeftButton);
+    EXPECT_EQ(wizard.windowTitle(), english() ? QStringLiteral("Communications Link") : QString::fromUtf8("通信连接"));
+    EXPECT_FALSE(wizard.m_pLinkPage->isHidden());
+    Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
+    EXPECT_EQ(l->newlinkwizard_linkport_combobox_2->currentText(), QStringLiteral("MODBUS"));
+    EXPECT_EQ(l->newlinkwizard_linkport_combobox_3->currentText(), QStringLiteral("Modbus_RTU"));
+    EXPECT_EQ(l->newlinkwizard_linkport_lineEdit->text(), QStringLiteral("Modbus_RTU"));
+    EXPECT_EQ(l->newlinkwizard_plcaddress_combobox->count(), 256);
+    EXPECT_EQ(l->newlinkwizard_plcaddress_combobox->currentText(), QStringLiteral("32"));
+
+    QTest::mouseClick(f->pushButton_Next, Qt::LeftButton);
+    EXPECT_EQ(wizard.windowTitle(), english() ? QStringLiteral("StartScreen Set") : QString::fromUtf8("启动画面设置"));
+    EXPECT_TRUE(f->pushButton_Next->isHidden());
+    EXPECT_FALSE(f->pushButton_Done->isHidden());
+    const QString picture = QDir::currentPath() + QStringLiteral("/Extern/Start800x480.png");
+    EXPECT_EQ(wizard.m_pStartPage->ui->StartScreen_Picture_Lineedit->text(), picture);
+    wizard.m_pStartPage->ui->spinBox->setValue(7);
+
+    QTest::mouseClick(f->pushButton_Done, Qt::LeftButton);
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+
+    const SysParameter &s = *window->sys_param;
+    EXPECT_EQ(s.model.modelName, QStringLiteral("ULK070"));
+    EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
+    EXPECT_EQ(s.model.panelWidth, 480);
+    EXPECT_EQ(s.model.panelHeight, 800);
+    EXPECT_EQ(s.model.orientation, 2);
+    EXPECT_EQ(s.model.languageNames, QVector<QString>({QString::fromUtf8("中文")}));
+    EXPECT_EQ(s.model.languageCount, 1);
+    ASSERT_EQ(s.legacyLinks.size(), 1);
+    const LegacyLinkEntry &e = s.legacyLinks.first();
+    // Two Nexts and a Done: still exactly four entries.
+    EXPECT_EQ(e.list1, QStringList(4, QStringLiteral("0")));
+    EXPECT_EQ(e.byte5, 32);
+    EXPECT_EQ(e.short3, 20);
+    EXPECT_EQ(e.short4, 1000);
+    EXPECT_EQ(e.name, english() ? QStringLiteral("Connect 1") : QString::fromUtf8("连接1"));
+    EXPECT_TRUE(s.startLogoEnabled);
+    EXPECT_EQ(s.startLogoPicture, picture);
+    EXPECT_EQ(s.startLogoTime, 7);
+
+    const ProjectInfo &info = *window->project_info;
+    EXPECT_EQ(info.projectName, QStringLiteral("Line1"));
+    EXPECT_EQ(info.projectFolder, QDir::currentPath() + QStringLiteral("/Project/"));
+    EXPECT_EQ(info.orientationText, english() ? QStringLiteral("vertical") : QString::fromUtf8("垂直"));
+    EXPECT_EQ(info.infoText5, QStringLiteral("MODBUS"));
+    EXPECT_EQ(info.infoText6, QStringLiteral("Modbus_RTU"));
+    EXPECT_EQ(info.infoText7, QStringLiteral("COM1"));
+    EXPECT_EQ(info.linkChoiceText, QStringLiteral("32"));
+
+    const QString screen = english() ? QStringLiteral("Screen1") : QString::fromUtf8("画面1");
+    ASSERT_EQ(window->scenes.size(), 1);
+    EXPECT_EQ(window->scenes[0]->m_sName, screen);
+    EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(window->scenes[0]->m_backColor, QColor(197, 222, 255));
+    ASSERT_NE(window->screen_tree_items[0], nullptr);
+    EXPECT_EQ(window->screen_tree_items[0]->text(0), QStringLiteral("000:") + screen);
+    ASSERT_NE(window->logo_scene, nullptr);
+    EXPECT_EQ(window->logo_scene->m_sName, QString::fromUtf8("启动"));
+    EXPECT_EQ(window->logo_scene->sceneRect(), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
+    EXPECT_EQ(window->logo_scene->m_sPicturePath, picture);
+    EXPECT_TRUE(window->project_open);
+    EXPECT_FALSE(window->no_project);
+    EXPECT_EQ(window->windowTitle(), info.projectFolder + QStringLiteral("Line1.xdh"));
+
+    // The first device, as the New command builds it from these choices.
+    const ProtocolInfo device = window->firstProtocolOfNewProject();
+    EXPECT_EQ(device.deviceName, QStringLiteral("Modbus_RTU"));
+    EXPECT_EQ(device.manufacturer, QStringLiteral("MODBUS"));
+    EXPECT_EQ(device.protocol, QStringLiteral("Modbus_RTU"));
+    EXPECT_FALSE(device.text1.isEmpty());
+    EXPECT_FALSE(device.registerLists[0].isEmpty());
+    EXPECT_EQ(device.commSetting1, device.value1);
+    EXPECT_EQ(device.addressText, QStringLiteral("LW0"));
+}
+
+TEST_P(WizardTest, NextChecksNameModelFolderAndOverwriteWithoutTouchingUserFiles)
+{
+    qNewProDlgEx wizard(window.get());
+    Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+    QStringList texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); });
+    EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please enter the name of the project")
+                                           : QString::fromUtf8("请输入工程的名字")));
+    EXPECT_TRUE(wizard.m_bOnProjectPage);
+
+    // A user's own file of the old probe name survives the folder check.
+    QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Line1"));
+    const QString folder = p->newpro_label_pos->text();
+    QFile own(folder + QStringLiteral("Line1a..xdh"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+    QFile existing(folder + QStringLiteral("Line1.xdh"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); }, QMessageBox::No);
+    EXPECT_EQ(texts.size(), 1);
+    EXPECT_TRUE(wizard.m_bOnProjectPage);
+    texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); }, QMessageBox::Ok);
+    EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("File already exists, is it covered?")
+                                           : QString::fromUtf8("文件已经存在，是否覆盖？")));
+    EXPECT_FALSE(wizard.m_bOnProjectPage);
+    // Confirmed once: the second Next does not ask; Back to the first page asks again.
+    EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Next_clicked(); }).isEmpty());
+    wizard.on_pushButton_Pre_clicked();
+    wizard.on_pushButton_Pre_clicked();
+    EXPECT_FALSE(wizard.m_bOverwriteConfirmed);
+    EXPECT_EQ(answerBoxes([&] { wizard.on_pushButton_Next_clicked(); }).size(), 1);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("mine"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+
+    // A folder that does not exist refuses with the path warning.
+    p->newpro_label_pos->setText(m_dir.filePath(QStringLiteral("missing/")));
+    texts = answerBoxes([&] { wizard.on_pushButton_Pre_clicked(); wizard.on_pushButton_Next_clicked(); });
+    EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please check if the path is correct or standard.")
+                                           : QString::fromUtf8("请检查路径是否正确或者规范")));
+}
+
+TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPicture)
+{
+    qNewProDlgEx wizard(window.get());
+    fillProjectPage(wizard, QStringLiteral("P"), QStringLiteral("ULK035"), 0);
+    wizard.on_pushButton_Next_clicked();
+    Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
+    l->newlinkwizard_linkport_combobox_2->setCurrentIndex(-1);
+    QStringList texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
+    EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Cannot be without manufacturer")
+                                           : QString::fromUtf8("不能没有制造商")));
+    EXPECT_TRUE(window->scenes.isEmpty());
+    l->newlinkwizard_linkport_combobox_2->setCurrentIndex(0);
+    l->newlinkwizard_linkport_lineEdit->clear();
+    texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
+    EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please fill in a name") : QString::fromUtf8("请填写一个名称")));
+    EXPECT_TRUE(window->scenes.isEmpty());
+
+    // Back to the first page for a model without a start picture: only the folder is proposed.
+    wizard.on_pushButton_Pre_clicked();
+    Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+    p->HMISeries->setCurrentIndex(0);
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("EK035A")));
+    wizard.on_pushButton_Next_clicked();
+    wizard.on_pushButton_Next_clicked();
+    l->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("dev"));
+    EXPECT_EQ(wizard.m_pStartPage->ui->StartScreen_Picture_Lineedit->text(), QDir::currentPath() + QStringLiteral("/Extern/"));
+    EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Done_clicked(); }).isEmpty());
+    ASSERT_EQ(window->scenes.size(), 1);
+    EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 320, 240));
+    EXPECT_EQ(window->logo_scene, nullptr);
+    EXPECT_FALSE(window->sys_param->startLogoEnabled);
+}
+
+TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges)
+{
+    QNewProjectWizard page;
+    Ui_QNewProjectWizard *p = page.ui;
+    EXPECT_EQ(p->HMISeries->currentText(), QStringLiteral("ULK"));
+    EXPECT_EQ(p->HMImodel->currentText(), QStringLiteral("ULK043"));
+    EXPECT_EQ(p->showmodel->currentText(), english() ? QStringLiteral("Horizontal") : QString::fromUtf8("水平"));
+    ModelSetup &m = window->sys_param->model;
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
+    p->showmodel->setCurrentIndex(1);
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 800));
+    EXPECT_EQ(m.orientation, 2);
+    // A new model under the vertical direction is stored turned as well.
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
+    EXPECT_EQ(m.orientation, 2);
+    p->showmodel->setCurrentIndex(0);
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    EXPECT_EQ(m.orientation, 1);
+
+    p->HMISeries->setCurrentIndex(1);
+    QStringList listed;
+    for (int i = 0; i < p->HMImodel->count(); ++i)
+        listed << p->HMImodel->itemText(i);
+    EXPECT_EQ(listed, QStringList({QStringLiteral("QRA043"), QStringLiteral("QRA070")}));
+    EXPECT_TRUE(p->label_prompt->text().isEmpty());
+    p->HMImodel->setCurrentIndex(1);
+    EXPECT_EQ(p->label_prompt->text(), english() ? QStringLiteral("Version: 7inch 8M") : QString::fromUtf8("7寸8M版本"));
+    EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
+    EXPECT_FALSE(p->com1->text().isEmpty());
+}
+
+TEST_P(WizardTest, StartPageFollowsTheChoiceAndTheModel)
+{
+    QNewProStartScreen page;
+    Ui_QNewProStartScreen *u = page.ui;
+    SysParameter &s = *window->sys_param;
+    page.receiveData(QStringLiteral("ULK043"));
+    EXPECT_EQ(u->StartScreen_Picture_Lineedit->text(), QDir::currentPath() + QStringLiteral("/Extern/Start480x272.png"));
+    EXPECT_EQ(page.m_preview->items().size(), 1);
+    EXPECT_TRUE(s.startLogoEnabled);
+    EXPECT_EQ(s.startLogoTime, 1);
+    u->radioUnSelete->click();
+    EXPECT_FALSE(s.startLogoEnabled);
+    EXPECT_TRUE(s.startLogoPicture.isEmpty());
+    EXPECT_FALSE(u->spinBox->isEnabled());
+    EXPECT_TRUE(page.m_preview->items().isEmpty());
+    u->radioSelect->click();
+    EXPECT_EQ(s.startLogoPicture, QDir::currentPath() + QStringLiteral("/Extern/Start480x272.png"));
+    u->spinBox->setValue(7);
+    EXPECT_EQ(s.startLogoTime, 7);
+    page.receiveData(QStringLiteral("NoSuchModel"));
+    EXPECT_EQ(s.startLogoPicture, QDir::currentPath() + QStringLiteral("/Extern/"));
+    EXPECT_TRUE(page.m_preview->items().isEmpty());
+}
+
+TEST_P(WizardTest, LinkPageListsSerialMakersAndFollowsTheMaker)
+{
+    QNewLinkWizard page;
+    Ui_QNewLinkWizard *u = page.ui;
+    QComboBox *makers = u->newlinkwizard_linkport_combobox_2;
+    QComboBox *protocols = u->newlinkwizard_linkport_combobox_3;
+    EXPECT_EQ(makers->count(), window->serial_drivers.size());
+    const int other = makers->currentIndex() == 0 ? 1 : 0;
+    ASSERT_LT(other, makers->count());
+    u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
+    makers->setCurrentIndex(other);
+    ASSERT_GT(protocols->count(), 0);
+    EXPECT_EQ(protocols->currentIndex(), 0);
+    EXPECT_EQ(u->newlinkwizard_linkport_lineEdit->text(), protocols->itemText(0));
+    EXPECT_TRUE(u->newlinkwizard_linkname_lineedit->isHidden());
+    EXPECT_EQ(u->newlinkwizard_server_combobox->currentText(), QString());
+}
+
+TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
+{
+    window->sys_param->model.modelName = QStringLiteral("ULK070");
+    const struct {
+        const char *direction;
+        QRectF page;
+    } cases[] = {{"水平", QRectF(0, 0, 800, 480)}, {"垂直", QRectF(0, 0, 480, 800)},
+                 {"vertical", QRectF(0, 0, 480, 800)}, {"Horizontal", QRectF(0, 0, 800, 480)},
+                 {"sideways", QRectF(0, 0, 800, 480)}};
+    for (const auto &c : cases) {
+        window->project_info->orientationText = QString::fromUtf8(c.direction);
+        window->newScreenScene();
+        window->newLogoScene();
+        EXPECT_EQ(window->scenes.last()->sceneRect(), c.page) << c.direction;
+        EXPECT_EQ(window->logo_scene->sceneRect(), c.page) << c.direction;
+    }
+    const int count = window->scenes.size();
+    TvnDrawScene *logo = window->logo_scene;
+    window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+    window->newScreenScene();
+    window->newLogoScene();
+    EXPECT_EQ(window->scenes.size(), count);
+    EXPECT_EQ(window->logo_scene, logo);
+}
+
+TEST_P(WizardTest, ScreenRenameReachesEveryJumpButOnlyOnScreensAndWindows)
+{
+    auto item = [](TvnDrawScene *scene, const char *id, int size, int target) {
+        auto *rect = new QGraphicsRectItem(0, 0, 10, 10);
+        QStringList ids(size, QStringLiteral("x"));
+        ids[19] = QLatin1String(id);
+        ids[target] = QStringLiteral("Old");
+        rect->setData(ItemIdListKey, ids);
+        scene->addItem(rect);
+        return rect;
+    };
+    auto *screen = new TvnDrawScene(window.get());
+    auto *keyboard = new TvnDrawScene(window.get());
+    keyboard->m_kind = 2;
+    window->scenes = {screen, keyboard};
+    QGraphicsItem *sb1 = item(screen, "SB0001", 60, 56);
+    QGraphicsItem *sb2 = item(screen, "SB0002", 60, 56);
+    QGraphicsItem *mf = item(screen, "MF0001", 95, 94);
+    QGraphicsItem *shortSb = item(screen, "SB0003", 57, 56);
+    QGraphicsItem *kb = item(keyboard, "SB0004", 60, 56);
+    QString oldName = QStringLiteral("Old");
+    QString newName = QStringLiteral("New");
+    window->updateScreenSwitchItems(oldName, newName);
+    for (QGraphicsItem *i : {sb1, sb2}) {
+        const QStringList ids = i->data(ItemIdListKey).toStringList();
+        EXPECT_EQ(ids[56], QStringLiteral("New"));
+        EXPECT_EQ(ids[57], QStringLiteral("0"));
+    }
+    EXPECT_EQ(mf->data(ItemIdListKey).toStringList()[94], QStringLiteral("New"));
+    EXPECT_EQ(mf->data(ItemIdListKey).toStringList()[93], QStringLiteral("0"));
+    EXPECT_EQ(shortSb->data(ItemIdListKey).toStringList()[56], QStringLiteral("Old"));
+    EXPECT_EQ(kb->data(ItemIdListKey).toStringList()[56], QStringLiteral("Old"));
+    window->scenes.clear();
+}
+
+TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
+{
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto *wizard = window->findChild<qNewProDlgEx *>();
+        ASSERT_NE(wizard, nullptr);
+        fillProjectPage(*wizard, QStringLiteral("Cmd"), QStringLiteral("ULK070"), 0);
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Done_clicked();
+        driven = true;
+    });
+    window->createprodlg();
+    ASSERT_TRUE(driven);
+    const SysParameter &s = *window->sys_param;
+    ASSERT_EQ(s.links.size(), 2);
+    ASSERT_EQ(s.links[0].protocols.size(), 1);
+    EXPECT_EQ(s.links[0].protocols[0].manufacturer, QStringLiteral("MODBUS"));
+    EXPECT_TRUE(s.links[1].protocols.isEmpty());
+    ASSERT_EQ(window->link_tree_items.size(), 2);
+    EXPECT_EQ(window->link_tree_items[0]->childCount(), 1);
+    EXPECT_EQ(window->link_tree_items[0]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM1")));
+    EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
+    EXPECT_TRUE(window->project_path.isEmpty());
+    EXPECT_TRUE(window->needs_compile);
+}
+
+} // namespace
