@@ -7,6 +7,8 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStatusBar>
 #include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
@@ -100,6 +102,12 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
         w->project_tabs->setTabText(0, pick("系统参数", "System Parameters"));
     if (w->library_tabs && w->library_tabs->count() > 0)
         w->library_tabs->setTabText(0, pick("控件", " Control"));
+    if (w->state_label)
+        w->state_label->setText(pick(" 状态", "State"));
+    if (w->language_label)
+        w->language_label->setText(pick(" 语言", "Language"));
+    w->setProjectTreeTexts(en);
+    w->ui->statusBar->showMessage(pick("就绪", "Ready"));
     if (en) {
         setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Inteval", "Vertical Equal Inteval"});

@@ -53,6 +53,15 @@ struct FormWiring {
 };
 const FormWiring kWiring[] = {
     {"action_H", SLOT(LoadProjectHelp())},
+    {"action_zoonbig", SLOT(OnSetZoomEnlarge())},
+    {"action_zoonsmall", SLOT(OnSetZoomSmall())},
+    {"action_zoonfit", SLOT(OnSetZoomFit())},
+    {"action_arrow", SLOT(OnSetDagViewModelArrow())},
+    {"action_panview", SLOT(OnSetDagViewModel())},
+    {"action_state0", SLOT(SetOFFState())},
+    {"action_stateon", SLOT(SetONState())},
+    {"action_chinese", SLOT(ChangetoChinese())},
+    {"action_english", SLOT(ChangetoEnglish())},
     {"action_new_pro", SLOT(createprodlg())},
 };
 
@@ -62,22 +71,18 @@ const FormWiring kWiring[] = {
 const char *const kWaitingSenders[] = {
     // project, file and screens
     "action_open_pro", "action_new_screen", "action_save", "action_save_as",
-    "action_quit", "action_upscreen", "action_nextscreen", "action_close", "actionCompress",
+    "action_upscreen", "action_nextscreen", "action_close", "actionCompress",
     // editing, finding and tables
     "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
     "action_checkall", "action_reverse_selection", "action_openpropertiset",
     "action_address_find", "action_address_table", "action_TextView", "action_items_table",
     // arranging and view modes
-    "action_panview", "action_grid", "action_stateon", "action_state0", "action_top",
+    "action_grid", "action_top",
     "action_under", "action_vcenter", "action_left", "action_right", "action_hcenter",
     "action_horizontal", "action_vertcal", "action_bringtop", "action_bringforward",
     "action_sengtoback", "action_bringback", "action_h", "action_v", "action_group",
-    "action_split", "action_zoonbig", "action_zoonfit", "action_zoonsmall", "action_widthsame",
+    "action_split", "action_widthsame",
     "action_heightsame", "action_widthheightsame", "action_lock", "action_delock",
-    "action_arrow",
-    // view toggles
-    "action_36", "action_37", "action_38", "action_39", "action_40", "action_41", "action_42",
-    "action_project_manager", "action_information_output", "action_tool",
     // shapes
     "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
     "action_ellipse", "action_polygon", "action_text", "action_table", "action_mark",
@@ -98,8 +103,8 @@ const char *const kWaitingSenders[] = {
     "action_usbdriver", "action_version", "action_upgrade2",
     // the Add menu
     "action_datasamp", "action_waring", "action_rep", "action_conalarm",
-    // help and language
-    "action_Tolvane", "action_chinese", "action_english",
+    // help
+    "action_Tolvane",
     // widget-box buttons
     "btn_switch", "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",
@@ -221,6 +226,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     createUndoRedoActions();
     createMenus();
+    createStateToolbar();
+    createProjectTree();
     createOutputDock();
     allocateWorkBuffers();
     QFile::remove(QString::fromLatin1(kCompileMarker));
@@ -232,6 +239,7 @@ MainWindow::MainWindow(QWidget *parent)
     pending_item = nullptr;
 
     connectForm();
+    connectPanes();
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);
@@ -249,6 +257,7 @@ MainWindow::MainWindow(QWidget *parent)
     geometry_idle = true;
     serial_drivers = loadSerialDriverCatalog();
     serial_maker_labels = loadSerialMakerLabels();
+    initToolboxButtons();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
 }
 
@@ -285,6 +294,7 @@ MainWindow::~MainWindow()
         delete windows_root;
     delete ui;
     ui = nullptr;
+    releaseOutputRows();
     releaseWorkBuffers();
     if (pwnd == this)
         pwnd = nullptr;
@@ -447,8 +457,8 @@ void MainWindow::createDocks()
     const Qt::FocusPolicy noTab = Qt::FocusPolicy(project_tabs->focusPolicy() & ~Qt::TabFocus);
     project_tabs->setFocusPolicy(noTab);
 
-    // The project page holds the project tree, which the tree's builder puts into this layout.
-    new QVBoxLayout(projectPage);
+    // The project page holds the project tree.
+    (new QVBoxLayout(projectPage))->addWidget(project_tree);
     QVBoxLayout *frameLayout = new QVBoxLayout(projectFrame);
     frameLayout->addWidget(project_tabs);
     project_dock->setWidget(projectFrame);

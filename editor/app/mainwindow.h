@@ -39,6 +39,11 @@ class QTreeWidgetItem;
 class QUndoStack;
 class QVBoxLayout;
 class QWidget;
+class QEvent;
+struct MsgOutPut;
+class QLabel;
+class QPushButton;
+class mytreeWidget;
 
 // The one top-level window of the editor and the owner of all project data for the life of the
 // program. main() builds exactly one; it stores itself in pwnd, through which dialogs, items
@@ -112,6 +117,60 @@ public:
     // Brings the project-dependent actions, the arrange menus, the screen selector and the tool
     // box dock in line with no_project.
     void arrangeMenus();
+
+    // --- panes: the project tree, the toolbar selectors, the output pane and the docks ---
+    void createStateToolbar();
+    void createProjectTree();
+    // The connections of the panes' own widgets (dock closes, output table, tree presses).
+    void connectPanes();
+    // Sets the fixed tree entries to one language; with exactly five children under the
+    // connections entry, the fourth and fifth get the Ethernet and CAN texts as well.
+    void setProjectTreeTexts(bool english);
+    // Makes the scene current and selects its screen entry; nothing for null or a foreign scene.
+    void selectScene(TvnDrawScene *scene);
+    // Replaces the displayed copies of the screens and windows entries with fresh deep copies
+    // whose item entries are hidden; the masters stay hidden and receive new children.
+    void upDatetreeScreenItem();
+    // An entry for the item (labelled with entry 19 of its id list) under the current scene's
+    // entry; nothing for a custom keyboard or an item without a label.
+    void addItemToTree(QGraphicsItem *item);
+    void removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items);
+    void removeTreeEntriesOfItem(QGraphicsItem *item);
+    // The index of the first scene named by a "number:name" label; 0 for any other label.
+    int sceneIndexFromLabel(const QString &label);
+    // Rebuilds scene_index_by_name, the screen combo and the tab strip from the project tree.
+    void updateScreenTabs();
+    void initToolboxButtons();
+    void makeHoverFlat(QPushButton *button);
+    // Makes scene index current and shows it (bounded: an index outside scenes does nothing).
+    void showSceneAt(int index);
+
+    // Output pane: an error row inserted at row with a new target, and the maker text for the
+    // link dialogs. The window owns every record kept in output_rows.
+    void addOutputRow(const QString &text, QGraphicsItem *item, int row, int sceneIndex);
+    QString localizedName(const QString &key);
+    // An item is about to be freed: no output row may point to it any more.
+    void itemDeleted(QGraphicsItem *item);
+    void releaseOutputRows();
+
+    // The project tree's context menus, chosen from the pressed entry.
+    enum TreeMenu { NoTreeMenu, LinkMenu, ProtocolMenu, AlarmMenu, MacroMenu, ScreensMenu,
+                    ScreenItemMenu, WindowsMenu, WindowItemMenu };
+    TreeMenu treeMenuFor(QTreeWidgetItem *entry) const;
+    // Fills a menu with the entries of one tree menu; an entry whose command is not part of the
+    // editor yet is shown disabled.
+    void fillTreeMenu(QMenu *menu, TreeMenu kind);
+    void showAlarmTreeMenu();
+    void showMacroTreeMenu();
+    void showScreensTreeMenu();
+    void showWindowsTreeMenu();
+    void showScreenItemMenu();
+    void showWindowItemMenu();
+    void showLinkTreeMenu();
+
+    // Zoom: zoom_percent / 100 on the view, keeping the view's translation.
+    void rescaleView();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- new project and the scenes of new screens ---
     // The scene of a new screen (appended to scenes) and of the start screen (logo_scene),
@@ -212,6 +271,35 @@ public:
     QTableWidget *output_table = nullptr;
     QTabWidget *project_tabs = nullptr;
     QTabWidget *library_tabs = nullptr;
+
+    // The project tree and its fixed entries (owned by the tree).
+    mytreeWidget *project_tree = nullptr;
+    QTreeWidgetItem *tree_settings = nullptr;
+    QTreeWidgetItem *tree_links = nullptr;
+    QTreeWidgetItem *tree_screens = nullptr;
+    QTreeWidgetItem *tree_windows = nullptr;
+    QTreeWidgetItem *tree_start_screen = nullptr;
+    QTreeWidgetItem *tree_system = nullptr;
+    QTreeWidgetItem *tree_sys_param = nullptr;
+    QTreeWidgetItem *tree_hmi_status = nullptr;
+    QTreeWidgetItem *tree_plc_control = nullptr;
+    QTreeWidgetItem *tree_clock = nullptr;
+    QTreeWidgetItem *tree_file_protect = nullptr;
+    QTreeWidgetItem *tree_languages = nullptr;
+    QTreeWidgetItem *tree_data_logs = nullptr;
+    QTreeWidgetItem *tree_alarms = nullptr;
+    QTreeWidgetItem *tree_bit_alarms = nullptr;
+    QTreeWidgetItem *tree_cond_alarms = nullptr;
+    QTreeWidgetItem *tree_macros = nullptr;
+    QTreeWidgetItem *tree_global_macro = nullptr;
+    QTreeWidgetItem *tree_init_macro = nullptr;
+    QTreeWidgetItem *tree_recipes = nullptr;
+    QTreeWidgetItem *tree_data_transfer = nullptr;
+    QLabel *state_label = nullptr;
+    QLabel *language_label = nullptr;
+    // Output rows: the target of each row that has one, and the record made last.
+    QMap<int, MsgOutPut *> output_rows;
+    MsgOutPut *output_row_target = nullptr;
     QScrollArea *toolbox_scroll = nullptr;
 
     // The work buffers (see the sizes above).
@@ -229,6 +317,63 @@ public slots:
     void createprodlg();
     void HandleRedoUndo();
     void LoadProjectHelp();
+    // Tree presses and double clicks.
+    void treeItemLDclick(QTreeWidgetItem *entry, int column);
+    void SlotItemClicked(QTreeWidgetItem *entry, int column);
+    void showDelMenu();
+    // Output pane.
+    void MessageOut(QString text, MSG_TYPE type);
+    void MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target);
+    void MsgOutputListDoubleClicked(int row, int column);
+    void show_contextmenu(const QPoint &position);
+    void clearMessage();
+    // Language.
+    void ChangetoChinese();
+    void ChangetoEnglish();
+    // View and window commands.
+    void OnSetZoomEnlarge();
+    void OnSetZoomSmall();
+    void OnSetZoomFit();
+    void OnSetDagViewModelArrow();
+    void OnSetDagViewModel();
+    void on_action_36_triggered();
+    void on_action_37_triggered();
+    void on_action_40_triggered();
+    void on_action_41_triggered();
+    void on_action_42_triggered();
+    void on_action_tool_triggered();
+    void on_action_information_output_triggered();
+    void on_action_project_manager_triggered();
+    void dockWidgetClose(int dockId);
+    void SetOFFState();
+    void SetONState();
+    void PreviewWindow();
+    void on_action_quit_triggered();
+    void clearTree();
+    void newProjectFinished();
+    // Declared and connected where named; they do nothing.
+    void treeItemLDclick0(QTreeWidgetItem *entry, int column);
+    void SlotItemClicked0(QTreeWidgetItem *entry, int column);
+    void tree_newuserkeyboard();
+    void tree_deleteuserKeyboard();
+    void tree_UserKeyboardproperty();
+    void tree_deleteLink();
+    void AddHisDataMenu();
+    void tree_addhisdatalogger();
+    void tree_rename();
+    void tree_openhisdata();
+    void tree_deletehisdata();
+    void digitAlarm_open();
+    void digitAlarm_delete();
+    void tree_recipe();
+    void tree_openrecipe();
+    void tree_deleterecipe();
+    void StartComDownload();
+    void downFinished();
+    void listChange(int index);
+    void updatePreviewWindow();
+    void on_action_38_triggered();
+    void on_action_39_triggered();
 
 private:
     void connectForm();

@@ -124,6 +124,9 @@ TEST_F(MainWindowTest, MissingCompileFolderIsCreated)
 TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
 {
     MainWindow *w = build();
+    // With a project open, so that a connected command that needs one is enabled too.
+    w->no_project = false;
+    w->arrangeMenus();
     EXPECT_EQ(std::size(kActionRows), 168u);
     for (const ActionRow &row : kActionRows) {
         SCOPED_TRACE(row.name);

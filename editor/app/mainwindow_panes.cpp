@@ -1,0 +1,645 @@
+// The main window's panes: the project tree with its entries, presses and double clicks, the
+// state, language and screen selectors, the screen tabs, the output pane and the tree menus.
+#include "mainwindow.h"
+
+#include "hoverflatfilter.h"
+#include "itemdatakey.h"
+#include "language.h"
+#include "msgoutput.h"
+#include "mydockwidget.h"
+#include "mygraphicsview.h"
+#include "mytreewidget.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace {
+
+QString mw(const char *text)
+{
+    return QCoreApplication::translate("mw", text);
+}
+
+// The fixed entries of the project tree in the order they are made: the member that keeps the
+// entry, the member of its parent (null for the top level), texts and icon (null: the parent's).
+struct TreeEntry {
+    QTreeWidgetItem *MainWindow::*entry;
+    QTreeWidgetItem *MainWindow::*parent;
+    const char *chinese;
+    const char *english;
+    const char *icon;
+};
+
+const TreeEntry kTreeEntries[] = {
+    {&MainWindow::tree_settings, nullptr, "设置", "Settings", ":/tree/images/tree/HMI.ico"},
+    {&MainWindow::tree_links, &MainWindow::tree_settings, "连接设置", "Connection Settings", ":/tree/images/tree/com.ico"},
+    {&MainWindow::tree_screens, &MainWindow::tree_settings, "画面", "Screen", ":/tree/images/tree/screen.ico"},
+    {&MainWindow::tree_windows, &MainWindow::tree_settings, "窗口", "Window", ":/tree/images/tree/window.ico"},
+    {&MainWindow::tree_start_screen, &MainWindow::tree_settings, "启动画面", "StartScreen", ":/tree/images/tree/screen.ico"},
+    {&MainWindow::tree_system, &MainWindow::tree_settings, "系统设置", "System Settings", ":/tree/images/tree/HMIsetting.ico"},
+    {&MainWindow::tree_sys_param, &MainWindow::tree_system, "参数设置", "sysProp", ":/tree/images/tree/HMIsetting.ico"},
+    {&MainWindow::tree_hmi_status, &MainWindow::tree_system, "HMI状态", "HMI Status", ":/tree/images/tree/HMISelect.ico"},
+    {&MainWindow::tree_plc_control, &MainWindow::tree_system, "PLC控制", "plcCtrl", ":/tree/images/tree/PLCcontral.ico"},
+    {&MainWindow::tree_clock, &MainWindow::tree_system, "时钟", " clockSetting", ":/tree/images/tree/clock.ico"},
+    {&MainWindow::tree_file_protect, &MainWindow::tree_system, "文件保护", " File Protect", ":/tree/images/tree/prjpsw.ico"},
+    {&MainWindow::tree_languages, &MainWindow::tree_system, "语言设置", " Language", ":/tree/images/tree/userset.ico"},
+    {&MainWindow::tree_data_logs, &MainWindow::tree_settings, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
+    {&MainWindow::tree_alarms, &MainWindow::tree_settings, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
+    {&MainWindow::tree_bit_alarms, &MainWindow::tree_alarms, "数位地址报警", "bitAlarm", nullptr},
+    {&MainWindow::tree_cond_alarms, &MainWindow::tree_alarms, "条件报警", "condAlarm", nullptr},
+    {&MainWindow::tree_macros, &MainWindow::tree_settings, "宏指令", "Macro", ":/tree/images/tree/script.ico"},
+    {&MainWindow::tree_global_macro, &MainWindow::tree_macros, "全局宏", "GlobalMacro", ":/tree/images/tree/globalScript.ico"},
+    {&MainWindow::tree_init_macro, &MainWindow::tree_macros, "初始化宏", "InitMacro", ":/tree/images/tree/initScrpit.ico"},
+    {&MainWindow::tree_recipes, &MainWindow::tree_settings, "配方", "Recipe", ":/tree/images/tree/recipe.ico"},
+    {&MainWindow::tree_data_transfer, &MainWindow::tree_settings, "资料传输", "Data Transfer", ":/tree/images/tree/import.ico"},
+};
+
+// One entry of a tree context menu: texts and the window's slot it triggers.
+struct MenuEntry {
+    const char *chinese;
+    const char *english;
+    const char *slot;
+};
+
+QVector<MenuEntry> menuEntries(MainWindow::TreeMenu kind)
+{
+    switch (kind) {
+    case MainWindow::LinkMenu:
+        return {{"打开", "Open", "tree_Linkproperty()"}, {"增加协议", "Add Agreement", "addProtocol()"}};
+    case MainWindow::ProtocolMenu:
+        return {{"打开", "Open", "openCurProtocol()"}, {"删除", "delete", "delProtocol()"}};
+    case MainWindow::AlarmMenu:
+        return {{"新增报警登录", "Add AlarmLogin", "tree_digitAlarm()"}};
+    case MainWindow::MacroMenu:
+        return {{"添加宏指令", "AddMacro", "slotAddMacro()"},
+                {"打开宏指令编辑器", "Open MacroEdit", "slotOpenMacro()"}};
+    case MainWindow::ScreensMenu:
+        return {{"新建画面", "NewScreen", "tree_newscreen()"}};
+    case MainWindow::ScreenItemMenu:
+        return {{"打开(&O)", "Open(&O)", "newscreen_open()"}, {"删除(&D)", "Delete(&D)", "newscreen_delete()"},
+                {"属性(&P)", "Property(&P)", "newscreen_property()"}, {"复制(&C)", "Copy(&C)", "newscreen_copy()"}};
+    case MainWindow::WindowsMenu:
+        return {{"新建窗口", "NewWindow", "tree_newWindow()"}};
+    case MainWindow::WindowItemMenu:
+        return {{"打开(&O)", "Open(&O)", "newswindow_open()"}, {"删除(&D)", "Delete(&D)", "newswindow_delete()"},
+                {"属性(&P)", "Property(&P)", "newswindow_property()"}, {"复制(&C)", "Copy(&C)", "newswindow_copy()"}};
+    case MainWindow::NoTreeMenu:
+        break;
+    }
+    return {};
+}
+
+// The label of an item's tree entry: entry 19 of its id list, empty when the list is shorter.
+QString itemLabel(const QGraphicsItem *item)
+{
+    const QStringList ids = item->data(ItemIdListKey).toStringList();
+    return ids.size() < 20 ? QString() : ids.at(19);
+}
+
+void deleteChildrenLabelled(QTreeWidgetItem *parent, const QString &label)
+{
+    if (!parent)
+        return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        if (parent->child(i)->text(0) == label)
+            delete parent->takeChild(i);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- state toolbar
+
+void MainWindow::createStateToolbar()
+{
+    QWidget *group = new QWidget(ui->toolBar_2);
+    QHBoxLayout *outer = new QHBoxLayout;
+    const auto noTab = [](QWidget *w) { w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus)); };
+
+    state_combo = new QComboBox;
+    state_combo->clear();
+    noTab(state_combo);
+    state_label = new QLabel(g_bEnglish ? mw("State") : mw("状态"));
+    state_label->setEnabled(true);
+    QHBoxLayout *stateRow = new QHBoxLayout;
+    stateRow->addWidget(state_label);
+    stateRow->addWidget(state_combo);
+    outer->addLayout(stateRow);
+
+    language_combo = new QComboBox;
+    language_combo->clear();
+    noTab(language_combo);
+    language_label = new QLabel(g_bEnglish ? mw("Language") : mw("语言"));
+    language_label->setEnabled(true);
+    QHBoxLayout *languageRow = new QHBoxLayout;
+    languageRow->addWidget(language_label);
+    languageRow->addWidget(language_combo);
+    outer->addLayout(languageRow);
+
+    screen_combo = new QComboBox;
+    screen_combo->clear();
+    screen_combo->setFixedWidth(150);
+    noTab(screen_combo);
+    outer->addWidget(screen_combo);
+
+    group->setLayout(outer);
+    group->setStyleSheet(QString::fromUtf8("font: 9pt '宋体';"));
+    ui->toolBar_2->insertWidget(ui->action_group, group);
+
+    ui->standardToolBar->insertAction(ui->action_cut, m_undoAction);
+    ui->standardToolBar->insertAction(m_undoAction, m_redoAction);
+
+    // The selectors' slots come with the item preview and the screen commands; a slot that is
+    // not part of the window yet is left unconnected.
+    const auto connectIfPresent = [this](QObject *sender, const char *signal, const char *slot) {
+        if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
+            connect(sender, signal, this, slot);
+    };
+    connectIfPresent(state_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
+    connectIfPresent(language_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmLanguageChange(int)));
+    connectIfPresent(screen_combo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
+    connectIfPresent(screen_tabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
+}
+
+// ---------------------------------------------------------------- project tree
+
+void MainWindow::createProjectTree()
+{
+    project_tree = new mytreeWidget;
+    project_tree->setFocusPolicy(Qt::NoFocus);
+    project_tree->setColumnCount(1);
+    project_tree->setHeaderHidden(true);
+    for (const TreeEntry &e : kTreeEntries) {
+        QTreeWidgetItem *entry = e.parent ? new QTreeWidgetItem(this->*e.parent)
+                                          : new QTreeWidgetItem(project_tree);
+        entry->setText(0, mw(e.chinese));
+        if (e.icon)
+            entry->setIcon(0, QIcon(QString::fromUtf8(e.icon)));
+        else
+            entry->setData(0, Qt::DecorationRole, (this->*e.parent)->data(0, Qt::DecorationRole));
+        this->*e.entry = entry;
+    }
+    connect(project_tree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
+    connect(project_tree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
+    project_tree->expandAll();
+}
+
+void MainWindow::setProjectTreeTexts(bool english)
+{
+    for (const TreeEntry &e : kTreeEntries) {
+        if (QTreeWidgetItem *entry = this->*e.entry)
+            entry->setText(0, mw(english ? e.english : e.chinese));
+    }
+    if (tree_links && tree_links->childCount() == 5) {
+        tree_links->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
+        tree_links->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
+    }
+}
+
+void MainWindow::selectScene(TvnDrawScene *scene)
+{
+    if (!scene)
+        return;
+    const QString name = scene->m_sName;
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes[i] && scenes[i]->m_sName == name) {
+            current_scene = i;
+            break;
+        }
+    }
+    // The master entry is hidden behind its displayed copy: the copy's child at the same place
+    // is selected too, so that the user sees the selection.
+    for (int i = 0; tree_screens && i < tree_screens->childCount(); ++i) {
+        const QStringList parts = tree_screens->child(i)->text(0).split(QLatin1Char(':'));
+        if (parts.size() > 1 && parts.at(1) == name) {
+            tree_screens->child(i)->setSelected(true);
+            if (screens_root && i < screens_root->childCount()
+                && screens_root->child(i)->text(0) == tree_screens->child(i)->text(0))
+                screens_root->child(i)->setSelected(true);
+            break;
+        }
+    }
+    scene->selItemsChanged();
+}
+
+void MainWindow::upDatetreeScreenItem()
+{
+    if (!project_tree || !tree_settings)
+        return;
+    delete screens_root;
+    delete windows_root;
+    tree_screens->setHidden(true);
+    tree_windows->setHidden(true);
+    screens_root = tree_screens->clone();
+    windows_root = tree_windows->clone();
+    tree_settings->insertChild(1, screens_root);
+    tree_settings->insertChild(2, windows_root);
+    for (QTreeWidgetItem *copy : {screens_root, windows_root}) {
+        copy->setHidden(false);
+        for (int i = 0; i < copy->childCount(); ++i) {
+            QTreeWidgetItem *scene = copy->child(i);
+            for (int j = 0; j < scene->childCount(); ++j)
+                scene->child(j)->setHidden(true);
+        }
+    }
+    project_tree->expandAll();
+}
+
+void MainWindow::addItemToTree(QGraphicsItem *item)
+{
+    if (!item || current_scene < 0 || current_scene >= scenes.size() || current_scene >= 200)
+        return;
+    if (!scenes[current_scene] || scenes[current_scene]->m_kind == 2)
+        return;
+    QTreeWidgetItem *sceneEntry = screen_tree_items[current_scene];
+    const QString label = itemLabel(item);
+    if (!sceneEntry || label.isEmpty())
+        return;
+    QTreeWidgetItem *entry = new QTreeWidgetItem(sceneEntry);
+    entry->setText(0, label);
+    tree_item_list.append(entry);
+}
+
+void MainWindow::removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items)
+        removeTreeEntriesOfItem(item);
+}
+
+void MainWindow::removeTreeEntriesOfItem(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    if (item->data(ItemTagKey).toInt() == 199) {
+        for (QGraphicsItem *child : item->childItems())
+            removeTreeEntriesOfItem(child);
+        return;
+    }
+    if (item->data(ItemIdListKey).toStringList().size() < 20)
+        return;
+    const QString label = itemLabel(item);
+    for (int i = tree_item_list.size() - 1; i >= 0; --i) {
+        if (!tree_item_list[i] || tree_item_list[i]->text(0) == label)
+            tree_item_list.remove(i);
+    }
+    // Every scene index has at most one slot in the fixed table.
+    const int count = qMin<int>(scenes.size(), 200);
+    for (int s = 0; s < count; ++s)
+        deleteChildrenLabelled(screen_tree_items[s], label);
+    for (QTreeWidgetItem *copy : {screens_root, windows_root}) {
+        for (int i = 0; copy && i < copy->childCount(); ++i)
+            deleteChildrenLabelled(copy->child(i), label);
+    }
+}
+
+int MainWindow::sceneIndexFromLabel(const QString &label)
+{
+    const QStringList parts = label.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return 0;
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes[i] && scenes[i]->m_sName == parts.at(1))
+            return i;
+    }
+    return 0;
+}
+
+void MainWindow::updateScreenTabs()
+{
+    const int remembered = current_scene;
+    scene_index_by_name.clear();
+    screen_combo->clear();
+    while (screen_tabs->count() > 0) {
+        QWidget *page = screen_tabs->widget(0);
+        screen_tabs->removeTab(0);
+        delete page;
+    }
+    const QSet<QString> groups{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
+    for (QTreeWidgetItemIterator it(project_tree); *it; ++it) {
+        const QString text = (*it)->text(0);
+        if (groups.contains(text))
+            continue;
+        const QString name = text.mid(text.lastIndexOf(QLatin1Char(':')) + 1);
+        for (int i = 0; i < scenes.size(); ++i) {
+            if (!scenes[i] || scenes[i]->m_sName != name)
+                continue;
+            if (!scene_index_by_name.contains(name)) {
+                scene_index_by_name.insert(name, i);
+                screen_combo->addItem(name);
+                QWidget *page = new QWidget;
+                page->resize(1, 1);
+                screen_tabs->addTab(page, name);
+            }
+            if (!view_layout)
+                view_layout = new QVBoxLayout;
+            if (view_layout->indexOf(screen_tabs) < 0)
+                view_layout->addWidget(screen_tabs);
+            if (view && view_layout->indexOf(view) < 0)
+                view_layout->addWidget(view);
+            if (ui->centralWidget->layout() != view_layout)
+                ui->centralWidget->setLayout(view_layout);
+        }
+    }
+    current_scene = remembered;
+    if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]) {
+        const int row = screen_combo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        screen_combo->setCurrentIndex(row);
+        screen_tabs->setCurrentIndex(row);
+    }
+}
+
+void MainWindow::showSceneAt(int index)
+{
+    if (index < 0 || index >= scenes.size() || !scenes[index])
+        return;
+    current_scene = index;
+    if (view)
+        view->setScene(scenes[index]);
+    if (screen_combo) {
+        const int row = screen_combo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0)
+            screen_combo->setCurrentIndex(row);
+    }
+}
+
+void MainWindow::initToolboxButtons()
+{
+    for (QPushButton *button : ui->m_toolwidgetCtl->findChildren<QPushButton *>())
+        makeHoverFlat(button);
+}
+
+void MainWindow::makeHoverFlat(QPushButton *button)
+{
+    if (button)
+        new HoverFlatFilter(button, this);
+}
+
+// ---------------------------------------------------------------- presses and double clicks
+
+void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
+{
+    Q_UNUSED(column);
+    if (compiling || !entry || entry->isDisabled() || !entry->parent() || no_project)
+        return;
+    QTreeWidgetItem *parent = entry->parent();
+    if (parent == tree_start_screen) {
+        if (view && logo_scene)
+            view->setScene(logo_scene);
+        return;
+    }
+    if (parent == tree_screens || parent == tree_windows || parent == screens_root || parent == windows_root) {
+        showSceneAt(sceneIndexFromLabel(entry->text(0)));
+        return;
+    }
+    // The settings, link, recipe, data-log and macro entries open their dialogs, which come with
+    // their own parts of the editor.
+}
+
+MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
+{
+    if (!entry || !entry->parent())
+        return NoTreeMenu;
+    QTreeWidgetItem *parent = entry->parent();
+    if (entry == tree_alarms)
+        return AlarmMenu;
+    if (entry == tree_macros)
+        return MacroMenu;
+    if (entry == tree_screens || entry == screens_root)
+        return ScreensMenu;
+    if (entry == tree_windows || entry == windows_root)
+        return WindowsMenu;
+    if (parent == tree_screens || parent == screens_root)
+        return ScreenItemMenu;
+    if (parent == tree_windows || parent == windows_root)
+        return WindowItemMenu;
+    if (parent == tree_links
+        && (entry->text(0) == QLatin1String("COM1") || entry->text(0) == QLatin1String("COM2")))
+        return LinkMenu;
+    if (parent->parent() && parent->parent() == tree_links)
+        return ProtocolMenu;
+    return NoTreeMenu;
+}
+
+void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
+{
+    Q_UNUSED(column);
+    if (QApplication::mouseButtons() != Qt::RightButton || compiling || no_project)
+        return;
+    QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : entry;
+    if (!current)
+        current = entry;
+    switch (treeMenuFor(current)) {
+    case LinkMenu: showLinkTreeMenu(); break;
+    case ProtocolMenu: showDelMenu(); break;
+    case AlarmMenu: showAlarmTreeMenu(); break;
+    case MacroMenu: showMacroTreeMenu(); break;
+    case ScreensMenu: showScreensTreeMenu(); break;
+    case ScreenItemMenu:
+        showSceneAt(sceneIndexFromLabel(current->text(0)));
+        showScreenItemMenu();
+        break;
+    case WindowsMenu:
+        showWindowsTreeMenu();
+        setModified();
+        break;
+    case WindowItemMenu:
+        showSceneAt(sceneIndexFromLabel(current->text(0)));
+        showWindowItemMenu();
+        break;
+    case NoTreeMenu: break;
+    }
+}
+
+void MainWindow::fillTreeMenu(QMenu *menu, TreeMenu kind)
+{
+    for (const MenuEntry &e : menuEntries(kind)) {
+        QAction *action = menu->addAction(mw(g_bEnglish ? e.english : e.chinese));
+        const QByteArray slot = QMetaObject::normalizedSignature(e.slot);
+        if (metaObject()->indexOfSlot(slot) >= 0)
+            connect(action, SIGNAL(triggered()), this, QByteArray("1" + slot).constData());
+        else
+            action->setEnabled(false);
+    }
+}
+
+namespace {
+
+void runTreeMenu(MainWindow *window, MainWindow::TreeMenu kind)
+{
+    QMenu menu(window->project_tree);
+    window->fillTreeMenu(&menu, kind);
+    menu.exec(QCursor::pos());
+}
+
+} // namespace
+
+void MainWindow::showLinkTreeMenu() { runTreeMenu(this, LinkMenu); }
+void MainWindow::showDelMenu() { runTreeMenu(this, ProtocolMenu); }
+void MainWindow::showAlarmTreeMenu() { runTreeMenu(this, AlarmMenu); }
+void MainWindow::showMacroTreeMenu() { runTreeMenu(this, MacroMenu); }
+void MainWindow::showScreensTreeMenu() { runTreeMenu(this, ScreensMenu); }
+void MainWindow::showScreenItemMenu() { runTreeMenu(this, ScreenItemMenu); }
+void MainWindow::showWindowsTreeMenu() { runTreeMenu(this, WindowsMenu); }
+void MainWindow::showWindowItemMenu() { runTreeMenu(this, WindowItemMenu); }
+
+// ---------------------------------------------------------------- docks and wiring
+
+void MainWindow::connectPanes()
+{
+    for (myDockWidget *dock : {project_dock, output_dock, toolbox_dock}) {
+        if (dock)
+            connect(dock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    }
+    connect(output_table, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);
+    connect(output_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::MsgOutputListDoubleClicked);
+    connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
+}
+
+// ---------------------------------------------------------------- output pane
+
+namespace {
+
+void putRow(QTableWidget *table, int row, const QString &text, MSG_TYPE type, bool forceRed)
+{
+    // Without a column the row would hold no visible cell.
+    if (table->columnCount() < 1)
+        table->setColumnCount(1);
+    table->insertRow(row);
+    table->setRowHeight(row, 20);
+    QTableWidgetItem *cell = new QTableWidgetItem(text);
+    if (forceRed || type == MSG_ERROR)
+        cell->setForeground(QBrush(QColor(255, 0, 0)));
+    else if (type == MSG_NOTICE)
+        cell->setForeground(QBrush(QColor(170, 85, 0)));
+    else
+        cell->setBackground(QBrush(QColor(255, 255, 255)));
+    table->setItem(row, 0, cell);
+    table->setCurrentCell(row, 0);
+}
+
+} // namespace
+
+void MainWindow::MessageOut(QString text, MSG_TYPE type)
+{
+    putRow(output_table, output_table->rowCount(), text, type, false);
+}
+
+namespace {
+
+// Stores target under row, freeing the record it replaces unless it is still kept elsewhere.
+void keepTarget(QMap<int, MsgOutPut *> &rows, MsgOutPut *lastTarget, int row, MsgOutPut *target)
+{
+    MsgOutPut *old = rows.value(row, nullptr);
+    rows.insert(row, target);
+    if (!old || old == target || old == lastTarget)
+        return;
+    for (MsgOutPut *other : std::as_const(rows)) {
+        if (other == old)
+            return;
+    }
+    delete old;
+}
+
+} // namespace
+
+void MainWindow::MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target)
+{
+    const int row = output_table->rowCount();
+    putRow(output_table, row, text, type, false);
+    keepTarget(output_rows, output_row_target, row, target);
+}
+
+void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row, int sceneIndex)
+{
+    MsgOutPut *target = new MsgOutPut;
+    target->item = item;
+    target->sceneIndex = sceneIndex;
+    MsgOutPut *previous = output_row_target;
+    output_row_target = target;
+    const int at = qBound(0, row, output_table->rowCount());
+    putRow(output_table, at, text, MSG_ERROR, true);
+    keepTarget(output_rows, output_row_target, at, target);
+    // The record made before is freed once no row keeps it.
+    if (previous && !output_rows.values().contains(previous))
+        delete previous;
+}
+
+QString MainWindow::localizedName(const QString &key)
+{
+    if (g_bEnglish == 0 && serial_maker_labels.contains(key))
+        return serial_maker_labels.value(key);
+    return key;
+}
+
+void MainWindow::itemDeleted(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    for (MsgOutPut *target : std::as_const(output_rows)) {
+        if (target && target->item == item)
+            target->item = nullptr;
+    }
+    if (output_row_target && output_row_target->item == item)
+        output_row_target->item = nullptr;
+}
+
+void MainWindow::releaseOutputRows()
+{
+    QSet<MsgOutPut *> owned;
+    for (MsgOutPut *target : std::as_const(output_rows))
+        owned.insert(target);
+    owned.insert(output_row_target);
+    owned.remove(nullptr);
+    qDeleteAll(owned);
+    output_rows.clear();
+    output_row_target = nullptr;
+}
+
+void MainWindow::MsgOutputListDoubleClicked(int row, int column)
+{
+    Q_UNUSED(column);
+    MsgOutPut *target = output_rows.value(row, nullptr);
+    if (!target || !target->item || target->sceneIndex < 0 || target->sceneIndex >= scenes.size())
+        return;
+    TvnDrawScene *scene = scenes[target->sceneIndex];
+    // The item may have left its scene since the row was written (deleted, cut, undone): only an
+    // item the scene still holds is followed, and it is compared by address, never read first.
+    if (!scene || !scene->items().contains(target->item))
+        return;
+    showSceneAt(target->sceneIndex);
+    scene->clearSelection();
+    target->item->setSelected(true);
+}
+
+void MainWindow::show_contextmenu(const QPoint &position)
+{
+    Q_UNUSED(position);
+    if (output_table->rowCount() == 0)
+        return;
+    delete output_menu;
+    output_menu = new QMenu(output_table);
+    QAction *clear = output_menu->addAction(mw("清除"));
+    connect(clear, &QAction::triggered, this, &MainWindow::clearMessage);
+    output_menu->exec(QCursor::pos());
+}
+
+void MainWindow::clearMessage()
+{
+    output_table->clearContents();
+    output_table->setRowCount(0);
+}

@@ -1,0 +1,706 @@
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "msgoutput.h"
+#include "mydockwidget.h"
+#include "mygraphicsview.h"
+#include "mytreewidget.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+class PanesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        g_bEnglish = 0;
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    TvnDrawScene *addScene(const QString &name, int kind, bool withEntry = true)
+    {
+        auto *scene = new TvnDrawScene(window.get());
+        scene->m_sName = name;
+        scene->m_kind = qint8(kind);
+        const int index = window->scenes.size();
+        window->scenes.append(scene);
+        if (withEntry) {
+            QTreeWidgetItem *branch = kind == 1 ? window->tree_windows : window->tree_screens;
+            auto *entry = new QTreeWidgetItem(branch);
+            entry->setText(0, QStringLiteral("%1:%2").arg(index).arg(name));
+            window->screen_tree_items[index] = entry;
+        }
+        return scene;
+    }
+
+    static QGraphicsRectItem *labelled(const QString &label, int ids = 20)
+    {
+        auto *item = new QGraphicsRectItem(0, 0, 10, 10);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        QStringList list;
+        for (int i = 0; i < ids; ++i)
+            list << QString();
+        if (ids > 19)
+            list[19] = label;
+        item->setData(ItemIdListKey, list);
+        return item;
+    }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+};
+
+QStringList childTexts(QTreeWidgetItem *entry)
+{
+    QStringList texts;
+    for (int i = 0; entry && i < entry->childCount(); ++i)
+        texts << entry->child(i)->text(0);
+    return texts;
+}
+
+// Every code-built text that the language switch sets, in one list.
+QStringList codeBuiltTexts(MainWindow *w)
+{
+    QStringList texts;
+    QTreeWidgetItemIterator it(w->project_tree);
+    for (; *it; ++it)
+        texts << (*it)->text(0);
+    texts << w->project_dock->windowTitle() << w->toolbox_dock->windowTitle()
+          << w->output_dock->windowTitle() << w->m_undoAction->text() << w->m_redoAction->text()
+          << w->ui->action_delete->text()
+          << w->ui->action_delete->statusTip() << w->project_tabs->tabText(0)
+          << w->library_tabs->tabText(0) << w->state_label->text() << w->language_label->text()
+          << w->ui->statusBar->currentMessage();
+    for (QMenu *menu : {w->spacing_menu, w->align_menu, w->layer_menu}) {
+        texts << menu->title();
+        for (QAction *a : menu->actions())
+            texts << a->text();
+    }
+    return texts;
+}
+
+TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
+{
+    MainWindow *w = window.get();
+    ASSERT_EQ(w->project_tree->topLevelItemCount(), 1);
+    EXPECT_EQ(w->project_tree->topLevelItem(0), w->tree_settings);
+    EXPECT_EQ(childTexts(w->tree_settings),
+              (QStringList{u("连接设置"), u("画面"), u("窗口"), u("启动画面"), u("系统设置"), u("数据采集"),
+                           u("报警登录"), u("宏指令"), u("配方"), u("资料传输")}));
+    EXPECT_EQ(childTexts(w->tree_system),
+              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("语言设置")}));
+    EXPECT_EQ(childTexts(w->tree_alarms), (QStringList{u("数位地址报警"), u("条件报警")}));
+    EXPECT_EQ(childTexts(w->tree_macros), (QStringList{u("全局宏"), u("初始化宏")}));
+    for (QTreeWidgetItemIterator it(w->project_tree); *it; ++it) {
+        if ((*it)->childCount() > 0) {
+            EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        }
+    }
+    EXPECT_EQ(w->project_tree->columnCount(), 1);
+    EXPECT_TRUE(w->project_tree->isHeaderHidden());
+    EXPECT_EQ(w->project_tree->focusPolicy(), Qt::NoFocus);
+    const qint64 alarmIcon = w->tree_alarms->icon(0).cacheKey();
+    EXPECT_FALSE(w->tree_alarms->icon(0).isNull());
+    EXPECT_EQ(w->tree_bit_alarms->icon(0).cacheKey(), alarmIcon);
+    EXPECT_EQ(w->tree_cond_alarms->icon(0).cacheKey(), alarmIcon);
+    // The tree is laid out in the project dock's page.
+    EXPECT_TRUE(w->project_dock->isAncestorOf(w->project_tree));
+}
+
+TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
+{
+    MainWindow *w = window.get();
+    w->setWindowTitle(QStringLiteral("Pelrin HMI - demo.xdh"));
+    const QStringList chinese = codeBuiltTexts(w);
+    EXPECT_TRUE(chinese.contains(u("就绪")));
+    EXPECT_TRUE(chinese.contains(u(" 状态")));
+
+    w->ui->action_english->trigger();
+    EXPECT_EQ(g_bEnglish, 1);
+    EXPECT_TRUE(w->ui->action_english->isChecked());
+    EXPECT_FALSE(w->ui->action_chinese->isChecked());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI - demo.xdh"));
+    EXPECT_EQ(w->tree_clock->text(0), QStringLiteral(" clockSetting"));
+    EXPECT_EQ(w->tree_file_protect->text(0), QStringLiteral(" File Protect"));
+    EXPECT_EQ(w->tree_languages->text(0), QStringLiteral(" Language"));
+    EXPECT_EQ(w->tree_settings->text(0), QStringLiteral("Settings"));
+    EXPECT_EQ(w->tree_start_screen->text(0), QStringLiteral("StartScreen"));
+    EXPECT_EQ(w->state_label->text(), QStringLiteral("State"));
+    EXPECT_EQ(w->language_label->text(), QStringLiteral("Language"));
+    EXPECT_EQ(w->ui->statusBar->currentMessage(), QStringLiteral("Ready"));
+    EXPECT_EQ(w->m_undoAction->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(w->m_redoAction->iconText(), QStringLiteral("Redo"));
+    EXPECT_EQ(w->ui->action_delete->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(w->ui->action_delete->statusTip(), QStringLiteral("Delete"));
+    EXPECT_EQ(w->project_dock->windowTitle(), QStringLiteral("Window"));
+    EXPECT_EQ(w->library_tabs->tabText(0), QStringLiteral(" Control"));
+
+    // Triggering the active language's action switches to the other one.
+    w->ui->action_english->trigger();
+    EXPECT_EQ(g_bEnglish, 0);
+    EXPECT_TRUE(w->ui->action_chinese->isChecked());
+    EXPECT_FALSE(w->ui->action_english->isChecked());
+    EXPECT_EQ(codeBuiltTexts(w), chinese);
+    EXPECT_EQ(w->m_undoAction->iconText(), u("撤销"));
+
+    w->ui->action_chinese->trigger(); // unchecks Chinese: English
+    EXPECT_EQ(g_bEnglish, 1);
+    w->ui->action_chinese->trigger();
+    EXPECT_EQ(g_bEnglish, 0);
+    EXPECT_EQ(codeBuiltTexts(w), chinese);
+}
+
+TEST_F(PanesTest, ConnectionChildrenAreRetextedOnlyWithExactlyFive)
+{
+    MainWindow *w = window.get();
+    for (int count : {4, 5, 6}) {
+        qDeleteAll(w->tree_links->takeChildren());
+        for (int i = 0; i < count; ++i)
+            (new QTreeWidgetItem(w->tree_links))->setText(0, QStringLiteral("L%1").arg(i));
+        w->setProjectTreeTexts(true);
+        const QStringList english = childTexts(w->tree_links);
+        w->setProjectTreeTexts(false);
+        const QStringList chinese = childTexts(w->tree_links);
+        if (count == 5) {
+            EXPECT_EQ(english.mid(3), (QStringList{QStringLiteral("Ethernet"), QStringLiteral("CAN Bus")}));
+            EXPECT_EQ(chinese.mid(3), (QStringList{u("以太网"), u("CAN总线")}));
+            EXPECT_EQ(chinese.mid(0, 3), (QStringList{QStringLiteral("L0"), QStringLiteral("L1"), QStringLiteral("L2")}));
+        } else {
+            EXPECT_EQ(english, chinese) << count;
+            EXPECT_EQ(english.first(), QStringLiteral("L0"));
+            EXPECT_EQ(english.last(), QStringLiteral("L%1").arg(count - 1));
+        }
+    }
+}
+
+TEST_F(PanesTest, SceneIndexFromLabel)
+{
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Pump"), 0);
+    addScene(QStringLiteral("Pop"), 1);
+    addScene(QStringLiteral("Main"), 0);
+    addScene(QStringLiteral("Main"), 0);
+    const struct {
+        const char *label;
+        int index;
+    } cases[] = {
+        {"1:Main", 3},      // the first of two scenes of that name
+        {"7:Pop", 2},       // windows too
+        {"Main", 0},        // no colon
+        {"1:Ma:in", 0},     // the name part holds a colon
+        {"1:Nowhere", 0},   // no scene of that name
+        {"1:main", 0},      // names compare case-sensitively
+        {":Pump", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(window->sceneIndexFromLabel(QString::fromUtf8(c.label)), c.index) << c.label;
+}
+
+TEST_F(PanesTest, ScreenTabsListEachNameOnceInTreeOrder)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Pop"), 1);
+    addScene(QStringLiteral("Start"), 0); // a duplicate name
+    addScene(QStringLiteral("Pump"), 0);
+    addScene(u("画面"), 0, false);       // a scene named like a group entry
+    (new QTreeWidgetItem(w->tree_screens))->setText(0, u("画面"));
+    w->upDatetreeScreenItem();
+    w->current_scene = 3;
+    w->updateScreenTabs();
+
+    QStringList combo, tabs;
+    for (int i = 0; i < w->screen_combo->count(); ++i)
+        combo << w->screen_combo->itemText(i);
+    for (int i = 0; i < w->screen_tabs->count(); ++i)
+        tabs << w->screen_tabs->tabText(i);
+    const QStringList expected{QStringLiteral("Start"), QStringLiteral("Pump"), QStringLiteral("Pop")};
+    EXPECT_EQ(combo, expected);
+    EXPECT_EQ(tabs, expected);
+    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Start")), 0);
+    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pump")), 3);
+    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pop")), 1);
+    EXPECT_FALSE(w->scene_index_by_name.contains(u("画面")));
+    EXPECT_EQ(w->current_scene, 3);
+    EXPECT_EQ(w->screen_combo->currentText(), QStringLiteral("Pump"));
+    EXPECT_EQ(w->screen_tabs->currentIndex(), 1);
+    EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->view_layout));
+
+    // A rebuild after a change starts from scratch.
+    w->scenes[3]->m_sName = QStringLiteral("Tank");
+    w->screen_tree_items[3]->setText(0, QStringLiteral("3:Tank"));
+    w->upDatetreeScreenItem();
+    w->updateScreenTabs();
+    EXPECT_EQ(w->screen_tabs->count(), 3);
+    EXPECT_EQ(w->screen_combo->itemText(1), QStringLiteral("Tank"));
+    EXPECT_FALSE(w->scene_index_by_name.contains(QStringLiteral("Pump")));
+}
+
+TEST_F(PanesTest, DisplayedCopiesMirrorTheHiddenMasters)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Pop"), 1);
+    w->current_scene = 0;
+    w->addItemToTree(labelled(QStringLiteral("BT_0001")));
+    w->upDatetreeScreenItem();
+    ASSERT_EQ(w->tree_settings->child(1), w->screens_root);
+    ASSERT_EQ(w->tree_settings->child(2), w->windows_root);
+    EXPECT_TRUE(w->tree_screens->isHidden());
+    EXPECT_TRUE(w->tree_windows->isHidden());
+    EXPECT_FALSE(w->screens_root->isHidden());
+    ASSERT_EQ(w->screens_root->childCount(), 1);
+    EXPECT_EQ(w->screens_root->child(0)->text(0), QStringLiteral("0:Start"));
+    ASSERT_EQ(w->screens_root->child(0)->childCount(), 1);
+    EXPECT_TRUE(w->screens_root->child(0)->child(0)->isHidden());
+    EXPECT_EQ(childTexts(w->windows_root), QStringList{QStringLiteral("1:Pop")});
+    // Run again: the old copies go, there is still one pair.
+    w->upDatetreeScreenItem();
+    EXPECT_EQ(w->tree_settings->childCount(), 12);
+}
+
+TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
+{
+    MainWindow *w = window.get();
+    TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Keys"), 2);
+    w->current_scene = 0;
+
+    auto *a = labelled(QStringLiteral("BT_0001"));
+    auto *twin = labelled(QStringLiteral("BT_0001"));
+    auto *b = labelled(QStringLiteral("BT_0002"));
+    auto *nineteen = labelled(QStringLiteral("x"), 19);
+    auto *unlabelled = labelled(QString());
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(a), static_cast<QGraphicsItem *>(twin),
+                                static_cast<QGraphicsItem *>(b), static_cast<QGraphicsItem *>(nineteen),
+                                static_cast<QGraphicsItem *>(unlabelled)}) {
+        start->addItem(item);
+        w->addItemToTree(item);
+    }
+    // Only items with a label get an entry; adjacent twins both do.
+    EXPECT_EQ(childTexts(w->screen_tree_items[0]),
+              (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("BT_0002")}));
+    EXPECT_EQ(w->tree_item_list.size(), 3);
+    // A custom keyboard gets no item entries.
+    w->current_scene = 1;
+    w->addItemToTree(labelled(QStringLiteral("KB_0001")));
+    EXPECT_EQ(w->tree_item_list.size(), 3);
+    w->current_scene = 0;
+
+    // A group with tag 199: its children's entries go, one with the group's own label stays.
+    auto *group = labelled(QStringLiteral("GR_0001"));
+    group->setData(ItemTagKey, 199);
+    auto *child = labelled(QStringLiteral("BT_0002"));
+    child->setParentItem(group);
+    w->addItemToTree(group);
+    w->upDatetreeScreenItem();
+    w->removeTreeEntriesOfItems({group});
+    EXPECT_EQ(childTexts(w->screen_tree_items[0]),
+              (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
+    EXPECT_EQ(childTexts(w->screens_root->child(0)),
+              (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
+
+    // Both adjacent twins go; an item with 19 ids has nothing to remove.
+    w->removeTreeEntriesOfItem(a);
+    w->removeTreeEntriesOfItem(nineteen);
+    EXPECT_EQ(childTexts(w->screen_tree_items[0]), QStringList{QStringLiteral("GR_0001")});
+    EXPECT_EQ(childTexts(w->screens_root->child(0)), QStringList{QStringLiteral("GR_0001")});
+    ASSERT_EQ(w->tree_item_list.size(), 1);
+    EXPECT_EQ(w->tree_item_list.first()->text(0), QStringLiteral("GR_0001"));
+    delete group;
+}
+
+TEST_F(PanesTest, SelectSceneMakesTheFirstOfItsNameCurrent)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Main"), 0);
+    TvnDrawScene *pop = addScene(QStringLiteral("Pop"), 1);
+    TvnDrawScene *second = addScene(QStringLiteral("Main"), 0);
+    w->upDatetreeScreenItem();
+
+    w->selectScene(second);
+    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_TRUE(w->screen_tree_items[1]->isSelected());
+    EXPECT_FALSE(w->screen_tree_items[3]->isSelected());
+    EXPECT_TRUE(w->screens_root->child(1)->isSelected());
+
+    w->project_tree->clearSelection();
+    w->selectScene(pop);
+    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_TRUE(w->project_tree->selectedItems().isEmpty());
+
+    w->selectScene(nullptr);
+    EXPECT_EQ(w->current_scene, 2);
+}
+
+TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Pop"), 1);
+    w->upDatetreeScreenItem();
+    // No project: nothing happens.
+    w->treeItemLDclick(w->windows_root->child(0), 0);
+    EXPECT_EQ(w->current_scene, 0);
+    w->no_project = false;
+    w->treeItemLDclick(w->windows_root->child(0), 0);
+    EXPECT_EQ(w->current_scene, 1);
+    w->treeItemLDclick(w->tree_screens->child(0), 0);
+    EXPECT_EQ(w->current_scene, 0);
+    w->treeItemLDclick(w->tree_settings, 0); // the root does nothing
+    EXPECT_EQ(w->current_scene, 0);
+
+    (new QTreeWidgetItem(w->tree_links))->setText(0, QStringLiteral("COM1"));
+    (new QTreeWidgetItem(w->tree_links->child(0)))->setText(0, QStringLiteral("Modbus"));
+    const struct {
+        QTreeWidgetItem *entry;
+        MainWindow::TreeMenu menu;
+    } cases[] = {
+        {w->tree_alarms, MainWindow::AlarmMenu},
+        {w->tree_macros, MainWindow::MacroMenu},
+        {w->tree_screens, MainWindow::ScreensMenu},
+        {w->screens_root, MainWindow::ScreensMenu},
+        {w->windows_root, MainWindow::WindowsMenu},
+        {w->screens_root->child(0), MainWindow::ScreenItemMenu},
+        {w->windows_root->child(0), MainWindow::WindowItemMenu},
+        {w->tree_links->child(0), MainWindow::LinkMenu},
+        {w->tree_links->child(0)->child(0), MainWindow::ProtocolMenu},
+        {w->tree_clock, MainWindow::NoTreeMenu},
+        {w->tree_settings, MainWindow::NoTreeMenu},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(w->treeMenuFor(c.entry), c.menu) << c.entry->text(0).toStdString();
+}
+
+TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
+{
+    MainWindow *w = window.get();
+    const auto texts = [w](MainWindow::TreeMenu kind) {
+        QMenu menu;
+        w->fillTreeMenu(&menu, kind);
+        QStringList list;
+        for (QAction *a : menu.actions()) {
+            list << a->text();
+            // The commands these entries trigger come with the screen, link and macro parts.
+            EXPECT_FALSE(a->isEnabled());
+        }
+        return list;
+    };
+    EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{u("添加宏指令"), u("打开宏指令编辑器")}));
+    EXPECT_EQ(texts(MainWindow::ScreenItemMenu),
+              (QStringList{u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")}));
+    g_bEnglish = 1;
+    EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
+    EXPECT_EQ(texts(MainWindow::ProtocolMenu), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
+    EXPECT_EQ(texts(MainWindow::AlarmMenu), QStringList{QStringLiteral("Add AlarmLogin")});
+}
+
+QColor foreground(QTableWidget *t, int row)
+{
+    return t->item(row, 0)->data(Qt::ForegroundRole).value<QBrush>().color();
+}
+QColor background(QTableWidget *t, int row)
+{
+    return t->item(row, 0)->data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
+{
+    MainWindow *w = window.get();
+    QTableWidget *t = w->output_table;
+    w->MessageOut(QStringLiteral("info"), MSG_INFO);
+    w->MessageOut(QStringLiteral("notice"), MSG_NOTICE);
+    w->MessageOut(QStringLiteral("error"), MSG_ERROR);
+    w->MessageOut(QStringLiteral("other"), MSG_TYPE(5));
+    ASSERT_EQ(t->rowCount(), 4);
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("info"));
+    EXPECT_EQ(t->item(3, 0)->text(), QStringLiteral("other"));
+    EXPECT_EQ(t->currentRow(), 3);
+    EXPECT_EQ(t->rowHeight(2), 20);
+    EXPECT_EQ(background(t, 0), QColor(255, 255, 255));
+    EXPECT_EQ(foreground(t, 1), QColor(170, 85, 0));
+    EXPECT_EQ(foreground(t, 2), QColor(255, 0, 0));
+    EXPECT_EQ(background(t, 3), QColor(255, 255, 255));
+    EXPECT_FALSE(t->item(3, 0)->data(Qt::ForegroundRole).isValid());
+
+    w->addOutputRow(QStringLiteral("macro"), nullptr, 0, 0);
+    EXPECT_EQ(t->rowCount(), 5);
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("macro"));
+    EXPECT_EQ(foreground(t, 0), QColor(255, 0, 0));
+    EXPECT_EQ(t->currentRow(), 0);
+    ASSERT_NE(w->output_row_target, nullptr);
+    EXPECT_EQ(w->output_rows.value(0), w->output_row_target);
+
+    w->clearMessage();
+    EXPECT_EQ(t->rowCount(), 0);
+    // The row references survive the clear.
+    EXPECT_EQ(w->output_rows.value(0), w->output_row_target);
+}
+
+TEST_F(PanesTest, WorkerThreadMessagesArriveInOrder)
+{
+    MainWindow *w = window.get();
+    QThread *worker = QThread::create([w] {
+        for (int i = 0; i < 200; ++i)
+            w->emitInformation(QString::number(i), i % 3 == 2 ? MSG_ERROR : MSG_INFO);
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    QElapsedTimer clock;
+    clock.start();
+    while (w->output_table->rowCount() < 200 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(w->output_table->rowCount(), 200);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(w->output_table->item(i, 0)->text(), QString::number(i));
+    EXPECT_EQ(foreground(w->output_table, 5), QColor(255, 0, 0));
+}
+
+TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    TvnDrawScene *pump = addScene(QStringLiteral("Pump"), 0);
+    auto *kept = labelled(QStringLiteral("BT_0001"));
+    auto *gone = labelled(QStringLiteral("BT_0002"));
+    auto *removed = labelled(QStringLiteral("BT_0003"));
+    pump->addItem(kept);
+    pump->addItem(gone);
+    pump->addItem(removed);
+
+    w->MessageOutEx(QStringLiteral("kept"), MSG_NOTICE, new MsgOutPut{kept, 1});
+    w->MessageOutEx(QStringLiteral("gone"), MSG_NOTICE, new MsgOutPut{gone, 1});
+    w->MessageOutEx(QStringLiteral("removed"), MSG_NOTICE, new MsgOutPut{removed, 1});
+    w->MessageOutEx(QStringLiteral("far"), MSG_NOTICE, new MsgOutPut{kept, 7});
+    w->MessageOutEx(QStringLiteral("none"), MSG_NOTICE, nullptr);
+
+    // Deleted: the window is told before the item is freed.
+    w->itemDeleted(gone);
+    pump->removeItem(gone);
+    delete gone;
+    // Taken out of the scene (as a delete command does) but still alive.
+    pump->removeItem(removed);
+
+    for (int row : {1, 2, 3, 4, 9}) {
+        w->MsgOutputListDoubleClicked(row, 0);
+        EXPECT_EQ(w->current_scene, 0) << row;
+    }
+    EXPECT_FALSE(kept->isSelected());
+    w->MsgOutputListDoubleClicked(0, 0);
+    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_TRUE(kept->isSelected());
+    delete removed;
+
+    // A later target for the same row number replaces the earlier one.
+    w->clearMessage();
+    w->MessageOutEx(QStringLiteral("a"), MSG_INFO, nullptr);
+    w->MessageOutEx(QStringLiteral("b"), MSG_INFO, nullptr);
+    w->MessageOutEx(QStringLiteral("c"), MSG_INFO, nullptr);
+    auto *second = new MsgOutPut{kept, 1};
+    w->MessageOutEx(QStringLiteral("d"), MSG_INFO, second);
+    EXPECT_EQ(w->output_rows.value(3), second);
+}
+
+TEST_F(PanesTest, LocalizedMakerNames)
+{
+    window->serial_maker_labels.insert(QStringLiteral("Modbus"), u("Modbus(通用)"));
+    EXPECT_EQ(window->localizedName(QStringLiteral("Modbus")), u("Modbus(通用)"));
+    EXPECT_EQ(window->localizedName(QStringLiteral("Other")), QStringLiteral("Other"));
+    g_bEnglish = 1;
+    EXPECT_EQ(window->localizedName(QStringLiteral("Modbus")), QStringLiteral("Modbus"));
+    EXPECT_EQ(window->localizedName(QStringLiteral("Other")), QStringLiteral("Other"));
+}
+
+TEST_F(PanesTest, OutputMenuOnlyWithRowsAndOneAtATime)
+{
+    MainWindow *w = window.get();
+    QStringList seen;
+    const auto closeMenu = [&seen] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : menu->actions())
+                seen << a->text();
+            menu->close();
+        }
+    };
+    QTimer::singleShot(50, closeMenu);
+    w->show_contextmenu(QPoint());
+    EXPECT_EQ(w->output_menu, nullptr);
+    QCoreApplication::processEvents();
+
+    g_bEnglish = 1;
+    w->MessageOut(QStringLiteral("row"), MSG_INFO);
+    QTimer::singleShot(50, closeMenu);
+    w->show_contextmenu(QPoint());
+    EXPECT_EQ(seen, QStringList{u("清除")});
+    QTimer::singleShot(50, closeMenu);
+    w->show_contextmenu(QPoint());
+    EXPECT_EQ(w->output_table->findChildren<QMenu *>().size(), 1);
+    EXPECT_EQ(w->output_table->findChildren<QMenu *>().first(), w->output_menu);
+    // The one entry empties the pane.
+    w->output_menu->actions().first()->trigger();
+    EXPECT_EQ(w->output_table->rowCount(), 0);
+}
+
+TEST_F(PanesTest, ZoomStaysWithinItsLimits)
+{
+    MainWindow *w = window.get();
+    w->view = new myGraphicsView(w);
+    w->view->translate(0, 0);
+    const struct {
+        bool in;
+        int times;
+        int percent;
+    } cases[] = {
+        {false, 1, 75}, {false, 3, 25}, {false, 4, 25}, {true, 1, 125}, {true, 8, 300}, {true, 9, 300},
+    };
+    for (const auto &c : cases) {
+        w->OnSetZoomFit();
+        EXPECT_EQ(w->zoom_percent, 100);
+        EXPECT_DOUBLE_EQ(w->view->transform().m11(), 1.0);
+        for (int i = 0; i < c.times; ++i)
+            c.in ? w->OnSetZoomEnlarge() : w->OnSetZoomSmall();
+        EXPECT_EQ(w->zoom_percent, c.percent) << c.in << c.times;
+        EXPECT_DOUBLE_EQ(w->view->transform().m11(), c.percent / 100.0);
+        EXPECT_DOUBLE_EQ(w->view->transform().m22(), c.percent / 100.0);
+    }
+    w->OnSetDagViewModel();
+    EXPECT_EQ(w->view->dragMode(), QGraphicsView::ScrollHandDrag);
+    w->OnSetDagViewModelArrow();
+    EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
+
+    // Control with the wheel over the vertical scroll bar is swallowed, the plain wheel is not.
+    const auto wheel = [](Qt::KeyboardModifiers mods) {
+        return QWheelEvent(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, mods,
+                           Qt::NoScrollPhase, false);
+    };
+    QWheelEvent withControl = wheel(Qt::ControlModifier);
+    QWheelEvent plain = wheel(Qt::NoModifier);
+    EXPECT_TRUE(w->eventFilter(w->view->verticalScrollBar(), &withControl));
+    EXPECT_FALSE(w->eventFilter(w->view->verticalScrollBar(), &plain));
+    EXPECT_FALSE(w->eventFilter(w->view, &withControl));
+}
+
+TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
+{
+    MainWindow *w = window.get();
+    w->show();
+    ASSERT_TRUE(w->output_dock->isVisible());
+    w->output_dock->close();
+    EXPECT_FALSE(w->output_dock->isVisible());
+    EXPECT_FALSE(w->ui->action_41->isChecked());
+    w->ui->action_41->trigger();
+    EXPECT_TRUE(w->ui->action_41->isChecked());
+    EXPECT_TRUE(w->output_dock->isVisible());
+
+    w->on_action_information_output_triggered();
+    EXPECT_FALSE(w->output_dock->isVisible());
+    EXPECT_TRUE(w->ui->action_41->isChecked());
+
+    w->project_dock->close();
+    EXPECT_FALSE(w->ui->action_42->isChecked());
+    w->ui->action_tool->setChecked(true);
+    w->toolbox_dock->show();
+    w->toolbox_dock->close();
+    EXPECT_FALSE(w->ui->action_tool->isChecked());
+
+    w->ui->action_36->trigger();
+    EXPECT_FALSE(w->ui->standardToolBar->isVisible());
+    w->ui->action_40->trigger();
+    EXPECT_FALSE(w->ui->statusBar->isVisible());
+    w->ui->action_40->trigger();
+    EXPECT_TRUE(w->ui->statusBar->isVisible());
+
+    w->state_combo->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
+    w->ui->action_stateon->trigger();
+    EXPECT_EQ(w->state_combo->currentIndex(), 1);
+    w->ui->action_state0->trigger();
+    EXPECT_EQ(w->state_combo->currentIndex(), 0);
+}
+
+TEST_F(PanesTest, SelectorsSitOnTheirToolbars)
+{
+    MainWindow *w = window.get();
+    for (QComboBox *combo : {w->state_combo, w->language_combo, w->screen_combo})
+        EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(w->screen_combo->width(), 150);
+    EXPECT_EQ(w->state_label->text(), u(" 状态"));
+    EXPECT_TRUE(w->ui->toolBar_2->isAncestorOf(w->state_combo));
+    const QList<QAction *> standard = w->ui->standardToolBar->actions();
+    const int redo = standard.indexOf(w->m_redoAction);
+    const int undo = standard.indexOf(w->m_undoAction);
+    ASSERT_GE(redo, 0);
+    EXPECT_EQ(undo, redo + 1);
+    // The tool-box buttons are flat until the mouse is over them.
+    const QList<QPushButton *> buttons = w->ui->m_toolwidgetCtl->findChildren<QPushButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QPushButton *b = buttons.first();
+    EXPECT_TRUE(b->isFlat());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(b, &enter);
+    EXPECT_FALSE(b->isFlat());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(b, &leave);
+    EXPECT_TRUE(b->isFlat());
+}
+
+TEST_F(PanesTest, ClearTreeEmptiesItsFiveBranches)
+{
+    MainWindow *w = window.get();
+    QList<QTreeWidgetItem *> taken;
+    for (QTreeWidgetItem *branch : {w->tree_start_screen, w->tree_links, w->tree_screens, w->tree_recipes,
+                                    w->tree_data_logs, w->tree_windows})
+        taken << new QTreeWidgetItem(branch);
+    w->clearTree();
+    for (QTreeWidgetItem *branch : {w->tree_start_screen, w->tree_links, w->tree_screens, w->tree_recipes,
+                                    w->tree_data_logs})
+        EXPECT_EQ(branch->childCount(), 0);
+    EXPECT_EQ(w->tree_windows->childCount(), 1);
+    taken.removeLast();
+    qDeleteAll(taken);
+}
+
+} // namespace
