@@ -5,6 +5,7 @@
 #include "itemids.h"
 #include "language.h"
 #include "languageswitcher.h"
+#include "mainwindowbinding.h"
 #include "minilzo.h"
 #include "modelcatalog.h"
 #include "mydockwidget.h"
@@ -223,6 +224,8 @@ MainWindow::MainWindow(QWidget *parent)
     no_project = true;
     current_scene = 0;
     pwnd = this;
+    services_binding = new MainWindowBinding(this);
+    g_mainServices = services_binding;
 
     createUndoRedoActions();
     createMenus();
@@ -239,6 +242,8 @@ MainWindow::MainWindow(QWidget *parent)
     pending_item = nullptr;
 
     connectForm();
+    connectEditingCommands();
+    createStatusBar();
     connectPanes();
 
     ui->action_chinese->setCheckable(true);
@@ -266,6 +271,11 @@ MainWindow::~MainWindow()
     // The undo stack is deleted with the window's children, after the form: its last change
     // signals must not reach the window any more.
     undo_stack->disconnect(this);
+    // The scenes go with the window's children, after this body: they must find no services.
+    if (g_mainServices == services_binding)
+        g_mainServices = nullptr;
+    delete services_binding;
+    services_binding = nullptr;
     // The simulator runs against this window's compiled files: end it before the window goes.
     if (simulator_process) {
         simulator_process->kill();

@@ -11,7 +11,12 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QGraphicsItem>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,7 +32,9 @@ class TvnDrawScene;
 class Ui_MainWindow;
 class myDockWidget;
 class myGraphicsView;
+class MainWindowBinding;
 class QAction;
+class QLineEdit;
 class QComboBox;
 class QGraphicsItem;
 class QMenu;
@@ -189,6 +196,62 @@ public:
     // catalogue.
     ProtocolInfo firstProtocolOfNewProject() const;
 
+    // --- scenes, views and item editing (mainwindow_scenes.cpp, mainwindow_items.cpp) ---
+    // The current scene (the entry of scenes at current_scene), null when there is none.
+    TvnDrawScene *currentDrawScene() const;
+    // Shows a scene just appended to scenes in the one view (made on first use) and connects
+    // its editing signals to the window; the scene makers call it for every new screen and
+    // window.
+    void attachScene(TvnDrawScene *scene);
+    // The grid (a dot pattern in the background brush) on every scene, as grid_visible says.
+    void applySceneGrid();
+    // After the scene at current_scene was taken out of scenes: the three screen numbers of
+    // the system parameters and current_scene follow, and the view shows the current scene.
+    void fixStartScreenAfterDelete();
+    // Template scenes: items selectable but fixed, and a clone of the item named by a reference
+    // ("<template index>-..."); null when no template scene or item answers it.
+    void selectAllInScene(int templateIndex);
+    QGraphicsItem *findTemplateItem(const QString &reference);
+    // Connects the editing, arranging and drawing commands of the form to their slots.
+    void connectEditingCommands();
+    // The status bar's figures and geometry fields; true while a geometry field has the focus.
+    void createStatusBar();
+    bool isGeometryEditFocused() const;
+    // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
+    // the old one, as one undo step. A null new item leaves the old item in place.
+    void replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);
+    // Placement of the pending item (null: the current scene's pasted items) after a click.
+    void placeNewItem(QGraphicsItem *item);
+    QGraphicsItem *placePastedItems();
+    void finishPlacement();
+    // The property dialog of an item: composites by kind, primitive shapes by type.
+    void openItemDialogByKind(QGraphicsItem *item);
+    void openShapeDialog(QGraphicsItem *item);
+
+    // The status bar (left to right as added).
+    QLabel *compressed_size_label = nullptr;
+    QLineEdit *compressed_size_field = nullptr;
+    QLabel *page_memory_label = nullptr;
+    QLineEdit *page_memory_field = nullptr;
+    QLabel *item_count_label = nullptr;
+    QLineEdit *item_count_field = nullptr;
+    QLabel *resolution_label = nullptr;
+    QLineEdit *resolution_field = nullptr;
+    QLabel *item_name_label = nullptr;
+    QLabel *position_label = nullptr;
+    QLabel *left_label = nullptr;
+    QLineEdit *x_field = nullptr;
+    QLabel *top_label = nullptr;
+    QLineEdit *y_field = nullptr;
+    QLabel *size_label = nullptr;
+    QLabel *width_label = nullptr;
+    QLineEdit *width_field = nullptr;
+    QLabel *height_label = nullptr;
+    QLineEdit *height_field = nullptr;
+    QLabel *spare_label = nullptr;
+    // What the scene, its tools and the undo commands reach of this window (g_mainServices).
+    MainWindowBinding *services_binding = nullptr;
+
     // The form actions whose commands are not part of the editor yet: they stay disabled and
     // unconnected, and arrangeMenus() leaves them so.
     bool isWaitingAction(const QAction *action) const;
@@ -317,6 +380,62 @@ public slots:
     void createprodlg();
     void HandleRedoUndo();
     void LoadProjectHelp();
+    // Scene edits into undo commands (the scene passes itself).
+    void itemsMoved(TvnDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemchanged(TvnDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(TvnDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
+    // Selection commands of the current scene.
+    void OnCopyItem();
+    void OnCutItem();
+    void OnPasteItem();
+    void OnSetHMirror();
+    void OnSetVMirror();
+    void OnLockItem();
+    void OnUnLockItem();
+    void SlecetALL();
+    void Reverse_selection();
+    void on_action_bringtop_triggered();
+    void on_action_sengtoback_triggered();
+    void on_action_bringforward_triggered();
+    void on_action_bringback_triggered();
+    void OnSetLeft();
+    void OnSetRight();
+    void OnSetTop();
+    void OnSetButtom();
+    void OnSetHCenter();
+    void OnSetVCenter();
+    void OnSetHSpacingAlign();
+    void OnSetVSpacingAlign();
+    void onWidthHeightSame();
+    void onHeightSame();
+    void onWidthSame();
+    void OnGroupItem();
+    void OnDisGroupItem();
+    void OnSetSceneGrid();
+    // The status bar's geometry fields.
+    void OnSingleClickItem();
+    void changeItem_x();
+    void changeItem_y();
+    void changeItem_w();
+    void changeItem_h();
+    // The language and state selectors of the toolbar.
+    void onFrmLanguageChange(int index);
+    void onFrmStatecmbChange(int index);
+    // Drawing tools.
+    void OnDrawEllipse();
+    void OnDrawRect();
+    void OnDrawLine();
+    void OnDrawPolygon();
+    void OnDrawFoldLine();
+    void OnDrawFreeLine();
+    void onDrawBlightCircle();
+    void OnCreateRoundedRect();
+    void OnCreateArc();
+    // Placing, deleting and editing items.
+    void AddItemToScene();
+    void OnDeleteItem();
+    void SlotItemDBClick(QGraphicsItem *item);
     // Tree presses and double clicks.
     void treeItemLDclick(QTreeWidgetItem *entry, int column);
     void SlotItemClicked(QTreeWidgetItem *entry, int column);
@@ -388,6 +507,14 @@ private:
     // The window's items of every scene, top-level or all, for the id and label services.
     QList<QGraphicsItem *> sceneItems(TvnDrawScene *scene, bool topLevelOnly) const;
     void rebuildUsedItemIds();
+    // Same width, height or both of the selection as one undo step; the scene operation runs
+    // between the record of the old geometry and the command.
+    void sameSizeCommand(void (TvnDrawScene::*operation)());
+    // Moves or resizes the one selected item from a geometry field as one undo step.
+    void moveFromField(QLineEdit *field, bool horizontal);
+    void resizeFromField(QLineEdit *field, bool horizontal);
+    // A drawing tool chosen by a command; checkCompile for the tools that wait for a compile.
+    void chooseDrawingTool(int shape, bool checkCompile);
 
     QList<QAction *> waiting_actions;
 };

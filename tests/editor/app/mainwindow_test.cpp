@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -105,9 +106,11 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_TRUE(w->toolbox_dock->isAncestorOf(w->ui->m_toolwidgetCtl));
     EXPECT_EQ(w->output_dock->widget(), static_cast<QWidget *>(w->output_table));
 
-    // The widget box's buttons wait for their item commands.
+    // The widget box's buttons wait for their item commands; the drawing tools have theirs.
+    const QStringList tools = {"btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon",
+                               "btn_arc", "btn_rect", "btn_roundrect", "btn_elipse"};
     for (QPushButton *button : w->ui->groupBox_2->findChildren<QPushButton *>())
-        EXPECT_FALSE(button->isEnabled()) << qPrintable(button->objectName());
+        EXPECT_EQ(button->isEnabled(), tools.contains(button->objectName())) << qPrintable(button->objectName());
     EXPECT_EQ(w->ui->groupBox_2->findChildren<QPushButton *>().size(), 31);
     EXPECT_EQ(w->ui->groupBox_2->findChildren<QLabel *>().size(), 31);
 
@@ -148,7 +151,10 @@ TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
         if (row.slot) {
             const QByteArray slot = QByteArray("1") + row.slot;
             EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), w, slot.constData()));
-            EXPECT_TRUE(action->isEnabled());
+            // Ungroup waits for a selected group, whatever the project.
+            if (std::string(row.name) != "action_split") {
+                EXPECT_TRUE(action->isEnabled());
+            }
         }
         EXPECT_FALSE(QObject::disconnect(action, nullptr, w, nullptr));
         if (w->isWaitingAction(action)) {
@@ -212,7 +218,7 @@ TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectSt
     // Unconnected actions without a command of their own follow the project state; the ones
     // whose command is not built yet stay disabled.
     EXPECT_TRUE(w->ui->action_frame_mark->isEnabled());
-    EXPECT_FALSE(w->ui->action_copy->isEnabled());
+    EXPECT_FALSE(w->ui->action_copym->isEnabled());
 
     w->no_project = true;
     w->arrangeMenus();

@@ -1,0 +1,204 @@
+#include "mainwindowbinding.h"
+
+#include "mainwindow.h"
+#include "mygraphicsview.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+int MainWindowBinding::newItemId()
+{
+    return m_window->newItemId();
+}
+
+bool MainWindowBinding::reserveItemId(int id, bool keepList)
+{
+    return m_window->reserveItemId(id, keepList);
+}
+
+QUndoStack *MainWindowBinding::undoStack()
+{
+    return m_window->undo_stack;
+}
+
+QGraphicsView *MainWindowBinding::mainView()
+{
+    return m_window->view;
+}
+
+bool MainWindowBinding::isCompiling() const
+{
+    return m_window->compiling;
+}
+
+QGraphicsItem *MainWindowBinding::pendingItem() const
+{
+    return m_window->pending_item;
+}
+
+void MainWindowBinding::setModified()
+{
+    m_window->setModified();
+}
+
+void MainWindowBinding::selectScene(TvnDrawScene *scene)
+{
+    const int index = scene ? m_window->scenes.indexOf(scene) : -1;
+    if (index < 0)
+        return;
+    m_window->current_scene = index;
+    if (m_window->view && m_window->view->scene() != scene)
+        m_window->view->setScene(scene);
+    QTreeWidgetItem *entry = index < 200 ? m_window->screen_tree_items[index] : nullptr;
+    if (entry && entry->treeWidget())
+        entry->treeWidget()->setCurrentItem(entry);
+}
+
+void MainWindowBinding::PreviewWindow()
+{
+    m_window->update();
+}
+
+void MainWindowBinding::OnSingleClickItem()
+{
+    m_window->OnSingleClickItem();
+}
+
+void MainWindowBinding::AddItemToScene()
+{
+    m_window->AddItemToScene();
+}
+
+// The project tree's item entries come with the project tree; until then items have none.
+void MainWindowBinding::addItemToTree(QGraphicsItem *item)
+{
+    Q_UNUSED(item);
+}
+
+void MainWindowBinding::upDatetreeScreenItem() {}
+
+void MainWindowBinding::removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items)
+{
+    Q_UNUSED(items);
+}
+
+void MainWindowBinding::emitInformation(QString text, MSG_TYPE type)
+{
+    m_window->emitInformation(text, type);
+}
+
+void MainWindowBinding::enableUngroupAction()
+{
+    m_window->ui->action_split->setEnabled(true);
+}
+
+QVector<TvnDrawScene *> *MainWindowBinding::scenes()
+{
+    return &m_window->scenes;
+}
+
+int MainWindowBinding::currentScene() const
+{
+    return m_window->current_scene;
+}
+
+void MainWindowBinding::setCurrentScene(int index)
+{
+    m_window->current_scene = index;
+}
+
+QTreeWidgetItem *MainWindowBinding::visibleBranch(int kind)
+{
+    if (kind == 0)
+        return m_window->screens_root;
+    if (kind == 1)
+        return m_window->windows_root;
+    return nullptr;
+}
+
+void MainWindowBinding::fixStartScreenAfterDelete()
+{
+    m_window->fixStartScreenAfterDelete();
+}
+
+void MainWindowBinding::setMainWindowTitle(const QString &title)
+{
+    m_window->setWindowTitle(title);
+}
+
+void MainWindowBinding::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton,
+                    m_window);
+    box.addButton(QCoreApplication::translate("mw", "确定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+SysParameter *MainWindowBinding::sysParam()
+{
+    return m_window->sys_param;
+}
+
+ProjectSysData *MainWindowBinding::projectData()
+{
+    return m_window->project_data;
+}
+
+void MainWindowBinding::setPendingItem(QGraphicsItem *item)
+{
+    m_window->pending_item = item;
+}
+
+QString MainWindowBinding::nextItemLabel(QString &prefix)
+{
+    return m_window->nextItemLabel(prefix);
+}
+
+bool MainWindowBinding::compileOk() const
+{
+    return m_window->compile_ok;
+}
+
+void MainWindowBinding::setCompileOk(bool ok)
+{
+    m_window->compile_ok = ok;
+}
+
+bool MainWindowBinding::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
+{
+    return m_window->writeBufToFile(data, length, path, truncate);
+}
+
+QWidget *MainWindowBinding::mainWidget()
+{
+    return m_window;
+}
+
+void MainWindowBinding::SlotItemDBClick(QGraphicsItem *item)
+{
+    m_window->SlotItemDBClick(item);
+}
+
+bool MainWindowBinding::isGeometryEditFocused() const
+{
+    return m_window->isGeometryEditFocused();
+}
+
+MainWindowServices::StatusFields MainWindowBinding::statusFields()
+{
+    StatusFields f;
+    f.itemName = m_window->item_name_label;
+    f.left = m_window->x_field;
+    f.top = m_window->y_field;
+    f.width = m_window->width_field;
+    f.height = m_window->height_field;
+    f.itemCount = m_window->item_count_field;
+    f.stateCombo = m_window->state_combo;
+    return f;
+}

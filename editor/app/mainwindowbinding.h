@@ -1,0 +1,59 @@
+#ifndef MAINWINDOWBINDING_H
+#define MAINWINDOWBINDING_H
+
+#include "mainwindowservices.h"
+
+class MainWindow;
+
+// The main window's side of MainWindowServices: every service forwards to the window's own
+// member of the same meaning. It is a separate object because the window's scene list is a
+// data member named like the service that hands it out. The window makes one in its
+// constructor, points g_mainServices at it and clears that again in its destructor.
+class MainWindowBinding : public MainWindowServices
+{
+public:
+    explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
+
+    int newItemId() override;
+    bool reserveItemId(int id, bool keepList) override;
+    QUndoStack *undoStack() override;
+    QGraphicsView *mainView() override;
+    bool isCompiling() const override;
+    QGraphicsItem *pendingItem() const override;
+    void setModified() override;
+    void selectScene(TvnDrawScene *scene) override;
+    void PreviewWindow() override;
+    void OnSingleClickItem() override;
+    void AddItemToScene() override;
+    void addItemToTree(QGraphicsItem *item) override;
+    void upDatetreeScreenItem() override;
+    void removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items) override;
+    void emitInformation(QString text, MSG_TYPE type) override;
+
+    void enableUngroupAction() override;
+    QVector<TvnDrawScene *> *scenes() override;
+    int currentScene() const override;
+    void setCurrentScene(int index) override;
+    QTreeWidgetItem *visibleBranch(int kind) override;
+    void fixStartScreenAfterDelete() override;
+    void setMainWindowTitle(const QString &title) override;
+    void showMessage(const QString &text) override;
+    SysParameter *sysParam() override;
+    ProjectSysData *projectData() override;
+
+    void setPendingItem(QGraphicsItem *item) override;
+    QString nextItemLabel(QString &prefix) override;
+    bool compileOk() const override;
+    void setCompileOk(bool ok) override;
+    bool writeBufToFile(const void *data, int length, const QString &path, bool truncate) override;
+
+    QWidget *mainWidget() override;
+    void SlotItemDBClick(QGraphicsItem *item) override;
+    bool isGeometryEditFocused() const override;
+    StatusFields statusFields() override;
+
+private:
+    MainWindow *m_window;
+};
+
+#endif

@@ -1,0 +1,669 @@
+// The main window's item commands on a real window and real scenes: the services it offers the
+// scene, scene edits and geometry fields as undo steps, item replacement and placement, the
+// screen numbers after a delete, the template lookup and the state preview.
+#include "mainwindow.h"
+#include "mainwindowbinding.h"
+#include "mainwindowservices.h"
+#include "mygraphicsview.h"
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "qitemgroup.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "tvndrawtool.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A composite that answers a fixed kind and number of state labels and records the state it was
+// asked to show.
+class ProbeItem : public QItemGroup
+{
+public:
+    ProbeItem(int kind, int labels, bool keepsRatio = false)
+        : m_kind(kind), m_labels(labels), m_keepsRatio(keepsRatio) {}
+    int getItemKind() override { return m_kind; }
+    QStringList getStateNames() override
+    {
+        QStringList names;
+        for (int i = 0; i < m_labels; ++i)
+            names << QString::number(i);
+        return names;
+    }
+    void changeItem(int state, int language) override
+    {
+        shownState = state;
+        shownLanguage = language;
+    }
+    QGraphicsItem *Clone() override
+    {
+        auto *copy = new ProbeItem(m_kind, m_labels, m_keepsRatio);
+        for (QGraphicsItem *child : childItems()) {
+            if (child->type() == RectItemType) {
+                auto *rect = static_cast<QRectItem *>(child);
+                copy->addToGroup(new QRectItem(rect->sceneBoundingRect(), nullptr));
+            }
+        }
+        copy->setData(ItemTagKey, data(ItemTagKey));
+        return copy;
+    }
+
+    int shownState = -1;
+    int shownLanguage = -1;
+
+private:
+    int m_kind;
+    int m_labels;
+    bool m_keepsRatio;
+};
+
+ProbeItem *probe(const QRectF &r, int kind, int labels = 0, bool keepsRatio = false)
+{
+    auto *item = new ProbeItem(kind, labels, keepsRatio);
+    item->addToGroup(new QRectItem(r, nullptr));
+    return item;
+}
+
+QRectItem *rectItem(const QRectF &r)
+{
+    return new QRectItem(r, nullptr);
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 0.01;
+}
+
+class ItemCmdsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        g_bEnglish = 0;
+        g_currentShapeId = 0;
+        g_drawingBusy = 0;
+        window = std::make_unique<MainWindow>();
+        w = window.get();
+        scene = addScene(0, 800, 480);
+        w->current_scene = 0;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_currentShapeId = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    TvnDrawScene *addScene(int kind, int width, int height)
+    {
+        auto *s = new TvnDrawScene(w);
+        s->setPageRect(0, 0, width, height);
+        s->m_kind = qint8(kind);
+        w->scenes.append(s);
+        w->attachScene(s);
+        return s;
+    }
+    // An item on the scene, movable, selectable and (unless told otherwise) selected.
+    QGraphicsItem *put(QGraphicsItem *item, bool select = true)
+    {
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->addItemEx(item, -1);
+        item->setSelected(select);
+        return item;
+    }
+    int steps() const { return w->undo_stack->count(); }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+    MainWindow *w = nullptr;
+    TvnDrawScene *scene = nullptr;
+};
+
+TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
+{
+    ASSERT_NE(g_mainServices, nullptr);
+    EXPECT_EQ(g_mainServices->undoStack(), w->undo_stack);
+    EXPECT_EQ(g_mainServices->mainView(), w->view);
+    ASSERT_NE(g_mainServices->scenes(), nullptr);
+    EXPECT_EQ(g_mainServices->scenes()->size(), 1);
+    EXPECT_EQ(g_mainServices->mainWidget(), w);
+    const MainWindowServices::StatusFields f = g_mainServices->statusFields();
+    EXPECT_EQ(f.left, w->x_field);
+    EXPECT_EQ(f.top, w->y_field);
+    EXPECT_EQ(f.width, w->width_field);
+    EXPECT_EQ(f.height, w->height_field);
+    EXPECT_EQ(f.itemCount, w->item_count_field);
+    EXPECT_NE(f.left, nullptr);
+
+    w->compiling = true;
+    EXPECT_TRUE(g_mainServices->isCompiling());
+    w->compiling = false;
+
+    // A second scene made current through the services is the one the view shows.
+    TvnDrawScene *second = addScene(0, 800, 480);
+    g_mainServices->selectScene(second);
+    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->view->scene(), second);
+
+    window.reset();
+    EXPECT_EQ(g_mainServices, nullptr);
+}
+
+TEST_F(ItemCmdsTest, EverySceneEditSignalIsOneUndoStep)
+{
+    QGraphicsItem *item = put(rectItem(QRectF(0, 0, 50, 40)));
+    item->setPos(10, 10);
+
+    // A move reported by the scene.
+    item->setPos(100, 120);
+    emit scene->itemsMoved(scene, {item}, {QPointF(10, 10)});
+    EXPECT_EQ(steps(), 1);
+    w->undo_stack->undo();
+    EXPECT_EQ(item->pos(), QPointF(10, 10));
+    w->undo_stack->redo();
+    EXPECT_EQ(item->pos(), QPointF(100, 120));
+
+    // A resize reported by the scene.
+    const QSizeF oldSize = item->boundingRect().size();
+    const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();
+    static_cast<QRectItem *>(item)->setRect(0, 0, 90, 70);
+    emit scene->itemResize(scene, item, oldSize, oldTopLeft);
+    EXPECT_EQ(steps(), 2);
+    w->undo_stack->undo();
+    EXPECT_TRUE(near(item->boundingRect().width(), oldSize.width()));
+    EXPECT_TRUE(near(item->boundingRect().height(), oldSize.height()));
+
+    // A point drag of a polygon.
+    auto *polygon = new QPolygonItem(QPolygonF({QPointF(0, 0), QPointF(40, 0), QPointF(20, 30)}));
+    put(polygon, false);
+    const QPolygonF before = polygon->polygon();
+    const QPolygonF after({QPointF(0, 0), QPointF(60, 0), QPointF(20, 30)});
+    polygon->setPolygon(after);
+    w->polygonchanged(scene, polygon, before, after);
+    EXPECT_EQ(steps(), 2); // the undone resize was dropped by the new command
+    w->undo_stack->undo();
+    EXPECT_EQ(polygon->polygon(), before);
+}
+
+TEST_F(ItemCmdsTest, SizeFieldsClampAndAreOneUndoStepEach)
+{
+    struct Row {
+        double left;
+        const char *typed;
+        bool height;
+        double expected; // -1: up to the page's edge
+    };
+    // The page is 800 x 480; the item starts 100 x 50 at (left, 100).
+    const Row rows[] = {
+        {100, "300", false, 300},
+        {100, "1000", false, -1}, // no wider than the room to the page's right edge
+        {100, "0", false, 1},
+        {100, "0.5", false, 1},
+        {900, "50", false, 1},     // already right of the page: the limit is negative, 1 wins
+        {100, "1000", true, -1},  // the height is limited by the room below
+        {100, "20", true, 20},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        scene->clear();
+        w->undo_stack->clear();
+        QGraphicsItem *item = put(rectItem(QRectF(row.left, 100, 100, 50)));
+        const QRectF before = item->sceneBoundingRect();
+        QLineEdit *field = row.height ? w->height_field : w->width_field;
+        field->setText(QString::fromLatin1(row.typed));
+        if (row.height)
+            w->changeItem_h();
+        else
+            w->changeItem_w();
+        const QRectF after = item->sceneBoundingRect();
+        const double expected = row.expected >= 0 ? row.expected
+            : row.height ? 480 - before.top() : 800 - before.left();
+        EXPECT_TRUE(near(row.height ? after.height() : after.width(), expected))
+            << (row.height ? after.height() : after.width());
+        EXPECT_EQ(steps(), 1);
+        w->undo_stack->undo();
+        EXPECT_TRUE(near(item->sceneBoundingRect().width(), before.width()));
+        EXPECT_TRUE(near(item->sceneBoundingRect().height(), before.height()));
+        EXPECT_TRUE(near(item->sceneBoundingRect().left(), before.left()));
+    }
+}
+
+TEST_F(ItemCmdsTest, PositionFieldsClampAndAreOneUndoStepEach)
+{
+    struct Row {
+        const char *typed;
+        bool vertical;
+        double expected; // left (or top) of the item's bounding rectangle; -1: ends on the page's edge
+    };
+    const Row rows[] = {
+        {"200", false, 200},
+        {"801", false, -1}, // past the page: the right edge lands on the page's right edge
+        {"800", false, 800}, // on the page's edge: used as it is
+        {"-5", false, 0},
+        {"481", true, -1},
+        {"-5", true, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        scene->clear();
+        w->undo_stack->clear();
+        QGraphicsItem *item = put(rectItem(QRectF(0, 0, 100, 50)));
+        item->setPos(50, 60);
+        QLineEdit *field = row.vertical ? w->y_field : w->x_field;
+        field->setText(QString::fromLatin1(row.typed));
+        if (row.vertical)
+            w->changeItem_y();
+        else
+            w->changeItem_x();
+        const QRectF r = item->sceneBoundingRect();
+        const double expected = row.expected >= 0 ? row.expected
+            : row.vertical ? 480 - item->boundingRect().height() : 800 - item->boundingRect().width();
+        EXPECT_TRUE(near(row.vertical ? r.top() : r.left(), expected));
+        EXPECT_EQ(steps(), 1);
+        w->undo_stack->undo();
+        EXPECT_EQ(item->pos(), QPointF(50, 60));
+    }
+
+    // Confirming the value the item already has is no undo step.
+    scene->clear();
+    w->undo_stack->clear();
+    QGraphicsItem *item = put(rectItem(QRectF(0, 0, 100, 50)));
+    item->setPos(50, 60);
+    const QRectF r = item->sceneBoundingRect();
+    w->x_field->setText(QString::number(r.left()));
+    w->changeItem_x();
+    w->width_field->setText(QString::number(r.width()));
+    w->changeItem_w();
+    EXPECT_EQ(steps(), 0);
+
+    // With two items selected the fields change nothing.
+    put(rectItem(QRectF(300, 300, 10, 10)));
+    w->x_field->setText(QStringLiteral("10"));
+    w->changeItem_x();
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(item->pos(), QPointF(50, 60));
+}
+
+TEST_F(ItemCmdsTest, RoundedRectangleMovesByItsPen)
+{
+    auto *rounded = new QRoundedRect;
+    rounded->setWidth(80);
+    rounded->setHeight(40);
+    rounded->setLineWidth(4);
+    put(rounded);
+    w->x_field->setText(QStringLiteral("100"));
+    w->changeItem_x();
+    EXPECT_DOUBLE_EQ(rounded->x(), 100 + 4 / 1.958);
+    w->y_field->setText(QStringLiteral("100"));
+    w->changeItem_y();
+    EXPECT_DOUBLE_EQ(rounded->y(), 100 + 4 / 1.98);
+    EXPECT_EQ(steps(), 2);
+}
+
+TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
+{
+    struct Row {
+        const char *name;
+        int tag;
+        QRectF old;
+        QRectF fresh;
+        QSizeF expected;
+        bool placed; // the copy's top-left lands on the old item's
+    };
+    const Row rows[] = {
+        {"plain", 0, QRectF(10, 20, 100, 50), QRectF(0, 0, 30, 30), QSizeF(100, 50), false},
+        {"tag 120", 120, QRectF(10, 20, 100, 50), QRectF(0, 0, 30, 30), QSizeF(39, 39), false},
+        {"tag 115 keeps", 115, QRectF(10, 20, 100, 50), QRectF(0, 0, 30, 20), QSizeF(30, 20), false},
+        {"tag 36 keeps proportions", 36, QRectF(10, 20, 100, 50), QRectF(0, 0, 40, 20), QSizeF(100, 50), true},
+        {"tag 102 keeps proportions", 102, QRectF(10, 20, 90, 50), QRectF(0, 0, 30, 60), QSizeF(90, 180), true},
+        {"tag 30 placed", 30, QRectF(10, 20, 100, 50), QRectF(200, 200, 30, 30), QSizeF(100, 50), true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        scene->clear();
+        w->undo_stack->clear();
+        QGraphicsItem *old = put(rectItem(row.old));
+        old->setData(ItemTagKey, row.tag);
+        QRectItem fresh(row.fresh, nullptr);
+        fresh.setData(ItemTagKey, row.tag);
+        w->replaceItem(old, &fresh);
+        ASSERT_EQ(steps(), 1);
+        const QList<QGraphicsItem *> top = scene->TopItems();
+        ASSERT_EQ(top.size(), 1);
+        QGraphicsItem *copy = top.first();
+        EXPECT_NE(copy, old);
+        EXPECT_NE(copy, &fresh);
+        EXPECT_TRUE(near(copy->sceneBoundingRect().width(), row.expected.width()));
+        EXPECT_TRUE(near(copy->sceneBoundingRect().height(), row.expected.height()));
+        if (row.placed) {
+            EXPECT_EQ(copy->sceneBoundingRect().topLeft(), row.old.topLeft());
+        }
+        w->undo_stack->undo();
+        ASSERT_EQ(scene->TopItems().size(), 1);
+        EXPECT_EQ(scene->TopItems().first(), old);
+    }
+}
+
+TEST_F(ItemCmdsTest, ReplacedRoundedRectangleComesBackWithWholeSizes)
+{
+    auto *rounded = new QRoundedRect;
+    rounded->setWidth(100.6);
+    rounded->setHeight(40.7);
+    put(rounded);
+    QRoundedRect fresh;
+    fresh.setWidth(60);
+    fresh.setHeight(30);
+    w->replaceItem(rounded, &fresh);
+    ASSERT_EQ(steps(), 1);
+    w->undo_stack->undo();
+    ASSERT_EQ(scene->TopItems().first(), rounded);
+    EXPECT_DOUBLE_EQ(rounded->getWidth(), 100);
+    EXPECT_DOUBLE_EQ(rounded->getHeight(), 40);
+}
+
+TEST_F(ItemCmdsTest, ReplaceItemWithoutANewItemKeepsTheOldOne)
+{
+    QGraphicsItem *old = put(rectItem(QRectF(10, 10, 50, 50)));
+    w->replaceItem(old, nullptr);
+    EXPECT_EQ(steps(), 0);
+    ASSERT_EQ(scene->TopItems().size(), 1);
+    EXPECT_EQ(scene->TopItems().first(), old);
+}
+
+TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
+{
+    struct Row {
+        QPointF press, release;
+        QRectF expected;
+    };
+    const Row rows[] = {
+        {QPointF(50, 60), QPointF(52, 61), QRectF(50, 60, 40, 40)},   // a click: 40 x 40
+        {QPointF(50, 60), QPointF(55, 120), QRectF(50, 60, 5, 60)},   // narrow one way only
+        {QPointF(250, 160), QPointF(50, 60), QRectF(50, 60, 200, 100)}, // dragged backwards
+    };
+    for (const Row &row : rows) {
+        scene->clear();
+        w->undo_stack->clear();
+        w->pending_item = probe(QRectF(0, 0, 20, 20), 12);
+        g_currentShapeId = 32;
+        scene->m_pressPos = row.press;
+        scene->m_releasePos = row.release;
+        w->AddItemToScene();
+        EXPECT_EQ(w->pending_item, nullptr);
+        ASSERT_EQ(scene->TopItems().size(), 1);
+        QGraphicsItem *item = scene->TopItems().first();
+        EXPECT_TRUE(item->isSelected());
+        const QRectF r = item->sceneBoundingRect();
+        EXPECT_TRUE(near(r.left(), row.expected.left()) && near(r.top(), row.expected.top())) << r.left() << "," << r.top();
+        EXPECT_TRUE(near(r.width(), row.expected.width()) && near(r.height(), row.expected.height()))
+            << r.width() << "x" << r.height();
+        EXPECT_EQ(steps(), 1);
+        w->undo_stack->undo();
+        EXPECT_TRUE(scene->TopItems().isEmpty());
+    }
+}
+
+TEST_F(ItemCmdsTest, DeleteRemovesTheSelectionAndCountsWhatIsLeft)
+{
+    put(rectItem(QRectF(0, 0, 10, 10)), false);
+    w->OnDeleteItem();
+    EXPECT_EQ(steps(), 0);
+    put(rectItem(QRectF(20, 0, 10, 10)));
+    put(rectItem(QRectF(40, 0, 10, 10)));
+    w->compiling = true;
+    w->OnDeleteItem();
+    EXPECT_EQ(steps(), 0);
+    w->compiling = false;
+    w->OnDeleteItem();
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(scene->TopItems().size(), 1);
+    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("1"));
+    w->undo_stack->undo();
+    EXPECT_EQ(scene->TopItems().size(), 3);
+}
+
+TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
+{
+    QGraphicsItem *a = put(rectItem(QRectF(100, 50, 20, 20)));
+    // One item: no group, no same width.
+    w->OnGroupItem();
+    w->onWidthSame();
+    EXPECT_EQ(steps(), 0);
+    // Ungroup wants a group tagged 199.
+    w->OnDisGroupItem();
+    EXPECT_EQ(steps(), 0);
+
+    QGraphicsItem *b = put(rectItem(QRectF(100, 10, 40, 20)));
+    QGraphicsItem *outside = put(rectItem(QRectF(900, 10, 40, 20)), false);
+    w->on_action_bringtop_triggered(); // two selected: a step that changes no order
+    EXPECT_EQ(steps(), 1);
+    w->onWidthSame();
+    EXPECT_EQ(steps(), 2);
+    w->undo_stack->undo();
+    EXPECT_TRUE(near(a->sceneBoundingRect().width(), 20));
+    EXPECT_TRUE(near(b->sceneBoundingRect().width(), 40));
+
+    // Select all: the page's items, the reference the leftmost and then the highest.
+    scene->clearSelection();
+    w->SlecetALL();
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_FALSE(outside->isSelected());
+    EXPECT_TRUE(scene->itemEditFlag(b));
+
+    // Reverse selection inverts within the page.
+    scene->clearSelection();
+    a->setSelected(true);
+    w->Reverse_selection();
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_FALSE(outside->isSelected());
+
+    // Locking clears ItemIsMovable on the selection only.
+    w->OnLockItem();
+    EXPECT_FALSE(b->flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(a->flags() & QGraphicsItem::ItemIsMovable);
+    w->OnUnLockItem();
+    EXPECT_TRUE(b->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+TEST_F(ItemCmdsTest, CommandsWithoutASceneDoNothing)
+{
+    w->scenes.clear();
+    w->current_scene = 0;
+    w->OnCopyItem();
+    w->OnCutItem();
+    w->OnPasteItem();
+    w->SlecetALL();
+    w->Reverse_selection();
+    w->on_action_bringtop_triggered();
+    w->OnSetLeft();
+    w->onWidthSame();
+    w->OnGroupItem();
+    w->OnDeleteItem();
+    w->AddItemToScene();
+    w->changeItem_x();
+    w->changeItem_w();
+    w->onFrmStatecmbChange(0);
+    EXPECT_EQ(steps(), 0);
+    delete scene;
+}
+
+TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
+{
+    struct Row {
+        QVector<int> kinds; // before the delete
+        int removed;
+        int number;
+        int expected;
+    };
+    const Row rows[] = {
+        {{0, 1, 0, 0}, 2, 3, 2}, // above: one down
+        {{0, 1, 0, 0}, 2, 2, 0}, // the deleted one: the first screen
+        {{0, 1, 0, 0}, 2, 1, 1}, // below: unchanged
+        {{1, 0, 0}, 2, 2, 1},    // the first screen need not be scene 0
+        {{1, 1}, 1, 1, 0},       // no screen left
+    };
+    auto *sys = new SysParameter;
+    w->sys_param = sys;
+    for (const Row &row : rows) {
+        w->scenes.clear();
+        for (int kind : row.kinds) {
+            auto *s = new TvnDrawScene(w);
+            s->m_kind = qint8(kind);
+            w->scenes.append(s);
+        }
+        sys->options.screenRefA = qint8(row.number);
+        sys->options.screenRefB = qint8(row.number);
+        sys->options.screenRefC = 0;
+        w->current_scene = row.removed;
+        w->scenes.removeAt(row.removed);
+        w->fixStartScreenAfterDelete();
+        EXPECT_EQ(sys->options.screenRefA, row.expected);
+        EXPECT_EQ(sys->options.screenRefB, row.expected);
+        EXPECT_EQ(sys->options.screenRefC, 0);
+    }
+
+    // Deleting the last scene while it is current makes the one before it current and shown.
+    w->scenes.clear();
+    auto *first = new TvnDrawScene(w);
+    auto *last = new TvnDrawScene(w);
+    w->scenes = {first, last};
+    w->current_scene = 1;
+    w->scenes.removeAt(1);
+    w->fixStartScreenAfterDelete();
+    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->view->scene(), first);
+
+    // The only scene gone: nothing to show, nothing read past the list.
+    w->scenes.clear();
+    w->current_scene = 0;
+    w->fixStartScreenAfterDelete();
+    EXPECT_EQ(w->current_scene, 0);
+    w->sys_param = nullptr;
+    delete sys;
+}
+
+TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
+{
+    EXPECT_EQ(w->findTemplateItem(QStringLiteral("0-a")), nullptr); // no template scenes
+    for (int i = 0; i < 4; ++i) {
+        auto *s = new TvnDrawScene;
+        s->setPageRect(0, 0, 800, 480);
+        QRectItem *item = rectItem(QRectF(10, 10, 30, 30));
+        item->setData(ItemNameKey, QStringLiteral("%1-button").arg(i));
+        s->addItemEx(item, -1);
+        w->template_scenes.append(s);
+    }
+    QGraphicsItem *copy = w->findTemplateItem(QStringLiteral("3-button"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->data(ItemNameKey).toString(), QStringLiteral("3-button"));
+    EXPECT_EQ(copy->scene(), nullptr);
+    delete copy;
+    for (const char *reference : {"3-lamp", "2-button3", "4-button", "-1-button", "x-button", ""})
+        EXPECT_EQ(w->findTemplateItem(QString::fromLatin1(reference)), nullptr) << reference;
+
+    w->selectAllInScene(1);
+    QGraphicsItem *fixed = w->template_scenes.at(1)->TopItems().first();
+    EXPECT_FALSE(fixed->flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(fixed->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_FALSE(fixed->isSelected());
+    w->selectAllInScene(7); // no such template: nothing
+}
+
+TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
+{
+    w->state_combo = new QComboBox;
+    w->state_combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    auto *one = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10, 1), false));
+    auto *two = static_cast<ProbeItem *>(put(probe(QRectF(20, 0, 10, 10), 10, 2), false));
+
+    // Nothing selected: every item with a label for the state.
+    w->onFrmStatecmbChange(1);
+    EXPECT_EQ(one->shownState, -1);
+    EXPECT_EQ(two->shownState, 1);
+
+    // A selection takes the state alone.
+    one->setSelected(true);
+    w->onFrmStatecmbChange(0);
+    EXPECT_EQ(one->shownState, 0);
+    EXPECT_EQ(two->shownState, 1);
+
+    // An index past the combo's entries goes back to the first.
+    w->onFrmStatecmbChange(5);
+    EXPECT_EQ(w->state_combo->currentIndex(), 0);
+    EXPECT_EQ(one->shownState, 0);
+}
+
+TEST_F(ItemCmdsTest, SingleClickFollowsTheSelection)
+{
+    auto *basic = put(rectItem(QRectF(0, 0, 10, 10)));
+    w->OnSingleClickItem();
+    EXPECT_TRUE(w->x_field->isEnabled());
+    EXPECT_FALSE(w->ui->action_h->isEnabled()); // a plain rectangle cannot be mirrored
+    EXPECT_FALSE(w->ui->action_split->isEnabled());
+    basic->setData(ItemTagKey, 199);
+    w->OnSingleClickItem();
+    EXPECT_TRUE(w->ui->action_split->isEnabled());
+    put(rectItem(QRectF(30, 0, 10, 10)));
+    w->x_field->setText(QStringLiteral("5"));
+    w->OnSingleClickItem();
+    EXPECT_FALSE(w->x_field->isEnabled());
+    EXPECT_TRUE(w->x_field->text().isEmpty());
+    EXPECT_FALSE(w->ui->action_split->isEnabled());
+    EXPECT_FALSE(w->ui->action_copym->isEnabled());
+}
+
+TEST_F(ItemCmdsTest, GridFollowsTheToggleOnEveryScene)
+{
+    w->OnSetSceneGrid();
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::Dense7Pattern);
+    TvnDrawScene *later = addScene(0, 272, 480);
+    EXPECT_EQ(later->backgroundBrush().style(), Qt::Dense7Pattern);
+    w->OnSetSceneGrid();
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::NoBrush);
+    EXPECT_EQ(later->backgroundBrush().style(), Qt::NoBrush);
+}
+
+TEST_F(ItemCmdsTest, DrawingToolsWaitForTheShapeAndTheCompile)
+{
+    w->OnDrawRect();
+    EXPECT_EQ(g_currentShapeId, 2);
+    g_drawingBusy = 1;
+    w->OnDrawLine();
+    EXPECT_EQ(g_currentShapeId, 2);
+    g_drawingBusy = 0;
+    w->compiling = true;
+    w->OnDrawEllipse();
+    EXPECT_EQ(g_currentShapeId, 2);
+    w->OnCreateArc(); // the rounded rectangle and the arc do not wait for the compile
+    EXPECT_EQ(g_currentShapeId, 17);
+    w->compiling = false;
+    // The toolbox button runs the same command as the menu.
+    w->findChild<QPushButton *>(QStringLiteral("btn_roundrect"))->click();
+    EXPECT_EQ(g_currentShapeId, 16);
+}
+
+} // namespace
