@@ -150,6 +150,14 @@ public:
         QComboBox *stateCombo = nullptr;
     };
     virtual StatusFields statusFields() { return StatusFields(); }
+
+    // --- What the scene's mouse handlers reach.
+    // Refits the pictures of a switch or picture-holding component to the item's bounds.
+    virtual void unitedBoundingRect(QGraphicsItem *item) { Q_UNUSED(item); }
+    // "action_copym" (multiple copy) enabled or disabled.
+    virtual void setMultiCopyEnabled(bool enabled) { Q_UNUSED(enabled); }
+    // A text in the status bar's message area until the next one (the pointer position).
+    virtual void showStatusMessage(const QString &text) { Q_UNUSED(text); }
 };
 
 // The main window's services, or null while there is no main window (the scene and the tools

@@ -32,6 +32,9 @@ public:
     // A new copy without parent and scene, owned by the caller.
     virtual QGraphicsItem *Clone() = 0;
     virtual qreal aspectRatio();
+    // A composite whose look must keep its proportions while a handle resizes it (the pie and
+    // meter looks of a chart) answers true.
+    virtual bool keepsRatioOnResize() const { return false; }
     // How the text parts of a table-like composite follow its dragged grid lines: by the kind's
     // own rule, with an extra leading column of row texts, or (a history data display with its
     // layout option on) with the first column line and the only row line moving fewer texts.

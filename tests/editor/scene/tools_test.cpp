@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QTest>
+#include <QTimer>
 
 #include "additemtoscence.h"
 #include "fakemainwindow.h"
@@ -67,7 +68,15 @@ protected:
     }
     void click(const QPointF &p, Qt::MouseButton button = Qt::LeftButton)
     {
+        // Another button's release opens the scene's context menu, which runs until it closes.
+        if (button != Qt::LeftButton)
+            QTimer::singleShot(0, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
         QTest::mouseClick(port(), button, {}, at(p));
+        if (button != Qt::LeftButton)
+            QApplication::setActiveWindow(&view); // the menu took the focus with it
     }
 
     // The one shape that the gesture left on the scene (handles and marks aside).

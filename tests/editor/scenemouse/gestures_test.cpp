@@ -1,0 +1,416 @@
+// Editing gestures with real mouse events on a shown, active view: selection, moves with the
+// page clamp, snapping and guides, handle resizes, point drags, the Control copy and locked
+// items, each checked by the signal it sends, the undo steps and the geometry after.
+#include "mousefixture.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+
+#include "additemtoscence.h"
+#include "itemdatakey.h"
+#include "itemtypeid.h"
+#include "qelipseitem.h"
+#include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "tablemovedcommand.h"
+
+namespace {
+
+QRectItem *rectOn(TvnDrawScene &scene, const QRectF &r)
+{
+    auto *item = new QRectItem(r, nullptr);
+    scene.addItemEx(item, -1.0);
+    return item;
+}
+
+} // namespace
+
+TEST_F(MouseTest, DraggingMovesTheItemsAsOneUndoStep)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    QRectItem *c = rectOn(scene, QRectF(250, 50, 40, 40));
+
+    // One unselected item: the press selects it and the drag moves it.
+    drag({70, 70}, {120, 90});
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_EQ(a->sceneBoundingRect(), QRectF(100, 70, 40, 40));
+    EXPECT_EQ(main.sent, QStringList{"itemsMoved"});
+    ASSERT_EQ(main.stack.count(), 1);
+
+    // Three selected items move together; the frame around them lives for the gesture only.
+    a->setSelected(true);
+    b->setSelected(true);
+    c->setSelected(true);
+    drag({170, 70}, {170, 120}, {}, false);
+    ASSERT_NE(g_boundRectItem, nullptr);
+    EXPECT_EQ(g_boundRectItem->data(ItemNameKey).toString(), QStringLiteral("BOUNDRECT"));
+    release({170, 120});
+    EXPECT_EQ(g_boundRectItem, nullptr);
+    EXPECT_EQ(a->sceneBoundingRect().topLeft(), QPointF(100, 120));
+    EXPECT_EQ(b->sceneBoundingRect().topLeft(), QPointF(150, 100));
+    EXPECT_EQ(c->sceneBoundingRect().topLeft(), QPointF(250, 100));
+    EXPECT_EQ(main.sent, (QStringList{"itemsMoved", "itemsMoved"}));
+    ASSERT_EQ(main.stack.count(), 2);
+
+    main.stack.undo();
+    EXPECT_EQ(a->sceneBoundingRect().topLeft(), QPointF(100, 70));
+    EXPECT_EQ(b->sceneBoundingRect().topLeft(), QPointF(150, 50));
+    EXPECT_EQ(c->sceneBoundingRect().topLeft(), QPointF(250, 50));
+    main.stack.undo();
+    EXPECT_EQ(a->sceneBoundingRect().topLeft(), QPointF(50, 50));
+    main.stack.redo();
+    main.stack.redo();
+    EXPECT_EQ(b->sceneBoundingRect().topLeft(), QPointF(150, 100));
+
+    // A click without a move sends nothing.
+    click({170, 120});
+    EXPECT_EQ(main.sent.size(), 2);
+}
+
+TEST_F(MouseTest, MovedSelectionSnapsToANeighbourWithin14Units)
+{
+    struct Case { int gap; double topAfter; };
+    // The neighbour's top is at 100; the selection ends `gap` above it after moving down.
+    const Case cases[] = {{14, 100}, {1, 100}, {15, 85}, {0, 100}, {-3, 103}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gap);
+        scene.clear();
+        main.stack.clear();
+        rectOn(scene, QRectF(250, 100, 40, 40));
+        QRectItem *moved = rectOn(scene, QRectF(50, 20, 40, 40));
+        const double delta = 80 - c.gap;
+        drag({70, 40}, {70, 40 + delta});
+        EXPECT_EQ(moved->sceneBoundingRect().top(), c.topAfter);
+        EXPECT_EQ(moved->sceneBoundingRect().left(), 50.0) << "a vertical move snaps nothing sideways";
+        EXPECT_EQ(main.stack.count(), 1) << "the snap is part of the one move";
+        main.stack.undo();
+        EXPECT_EQ(moved->sceneBoundingRect().top(), 20.0);
+    }
+}
+
+TEST_F(MouseTest, SnapNeedsMoreThanOneUnitOfTravelAndTakesOneRulePerAxis)
+{
+    QRectItem *partner = rectOn(scene, QRectF(100, 100, 40, 40));
+    QRectItem *moved = rectOn(scene, QRectF(40, 40, 40, 40));
+    // Travel of exactly 1 in x and y: never snaps, although the partner is in reach.
+    press({60, 60});
+    QTest::qWait(230);
+    moveHeld({61, 61});
+    release({61, 61});
+    EXPECT_EQ(moved->sceneBoundingRect().topLeft(), QPointF(41, 41));
+
+    // Down and to the right at once: one vertical and one horizontal snap.
+    drag({61, 61}, {111, 111});
+    EXPECT_EQ(moved->sceneBoundingRect().topLeft(), QPointF(100, 100)) << partner->sceneBoundingRect().top();
+}
+
+TEST_F(MouseTest, GuidesShowTheEdgeInReachWhileDragging)
+{
+    rectOn(scene, QRectF(250, 100, 40, 40));
+    QRectItem *moved = rectOn(scene, QRectF(50, 20, 40, 40));
+    press({70, 40});
+    QTest::qWait(230);
+    moveHeld({70, 90});  // top now at 70: 30 above the neighbour
+    moveHeld({70, 106}); // seen from 70 while moving down: no edge in reach
+    EXPECT_TRUE(scene.m_guideItems.isEmpty());
+    moveHeld({70, 107}); // seen from 86: the top 14 units ahead
+    ASSERT_EQ(scene.m_guideItems.size(), 1);
+    const QRectF guide = scene.m_guideItems.first()->sceneBoundingRect();
+    EXPECT_NEAR(guide.center().y(), 100, 1.0);
+    EXPECT_GT(guide.width(), 399) << "a horizontal guide across the page";
+    moveHeld({70, 107}); // no movement: no direction, no guide
+    EXPECT_TRUE(scene.m_guideItems.isEmpty());
+    release({70, 107});
+    EXPECT_TRUE(scene.m_guideItems.isEmpty());
+    EXPECT_EQ(moved->sceneBoundingRect().top(), 87.0) << "the last move had no direction: no snap";
+}
+
+TEST_F(MouseTest, DragOffThePageIsPutBackAndLockedItemsStay)
+{
+    QRectItem *a = rectOn(scene, QRectF(20, 100, 40, 40));
+    QRectItem *locked = rectOn(scene, QRectF(200, 100, 40, 40));
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    a->setSelected(true);
+    locked->setSelected(true);
+
+    press({40, 120});
+    QTest::qWait(230);
+    moveHeld({15, 120});
+    moveHeld({-10, 120}); // seen with the left edge at -5: the pointer goes back to keep it on the page
+    const int originX = port()->mapToGlobal(view.mapFromScene(QPointF(0, 0))).x();
+    EXPECT_EQ(QCursor::pos().x(), originX + 20) << "press point 20 right of the selection's left edge";
+    release({-10, 120});
+    QTest::qWait(20); // the pointer move that the clamp made arrives here, not in a later test
+
+    EXPECT_EQ(a->sceneBoundingRect().left(), 0.0);
+    EXPECT_EQ(locked->sceneBoundingRect().left(), 200.0) << "a locked item stays";
+    ASSERT_EQ(main.stack.count(), 1);
+    main.stack.undo();
+    EXPECT_EQ(a->sceneBoundingRect().left(), 20.0);
+
+    // Dragging a locked item alone moves nothing and records nothing.
+    scene.clearSelection();
+    locked->setSelected(true);
+    drag({220, 120}, {260, 160});
+    EXPECT_EQ(locked->sceneBoundingRect().topLeft(), QPointF(200, 100));
+    EXPECT_EQ(main.stack.count(), 1);
+}
+
+TEST_F(MouseTest, HandleDragsResizeTheOneSelectedItem)
+{
+    struct Case {
+        const char *what;
+        QPointF from, to;
+        Qt::KeyboardModifiers mods;
+        QRectF after;
+    };
+    const Case cases[] = {
+        {"bottom-right", {180, 160}, {220, 200}, {}, {100, 100, 120, 100}},
+        {"top-left moves the corner", {100, 100}, {80, 90}, {}, {80, 90, 100, 70}},
+        {"right edge past the left edge turns over", {180, 130}, {60, 130}, {}, {60, 100, 40, 60}},
+        {"bottom-right with Control: a square on the larger side", {180, 160}, {230, 170}, Qt::ControlModifier,
+         {100, 100, 130, 130}},
+        {"bottom edge with Control: the width follows", {140, 160}, {140, 200}, Qt::ControlModifier,
+         {100, 100, 100, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.clear();
+        main.stack.clear();
+        main.sent.clear();
+        QRectItem *item = rectOn(scene, QRectF(100, 100, 80, 60));
+        selectOnly(item);
+        drag(c.from, c.to, c.mods);
+        EXPECT_EQ(item->sceneBoundingRect(), c.after);
+        EXPECT_EQ(main.sent, QStringList{"itemResize"});
+        ASSERT_EQ(main.stack.count(), 1);
+        main.stack.undo();
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(100, 100, 80, 60));
+    }
+}
+
+TEST_F(MouseTest, ThickEllipseStopsShrinkingAtTwiceItsPen)
+{
+    auto *ellipse = new QElipseItem(QRectF(100, 100, 80, 60));
+    ellipse->setLineWidth(3);
+    scene.addItemEx(ellipse, -1.0);
+    selectOnly(ellipse);
+    const QRectF before = ellipse->sceneBoundingRect();
+    const QPointF right(before.right(), before.center().y());
+    drag(right, QPointF(before.left() + 4, right.y()));
+    const QRectF after = ellipse->sceneBoundingRect();
+    EXPECT_LT(after.width(), before.width()) << "the first step still resized it";
+    EXPECT_GT(after.width(), 6.0);
+}
+
+TEST_F(MouseTest, LockedItemKeepsItsSizeWhenAHandleIsDragged)
+{
+    QRectItem *item = rectOn(scene, QRectF(100, 100, 80, 60));
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    selectOnly(item);
+    drag({180, 160}, {220, 200}, {}, false);
+    EXPECT_EQ(selectTool()->m_selectMode, 3) << "the handle is grabbed all the same";
+    release({220, 200});
+    EXPECT_EQ(item->sceneBoundingRect(), QRectF(100, 100, 80, 60));
+    EXPECT_EQ(main.stack.count(), 0);
+}
+
+TEST_F(MouseTest, CompositeHandleDragScalesEveryChild)
+{
+    // A 100 x 50 group with a child 20 x 20 at (60, 60); its bottom-right handle at (150, 100)
+    // is dragged in two steps, through the middle of the way.
+    struct Case { const char *what; QPointF to; Qt::KeyboardModifiers mods; QRectF group, child; };
+    const Case cases[] = {
+        {"twice as wide", {250, 100}, {}, {50, 50, 200, 50}, {70, 60, 40, 20}},
+        // Through (200, 110): 60 x 60; then 70 x 70, the width following the height.
+        {"Control keeps it square", {250, 120}, Qt::ControlModifier, {50, 50, 70, 70}, {57, 64, 14, 28}},
+        // Through (200, 75): 150 x 25; the last step would leave it no height and is refused.
+        {"never flat", {250, 50}, {}, {50, 50, 150, 25}, {65, 55, 30, 10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.clear();
+        main.stack.clear();
+        main.sent.clear();
+        auto *group = new QItemGroup;
+        group->addToGroup(new QRectItem(QRectF(50, 50, 100, 50), nullptr));
+        auto *child = new QRectItem(QRectF(60, 60, 20, 20), nullptr);
+        group->addToGroup(child);
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        group->setFlag(QGraphicsItem::ItemIsMovable, true);
+        scene.addItemEx(group, -1.0);
+        selectOnly(group);
+        drag({150, 100}, c.to, c.mods);
+        EXPECT_EQ(group->sceneBoundingRect(), c.group);
+        EXPECT_EQ(child->sceneBoundingRect(), c.child);
+        EXPECT_EQ(main.sent, QStringList{"itemResize"});
+        ASSERT_EQ(main.stack.count(), 1);
+        main.stack.undo();
+        EXPECT_EQ(group->sceneBoundingRect(), QRectF(50, 50, 100, 50));
+    }
+}
+
+TEST_F(MouseTest, DraggingAPointReshapesLinesAndPolygons)
+{
+    QPainterPath path(QPointF(50, 50));
+    path.lineTo(150, 50);
+    auto *line = new QLineItem(path);
+    scene.addItemEx(line, -1.0);
+    selectOnly(line);
+    drag({150, 50}, {150, 100});
+    EXPECT_EQ(main.sent, QStringList{"lineItemDrag"}) << "a reshape, not a move";
+    const QPainterPath now = line->path();
+    ASSERT_GE(now.elementCount(), 2);
+    EXPECT_EQ(line->mapToScene(QPointF(now.elementAt(1))), QPointF(150, 100));
+    EXPECT_EQ(line->mapToScene(QPointF(now.elementAt(0))), QPointF(50, 50));
+    main.stack.undo();
+    EXPECT_EQ(line->mapToScene(QPointF(line->path().elementAt(1))), QPointF(150, 50));
+
+    main.sent.clear();
+    auto *polygon = new QPolygonItem(QPolygonF({{200, 50}, {300, 50}, {250, 150}}));
+    polygon->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    polygon->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene.addItemEx(polygon, -1.0);
+    selectOnly(polygon);
+    drag({250, 150}, {250, 200});
+    EXPECT_EQ(main.sent, QStringList{"polygonDrag"});
+    EXPECT_EQ(polygon->mapToScene(polygon->polygon().at(2)), QPointF(250, 200));
+    EXPECT_EQ(polygon->mapToScene(polygon->polygon().at(0)), QPointF(200, 50));
+    main.stack.undo();
+    EXPECT_EQ(polygon->mapToScene(polygon->polygon().at(2)), QPointF(250, 150));
+}
+
+TEST_F(MouseTest, ControlDragCopiesTheSelectedItem)
+{
+    QRectItem *original = rectOn(scene, QRectF(50, 50, 40, 40));
+    selectOnly(original);
+    drag({70, 70}, {170, 90}, Qt::ControlModifier);
+    const QList<QGraphicsItem *> top = scene.TopItems();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(original->sceneBoundingRect(), QRectF(50, 50, 40, 40));
+    QGraphicsItem *copy = top.first();
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->sceneBoundingRect(), QRectF(150, 70, 40, 40));
+    EXPECT_GT(copy->zValue(), original->zValue());
+    EXPECT_TRUE(copy->isSelected());
+    EXPECT_FALSE(original->isSelected());
+    ASSERT_EQ(main.stack.count(), 2) << "the copy, then its move";
+    EXPECT_NE(dynamic_cast<const addItemToScence *>(main.stack.command(0)), nullptr);
+    main.stack.undo();
+    EXPECT_EQ(copy->sceneBoundingRect(), QRectF(50, 50, 40, 40));
+    main.stack.undo();
+    EXPECT_EQ(scene.TopItems().size(), 1);
+
+    // A template scene does not copy: the same gesture moves the item.
+    main.stack.clear();
+    scene.clearSelection();
+    scene.m_bCtrlDragCopy = false;
+    selectOnly(original);
+    drag({70, 70}, {170, 90}, Qt::ControlModifier);
+    EXPECT_EQ(scene.TopItems().size(), 1);
+    EXPECT_EQ(original->sceneBoundingRect(), QRectF(150, 70, 40, 40));
+}
+
+TEST_F(MouseTest, ClickShiftClickAndRubberBandChooseTheSelection)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    click({70, 70});
+    EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{a});
+    click({170, 70}, Qt::ShiftModifier);
+    EXPECT_EQ(scene.selectedItems().size(), 2);
+
+    // A plain click on one member keeps the selection and makes it the reference item.
+    click({170, 70});
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_TRUE(scene.itemEditFlag(b));
+    EXPECT_FALSE(scene.itemEditFlag(a));
+
+    // An empty place clears the selection, and the status shows no item name.
+    main.itemName.setText("Rect");
+    click({300, 250});
+    EXPECT_TRUE(scene.selectedItems().isEmpty());
+    EXPECT_EQ(main.itemName.text(), QStringLiteral("          "));
+
+    drag({20, 20}, {250, 150});
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_TRUE(main.sent.isEmpty());
+    EXPECT_EQ(main.stack.count(), 0);
+}
+
+TEST_F(MouseTest, OtherButtonSelectsTheWholeComposite)
+{
+    main.view = nullptr; // not the editor's view: no context menu
+    auto *group = new QItemGroup;
+    auto *part = new QRectItem(QRectF(50, 50, 40, 40), nullptr);
+    group->addToGroup(part);
+    group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItemEx(group, -1.0);
+    QRectItem *other = rectOn(scene, QRectF(200, 50, 40, 40));
+    other->setSelected(true);
+    press({70, 70}, {}, Qt::RightButton);
+    release({70, 70}, {}, Qt::RightButton);
+    EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{group});
+}
+
+TEST_F(MouseTest, PointerPositionGoesToTheStatusBar)
+{
+    hover({120, 35});
+    EXPECT_EQ(main.status, QStringLiteral("x=120,y=35"));
+    QGraphicsSceneMouseEvent far(QEvent::GraphicsSceneMouseMove);
+    far.setScenePos(QPointF(1234567, 35.5));
+    QApplication::sendEvent(&scene, &far);
+    EXPECT_EQ(main.status, QStringLiteral("x=1.23457e+06,y=35.5"));
+
+    // Within 200 ms of a press with the button held nothing changes, not even the text.
+    press({10, 10});
+    moveHeld({60, 60});
+    EXPECT_EQ(main.status, QStringLiteral("x=1.23457e+06,y=35.5"));
+    release({60, 60});
+}
+
+TEST_F(MouseTest, GridDragOnALockedTableEndsWithOneStepAndStaysLocked)
+{
+    auto *table = new QItemGroup;
+    auto *cell = new QRectItem(QRectF(50, 50, 100, 40), nullptr);
+    table->addToGroup(cell);
+    table->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItemEx(table, -1.0);
+    // What a grid press on the locked table leaves: the item and its parts recorded, the grid
+    // marked changed, the movable flag it had (off).
+    scene.m_gridItem = table;
+    scene.m_gridItemWasMovable = false;
+    scene.m_tableOldGeometry = {QRectF(cell->pos(), cell->boundingRect().size())};
+    table->setData(142, 100);
+    release({100, 70});
+    EXPECT_EQ(scene.m_gridItem, nullptr);
+    EXPECT_FALSE(table->flags() & QGraphicsItem::ItemIsMovable);
+    ASSERT_EQ(main.stack.count(), 1);
+    EXPECT_NE(dynamic_cast<const tableMovedCommand *>(main.stack.command(0)), nullptr);
+
+    // The next press records its edit state again.
+    QRectItem *item = rectOn(scene, QRectF(200, 50, 40, 40));
+    drag({220, 70}, {260, 70});
+    EXPECT_EQ(item->sceneBoundingRect().left(), 240.0);
+    EXPECT_EQ(main.sent, QStringList{"itemsMoved"});
+}
+
+TEST_F(MouseTest, SceneClearedInTheMiddleOfADragSendsNothing)
+{
+    QRectItem *a = rectOn(scene, QRectF(50, 50, 40, 40));
+    QRectItem *b = rectOn(scene, QRectF(150, 50, 40, 40));
+    a->setSelected(true);
+    b->setSelected(true);
+    drag({70, 70}, {120, 90}, {}, false);
+    ASSERT_NE(g_boundRectItem, nullptr);
+    scene.clear(); // the items, the frame and the edit record's entries are gone
+    release({120, 90});
+    EXPECT_EQ(g_boundRectItem, nullptr);
+    EXPECT_TRUE(main.sent.isEmpty());
+    EXPECT_EQ(main.stack.count(), 0);
+}
