@@ -37,8 +37,8 @@ int itemKind(QGraphicsItem *item)
 // A chart whose look keeps its proportions (meter, donut, the pie shapes of the bar chart).
 bool keepsProportions(QGraphicsItem *item)
 {
-    // The chart family is not part of the editor yet.
-    return itemKind(item) == 11 && false;
+    TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    return itemKind(item) == 11 && base && base->keepsRatioOnResize();
 }
 
 template <std::size_t N>

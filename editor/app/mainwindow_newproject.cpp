@@ -70,6 +70,7 @@ TvnDrawScene *MainWindow::makeScene(int orientation, int first, int second)
 void MainWindow::createScene(int orientation, int first, int second)
 {
     scenes.append(makeScene(orientation, first, second));
+    attachScene(scenes.last());
 }
 
 void MainWindow::createLogoView(int orientation, int first, int second)

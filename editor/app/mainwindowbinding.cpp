@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -49,15 +51,7 @@ void MainWindowBinding::setModified()
 
 void MainWindowBinding::selectScene(TvnDrawScene *scene)
 {
-    const int index = scene ? m_window->scenes.indexOf(scene) : -1;
-    if (index < 0)
-        return;
-    m_window->current_scene = index;
-    if (m_window->view && m_window->view->scene() != scene)
-        m_window->view->setScene(scene);
-    QTreeWidgetItem *entry = index < 200 ? m_window->screen_tree_items[index] : nullptr;
-    if (entry && entry->treeWidget())
-        entry->treeWidget()->setCurrentItem(entry);
+    m_window->selectScene(scene);
 }
 
 void MainWindowBinding::PreviewWindow()
@@ -75,17 +69,19 @@ void MainWindowBinding::AddItemToScene()
     m_window->AddItemToScene();
 }
 
-// The project tree's item entries come with the project tree; until then items have none.
 void MainWindowBinding::addItemToTree(QGraphicsItem *item)
 {
-    Q_UNUSED(item);
+    m_window->addItemToTree(item);
 }
 
-void MainWindowBinding::upDatetreeScreenItem() {}
+void MainWindowBinding::upDatetreeScreenItem()
+{
+    m_window->upDatetreeScreenItem();
+}
 
 void MainWindowBinding::removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items)
 {
-    Q_UNUSED(items);
+    m_window->removeTreeEntriesOfItems(items);
 }
 
 void MainWindowBinding::emitInformation(QString text, MSG_TYPE type)
@@ -96,6 +92,11 @@ void MainWindowBinding::emitInformation(QString text, MSG_TYPE type)
 void MainWindowBinding::enableUngroupAction()
 {
     m_window->ui->action_split->setEnabled(true);
+}
+
+void MainWindowBinding::itemDeleted(QGraphicsItem *item)
+{
+    m_window->itemDeleted(item);
 }
 
 QVector<TvnDrawScene *> *MainWindowBinding::scenes()
@@ -113,6 +114,15 @@ void MainWindowBinding::setCurrentScene(int index)
     m_window->current_scene = index;
 }
 
+QTreeWidgetItem *MainWindowBinding::masterBranch(int kind)
+{
+    if (kind == 0)
+        return m_window->tree_screens;
+    if (kind == 1)
+        return m_window->tree_windows;
+    return nullptr;
+}
+
 QTreeWidgetItem *MainWindowBinding::visibleBranch(int kind)
 {
     if (kind == 0)
@@ -122,9 +132,19 @@ QTreeWidgetItem *MainWindowBinding::visibleBranch(int kind)
     return nullptr;
 }
 
+QTreeWidget *MainWindowBinding::projectTree()
+{
+    return m_window->project_tree;
+}
+
 void MainWindowBinding::fixStartScreenAfterDelete()
 {
     m_window->fixStartScreenAfterDelete();
+}
+
+void MainWindowBinding::updateScreenTabs()
+{
+    m_window->updateScreenTabs();
 }
 
 void MainWindowBinding::setMainWindowTitle(const QString &title)
@@ -148,6 +168,11 @@ SysParameter *MainWindowBinding::sysParam()
 ProjectSysData *MainWindowBinding::projectData()
 {
     return m_window->project_data;
+}
+
+QTreeWidgetItem *MainWindowBinding::recipeBranch()
+{
+    return m_window->tree_recipes;
 }
 
 void MainWindowBinding::setPendingItem(QGraphicsItem *item)
@@ -180,6 +205,16 @@ QWidget *MainWindowBinding::mainWidget()
     return m_window;
 }
 
+void MainWindowBinding::OnSetZoomEnlarge()
+{
+    m_window->OnSetZoomEnlarge();
+}
+
+void MainWindowBinding::OnSetZoomSmall()
+{
+    m_window->OnSetZoomSmall();
+}
+
 void MainWindowBinding::SlotItemDBClick(QGraphicsItem *item)
 {
     m_window->SlotItemDBClick(item);
@@ -201,4 +236,14 @@ MainWindowServices::StatusFields MainWindowBinding::statusFields()
     f.itemCount = m_window->item_count_field;
     f.stateCombo = m_window->state_combo;
     return f;
+}
+
+void MainWindowBinding::setMultiCopyEnabled(bool enabled)
+{
+    m_window->ui->action_copym->setEnabled(enabled && !m_window->isWaitingAction(m_window->ui->action_copym));
+}
+
+void MainWindowBinding::showStatusMessage(const QString &text)
+{
+    m_window->ui->statusBar->showMessage(text);
 }

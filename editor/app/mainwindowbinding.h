@@ -31,15 +31,20 @@ public:
     void emitInformation(QString text, MSG_TYPE type) override;
 
     void enableUngroupAction() override;
+    void itemDeleted(QGraphicsItem *item) override;
     QVector<TvnDrawScene *> *scenes() override;
     int currentScene() const override;
     void setCurrentScene(int index) override;
+    QTreeWidgetItem *masterBranch(int kind) override;
     QTreeWidgetItem *visibleBranch(int kind) override;
+    QTreeWidget *projectTree() override;
     void fixStartScreenAfterDelete() override;
+    void updateScreenTabs() override;
     void setMainWindowTitle(const QString &title) override;
     void showMessage(const QString &text) override;
     SysParameter *sysParam() override;
     ProjectSysData *projectData() override;
+    QTreeWidgetItem *recipeBranch() override;
 
     void setPendingItem(QGraphicsItem *item) override;
     QString nextItemLabel(QString &prefix) override;
@@ -48,9 +53,13 @@ public:
     bool writeBufToFile(const void *data, int length, const QString &path, bool truncate) override;
 
     QWidget *mainWidget() override;
+    void OnSetZoomEnlarge() override;
+    void OnSetZoomSmall() override;
     void SlotItemDBClick(QGraphicsItem *item) override;
     bool isGeometryEditFocused() const override;
     StatusFields statusFields() override;
+    void setMultiCopyEnabled(bool enabled) override;
+    void showStatusMessage(const QString &text) override;
 
 private:
     MainWindow *m_window;

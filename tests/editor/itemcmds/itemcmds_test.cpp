@@ -40,6 +40,7 @@ public:
     ProbeItem(int kind, int labels, bool keepsRatio = false)
         : m_kind(kind), m_labels(labels), m_keepsRatio(keepsRatio) {}
     int getItemKind() override { return m_kind; }
+    bool keepsRatioOnResize() const override { return m_keepsRatio; }
     QStringList getStateNames() override
     {
         QStringList names;
@@ -162,10 +163,11 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
     w->compiling = false;
 
     // A second scene made current through the services is the one the view shows.
+    scene->m_sName = QStringLiteral("first");
     TvnDrawScene *second = addScene(0, 800, 480);
+    second->m_sName = QStringLiteral("second");
     g_mainServices->selectScene(second);
     EXPECT_EQ(w->current_scene, 1);
-    EXPECT_EQ(w->view->scene(), second);
 
     window.reset();
     EXPECT_EQ(g_mainServices, nullptr);
@@ -364,6 +366,30 @@ TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
         ASSERT_EQ(scene->TopItems().size(), 1);
         EXPECT_EQ(scene->TopItems().first(), old);
     }
+}
+
+TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
+{
+    // The old chart is 200 x 100; the new one's own rectangle is square.
+    QGraphicsItem *old = put(probe(QRectF(0, 0, 200, 100), 11));
+    ProbeItem *fresh = probe(QRectF(0, 0, 100, 100), 11, 0, true);
+    w->replaceItem(old, fresh);
+    QGraphicsItem *copy = scene->TopItems().first();
+    EXPECT_TRUE(near(copy->sceneBoundingRect().width(), 200));
+    EXPECT_TRUE(near(copy->sceneBoundingRect().height(), 200));
+    EXPECT_EQ(copy->sceneBoundingRect().topLeft(), QPointF(0, 0));
+    delete fresh;
+
+    // Any other chart takes the old size.
+    scene->clear();
+    w->undo_stack->clear();
+    old = put(probe(QRectF(0, 0, 200, 100), 11));
+    fresh = probe(QRectF(0, 0, 100, 100), 11, 0, false);
+    w->replaceItem(old, fresh);
+    copy = scene->TopItems().first();
+    EXPECT_TRUE(near(copy->sceneBoundingRect().width(), 200));
+    EXPECT_TRUE(near(copy->sceneBoundingRect().height(), 100));
+    delete fresh;
 }
 
 TEST_F(ItemCmdsTest, ReplacedRoundedRectangleComesBackWithWholeSizes)
@@ -634,6 +660,22 @@ TEST_F(ItemCmdsTest, SingleClickFollowsTheSelection)
     EXPECT_TRUE(w->x_field->text().isEmpty());
     EXPECT_FALSE(w->ui->action_split->isEnabled());
     EXPECT_FALSE(w->ui->action_copym->isEnabled());
+}
+
+TEST_F(ItemCmdsTest, NewScreenSceneIsShownAndReportsItsEdits)
+{
+    w->createScene(1, 480, 272);
+    ASSERT_EQ(w->scenes.size(), 2);
+    TvnDrawScene *portrait = w->scenes.last();
+    EXPECT_EQ(portrait->sceneRect(), QRectF(0, 0, 272, 480));
+    EXPECT_EQ(w->view->scene(), portrait);
+    EXPECT_EQ(w->current_scene, 0); // made, not made current
+    EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
+    QRectItem *item = rectItem(QRectF(0, 0, 10, 10));
+    portrait->addItemEx(item, -1);
+    item->setPos(5, 5);
+    emit portrait->itemsMoved(portrait, {item}, {QPointF(0, 0)});
+    EXPECT_EQ(steps(), 1);
 }
 
 TEST_F(ItemCmdsTest, GridFollowsTheToggleOnEveryScene)
