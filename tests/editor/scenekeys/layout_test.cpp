@@ -126,10 +126,12 @@ TEST_F(KeysTest, SpacingTakesTheFirst200Items)
     QHash<QGraphicsItem *, QPointF> before;
     for (QGraphicsItem *item : all)
         before[item] = item->pos();
-    const QList<QGraphicsItem *> order = scene.selectedItems();
     scene.setVSpacingAlign();
     ASSERT_EQ(moves->count, 1);
     EXPECT_EQ(moves->items.size(), 250);
+    // The scene's selection list has no fixed order from one call to the next; the reported
+    // list is the one the spacing worked through.
+    const QList<QGraphicsItem *> order = moves->items;
     EXPECT_EQ(moves->old.size(), 250);
     for (int i = 200; i < order.size(); ++i)
         EXPECT_EQ(order[i]->pos(), before[order[i]]) << "beyond the first 200 nothing moves";
