@@ -62,6 +62,12 @@ static void freeHandles(TvnDrawItemBase *base)
     base->m_handles.clear();
 }
 
+void CommandItems::dropHandles(QGraphicsItem *item)
+{
+    if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+        freeHandles(base);
+}
+
 void CommandItems::renewHandles(TvnDrawScene *scene, QGraphicsItem *item)
 {
     TvnDrawItemBase *base = TvnDrawScene::drawBase(item);

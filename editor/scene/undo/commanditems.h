@@ -26,6 +26,8 @@ public:
     // Gives a group new resize handles about its scene bounding rectangle; handles it had from
     // an earlier stay in the scene are freed first.
     static void renewHandles(TvnDrawScene *scene, QGraphicsItem *item);
+    // Frees the handle items an item keeps, in a scene or not, and empties its list.
+    static void dropHandles(QGraphicsItem *item);
 
     // Frees an item that only the destroyed command still held: it is out of every scene and
     // no redo can bring it back. The main window first forgets every reference it keeps into

@@ -65,6 +65,7 @@ void disgroupCommand::undo()
         QGraphicsItem *child = m_children.at(i);
         child->setFlag(QGraphicsItem::ItemIsSelectable, false);
         m_scene->removeItemEx(child);
+        CommandItems::dropHandles(child);
         if (i < m_childZValues.size())
             child->setZValue(m_childZValues.at(i));
         m_group->addToGroup(child);

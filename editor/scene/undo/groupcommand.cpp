@@ -34,6 +34,7 @@ void groupCommand::redo()
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);
         // A part leaves the scene's own stack with its handles; inside the group it has none.
         m_scene->removeItemEx(item);
+        CommandItems::dropHandles(item);
         m_group->addToGroup(item);
     }
     m_scene->addItemEx(m_group, -1.0);

@@ -284,7 +284,8 @@ TEST_F(PanesTest, DisplayedCopiesMirrorTheHiddenMasters)
     addScene(QStringLiteral("Start"), 0);
     addScene(QStringLiteral("Pop"), 1);
     w->current_scene = 0;
-    w->addItemToTree(labelled(QStringLiteral("BT_0001")));
+    std::unique_ptr<QGraphicsRectItem> item(labelled(QStringLiteral("BT_0001")));
+    w->addItemToTree(item.get());
     w->upDatetreeScreenItem();
     ASSERT_EQ(w->tree_settings->child(1), w->screens_root);
     ASSERT_EQ(w->tree_settings->child(2), w->windows_root);
@@ -325,7 +326,8 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     EXPECT_EQ(w->tree_item_list.size(), 3);
     // A custom keyboard gets no item entries.
     w->current_scene = 1;
-    w->addItemToTree(labelled(QStringLiteral("KB_0001")));
+    std::unique_ptr<QGraphicsRectItem> key(labelled(QStringLiteral("KB_0001")));
+    w->addItemToTree(key.get());
     EXPECT_EQ(w->tree_item_list.size(), 3);
     w->current_scene = 0;
 

@@ -70,6 +70,7 @@ TEST(SceneRegistry, RemovingALockedItemTakesItsMarksAlong)
     EXPECT_EQ(rect->m_handles.size(), 8) << "the list is kept for when the item comes back";
 
     scene.removeItemEx(nullptr);
+    qDeleteAll(rect->m_handles);
     delete rect;
 }
 
