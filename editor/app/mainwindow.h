@@ -216,6 +216,9 @@ public:
     void connectEditingCommands();
     // The status bar's figures and geometry fields; true while a geometry field has the focus.
     void createStatusBar();
+    // The status bar's captions and its ready message in one language; the item name caption
+    // shows its generic text until the next selection.
+    void setStatusBarTexts(bool english);
     bool isGeometryEditFocused() const;
     // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
     // the old one, as one undo step. A null new item leaves the old item in place.

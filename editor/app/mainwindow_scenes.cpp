@@ -45,11 +45,6 @@
 
 namespace {
 
-QString mwText(const char *text)
-{
-    return QCoreApplication::translate("mw", text);
-}
-
 // Relative equality of two sizes, as the undo framework's geometry commands compare them.
 bool sameLength(double a, double b)
 {
@@ -456,7 +451,7 @@ void MainWindow::createStatusBar()
              width_field, height_label, height_field, spare_label})
         bar->addPermanentWidget(w, 0);
     bar->setSizeGripEnabled(true);
-    bar->showMessage(mwText("就绪"));
+    setStatusBarTexts(g_bEnglish != 0);
 
     item_name_label->setEnabled(false);
     for (QLineEdit *f : {x_field, y_field, width_field, height_field})
@@ -470,6 +465,34 @@ void MainWindow::createStatusBar()
     connect(y_field, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
     connect(width_field, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
     connect(height_field, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
+}
+
+void MainWindow::setStatusBarTexts(bool english)
+{
+    struct Caption {
+        QLabel *label;
+        const char *chinese;
+        const char *english;
+    };
+    const Caption captions[] = {
+        {compressed_size_label, "压缩大小", "Compressed size"},
+        {page_memory_label, "页面内存", "Page memory"},
+        {item_count_label, "控件总数", "Total"},
+        {resolution_label, "分辨率", "Resolution"},
+        {item_name_label, "按钮名称", "Contrl Name"},
+        {position_label, "控件坐标:", "Coordinates:"},
+        {left_label, "左:", "Left:"},
+        {top_label, "上:", "Top:"},
+        {size_label, "控件大小:", "Size:"},
+        {width_label, "宽:", "Width:"},
+        {height_label, "高:", "Height:"},
+        {spare_label, " ", " "},
+    };
+    for (const Caption &c : captions) {
+        if (c.label)
+            c.label->setText(english ? QString::fromLatin1(c.english) : QString::fromUtf8(c.chinese));
+    }
+    ui->statusBar->showMessage(english ? QStringLiteral("Ready") : QString::fromUtf8("就绪"));
 }
 
 bool MainWindow::isGeometryEditFocused() const

@@ -18,11 +18,16 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -678,6 +683,18 @@ TEST_F(ItemCmdsTest, NewScreenSceneIsShownAndReportsItsEdits)
     EXPECT_EQ(steps(), 1);
 }
 
+TEST_F(ItemCmdsTest, StatusBarShowsItsCaptionsInTheLanguage)
+{
+    EXPECT_EQ(w->left_label->text(), QString::fromUtf8("左:"));
+    EXPECT_EQ(w->ui->statusBar->currentMessage(), QString::fromUtf8("就绪"));
+    EXPECT_FALSE(w->x_field->isEnabled());
+    EXPECT_FALSE(w->x_field->focusPolicy() & Qt::TabFocus);
+    w->setStatusBarTexts(true);
+    EXPECT_EQ(w->left_label->text(), QStringLiteral("Left:"));
+    EXPECT_EQ(w->item_count_label->text(), QStringLiteral("Total"));
+    EXPECT_EQ(w->ui->statusBar->currentMessage(), QStringLiteral("Ready"));
+}
+
 TEST_F(ItemCmdsTest, GridFollowsTheToggleOnEveryScene)
 {
     w->OnSetSceneGrid();
@@ -706,6 +723,61 @@ TEST_F(ItemCmdsTest, DrawingToolsWaitForTheShapeAndTheCompile)
     // The toolbox button runs the same command as the menu.
     w->findChild<QPushButton *>(QStringLiteral("btn_roundrect"))->click();
     EXPECT_EQ(g_currentShapeId, 16);
+}
+
+// The real editor path: mouse events on the view reach the scene, whose edit signals and
+// placement calls reach the window.
+class ItemCmdsMouseTest : public ItemCmdsTest
+{
+protected:
+    void SetUp() override
+    {
+        ItemCmdsTest::SetUp();
+        w->resize(1200, 900);
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->view->setScene(scene);
+        ASSERT_TRUE(scene->isActive());
+    }
+    void send(QEvent::Type type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *port = w->view->viewport();
+        const QPoint local = w->view->mapFromScene(scenePos);
+        QMouseEvent ev(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &ev);
+    }
+};
+
+TEST_F(ItemCmdsMouseTest, DraggingAnItemIsOneUndoStep)
+{
+    QGraphicsItem *item = put(rectItem(QRectF(0, 0, 60, 40)));
+    item->setPos(100, 100);
+    const QPointF start = item->sceneBoundingRect().center();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(230);
+    send(QEvent::MouseMove, start + QPointF(20, 15), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(40, 30), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(40, 30), Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(item->pos(), QPointF(100, 100));
+    EXPECT_EQ(steps(), 1);
+    w->undo_stack->undo();
+    EXPECT_EQ(item->pos(), QPointF(100, 100));
+}
+
+TEST_F(ItemCmdsMouseTest, AClickPlacesThePendingItem)
+{
+    w->pending_item = probe(QRectF(0, 0, 20, 20), 12);
+    g_currentShapeId = 32;
+    send(QEvent::MouseButtonPress, QPointF(150, 120), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(150, 120), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w->pending_item, nullptr);
+    EXPECT_EQ(g_currentShapeId, 0);
+    ASSERT_EQ(scene->TopItems().size(), 1);
+    const QRectF r = scene->TopItems().first()->sceneBoundingRect();
+    EXPECT_TRUE(near(r.width(), 40) && near(r.height(), 40)) << r.width() << "x" << r.height();
+    EXPECT_TRUE(near(r.left(), 150) && near(r.top(), 120)) << r.left() << "," << r.top();
+    EXPECT_EQ(steps(), 1);
 }
 
 } // namespace
