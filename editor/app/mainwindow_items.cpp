@@ -167,6 +167,11 @@ void MainWindow::finishPlacement()
     if (!scene->m_pasteItems.isEmpty() && !pending_item && g_currentShapeId == 32)
         placeNewItem(nullptr);
     scene->m_bPastePlacing = false;
+    // Copies of an abandoned paste never joined the scene and nothing else holds them.
+    for (QGraphicsItem *copy : std::as_const(scene->m_pasteItems)) {
+        if (!copy->scene())
+            delete copy;
+    }
     scene->m_pasteItems.clear();
 }
 

@@ -53,6 +53,7 @@ public:
             names << QString::number(i);
         return names;
     }
+    void changeLanguage(int language) override { shownLanguage = language; }
     void changeItem(int state, int language) override
     {
         shownState = state;
@@ -646,6 +647,78 @@ TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
     w->onFrmStatecmbChange(5);
     EXPECT_EQ(w->state_combo->currentIndex(), 0);
     EXPECT_EQ(one->shownState, 0);
+}
+
+TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSettled)
+{
+    auto *sys = new SysParameter;
+    w->sys_param = sys;
+    w->language_combo = new QComboBox;
+    w->language_combo->addItems({QStringLiteral("L1"), QStringLiteral("L2")});
+    auto *first = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10), false));
+    TvnDrawScene *other = addScene(0, 800, 480);
+    auto *second = probe(QRectF(0, 0, 10, 10), 10);
+    other->addItemEx(second, -1);
+
+    w->language_combo->setCurrentIndex(1);
+    w->languages_changed = false; // a project being opened, or the language dialog open
+    w->onFrmLanguageChange(1);
+    EXPECT_EQ(first->shownLanguage, -1);
+    EXPECT_EQ(sys->model.currentLanguage, 0);
+
+    w->languages_changed = true;
+    w->onFrmLanguageChange(1);
+    EXPECT_EQ(first->shownLanguage, 1);
+    EXPECT_EQ(second->shownLanguage, 1);
+    EXPECT_EQ(sys->model.currentLanguage, 1);
+    w->sys_param = nullptr;
+    delete sys;
+}
+
+TEST_F(ItemCmdsTest, PastedItemsArePlacedAtThePressKeepingTheirLayout)
+{
+    // Three sources and their copies, as the scene's paste leaves them.
+    const QRectF rects[] = {QRectF(100, 100, 20, 20), QRectF(150, 90, 30, 10), QRectF(120, 200, 10, 10)};
+    QList<QGraphicsItem *> sources;
+    for (const QRectF &r : rects) {
+        sources.append(rectItem(r));
+        QGraphicsItem *copy = rectItem(r);
+        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
+        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->m_pasteItems.append(copy);
+    }
+    scene->m_pasteSources = sources;
+    scene->m_bPastePlacing = true;
+    g_currentShapeId = 32;
+    scene->m_pressPos = QPointF(400, 300);
+    w->AddItemToScene();
+    EXPECT_TRUE(scene->m_pasteItems.isEmpty());
+    EXPECT_FALSE(scene->m_bPastePlacing);
+    ASSERT_EQ(scene->TopItems().size(), 3);
+    // The common top-left corner (the sources' smallest left and top) lands on the press.
+    QRectF placed;
+    for (QGraphicsItem *item : scene->TopItems()) {
+        EXPECT_TRUE(item->isSelected());
+        placed = placed.isNull() ? item->sceneBoundingRect() : placed.united(item->sceneBoundingRect());
+    }
+    QRectF before;
+    for (QGraphicsItem *item : sources)
+        before = before.isNull() ? item->sceneBoundingRect() : before.united(item->sceneBoundingRect());
+    EXPECT_TRUE(near(placed.left(), 400) && near(placed.top(), 300)) << placed.left() << "," << placed.top();
+    EXPECT_TRUE(near(placed.width(), before.width()) && near(placed.height(), before.height()));
+    EXPECT_EQ(steps(), 1);
+    w->undo_stack->undo();
+    EXPECT_TRUE(scene->TopItems().isEmpty());
+    qDeleteAll(sources);
+
+    // An abandoned paste is dropped by the next press without placing anything; its copy is
+    // freed there.
+    scene->m_pasteItems.append(rectItem(QRectF(0, 0, 5, 5)));
+    scene->m_bPastePlacing = true;
+    g_currentShapeId = 0;
+    w->AddItemToScene();
+    EXPECT_TRUE(scene->m_pasteItems.isEmpty());
+    EXPECT_TRUE(scene->TopItems().isEmpty());
 }
 
 TEST_F(ItemCmdsTest, SingleClickFollowsTheSelection)
