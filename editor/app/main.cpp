@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication app(argc, argv);
 
+    // A project named by a relative path is relative to the folder the program was started in.
+    const QString startDir = QDir::currentPath();
     // Relative names ("language.ini", "compile/...") are resolved against the program folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
@@ -67,6 +69,12 @@ int main(int argc, char *argv[])
     MyThread *thread = new MyThread;
     thread->start(QThread::InheritPriority);
     thread->wait();
+
+    // Only the first argument after the program counts; a file that cannot be opened is
+    // reported by the open itself and the empty window starts all the same.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window.createopenprodlg(QDir(startDir).absoluteFilePath(arguments.at(1)));
 
     window.show();
     window.showMaximized();

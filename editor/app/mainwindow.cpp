@@ -54,6 +54,10 @@ struct FormWiring {
 };
 const FormWiring kWiring[] = {
     {"action_H", SLOT(LoadProjectHelp())},
+    {"action_new_pro", SLOT(createprodlg())},
+    {"action_open_pro", SLOT(createopenprodlg())},
+    {"action_save", SLOT(createsavedlg())},
+    {"action_close", SLOT(closeProject())},
     {"action_zoonbig", SLOT(OnSetZoomEnlarge())},
     {"action_zoonsmall", SLOT(OnSetZoomSmall())},
     {"action_zoonfit", SLOT(OnSetZoomFit())},
@@ -63,7 +67,6 @@ const FormWiring kWiring[] = {
     {"action_stateon", SLOT(SetONState())},
     {"action_chinese", SLOT(ChangetoChinese())},
     {"action_english", SLOT(ChangetoEnglish())},
-    {"action_new_pro", SLOT(createprodlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -71,8 +74,7 @@ const FormWiring kWiring[] = {
 // brings a command connects it here and takes its sender off this list.
 const char *const kWaitingSenders[] = {
     // project, file and screens
-    "action_open_pro", "action_new_screen", "action_save", "action_save_as",
-    "action_upscreen", "action_nextscreen", "action_close", "actionCompress",
+    "action_new_screen", "action_upscreen", "action_nextscreen", "actionCompress",
     // editing, finding and tables
     "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
     "action_checkall", "action_reverse_selection", "action_openpropertiset",
@@ -387,6 +389,7 @@ void MainWindow::createUndoRedoActions()
     for (QAction *&recent : m_recentFileActions) {
         recent = new QAction(this);
         recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, &MainWindow::openRecentFile);
     }
 }
 
@@ -401,6 +404,7 @@ void MainWindow::createMenus()
     ui->menu_E->addAction(ui->action_macro_admin);
     ui->standardToolBar->addAction(m_undoAction);
     ui->standardToolBar->addAction(m_redoAction);
+    refreshRecentProjectMenu();
 }
 
 void MainWindow::HandleRedoUndo()

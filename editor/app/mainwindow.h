@@ -1,12 +1,14 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "macrolib.h"
 #include "modelparam.h"
 #include "msgtype.h"
 #include "serialdriverinfo.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -35,13 +37,16 @@ class myGraphicsView;
 class MainWindowBinding;
 class QAction;
 class QLineEdit;
+class QCloseEvent;
 class QComboBox;
+class QDataStream;
 class QGraphicsItem;
 class QMenu;
 class QProcess;
 class QScrollArea;
 class QTableWidget;
 class QTabWidget;
+class QThread;
 class QTreeWidgetItem;
 class QUndoStack;
 class QVBoxLayout;
@@ -313,7 +318,7 @@ public:
     QVector<SerialMakerEntry> serial_drivers;
     QMap<QString, QString> serial_maker_labels;
     QList<int> used_item_ids;
-    QString last_file_dir = QStringLiteral("c:\\");
+    QString last_file_dir = QDir::homePath();
     QString picture_lib_dir = QStringLiteral("/home");
     QString firmware_file;
     QVector<QTreeWidgetItem *> link_tree_items;
@@ -439,6 +444,7 @@ public slots:
     void AddItemToScene();
     void OnDeleteItem();
     void SlotItemDBClick(QGraphicsItem *item);
+
     // Tree presses and double clicks.
     void treeItemLDclick(QTreeWidgetItem *entry, int column);
     void SlotItemClicked(QTreeWidgetItem *entry, int column);
@@ -520,6 +526,68 @@ private:
     void chooseDrawingTool(int shape, bool checkCompile);
 
     QList<QAction *> waiting_actions;
+    // --- project files (mainwindow_project.cpp) ---
+public:
+    // Writes the project into path: save kind 1 for the Save command (marks the project saved
+    // and puts the file first in the recent list), 0 for the packed copy of a compile. The
+    // file is replaced only once written whole; false (after telling the user) when it could
+    // not be written or the project has more scenes than a file holds.
+    bool SaveProjectToFile(QString path, int saveKind);
+    // The macro part of the project file from and into macro_libs and global_macro_vars.
+    void saveMacros(QDataStream &out);
+    bool loadMacros(QDataStream &in);
+    QVector<MacroVar> getMacroVars() const;
+    void setGlobalMacroVars(const QVector<MacroVar> &vars);
+    // Fresh default project objects: links COM1 and COM2 with their tree entries, one empty
+    // connection entry, an empty creation record, no macros.
+    void resetProject();
+    // The recent-project list and its menu entries.
+    void addRecentProject(QString path);
+    void refreshRecentProjectMenu();
+    // The hidden tree entry of one item under its scene's entry (slot sceneIndex).
+    void addItemEntryForScene(QGraphicsItem *item, int sceneIndex);
+
+    QVector<MacroLib> macro_libs;
+    QVector<MacroVar> global_macro_vars;
+    // The version of the project data as read; the first save raises it to the current one.
+    int opened_file_version = 114;
+    QString file_header;
+    // The hand-over of a recent entry to the open procedure.
+    // (open_flag says the project being opened came from the recent list.)
+    bool open_recent_pending = false;
+    QString recent_project_path;
+    bool compile_figures_valid = false;
+    int usb_kind = 0;
+    // The compile's thread while one runs; quitting asks before it stops it.
+    QThread *compile_thread = nullptr;
+
+public slots:
+    // Save: under the chosen file, else under the creation record's folder and name. False
+    // when the file could not be written; callers that replace the project then stop.
+    bool createsavedlg();
+    void on_action_save_as_triggered();
+    // Open: asks for the file (or takes the recent entry handed over) and reads it.
+    void createopenprodlg();
+    void createopenprodlg(QString path);
+    void closeProject();
+    void openRecentFile();
+    // The project tree's project entries: rebuilt from an opened project, and reset when the
+    // scenes go.
+    void openPro_reTreeCtl();
+    void reTree_ScreenAndWindow();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The save question of close (no question mark), open, new and quit: the button pressed,
+    // Cancel for Escape or a closed box.
+    int askSaveProject(bool questionMark);
+    bool askFilePassword(const QString &password);
+    // The driver fields a project file does not keep, from the serial driver catalogue.
+    void refreshProtocolsFromCatalog();
+    // Deletes the link, data-log and recipe entries of the tree.
+    void cleanProjectBranches();
 };
 
 // The one main window, null before it is built and after it is gone.

@@ -202,24 +202,7 @@ void MainWindow::startFreshProject()
     // Fresh project objects: two links COM1 and COM2 and one empty connection entry.
     qDeleteAll(link_tree_items);
     link_tree_items.clear();
-    delete project_data;
-    project_data = new ProjectSysData;
-    delete sys_param;
-    sys_param = new SysParameter;
-    file_version = 114;
-    sys_param->legacyLinks.append(LegacyLinkEntry());
-    for (int i = 0; i < 2; ++i) {
-        const LinkInfo link(i, QStringLiteral("COM%1").arg(i + 1));
-        QTreeWidgetItem *entry = new QTreeWidgetItem;
-        entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
-        entry->setText(0, link.name);
-        link_tree_items.append(entry);
-        sys_param->links.append(link);
-    }
-    setWindowTitle(QStringLiteral("Pelrin HMI"));
-    delete project_info;
-    project_info = new ProjectInfo;
-    used_item_ids.clear();
+    resetProject();
 }
 
 void MainWindow::discardProject()
@@ -256,12 +239,13 @@ void MainWindow::createprodlg()
         box.setFixedSize(box.sizeHint());
         const int answer = box.exec();
         if (answer == QMessageBox::Ok) {
-            // The save command belongs to the project files; until it is wired here the
-            // project is kept and the command stops rather than discard unsaved work.
+            // A save that failed keeps the project: replacing it would lose the changes.
+            if (!createsavedlg())
+                return;
+            clearTree();
+        } else if (answer != QMessageBox::No) {
             return;
         }
-        if (answer != QMessageBox::No)
-            return;
         discardProject();
     }
 

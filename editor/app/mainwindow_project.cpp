@@ -1,0 +1,897 @@
+// Project files: save, save as, open with its checks, close and quit, the project reset, the
+// recent-project list and the project tree rebuilt from an opened project.
+#include "mainwindow.h"
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "linkinfo.h"
+#include "macrolib.h"
+#include "macrostream.h"
+#include "modelcatalog.h"
+#include "msgoutput.h"
+#include "mydockwidget.h"
+#include "mygraphicsview.h"
+#include "mytreewidget.h"
+#include "projectfile.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
+#include "projectversion.h"
+#include "protocolinfo.h"
+#include "recentprojectlist.h"
+#include "sysparameter.h"
+#include "tvndatastream.h"
+#include "tvndrawitembase.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+namespace {
+
+const char kComIcon[] = ":/tree/images/tree/com.ico";
+const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
+const char kDataLogIcon[] = ":/tree/images/tree/hisdata.ico";
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A path the program can open: the creation record keeps "\" separators, the file system
+// wants "/".
+QString localPath(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(path);
+}
+
+QString withProjectExtension(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive) ? path : path + QLatin1String(".xdh");
+}
+
+// A one-button message box over the window.
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+             const QString &okText = QString())
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    if (!okText.isEmpty())
+        box.button(QMessageBox::Ok)->setText(okText);
+    box.exec();
+}
+
+void removeAllTabs(QTabWidget *tabs)
+{
+    while (tabs && tabs->count() > 0) {
+        QWidget *page = tabs->widget(0);
+        tabs->removeTab(0);
+        delete page;
+    }
+}
+
+void deleteChildren(QTreeWidgetItem *branch)
+{
+    if (branch)
+        qDeleteAll(branch->takeChildren());
+}
+
+} // namespace
+
+// --- saving ---
+
+bool MainWindow::SaveProjectToFile(QString path, int saveKind)
+{
+    const bool onGuiThread = QThread::currentThread() == thread();
+    auto report = [&](const QString &title, const QString &text) {
+        if (onGuiThread)
+            showBox(this, QMessageBox::Warning, title, text);
+        else
+            emitInformation(title + QLatin1Char(' ') + text, MSG_ERROR);
+    };
+
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    if (!QDir(folder).exists())
+        QDir().mkdir(folder);
+
+    // The project is written beside the old file and replaces it only once written whole, so
+    // a failed or refused save leaves the file on disk as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "save file error !";
+        report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
+        return false;
+    }
+    if (opened_file_version < ProjectVersion::kCurrent) {
+        opened_file_version = ProjectVersion::kCurrent;
+        file_version = ProjectVersion::kCurrent;
+    }
+
+    ProjectFile::Parts parts;
+    parts.sys = sys_param;
+    parts.data = project_data;
+    parts.info = project_info;
+    parts.scenes = scenes;
+    parts.logo = logo_scene;
+    parts.macroLibs = &macro_libs;
+    parts.macroVars = &global_macro_vars;
+    TvnDataStream out(&file);
+    if (ProjectFile::write(out, parts, saveKind) == ProjectFile::WriteResult::TooManyScenes) {
+        file.cancelWriting();
+        report(QString(), u8("保存工程出错"));
+        return false;
+    }
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        qDebug() << "save file error !" << file.errorString();
+        report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
+        return false;
+    }
+    // Lists longer than the file keeps lose their tail: say so rather than drop it silently.
+    const QStringList warnings = sys_param->cutListWarnings() + project_data->cutListWarnings();
+    for (const QString &warning : warnings)
+        emitInformation(warning, MSG_NOTICE);
+
+    if (saveKind != 0) {
+        saved = true;
+        ui->action_save->setEnabled(false);
+        has_file_name = false;
+        addRecentProject(file.fileName());
+    }
+    return true;
+}
+
+bool MainWindow::createsavedlg()
+{
+    if (!project_info)
+        return true;
+    QString path;
+    if (!has_file_name) {
+        if (!project_info->projectFolder.endsWith(QLatin1Char('\\')))
+            project_info->projectFolder += QLatin1Char('\\');
+        path = project_path.isEmpty() ? project_info->projectFolder + project_info->projectName : project_path;
+    } else {
+        path = project_path;
+    }
+    return SaveProjectToFile(localPath(withProjectExtension(path)), 1);
+}
+
+void MainWindow::on_action_save_as_triggered()
+{
+    QString start = SaveAsFolderSetting::stored();
+    if (start.isEmpty())
+        start = last_file_dir;
+    const QString name = QFileDialog::getSaveFileName(this, tr("另存为"), start, tr("Pelrin HMI (*.xdh)"));
+    if (name.isEmpty())
+        return;
+    const QString oldPath = project_path;
+    const bool oldChosen = has_file_name;
+    project_path = name;
+    has_file_name = true;
+    open_flag = false;
+    if (!createsavedlg()) {
+        // The project still belongs to the file it came from.
+        project_path = oldPath;
+        has_file_name = oldChosen;
+        return;
+    }
+    const QString sceneName = current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]
+                                  ? scenes[current_scene]->m_sName
+                                  : QString();
+    setWindowTitle(QStringLiteral("Pelrin HMI--%1--%2").arg(name, sceneName));
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    SaveAsFolderSetting::store(slash < 0 ? QString() : name.left(slash));
+}
+
+// --- the save question ---
+
+int MainWindow::askSaveProject(bool questionMark)
+{
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                    questionMark ? pickText("是否保存当前工程？", "Is Save The Current Project ?")
+                                 : pickText("是否保存当前工程", "Is Save The Current Project ?"),
+                    QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
+    box.button(QMessageBox::No)->setText(pickText("否", "No"));
+    box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setFixedSize(box.sizeHint());
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::No ? answer : int(QMessageBox::Cancel);
+}
+
+// --- closing ---
+
+void MainWindow::closeProject()
+{
+    if (compiling)
+        return;
+    bool asked = false;
+    if (!saved) {
+        const int answer = askSaveProject(false);
+        if (answer == QMessageBox::Cancel)
+            return;
+        // A save that failed keeps the project open: closing it would lose the changes.
+        if (answer == QMessageBox::Ok && !createsavedlg())
+            return;
+        asked = true;
+    }
+
+    no_project = true;
+    project_open = false;
+    arrangeMenus();
+    project_loaded = false;
+    open_flag = false;
+    removeAllTabs(screen_tabs);
+    for (QComboBox *combo : {screen_combo, language_combo, state_combo}) {
+        if (combo)
+            combo->clear();
+    }
+    for (QComboBox *combo : {language_combo, state_combo}) {
+        if (combo)
+            combo->setEnabled(false);
+    }
+    reTree_ScreenAndWindow();
+
+    if (!asked) {
+        delete view;
+        view = nullptr;
+    }
+    ui->action_tool->setChecked(false);
+    if (output_table) {
+        output_table->clearContents();
+        output_table->setRowCount(0);
+    }
+    setWindowTitle(tr("Pelrin HMI"));
+    cleanProjectBranches();
+    if (tree_settings && tree_settings->treeWidget())
+        tree_settings->setExpanded(false);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    bool close = true;
+    if (!no_project) {
+        if (compile_thread && compile_thread->isRunning()) {
+            QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                            pickText("编译正在进行中，是否强制关闭",
+                                     "The compiler is in the middle of the process, whether to force the closure"),
+                            QMessageBox::Ok | QMessageBox::No, this);
+            box.setFixedSize(box.sizeHint());
+            close = box.exec() == QMessageBox::Ok;
+            if (close) {
+                // The program ends right after: the compile is stopped, not waited for.
+                compile_thread->requestInterruption();
+                compile_thread->terminate();
+            }
+        } else if (!saved) {
+            const int answer = askSaveProject(true);
+            if (answer == QMessageBox::Cancel)
+                close = false;
+            else if (answer == QMessageBox::Ok)
+                close = createsavedlg(); // a failed save keeps the window and the changes
+        }
+    }
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    QSettings language(QStringLiteral("language.ini"), QSettings::IniFormat);
+    language.setValue(QStringLiteral("language/language"),
+                      ui->action_chinese->isChecked() ? QStringLiteral("chinese") : QStringLiteral("english"));
+    language.sync();
+    event->accept();
+}
+
+// --- the project reset ---
+
+void MainWindow::resetProject()
+{
+    if (simulator_process) {
+        simulator_process->deleteLater();
+        simulator_process = nullptr;
+    }
+    delete project_data;
+    project_data = new ProjectSysData;
+    delete sys_param;
+    sys_param = nullptr;
+    file_version = ProjectVersion::kCurrent;
+    sys_param = new SysParameter;
+    sys_param->legacyLinks.append(LegacyLinkEntry());
+    for (int i = 0; i < 2; ++i) {
+        const LinkInfo link(i, QStringLiteral("COM%1").arg(i + 1));
+        QTreeWidgetItem *entry = new QTreeWidgetItem;
+        if (tree_links)
+            tree_links->addChild(entry);
+        entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
+        entry->setText(0, link.name);
+        link_tree_items.append(entry);
+        sys_param->links.append(link);
+    }
+    setWindowTitle(QStringLiteral("Pelrin HMI"));
+    delete project_info;
+    project_info = new ProjectInfo;
+    macro_libs.clear();
+    global_macro_vars.clear();
+    used_item_ids.clear();
+}
+
+void MainWindow::cleanProjectBranches()
+{
+    // Link entries taken off the tree earlier go first; those on it go with their branch.
+    for (QTreeWidgetItem *entry : std::as_const(link_tree_items)) {
+        if (!entry->parent() && !entry->treeWidget())
+            delete entry;
+    }
+    link_tree_items.clear();
+    for (QTreeWidgetItem *branch : {tree_links, tree_data_logs, tree_recipes})
+        deleteChildren(branch);
+}
+
+// --- opening ---
+
+void MainWindow::createopenprodlg()
+{
+    if (compiling)
+        return;
+    removeAllTabs(screen_tabs);
+    createopenprodlg(QString());
+}
+
+void MainWindow::openRecentFile()
+{
+    if (compiling)
+        return;
+    open_recent_pending = true;
+    open_flag = true;
+    if (QAction *action = qobject_cast<QAction *>(sender()))
+        recent_project_path = action->data().toString();
+    qDebug() << "openRecentFile: " << recent_project_path;
+    createopenprodlg();
+}
+
+bool MainWindow::askFilePassword(const QString &password)
+{
+    // Asks until the right password is entered or the prompt is cancelled.
+    for (;;) {
+        QInputDialog prompt(this);
+        prompt.setWindowTitle(pickText("密码", "Pass word"));
+        prompt.setLabelText(pickText("密码", "Pass word"));
+        prompt.setTextEchoMode(QLineEdit::Password);
+        prompt.setOkButtonText(pickText("确定", "OK"));
+        prompt.setCancelButtonText(pickText("取消", "Cancel"));
+        if (prompt.exec() != QDialog::Accepted)
+            return false;
+        if (prompt.textValue() == password)
+            return true;
+        showBox(this, QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                pickText("请输入正确的文件密码！", "Please enter the correct file password!"), pickText("确定", "OK"));
+    }
+}
+
+void MainWindow::refreshProtocolsFromCatalog()
+{
+    for (LinkInfo &link : sys_param->links) {
+        for (ProtocolInfo &p : link.protocols) {
+            for (const SerialMakerEntry &maker : std::as_const(serial_drivers)) {
+                if (maker.Maker != p.manufacturer)
+                    continue;
+                for (const SerialDriverInfo &d : maker.Drivers) {
+                    if (d.baseName != p.protocol)
+                        continue;
+                    p.text1 = d.DriverName;
+                    p.registerLists[0] = d.ALL_ADDR_REG;
+                    p.registerLists[1] = d.BIT_ADDR_REG;
+                    p.registerLists[2] = d.WORT_ADDR_REG;
+                    p.registerLists[3] = d.DWORT_ADDR_REG;
+                    p.registerLists[4] = d.ALL_ADDR_RADIX;
+                    p.registerLists[5] = d.ADDR_RANGE;
+                    p.driverPortType = d.PortType;
+                    // The line settings are not stored either; without them the link's
+                    // settings derived from its first protocol would read as zero.
+                    p.driverBaud = d.Baud;
+                    p.driverParity = d.Parity;
+                    p.driverDataBits = d.DataBits;
+                    p.driverStopBits = d.StopBits;
+                    p.driverWorkMode = d.WorkMode;
+                }
+            }
+        }
+    }
+}
+
+void MainWindow::createopenprodlg(QString path)
+{
+    // Closing the current project.
+    languages_changed = false;
+    compile_figures_valid = false;
+    for (QLineEdit *field : {page_memory_field, compressed_size_field}) {
+        if (field)
+            field->clear();
+    }
+    if (!no_project && !saved) {
+        const int answer = askSaveProject(true);
+        // A failed save keeps the project as well: replacing it would lose the changes.
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Ok && !createsavedlg())) {
+            updateScreenTabs();
+            return;
+        }
+    }
+    if (!no_project) {
+        reTree_ScreenAndWindow();
+        no_project = true;
+        project_open = false;
+        open_flag = false;
+        arrangeMenus();
+        if (language_combo)
+            language_combo->clear();
+    }
+    cleanProjectBranches();
+    const QDir resource(QStringLiteral("resource"));
+    if (resource.exists()) {
+        for (const QString &name : resource.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(resource.filePath(name));
+    }
+    resetProject();
+    setWindowTitle(QStringLiteral("Pelrin HMI"));
+    if (output_table) {
+        output_table->clearContents();
+        output_table->setRowCount(0);
+    }
+
+    // Choosing the file.
+    QString fileName;
+    if (open_recent_pending) {
+        fileName = recent_project_path;
+        open_flag = true;
+        open_recent_pending = false;
+    } else if (!path.isEmpty()) {
+        fileName = path;
+        // Only a file chosen from the recent list leaves it when it cannot be opened.
+        open_flag = false;
+    } else {
+        open_flag = false;
+        const QString recent = m_recentFileActions[0] ? m_recentFileActions[0]->data().toString() : QString();
+        if (!recent.isEmpty())
+            last_file_dir = QFileInfo(recent).absolutePath();
+        const QString current = QDir::currentPath();
+        fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), last_file_dir, QStringLiteral("*.xdh"));
+        QDir::setCurrent(current);
+        if (fileName.isEmpty()) {
+            for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+                if (combo) {
+                    combo->clear();
+                    combo->setEnabled(false);
+                }
+            }
+            return;
+        }
+        last_file_dir = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+
+    // Reading and checking.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
+                pickText("请确认文件是否存在！", "Please confirm whether the file exists!"), pickText("确定", "OK"));
+        cleanProjectBranches();
+        if (open_flag) {
+            RecentProjectList::removeStored(fileName);
+            refreshRecentProjectMenu();
+        }
+        return;
+    }
+    picture_lib_dir = QStringLiteral("/home");
+    TvnDataStream in(&file);
+    auto refuse = [&](ProjectFile::ReadResult result) {
+        switch (result) {
+        case ProjectFile::ReadResult::NewerVersion:
+            showBox(this, QMessageBox::Information, pickText("错误", "Error"),
+                    pickText("该组态是高版本软件生成，请将软件升级到最新版本",
+                             "The Configuration is highter software release created,please upload thr software"),
+                    pickText("确定", "OK"));
+            break;
+        case ProjectFile::ReadResult::TooFewScenes:
+            showBox(this, QMessageBox::Warning, pickText("打开工程出错", "Open project error"),
+                    pickText("请检查工程版本是否相符！", "please examine project release whether conform!"));
+            break;
+        case ProjectFile::ReadResult::TooManyScenes:
+            showBox(this, QMessageBox::Warning, u8("打开工程出错"), u8("请检查工程版本是否相符！"));
+            break;
+        default: // a wrong header or a damaged file
+            showBox(this, QMessageBox::Information, pickText("错误", "Error"),
+                    pickText("不是*.xdh支持的文件格式，或者工程文件已损坏",
+                             "No*.xdhSupport file format,perhaps project file have destroy"),
+                    pickText("确定", "OK"));
+            break;
+        }
+        cleanProjectBranches();
+    };
+
+    QString header;
+    qint32 version = 0;
+    ProjectFile::ReadResult result = ProjectFile::readHeader(in, header, version);
+    file_version = version;
+    opened_file_version = version;
+    file_header = header;
+    qDebug() << "project Version " << version << header;
+    if (result != ProjectFile::ReadResult::Ok) {
+        file_version = ProjectVersion::kCurrent;
+        refuse(result);
+        return;
+    }
+    QStringList warnings;
+    result = ProjectFile::readObjects(in, version, *sys_param, *project_data);
+    if (result != ProjectFile::ReadResult::Ok) {
+        file_version = ProjectVersion::kCurrent;
+        refuse(result);
+        return;
+    }
+
+    if (project_data->fileProtect.bUsePWD && !askFilePassword(project_data->fileProtect.sPWD)) {
+        // No project, but valid empty objects: the protected project's data is dropped.
+        cleanProjectBranches();
+        resetProject();
+        cleanProjectBranches();
+        return;
+    }
+
+    // The panel model must be one the catalogue knows.
+    qDebug() << "---------model---------" << sys_param->model.modelName;
+    ModelCatalog &catalog = ModelCatalog::instance();
+    if (!catalog.descMap().contains(sys_param->model.modelName)) {
+        showBox(this, QMessageBox::Information, u8("打开文件失败"), u8("此工程型号不正确，请确认"), u8("确定"));
+        catalog.findProjectModel(sys_param->model);
+        if (!catalog.descMap().contains(sys_param->model.modelName)) {
+            file_version = ProjectVersion::kCurrent;
+            return;
+        }
+    }
+    const ModelDesc desc = catalog.descMap().value(sys_param->model.modelName);
+    ModelSetup &m = sys_param->model;
+    m.modelText1 = desc.inchText();
+    m.pixelText = desc.pixels();
+    m.modelText2 = desc.lcdText();
+    m.modelText3 = desc.memory();
+    m.modelText4 = desc.flashText();
+    m.modelText5 = desc.voltage();
+    m.modelText6 = desc.comText();
+    m.modelText7 = desc.canText();
+    m.modelText8 = desc.usbText();
+    m.modelText9 = desc.ethernetText();
+    if (version < ProjectVersion::kCurrent && m.orientation == 2) {
+        // Older files stored a vertical project's size unswapped.
+        const QString pixels = desc.pixels();
+        const int star = pixels.indexOf(QLatin1Char('*'));
+        m.panelWidth = pixels.mid(star + 1).toInt();
+        m.panelHeight = pixels.left(star).toInt();
+    }
+    refreshProtocolsFromCatalog();
+
+    // The scenes.
+    TvnDrawScene *logo = nullptr;
+    QVector<TvnDrawScene *> read;
+    result = ProjectFile::readScenes(in, version, *sys_param, read, logo);
+    if (result != ProjectFile::ReadResult::Ok) {
+        file_version = ProjectVersion::kCurrent;
+        refuse(result);
+        return;
+    }
+    qDebug() << "loadLibrary start";
+    bool complete = loadMacros(in);
+    QDir().mkpath(QStringLiteral("resource"));
+    if (complete)
+        complete = ProjectFile::readTail(in, *project_info, *sys_param) == ProjectFile::ReadResult::Ok;
+    if (!complete) {
+        qDeleteAll(read);
+        delete logo;
+        macro_libs.clear();
+        global_macro_vars.clear();
+        file_version = ProjectVersion::kCurrent;
+        refuse(ProjectFile::ReadResult::Damaged);
+        return;
+    }
+    scenes = read;
+    logo_scene = logo;
+    for (int i = 0; i < 2 && tree_links && i < tree_links->childCount(); ++i)
+        tree_links->child(i)->setDisabled(!m.modelText6.contains(QStringLiteral("COM%1").arg(i + 1)));
+    addRecentProject(file.fileName());
+    file.close();
+
+    // The editor in the open state. The view shows the first scene; every scene is connected.
+    for (int i = scenes.size() - 1; i >= 0; --i) {
+        attachScene(scenes[i]);
+        connect(scenes[i], &TvnDrawScene::lineItemDrag, this, &MainWindow::lineItemchanged, Qt::UniqueConnection);
+        connect(scenes[i], &TvnDrawScene::polygonDrag, this, &MainWindow::polygonchanged, Qt::UniqueConnection);
+        connect(scenes[i], &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
+    }
+    current_scene = 0;
+    undo_stack->clear();
+    no_project = false;
+    arrangeMenus();
+    project_open = true;
+    project_loaded = true;
+    saved = true;
+    needs_compile = true;
+    ui->action_save->setEnabled(false);
+    openPro_reTreeCtl();
+
+    QString shown = fileName;
+    shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const int cut = shown.lastIndexOf(QLatin1Char('\\'));
+    project_info->projectName = shown.mid(cut + 1);
+    project_info->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
+    setWindowTitle(QStringLiteral("Pelrin HMI--%1--%2").arg(shown, scenes.first()->m_sName));
+
+    if (language_combo) {
+        language_combo->clear();
+        for (const QString &name : std::as_const(m.languageNames))
+            language_combo->addItem(name);
+        language_combo->setEnabled(true);
+    }
+    if (state_combo) {
+        state_combo->clear();
+        for (int n = 0; n < 256; ++n)
+            state_combo->addItem(pickText("状态", "St") + QString::number(n));
+    }
+    qDebug() << "open:start";
+    updateScreenTabs();
+
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        // Pictures that lost their size cannot be seen or picked: they go.
+        const QList<QGraphicsItem *> all = scene->items();
+        QSet<QGraphicsItem *> broken;
+        for (QGraphicsItem *item : all) {
+            const QRectF r = item->sceneBoundingRect();
+            if (item->data(ItemTagKey).toInt() == 100 && r.width() == 0 && r.height() == 0)
+                broken.insert(item);
+        }
+        for (QGraphicsItem *item : std::as_const(broken)) {
+            bool insideBroken = false;
+            for (QGraphicsItem *p = item->parentItem(); p && !insideBroken; p = p->parentItem())
+                insideBroken = broken.contains(p);
+            if (insideBroken)
+                continue; // goes with its broken parent
+            qDebug() << "error static picture!";
+            scene->removeItemEx(item);
+        }
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->parentItem() || item->type() == QGraphicsItem::UserType + 999
+                || item->type() == QGraphicsItem::UserType + 1000)
+                continue;
+            if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+                reserveItemId(base->m_itemId, true);
+        }
+    }
+
+    if (output_dock)
+        output_dock->hide();
+    ui->action_41->setChecked(false);
+    if (toolbox_dock)
+        toolbox_dock->show();
+    ui->action_tool->setChecked(true);
+    file_version = ProjectVersion::kCurrent;
+    if (view) {
+        view->horizontalScrollBar()->setValue(1);
+        view->verticalScrollBar()->setValue(1);
+    }
+    QFile::remove(QStringLiteral("sdmacro/ml/ml.jar"));
+    qDebug() << "open:end";
+
+    if (screen_combo)
+        screen_combo->setEnabled(true);
+    languages_changed = true;
+    if (item_count_field)
+        item_count_field->setText(QString::number(scenes.first()->TopItems().size()));
+    if (resolution_field)
+        resolution_field->setText(m.pixelText);
+    onFrmLanguageChange(0);
+    // Kept with "/" separators: the "\" form above is what the user sees and the record keeps.
+    project_path = fileName;
+    has_file_name = true;
+    usb_kind = model_params.contains(m.modelName) ? model_params.value(m.modelName).USB : 0;
+}
+
+bool MainWindow::loadMacros(QDataStream &in)
+{
+    return readMacroPart(in, macro_libs, global_macro_vars);
+}
+
+void MainWindow::saveMacros(QDataStream &out)
+{
+    writeMacroPart(out, macro_libs, global_macro_vars);
+}
+
+QVector<MacroVar> MainWindow::getMacroVars() const
+{
+    return global_macro_vars;
+}
+
+void MainWindow::setGlobalMacroVars(const QVector<MacroVar> &vars)
+{
+    global_macro_vars = vars;
+}
+
+// --- the recent-project list ---
+
+void MainWindow::addRecentProject(QString path)
+{
+    RecentProjectList::store(RecentProjectList::withAdded(RecentProjectList::stored(), path));
+    refreshRecentProjectMenu();
+}
+
+void MainWindow::refreshRecentProjectMenu()
+{
+    const QStringList shown = RecentProjectList::shown(RecentProjectList::stored());
+    if (shown.isEmpty()) {
+        ui->menu_recentFile->setEnabled(false);
+        return;
+    }
+    ui->menu_recentFile->setEnabled(true);
+    for (int i = 0; i < RecentProjectList::kMaxEntries; ++i) {
+        QAction *action = m_recentFileActions[i];
+        if (i < shown.size()) {
+            action->setText(RecentProjectList::menuText(i, shown.at(i)));
+            action->setData(shown.at(i));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}
+
+// --- the project tree ---
+
+void MainWindow::openPro_reTreeCtl()
+{
+    const QString startUp = pickText("启动", "start-up");
+    if (project_tree)
+        project_tree->expandAll();
+    for (QTreeWidgetItem *branch : {tree_screens, tree_windows})
+        deleteChildren(branch);
+    tree_item_list.clear();
+    for (QTreeWidgetItem *&slot : screen_tree_items)
+        slot = nullptr;
+
+    delete logo_tree_item;
+    logo_tree_item = nullptr;
+    if (logo_scene) {
+        logo_tree_item = new QTreeWidgetItem;
+        if (tree_start_screen)
+            tree_start_screen->addChild(logo_tree_item);
+        logo_tree_item->setText(0, startUp);
+    }
+
+    const int count = qMin<int>(scenes.size(), ProjectFile::kMaxScenes);
+    for (int i = 0; i < count; ++i) {
+        TvnDrawScene *scene = scenes.at(i);
+        QTreeWidgetItem *branch = scene->m_kind == 0 ? tree_screens : scene->m_kind == 1 ? tree_windows : nullptr;
+        if (!branch)
+            continue;
+        QTreeWidgetItem *entry = new QTreeWidgetItem(branch);
+        entry->setText(0, scene->m_sNumber + QLatin1Char(':') + scene->m_sName);
+        screen_tree_items[i] = entry;
+        for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+            if (item->data(ItemTagKey).toInt() != 199)
+                addItemEntryForScene(item, i);
+        }
+        for (QTreeWidgetItem *itemEntry : std::as_const(tree_item_list)) {
+            if (itemEntry->treeWidget())
+                itemEntry->setHidden(true);
+        }
+    }
+    upDatetreeScreenItem();
+
+    cleanProjectBranches();
+    if (tree_recipes) {
+        for (const RecipeInfo &recipe : std::as_const(project_data->recipes)) {
+            QTreeWidgetItem *entry = new QTreeWidgetItem(tree_recipes);
+            entry->setText(0, recipe.sRecipeName);
+            entry->setIcon(0, QIcon(QString::fromLatin1(kRecipeIcon)));
+        }
+    }
+
+    for (const LinkInfo &link : std::as_const(sys_param->links)) {
+        QTreeWidgetItem *entry = new QTreeWidgetItem;
+        if (tree_links)
+            tree_links->addChild(entry);
+        entry->setText(0, link.name);
+        entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
+        link_tree_items.append(entry);
+        for (const ProtocolInfo &protocol : link.protocols) {
+            QTreeWidgetItem *device = new QTreeWidgetItem(entry);
+            device->setText(0, protocol.deviceName);
+            device->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
+        }
+    }
+    const QString ports = sys_param->model.modelText6;
+    for (int i = 0; i < 2 && i < link_tree_items.size(); ++i) {
+        if (!ports.contains(QStringLiteral("COM%1").arg(i + 1)))
+            link_tree_items[i]->setDisabled(true);
+    }
+
+    if (tree_data_logs) {
+        for (const DataLogGroup &group : std::as_const(project_data->dataLogs)) {
+            QTreeWidgetItem *entry = new QTreeWidgetItem(tree_data_logs);
+            entry->setText(0, group.sHisdatalogName);
+            entry->setIcon(0, QIcon(QString::fromLatin1(kDataLogIcon)));
+        }
+    }
+}
+
+void MainWindow::addItemEntryForScene(QGraphicsItem *item, int sceneIndex)
+{
+    if (!item || sceneIndex < 0 || sceneIndex >= ProjectFile::kMaxScenes || !screen_tree_items[sceneIndex])
+        return;
+    const QStringList ids = item->data(ItemIdListKey).toStringList();
+    if (ids.size() <= 20 || ids.at(19).isEmpty())
+        return;
+    QTreeWidgetItem *entry = new QTreeWidgetItem(screen_tree_items[sceneIndex]);
+    entry->setText(0, ids.at(19));
+    tree_item_list.append(entry);
+}
+
+void MainWindow::reTree_ScreenAndWindow()
+{
+    // The shown copies go; fresh empty ones stand in until the next refresh.
+    delete screens_root;
+    delete windows_root;
+    screens_root = new QTreeWidgetItem;
+    windows_root = new QTreeWidgetItem;
+    for (QTreeWidgetItem *branch : {tree_screens, tree_windows, tree_start_screen}) {
+        if (branch)
+            branch->setHidden(false);
+    }
+    const int count = qMin<int>(scenes.size(), ProjectFile::kMaxScenes);
+    for (int i = 0; i < count; ++i) {
+        delete screen_tree_items[i];
+        screen_tree_items[i] = nullptr;
+    }
+    tree_item_list.clear();
+    delete logo_tree_item;
+    logo_tree_item = nullptr;
+    if (project_tree)
+        project_tree->collapseAll();
+    if (project_data)
+        project_data->recipes.clear();
+    qDeleteAll(scenes);
+    scenes.clear();
+    current_scene = 0;
+    delete logo_scene;
+    logo_scene = nullptr;
+    undo_stack->clear();
+    for (QLineEdit *field : {x_field, y_field, width_field, height_field}) {
+        if (field) {
+            field->clear();
+            field->setEnabled(false);
+        }
+    }
+    if (item_name_label) {
+        item_name_label->clear();
+        item_name_label->setEnabled(false);
+    }
+    for (QLineEdit *field : {item_count_field, page_memory_field, compressed_size_field}) {
+        if (field)
+            field->clear();
+    }
+}

@@ -1,0 +1,609 @@
+// The main window's project-file commands on real files: save, open with its checks, save
+// as, close, quit and the recent list, each answered through the message boxes and dialogs
+// they show.
+
+#include <gtest/gtest.h>
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectfile.h"
+#include "projectfixture.h"
+#include "recentprojectlist.h"
+#include "settingsdir.h"
+#include "ui_mainwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers the modal dialogs as they come, in order, and records what they said. A message box
+// without an answer left gets OK.
+class ModalAnswers
+{
+public:
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::Ok;
+        QString text;        // the password or the file name
+        bool accept = true;  // for the password prompt and the file dialog
+    };
+
+    ModalAnswers()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+    void button(QMessageBox::StandardButton b) { m_answers.append({b, QString(), true}); }
+    void text(const QString &t, bool accept = true) { m_answers.append({QMessageBox::Ok, t, accept}); }
+
+    QStringList seen;
+
+private:
+    Answer next() { return m_answers.isEmpty() ? Answer() : m_answers.takeFirst(); }
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            const Answer a = next();
+            if (QAbstractButton *b = box->button(a.button))
+                b->click();
+            else
+                box->reject();
+        } else if (auto *input = qobject_cast<QInputDialog *>(w)) {
+            seen << QStringLiteral("password");
+            const Answer a = next();
+            input->setTextValue(a.text);
+            a.accept ? input->accept() : input->reject();
+        } else if (auto *files = qobject_cast<QFileDialog *>(w)) {
+            seen << QStringLiteral("file:") + files->windowTitle();
+            const Answer a = next();
+            if (a.accept) {
+                // The dialog's own accept path: its file name field and its accept button.
+                if (auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    edit->setText(a.text);
+                if (auto *buttons = files->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+                    buttons->button(files->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                   : QDialogButtonBox::Open)
+                        ->click();
+            } else {
+                files->reject();
+            }
+        }
+    }
+
+    QList<Answer> m_answers;
+    QTimer m_timer;
+};
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString backslashed(QString path)
+{
+    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+class ProjectCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settings.dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(settings.dir.path());
+        g_bEnglish = 0;
+        // The shipped model and driver catalogues, as beside the program.
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
+            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
+        QDir().mkpath(QStringLiteral("Link/serial/MODBUS"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/serial_driver.ini"), QStringLiteral("Link/serial/serial_driver.ini"));
+        QFile::copy(bin + QStringLiteral("/Link/serial/MODBUS/Modbus_RTU.ini"),
+                    QStringLiteral("Link/serial/MODBUS/Modbus_RTU.ini"));
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // A project as the new-project wizard leaves it: one screen and one window, model EK070A,
+    // unsaved, to be written to <dir>/line1.xdh.
+    void makeProject()
+    {
+        MainWindow *w = window.get();
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->sys_param->model.modelText6 = QStringLiteral("COM1");
+        w->project_info->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
+        w->project_info->projectName = QStringLiteral("line1.xdh");
+        w->scenes = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
+        w->no_project = false;
+        w->project_open = true;
+        w->arrangeMenus();
+        w->setModified();
+    }
+    QString path(const char *name) const { return settings.path(QLatin1String(name)); }
+    // A fixture file of one screen on a model the catalogue has.
+    QString fixtureFile(const char *name, Fixture &f)
+    {
+        if (f.sys.model.modelName.isEmpty())
+            f.sys.model.modelName = QStringLiteral("EK070A");
+        if (f.scenes.isEmpty())
+            f.scenes = {makeScene(0, u("画面1"))};
+        const QString file = path(name);
+        EXPECT_TRUE(writeFile(file, f.bytes()));
+        return file;
+    }
+    bool sendClose()
+    {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window.get(), &event);
+        return event.isAccepted();
+    }
+    void expectNoProject()
+    {
+        EXPECT_TRUE(window->no_project);
+        EXPECT_TRUE(window->scenes.isEmpty());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
+        ASSERT_NE(window->sys_param, nullptr);
+        ASSERT_NE(window->project_data, nullptr);
+    }
+
+    SettingsDir settings;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
+{
+    makeProject();
+    ModalAnswers answers;
+    ASSERT_TRUE(window->createsavedlg());
+    const QString file = path("line1.xdh");
+    EXPECT_TRUE(window->saved);
+    EXPECT_FALSE(window->ui->action_save->isEnabled());
+    EXPECT_EQ(RecentProjectList::stored().value(0), file);
+    const QByteArray first = readFile(file);
+    ASSERT_FALSE(first.isEmpty());
+
+    window->createopenprodlg(file);
+    EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(window->no_project);
+    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->has_file_name);
+    EXPECT_EQ(window->project_path, file);
+    ASSERT_EQ(window->scenes.size(), 2);
+    EXPECT_EQ(window->current_scene, 0);
+    EXPECT_EQ(window->undo_stack->count(), 0);
+    EXPECT_FALSE(window->ui->action_save->isEnabled());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(backslashed(file), u("画面1")));
+    EXPECT_EQ(window->project_info->projectName, QStringLiteral("line1.xdh"));
+    EXPECT_EQ(window->state_combo->count(), 256);
+    EXPECT_EQ(window->file_version, 114);
+
+    // The open fills the model texts from the catalogue; from then on saving the opened file,
+    // opening it and saving it again gives the same bytes.
+    ASSERT_TRUE(window->createsavedlg());
+    const QByteArray second = readFile(file);
+    window->createopenprodlg(file);
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(file), second);
+
+    const QString again = path("again.xdh");
+    ASSERT_TRUE(window->SaveProjectToFile(again, 1));
+    EXPECT_EQ(RecentProjectList::stored(), QStringList({again, file}));
+}
+
+TEST_F(ProjectCommandsTest, SaveUnderTheCreationRecord)
+{
+    makeProject();
+    window->project_info->projectFolder = backslashed(path("work"));
+    window->project_info->projectName = QStringLiteral("LINE2.XDH");
+    ModalAnswers answers;
+    ASSERT_TRUE(window->createsavedlg());
+    // The record keeps the separator it was given; the missing folder one level deep is made.
+    EXPECT_TRUE(window->project_info->projectFolder.endsWith(QLatin1Char('\\')));
+    EXPECT_TRUE(QFile::exists(path("work/LINE2.XDH")));
+    EXPECT_FALSE(QFile::exists(path("work/LINE2.XDH.xdh")));
+
+    // Two missing levels cannot be saved: the message, nothing marked saved.
+    window->setModified();
+    window->project_info->projectFolder = backslashed(path("a/b"));
+    EXPECT_FALSE(window->createsavedlg());
+    EXPECT_EQ(answers.seen, QStringList({u("保存文件出错|请检查路径是否正确或者规范")}));
+    EXPECT_FALSE(window->saved);
+}
+
+TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
+{
+    makeProject();
+    ModalAnswers answers;
+    ASSERT_TRUE(window->createsavedlg());
+    const QString file = path("line1.xdh");
+    const QByteArray before = readFile(file);
+
+    window->opened_file_version = 100;
+    while (window->scenes.size() <= ProjectFile::kMaxScenes)
+        window->scenes.append(makeScene(0, QStringLiteral("s%1").arg(window->scenes.size()), false));
+    window->setModified();
+    EXPECT_FALSE(window->createsavedlg());
+    EXPECT_EQ(answers.seen, QStringList({u("|保存工程出错")}));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(window->saved);
+    EXPECT_EQ(window->opened_file_version, 114);
+    EXPECT_EQ(QDir(settings.dir.path()).entryList(QDir::Files).filter(QStringLiteral("line1")).size(), 1);
+}
+
+TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Fixture &)> prepare;
+        std::function<void(QByteArray &)> damage;
+        QString message;
+    };
+    const QString wrongHeader = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
+    const Case cases[] = {
+        {"wrong header", [](Fixture &f) { f.header = QStringLiteral("TolvaneStudio-V1.0.1"); }, nullptr, wrongHeader},
+        {"version 115", [](Fixture &f) { f.version = 115; }, nullptr,
+         u("错误|该组态是高版本软件生成，请将软件升级到最新版本")},
+        {"no scene", [](Fixture &f) { f.sceneCount = 0; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
+        {"201 scenes", [](Fixture &f) { f.sceneCount = 201; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
+        {"model missing", [](Fixture &f) { f.sys.model.modelName = QStringLiteral("NOPE"); }, nullptr,
+         u("打开文件失败|此工程型号不正确，请确认")},
+        {"cut in the scenes", nullptr, [](QByteArray &b) { b.chop(b.size() / 3); }, wrongHeader},
+        {"cut in the creation record", nullptr, [](QByteArray &b) { b.chop(40); }, wrongHeader},
+        {"cut in the screen table", nullptr, [](QByteArray &b) { b.chop(1); }, wrongHeader},
+    };
+    for (const Case &c : cases) {
+        Fixture f;
+        if (c.prepare)
+            c.prepare(f);
+        const QString file = fixtureFile("bad.xdh", f);
+        if (c.damage) {
+            QByteArray bytes = readFile(file);
+            c.damage(bytes);
+            writeFile(file, bytes);
+        }
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        EXPECT_EQ(answers.seen, QStringList({c.message})) << c.name;
+        expectNoProject();
+        EXPECT_TRUE(RecentProjectList::stored().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
+{
+    const QString gone = path("gone.xdh");
+    const QString other = path("other.xdh");
+    RecentProjectList::store({gone, other});
+    window->refreshRecentProjectMenu();
+    ASSERT_TRUE(window->m_recentFileActions[0]->isVisible());
+    ModalAnswers answers;
+    window->m_recentFileActions[0]->trigger();
+    EXPECT_EQ(answers.seen, QStringList({u("打开文件失败|请确认文件是否存在！")}));
+    EXPECT_EQ(RecentProjectList::stored(), QStringList({other}));
+    expectNoProject();
+
+    // From the command line the list stays as it is.
+    window->createopenprodlg(other);
+    EXPECT_EQ(answers.seen.size(), 2);
+    EXPECT_EQ(RecentProjectList::stored(), QStringList({other}));
+}
+
+TEST_F(ProjectCommandsTest, PasswordPrompt)
+{
+    Fixture f;
+    f.data.fileProtect.bUsePWD = true;
+    f.data.fileProtect.sPWD = QStringLiteral("abc");
+    const QString file = fixtureFile("locked.xdh", f);
+
+    // Cancelled: no project, and valid empty objects instead of none.
+    {
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->createopenprodlg(file);
+        EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password")}));
+        expectNoProject();
+        EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+    }
+    // A wrong entry is refused and asked again.
+    {
+        ModalAnswers answers;
+        answers.text(QStringLiteral("abd"));
+        answers.button(QMessageBox::Ok);
+        answers.text(QStringLiteral("abc"));
+        window->createopenprodlg(file);
+        EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                                             QStringLiteral("password")}));
+        EXPECT_FALSE(window->no_project);
+    }
+}
+
+TEST_F(ProjectCommandsTest, OlderVerticalProjectsTakeTheTurnedModelSize)
+{
+    for (const qint32 version : {113, 114}) {
+        Fixture f;
+        f.version = version;
+        f.sys.model.orientation = 2;
+        f.sys.model.panelWidth = 123;
+        f.sys.model.panelHeight = 456;
+        const QString file = fixtureFile("vertical.xdh", f);
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->no_project) << version;
+        EXPECT_EQ(window->sys_param->model.panelWidth, version == 113 ? 480 : 123) << version;
+        EXPECT_EQ(window->sys_param->model.panelHeight, version == 113 ? 800 : 456) << version;
+        EXPECT_EQ(window->sys_param->model.pixelText, QStringLiteral("800*480"));
+        EXPECT_EQ(window->opened_file_version, version);
+        EXPECT_EQ(window->file_version, 114);
+    }
+}
+
+TEST_F(ProjectCommandsTest, ProtocolsTakeTheirDriverFieldsFromTheCatalogue)
+{
+    Fixture f;
+    LinkInfo link(0, QStringLiteral("COM1"));
+    ProtocolInfo p;
+    p.deviceName = QStringLiteral("PLC1");
+    p.manufacturer = QStringLiteral("MODBUS");
+    p.protocol = QStringLiteral("Modbus_RTU");
+    link.protocols = {p};
+    f.sys.links = {link, LinkInfo(1, QStringLiteral("COM2"))};
+    const QString file = fixtureFile("link.xdh", f);
+    ModalAnswers answers;
+    window->createopenprodlg(file);
+    ASSERT_FALSE(window->no_project);
+    const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
+    EXPECT_EQ(back.text1, QStringLiteral("Tessmar"));
+    EXPECT_EQ(back.driverBaud, 9600);
+    EXPECT_EQ(back.driverDataBits, 8);
+    EXPECT_EQ(back.driverWorkMode, 1);
+    EXPECT_FALSE(back.registerLists[2].isEmpty());
+    // The tree shows the links with their devices; the model has COM1 and COM2.
+    ASSERT_EQ(window->tree_links->childCount(), 2);
+    EXPECT_EQ(window->tree_links->child(0)->child(0)->text(0), QStringLiteral("PLC1"));
+}
+
+TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
+{
+    makeProject();
+    const QString other = path("other.xdh");
+    Fixture f;
+    fixtureFile("other.xdh", f);
+
+    // Cancel keeps the project.
+    {
+        ModalAnswers answers;
+        answers.button(QMessageBox::Cancel);
+        window->createopenprodlg(other);
+        EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程？")}));
+        EXPECT_FALSE(window->no_project);
+        EXPECT_EQ(window->scenes.size(), 2);
+    }
+    // A save that fails keeps it too, with the save's message.
+    window->project_info->projectFolder = backslashed(path("a/b"));
+    {
+        ModalAnswers answers;
+        answers.button(QMessageBox::Ok);
+        answers.button(QMessageBox::Ok);
+        window->closeProject();
+        EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程"), u("保存文件出错|请检查路径是否正确或者规范")}));
+        EXPECT_FALSE(window->no_project);
+        EXPECT_EQ(window->scenes.size(), 2);
+    }
+    // No discards it without writing.
+    {
+        ModalAnswers answers;
+        answers.button(QMessageBox::No);
+        window->createopenprodlg(other);
+        EXPECT_EQ(answers.seen.size(), 1);
+        EXPECT_FALSE(window->no_project);
+        EXPECT_EQ(window->scenes.size(), 1);
+        EXPECT_FALSE(QFile::exists(path("line1.xdh")));
+    }
+    // A saved project closes without a question, and its view goes.
+    {
+        ModalAnswers answers;
+        window->closeProject();
+        EXPECT_TRUE(answers.seen.isEmpty());
+        EXPECT_TRUE(window->no_project);
+        EXPECT_EQ(window->view, nullptr);
+        EXPECT_TRUE(window->scenes.isEmpty());
+        EXPECT_FALSE(window->ui->action_save->isEnabled());
+        EXPECT_FALSE(window->ui->action_close->isEnabled());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(window->tree_links->childCount(), 0);
+    }
+}
+
+class Busy : public QThread
+{
+protected:
+    void run() override
+    {
+        while (!isInterruptionRequested())
+            msleep(1);
+    }
+};
+
+TEST_F(ProjectCommandsTest, CloseEventDecisions)
+{
+    struct Case {
+        const char *name;
+        bool project;
+        bool saved;
+        bool compiling;
+        bool failingSave;
+        QList<QMessageBox::StandardButton> answers;
+        bool accepted;
+        int questions;
+    };
+    const Case cases[] = {
+        {"no project", false, false, false, false, {}, true, 0},
+        {"saved", true, true, false, false, {}, true, 0},
+        {"unsaved, OK", true, false, false, false, {QMessageBox::Ok}, true, 1},
+        {"unsaved, OK, save fails", true, false, false, true, {QMessageBox::Ok, QMessageBox::Ok}, false, 2},
+        {"unsaved, No", true, false, false, false, {QMessageBox::No}, true, 1},
+        {"unsaved, Cancel", true, false, false, false, {QMessageBox::Cancel}, false, 1},
+        {"compiling, No", true, false, true, false, {QMessageBox::No}, false, 1},
+        {"compiling, OK", true, false, true, false, {QMessageBox::Ok}, true, 1},
+    };
+    for (const Case &c : cases) {
+        window = std::make_unique<MainWindow>();
+        QFile::remove(QStringLiteral("language.ini"));
+        QFile::remove(path("line1.xdh"));
+        if (c.project) {
+            makeProject();
+            window->saved = c.saved;
+        }
+        if (c.failingSave)
+            window->project_info->projectFolder = backslashed(path("a/b"));
+        Busy busy;
+        if (c.compiling) {
+            busy.start();
+            window->compile_thread = &busy;
+        }
+        ModalAnswers answers;
+        for (QMessageBox::StandardButton b : c.answers)
+            answers.button(b);
+        EXPECT_EQ(sendClose(), c.accepted) << c.name;
+        EXPECT_EQ(answers.seen.size(), c.questions) << c.name;
+        EXPECT_EQ(QFile::exists(QStringLiteral("language.ini")), c.accepted) << c.name;
+        EXPECT_EQ(QFile::exists(path("line1.xdh")), c.name == std::string("unsaved, OK")) << c.name;
+        busy.requestInterruption();
+        busy.wait();
+        window->compile_thread = nullptr;
+    }
+    QSettings ini(QStringLiteral("language.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("language/language")).toString(), QStringLiteral("chinese"));
+}
+
+TEST_F(ProjectCommandsTest, SaveAs)
+{
+    makeProject();
+    // A name the file cannot take (a folder of that name is in the way): no new title, the
+    // project keeps its file, no folder is stored.
+    QDir().mkdir(path("blocked.xdh"));
+    {
+        ModalAnswers answers;
+        answers.text(path("blocked"));
+        answers.button(QMessageBox::Ok);
+        window->on_action_save_as_triggered();
+        ASSERT_EQ(answers.seen.size(), 2) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(answers.seen.at(1), u("保存文件出错|请检查路径是否正确或者规范"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
+        EXPECT_FALSE(window->has_file_name);
+        EXPECT_TRUE(window->project_path.isEmpty());
+        EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
+        EXPECT_FALSE(window->saved);
+    }
+    {
+        ModalAnswers answers;
+        answers.text(path("copy"));
+        window->on_action_save_as_triggered();
+        EXPECT_EQ(answers.seen.size(), 1);
+        EXPECT_TRUE(QFile::exists(path("copy.xdh")));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(path("copy"), u("画面1")));
+        EXPECT_EQ(SaveAsFolderSetting::stored(), settings.dir.path());
+        EXPECT_TRUE(window->saved);
+        EXPECT_EQ(RecentProjectList::stored().value(0), path("copy.xdh"));
+    }
+    // Cancelled: nothing changes.
+    {
+        const QString title = window->windowTitle();
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->on_action_save_as_triggered();
+        EXPECT_EQ(window->windowTitle(), title);
+    }
+}
+
+TEST_F(ProjectCommandsTest, RecentMenuShowsFourNewestFirst)
+{
+    EXPECT_FALSE(window->ui->menu_recentFile->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        window->addRecentProject(path(QStringLiteral("p%1.xdh").arg(i).toLatin1().constData()));
+    const QStringList stored = RecentProjectList::stored();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored.first(), path("p5.xdh"));
+    EXPECT_EQ(stored.last(), path("p2.xdh"));
+    EXPECT_TRUE(window->ui->menu_recentFile->isEnabled());
+    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + backslashed(path("p5.xdh")));
+    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+
+    window->addRecentProject(path("UPPER.XDH"));
+    EXPECT_EQ(RecentProjectList::stored().size(), 4);
+    EXPECT_TRUE(window->m_recentFileActions[2]->isVisible());
+    EXPECT_FALSE(window->m_recentFileActions[3]->isVisible());
+    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+}
+
+TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
+{
+    Fixture f;
+    f.scenes = {makeScene(0, u("画面1")), makeScene(2, QStringLiteral("kb"), false), makeScene(1, u("窗口1"))};
+    QStringList ids;
+    for (int i = 0; i < 21; ++i)
+        ids << QString();
+    ids[19] = QStringLiteral("RC0001");
+    f.scenes[2]->TopItems().first()->setData(ItemIdListKey, ids);
+    RecipeInfo recipe;
+    recipe.sRecipeName = QStringLiteral("R1");
+    f.data.recipes = {recipe};
+    f.sys.model.modelName = QStringLiteral("EK035A"); // COM1 only
+    f.sys.links = {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))};
+    const QString file = fixtureFile("tree.xdh", f);
+    ModalAnswers answers;
+    window->createopenprodlg(file);
+    ASSERT_FALSE(window->no_project);
+    ASSERT_NE(window->screen_tree_items[0], nullptr);
+    EXPECT_EQ(window->screen_tree_items[0]->text(0), u("000:画面1"));
+    EXPECT_EQ(window->screen_tree_items[1], nullptr);
+    ASSERT_NE(window->screen_tree_items[2], nullptr);
+    EXPECT_EQ(window->screen_tree_items[2]->parent(), window->tree_windows);
+    ASSERT_EQ(window->tree_item_list.size(), 1);
+    EXPECT_EQ(window->tree_item_list[0]->text(0), QStringLiteral("RC0001"));
+    EXPECT_EQ(window->tree_item_list[0]->parent(), window->screen_tree_items[2]);
+    EXPECT_TRUE(window->tree_item_list[0]->isHidden());
+    ASSERT_EQ(window->tree_recipes->childCount(), 1);
+    EXPECT_EQ(window->tree_recipes->child(0)->text(0), QStringLiteral("R1"));
+    EXPECT_FALSE(window->tree_links->child(0)->isDisabled());
+    EXPECT_TRUE(window->tree_links->child(1)->isDisabled());
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(backslashed(file), u("画面1")));
+
+    // Closing takes the scenes' part back; the recipes go with the project.
+    window->closeProject();
+    EXPECT_EQ(window->screen_tree_items[0], nullptr);
+    EXPECT_TRUE(window->tree_item_list.isEmpty());
+    EXPECT_TRUE(window->project_data->recipes.isEmpty());
+    EXPECT_EQ(window->tree_screens->childCount(), 0);
+}
+
+} // namespace
