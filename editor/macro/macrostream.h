@@ -7,17 +7,9 @@
 class MacroLib;
 class MacroVar;
 
-// The stored forms of the macro records, written and read on a stream whose format the caller
-// has set (the project file's).
-
-// One macro or function library: source, function names, compiled flag, name, macro flag,
-// digest (a null digest keeps its null marker), then the variables, each as address, data
-// type, read/write mode, name and length.
-void saveMacroLib(QDataStream &out, const MacroLib &lib);
-// Reads what saveMacroLib wrote into `lib`, restoring the compiled flag and the digest as they
-// were saved. Returns false when the stream ended or is damaged inside the record; the stream
-// then says so and the fields read up to that point are kept.
-bool loadMacroLib(QDataStream &in, MacroLib &lib);
+// The macro part of the project file and the stored form of the project-level macro variables,
+// on a stream whose format the caller has set (the project file's). The records themselves
+// store through MacroLib::save and MacroLib::load.
 
 // The project-level macro variables keep another field order: address, data type, length,
 // name, read/write mode.

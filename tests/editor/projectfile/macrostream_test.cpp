@@ -23,7 +23,7 @@ QByteArray saved(const MacroLib &lib)
 {
     QByteArray bytes;
     TvnDataStream out(&bytes, QIODevice::WriteOnly);
-    saveMacroLib(out, lib);
+    lib.save(out);
     return bytes;
 }
 
@@ -41,7 +41,7 @@ TEST(MacroStream, DefaultRecordRoundTrips)
     MacroLib back;
     back.libName = QStringLiteral("stale");
     TvnDataStream in(bytes);
-    ASSERT_TRUE(loadMacroLib(in, back));
+    ASSERT_TRUE(back.load(in));
     EXPECT_TRUE(in.atEnd());
     EXPECT_TRUE(sameLib(back, lib));
     EXPECT_TRUE(back.md5().isNull());
@@ -83,7 +83,7 @@ TEST(MacroStream, FieldOrderAndCompiledRecordRoundTrip)
 
     MacroLib back;
     TvnDataStream again(bytes);
-    ASSERT_TRUE(loadMacroLib(again, back));
+    ASSERT_TRUE(back.load(again));
     EXPECT_TRUE(sameLib(back, lib));
     EXPECT_EQ(saved(back), bytes);
 
@@ -91,7 +91,7 @@ TEST(MacroStream, FieldOrderAndCompiledRecordRoundTrip)
     back.setCompiled(false);
     MacroLib cleared;
     TvnDataStream third(saved(back));
-    ASSERT_TRUE(loadMacroLib(third, cleared));
+    ASSERT_TRUE(cleared.load(third));
     EXPECT_FALSE(cleared.isCompiled());
     EXPECT_TRUE(cleared.md5().isEmpty());
 }
@@ -106,7 +106,7 @@ TEST(MacroStream, RecordCutInsideTheTextListFails)
     bytes.truncate(4 + 4 + 14 + 6);
     MacroLib back;
     TvnDataStream in(bytes);
-    EXPECT_FALSE(loadMacroLib(in, back));
+    EXPECT_FALSE(back.load(in));
     EXPECT_TRUE(back.libName.isEmpty());
 }
 
@@ -165,7 +165,7 @@ TEST(MacroStream, MoreRecordsThanAProjectKeeps)
         TvnDataStream out(&foreign, QIODevice::WriteOnly);
         out << qint32(libs.size());
         for (const MacroLib &lib : libs)
-            saveMacroLib(out, lib);
+            lib.save(out);
         out << qint32(0) << qint32(77);
     }
     QVector<MacroLib> back;

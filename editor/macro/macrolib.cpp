@@ -1,5 +1,7 @@
 #include "macrolib.h"
 
+#include "streamlists.h"
+
 bool MacroVar::operator==(const MacroVar &other) const
 {
     return name == other.name && addr == other.addr && dataType == other.dataType
@@ -26,4 +28,23 @@ bool MacroLib::addVariable(const MacroVar &var)
             return false;
     m_vars.append(var);
     return true;
+}
+
+void MacroLib::save(QDataStream &out) const
+{
+    out << m_code << funcNames << m_compiled << libName << isMacro << m_md5;
+    out << qint32(m_vars.size());
+    for (const MacroVar &v : m_vars)
+        out << v.addr << v.dataType << v.rwMode << v.name << v.length;
+}
+
+bool MacroLib::load(QDataStream &in)
+{
+    in >> m_code;
+    readTextList(in, funcNames);
+    in >> m_compiled >> libName >> isMacro >> m_md5;
+    readCountedList(in, m_vars, [](QDataStream &s, MacroVar &v) {
+        s >> v.addr >> v.dataType >> v.rwMode >> v.name >> v.length;
+    });
+    return in.status() == QDataStream::Ok;
 }

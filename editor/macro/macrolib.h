@@ -2,6 +2,7 @@
 #define MACROLIB_H
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -37,6 +38,14 @@ public:
     void setVariables(const QVector<MacroVar> &vars) { m_vars = vars; }
     // Appends the variable unless one of the same name (exact) exists.
     bool addVariable(const MacroVar &var);
+
+    // The stored form on a stream whose format the caller has set: source, function names,
+    // compiled flag, name, macro flag, digest (a null one keeps its null marker), then the
+    // variables, each as address, data type, read/write mode, name and length. load restores
+    // the flag and the digest as saved; it returns false when the stream ended or is damaged
+    // inside the record, keeping the fields read up to there.
+    void save(QDataStream &out) const;
+    bool load(QDataStream &in);
 
     QString libName;
     bool isMacro = false;
