@@ -73,8 +73,16 @@ WriteResult write(QDataStream &out, const Parts &p, int saveKind)
         return WriteResult::TooManyScenes;
     for (TvnDrawScene *scene : p.scenes)
         TvnDrawScene::saveScene(out, scene);
-    if (hasLogoScene(*p.sys) && p.logo)
-        TvnDrawScene::saveScene(out, p.logo);
+    if (hasLogoScene(*p.sys)) {
+        // The reader expects the screen whenever the parameters announce it: a project without
+        // one gets an empty screen rather than a file that no longer reads.
+        if (p.logo) {
+            TvnDrawScene::saveScene(out, p.logo);
+        } else {
+            TvnDrawScene empty;
+            TvnDrawScene::saveScene(out, &empty);
+        }
+    }
     writeMacroPart(out, p.macroLibs ? *p.macroLibs : QVector<MacroLib>(),
                    p.macroVars ? *p.macroVars : QVector<MacroVar>());
     out << qint32(saveKind);

@@ -184,6 +184,18 @@ TEST_F(ProjectFileTest, SaveKindIsWrittenAndLogoNeedsItsText)
     EXPECT_EQ(back.logo, nullptr);
 }
 
+TEST_F(ProjectFileTest, AnnouncedLogoScreenWithoutASceneStillReads)
+{
+    Project p;
+    fillProject(p);
+    p.sys.startLogoEnabled = true;
+    p.sys.startLogoPicture = QStringLiteral("logo.bmp");
+    Project back;
+    ASSERT_EQ(readProject(writeProject(p), back), ProjectFile::ReadResult::Ok);
+    EXPECT_NE(back.logo, nullptr);
+    EXPECT_EQ(back.libs.size(), 1);
+}
+
 TEST_F(ProjectFileTest, MoreThanTwoHundredScenesAreRefusedAfterTheCount)
 {
     Project p;
