@@ -11,6 +11,8 @@
 #include "mydockwidget.h"
 #include "mytreewidget.h"
 #include "plcaddr.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
@@ -304,10 +306,25 @@ MainWindow::~MainWindow()
         delete screens_root;
     if (!windows_root->treeWidget() && !windows_root->parent())
         delete windows_root;
+    if (logo_tree_item && !logo_tree_item->treeWidget() && !logo_tree_item->parent())
+        delete logo_tree_item;
+    logo_tree_item = nullptr;
+    for (QTreeWidgetItem *entry : std::as_const(link_tree_items)) {
+        if (!entry->treeWidget() && !entry->parent())
+            delete entry;
+    }
+    link_tree_items.clear();
     delete ui;
     ui = nullptr;
     releaseOutputRows();
     releaseWorkBuffers();
+    // The project objects belong to the window: a new project or an open replaces them.
+    delete project_data;
+    project_data = nullptr;
+    delete sys_param;
+    sys_param = nullptr;
+    delete project_info;
+    project_info = nullptr;
     if (pwnd == this)
         pwnd = nullptr;
 }

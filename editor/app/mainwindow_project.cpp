@@ -280,9 +280,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
             box.setFixedSize(box.sizeHint());
             close = box.exec() == QMessageBox::Ok;
             if (close) {
-                // The program ends right after: the compile is stopped, not waited for.
+                // The program ends right after: ask the compile to stop and give it a moment;
+                // only a compile that does not answer is cut off.
                 compile_thread->requestInterruption();
-                compile_thread->terminate();
+                if (!compile_thread->wait(3000))
+                    compile_thread->terminate();
             }
         } else if (!saved) {
             const int answer = askSaveProject(true);
