@@ -240,10 +240,14 @@ void MainWindow::createprodlg()
         const int answer = box.exec();
         if (answer == QMessageBox::Ok) {
             // A save that failed keeps the project: replacing it would lose the changes.
-            if (!createsavedlg())
+            if (!createsavedlg()) {
+                updateScreenTabs();
                 return;
+            }
             clearTree();
         } else if (answer != QMessageBox::No) {
+            // The project stays: its tabs, taken away above, come back.
+            updateScreenTabs();
             return;
         }
         discardProject();
@@ -304,10 +308,13 @@ void MainWindow::completeNewProject()
         link_tree_items[i]->setDisabled(!has);
     }
 
+    updateScreenTabs();
     if (view) {
         view->horizontalScrollBar()->setValue(1);
         view->verticalScrollBar()->setValue(1);
     }
+    if (resolution_field)
+        resolution_field->setText(sys_param->model.pixelText);
     qDebug() << "bExist !!!" << sys_param->model.pixelText;
     needs_compile = true;
     has_file_name = false;

@@ -571,16 +571,7 @@ void MainWindow::createopenprodlg(QString path)
     }
     const ModelDesc desc = catalog.descMap().value(sys_param->model.modelName);
     ModelSetup &m = sys_param->model;
-    m.modelText1 = desc.inchText();
-    m.pixelText = desc.pixels();
-    m.modelText2 = desc.lcdText();
-    m.modelText3 = desc.memory();
-    m.modelText4 = desc.flashText();
-    m.modelText5 = desc.voltage();
-    m.modelText6 = desc.comText();
-    m.modelText7 = desc.canText();
-    m.modelText8 = desc.usbText();
-    m.modelText9 = desc.ethernetText();
+    ModelCatalog::applyModelTexts(desc, m);
     if (version < ProjectVersion::kCurrent && m.orientation == 2) {
         // Older files stored a vertical project's size unswapped.
         const QString pixels = desc.pixels();

@@ -278,3 +278,17 @@ void ModelCatalog::readParamElement(QXmlStreamReader &reader, ModelParam &param)
     else if (const auto *textRow = findField(kParamTexts, name))
         param.*(textRow->field) = text;
 }
+
+void ModelCatalog::applyModelTexts(const ModelDesc &desc, ModelSetup &m)
+{
+    m.modelText1 = desc.inchText();
+    m.pixelText = desc.pixels();
+    m.modelText2 = desc.lcdText();
+    m.modelText3 = desc.memory();
+    m.modelText4 = desc.flashText();
+    m.modelText5 = desc.voltage();
+    m.modelText6 = desc.comText();
+    m.modelText7 = desc.canText();
+    m.modelText8 = desc.usbText();
+    m.modelText9 = desc.ethernetText();
+}

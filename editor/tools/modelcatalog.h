@@ -43,6 +43,10 @@ public:
     // in the description map.
     void findProjectModel(const ModelSetup &model);
 
+    // Copies the catalogue texts of a model (size, resolution, screen, memories, supply and
+    // ports) into a project's model record, as an opened project and a new one both hold them.
+    static void applyModelTexts(const ModelDesc &desc, ModelSetup &model);
+
     // The root element an edition description file is expected to have, chosen from its name.
     static QString rootNameFor(const QString &fileName);
 

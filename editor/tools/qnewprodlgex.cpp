@@ -2,6 +2,8 @@
 
 #include "language.h"
 #include "mainwindow.h"
+#include "modelcatalog.h"
+#include "mytreewidget.h"
 #include "projectinfo.h"
 #include "qnewlinkwizard.h"
 #include "qnewprojectwizard.h"
@@ -226,6 +228,11 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         s.model.panelHeight = vertical ? w : h;
         s.model.orientation = vertical ? 2 : 1;
         s.model.pixelText = p->resolution->text();
+        // The other catalogue texts of the model, which an opened project reads back too.
+        const QMap<QString, ModelDesc> &descs = ModelCatalog::instance().descMap();
+        const auto desc = descs.constFind(model);
+        if (desc != descs.constEnd())
+            ModelCatalog::applyModelTexts(*desc, s.model);
         info.orientationText = p->showmodel->currentText();
     }
 
@@ -328,10 +335,13 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     mw->arrangeMenus();
     setActionState(mw, "action_copym", false, false);
 
-    QTreeWidgetItem *screenEntry = new QTreeWidgetItem(mw->screens_root, QStringList(QStringLiteral("000:") + screenName));
+    // The entry goes under the screen branch the shown copy is rebuilt from, as an opened
+    // project's entries do; the copy under the settings branch is refreshed below.
+    QTreeWidgetItem *screenBranch = mw->tree_screens ? mw->tree_screens : mw->screens_root;
+    QTreeWidgetItem *screenEntry = new QTreeWidgetItem(screenBranch, QStringList(QStringLiteral("000:") + screenName));
     mw->screen_tree_items[0] = screenEntry;
-    if (QTreeWidget *tree = mw->screens_root->treeWidget())
-        tree->expandAll();
+    if (mw->project_tree)
+        mw->project_tree->expandAll();
 
     TvnDrawScene *first = mw->scenes.last();
     first->m_sName = screenName;
@@ -350,6 +360,7 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     mw->current_scene = mw->scenes.size() - 1;
 
     mw->project_loaded = true;
+    mw->upDatetreeScreenItem();
     s.initMacros.clear();
     s.globalMacros.clear();
 
@@ -374,6 +385,8 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         if (TvnDrawScene *logo = mw->logo_scene) {
             delete mw->logo_tree_item;
             mw->logo_tree_item = new QTreeWidgetItem(QStringList(startName));
+            if (mw->tree_start_screen)
+                mw->tree_start_screen->addChild(mw->logo_tree_item);
             logo->m_sName = startName;
             logo->m_sNumber = QStringLiteral("000");
             logo->m_backColor = screenColour;

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -445,6 +446,116 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
     EXPECT_TRUE(window->project_path.isEmpty());
     EXPECT_TRUE(window->needs_compile);
+}
+
+} // namespace
+
+namespace {
+
+// New, save, open: the project read back is the one the New command made.
+TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
+{
+    // The recent-project list of the saves goes to the test's own folder.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto *wizard = window->findChild<qNewProDlgEx *>();
+        ASSERT_NE(wizard, nullptr);
+        fillProjectPage(*wizard, QStringLiteral("Round"), QStringLiteral("ULK070"), 1);
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Done_clicked();
+        driven = true;
+    });
+    window->createprodlg();
+    ASSERT_TRUE(driven);
+    ASSERT_EQ(window->scenes.size(), 1);
+    ASSERT_NE(window->logo_scene, nullptr);
+    // The New command shows the first screen's tab and the tree copy its entry.
+    EXPECT_EQ(window->screen_tabs->count(), 1);
+    ASSERT_NE(window->screens_root, nullptr);
+    ASSERT_EQ(window->screens_root->childCount(), 1);
+    EXPECT_EQ(window->screens_root->child(0)->text(0), window->screen_tree_items[0]->text(0));
+    ASSERT_NE(window->logo_tree_item, nullptr);
+    EXPECT_EQ(window->logo_tree_item->parent(), window->tree_start_screen);
+
+    const SysParameter made = *window->sys_param;
+    const ProjectInfo madeInfo = *window->project_info;
+    const QRectF screenRect = window->scenes[0]->sceneRect();
+    const QString screenName = window->scenes[0]->m_sName;
+    const QRectF logoRect = window->logo_scene->sceneRect();
+    const QString logoPicture = window->logo_scene->m_sPicturePath;
+
+    const QString file = m_dir.filePath(QStringLiteral("round.xdh"));
+    QStringList boxes;
+    bool ok = false;
+    boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
+    ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray first = written.readAll();
+    written.close();
+    ASSERT_FALSE(first.isEmpty());
+
+    boxes = answerBoxes([&] { window->createopenprodlg(file); });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(window->no_project);
+
+    const SysParameter &s = *window->sys_param;
+    EXPECT_EQ(s.model.modelName, made.model.modelName);
+    EXPECT_EQ(s.model.pixelText, made.model.pixelText);
+    EXPECT_EQ(s.model.panelWidth, made.model.panelWidth);
+    EXPECT_EQ(s.model.panelHeight, made.model.panelHeight);
+    EXPECT_EQ(s.model.orientation, made.model.orientation);
+    EXPECT_EQ(s.model.languageNames, made.model.languageNames);
+    EXPECT_EQ(s.startLogoEnabled, made.startLogoEnabled);
+    EXPECT_EQ(s.startLogoPicture, made.startLogoPicture);
+    ASSERT_EQ(s.links.size(), made.links.size());
+    for (int i = 0; i < s.links.size(); ++i)
+        EXPECT_TRUE(s.links[i] == made.links[i]) << "link " << i;
+    ASSERT_EQ(s.links[0].protocols.size(), 1);
+    const ProtocolInfo &p = s.links[0].protocols[0];
+    const ProtocolInfo &q = made.links[0].protocols[0];
+    EXPECT_EQ(p.deviceName, q.deviceName);
+    EXPECT_EQ(p.manufacturer, q.manufacturer);
+    EXPECT_EQ(p.protocol, q.protocol);
+    EXPECT_EQ(p.commSetting1, q.commSetting1);
+    EXPECT_EQ(p.commSetting2, q.commSetting2);
+    EXPECT_EQ(p.text1, q.text1);
+    EXPECT_EQ(p.registerLists[0], q.registerLists[0]);
+    EXPECT_EQ(p.driverBaud, q.driverBaud);
+    EXPECT_EQ(p.deviceIp, q.deviceIp);
+    EXPECT_EQ(p.devicePort, q.devicePort);
+    EXPECT_EQ(p.addressText, q.addressText);
+    ASSERT_EQ(s.legacyLinks.size(), made.legacyLinks.size());
+    EXPECT_EQ(s.legacyLinks[0].name, made.legacyLinks[0].name);
+    EXPECT_EQ(s.legacyLinks[0].byte5, made.legacyLinks[0].byte5);
+
+    const ProjectInfo &info = *window->project_info;
+    EXPECT_EQ(info.linkName, madeInfo.linkName);
+    EXPECT_EQ(info.linkChoiceText, madeInfo.linkChoiceText);
+    EXPECT_EQ(info.firstScreenName, madeInfo.firstScreenName);
+    EXPECT_EQ(info.screenColour1, madeInfo.screenColour1);
+
+    ASSERT_EQ(window->scenes.size(), 1);
+    EXPECT_EQ(window->scenes[0]->m_sName, screenName);
+    EXPECT_EQ(window->scenes[0]->sceneRect(), screenRect);
+    ASSERT_NE(window->logo_scene, nullptr);
+    EXPECT_EQ(window->logo_scene->sceneRect(), logoRect);
+    EXPECT_EQ(window->logo_scene->m_sPicturePath, logoPicture);
+    EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
+
+    // The open records where the file was read from; with the wizard's name and folder put
+    // back, saving the opened project again writes the same bytes.
+    EXPECT_EQ(info.projectName, QStringLiteral("round.xdh"));
+    window->project_info->projectName = madeInfo.projectName;
+    window->project_info->projectFolder = madeInfo.projectFolder;
+    boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
+    ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == first);
 }
 
 } // namespace
