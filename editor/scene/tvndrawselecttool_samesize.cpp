@@ -68,7 +68,9 @@ void TvnDrawSelectTool::sameSize(int flags, TvnDrawScene *scene)
             fy = 1;
         const QRectF N(r.topLeft(), QSizeF(r.width() * fx, r.height() * fy));
 
-        switch (item->type()) {
+        // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind.
+        if (!scaleVertexItem(item, 1, r, fx, fy))
+            switch (item->type()) {
         case RectItemType:
         case RectBasicItemType:
             if (auto *rect = dynamic_cast<QRectItem *>(item))
@@ -95,25 +97,6 @@ void TvnDrawSelectTool::sameSize(int flags, TvnDrawScene *scene)
                 const QRectF own = arc->rect;
                 arc->setRect(QRectF(own.topLeft(), QSizeF(own.width() * fx, own.height() * fy)));
             }
-            break;
-        case LineItemType:
-        case LineBasicItemType:
-        case FoldLineItemType:
-        case FoldLineBasicItemType:
-        case FreeLineItemType:
-        case FreeLineBasicItemType:
-            if (auto *line = dynamic_cast<GraphicsPathItemExt *>(item))
-                scalePathItem(line, 1, r, fx, fy);
-            break;
-        case PolygonItemType:
-        case PolygonBasicItemType:
-            if (auto *polygon = dynamic_cast<QPolygonItem *>(item))
-                scalePolygonItem(polygon, 1, r, fx, fy);
-            break;
-        case LineCircleItemType:
-        case LineCircleBasicItemType:
-            if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item))
-                scaleCurveLine(curve, 1, r, fx, fy);
             break;
         case ItemGroupType:
             resizeItemGroup(dynamic_cast<QItemGroup *>(item), r, fx, fy, 5);

@@ -192,3 +192,30 @@ void resizeItemGroup(QItemGroup *group, const QRectF &r, double sx, double sy, i
         group->addToGroup(child);
     }
 }
+
+bool scaleVertexItem(QGraphicsItem *item, int corner, const QRectF &r, double sx, double sy)
+{
+    switch (item->type()) {
+    case LineItemType:
+    case LineBasicItemType:
+    case FoldLineItemType:
+    case FoldLineBasicItemType:
+    case FreeLineItemType:
+    case FreeLineBasicItemType:
+        if (auto *line = dynamic_cast<GraphicsPathItemExt *>(item))
+            scalePathItem(line, corner, r, sx, sy);
+        return true;
+    case LineCircleItemType:
+    case LineCircleBasicItemType:
+        if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item))
+            scaleCurveLine(curve, corner, r, sx, sy);
+        return true;
+    case PolygonItemType:
+    case PolygonBasicItemType:
+        if (auto *polygon = dynamic_cast<QPolygonItem *>(item))
+            scalePolygonItem(polygon, corner, r, sx, sy);
+        return true;
+    default:
+        return false;
+    }
+}

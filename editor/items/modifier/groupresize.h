@@ -7,6 +7,7 @@
 class GraphicsMultiPathItem;
 class GraphicsPathItemExt;
 class QItemGroup;
+class QGraphicsItem;
 class QPolygonItem;
 
 // Scaling of items and of the children of composite items, shared by the numeric resize of
@@ -28,5 +29,8 @@ void resizeItemGroup(QItemGroup *group, const QRectF &r, double sx, double sy, i
 bool scalePathItem(GraphicsPathItemExt *item, int corner, const QRectF &r, double sx, double sy);
 bool scaleCurveLine(GraphicsMultiPathItem *item, int corner, const QRectF &r, double sx, double sy);
 void scalePolygonItem(QPolygonItem *item, int corner, const QRectF &r, double sx, double sy);
+// Picks the vertex scaling above by the item's type (lines, fold and free lines, curve lines,
+// polygons and their Basic twins). False for any other item, which it leaves alone.
+bool scaleVertexItem(QGraphicsItem *item, int corner, const QRectF &r, double sx, double sy);
 
 #endif

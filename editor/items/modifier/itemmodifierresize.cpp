@@ -44,26 +44,9 @@ void ItemModifier::resizeBy(double requested, bool height)
     // corner.
     const QRectF scaledRect = m_item->mapRectFromScene(QRectF(R.x(), R.y(), R.width() * sx, R.height() * sy));
 
-    switch (m_item->type()) {
-    case LineItemType:
-    case LineBasicItemType:
-    case FoldLineItemType:
-    case FoldLineBasicItemType:
-    case FreeLineItemType:
-    case FreeLineBasicItemType:
-        if (auto *line = dynamic_cast<GraphicsPathItemExt *>(m_item))
-            scalePathItem(line, 1, R, sx, sy);
-        break;
-    case LineCircleItemType:
-    case LineCircleBasicItemType:
-        if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(m_item))
-            scaleCurveLine(curve, 1, R, sx, sy);
-        break;
-    case PolygonItemType:
-    case PolygonBasicItemType:
-        if (auto *polygon = dynamic_cast<QPolygonItem *>(m_item))
-            scalePolygonItem(polygon, 1, R, sx, sy);
-        break;
+    // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind.
+    if (!scaleVertexItem(m_item, 1, R, sx, sy))
+        switch (m_item->type()) {
     case RectItemType:
     case RectBasicItemType:
         if (auto *rect = dynamic_cast<QRectItem *>(m_item))
