@@ -69,40 +69,41 @@ void TvnDrawSelectTool::sameSize(int flags, TvnDrawScene *scene)
         const QRectF N(r.topLeft(), QSizeF(r.width() * fx, r.height() * fy));
 
         // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind.
-        if (!scaleVertexItem(item, 1, r, fx, fy))
+        if (!scaleVertexItem(item, 1, r, fx, fy)) {
             switch (item->type()) {
-        case RectItemType:
-        case RectBasicItemType:
-            if (auto *rect = dynamic_cast<QRectItem *>(item))
-                rect->setRectKeepPen(item->mapRectFromScene(N));
-            break;
-        case RoundedRectType:
-        case RoundedRectBasicType:
-            if (auto *rounded = dynamic_cast<QRoundedRect *>(item))
-                rounded->setRectKeepPen(item->mapRectFromScene(N));
-            break;
-        case ElipseItemType:
-        case ElipseBasicItemType:
-            // The framework's own rectangle: the fill pattern stays as it is.
-            if (auto *ellipse = dynamic_cast<QElipseItem *>(item))
-                ellipse->QGraphicsEllipseItem::setRect(item->mapRectFromScene(N));
-            break;
-        case SimpleTextItemType:
-            if (auto *text = dynamic_cast<QSimpleTextItem *>(item))
-                text->setRect(item->mapRectFromScene(N));
-            break;
-        case ArcItemType:
-        case ArcBasicItemType:
-            if (auto *arc = dynamic_cast<QArcItem *>(item)) {
-                const QRectF own = arc->rect;
-                arc->setRect(QRectF(own.topLeft(), QSizeF(own.width() * fx, own.height() * fy)));
+            case RectItemType:
+            case RectBasicItemType:
+                if (auto *rect = dynamic_cast<QRectItem *>(item))
+                    rect->setRectKeepPen(item->mapRectFromScene(N));
+                break;
+            case RoundedRectType:
+            case RoundedRectBasicType:
+                if (auto *rounded = dynamic_cast<QRoundedRect *>(item))
+                    rounded->setRectKeepPen(item->mapRectFromScene(N));
+                break;
+            case ElipseItemType:
+            case ElipseBasicItemType:
+                // The framework's own rectangle: the fill pattern stays as it is.
+                if (auto *ellipse = dynamic_cast<QElipseItem *>(item))
+                    ellipse->QGraphicsEllipseItem::setRect(item->mapRectFromScene(N));
+                break;
+            case SimpleTextItemType:
+                if (auto *text = dynamic_cast<QSimpleTextItem *>(item))
+                    text->setRect(item->mapRectFromScene(N));
+                break;
+            case ArcItemType:
+            case ArcBasicItemType:
+                if (auto *arc = dynamic_cast<QArcItem *>(item)) {
+                    const QRectF own = arc->rect;
+                    arc->setRect(QRectF(own.topLeft(), QSizeF(own.width() * fx, own.height() * fy)));
+                }
+                break;
+            case ItemGroupType:
+                resizeItemGroup(dynamic_cast<QItemGroup *>(item), r, fx, fy, 5);
+                break;
+            default:
+                break; // pictures and every other kind keep their size
             }
-            break;
-        case ItemGroupType:
-            resizeItemGroup(dynamic_cast<QItemGroup *>(item), r, fx, fy, 5);
-            break;
-        default:
-            break; // pictures and every other kind keep their size
         }
     }
 }

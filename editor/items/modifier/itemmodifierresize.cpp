@@ -45,55 +45,56 @@ void ItemModifier::resizeBy(double requested, bool height)
     const QRectF scaledRect = m_item->mapRectFromScene(QRectF(R.x(), R.y(), R.width() * sx, R.height() * sy));
 
     // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind.
-    if (!scaleVertexItem(m_item, 1, R, sx, sy))
+    if (!scaleVertexItem(m_item, 1, R, sx, sy)) {
         switch (m_item->type()) {
-    case RectItemType:
-    case RectBasicItemType:
-        if (auto *rect = dynamic_cast<QRectItem *>(m_item))
-            rect->setRectKeepPen(scaledRect);
-        break;
-    case ElipseItemType:
-    case ElipseBasicItemType:
-        if (auto *ellipse = dynamic_cast<QElipseItem *>(m_item))
-            ellipse->setRect(scaledRect);
-        break;
-    case RoundedRectType:
-    case RoundedRectBasicType:
-        // Both twins take the rectangle route, so that the outline ends exactly at the requested
-        // size; giving the plain one its height from the origin would leave it a pen width taller.
-        if (auto *rounded = dynamic_cast<QRoundedRect *>(m_item))
-            rounded->setRectKeepPen(scaledRect);
-        break;
-    case ArcItemType:
-    case ArcBasicItemType:
-        if (auto *arc = dynamic_cast<QArcItem *>(m_item)) {
-            if (height)
-                arc->setHeight(f * R.height());
-            else
-                arc->setWidth(f * R.width());
+        case RectItemType:
+        case RectBasicItemType:
+            if (auto *rect = dynamic_cast<QRectItem *>(m_item))
+                rect->setRectKeepPen(scaledRect);
+            break;
+        case ElipseItemType:
+        case ElipseBasicItemType:
+            if (auto *ellipse = dynamic_cast<QElipseItem *>(m_item))
+                ellipse->setRect(scaledRect);
+            break;
+        case RoundedRectType:
+        case RoundedRectBasicType:
+            // Both twins take the rectangle route, so that the outline ends exactly at the requested
+            // size; giving the plain one its height from the origin would leave it a pen width taller.
+            if (auto *rounded = dynamic_cast<QRoundedRect *>(m_item))
+                rounded->setRectKeepPen(scaledRect);
+            break;
+        case ArcItemType:
+        case ArcBasicItemType:
+            if (auto *arc = dynamic_cast<QArcItem *>(m_item)) {
+                if (height)
+                    arc->setHeight(f * R.height());
+                else
+                    arc->setWidth(f * R.width());
+            }
+            break;
+        case SimpleTextItemType:
+            if (auto *text = dynamic_cast<QSimpleTextItem *>(m_item)) {
+                if (height)
+                    text->setHeight(int(f * R.height()));
+                else
+                    text->setWidth(int(f * R.width()));
+            }
+            break;
+        case PixmapItemType:
+            // A picture takes the requested value itself and moves to R's top-left corner.
+            if (auto *picture = dynamic_cast<QPixmapItem *>(m_item))
+                picture->setRect(height ? QRectF(R.x(), R.y(), R.width(), requested)
+                                        : QRectF(R.x(), R.y(), requested, R.height()));
+            break;
+        case QGraphicsSvgItem::Type:
+            m_item->setTransform(QTransform::fromScale(sx, sy), true);
+            break;
+        case ItemGroupType:
+            resizeItemGroup(dynamic_cast<QItemGroup *>(m_item), R, sx, sy, 5);
+            break;
+        default:
+            break;
         }
-        break;
-    case SimpleTextItemType:
-        if (auto *text = dynamic_cast<QSimpleTextItem *>(m_item)) {
-            if (height)
-                text->setHeight(int(f * R.height()));
-            else
-                text->setWidth(int(f * R.width()));
-        }
-        break;
-    case PixmapItemType:
-        // A picture takes the requested value itself and moves to R's top-left corner.
-        if (auto *picture = dynamic_cast<QPixmapItem *>(m_item))
-            picture->setRect(height ? QRectF(R.x(), R.y(), R.width(), requested)
-                                    : QRectF(R.x(), R.y(), requested, R.height()));
-        break;
-    case QGraphicsSvgItem::Type:
-        m_item->setTransform(QTransform::fromScale(sx, sy), true);
-        break;
-    case ItemGroupType:
-        resizeItemGroup(dynamic_cast<QItemGroup *>(m_item), R, sx, sy, 5);
-        break;
-    default:
-        break;
     }
 }
