@@ -200,6 +200,13 @@ public:
     // The first device of a new project, from the wizard's choices and the serial driver
     // catalogue.
     ProtocolInfo firstProtocolOfNewProject() const;
+    // The serial line settings of one of the first three links (baud rate, data bits, parity,
+    // stop bits, work mode) from the driver defaults its first device carries; a link without
+    // a device keeps its own. Does not mark the project changed: the callers do.
+    void applyProtocolSerialDefaults(int linkIndex);
+    // The driver fields a device takes from its catalogue entry and a project file does not
+    // keep: driver name, register lists, line settings and link kind.
+    static void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);
 
     // --- scenes, views and item editing (mainwindow_scenes.cpp, mainwindow_items.cpp) ---
     // The current scene (the entry of scenes at current_scene), null when there is none.

@@ -156,25 +156,15 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
         for (const SerialDriverInfo &d : maker.Drivers) {
             if (d.baseName != p.protocol)
                 continue;
-            p.text1 = d.DriverName;
+            copyCatalogDriverFields(p, d);
             p.text2 = d.baseName;
-            const QStringList lists[ProtocolInfo::kRegisterLists] = {
-                d.ALL_ADDR_REG, d.BIT_ADDR_REG, d.WORT_ADDR_REG, d.DWORT_ADDR_REG,
-                d.ALL_ADDR_RADIX, d.ADDR_RANGE, d.SpareList};
-            for (int i = 0; i < ProtocolInfo::kRegisterLists; ++i)
-                p.registerLists[i] = lists[i];
+            p.registerLists[ProtocolInfo::kRegisterLists - 1] = d.SpareList;
             p.value1 = p.commSetting1 = d.DefaultStation;
             p.value2 = p.commSetting2 = d.DefaultTimeout;
             p.value3 = p.commSetting3 = d.DefaultMaxRwLen;
             p.value4 = p.commSetting4 = d.DefaultRetryTimes;
             p.value5 = p.commSetting5 = d.DefaultIntervalTime;
             p.value6 = p.commSetting6 = d.DefaultCollectRate;
-            p.driverBaud = d.Baud;
-            p.driverParity = d.Parity;
-            p.driverDataBits = d.DataBits;
-            p.driverStopBits = d.StopBits;
-            p.driverWorkMode = d.WorkMode;
-            p.driverPortType = d.PortType;
             return p;
         }
         // Only the first maker of that name is searched.
@@ -299,8 +289,10 @@ void MainWindow::completeNewProject()
         device->setText(0, protocol.deviceName);
         link_tree_items.first()->setExpanded(true);
     }
-    if (!sys_param->links.isEmpty())
+    if (!sys_param->links.isEmpty()) {
         sys_param->links.first().protocols.append(protocol);
+        applyProtocolSerialDefaults(0);
+    }
 
     const QString ports = sys_param->model.modelText6;
     for (int i = 0; i < 2 && i < link_tree_items.size(); ++i) {

@@ -401,21 +401,9 @@ void MainWindow::refreshProtocolsFromCatalog()
                 for (const SerialDriverInfo &d : maker.Drivers) {
                     if (d.baseName != p.protocol)
                         continue;
-                    p.text1 = d.DriverName;
-                    p.registerLists[0] = d.ALL_ADDR_REG;
-                    p.registerLists[1] = d.BIT_ADDR_REG;
-                    p.registerLists[2] = d.WORT_ADDR_REG;
-                    p.registerLists[3] = d.DWORT_ADDR_REG;
-                    p.registerLists[4] = d.ALL_ADDR_RADIX;
-                    p.registerLists[5] = d.ADDR_RANGE;
-                    p.driverPortType = d.PortType;
-                    // The line settings are not stored either; without them the link's
-                    // settings derived from its first protocol would read as zero.
-                    p.driverBaud = d.Baud;
-                    p.driverParity = d.Parity;
-                    p.driverDataBits = d.DataBits;
-                    p.driverStopBits = d.StopBits;
-                    p.driverWorkMode = d.WorkMode;
+                    // The line settings among them: without them the link's settings
+                    // derived from its first protocol would read as zero.
+                    copyCatalogDriverFields(p, d);
                 }
             }
         }
