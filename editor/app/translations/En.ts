@@ -4,7 +4,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source> X-Y\n曲线</source>
+        <source> X-Y&#10;曲线</source>
         <translation>X-Y Trend</translation>
     </message>
     <message>
@@ -28,39 +28,39 @@
         <translation>XYTrend Chart</translation>
     </message>
     <message>
-        <source>\n保存</source>
+        <source>&#10;保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <source>\n剪切</source>
+        <source>&#10;剪切</source>
         <translation>Cut</translation>
     </message>
     <message>
-        <source>\n复制</source>
+        <source>&#10;复制</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <source>\n平移</source>
+        <source>&#10;平移</source>
         <translation>Pan</translation>
     </message>
     <message>
-        <source>\n粘贴</source>
+        <source>&#10;粘贴</source>
         <translation>Pase</translation>
     </message>
     <message>
-        <source>\n组合</source>
+        <source>&#10;组合</source>
         <translation>group</translation>
     </message>
     <message>
-        <source>\n网格</source>
+        <source>&#10;网格</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <source>\n解锁</source>
+        <source>&#10;解锁</source>
         <translation>UnLock</translation>
     </message>
     <message>
-        <source>\n锁定</source>
+        <source>&#10;锁定</source>
         <translation>Lock</translation>
     </message>
     <message>
@@ -76,7 +76,7 @@
         <translation>Upload Data</translation>
     </message>
     <message>
-        <source>下一幅\n画面</source>
+        <source>下一幅&#10;画面</source>
         <translation>The BackWard Screen</translation>
     </message>
     <message>
@@ -96,7 +96,7 @@
         <translation>DownLoad</translation>
     </message>
     <message>
-        <source>下载\n工程</source>
+        <source>下载&#10;工程</source>
         <translation>DownLoad project</translation>
     </message>
     <message>
@@ -196,11 +196,11 @@
         <translation>Upgrade</translation>
     </message>
     <message>
-        <source>历史\n报警显示</source>
+        <source>历史&#10;报警显示</source>
         <translation>His Alarm display</translation>
     </message>
     <message>
-        <source>历史\n趋势图</source>
+        <source>历史&#10;趋势图</source>
         <translation>Historical Trend</translation>
     </message>
     <message>
@@ -212,8 +212,8 @@
         <translation>Historyc Alarm Display</translation>
     </message>
     <message>
-        <source>历史数据\n显示器</source>
-        <translation>Historical Data \nDisplay</translation>
+        <source>历史数据&#10;显示器</source>
+        <translation>Historical Data &#10;Display</translation>
     </message>
     <message>
         <source>历史数据显示器</source>
@@ -240,7 +240,7 @@
         <translation>Reverse Select</translation>
     </message>
     <message>
-        <source>取消\n组合</source>
+        <source>取消&#10;组合</source>
         <translation>Ungroup</translation>
     </message>
     <message>
@@ -308,7 +308,7 @@
         <translation>Address Table</translation>
     </message>
     <message>
-        <source>垂直\n翻转</source>
+        <source>垂直&#10;翻转</source>
         <translation>Vertical Rotary</translation>
     </message>
     <message>
@@ -336,7 +336,7 @@
         <translation>Copy(C)</translation>
     </message>
     <message>
-        <source>多功能\n按钮</source>
+        <source>多功能&#10;按钮</source>
         <translation>Muli Button</translation>
     </message>
     <message>
@@ -376,11 +376,11 @@
         <translation>instaall usb driver</translation>
     </message>
     <message>
-        <source>宏指令\n查找</source>
+        <source>宏指令&#10;查找</source>
         <translation>Macro Find</translation>
     </message>
     <message>
-        <source>宏指令\n管理器</source>
+        <source>宏指令&#10;管理器</source>
         <translation>Macro Manager</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@
         <translation>Switch</translation>
     </message>
     <message>
-        <source>恢复\n原图</source>
+        <source>恢复&#10;原图</source>
         <translation>Zoom Fit</translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
         <translation>Arc</translation>
     </message>
     <message>
-        <source>打开\n工程</source>
+        <source>打开&#10;工程</source>
         <translation>Open Project</translation>
     </message>
     <message>
@@ -560,7 +560,7 @@
         <translation>Word</translation>
     </message>
     <message>
-        <source>文本\n一览表</source>
+        <source>文本&#10;一览表</source>
         <translation>Text ListTable</translation>
     </message>
     <message>
@@ -608,7 +608,7 @@
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <source>查找\n替换</source>
+        <source>查找&#10;替换</source>
         <translation>FindReplace</translation>
     </message>
     <message>
@@ -640,7 +640,7 @@
         <translation>Ellipse(&amp;E)</translation>
     </message>
     <message>
-        <source>水平\n翻转</source>
+        <source>水平&#10;翻转</source>
         <translation>Horizontal Rotary</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@
         <translation>Rectangle(&amp;R)</translation>
     </message>
     <message>
-        <source>离线\n模拟</source>
+        <source>离线&#10;模拟</source>
         <translation>OffLine Simulation</translation>
     </message>
     <message>
