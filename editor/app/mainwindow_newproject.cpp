@@ -175,19 +175,10 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
 
 void MainWindow::startFreshProject()
 {
-    // The screens, windows and start screen of the old project with their tree entries.
-    for (int i = 0; i < 200; ++i) {
-        delete screen_tree_items[i];
-        screen_tree_items[i] = nullptr;
-    }
-    qDeleteAll(scenes);
-    scenes.clear();
-    current_scene = 0;
-    delete logo_tree_item;
-    logo_tree_item = nullptr;
-    delete logo_scene;
-    logo_scene = nullptr;
-    undo_stack->clear();
+    // The screens, windows and start screen of the old project with their tree entries,
+    // the shown copies of the screen and window branches among them: no entry of a deleted
+    // screen may stay in the tree.
+    reTree_ScreenAndWindow();
 
     // Fresh project objects: two links COM1 and COM2 and one empty connection entry.
     qDeleteAll(link_tree_items);
@@ -204,6 +195,9 @@ void MainWindow::discardProject()
     arrangeMenus();
     if (output_table)
         output_table->setRowCount(0);
+    // The panel size of a project that is gone.
+    if (resolution_field)
+        resolution_field->clear();
     startFreshProject();
 }
 
