@@ -52,15 +52,3 @@ QString ModelDesc::ethernetText() const
 {
     return flagText(Ethernet, "Ethernet");
 }
-
-int ModelDesc::pixelWidth() const
-{
-    const int star = Pixels.indexOf(QLatin1Char('*'));
-    return (star < 0 ? Pixels : Pixels.left(star)).toInt();
-}
-
-int ModelDesc::pixelHeight() const
-{
-    const int star = Pixels.indexOf(QLatin1Char('*'));
-    return star < 0 ? 0 : Pixels.mid(star + 1).toInt();
-}

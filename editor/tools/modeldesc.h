@@ -35,11 +35,6 @@ public:
     QString canText() const;      // "CAN1/CAN2"
     QString usbText() const;      // "USB device"
     QString ethernetText() const; // "Ethernet"
-
-    // The screen size that Pixels gives: the decimal number before the first "*" and the one
-    // after it. A part that is no number gives 0.
-    int pixelWidth() const;
-    int pixelHeight() const;
 };
 
 // The first text, "/" and the second; just the other one when either is empty.

@@ -177,4 +177,7 @@ TEST_F(SerialCatalogueFolder, MakerLabelsComeFromTheCountedLinesInTheLocalEncodi
         write(QStringLiteral("serial_driver.ini"), Gb2312Codec::fromUnicode(QString::fromUtf8(c.text)));
         EXPECT_EQ(loadSerialMakerLabels(), c.labels) << c.text;
     }
+    // The bytes of a GB2312 file as such: "台达" is CC A8 B4 EF, not UTF-8.
+    write(QStringLiteral("serial_driver.ini"), QByteArray("1\r\nDELTA(\xcc\xa8\xb4\xef)\r\n"));
+    EXPECT_EQ(loadSerialMakerLabels(), (QMap<QString, QString>{{"DELTA", QString::fromUtf8("DELTA(台达)")}}));
 }

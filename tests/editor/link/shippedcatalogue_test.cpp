@@ -158,6 +158,10 @@ TEST_F(ShippedCatalogue, EveryMakerShowsAndStoresItsFolderNameInBothLanguages)
             EXPECT_EQ(last < 0 ? text : text.left(last), entry.Maker);
         }
     }
+    // The label file is GB2312: its lines decode to the makers' Chinese names.
+    EXPECT_EQ(m_labels, (QMap<QString, QString>{{"MITSUBISHI", QString::fromUtf8("MITSUBISHI(三菱)")},
+                                                {"SORVIK", QString::fromUtf8("SORVIK(索维)")},
+                                                {"Tessmar", QString::fromUtf8("Tessmar(泰斯)")}}));
     for (const QString &key : m_labels.keys())
         EXPECT_TRUE(makers.contains(key)) << key.toStdString();
     EXPECT_EQ(makers, (QStringList{"MITSUBISHI", "MODBUS", "SORVIK", "Tessmar"}));

@@ -1,10 +1,12 @@
 #include "modelcatalog.h"
+#include "qnewprojectwizard.h"
 #include "sysparameter.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -215,12 +217,12 @@ TEST(ModelDescTexts, TextsAreMadeFromTheFields)
     EXPECT_EQ(d.comText(), QStringLiteral("COM1/COM2/COM3"));
     EXPECT_EQ(d.canText(), QStringLiteral("CAN1/CAN2"));
 
-    d.Pixels = QStringLiteral("800*480");
-    EXPECT_EQ(d.pixelWidth(), 800);
-    EXPECT_EQ(d.pixelHeight(), 480);
-    d.Pixels.clear();
-    EXPECT_EQ(d.pixelWidth(), 0);
-    EXPECT_EQ(d.pixelHeight(), 0);
+    // A new screen takes its size from the text on either side of the "*".
+    int width = -1;
+    int height = -1;
+    QNewProjectWizard::splitPixels(QStringLiteral("800*480"), width, height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 480);
 }
 
 // The catalogue the suite ships, read with the real readers from the program folder.
@@ -248,7 +250,10 @@ TEST(ShippedModelCatalogue, CoversTheSimulatorResolutionsAndTheWizardSeries)
         const ModelDesc &d = it.value();
         const ModelParam &p = params.value(name);
         SCOPED_TRACE(name.toStdString());
-        const QString resolution = QStringLiteral("%1x%2").arg(d.pixelWidth()).arg(d.pixelHeight());
+        int width = 0;
+        int height = 0;
+        QNewProjectWizard::splitPixels(d.Pixels, width, height);
+        const QString resolution = QStringLiteral("%1x%2").arg(width).arg(height);
         resolutions.insert(resolution);
         usbKinds.insert(p.USB);
         EXPECT_FALSE(devices.contains(p.Device)) << "model codes are unique";
@@ -259,10 +264,15 @@ TEST(ShippedModelCatalogue, CoversTheSimulatorResolutionsAndTheWizardSeries)
         const QString simulator = QStringLiteral("Simulation_") + resolution + (p.USB == 0 ? "_raw" : "");
         EXPECT_EQ(p.offlineExe, simulator);
         EXPECT_EQ(p.onlineExe, simulator);
-        const QString fw = d.pixelWidth() == 320 ? "Tolvane035.bin" : d.pixelWidth() == 480 ? "Tolvane043.bin"
-                                                                                            : "Tolvane070.bin";
+        const QString fw = width == 320 ? "Tolvane035.bin" : width == 480 ? "Tolvane043.bin" : "Tolvane070.bin";
         EXPECT_EQ(p.fbottomFile, fw);
-        EXPECT_TRUE(QStringList({"HZ.bin", "HZ_Small.bin", "HZ_ASmall.bin"}).contains(p.HzFile));
+        // The compiler copies the font from "Firmware" and the download sends it: it must be the
+        // one font file the panel runtime reads, which the build makes.
+        EXPECT_EQ(p.HzFile, QStringLiteral("HZ.bin"));
+#ifdef TVN_HZ_FONT_FILE
+        EXPECT_TRUE(QFileInfo::exists(bin + QStringLiteral("/Firmware/") + p.HzFile));
+        EXPECT_EQ(QFileInfo(QStringLiteral(TVN_HZ_FONT_FILE)).fileName(), p.HzFile);
+#endif
         EXPECT_GT(p.TransBuf, 0);
         EXPECT_GT(p.maxScreen, 0);
         EXPECT_LE(p.maxScreen, 200);
@@ -278,7 +288,7 @@ TEST(ShippedModelCatalogue, CoversTheSimulatorResolutionsAndTheWizardSeries)
         } else {
             const QImage picture(bin + QStringLiteral("/Extern/") + p.startScreen);
             ASSERT_FALSE(picture.isNull()) << p.startScreen.toStdString();
-            EXPECT_EQ(picture.size(), QSize(d.pixelWidth(), d.pixelHeight()));
+            EXPECT_EQ(picture.size(), QSize(width, height));
         }
     }
     EXPECT_EQ(resolutions, (QSet<QString>{"320x240", "480x272", "800x480"}));
