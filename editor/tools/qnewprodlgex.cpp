@@ -70,8 +70,11 @@ qNewProDlgEx::qNewProDlgEx(QWidget *parent)
                           static_cast<QWidget *>(m_pStartPage)})
         page->move(0, 0);
     connect(this, &qNewProDlgEx::sendData, m_pStartPage, &QNewProStartScreen::receiveData);
-    // Done lies on Next; made later, it would cover Next while both are shown.
-    form->pushButton_Done->raise();
+    // The project page reaches down over the top edge of the buttons: the buttons stay above
+    // the pages, in their own order, so that Done still lies on Next.
+    for (QPushButton *button : {form->pushButton_Next, form->pushButton_Pre, form->pushButton_Done,
+                                form->pushButton_Cancel})
+        button->raise();
     showPage(1);
     m_bOnProjectPage = true;
     m_bOnLinkPage = true;
@@ -115,10 +118,11 @@ QString qNewProDlgEx::projectFilePath() const
         + QStringLiteral(".xdh");
 }
 
-bool qNewProDlgEx::folderTakesFiles(const QString &folder)
+bool qNewProDlgEx::folderTakesFiles(const QString &folder, const QString &name)
 {
-    // A temporary file of a fresh name: a user's file is never opened, emptied or removed.
-    QTemporaryFile probe(folder + QStringLiteral("XXXXXX.probe"));
+    // A temporary file of a fresh name that begins with the project name: a user's file is
+    // never opened, emptied or removed, and a name the folder cannot take is still refused.
+    QTemporaryFile probe(folder + name + QStringLiteral("XXXXXXa..xdh"));
     return probe.open();
 }
 
@@ -198,7 +202,7 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         return;
     }
     const QString folder = p->newpro_label_pos->text();
-    if (!folderTakesFiles(folder)) {
+    if (!folderTakesFiles(folder, name)) {
         QMessageBox::warning(this, tr("创建文件出错"), tr("请检查路径是否正确或者规范"));
         p->newprojectwizard_name->setFocus();
         return;

@@ -52,8 +52,9 @@ public slots:
 
 private:
     void showPage(int page);
-    // True when a file can be made in the folder; nothing that exists there is touched.
-    static bool folderTakesFiles(const QString &folder);
+    // True when a file whose name begins with the project name can be made in the folder;
+    // nothing that exists there is touched.
+    static bool folderTakesFiles(const QString &folder, const QString &name);
 };
 
 #endif

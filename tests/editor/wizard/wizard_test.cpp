@@ -3,6 +3,7 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "modelcatalog.h"
 #include "projectinfo.h"
 #include "qnewlinkwizard.h"
 #include "qnewprodlgex.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -76,14 +80,20 @@ QStringList answerBoxes(const std::function<void()> &run, QMessageBox::StandardB
 class WizardTest : public ::testing::TestWithParam<int>
 {
 protected:
-    void SetUp() override
+    void SetUp() override { prepare(true); }
+    // The working folder, with the shipped catalogues and pictures or without any, and the
+    // main window over it.
+    void prepare(bool catalogues)
     {
         ASSERT_TRUE(m_dir.isValid());
         const QString bin = QStringLiteral(TVN_BIN_DIR);
-        for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
-            ASSERT_TRUE(QFile::copy(bin + QLatin1Char('/') + QLatin1String(file), m_dir.filePath(QLatin1String(file))));
-        copyTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
-        copyTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
+        if (catalogues) {
+            for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
+                ASSERT_TRUE(
+                    QFile::copy(bin + QLatin1Char('/') + QLatin1String(file), m_dir.filePath(QLatin1String(file))));
+            copyTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
+            copyTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
+        }
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
         g_bEnglish = GetParam();
@@ -98,7 +108,8 @@ protected:
     {
         window.reset();
         g_bEnglish = 0;
-        QDir::setCurrent(m_previous);
+        if (!m_previous.isEmpty())
+            QDir::setCurrent(m_previous);
     }
 
     bool english() const { return GetParam() != 0; }
@@ -109,6 +120,20 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, WizardTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return info.param ? "English" : "Chinese"; });
+
+// A program folder without the model catalogue, the serial driver catalogue or pictures.
+class WizardWithoutCataloguesTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        // The model catalogue is read once per process: the test runs in a process of its own.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WizardWithoutCataloguesTest, ::testing::Values(0, 1),
                          [](const auto &info) { return info.param ? "English" : "Chinese"; });
 
 
@@ -250,6 +275,119 @@ TEST_P(WizardTest, NextChecksNameModelFolderAndOverwriteWithoutTouchingUserFiles
     texts = answerBoxes([&] { wizard.on_pushButton_Pre_clicked(); wizard.on_pushButton_Next_clicked(); });
     EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please check if the path is correct or standard.")
                                            : QString::fromUtf8("请检查路径是否正确或者规范")));
+
+    // The folder exists, but the name leads into a folder that does not: refused as well.
+    p->newpro_label_pos->setText(folder);
+    p->newprojectwizard_name->setText(QStringLiteral("nosuch/Line1"));
+    texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); });
+    EXPECT_EQ(texts.size(), 1);
+    EXPECT_TRUE(wizard.m_bOnProjectPage);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+// Every page change shows its buttons, default button and focus, and no page covers a button.
+TEST_P(WizardTest, EachPageShowsItsButtonsTitleDefaultAndFocus)
+{
+    qNewProDlgEx wizard(window.get());
+    Ui_qNewProDlgEx *f = wizard.form;
+    fillProjectPage(wizard, QStringLiteral("Keys"), QStringLiteral("ULK070"), 0);
+    QSignalSpy sent(&wizard, &qNewProDlgEx::sendData);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+
+    QWidget *name = wizard.m_pProjectPage->ui->newprojectwizard_name;
+    QWidget *device = wizard.m_pLinkPage->ui->newlinkwizard_linkport_lineEdit;
+    enum Press { None, Next, Back };
+    const struct {
+        Press press;
+        int page;
+        const char *chinese, *english;
+        QPushButton *defaultButton;
+        QWidget *focus;
+        int sent;
+    } steps[] = {
+        {None, 1, "新项目", "New Project", f->pushButton_Next, name, 0},
+        {Next, 2, "通信连接", "Communications Link", f->pushButton_Next, device, 1},
+        {Next, 3, "启动画面设置", "StartScreen Set", f->pushButton_Done, f->pushButton_Done, 2},
+        {Back, 2, "通信连接", "Communications Link", f->pushButton_Next, device, 2},
+        {Back, 1, "新项目", "New Project", f->pushButton_Next, name, 2},
+        {Next, 2, "通信连接", "Communications Link", f->pushButton_Next, device, 3},
+    };
+    for (const auto &step : steps) {
+        if (step.press == Next)
+            wizard.on_pushButton_Next_clicked();
+        else if (step.press == Back)
+            wizard.on_pushButton_Pre_clicked();
+        SCOPED_TRACE(step.page);
+        EXPECT_EQ(wizard.windowTitle(), english() ? QString::fromLatin1(step.english) : QString::fromUtf8(step.chinese));
+        EXPECT_EQ(wizard.m_pProjectPage->isVisible(), step.page == 1);
+        EXPECT_EQ(wizard.m_pLinkPage->isVisible(), step.page == 2);
+        EXPECT_EQ(wizard.m_pStartPage->isVisible(), step.page == 3);
+        EXPECT_EQ(f->pushButton_Pre->isVisible(), step.page != 1);
+        EXPECT_EQ(f->pushButton_Next->isVisible(), step.page != 3);
+        EXPECT_EQ(f->pushButton_Done->isVisible(), step.page == 3);
+        EXPECT_TRUE(f->pushButton_Cancel->isVisible());
+        EXPECT_TRUE(step.defaultButton->isDefault());
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        ASSERT_EQ(sent.size(), step.sent);
+        if (step.sent > 0) {
+            EXPECT_EQ(sent.last().value(0).toString(), QStringLiteral("ULK070"));
+        }
+        // A press on the top edge of a button reaches the button, not the page above it.
+        for (QPushButton *button : {f->pushButton_Pre, f->pushButton_Next, f->pushButton_Done, f->pushButton_Cancel}) {
+            if (button->isVisible()) {
+                EXPECT_EQ(wizard.childAt(button->geometry().center().x(), button->y() + 1), button)
+                    << button->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Odd data beside the program: no model catalogue and no serial driver catalogue. The wizard
+// refuses Next and Done with its messages and nothing crashes.
+TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
+{
+    const bool inEnglish = english();
+    auto run = [&] {
+        prepare(false);
+        QStringList faults;
+        auto check = [&](bool ok, const char *what) {
+            if (!ok)
+                faults << QString::fromLatin1(what);
+        };
+        check(ModelCatalog::instance().descMap().isEmpty(), "model catalogue empty");
+        check(window->serial_drivers.isEmpty(), "serial catalogue empty");
+        qNewProDlgEx wizard(window.get());
+        Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+        Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
+        check(p->HMImodel->count() == 0, "no models listed");
+        check(l->newlinkwizard_linkport_combobox_2->count() == 0, "no makers listed");
+        check(l->newlinkwizard_linkport_combobox_3->count() == 0, "no protocols listed");
+        check(l->newlinkwizard_linkport_lineEdit->text().isEmpty(), "no device name");
+        QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Empty"));
+        QStringList texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); });
+        check(texts == QStringList(inEnglish ? QStringLiteral("Please enter model") : QString::fromUtf8("请输入型号")),
+              "model warning");
+        check(wizard.m_bOnProjectPage, "stays on the project page");
+        // Walked on by hand (a model typed into the system parameters is not in any catalogue).
+        wizard.m_pStartPage->receiveData(QStringLiteral("NoSuchModel"));
+        texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
+        check(texts == QStringList(inEnglish ? QStringLiteral("Cannot be without manufacturer")
+                                             : QString::fromUtf8("不能没有制造商")),
+              "maker warning");
+        l->newlinkwizard_linkport_combobox_2->addItem(QStringLiteral("MODBUS"));
+        l->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("dev"));
+        window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+        texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
+        check(texts.size() == 1 && texts.first().contains(QStringLiteral("NoSuchModel")), "missing model reported");
+        check(window->scenes.isEmpty() && !window->logo_scene, "no screens");
+        check(wizard.result() != QDialog::Accepted && !window->project_open, "not accepted");
+        if (!faults.isEmpty())
+            std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(faults.isEmpty() ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPicture)
