@@ -9,6 +9,7 @@
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "serialmakernames.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -581,9 +582,7 @@ void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row,
 
 QString MainWindow::localizedName(const QString &key)
 {
-    if (g_bEnglish == 0 && serial_maker_labels.contains(key))
-        return serial_maker_labels.value(key);
-    return key;
+    return localizedMakerName(key, serial_maker_labels);
 }
 
 void MainWindow::itemDeleted(QGraphicsItem *item)
