@@ -457,6 +457,28 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_FALSE(p->com1->text().isEmpty());
 }
 
+TEST_P(WizardTest, VersionHintTakesTheFirstMatchingRow)
+{
+    const struct {
+        const char *model, *chinese, *english;
+        QColor background;
+    } cases[] = {
+        {"QRA070", "7寸8M版本", "Version: 7inch 8M", QColor(85, 255, 255)},
+        {"EMV070QRB070", "7寸8M版本", "Version: 7inch 8M", QColor(85, 255, 255)},
+        {"MW070", "7寸32M版本", "Version: 7inch 32M", QColor(0, 255, 127)},
+        {"ULK050K", "5寸32M高清版本", "Version: 5inch 32M", QColor(0, 255, 127)},
+        {"qra070", "", "", QColor(240, 240, 240)},
+        {"EK035A", "", "", QColor(240, 240, 240)},
+    };
+    for (const auto &c : cases) {
+        QColor background;
+        EXPECT_EQ(QNewProjectWizard::versionHint(QString::fromLatin1(c.model), &background),
+                  QString::fromUtf8(english() ? c.english : c.chinese))
+            << c.model;
+        EXPECT_EQ(background, c.background) << c.model;
+    }
+}
+
 TEST_P(WizardTest, StartPageFollowsTheChoiceAndTheModel)
 {
     QNewProStartScreen page;
@@ -497,6 +519,83 @@ TEST_P(WizardTest, LinkPageListsSerialMakersAndFollowsTheMaker)
     EXPECT_EQ(u->newlinkwizard_linkport_lineEdit->text(), protocols->itemText(0));
     EXPECT_TRUE(u->newlinkwizard_linkname_lineedit->isHidden());
     EXPECT_EQ(u->newlinkwizard_server_combobox->currentText(), QString());
+}
+
+// The link page over catalogues of its own: which makers and protocols it lists, and what is
+// current after construction.
+TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
+{
+    auto maker = [](const char *key, std::initializer_list<std::pair<const char *, int>> drivers) {
+        SerialMakerEntry m;
+        m.Maker = QLatin1String(key);
+        for (const auto &d : drivers) {
+            SerialDriverInfo info;
+            info.baseName = QLatin1String(d.first);
+            info.PortType = d.second;
+            m.Drivers.append(info);
+        }
+        return m;
+    };
+    const QString delta = QStringLiteral("DELTA") + QString::fromUtf8("(台达)");
+    const struct {
+        const char *what;
+        QVector<SerialMakerEntry> catalogue;
+        QStringList makers;
+        QString maker;
+        QStringList protocols;
+        QString protocol;
+    } cases[] = {
+        {"modbus preset",
+         {maker("DELTA", {{"Delta_DVP", 1}}), maker("OMRON", {{"Omron_Eth", 2}}),
+          maker("MODBUS", {{"Modbus_TCP", 2}, {"Modbus_ASCII", 3}, {"Modbus_RTU", 1}})},
+         {delta, QStringLiteral("MODBUS")}, QStringLiteral("MODBUS"),
+         {QStringLiteral("Modbus_ASCII"), QStringLiteral("Modbus_RTU")}, QStringLiteral("Modbus_RTU")},
+        {"modbus without rtu",
+         {maker("MODBUS", {{"Modbus_ASCII", 1}})}, {QStringLiteral("MODBUS")}, QStringLiteral("MODBUS"),
+         {QStringLiteral("Modbus_ASCII")}, QString()},
+        // The first maker's protocols stay listed, but neither a maker nor a protocol is current.
+        {"no modbus", {maker("DELTA", {{"Delta_DVP", 1}})}, {delta}, QString(), {QStringLiteral("Delta_DVP")},
+         QString()},
+        {"empty", {}, {}, QString(), {}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window->serial_drivers = c.catalogue;
+        window->serial_maker_labels.clear();
+        QNewLinkWizard page;
+        Ui_QNewLinkWizard *u = page.ui;
+        auto texts = [](QComboBox *box) {
+            QStringList list;
+            for (int i = 0; i < box->count(); ++i)
+                list << box->itemText(i);
+            return list;
+        };
+        EXPECT_EQ(texts(u->newlinkwizard_linkport_combobox_2), c.makers);
+        EXPECT_EQ(u->newlinkwizard_linkport_combobox_2->currentText(), c.maker);
+        EXPECT_EQ(texts(u->newlinkwizard_linkport_combobox_3), c.protocols);
+        EXPECT_EQ(u->newlinkwizard_linkport_combobox_3->currentText(), c.protocol);
+        EXPECT_EQ(u->newlinkwizard_linkport_lineEdit->text(), c.protocol);
+    }
+
+    // A maker text no maker shows keeps the protocols, makes the first current and names it.
+    window->serial_drivers = cases[0].catalogue;
+    QNewLinkWizard page;
+    Ui_QNewLinkWizard *u = page.ui;
+    u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
+    page.on_newlinkwizard_linkport_combobox_2_currentIndexChanged(QStringLiteral("NOBODY"));
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_3->count(), 2);
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_3->currentIndex(), 0);
+    EXPECT_EQ(u->newlinkwizard_linkport_lineEdit->text(), QStringLiteral("Modbus_ASCII"));
+    // The hidden fields keep their fixed values.
+    EXPECT_EQ(u->newlinkwizard_linknum_label->text(), QStringLiteral("1"));
+    EXPECT_EQ(u->newlinkwizard_linkname_lineedit->text(),
+              english() ? QStringLiteral("Connect 1") : QString::fromUtf8("连接1"));
+    EXPECT_EQ(u->newlinkwizard_device_combobox->count(), 0);
+    EXPECT_EQ(u->newlinkwizard_server_combobox->count(), 0);
+    for (QWidget *w : {static_cast<QWidget *>(u->label), static_cast<QWidget *>(u->label_3),
+                       static_cast<QWidget *>(u->label_5), static_cast<QWidget *>(u->label_7),
+                       static_cast<QWidget *>(u->newlinkwizard_plcaddress_combobox)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 }
 
 TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
