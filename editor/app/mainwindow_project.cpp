@@ -167,7 +167,9 @@ bool MainWindow::createsavedlg()
         return true;
     QString path;
     if (!has_file_name) {
-        if (!project_info->projectFolder.endsWith(QLatin1Char('\\')))
+        // The wizard's folder text ends in "/"; older projects' in a backslash.
+        const QString &folder = project_info->projectFolder;
+        if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
             project_info->projectFolder += QLatin1Char('\\');
         path = project_path.isEmpty() ? project_info->projectFolder + project_info->projectName : project_path;
     } else {

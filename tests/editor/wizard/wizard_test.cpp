@@ -3,6 +3,7 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mytreewidget.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
 #include "qnewlinkwizard.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -683,6 +685,65 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
     EXPECT_TRUE(window->project_path.isEmpty());
     EXPECT_TRUE(window->needs_compile);
+    // COM1 takes its line settings from the shipped Modbus RTU driver: 9600 baud, 8 data
+    // bits, no parity, 1 stop bit, RS485.
+    const LinkInfo &com1 = s.links[0];
+    EXPECT_EQ(com1.baudRate, 9600);
+    EXPECT_EQ(com1.dataBitsIndex, 1);
+    EXPECT_EQ(com1.parityIndex, 0);
+    EXPECT_EQ(com1.stopBitsIndex, 0);
+    EXPECT_EQ(com1.rsModeIndex, 1);
+}
+
+// A new project replaces an open one: while its wizard runs, and after it is cancelled, the
+// tree shows no entry of the old project's screens and the old panel size is gone.
+TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
+{
+    auto runWizard = [&](const QString &name, bool done) {
+        QStringList seen;
+        QTimer::singleShot(0, [&, name, done] {
+            auto *wizard = window->findChild<qNewProDlgEx *>();
+            ASSERT_NE(wizard, nullptr);
+            for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
+                if (!(*it)->isHidden())
+                    seen << (*it)->text(0);
+            }
+            if (!done) {
+                wizard->on_pushButton_Cancel_clicked();
+                return;
+            }
+            fillProjectPage(*wizard, name, QStringLiteral("ULK043"), 0);
+            wizard->on_pushButton_Next_clicked();
+            wizard->on_pushButton_Next_clicked();
+            wizard->on_pushButton_Done_clicked();
+        });
+        window->createprodlg();
+        return seen;
+    };
+    runWizard(QStringLiteral("Old"), true);
+    ASSERT_EQ(window->scenes.size(), 1);
+    const QString oldEntry = window->screen_tree_items[0]->text(0);
+    ASSERT_TRUE(window->createsavedlg());
+    ASSERT_TRUE(window->saved);
+
+    const QStringList during = runWizard(QString(), false);
+    EXPECT_FALSE(during.contains(oldEntry)) << during.join(QLatin1Char(' ')).toStdString();
+    QStringList after;
+    for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
+        if (!(*it)->isHidden())
+            after << (*it)->text(0);
+    }
+    EXPECT_FALSE(after.contains(oldEntry)) << after.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(window->scenes.isEmpty());
+    EXPECT_EQ(window->screen_tabs->count(), 0);
+    EXPECT_TRUE(window->resolution_field->text().isEmpty());
+
+    // A later New still makes a whole project.
+    runWizard(QStringLiteral("Next"), true);
+    ASSERT_EQ(window->scenes.size(), 1);
+    ASSERT_NE(window->screens_root, nullptr);
+    EXPECT_EQ(window->screens_root->childCount(), 1);
+    EXPECT_EQ(window->link_tree_items.size(), 2);
 }
 
 } // namespace
@@ -725,11 +786,14 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     const QRectF logoRect = window->logo_scene->sceneRect();
     const QString logoPicture = window->logo_scene->m_sPicturePath;
 
-    const QString file = m_dir.filePath(QStringLiteral("round.xdh"));
+    // The Save command writes the new project where the wizard said, and leaves the
+    // wizard's folder text as it was.
+    const QString file = madeInfo.projectFolder + QStringLiteral("Round.xdh");
     QStringList boxes;
     bool ok = false;
-    boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
+    boxes = answerBoxes([&] { ok = window->createsavedlg(); });
     ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->project_info->projectFolder, madeInfo.projectFolder);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray first = written.readAll();
@@ -786,7 +850,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 
     // The open records where the file was read from; with the wizard's name and folder put
     // back, saving the opened project again writes the same bytes.
-    EXPECT_EQ(info.projectName, QStringLiteral("round.xdh"));
+    EXPECT_EQ(info.projectName, QStringLiteral("Round.xdh"));
     window->project_info->projectName = madeInfo.projectName;
     window->project_info->projectFolder = madeInfo.projectFolder;
     boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
