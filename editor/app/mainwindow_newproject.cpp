@@ -180,9 +180,9 @@ void MainWindow::startFreshProject()
     // screen may stay in the tree.
     reTree_ScreenAndWindow();
 
-    // Fresh project objects: two links COM1 and COM2 and one empty connection entry.
-    qDeleteAll(link_tree_items);
-    link_tree_items.clear();
+    // The old project's link, data-log and recipe entries, then fresh project objects: two
+    // links COM1 and COM2 and one empty connection entry.
+    cleanProjectBranches();
     resetProject();
 }
 

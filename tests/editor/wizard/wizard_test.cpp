@@ -725,6 +725,9 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     const QString oldEntry = window->screen_tree_items[0]->text(0);
     ASSERT_TRUE(window->createsavedlg());
     ASSERT_TRUE(window->saved);
+    // Entries the old project's data logs and recipes would have.
+    new QTreeWidgetItem(window->tree_data_logs, QStringList(QStringLiteral("OldLog")));
+    new QTreeWidgetItem(window->tree_recipes, QStringList(QStringLiteral("OldRecipe")));
 
     const QStringList during = runWizard(QString(), false);
     EXPECT_FALSE(during.contains(oldEntry)) << during.join(QLatin1Char(' ')).toStdString();
@@ -733,7 +736,8 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
         if (!(*it)->isHidden())
             after << (*it)->text(0);
     }
-    EXPECT_FALSE(after.contains(oldEntry)) << after.join(QLatin1Char(' ')).toStdString();
+    for (const QString &old : {oldEntry, QStringLiteral("OldLog"), QStringLiteral("OldRecipe")})
+        EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->scenes.isEmpty());
     EXPECT_EQ(window->screen_tabs->count(), 0);
     EXPECT_TRUE(window->resolution_field->text().isEmpty());
