@@ -98,6 +98,9 @@ protected:
         }
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        // The recent-project list of every save goes to the test's own folder.
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
         // A project is being created: the state the New command leaves before the wizard.
@@ -146,6 +149,31 @@ void fillProjectPage(qNewProDlgEx &wizard, const QString &name, const QString &m
     QTest::keyClicks(p->newprojectwizard_name, name);
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
     p->showmodel->setCurrentIndex(direction);
+}
+
+// Answers the wizard with a project of that name, model and direction, through Done.
+void finishWizard(qNewProDlgEx &wizard, const QString &name, const QString &model, int direction)
+{
+    fillProjectPage(wizard, name, model, direction);
+    wizard.on_pushButton_Next_clicked();
+    wizard.on_pushButton_Next_clicked();
+    wizard.on_pushButton_Done_clicked();
+}
+
+// Runs the New command of the window; `answer` gets its wizard once it is shown. False when
+// no wizard was shown.
+bool runNewCommand(MainWindow &window, const std::function<void(qNewProDlgEx &)> &answer)
+{
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto *wizard = window.findChild<qNewProDlgEx *>();
+        if (!wizard)
+            return;
+        answer(*wizard);
+        driven = true;
+    });
+    window.createprodlg();
+    return driven;
 }
 
 TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
@@ -662,18 +690,9 @@ TEST_P(WizardTest, ScreenRenameReachesEveryJumpButOnlyOnScreensAndWindows)
 
 TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
 {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        ASSERT_NE(wizard, nullptr);
-        fillProjectPage(*wizard, QStringLiteral("Cmd"), QStringLiteral("ULK070"), 0);
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Done_clicked();
-        driven = true;
-    });
-    window->createprodlg();
-    ASSERT_TRUE(driven);
+    ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
+        finishWizard(wizard, QStringLiteral("Cmd"), QStringLiteral("ULK070"), 0);
+    }));
     const SysParameter &s = *window->sys_param;
     ASSERT_EQ(s.links.size(), 2);
     ASSERT_EQ(s.links[0].protocols.size(), 1);
@@ -699,28 +718,18 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
 // tree shows no entry of the old project's screens and the old panel size is gone.
 TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
 {
-    auto runWizard = [&](const QString &name, bool done) {
-        QStringList seen;
-        QTimer::singleShot(0, [&, name, done] {
-            auto *wizard = window->findChild<qNewProDlgEx *>();
-            ASSERT_NE(wizard, nullptr);
-            for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
-                if (!(*it)->isHidden())
-                    seen << (*it)->text(0);
-            }
-            if (!done) {
-                wizard->on_pushButton_Cancel_clicked();
-                return;
-            }
-            fillProjectPage(*wizard, name, QStringLiteral("ULK043"), 0);
-            wizard->on_pushButton_Next_clicked();
-            wizard->on_pushButton_Next_clicked();
-            wizard->on_pushButton_Done_clicked();
-        });
-        window->createprodlg();
-        return seen;
+    auto shownEntries = [&] {
+        QStringList shown;
+        for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
+            if (!(*it)->isHidden())
+                shown << (*it)->text(0);
+        }
+        return shown;
     };
-    runWizard(QStringLiteral("Old"), true);
+    auto done = [](const QString &name) {
+        return [name](qNewProDlgEx &wizard) { finishWizard(wizard, name, QStringLiteral("ULK043"), 0); };
+    };
+    ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Old"))));
     ASSERT_EQ(window->scenes.size(), 1);
     const QString oldEntry = window->screen_tree_items[0]->text(0);
     ASSERT_TRUE(window->createsavedlg());
@@ -729,13 +738,13 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     new QTreeWidgetItem(window->tree_data_logs, QStringList(QStringLiteral("OldLog")));
     new QTreeWidgetItem(window->tree_recipes, QStringList(QStringLiteral("OldRecipe")));
 
-    const QStringList during = runWizard(QString(), false);
+    QStringList during;
+    ASSERT_TRUE(runNewCommand(*window, [&](qNewProDlgEx &wizard) {
+        during = shownEntries();
+        wizard.on_pushButton_Cancel_clicked();
+    }));
     EXPECT_FALSE(during.contains(oldEntry)) << during.join(QLatin1Char(' ')).toStdString();
-    QStringList after;
-    for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
-        if (!(*it)->isHidden())
-            after << (*it)->text(0);
-    }
+    const QStringList after = shownEntries();
     for (const QString &old : {oldEntry, QStringLiteral("OldLog"), QStringLiteral("OldRecipe")})
         EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->scenes.isEmpty());
@@ -743,7 +752,7 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     EXPECT_TRUE(window->resolution_field->text().isEmpty());
 
     // A later New still makes a whole project.
-    runWizard(QStringLiteral("Next"), true);
+    ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Next"))));
     ASSERT_EQ(window->scenes.size(), 1);
     ASSERT_NE(window->screens_root, nullptr);
     EXPECT_EQ(window->screens_root->childCount(), 1);
@@ -757,22 +766,9 @@ namespace {
 // New, save, open: the project read back is the one the New command made.
 TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 {
-    // The recent-project list of the saves goes to the test's own folder.
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        ASSERT_NE(wizard, nullptr);
-        fillProjectPage(*wizard, QStringLiteral("Round"), QStringLiteral("ULK070"), 1);
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Next_clicked();
-        wizard->on_pushButton_Done_clicked();
-        driven = true;
-    });
-    window->createprodlg();
-    ASSERT_TRUE(driven);
+    ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
+        finishWizard(wizard, QStringLiteral("Round"), QStringLiteral("ULK070"), 1);
+    }));
     ASSERT_EQ(window->scenes.size(), 1);
     ASSERT_NE(window->logo_scene, nullptr);
     // The New command shows the first screen's tab and the tree copy its entry.
