@@ -64,6 +64,31 @@ void moveToStart(uint8_t *buffer, uint16_t offset, uint16_t count);
 // little-endian); an odd last byte is not moved.
 void moveWordsSwappedToStart(uint8_t *buffer, uint16_t offset, uint16_t count);
 
+// The state a bit write names: 1.0 sets, 0.0 clears. Any other value (NaN included) names
+// none, and a driver then sends nothing rather than guess.
+inline bool bitWriteState(double value, bool *on)
+{
+    if (value == 1.0 || value == 0.0) {
+        *on = value == 1.0;
+        return true;
+    }
+    return false;
+}
+
+// Whether the elements first .. first + units - 1 all lie within low .. high. The sum is taken
+// in 64 bits, so element numbers and counts straight from the request cannot overflow it.
+inline bool elementsWithin(int64_t first, int64_t units, int64_t low, int64_t high)
+{
+    return units >= 0 && first >= low && first + (units > 0 ? units - 1 : 0) <= high;
+}
+
+// A reply longer than the bytes the host keeps can never pass its check: such a read is
+// refused instead of built.
+inline bool replyFits(uint32_t length)
+{
+    return length <= TVN_REPLY_KEEP;
+}
+
 // Defines the library's only export. Put it once in the driver's source, at namespace scope.
 #define TVN_DRIVER_ENTRY(ops)                                                                  \
     extern "C" __attribute__((visibility("default"))) int DllFun(DriverBufferGetter getter)    \

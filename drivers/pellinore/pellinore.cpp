@@ -6,6 +6,11 @@
 // Replies: to a read STX, station, "FF", data characters, ETX, sum; to a write ACK, station,
 // "FF"; a refusal is NAK, station, "FF", error code. The driver keeps its unpack mode in
 // PlcRequest::linkUnpackMode.
+//
+// A request is refused (no frames) when its element lies outside what its device field can
+// name, when its count does not fit the two-character count field or its reply the bytes the
+// host keeps, and when a batch read needs more than the twenty frames the tables hold: a
+// request is either sent whole or not at all.
 #include "checksums.h"
 #include "driverdispatch.h"
 
@@ -22,12 +27,21 @@ enum {
     READ_REPLY_EXTRA = 8,   // STX, station, "FF", ETX, sum around the data
     READ_DATA_OFFSET = 5,
     BATCH_WORDS = 30,
-    BATCH_READ_MAX_WORDS = 600, // 20 addressed frames of 30 words
+    BATCH_READ_MAX_WORDS = BATCH_WORDS * TVN_MAX_ADDRESSED_FRAMES, // 600
     BATCH_WRITE_STRIDE = 4 * BATCH_WORDS + READ_FRAME_LENGTH, // 137
     // Whole batch write frames that fit the send buffer.
     BATCH_WRITE_MAX_FRAMES = TVN_SEND_BUFFER_SIZE / BATCH_WRITE_STRIDE, // 29
-    WRITE_DATA_WORDS = TVN_WRITE_DATA_SIZE / 2
+    WRITE_DATA_WORDS = TVN_WRITE_DATA_SIZE / 2,
+    MAX_COUNT_FIELD = 0xFF, // two hexadecimal characters
+    LONG_COUNTER_FIRST_ELEMENT = 1000,
+    LONG_COUNTERS = 256     // 32-bit counters 0..255 of the device field "CN"
 };
+
+// The largest numbers that device fields of four, three and six digits name: the top digit
+// may take the letters "A".."F" (10..15), the others are decimal.
+constexpr uint32_t FOUR_DIGIT_LAST = 15999;
+constexpr uint32_t THREE_DIGIT_LAST = 1599;
+constexpr uint32_t SIX_DIGIT_LAST = 1599999;
 
 enum LinkUnpackMode : uint16_t {
     UNPACK_NONE = 0,     // writes: an acknowledgement carries no data
@@ -92,6 +106,29 @@ uint32_t element(const PlcRequest &req)
     return uint32_t(req.address);
 }
 
+// The last element a request of the letter may start at: what its device field can name.
+// Contacts take the element modulo 1000 but are held to the four-digit numbers too, so that
+// no wrapped element reaches a device; the 32-bit counters end at counter 255.
+uint32_t lastElement(uint8_t letter)
+{
+    switch (letter) {
+    case 'R':
+        return SIX_DIGIT_LAST;
+    case 't':
+        return THREE_DIGIT_LAST;
+    case 'c':
+        return LONG_COUNTER_FIRST_ELEMENT + 2 * (LONG_COUNTERS - 1) + 1;
+    default:
+        return FOUR_DIGIT_LAST;
+    }
+}
+
+// Whether elements first .. first + units - 1 of the letter can all be named.
+bool elementsNamed(uint8_t letter, int64_t first, int64_t units)
+{
+    return elementsWithin(first, units, 0, lastElement(letter));
+}
+
 // Counters from element 1000 on are the 32-bit counters, two elements each.
 bool isLongCounter(const PlcRequest &req)
 {
@@ -103,18 +140,24 @@ uint32_t longCounterNumber(const PlcRequest &req)
     return (element(req) - 1000) / 2;
 }
 
-// One read frame at offset 0: "WR"/"BR" with a five-character device.
+// One read frame at offset 0: "WR"/"BR" with a five-character device. A count that the
+// field cannot carry, or a reply longer than the host keeps, builds nothing.
 void buildSimpleRead(DriverCall &call, const char *command, const Device &device,
-                     uint8_t countField, uint16_t dataChars, uint16_t mode)
+                     uint32_t countField, uint32_t dataChars, uint16_t mode)
 {
     PlcRequest &req = *call.request;
+    if (countField > MAX_COUNT_FIELD || !replyFits(dataChars + READ_REPLY_EXTRA)) {
+        refuse(req);
+        return;
+    }
     uint8_t *f = call.sendBuffer;
     uint16_t n = putHeader(f, req.station, command);
     putDevice(f + n, device);
     n += 5;
-    putHexByte(f + n, countField);
+    putHexByte(f + n, uint8_t(countField));
     n = finishFrame(f, uint16_t(n + 2));
-    setFrame(req, 0, 0, n, uint16_t(dataChars + READ_REPLY_EXTRA), READ_DATA_OFFSET, dataChars);
+    setFrame(req, 0, 0, n, uint16_t(dataChars + READ_REPLY_EXTRA), READ_DATA_OFFSET,
+             uint16_t(dataChars));
     req.frameAddress[0] = req.address;
     req.linkUnpackMode = mode;
     finishBuild(req, 1);
@@ -123,6 +166,17 @@ void buildSimpleRead(DriverCall &call, const char *command, const Device &device
 void buildRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
+    switch (req.area) {
+    case 'H': case 'M': case 'K': case 'X': case 'Y': case 'C': case 'T': case 'D': case 'N':
+    case 't': case 'c': case 'R':
+        if (!elementsNamed(req.area, req.address, 1)) {
+            refuse(req);
+            return;
+        }
+        break;
+    default:
+        return; // not a letter of this link: the tables stay as they are
+    }
     const uint32_t e = element(req);
     switch (req.area) {
     case 'H':
@@ -133,41 +187,43 @@ void buildRead(DriverCall &call)
         // Bit devices read in words of 16 points; count is in bytes.
         const char *name = req.area == 'K' ? "S" : req.area == 'H' ? "M" : req.area == 'X' ? "X"
                          : req.area == 'Y' ? "Y" : "M";
-        const uint16_t words = uint16_t((req.count + 1) / 2);
-        buildSimpleRead(call, "WR", {name, e}, uint8_t(words), uint16_t(4 * words),
-                        UNPACK_BIT_WORDS);
+        const uint32_t words = (uint32_t(req.count) + 1) / 2;
+        buildSimpleRead(call, "WR", {name, e}, words, 4 * words, UNPACK_BIT_WORDS);
         break;
     }
     case 'C':
     case 'T': {
-        const uint16_t bits = uint16_t(8 * req.count);
-        buildSimpleRead(call, "BR", {req.area == 'C' ? "CS" : "TS", e % 1000}, uint8_t(bits), bits,
+        const uint32_t bits = 8 * uint32_t(req.count);
+        buildSimpleRead(call, "BR", {req.area == 'C' ? "CS" : "TS", e % 1000}, bits, bits,
                         UNPACK_CONTACTS);
         break;
     }
     case 'D':
     case 'N':
-        buildSimpleRead(call, "WR", {"D", e}, uint8_t(req.count), uint16_t(4 * req.count),
-                        UNPACK_WORDS);
+        buildSimpleRead(call, "WR", {"D", e}, req.count, 4 * uint32_t(req.count), UNPACK_WORDS);
         break;
     case 't':
-        buildSimpleRead(call, "WR", {"TN", e}, uint8_t(req.count), uint16_t(4 * req.count),
-                        UNPACK_WORDS);
+        buildSimpleRead(call, "WR", {"TN", e}, req.count, 4 * uint32_t(req.count), UNPACK_WORDS);
         break;
     case 'c':
         if (isLongCounter(req)) {
             // The 32-bit counters end at 255: a read that runs past is shortened.
             const uint32_t first = longCounterNumber(req);
             uint32_t n = req.count;
-            if (first + n > 256)
-                n = first < 256 ? 256 - first : 0;
-            buildSimpleRead(call, "WR", {"CN", first}, uint8_t(n), uint16_t(8 * n), UNPACK_LONGS);
+            if (first + n > LONG_COUNTERS)
+                n = LONG_COUNTERS - first;
+            buildSimpleRead(call, "WR", {"CN", first}, n, 8 * n, UNPACK_LONGS);
         } else {
-            buildSimpleRead(call, "WR", {"CN", e}, uint8_t(req.count), uint16_t(4 * req.count),
+            buildSimpleRead(call, "WR", {"CN", e}, req.count, 4 * uint32_t(req.count),
                             UNPACK_WORDS);
         }
         break;
     case 'R': {
+        const uint32_t chars = 4 * uint32_t(req.count);
+        if (req.count > MAX_COUNT_FIELD || !replyFits(chars + READ_REPLY_EXTRA)) {
+            refuse(req);
+            break;
+        }
         uint8_t *f = call.sendBuffer;
         uint16_t n = putHeader(f, req.station, "QR");
         f[n] = 'R';
@@ -175,8 +231,8 @@ void buildRead(DriverCall &call)
         n += 7;
         putHexByte(f + n, uint8_t(req.count));
         n = finishFrame(f, uint16_t(n + 2));
-        const uint16_t chars = uint16_t(4 * req.count);
-        setFrame(req, 0, 0, n, uint16_t(chars + READ_REPLY_EXTRA), READ_DATA_OFFSET, chars);
+        setFrame(req, 0, 0, n, uint16_t(chars + READ_REPLY_EXTRA), READ_DATA_OFFSET,
+                 uint16_t(chars));
         req.frameAddress[0] = req.address;
         req.linkUnpackMode = UNPACK_WORDS;
         finishBuild(req, 1);
@@ -190,13 +246,18 @@ void buildRead(DriverCall &call)
 void buildBitWrite(DriverCall &call, const Device &device)
 {
     PlcRequest &req = *call.request;
+    bool on = false;
+    if (!bitWriteState(req.bitValue, &on)) {
+        refuse(req); // a value that names no state: write nothing rather than "off"
+        return;
+    }
     uint8_t *f = call.sendBuffer;
     uint16_t n = putHeader(f, req.station, "BW");
     putDevice(f + n, device);
     n += 5;
     f[n++] = '0';
     f[n++] = '1';
-    f[n++] = req.bitValue == 1.0 ? '1' : '0';
+    f[n++] = on ? '1' : '0';
     n = finishFrame(f, n);
     setFrame(req, 0, 0, n, WRITE_REPLY_LENGTH, 0, 0);
     req.linkUnpackMode = UNPACK_NONE;
@@ -260,6 +321,17 @@ void buildLongCounterWrite(DriverCall &call)
 void buildWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
+    switch (req.area) {
+    case 'C': case 'T': case 'H': case 'M': case 'K': case 'Y': case 'D': case 'N': case 't':
+    case 'c':
+        if (!elementsNamed(req.area, req.address, 1)) {
+            refuse(req);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     const uint32_t e = element(req);
     switch (req.area) {
     case 'C':
@@ -304,7 +376,7 @@ void buildWrite(DriverCall &call)
 void buildWriteWords(DriverCall &call)
 {
     if (call.request->area == 'D')
-        buildWordWrite(call, {"D", element(*call.request)});
+        buildWrite(call);
 }
 
 void buildReadWords(DriverCall &call)
@@ -318,10 +390,10 @@ void buildBatchRead(DriverCall &call)
     if (call.batch->batchArea != 'D')
         return;
     PlcRequest &req = *call.request;
-    uint32_t words = req.count;
-    if (words > BATCH_READ_MAX_WORDS)
-        words = BATCH_READ_MAX_WORDS;
-    if (words == 0) {
+    const uint32_t words = req.count;
+    // Twenty frames of 30 words are all the tables hold: a larger batch is refused whole,
+    // since reading part of it would pass for the complete transfer.
+    if (words == 0 || words > BATCH_READ_MAX_WORDS || !elementsNamed('D', req.address, words)) {
         refuse(req);
         return;
     }
@@ -353,7 +425,8 @@ void buildBatchWrite(DriverCall &call)
     PlcRequest &req = *call.request;
     const uint32_t words = tvnBatchCount(&b);
     const int frames = int((words + BATCH_WORDS - 1) / BATCH_WORDS);
-    if (frames == 0 || frames > BATCH_WRITE_MAX_FRAMES) {
+    if (frames == 0 || frames > BATCH_WRITE_MAX_FRAMES
+        || !elementsNamed('D', int64_t(tvnBatchAddress(&b)), words)) {
         // Past the send buffer's end there is no room for another frame: refuse the whole
         // transfer rather than write part of it.
         refuse(req);
@@ -396,6 +469,8 @@ bool checkReply(const DriverCall &call, int k, uint16_t length)
     if (req.receivedLength != length)
         return false;
     // The station as the frame that this reply answers named it.
+    if (req.frameOffset[k - 1] + 3u > TVN_SEND_BUFFER_SIZE)
+        return false;
     const uint8_t *frame = call.sendBuffer + req.frameOffset[k - 1];
     if (length >= 5 && (r[1] != frame[1] || r[2] != frame[2] || r[3] != 'F' || r[4] != 'F'))
         return false;

@@ -15,8 +15,10 @@ enum {
     BATCH_WORDS = 32,
     BATCH_WRITE_STRIDE = 4 * BATCH_WORDS + READ_FRAME_LENGTH, // 141
     BATCH_MAX_FRAMES = TVN_MAX_ADDRESSED_FRAMES,              // 20
-    BATCH_WRITE_MAX_WORDS = BATCH_WORDS * BATCH_MAX_FRAMES,   // 640
     WRITE_DATA_WORDS = TVN_WRITE_DATA_SIZE / 2,
+    MAX_FRAME_BYTES = 0xFF, // the byte count is two characters
+    // The read of a read-modify-write asks for one word: two bytes, four characters.
+    RMW_READ_REPLY_LENGTH = 4 + REPLY_EXTRA,
     // The bit write inside a word: frame 1 (the write) and where its data and sum lie.
     RMW_WRITE_OFFSET = READ_FRAME_LENGTH,
     RMW_WRITE_LENGTH = READ_FRAME_LENGTH + 4,
@@ -44,9 +46,27 @@ enum : uint16_t {
 // has its own copy of this file).
 const FxPortModel *g_model = nullptr;
 
+// Byte and bit addresses of the device memory are 16 bits wide.
+constexpr uint32_t ADDRESS_SPACE = 0x10000;
+
 uint32_t element(const PlcRequest &req)
 {
     return uint32_t(req.address);
+}
+
+// Whether the element number can name anything at all: not negative, and no larger than
+// the address space (for 'L', whose elements are bits of words, sixteen times that). Checked
+// before any address is worked out, so that the sums below stay far from wrapping.
+bool elementKnown(uint8_t letter, int32_t address)
+{
+    const int64_t last = letter == 'L' ? 16 * int64_t(ADDRESS_SPACE) - 1 : int64_t(ADDRESS_SPACE) - 1;
+    return elementsWithin(address, 1, 0, last);
+}
+
+// Whether bytes from byte address `address` on all lie inside the device memory.
+bool spanFits(uint32_t address, uint32_t bytes)
+{
+    return bytes <= MAX_FRAME_BYTES && address + bytes <= ADDRESS_SPACE;
 }
 
 void refuse(PlcRequest &req)
@@ -83,9 +103,10 @@ char memoryDigit(uint8_t letter)
     return letter == 'R' && g_model->fileRegisters ? '6' : '0';
 }
 
-// Byte address of word element e; `batch` gives the 32-bit counters two bytes per element
-// as batch transfers count them. The range of 'N' is chosen by `rangeElement`.
-uint16_t wordAddress(uint8_t letter, uint32_t e, uint32_t rangeElement, bool batch)
+// Byte address of word element e (at most ADDRESS_SPACE, so the sums cannot wrap); `batch`
+// gives the 32-bit counters two bytes per element as batch transfers count them. The range of
+// 'N' is chosen by `rangeElement`.
+uint32_t wordAddress(uint8_t letter, uint32_t e, uint32_t rangeElement, bool batch)
 {
     uint32_t a = 0;
     switch (letter) {
@@ -115,7 +136,14 @@ uint16_t wordAddress(uint8_t letter, uint32_t e, uint32_t rangeElement, bool bat
     default:
         break;
     }
-    return uint16_t(a);
+    return a;
+}
+
+// The FX3U keeps special registers from element 256 on in another block: a transfer of 'N'
+// must not run from one block into the other.
+bool crossesSpecialSplit(uint8_t letter, uint32_t first, uint32_t words)
+{
+    return letter == 'N' && g_model->highSpecialBase && first <= 255 && first + words > 256;
 }
 
 // STX "E" command digits, address, byte count; returns the length so far.
@@ -155,6 +183,10 @@ uint16_t putWrite(uint8_t *f, char memory, uint16_t address, const uint8_t *data
 void buildBitRead(DriverCall &call, const FxBitArea &area)
 {
     PlcRequest &req = *call.request;
+    if (!elementKnown(req.area, req.address)) {
+        refuse(req);
+        return;
+    }
     const uint32_t e = element(req);
     uint32_t bytes = (g_model->fx2nRules && area.letter == 'H') ? 2u * req.count : req.count;
     if (e % 16)
@@ -164,6 +196,10 @@ void buildBitRead(DriverCall &call, const FxBitArea &area)
     uint32_t first = e / 8;
     if (first % 2)
         --first;
+    if (!spanFits(area.readBase + first, bytes)) {
+        refuse(req);
+        return;
+    }
     const uint16_t n = putRead(call.sendBuffer, '0', uint16_t(area.readBase + first),
                                uint8_t(bytes));
     uint16_t dataChars = uint16_t(2 * bytes);
@@ -171,8 +207,7 @@ void buildBitRead(DriverCall &call, const FxBitArea &area)
         dataChars = uint16_t(2 * req.count);
     setFrame(req, 0, 0, n, uint16_t(2 * bytes + REPLY_EXTRA), REPLY_DATA_OFFSET, dataChars);
     req.frameAddress[0] = req.address;
-    if (!g_model->fx2nRules || area.letter == 'M')
-        req.unpackMode = UNPACK_BITS;
+    req.unpackMode = UNPACK_BITS;
     finishBuild(req, 1);
 }
 
@@ -180,16 +215,24 @@ void buildWordRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
     const uint8_t letter = req.area;
+    if (!elementKnown(letter, req.address)) {
+        refuse(req);
+        return;
+    }
     const uint32_t e = element(req);
     // 'L' counts bytes, the others words.
     const uint32_t bytes = letter == 'L' ? req.count : 2u * req.count;
-    const uint16_t n = putRead(call.sendBuffer, memoryDigit(letter), wordAddress(letter, e, e, false),
+    const uint32_t address = wordAddress(letter, e, e, false);
+    if (!spanFits(address, bytes) || crossesSpecialSplit(letter, e, bytes / 2)) {
+        refuse(req);
+        return;
+    }
+    const uint16_t n = putRead(call.sendBuffer, memoryDigit(letter), uint16_t(address),
                                uint8_t(bytes));
     setFrame(req, 0, 0, n, uint16_t(2 * bytes + REPLY_EXTRA), REPLY_DATA_OFFSET,
              uint16_t(2 * bytes));
     req.frameAddress[0] = req.address;
-    if (!g_model->fx2nRules)
-        req.unpackMode = letter == 'x' ? UNPACK_LONGS : letter == 'L' ? UNPACK_WORD_BITS : UNPACK_WORDS;
+    req.unpackMode = letter == 'x' ? UNPACK_LONGS : letter == 'L' ? UNPACK_WORD_BITS : UNPACK_WORDS;
     finishBuild(req, 1);
 }
 
@@ -213,11 +256,18 @@ void buildReadWords(DriverCall &call)
 void buildForce(DriverCall &call, const FxBitArea &area)
 {
     PlcRequest &req = *call.request;
+    bool on = false;
+    // A value that is neither 1.0 nor 0.0 names no state: force nothing.
+    if (!bitWriteState(req.bitValue, &on) || !elementKnown(req.area, req.address)
+        || area.forceBase + element(req) >= ADDRESS_SPACE) {
+        refuse(req);
+        return;
+    }
     const uint16_t bit = uint16_t(area.forceBase + element(req));
     uint8_t *f = call.sendBuffer;
     f[0] = STX;
     f[1] = 'E';
-    f[2] = req.bitValue == 1.0 ? '7' : '8';
+    f[2] = on ? '7' : '8';
     putHexByte(f + 3, uint8_t(bit));      // low byte first
     putHexByte(f + 5, uint8_t(bit >> 8));
     const uint16_t n = finishFrame(f, 7);
@@ -229,15 +279,19 @@ void buildForce(DriverCall &call, const FxBitArea &area)
 void buildWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    if (req.count > WRITE_DATA_WORDS) {
-        refuse(req); // more words than the request carries
+    if (req.count > WRITE_DATA_WORDS || !elementKnown(req.area, req.address)) {
+        refuse(req); // more words than the request carries, or no such element
         return;
     }
     const uint32_t e = element(req);
+    const uint32_t address = wordAddress(req.area, e, e, false);
+    if (!spanFits(address, 2u * req.count) || crossesSpecialSplit(req.area, e, req.count)) {
+        refuse(req);
+        return;
+    }
     // The words go out in the order the PLC keeps them: low byte first.
-    const uint16_t n = putWrite(call.sendBuffer, memoryDigit(req.area),
-                                wordAddress(req.area, e, e, false), req.writeData,
-                                uint8_t(2 * req.count));
+    const uint16_t n = putWrite(call.sendBuffer, memoryDigit(req.area), uint16_t(address),
+                                req.writeData, uint8_t(2 * req.count));
     setFrame(req, 0, 0, n, ACK_REPLY_LENGTH, 0, 0);
     req.unpackMode = UNPACK_BITS;
     finishBuild(req, 1);
@@ -248,11 +302,19 @@ void buildWordWrite(DriverCall &call)
 void buildBitInWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    const uint16_t a = wordAddress('L', element(req), 0, false);
+    bool on = false;
+    // Without a state to set there is nothing to write back; and an element outside the
+    // data registers has no word to read.
+    if (!bitWriteState(req.bitValue, &on) || !elementKnown('L', req.address)) {
+        refuse(req);
+        return;
+    }
+    const uint16_t a = uint16_t(wordAddress('L', element(req), 0, false));
     uint8_t *f = call.sendBuffer;
     const uint16_t readLength = putRead(f, '0', a, 2);
-    setFrame(req, 0, 0, readLength, uint16_t(4 * req.count + REPLY_EXTRA), REPLY_DATA_OFFSET,
-             uint16_t(4 * req.count));
+    // The read asks for one word whatever the count says, so its reply is that word.
+    setFrame(req, 0, 0, readLength, RMW_READ_REPLY_LENGTH, REPLY_DATA_OFFSET,
+             RMW_READ_REPLY_LENGTH - REPLY_EXTRA);
     static const uint8_t kZero[2] = {0, 0};
     const uint16_t writeLength = putWrite(f + RMW_WRITE_OFFSET, '0', a, kZero, 2);
     setFrame(req, 1, RMW_WRITE_OFFSET, writeLength, ACK_REPLY_LENGTH, 0, 0);
@@ -281,14 +343,37 @@ void buildWriteWords(DriverCall &call)
         refuse(*call.request); // no word form of bits inside a word
 }
 
-int framesFor(uint32_t words)
+// Words of the batch frame that starts at element `first` with `remaining` words to go: 32 at
+// most, and never across the start of the FX3U's upper block of special registers.
+uint32_t batchFrameWords(uint8_t letter, uint32_t first, uint32_t remaining)
 {
-    return int((words + BATCH_WORDS - 1) / BATCH_WORDS);
+    uint32_t m = remaining < uint32_t(BATCH_WORDS) ? remaining : uint32_t(BATCH_WORDS);
+    if (crossesSpecialSplit(letter, first, m))
+        m = 256 - first;
+    return m;
 }
 
-uint32_t wordsOfFrame(uint32_t words, int frames, int i)
+// Plans a batch of `words` words from element `start`: the frames it takes (0 when it cannot
+// be carried whole: empty, beyond the area or the address space, or more than twenty frames),
+// with each frame's first element and words.
+int planBatch(uint8_t letter, int64_t start, uint32_t words, uint32_t *firsts, uint32_t *counts)
 {
-    return i + 1 < frames ? uint32_t(BATCH_WORDS) : words - uint32_t(BATCH_WORDS * i);
+    if (words == 0 || !elementsWithin(start, words, 0, int64_t(ADDRESS_SPACE) - 1))
+        return 0;
+    int frames = 0;
+    for (uint32_t done = 0; done < words; ++frames) {
+        if (frames == BATCH_MAX_FRAMES)
+            return 0; // never part of a transfer
+        const uint32_t first = uint32_t(start) + done;
+        const uint32_t m = batchFrameWords(letter, first, words - done);
+        const uint32_t rangeElement = letter == 'N' ? first : uint32_t(start);
+        if (!spanFits(wordAddress(letter, first, rangeElement, true), 2 * m))
+            return 0;
+        firsts[frames] = first;
+        counts[frames] = m;
+        done += m;
+    }
+    return frames;
 }
 
 void buildBatchRead(DriverCall &call)
@@ -297,35 +382,29 @@ void buildBatchRead(DriverCall &call)
     if (!isWordArea(letter))
         return;
     PlcRequest &req = *call.request;
-    uint32_t words = req.count;
-    if (words > g_model->batchReadMaxWords) {
-        if (!g_model->batchReadCut) {
-            // More words than twenty frames hold: reading part of them would pass for the
-            // whole transfer.
-            refuse(req);
-            return;
-        }
-        words = g_model->batchReadMaxWords;
-    }
-    if (words == 0) {
+    uint32_t firsts[BATCH_MAX_FRAMES];
+    uint32_t counts[BATCH_MAX_FRAMES];
+    // More words than twenty frames hold are refused: reading part of them would pass for
+    // the whole transfer.
+    const int frames = planBatch(letter, req.address, req.count, firsts, counts);
+    if (frames == 0) {
         refuse(req);
         return;
     }
-    const uint32_t start = element(req);
-    const int frames = framesFor(words);
     for (int i = 0; i < frames; ++i) {
-        const uint32_t m = wordsOfFrame(words, frames, i);
-        const uint32_t first = start + uint32_t(BATCH_WORDS * i);
+        const uint32_t m = counts[i];
+        const uint32_t first = firsts[i];
         const uint16_t offset = uint16_t(READ_FRAME_LENGTH * i);
+        const uint32_t rangeElement = letter == 'N' ? first : element(req);
         const uint16_t n = putRead(call.sendBuffer + offset, memoryDigit(letter),
-                                   wordAddress(letter, first, start, true), uint8_t(2 * m));
+                                   uint16_t(wordAddress(letter, first, rangeElement, true)),
+                                   uint8_t(2 * m));
         setFrame(req, i, offset, n, uint16_t(4 * m + REPLY_EXTRA), REPLY_DATA_OFFSET,
                  uint16_t(4 * m));
         req.frameAddress[i] = int32_t(first);
         req.frameWordCount[i] = uint8_t(m);
     }
-    if (!g_model->fx2nRules)
-        req.unpackMode = UNPACK_WORDS;
+    req.unpackMode = UNPACK_WORDS;
     finishBuild(req, frames);
 }
 
@@ -336,23 +415,27 @@ void buildBatchWrite(DriverCall &call)
     if (!isWordArea(letter))
         return;
     PlcRequest &req = *call.request;
-    const uint32_t words = tvnBatchCount(&b);
-    if (words == 0 || words > BATCH_WRITE_MAX_WORDS) {
-        // Twenty frames are all a transfer may have; never write part of a larger one.
+    uint32_t firsts[BATCH_MAX_FRAMES];
+    uint32_t counts[BATCH_MAX_FRAMES];
+    // Twenty frames are all a transfer may have; never write part of a larger one.
+    const int frames = planBatch(letter, int64_t(tvnBatchAddress(&b)), tvnBatchCount(&b), firsts,
+                                 counts);
+    if (frames == 0) {
         refuse(req);
         return;
     }
-    const uint32_t start = tvnBatchAddress(&b) & 0xFFFF;
-    const int frames = framesFor(words);
+    const uint32_t start = firsts[0];
     for (int i = 0; i < frames; ++i) {
-        const uint32_t m = wordsOfFrame(words, frames, i);
+        const uint32_t m = counts[i];
+        const uint32_t first = firsts[i];
         const uint16_t offset = uint16_t(BATCH_WRITE_STRIDE * i);
+        const uint32_t rangeElement = letter == 'N' ? first : start;
         const uint16_t n = putWrite(call.sendBuffer + offset, memoryDigit(letter),
-                                    wordAddress(letter, start + uint32_t(BATCH_WORDS * i),
-                                                start, true),
-                                    b.batchData + 2 * BATCH_WORDS * i, uint8_t(2 * m));
+                                    uint16_t(wordAddress(letter, first, rangeElement, true)),
+                                    b.batchData + 2 * (first - start), uint8_t(2 * m));
         setFrame(req, i, offset, n, ACK_REPLY_LENGTH, 0, 0);
     }
+    req.unpackMode = UNPACK_BITS; // acknowledgements carry no data
     finishBuild(req, frames);
 }
 

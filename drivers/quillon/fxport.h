@@ -9,6 +9,11 @@
 // two characters per byte, ETX, sum; a write or force by ACK; a refusal by NAK.
 //
 // The two families differ in their address tables and a few rules, which FxPortModel holds.
+//
+// Byte and bit addresses are 16 bits wide: a request whose frames would name a byte beyond
+// them, or whose element lies outside its area, is refused (no frames) rather than sent to
+// whatever memory a wrapped address names. Batch transfers have twenty frames of 32 words
+// at most; a larger one is refused whole, never cut short.
 #ifndef TVN_FXPORT_H
 #define TVN_FXPORT_H
 
@@ -28,13 +33,9 @@ struct FxPortModel
     uint16_t timerValueBase;   // byte address of timer value 0 ('t')
     uint16_t highSpecialBase;  // 'N' from element 256 on; 0: one range only
     bool fileRegisters;        // 'R' in the file-register memory (command digit "6")
-    // FX2N rules: special relays ('H') read twice the bytes, bit reads unpack the host's
-    // count, and only relay reads ('M') and the bit write inside a word set unpackMode.
+    // FX2N rules: special relays ('H') read twice the bytes, and bit reads other than of
+    // relays ('M') unpack the host's count.
     bool fx2nRules;
-    // Words of the largest batch read, and whether a larger one is cut to it (true) or
-    // refused (false). Twenty frames of 32 words hold 640.
-    uint16_t batchReadMaxWords;
-    bool batchReadCut;
 };
 
 // DllFun of a programming-port driver. An operation that the link does not know is served

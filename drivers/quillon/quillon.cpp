@@ -18,9 +18,7 @@ const FxPortModel kModel = {
     0x1000, // timer values
     0x8000, // special registers from 8256
     true,   // file registers
-    false,
-    640,    // twenty frames of 32 words
-    false,  // a larger batch read is refused
+    false,  // FX3U rules
 };
 
 } // namespace

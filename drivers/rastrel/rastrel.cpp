@@ -18,9 +18,7 @@ const FxPortModel kModel = {
     0x1190, // timer values
     0,      // special registers in one range
     false,  // no file registers
-    true,
-    640,    // twenty frames of 32 words
-    true,   // a larger batch read reads the first 640
+    true,   // FX2N rules
 };
 
 } // namespace

@@ -41,6 +41,40 @@ uint16_t wordAddress(uint8_t letter, int element)
     return uint16_t(address);
 }
 
+// The last element of a letter: the one whose Modbus address (in the upper block for M, D and
+// R) is 65535; -1 for a letter outside the map.
+int64_t lastElement(uint8_t letter)
+{
+    const int64_t top = 0xFFFF;
+    switch (letter) {
+    case 'X': return top - 0x4000;
+    case 'Y': return top - 0x4800;
+    case 'M': return HIGH_BLOCK + top - 0x6000;
+    case 'H': return top - 0x5000;
+    case 'T': return top - 0x6400;
+    case 'C': return top - 0x6C00;
+    case 'D': return top - 8384;
+    case 'R': return top - 0x6800;
+    case 'N': return top - 0x7000;
+    case 'c': return top - 0x3800;
+    case 't': return top - 0x3000;
+    default: return -1;
+    }
+}
+
+// Whether elements first .. first + units - 1 of the letter exist. They are checked as
+// numbers before any address is formed, so no request field can overflow the sums. A single
+// frame (`oneBlock`) must also stay on one side of element 8000 of M, D and R: the upper
+// block does not follow on from the lower one.
+bool elementsServed(uint8_t letter, int64_t first, int64_t units, bool oneBlock)
+{
+    const int64_t last = lastElement(letter);
+    if (last < 0 || !elementsWithin(first, units, 0, last))
+        return false;
+    const bool split = letter == 'M' || letter == 'D' || letter == 'R';
+    return !oneBlock || !split || units <= 1 || (first < HIGH_BLOCK) == (first + units - 1 < HIGH_BLOCK);
+}
+
 // Words from element `first` that one frame may carry: at most 32, and never across the
 // start of the upper block of D and R, whose registers do not follow on.
 int frameWords(uint8_t letter, int first, int remaining)
@@ -54,6 +88,12 @@ int frameWords(uint8_t letter, int first, int remaining)
 void buildBitRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
+    // The frame reads whole groups of 16 coils from the group of the element.
+    if (!elementsServed(req.area, req.address < 0 ? -1 : req.address / 16 * 16, 16 * int64_t(req.count), true)
+        || !replyFits(2u * req.count + 5)) {
+        clearRequestFrames(req);
+        return;
+    }
     const int group = req.address / 16 * 16;
     const uint16_t length = putModbusRead(call.sendBuffer, req.station, 1,
                                           uint16_t(bitAddress(req.area, group)),
@@ -66,6 +106,10 @@ void buildBitRead(DriverCall &call)
 void buildWordRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
+    if (!elementsServed(req.area, req.address, req.count, true) || !replyFits(2u * req.count + 5)) {
+        clearRequestFrames(req);
+        return;
+    }
     const uint16_t length = putModbusRead(call.sendBuffer, req.station, 3,
                                           wordAddress(req.area, req.address), req.count);
     setFrame(req, 0, 0, length, uint16_t(2 * req.count + 5), 3, uint16_t(2 * req.count));
@@ -85,6 +129,10 @@ void buildBitWrite(DriverCall &call)
         clearRequestFrames(req);
         return;
     }
+    if (!elementsServed(req.area, req.address, 1, true)) {
+        clearRequestFrames(req);
+        return;
+    }
     const uint16_t length = putModbusWriteSingle(
         call.sendBuffer, req.station, 5, uint16_t(bitAddress(req.area, req.address)), high, 0);
     setFrame(req, 0, 0, length, 8, 0, 0);
@@ -95,7 +143,8 @@ void buildWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
     const int count = req.count;
-    if (count < 1 || 2 * count > TVN_WRITE_DATA_SIZE) { // writeData holds 32 words
+    if (count < 1 || 2 * count > TVN_WRITE_DATA_SIZE // writeData holds 32 words
+        || !elementsServed(req.area, req.address, count, true)) {
         clearRequestFrames(req);
         return;
     }
@@ -151,6 +200,10 @@ void buildBatchRead(DriverCall &call)
         return;
     int remaining = req.count < MODBUS_BATCH_READ_MAX_WORDS ? req.count
                                                             : MODBUS_BATCH_READ_MAX_WORDS;
+    if (!elementsServed(letter, req.address, remaining, false)) {
+        clearRequestFrames(req);
+        return;
+    }
     int element = req.address;
     int frames = 0;
     while (remaining > 0 && frames < TVN_MAX_ADDRESSED_FRAMES) {
@@ -176,6 +229,10 @@ void buildBatchWrite(DriverCall &call)
     if (!isWordLetter(letter))
         return;
     const int n = tvnBatchCount(&batch);
+    if (!elementsServed(letter, int64_t(tvnBatchAddress(&batch)), n, false)) {
+        clearRequestFrames(req);
+        return;
+    }
     const int first = int(tvnBatchAddress(&batch));
     const int maxFrames = modbusBatchWriteMaxFrames();
     // Plan first: a batch that does not fit the send buffer is refused whole, never cut.

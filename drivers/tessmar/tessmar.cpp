@@ -53,6 +53,34 @@ int wordBase(uint8_t letter)
     }
 }
 
+constexpr int64_t MODBUS_LAST_ADDRESS = 0xFFFF;
+
+// Whether elements first .. first + units - 1 of a bit letter have coils: base + element must
+// be a Modbus address. Checked before any sum is formed, so that element numbers from the
+// request, whatever they are, never overflow one.
+bool bitElementsServed(uint8_t letter, int64_t first, int64_t units)
+{
+    const int base = bitBase(letter);
+    return base >= 0 && elementsWithin(first, units, 0, MODBUS_LAST_ADDRESS - base);
+}
+
+// The same for word letters: K elements are bits of D words, N elements count from 200.
+bool wordElementsServed(uint8_t letter, int64_t first, int64_t units)
+{
+    const int base = wordBase(letter);
+    if (base < 0)
+        return false;
+    switch (letter) {
+    case 'K':
+        return elementsWithin(first, units, 0, 16 * (MODBUS_LAST_ADDRESS - base) + 15);
+    case 'N':
+        return elementsWithin(first, units, N_FIRST_ELEMENT,
+                              N_FIRST_ELEMENT + MODBUS_LAST_ADDRESS - base);
+    default:
+        return elementsWithin(first, units, 0, MODBUS_LAST_ADDRESS - base);
+    }
+}
+
 uint16_t noReplyFor(const PlcRequest &req, int value)
 {
     return req.station == 0 ? 0 : uint16_t(value);
@@ -61,6 +89,10 @@ uint16_t noReplyFor(const PlcRequest &req, int value)
 void buildBitRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
+    if (!bitElementsServed(req.area, req.address, 1) || !replyFits(req.count + 5u)) {
+        clearRequestFrames(req);
+        return;
+    }
     const uint16_t address = uint16_t(bitBase(req.area) + req.address);
     const uint16_t length =
         putModbusRead(call.sendBuffer, req.station, 1, address, uint16_t(req.count * 8));
@@ -75,6 +107,10 @@ void buildWordRead(DriverCall &call, bool readWordsOperation)
 {
     PlcRequest &req = *call.request;
     const uint8_t letter = req.area;
+    if (!wordElementsServed(letter, req.address, 1)) {
+        clearRequestFrames(req);
+        return;
+    }
     int n = req.count;
     int e = req.address;
     if (letter == 'K') {
@@ -88,6 +124,10 @@ void buildWordRead(DriverCall &call, bool readWordsOperation)
             n = n - 1; // the devices' own rule above element 232
     }
     const int bytesPerRegister = letter == 'N' ? 4 : 2;
+    if (!replyFits(uint32_t(bytesPerRegister * n + 5))) {
+        clearRequestFrames(req);
+        return;
+    }
     const uint16_t length = putModbusRead(call.sendBuffer, req.station, 3,
                                           uint16_t(wordBase(letter) + e), uint16_t(n));
     setFrame(req, 0, 0, length, noReplyFor(req, bytesPerRegister * n + 5), 3,
@@ -130,7 +170,7 @@ void buildBitWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
     uint8_t high;
-    if (!coilBytes(req.bitValue, high)) {
+    if (!coilBytes(req.bitValue, high) || !bitElementsServed(req.area, req.address, 1)) {
         clearRequestFrames(req);
         return;
     }
@@ -148,7 +188,8 @@ void buildBitInWordWrite(DriverCall &call)
     PlcRequest &req = *call.request;
     uint8_t high;
     // A broadcast cannot be read first; a bit value other than 1.0/0.0 names no change.
-    if (req.station == 0 || !coilBytes(req.bitValue, high)) {
+    if (req.station == 0 || !coilBytes(req.bitValue, high)
+        || !wordElementsServed('K', req.address, 1) || !replyFits(2u * req.count + 5)) {
         clearRequestFrames(req);
         return;
     }
@@ -168,6 +209,10 @@ void buildWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
     const uint8_t letter = req.area;
+    if (!wordElementsServed(letter, req.address, 1)) {
+        clearRequestFrames(req);
+        return;
+    }
     int len = req.count;
     int e = req.address;
     if (letter == 'K')
@@ -260,6 +305,11 @@ void buildBatchRead(DriverCall &call)
     if (n > MODBUS_BATCH_READ_MAX_WORDS)
         n = MODBUS_BATCH_READ_MAX_WORDS;
     const bool wide = letter == 'N';
+    // Every register the frames read must exist: N registers hold two words each.
+    if (!wordElementsServed(letter, req.address, wide ? (n + 1) / 2 : n)) {
+        clearRequestFrames(req);
+        return;
+    }
     const int e = wide ? req.address - N_FIRST_ELEMENT : req.address;
     const int frames = modbusBatchFrames(n);
     for (int i = 0; i < frames; ++i) {
@@ -302,6 +352,10 @@ void buildBatchWrite(DriverCall &call)
         return;
     }
     const bool wide = letter == 'N';
+    if (!wordElementsServed(letter, int64_t(tvnBatchAddress(&batch)), wide ? (n + 1) / 2 : n)) {
+        clearRequestFrames(req);
+        return;
+    }
     const int start =
         wordBase(letter) + int(tvnBatchAddress(&batch)) - (wide ? N_FIRST_ELEMENT : 0);
     for (int i = 0; i < frames; ++i) {
@@ -343,7 +397,7 @@ void unpackReply(DriverCall &call, int k)
         if (k != 1 || count < 2)
             break; // only the read reply patches the write frame
         uint16_t word = uint16_t((reply[0] << 8) | reply[1]);
-        const uint16_t mask = uint16_t(1u << (req.address % 16));
+        const uint16_t mask = uint16_t(1u << (uint32_t(req.address) % 16));
         if (req.bitValue == 1.0)
             word = uint16_t(word | mask);
         else if (req.bitValue == 0.0)

@@ -39,6 +39,10 @@ void FakePlcPeer::serve()
 
 void FakePlcPeer::reply(const PlcBytes &bytes)
 {
+    if (m_lostReplies > 0) {
+        --m_lostReplies;
+        return;
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);

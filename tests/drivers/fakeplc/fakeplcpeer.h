@@ -21,6 +21,9 @@ public:
     void stop();
     // Requests answered or refused so far (frames the PLC did not ignore).
     int requests() const { return m_requests.load(); }
+    // The next n answers are lost on the line: the PLC handles the frames, the host never
+    // hears back (a reply that never comes).
+    void loseNextReplies(int n) { m_lostReplies = n; }
 
 protected:
     // One byte from the line; called on the serving thread.
@@ -36,6 +39,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_lostReplies{0};
 };
 
 // Two upper-case hexadecimal characters, and their reverse (-1 when not hexadecimal).

@@ -41,6 +41,14 @@ FxBytes fxPortFrame(const std::string &text)
     return fxText("\x02" + text + "\x03" + hex2(sumOf(text) + 3));
 }
 
+std::vector<uint16_t> fxWords(const FxBytes &bytes)
+{
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        words.push_back(uint16_t(bytes[i] | (bytes[i + 1] << 8)));
+    return words;
+}
+
 std::string fxShow(const FxBytes &bytes)
 {
     std::string out;

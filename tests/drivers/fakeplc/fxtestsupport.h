@@ -30,6 +30,9 @@ FxBytes fxUnpacked(const Replies &replies, size_t charsPerByte)
     return all;
 }
 
+// Unpacked bytes as the little-endian words they hold.
+std::vector<uint16_t> fxWords(const FxBytes &bytes);
+
 // Printable form of a frame for failure messages.
 std::string fxShow(const FxBytes &bytes);
 

@@ -1,12 +1,15 @@
 // Both programming-port drivers against a simulated PLC of their family on a pseudo-terminal.
 #include "addressmap_table.h"
 #include "driverhost.h"
+#include "fxbatchread.h"
 #include "fxportplc.h"
 #include "fxtestsupport.h"
 #include "ptypair.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -170,6 +173,99 @@ TEST_P(FxPortPeer, LongCounterBatchWrite)
     EXPECT_EQ(plc.word("CV32", 200), 0x00020001u);
     EXPECT_EQ(plc.word("CV32", 216), 0x00220021u);
     EXPECT_EQ(plc.word("CV32", 217), 0xDEADBEEFu);
+}
+
+// A batch read is carried whole or refused before anything is sent: twenty frames of 32
+// words hold 640, and a larger batch must not pass for complete with part of its words.
+TEST_P(FxPortPeer, BatchReadsArriveWholeOrAreRefused)
+{
+    for (int i = 0; i < 2000; ++i)
+        plc.setWord("D", 1000 + i, uint16_t(0x3000 + i));
+    const auto expected = [](int i) { return uint16_t(0x3000 + i); };
+    for (uint16_t count : {1, 601, 640})
+        expectBatchReadWholeOrRefused(host, line, plc, 1000, count, true, expected);
+    for (uint16_t count : {641, 2000})
+        expectBatchReadWholeOrRefused(host, line, plc, 1000, count, false, expected);
+}
+
+// The answer to the read of a bit write inside a word is lost, so that request never ends
+// its read-modify-write. The next batch read must go out exactly as built: its first good
+// reply may not patch a word into its second and third frames.
+TEST_P(FxPortPeer, UnansweredBitInWordWriteLeavesTheNextBatchAlone)
+{
+    plc.setWord("D", 2, 0x00F0);
+    plc.loseNextReplies(1);
+    const CycleResult lost = writeBit('L', 35, true);
+    ASSERT_TRUE(lost.timedOut);
+    EXPECT_EQ(lost.framesSent.size(), 1u) << "the write waits for the read";
+    EXPECT_EQ(plc.word("D", 2), 0x00F0u);
+
+    for (int i = 0; i < 70; ++i)
+        plc.setWord("D", 100 + i, uint16_t(0x5100 + i));
+    DriverHost::prepareBatch('D', 1, 100, {});
+    host.prepare('D', 1, 100, 70, REQ_BATCH_READ);
+    const CycleResult r = host.runCycle(line, 500);
+    ASSERT_EQ(r.framesSent.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "E00%04X%02X", 0x4000 + 2 * (100 + 32 * i), i < 2 ? 64 : 12);
+        EXPECT_EQ(fxShow(r.framesSent[size_t(i)]), fxShow(fxPortFrame(text))) << i;
+    }
+    ASSERT_TRUE(r.ok());
+    const std::vector<uint16_t> data = fxWords(fxUnpacked(r.replies, 2));
+    ASSERT_EQ(data.size(), 70u);
+    for (int i = 0; i < 70; ++i)
+        EXPECT_EQ(data[size_t(i)], 0x5100 + i) << i;
+    EXPECT_EQ(plc.word("D", 2), 0x00F0u);
+}
+
+// A bit write whose value is neither 1.0 nor 0.0 names no state: nothing goes out, neither a
+// force "off" nor the write-back of a word, and the frames of the request before are not sent
+// again.
+TEST_P(FxPortPeer, BitWritesWithoutAStateSendNothing)
+{
+    plc.setBit("Y", 5, true);
+    plc.setWord("D", 2, 0x0008);
+    ASSERT_TRUE(read('D', 2, 1).size() == 2u);
+    const int before = plc.requests();
+    for (double value : {0.5, 2.0, -1.0, std::nan(""), HUGE_VAL}) {
+        for (char area : {'Y', 'M', 'L'}) {
+            SCOPED_TRACE(std::string(1, area) + " " + std::to_string(value));
+            host.setBitValue(value);
+            const CycleResult r = run(area, area == 'L' ? 35 : 5, 1, REQ_WRITE);
+            EXPECT_TRUE(r.framesSent.empty());
+            EXPECT_EQ(host.frameCount(), 0);
+        }
+    }
+    EXPECT_EQ(plc.requests(), before);
+    EXPECT_TRUE(plc.bit("Y", 5));
+    EXPECT_EQ(plc.word("D", 2), 0x0008u);
+}
+
+// The FX3U keeps its special registers from SD8256 on in another block. A batch across that
+// start reads and writes each register in its own block.
+TEST_P(FxPortPeer, SpecialRegisterBatchesAcrossTheSplit)
+{
+    if (GetParam().plcFamily != FxPortPlc::FX3U)
+        GTEST_SKIP() << "the FX2N has one block of special registers";
+    std::vector<uint16_t> words(40);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = uint16_t(0x7700 + i);
+    DriverHost::prepareBatch('N', 1, 240, words);
+    host.prepare('N', 1, 0, 0, REQ_BATCH_WRITE);
+    ASSERT_TRUE(host.runCycle(line, 500).ok());
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(plc.word("SD", 8240 + i), 0x7700u + unsigned(i)) << i;
+    EXPECT_EQ(plc.word("TV", 0), 0u) << "nothing lands past the lower block";
+
+    plc.setWord("SD", 8256, 0xA256);
+    DriverHost::prepareBatch('N', 1, 240, {});
+    host.prepare('N', 1, 240, 40, REQ_BATCH_READ);
+    const CycleResult r = host.runCycle(line, 500);
+    ASSERT_TRUE(r.ok());
+    std::vector<uint16_t> expected(words);
+    expected[16] = 0xA256;
+    EXPECT_EQ(fxWords(fxUnpacked(r.replies, 2)), expected);
 }
 
 // Every register of the shared address map reaches the PLC device it names.

@@ -36,7 +36,8 @@ TEST_F(RastrelFrames, GoldenSingleFrames)
         expectGolden(row);
 }
 
-// Only relay reads and the bit write inside a word set the unpack mode.
+// Every builder sets its unpack mode, so that no mode of an earlier request (the bit write
+// inside a word above all) acts on the replies of the next one.
 TEST_F(RastrelFrames, UnpackModes)
 {
     struct Row
@@ -44,12 +45,19 @@ TEST_F(RastrelFrames, UnpackModes)
         char area;
         uint8_t operation;
         uint16_t mode;
-    } rows[] = {{'M', REQ_READ, 0}, {'X', REQ_READ, 77}, {'D', REQ_READ, 77}, {'L', REQ_READ, 77}};
+    } rows[] = {{'M', REQ_READ, 0},        {'X', REQ_READ, 0},       {'H', REQ_READ, 0},
+                {'D', REQ_READ, 1},        {'x', REQ_READ, 2},       {'L', REQ_READ, 3},
+                {'L', REQ_READ_WORDS, 3},  {'D', REQ_READ_WORDS, 1}, {'Y', REQ_WRITE, 0},
+                {'D', REQ_WRITE, 0},       {'L', REQ_WRITE, 100},    {'D', REQ_BATCH_READ, 1},
+                {'D', REQ_BATCH_WRITE, 0}};
     for (const Row &row : rows) {
+        DriverHost::prepareBatch(row.area, 1, 0, {1, 2});
         host.prepare(row.area, 1, 0, 1, row.operation);
+        host.setBitValue(1.0);
         req().unpackMode = 77;
         host.build();
-        EXPECT_EQ(req().unpackMode, row.mode) << row.area;
+        ASSERT_GT(host.frameCount(), 0) << row.area << int(row.operation);
+        EXPECT_EQ(req().unpackMode, row.mode) << row.area << int(row.operation);
     }
 }
 
@@ -103,11 +111,15 @@ TEST_F(RastrelFrames, BatchFrames)
     EXPECT_EQ(fxShow(host.frame(0)), fxShow(fxPortFrame("E00105840")));
     EXPECT_EQ(fxShow(host.frame(1)), fxShow(fxPortFrame("E00109802")));
 
-    host.prepare('D', 1, 0, 700, REQ_BATCH_READ); // reads the first 640
+    // Twenty frames hold 640 words; a larger batch is refused whole, never cut to 640.
+    host.prepare('D', 1, 0, 640, REQ_BATCH_READ);
     DriverHost::prepareBatch('D', 1, 0, {});
     host.build();
     ASSERT_EQ(host.frameCount(), 20);
     EXPECT_EQ(req().frameWordCount[19], 32);
+    host.prepare('D', 1, 0, 700, REQ_BATCH_READ);
+    host.build();
+    EXPECT_EQ(host.frameCount(), 0);
 
     // The last frame of a 32-bit counter batch carries its own words, no more.
     std::vector<uint16_t> words(34);

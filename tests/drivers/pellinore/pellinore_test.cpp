@@ -1,11 +1,13 @@
 #include "addressmap_table.h"
 #include "driverhost.h"
+#include "fxbatchread.h"
 #include "fxlinkstation.h"
 #include "fxtestsupport.h"
 #include "ptypair.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -276,10 +278,15 @@ TEST_F(PellinoreFrames, BatchReadFramesOf30Words)
     EXPECT_EQ(req().replyLength[3], 12);
     EXPECT_EQ(req().linkUnpackMode, 5);
 
-    host.prepare('D', 2, 0, 700, REQ_BATCH_READ); // reads the first 600
+    // Twenty frames hold 600 words; a larger batch is refused whole, never cut to 600.
+    host.prepare('D', 2, 0, 600, REQ_BATCH_READ);
     host.build();
     EXPECT_EQ(host.frameCount(), 20);
     EXPECT_EQ(req().frameWordCount[19], 30);
+    host.prepare('D', 2, 0, 700, REQ_BATCH_READ);
+    host.build();
+    EXPECT_EQ(host.frameCount(), 0);
+    EXPECT_EQ(req().frameLength[0], 0);
 }
 
 TEST_F(PellinoreFrames, BatchWriteStaysInsideTheSendBuffer)
@@ -449,6 +456,38 @@ TEST_F(PellinoreStation, BatchWriteThenBatchRead)
     ASSERT_EQ(data.size(), 130u);
     for (size_t i = 0; i < words.size(); ++i)
         EXPECT_EQ(data[2 * i] | (data[2 * i + 1] << 8), words[i]);
+}
+
+// A batch read is carried whole or refused before anything is sent: twenty frames of 30
+// words hold 600, and a larger batch must not pass for complete with part of its words.
+TEST_F(PellinoreStation, BatchReadsArriveWholeOrAreRefused)
+{
+    for (int i = 0; i < 2000; ++i)
+        plc.setWord("D", 1000 + i, uint16_t(0x2000 + i));
+    const auto expected = [](int i) { return uint16_t(0x2000 + i); };
+    for (uint16_t count : {1, 599, 600})
+        expectBatchReadWholeOrRefused(host, line, plc, 1000, count, true, expected);
+    for (uint16_t count : {601, 2000})
+        expectBatchReadWholeOrRefused(host, line, plc, 1000, count, false, expected);
+}
+
+// A bit write whose value is neither 1.0 nor 0.0 names no state: no "BW" goes out (it used
+// to write "0", switching the point off), nor the frame of the request before.
+TEST_F(PellinoreStation, BitWritesWithoutAStateSendNothing)
+{
+    plc.setBit("M", 8, true);
+    ASSERT_TRUE(read('D', 100, 1).ok());
+    const int before = plc.requests();
+    for (double value : {0.5, 2.0, -1.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(value);
+        host.prepare('M', 1, 8, 1, REQ_WRITE);
+        host.setBitValue(value);
+        const CycleResult r = host.runCycle(line, 500);
+        EXPECT_TRUE(r.framesSent.empty());
+        EXPECT_EQ(host.frameCount(), 0);
+    }
+    EXPECT_EQ(plc.requests(), before);
+    EXPECT_TRUE(plc.bit("M", 8));
 }
 
 // Every register of the shared address map reaches the PLC device it names.
