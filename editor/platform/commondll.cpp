@@ -145,12 +145,12 @@ bool resolveCompilable(const CommonDllAddrArg &arg, const CommonDllAddrRec &rec,
     return true;
 }
 
-int64_t blockLimit(const PlcRegisterDef *reg, int maxRwLen)
+// Units of the register (bits, words or 32-bit registers) that a block of maxRwLen bytes
+// holds.
+int64_t blockLimit(const PlcRegisterDef &reg, int maxRwLen)
 {
     const int64_t bytes = std::max(maxRwLen, 1);
-    if (!reg)
-        return std::max<int64_t>(bytes / 2, 1);
-    switch (reg->kind) {
+    switch (reg.kind) {
     case PlcRegKind::Bit:
     case PlcRegKind::BitInWord:
         return bytes * 8;
@@ -161,6 +161,40 @@ int64_t blockLimit(const PlcRegisterDef *reg, int maxRwLen)
     }
     return 1;
 }
+
+// The most units of the register that one read request of the protocol's driver carries, so
+// that no polled block is one the driver refuses (it builds no frame for a count its frame
+// cannot hold, and the panel then reads nothing and reports nothing):
+// - Modbus RTU (Tessmar, Sorvik): function 3 reads at most 125 registers, with one byte to
+//   count their data bytes (63 of the four-byte registers); function 1 at most 2000 coils,
+//   read from the start of the byte or 16-coil group of the first bit.
+// - FX computer link (Pellinore): a two-character count and a reply of at most 1024 bytes
+//   at four characters a word (eight a 32-bit counter); contacts are read eight a byte of
+//   the count.
+// - FX programming port (Quillon, Rastrel): a two-character byte count, 255 bytes; bit reads
+//   widen to whole words.
+int64_t driverReadLimit(const PlcProtocolDef &protocol, const PlcRegisterDef &reg)
+{
+    const std::string driver = protocol.driver;
+    const bool bits = reg.kind == PlcRegKind::Bit || reg.kind == PlcRegKind::BitInWord;
+    const int64_t bitLimit = 1984; // whole groups of 16 below 2000 coils and 255 bytes
+    if (driver == "Tessmar" || driver == "Sorvik")
+        return bits ? bitLimit : reg.kind == PlcRegKind::DWord ? 63 : 125;
+    if (driver == "Pellinore") {
+        if (reg.area == 'C' || reg.area == 'T')
+            return 248;
+        return bits ? bitLimit : reg.kind == PlcRegKind::DWord ? 127 : 254;
+    }
+    return bits ? bitLimit : reg.kind == PlcRegKind::DWord ? 63 : 127;
+}
+
+// One run of consecutive elements [first, end) of one register and station.
+struct ElementRun
+{
+    const UsedAddrRecord *record;
+    int64_t first;
+    int64_t end;
+};
 
 } // namespace
 
@@ -239,50 +273,87 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
 }
 
 bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrRecord> &in,
-                     std::vector<UsedAddrRecord> &out, int maxRwLen, int /*flags*/)
+                     std::vector<UsedAddrRecord> &out, int maxRwLen, int /*flags*/,
+                     std::vector<UsedAddrRecord> *refused)
 {
     // The register index is the position in the device's register list, which the serial
     // driver catalogue writes in the order of the protocol's table.
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
-    std::map<std::pair<uint16_t, uint32_t>, std::vector<UsedAddrRecord>> groups;
+    std::map<std::pair<uint16_t, uint32_t>, std::vector<const UsedAddrRecord *>> groups;
     for (const UsedAddrRecord &rec : in)
-        groups[{rec.registerIndex, rec.station}].push_back(rec);
+        groups[{rec.registerIndex, rec.station}].push_back(&rec);
+
+    bool allPlaced = !in.empty();
+    auto refuse = [&](const UsedAddrRecord &rec) {
+        allPlaced = false;
+        if (refused)
+            refused->push_back(rec);
+    };
 
     for (auto &[key, recs] : groups) {
         const PlcRegisterDef *reg = protocol && key.first < protocol->registerCount
             ? &protocol->registers[key.first] : nullptr;
-        const int64_t limit = blockLimit(reg, maxRwLen);
-        const int64_t split = reg ? reg->blockSplit : 0;
-        std::sort(recs.begin(), recs.end(),
-                  [](const UsedAddrRecord &a, const UsedAddrRecord &b) { return a.offset < b.offset; });
+        if (!reg) {
+            // A register the library cannot judge: no driver rule tells how to poll it.
+            for (const UsedAddrRecord *rec : recs)
+                refuse(*rec);
+            continue;
+        }
+        // Elements of one unit: two for the counters that the computer link numbers
+        // 1000 + 2 x counter.
+        const int64_t scale = std::max<int32_t>(reg->elementScale, 1);
+        const int64_t limit = std::min(blockLimit(*reg, maxRwLen), driverReadLimit(*protocol, *reg));
+        const int64_t low = PlcRegisterTable::elementOf(*reg, PlcRegisterTable::minOf(*reg));
+        const int64_t high = PlcRegisterTable::elementOf(*reg, PlcRegisterTable::maxOf(*reg)) + scale - 1;
+        const int64_t split = reg->blockSplit;
 
-        auto emit = [&](const UsedAddrRecord &head, int64_t start, int64_t end) {
-            // A single address longer than a block is polled in several blocks.
-            for (int64_t s = start; s < end; s += limit) {
-                UsedAddrRecord block = head;
-                block.offset = uint32_t(s);
-                block.length = uint32_t(std::min(limit, end - s));
-                out.push_back(block);
-            }
-        };
-        const UsedAddrRecord *head = nullptr;
-        int64_t start = 0, end = 0;
-        for (const UsedAddrRecord &rec : recs) {
-            const int64_t a = rec.offset;
-            const int64_t b = a + std::max<int64_t>(rec.length, 1);
-            const bool sameSide = split <= 0 || ((start < split) == (a < split));
-            if (head && sameSide && b - start <= limit) {
-                end = std::max(end, b);
+        // Every address by the elements it covers, cut where the driver changes its base: a
+        // block on both sides would be read from one base, partly from the wrong registers.
+        // An address that runs past the register's range names registers that do not exist.
+        std::vector<ElementRun> runs;
+        for (const UsedAddrRecord *rec : recs) {
+            const int64_t first = rec->offset;
+            const int64_t end = first + std::max<int64_t>(rec->length, 1) * scale;
+            if (first < low || end - 1 > high) {
+                refuse(*rec);
                 continue;
             }
-            if (head)
-                emit(*head, start, end);
-            head = &rec;
-            start = a;
-            end = b;
+            if (split > first && split < end) {
+                runs.push_back({rec, first, split});
+                runs.push_back({rec, split, end});
+            } else {
+                runs.push_back({rec, first, end});
+            }
         }
-        if (head)
-            emit(*head, start, end);
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const ElementRun &a, const ElementRun &b) { return a.first < b.first; });
+
+        auto emit = [&](const ElementRun &block) {
+            // A run longer than a block is polled in several blocks.
+            for (int64_t s = block.first; s < block.end; s += limit * scale) {
+                UsedAddrRecord polled = *block.record;
+                polled.offset = uint32_t(s);
+                const int64_t elements = std::min(limit * scale, block.end - s);
+                polled.length = uint32_t((elements + scale - 1) / scale);
+                out.push_back(polled);
+            }
+        };
+        auto upper = [&](int64_t element) { return split > 0 && element >= split; };
+        bool open = false;
+        ElementRun block{};
+        for (const ElementRun &run : runs) {
+            if (open && upper(run.first) == upper(block.first)
+                && std::max(block.end, run.end) - block.first <= limit * scale) {
+                block.end = std::max(block.end, run.end);
+                continue;
+            }
+            if (open)
+                emit(block);
+            block = run;
+            open = true;
+        }
+        if (open)
+            emit(block);
     }
-    return !out.empty();
+    return allPlaced && !out.empty();
 }

@@ -74,8 +74,15 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
                     int step, int count);
 
 // Groups the used addresses of one device into the blocks the panel polls: per register and
-// station, neighbouring addresses merged while a block stays within maxRwLen bytes.
+// station, neighbouring addresses merged while a block stays within maxRwLen bytes and within
+// what one read of the device's driver carries. Addresses are taken by the elements they
+// cover: no block spans a place where the driver changes its base (Sorvik M, D and R at 8000,
+// the FX3U special registers at 256), and a longer address is polled in several blocks.
+// An address the driver cannot read (past the end of its register, or of a register the
+// library does not know) gets no block; it is appended to `refused` when that is given.
+// True when every address got its blocks.
 bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrRecord> &in,
-                     std::vector<UsedAddrRecord> &out, int maxRwLen, int flags);
+                     std::vector<UsedAddrRecord> &out, int maxRwLen, int flags,
+                     std::vector<UsedAddrRecord> *refused = nullptr);
 
 #endif

@@ -35,6 +35,26 @@ std::string numberOf(const CommonDllAddrRec &rec)
     return std::string(rec.number, strnlen(rec.number, 32));
 }
 
+// Position of a register in its protocol's list: the register index of a used address.
+uint16_t registerIndex(const char *protocol, const char *reg)
+{
+    const PlcProtocolDef *p = PlcRegisterTable::findProtocol(protocol);
+    const PlcRegisterDef *r = p ? PlcRegisterTable::findRegister(*p, reg) : nullptr;
+    return r ? uint16_t(r - p->registers) : uint16_t(0xFFFF);
+}
+
+UsedAddrRecord usedAt(const char *protocol, const char *reg, uint32_t offset, uint32_t length)
+{
+    UsedAddrRecord r{};
+    r.protocolOrdinal = 1;
+    r.registerIndex = registerIndex(protocol, reg);
+    r.station = 1;
+    r.offset = offset;
+    r.length = length;
+    r.useCode = 8;
+    return r;
+}
+
 } // namespace
 
 // Every row of the agreement with the drivers: the area letter and element number that the
@@ -254,4 +274,82 @@ TEST(CommonDll, SortedBlocksMergeNeighboursWithinTheReadLength)
 
     out.clear();
     EXPECT_FALSE(sortOutAddrList(tessmar, {}, out, 64, 0));
+}
+
+// Blocks are made from the elements an address covers, not from where it starts: no block
+// crosses a place where the driver changes its base, none is longer than one read of the
+// driver carries, and an address the driver cannot read is refused, not polled.
+TEST(CommonDll, SortedBlocksFollowTheDriversBasesAndLimits)
+{
+    struct Address { const char *reg; uint32_t offset; uint32_t length; };
+    struct Block { uint32_t offset; uint32_t length; };
+    struct Case
+    {
+        const char *what;
+        const char *maker;
+        const char *protocol;
+        int maxRwLen;
+        std::vector<Address> addresses;
+        std::vector<Block> blocks;
+        size_t refused;
+    };
+    const Case cases[] = {
+        {"Sorvik D7995 of ten words", "SORVIK", "Sorvik_XC", 64, {{"D", 7995, 10}},
+         {{7995, 5}, {8000, 5}}, 0},
+        {"Sorvik M7990 of twenty bits", "SORVIK", "Sorvik_XC", 24, {{"M", 7990, 20}},
+         {{7990, 10}, {8000, 10}}, 0},
+        {"Sorvik R7999 of two words", "SORVIK", "Sorvik_XCM", 64, {{"R", 7999, 2}},
+         {{7999, 1}, {8000, 1}}, 0},
+        {"Sorvik neighbours on both sides stay apart", "SORVIK", "Sorvik_XC", 64,
+         {{"D", 7990, 5}, {"D", 8003, 2}, {"D", 7996, 4}}, {{7990, 10}, {8003, 2}}, 0},
+        {"Sorvik neighbours above 8000 merge", "SORVIK", "Sorvik_XC", 64,
+         {{"D", 8005, 1}, {"D", 8000, 3}}, {{8000, 6}}, 0},
+        {"FX3U SD8250 of ten words", "MITSUBISHI", "Quillon", 64, {{"SD", 250, 10}},
+         {{250, 6}, {256, 4}}, 0},
+        {"FX3U SD8255 and SD8256", "MITSUBISHI", "Quillon", 64, {{"SD", 255, 1}, {"SD", 256, 1}},
+         {{255, 1}, {256, 1}}, 0},
+        {"FX2N special registers have one block", "MITSUBISHI", "Rastrel", 64, {{"SD", 250, 6}},
+         {{250, 6}}, 0},
+        {"FX3U D7995 of ten words runs past D7999", "MITSUBISHI", "Quillon", 64,
+         {{"D", 7995, 10}, {"D", 100, 1}}, {{100, 1}}, 1},
+        {"Modbus reads at most 125 registers", "Tessmar", "Tessmar", 256, {{"D", 0, 200}},
+         {{0, 125}, {125, 75}}, 0},
+        {"Modbus reads at most 2000 coils", "Tessmar", "Tessmar", 256, {{"M", 0, 3000}},
+         {{0, 1984}, {1984, 1016}}, 0},
+        {"a damaged read length is held to the driver's", "SORVIK", "Sorvik_XC", 100000,
+         {{"D", 0, 300}}, {{0, 125}, {125, 125}, {250, 50}}, 0},
+        {"the programming port counts bytes in two characters", "MITSUBISHI", "Quillon", 256,
+         {{"D", 0, 128}}, {{0, 127}, {127, 1}}, 0},
+        {"FX2N special relays end at SM8255", "MITSUBISHI", "Rastrel", 256,
+         {{"SM", 0, 256}, {"SM", 250, 7}}, {{0, 256}}, 1},
+        {"computer-link contacts: eight a byte of a two-character count", "MITSUBISHI",
+         "Pellinore", 256, {{"T", 0, 256}}, {{0, 248}, {248, 8}}, 0},
+        {"computer-link 32-bit counters are two elements each", "MITSUBISHI", "Pellinore", 64,
+         {{"32CV", 1406, 1}, {"32CV", 1400, 3}}, {{1400, 4}}, 0},
+        {"an element beyond the unsigned range", "MITSUBISHI", "Quillon", 64,
+         {{"D", 0xFFFFFFF0u, 1}, {"D", 0, 0xFFFFFFFFu}}, {}, 2},
+        {"a register the protocol lacks", "Tessmar", "Tessmar", 64, {{"no such", 0, 1}}, {}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UsedAddrRecord> in;
+        for (const Address &a : c.addresses)
+            in.push_back(usedAt(c.protocol, a.reg, a.offset, a.length));
+        std::vector<UsedAddrRecord> out, refused;
+        const bool placed = sortOutAddrList(argOf(c.maker, c.protocol), in, out, c.maxRwLen, 0, &refused);
+        ASSERT_EQ(out.size(), c.blocks.size());
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].offset, c.blocks[i].offset) << i;
+            EXPECT_EQ(out[i].length, c.blocks[i].length) << i;
+            EXPECT_EQ(out[i].registerIndex, in[0].registerIndex) << i;
+            EXPECT_EQ(out[i].station, 1u);
+        }
+        EXPECT_EQ(refused.size(), c.refused);
+        EXPECT_EQ(placed, c.refused == 0);
+    }
+    // Without a list for the refusals the result still tells them.
+    std::vector<UsedAddrRecord> out;
+    EXPECT_FALSE(sortOutAddrList(argOf("MITSUBISHI", "Quillon"),
+                                 {usedAt("Quillon", "D", 7999, 2)}, out, 64, 0));
+    EXPECT_TRUE(out.empty());
 }
