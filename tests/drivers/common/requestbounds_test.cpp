@@ -129,13 +129,35 @@ TEST(RequestBounds, ArbitraryRecordsBuildOnlySendableFrames)
             if (::testing::Test::HasFailure())
                 return;
 
-            // A check of reply k with whatever tables the record now holds.
+            // A check of reply k with whatever tables the record now holds, half the time
+            // with a reply of the length the tables expect.
             r.frameIndex = uint8_t(random() % 101);
-            r.receivedLength = uint16_t(random() % 1100);
             if (random() % 2)
                 r.unpackMode = 100;
-            host.check(Bytes(host.replyBuffer(), host.replyBuffer() + r.receivedLength % 1024));
+            const size_t length = random() % 2 && r.frameIndex < 100
+                                      ? r.replyLength[r.frameIndex] % (TVN_REPLY_KEEP + 1)
+                                      : random() % (TVN_REPLY_KEEP + 1);
+            if (random() % 4 == 0 && r.frameIndex >= 1 && r.frameIndex < 100)
+                r.frameOffset[r.frameIndex - 1] = uint16_t(0xFFFF - random() % 8);
+            host.check(Bytes(host.replyBuffer(), host.replyBuffer() + length));
             EXPECT_LE(r.replyOk, 1) << what;
         }
+    }
+}
+
+// A reply checked against a frame whose recorded offset lies past the send buffer: the
+// check compares the reply with that frame's station, so it must fail without reading there.
+TEST(RequestBounds, ReplyToAFrameOutsideTheSendBufferFails)
+{
+    for (const char *name : kDrivers) {
+        DriverHost host(driverPath(name));
+        ASSERT_TRUE(host.loaded()) << host.loadError();
+        host.prepare('D', 1, 100, 1, REQ_READ);
+        host.build();
+        ASSERT_EQ(host.frameCount(), 1) << name;
+        PlcRequest &r = host.request();
+        r.frameOffset[0] = 0xFFFE;
+        r.frameIndex = 1;
+        EXPECT_FALSE(host.check(Bytes(r.replyLength[1], '0'))) << name;
     }
 }
