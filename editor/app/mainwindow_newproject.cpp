@@ -46,7 +46,10 @@ bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
                         MSG_ERROR);
         return false;
     }
-    QNewProjectWizard::splitPixels(it->Pixels, first, second);
+    if (!QNewProjectWizard::splitPixels(it->Pixels, first, second)) {
+        emitInformation(QNewProjectWizard::pixelsRefusal(model, it->Pixels), MSG_ERROR);
+        return false;
+    }
     const QString direction = project_info ? project_info->orientationText : QString();
     // The text the wizard's direction box held; the English interface holds its English texts.
     const QString vertical = QCoreApplication::translate("MainWindow", "垂直");

@@ -17,6 +17,7 @@
 #include "projectsysdata.h"
 #include "projectversion.h"
 #include "protocolinfo.h"
+#include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
@@ -81,6 +82,19 @@ void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, cons
     box.exec();
 }
 
+// Why a save failed once the file was open: the disk ran full, or the write failed for
+// `reason`. Either way the file on disk is as it was.
+QString saveFailureText(bool diskFull, const QString &reason)
+{
+    if (diskFull)
+        return pickText("磁盘已满，工程没有保存，磁盘上的文件保持原样",
+                        "The disk is full: the project was not saved and the file on disk is unchanged");
+    const QString text = pickText("文件写入失败，工程没有保存，磁盘上的文件保持原样",
+                                  "The file could not be written: the project was not saved and the file on disk is "
+                                  "unchanged");
+    return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
 void removeAllTabs(QTabWidget *tabs)
 {
     while (tabs && tabs->count() > 0) {
@@ -136,15 +150,29 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     parts.logo = logo_scene;
     parts.macroLibs = &macro_libs;
     parts.macroVars = &global_macro_vars;
-    TvnDataStream out(&file);
-    if (ProjectFile::write(out, parts, saveKind) == ProjectFile::WriteResult::TooManyScenes) {
-        file.cancelWriting();
-        report(QString(), u8("保存工程出错"));
-        return false;
+    // The whole project goes to memory first and then to the file in one checked write: a
+    // full disk or a file-size limit shows as a short write or a failed flush, never as a
+    // file cut off after a save that said nothing.
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        if (ProjectFile::write(out, parts, saveKind) == ProjectFile::WriteResult::TooManyScenes) {
+            file.cancelWriting();
+            report(QString(), u8("保存工程出错"));
+            return false;
+        }
+        if (out.status() != QDataStream::Ok) {
+            file.cancelWriting();
+            report(pickText("保存文件出错", "Save file error"), saveFailureText(false, QString()));
+            return false;
+        }
     }
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        qDebug() << "save file error !" << file.errorString();
-        report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
+    QString reason;
+    const ProjectFile::CommitResult written = ProjectFile::commitWhole(file, bytes, &reason);
+    if (written != ProjectFile::CommitResult::Written) {
+        qDebug() << "save file error !" << reason;
+        report(pickText("保存文件出错", "Save file error"),
+               saveFailureText(written == ProjectFile::CommitResult::DiskFull, reason));
         return false;
     }
     // Lists longer than the file keeps lose their tail: say so rather than drop it silently.
@@ -200,7 +228,7 @@ void MainWindow::on_action_save_as_triggered()
     const QString sceneName = current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]
                                   ? scenes[current_scene]->m_sName
                                   : QString();
-    setWindowTitle(QStringLiteral("Pelrin HMI--%1--%2").arg(name, sceneName));
+    setWindowTitle(projectWindowTitle(localPath(withProjectExtension(name)), sceneName));
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     SaveAsFolderSetting::store(slash < 0 ? QString() : name.left(slash));
 }
@@ -532,8 +560,10 @@ void MainWindow::createopenprodlg(QString path)
         refuse(result);
         return;
     }
+    // What the readers leave out of the file (more data transfers than a project keeps) is
+    // said in the output pane once the project is open.
     QStringList warnings;
-    result = ProjectFile::readObjects(in, version, *sys_param, *project_data);
+    result = ProjectFile::readObjects(in, version, *sys_param, *project_data, &warnings);
     if (result != ProjectFile::ReadResult::Ok) {
         file_version = ProjectVersion::kCurrent;
         refuse(result);
@@ -560,14 +590,22 @@ void MainWindow::createopenprodlg(QString path)
         }
     }
     const ModelDesc desc = catalog.descMap().value(sys_param->model.modelName);
+    // A model entry whose resolution gives no screen size can make none of the project's
+    // screens: the open stops as for a model the catalogue lacks.
+    int modelWidth = 0;
+    int modelHeight = 0;
+    if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
+        showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
+                QNewProjectWizard::pixelsRefusal(sys_param->model.modelName, desc.pixels()), pickText("确定", "OK"));
+        file_version = ProjectVersion::kCurrent;
+        return;
+    }
     ModelSetup &m = sys_param->model;
     ModelCatalog::applyModelTexts(desc, m);
     if (version < ProjectVersion::kCurrent && m.orientation == 2) {
         // Older files stored a vertical project's size unswapped.
-        const QString pixels = desc.pixels();
-        const int star = pixels.indexOf(QLatin1Char('*'));
-        m.panelWidth = pixels.mid(star + 1).toInt();
-        m.panelHeight = pixels.left(star).toInt();
+        m.panelWidth = modelHeight;
+        m.panelHeight = modelWidth;
     }
     refreshProtocolsFromCatalog();
 
@@ -624,7 +662,7 @@ void MainWindow::createopenprodlg(QString path)
     const int cut = shown.lastIndexOf(QLatin1Char('\\'));
     project_info->projectName = shown.mid(cut + 1);
     project_info->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
-    setWindowTitle(QStringLiteral("Pelrin HMI--%1--%2").arg(shown, scenes.first()->m_sName));
+    setWindowTitle(projectWindowTitle(fileName, scenes.first()->m_sName));
 
     if (language_combo) {
         language_combo->clear();
@@ -673,6 +711,16 @@ void MainWindow::createopenprodlg(QString path)
     if (toolbox_dock)
         toolbox_dock->show();
     ui->action_tool->setChecked(true);
+    // Lists the file held longer than a project keeps: said in the output pane, shown.
+    warnings += sys_param->cutListWarnings() + project_data->cutListWarnings();
+    warnings.removeDuplicates();
+    for (const QString &warning : std::as_const(warnings))
+        emitInformation(warning, MSG_NOTICE);
+    if (!warnings.isEmpty()) {
+        if (output_dock)
+            output_dock->show();
+        ui->action_41->setChecked(true);
+    }
     file_version = ProjectVersion::kCurrent;
     if (view) {
         view->horizontalScrollBar()->setValue(1);
@@ -689,7 +737,7 @@ void MainWindow::createopenprodlg(QString path)
     if (resolution_field)
         resolution_field->setText(m.pixelText);
     onFrmLanguageChange(0);
-    // Kept with "/" separators: the "\" form above is what the user sees and the record keeps.
+    // Kept with "/" separators: the "\" form above is what the creation record keeps.
     project_path = fileName;
     has_file_name = true;
     usb_kind = model_params.contains(m.modelName) ? model_params.value(m.modelName).USB : 0;

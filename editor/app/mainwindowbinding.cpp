@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "recentprojectlist.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -145,6 +146,16 @@ void MainWindowBinding::fixStartScreenAfterDelete()
 void MainWindowBinding::updateScreenTabs()
 {
     m_window->updateScreenTabs();
+}
+
+void MainWindowBinding::buildWindowTitle(QString &title, const QString &name)
+{
+    // The project file stays, the screen changes. A title that names no project file stays as
+    // it is.
+    title = m_window->windowTitle();
+    const QString path = projectPathOfTitle(title);
+    if (!path.isEmpty())
+        title = projectWindowTitle(path, name);
 }
 
 void MainWindowBinding::setMainWindowTitle(const QString &title)

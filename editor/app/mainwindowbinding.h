@@ -40,6 +40,7 @@ public:
     QTreeWidget *projectTree() override;
     void fixStartScreenAfterDelete() override;
     void updateScreenTabs() override;
+    void buildWindowTitle(QString &title, const QString &name) override;
     void setMainWindowTitle(const QString &title) override;
     void showMessage(const QString &text) override;
     SysParameter *sysParam() override;

@@ -3,6 +3,7 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -58,9 +59,32 @@ QStringList RecentProjectList::shown(const QStringList &list)
 
 QString RecentProjectList::menuText(int index, const QString &entry)
 {
-    QString text = QCoreApplication::translate("MainWindow", "&%1 %2").arg(QString::number(index + 1), entry);
-    text.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return text;
+    return QCoreApplication::translate("MainWindow", "&%1 %2").arg(QString::number(index + 1), projectPathText(entry));
+}
+
+QString projectPathText(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+namespace {
+
+const char kTitleHead[] = "Pelrin HMI--";
+
+} // namespace
+
+QString projectWindowTitle(const QString &path, const QString &screenName)
+{
+    return QLatin1String(kTitleHead) + projectPathText(path) + QStringLiteral("--") + screenName;
+}
+
+QString projectPathOfTitle(const QString &title)
+{
+    const QLatin1String head(kTitleHead);
+    const qsizetype end = title.indexOf(QLatin1String(".xdh"), head.size(), Qt::CaseInsensitive);
+    if (!title.startsWith(head) || end < 0)
+        return QString();
+    return title.mid(head.size(), end + 4 - head.size());
 }
 
 QString SaveAsFolderSetting::stored()

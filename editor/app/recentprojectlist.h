@@ -24,10 +24,21 @@ public:
     // whole entry when it is shorter) occur within ".xdh", letter case counting, at most
     // kMaxEntries of them.
     static QStringList shown(const QStringList &list);
-    // The menu text of shown position `index` (from 0): "&<index + 1> <entry>" with every "/"
-    // turned into "\".
+    // The menu text of shown position `index` (from 0): "&<index + 1> <entry>", the entry as
+    // projectPathText shows it.
     static QString menuText(int index, const QString &entry);
 };
+
+// A project file's path as the user sees it, in the menu and in the window title: in the
+// platform's own separators.
+QString projectPathText(const QString &path);
+// The main window's title while a project is open: "Pelrin HMI--<path>--<screen name>", the
+// path as projectPathText shows it. New, Open, Save As and the screen commands all title the
+// window through it.
+QString projectWindowTitle(const QString &path, const QString &screenName);
+// The path a title of projectWindowTitle shows: up to the end of its first ".xdh" (any letter
+// case); empty for a title that names no project file.
+QString projectPathOfTitle(const QString &title);
 
 // The folder that the last Save As used, kept in the settings store of organisation
 // "recentFileList" (no application name) under the key "recentFileList".

@@ -8,7 +8,10 @@
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
+#include <QFileInfo>
 #include <QIODevice>
+#include <QSaveFile>
+#include <QStorageInfo>
 
 namespace ProjectFile {
 
@@ -94,6 +97,25 @@ WriteResult write(QDataStream &out, const Parts &p, int saveKind)
     return WriteResult::Written;
 }
 
+CommitResult commitWhole(QSaveFile &file, const QByteArray &bytes, QString *reason)
+{
+    bool written = file.write(bytes) == bytes.size();
+    written = written && file.flush() && file.error() == QFileDevice::NoError;
+    written = written && file.commit();
+    if (written)
+        return CommitResult::Written;
+    if (reason)
+        *reason = file.errorString();
+    const QFileDevice::FileError error = file.error();
+    file.cancelWriting();
+    // Nothing written for want of room is a resource error; a write cut short on the way is
+    // told by the room left.
+    const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
+    if (error == QFileDevice::ResourceError || (storage.isValid() && storage.bytesAvailable() < bytes.size()))
+        return CommitResult::DiskFull;
+    return CommitResult::WriteFailed;
+}
+
 ReadResult readHeader(QDataStream &in, QString &head, qint32 &version)
 {
     // The header is 20 characters, so its text starts with the byte count 40. Anything else is
@@ -114,11 +136,11 @@ ReadResult readHeader(QDataStream &in, QString &head, qint32 &version)
     return ReadResult::Ok;
 }
 
-ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectSysData &data)
+ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectSysData &data, QStringList *warnings)
 {
     QString leading;
     in >> leading;
-    if (!ok(in) || !readSysParameter(in, sys, version) || !loadSystemData(in, &data, version))
+    if (!ok(in) || !readSysParameter(in, sys, version) || !loadSystemData(in, &data, version, warnings))
         return ReadResult::Damaged;
     return ReadResult::Ok;
 }

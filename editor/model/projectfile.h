@@ -4,10 +4,12 @@
 #include <QDataStream>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class MacroLib;
 class MacroVar;
+class QSaveFile;
 class ProjectInfo;
 class ProjectSysData;
 class SysParameter;
@@ -56,13 +58,22 @@ enum class WriteResult { Written, TooManyScenes };
 // says so; the caller throws the partial output away.
 WriteResult write(QDataStream &out, const Parts &parts, int saveKind);
 
+enum class CommitResult { Written, DiskFull, WriteFailed };
+// Puts the whole file, already written to memory, into the open save file in one checked
+// write, flushes it and checks the device before the save file replaces its target: a save
+// file of its own would take a short write for a whole one. On any failure the writing is
+// cancelled and the file on disk stays as it was; `reason` gets the device's error text.
+CommitResult commitWhole(QSaveFile &file, const QByteArray &bytes, QString *reason = nullptr);
+
 enum class ReadResult { Ok, WrongHeader, NewerVersion, Damaged, TooFewScenes, TooManyScenes };
 
 // Items 1 and 2. A file whose first four bytes cannot start the header is refused without
 // reading a text of whatever length they claim.
 ReadResult readHeader(QDataStream &in, QString &header, qint32 &version);
-// Items 3 to 5, into the given records, older layouts by the file's version.
-ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectSysData &data);
+// Items 3 to 5, into the given records, older layouts by the file's version. What the
+// readers had to leave out of what the file holds is added to `warnings`.
+ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectSysData &data,
+                       QStringList *warnings = nullptr);
 // Items 6 to 8: new scenes (owned by the caller) appended to `scenes`, and the start-logo
 // screen into `logo` when the file has one. On failure the scenes read so far are deleted.
 ReadResult readScenes(QDataStream &in, int version, const SysParameter &sys, QVector<TvnDrawScene *> &scenes,

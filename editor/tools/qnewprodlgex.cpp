@@ -8,6 +8,7 @@
 #include "qnewlinkwizard.h"
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
+#include "recentprojectlist.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewprodlgex.h"
@@ -201,6 +202,13 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         warn(this, tr("警告"), tr("请输入型号"));
         return;
     }
+    // A model whose resolution gives no screen size cannot make the project's screens.
+    int w = 0;
+    int h = 0;
+    if (!QNewProjectWizard::splitPixels(p->resolution->text(), w, h)) {
+        warn(this, tr("警告"), QNewProjectWizard::pixelsRefusal(model, p->resolution->text()));
+        return;
+    }
     const QString folder = p->newpro_label_pos->text();
     if (!folderTakesFiles(folder, name)) {
         QMessageBox::warning(this, tr("创建文件出错"), tr("请检查路径是否正确或者规范"));
@@ -224,9 +232,6 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         info.modelName = model;
         s.model.modelName = model;
         s.model.modelText6 = p->com1->text();
-        int w = 0;
-        int h = 0;
-        QNewProjectWizard::splitPixels(p->resolution->text(), w, h);
         const bool vertical = p->showmodel->currentIndex() == 1;
         s.model.panelWidth = vertical ? h : w;
         s.model.panelHeight = vertical ? w : h;
@@ -410,6 +415,6 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         s.startLogoPicture.clear();
     }
 
-    mw->setWindowTitle(projectFilePath());
+    mw->setWindowTitle(projectWindowTitle(projectFilePath(), screenName));
     accept();
 }

@@ -17,15 +17,13 @@ namespace {
 
 const char *const kSeries[] = {"EK", "QRA", "ULK"};
 
-// The screen size a model's Pixels text gives, in the horizontal direction.
+// The screen size a model's Pixels text gives, in the horizontal direction; false for a model
+// the catalogue lacks or whose text gives no size.
 bool modelSize(const QString &model, int &width, int &height)
 {
     const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
     const auto it = map.constFind(model);
-    if (it == map.constEnd())
-        return false;
-    QNewProjectWizard::splitPixels(it->Pixels, width, height);
-    return true;
+    return it != map.constEnd() && QNewProjectWizard::splitPixels(it->Pixels, width, height);
 }
 
 } // namespace
@@ -75,11 +73,30 @@ QNewProjectWizard::QNewProjectWizard(QWidget *parent)
     ui->HMImodel->setCurrentIndex(ui->HMImodel->count() - 4);
 }
 
-void QNewProjectWizard::splitPixels(const QString &text, int &first, int &second)
+bool QNewProjectWizard::splitPixels(const QString &text, int &first, int &second)
 {
-    const int star = text.indexOf(QLatin1Char('*'));
-    first = (star < 0 ? text : text.left(star)).toInt();
-    second = (star < 0 ? text : text.mid(star + 1)).toInt();
+    first = 0;
+    second = 0;
+    const QStringList parts = text.split(QLatin1Char('*'));
+    if (parts.size() != 2)
+        return false;
+    bool firstOk = false;
+    bool secondOk = false;
+    const int w = parts.at(0).toInt(&firstOk);
+    const int h = parts.at(1).toInt(&secondOk);
+    if (!firstOk || !secondOk || w <= 0 || h <= 0)
+        return false;
+    first = w;
+    second = h;
+    return true;
+}
+
+QString QNewProjectWizard::pixelsRefusal(const QString &model, const QString &pixels)
+{
+    return pickText(QString::fromUtf8("型号 %1 的分辨率“%2”不是“宽*高”的形式，得不出画面大小").arg(model, pixels),
+                    QStringLiteral("The resolution \"%1\" of the model %2 is not of the form width*height: it gives "
+                                   "no screen size")
+                        .arg(pixels, model));
 }
 
 QNewProjectWizard::~QNewProjectWizard()

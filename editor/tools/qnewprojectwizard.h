@@ -30,9 +30,13 @@ public:
     // Writes the current model and its fixed option defaults into the system parameters.
     void applyModel();
 
-    // A resolution text "width*height": the decimal numbers before and after the first "*" (0
-    // for a part that is no number); a text without "*" gives its one value for both.
-    static void splitPixels(const QString &text, int &first, int &second);
+    // A resolution text "width*height": true, with the two numbers, when it is two positive
+    // decimal numbers joined by one "*". Any other text gives no screen size (a text without
+    // "*" is no square screen): false, and 0 for both.
+    static bool splitPixels(const QString &text, int &first, int &second);
+    // Why a model whose resolution text splitPixels refuses cannot be used, in the interface
+    // language.
+    static QString pixelsRefusal(const QString &model, const QString &pixels);
 
     // The version hint of a model name in the current language, and its background colour.
     static QString versionHint(const QString &model, QColor *background);

@@ -7,11 +7,19 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mainwindowservices.h"
+#include "modelcatalog.h"
+#include "mydockwidget.h"
 #include "projectfile.h"
 #include "projectfixture.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
 #include "settingsdir.h"
+#include "smalldisk.h"
 #include "ui_mainwindow.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,11 +34,17 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -88,6 +102,11 @@ private:
             } else {
                 files->reject();
             }
+        } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            // Any other dialog (the new-project wizard) is a step the command should not have
+            // reached: it is noted and cancelled.
+            seen << QStringLiteral("dialog:") + QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
         }
     }
 
@@ -141,10 +160,23 @@ protected:
         w->project_info->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
         w->project_info->projectName = QStringLiteral("line1.xdh");
         w->scenes = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
+        // The window's own, as the New command's screens are: they go with the window.
+        for (TvnDrawScene *scene : std::as_const(w->scenes))
+            scene->setParent(w);
         w->no_project = false;
         w->project_open = true;
         w->arrangeMenus();
         w->setModified();
+    }
+    // The project of makeProject saved as <folder>/line1.xdh by the Save command: the bytes
+    // written, empty when the save failed.
+    QByteArray saveProjectIn(const QString &folder)
+    {
+        makeProject();
+        window->project_info->projectFolder = backslashed(folder) + QLatin1Char('\\');
+        ModalAnswers answers;
+        EXPECT_TRUE(window->createsavedlg()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        return readFile(folder + QStringLiteral("/line1.xdh"));
     }
     QString path(const char *name) const { return settings.path(QLatin1String(name)); }
     // A fixture file of one screen on a model the catalogue has.
@@ -200,7 +232,7 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->current_scene, 0);
     EXPECT_EQ(window->undo_stack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(backslashed(file), u("画面1")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
     EXPECT_EQ(window->project_info->projectName, QStringLiteral("line1.xdh"));
     EXPECT_EQ(window->state_combo->count(), 256);
     EXPECT_EQ(window->file_version, 114);
@@ -247,8 +279,10 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     const QByteArray before = readFile(file);
 
     window->opened_file_version = 100;
-    while (window->scenes.size() <= ProjectFile::kMaxScenes)
+    while (window->scenes.size() <= ProjectFile::kMaxScenes) {
         window->scenes.append(makeScene(0, QStringLiteral("s%1").arg(window->scenes.size()), false));
+        window->scenes.last()->setParent(window.get());
+    }
     window->setModified();
     EXPECT_FALSE(window->createsavedlg());
     EXPECT_EQ(answers.seen, QStringList({u("|保存工程出错")}));
@@ -529,7 +563,8 @@ TEST_F(ProjectCommandsTest, SaveAs)
         window->on_action_save_as_triggered();
         EXPECT_EQ(answers.seen.size(), 1);
         EXPECT_TRUE(QFile::exists(path("copy.xdh")));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(path("copy"), u("画面1")));
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(path("copy.xdh")), u("画面1")));
         EXPECT_EQ(SaveAsFolderSetting::stored(), settings.dir.path());
         EXPECT_TRUE(window->saved);
         EXPECT_EQ(RecentProjectList::stored().value(0), path("copy.xdh"));
@@ -554,7 +589,7 @@ TEST_F(ProjectCommandsTest, RecentMenuShowsFourNewestFirst)
     EXPECT_EQ(stored.first(), path("p5.xdh"));
     EXPECT_EQ(stored.last(), path("p2.xdh"));
     EXPECT_TRUE(window->ui->menu_recentFile->isEnabled());
-    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + backslashed(path("p5.xdh")));
+    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("p5.xdh")));
     EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
 
     window->addRecentProject(path("UPPER.XDH"));
@@ -596,7 +631,7 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     EXPECT_FALSE(window->tree_links->child(0)->isDisabled());
     EXPECT_TRUE(window->tree_links->child(1)->isDisabled());
 
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(backslashed(file), u("画面1")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
 
     // Closing takes the scenes' part back; the recipes go with the project.
     window->closeProject();
@@ -604,6 +639,250 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     EXPECT_TRUE(window->tree_item_list.isEmpty());
     EXPECT_TRUE(window->project_data->recipes.isEmpty());
     EXPECT_EQ(window->tree_screens->childCount(), 0);
+}
+
+// Ends a test's child process: what went wrong on its error output, and exit code 0 only when
+// nothing did.
+[[noreturn]] void exitWithFaults(const QStringList &faults)
+{
+    std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral("; ")).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(faults.isEmpty() ? 0 : 1);
+}
+
+// What the save failures below show: the title and the text, in the interface language.
+QString saveFailure(const char *chineseText, const char *englishText)
+{
+    return g_bEnglish ? QStringLiteral("Save file error|") + QLatin1String(englishText)
+                      : u("保存文件出错|") + u(chineseText);
+}
+
+const char kDiskFullChinese[] = "磁盘已满，工程没有保存，磁盘上的文件保持原样";
+const char kDiskFullEnglish[] = "The disk is full: the project was not saved and the file on disk is unchanged";
+const char kWriteFailedChinese[] = "文件写入失败，工程没有保存，磁盘上的文件保持原样";
+const char kWriteFailedEnglish[] = "The file could not be written: the project was not saved and the file on disk is unchanged";
+
+// Every command that saves before it goes on, with the save failing: Save itself, then Close,
+// New, Open and Quit, each answered OK at its save question. Each must show the failure
+// (starting with `failure`), keep the project open and modified and leave `file` with the
+// bytes `before`. Returns what went wrong.
+QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray &before, const QString &failure,
+                            const QString &other)
+{
+    QStringList faults;
+    const int sceneCount = w.scenes.size();
+    const QString prompt = g_bEnglish ? QStringLiteral("Prompt|Is Save The Current Project ?") : u("提示|是否保存当前工程？");
+    const QString closePrompt = g_bEnglish ? prompt : u("提示|是否保存当前工程");
+    struct Road {
+        const char *name;
+        QString question; // empty: the command asks nothing first
+        std::function<void()> run;
+    };
+    const Road roads[] = {
+        {"save", QString(), [&] { w.createsavedlg(); }},
+        {"close", closePrompt, [&] { w.closeProject(); }},
+        {"new", prompt, [&] { w.createprodlg(); }},
+        {"open", prompt, [&] { w.createopenprodlg(other); }},
+        {"quit", prompt, [&] {
+             QCloseEvent event;
+             QCoreApplication::sendEvent(&w, &event);
+             if (event.isAccepted())
+                 faults << QStringLiteral("quit: the window closed");
+         }},
+    };
+    for (const Road &road : roads) {
+        const QString name = QLatin1String(road.name);
+        ModalAnswers answers;
+        road.run();
+        const QStringList seen = answers.seen;
+        const int at = road.question.isEmpty() ? 0 : 1;
+        if (at == 1 && seen.value(0) != road.question)
+            faults << name + QStringLiteral(": asked ") + seen.value(0);
+        if (seen.size() != at + 1 || !seen.value(at).startsWith(failure))
+            faults << name + QStringLiteral(": showed ") + seen.join(QStringLiteral(" / "));
+        if (readFile(file) != before)
+            faults << name + QStringLiteral(": the file changed");
+        if (w.saved || !w.ui->action_save->isEnabled())
+            faults << name + QStringLiteral(": the project was marked saved");
+        if (w.no_project || w.scenes.size() != sceneCount)
+            faults << name + QStringLiteral(": the project went");
+        if (w.project_path == other)
+            faults << name + QStringLiteral(": the other project was opened");
+    }
+    // No half-written copy is left beside the file.
+    const QStringList copies =
+        QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QFileInfo(file).fileName());
+    if (copies.size() != 1)
+        faults << QStringLiteral("beside the file: ") + copies.join(QLatin1Char(' '));
+    return faults;
+}
+
+TEST_F(ProjectCommandsTest, SaveOntoAFullDiskKeepsTheOldFileAndTheProject)
+{
+    SmallDisk disk(path("disk"), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why.toStdString();
+    const QByteArray before = saveProjectIn(path("disk"));
+    ASSERT_FALSE(before.isEmpty());
+    const QString file = disk.path(QStringLiteral("line1.xdh"));
+    Fixture f;
+    const QString other = fixtureFile("other.xdh", f);
+    ASSERT_TRUE(disk.fill());
+
+    // A changed project, to be saved onto the disk that has no room left.
+    window->scenes.first()->addItemEx(new QRectItem(QRectF(0, 0, 5, 5), nullptr), 3);
+    window->setModified();
+    for (const int english : {0, 1}) {
+        g_bEnglish = english;
+        const QStringList faults = failedSaveRoads(*window, file, before, saveFailure(kDiskFullChinese, kDiskFullEnglish), other);
+        EXPECT_TRUE(faults.isEmpty()) << "english " << english << ": " << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    g_bEnglish = 0;
+}
+
+TEST_F(ProjectCommandsTest, SaveBeyondTheFileSizeLimitKeepsTheOldFileAndTheProject)
+{
+    const QByteArray before = saveProjectIn(settings.dir.path());
+    ASSERT_GT(before.size(), 600);
+    const QString file = path("line1.xdh");
+    Fixture f;
+    const QString other = fixtureFile("other.xdh", f);
+    window->setModified();
+
+    // A child process whose files may grow to half the project's size; the signal that would
+    // end it at the limit is ignored, so the write itself fails.
+    auto child = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = rlim_t(before.size() / 2);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QStringList faults;
+        for (const int english : {0, 1}) {
+            g_bEnglish = english;
+            faults += failedSaveRoads(*window, file, before, saveFailure(kWriteFailedChinese, kWriteFailedEnglish),
+                                      other);
+        }
+        // Back to no limit for the report.
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        exitWithFaults(faults);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    // The parent's file is untouched by whatever the child did.
+    EXPECT_EQ(readFile(file), before);
+}
+
+TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
+{
+    struct Case {
+        int transfers;
+        int english;
+        QString row; // empty: no row, and the output pane stays hidden
+    };
+    const Case cases[] = {
+        {20, 0, QString()},
+        {21, 0, u("数据传输共 21 项, 只保留前 20 项")},
+        {40, 1, QStringLiteral("40 data transfers: only the first 20 are kept")},
+    };
+    for (const Case &c : cases) {
+        g_bEnglish = c.english;
+        Fixture f;
+        f.data.dataTrans = QVector<DataTransProperty>(c.transfers);
+        for (int i = 0; i < c.transfers; ++i)
+            f.data.dataTrans[i].nDataLen = i + 1;
+        const QString file = fixtureFile("transfers.xdh", f);
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->no_project) << c.transfers;
+        EXPECT_EQ(window->project_data->dataTrans.size(), qMin(c.transfers, 20));
+        EXPECT_EQ(window->project_data->dataTrans.last().nDataLen, qMin(c.transfers, 20));
+        QStringList rows;
+        for (int r = 0; r < window->output_table->rowCount(); ++r)
+            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
+        EXPECT_EQ(window->output_dock->isHidden(), c.row.isEmpty()) << c.transfers;
+        EXPECT_EQ(window->ui->action_41->isChecked(), !c.row.isEmpty()) << c.transfers;
+    }
+    g_bEnglish = 0;
+}
+
+TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
+{
+    auto title = [](const QString &file, const QString &screen) {
+        return QStringLiteral("Pelrin HMI--") + QDir::toNativeSeparators(file) + QStringLiteral("--") + screen;
+    };
+    ModalAnswers answers;
+    // New, through the wizard's three pages.
+    QTimer::singleShot(0, [&] {
+        auto *wizard = window->findChild<qNewProDlgEx *>();
+        if (!wizard)
+            return;
+        Ui_QNewProjectWizard *p = wizard->m_pProjectPage->ui;
+        QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Line1"));
+        p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
+        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
+    });
+    window->createprodlg();
+    ASSERT_FALSE(window->no_project) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    const QString made = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
+    EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
+
+    // Open, after the Save command wrote it.
+    ASSERT_TRUE(window->createsavedlg());
+    window->createopenprodlg(made);
+    ASSERT_FALSE(window->no_project);
+    EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
+    // The screen commands build their titles by the same rule.
+    QString screenTitle;
+    g_mainServices->buildWindowTitle(screenTitle, u("窗口1"));
+    EXPECT_EQ(screenTitle, title(made, u("窗口1")));
+
+    // Save As, given a name without the extension: the title names the file written.
+    answers.text(path("copy"));
+    window->on_action_save_as_triggered();
+    ASSERT_TRUE(QFile::exists(path("copy.xdh")));
+    EXPECT_EQ(window->windowTitle(), title(path("copy.xdh"), u("画面1")));
+    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
+    EXPECT_EQ(window->m_recentFileActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
+    EXPECT_TRUE(answers.seen.filter(QStringLiteral("dialog:")).isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+}
+
+// A catalogue entry whose resolution is not two numbers joined by "*" gives no screen size:
+// an open of a project on that model is refused. The entry joins the process's one
+// catalogue, so the test runs in a process of its own.
+TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
+{
+    auto child = [&] {
+        writeFile(QStringLiteral("EKsquare.dat"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EKModel>\n"
+                  "  <Model name=\"EK080Q\"><Inch>8</Inch><Pixels>800</Pixels><COM1>true</COM1></Model>\n"
+                  "</EKModel>\n");
+        QStringList faults;
+        if (!ModelCatalog::instance().loadModelCatalogue(QStringLiteral("EKsquare.dat")))
+            faults << QStringLiteral("catalogue not read");
+        for (const int english : {0, 1}) {
+            g_bEnglish = english;
+            Fixture f;
+            f.sys.model.modelName = QStringLiteral("EK080Q");
+            const QString file = fixtureFile("square.xdh", f);
+            ModalAnswers answers;
+            window->createopenprodlg(file);
+            const QString expected = english
+                ? QStringLiteral("Open file failed|The resolution \"800\" of the model EK080Q is not of the form "
+                                 "width*height: it gives no screen size")
+                : u("打开文件失败|型号 EK080Q 的分辨率“800”不是“宽*高”的形式，得不出画面大小");
+            if (answers.seen != QStringList(expected))
+                faults << QStringLiteral("showed ") + answers.seen.join(QStringLiteral(" / "));
+            if (!window->no_project || !window->scenes.isEmpty())
+                faults << QStringLiteral("a project was opened");
+        }
+        exitWithFaults(faults);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -32,7 +32,9 @@ TEST(RecentProjectList, ShownEntriesAndMenuTexts)
     const QStringList stored = {"/p/a.xdh", "/p/B.XDH", "/p/c.xdh", "/p/d.txt"};
     EXPECT_EQ(RecentProjectList::shown(stored), QStringList({"/p/a.xdh", "/p/c.xdh"}));
     EXPECT_EQ(RecentProjectList::shown({"dh", "h", ".xdh"}), QStringList({"dh", "h", ".xdh"}));
-    EXPECT_EQ(RecentProjectList::menuText(0, "/home/u/a.xdh"), QStringLiteral("&1 \\home\\u\\a.xdh"));
+    // Paths in the platform's own separators; the entry's own text is not touched otherwise.
+    EXPECT_EQ(RecentProjectList::menuText(0, "/home/u/a.xdh"),
+              QStringLiteral("&1 ") + QDir::toNativeSeparators(QStringLiteral("/home/u/a.xdh")));
     EXPECT_EQ(RecentProjectList::menuText(3, "a%1.xdh"), QStringLiteral("&4 a%1.xdh"));
 }
 

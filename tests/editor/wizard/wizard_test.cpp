@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -250,7 +252,8 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->logo_scene->m_sPicturePath, picture);
     EXPECT_TRUE(window->project_open);
     EXPECT_FALSE(window->no_project);
-    EXPECT_EQ(window->windowTitle(), info.projectFolder + QStringLiteral("Line1.xdh"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--") + QDir::toNativeSeparators(info.projectFolder)
+                                         + QStringLiteral("Line1.xdh--") + screen);
 
     // The first device, as the New command builds it from these choices.
     const ProtocolInfo device = window->firstProtocolOfNewProject();
@@ -651,6 +654,84 @@ TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
     window->newLogoScene();
     EXPECT_EQ(window->scenes.size(), count);
     EXPECT_EQ(window->logo_scene, logo);
+}
+
+TEST(SplitPixels, TakesOnlyTwoPositiveNumbersJoinedByAStar)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        int first, second;
+    } cases[] = {{"800*480", true, 800, 480}, {"320*240", true, 320, 240}, {"800", false, 0, 0},
+                 {"800*", false, 0, 0},      {"*480", false, 0, 0},       {"0*480", false, 0, 0},
+                 {"800x480", false, 0, 0},   {"800*480*2", false, 0, 0},  {"-800*480", false, 0, 0},
+                 {"", false, 0, 0}};
+    for (const auto &c : cases) {
+        int first = -1;
+        int second = -1;
+        EXPECT_EQ(QNewProjectWizard::splitPixels(QString::fromLatin1(c.text), first, second), c.ok) << c.text;
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(second, c.second) << c.text;
+    }
+}
+
+// Catalogue entries whose resolution is not two numbers joined by "*" give no screen size:
+// the wizard refuses such a model at Next with a message, and the New command's screen makers
+// make no screen for it and say why. The entries join the process's one catalogue, so the
+// test runs in a process of its own.
+TEST_P(WizardTest, AModelWithoutAScreenSizeIsRefused)
+{
+    const bool inEnglish = english();
+    auto run = [&] {
+        const char *const pixels[] = {"800", "800*", "0*480", "800x480"};
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EKModel>\n";
+        for (int i = 0; i < int(std::size(pixels)); ++i)
+            xml += "  <Model name=\"EKBAD" + QByteArray::number(i) + "\"><Inch>8</Inch><Pixels>" + pixels[i]
+                + "</Pixels><COM1>true</COM1></Model>\n";
+        xml += "</EKModel>\n";
+        QFile catalogue(QStringLiteral("EKbad.dat"));
+        QStringList faults;
+        auto check = [&](bool ok, const QString &what) {
+            if (!ok)
+                faults << what;
+        };
+        check(catalogue.open(QIODevice::WriteOnly) && catalogue.write(xml) == xml.size(), QStringLiteral("written"));
+        catalogue.close();
+        check(ModelCatalog::instance().loadModelCatalogue(QStringLiteral("EKbad.dat")), QStringLiteral("read"));
+        for (int i = 0; i < int(std::size(pixels)); ++i) {
+            const QString model = QStringLiteral("EKBAD%1").arg(i);
+            const QString refusal = inEnglish
+                ? QStringLiteral("The resolution \"%1\" of the model %2 is not of the form width*height: it gives "
+                                 "no screen size")
+                      .arg(QLatin1String(pixels[i]), model)
+                : QString::fromUtf8("型号 %1 的分辨率“%2”不是“宽*高”的形式，得不出画面大小")
+                      .arg(model, QLatin1String(pixels[i]));
+            {
+                qNewProDlgEx wizard(window.get());
+                Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+                p->HMISeries->setCurrentIndex(p->HMISeries->findText(QStringLiteral("EK")));
+                p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
+                check(p->HMImodel->currentText() == model, model + QStringLiteral(" listed"));
+                QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Bad"));
+                const QStringList texts = answerBoxes([&] { wizard.on_pushButton_Next_clicked(); });
+                check(texts == QStringList(refusal), model + QStringLiteral(" at Next: ") + texts.join(QLatin1Char('/')));
+                check(wizard.m_bOnProjectPage && !wizard.m_pProjectPage->isHidden(),
+                      model + QStringLiteral(" stays on the project page"));
+            }
+            window->sys_param->model.modelName = model;
+            const int rows = window->output_table->rowCount();
+            window->newScreenScene();
+            window->newLogoScene();
+            check(window->scenes.isEmpty() && !window->logo_scene, model + QStringLiteral(" made a screen"));
+            const QTableWidgetItem *row = window->output_table->item(window->output_table->rowCount() - 1, 0);
+            check(window->output_table->rowCount() == rows + 2 && row && row->text() == refusal,
+                  model + QStringLiteral(" said nothing"));
+        }
+        std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(faults.isEmpty() ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_P(WizardTest, ScreenRenameReachesEveryJumpButOnlyOnScreensAndWindows)
