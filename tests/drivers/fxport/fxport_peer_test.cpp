@@ -243,28 +243,31 @@ TEST_P(FxPortPeer, BitWritesWithoutAStateSendNothing)
 }
 
 // The FX3U keeps its special registers from SD8256 on in another block. A batch across that
-// start reads and writes each register in its own block.
+// start reads and writes each register in its own block; the FX2N, whose registers end at
+// SD8255, in its one block up to there. Past the lower block lie the timer values.
 TEST_P(FxPortPeer, SpecialRegisterBatchesAcrossTheSplit)
 {
-    if (GetParam().plcFamily != FxPortPlc::FX3U)
-        GTEST_SKIP() << "the FX2N has one block of special registers";
-    std::vector<uint16_t> words(40);
+    const bool fx3u = GetParam().plcFamily == FxPortPlc::FX3U;
+    std::vector<uint16_t> words(fx3u ? 40 : 16);
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = uint16_t(0x7700 + i);
     DriverHost::prepareBatch('N', 1, 240, words);
     host.prepare('N', 1, 0, 0, REQ_BATCH_WRITE);
     ASSERT_TRUE(host.runCycle(line, 500).ok());
-    for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(plc.word("SD", 8240 + i), 0x7700u + unsigned(i)) << i;
-    EXPECT_EQ(plc.word("TV", 0), 0u) << "nothing lands past the lower block";
+    for (size_t i = 0; i < words.size(); ++i)
+        ASSERT_EQ(plc.word("SD", int(8240 + i)), words[i]) << i;
+    for (int t = 0; t < 24; ++t)
+        EXPECT_EQ(plc.word("TV", t), 0u) << "nothing lands past the lower block";
 
-    plc.setWord("SD", 8256, 0xA256);
+    std::vector<uint16_t> expected(words);
+    if (fx3u) {
+        plc.setWord("SD", 8256, 0xA256);
+        expected[16] = 0xA256;
+    }
     DriverHost::prepareBatch('N', 1, 240, {});
-    host.prepare('N', 1, 240, 40, REQ_BATCH_READ);
+    host.prepare('N', 1, 240, uint16_t(words.size()), REQ_BATCH_READ);
     const CycleResult r = host.runCycle(line, 500);
     ASSERT_TRUE(r.ok());
-    std::vector<uint16_t> expected(words);
-    expected[16] = 0xA256;
     EXPECT_EQ(fxWords(fxUnpacked(r.replies, 2)), expected);
 }
 
