@@ -2,6 +2,12 @@
 #
 # One GoogleTest executable per area. QT_MAIN links a main() that creates a QApplication
 # first, for tests that need widgets, fonts or pixmaps; the platform plugin is offscreen.
+#
+# Every discovered test runs with the environment below: no display and no sound device for Qt
+# and SDL, and in sanitizer builds an allocator that lets a huge allocation fail, as readers of
+# damaged input expect it to. The environment is a list, and the discovery's PROPERTIES argument
+# splits lists into separate words (only the first variable would arrive), so it is set by a
+# CTest script that runs after the discovered tests are known and names the whole list at once.
 function(tvn_add_gtest name)
     cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -14,13 +20,25 @@ function(tvn_add_gtest name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
-    set(test_env "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-    if(TVN_SANITIZE)
-        # Readers of damaged input catch a failed huge allocation; the sanitizer must let it fail.
-        list(APPEND test_env "ASAN_OPTIONS=allocator_may_return_null=1")
-    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${test_env}")
+        DISCOVERY_TIMEOUT 60)
+
+    tvn_test_environment(test_env)
+    set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${env_script}
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${test_env}]==])\n"
+        "endif()\n")
+    # Included by CTest after the discovered tests' own script, which sets <name>_TESTS.
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
+endfunction()
+
+# The environment of every test, as one CMake list in <var>.
+function(tvn_test_environment var)
+    set(env "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    if(TVN_SANITIZE)
+        list(APPEND env "ASAN_OPTIONS=allocator_may_return_null=1")
+    endif()
+    set(${var} "${env}" PARENT_SCOPE)
 endfunction()
