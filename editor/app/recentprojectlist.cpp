@@ -9,6 +9,7 @@
 namespace {
 
 const char kKey[] = "recentFileList";
+const char kTitleHead[] = "Pelrin HMI--";
 
 QSettings programSettings()
 {
@@ -66,12 +67,6 @@ QString projectPathText(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
-
-namespace {
-
-const char kTitleHead[] = "Pelrin HMI--";
-
-} // namespace
 
 QString projectWindowTitle(const QString &path, const QString &screenName)
 {

@@ -764,7 +764,7 @@ TEST_F(ProjectCommandsTest, SaveBeyondTheFileSizeLimitKeepsTheOldFileAndTheProje
             faults += failedSaveRoads(*window, file, before, saveFailure(kWriteFailedChinese, kWriteFailedEnglish),
                                       other);
         }
-        // Back to no limit for the report.
+        // The limit lifted again for the report.
         limit.rlim_cur = unlimited;
         setrlimit(RLIMIT_FSIZE, &limit);
         exitWithFaults(faults);
