@@ -23,6 +23,8 @@ struct Tcb {
     OS_EVENT *event = nullptr;
     OsLock *lock = nullptr;
     bool timedOut = false;
+    bool dying = false;  // deleted while holding the baton: it ends at its next kernel call
+    bool timedWait = false;  // sleeping until its delay or time-out ends
     int savedNesting = 0;
     INT16U id = 0;
     std::condition_variable cv;
@@ -39,6 +41,7 @@ namespace {
 
 std::mutex g_k;  // the kernel's critical section
 std::condition_variable g_stateCv;  // idle reached, shutdown, thread ends
+std::condition_variable g_startCv;  // OSStart, woken only by the shutdown
 std::condition_variable g_lockCv;   // threads that are no task waiting for an OsLock
 Tcb g_tcb[OS_MAX_TASKS];
 OS_EVENT g_events[OS_MAX_EVENTS];
@@ -46,7 +49,6 @@ int g_running = -1;
 bool g_started = false;
 bool g_shutdown = false;
 bool g_manualTick = false;
-bool g_idleWaiting = false;
 int g_lockNesting = 0;
 INT32U g_time = 0;
 INT32U g_idleTicks = 0;
@@ -57,8 +59,23 @@ INT8U g_cpuUsage = 0;
 int g_liveThreads = 0;
 void (*g_exitHook)() = nullptr;
 
-std::thread g_tickThread;
-std::atomic<bool> g_tickStop{false};
+// The tick. A tick is 2 ms of real time, counted from the clock: nothing wakes every 2 ms. The
+// ticks that have passed are counted whenever the kernel looks at the time (at every kernel call
+// of the running task, when a task blocks, when the time is read), and a task that waits for a
+// delay or a time-out sleeps until the tick at which it ends and then counts the ticks itself.
+// Every delay ends at the tick at which a periodic tick would end it.
+using Clock = std::chrono::steady_clock;
+bool g_clockRunning = false;  // ticks come from the clock (not in manual-tick mode)
+Clock::time_point g_tickStart;
+uint64_t g_ticksDone = 0;     // ticks counted since g_tickStart
+
+Clock::time_point tickTime(uint64_t tick)
+{
+    return g_tickStart + tick * std::chrono::milliseconds(OS_TICK_MS);
+}
+
+bool advanceClock();
+void handOutside();
 std::atomic<unsigned long long> g_tokenCounter{0};
 
 thread_local int t_prio = -1;
@@ -78,14 +95,19 @@ bool isLiveTask()
     return t_prio >= 0 && g_tcb[t_prio].used && g_tcb[t_prio].gen == t_gen;
 }
 
-// A task thread inside a kernel call: is it still alive, and does it hold the baton?
+// A task thread inside a kernel call: is it still alive, and does it hold the baton? A task that
+// was deleted while it held the baton ends here.
 bool callerIsRunningTask()
 {
     if (t_prio < 0)
         return false;
     if (g_shutdown || !isLiveTask())
         throw TaskKilled{};
-    return g_started && g_running == t_prio;
+    if (!g_started || g_running != t_prio)
+        return false;
+    if (g_tcb[t_prio].dying)
+        throw TaskKilled{};
+    return true;
 }
 
 int highestReady()
@@ -96,23 +118,64 @@ int highestReady()
     return -1;
 }
 
+// The idle task has no thread: while it holds the baton no task runs, and whatever readies a
+// task hands the baton straight to it, so nothing wakes just to pass it on.
 void switchTo(int prio)
 {
     g_running = prio;
-    if (prio >= 0)
+    if (prio >= 0 && prio != OS_IDLE_PRIO)
         g_tcb[prio].cv.notify_all();
-    g_stateCv.notify_all();
+    else
+        g_stateCv.notify_all();
 }
 
+// Tasks whose delays end at the same tick share one timer: only the first of them sleeps until
+// that tick, and its count of the ticks readies the others too.
+bool timerSetFor(uint64_t due)
+{
+    for (const Tcb &t : g_tcb)
+        if (t.used && t.timedWait && t.delay > 0 && g_ticksDone + t.delay == due)
+            return true;
+    return false;
+}
+
+// A task's delay ended before its tick (a post, a deletion): if it held the timer of that tick,
+// the others that wait for the same tick take it over.
+void delayCancelled(const Tcb &t)
+{
+    if (!t.timedWait || t.delay == 0)
+        return;
+    const uint64_t due = g_ticksDone + t.delay;
+    for (Tcb &other : g_tcb)
+        if (&other != &t && other.used && other.delay > 0 && g_ticksDone + other.delay == due)
+            other.cv.notify_all();
+}
+
+// A task that does not hold the baton waits here. One that waits for a delay or a time-out
+// sleeps until the tick at which it ends, then counts the ticks that have passed, which readies
+// it (and any other task whose time has come); when no task runs, the most urgent of them gets
+// the baton at once.
 void waitBaton(std::unique_lock<std::mutex> &lk)
 {
     Tcb &me = g_tcb[t_prio];
     for (;;) {
         if (g_shutdown || !me.used || me.gen != t_gen)
             throw TaskKilled{};
-        if (g_running == t_prio)
+        if (g_running == t_prio) {
+            if (me.dying)
+                throw TaskKilled{};
             return;
-        me.cv.wait(lk);
+        }
+        const uint64_t due = g_ticksDone + me.delay;
+        if (g_clockRunning && me.delay > 0 && !timerSetFor(due)) {
+            me.timedWait = true;
+            const std::cv_status woken = me.cv.wait_until(lk, tickTime(due));
+            me.timedWait = false;
+            if (woken == std::cv_status::timeout && advanceClock())
+                handOutside();
+        } else {
+            me.cv.wait(lk);
+        }
     }
 }
 
@@ -125,6 +188,8 @@ void reschedule(std::unique_lock<std::mutex> &lk)
     const bool ready = me.state == ST_READY;
     if (ready && g_lockNesting > 0)
         return;
+    if (!ready)
+        advanceClock();  // the time up to here counts as busy, not idle
     const int best = highestReady();
     if (best == t_prio)
         return;
@@ -135,39 +200,39 @@ void reschedule(std::unique_lock<std::mutex> &lk)
     g_lockNesting = me.savedNesting;
 }
 
-// Something outside the running task readied a task: the idle task takes the news at once; a
-// running task sees it at its next kernel call.
-void pokeIdle()
+// Something outside the running task (the tick, a thread that is no task) readied a task: when
+// no task runs, the readied one gets the baton at once; a running task sees it at its next
+// kernel call.
+void handOutside()
 {
-    if (g_running == OS_IDLE_PRIO)
-        g_tcb[OS_IDLE_PRIO].cv.notify_all();
+    if (!g_started || g_running != OS_IDLE_PRIO)
+        return;
+    const int best = highestReady();
+    if (best >= 0 && best != OS_IDLE_PRIO)
+        switchTo(best);
+}
+
+// Every kernel call of the running task is a switch point: a pending deletion ends the task
+// here, and a more urgent ready task goes first unless the scheduler is locked. False on a
+// thread that does not hold the baton.
+void yieldToMoreUrgent(std::unique_lock<std::mutex> &lk)
+{
+    advanceClock();
+    reschedule(lk);
+}
+
+bool checkpoint(std::unique_lock<std::mutex> &lk)
+{
+    if (!callerIsRunningTask())
+        return false;
+    yieldToMoreUrgent(lk);
+    return true;
 }
 
 void readyAfterOutsideChange(std::unique_lock<std::mutex> &lk)
 {
-    if (callerIsRunningTask())
-        reschedule(lk);
-    else
-        pokeIdle();
-}
-
-void idleTask(void *)
-{
-    std::unique_lock<std::mutex> lk(g_k);
-    for (;;) {
-        if (g_shutdown || !isLiveTask())
-            throw TaskKilled{};
-        const int best = highestReady();
-        if (best >= 0 && best != OS_IDLE_PRIO) {
-            g_idleWaiting = false;
-            switchTo(best);
-            waitBaton(lk);
-            continue;
-        }
-        g_idleWaiting = true;
-        g_stateCv.notify_all();
-        g_tcb[OS_IDLE_PRIO].cv.wait(lk);
-    }
+    if (!checkpoint(lk))
+        handOutside();
 }
 
 void statTask(void *)
@@ -186,11 +251,12 @@ void statTask(void *)
     }
 }
 
+void clearTcb(Tcb &t);
+
 void taskThread(int prio, unsigned gen, void (*task)(void *), void *arg)
 {
     t_prio = prio;
     t_gen = gen;
-    bool killed = false;
     try {
         {
             std::unique_lock<std::mutex> lk(g_k);
@@ -198,31 +264,63 @@ void taskThread(int prio, unsigned gen, void (*task)(void *), void *arg)
         }
         task(arg);
     } catch (const TaskKilled &) {
-        killed = true;
     }
     if (g_exitHook)
         g_exitHook();
     std::lock_guard<std::mutex> lk(g_k);
     Tcb &me = g_tcb[prio];
-    if (!killed && me.used && me.gen == gen) {
-        // The task's function returned: the task ends as if it had deleted itself.
-        me.used = false;
+    if (me.used && me.gen == gen) {
+        // The task's function returned, or the task was deleted while it held the baton: it
+        // kept the baton through its clean-up, and hands it on only now, so that no other task
+        // ran while this thread still did.
+        clearTcb(me);
         ++me.gen;
-        if (g_running == prio)
+        if (g_running == prio) {
+            g_lockNesting = 0;
             switchTo(highestReady());
+        }
     }
     --g_liveThreads;
     g_stateCv.notify_all();
 }
 
-void tickLoop()
+// n ticks pass: delays and time-outs count down; true when a task became ready.
+bool passTicks(uint64_t n)
 {
-    auto next = std::chrono::steady_clock::now();
-    while (!g_tickStop.load()) {
-        next += std::chrono::milliseconds(OS_TICK_MS);
-        std::this_thread::sleep_until(next);
-        OSTimeTick();
+    g_time += INT32U(n);
+    if (g_running == OS_IDLE_PRIO)
+        g_idleTicks += INT32U(n);
+    bool readied = false;
+    for (Tcb &t : g_tcb) {
+        if (!t.used || t.delay == 0)
+            continue;
+        if (t.delay > n) {
+            t.delay -= INT32U(n);
+            continue;
+        }
+        t.delay = 0;
+        if (t.state & ST_SEM) {
+            t.timedOut = true;
+            t.event = nullptr;
+        }
+        t.state &= INT8U(~(ST_DELAY | ST_SEM));
+        readied = readied || t.state == ST_READY;
     }
+    return readied;
+}
+
+// Counts the ticks that have passed in real time since they were last counted.
+bool advanceClock()
+{
+    if (!g_clockRunning)
+        return false;
+    const uint64_t now =
+        uint64_t((Clock::now() - g_tickStart) / std::chrono::milliseconds(OS_TICK_MS));
+    if (now <= g_ticksDone)
+        return false;
+    const uint64_t n = now - g_ticksDone;
+    g_ticksDone = now;
+    return passTicks(n);
 }
 
 void clearTcb(Tcb &t)
@@ -233,6 +331,8 @@ void clearTcb(Tcb &t)
     t.event = nullptr;
     t.lock = nullptr;
     t.timedOut = false;
+    t.dying = false;
+    t.timedWait = false;
     t.savedNesting = 0;
 }
 
@@ -250,7 +350,6 @@ void OSInit()
     g_running = -1;
     g_started = false;
     g_shutdown = false;
-    g_idleWaiting = false;
     g_lockNesting = 0;
     g_time = 0;
     g_idleTicks = 0;
@@ -258,8 +357,11 @@ void OSInit()
     g_statTimeBase = 0;
     g_statReady = false;
     g_cpuUsage = 0;
+    g_clockRunning = false;
+    Tcb &idle = g_tcb[OS_IDLE_PRIO];
+    idle.used = true;
+    idle.id = OS_IDLE_PRIO;
     lk.unlock();
-    OSTaskCreateExt(idleTask, nullptr, nullptr, OS_IDLE_PRIO, OS_IDLE_PRIO, nullptr, 0, nullptr, 0);
     OSTaskCreateExt(statTask, nullptr, nullptr, OS_STAT_PRIO, OS_STAT_PRIO, nullptr, 0, nullptr, 0);
 }
 
@@ -270,11 +372,12 @@ void OSStart()
         return;
     g_started = true;
     if (!g_manualTick) {
-        g_tickStop = false;
-        g_tickThread = std::thread(tickLoop);
+        g_clockRunning = true;
+        g_tickStart = Clock::now();
+        g_ticksDone = 0;
     }
     switchTo(highestReady());
-    g_stateCv.wait(lk, [] { return g_shutdown; });
+    g_startCv.wait(lk, [] { return g_shutdown; });
     g_started = false;
     g_stateCv.notify_all();
 }
@@ -314,12 +417,10 @@ INT8U OSTaskCreateExt(void (*task)(void *), void *arg, OS_STK * /*ptos*/, INT8U 
         return OS_ERR_NO_MORE_TCB;
     }
     ++g_liveThreads;
-    if (g_started) {
-        if (runningTask)
-            reschedule(lk);
-        else
-            pokeIdle();
-    }
+    if (runningTask)
+        yieldToMoreUrgent(lk);
+    else
+        handOutside();
     return OS_ERR_NONE;
 }
 
@@ -341,28 +442,33 @@ INT8U OSTaskDel(INT8U prio)
     Tcb &t = g_tcb[prio];
     if (!t.used)
         return OS_ERR_TASK_NOT_EXIST;
+    if (g_started && g_running == int(prio)) {
+        // The task holds the baton: it runs on until its next kernel call, ends there and hands
+        // the baton on only once its thread has cleaned up. A caller that is no task waits for
+        // that, so that the next task never starts while the deleted one still runs.
+        t.dying = true;
+        if (int(prio) == t_prio)
+            throw TaskKilled{};
+        const unsigned gen = t.gen;
+        g_stateCv.wait(lk, [&t, gen] { return g_shutdown || !t.used || t.gen != gen; });
+        return OS_ERR_NONE;
+    }
+    delayCancelled(t);
     clearTcb(t);
     ++t.gen;
     t.cv.notify_all();
-    if (int(prio) == t_prio) {
-        if (g_running == t_prio)
-            switchTo(highestReady());
-        throw TaskKilled{};
-    }
-    if (g_running == prio) {
-        // Only a thread that is no task can get here; the deleted task ends at its next call.
-        switchTo(highestReady());
-    }
-    if (g_started && !runningTask)
-        pokeIdle();
+    if (runningTask)
+        yieldToMoreUrgent(lk);
     return OS_ERR_NONE;
 }
 
 void OSTimeDly(INT16U ticks)
 {
-    if (ticks == 0)
-        return;
     std::unique_lock<std::mutex> lk(g_k);
+    if (ticks == 0) {
+        checkpoint(lk);
+        return;
+    }
     if (!callerIsRunningTask()) {
         const bool manual = g_manualTick;
         lk.unlock();
@@ -372,6 +478,7 @@ void OSTimeDly(INT16U ticks)
     }
     if (g_lockNesting > 0)
         return;
+    advanceClock();
     Tcb &me = g_tcb[t_prio];
     me.delay = ticks;
     me.state |= ST_DELAY;
@@ -380,39 +487,31 @@ void OSTimeDly(INT16U ticks)
 
 INT32U OSTimeGet()
 {
-    std::lock_guard<std::mutex> lk(g_k);
+    std::unique_lock<std::mutex> lk(g_k);
+    const bool readied = advanceClock();
+    if (!checkpoint(lk) && readied)
+        handOutside();
     return g_time;
 }
 
 void OSTimeSet(INT32U ticks)
 {
-    std::lock_guard<std::mutex> lk(g_k);
+    std::unique_lock<std::mutex> lk(g_k);
+    checkpoint(lk);
     g_time = ticks;
 }
 
 void OSTimeTick()
 {
     std::lock_guard<std::mutex> lk(g_k);
-    ++g_time;
-    if (g_running == OS_IDLE_PRIO)
-        ++g_idleTicks;
-    for (Tcb &t : g_tcb) {
-        if (!t.used || t.delay == 0)
-            continue;
-        if (--t.delay == 0) {
-            if (t.state & ST_SEM) {
-                t.timedOut = true;
-                t.event = nullptr;
-            }
-            t.state &= INT8U(~(ST_DELAY | ST_SEM));
-        }
-    }
-    pokeIdle();
+    if (passTicks(1))
+        handOutside();
 }
 
 OS_EVENT *OSSemCreate(INT16U count)
 {
-    std::lock_guard<std::mutex> lk(g_k);
+    std::unique_lock<std::mutex> lk(g_k);
+    checkpoint(lk);
     for (OS_EVENT &e : g_events) {
         if (!e.used) {
             e.used = true;
@@ -437,15 +536,17 @@ void OSSemPend(OS_EVENT *sem, INT16U timeout, INT8U *err)
         *err = OS_ERR_PEND_ISR;
         return;
     }
+    const bool runningTask = checkpoint(lk);
     if (sem->count > 0) {
         --sem->count;
         *err = OS_ERR_NONE;
         return;
     }
-    if (!callerIsRunningTask()) {
+    if (!runningTask) {
         *err = OS_ERR_NOT_TASK;
         return;
     }
+    advanceClock();
     Tcb &me = g_tcb[t_prio];
     me.state |= ST_SEM;
     me.event = sem;
@@ -463,6 +564,7 @@ INT8U OSSemPost(OS_EVENT *sem)
     std::unique_lock<std::mutex> lk(g_k);
     for (Tcb &t : g_tcb) {
         if (t.used && (t.state & ST_SEM) && t.event == sem) {
+            delayCancelled(t);
             t.state &= INT8U(~(ST_SEM | ST_DELAY));
             t.event = nullptr;
             t.delay = 0;
@@ -470,6 +572,7 @@ INT8U OSSemPost(OS_EVENT *sem)
             return OS_ERR_NONE;
         }
     }
+    checkpoint(lk);
     if (sem->count == 0xFFFF)
         return OS_ERR_SEM_OVF;
     ++sem->count;
@@ -478,8 +581,8 @@ INT8U OSSemPost(OS_EVENT *sem)
 
 void OSSchedLock()
 {
-    std::lock_guard<std::mutex> lk(g_k);
-    if (callerIsRunningTask() && g_lockNesting < 255)
+    std::unique_lock<std::mutex> lk(g_k);
+    if (checkpoint(lk) && g_lockNesting < 255)
         ++g_lockNesting;
 }
 
@@ -489,7 +592,7 @@ void OSSchedUnlock()
     if (!callerIsRunningTask() || g_lockNesting == 0)
         return;
     if (--g_lockNesting == 0)
-        reschedule(lk);
+        yieldToMoreUrgent(lk);
 }
 
 void OSStatInit()
@@ -569,8 +672,7 @@ bool OS_WaitIdle(int timeoutMs)
 {
     std::unique_lock<std::mutex> lk(g_k);
     return g_stateCv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [] {
-        return g_started && g_running == OS_IDLE_PRIO && g_idleWaiting &&
-               highestReady() == OS_IDLE_PRIO;
+        return g_started && g_running == OS_IDLE_PRIO && highestReady() == OS_IDLE_PRIO;
     });
 }
 
@@ -595,12 +697,11 @@ bool OS_Shutdown(int timeoutMs)
             t.cv.notify_all();
         }
         g_running = -1;
+        g_clockRunning = false;
         g_stateCv.notify_all();
+        g_startCv.notify_all();
         g_lockCv.notify_all();
     }
-    g_tickStop = true;
-    if (g_tickThread.joinable())
-        g_tickThread.join();
     std::unique_lock<std::mutex> lk(g_k);
     return g_stateCv.wait_for(lk, std::chrono::milliseconds(timeoutMs),
                               [] { return g_liveThreads == 0 && !g_started; });
@@ -625,12 +726,12 @@ void OsLock_Enter(OsLock *lock)
 {
     const unsigned long long me = threadToken();
     std::unique_lock<std::mutex> lk(g_k);
+    const bool runningTask = checkpoint(lk);  // a more urgent ready task goes first
     if (lock->owned && lock->ownerToken == me) {
         ++lock->count;
         return;
     }
-    if (callerIsRunningTask()) {
-        reschedule(lk);  // a more urgent ready task goes first
+    if (runningTask) {
         Tcb &self = g_tcb[t_prio];
         while (lock->owned) {
             self.state |= ST_LOCK;
@@ -667,10 +768,14 @@ void OsLock_Leave(OsLock *lock)
 {
     const unsigned long long me = threadToken();
     std::unique_lock<std::mutex> lk(g_k);
-    if (!lock->owned || lock->ownerToken != me)
+    if (!lock->owned || lock->ownerToken != me) {
+        checkpoint(lk);
         return;
-    if (--lock->count > 0)
+    }
+    if (--lock->count > 0) {
+        checkpoint(lk);
         return;
+    }
     releaseLocked(lock);
     readyAfterOutsideChange(lk);
 }
@@ -694,6 +799,6 @@ void OsLock_ReleaseMine(OsLock *lock)
     std::lock_guard<std::mutex> lk(g_k);
     if (lock->owned && lock->ownerToken == me) {
         releaseLocked(lock);
-        pokeIdle();
+        handOutside();
     }
 }

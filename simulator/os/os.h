@@ -2,10 +2,30 @@
 //
 // Every task is a thread of its own, but only the thread that holds the kernel's baton runs:
 // exactly one task at a time, the most urgent ready one (priority 0..63, lower is more urgent,
-// one task per priority). Switches happen inside kernel calls and at the GUI lock (OsLock):
-// creating or readying a more urgent task hands it the baton before the call returns. The tick
-// (2 ms) comes from a thread of its own, or, in manual-tick mode, from the caller of OS_TickStep,
-// which lets tests step time and see which task ran.
+// one task per priority). The idle task (63) has no thread; while it holds the baton no task
+// runs.
+//
+// What a task must do so that more urgent tasks run: the kernel cannot stop a thread in the
+// middle of its own code, so nothing pre-empts a task, not even the tick. Switches happen only in
+// kernel calls, and every kernel call of the running task is one: OSTimeDly, OSTimeGet and
+// OSTimeSet, the semaphore calls, creating and deleting tasks, locking and unlocking the
+// scheduler, and entering or leaving the GUI lock (OsLock). When a more urgent task has become
+// ready (created, posted, or woken because its delay ended), it runs before the call returns,
+// unless the scheduler is locked. A task that computes for long must therefore reach a kernel
+// call or the GUI lock now and then; until it does, every more urgent task waits, even one whose
+// delay has ended.
+//
+// Time: a tick is 2 ms of real time, and a delay of n ticks ends at the n-th tick boundary, but
+// no thread wakes on every tick: the ticks are counted from the clock whenever the kernel looks
+// at the time, and a task waiting for a delay or a time-out sleeps until its tick. In manual-tick
+// mode the ticks come only from OSTimeTick / OS_TickStep, which lets tests step time and see
+// which task ran.
+//
+// Deleting a task that waits takes effect at once. The task that holds the baton, whether it
+// deletes itself or a thread that is no task deletes it, runs on to its next kernel call and ends
+// there; its thread's exit hook still runs before the next task does. A thread that is no task
+// waits in OSTaskDel until then, so it must hold nothing that the running task waits for outside
+// the kernel.
 //
 // A task that is deleted while it waits inside a kernel call is unwound by an exception of the
 // kernel's own type: task code must not catch everything around kernel calls, and kernel calls
@@ -50,11 +70,11 @@ struct OS_EVENT;
 
 // Kernel services.
 void OSInit();
-void OSStart();  // runs the kernel on the calling thread; returns once OS_Shutdown stopped it
+void OSStart();  // runs the kernel; the calling thread sleeps until OS_Shutdown stops it
 INT8U OSTaskCreate(void (*task)(void *), void *arg, OS_STK *ptos, INT8U prio);
 INT8U OSTaskCreateExt(void (*task)(void *), void *arg, OS_STK *ptos, INT8U prio, INT16U id,
                       OS_STK *pbos, INT32U stkSize, void *pext, INT16U opt);
-INT8U OSTaskDel(INT8U prio);
+INT8U OSTaskDel(INT8U prio);  // of the running task from a thread that is no task: see above
 void OSTimeDly(INT16U ticks);
 INT32U OSTimeGet();
 void OSTimeSet(INT32U ticks);
@@ -78,7 +98,7 @@ int OS_RunningPrio();    // priority of the task holding the baton, -1 before st
 bool OS_TaskExists(INT8U prio);
 
 // Control of the simulation and of tests.
-void OS_SetManualTick(bool manual);   // before OSStart: no tick thread, ticks by OS_TickStep
+void OS_SetManualTick(bool manual);   // before OSStart: the clock counts no ticks, OS_TickStep does
 bool OS_TickStep(INT32U ticks);       // n ticks, each followed by waiting until only idle is ready
 bool OS_WaitIdle(int timeoutMs = 5000);
 bool OS_Shutdown(int timeoutMs = 2000);  // stops every task and OSStart; true when all ended

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +28,49 @@ std::vector<std::string> takeLog()
 {
     std::lock_guard<std::mutex> lk(g_logMutex);
     return g_log;
+}
+
+bool logHas(const std::string &entry)
+{
+    std::lock_guard<std::mutex> lk(g_logMutex);
+    return std::find(g_log.begin(), g_log.end(), entry) != g_log.end();
+}
+
+// Waits on a thread that is no task until a task has written the entry.
+bool waitForLog(const std::string &entry)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!logHas(entry)) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Computing without a kernel call, as task code does between calls.
+void spinFor(std::chrono::milliseconds span)
+{
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+}
+
+// The probe: how many tasks are inside their own code at once. The kernel lets one run at a time.
+std::atomic<int> g_inside{0};
+std::atomic<int> g_mostInside{0};
+
+void enterUserCode()
+{
+    const int now = ++g_inside;
+    int most = g_mostInside.load();
+    while (now > most && !g_mostInside.compare_exchange_weak(most, now)) {
+    }
+}
+
+void leaveUserCode()
+{
+    --g_inside;
 }
 
 void parkForever()
@@ -175,7 +221,8 @@ void PrintTo(const Scenario &s, std::ostream *os)
     *os << s.name;
 }
 
-class KernelFacts : public ::testing::TestWithParam<Scenario> {
+// Each test starts a fresh kernel on the manual tick and stops it again.
+class KernelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -201,6 +248,8 @@ protected:
     }
     std::thread kernel;
 };
+
+class KernelFacts : public KernelTest, public ::testing::WithParamInterface<Scenario> {};
 
 TEST_P(KernelFacts, RunsTasksInOrder)
 {
@@ -282,6 +331,235 @@ TEST_F(KernelFacts, SemaphoreCountsPostsWithoutWaiters)
     EXPECT_EQ(err, OS_ERR_NONE);
     OSSemPend(sem, 0, &err);
     EXPECT_EQ(err, OS_ERR_NOT_TASK);
+}
+
+// Nothing stops a task in its own code, not even a tick that readies a more urgent task: the
+// more urgent task runs at the first kernel call or GUI lock step the running task makes.
+struct SwitchPoint {
+    const char *name;
+    void (*before)();  // before the computing
+    void (*call)();    // the first kernel call after the tick
+    void (*after)();
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const SwitchPoint &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
+std::atomic<bool> g_release{false};
+const SwitchPoint *g_switchPoint = nullptr;
+
+void nothing() {}
+void enterTestLock() { OsLock_Enter(&g_testLock); }
+void leaveTestLock() { OsLock_Leave(&g_testLock); }
+void leaveTestLockTwice()
+{
+    OsLock_Leave(&g_testLock);
+    OsLock_Leave(&g_testLock);
+}
+void readTime() { OSTimeGet(); }
+void delayNothing() { OSTimeDly(0); }
+void postWithoutWaiter() { OSSemPost(g_sem); }
+void unlockScheduler()
+{
+    OSSchedUnlock();
+    note("20unlocked");
+}
+
+void wakesAfterOneTick(void *)
+{
+    OSTimeDly(1);
+    note("10");
+    parkForever();
+}
+
+void computesUntilReleased(void *)
+{
+    g_switchPoint->before();
+    note("20spin");
+    while (!g_release.load()) {
+    }
+    g_switchPoint->call();
+    note("20after");
+    g_switchPoint->after();
+    parkForever();
+}
+
+class SwitchPoints : public KernelTest, public ::testing::WithParamInterface<SwitchPoint> {};
+
+TEST_P(SwitchPoints, MoreUrgentTaskWaitsForTheNextKernelCall)
+{
+    g_release = false;
+    g_switchPoint = &GetParam();
+    ASSERT_EQ(OSTaskCreate(wakesAfterOneTick, nullptr, nullptr, 10), OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(computesUntilReleased, nullptr, nullptr, 20), OS_ERR_NONE);
+    kernel = std::thread(OSStart);
+    ASSERT_TRUE(waitForLog("20spin"));
+    OSTimeTick();  // task 10 is ready now, but task 20 is inside its own code
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"20spin"}));
+    g_release = true;
+    ASSERT_TRUE(OS_WaitIdle());
+    EXPECT_EQ(takeLog(), GetParam().expected);
+}
+
+const std::vector<std::string> kSwitched{"20spin", "10", "20after"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, SwitchPoints,
+    ::testing::Values(
+        SwitchPoint{"GuiLockFirstEntry", nothing, enterTestLock, leaveTestLock, kSwitched},
+        SwitchPoint{"GuiLockNestedEntry", enterTestLock, enterTestLock, leaveTestLockTwice,
+                    kSwitched},
+        SwitchPoint{"GuiLockLeave", enterTestLock, leaveTestLock, nothing, kSwitched},
+        SwitchPoint{"TimeRead", nothing, readTime, nothing, kSwitched},
+        SwitchPoint{"DelayOfZero", nothing, delayNothing, nothing, kSwitched},
+        SwitchPoint{"PostWithoutWaiter", nothing, postWithoutWaiter, nothing, kSwitched},
+        SwitchPoint{"NotUnderTheSchedulerLock",
+                    OSSchedLock,
+                    readTime,
+                    unlockScheduler,
+                    {"20spin", "20after", "10", "20unlocked"}}),
+    [](const ::testing::TestParamInfo<SwitchPoint> &info) { return std::string(info.param.name); });
+
+// Deleting the task that holds the baton: it runs on to its next kernel call and ends there, and
+// the next task starts only after its thread's clean-up. The probe counts the tasks inside their
+// own code, clean-up included.
+std::atomic<bool> g_spinDone{false};
+thread_local bool t_deleted = false;  // the thread of the task that is deleted
+
+void cleanUpProbe()
+{
+    if (!t_deleted)
+        return;
+    enterUserCode();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    leaveUserCode();
+}
+
+// The code of the task that is deleted: it computes for a while without a kernel call.
+void computeAsTheDeletedTask(std::chrono::milliseconds span)
+{
+    t_deleted = true;
+    enterUserCode();
+    note("10spin");
+    spinFor(span);
+    g_spinDone = true;
+    leaveUserCode();
+}
+
+void computesThenDelays(void *)
+{
+    computeAsTheDeletedTask(std::chrono::milliseconds(300));
+    OSTimeDly(1);  // deleted meanwhile: the task ends here
+    note("10-after-delete");
+    parkForever();
+}
+
+void computesThenDeletesItself(void *)
+{
+    computeAsTheDeletedTask(std::chrono::milliseconds(100));
+    OSTaskDel(OS_PRIO_SELF);
+    note("10-after-delete");
+}
+
+void probeTask(void *)
+{
+    enterUserCode();
+    note("20");
+    leaveUserCode();
+    parkForever();
+}
+
+class DeletingTheRunningTask : public KernelTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        OS_SetTaskExitHook(nullptr);
+        KernelTest::TearDown();
+    }
+};
+
+TEST_P(DeletingTheRunningTask, NeverLetsTwoTasksRun)
+{
+    const bool fromPlainThread = GetParam();
+    g_inside = 0;
+    g_mostInside = 0;
+    g_spinDone = false;
+    OS_SetTaskExitHook(cleanUpProbe);
+    ASSERT_EQ(OSTaskCreate(fromPlainThread ? computesThenDelays : computesThenDeletesItself,
+                           nullptr, nullptr, 10),
+              OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(probeTask, nullptr, nullptr, 20), OS_ERR_NONE);
+    kernel = std::thread(OSStart);
+    ASSERT_TRUE(waitForLog("10spin"));
+    if (fromPlainThread) {
+        EXPECT_EQ(OSTaskDel(10), OS_ERR_NONE);
+        // It came back only once the task had left its code and ended.
+        EXPECT_TRUE(g_spinDone.load());
+        EXPECT_FALSE(OS_TaskExists(10));
+    }
+    ASSERT_TRUE(OS_WaitIdle());
+    EXPECT_FALSE(OS_TaskExists(10));
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"10spin", "20"}));
+    EXPECT_EQ(g_mostInside.load(), 1);
+    EXPECT_EQ(OSTaskCreate(probeTask, nullptr, nullptr, 10), OS_ERR_NONE);  // the priority is free
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernel, DeletingTheRunningTask, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "FromAPlainThread" : "ByItself");
+                         });
+
+// On the real clock: a delay of n ticks lasts n x 2 ms, and tasks whose delays end at the same
+// tick share one sleeping thread; when that thread's wait ends early (a post), another takes the
+// tick over.
+using SteadyClock = std::chrono::steady_clock;
+SteadyClock::time_point g_delayStart;
+std::atomic<long long> g_delayedMs{-1};
+std::atomic<long long> g_countedTicks{-1};
+
+void pendsWithTimeout(void *)
+{
+    OSTimeDly(1);  // the same tick as the task below
+    INT8U err = 99;
+    OSSemPend(g_sem, 50, &err);
+    note(err == OS_ERR_NONE ? "posted" : "timed out");
+    parkForever();
+}
+
+void delaysFiftyTicks(void *)
+{
+    OSTimeDly(1);
+    const INT32U from = OSTimeGet();
+    g_delayStart = SteadyClock::now();
+    OSTimeDly(50);
+    g_delayedMs = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() -
+                                                                        g_delayStart)
+                      .count();
+    g_countedTicks = OSTimeGet() - from;
+    note("delayed");
+    parkForever();
+}
+
+TEST_F(KernelFacts, DelaysOnTheClockLastTheirTicks)
+{
+    OS_SetManualTick(false);
+    g_delayedMs = -1;
+    g_countedTicks = -1;
+    ASSERT_EQ(OSTaskCreate(pendsWithTimeout, nullptr, nullptr, 10), OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(delaysFiftyTicks, nullptr, nullptr, 11), OS_ERR_NONE);
+    kernel = std::thread(OSStart);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(OSSemPost(g_sem), OS_ERR_NONE);  // well before the shared tick
+    ASSERT_TRUE(waitForLog("posted"));
+    ASSERT_TRUE(waitForLog("delayed"));
+    EXPECT_GE(g_delayedMs.load(), 50 * OS_TICK_MS - 2);  // whole ticks: it may start mid-tick
+    EXPECT_LT(g_delayedMs.load(), 500);  // not left to some later wake-up (the statistics, 1 s)
+    EXPECT_GE(g_countedTicks.load(), 50);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"posted", "delayed"}));
 }
 
 }  // namespace
