@@ -11,8 +11,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -30,17 +33,157 @@ bool waitGuiThread(int timeoutMs)
     return true;
 }
 
-void repaint(SDL_Renderer *renderer, SDL_Texture *texture, const SimWindowGeometry &g)
+// Finished drawing operations through the kit. Each is counted after its pixels are written, so
+// a copy that starts after reading the count holds everything counted; an operation that is
+// still drawing during a copy is counted later and copied again on the next tick.
+std::atomic<uint32_t> g_drawCount{0};
+
+void drawn()
 {
-    if (!renderer || !texture)
-        return;
-    // The frame buffer is already in the texture's pixel format: one block copy, no conversion.
-    // No lock is taken; a half-drawn frame is replaced by the next one.
-    const SDL_Rect area{0, 0, g.clientWidth, g.clientHeight};
-    SDL_UpdateTexture(texture, &area, LCD_FrameBuffer(), LCD_GetSide() * 4);
-    SDL_RenderCopy(renderer, texture, &area, &area);
-    SDL_RenderPresent(renderer);
+    g_drawCount.fetch_add(1, std::memory_order_release);
 }
+
+void trackedBitmap(int x0, int y0, int xSize, int ySize, int bitsPerPixel, int bytesPerLine,
+                   const uint8_t *data, int bitOffset, const uint16_t *colorTable)
+{
+    LCD_Driver()->drawBitmap(x0, y0, xSize, ySize, bitsPerPixel, bytesPerLine, data, bitOffset,
+                             colorTable);
+    drawn();
+}
+
+void trackedHLine(int x0, int y, int x1)
+{
+    LCD_Driver()->drawHLine(x0, y, x1);
+    drawn();
+}
+
+void trackedVLine(int x, int y0, int y1)
+{
+    LCD_Driver()->drawVLine(x, y0, y1);
+    drawn();
+}
+
+void trackedFillRect(int x0, int y0, int x1, int y1)
+{
+    LCD_Driver()->fillRect(x0, y0, x1, y1);
+    drawn();
+}
+
+uint16_t trackedGetPixel(int x, int y)
+{
+    return LCD_Driver()->getPixelIndex(x, y);
+}
+
+void trackedSetPixel(int x, int y, uint16_t index)
+{
+    LCD_Driver()->setPixelIndex(x, y, index);
+    drawn();
+}
+
+void trackedXorPixel(int x, int y)
+{
+    LCD_Driver()->xorPixel(x, y);
+    drawn();
+}
+
+int trackedInit()
+{
+    const int result = LCD_Driver()->init();
+    drawn();
+    return result;
+}
+
+const GuiDisplayDriver kTrackedDriver{trackedBitmap,   trackedHLine,    trackedVLine,
+                                      trackedFillRect, trackedGetPixel, trackedSetPixel,
+                                      trackedXorPixel, trackedInit};
+
+// Wake-ups of a loop that sleeps on its own condition instead of SDL's wait (see waitBlocks).
+std::mutex g_wakeMutex;
+std::condition_variable g_wakeCv;
+bool g_wakePending = false;
+
+// SDL calls its event watches as an event is pushed, just before it enters the queue. Every poll
+// pushes a marker of its own, which must not wake the loop again.
+int SDLCALL announceEvent(void *, SDL_Event *event)
+{
+    if (event->type == SDL_POLLSENTINEL)
+        return 0;
+    {
+        std::lock_guard<std::mutex> lk(g_wakeMutex);
+        g_wakePending = true;
+    }
+    g_wakeCv.notify_one();
+    return 0;
+}
+
+// SDL's own wait blocks on the display connection only with these video drivers; with the others
+// (dummy, offscreen, ...) it looks for events every millisecond. There the loop sleeps on its own
+// condition, woken by every pushed event and at the next frame, when a poll also reads the
+// driver's input. An event pushed in the instant between SDL's announcement and its queueing is
+// taken at the next frame.
+bool waitBlocks()
+{
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    for (const char *blocking : {"x11", "wayland", "windows", "cocoa"})
+        if (std::strcmp(driver, blocking) == 0)
+            return true;
+    return false;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The next event, or false once the deadline has come.
+bool nextEvent(bool blocking, Clock::time_point deadline, SDL_Event *event)
+{
+    for (;;) {
+        if (SDL_PollEvent(event))
+            return true;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        if (blocking) {
+            // Whole milliseconds, rounded up, so that the wait never ends just short of the frame.
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+            if (SDL_WaitEventTimeout(event, int(ms)))
+                return true;
+            continue;
+        }
+        std::unique_lock<std::mutex> lk(g_wakeMutex);
+        g_wakeCv.wait_until(lk, deadline, [] { return g_wakePending; });
+        g_wakePending = false;
+    }
+}
+
+// Shows the frame buffer's visible corner when something was drawn since it was last shown (or
+// always, when forced). The copy takes no lock: a half-drawn frame is replaced by the next one.
+class Screen {
+public:
+    explicit Screen(const SimWindowView &view) : m_view(view) {}
+
+    void repaint(bool force)
+    {
+        if (!m_view.renderer || !m_view.texture)
+            return;
+        const uint32_t count = g_drawCount.load(std::memory_order_acquire);
+        if (m_shown && count == m_count && !force)
+            return;
+        m_shown = true;
+        m_count = count;
+        // The frame buffer is already in the texture's pixel format: one block copy, no
+        // conversion.
+        const SDL_Rect area{0, 0, m_view.geometry.clientWidth, m_view.geometry.clientHeight};
+        SDL_UpdateTexture(m_view.texture, &area, LCD_FrameBuffer(), LCD_GetSide() * 4);
+        SDL_RenderCopy(m_view.renderer, m_view.texture, &area, &area);
+        SDL_RenderPresent(m_view.renderer);
+    }
+
+private:
+    const SimWindowView &m_view;
+    bool m_shown = false;
+    uint32_t m_count = 0;
+};
 
 }  // namespace
 
@@ -71,6 +214,86 @@ void Touch_Release()
     Gui_TouchStoreState(&state);
 }
 
+void Window_CreateRenderer(SimWindowView *view)
+{
+    view->renderer = SDL_CreateRenderer(view->window, -1, 0);
+    if (!view->renderer)
+        view->renderer = SDL_CreateRenderer(view->window, -1, SDL_RENDERER_SOFTWARE);
+    view->texture = view->renderer
+                        ? SDL_CreateTexture(view->renderer, SDL_PIXELFORMAT_XRGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, LCD_GetSide(),
+                                            LCD_GetSide())
+                        : nullptr;
+    if (!view->texture)
+        Debug_Printf("no renderer: %s\n", SDL_GetError());
+}
+
+void Window_DestroyRenderer(SimWindowView *view)
+{
+    if (view->texture)
+        SDL_DestroyTexture(view->texture);
+    if (view->renderer)
+        SDL_DestroyRenderer(view->renderer);
+    view->texture = nullptr;
+    view->renderer = nullptr;
+}
+
+const GuiDisplayDriver *Window_Driver()
+{
+    return &kTrackedDriver;
+}
+
+void Window_RunLoop(const SimWindowView &view)
+{
+    {
+        std::lock_guard<std::mutex> lk(g_wakeMutex);
+        g_wakePending = false;
+    }
+    const bool blocking = waitBlocks();
+    if (!blocking)
+        SDL_AddEventWatch(announceEvent, nullptr);
+    Screen screen(view);
+    screen.repaint(true);
+
+    const auto period = std::chrono::milliseconds(SIM_REPAINT_MS);
+    auto nextFrame = Clock::now() + period;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        if (!nextEvent(blocking, nextFrame, &event)) {
+            screen.repaint(false);
+            nextFrame += period;
+            const auto now = Clock::now();
+            if (nextFrame <= now)
+                nextFrame = now + period;
+            continue;
+        }
+        switch (event.type) {
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                running = false;
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                screen.repaint(true);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Window_MouseDown(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Touch_Release();
+            break;
+        default:
+            break;  // mouse moves are not touches: a drag keeps its press point
+        }
+    }
+    if (!blocking)
+        SDL_DelEventWatch(announceEvent, nullptr);
+}
+
 int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
@@ -98,15 +321,8 @@ int Sim_Main(const SimBuildConfig &config)
         SDL_Quit();
         return 0;
     }
-    SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture *texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888,
-                                                        SDL_TEXTUREACCESS_STREAMING,
-                                                        LCD_GetSide(), LCD_GetSide())
-                                    : nullptr;
-    if (!texture)
-        Debug_Printf("no renderer: %s\n", SDL_GetError());
+    SimWindowView view{window, nullptr, nullptr, geometry};
+    Window_CreateRenderer(&view);
 
     g_guiThreadDone = false;
     std::thread([] {
@@ -114,46 +330,7 @@ int Sim_Main(const SimBuildConfig &config)
         g_guiThreadDone = true;
     }).detach();
 
-    bool running = true;
-    auto nextPaint = std::chrono::steady_clock::now();
-    while (running) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= nextPaint) {
-            repaint(renderer, texture, geometry);
-            nextPaint += std::chrono::milliseconds(SIM_REPAINT_MS);
-            if (nextPaint < now)
-                nextPaint = now + std::chrono::milliseconds(SIM_REPAINT_MS);
-        }
-        const int wait = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 nextPaint - std::chrono::steady_clock::now())
-                                 .count());
-        SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, wait > 0 ? wait : 1))
-            continue;
-        do {
-            switch (event.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-                    running = false;
-                else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    repaint(renderer, texture, geometry);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    Window_MouseDown(event.button.x, event.button.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    Touch_Release();
-                break;
-            default:
-                break;  // mouse moves are not touches: a drag keeps its press point
-            }
-        } while (running && SDL_PollEvent(&event));
-    }
+    Window_RunLoop(view);
     Debug_Printf("WM_DESTROY\r\n");
 
     // Stop the kernel's tasks before the program's statics go away. The GUI thread may still be
@@ -162,10 +339,7 @@ int Sim_Main(const SimBuildConfig &config)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!stopped && std::chrono::steady_clock::now() < end)
         stopped = OS_Shutdown(500) && waitGuiThread(100);
-    if (texture)
-        SDL_DestroyTexture(texture);
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
+    Window_DestroyRenderer(&view);
     SDL_DestroyWindow(window);
     SDL_Quit();
     if (!stopped) {

@@ -2,6 +2,7 @@
 // top-left corner every 30 ms and turns the left mouse button into touches.
 #pragma once
 
+#include "gui.h"
 #include "simconfig.h"
 
 struct SimWindowGeometry {
@@ -16,10 +17,35 @@ SimWindowGeometry Window_Geometry(const SimBuildConfig &config, bool portrait);
 void Window_CentredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight,
                             int *x, int *y);
 
+// The display driver that the kit draws through: the LCD layer's, which also tells the window
+// that something was drawn, so that an unchanged frame is not copied again.
+const GuiDisplayDriver *Window_Driver();
+
 void Window_MouseDown(int x, int y);  // a press at (x, y) of the client area
 void Touch_Release();
 
 constexpr int SIM_REPAINT_MS = 30;
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// The window and what draws into it; renderer and texture may be absent (nothing is shown).
+struct SimWindowView {
+    SDL_Window *window;
+    SDL_Renderer *renderer;
+    SDL_Texture *texture;
+    SimWindowGeometry geometry;
+};
+void Window_CreateRenderer(SimWindowView *view);  // an N x N texture of the frame buffer's format
+void Window_DestroyRenderer(SimWindowView *view);
+
+// The event loop, on the thread that made the window: every 30 ms the frame buffer's visible
+// corner is shown when something was drawn through Window_Driver since (and at once when the
+// window is exposed), left-button presses and releases go to the touch store, and the loop
+// returns when the window is closed or the program is told to quit. Between events and frames it
+// sleeps; an idle panel costs next to nothing.
+void Window_RunLoop(const SimWindowView &view);
 
 // The program: opens the window, starts the GUI thread and runs the event loop until the window
 // closes. Returns the program's exit code.

@@ -4,6 +4,7 @@
 #include "guifonts.h"
 #include "lcd.h"
 #include "simconfig.h"
+#include "simwindow.h"
 #include "tasktable.h"
 #include "workertasks.h"
 
@@ -87,7 +88,7 @@ int Sim_Init()
     Sim_ResetState();
 
     LCD_SetSide(g_simConfig.side);
-    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
+    Gui_Init(Window_Driver(), g_simConfig.side, g_simConfig.side);
 
     if (!call(g_startupHooks.projectExists, 0)) {
         g_transferState = 0;

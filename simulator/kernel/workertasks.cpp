@@ -111,5 +111,6 @@ void Task_TransferMessage(void *)
 
 void Task_PcLink(void *)
 {
-    runForever(&g_workerPasses.pcLink, kLinkDelay);
+    // The PC link's requests are answered inside the pass; the loop rests 300 ticks after it.
+    runForever(&g_workerPasses.pcLink, 300);
 }

@@ -1,11 +1,15 @@
 // The window's sizes and touches, and a start-up smoke run of every program.
 #include "gui.h"
+#include "lcd.h"
 #include "simconfig.h"
 #include "simwindow.h"
 #include "startup.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -117,6 +121,197 @@ TEST(SimWindow, PressAndReleaseReachTheTouchStore)
     EXPECT_EQ(s.x, -1);
     EXPECT_EQ(s.y, -1);
     EXPECT_EQ(s.pressed, 0);
+}
+
+// The event loop on the dummy video driver, fed with pushed events as a window system would send
+// them: the loop runs on the test's thread, a second thread pushes and watches.
+class WindowLoop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        LCD_SetSide(g_simConfig.side);
+        Gui_Init(Window_Driver(), g_simConfig.side, g_simConfig.side);
+        const SimWindowGeometry g = Window_Geometry(g_simConfig, false);
+        view.geometry = g;
+        view.window = SDL_CreateWindow("loop", 0, 0, g.clientWidth, g.clientHeight, 0);
+        ASSERT_NE(view.window, nullptr) << SDL_GetError();
+        Window_CreateRenderer(&view);
+        ASSERT_NE(view.texture, nullptr);
+    }
+    void TearDown() override
+    {
+        if (pusher.joinable())
+            pusher.join();
+        Window_DestroyRenderer(&view);
+        if (view.window)
+            SDL_DestroyWindow(view.window);
+        SDL_Quit();
+    }
+
+    // Runs the loop until it returns; a loop that does not end within 10 s is told to quit.
+    void runLoop()
+    {
+        std::atomic<bool> returned{false};
+        std::thread watchdog([&returned] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!returned && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!returned) {
+                ADD_FAILURE() << "the loop did not end";
+                pushQuit();
+            }
+        });
+        Window_RunLoop(view);
+        returned = true;
+        watchdog.join();
+    }
+
+    static void pushQuit()
+    {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+    static void pushButton(Uint32 type, Uint8 button, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void pushMotion(int x, int y)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void pushWindowEvent(Uint8 event)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+    static GuiTouchState touch()
+    {
+        GuiTouchState s{};
+        Gui_TouchGetState(&s);
+        return s;
+    }
+    static bool waitForTouch(int x, int y, int pressed)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            const GuiTouchState s = touch();
+            if (s.x == x && s.y == y && s.pressed == pressed)
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Every pushed event has been taken from the queue, and a few frames have passed since.
+    static void waitDrained()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(4 * SIM_REPAINT_MS));
+    }
+
+    SimWindowView view{};
+    std::thread pusher;
+};
+
+TEST_F(WindowLoop, LeftButtonIsTheTouchAndMovesAreNot)
+{
+    Touch_Release();
+    std::atomic<bool> pressSeen{false}, dragKept{false}, otherButtonsIgnored{false},
+        releaseSeen{false};
+    pusher = std::thread([&] {
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 45);
+        pressSeen = waitForTouch(120, 45, 1);
+        pushMotion(300, 200);  // a drag keeps its press point
+        waitDrained();
+        const GuiTouchState held = touch();
+        dragKept = held.x == 120 && held.y == 45 && held.pressed == 1;
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10);
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 100);
+        waitDrained();
+        const GuiTouchState still = touch();
+        otherButtonsIgnored = still.x == 120 && still.y == 45 && still.pressed == 1;
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 200);
+        releaseSeen = waitForTouch(-1, -1, 0);
+        pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    });
+    runLoop();
+    EXPECT_TRUE(pressSeen);
+    EXPECT_TRUE(dragKept);
+    EXPECT_TRUE(otherButtonsIgnored);
+    EXPECT_TRUE(releaseSeen);
+}
+
+// Closing the window and a quit request (SDL's answer to the termination signal) both end the
+// loop; other window events do not.
+TEST_F(WindowLoop, ClosingAndQuitEndTheLoop)
+{
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "close");
+        std::atomic<bool> endedEarly{false};
+        std::atomic<bool> returned{false};
+        pusher = std::thread([&] {
+            pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            waitDrained();
+            endedEarly = returned.load();
+            if (quit)
+                pushQuit();
+            else
+                pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        });
+        runLoop();
+        returned = true;
+        pusher.join();
+        EXPECT_FALSE(endedEarly);
+    }
+}
+
+// What is drawn through the kit while the loop runs reaches the window within a few frames.
+TEST_F(WindowLoop, DrawingReachesTheWindow)
+{
+    pusher = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * SIM_REPAINT_MS));
+        Gui_Lock();
+        Gui_SetColor(0x0000FF);  // red in the kit's blue-green-red order
+        Gui_FillRect(10, 20, 59, 39);
+        Gui_Unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4 * SIM_REPAINT_MS));
+        pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    });
+    runLoop();
+    pusher.join();
+    ASSERT_EQ(LCD_FrameBuffer()[30 + 25 * LCD_GetSide()], 0xF80000u);
+    const SimWindowGeometry &g = view.geometry;
+    std::vector<uint32_t> shown(size_t(g.clientWidth) * size_t(g.clientHeight));
+    ASSERT_EQ(SDL_RenderReadPixels(view.renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, shown.data(),
+                                   g.clientWidth * 4),
+              0)
+        << SDL_GetError();
+    for (int y = 0; y < g.clientHeight; ++y)
+        for (int x = 0; x < g.clientWidth; ++x)
+            ASSERT_EQ(shown[size_t(y) * size_t(g.clientWidth) + size_t(x)] & 0xFFFFFF,
+                      LCD_FrameBuffer()[x + y * LCD_GetSide()])
+                << x << "," << y;
 }
 
 // Every program starts on the dummy video driver in an empty folder and ends cleanly when it is
