@@ -1,5 +1,5 @@
-// What a simulator program costs while nothing happens: each program runs on the dummy video
-// driver in a fresh working folder, once without a project and once with a small compiled
+// What a simulator program costs while nothing happens: each program runs in a fresh working
+// folder on the dummy video driver (or the one SDL_VIDEODRIVER names, e.g. x11 with DISPLAY set), once without a project and once with a small compiled
 // project, and after a second to settle the CPU time of the whole process over the measured
 // span is printed beside the wall time, with the threads' wake-ups per second.
 //
@@ -116,7 +116,6 @@ bool measure(const std::string &program, bool withProject, double seconds)
     if (withProject)
         writeProject(dir, width, height);
 
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("TOLVANE_SIM_DEBUG", "1", 1);  // the start-up reports what it loaded
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
@@ -179,6 +178,8 @@ int main(int argc, char **argv)
     }
     if (programs.empty())
         programs = {TVN_BENCH_DEFAULT_PROGRAMS};
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::printf("video driver %s, %.0f s a run\n", std::getenv("SDL_VIDEODRIVER"), seconds);
     bool ok = true;
     for (const std::string &program : programs)
         for (bool withProject : {false, true})
