@@ -284,8 +284,13 @@ void MainWindow::closeProject()
     reTree_ScreenAndWindow();
 
     if (!asked) {
-        delete view;
+        // The window filters the view's scroll bar, which goes with the view: while the view
+        // is being destroyed the filter must not reach it through this pointer any more.
+        myGraphicsView *closing = view;
         view = nullptr;
+        if (closing)
+            closing->verticalScrollBar()->removeEventFilter(this);
+        delete closing;
     }
     ui->action_tool->setChecked(false);
     if (output_table) {
@@ -632,6 +637,12 @@ void MainWindow::createopenprodlg(QString path)
         refuse(ProjectFile::ReadResult::Damaged);
         return;
     }
+    // The window owns its scenes, as it does those of a new project: a window closed with the
+    // project open takes them along.
+    for (TvnDrawScene *scene : std::as_const(read))
+        scene->setParent(this);
+    if (logo)
+        logo->setParent(this);
     scenes = read;
     logo_scene = logo;
     for (int i = 0; i < 2 && tree_links && i < tree_links->childCount(); ++i)
@@ -905,12 +916,22 @@ void MainWindow::reTree_ScreenAndWindow()
         project_tree->collapseAll();
     if (project_data)
         project_data->recipes.clear();
+    // The history goes first, while every scene its commands name still stands: a command
+    // frees only what it holds itself, and an item that is a scene's goes with that scene.
+    undo_stack->clear();
+    // Output-pane rows may lead to items of these scenes; they lead nowhere from now on.
+    QVector<TvnDrawScene *> going = scenes;
+    going.append(logo_scene);
+    for (TvnDrawScene *scene : std::as_const(going)) {
+        if (scene)
+            for (QGraphicsItem *item : scene->items())
+                itemDeleted(item);
+    }
     qDeleteAll(scenes);
     scenes.clear();
     current_scene = 0;
     delete logo_scene;
     logo_scene = nullptr;
-    undo_stack->clear();
     for (QLineEdit *field : {x_field, y_field, width_field, height_field}) {
         if (field) {
             field->clear();

@@ -121,9 +121,11 @@ void MainWindow::on_action_quit_triggered()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Control with the wheel belongs to the scene (its zoom), not to the scroll bar.
-    if (view && watched == view->verticalScrollBar() && event->type() == QEvent::Wheel
-        && static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier)
+    // Control with the wheel belongs to the scene (its zoom), not to the scroll bar. The view
+    // is asked for its scroll bar only for such a wheel: other events also come while a view
+    // is being destroyed, and a closing project lets go of its view first.
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier
+        && view && watched == view->verticalScrollBar())
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

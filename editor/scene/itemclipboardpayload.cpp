@@ -48,6 +48,7 @@ bool ItemClipboardPayload::read(const QByteArray &payload, TvnDrawScene *scene, 
     if (payload.size() > kMaxPayloadBytes || !scene)
         return refuse(QString());
 
+    SceneItemRecords::clearError();
     TvnDataStream in(payload);
     qint32 count = 0;
     in >> count;
@@ -61,7 +62,8 @@ bool ItemClipboardPayload::read(const QByteArray &payload, TvnDrawScene *scene, 
             if (in.status() != QDataStream::Ok)
                 break; // fewer records than the count: the items without one add nothing
             QGraphicsItem *item = scene->createItemFromStream(in, code);
-            if (in.status() == QDataStream::ReadCorruptData) {
+            if (in.status() != QDataStream::Ok) {
+                // Damaged, or cut off inside its own record: the editor never writes either.
                 delete item;
                 return refuse(SceneItemRecords::error());
             }

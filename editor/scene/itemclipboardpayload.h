@@ -29,8 +29,9 @@ public:
     // The count, then the records of the items that have one (the count is that of all items).
     static QByteArray write(const QList<QGraphicsItem *> &sortedItems);
     // The items of the payload, each made by the scene's clipboard factory, in reading order;
-    // none are in a scene. A truncated payload gives the items read before it ended. False,
-    // with no items and the reason in *error, for a payload that is refused.
+    // none are in a scene. A payload that ends between two records gives the items read before
+    // it ended. False, with no items and the reason in *error, for a payload that is refused:
+    // one with a damaged record or a record cut off inside.
     static bool read(const QByteArray &payload, TvnDrawScene *scene, QList<QGraphicsItem *> &items,
                      QString *error);
 };

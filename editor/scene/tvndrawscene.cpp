@@ -377,6 +377,8 @@ TvnDrawScene::~TvnDrawScene()
     // The base class deletes the items after this body, when this part of the scene is gone:
     // a selected item that goes must not reach the selection slot then.
     disconnect(this, &QGraphicsScene::selectionChanged, this, &TvnDrawScene::selItemsChanged);
+    // A paste waiting for its click holds items no scene has taken.
+    dropUnplacedPaste();
     // The tools outlive every scene: they forget what they were drawing here.
     for (TvnDrawTool *tool : std::as_const(TvnDrawTool::c_tools))
         tool->forgetScene(this);

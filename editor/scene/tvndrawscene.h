@@ -202,6 +202,9 @@ public:
     void copyItems();
     void cutItems();
     void pasteItems();
+    // Frees what the last paste read and copied but never placed (items that joined no scene;
+    // a placed copy is its scene's or an undo command's) and empties both lists.
+    void dropUnplacedPaste();
     // One clipboard item of the code, filled from the stream with its z value; null for a
     // code without a class (the stream is then marked corrupt) or a damaged record.
     QGraphicsItem *createItemFromStream(QDataStream &in, int code);
@@ -239,7 +242,8 @@ signals:
     void itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
     void lineItemDrag(TvnDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
     void polygonDrag(TvnDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
-    void key_paste(QGraphicsItem *source, QGraphicsItem *copy);
+    // Once per pasted item: the copy made for placement and the item read from the clipboard.
+    void key_paste(QGraphicsItem *copy, QGraphicsItem *source);
     void DoubleClickItem(QGraphicsItem *item);
     void SingleClickItem();
     // A line of the output pane, linked to an item (the receiver keeps the link).

@@ -85,13 +85,7 @@ void TvnDrawScene::pasteItems()
     }
 
     if (!read.isEmpty()) {
-        // The items read by an earlier paste never joined a scene and nothing else keeps
-        // them. Its copies stay: placed ones belong to the scene or to an undo command.
-        for (QGraphicsItem *source : std::as_const(m_pasteSources))
-            if (!source->scene())
-                delete source;
-        m_pasteSources.clear();
-        m_pasteItems.clear();
+        dropUnplacedPaste();
         ItemCloner cloner;
         for (QGraphicsItem *item : std::as_const(read)) {
             QGraphicsItem *copy = nullptr;
@@ -112,6 +106,17 @@ void TvnDrawScene::pasteItems()
         g_mainServices->setPendingItem(nullptr);
         delete pending;
     }
+}
+
+void TvnDrawScene::dropUnplacedPaste()
+{
+    for (const QList<QGraphicsItem *> *list : {&m_pasteSources, &m_pasteItems}) {
+        for (QGraphicsItem *item : *list)
+            if (item && !item->scene())
+                delete item;
+    }
+    m_pasteSources.clear();
+    m_pasteItems.clear();
 }
 
 QGraphicsItem *TvnDrawScene::createItemFromStream(QDataStream &in, int code)

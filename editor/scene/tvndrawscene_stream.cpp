@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QMetaObject>
 #include <QThread>
+#include <QtMath>
 
 #include "itemtypeid.h"
 #include "qarcitem.h"
@@ -47,6 +48,16 @@ QRectF lockMarkRect(QGraphicsItem *item)
     return item->sceneBoundingRect();
 }
 
+// Whether a stored page is one a screen or window can have: the compiled screen table holds
+// page positions and sizes in 16 bits, so anything beyond them, or not finite, is damage.
+bool isStoredPage(const QRectF &page)
+{
+    for (qreal v : {page.x(), page.y(), page.width(), page.height()})
+        if (!qIsFinite(v) || qAbs(v) > 65535)
+            return false;
+    return true;
+}
+
 // The redraw a composite item gets once read.
 void redrawAfterReading(QGraphicsItem *item, int code)
 {
@@ -63,6 +74,10 @@ QDataStream &readRun(QDataStream &in, TvnDrawScene *scene, SceneItemRecords::Rea
     in >> page >> scene->m_backColor >> scene->m_frontColor;
     qint32 backMode = 0, pattern = 0;
     in >> backMode >> pattern >> scene->m_sPicturePath;
+    if (!isStoredPage(page)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        page = QRectF();
+    }
     scene->m_pageRect = page;
     scene->m_nBackMode = backMode;
     scene->m_nPattern = pattern;

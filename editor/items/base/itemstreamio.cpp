@@ -2,8 +2,10 @@
 
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QtMath>
 
 #include "itemdatakey.h"
+#include "streamlists.h"
 
 void ItemStreamIO::writeTagAndIds(QDataStream &out, const QGraphicsItem *item)
 {
@@ -19,7 +21,8 @@ void ItemStreamIO::writeIds(QDataStream &out, const QGraphicsItem *item)
 ItemStreamIO::TagAndIds ItemStreamIO::readTagAndIds(QDataStream &in)
 {
     TagAndIds values;
-    in >> values.tag >> values.ids;
+    in >> values.tag;
+    readTextList(in, values.ids);
     return values;
 }
 
@@ -33,6 +36,16 @@ QPointF ItemStreamIO::scenePosition(const QGraphicsItem *item)
 {
     const QGraphicsItem *parent = item->parentItem();
     return parent ? parent->mapToScene(item->pos()) : item->pos();
+}
+
+bool ItemStreamIO::isStoredAngle(double degrees)
+{
+    return qIsFinite(degrees) && qAbs(degrees) <= kMaxAngleDegrees;
+}
+
+void ItemStreamIO::markDamaged(QDataStream &in)
+{
+    in.setStatus(QDataStream::ReadCorruptData);
 }
 
 QPen ItemStreamIO::defaultPen()

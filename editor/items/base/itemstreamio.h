@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QStringList>
+#include <limits>
 
 class QDataStream;
 class QGraphicsItem;
@@ -31,6 +32,16 @@ public:
     // The pen a shape starts from: the one-pixel cosmetic pen (width 0) that the stored
     // widths assume, whatever width the toolkit gives a default pen.
     static QPen defaultPen();
+
+    // The largest angle, in degrees either way, that an item keeps: the toolkit holds an
+    // ellipse's angles in sixteenths of a degree in an int, and its arc arithmetic counts
+    // quarter turns in one.
+    static constexpr int kMaxAngleDegrees = std::numeric_limits<int>::max() / 16;
+    // Whether a stored angle is one an item can have (finite, within kMaxAngleDegrees).
+    static bool isStoredAngle(double degrees);
+    // Marks a stream whose record holds a value no item can have as damaged; a stream that
+    // failed already keeps reporting its first fault.
+    static void markDamaged(QDataStream &in);
 };
 
 #endif

@@ -13,10 +13,23 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "streamlists.h"
 
 namespace {
 
 QString g_loadError;
+
+// Groups nest as deep as a user groups groups again and again, which is never this deep; a
+// record nested deeper is damaged, and reading it on would run the reader out of stack.
+constexpr int kMaxNesting = 100;
+int g_loadDepth = 0;
+
+struct NestingLevel {
+    NestingLevel() { ++g_loadDepth; }
+    ~NestingLevel() { --g_loadDepth; }
+    NestingLevel(const NestingLevel &) = delete;
+    NestingLevel &operator=(const NestingLevel &) = delete;
+};
 
 // Rounds half-way values upwards, as the stored bounds of tagged groups are.
 int roundHalfUp(qreal v)
@@ -224,6 +237,14 @@ void QItemGroup::save(QDataStream &stream)
 void QItemGroup::load(QDataStream &stream)
 {
     g_loadError.clear();
+    const NestingLevel level;
+    if (g_loadDepth > kMaxNesting) {
+        g_loadError = pickText("图元数据中的组合嵌套超过 %1 层，读取已停止。",
+                               "The item data nests groups more than %1 deep; reading stopped.")
+                          .arg(kMaxNesting);
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
     qint32 count = 0;
     stream >> count;
     while (count >= 1 && !stream.atEnd() && stream.status() == QDataStream::Ok) {
@@ -239,7 +260,8 @@ void QItemGroup::load(QDataStream &stream)
             bool visible = true;
             qint32 tag = 0;
             QStringList ids;
-            stream >> path >> z >> area >> pos >> visible >> tag >> ids;
+            stream >> path >> z >> area >> pos >> visible >> tag;
+            readTextList(stream, ids);
             setPicPath(path);
             auto *svg = new QGraphicsSvgItem(path);
             svg->setZValue(z);

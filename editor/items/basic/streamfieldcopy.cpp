@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QStringList>
 
+#include "streamlists.h"
+
 namespace {
 
 template <class T>
@@ -34,10 +36,20 @@ void copyStreamFields(QDataStream &in, QDataStream &out, std::initializer_list<S
                 copyOne<float>(in, out);
             break;
         case StreamField::String: copyOne<QString>(in, out); break;
-        case StreamField::StringList: copyOne<QStringList>(in, out); break;
+        case StreamField::StringList: {
+            QStringList list;
+            readTextList(in, list);
+            out << list;
+            break;
+        }
         case StreamField::Color: copyOne<QColor>(in, out); break;
         case StreamField::PointF: copyOne<QPointF>(in, out); break;
-        case StreamField::Path: copyOne<QPainterPath>(in, out); break;
+        case StreamField::Path: {
+            QPainterPath path;
+            readPainterPath(in, path);
+            out << path;
+            break;
+        }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "fillpattern.h"
 #include "itemdatakey.h"
 #include "itemstreamio.h"
+#include "streamlists.h"
 
 // The pen operations and the stream form that the polyline, the freehand line and the curve
 // line share, on top of their path base (the single-line or the segment-chain base).
@@ -101,7 +102,8 @@ public:
     static Fields readFields(QDataStream &in)
     {
         Fields f;
-        in >> f.path >> f.alpha >> f.width >> f.color >> f.pos >> f.visible >> f.name >> f.lineType >> f.arrow >> f.cap;
+        readPainterPath(in, f.path);
+        in >> f.alpha >> f.width >> f.color >> f.pos >> f.visible >> f.name >> f.lineType >> f.arrow >> f.cap;
         f.extra = ItemStreamIO::readTagAndIds(in);
         return f;
     }

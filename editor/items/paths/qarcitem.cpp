@@ -184,9 +184,15 @@ void QArcItem::writeTo(QDataStream &out, bool withItemId)
 QArcItem::Fields QArcItem::readFields(QDataStream &in)
 {
     Fields f;
-    in >> f.outline >> f.rect >> f.startAngle >> f.spanAngle >> f.penColor >> f.penWidth >> f.backColor
+    readPainterPath(in, f.outline);
+    in >> f.rect >> f.startAngle >> f.spanAngle >> f.penColor >> f.penWidth >> f.backColor
         >> f.frontColor >> f.pattern >> f.pos >> f.lineType >> f.alpha >> f.name >> f.visible;
     f.extra = ItemStreamIO::readTagAndIds(in);
+    if (!ItemStreamIO::isStoredAngle(f.startAngle) || !ItemStreamIO::isStoredAngle(f.spanAngle)) {
+        ItemStreamIO::markDamaged(in);
+        f.startAngle = 0;
+        f.spanAngle = 0;
+    }
     return f;
 }
 

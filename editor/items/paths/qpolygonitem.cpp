@@ -117,7 +117,9 @@ void QPolygonItem::writeTo(QDataStream &out, bool withItemId)
 QPolygonItem::Fields QPolygonItem::readFields(QDataStream &in)
 {
     Fields f;
-    in >> f.name >> f.polygon >> f.alpha >> f.lineType >> f.lineWidth >> f.lineColor >> f.backColor
+    in >> f.name;
+    readPolygon(in, f.polygon);
+    in >> f.alpha >> f.lineType >> f.lineWidth >> f.lineColor >> f.backColor
         >> f.frontColor >> f.pattern >> f.pos >> f.visible;
     f.extra = ItemStreamIO::readTagAndIds(in);
     return f;

@@ -172,7 +172,8 @@ void QRoundedRect::writeTo(QDataStream &out, bool withItemId)
 QRoundedRect::Fields QRoundedRect::readFields(QDataStream &in)
 {
     Fields f;
-    in >> f.outline >> f.width >> f.height >> f.xRadius >> f.yRadius >> f.penColor >> f.penWidth >> f.backColor
+    readPainterPath(in, f.outline);
+    in >> f.width >> f.height >> f.xRadius >> f.yRadius >> f.penColor >> f.penWidth >> f.backColor
         >> f.frontColor >> f.pattern >> f.pos >> f.lineType >> f.name >> f.visible;
     f.extra = ItemStreamIO::readTagAndIds(in);
     return f;

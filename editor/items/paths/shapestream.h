@@ -3,6 +3,8 @@
 
 #include <QDataStream>
 
+#include "streamlists.h"
+
 // The stream operators of the shapes that keep reading their fields apart from applying them
 // (writeTo, readFields, apply): the fields, then the item id as the last one.
 template <class T>

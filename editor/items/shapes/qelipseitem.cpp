@@ -7,6 +7,7 @@
 #include "fillpattern.h"
 #include "itemdatakey.h"
 #include "itemstreamio.h"
+#include "streamlists.h"
 
 QElipseItem::QElipseItem() : GraphicsEllipseItemTesExt(QRectF(0, 0, 100, 100), nullptr)
 {
@@ -139,14 +140,25 @@ void QElipseItem::setAlpha(int alpha)
     FillPattern::setPenAlpha(this, alpha);
 }
 
+namespace {
+
+// Qt's sixteenths of a degree, for an angle held within what they can express.
+int sixteenths(int degrees)
+{
+    const int kept = qBound(-ItemStreamIO::kMaxAngleDegrees, degrees, ItemStreamIO::kMaxAngleDegrees);
+    return kept * 16;
+}
+
+} // namespace
+
 void QElipseItem::setStartAngle(int degrees)
 {
-    QGraphicsEllipseItem::setStartAngle(degrees * 16);
+    QGraphicsEllipseItem::setStartAngle(sixteenths(degrees));
 }
 
 void QElipseItem::setSpanAngle(int degrees)
 {
-    QGraphicsEllipseItem::setSpanAngle(degrees * 16);
+    QGraphicsEllipseItem::setSpanAngle(sixteenths(degrees));
 }
 
 void QElipseItem::setName(const QString &name)
@@ -237,10 +249,14 @@ QDataStream &operator>>(QDataStream &in, QElipseItem *item)
     bool visible = true;
     float ring = 0;
     in >> penColor >> penWidth >> topLeft >> bottomRight >> name >> aux >> pattern >> lineType >> rotation;
-    in >> item->m_backColor >> item->m_frontColor >> span >> start >> firstIds;
+    in >> item->m_backColor >> item->m_frontColor >> span >> start;
+    readTextList(in, firstIds);
     in >> pos >> visible;
     const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
     in >> ring >> itemId;
+    const bool anglesKept = ItemStreamIO::isStoredAngle(span) && ItemStreamIO::isStoredAngle(start);
+    if (!anglesKept)
+        ItemStreamIO::markDamaged(in);
 
     item->QGraphicsEllipseItem::setRect(
         QRectF(topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
@@ -253,8 +269,10 @@ QDataStream &operator>>(QDataStream &in, QElipseItem *item)
     item->setPen(p);
     item->setLineType(lineType);
     item->setRotation(rotation);
-    item->setSpanAngle(span);
-    item->setStartAngle(start);
+    if (anglesKept) {
+        item->setSpanAngle(span);
+        item->setStartAngle(start);
+    }
     item->setIdList(firstIds);
     item->setPos(pos);
     item->setVisible(visible);

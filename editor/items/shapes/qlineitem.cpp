@@ -10,6 +10,7 @@
 #include "fillpattern.h"
 #include "itemdatakey.h"
 #include "itemstreamio.h"
+#include "streamlists.h"
 
 QLineItem::QLineItem(const QPainterPath &path, QGraphicsItem *parent)
     : GraphicsPathItemExt(path, parent), m_snapToAxis(false)
@@ -169,7 +170,8 @@ QDataStream &operator>>(QDataStream &in, QLineItem *item)
     QPointF pos;
     bool visible = true;
     QString name;
-    in >> path >> alpha >> width >> color >> pos >> visible >> name >> lineType >> arrow >> cap;
+    readPainterPath(in, path);
+    in >> alpha >> width >> color >> pos >> visible >> name >> lineType >> arrow >> cap;
     const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
     in >> itemId;
     item->m_lineType = lineType;

@@ -1,6 +1,8 @@
 #include "qpixmapitem.h"
 
 #include <QDataStream>
+#include <QtMath>
+#include <limits>
 
 #include "itemdatakey.h"
 #include "itemstreamio.h"
@@ -19,9 +21,21 @@ QPixmapItem::QPixmapItem() : QGraphicsPixmapItem(), m_rect(0, 0, 0, 0)
 
 int QPixmapItem::roundedSize(qreal v)
 {
+    // A size the int cannot hold shows no picture at all rather than an undefined one.
+    if (!qIsFinite(v) || qAbs(v) >= std::numeric_limits<int>::max() - 1)
+        return 0;
     if (v >= 0)
         return int(v + 0.5);
     return int(v - int(v - 1) + 0.5) + int(v - 1);
+}
+
+bool QPixmapItem::isStoredSize(const QSizeF &size)
+{
+    const double w = size.width(), h = size.height();
+    if (!qIsFinite(w) || !qIsFinite(h))
+        return false;
+    // Four bytes a pixel, each side rounded up.
+    return (qAbs(w) + 1) * (qAbs(h) + 1) * 4 <= double(kMaxPictureBytes);
 }
 
 QString QPixmapItem::name() const
@@ -90,6 +104,10 @@ QDataStream &operator>>(QDataStream &in, QPixmapItem *item)
     QString name;
     in >> z >> rect >> source >> pos >> visible >> name;
     const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
+    if (!QPixmapItem::isStoredSize(rect.size())) {
+        ItemStreamIO::markDamaged(in);
+        rect = QRectF();
+    }
 
     item->setZValue(z);
     item->setSourcePixmap(source);

@@ -34,7 +34,15 @@ public:
     QPixmapItem *Clone();
 
     // Pixel sizes from a rectangle's floating-point size: halves round towards plus infinity.
+    // A size that is not finite or beyond the int range gives 0.
     static int roundedSize(qreal v);
+
+    // The most memory a shown picture may take: what the library lets one picture file
+    // decode to. A stored size whose picture would need more is damage, not a picture.
+    static constexpr qint64 kMaxPictureBytes = 256ll * 1024 * 1024;
+    // Whether a size read from a stream is one a shown picture can have: finite, and within
+    // kMaxPictureBytes at four bytes a pixel.
+    static bool isStoredSize(const QSizeF &size);
 
 private:
     QRectF m_rect;

@@ -1,16 +1,25 @@
 #include "qvisableitem.h"
 
 #include <QDataStream>
-#include <QSet>
+#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 
 #include "language.h"
 
 namespace {
 
-QSet<const QGraphicsItem *> &liveItems()
+// The living widget items by address, each with its stamp. Items may be made off the GUI
+// thread (a writer's or compile's copies), hence the lock.
+struct LiveItems {
+    QMutex lock;
+    QHash<const QGraphicsItem *, quint64> stamps;
+    quint64 lastStamp = 0;
+};
+
+LiveItems &liveItems()
 {
-    static QSet<const QGraphicsItem *> items;
+    static LiveItems items;
     return items;
 }
 
@@ -50,17 +59,30 @@ qint32 panelLevel(qint32 level)
 
 QVisableItem::QVisableItem(QGraphicsItem *parent) : QItemGroup(parent)
 {
-    liveItems().insert(this);
+    LiveItems &live = liveItems();
+    QMutexLocker locker(&live.lock);
+    live.stamps.insert(this, ++live.lastStamp);
 }
 
 QVisableItem::~QVisableItem()
 {
-    liveItems().remove(this);
+    LiveItems &live = liveItems();
+    QMutexLocker locker(&live.lock);
+    live.stamps.remove(this);
 }
 
-bool QVisableItem::isLive(const QGraphicsItem *item)
+quint64 QVisableItem::liveStamp(const QGraphicsItem *item)
 {
-    return item && liveItems().contains(item);
+    if (!item)
+        return 0;
+    LiveItems &live = liveItems();
+    QMutexLocker locker(&live.lock);
+    return live.stamps.value(item, 0);
+}
+
+bool QVisableItem::isLive(const QGraphicsItem *item, quint64 stamp)
+{
+    return stamp != 0 && liveStamp(item) == stamp;
 }
 
 int QVisableItem::getItemKind()

@@ -46,8 +46,9 @@ public:
     int getCurState() override;
     QString getItemName() override;
     QStringList getStateNames() override;
-    // The permission addresses in use, rebuilt at every call. The pointers lead into this item;
-    // check isLive() before writing through a list kept across edits.
+    // The permission addresses in use, rebuilt at every call. The pointers lead into this item:
+    // whoever keeps a list across edits keeps liveStamp() of the item with it and checks
+    // isLive() before writing through it.
     QVector<AddrUse> addrList() override;
 
     // The compiled head of this item's record at the given index among the compiled items of
@@ -56,9 +57,14 @@ public:
     bool buildHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
                    QStringList *errors = nullptr);
 
-    // Whether the item still exists: address lists outlive edits, and an item deleted since
-    // its list was taken must not be written through.
-    static bool isLive(const QGraphicsItem *item);
+    // Every widget item gets a stamp of its own when it is made, never given to another item
+    // in the program's run; 0 for anything that is not a living widget item. The item is not
+    // read: the pointer may be stale.
+    static quint64 liveStamp(const QGraphicsItem *item);
+    // Whether the item whose stamp was taken still exists at that address. Address lists
+    // outlive edits: an item deleted since its list was taken must not be written through,
+    // nor a new item that happens to be made at the freed address.
+    static bool isLive(const QGraphicsItem *item, quint64 stamp);
 
     ItemSecurity m_security;
     QVector<AddrUse> m_addrRefs;

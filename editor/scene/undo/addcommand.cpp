@@ -13,7 +13,8 @@ AddCommand::AddCommand(TvnDrawScene *scene, QGraphicsItem *item, QUndoCommand *p
 
 AddCommand::~AddCommand()
 {
-    CommandItems::dispose(m_item);
+    if (m_itemOut)
+        CommandItems::dispose(m_item);
 }
 
 void AddCommand::redo()
@@ -21,6 +22,7 @@ void AddCommand::redo()
     if (m_scene && m_item) {
         m_scene->clearSelection();
         CommandItems::putBack(m_scene, m_item, -1.0);
+        m_itemOut = false;
         UndoFrame::repaint(m_scene);
     }
     UndoFrame::closingSteps(m_scene);
@@ -28,7 +30,9 @@ void AddCommand::redo()
 
 void AddCommand::undo()
 {
-    if (m_scene && m_item)
+    if (m_scene && m_item) {
         CommandItems::takeOut(m_scene, {m_item});
+        m_itemOut = true;
+    }
     UndoFrame::closingSteps(m_scene);
 }

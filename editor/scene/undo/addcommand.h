@@ -20,6 +20,9 @@ public:
 
     TvnDrawScene *m_scene;
     QGraphicsItem *m_item;
+
+private:
+    bool m_itemOut = true; // not on the scene yet, or taken out by undo: the command holds it
 };
 
 #endif

@@ -87,8 +87,7 @@ static void forgetTree(QGraphicsItem *item)
 
 void CommandItems::dispose(QGraphicsItem *item)
 {
-    // An item still in a scene belongs to it; a command frees only what it took out.
-    if (!item || item->scene())
+    if (!item)
         return;
     if (g_mainServices)
         forgetTree(item);

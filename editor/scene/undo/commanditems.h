@@ -30,7 +30,9 @@ public:
     static void dropHandles(QGraphicsItem *item);
 
     // Frees an item that only the destroyed command still held: it is out of every scene and
-    // no redo can bring it back. The main window first forgets every reference it keeps into
+    // no redo can bring it back. The command decides from its own record of what it holds,
+    // never from the item: an item it does not hold may be gone already (its scene freed it),
+    // so nothing is read from it. The main window first forgets every reference it keeps into
     // the item or its parts (output-pane rows), then the item's handle items and the item go.
     static void dispose(QGraphicsItem *item);
     static void disposeAll(const QList<QGraphicsItem *> &items);

@@ -16,8 +16,8 @@ groupCommand::groupCommand(TvnDrawScene *scene) : m_group(new QItemGroup()), m_s
 
 groupCommand::~groupCommand()
 {
-    // Out of the scene the composite is empty and only this command knows it.
-    CommandItems::dispose(m_group);
+    if (m_groupOut)
+        CommandItems::dispose(m_group);
 }
 
 void groupCommand::redo()
@@ -38,6 +38,7 @@ void groupCommand::redo()
         m_group->addToGroup(item);
     }
     m_scene->addItemEx(m_group, -1.0);
+    m_groupOut = false;
     m_group->setFlag(QGraphicsItem::ItemIsSelectable, true);
     m_group->setFlag(QGraphicsItem::ItemIsMovable, true);
     CommandItems::renewHandles(m_scene, m_group);
@@ -55,6 +56,7 @@ void groupCommand::undo()
         return;
     }
     m_scene->removeItemEx(m_group);
+    m_groupOut = true;
     m_scene->clearSelection();
     const QList<QGraphicsItem *> children = m_group->childItems();
     for (QGraphicsItem *child : children) {

@@ -22,6 +22,11 @@ public:
     QList<QGraphicsItem *> m_items;
     QItemGroup *m_group;
     TvnDrawScene *m_scene;
+
+private:
+    // Out of the scene (never grouped, or dissolved by undo) the composite is empty and the
+    // command's own; grouped, it is the scene's, or that of a later command that took it out.
+    bool m_groupOut = true;
 };
 
 #endif

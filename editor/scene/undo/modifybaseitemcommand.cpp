@@ -17,10 +17,10 @@ ModifyBaseItemCommand::~ModifyBaseItemCommand()
     CommandItems::dispose(m_newIn ? m_oldItem : m_newItem);
 }
 
-void ModifyBaseItemCommand::exchange(QGraphicsItem *out, QGraphicsItem *in)
+bool ModifyBaseItemCommand::exchange(QGraphicsItem *out, QGraphicsItem *in)
 {
     if (!m_scene || !out || !in)
-        return;
+        return false;
     const double z = out->zValue();
     m_scene->removeItemEx(out);
     m_scene->addItemEx(in, z);
@@ -29,18 +29,20 @@ void ModifyBaseItemCommand::exchange(QGraphicsItem *out, QGraphicsItem *in)
     in->setSelected(true);
     UndoFrame::repaint(m_scene);
     UndoFrame::markModified();
+    return true;
 }
 
 void ModifyBaseItemCommand::redo()
 {
     if (m_newItem && m_oldItem)
         m_newItem->setFlag(QGraphicsItem::ItemIsMovable, bool(m_oldItem->flags() & QGraphicsItem::ItemIsMovable));
-    exchange(m_oldItem, m_newItem);
-    m_newIn = true;
+    // The copy is the scene's only once it went in; until then the caller's shape stays put.
+    if (exchange(m_oldItem, m_newItem))
+        m_newIn = true;
 }
 
 void ModifyBaseItemCommand::undo()
 {
-    exchange(m_newItem, m_oldItem);
-    m_newIn = false;
+    if (exchange(m_newItem, m_oldItem))
+        m_newIn = false;
 }

@@ -22,7 +22,8 @@ public:
     QGraphicsItem *m_newItem;
 
 private:
-    void exchange(QGraphicsItem *out, QGraphicsItem *in);
+    // false when there was nothing to exchange (no scene or a missing item).
+    bool exchange(QGraphicsItem *out, QGraphicsItem *in);
     bool m_newIn = false;
 };
 

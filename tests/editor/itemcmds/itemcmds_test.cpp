@@ -710,6 +710,7 @@ TEST_F(ItemCmdsTest, PastedItemsArePlacedAtThePressKeepingTheirLayout)
     w->undo_stack->undo();
     EXPECT_TRUE(scene->TopItems().isEmpty());
     qDeleteAll(sources);
+    scene->m_pasteSources.clear();
 
     // An abandoned paste is dropped by the next press without placing anything; its copy is
     // freed there.

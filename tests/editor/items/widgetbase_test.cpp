@@ -209,12 +209,38 @@ TEST(WidgetBaseAddrList, DeletedItemIsNoLongerLive)
     auto *item = new NamedItem();
     item->m_security.notifyEnabled = true;
     const QVector<AddrUse> uses = item->addrList();
+    const quint64 stamp = QVisableItem::liveStamp(item);
     ASSERT_EQ(uses.size(), 1);
-    EXPECT_TRUE(QVisableItem::isLive(item));
+    EXPECT_NE(stamp, 0u);
+    EXPECT_TRUE(QVisableItem::isLive(item, stamp));
     delete item;
-    EXPECT_FALSE(QVisableItem::isLive(item));
+    EXPECT_FALSE(QVisableItem::isLive(item, stamp));
+    EXPECT_EQ(QVisableItem::liveStamp(item), 0u);
     QRectItem notWidget;
-    EXPECT_FALSE(QVisableItem::isLive(&notWidget));
+    EXPECT_EQ(QVisableItem::liveStamp(&notWidget), 0u);
+    EXPECT_FALSE(QVisableItem::isLive(&notWidget, 0));
+    EXPECT_FALSE(QVisableItem::isLive(nullptr, 0));
+}
+
+// The freed item's memory really is taken by the next item: the stamp kept with the list
+// tells the two apart, and no two items ever share one.
+TEST(WidgetBaseAddrList, NewItemAtTheAddressOfADeletedOneIsNotTheItemOfTheList)
+{
+    alignas(NamedItem) unsigned char storage[sizeof(NamedItem)];
+    auto *first = new (storage) NamedItem();
+    const quint64 kept = QVisableItem::liveStamp(first);
+    ASSERT_TRUE(QVisableItem::isLive(first, kept));
+    first->~NamedItem();
+    auto *second = new (storage) NamedItem();
+    ASSERT_EQ(static_cast<void *>(second), static_cast<void *>(first));
+    EXPECT_FALSE(QVisableItem::isLive(first, kept)) << "the list was taken from the first item";
+    const quint64 now = QVisableItem::liveStamp(second);
+    EXPECT_NE(now, kept);
+    EXPECT_TRUE(QVisableItem::isLive(second, now));
+    NamedItem other;
+    EXPECT_NE(QVisableItem::liveStamp(&other), now);
+    second->~NamedItem();
+    EXPECT_FALSE(QVisableItem::isLive(second, now));
 }
 
 namespace {

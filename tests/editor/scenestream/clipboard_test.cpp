@@ -58,6 +58,8 @@ protected:
     {
         qDeleteAll(scene.m_pasteSources);
         qDeleteAll(scene.m_pasteItems);
+        scene.m_pasteSources.clear();
+        scene.m_pasteItems.clear();
     }
     SceneStreamFake fake;
     TvnDrawScene scene;
@@ -177,9 +179,7 @@ TEST_F(ClipboardTest, ForeignPayloadsAreRefused)
         setPayload(c.bytes);
         scene.pasteItems();
         EXPECT_TRUE(scene.m_pasteItems.isEmpty()) << c.what;
-        if (std::string(c.what) != "list") {
-            EXPECT_EQ(fake.messages.size(), 1) << c.what;
-        }
+        EXPECT_EQ(fake.messages.size(), 1) << c.what;
     }
 
     // Fewer records than the count: the records there are still paste.

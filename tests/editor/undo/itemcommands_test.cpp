@@ -612,4 +612,98 @@ TEST(ItemCommandFaults, CommandsFreeOnlyTheItemsTheyAloneHold)
     }
 }
 
+// A rectangle that counts how often it is destroyed.
+class CountedRect : public QRectItem
+{
+public:
+    CountedRect(const QRectF &r, int *destroyed) : QRectItem(r, nullptr), m_destroyed(destroyed) {}
+    ~CountedRect() override { ++*m_destroyed; }
+
+private:
+    int *m_destroyed;
+};
+
+struct HeldItemsCase {
+    const char *name;
+    std::function<void(Bench &)> edit; // on two selected rectangles A and B
+};
+
+const HeldItemsCase kHeldItemsCases[] = {
+    {"Grouped", [](Bench &b) { b.push(new groupCommand(b.scene)); }},
+    {"GroupUndone", [](Bench &b) {
+         b.push(new groupCommand(b.scene));
+         b.fake.stack.undo();
+     }},
+    {"GroupDeleted", [](Bench &b) {
+         b.push(new groupCommand(b.scene));
+         b.push(new DeleteCommand(b.scene));
+     }},
+    {"GroupCut", [](Bench &b) {
+         b.push(new groupCommand(b.scene));
+         b.scene->cutItems();
+     }},
+    {"GroupDissolved", [](Bench &b) {
+         b.push(new groupCommand(b.scene));
+         b.push(new disgroupCommand(b.scene));
+     }},
+    {"GroupDissolvedUndone", [](Bench &b) {
+         b.push(new groupCommand(b.scene));
+         b.push(new disgroupCommand(b.scene));
+         b.fake.stack.undo();
+     }},
+    {"Deleted", [](Bench &b) { b.push(new DeleteCommand(b.scene)); }},
+    {"DeleteUndone", [](Bench &b) {
+         b.push(new DeleteCommand(b.scene));
+         b.fake.stack.undo();
+     }},
+    {"Cut", [](Bench &b) { b.scene->cutItems(); }},
+    {"AddedThenUndone", [](Bench &b) {
+         b.scene->clearSelection();
+         auto *extra = b.loose(new QRectItem(QRectF(50, 50, 5, 5), nullptr), "E");
+         b.push(new AddCommand(b.scene, extra));
+         b.fake.stack.undo();
+     }},
+    {"AddedAndGrouped", [](Bench &b) {
+         b.scene->clearSelection();
+         auto *extra = b.loose(new QRectItem(QRectF(50, 50, 5, 5), nullptr), "E");
+         b.push(new AddCommand(b.scene, extra));
+         b.select({"A", "E"});
+         b.push(new groupCommand(b.scene));
+     }},
+};
+
+class HeldItems : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+// A scene that goes frees the items it holds; the history, cleared before or after, frees
+// only those its commands hold, without reading an item a scene freed. Each rectangle is
+// destroyed exactly once.
+TEST_P(HeldItems, SceneAndHistoryFreeEachItemOnce)
+{
+    const HeldItemsCase &c = kHeldItemsCases[std::get<0>(GetParam())];
+    const bool sceneFirst = std::get<1>(GetParam());
+    int destroyedA = 0, destroyedB = 0;
+    {
+        Bench b;
+        b.put(new CountedRect(QRectF(0, 0, 10, 10), &destroyedA), "A", -1);
+        b.put(new CountedRect(QRectF(20, 0, 10, 10), &destroyedB), "B", -1);
+        b.select({"A", "B"});
+        c.edit(b);
+        ASSERT_GT(b.fake.stack.count(), 0) << c.name;
+        if (!sceneFirst)
+            b.fake.stack.clear();
+        b.fake.sceneList.removeAll(b.scene);
+        delete b.scene;
+        b.fake.stack.clear();
+    }
+    EXPECT_EQ(destroyedA, 1) << c.name;
+    EXPECT_EQ(destroyedB, 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, HeldItems,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kHeldItemsCases))), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>> &info) {
+                             return std::string(kHeldItemsCases[std::get<0>(info.param)].name)
+                                    + (std::get<1>(info.param) ? "_SceneFirst" : "_HistoryFirst");
+                         });
+
 } // namespace

@@ -35,6 +35,7 @@ public:
         stack.clear();
         g_mainServices = nullptr;
         qDeleteAll(sceneList);
+        delete pending;
     }
 
     // --- the scene's services
@@ -43,7 +44,8 @@ public:
     QUndoStack *undoStack() override { return &stack; }
     QGraphicsView *mainView() override { return &view; }
     bool isCompiling() const override { return false; }
-    QGraphicsItem *pendingItem() const override { return nullptr; }
+    QGraphicsItem *pendingItem() const override { return pending; }
+    void setPendingItem(QGraphicsItem *item) override { pending = item; }
     void setModified() override { ++modifiedCount; }
     void selectScene(TvnDrawScene *s) override
     {
@@ -177,6 +179,7 @@ public:
     QList<QGraphicsItem *> deletedItems;
     QStringList messages;
     QString windowTitle;
+    QGraphicsItem *pending = nullptr; // the window's, freed with it
     int modifiedCount = 0;
     int lastId = 0;
     bool ungroupEnabled = false;
