@@ -107,7 +107,12 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     if (w->language_label)
         w->language_label->setText(pick(" 语言", "Language"));
     w->setProjectTreeTexts(en);
-    w->ui->statusBar->showMessage(pick("就绪", "Ready"));
+    // The status bar's captions and its ready message. The item name caption stays empty
+    // until the first selection, as the window starts it.
+    const bool noItemName = w->item_name_label && w->item_name_label->text().isEmpty();
+    w->setStatusBarTexts(en);
+    if (noItemName)
+        w->item_name_label->clear();
     if (en) {
         setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Inteval", "Vertical Equal Inteval"});

@@ -11,10 +11,12 @@
 #include "mydockwidget.h"
 #include "mytreewidget.h"
 #include "plcaddr.h"
+#include "qarcitem.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
+#include "textwidth.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -201,6 +203,13 @@ QString mw(const char *text)
     return QCoreApplication::translate("mw", text);
 }
 
+// A turn of an arc's radius changes the project while its handle is dragged.
+void markProjectModified()
+{
+    if (pwnd)
+        pwnd->setModified();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -230,6 +239,7 @@ MainWindow::MainWindow(QWidget *parent)
     pwnd = this;
     services_binding = new MainWindowBinding(this);
     g_mainServices = services_binding;
+    QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
     createMenus();
@@ -248,6 +258,9 @@ MainWindow::MainWindow(QWidget *parent)
     connectForm();
     connectEditingCommands();
     createStatusBar();
+    TextWidth::fitFixedWidths({compressed_size_label, page_memory_label, item_count_label, resolution_label,
+                               item_name_label, position_label, spare_label},
+                              [this](bool english) { setStatusBarTexts(english); });
     connectPanes();
 
     ui->action_chinese->setCheckable(true);
@@ -278,6 +291,8 @@ MainWindow::~MainWindow()
     // The scenes go with the window's children, after this body: they must find no services.
     if (g_mainServices == services_binding)
         g_mainServices = nullptr;
+    if (pwnd == this)
+        QArcItem::setModifiedHook(nullptr);
     delete services_binding;
     services_binding = nullptr;
     // The simulator runs against this window's compiled files: end it before the window goes.

@@ -19,9 +19,11 @@
 #include "mygraphicsview.h"
 #include "ui_mainwindow.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -46,6 +48,36 @@ bool oneOf(int value, const int (&list)[N])
 {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
+
+// Lock and Unlock carry the same key, so while both are enabled the key reaches them as an
+// ambiguous shortcut, which neither action would run. Here the key toggles the lock of the
+// selection: a selection with a movable item is locked, an all-locked one unlocked.
+class LockKeyFilter : public QObject
+{
+public:
+    explicit LockKeyFilter(MainWindow *window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return QObject::eventFilter(watched, event);
+        TvnDrawScene *scene = m_window->currentDrawScene();
+        const QList<QGraphicsItem *> selected = scene ? scene->selectedItems() : QList<QGraphicsItem *>();
+        if (selected.isEmpty())
+            return true;
+        const bool anyMovable = std::any_of(selected.cbegin(), selected.cend(), [](QGraphicsItem *item) {
+            return bool(item->flags() & QGraphicsItem::ItemIsMovable);
+        });
+        if (anyMovable)
+            m_window->OnLockItem();
+        else
+            m_window->OnUnLockItem();
+        return true;
+    }
+
+private:
+    MainWindow *m_window;
+};
 
 } // namespace
 
@@ -394,17 +426,25 @@ void MainWindow::connectEditingCommands()
         }
     }
 
-    // The arrange menus' entries, in menu order.
+    auto *lockKey = new LockKeyFilter(this);
+    ui->action_lock->installEventFilter(lockKey);
+    ui->action_delock->installEventFilter(lockKey);
+
+    // The arrange menus: the command of the button's face, then the entries in menu order.
     struct MenuWire {
         QMenu *menu;
+        void (MainWindow::*face)();
         QVector<void (MainWindow::*)()> entries;
     };
     const MenuWire menus[] = {
-        {spacing_menu, {&MainWindow::onWidthSame, &MainWindow::onHeightSame, &MainWindow::onWidthHeightSame,
+        {spacing_menu, &MainWindow::onWidthHeightSame,
+                       {&MainWindow::onWidthSame, &MainWindow::onHeightSame, &MainWindow::onWidthHeightSame,
                         &MainWindow::OnSetHSpacingAlign, &MainWindow::OnSetVSpacingAlign}},
-        {align_menu, {&MainWindow::OnSetLeft, &MainWindow::OnSetRight, &MainWindow::OnSetTop,
+        {align_menu, &MainWindow::OnSetLeft,
+                     {&MainWindow::OnSetLeft, &MainWindow::OnSetRight, &MainWindow::OnSetTop,
                       &MainWindow::OnSetButtom, &MainWindow::OnSetHCenter, &MainWindow::OnSetVCenter}},
-        {layer_menu, {&MainWindow::on_action_bringtop_triggered, &MainWindow::on_action_sengtoback_triggered,
+        {layer_menu, &MainWindow::on_action_bringtop_triggered,
+                     {&MainWindow::on_action_bringtop_triggered, &MainWindow::on_action_sengtoback_triggered,
                       &MainWindow::on_action_bringforward_triggered, &MainWindow::on_action_bringback_triggered}},
     };
     for (const MenuWire &m : menus) {
@@ -416,6 +456,9 @@ void MainWindow::connectEditingCommands()
             waiting_actions.removeAll(entries.at(i));
             entries.at(i)->setEnabled(true);
         }
+        // A click on the toolbar button's face triggers the menu's own action; only its arrow
+        // opens the entries.
+        connect(m.menu->menuAction(), &QAction::triggered, this, m.face);
         waiting_actions.removeAll(m.menu->menuAction());
     }
     arrangeMenus();

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -111,6 +112,28 @@ QString itemLabel(const QGraphicsItem *item)
     const QStringList ids = item->data(ItemIdListKey).toStringList();
     return ids.size() < 20 ? QString() : ids.at(19);
 }
+
+// A caption of the tool box takes the enabled state of the button it names as its buddy, so that
+// the entry of a command that is not available looks disabled as a whole.
+class CaptionFollower : public QObject
+{
+public:
+    CaptionFollower(QLabel *caption, QWidget *button) : QObject(caption), m_caption(caption)
+    {
+        caption->setEnabled(button->isEnabled());
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            m_caption->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_caption;
+};
 
 void deleteChildrenLabelled(QTreeWidgetItem *parent, const QString &label)
 {
@@ -210,6 +233,14 @@ void MainWindow::setProjectTreeTexts(bool english)
         tree_links->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
         tree_links->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
     }
+    // The tree shows copies of the screen and window branches, which carry the masters' texts,
+    // and the start screen's entry, labelled as an opened project labels it.
+    if (screens_root && tree_screens)
+        screens_root->setText(0, tree_screens->text(0));
+    if (windows_root && tree_windows)
+        windows_root->setText(0, tree_windows->text(0));
+    if (logo_tree_item)
+        logo_tree_item->setText(0, english ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
 }
 
 void MainWindow::selectScene(TvnDrawScene *scene)
@@ -382,6 +413,10 @@ void MainWindow::initToolboxButtons()
 {
     for (QPushButton *button : ui->m_toolwidgetCtl->findChildren<QPushButton *>())
         makeHoverFlat(button);
+    for (QLabel *caption : ui->m_toolwidgetCtl->findChildren<QLabel *>()) {
+        if (caption->buddy())
+            new CaptionFollower(caption, caption->buddy());
+    }
 }
 
 void MainWindow::makeHoverFlat(QPushButton *button)

@@ -17,10 +17,12 @@
 
 #include <cmath>
 
+#include "arcturncommand.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "qarcitem.h"
 #include "qlineitem.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
@@ -277,6 +279,18 @@ bool sameLength(double a, double b)
     return qAbs(a - b) <= 1e-12 * qMin(qAbs(a), qAbs(b));
 }
 
+// The scene whose last press of another button than the left one finished the shape being
+// drawn: that click ends the drawing and opens nothing else. Set and cleared by every press,
+// read by the release of the same gesture; compared, never followed.
+const QGraphicsScene *g_shapeFinishedOn = nullptr;
+
+// The arc the gesture starts on, if the first item of the edit record is one.
+QArcItem *arcOf(QGraphicsItem *item)
+{
+    return item && (item->type() == ArcItemType || item->type() == ArcBasicItemType) ? dynamic_cast<QArcItem *>(item)
+                                                                                     : nullptr;
+}
+
 // Whether every item is still in the scene; items deleted since they were recorded (a scene
 // cleared in the middle of a gesture) are compared by address only.
 bool allPresent(const QGraphicsScene *scene, const QList<QGraphicsItem *> &items)
@@ -373,8 +387,10 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
 
     TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId);
+    const bool drawing = tool && !tool->isSelectTool() && g_drawingBusy != 0;
     if (tool)
         tool->mousePressEvent(this, event);
+    g_shapeFinishedOn = event->button() != Qt::LeftButton && drawing && g_drawingBusy == 0 ? this : nullptr;
     if (g_currentShapeId == 0 && tool && tool->isSelectTool()
         && static_cast<TvnDrawSelectTool *>(tool)->m_selectMode != 3 && event->button() == Qt::LeftButton)
         QGraphicsScene::mousePressEvent(event);
@@ -408,6 +424,10 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (m_editItems.isEmpty() || event->button() != Qt::LeftButton)
         return;
     QGraphicsItem *first = m_editItems.first();
+    if (QArcItem *arc = arcOf(first)) {
+        double start, span;
+        arc->takeTurnStart(start, span); // a turn made outside a gesture is no part of this one
+    }
     m_editOldSize = first->boundingRect().size();
     m_editOldTopLeft = first->sceneBoundingRect().topLeft();
     if (m_editItems.size() == 2)
@@ -584,10 +604,15 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!isActive())
         return;
 
-    // Another button inside the page opens the context menu, except on the start screen.
+    // Another button inside the page opens the context menu, except on the start screen and
+    // after a press that finished the shape being drawn.
+    const bool finishedShape = g_shapeFinishedOn == this;
+    g_shapeFinishedOn = nullptr;
     if (event->button() != Qt::LeftButton && event->scenePos().x() <= sceneRect().width()
         && event->scenePos().y() <= sceneRect().height() && g_mainServices && firstView(this)
         && firstView(this) == g_mainServices->mainView()) {
+        if (finishedShape)
+            return;
         if (QGraphicsItem *item = itemAt(m_releasePos, viewTransform(this)))
             topParentItem(item)->setSelected(true);
         const QString start = g_bEnglish ? tr("Start") : tr("启动");
@@ -733,7 +758,14 @@ void TvnDrawScene::emitEditResult(TvnDrawScene *scene, QGraphicsSceneMouseEvent 
             m_editNewPositions.append(item->pos());
 
         const QSizeF size = first->boundingRect().size();
-        if (!isEmptyPath(m_editNewPath) && !isEmptyPath(m_editOldPath) && m_editNewPath != m_editOldPath) {
+        double turnStart = 0, turnSpan = 0;
+        QArcItem *arc = arcOf(first);
+        const bool turned = arc && arc->takeTurnStart(turnStart, turnSpan)
+            && (turnStart != arc->getStartAngle() || turnSpan != arc->getSpanAngle());
+        if (turned) {
+            // A radius turn keeps the arc's rectangle: no resize or move tells of it.
+            pushCommand(new ArcTurnCommand(scene, arc, turnStart, turnSpan));
+        } else if (!isEmptyPath(m_editNewPath) && !isEmptyPath(m_editOldPath) && m_editNewPath != m_editOldPath) {
             emit lineItemDrag(scene, first, m_editOldPath, m_editNewPath);
             m_editNewPath = QPainterPath();
         } else if (!m_editNewPolygon.isEmpty() && !m_editOldPolygon.isEmpty()

@@ -43,6 +43,30 @@ qreal topZ(const QGraphicsScene *scene)
     return z + 1.0;
 }
 
+// Where the line through a with the path's start slope meets the line through b with its end
+// slope, for any a and b, the origin included; parallel tangents meet at the middle of a and b.
+// False only for an empty path, which has no tangents.
+bool tangentCrossing(const QPointF &a, const QPointF &b, const QPainterPath &path, QPointF &crossing)
+{
+    if (path.isEmpty())
+        return false;
+    const qreal k1 = path.slopeAtPercent(0);
+    const qreal k2 = path.slopeAtPercent(1);
+    const bool vertical1 = !std::isfinite(k1);
+    const bool vertical2 = !std::isfinite(k2);
+    if ((vertical1 && vertical2) || (!vertical1 && !vertical2 && qFuzzyCompare(k1 + 1.0, k2 + 1.0))) {
+        crossing = (a + b) / 2;
+    } else if (vertical1) {
+        crossing = QPointF(a.x(), b.y() + (a.x() - b.x()) * k2);
+    } else if (vertical2) {
+        crossing = QPointF(b.x(), a.y() + (b.x() - a.x()) * k1);
+    } else {
+        const qreal x = ((b.y() - a.y()) + a.x() * k1 - b.x() * k2) / (k1 - k2);
+        crossing = QPointF(x, (a.y() - a.x() * k1) + x * k1);
+    }
+    return true;
+}
+
 } // namespace
 
 QPainterPath endMarkBetween(int type, const QPointF &a, const QPointF &b, const QPen &pen)
@@ -135,20 +159,10 @@ void GraphicsMultiPathItem::removeEndItems(QGraphicsScene *scene)
 
 QPointF GraphicsMultiPathItem::tangentIntersection(const QPointF &a, const QPointF &b, const QPainterPath &path)
 {
-    if ((a.x() == 0 && a.y() == 0) || (b.x() == 0 && b.y() == 0) || path.isEmpty())
+    QPointF crossing;
+    if ((a.x() == 0 && a.y() == 0) || (b.x() == 0 && b.y() == 0) || !tangentCrossing(a, b, path, crossing))
         return QPointF(0, 0);
-    const qreal k1 = path.slopeAtPercent(0);
-    const qreal k2 = path.slopeAtPercent(1);
-    const bool vertical1 = !std::isfinite(k1);
-    const bool vertical2 = !std::isfinite(k2);
-    if ((vertical1 && vertical2) || (!vertical1 && !vertical2 && qFuzzyCompare(k1 + 1.0, k2 + 1.0)))
-        return (a + b) / 2;
-    if (vertical1)
-        return QPointF(a.x(), b.y() + (a.x() - b.x()) * k2);
-    if (vertical2)
-        return QPointF(b.x(), a.y() + (b.x() - a.x()) * k1);
-    const qreal x = ((b.y() - a.y()) + a.x() * k1 - b.x() * k2) / (k1 - k2);
-    return QPointF(x, (a.y() - a.x() * k1) + x * k1);
+    return crossing;
 }
 
 int GraphicsMultiPathItem::segmentPolygonCount(const QList<QPolygonF> &polygons) const
@@ -169,8 +183,10 @@ QList<QPolygonF> GraphicsMultiPathItem::segmentList() const
             segments.append(QPolygonF({p.first(), p.last()}));
             continue;
         }
-        const QPointF c = tangentIntersection(p.first(), p.last(), pathOf(p));
-        if (c == QPointF(0, 0))
+        // The segment's ends and its control point may lie anywhere, the item's origin too:
+        // only a missing crossing drops the segment.
+        QPointF c;
+        if (!tangentCrossing(p.first(), p.last(), pathOf(p), c))
             continue;
         segments.append(QPolygonF({p.first(), c, p.last()}));
     }
@@ -184,7 +200,8 @@ int GraphicsMultiPathItem::subPathAt(const QPointF &scenePos) const
     for (int i = 0; i < n; ++i) {
         const QPolygonF p = mapToScene(polygons.at(i));
         if (p.size() >= 3) {
-            if (isAt(scenePos, tangentIntersection(p.first(), p.last(), pathOf(p))))
+            QPointF c;
+            if (tangentCrossing(p.first(), p.last(), pathOf(p), c) && isAt(scenePos, c))
                 return i + 1;
             continue;
         }

@@ -156,6 +156,49 @@ TEST(CurveLineEditing, DraggingACurveEndMovesTheNextStart)
     EXPECT_EQ(after.at(1).first(), QPointF(70, 80));
 }
 
+// A curve with an end at the item's origin is a segment like any other: dragging the next
+// segment rebuilds the chain from the segment list and must not lose it.
+TEST(CurveLineEditing, CurveEndingAtTheOriginSurvivesADragOfTheNextSegment)
+{
+    if (!TVN_HAVE_DRAW_SCENE)
+        GTEST_SKIP() << "no drawing scene in this tree";
+    struct Case {
+        const char *what;
+        QList<QPolygonF> chain;
+        int dragged;        // segment whose end is dragged
+        QPointF to;
+    };
+    const QList<Case> cases = {
+        {"curve starting at the origin",
+         {{{0, 0}, {50, 0}, {50, 50}}, {{50, 50}, {120, 50}}}, 2, {130, 70}},
+        {"curve ending at the origin",
+         {{{-60, -60}, {-60, 10}}, {{-60, 10}, {0, 10}, {0, 0}}, {{0, 0}, {40, -30}}}, 3, {50, -40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TvnDrawScene scene;
+        auto *item = new QLineCircleItem(chain(c.chain), nullptr);
+        scene.addItem(item);
+        const QList<QPolygonF> before = item->segmentList();
+        ASSERT_EQ(before.size(), c.chain.size());
+        item->dragSegmentPoint(c.dragged, c.to, &scene, 1);
+        const QList<QPolygonF> after = item->segmentList();
+        ASSERT_EQ(after.size(), c.chain.size());
+        for (int i = 0; i < c.chain.size(); ++i) {
+            if (i == c.dragged - 1)
+                continue;
+            ASSERT_EQ(after.at(i).size(), before.at(i).size()) << "segment " << i;
+            // A control point is read back from the flattened curve, a little off each time.
+            for (int k = 0; k < after.at(i).size(); ++k) {
+                const bool control = after.at(i).size() == 3 && k == 1;
+                EXPECT_TRUE(near(after.at(i).at(k), before.at(i).at(k), control ? 6.0 : 0.01))
+                    << "segment " << i << " point " << k;
+            }
+        }
+        EXPECT_TRUE(near(after.at(c.dragged - 1).last(), c.to, 0.01));
+    }
+}
+
 TEST(CurveLineEditing, MovedItemKeepsMarkersOnItsJointsInScene)
 {
     if (!TVN_HAVE_DRAW_SCENE)

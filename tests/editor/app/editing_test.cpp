@@ -1,0 +1,301 @@
+// The editing controls of the main window, used as a person uses them on a shown window: the
+// faces of the arrange buttons, the lock key, the look of disabled menu and tool box entries,
+// and the turn of an arc's radius reported as an edit.
+#include "mainwindow.h"
+
+#include "language.h"
+#include "mygraphicsview.h"
+#include "qarcitem.h"
+#include "qrectitem.h"
+#include "tvndrawscene.h"
+#include "tvndrawtool.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class EditingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        g_bEnglish = 0;
+        g_currentShapeId = 0;
+        window = std::make_unique<MainWindow>();
+        w = window.get();
+        scene = new TvnDrawScene(w);
+        scene->setPageRect(0, 0, 800, 480);
+        w->scenes.append(scene);
+        w->attachScene(scene);
+        w->current_scene = 0;
+        // A project is open: the arrange buttons and the lock commands are enabled.
+        w->no_project = false;
+        w->arrangeMenus();
+        w->resize(1300, 900);
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->view->setScene(scene);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        g_currentShapeId = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    QRectItem *put(const QRectF &r, bool select = true)
+    {
+        auto *item = new QRectItem(r, nullptr);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->addItemEx(item, -1);
+        item->setSelected(select);
+        return item;
+    }
+    void sendMouse(QEvent::Type type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *port = w->view->viewport();
+        const QPoint local = w->view->mapFromScene(scenePos);
+        QMouseEvent ev(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &ev);
+    }
+    int steps() const { return w->undo_stack->count(); }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+    MainWindow *w = nullptr;
+    TvnDrawScene *scene = nullptr;
+};
+
+// The count of pixels of the image inside the rectangle that are near the colour.
+int pixelsNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
+{
+    int count = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
+                && qAbs(c.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+const QColor kEntryColour(8, 45, 105);
+const QColor kDisabledColour(128, 128, 128);
+
+} // namespace
+
+// A click on the face of each arrange button runs its command; only the arrow opens the entries.
+TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
+{
+    struct Case {
+        const char *what;
+        QMenu *MainWindow::*menu;
+        std::function<bool(QRectItem *, QRectItem *)> done;
+    };
+    const Case cases[] = {
+        {"Align: left edges", &MainWindow::align_menu,
+         [](QRectItem *a, QRectItem *b) { return a->sceneBoundingRect().left() == b->sceneBoundingRect().left(); }},
+        {"Spacing: same width and height", &MainWindow::spacing_menu,
+         [](QRectItem *a, QRectItem *b) {
+             return a->sceneBoundingRect().size() == b->sceneBoundingRect().size();
+         }},
+        {"Layer: to the top", &MainWindow::layer_menu,
+         [](QRectItem *a, QRectItem *b) { return a->zValue() > b->zValue(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->clearSelection();
+        QRectItem *a = put(QRectF(200, 100, 60, 40));
+        QRectItem *b = put(QRectF(100, 120, 30, 90));
+        if (QLatin1String(c.what).startsWith(QLatin1String("Layer"))) {
+            // Only the lower of two overlapping items is selected.
+            b->setSelected(false);
+            a->setZValue(-5);
+            b->setZValue(5);
+        }
+        // The reference mark that a click gives the first item of a selection.
+        scene->setItemEditFlag(b, true);
+        scene->selItemsChanged();
+        ASSERT_FALSE(c.done(a, b));
+
+        QMenu *menu = w->*c.menu;
+        auto *button = qobject_cast<QToolButton *>(w->ui->mapToolBar->widgetForAction(menu->menuAction()));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        ASSERT_TRUE(button->isVisible());
+        const int before = steps();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+        EXPECT_TRUE(c.done(a, b));
+        EXPECT_EQ(steps(), before + 1);
+        EXPECT_FALSE(menu->isVisible());
+
+        for (QRectItem *item : {a, b}) {
+            scene->removeItemEx(item);
+            delete item;
+        }
+        w->undo_stack->clear();
+    }
+}
+
+// Lock and Unlock carry the same key; the key toggles the lock of the selection.
+TEST_F(EditingTest, ControlLTogglesTheLockOfTheSelection)
+{
+    ASSERT_EQ(w->ui->action_lock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    ASSERT_EQ(w->ui->action_delock->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    ASSERT_TRUE(w->ui->action_lock->isEnabled());
+    ASSERT_TRUE(w->ui->action_delock->isEnabled());
+    auto movable = [](QGraphicsItem *item) { return bool(item->flags() & QGraphicsItem::ItemIsMovable); };
+
+    QRectItem *a = put(QRectF(100, 100, 40, 40));
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(movable(a));
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(movable(a));
+
+    // A selection with one movable item is locked as a whole; then unlocked as a whole.
+    QRectItem *b = put(QRectF(200, 100, 40, 40));
+    a->setFlag(QGraphicsItem::ItemIsMovable, false);
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(movable(a));
+    EXPECT_FALSE(movable(b));
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(movable(a));
+    EXPECT_TRUE(movable(b));
+
+    // Unselected items keep their state.
+    b->setSelected(false);
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(movable(a));
+    EXPECT_TRUE(movable(b));
+
+    // The menu entries still do what they say.
+    b->setSelected(true);
+    w->ui->action_lock->trigger();
+    EXPECT_FALSE(movable(b));
+    w->ui->action_lock->trigger();
+    EXPECT_FALSE(movable(b));
+    w->ui->action_delock->trigger();
+    EXPECT_TRUE(movable(a));
+    EXPECT_TRUE(movable(b));
+}
+
+// A disabled menu entry is drawn grey, an enabled one in the menu bar's colour.
+TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
+{
+    QMenu *menu = w->ui->menu_F;
+    QAction *enabled = w->ui->action_new_pro;
+    QAction *disabled = w->ui->actionCompress;
+    ASSERT_TRUE(enabled->isEnabled());
+    ASSERT_FALSE(disabled->isEnabled());
+    menu->popup(w->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QImage image = menu->grab().toImage();
+    // The text part of each entry, right of its icon.
+    auto textArea = [menu](QAction *a) { return menu->actionGeometry(a).adjusted(32, 0, 0, 0); };
+    EXPECT_GT(pixelsNear(image, textArea(enabled), kEntryColour, 30), 0);
+    EXPECT_EQ(pixelsNear(image, textArea(disabled), kEntryColour, 30), 0);
+    EXPECT_GT(pixelsNear(image, textArea(disabled), kDisabledColour, 30), 0);
+    menu->close();
+}
+
+// A tool box entry whose button is disabled has a grey caption, and the caption follows the
+// button's state.
+TEST_F(EditingTest, ToolboxCaptionsFollowTheirButtons)
+{
+    auto *waiting = w->findChild<QPushButton *>(QStringLiteral("btn_switch"));
+    auto *line = w->findChild<QPushButton *>(QStringLiteral("btn_line"));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(line, nullptr);
+    ASSERT_FALSE(waiting->isEnabled());
+    ASSERT_TRUE(line->isEnabled());
+    QLabel *waitingCaption = nullptr;
+    QLabel *lineCaption = nullptr;
+    for (QLabel *label : w->ui->m_toolwidgetCtl->findChildren<QLabel *>()) {
+        if (label->buddy() == waiting)
+            waitingCaption = label;
+        if (label->buddy() == line)
+            lineCaption = label;
+    }
+    ASSERT_NE(waitingCaption, nullptr);
+    ASSERT_NE(lineCaption, nullptr);
+    // Every caption names its button.
+    for (QLabel *label : w->ui->m_toolwidgetCtl->findChildren<QLabel *>())
+        EXPECT_NE(qobject_cast<QPushButton *>(label->buddy()), nullptr) << label->objectName().toStdString();
+
+    auto looks = [](QLabel *label) {
+        const QImage image = label->grab().toImage();
+        return std::make_pair(pixelsNear(image, image.rect(), kEntryColour, 30),
+                              pixelsNear(image, image.rect(), kDisabledColour, 30));
+    };
+    EXPECT_GT(looks(lineCaption).first, 0);
+    EXPECT_EQ(looks(waitingCaption).first, 0);
+    EXPECT_GT(looks(waitingCaption).second, 0);
+
+    line->setEnabled(false);
+    EXPECT_FALSE(lineCaption->isEnabled());
+    EXPECT_EQ(looks(lineCaption).first, 0);
+    line->setEnabled(true);
+    EXPECT_TRUE(lineCaption->isEnabled());
+    EXPECT_GT(looks(lineCaption).first, 0);
+}
+
+// Turning an arc's radius on the editor's view is an edit like every other: the project is
+// modified and one undo step brings the angles back.
+TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
+{
+    auto *arc = new QArcItem;
+    scene->addItemEx(arc, -1);
+    arc->setPos(200, 150);
+    arc->setSelected(true);
+    scene->selItemsChanged();
+    w->saved = true;
+    const double start = arc->getStartAngle();
+    const double span = arc->getSpanAngle();
+    const QPointF grip = arc->handlePoint(9, QRectF());
+    const QPointF centre = arc->mapToScene(arc->path().elementAt(0));
+
+    sendMouse(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(230);
+    sendMouse(QEvent::MouseMove, centre + QPointF(40, -20), Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, centre + QPointF(45, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, centre + QPointF(45, 0), Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
+    EXPECT_NEAR(arc->getSpanAngle(), 135, 1e-6);
+    EXPECT_FALSE(w->saved);
+    EXPECT_TRUE(w->ui->action_save->isEnabled());
+    ASSERT_EQ(steps(), 1);
+    w->undo_stack->undo();
+    EXPECT_DOUBLE_EQ(arc->getStartAngle(), start);
+    EXPECT_DOUBLE_EQ(arc->getSpanAngle(), span);
+    w->undo_stack->redo();
+    EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
+}

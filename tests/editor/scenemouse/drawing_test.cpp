@@ -1,0 +1,186 @@
+// Drawing and shape-specific gestures with real mouse events on a shown, active view: the right
+// click that finishes a point-by-point shape, the pen of a drawn polygon, and the turn of an
+// arc's radius as one undo step.
+#include "mousefixture.h"
+
+#include <QMenu>
+#include <QPen>
+#include <QTimer>
+
+#include "itemtypeid.h"
+#include "qarcitem.h"
+#include "qpolygonbasicitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "tvndatastream.h"
+
+namespace {
+
+// Records whether a popup menu opened while it runs, and closes every one at once, so that a
+// menu's own event loop never holds the test.
+class PopupWatch
+{
+public:
+    PopupWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                if (qobject_cast<QMenu *>(popup))
+                    ++opened;
+                popup->close();
+            }
+        });
+        m_timer.start(0);
+    }
+    ~PopupWatch() { m_timer.stop(); }
+
+    int opened = 0;
+
+private:
+    QTimer m_timer;
+};
+
+QList<QGraphicsItem *> itemsOfType(TvnDrawScene &scene, int type)
+{
+    QList<QGraphicsItem *> found;
+    for (QGraphicsItem *item : scene.items())
+        if (item->type() == type)
+            found.append(item);
+    return found;
+}
+
+// Draws with a point-by-point tool: a click on every point but the last and a right click on
+// the last, the pointer moving on to each point before its click.
+class DrawingTest : public MouseTest
+{
+protected:
+    void drawWith(int tool, const QList<QPointF> &points)
+    {
+        g_currentShapeId = tool;
+        for (int i = 0; i < points.size(); ++i) {
+            if (i > 0)
+                hover(points.at(i));
+            if (i + 1 < points.size()) {
+                click(points.at(i));
+            } else {
+                press(points.at(i), {}, Qt::RightButton);
+                release(points.at(i), {}, Qt::RightButton);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// The right click that ends a polyline, a polygon or a curve line ends it and opens nothing
+// else; the same right click with nothing being drawn opens the canvas menu.
+TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensNoMenu)
+{
+    struct Case {
+        const char *what;
+        int tool;
+        int type;
+    };
+    const Case cases[] = {
+        {"polyline", 5, FoldLineBasicItemType},
+        {"polygon", 4, PolygonBasicItemType},
+        {"curve line", 7, LineCircleBasicItemType},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PopupWatch watch;
+        drawWith(c.tool, {{40, 40}, {120, 60}, {200, 150}});
+        EXPECT_EQ(g_currentShapeId, 0);
+        EXPECT_EQ(itemsOfType(scene, c.type).size(), 1);
+        EXPECT_EQ(watch.opened, 0);
+        for (QGraphicsItem *item : itemsOfType(scene, c.type)) {
+            scene.removeItemEx(item);
+            delete item;
+        }
+        main.stack.clear();
+    }
+
+    // The control case: the watch sees the menu that a plain right click on the page opens.
+    PopupWatch watch;
+    press({300, 200}, {}, Qt::RightButton);
+    release({300, 200}, {}, Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watch.opened, 1);
+}
+
+// A polygon drawn with the tool has the cosmetic pen that every other new shape has and that the
+// same polygon has after a save and a read.
+TEST_F(DrawingTest, DrawnPolygonStartsWithTheCosmeticPen)
+{
+    PopupWatch watch;
+    drawWith(4, {{40, 40}, {120, 40}, {80, 120}});
+    const QList<QGraphicsItem *> drawn = itemsOfType(scene, PolygonBasicItemType);
+    ASSERT_EQ(drawn.size(), 1);
+    auto *polygon = dynamic_cast<QPolygonBasicItem *>(drawn.first());
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->pen().width(), QRectItem(QRectF(0, 0, 10, 10), nullptr).pen().width());
+    EXPECT_EQ(polygon->pen().width(), 0);
+
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << polygon;
+    }
+    QPolygonBasicItem back;
+    TvnDataStream in(bytes);
+    in >> &back;
+    ASSERT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(back.pen().width(), polygon->pen().width());
+    EXPECT_EQ(back.getLineWidth(), polygon->getLineWidth());
+}
+
+// Dragging one of the arc's radius handles turns the arc: one undo step that marks the project
+// modified, and whose undo and redo give the angles before and after the turn.
+TEST_F(DrawingTest, TurningAnArcRadiusIsOneUndoStep)
+{
+    struct Case {
+        const char *what;
+        int handle;
+        QPointF to; // relative to the centre, y down
+    };
+    const Case cases[] = {
+        {"start radius", 9, {45, 0}},
+        {"end radius", 10, {-45, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *arc = new QArcItem;
+        scene.addItemEx(arc, -1.0);
+        arc->setPos(100, 80);
+        selectOnly(arc);
+        scene.selItemsChanged();
+        const double start = arc->getStartAngle();
+        const double span = arc->getSpanAngle();
+        const QPointF grip = arc->handlePoint(c.handle, QRectF());
+        const QPointF centre = arc->mapToScene(arc->path().elementAt(0));
+        main.modifiedCount = 0;
+
+        drag(grip, centre + c.to);
+        ASSERT_TRUE(arc->getStartAngle() != start || arc->getSpanAngle() != span) << "the drag turned nothing";
+        const double turnedStart = arc->getStartAngle();
+        const double turnedSpan = arc->getSpanAngle();
+        EXPECT_EQ(main.stack.count(), 1);
+        EXPECT_GE(main.modifiedCount, 1);
+
+        main.stack.undo();
+        EXPECT_DOUBLE_EQ(arc->getStartAngle(), start);
+        EXPECT_DOUBLE_EQ(arc->getSpanAngle(), span);
+        main.stack.redo();
+        EXPECT_DOUBLE_EQ(arc->getStartAngle(), turnedStart);
+        EXPECT_DOUBLE_EQ(arc->getSpanAngle(), turnedSpan);
+
+        // A plain click on the handle afterwards turns nothing and adds no step.
+        main.stack.clear();
+        click(arc->handlePoint(c.handle, QRectF()));
+        EXPECT_EQ(main.stack.count(), 0);
+
+        scene.removeItemEx(arc);
+        delete arc;
+    }
+}
