@@ -15,6 +15,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -173,8 +174,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
             seconds = std::atof(argv[++i]);
-        else
-            programs.push_back(argv[i]);
+        else  // each run works in a folder of its own
+            programs.push_back(std::filesystem::absolute(argv[i]).string());
     }
     if (programs.empty())
         programs = {TVN_BENCH_DEFAULT_PROGRAMS};
