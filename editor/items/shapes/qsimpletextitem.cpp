@@ -218,7 +218,7 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     Q_UNUSED(widget);
     QString shown = m_text;
     if (m_lineInterval >= 1)
-        shown.replace(QLatin1Char('\n'), QString(m_lineInterval + 1, QLatin1Char('\n')));
+        shown.replace(QLatin1Char('\n'), QString(qsizetype(m_lineInterval) + 1, QLatin1Char('\n')));
 
     painter->setBrush(m_fill);
     if (m_showFrame)
@@ -287,6 +287,12 @@ QDataStream &operator<<(QDataStream &out, QSimpleTextItem *item)
     return out;
 }
 
+namespace {
+
+constexpr qint32 kMaxStoredLineInterval = 65535;
+
+} // namespace
+
 QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item)
 {
     qint32 align = 0, pattern = 0, interval = 0, aux = 0;
@@ -300,6 +306,12 @@ QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item)
     in >> name >> aux >> pos >> visible;
     const ItemStreamIO::TagAndIds extra = ItemStreamIO::readTagAndIds(in);
     in >> item->m_fitSize >> z;
+    // More empty lines after a line break than the highest page has pixels never show; a
+    // larger interval is damage, and drawn it would need gigabytes of text.
+    if (interval > kMaxStoredLineInterval) {
+        ItemStreamIO::markDamaged(in);
+        interval = 0;
+    }
 
     item->prepareGeometryChange();
     item->m_rect = rect;

@@ -108,7 +108,7 @@ TEST(DamagedCounts, EveryListOfEveryShapeFailsTheGroupRead)
     }
 }
 
-TEST(DamagedCounts, AnglesAndPictureSizesNoItemCanHaveFailTheRead)
+TEST(DamagedCounts, AnglesSizesAndIntervalsNoItemCanHaveFailTheRead)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -146,6 +146,16 @@ TEST(DamagedCounts, AnglesAndPictureSizesNoItemCanHaveFailTheRead)
         damaged.push_back({"picture width " + std::to_string(value), withDouble(pictureRecord, rect + 16, value)});
         damaged.push_back({"picture height " + std::to_string(value), withDouble(pictureRecord, rect + 24, value)});
     }
+    // A text's line interval: empty lines drawn after each line break.
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 60, 20), "a\nb");
+    text->setFrameColor(QColor(1, 2, 3));
+    text->setLineInterval(7);
+    const QByteArray textRecord = savedGroupOf(text);
+    const int interval = textRecord.indexOf(storedForm(QColor(1, 2, 3)) + storedForm(qint32(7)));
+    ASSERT_GT(interval, 0);
+    for (quint32 value : {0x7fffffffu, 0x00010000u})
+        damaged.push_back({"line interval " + std::to_string(value),
+                           withInt(textRecord, interval + int(storedForm(QColor()).size()), value)});
     // A size whose picture would take gigabytes.
     damaged.push_back({"picture of 30000 by 30000",
                        withDouble(withDouble(pictureRecord, rect + 16, 30000), rect + 24, 30000)});
@@ -161,8 +171,10 @@ TEST(DamagedCounts, ValuesAnEditorWritesStillRead)
     arc->setStartAngle(-90);
     arc->setSpanAngle(359.5);
     auto *pix = new QPixmapItem(picture(), QSize(800, 480));
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 60, 20), "a\nb");
+    text->setLineInterval(-3);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(ellipse), static_cast<QGraphicsItem *>(arc),
-                                static_cast<QGraphicsItem *>(pix)}) {
+                                static_cast<QGraphicsItem *>(pix), static_cast<QGraphicsItem *>(text)}) {
         const QByteArray record = savedGroupOf(item);
         TvnDataStream in(record);
         QItemGroup group;
