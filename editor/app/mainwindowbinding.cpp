@@ -186,6 +186,16 @@ QTreeWidgetItem *MainWindowBinding::recipeBranch()
     return m_window->tree_recipes;
 }
 
+AddressCheckContext MainWindowBinding::addressCheckContext()
+{
+    return m_window->addressCheckContext();
+}
+
+int MainWindowBinding::addrKind() const
+{
+    return m_window->m_nAddrKind;
+}
+
 void MainWindowBinding::setPendingItem(QGraphicsItem *item)
 {
     m_window->pending_item = item;

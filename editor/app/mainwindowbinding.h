@@ -46,6 +46,8 @@ public:
     SysParameter *sysParam() override;
     ProjectSysData *projectData() override;
     QTreeWidgetItem *recipeBranch() override;
+    AddressCheckContext addressCheckContext() override;
+    int addrKind() const override;
 
     void setPendingItem(QGraphicsItem *item) override;
     QString nextItemLabel(QString &prefix) override;

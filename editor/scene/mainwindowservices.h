@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include "addresschecks.h"
 #include "msgtype.h"
 
 class QComboBox;
@@ -96,6 +97,12 @@ public:
     virtual ProjectSysData *projectData() { return nullptr; }
     // The recipes branch of the project tree: one entry per recipe group.
     virtual QTreeWidgetItem *recipeBranch() { return nullptr; }
+    // What the address checks and the address input dialog read of the project: its links and
+    // the panel model's addrRange (0 for a model the catalogue lacks); nothing without a project.
+    virtual AddressCheckContext addressCheckContext() { return AddressCheckContext(); }
+    // m_nAddrKind: the address kind (0 bit, 1 word) of the next address input dialog that is
+    // built from a record alone.
+    virtual int addrKind() const { return 0; }
 
     // --- What the clipboard, the screen compile and the keyboard fitting use. The defaults
     // stand for a main window without a project.

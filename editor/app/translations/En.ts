@@ -1144,4 +1144,39 @@
         <translation>Picture Position:</translation>
     </message>
 </context>
+<context>
+    <name>AddressInputDialog</name>
+    <message>
+        <source>地址输入</source>
+        <translation>Addr entry</translation>
+    </message>
+    <message>
+        <source>输入类型：</source>
+        <translation>InputType</translation>
+    </message>
+    <message>
+        <source>10进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>地址范围：</source>
+        <translation>AddressRange</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>CLR</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Address Entry</translation>
+    </message>
+</context>
 </TS>

@@ -25,22 +25,6 @@ protected:
         return c;
     }
 
-    // A record that a refused check must leave as it was.
-    static PlcAddr untouched()
-    {
-        PlcAddr a;
-        a.nLinkNo = 5;
-        a.nRegIndex = 4;
-        a.nStation = 33;
-        a.nAddrType = 1;
-        a.sText = QStringLiteral("keep");
-        a.sNumber = QStringLiteral("k");
-        a.sRegister = QStringLiteral("K");
-        a.sLinkName = QStringLiteral("L");
-        a.nLength = 7;
-        return a;
-    }
-
     QVector<LinkInfo> m_links = testLinks();
 };
 
@@ -103,12 +87,12 @@ TEST_F(AddressChecks, TextChecksGiveTheDesignedCodesAndRecords)
     };
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(c.text);
-        PlcAddr record = untouched();
+        PlcAddr record = untouchedAddr();
         const int code = checkAddressText(context(c.range), record, QString::fromUtf8(c.text), c.kind);
         ASSERT_EQ(code, c.code);
         EXPECT_EQ(isAddressTextValid(context(c.range), QString::fromUtf8(c.text), c.kind), c.code == 1);
         if (c.code != 1) {
-            EXPECT_EQ(record, untouched());
+            EXPECT_EQ(record, untouchedAddr());
             continue;
         }
         EXPECT_EQ(record.nLinkNo, c.link);

@@ -2,9 +2,26 @@
 #define PROJECTLINKS_H
 
 #include "linkinfo.h"
+#include "plcaddr.h"
 #include "plcregistertable.h"
 
 #include <QVector>
+
+// A record whose every field a refused check or entry must leave alone.
+inline PlcAddr untouchedAddr()
+{
+    PlcAddr a;
+    a.nLinkNo = 5;
+    a.nRegIndex = 4;
+    a.nStation = 33;
+    a.nAddrType = 1;
+    a.sText = QStringLiteral("keep");
+    a.sNumber = QStringLiteral("k");
+    a.sRegister = QStringLiteral("K");
+    a.sLinkName = QStringLiteral("L");
+    a.nLength = 7;
+    return a;
+}
 
 // A device whose register list is its protocol's table, as the driver catalogue lists it.
 inline ProtocolInfo testDevice(const QString &name, const QString &manufacturer, const QString &protocol,

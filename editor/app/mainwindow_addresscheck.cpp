@@ -1,0 +1,78 @@
+// The main window's side of address entry: the project as the address checks see it, the
+// check of every stored address before a compile, and the project's macro references.
+#include "mainwindow.h"
+
+#include "addresschecks.h"
+#include "macroreferences.h"
+#include "projectaddresscheck.h"
+#include "qitemgroup.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+
+#include <QTableWidget>
+
+AddressCheckContext MainWindow::addressCheckContext()
+{
+    AddressCheckContext context;
+    if (sys_param) {
+        context.links = &sys_param->links;
+        context.addrRange = getModelInfo(sys_param->model.modelName).addrRange;
+    }
+    return context;
+}
+
+void MainWindow::collectAddrUses()
+{
+    ::collectAddrUses(AddrUseSources{&scenes, sys_param, project_data}, m_addrUseGroups);
+}
+
+bool MainWindow::checkProjectAddresses()
+{
+    m_addrUseGroups.clear();
+    if (output_table) {
+        output_table->clearContents();
+        output_table->setRowCount(0);
+    }
+    releaseOutputRows();
+    collectAddrUses();
+
+    const AddressCheckContext context = addressCheckContext();
+    const QString modelName = sys_param ? sys_param->model.modelName : QString();
+    if (output_table) {
+        output_table->setColumnCount(1);
+        output_table->setColumnWidth(0, output_table->width());
+    }
+
+    // Each of the two reports its own errors; the addresses are not read after either fails.
+    if (!checkStartScreens() || !checkMacroReferences())
+        return false;
+
+    QStringList sceneNames;
+    for (const TvnDrawScene *scene : std::as_const(scenes))
+        sceneNames << (scene ? scene->m_sName : QString());
+    const QVector<AddressErrorRow> errors = projectAddressErrors(m_addrUseGroups, context, modelName, sceneNames);
+    if (output_table) {
+        for (int row = 0; row < errors.size(); ++row)
+            addOutputRow(errors[row].text, errors[row].item, row, errors[row].sceneIndex);
+    }
+    return errors.isEmpty();
+}
+
+// Stands in for the check of the start-logo and standby screen settings until it is built:
+// it passes.
+bool MainWindow::checkStartScreens()
+{
+    return true;
+}
+
+// Stands in for the check that every referenced macro exists and is compiled until it is
+// built: it passes.
+bool MainWindow::checkMacroReferences()
+{
+    return true;
+}
+
+void MainWindow::findMacroReferences(QVector<MacroUseRow> &rows)
+{
+    ::findMacroReferences(&scenes, sys_param, rows);
+}
