@@ -26,6 +26,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 work=$build/fuzz
+rm -rf "$work/seeds"
 "$build/tests/fuzz/tvn_fuzz_seeds" "$work/seeds"
 
 # The sanitizers' settings are built into the targets.
