@@ -3,6 +3,7 @@
 // and the turn of an arc's radius reported as an edit.
 #include "mainwindow.h"
 
+#include "commanditems.h"
 #include "language.h"
 #include "mygraphicsview.h"
 #include "qarcitem.h"
@@ -157,11 +158,13 @@ TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
         EXPECT_EQ(steps(), before + 1);
         EXPECT_FALSE(menu->isVisible());
 
+        // The step goes before the items it names; each item with the handles it made.
+        w->undo_stack->clear();
         for (QRectItem *item : {a, b}) {
+            CommandItems::dropHandles(item);
             scene->removeItemEx(item);
             delete item;
         }
-        w->undo_stack->clear();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QTimer>
 
+#include "commanditems.h"
 #include "itemtypeid.h"
 #include "qarcitem.h"
 #include "qpolygonbasicitem.h"
@@ -54,6 +55,14 @@ QList<QGraphicsItem *> itemsOfType(TvnDrawScene &scene, int type)
 class DrawingTest : public MouseTest
 {
 protected:
+    // Takes a test's item off the scene and frees it with the handles it made there.
+    void discard(QGraphicsItem *item)
+    {
+        CommandItems::dropHandles(item);
+        scene.removeItemEx(item);
+        delete item;
+    }
+
     void drawWith(int tool, const QList<QPointF> &points)
     {
         g_currentShapeId = tool;
@@ -94,11 +103,10 @@ TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensNoMenu)
         EXPECT_EQ(g_currentShapeId, 0);
         EXPECT_EQ(itemsOfType(scene, c.type).size(), 1);
         EXPECT_EQ(watch.opened, 0);
-        for (QGraphicsItem *item : itemsOfType(scene, c.type)) {
-            scene.removeItemEx(item);
-            delete item;
-        }
+        // The creation step goes before the item it names.
         main.stack.clear();
+        for (QGraphicsItem *item : itemsOfType(scene, c.type))
+            discard(item);
     }
 
     // The control case: the watch sees the menu that a plain right click on the page opens.
@@ -180,7 +188,6 @@ TEST_F(DrawingTest, TurningAnArcRadiusIsOneUndoStep)
         click(arc->handlePoint(c.handle, QRectF()));
         EXPECT_EQ(main.stack.count(), 0);
 
-        scene.removeItemEx(arc);
-        delete arc;
+        discard(arc);
     }
 }
