@@ -70,6 +70,10 @@ const FormWiring kWiring[] = {
     {"action_state0", SLOT(SetOFFState())},
     {"action_stateon", SLOT(SetONState())},
     {"action_chinese", SLOT(ChangetoChinese())},
+    {"action_new_screen", SLOT(OnAddNewScreen())},
+    {"action_upscreen", SLOT(OnSetTheFrontScreen())},
+    {"action_nextscreen", SLOT(OnSetTheNextScreen())},
+    {"action_openpropertiset", SLOT(OnOpenPropertyDlg())},
     {"action_english", SLOT(ChangetoEnglish())},
 };
 
@@ -78,10 +82,10 @@ const FormWiring kWiring[] = {
 // brings a command connects it here and takes its sender off this list.
 const char *const kWaitingSenders[] = {
     // project, file and screens
-    "action_new_screen", "action_upscreen", "action_nextscreen", "actionCompress",
+    "actionCompress",
     // editing, finding and tables
     "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
-    "action_checkall", "action_reverse_selection", "action_openpropertiset",
+    "action_checkall", "action_reverse_selection",
     "action_address_find", "action_address_table", "action_TextView", "action_items_table",
     // arranging and view modes
     "action_grid", "action_top",
@@ -262,6 +266,7 @@ MainWindow::MainWindow(QWidget *parent)
                                item_name_label, position_label, spare_label},
                               [this](bool english) { setStatusBarTexts(english); });
     connectPanes();
+    createSceneDialogs();
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);

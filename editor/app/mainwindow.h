@@ -25,8 +25,15 @@
 #include <QVector>
 
 #include <cstddef>
+#include <functional>
 
 class PlcAddr;
+class QCopyScreenDlg;
+class QCopyWindowDlg;
+class QDialog;
+class QNewWindowDlg;
+class QTreeCtrlNewScreenDlg;
+struct SceneListEdit;
 struct AddressCheckContext;
 struct MacroUseRow;
 class ProtocolInfo;
@@ -246,6 +253,65 @@ public:
     void openItemDialogByKind(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
 
+    // --- screens and windows: their dialogs, tree entries, references and navigation
+    // (mainwindow_scenes.cpp) ---
+    // Runs a modal dialog or message box; tests put a script in dialog_runner that plays the
+    // user's part and returns the result.
+    int runDialog(QDialog *dialog);
+    std::function<int(QDialog *)> dialog_runner;
+    // The four scene dialogs, made once with the window.
+    void createSceneDialogs();
+    QTreeCtrlNewScreenDlg *newScreenDialog = nullptr;
+    QNewWindowDlg *newWindowDialog = nullptr;
+    QCopyScreenDlg *copyScreenDialog = nullptr;
+    QCopyWindowDlg *copyWindowDialog = nullptr;
+    // Slot index of screen_tree_items, grown as needed; null outside the table.
+    void setSceneTreeEntry(int index, QTreeWidgetItem *entry);
+    QTreeWidgetItem *sceneTreeEntry(int index) const;
+    // A "number:name" entry for scene index under its kind's master branch, kept in its slot.
+    void addSceneEntry(int index);
+    // The current scene's entry shows its number and name again.
+    void relabelCurrentEntry();
+    // The position of scene index's entry among its master branch's children, -1 for none.
+    int treePositionOf(int index) const;
+    // The title for the scene name: the project file up to ".xdh", "--" and the name.
+    void buildWindowTitle(QString &title, const QString &screenName);
+    void showCurrentSceneTitle();
+    // With as many scenes as a project holds, tells the user and answers true.
+    bool sceneLimitReached();
+    // A window scene of the given size appended to scenes.
+    void newWindowScene(int width, int height);
+    // Appends a copy of the current scene (kind 0 screen, 1 window) named name, with a free
+    // number, fresh item ids and a tree entry, and makes it current. Nothing without a scene.
+    void copyCurrentScene(int kind, const QString &name);
+    QString copyScreenName() const;
+    QString copyWindowName() const;
+    // The leaves of a copied group, with fresh ids, into the current scene and groupCopyItems.
+    void addGroupItemsToScene(QGraphicsItem *group);
+    QList<QGraphicsItem *> groupCopyItems;
+    // True (after a warning) when a screen or window already has the name.
+    bool checkSceneNameExists(const QString &name);
+    // The delete question; true for the accepting button.
+    bool confirmSceneDelete(const QString &question, const QString &yes);
+    // The removal the running delete command prepared, done through the undo record.
+    void removePendingScene();
+    SceneListEdit *pending_scene_removal = nullptr;
+    // Jump items that lead to the scene at current_scene (being removed) lead to the first
+    // screen instead; references to other screens stay as they are.
+    void updateScreenSwitchRefs();
+    // The tree's scroll position and branch expansion, kept across a property change.
+    void saveTreeState();
+    void restoreTreeState();
+    int m_nTreeScroll = 0;
+    bool m_bScreensExpanded = true;
+    bool m_bWindowsExpanded = true;
+    bool m_bLinksExpanded = true;
+    bool m_bLink1Expanded = true;
+    bool m_bLink2Expanded = true;
+    bool m_bRestoreTree = false;
+    // Shows scene index after a tab or selector change: view at its origin, title, item count.
+    void showChosenScene(int index);
+
     // The status bar (left to right as added).
     QLabel *compressed_size_label = nullptr;
     QLineEdit *compressed_size_field = nullptr;
@@ -280,7 +346,8 @@ public:
     QTabWidget *screen_tabs = nullptr;
     QTreeWidgetItem *screens_root = nullptr;
     QTreeWidgetItem *windows_root = nullptr;
-    QTreeWidgetItem *screen_tree_items[200] = {};
+    // The tree entry of every scene, slot i for scene i, grown and shrunk with the scene list.
+    QVector<QTreeWidgetItem *> screen_tree_items;
 
     QProcess *simulator_process = nullptr;
 
@@ -391,6 +458,19 @@ public:
 
 signals:
     void SignalInformation(QString text, MSG_TYPE type);
+    // The scene dialogs' steps, each connected to the dialog slot of the same name.
+    void InitScreenDlg();
+    void InitScreenPropertyDlg();
+    void newscreen_Assign();
+    void screenProperty_assign();
+    void copyScreen();
+    void deleteScreen();
+    void InitWindowDlg();
+    void InitWindowPropertyDlg();
+    void newwindow_Assign();
+    void windowProperty_assign();
+    void copyWindow();
+    void deleteWindow();
 
 public slots:
     // File > New: settles the open project, runs the new-project wizard and completes the
@@ -454,6 +534,23 @@ public slots:
     void AddItemToScene();
     void OnDeleteItem();
     void SlotItemDBClick(QGraphicsItem *item);
+    // Screens and windows: new, open, delete, properties and copy; navigation between scenes.
+    void OnAddNewScreen();
+    void tree_newscreen();
+    void tree_newWindow();
+    void newscreen_open();
+    void newscreen_delete();
+    void newscreen_property();
+    void newscreen_copy();
+    void newswindow_open();
+    void newswindow_delete();
+    void newswindow_property();
+    void newswindow_copy();
+    void OnOpenPropertyDlg();
+    void OnSetTheNextScreen();
+    void OnSetTheFrontScreen();
+    void pTabScreenChange(int index);
+    void onScreenChange(int index);
 
     // Tree presses and double clicks.
     void treeItemLDclick(QTreeWidgetItem *entry, int column);

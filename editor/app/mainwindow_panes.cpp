@@ -294,11 +294,11 @@ void MainWindow::upDatetreeScreenItem()
 
 void MainWindow::addItemToTree(QGraphicsItem *item)
 {
-    if (!item || current_scene < 0 || current_scene >= scenes.size() || current_scene >= 200)
+    if (!item || current_scene < 0 || current_scene >= scenes.size())
         return;
     if (!scenes[current_scene] || scenes[current_scene]->m_kind == 2)
         return;
-    QTreeWidgetItem *sceneEntry = screen_tree_items[current_scene];
+    QTreeWidgetItem *sceneEntry = sceneTreeEntry(current_scene);
     const QString label = itemLabel(item);
     if (!sceneEntry || label.isEmpty())
         return;
@@ -329,10 +329,8 @@ void MainWindow::removeTreeEntriesOfItem(QGraphicsItem *item)
         if (!tree_item_list[i] || tree_item_list[i]->text(0) == label)
             tree_item_list.remove(i);
     }
-    // Every scene index has at most one slot in the fixed table.
-    const int count = qMin<int>(scenes.size(), 200);
-    for (int s = 0; s < count; ++s)
-        deleteChildrenLabelled(screen_tree_items[s], label);
+    for (QTreeWidgetItem *sceneEntry : std::as_const(screen_tree_items))
+        deleteChildrenLabelled(sceneEntry, label);
     for (QTreeWidgetItem *copy : {screens_root, windows_root}) {
         for (int i = 0; copy && i < copy->childCount(); ++i)
             deleteChildrenLabelled(copy->child(i), label);

@@ -812,8 +812,12 @@ void MainWindow::openPro_reTreeCtl()
     for (QTreeWidgetItem *branch : {tree_screens, tree_windows})
         deleteChildren(branch);
     tree_item_list.clear();
-    for (QTreeWidgetItem *&slot : screen_tree_items)
-        slot = nullptr;
+    // Custom keyboards keep the entries their commands made; the others are made afresh.
+    screen_tree_items.resize(scenes.size());
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (!scenes.at(i) || scenes.at(i)->m_kind != 2)
+            screen_tree_items[i] = nullptr;
+    }
 
     delete logo_tree_item;
     logo_tree_item = nullptr;
@@ -832,7 +836,7 @@ void MainWindow::openPro_reTreeCtl()
             continue;
         QTreeWidgetItem *entry = new QTreeWidgetItem(branch);
         entry->setText(0, scene->m_sNumber + QLatin1Char(':') + scene->m_sName);
-        screen_tree_items[i] = entry;
+        setSceneTreeEntry(i, entry);
         for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
             if (item->data(ItemTagKey).toInt() != 199)
                 addItemEntryForScene(item, i);
@@ -883,12 +887,12 @@ void MainWindow::openPro_reTreeCtl()
 
 void MainWindow::addItemEntryForScene(QGraphicsItem *item, int sceneIndex)
 {
-    if (!item || sceneIndex < 0 || sceneIndex >= ProjectFile::kMaxScenes || !screen_tree_items[sceneIndex])
+    if (!item || !sceneTreeEntry(sceneIndex))
         return;
     const QStringList ids = item->data(ItemIdListKey).toStringList();
     if (ids.size() <= 20 || ids.at(19).isEmpty())
         return;
-    QTreeWidgetItem *entry = new QTreeWidgetItem(screen_tree_items[sceneIndex]);
+    QTreeWidgetItem *entry = new QTreeWidgetItem(sceneTreeEntry(sceneIndex));
     entry->setText(0, ids.at(19));
     tree_item_list.append(entry);
 }
@@ -904,11 +908,8 @@ void MainWindow::reTree_ScreenAndWindow()
         if (branch)
             branch->setHidden(false);
     }
-    const int count = qMin<int>(scenes.size(), ProjectFile::kMaxScenes);
-    for (int i = 0; i < count; ++i) {
-        delete screen_tree_items[i];
-        screen_tree_items[i] = nullptr;
-    }
+    qDeleteAll(screen_tree_items);
+    screen_tree_items.clear();
     tree_item_list.clear();
     delete logo_tree_item;
     logo_tree_item = nullptr;

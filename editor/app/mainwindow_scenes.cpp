@@ -3,9 +3,13 @@
 // status bar's geometry fields and the language and state preview of items.
 #include "mainwindow.h"
 
+#include "addscenecommand.h"
+#include "addwindowcommand.h"
 #include "aligncommand.h"
 #include "bringbottomcommand.h"
 #include "bringtopcommand.h"
+#include "deletescenecommand.h"
+#include "deletewindowcommand.h"
 #include "disgroupcommand.h"
 #include "groupcommand.h"
 #include "itemcloner.h"
@@ -17,7 +21,17 @@
 #include "mainwindowbinding.h"
 #include "movescommand.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 #include "polygonitemcommand.h"
+#include "projectfile.h"
+#include "projectsysdata.h"
+#include "qcopyscreendlg.h"
+#include "qcopywindowdlg.h"
+#include "qnewwindowdlg.h"
+#include "qtreectrlnewscreendlg.h"
+#include "recentprojectlist.h"
+#include "sceneidentity.h"
+#include "scenelistedit.h"
 #include "qitemgroup.h"
 #include "qroundedrect.h"
 #include "sizecommand.h"
@@ -34,6 +48,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
@@ -689,4 +707,663 @@ void MainWindow::onFrmStatecmbChange(int index)
         }
     }
     scene->update();
+}
+
+// --- Screens and windows ---------------------------------------------------------------------
+
+int MainWindow::runDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    return dialog_runner ? dialog_runner(dialog) : dialog->exec();
+}
+
+void MainWindow::createSceneDialogs()
+{
+    newScreenDialog = new QTreeCtrlNewScreenDlg(this);
+    newWindowDialog = new QNewWindowDlg(this);
+    copyScreenDialog = new QCopyScreenDlg(this);
+    copyWindowDialog = new QCopyWindowDlg(this);
+    QTreeCtrlNewScreenDlg *s = newScreenDialog;
+    connect(this, &MainWindow::InitScreenDlg, s, &QTreeCtrlNewScreenDlg::InitScreenDlg);
+    connect(this, &MainWindow::InitScreenPropertyDlg, s, &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
+    connect(this, &MainWindow::newscreen_Assign, s, &QTreeCtrlNewScreenDlg::newscreen_Assign);
+    connect(this, &MainWindow::screenProperty_assign, s, &QTreeCtrlNewScreenDlg::screenProperty_assign);
+    connect(this, &MainWindow::copyScreen, s, &QTreeCtrlNewScreenDlg::copyScreen);
+    connect(this, &MainWindow::deleteScreen, s, &QTreeCtrlNewScreenDlg::deleteScreen);
+    QNewWindowDlg *w = newWindowDialog;
+    connect(this, &MainWindow::InitWindowDlg, w, &QNewWindowDlg::InitWindowDlg);
+    connect(this, &MainWindow::InitWindowPropertyDlg, w, &QNewWindowDlg::InitWindowPropertyDlg);
+    connect(this, &MainWindow::newwindow_Assign, w, &QNewWindowDlg::newwindow_Assign);
+    connect(this, &MainWindow::windowProperty_assign, w, &QNewWindowDlg::windowProperty_assign);
+    connect(this, &MainWindow::copyWindow, w, &QNewWindowDlg::copyWindow);
+    connect(this, &MainWindow::deleteWindow, w, &QNewWindowDlg::deleteWindow);
+}
+
+void MainWindow::setSceneTreeEntry(int index, QTreeWidgetItem *entry)
+{
+    if (index < 0)
+        return;
+    if (screen_tree_items.size() <= index)
+        screen_tree_items.resize(index + 1);
+    screen_tree_items[index] = entry;
+}
+
+QTreeWidgetItem *MainWindow::sceneTreeEntry(int index) const
+{
+    return index >= 0 && index < screen_tree_items.size() ? screen_tree_items.at(index) : nullptr;
+}
+
+void MainWindow::addSceneEntry(int index)
+{
+    if (index < 0 || index >= scenes.size() || !scenes.at(index))
+        return;
+    TvnDrawScene *scene = scenes.at(index);
+    QTreeWidgetItem *branch = scene->m_kind == 0 ? tree_screens : scene->m_kind == 1 ? tree_windows : nullptr;
+    if (!branch)
+        return;
+    QTreeWidgetItem *entry = new QTreeWidgetItem(branch);
+    entry->setText(0, SceneIdentity::label(scene->m_sNumber, scene->m_sName));
+    setSceneTreeEntry(index, entry);
+}
+
+void MainWindow::relabelCurrentEntry()
+{
+    TvnDrawScene *scene = currentDrawScene();
+    if (QTreeWidgetItem *entry = sceneTreeEntry(current_scene); entry && scene)
+        entry->setText(0, SceneIdentity::label(scene->m_sNumber, scene->m_sName));
+}
+
+int MainWindow::treePositionOf(int index) const
+{
+    QTreeWidgetItem *entry = sceneTreeEntry(index);
+    return entry && entry->parent() ? entry->parent()->indexOfChild(entry) : -1;
+}
+
+void MainWindow::buildWindowTitle(QString &title, const QString &screenName)
+{
+    // The project file stays, the screen changes. A title that names no project file stays as
+    // it is.
+    title = windowTitle();
+    const QString path = projectPathOfTitle(title);
+    if (!path.isEmpty())
+        title = projectWindowTitle(path, screenName);
+}
+
+void MainWindow::showCurrentSceneTitle()
+{
+    if (TvnDrawScene *scene = currentDrawScene()) {
+        QString title;
+        buildWindowTitle(title, scene->m_sName);
+        setWindowTitle(title);
+    }
+}
+
+bool MainWindow::sceneLimitReached()
+{
+    if (scenes.size() < ProjectFile::kMaxScenes)
+        return false;
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                    pickText("最多只支持200个画面", "The maximum number of Screens is 200"), QMessageBox::Ok, this);
+    runDialog(&box);
+    return true;
+}
+
+void MainWindow::newWindowScene(int width, int height)
+{
+    TvnDrawScene *scene = makeScene(0, width, height);
+    scene->m_kind = 1;
+    scenes.append(scene);
+    attachScene(scene);
+}
+
+QString MainWindow::copyScreenName() const
+{
+    return copyScreenDialog ? copyScreenDialog->nameEdit()->text() : QString();
+}
+
+QString MainWindow::copyWindowName() const
+{
+    return copyWindowDialog ? copyWindowDialog->nameEdit()->text() : QString();
+}
+
+void MainWindow::copyCurrentScene(int kind, const QString &name)
+{
+    TvnDrawScene *source = currentDrawScene();
+    if (!source)
+        return;
+    const int before = scenes.size();
+    const int width = int(source->sceneRect().width());
+    const int height = int(source->sceneRect().height());
+    if (kind == 0)
+        newScreenScene();
+    else
+        newWindowScene(width, height);
+    // No scene was made (a model the catalogue lacks): nothing is written into another one.
+    if (scenes.size() == before)
+        return;
+    TvnDrawScene *copy = scenes.last();
+    if (kind == 1 && newWindowDialog) {
+        copy->setPageRect(0, 0, width, height);
+        newWindowDialog->showSize(width, height);
+    }
+    copy->m_sName = name;
+    copy->m_kind = kind == 0 ? 0 : source->m_kind;
+    copy->m_backColor = source->m_backColor;
+    copy->m_frontColor = source->m_frontColor;
+    copy->m_nBackMode = source->m_nBackMode;
+    copy->m_nPattern = source->m_nPattern;
+    copy->m_sPicturePath = source->m_sPicturePath;
+    copy->m_bSpareFlag = source->m_bSpareFlag;
+    copy->m_macros = source->m_macros;
+    copy->m_bCloseButton = source->m_bCloseButton;
+    if (kind == 0) {
+        copy->m_bLogoScreen = source->m_bLogoScreen;
+        copy->m_nSpare1 = source->m_nSpare1;
+        copy->m_nSpare2 = source->m_nSpare2;
+        copy->m_bPictureDirty = source->m_bPictureDirty;
+    } else {
+        copy->m_bCentered = source->m_bCentered;
+        copy->m_bSpareWindowFlag = source->m_bSpareWindowFlag;
+        copy->m_windowPos = source->m_windowPos;
+    }
+    copy->m_sNumber = SceneIdentity::numberText(SceneIdentity::freeNumber({tree_screens, tree_windows}));
+    current_scene = scenes.size() - 1;
+    addSceneEntry(current_scene);
+    copy->setBackgroundBrush(source->backgroundBrush());
+
+    const QList<QGraphicsItem *> items = source->TopItems();
+    for (QGraphicsItem *item : items) {
+        QGraphicsItem *clone = nullptr;
+        ItemCloner().cloneItem(clone, item);
+        if (!clone)
+            continue;
+        const int z = int(item->zValue());
+        QGraphicsItem *placed = clone;
+        if (item->data(ItemTagKey).toInt() != 199) {
+            copy->addItemEx(clone, -1);
+            clone->setZValue(z);
+            copy->renewItemId(clone);
+            addItemToTree(clone);
+            upDatetreeScreenItem();
+        } else {
+            addGroupItemsToScene(clone);
+            QItemGroup *group = new QItemGroup;
+            for (QGraphicsItem *member : std::as_const(groupCopyItems))
+                group->addToGroup(member);
+            groupCopyItems.clear();
+            copy->addItemEx(group, -1);
+            group->setData(ItemTagKey, 199);
+            group->setZValue(z);
+            delete clone; // its members now belong to the new group
+            placed = group;
+        }
+        placed->setFlag(QGraphicsItem::ItemIsMovable, true);
+        placed->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    }
+    if (view)
+        view->setScene(copy);
+    copy->clearSelection();
+    showCurrentSceneTitle();
+}
+
+void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
+{
+    TvnDrawScene *scene = currentDrawScene();
+    if (!group || !scene)
+        return;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        if (child->data(ItemTagKey).toInt() == 199) {
+            addGroupItemsToScene(child);
+            continue;
+        }
+        // Out of the copied group, keeping where it stands.
+        const QTransform placement = child->sceneTransform();
+        child->setParentItem(nullptr);
+        child->setTransform(placement);
+        scene->renewItemId(child);
+        scene->addItemEx(child, -1);
+        addItemToTree(child);
+        upDatetreeScreenItem();
+        groupCopyItems.append(child);
+    }
+}
+
+bool MainWindow::checkSceneNameExists(const QString &name)
+{
+    if (!SceneIdentity::nameUsed({tree_screens, tree_windows}, name))
+        return false;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    pickText("名字已经存在，请重新输入", "Name already exists, please re-enter"), QMessageBox::NoButton, this);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    runDialog(&box);
+    return true;
+}
+
+bool MainWindow::confirmSceneDelete(const QString &question, const QString &yes)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"), question, QMessageBox::NoButton, this);
+    QPushButton *accept = box.addButton(yes, QMessageBox::AcceptRole);
+    box.addButton(pickText("否", "No"), QMessageBox::NoRole);
+    runDialog(&box);
+    return box.clickedButton() == accept;
+}
+
+void MainWindow::removePendingScene()
+{
+    // The undo record takes the scene out, keeping what the removal rewrites.
+    if (pending_scene_removal)
+        pending_scene_removal->redoDelete();
+}
+
+void MainWindow::updateScreenSwitchRefs()
+{
+    QTreeWidgetItem *entry = sceneTreeEntry(current_scene);
+    if (!entry)
+        return;
+    const int removed = SceneIdentity::labelNumber(entry->text(0));
+    QString firstName;
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (scene && (scene->m_kind == 0 || scene->m_kind == 1)) {
+            firstName = scene->m_sName;
+            break;
+        }
+    }
+    // Screen numbers stay what their dialogs set: only a reference to the removed number has
+    // lost its screen. It now leads to the first screen, by number 0 and by name (the compile
+    // follows the name).
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (!scene || scene->m_kind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList ids = item->data(ItemIdListKey).toStringList();
+            if (ids.size() < 20)
+                continue;
+            const QString kind = ids.at(19).left(2);
+            bool changed = false;
+            if (kind == QLatin1String("SB") && ids.size() > 56) {
+                if (ids.at(48).toInt() == removed) {
+                    ids[48] = QStringLiteral("0");
+                    ids[56] = firstName;
+                    changed = true;
+                }
+            } else if (kind == QLatin1String("MF") && ids.size() > 120) {
+                const int n = ids.at(120).toInt();
+                for (int j = 0; j < n && 102 + 2 * j < ids.size(); ++j) {
+                    const QString &value = ids.at(102 + 2 * j);
+                    if (ids.at(101 + 2 * j).toInt() != 4 || value == QLatin1String("f") || value == QLatin1String("p"))
+                        continue;
+                    if (value.toInt() == removed) {
+                        ids[102 + 2 * j] = QStringLiteral("0");
+                        ids[94] = firstName;
+                        changed = true;
+                    }
+                }
+            }
+            if (changed)
+                item->setData(ItemIdListKey, ids);
+        }
+    }
+}
+
+void MainWindow::saveTreeState()
+{
+    if (!project_tree)
+        return;
+    m_nTreeScroll = project_tree->verticalScrollBar()->value();
+    m_bScreensExpanded = screens_root && screens_root->treeWidget() && screens_root->isExpanded();
+    m_bWindowsExpanded = windows_root && windows_root->treeWidget() && windows_root->isExpanded();
+    m_bLinksExpanded = tree_links && tree_links->treeWidget() && tree_links->isExpanded();
+    if (tree_links && tree_links->childCount() > 0)
+        m_bLink1Expanded = tree_links->child(0)->isExpanded();
+    if (tree_links && tree_links->childCount() > 1)
+        m_bLink2Expanded = tree_links->child(1)->isExpanded();
+    m_bRestoreTree = true;
+}
+
+void MainWindow::restoreTreeState()
+{
+    if (!m_bRestoreTree || !project_tree)
+        return;
+    if (screens_root && screens_root->treeWidget())
+        screens_root->setExpanded(m_bScreensExpanded);
+    if (windows_root && windows_root->treeWidget())
+        windows_root->setExpanded(m_bWindowsExpanded);
+    if (tree_links) {
+        if (tree_links->treeWidget())
+            tree_links->setExpanded(m_bLinksExpanded);
+        if (tree_links->childCount() > 0)
+            tree_links->child(0)->setExpanded(m_bLink1Expanded);
+        if (tree_links->childCount() > 1)
+            tree_links->child(1)->setExpanded(m_bLink2Expanded);
+    }
+    project_tree->verticalScrollBar()->setValue(m_nTreeScroll);
+    m_bRestoreTree = false;
+}
+
+namespace {
+
+// Makes the entry of the new scene, found by its name part in the shown branch, current and
+// selected.
+void selectNewEntry(MainWindow *w, QTreeWidgetItem *shown, const QString &name)
+{
+    QTreeWidget *tree = w->project_tree;
+    if (!tree || !shown)
+        return;
+    if (w->current_scene >= 0 && w->current_scene < shown->childCount())
+        tree->setCurrentItem(shown->child(w->current_scene));
+    else
+        tree->setCurrentItem(nullptr);
+    tree->setFocus();
+    for (int i = 0; i < shown->childCount(); ++i) {
+        if (SceneIdentity::labelName(shown->child(i)->text(0)) == name) {
+            tree->setCurrentItem(shown->child(i), 0, QItemSelectionModel::SelectCurrent);
+            tree->setFocus();
+        }
+    }
+}
+
+} // namespace
+
+void MainWindow::OnAddNewScreen()
+{
+    tree_newscreen();
+}
+
+void MainWindow::tree_newscreen()
+{
+    if (compiling || no_project || !newScreenDialog)
+        return;
+    const int before = scenes.size();
+    emit InitScreenDlg();
+    if (sceneLimitReached())
+        return;
+    newScreenDialog->setWindowTitle(pickText("新建画面", "NewScreen"));
+    if (runDialog(newScreenDialog) != QDialog::Accepted)
+        return;
+    setModified();
+    emit newscreen_Assign();
+    if (scenes.size() == before)
+        return;
+    upDatetreeScreenItem();
+    QString name = newScreenDialog->nameEdit()->text();
+    QString sameName = currentDrawScene()->m_sName;
+    updateScreenSwitchItems(sameName, name);
+    updateScreenTabs();
+    selectNewEntry(this, screens_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
+    undo_stack->push(new AddSceneCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+}
+
+void MainWindow::tree_newWindow()
+{
+    if (compiling || no_project || !newWindowDialog)
+        return;
+    const int before = scenes.size();
+    if (sceneLimitReached())
+        return;
+    emit InitWindowDlg();
+    if (runDialog(newWindowDialog) != QDialog::Accepted)
+        return;
+    setModified();
+    emit newwindow_Assign();
+    if (scenes.size() == before)
+        return;
+    upDatetreeScreenItem();
+    updateScreenTabs();
+    selectNewEntry(this, windows_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
+    undo_stack->push(new AddWindowCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+}
+
+void MainWindow::newscreen_copy()
+{
+    if (compiling || no_project || !copyScreenDialog || !currentDrawScene() || sceneLimitReached())
+        return;
+    copyScreenDialog->nameEdit()->clear();
+    if (runDialog(copyScreenDialog) != QDialog::Accepted)
+        return;
+    const int before = scenes.size();
+    setModified();
+    emit copyScreen();
+    if (scenes.size() == before)
+        return;
+    upDatetreeScreenItem();
+    update();
+    if (project_tree) {
+        project_tree->collapseAll();
+        project_tree->expandAll();
+    }
+    updateScreenTabs();
+    selectNewEntry(this, screens_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
+    undo_stack->push(new AddSceneCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+}
+
+void MainWindow::newswindow_copy()
+{
+    if (compiling || no_project || !copyWindowDialog || !currentDrawScene() || sceneLimitReached())
+        return;
+    copyWindowDialog->nameEdit()->clear();
+    copyWindowDialog->nameEdit()->setFocus();
+    if (runDialog(copyWindowDialog) != QDialog::Accepted)
+        return;
+    const int before = scenes.size();
+    setModified();
+    emit copyWindow();
+    if (scenes.size() == before)
+        return;
+    upDatetreeScreenItem();
+    update();
+    updateScreenTabs();
+    selectNewEntry(this, windows_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
+    undo_stack->push(new AddWindowCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+}
+
+namespace {
+
+// Runs one delete of the current scene: the dialog asks and removes through the record that
+// becomes the undo step; nothing is recorded when the scene stayed.
+template <typename Command>
+bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
+{
+    TvnDrawScene *scene = w->currentDrawScene();
+    if (!scene)
+        return false;
+    w->setModified();
+    auto *command = new Command(scene, w->current_scene, w->treePositionOf(w->current_scene), false);
+    w->pending_scene_removal = &command->m_edit;
+    emit(w->*signal)();
+    w->pending_scene_removal = nullptr;
+    w->upDatetreeScreenItem();
+    w->updateScreenTabs();
+    if (w->scenes.contains(scene)) {
+        delete command;
+        return false;
+    }
+    w->undo_stack->push(command);
+    return true;
+}
+
+} // namespace
+
+void MainWindow::newscreen_delete()
+{
+    if (compiling || no_project)
+        return;
+    bool wasFirstScene = false;
+    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
+    if (parent && (parent == screens_root || parent == tree_screens)) {
+        if (parent->childCount() == 1) {
+            QMessageBox box(QMessageBox::Information, pickText("提示", "refer"),
+                            pickText("最后一个画面不可以删除", "The last one screen can't be delete"), QMessageBox::NoButton,
+                            this);
+            box.addButton(pickText("是", "Yes"), QMessageBox::AcceptRole);
+            runDialog(&box);
+            return;
+        }
+        wasFirstScene = project_data && SceneIdentity::labelName(entry->text(0)) == project_data->sFirstScene;
+    }
+    if (deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen) && wasFirstScene)
+        project_data->sFirstScene.clear();
+}
+
+void MainWindow::newswindow_delete()
+{
+    if (compiling || no_project)
+        return;
+    deleteCurrentScene<DeleteWindowCommand>(this, &MainWindow::deleteWindow);
+}
+
+void MainWindow::newscreen_open()
+{
+    setModified();
+    if (view && currentDrawScene())
+        view->setScene(currentDrawScene());
+    showCurrentSceneTitle();
+}
+
+void MainWindow::newswindow_open()
+{
+    newscreen_open();
+}
+
+namespace {
+
+// The property run of a screen (kind 0) or window dialog; no undo step.
+void runPropertyDialog(MainWindow *w, QDialog *dialog, QLineEdit *nameField, bool &pending,
+                       void (MainWindow::*init)(), void (MainWindow::*assign)())
+{
+    TvnDrawScene *scene = w->currentDrawScene();
+    if (!scene || !dialog || w->compiling || w->no_project)
+        return;
+    w->showCurrentSceneTitle();
+    emit(w->*init)();
+    pending = true;
+    if (w->runDialog(dialog) == QDialog::Accepted) {
+        QString oldName = scene->m_sName;
+        QString newName = nameField->text();
+        w->updateScreenSwitchItems(oldName, newName);
+        w->setModified();
+        emit(w->*assign)();
+        w->upDatetreeScreenItem();
+        w->update();
+    }
+    pending = false;
+    w->updateScreenTabs();
+}
+
+} // namespace
+
+void MainWindow::newscreen_property()
+{
+    if (newScreenDialog)
+        runPropertyDialog(this, newScreenDialog, newScreenDialog->nameEdit(), screen_props_mode,
+                          &MainWindow::InitScreenPropertyDlg, &MainWindow::screenProperty_assign);
+}
+
+void MainWindow::newswindow_property()
+{
+    if (newWindowDialog)
+        runPropertyDialog(this, newWindowDialog, newWindowDialog->nameEdit(), window_props_mode,
+                          &MainWindow::InitWindowPropertyDlg, &MainWindow::windowProperty_assign);
+}
+
+void MainWindow::OnOpenPropertyDlg()
+{
+    TvnDrawScene *scene = currentDrawScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    if (selected.size() == 1) {
+        SlotItemDBClick(selected.first());
+    } else if (selected.isEmpty()) {
+        if (scene->m_kind == 0)
+            newscreen_property();
+        else if (scene->m_kind == 1)
+            newswindow_property();
+    }
+}
+
+// --- Navigation ------------------------------------------------------------------------------
+
+namespace {
+
+// The first scene from `from` in steps of `step` that is no custom keyboard; -1 for none.
+int nextNavigable(const QVector<TvnDrawScene *> &scenes, int from, int step)
+{
+    for (int i = from; i >= 0 && i < scenes.size(); i += step) {
+        if (scenes.at(i) && scenes.at(i)->m_kind != 2)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void MainWindow::OnSetTheNextScreen()
+{
+    const int c = current_scene;
+    if (c < 0 || c >= scenes.size() - 1)
+        return;
+    const int target = nextNavigable(scenes, c + 1, 1);
+    current_scene = target < 0 ? c : target;
+    if (view)
+        view->setScene(scenes.at(current_scene));
+    showCurrentSceneTitle();
+}
+
+void MainWindow::OnSetTheFrontScreen()
+{
+    const int c = current_scene;
+    if (c <= 0 || c >= scenes.size())
+        return;
+    const int target = nextNavigable(scenes, c - 1, -1);
+    current_scene = target < 0 ? c : target;
+    if (view)
+        view->setScene(scenes.at(current_scene));
+    showCurrentSceneTitle();
+}
+
+void MainWindow::showChosenScene(int index)
+{
+    if (index < 0 || index >= scenes.size() || !scenes.at(index))
+        return;
+    current_scene = index;
+    if (view) {
+        view->setScene(scenes.at(index));
+        view->horizontalScrollBar()->setValue(0);
+        view->verticalScrollBar()->setValue(0);
+    }
+    showCurrentSceneTitle();
+    if (item_count_field)
+        item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+}
+
+void MainWindow::pTabScreenChange(int index)
+{
+    if (index < 0)
+        return;
+    current_scene = index;
+    if (screen_combo)
+        screen_combo->setCurrentIndex(index);
+    // The combo's handler, run by the line above when it moved, found the scene by its name;
+    // otherwise the tab's entry is looked up the same way.
+    if (screen_tabs && screen_tabs->currentIndex() == index)
+        current_scene = scene_index_by_name.value(screen_tabs->tabText(index), current_scene);
+    showChosenScene(current_scene);
+}
+
+void MainWindow::onScreenChange(int index)
+{
+    if (index < 0 || !screen_combo)
+        return;
+    if (state_combo)
+        state_combo->setCurrentIndex(-1);
+    if (screen_tabs)
+        screen_tabs->setCurrentIndex(index);
+    const auto found = scene_index_by_name.constFind(screen_combo->itemText(index));
+    if (found != scene_index_by_name.constEnd())
+        showChosenScene(found.value());
+    restoreTreeState();
 }

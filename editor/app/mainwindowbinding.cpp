@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
-#include "recentprojectlist.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -105,6 +104,26 @@ QVector<TvnDrawScene *> *MainWindowBinding::scenes()
     return &m_window->scenes;
 }
 
+QVector<QTreeWidgetItem *> *MainWindowBinding::sceneTreeEntries()
+{
+    return &m_window->screen_tree_items;
+}
+
+void MainWindowBinding::updateScreenSwitchRefs()
+{
+    m_window->updateScreenSwitchRefs();
+}
+
+void MainWindowBinding::newscreen_property()
+{
+    m_window->newscreen_property();
+}
+
+void MainWindowBinding::newswindow_property()
+{
+    m_window->newswindow_property();
+}
+
 int MainWindowBinding::currentScene() const
 {
     return m_window->current_scene;
@@ -150,12 +169,7 @@ void MainWindowBinding::updateScreenTabs()
 
 void MainWindowBinding::buildWindowTitle(QString &title, const QString &name)
 {
-    // The project file stays, the screen changes. A title that names no project file stays as
-    // it is.
-    title = m_window->windowTitle();
-    const QString path = projectPathOfTitle(title);
-    if (!path.isEmpty())
-        title = projectWindowTitle(path, name);
+    m_window->buildWindowTitle(title, name);
 }
 
 void MainWindowBinding::setMainWindowTitle(const QString &title)
@@ -168,7 +182,7 @@ void MainWindowBinding::showMessage(const QString &text)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton,
                     m_window);
     box.addButton(QCoreApplication::translate("mw", "确定"), QMessageBox::AcceptRole);
-    box.exec();
+    m_window->runDialog(&box);
 }
 
 SysParameter *MainWindowBinding::sysParam()

@@ -33,6 +33,10 @@ public:
     void enableUngroupAction() override;
     void itemDeleted(QGraphicsItem *item) override;
     QVector<TvnDrawScene *> *scenes() override;
+    QVector<QTreeWidgetItem *> *sceneTreeEntries() override;
+    void updateScreenSwitchRefs() override;
+    void newscreen_property() override;
+    void newswindow_property() override;
     int currentScene() const override;
     void setCurrentScene(int index) override;
     QTreeWidgetItem *masterBranch(int kind) override;

@@ -348,7 +348,7 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     // project's entries do; the copy under the settings branch is refreshed below.
     QTreeWidgetItem *screenBranch = mw->tree_screens ? mw->tree_screens : mw->screens_root;
     QTreeWidgetItem *screenEntry = new QTreeWidgetItem(screenBranch, QStringList(QStringLiteral("000:") + screenName));
-    mw->screen_tree_items[0] = screenEntry;
+    mw->setSceneTreeEntry(0, screenEntry);
     if (mw->project_tree)
         mw->project_tree->expandAll();
 

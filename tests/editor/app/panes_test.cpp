@@ -69,7 +69,7 @@ protected:
             QTreeWidgetItem *branch = kind == 1 ? window->tree_windows : window->tree_screens;
             auto *entry = new QTreeWidgetItem(branch);
             entry->setText(0, QStringLiteral("%1:%2").arg(index).arg(name));
-            window->screen_tree_items[index] = entry;
+            window->setSceneTreeEntry(index, entry);
         }
         return scene;
     }
@@ -270,7 +270,7 @@ TEST_F(PanesTest, ScreenTabsListEachNameOnceInTreeOrder)
 
     // A rebuild after a change starts from scratch.
     w->scenes[3]->m_sName = QStringLiteral("Tank");
-    w->screen_tree_items[3]->setText(0, QStringLiteral("3:Tank"));
+    w->sceneTreeEntry(3)->setText(0, QStringLiteral("3:Tank"));
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
     EXPECT_EQ(w->screen_tabs->count(), 3);
@@ -321,7 +321,7 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
         w->addItemToTree(item);
     }
     // Only items with a label get an entry; adjacent twins both do.
-    EXPECT_EQ(childTexts(w->screen_tree_items[0]),
+    EXPECT_EQ(childTexts(w->sceneTreeEntry(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("BT_0002")}));
     EXPECT_EQ(w->tree_item_list.size(), 3);
     // A custom keyboard gets no item entries.
@@ -339,7 +339,7 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     w->addItemToTree(group);
     w->upDatetreeScreenItem();
     w->removeTreeEntriesOfItems({group});
-    EXPECT_EQ(childTexts(w->screen_tree_items[0]),
+    EXPECT_EQ(childTexts(w->sceneTreeEntry(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
     EXPECT_EQ(childTexts(w->screens_root->child(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
@@ -347,7 +347,7 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     // Both adjacent twins go; an item with 19 ids has nothing to remove.
     w->removeTreeEntriesOfItem(a);
     w->removeTreeEntriesOfItem(nineteen);
-    EXPECT_EQ(childTexts(w->screen_tree_items[0]), QStringList{QStringLiteral("GR_0001")});
+    EXPECT_EQ(childTexts(w->sceneTreeEntry(0)), QStringList{QStringLiteral("GR_0001")});
     EXPECT_EQ(childTexts(w->screens_root->child(0)), QStringList{QStringLiteral("GR_0001")});
     ASSERT_EQ(w->tree_item_list.size(), 1);
     EXPECT_EQ(w->tree_item_list.first()->text(0), QStringLiteral("GR_0001"));
@@ -365,8 +365,8 @@ TEST_F(PanesTest, SelectSceneMakesTheFirstOfItsNameCurrent)
 
     w->selectScene(second);
     EXPECT_EQ(w->current_scene, 1);
-    EXPECT_TRUE(w->screen_tree_items[1]->isSelected());
-    EXPECT_FALSE(w->screen_tree_items[3]->isSelected());
+    EXPECT_TRUE(w->sceneTreeEntry(1)->isSelected());
+    EXPECT_FALSE(w->sceneTreeEntry(3)->isSelected());
     EXPECT_TRUE(w->screens_root->child(1)->isSelected());
 
     w->project_tree->clearSelection();
@@ -420,19 +420,19 @@ TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
 TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
 {
     MainWindow *w = window.get();
-    const auto texts = [w](MainWindow::TreeMenu kind) {
+    const auto texts = [w](MainWindow::TreeMenu kind, bool enabled = false) {
         QMenu menu;
         w->fillTreeMenu(&menu, kind);
         QStringList list;
         for (QAction *a : menu.actions()) {
             list << a->text();
-            // The commands these entries trigger come with the screen, link and macro parts.
-            EXPECT_FALSE(a->isEnabled());
+            // The link and macro commands come with their own parts of the editor.
+            EXPECT_EQ(a->isEnabled(), enabled) << a->text().toStdString();
         }
         return list;
     };
     EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{u("添加宏指令"), u("打开宏指令编辑器")}));
-    EXPECT_EQ(texts(MainWindow::ScreenItemMenu),
+    EXPECT_EQ(texts(MainWindow::ScreenItemMenu, true),
               (QStringList{u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")}));
     g_bEnglish = 1;
     EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));

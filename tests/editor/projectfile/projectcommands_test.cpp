@@ -617,14 +617,14 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     ModalAnswers answers;
     window->createopenprodlg(file);
     ASSERT_FALSE(window->no_project);
-    ASSERT_NE(window->screen_tree_items[0], nullptr);
-    EXPECT_EQ(window->screen_tree_items[0]->text(0), u("000:画面1"));
-    EXPECT_EQ(window->screen_tree_items[1], nullptr);
-    ASSERT_NE(window->screen_tree_items[2], nullptr);
-    EXPECT_EQ(window->screen_tree_items[2]->parent(), window->tree_windows);
+    ASSERT_NE(window->sceneTreeEntry(0), nullptr);
+    EXPECT_EQ(window->sceneTreeEntry(0)->text(0), u("000:画面1"));
+    EXPECT_EQ(window->sceneTreeEntry(1), nullptr);
+    ASSERT_NE(window->sceneTreeEntry(2), nullptr);
+    EXPECT_EQ(window->sceneTreeEntry(2)->parent(), window->tree_windows);
     ASSERT_EQ(window->tree_item_list.size(), 1);
     EXPECT_EQ(window->tree_item_list[0]->text(0), QStringLiteral("RC0001"));
-    EXPECT_EQ(window->tree_item_list[0]->parent(), window->screen_tree_items[2]);
+    EXPECT_EQ(window->tree_item_list[0]->parent(), window->sceneTreeEntry(2));
     EXPECT_TRUE(window->tree_item_list[0]->isHidden());
     ASSERT_EQ(window->tree_recipes->childCount(), 1);
     EXPECT_EQ(window->tree_recipes->child(0)->text(0), QStringLiteral("R1"));
@@ -635,7 +635,7 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
 
     // Closing takes the scenes' part back; the recipes go with the project.
     window->closeProject();
-    EXPECT_EQ(window->screen_tree_items[0], nullptr);
+    EXPECT_EQ(window->sceneTreeEntry(0), nullptr);
     EXPECT_TRUE(window->tree_item_list.isEmpty());
     EXPECT_TRUE(window->project_data->recipes.isEmpty());
     EXPECT_EQ(window->tree_screens->childCount(), 0);

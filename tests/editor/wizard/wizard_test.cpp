@@ -243,8 +243,8 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->scenes[0]->m_sName, screen);
     EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 480, 800));
     EXPECT_EQ(window->scenes[0]->m_backColor, QColor(197, 222, 255));
-    ASSERT_NE(window->screen_tree_items[0], nullptr);
-    EXPECT_EQ(window->screen_tree_items[0]->text(0), QStringLiteral("000:") + screen);
+    ASSERT_NE(window->sceneTreeEntry(0), nullptr);
+    EXPECT_EQ(window->sceneTreeEntry(0)->text(0), QStringLiteral("000:") + screen);
     ASSERT_NE(window->logo_scene, nullptr);
     EXPECT_EQ(window->logo_scene->m_sName, QString::fromUtf8("启动"));
     EXPECT_EQ(window->logo_scene->sceneRect(), QRectF(0, 0, 480, 800));
@@ -812,7 +812,7 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     };
     ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Old"))));
     ASSERT_EQ(window->scenes.size(), 1);
-    const QString oldEntry = window->screen_tree_items[0]->text(0);
+    const QString oldEntry = window->sceneTreeEntry(0)->text(0);
     ASSERT_TRUE(window->createsavedlg());
     ASSERT_TRUE(window->saved);
     // Entries the old project's data logs and recipes would have.
@@ -856,7 +856,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(window->screen_tabs->count(), 1);
     ASSERT_NE(window->screens_root, nullptr);
     ASSERT_EQ(window->screens_root->childCount(), 1);
-    EXPECT_EQ(window->screens_root->child(0)->text(0), window->screen_tree_items[0]->text(0));
+    EXPECT_EQ(window->screens_root->child(0)->text(0), window->sceneTreeEntry(0)->text(0));
     ASSERT_NE(window->logo_tree_item, nullptr);
     EXPECT_EQ(window->logo_tree_item->parent(), window->tree_start_screen);
 

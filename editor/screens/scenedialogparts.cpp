@@ -1,0 +1,176 @@
+#include "scenedialogparts.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidgetItem>
+
+#include "addresschecks.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "sceneidentity.h"
+#include "tvndrawscene.h"
+
+namespace SceneDialogParts {
+
+QColor buttonColour(const QPushButton *button)
+{
+    return button->palette().color(QPalette::Current, QPalette::Window);
+}
+
+void setButtonColour(QPushButton *button, const QColor &colour)
+{
+    button->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+}
+
+bool chooseButtonColour(QPushButton *button)
+{
+    const QColor chosen = QColorDialog::getColor(buttonColour(button), button->window());
+    if (!chosen.isValid())
+        return false;
+    setButtonColour(button, chosen);
+    return true;
+}
+
+void fillPatterns(QComboBox *combo)
+{
+    combo->clear();
+    if (pwnd)
+        pwnd->initPatternCombo(combo);
+    if (combo->count() > 0)
+        combo->removeItem(0);
+}
+
+QString choosePicture(QDialog *parent)
+{
+    const QString start = pwnd ? pwnd->picture_lib_dir : QString();
+    const QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8("打开文件"), start,
+                                                      QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
+    if (path.isEmpty() || QPixmap(path).isNull())
+        return QString();
+    if (pwnd)
+        pwnd->picture_lib_dir = path;
+    return path;
+}
+
+void showPicture(QGraphicsScene *preview, const QString &path)
+{
+    const QPixmap picture(path);
+    if (!picture.isNull())
+        preview->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros)
+{
+    table->setRowCount(0);
+    for (const ScreenMacroInfo &m : macros) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setRowHeight(row, 20);
+        const QStringList cells = {
+            m.sMacroName, QString::number(m.nFreq * 100), QString::number(m.nCount),
+            m.nType == 1 ? pickText("地址触发", "Address Trigger")
+                         : pickText("无条件执行", "Unconditional Execution"),
+            m.bCtrl && m.nType == 1 ? m.ctrlAddr.sText : QString()};
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+    }
+}
+
+void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros)
+{
+    const int r = table->currentRow();
+    if (r < 0)
+        return;
+    table->removeRow(r);
+    if (r < macros.size())
+        macros.remove(r);
+    if (r - 1 >= 0) {
+        table->setCurrentCell(r - 1, 0);
+        if (QTableWidgetItem *item = table->item(r - 1, 0))
+            item->setSelected(true);
+    }
+}
+
+QList<QTreeWidgetItem *> sceneBranches()
+{
+    if (!pwnd)
+        return {};
+    return {pwnd->tree_screens, pwnd->tree_windows};
+}
+
+bool numberTaken(int number, bool propertyMode)
+{
+    if (!pwnd)
+        return false;
+    QList<int> used;
+    for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+        if (scene && scene->m_kind != 2)
+            used.append(scene->m_sNumber.toInt());
+    }
+    if (propertyMode) {
+        if (TvnDrawScene *current = pwnd->currentDrawScene())
+            used.removeOne(current->m_sNumber.toInt() % 1000);
+    }
+    return used.contains(number);
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, pickText("错误", "Error"), text, QMessageBox::NoButton, parent);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    if (pwnd)
+        pwnd->runDialog(&box);
+}
+
+void showPictureMissing(QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setText(pickText("请选择一张图片！", "Please select a picture!"));
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    if (pwnd)
+        pwnd->runDialog(&box);
+}
+
+bool macroAddressesValid(QWidget *parent, const QVector<ScreenMacroInfo> &macros)
+{
+    if (!pwnd)
+        return true;
+    const AddressCheckContext context = pwnd->addressCheckContext();
+    for (const ScreenMacroInfo &m : macros) {
+        if (m.nType != 1)
+            continue;
+        PlcAddr probe = m.ctrlAddr;
+        const int code = checkAddressText(context, probe, m.ctrlAddr.sText, 0);
+        if (code != kAddressValid) {
+            showError(parent, m.sMacroName + QStringLiteral(": ") + m.ctrlAddr.sText + QLatin1Char(' ')
+                                  + addressCheckMessage(code));
+            return false;
+        }
+    }
+    return true;
+}
+
+void applyAppearance(TvnDrawScene *scene, const Appearance &a, int kind)
+{
+    scene->m_sName = a.name;
+    scene->m_sNumber = SceneIdentity::numberText(a.number);
+    scene->m_kind = qint8(kind);
+    scene->m_backColor = a.back;
+    scene->m_frontColor = a.front;
+    scene->m_nPattern = a.pattern;
+    scene->m_sPicturePath = a.picturePath;
+    scene->m_bPictureDirty = true;
+    if (a.backMode >= 0)
+        scene->m_nBackMode = a.backMode;
+    scene->update();
+}
+
+} // namespace SceneDialogParts

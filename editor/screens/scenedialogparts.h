@@ -1,0 +1,72 @@
+#ifndef SCENEDIALOGPARTS_H
+#define SCENEDIALOGPARTS_H
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+#include "screenmacroinfo.h"
+
+class QComboBox;
+class QDialog;
+class QGraphicsScene;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TvnDrawScene;
+
+// What the screen and the window dialog share: the colour buttons that keep their colour as
+// their background, the pattern list, the picture chooser, the macro table and the checks and
+// writes of the OK path.
+namespace SceneDialogParts {
+
+// The colour a button shows (its palette's window colour) and the style sheet that shows one.
+QColor buttonColour(const QPushButton *button);
+void setButtonColour(QPushButton *button, const QColor &colour);
+// The standard colour dialog at the button's colour; true when a colour was chosen.
+bool chooseButtonColour(QPushButton *button);
+// The twelve patterns of a screen background: the shape patterns without the transparent one.
+void fillPatterns(QComboBox *combo);
+// The open-file dialog for a background picture, starting at and updating the editor's last
+// picture folder; an empty text when nothing loadable was chosen.
+QString choosePicture(QDialog *parent);
+// A picture shown 110 x 110 in the preview; nothing for a file that does not load.
+void showPicture(QGraphicsScene *preview, const QString &path);
+
+// The macro table: one row per entry; the address column shows the trigger address of an
+// entry that counts its address as in use.
+void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros);
+// Removes the current row and its entry; the row above becomes current.
+void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros);
+
+// The branches a name or number is looked up in: the screens and windows masters.
+QList<QTreeWidgetItem *> sceneBranches();
+// True when another screen or window already has number (a scene may keep its own number:
+// one occurrence of the current scene's number is left out in property mode).
+bool numberTaken(int number, bool propertyMode);
+// A modal critical box titled "错误" / "Error" with one OK button.
+void showError(QWidget *parent, const QString &text);
+// The box for a background picture that is missing.
+void showPictureMissing(QWidget *parent);
+// The trigger address of every address-triggered macro passes the address check; the first
+// one that fails is reported and false returned.
+bool macroAddressesValid(QWidget *parent, const QVector<ScreenMacroInfo> &macros);
+
+// Writes the appearance fields a dialog edits into the scene.
+struct Appearance {
+    QString name;
+    int number = 0;
+    QColor back;
+    QColor front;
+    int pattern = 0;
+    QString picturePath;
+    int backMode = -1; // -1: neither radio button checked, the scene keeps its mode
+};
+void applyAppearance(TvnDrawScene *scene, const Appearance &a, int kind);
+
+} // namespace SceneDialogParts
+
+#endif

@@ -1,0 +1,545 @@
+// The screen and window commands on the real main window, with a script in place of the user.
+#include "addscenecommand.h"
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "mytreewidget.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
+#include "qcopyscreendlg.h"
+#include "qcopywindowdlg.h"
+#include "qitemgroup.h"
+#include "qnewwindowdlg.h"
+#include "qrectitem.h"
+#include "qtreectrlnewscreendlg.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "ui_qnewwindowdlg.h"
+#include "ui_qtreectrlnewscreendlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A jump button's id list: kind "SB" with a target number and name.
+QStringList jumpIds(const QString &id, int target, const QString &name)
+{
+    QStringList ids;
+    for (int i = 0; i < 58; ++i)
+        ids << QString();
+    ids[19] = id;
+    ids[48] = QString::number(target);
+    ids[56] = name;
+    return ids;
+}
+
+class ScreensTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        g_bEnglish = 0;
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
+            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
+        window = std::make_unique<MainWindow>();
+        w = window.get();
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->project_info->projectFolder = QStringLiteral("D:\\p\\");
+        w->project_info->projectName = QStringLiteral("a.xdh");
+        w->no_project = false;
+        w->project_open = true;
+        w->arrangeMenus();
+        w->setWindowTitle(QStringLiteral("Pelrin HMI--D:\\p\\a.xdh--x"));
+        // The user's part: message boxes are answered with `answer` (else their first
+        // button) and noted; a dialog gets the script, which presses its buttons.
+        w->dialog_runner = [this](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                messages << box->text();
+                // An answer the box does not offer picks its last button (No).
+                QAbstractButton *pick = answer.isEmpty() ? box->buttons().value(0) : box->buttons().value(box->buttons().size() - 1);
+                for (QAbstractButton *b : box->buttons()) {
+                    if (!answer.isEmpty() && b->text() == answer)
+                        pick = b;
+                }
+                if (pick)
+                    pick->click();
+                return box->result();
+            }
+            dialog->setResult(QDialog::Rejected);
+            if (script)
+                script(dialog);
+            return dialog->result();
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    // New screen through the command, named name (the dialog's proposal when empty).
+    void newScreen(const QString &name = QString())
+    {
+        script = [name](QDialog *d) {
+            auto *dlg = qobject_cast<QTreeCtrlNewScreenDlg *>(d);
+            ASSERT_NE(dlg, nullptr);
+            if (!name.isEmpty())
+                dlg->ui->newscreen_name_lineedit->setText(name);
+            QTest::mouseClick(dlg->ui->pushButton_sure, Qt::LeftButton);
+        };
+        w->tree_newscreen();
+    }
+    void newWindow(const QString &name)
+    {
+        script = [name](QDialog *d) {
+            auto *dlg = qobject_cast<QNewWindowDlg *>(d);
+            ASSERT_NE(dlg, nullptr);
+            dlg->ui->lineEdit_name->setText(name);
+            QTest::mouseClick(dlg->ui->pushButton_ok, Qt::LeftButton);
+        };
+        w->tree_newWindow();
+    }
+    void copyCurrent(const QString &name, bool window)
+    {
+        script = [name](QDialog *d) {
+            QLineEdit *field = d->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(name);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_ok")), Qt::LeftButton);
+        };
+        if (window)
+            w->newswindow_copy();
+        else
+            w->newscreen_copy();
+    }
+    QStringList masterLabels(QTreeWidgetItem *branch) const
+    {
+        QStringList labels;
+        for (int i = 0; i < branch->childCount(); ++i)
+            labels << branch->child(i)->text(0);
+        return labels;
+    }
+    QStringList sceneNames() const
+    {
+        QStringList names;
+        for (TvnDrawScene *s : std::as_const(w->scenes))
+            names << s->m_sName;
+        return names;
+    }
+    QStringList tabs() const
+    {
+        QStringList names;
+        for (int i = 0; i < w->screen_tabs->count(); ++i)
+            names << w->screen_tabs->tabText(i);
+        return names;
+    }
+    // The scene list, the tree's masters, the entry table and the tabs tell the same story.
+    void expectInStep() const
+    {
+        ASSERT_EQ(w->screen_tree_items.size(), w->scenes.size());
+        for (int i = 0; i < w->scenes.size(); ++i) {
+            TvnDrawScene *s = w->scenes.at(i);
+            QTreeWidgetItem *entry = w->sceneTreeEntry(i);
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->text(0), s->m_sNumber + QLatin1Char(':') + s->m_sName);
+            EXPECT_EQ(entry->parent(), s->m_kind == 0 ? w->tree_screens : w->tree_windows);
+        }
+        EXPECT_EQ(w->screens_root->childCount(), w->tree_screens->childCount());
+        EXPECT_EQ(w->windows_root->childCount(), w->tree_windows->childCount());
+        EXPECT_EQ(tabs().size(), w->scenes.size());
+    }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+    MainWindow *w = nullptr;
+    std::function<void(QDialog *)> script;
+    QStringList messages;
+    QString answer;
+};
+
+TEST_F(ScreensTest, NewCopyDeleteWithUndoAndRedoKeepEverythingInStep)
+{
+    newScreen();
+    ASSERT_EQ(sceneNames(), QStringList{u("画面1")});
+    newWindow(u("窗口2"));
+    newScreen();
+    EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3")}));
+    EXPECT_EQ(masterLabels(w->tree_screens), (QStringList{u("000:画面1"), u("002:画面3")}));
+    EXPECT_EQ(masterLabels(w->tree_windows), QStringList{u("001:窗口2")});
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--画面3"));
+    expectInStep();
+    // Tabs follow the tree: screens first.
+    EXPECT_EQ(tabs(), (QStringList{u("画面1"), u("画面3"), u("窗口2")}));
+
+    w->current_scene = 0;
+    copyCurrent(u("Copy"), false);
+    EXPECT_EQ(sceneNames().last(), u("Copy"));
+    EXPECT_EQ(w->scenes.last()->m_sNumber, u("003"));
+    EXPECT_EQ(w->current_scene, 3);
+    expectInStep();
+
+    w->current_scene = 1;
+    answer = u("是");
+    w->newswindow_delete(); // the window asks with "确定"
+    EXPECT_EQ(sceneNames().size(), 4) << "the question was not answered yes";
+    answer = u("确定");
+    w->newswindow_delete();
+    EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
+    expectInStep();
+
+    const int steps = w->undo_stack->count();
+    EXPECT_EQ(steps, 5);
+    w->undo_stack->undo(); // the window comes back where it was
+    EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3"), u("Copy")}));
+    EXPECT_EQ(masterLabels(w->tree_windows), QStringList{u("001:窗口2")});
+    expectInStep();
+    w->undo_stack->undo(); // and the copy goes
+    EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3")}));
+    expectInStep();
+    w->undo_stack->redo();
+    w->undo_stack->redo();
+    EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
+    expectInStep();
+    while (w->undo_stack->canUndo())
+        w->undo_stack->undo();
+    // Undo of the first screen's add is refused: a project keeps its last screen.
+    EXPECT_EQ(sceneNames(), QStringList{u("画面1")});
+    expectInStep();
+}
+
+TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
+{
+    newScreen(u("Main"));
+    newScreen(u("Second"));
+    const int steps = w->undo_stack->count();
+    script = [](QDialog *d) { d->reject(); };
+    w->tree_newscreen();
+    w->newscreen_copy();
+    EXPECT_EQ(w->undo_stack->count(), steps);
+    EXPECT_EQ(w->scenes.size(), 2);
+
+    w->project_data->sFirstScene = u("Second");
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->current_scene = 1;
+    answer = u("否");
+    w->newscreen_delete();
+    EXPECT_EQ(w->scenes.size(), 2);
+    EXPECT_EQ(w->undo_stack->count(), steps);
+    EXPECT_EQ(w->project_data->sFirstScene, u("Second"));
+    answer = u("是");
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->newscreen_delete();
+    EXPECT_EQ(sceneNames(), QStringList{u("Main")});
+    EXPECT_TRUE(w->project_data->sFirstScene.isEmpty()) << "the first-screen setting named it";
+
+    // The last screen stays, with its message.
+    messages.clear();
+    w->project_tree->setCurrentItem(w->screens_root->child(0));
+    w->newscreen_delete();
+    EXPECT_EQ(sceneNames(), QStringList{u("Main")});
+    EXPECT_EQ(messages, QStringList{u("最后一个画面不可以删除")});
+}
+
+TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
+{
+    newScreen(u("Main"));
+    while (w->scenes.size() < 199) {
+        auto *s = new TvnDrawScene(w);
+        s->m_kind = 1;
+        s->m_sName = QStringLiteral("W%1").arg(w->scenes.size());
+        s->m_sNumber = QStringLiteral("%1").arg(w->scenes.size(), 3, 10, QLatin1Char('0'));
+        w->scenes.append(s);
+        w->addSceneEntry(w->scenes.size() - 1);
+    }
+    w->current_scene = 0;
+    newScreen(u("Last"));
+    ASSERT_EQ(w->scenes.size(), 200) << "the 200th is made";
+    const QString limit = u("最多只支持200个画面");
+    struct Path {
+        const char *what;
+        std::function<void()> run;
+    };
+    const Path paths[] = {
+        {"new screen", [&] { newScreen(u("More")); }},
+        {"new window", [&] { newWindow(u("More")); }},
+        {"copy screen", [&] { w->current_scene = 0; copyCurrent(u("More"), false); }},
+        {"copy window", [&] { w->current_scene = 1; copyCurrent(u("More"), true); }},
+    };
+    for (const Path &p : paths) {
+        messages.clear();
+        p.run();
+        EXPECT_EQ(w->scenes.size(), 200) << p.what;
+        EXPECT_EQ(messages, QStringList{limit}) << p.what;
+    }
+}
+
+TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBack)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    newScreen(u("C"));
+    // Jump buttons on A lead to B (001) and C (002).
+    auto *toB = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    toB->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 1, u("B")));
+    auto *toC = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    toC->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0002"), 2, u("C")));
+    auto *lower = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    lower->setData(ItemIdListKey, jumpIds(QStringLiteral("sb0003"), 1, u("B")));
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(toB), static_cast<QGraphicsItem *>(toC),
+                                static_cast<QGraphicsItem *>(lower)})
+        w->scenes.at(0)->addItem(item);
+    const QStringList bBefore = toB->data(ItemIdListKey).toStringList();
+
+    w->current_scene = 1;
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("C")}));
+    const QStringList b = toB->data(ItemIdListKey).toStringList();
+    EXPECT_EQ(b.at(48), u("0"));
+    EXPECT_EQ(b.at(56), u("A"));
+    const QStringList c = toC->data(ItemIdListKey).toStringList();
+    EXPECT_EQ(c.at(48), u("2")) << "C keeps its number, so its references keep it";
+    EXPECT_EQ(c.at(56), u("C"));
+    EXPECT_EQ(lower->data(ItemIdListKey).toStringList().at(48), u("1")) << "the kind is compared exactly";
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--C"));
+
+    w->undo_stack->undo();
+    EXPECT_EQ(sceneNames(), (QStringList{u("A"), u("B"), u("C")}));
+    EXPECT_EQ(toB->data(ItemIdListKey).toStringList(), bBefore);
+    w->undo_stack->redo();
+    EXPECT_EQ(toB->data(ItemIdListKey).toStringList().at(48), u("0"));
+    expectInStep();
+}
+
+TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    auto *toA = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    toA->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 0, u("A")));
+    w->scenes.at(1)->addItem(toA);
+    w->current_scene = 0;
+    w->project_tree->setCurrentItem(w->screens_root->child(0));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), QStringList{u("B")});
+    EXPECT_EQ(toA->data(ItemIdListKey).toStringList().at(56), u("B"));
+}
+
+TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
+{
+    newScreen(u("A"));
+    TvnDrawScene *a = w->scenes.at(0);
+    auto leaf = [](const QString &id, qreal x) {
+        auto *r = new QRectItem(QRectF(x, 0, 10, 10), nullptr);
+        QStringList ids;
+        for (int i = 0; i < 20; ++i)
+            ids << QString();
+        ids[19] = id;
+        r->setData(ItemIdListKey, ids);
+        return r;
+    };
+    auto *inner = new QItemGroup;
+    inner->setData(ItemTagKey, 199);
+    inner->addToGroup(leaf(QStringLiteral("RE0001"), 0));
+    auto *outer = new QItemGroup;
+    outer->setData(ItemTagKey, 199);
+    outer->addToGroup(leaf(QStringLiteral("RE0002"), 20));
+    outer->addToGroup(inner);
+    a->addItem(outer);
+
+    copyCurrent(u("B"), false);
+    ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("B")}));
+    const QList<QGraphicsItem *> top = w->scenes.at(1)->TopItems();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top.first()->data(ItemTagKey).toInt(), 199);
+    const QList<QGraphicsItem *> members = top.first()->childItems();
+    ASSERT_EQ(members.size(), 2) << "the inner group is flattened into the copy";
+    QStringList ids;
+    for (QGraphicsItem *m : members) {
+        EXPECT_NE(m->data(ItemTagKey).toInt(), 199);
+        const QString id = m->data(ItemIdListKey).toStringList().value(19);
+        if (!id.isEmpty())
+            ids << id;
+    }
+    EXPECT_FALSE(ids.contains(QStringLiteral("RE0001")));
+    EXPECT_FALSE(ids.contains(QStringLiteral("RE0002")));
+    QTreeWidgetItem *entry = w->sceneTreeEntry(1);
+    QStringList entries;
+    for (int i = 0; i < entry->childCount(); ++i)
+        entries << entry->child(i)->text(0);
+    ids.sort();
+    entries.sort();
+    EXPECT_EQ(entries, ids) << "every leaf has its tree entry";
+    EXPECT_TRUE(top.first()->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
+{
+    newScreen(u("Main"));
+    newWindow(u("Pop"));
+    struct Case {
+        const char *what;
+        bool window;
+        std::function<void(QDialog *)> fill;
+        QString message;
+    };
+    const Case cases[] = {
+        {"screen: empty name before a missing picture", false,
+         [](QDialog *d) {
+             auto *dlg = static_cast<QTreeCtrlNewScreenDlg *>(d);
+             dlg->ui->newscreen_name_lineedit->clear();
+             dlg->ui->newscreen_picture_radiobutton->setChecked(true);
+         },
+         u("画面名字不能为空，请输入一个名字")},
+        {"screen: a window's number", false,
+         [](QDialog *d) { static_cast<QTreeCtrlNewScreenDlg *>(d)->ui->spinBox->setValue(1); },
+         u("画面和窗口编号不能重复")},
+        {"screen: a window's name", false,
+         [](QDialog *d) { static_cast<QTreeCtrlNewScreenDlg *>(d)->ui->newscreen_name_lineedit->setText(u("Pop")); },
+         u("名字已经存在，请重新输入")},
+        {"window: a missing picture before an empty name", true,
+         [](QDialog *d) {
+             auto *dlg = static_cast<QNewWindowDlg *>(d);
+             dlg->ui->lineEdit_name->clear();
+             dlg->ui->newscreen_picture_radiobutton->setChecked(true);
+         },
+         u("请选择一张图片！")},
+        {"window: a position beyond the panel", true,
+         [](QDialog *d) {
+             auto *dlg = static_cast<QNewWindowDlg *>(d);
+             dlg->ui->radioButton_pos->click();
+             dlg->ui->spinBox_x->setValue(1000);
+         },
+         u("X坐标输入超过范围")},
+        {"window: a screen's number", true, [](QDialog *d) { static_cast<QNewWindowDlg *>(d)->ui->spinBox->setValue(0); },
+         u("画面和窗口编号不能重复")},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        const int before = w->scenes.size();
+        script = [&c](QDialog *d) {
+            c.fill(d);
+            QTest::mouseClick(d->findChild<QPushButton *>(c.window ? QStringLiteral("pushButton_ok")
+                                                                     : QStringLiteral("pushButton_sure")),
+                              Qt::LeftButton);
+        };
+        if (c.window)
+            w->tree_newWindow();
+        else
+            w->tree_newscreen();
+        EXPECT_EQ(messages, QStringList{c.message}) << c.what;
+        EXPECT_EQ(w->scenes.size(), before) << c.what;
+    }
+    // The property dialog lets a screen keep its own name and number.
+    w->current_scene = 0;
+    messages.clear();
+    script = [](QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_sure")), Qt::LeftButton); };
+    w->newscreen_property();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
+{
+    w->sys_param->options.screenWidth = 800;
+    w->sys_param->options.screenHeight = 480;
+    newScreen(u("Main"));
+    for (int code : {1, 2, 3, 4}) {
+        w->sys_param->model.orientation = code;
+        QSize seen;
+        script = [&seen](QDialog *d) {
+            auto *dlg = static_cast<QNewWindowDlg *>(d);
+            seen = QSize(dlg->ui->spinBox_w->maximum(), dlg->ui->spinBox_h->maximum());
+            d->reject();
+        };
+        w->tree_newWindow();
+        EXPECT_EQ(seen, code % 2 ? QSize(800, 480) : QSize(480, 800)) << code;
+    }
+}
+
+TEST_F(ScreensTest, PropertyCancelKeepsTheMacrosAndOkAppliesTheEdit)
+{
+    newScreen(u("Main"));
+    TvnDrawScene *s = w->scenes.at(0);
+    ScreenMacroInfo m1;
+    m1.sMacroName = QStringLiteral("one");
+    ScreenMacroInfo m2;
+    m2.sMacroName = QStringLiteral("two");
+    s->m_macros = {m1, m2};
+    auto deleteFirst = [](QDialog *d) {
+        auto *dlg = static_cast<QTreeCtrlNewScreenDlg *>(d);
+        EXPECT_EQ(dlg->ui->tableWidget->rowCount(), 2);
+        dlg->ui->tableWidget->setCurrentCell(0, 0);
+        QTest::mouseClick(dlg->ui->pushButton_del, Qt::LeftButton);
+    };
+    script = [&](QDialog *d) {
+        deleteFirst(d);
+        d->reject();
+    };
+    w->newscreen_property();
+    EXPECT_EQ(s->m_macros.size(), 2) << "Cancel keeps the list";
+    script = [&](QDialog *d) {
+        deleteFirst(d);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_sure")), Qt::LeftButton);
+    };
+    w->newscreen_property();
+    ASSERT_EQ(s->m_macros.size(), 1);
+    EXPECT_EQ(s->m_macros.first().sMacroName, QStringLiteral("two"));
+}
+
+TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
+{
+    newScreen(u("A"));
+    auto *k = new TvnDrawScene(w);
+    k->m_kind = 2;
+    k->m_sName = u("K");
+    w->scenes.append(k);
+    w->setSceneTreeEntry(1, nullptr);
+    newScreen(u("B"));
+    newWindow(u("W"));
+    w->current_scene = 0;
+    w->OnSetTheNextScreen();
+    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--B"));
+    w->OnSetTheNextScreen();
+    EXPECT_EQ(w->current_scene, 3) << "windows are not passed over";
+    w->OnSetTheNextScreen();
+    EXPECT_EQ(w->current_scene, 3) << "no wrap-around";
+    w->current_scene = 2;
+    w->OnSetTheFrontScreen();
+    EXPECT_EQ(w->current_scene, 0);
+    w->OnSetTheFrontScreen();
+    EXPECT_EQ(w->current_scene, 0);
+}
+
+} // namespace
