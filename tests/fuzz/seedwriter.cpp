@@ -2,12 +2,13 @@
 // scenes, clipboard payloads and system data written by the editor's code, compiled files laid
 // out as the editor's compiler writes them, and request cycles of every driver recorded against
 // the simulated PLCs of the driver tests. Each editor seed is read back with the reader its
-// target feeds, so a corpus never starts from bytes the reader refuses.
+// target feeds, so a corpus never starts from bytes the reader refuses; the damaged inputs the
+// readers' tests keep as fixtures join the editor's corpora besides.
 //
 //   tvn_fuzz_seeds <folder>   writes <folder>/<target>/<name>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -362,6 +363,34 @@ void clipboardSeed(SceneStreamFake &fake, const QString &name, const QList<QGrap
     writeSeed("clipboard_paste", name, bytes);
 }
 
+// The damaged inputs the editor's readers are tested against join the corpora as they are:
+// "<reader>-<n>.bin", the scenes once for each scene reader.
+void damagedSeeds()
+{
+    const QDir fixtures(QStringLiteral(TVN_FUZZ_FIXTURES));
+    const struct {
+        const char *prefix;
+        const char *target;
+    } kinds[] = {{"projectfile-", "project_open"}, {"scene-", "scene_reader"}, {"clipboard-", "clipboard_paste"}};
+    for (const QFileInfo &info : fixtures.entryInfoList({QStringLiteral("*.bin")}, QDir::Files)) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        for (const auto &kind : kinds) {
+            if (!info.fileName().startsWith(QLatin1String(kind.prefix)))
+                continue;
+            const QString name = QStringLiteral("damaged-") + info.fileName();
+            if (std::strcmp(kind.target, "scene_reader") == 0) {
+                writeSeed(kind.target, name + QStringLiteral("-project"), QByteArray(1, 0) + bytes);
+                writeSeed(kind.target, name + QStringLiteral("-library"), QByteArray(1, 1) + bytes);
+            } else {
+                writeSeed(kind.target, name, bytes);
+            }
+        }
+    }
+}
+
 void editorSeeds(SceneStreamFake &fake)
 {
     projectSeed(QStringLiteral("one-screen.xdh"), false);
@@ -606,6 +635,7 @@ int main(int argc, char **argv)
     SceneStreamFake &fake = tvnFuzzEditor();
     g_root = QString::fromLocal8Bit(argv[1]);
     editorSeeds(fake);
+    damagedSeeds();
     systemDataSeeds();
     simSeeds();
     driverSeeds();
