@@ -298,6 +298,7 @@ int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
     ProjectLoad_InstallStartupHooks();
+    Sim_InstallScreenHooks();
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
     const SimWindowGeometry geometry = Window_Geometry(g_simConfig, Sim_Portrait());

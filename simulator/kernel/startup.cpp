@@ -2,6 +2,7 @@
 
 #include "debugprintf.h"
 #include "guifonts.h"
+#include "itemrecord.h"
 #include "lcd.h"
 #include "simconfig.h"
 #include "simwindow.h"
@@ -37,6 +38,11 @@ template <typename... A> void call(void (*fn)(A...), A... args)
 }
 
 }  // namespace
+
+void Sim_InstallScreenHooks()
+{
+    ItemRecord_InstallStartupHooks();
+}
 
 bool Sim_IsPortrait(int orientation)
 {

@@ -50,6 +50,10 @@ struct StartupHooks {
 };
 extern StartupHooks g_startupHooks;
 
+// Fills the start-up's, the workers' and the screen bracket's entries that the screen runtime
+// serves (after ProjectLoad_InstallStartupHooks).
+void Sim_InstallScreenHooks();
+
 extern int Cur_Sheet;
 extern int Pre_Sheet;
 extern int Item_Count;
