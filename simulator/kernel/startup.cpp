@@ -3,6 +3,7 @@
 #include "debugprintf.h"
 #include "guifonts.h"
 #include "itemrecord.h"
+#include "valuecache.h"
 #include "lcd.h"
 #include "simconfig.h"
 #include "simwindow.h"
@@ -42,6 +43,7 @@ template <typename... A> void call(void (*fn)(A...), A... args)
 void Sim_InstallScreenHooks()
 {
     ItemRecord_InstallStartupHooks();
+    g_startupHooks.resetScreenValueCache = ValueCache_Reset;
 }
 
 bool Sim_IsPortrait(int orientation)

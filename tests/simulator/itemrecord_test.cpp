@@ -1,4 +1,4 @@
-#include "compiledwriter.h"
+#include "screenproject.h"
 #include "flashblock.h"
 #include "itemrecord.h"
 #include "projectload.h"
@@ -14,19 +14,6 @@
 
 namespace {
 
-// A compiled item record: the common head and the caller's type-specific bytes.
-Bytes controlRecord(uint8_t type, uint16_t x = 0, uint16_t y = 0, uint16_t w = 10,
-                    uint16_t h = 10)
-{
-    Bytes r(ITEM_RECORD_SIZE, 0);
-    r[0] = type;
-    putU16(r, 4, x);
-    putU16(r, 6, y);
-    putU16(r, 8, w);
-    putU16(r, 10, h);
-    return r;
-}
-
 class ItemRecordTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,25 +24,7 @@ protected:
         Cur_Sheet = 0;
     }
 
-    // Writes the sheets (kind, records) and loads the project the way start-up does.
-    void writeProject(const std::vector<std::pair<uint8_t, std::vector<Bytes>>> &sheets)
-    {
-        Bytes table, records;
-        for (const auto &[kind, items] : sheets) {
-            const Bytes e = sheetEntry(kind, uint8_t(items.size()), uint8_t(table.size() / 60),
-                                       "S", 480, 272);
-            table.insert(table.end(), e.begin(), e.end());
-            for (const Bytes &r : items)
-                records.insert(records.end(), r.begin(), r.end());
-        }
-        dir.write("compile/SheetPara.dat", table);
-        dir.write("compile/ControlPara.dat", records);
-        SysParaWriter sys;
-        sys.screenCount(uint8_t(sheets.size()));
-        dir.write("compile/SysPara.dat", sys.image);
-        SysPara_Load();
-        Read_Message();
-    }
+    void writeProject(const SheetItems &sheets) { writeScreenProject(dir, sheets); }
 
     static std::vector<int> slotOffsets(int index)
     {
@@ -196,7 +165,7 @@ TEST_F(ItemRecordTest, FixUpsAfterTheCopy)
 
 TEST_F(ItemRecordTest, SheetRecordsFollowThoseOfEarlierSheetsWindowsIncluded)
 {
-    std::vector<std::pair<uint8_t, std::vector<Bytes>>> sheets;
+    SheetItems sheets;
     uint16_t x = 0;
     for (uint8_t kind : {0, 1, 0, 0}) {
         std::vector<Bytes> items;
@@ -290,7 +259,7 @@ TEST_F(ItemRecordTest, LoadingClearsValuesAndTextsAndRequestsRedraw)
 TEST_F(ItemRecordTest, ADamagedItemFileLoadsWithoutReadingPastItsBuffer)
 {
     // Sheet item counts that point past the end of the item file's buffer.
-    std::vector<std::pair<uint8_t, std::vector<Bytes>>> sheets;
+    SheetItems sheets;
     for (int s = 0; s < 25; ++s)
         sheets.push_back({0, std::vector<Bytes>(255, controlRecord(28))});
     writeProject(sheets);
