@@ -3,6 +3,7 @@
 #include "debugprintf.h"
 #include "guifonts.h"
 #include "itemrecord.h"
+#include "screens.h"
 #include "valuecache.h"
 #include "lcd.h"
 #include "simconfig.h"
@@ -43,6 +44,7 @@ template <typename... A> void call(void (*fn)(A...), A... args)
 void Sim_InstallScreenHooks()
 {
     ItemRecord_InstallStartupHooks();
+    Screens_InstallHooks();
     g_startupHooks.resetScreenValueCache = ValueCache_Reset;
 }
 
@@ -97,6 +99,7 @@ int Sim_Init()
 
     LCD_SetSide(g_simConfig.side);
     Gui_Init(Window_Driver(), g_simConfig.side, g_simConfig.side);
+    Screens_Reset();
 
     if (!call(g_startupHooks.projectExists, 0)) {
         g_transferState = 0;

@@ -2,6 +2,7 @@
 
 #include "flashblock.h"
 #include "projectload.h"
+#include "screens.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
@@ -226,14 +227,17 @@ void Screen_Load(int sheet, int mode)
     for (int j = 0; j < count && base + j < loadBound() && j < inBuffer; ++j)
         Item_LoadRecord(j, records, base);
     Items_ResetValues(base);
+    Sheet_CreateWindow(sheet);
 
     if (mode == 0) {
+        g_baseItemsCreated = 0;
         system_parameter.blinkPhase = 0;
         for (uint8_t &b : system_parameter.screenChange)
             b = 0;
         UiRequestFlags[6] = 1;
         UiRequestFlags[7] = 1;
     } else {
+        g_popupItemsCreated = 0;
         UiRequestFlags[7] = 0;
         UiRequestFlags[8] = 1;
         UiRequestFlags[9] = 1;

@@ -1,4 +1,6 @@
 #include "screenproject.h"
+#include "screens.h"
+#include "simtestgui.h"
 #include "flashblock.h"
 #include "itemrecord.h"
 #include "projectload.h"
@@ -18,7 +20,8 @@ class ItemRecordTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        startSimGui(480, 272, true);
+        Screens_Reset();
         g_startupHooks = StartupHooks{};
         g_projectLoadHooks = ProjectLoadHooks{};
         Cur_Sheet = 0;
@@ -198,7 +201,8 @@ TEST_F(ItemRecordTest, PopupItemsFollowTheBaseScreenUpToTheItemBound)
     };
     for (const BoundCase &c : cases) {
         SCOPED_TRACE(c.baseItems);
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, !c.largeTable));
+        startSimGui(480, 272, c.largeTable);
+        Screens_Reset();
         std::vector<Bytes> base(size_t(c.baseItems), controlRecord(28));
         std::vector<Bytes> popup;
         for (int i = 0; i < c.popupItems; ++i)
@@ -246,9 +250,9 @@ TEST_F(ItemRecordTest, LoadingClearsValuesAndTextsAndRequestsRedraw)
         ItemAttr &item = Item_Attr[i];
         ASSERT_GT(item.u8(ITEM_SLOT_COUNT), 0);
         for (int s = 0; s < item.u8(ITEM_SLOT_COUNT); ++s) {
-            EXPECT_EQ(item.slots[s]->value, 0.0);
-            EXPECT_EQ(item.slots[s]->further, 0.0);
-            EXPECT_EQ(item.slots[s]->previous, 0.0);
+            EXPECT_EQ(double(item.slots[s]->value), 0.0);
+            EXPECT_EQ(double(item.slots[s]->further), 0.0);
+            EXPECT_EQ(double(item.slots[s]->previous), 0.0);
         }
         EXPECT_EQ(item.u8(ITEM_REDRAW), 1);
         for (int b = 0; b < 3 * ITEM_TEXT_BYTES; ++b)

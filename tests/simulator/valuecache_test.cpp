@@ -1,6 +1,7 @@
 #include "itemrecord.h"
 #include "screenproject.h"
-#include "simconfig.h"
+#include "screens.h"
+#include "simtestgui.h"
 #include "startup.h"
 #include "valuecache.h"
 
@@ -12,7 +13,8 @@ class ValueCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        startSimGui(480, 272, true);
+        Screens_Reset();
         g_startupHooks = StartupHooks{};
         g_projectLoadHooks = ProjectLoadHooks{};
         ValueCache_Reset();
@@ -67,16 +69,16 @@ TEST_F(ValueCacheTest, ValuesComeBackWhenTheScreenIsShownAgain)
         SCOPED_TRACE(i);
         ItemAttr &item = Item_Attr[i];
         if (items[i].second != 0) {
-            EXPECT_EQ(item.addr(items[i].second)->value, 12.5 + double(i));
+            EXPECT_EQ(double(item.addr(items[i].second)->value), 12.5 + double(i));
         } else {
             for (int s = 0; s < item.u8(ITEM_SLOT_COUNT); ++s)
-                EXPECT_EQ(item.slots[s]->value, 0.0) << s;
+                EXPECT_EQ(double(item.slots[s]->value), 0.0) << s;
         }
     }
     show(4);
     ValueCache_Restore(VALUE_CACHE_BASE, 4);
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, 99.0);
-    EXPECT_EQ(Item_Attr[1].addr(260)->value, 0.0);
+    EXPECT_EQ(double(Item_Attr[0].addr(260)->value), 99.0);
+    EXPECT_EQ(double(Item_Attr[1].addr(260)->value), 0.0);
 }
 
 TEST_F(ValueCacheTest, PopupValuesAreKeptUnderTheWindowsIndexAndAsSinglePrecision)
@@ -93,8 +95,8 @@ TEST_F(ValueCacheTest, PopupValuesAreKeptUnderTheWindowsIndexAndAsSinglePrecisio
     EXPECT_EQ(ScreenValueCache[1].items[1], 2);
     Screen_Load(1, 1);
     ValueCache_Restore(VALUE_CACHE_POPUP, 1);
-    EXPECT_EQ(Item_Attr[2].addr(260)->value, 16777216.0);
-    EXPECT_EQ(Item_Attr[3].addr(260)->value, double(0.1f));
+    EXPECT_EQ(double(Item_Attr[2].addr(260)->value), 16777216.0);
+    EXPECT_EQ(double(Item_Attr[3].addr(260)->value), double(0.1f));
 }
 
 }  // namespace

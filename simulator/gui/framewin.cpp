@@ -1,0 +1,107 @@
+#include "framewin.h"
+
+#include "button.h"
+#include "guifonts.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int CLOSE_BUTTON_ID = 0x1FF;
+constexpr GuiColor TITLE_COLOR = 0x800000;   // dark blue
+constexpr GuiColor FRAME_COLOR = 0xC0C0C0;
+
+struct FrameState {
+    bool used;
+    int titleHeight;
+    WmHWin client;
+    WmHWin close;
+    const GuiFont *font;
+    char title[48];
+};
+
+FrameState g_frames[WM_MAX_WINDOWS];
+
+FrameState *frame(WmHWin h)
+{
+    return Wm_IsWindow(h) && g_frames[h].used ? &g_frames[h] : nullptr;
+}
+
+void frameCallback(WmMessage *msg)
+{
+    FrameState *f = frame(msg->hWin);
+    if (!f) {
+        Wm_DefaultProc(msg);
+        return;
+    }
+    switch (msg->msgId) {
+    case WM_PAINT: {
+        const GuiRect r = Wm_GetWindowRect(msg->hWin);
+        if (f->titleHeight > 0) {
+            Gui_SetColor(TITLE_COLOR);
+            Gui_FillRect(r.x0, r.y0, r.x1, r.y0 + f->titleHeight - 1);
+            Gui_SetColor(GUI_WHITE);
+            const int mode = Gui_SetTextMode(GUI_TM_TRANS);
+            const GuiFont *old = Gui_SetFont(f->font ? f->font : &GuiFont_Prop13);
+            Gui_DispStringAt(f->title, r.x0 + 3,
+                             r.y0 + (f->titleHeight - Gui_GetFontSizeY()) / 2);
+            Gui_SetFont(old);
+            Gui_SetTextMode(mode);
+        }
+        Gui_SetColor(FRAME_COLOR);
+        Gui_FillRect(r.x0, r.y0 + f->titleHeight, r.x1, r.y1);
+        break;
+    }
+    case WM_NOTIFY_PARENT:
+        if (msg->hWinSrc == f->close && msg->data == WM_NOTIFICATION_RELEASED)
+            Wm_DeleteWindow(msg->hWin);
+        break;
+    case WM_DELETE: f->used = false; break;
+    default: Wm_DefaultProc(msg); break;
+    }
+}
+
+}  // namespace
+
+WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin parent, int flags,
+                       int titleHeight)
+{
+    Gui_Lock();
+    const WmHWin handle = Wm_CreateWindowAsChild(x, y, w, h, parent, flags, frameCallback);
+    if (handle) {
+        FrameState &f = g_frames[handle];
+        f = FrameState{};
+        f.used = true;
+        f.titleHeight = titleHeight > 0 && titleHeight < h ? titleHeight : 0;
+        std::strncpy(f.title, title ? title : "", sizeof f.title - 1);
+        f.client = Wm_CreateWindowAsChild(0, f.titleHeight, w, h - f.titleHeight, handle,
+                                          WM_CF_SHOW, nullptr);
+        if (f.titleHeight > 0) {
+            const int side = f.titleHeight - 4;
+            f.close = Button_Create(w - side - 2, 2, side, side, handle, CLOSE_BUTTON_ID,
+                                    WM_CF_SHOW);
+            Button_SetText(f.close, "x");
+        }
+    }
+    Gui_Unlock();
+    return handle;
+}
+
+WmHWin Framewin_GetClientWindow(WmHWin h)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const WmHWin client = f ? f->client : 0;
+    Gui_Unlock();
+    return client;
+}
+
+void Framewin_SetFont(WmHWin h, const GuiFont *font)
+{
+    Gui_Lock();
+    if (FrameState *f = frame(h)) {
+        f->font = font;
+        Wm_InvalidateWindow(h);
+    }
+    Gui_Unlock();
+}

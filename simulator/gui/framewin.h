@@ -1,0 +1,11 @@
+// The kit's frame window: a title bar with the title and a close button over a client window.
+// The close button deletes the frame with everything in it.
+#pragma once
+
+#include "wm.h"
+
+// titleHeight 0: no title bar, the client window fills the frame.
+WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin parent, int flags,
+                       int titleHeight);
+WmHWin Framewin_GetClientWindow(WmHWin frame);
+void Framewin_SetFont(WmHWin frame, const GuiFont *font);

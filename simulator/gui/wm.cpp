@@ -1,0 +1,376 @@
+#include "wm.h"
+
+#include <cstring>
+
+namespace {
+
+struct WmWindow {
+    bool used;
+    bool shown;
+    bool invalid;
+    bool onTop;
+    WmHWin parent;
+    GuiRect rect;  // panel coordinates
+    WmCallback callback;
+    int id;
+};
+
+WmWindow g_windows[WM_MAX_WINDOWS];
+WmHWin g_order[WM_MAX_WINDOWS];  // z-order, bottom first
+int g_orderCount = 0;
+constexpr WmHWin DESKTOP = 1;
+
+// The selection and the touch capture are shared by the tasks, which take turns under the lock.
+WmHWin g_active = DESKTOP;
+WmHWin g_capture = 0;
+GuiTouchState g_lastTouch{};
+
+struct Lock {
+    Lock() { Gui_Lock(); }
+    ~Lock() { Gui_Unlock(); }
+};
+
+bool valid(WmHWin h)
+{
+    return h > 0 && h < WM_MAX_WINDOWS && g_windows[h].used;
+}
+
+bool intersect(const GuiRect &a, const GuiRect &b, GuiRect *out)
+{
+    GuiRect r{a.x0 > b.x0 ? a.x0 : b.x0, a.y0 > b.y0 ? a.y0 : b.y0, a.x1 < b.x1 ? a.x1 : b.x1,
+              a.y1 < b.y1 ? a.y1 : b.y1};
+    if (out)
+        *out = r;
+    return r.x0 <= r.x1 && r.y0 <= r.y1;
+}
+
+// The part of the window that its ancestors let show; false when nothing does.
+bool visibleRect(WmHWin h, GuiRect *out)
+{
+    GuiRect r = g_windows[h].rect;
+    for (WmHWin p = h; valid(p); p = g_windows[p].parent)
+        if (!g_windows[p].shown || !intersect(r, g_windows[p].rect, &r))
+            return false;
+    *out = r;
+    return true;
+}
+
+bool isAncestor(WmHWin ancestor, WmHWin h)
+{
+    for (WmHWin p = g_windows[h].parent; valid(p); p = g_windows[p].parent)
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+// Marks invalid every window at or above position `from` of the z-order that overlaps r.
+void invalidateAbove(int from, const GuiRect &r)
+{
+    for (int i = from; i < g_orderCount; ++i) {
+        WmWindow &w = g_windows[g_order[i]];
+        if (intersect(w.rect, r, nullptr))
+            w.invalid = true;
+    }
+}
+
+int orderIndex(WmHWin h)
+{
+    for (int i = 0; i < g_orderCount; ++i)
+        if (g_order[i] == h)
+            return i;
+    return -1;
+}
+
+void insertInOrder(WmHWin h)
+{
+    int at = g_orderCount;
+    if (!g_windows[h].onTop)
+        while (at > 0 && g_windows[g_order[at - 1]].onTop)
+            --at;
+    std::memmove(g_order + at + 1, g_order + at, sizeof(WmHWin) * size_t(g_orderCount - at));
+    g_order[at] = h;
+    ++g_orderCount;
+}
+
+void removeFromOrder(WmHWin h)
+{
+    const int at = orderIndex(h);
+    if (at < 0)
+        return;
+    std::memmove(g_order + at, g_order + at + 1, sizeof(WmHWin) * size_t(g_orderCount - at - 1));
+    --g_orderCount;
+}
+
+void send(WmHWin h, int msgId, int data = 0, WmHWin src = 0)
+{
+    WmMessage m{msgId, h, src, data, 0, 0};
+    Wm_SendMessage(h, &m);
+}
+
+}  // namespace
+
+void Wm_Init()
+{
+    Lock lock;
+    std::memset(g_windows, 0, sizeof g_windows);
+    g_windows[DESKTOP] = WmWindow{true, true, true, false, 0,
+                                  GuiRect{0, 0, Gui_GetXSize() - 1, Gui_GetYSize() - 1}, nullptr, 0};
+    g_order[0] = DESKTOP;
+    g_orderCount = 1;
+    g_active = DESKTOP;
+    g_capture = 0;
+    g_lastTouch = GuiTouchState{};
+}
+
+WmHWin Wm_GetDesktopWindow()
+{
+    return DESKTOP;
+}
+
+WmHWin Wm_CreateWindowAsChild(int x, int y, int w, int h, WmHWin parent, int flags,
+                              WmCallback callback)
+{
+    Lock lock;
+    if (!valid(DESKTOP))
+        Wm_Init();
+    if (!valid(parent))
+        parent = DESKTOP;
+    WmHWin handle = 0;
+    for (WmHWin i = DESKTOP + 1; i < WM_MAX_WINDOWS; ++i)
+        if (!g_windows[i].used) {
+            handle = i;
+            break;
+        }
+    if (handle == 0 || w <= 0 || h <= 0)
+        return 0;
+    const GuiRect &pr = g_windows[parent].rect;
+    g_windows[handle] = WmWindow{true,       (flags & WM_CF_SHOW) != 0,
+                                 true,       (flags & WM_CF_STAYONTOP) != 0,
+                                 parent,     GuiRect{pr.x0 + x, pr.y0 + y, pr.x0 + x + w - 1,
+                                                     pr.y0 + y + h - 1},
+                                 callback,   0};
+    insertInOrder(handle);
+    send(handle, WM_CREATE);
+    return handle;
+}
+
+void Wm_DeleteWindow(WmHWin h)
+{
+    Lock lock;
+    if (!valid(h) || h == DESKTOP)
+        return;
+    // Children go first, the last created first.
+    for (int i = g_orderCount - 1; i >= 0; --i)
+        if (i < g_orderCount && valid(g_order[i]) && g_windows[g_order[i]].parent == h)
+            Wm_DeleteWindow(g_order[i]);
+    if (!valid(h))
+        return;
+    send(h, WM_DELETE);
+    const WmHWin parent = g_windows[h].parent;
+    const GuiRect r = g_windows[h].rect;
+    const bool shown = g_windows[h].shown;
+    removeFromOrder(h);
+    g_windows[h].used = false;
+    if (g_capture == h)
+        g_capture = 0;
+    if (g_active == h)
+        Wm_SelectWindow(DESKTOP);
+    if (shown)
+        invalidateAbove(0, r);
+    if (valid(parent) && parent != DESKTOP)
+        send(parent, WM_NOTIFY_PARENT, WM_NOTIFICATION_CHILD_DELETED, h);
+}
+
+bool Wm_IsWindow(WmHWin h)
+{
+    Lock lock;
+    return valid(h);
+}
+
+void Wm_ShowWindow(WmHWin h)
+{
+    Lock lock;
+    if (valid(h) && !g_windows[h].shown) {
+        g_windows[h].shown = true;
+        Wm_InvalidateWindow(h);
+    }
+}
+
+void Wm_HideWindow(WmHWin h)
+{
+    Lock lock;
+    if (valid(h) && h != DESKTOP && g_windows[h].shown) {
+        g_windows[h].shown = false;
+        invalidateAbove(0, g_windows[h].rect);
+        if (g_capture == h || (g_capture && isAncestor(h, g_capture)))
+            g_capture = 0;
+    }
+}
+
+bool Wm_IsVisible(WmHWin h)
+{
+    Lock lock;
+    GuiRect r;
+    return valid(h) && visibleRect(h, &r);
+}
+
+void Wm_InvalidateWindow(WmHWin h)
+{
+    Lock lock;
+    if (!valid(h))
+        return;
+    const int at = orderIndex(h);
+    invalidateAbove(at < 0 ? 0 : at, g_windows[h].rect);
+}
+
+bool Wm_IsInvalid(WmHWin h)
+{
+    Lock lock;
+    return valid(h) && g_windows[h].invalid;
+}
+
+void Wm_SetCallback(WmHWin h, WmCallback callback)
+{
+    Lock lock;
+    if (valid(h))
+        g_windows[h].callback = callback;
+}
+
+void Wm_DefaultProc(WmMessage *msg)
+{
+    // A window without drawing of its own keeps what was drawn into it; touches and
+    // notifications that nobody handles end here.
+    (void)msg;
+}
+
+void Wm_SendMessage(WmHWin h, WmMessage *msg)
+{
+    Lock lock;
+    if (!valid(h))
+        return;
+    msg->hWin = h;
+    if (WmCallback cb = g_windows[h].callback)
+        cb(msg);
+    else
+        Wm_DefaultProc(msg);
+}
+
+void Wm_NotifyParent(WmHWin h, int code)
+{
+    Lock lock;
+    if (h == 0)
+        return;
+    const WmHWin parent = valid(h) ? g_windows[h].parent : 0;
+    if (valid(parent))
+        send(parent, WM_NOTIFY_PARENT, code, h);
+}
+
+WmHWin Wm_GetParent(WmHWin h)
+{
+    Lock lock;
+    return valid(h) ? g_windows[h].parent : 0;
+}
+
+int Wm_GetId(WmHWin h)
+{
+    Lock lock;
+    return valid(h) ? g_windows[h].id : 0;
+}
+
+void Wm_SetId(WmHWin h, int id)
+{
+    Lock lock;
+    if (valid(h))
+        g_windows[h].id = id;
+}
+
+GuiRect Wm_GetWindowRect(WmHWin h)
+{
+    Lock lock;
+    return valid(h) ? g_windows[h].rect : GuiRect{0, 0, -1, -1};
+}
+
+WmHWin Wm_SelectWindow(WmHWin h)
+{
+    Lock lock;
+    const WmHWin previous = g_active;
+    if (!valid(h))
+        h = DESKTOP;
+    g_active = h;
+    GuiRect r;
+    if (visibleRect(h, &r)) {
+        Gui_SetClipRect(&r);
+    } else {
+        // Nothing of the window shows: a clip outside the display draws nothing.
+        const GuiRect none{-1, -1, -2, -2};
+        Gui_SetClipRect(&none);
+    }
+    return previous;
+}
+
+WmHWin Wm_GetActiveWindow()
+{
+    Lock lock;
+    return g_active;
+}
+
+int Wm_GetOrgX()
+{
+    Lock lock;
+    return valid(g_active) ? g_windows[g_active].rect.x0 : 0;
+}
+
+int Wm_GetOrgY()
+{
+    Lock lock;
+    return valid(g_active) ? g_windows[g_active].rect.y0 : 0;
+}
+
+int Wm_Exec1()
+{
+    Lock lock;
+    for (int i = 0; i < g_orderCount; ++i) {
+        const WmHWin h = g_order[i];
+        WmWindow &w = g_windows[h];
+        if (!w.invalid)
+            continue;
+        w.invalid = false;
+        GuiRect r;
+        if (!visibleRect(h, &r))
+            continue;
+        const WmHWin previous = Wm_SelectWindow(h);
+        send(h, WM_PAINT);
+        Wm_SelectWindow(previous);
+        return 1;
+    }
+    return 0;
+}
+
+int Wm_PollTouch()
+{
+    Lock lock;
+    GuiTouchState t{};
+    Gui_TouchGetState(&t);
+    if (t.pressed == g_lastTouch.pressed &&
+        (!t.pressed || (t.x == g_lastTouch.x && t.y == g_lastTouch.y)))
+        return 0;
+    g_lastTouch = t;
+    if (t.pressed && !valid(g_capture)) {
+        g_capture = 0;
+        for (int i = g_orderCount - 1; i >= 0 && !g_capture; --i) {
+            GuiRect r;
+            if (visibleRect(g_order[i], &r) && t.x >= r.x0 && t.x <= r.x1 && t.y >= r.y0 &&
+                t.y <= r.y1)
+                g_capture = g_order[i];
+        }
+    }
+    const WmHWin target = g_capture;
+    if (!t.pressed)
+        g_capture = 0;
+    if (valid(target)) {
+        WmMessage m{WM_TOUCH, target, 0, t.pressed ? 1 : 0, t.x - g_windows[target].rect.x0,
+                    t.y - g_windows[target].rect.y0};
+        Wm_SendMessage(target, &m);
+    }
+    return 1;
+}

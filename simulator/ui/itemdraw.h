@@ -1,0 +1,32 @@
+// Item drawing: the passes over the items on display that show, hide and redraw them, the picture
+// and button mechanics shared by the items, and the drawing of switches, lamps, multi-function
+// buttons, static texts, picture displays and animated pictures.
+#pragma once
+
+#include "itemrecord.h"
+
+void Item_Draw(int first, int end, int isWindow);
+void Item_SelectWindow(int item);
+void Item_ReselectWindow();
+void Item_DrawPicture(int item, int number);
+void ItemButton_ShowFrame(int item, int frame, int isWindow);
+void Item_DrawRefusedMark(int item);
+void Item_Hide(int item);
+void Items_MarkOverlapping(int x, int y, int width, int height, int item);
+
+void Switch_Draw(int item, int isWindow);
+void Lamp_DrawState(int item);
+void MultiState_Draw(int item);
+void StaticText_Draw(int item);
+void PictureDisplay_Draw(int item);
+void AnimatedPicture_Draw(int item);
+
+// Frames per language of a switch (0: the switch has no picture and no button).
+int Switch_FrameCount(const ItemAttr &item);
+// The project's languages (at least 1) and the current one.
+int Item_LanguageCount();
+int Item_Language();
+// Where sub-picture `number` of the item starts, or nullptr when it lies outside the item's
+// pictures; size 0 takes the item's own sub-picture size.
+const uint8_t *Item_PictureAddress(int item, int number, uint32_t size);
+bool Item_IsDrawable(int type);

@@ -1,0 +1,91 @@
+// The screen runtime's share of the worker tasks' passes: the screen task runs the kit's pending
+// work and the screen change requests, the system task the PLC screen register and the blink
+// phase, the system-windows task the render requests that create and draw the item windows.
+#include "screenpasses.h"
+
+#include "itemdraw.h"
+#include "os.h"
+#include "screens.h"
+#include "startup.h"
+#include "syspara.h"
+#include "workertasks.h"
+
+namespace {
+
+uint8_t g_blinkCounter = 0;
+int g_screenReportPasses = 0;
+
+void screenPass()
+{
+    for (;;) {
+        const int touched = Wm_PollTouch();
+        const int painted = Wm_Exec1();
+        if (!touched && !painted)
+            break;
+    }
+    Screen_RequestProcess();
+}
+
+void systemPass()
+{
+    // The screen number is reported one pass after a change; the report itself is the write
+    // layer's, so only the marker is cleared here.
+    if (g_screenChanged == 1 && ++g_screenReportPasses > 1) {
+        g_screenChanged = 0;
+        g_screenReportPasses = 0;
+    }
+    PlcControl_Process();
+    Blink_Step();
+}
+
+void sysWindowsPass()
+{
+    if (UiRequestFlags[6])
+        Items_CreateAll();
+    if (UiRequestFlags[7] && !system_parameter.Window_Flag)
+        Items_DrawAll();
+    if (UiRequestFlags[8])
+        CreateWindowsButton();
+    if (UiRequestFlags[9] && !UiRequestFlags[8]) {
+        Wm_SelectWindow(g_popupWindow);
+        OSSchedLock();
+        const int base = Screen_BaseCount();
+        Item_Draw(base, Item_Count, 1);
+        OSSchedUnlock();
+        g_screenRebuild = 0;
+    }
+}
+
+}  // namespace
+
+void Blink_Step()
+{
+    if (g_blinkCounter < system_parameter.blinkPeriod) {
+        ++g_blinkCounter;
+    } else {
+        g_blinkCounter = 0;
+        system_parameter.blinkPhase = system_parameter.blinkPhase ? 0 : 1;
+    }
+}
+
+void Blink_Reset()
+{
+    g_blinkCounter = 0;
+}
+
+void ScreenPasses_Install()
+{
+    g_workerPasses.screen = screenPass;
+    g_workerPasses.system = systemPass;
+    g_workerPasses.sysWindows = sysWindowsPass;
+}
+
+void ScreenPasses_RunSysWindows()
+{
+    sysWindowsPass();
+}
+
+void ScreenPasses_RunScreen()
+{
+    screenPass();
+}
