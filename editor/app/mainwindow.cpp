@@ -74,6 +74,7 @@ const FormWiring kWiring[] = {
     {"action_upscreen", SLOT(OnSetTheFrontScreen())},
     {"action_nextscreen", SLOT(OnSetTheNextScreen())},
     {"action_openpropertiset", SLOT(OnOpenPropertyDlg())},
+    {"action_Tolvane", SLOT(RunAboutDlg())},
     {"action_english", SLOT(ChangetoEnglish())},
 };
 
@@ -114,8 +115,6 @@ const char *const kWaitingSenders[] = {
     "action_usbdriver", "action_version", "action_upgrade2",
     // the Add menu
     "action_datasamp", "action_waring", "action_rep", "action_conalarm",
-    // help
-    "action_Tolvane",
     // widget-box buttons
     "btn_switch", "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",

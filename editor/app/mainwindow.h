@@ -39,6 +39,7 @@ struct MacroUseRow;
 class ProtocolInfo;
 class ProjectInfo;
 class ProjectSysData;
+class FileProtectSetting;
 class SysParameter;
 class TvnDrawScene;
 class Ui_MainWindow;
@@ -299,6 +300,9 @@ public:
     // Jump items that lead to the scene at current_scene (being removed) lead to the first
     // screen instead; references to other screens stay as they are.
     void updateScreenSwitchRefs();
+    // Every id list of the screens' and windows' items (custom keyboards hold no jumps), given
+    // with its kind (its id's first two letters); a list that edit changed is stored back.
+    void editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit);
     // The tree's scroll position and branch expansion, kept across a property change.
     void saveTreeState();
     void restoreTreeState();
@@ -547,6 +551,8 @@ public slots:
     void newswindow_property();
     void newswindow_copy();
     void OnOpenPropertyDlg();
+    // The about box, run modally.
+    void RunAboutDlg();
     void OnSetTheNextScreen();
     void OnSetTheFrontScreen();
     void pTabScreenChange(int index);
@@ -690,7 +696,7 @@ private:
     // The save question of close (no question mark), open, new and quit: the button pressed,
     // Cancel for Escape or a closed box.
     int askSaveProject(bool questionMark);
-    bool askFilePassword(const QString &password);
+    bool askFilePassword(FileProtectSetting &protect);
     // The driver fields a project file does not keep, from the serial driver catalogue.
     void refreshProtocolsFromCatalog();
     // Deletes the link, data-log and recipe entries of the tree.

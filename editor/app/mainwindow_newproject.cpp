@@ -103,28 +103,21 @@ void MainWindow::newLogoScene()
 
 void MainWindow::updateScreenSwitchItems(QString &oldName, QString &newName)
 {
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
-        if (!scene || scene->m_kind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            QStringList ids = item->data(ItemIdListKey).toStringList();
-            if (ids.size() < 20)
-                continue;
-            const QString &id = ids.at(19);
-            if (id.startsWith(QLatin1String("SB")) && ids.size() >= 58) {
-                ids[57] = QStringLiteral("0");
-                if (ids.at(56) == oldName)
-                    ids[56] = newName;
-                item->setData(ItemIdListKey, ids);
-            } else if (id.startsWith(QLatin1String("MF")) && ids.size() >= 95) {
-                ids[93] = QStringLiteral("0");
-                if (ids.at(94) == oldName)
-                    ids[94] = newName;
-                item->setData(ItemIdListKey, ids);
-            }
+    editJumpIdLists([&oldName, &newName](const QString &kind, QStringList &ids) {
+        if (kind == QLatin1String("SB") && ids.size() >= 58) {
+            ids[57] = QStringLiteral("0");
+            if (ids.at(56) == oldName)
+                ids[56] = newName;
+            return true;
         }
-    }
+        if (kind == QLatin1String("MF") && ids.size() >= 95) {
+            ids[93] = QStringLiteral("0");
+            if (ids.at(94) == oldName)
+                ids[94] = newName;
+            return true;
+        }
+        return false;
+    });
 }
 
 void MainWindow::replaceScreenNameInList(const QString &oldName, const QString &newName, QStringList &list)

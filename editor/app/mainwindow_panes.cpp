@@ -644,18 +644,27 @@ void MainWindow::releaseOutputRows()
 
 void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 {
-    Q_UNUSED(column);
+    if (!output_table->item(row, column))
+        return;
     MsgOutPut *target = output_rows.value(row, nullptr);
-    if (!target || !target->item || target->sceneIndex < 0 || target->sceneIndex >= scenes.size())
-        return;
-    TvnDrawScene *scene = scenes[target->sceneIndex];
-    // The item may have left its scene since the row was written (deleted, cut, undone): only an
-    // item the scene still holds is followed, and it is compared by address, never read first.
-    if (!scene || !scene->items().contains(target->item))
-        return;
-    showSceneAt(target->sceneIndex);
-    scene->clearSelection();
-    target->item->setSelected(true);
+    if (target && target->item) {
+        if (target->sceneIndex < 0 || target->sceneIndex >= scenes.size())
+            return;
+        TvnDrawScene *scene = scenes[target->sceneIndex];
+        // The item may have left its scene since the row was written (deleted, cut, undone): only
+        // an item the scene still holds is followed, and it is compared by address, never read first.
+        if (!scene || !scene->items().contains(target->item))
+            return;
+        current_scene = target->sceneIndex;
+        scene->clearSelection();
+        target->item->setSelected(true);
+        scene->update();
+    }
+    // A row without a target shows the current scene again; the selector and tabs stay where
+    // they are.
+    if (view && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
+        view->setScene(scenes[current_scene]);
+    showCurrentSceneTitle();
 }
 
 void MainWindow::show_contextmenu(const QPoint &position)
@@ -674,4 +683,6 @@ void MainWindow::clearMessage()
 {
     output_table->clearContents();
     output_table->setRowCount(0);
+    // The targets belong to the rows just cleared; later rows reuse their numbers.
+    releaseOutputRows();
 }

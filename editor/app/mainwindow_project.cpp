@@ -17,6 +17,7 @@
 #include "projectsysdata.h"
 #include "projectversion.h"
 #include "protocolinfo.h"
+#include "qfilepassworddlg.h"
 #include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
 #include "sysparameter.h"
@@ -33,7 +34,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -407,23 +407,16 @@ void MainWindow::openRecentFile()
     createopenprodlg();
 }
 
-bool MainWindow::askFilePassword(const QString &password)
+bool MainWindow::askFilePassword(FileProtectSetting &protect)
 {
-    // Asks until the right password is entered or the prompt is cancelled.
-    for (;;) {
-        QInputDialog prompt(this);
-        prompt.setWindowTitle(pickText("密码", "Pass word"));
-        prompt.setLabelText(pickText("密码", "Pass word"));
-        prompt.setTextEchoMode(QLineEdit::Password);
-        prompt.setOkButtonText(pickText("确定", "OK"));
-        prompt.setCancelButtonText(pickText("取消", "Cancel"));
-        if (prompt.exec() != QDialog::Accepted)
-            return false;
-        if (prompt.textValue() == password)
-            return true;
-        showBox(this, QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
-                pickText("请输入正确的文件密码！", "Please enter the correct file password!"), pickText("确定", "OK"));
-    }
+    // The prompt asks again after each wrong entry, until the right one or Cancel.
+    QFilePassWordDlg prompt(protect.sPWD, this);
+    if (runDialog(&prompt) != QDialog::Accepted)
+        return false;
+    // An older file keeps its password in the clear; from the next save on it is kept hashed.
+    if (!protect.isHashed())
+        protect.sPWD = FileProtectSetting::hashPassword(prompt.enteredPassword());
+    return true;
 }
 
 void MainWindow::refreshProtocolsFromCatalog()
@@ -575,7 +568,7 @@ void MainWindow::createopenprodlg(QString path)
         return;
     }
 
-    if (project_data->fileProtect.bUsePWD && !askFilePassword(project_data->fileProtect.sPWD)) {
+    if (project_data->fileProtect.bUsePWD && !askFilePassword(project_data->fileProtect)) {
         // No project, but valid empty objects: the protected project's data is dropped.
         cleanProjectBranches();
         resetProject();

@@ -3,6 +3,7 @@
 // status bar's geometry fields and the language and state preview of items.
 #include "mainwindow.h"
 
+#include "aboutdlg.h"
 #include "addscenecommand.h"
 #include "addwindowcommand.h"
 #include "aligncommand.h"
@@ -67,6 +68,28 @@ namespace {
 bool sameLength(double a, double b)
 {
     return std::fabs(a - b) <= 1e-12 * qMin(std::fabs(a), std::fabs(b));
+}
+
+// A group's own copy leaves its members' names, tags and id lists behind. Each copied member
+// takes them from the source member it was made from: the copy keeps the members' order and
+// type, and skips only members it could not copy.
+void carryMemberData(QGraphicsItem *source, QGraphicsItem *copy)
+{
+    const QList<QGraphicsItem *> from = source->childItems();
+    const QList<QGraphicsItem *> made = copy->childItems();
+    int s = 0;
+    for (QGraphicsItem *member : made) {
+        while (s < from.size() && from.at(s)->type() != member->type())
+            ++s;
+        if (s == from.size())
+            return;
+        QGraphicsItem *origin = from.at(s++);
+        member->setData(ItemIdListKey, origin->data(ItemIdListKey));
+        member->setData(ItemTagKey, origin->data(ItemTagKey));
+        member->setData(ItemNameKey, origin->data(ItemNameKey));
+        if (member->type() == ItemGroupType)
+            carryMemberData(origin, member);
+    }
 }
 
 // Selects what meets the scene's page (0, 0, width, height) and nothing else.
@@ -711,6 +734,12 @@ void MainWindow::onFrmStatecmbChange(int index)
 
 // --- Screens and windows ---------------------------------------------------------------------
 
+void MainWindow::RunAboutDlg()
+{
+    AboutDlg about(this);
+    runDialog(&about);
+}
+
 int MainWindow::runDialog(QDialog *dialog)
 {
     if (!dialog)
@@ -887,6 +916,7 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
             addItemToTree(clone);
             upDatetreeScreenItem();
         } else {
+            carryMemberData(item, clone);
             addGroupItemsToScene(clone);
             QItemGroup *group = new QItemGroup;
             for (QGraphicsItem *member : std::as_const(groupCopyItems))
@@ -973,6 +1003,33 @@ void MainWindow::updateScreenSwitchRefs()
     // Screen numbers stay what their dialogs set: only a reference to the removed number has
     // lost its screen. It now leads to the first screen, by number 0 and by name (the compile
     // follows the name).
+    editJumpIdLists([removed, &firstName](const QString &kind, QStringList &ids) {
+        bool changed = false;
+        if (kind == QLatin1String("SB") && ids.size() > 56) {
+            if (ids.at(48).toInt() == removed) {
+                ids[48] = QStringLiteral("0");
+                ids[56] = firstName;
+                changed = true;
+            }
+        } else if (kind == QLatin1String("MF") && ids.size() > 120) {
+            const int n = ids.at(120).toInt();
+            for (int j = 0; j < n && 102 + 2 * j < ids.size(); ++j) {
+                const QString &value = ids.at(102 + 2 * j);
+                if (ids.at(101 + 2 * j).toInt() != 4 || value == QLatin1String("f") || value == QLatin1String("p"))
+                    continue;
+                if (value.toInt() == removed) {
+                    ids[102 + 2 * j] = QStringLiteral("0");
+                    ids[94] = firstName;
+                    changed = true;
+                }
+            }
+        }
+        return changed;
+    });
+}
+
+void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)
+{
     for (TvnDrawScene *scene : std::as_const(scenes)) {
         if (!scene || scene->m_kind == 2)
             continue;
@@ -981,28 +1038,7 @@ void MainWindow::updateScreenSwitchRefs()
             QStringList ids = item->data(ItemIdListKey).toStringList();
             if (ids.size() < 20)
                 continue;
-            const QString kind = ids.at(19).left(2);
-            bool changed = false;
-            if (kind == QLatin1String("SB") && ids.size() > 56) {
-                if (ids.at(48).toInt() == removed) {
-                    ids[48] = QStringLiteral("0");
-                    ids[56] = firstName;
-                    changed = true;
-                }
-            } else if (kind == QLatin1String("MF") && ids.size() > 120) {
-                const int n = ids.at(120).toInt();
-                for (int j = 0; j < n && 102 + 2 * j < ids.size(); ++j) {
-                    const QString &value = ids.at(102 + 2 * j);
-                    if (ids.at(101 + 2 * j).toInt() != 4 || value == QLatin1String("f") || value == QLatin1String("p"))
-                        continue;
-                    if (value.toInt() == removed) {
-                        ids[102 + 2 * j] = QStringLiteral("0");
-                        ids[94] = firstName;
-                        changed = true;
-                    }
-                }
-            }
-            if (changed)
+            if (edit(ids.at(19).left(2), ids))
                 item->setData(ItemIdListKey, ids);
         }
     }

@@ -142,11 +142,21 @@ public:
     ClockTransfer read;
 };
 
-// The project file's own password, asked for when the project is opened.
+// The project file's own password, asked for when the project is opened. Only the editor checks
+// it, so sPWD holds a salted digest of it (hashPassword); a text without the digest's prefix is
+// an older file's password in the clear.
 class FileProtectSetting
 {
 public:
     bool operator==(const FileProtectSetting &o) const { return bUsePWD == o.bUsePWD && sPWD == o.sPWD; }
+
+    // The stored form of plain: prefix, rounds, salt and digest, with a fresh salt each time.
+    static QString hashPassword(const QString &plain);
+    // Whether sPWD holds a digest rather than an older password in the clear.
+    bool isHashed() const;
+    // Whether entry is the password: its digest against a stored digest, or the exact text
+    // (same length, same characters, case counts) against an older password in the clear.
+    bool matches(const QString &entry) const;
 
     bool bUsePWD = false;
     QString sPWD;

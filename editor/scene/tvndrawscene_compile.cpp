@@ -268,7 +268,15 @@ void TvnDrawScene::compileSheet(int index, bool window)
             AddrUseArgs use;
             use.accessKind = 4;
             use.dataType = 8;
-            compileAddress(links, used, macro.ctrlAddr, &addr, use);
+            QString reason;
+            const bool addressOk = compileAddress(links, used, macro.ctrlAddr, &addr, use, &reason);
+            // A macro run by its trigger address would never run on an address that names nothing.
+            if (!addressOk && macro.nType == 1) {
+                failCompile(pickText("画面:%1 画面宏%2 的控制地址 %3 无法编译：%4",
+                                     "Screen:%1 macro %2 has the trigger address %3, which cannot be compiled: %4")
+                                .arg(m_sName, macro.sMacroName, macro.ctrlAddr.sText, reason));
+                return;
+            }
             const QByteArray record = ScreenMacroRecord::build(quint16(libraryIndex), quint16(macro.nType),
                                                                quint32(macro.nFreq), quint32(macro.nCount), addr);
             if (!appendToFile(record, CompileFileNames::CONTROLPARA_FILE))

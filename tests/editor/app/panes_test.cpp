@@ -478,8 +478,42 @@ TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
 
     w->clearMessage();
     EXPECT_EQ(t->rowCount(), 0);
-    // The row references survive the clear.
-    EXPECT_EQ(w->output_rows.value(0), w->output_row_target);
+    // The targets go with the rows they belonged to.
+    EXPECT_TRUE(w->output_rows.isEmpty());
+    EXPECT_EQ(w->output_row_target, nullptr);
+}
+
+TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    TvnDrawScene *pump = addScene(QStringLiteral("Pump"), 0);
+    auto *valve = labelled(QStringLiteral("BT_0001"));
+    pump->addItem(valve);
+    w->attachScene(w->scenes.at(0));
+    ASSERT_NE(w->view, nullptr);
+    w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
+    w->clearMessage();
+    w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
+    // The row takes the number the cleared target had.
+    w->MessageOut(QStringLiteral("plain"), MSG_INFO);
+    w->current_scene = 0;
+    w->MsgOutputListDoubleClicked(0, 0);
+    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_FALSE(valve->isSelected());
+    EXPECT_EQ(w->view->scene(), w->scenes.at(0));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Start"));
+
+    // A row with a target makes its screen current, leaving selector and tabs alone.
+    const int comboRow = w->screen_combo ? w->screen_combo->currentIndex() : -1;
+    w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
+    w->MsgOutputListDoubleClicked(1, 0);
+    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_TRUE(valve->isSelected());
+    EXPECT_EQ(w->view->scene(), pump);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
+    if (w->screen_combo)
+        EXPECT_EQ(w->screen_combo->currentIndex(), comboRow);
 }
 
 TEST_F(PanesTest, WorkerThreadMessagesArriveInOrder)

@@ -12,6 +12,7 @@
 #include "mydockwidget.h"
 #include "projectfile.h"
 #include "projectfixture.h"
+#include "qfilepassworddlg.h"
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
@@ -27,10 +28,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
@@ -83,11 +84,29 @@ private:
                 b->click();
             else
                 box->reject();
-        } else if (auto *input = qobject_cast<QInputDialog *>(w)) {
+        } else if (auto *prompt = qobject_cast<QFilePassWordDlg *>(w)) {
+            // Typed and pressed as the user does; a wrong entry keeps the prompt open
+            // behind its warning, for the next answer.
+            // The press comes after this poll, since a refusal's warning runs inside it.
+            if (m_typing)
+                return;
+            m_typing = true;
             seen << QStringLiteral("password");
             const Answer a = next();
-            input->setTextValue(a.text);
-            a.accept ? input->accept() : input->reject();
+            QPointer<QFilePassWordDlg> guard(prompt);
+            QTimer::singleShot(0, [this, guard, a] {
+                m_typing = false;
+                if (!guard)
+                    return;
+                if (!a.accept) {
+                    guard->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+                    return;
+                }
+                auto *entry = guard->findChild<QLineEdit *>(QStringLiteral("FilePassWordEntry"));
+                entry->clear();
+                QTest::keyClicks(entry, a.text);
+                QTest::keyClick(entry, Qt::Key_Return);
+            });
         } else if (auto *files = qobject_cast<QFileDialog *>(w)) {
             seen << QStringLiteral("file:") + files->windowTitle();
             const Answer a = next();
@@ -112,6 +131,7 @@ private:
 
     QList<Answer> m_answers;
     QTimer m_timer;
+    bool m_typing = false;
 };
 
 QString u(const char *text)
@@ -376,6 +396,33 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                              QStringLiteral("password")}));
         EXPECT_FALSE(window->no_project);
+        // The older file's password, now held only as its digest.
+        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
+        EXPECT_FALSE(window->project_data->fileProtect.sPWD.contains(QStringLiteral("abc")));
+    }
+    // Saved, the file keeps the digest, and the same password opens it; a case or space
+    // difference does not.
+    ASSERT_TRUE(window->createsavedlg());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_FALSE(bytes.contains(QByteArray("a\0b\0c\0", 6))) << "no clear password in the file";
+    EXPECT_FALSE(bytes.contains(QByteArray("\0a\0b\0c", 6))) << "no clear password in the file";
+    window->closeProject();
+    {
+        ModalAnswers answers;
+        answers.text(QStringLiteral("ABC"));
+        answers.button(QMessageBox::Ok);
+        answers.text(QStringLiteral("abc "));
+        answers.button(QMessageBox::Ok);
+        answers.text(QStringLiteral("abc"));
+        window->createopenprodlg(file);
+        EXPECT_EQ(answers.seen,
+                  QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                               QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                               QStringLiteral("password")}));
+        EXPECT_FALSE(window->no_project);
+        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
     }
 }
 

@@ -205,6 +205,33 @@ TEST_F(CompileTest, MissingMacrosFailTheSceneWithoutEntry)
     EXPECT_TRUE(fake.messages.contains(QStringLiteral("2:Screen:Pop Y macronot is not exist or compile failed")));
 }
 
+// A trigger-run macro on a device the project lacks would never run: the compile says so.
+TEST_F(CompileTest, TriggerAddressThatDoesNotCompileFailsTheScene)
+{
+    addLibrary({"Run"});
+    ScreenMacroInfo bad = macro("Run");
+    bad.ctrlAddr.nLinkNo = 7;
+    bad.ctrlAddr.sLinkName = QStringLiteral("PLC7");
+    bad.ctrlAddr.sRegister = QStringLiteral("D");
+    bad.ctrlAddr.sText = QStringLiteral("[PLC7]D100");
+    bad.ctrlAddr.sNumber = QStringLiteral("100");
+    scene.m_macros = {bad};
+    scene.compileScreens(0);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+    ASSERT_FALSE(fake.messages.filter(QStringLiteral("[PLC7]D100")).isEmpty()) << fake.messages.join('\n').toStdString();
+    EXPECT_TRUE(fake.messages.filter(QStringLiteral("[PLC7]D100")).first().contains(QStringLiteral("trigger address")));
+
+    // Run unconditionally, the same address is not used and the scene compiles.
+    QFile::remove(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE));
+    fake.ok = true;
+    fake.messages.clear();
+    scene.m_macros.first().nType = 0;
+    EXPECT_TRUE(scene.compileScreens(0));
+    EXPECT_TRUE(fake.ok);
+    EXPECT_TRUE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
+}
+
 // The entry counts items and macros in one byte, and the number is one byte too.
 TEST_F(CompileTest, PerScreenLimitsAtTheirBoundaries)
 {

@@ -16,6 +16,7 @@
 #include "tvndrawscene.h"
 #include "ui_qnewwindowdlg.h"
 #include "ui_qtreectrlnewscreendlg.h"
+#include "windowinfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,20 +56,20 @@ QStringList jumpIds(const QString &id, int target, const QString &name)
     return ids;
 }
 
-class ScreensTest : public ::testing::Test
+class ScreensTest : public WindowInFolder
 {
 protected:
-    void SetUp() override
+    void prepareFolder() override
     {
-        ASSERT_TRUE(dir.isValid());
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        g_bEnglish = 0;
         const QString bin = QStringLiteral(TVN_BIN_DIR);
         for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
             QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
-        window = std::make_unique<MainWindow>();
-        w = window.get();
+    }
+    void SetUp() override
+    {
+        WindowInFolder::SetUp();
+        if (HasFatalFailure())
+            return;
         w->resetProject();
         w->sys_param->model.modelName = QStringLiteral("EK070A");
         w->project_info->projectFolder = QStringLiteral("D:\\p\\");
@@ -98,13 +99,6 @@ protected:
             return dialog->result();
         };
     }
-    void TearDown() override
-    {
-        window.reset();
-        g_bEnglish = 0;
-        QDir::setCurrent(oldDir);
-    }
-
     // New screen through the command, named name (the dialog's proposal when empty).
     void newScreen(const QString &name = QString())
     {
@@ -177,10 +171,6 @@ protected:
         EXPECT_EQ(tabs().size(), w->scenes.size());
     }
 
-    QTemporaryDir dir;
-    QString oldDir;
-    std::unique_ptr<MainWindow> window;
-    MainWindow *w = nullptr;
     std::function<void(QDialog *)> script;
     QStringList messages;
     QString answer;
@@ -267,6 +257,39 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
     EXPECT_EQ(messages, QStringList{u("最后一个画面不可以删除")});
+}
+
+TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
+{
+    newScreen(u("Main"));
+    newWindow(u("Pop"));
+    TvnDrawScene *main = w->scenes.at(0);
+    TvnDrawScene *pop = w->scenes.at(1);
+    const QString mainNumber = main->m_sNumber;
+    const QString popNumber = pop->m_sNumber;
+    const int steps = w->undo_stack->count();
+    // The catalogue has no such model: no page size, so no scene.
+    w->sys_param->model.modelName = QStringLiteral("NO-SUCH-MODEL");
+    w->output_table->setRowCount(0);
+    struct Path {
+        const char *what;
+        std::function<void()> run;
+    };
+    const Path paths[] = {
+        {"new screen", [&] { newScreen(u("More")); }},
+        {"copy screen", [&] { w->current_scene = 0; copyCurrent(u("More"), false); }},
+    };
+    for (const Path &p : paths) {
+        p.run();
+        ASSERT_EQ(w->scenes.size(), 2) << p.what;
+        EXPECT_EQ(sceneNames(), (QStringList{u("Main"), u("Pop")})) << p.what;
+        EXPECT_EQ(main->m_sNumber, mainNumber) << p.what;
+        EXPECT_EQ(pop->m_sNumber, popNumber) << p.what;
+        EXPECT_EQ(w->undo_stack->count(), steps) << p.what;
+        expectInStep();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->output_table->rowCount(), 1) << "the missing model is reported";
 }
 
 TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
@@ -389,9 +412,11 @@ TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
     for (QGraphicsItem *m : members) {
         EXPECT_NE(m->data(ItemTagKey).toInt(), 199);
         const QString id = m->data(ItemIdListKey).toStringList().value(19);
-        if (!id.isEmpty())
-            ids << id;
+        EXPECT_TRUE(id.startsWith(QStringLiteral("RE"))) << "the leaf keeps an id of its kind: " << id.toStdString();
+        ids << id;
     }
+    EXPECT_EQ(ids.size(), 2);
+    EXPECT_NE(ids.value(0), ids.value(1));
     EXPECT_FALSE(ids.contains(QStringLiteral("RE0001")));
     EXPECT_FALSE(ids.contains(QStringLiteral("RE0002")));
     QTreeWidgetItem *entry = w->sceneTreeEntry(1);

@@ -1,0 +1,59 @@
+#include "qfilepassworddlg.h"
+#include "ui_qfilepassworddlg.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "language.h"
+#include "mainwindow.h"
+#include "projectsysdata.h"
+
+QFilePassWordDlg::QFilePassWordDlg(const QString &password, QWidget *parent)
+    : QDialog(parent), ui(new Ui_QFilePassWordDlg), m_password(password)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(224, 237, 254, 255)));
+    setPalette(palette);
+    setWindowTitle(pickText("密码", "Pass word"));
+    ui->labelfileprotection->setText(pickText("该文件有密码保护", "This file has password protection"));
+    ui->label_2->setText(pickText("请输入密码：", "Please enter a password:"));
+    ui->OKBtn->setText(pickText("确定", "Ok"));
+    ui->CancelBtn->setText(pickText("取消", "Cancel"));
+    ui->OKBtn->setDefault(true);
+    ui->FilePassWordEntry->setFocus();
+}
+
+QFilePassWordDlg::~QFilePassWordDlg()
+{
+    delete ui;
+}
+
+QString QFilePassWordDlg::enteredPassword() const
+{
+    return ui->FilePassWordEntry->text();
+}
+
+void QFilePassWordDlg::on_OKBtn_clicked()
+{
+    FileProtectSetting stored;
+    stored.sPWD = m_password;
+    if (stored.matches(ui->FilePassWordEntry->text())) {
+        accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    pickText("请输入正确的文件密码！", "Please enter the correct file password!"), QMessageBox::NoButton,
+                    this);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    if (pwnd)
+        pwnd->runDialog(&box);
+    else
+        box.exec();
+}
+
+void QFilePassWordDlg::on_CancelBtn_clicked()
+{
+    reject();
+}
