@@ -1179,4 +1179,94 @@
         <translation>Address Entry</translation>
     </message>
 </context>
+<context>
+    <name>SecurityWidget</name>
+    <message>
+        <source>触控有效</source>
+        <translation>Touch Availability</translation>
+    </message>
+    <message>
+        <source>受位控制</source>
+        <translation>By Bit Control</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>有效状态：</source>
+        <translation>Valid State:</translation>
+    </message>
+    <message>
+        <source>受用户等级控制</source>
+        <translation>By user level control</translation>
+    </message>
+    <message>
+        <source>有效最低等级</source>
+        <translation>Effective minimum level</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>通知位</source>
+        <translation>Notice Bit</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>显现</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>显现状态：</source>
+        <translation>Show State:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenWidget</name>
+    <message>
+        <source>操作设置</source>
+        <translation>Operate Set</translation>
+    </message>
+    <message>
+        <source>操作类型：</source>
+        <translation>operation Type:</translation>
+    </message>
+    <message>
+        <source>跳转到指定画面</source>
+        <translation>Jump To A Specified screen</translation>
+    </message>
+    <message>
+        <source>返回上一个画面</source>
+        <translation>Return on a Screen</translation>
+    </message>
+    <message>
+        <source>打开窗口</source>
+        <translation>Open Window</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close Window</translation>
+    </message>
+    <message>
+        <source>画面名称：</source>
+        <translation>Screen Name:</translation>
+    </message>
+    <message>
+        <source>改变用户等级</source>
+        <translation>Change User Level</translation>
+    </message>
+    <message>
+        <source>新用户等级</source>
+        <translation>New User Level</translation>
+    </message>
+    <message>
+        <source>用户等级不足时要求登录</source>
+        <translation>User level is less required to log in</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,300 @@
+// The permission page over a real main window: its form driven with QTest, its result compared
+// field by field and through the record's own stream.
+#include "addressinputdialog.h"
+#include "addressproject.h"
+#include "itemsecurity.h"
+#include "qvisableitem.h"
+#include "securitywidget.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using addressproject::AddressProjectTest;
+
+namespace {
+
+QByteArray bytesOf(const ItemSecurity &s)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    writeSecurity(out, s);
+    return bytes;
+}
+
+PlcAddr bitAddr(const char *text, const char *reg, const char *number)
+{
+    PlcAddr a;
+    a.sText = QLatin1String(text);
+    a.sRegister = QLatin1String(reg);
+    a.sNumber = QLatin1String(number);
+    return a;
+}
+
+struct Page
+{
+    SecurityWidget page;
+    template <class T> T *get(const char *name)
+    {
+        T *w = page.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QGroupBox *box(const char *name) { return get<QGroupBox>(name); }
+    QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
+    QRadioButton *radio(const char *name) { return get<QRadioButton>(name); }
+    QComboBox *combo(const char *name) { return get<QComboBox>(name); }
+    // A click on a checkable group box's title check, as the user makes it.
+    void clickBox(const char *name)
+    {
+        QGroupBox *b = box(name);
+        b->setChecked(!b->isChecked());
+        emit b->clicked(b->isChecked());
+    }
+};
+
+// Runs f while a timer closes every message box with OK; gives the texts of the boxes seen.
+QStringList closingBoxes(const std::function<void()> &f)
+{
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start();
+    f();
+    closer.stop();
+    return texts;
+}
+
+class SecurityPage : public AddressProjectTest
+{
+};
+
+} // namespace
+
+TEST_P(SecurityPage, FreshPageSavesTheFreshRecordWithNoConditions)
+{
+    Page p;
+    EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentIndex(), 1);
+    EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentIndex(), 0);
+    ASSERT_TRUE(p.page.save());
+    EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(ItemSecurity()));
+    for (const char *name : {"edit_ctlAddrT", "edit_ctlAddrV", "edit_noticeAddr"})
+        EXPECT_EQ(p.edit(name)->text(), QStringLiteral("LB0")) << name;
+}
+
+// Every control changed from a record shown, then saved: each field lands where it belongs.
+TEST_P(SecurityPage, EveryControlEditsItsField)
+{
+    ItemSecurity shown;
+    shown.touchEnabled = true;
+    shown.touchMode = ByBit;
+    shown.touchAddr = bitAddr("LB5", "LB", "5");
+    shown.touchState = 0;
+    shown.showEnabled = true;
+    shown.showMode = ByLevel;
+    shown.showLevel = 6;
+
+    Page p;
+    p.page.setSecurityData(shown);
+    EXPECT_TRUE(p.box("groupBox_TouchByBit")->isChecked());
+    EXPECT_FALSE(p.box("groupBox_touchlevel")->isChecked());
+    EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB5"));
+    EXPECT_TRUE(p.radio("radioButton_2")->isChecked());
+    EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentIndex(), 6);
+    // Showing leaves the result alone.
+    EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(ItemSecurity()));
+
+    p.clickBox("groupBox_touchlevel");
+    p.combo("comboBox_Touch_UserLevel")->setCurrentIndex(3);
+    p.edit("edit_ctlAddrT")->setText(QStringLiteral("LB7"));
+    QTest::mouseClick(p.radio("radioButton_1"), Qt::LeftButton);
+    p.clickBox("groupBox_Notice");
+    EXPECT_TRUE(p.radio("radioButton_3")->isChecked()); // the first click chooses "1"
+    QTest::mouseClick(p.radio("radioButton_4"), Qt::LeftButton);
+    p.edit("edit_noticeAddr")->setText(QStringLiteral("LB9"));
+    p.clickBox("groupBox_ShowByBit");
+    EXPECT_TRUE(p.radio("radioButton_5")->isChecked());
+    QTest::mouseClick(p.radio("radioButton_6"), Qt::LeftButton);
+    p.edit("edit_ctlAddrV")->setText(QStringLiteral("LB11"));
+    p.combo("comboBox_Show_UserLevel")->setCurrentIndex(0);
+
+    ASSERT_TRUE(p.page.save());
+    const ItemSecurity &s = p.page.m_security;
+    struct Field { const char *name; qint64 got, want; } fields[] = {
+        {"touchEnabled", s.touchEnabled, 1}, {"touchMode", s.touchMode, ByBitAndLevel},
+        {"touchState", s.touchState, 1},     {"touchLevel", s.touchLevel, 3},
+        {"notifyEnabled", s.notifyEnabled, 1}, {"notifyState", s.notifyState, 0},
+        {"showEnabled", s.showEnabled, 1},   {"showMode", s.showMode, ByBitAndLevel},
+        {"showState", s.showState, 0},       {"showLevel", s.showLevel, 0},
+        {"touchAddr.nLength", s.touchAddr.nLength, 1}, {"showAddr.nLength", s.showAddr.nLength, 1},
+    };
+    for (const Field &f : fields)
+        EXPECT_EQ(f.got, f.want) << f.name;
+    EXPECT_EQ(s.touchAddr.sText, QStringLiteral("LB7"));
+    EXPECT_EQ(s.touchAddr.sNumber, QStringLiteral("7"));
+    EXPECT_EQ(s.notifyAddr.sText, QStringLiteral("LB9"));
+    EXPECT_EQ(s.showAddr.sText, QStringLiteral("LB11"));
+}
+
+// A dialog opened on an item and confirmed without a change: the item's record comes back byte
+// for byte, a level the lists do not offer included.
+TEST_P(SecurityPage, SavingAShownRecordUnchangedKeepsItByteForByte)
+{
+    ItemSecurity full;
+    full.touchEnabled = true;
+    full.touchMode = ByBitAndLevel;
+    full.touchAddr = bitAddr("LB20", "LB", "20");
+    full.touchState = 1;
+    full.touchLevel = 4;
+    full.notifyEnabled = true;
+    full.notifyState = 0;
+    full.notifyAddr = bitAddr("LB21", "LB", "21");
+    full.showEnabled = true;
+    full.showMode = ByBit;
+    full.showAddr = bitAddr("LB22", "LB", "22");
+    full.showState = 0;
+    ItemSecurity outOfRange = full; // a level the lists do not offer stays as stored
+    outOfRange.touchLevel = 9;
+    outOfRange.showMode = ByLevel;
+    outOfRange.showLevel = -3;
+    outOfRange.showAddr = PlcAddr();
+    outOfRange.showState = 0;
+
+    for (const ItemSecurity &record : {ItemSecurity(), full, outOfRange}) {
+        QVisableItem item;
+        item.setSecurity(record);
+        Page p;
+        p.page.init(&item);
+        if (record.touchLevel == 9) {
+            EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentIndex(), -1);
+        }
+        ASSERT_TRUE(p.page.save());
+        EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(record));
+        EXPECT_EQ(bytesOf(item.m_security), bytesOf(record));
+    }
+}
+
+TEST_P(SecurityPage, FieldsOutOfUseAreCheckedAsTheDefaultAddress)
+{
+    Page p;
+    p.clickBox("groupBox_Touch");
+    p.clickBox("groupBox_TouchByBit");
+    p.edit("edit_ctlAddrT")->setText(QStringLiteral("LB3"));
+    p.clickBox("groupBox_Touch"); // the by-bit box stays checked inside an unchecked group
+    p.edit("edit_noticeAddr")->setText(QStringLiteral("nonsense"));
+    ASSERT_TRUE(p.page.save());
+    EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB0"));
+    EXPECT_EQ(p.edit("edit_noticeAddr")->text(), QStringLiteral("LB0"));
+    EXPECT_FALSE(p.page.m_security.touchEnabled);
+    EXPECT_EQ(p.page.m_security.touchMode, ByBit);
+    EXPECT_EQ(p.page.m_security.touchAddr.sText, QStringLiteral("LB0"));
+}
+
+// A good touch address then a bad show address: the show edit is reported and focused, the
+// notification is never checked and the result keeps what it held.
+TEST_P(SecurityPage, BadAddressStopsTheSaveAtItsField)
+{
+    Page p;
+    p.page.show();
+    p.page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.page));
+    p.clickBox("groupBox_Touch");
+    p.clickBox("groupBox_TouchByBit");
+    p.edit("edit_ctlAddrT")->setText(QStringLiteral("LB4"));
+    p.clickBox("GroupV");
+    p.clickBox("groupBox_ShowByBit");
+    p.edit("edit_ctlAddrV")->setText(QStringLiteral("QQ4"));
+    p.clickBox("groupBox_Notice");
+    p.edit("edit_noticeAddr")->setText(QStringLiteral("ZZ"));
+    const QByteArray before = bytesOf(p.page.m_security);
+    bool saved = true;
+    const QStringList boxes = closingBoxes([&] { saved = p.page.save(); });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8("显现控制地址"))) << boxes[0].toStdString();
+    EXPECT_EQ(p.page.focusWidget(), p.edit("edit_ctlAddrV"));
+    EXPECT_EQ(p.edit("edit_noticeAddr")->text(), QStringLiteral("ZZ"));
+    EXPECT_EQ(bytesOf(p.page.m_security), before);
+}
+
+TEST_P(SecurityPage, TouchDisabledUnchecksTouchAndNoticeButKeepsTheSubBoxes)
+{
+    ItemSecurity shown;
+    shown.touchEnabled = true;
+    shown.touchMode = ByLevel;
+    shown.touchLevel = 2;
+    shown.notifyEnabled = true;
+    shown.notifyState = 1;
+    Page p;
+    p.page.setSecurityData(shown);
+    p.page.setTouchEnabled(false);
+    EXPECT_FALSE(p.box("groupBox_Touch")->isChecked());
+    EXPECT_FALSE(p.box("groupBox_Touch")->isEnabled());
+    EXPECT_FALSE(p.box("groupBox_Notice")->isEnabled());
+    ASSERT_TRUE(p.page.save());
+    EXPECT_FALSE(p.page.m_security.touchEnabled);
+    EXPECT_FALSE(p.page.m_security.notifyEnabled);
+    EXPECT_EQ(p.page.m_security.touchMode, ByLevel);
+    p.page.setTouchEnabled(true);
+    EXPECT_TRUE(p.box("groupBox_Touch")->isEnabled());
+    EXPECT_FALSE(p.box("groupBox_Touch")->isChecked());
+}
+
+// The address buttons run the address input dialog: an accepted pick shows in the edit and
+// is what save stores; a cancelled one leaves the edit as typed.
+TEST_P(SecurityPage, AddressButtonsPickThroughTheInputDialog)
+{
+    Page p;
+    p.clickBox("groupBox_Touch");
+    p.clickBox("groupBox_TouchByBit");
+    p.page.show();
+    auto runDialog = [&](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto *dialog = qobject_cast<AddressInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"))
+                ->setText(QStringLiteral("42"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushbtnintput")), Qt::LeftButton);
+        });
+        QTest::mouseClick(p.get<QPushButton>("btn_ctlAddrT"), Qt::LeftButton);
+    };
+    runDialog(true);
+    EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB42"));
+    p.edit("edit_ctlAddrT")->setText(QStringLiteral("LB43"));
+    runDialog(false);
+    EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB43"));
+    ASSERT_TRUE(p.page.save());
+    EXPECT_EQ(p.page.m_security.touchAddr.sText, QStringLiteral("LB43"));
+}
+
+TEST_P(SecurityPage, ItemsWithoutARecordLeaveThePageAlone)
+{
+    ItemSecurity shown;
+    shown.showEnabled = true;
+    Page p;
+    p.page.setSecurityData(shown);
+    QItemGroup plain;
+    p.page.init(&plain);
+    p.page.init(nullptr);
+    EXPECT_TRUE(p.box("GroupV")->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SecurityPage, ::testing::Values(0, 1));
