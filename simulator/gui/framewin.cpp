@@ -17,6 +17,7 @@ struct FrameState {
     WmHWin client;
     WmHWin close;
     const GuiFont *font;
+    bool centred;
     char title[48];
 };
 
@@ -43,8 +44,9 @@ void frameCallback(WmMessage *msg)
             Gui_SetColor(GUI_WHITE);
             const int mode = Gui_SetTextMode(GUI_TM_TRANS);
             const GuiFont *old = Gui_SetFont(f->font ? f->font : &GuiFont_Prop13);
-            Gui_DispStringAt(f->title, r.x0 + 3,
-                             r.y0 + (f->titleHeight - Gui_GetFontSizeY()) / 2);
+            const int x = f->centred ? r.x0 + (r.x1 - r.x0 + 1 - Gui_GetStringDistX(f->title)) / 2
+                                     : r.x0 + 3;
+            Gui_DispStringAt(f->title, x, r.y0 + (f->titleHeight - Gui_GetFontSizeY()) / 2);
             Gui_SetFont(old);
             Gui_SetTextMode(mode);
         }
@@ -101,6 +103,16 @@ void Framewin_SetFont(WmHWin h, const GuiFont *font)
     Gui_Lock();
     if (FrameState *f = frame(h)) {
         f->font = font;
+        Wm_InvalidateWindow(h);
+    }
+    Gui_Unlock();
+}
+
+void Framewin_SetTitleCentred(WmHWin h, bool centred)
+{
+    Gui_Lock();
+    if (FrameState *f = frame(h); f && f->centred != centred) {
+        f->centred = centred;
         Wm_InvalidateWindow(h);
     }
     Gui_Unlock();

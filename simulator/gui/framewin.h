@@ -9,3 +9,4 @@ WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin par
                        int titleHeight);
 WmHWin Framewin_GetClientWindow(WmHWin frame);
 void Framewin_SetFont(WmHWin frame, const GuiFont *font);
+void Framewin_SetTitleCentred(WmHWin frame, bool centred);

@@ -4,10 +4,12 @@
 #include "screenpasses.h"
 
 #include "itemdraw.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "screens.h"
 #include "startup.h"
 #include "syspara.h"
+#include "tasktable.h"
 #include "workertasks.h"
 
 namespace {
@@ -42,8 +44,14 @@ void sysWindowsPass()
 {
     if (UiRequestFlags[6])
         Items_CreateAll();
-    if (UiRequestFlags[7] && !system_parameter.Window_Flag)
-        Items_DrawAll();
+    if (UiRequestFlags[7]) {
+        if (!system_parameter.Window_Flag)
+            Items_DrawAll();
+        const bool commErrorPending =
+            g_screenHooks.commErrorPending && g_screenHooks.commErrorPending();
+        if (!commErrorPending && !UiRequestFlags[21] && !UiRequestFlags[22])
+            MessageWindow_Close();
+    }
     if (UiRequestFlags[8])
         CreateWindowsButton();
     if (UiRequestFlags[9] && !UiRequestFlags[8]) {
@@ -53,6 +61,10 @@ void sysWindowsPass()
         Item_Draw(base, Item_Count, 1);
         OSSchedUnlock();
         g_screenRebuild = 0;
+    }
+    if (UiRequestFlags[24]) {
+        MessageWindow_Close();
+        UiRequestFlags[24] = 0;
     }
 }
 

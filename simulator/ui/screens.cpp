@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "itemdraw.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "pictures.h"
 #include "projectload.h"
@@ -611,6 +612,7 @@ void Screens_Reset()
     g_drawAllRan = false;
     g_itemPictureBase = nullptr;
     Blink_Reset();
+    MessageWindow_Reset();
     Wm_Init();
 }
 
@@ -618,6 +620,8 @@ void Screens_InstallHooks()
 {
     ScreenPasses_Install();
     g_pictureHooks.windowOrigin = windowOrigin;
+    g_pictureHooks.messageWindowShown = [] { return MessageWindow_Flag == 1; };
+    g_screenHooks.closeMessageWindow = MessageWindow_Close;
     g_screenHooks.popupOpen = popupOpen;
     g_screenHooks.closePopup = PopupWindow_Close;
     g_screenHooks.setScreenRebuild = [] { g_screenRebuild = 1; };

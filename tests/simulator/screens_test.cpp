@@ -1,6 +1,7 @@
 #include "itemdraw.h"
 #include "itemrecord.h"
 #include "lcd.h"
+#include "messagewindow.h"
 #include "pictures.h"
 #include "screenpasses.h"
 #include "screenproject.h"
@@ -120,7 +121,7 @@ Bytes lamp(uint16_t x, uint16_t y, bool blinkOff, bool blinkOn)
 
 constexpr uint16_t C0 = 0x001F, C1 = 0xF800, C2 = 0xFFE0, C3 = 0x07FF, TEXT565 = 0xF81F;
 
-std::vector<SheetSpec> smallProject()
+std::vector<SheetSpec> smallProject(uint16_t width = 480, uint16_t height = 272)
 {
     Bytes text = controlRecord(KIND_STATIC_TEXT, 10, 10, 20, 10);
     Bytes picture = controlRecord(KIND_PICTURE, 70, 10, 20, 10);
@@ -131,7 +132,7 @@ std::vector<SheetSpec> smallProject()
     putU32(gif, 160, 2);
     Bytes popupText = controlRecord(KIND_STATIC_TEXT, 5, 5, 20, 10);
     return {
-        {0, 480, 272, 0, BG565,
+        {0, width, height, 0, BG565,
          {{text, {TEXT565}},
           {lamp(40, 10, true, true), {C0, C1, C2, C3}},
           {picture, {C0, C1, C2}},
@@ -352,6 +353,75 @@ TEST_F(ScreensTest, PlcScreenRegisterChangesTheScreenOnTheThirdRound)
         PlcControl_Process();
     EXPECT_EQ(Screen_ChangeMode, 0);
     PlcControl_Records[0].enabled = 0;
+}
+
+struct MessageCase {
+    int width, height;
+    bool portrait;
+    int x, y, w, h;
+};
+
+TEST_F(ScreensTest, MessageWindowShowsRepaintsAndClosesWithTheItemsRebuilt)
+{
+    dir.linkFont();
+    const std::vector<MessageCase> cases = {
+        {480, 272, false, 60, 34, 360, 204},  {480, 272, true, 34, 60, 204, 240},
+        {320, 240, false, 40, 30, 240, 180},  {800, 480, false, 100, 60, 600, 360},
+    };
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.portrait ? " portrait" : ""));
+        startSimGui(c.width, c.height, true, c.portrait);
+        Screens_Reset();
+        writeProject(c.portrait ? smallProject(uint16_t(c.height), uint16_t(c.width))
+                                : smallProject(uint16_t(c.width), uint16_t(c.height)));
+        Cur_Sheet = 0;
+        Screen_Load(0, 0);
+        settle();
+        int x, y, w, h;
+        MessageWindow_Geometry(&x, &y, &w, &h);
+        EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{c.x, c.y, c.w, c.h}));
+
+        MessageTitle = "Usb DownLoad";
+        MessageText = "DownLoading.......\nPlease Wait......";
+        SysMessage_Show();
+        ScreenPasses_RunScreen();
+        EXPECT_EQ(MessageWindow_Flag, 1u);
+        // White below the title bar, and red text on it.
+        EXPECT_EQ(framePixel(c.x + 2, c.y + c.h - 3), LCD_Expand565(0xFFFF));
+        bool red = false;
+        for (int py = c.y + 34; py < c.y + c.h && !red; ++py)
+            for (int px = c.x; px < c.x + c.w && !red; ++px)
+                red = pixel(px, py) == 0xF800;
+        EXPECT_TRUE(red);
+        // While it is shown the items are not drawn, and a second message only repaints.
+        const int created = g_baseItemsCreated;
+        MessageTitle = "Upload Data";
+        SysMessage_Show();
+        ScreenPasses_RunScreen();
+        EXPECT_EQ(MessageWindow_Flag, 1u);
+        EXPECT_EQ(int(g_baseItemsCreated), created);
+
+        MessageWindow_Close();
+        EXPECT_EQ(MessageWindow_Flag, 0u);
+        EXPECT_EQ(UiRequestFlags[6], 1);
+        EXPECT_EQ(g_baseItemsCreated, 0u);
+        settle();
+        EXPECT_EQ(g_baseItemsCreated, 1u);
+        EXPECT_EQ(pixel(c.x + 2, c.y + c.h - 3), BG565);
+        EXPECT_EQ(pixel(15, 15), TEXT565);
+    }
+    Sim_SetPortrait(false);
+}
+
+TEST_F(ScreensTest, NoMessageWindowWhileASystemWindowIsOpen)
+{
+    writeProject(smallProject());
+    Screen_Load(0, 0);
+    settle();
+    g_sysWindowOpen = 1;
+    SysMessage_Show();
+    g_sysWindowOpen = 0;
+    EXPECT_EQ(MessageWindow_Flag, 0u);
 }
 
 }  // namespace
