@@ -1269,4 +1269,39 @@
         <translation>User level is less required to log in</translation>
     </message>
 </context>
+<context>
+    <name>BitWidget</name>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>位地址：</source>
+        <translation>Bit Addr</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operate</translation>
+    </message>
+    <message>
+        <source>操作类型：</source>
+        <translation>Operate Type</translation>
+    </message>
+    <message>
+        <source>置位</source>
+        <translation>Set ON</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Set OFF</translation>
+    </message>
+    <message>
+        <source>点动</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>交替</source>
+        <translation>Invert</translation>
+    </message>
+</context>
 </TS>

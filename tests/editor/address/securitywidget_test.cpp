@@ -1,8 +1,8 @@
 // The permission page over a real main window: its form driven with QTest, its result compared
 // field by field and through the record's own stream.
-#include "addressinputdialog.h"
 #include "addressproject.h"
 #include "itemsecurity.h"
+#include "pagetesting.h"
 #include "qvisableitem.h"
 #include "securitywidget.h"
 
@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using addressproject::AddressProjectTest;
 
@@ -42,12 +39,7 @@ PlcAddr bitAddr(const char *text, const char *reg, const char *number)
 struct Page
 {
     SecurityWidget page;
-    template <class T> T *get(const char *name)
-    {
-        T *w = page.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    template <class T> T *get(const char *name) { return pagetesting::child<T>(page, name); }
     QGroupBox *box(const char *name) { return get<QGroupBox>(name); }
     QLineEdit *edit(const char *name) { return get<QLineEdit>(name); }
     QRadioButton *radio(const char *name) { return get<QRadioButton>(name); }
@@ -60,24 +52,6 @@ struct Page
         emit b->clicked(b->isChecked());
     }
 };
-
-// Runs f while a timer closes every message box with OK; gives the texts of the boxes seen.
-QStringList closingBoxes(const std::function<void()> &f)
-{
-    QStringList texts;
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start();
-    f();
-    closer.stop();
-    return texts;
-}
 
 class SecurityPage : public AddressProjectTest
 {
@@ -222,7 +196,7 @@ TEST_P(SecurityPage, BadAddressStopsTheSaveAtItsField)
     p.edit("edit_noticeAddr")->setText(QStringLiteral("ZZ"));
     const QByteArray before = bytesOf(p.page.m_security);
     bool saved = true;
-    const QStringList boxes = closingBoxes([&] { saved = p.page.save(); });
+    const QStringList boxes = pagetesting::closingBoxes([&] { saved = p.page.save(); });
     EXPECT_FALSE(saved);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8("显现控制地址"))) << boxes[0].toStdString();
@@ -262,24 +236,10 @@ TEST_P(SecurityPage, AddressButtonsPickThroughTheInputDialog)
     p.clickBox("groupBox_Touch");
     p.clickBox("groupBox_TouchByBit");
     p.page.show();
-    auto runDialog = [&](bool accept) {
-        QTimer::singleShot(0, [accept] {
-            auto *dialog = qobject_cast<AddressInputDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            if (!accept) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"))
-                ->setText(QStringLiteral("42"));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushbtnintput")), Qt::LeftButton);
-        });
-        QTest::mouseClick(p.get<QPushButton>("btn_ctlAddrT"), Qt::LeftButton);
-    };
-    runDialog(true);
+    pagetesting::pickNumber(p.get<QPushButton>("btn_ctlAddrT"), QStringLiteral("42"));
     EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB42"));
     p.edit("edit_ctlAddrT")->setText(QStringLiteral("LB43"));
-    runDialog(false);
+    pagetesting::pickNumber(p.get<QPushButton>("btn_ctlAddrT"), QString());
     EXPECT_EQ(p.edit("edit_ctlAddrT")->text(), QStringLiteral("LB43"));
     ASSERT_TRUE(p.page.save());
     EXPECT_EQ(p.page.m_security.touchAddr.sText, QStringLiteral("LB43"));
