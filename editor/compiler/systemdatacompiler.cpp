@@ -327,10 +327,35 @@ void SystemDataCompiler::compilePasswordOptions()
 void SystemDataCompiler::buildPlcLinkCatalogue()
 {
     const SysParameter *sys = m_services->sysParam();
+    auto lineSettings = [this](const LinkInfo &link) {
+        LinkBlock block;
+        std::memset(&block, 0, sizeof block);
+        block.parityIndex = quint8(link.parityIndex);
+        block.stopBitsIndex = quint8(link.stopBitsIndex);
+        block.dataBitsIndex = quint8(link.dataBitsIndex);
+        block.hmiStation = quint8(link.hmiStation);
+        block.rsModeIndex = quint8(link.rsModeIndex);
+        const auto baud = std::find(std::begin(kBaudRates), std::end(kBaudRates), link.baudRate);
+        if (baud == std::end(kBaudRates))
+            error(pickText(QStringLiteral("连接%1：不支持波特率%2").arg(link.name).arg(link.baudRate),
+                           QStringLiteral("Link %1: the baud rate %2 is not supported").arg(link.name).arg(link.baudRate)));
+        else
+            block.baudIndex = quint8(baud - std::begin(kBaudRates));
+        return block;
+    };
+    // The panel takes a first block without a line format for an erased one and falls back to
+    // an older parameter image: the first block always carries the line settings of COM1.
+    m_sysPara->firstLink = lineSettings(LinkInfo(0));
     bool portTaken[2] = {false, false};
     for (const LinkInfo &link : sys->links) {
-        if (link.protocols.isEmpty() || link.portIndex < 0 || link.portIndex > 1)
-            continue; // no device, or not a serial port: no block
+        if (link.portIndex < 0 || link.portIndex > 1)
+            continue; // not a serial port: no block
+        LinkBlock &target = link.portIndex == 0 ? m_sysPara->firstLink : m_sysPara->secondLink;
+        if (link.protocols.isEmpty()) {
+            if (!portTaken[link.portIndex])
+                target = lineSettings(link); // no device: no PLC type and no time-out
+            continue;
+        }
         if (portTaken[link.portIndex]) {
             error(pickText(QStringLiteral("连接%1：串口COM%2已被另一个连接使用").arg(link.name).arg(link.portIndex + 1),
                            QStringLiteral("Link %1: the serial port COM%2 is used by another link")
@@ -339,26 +364,13 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
         }
         portTaken[link.portIndex] = true;
         const ProtocolInfo &device = link.protocols.first();
-        LinkBlock block;
-        std::memset(&block, 0, sizeof block);
-        block.parityIndex = quint8(link.parityIndex);
-        block.stopBitsIndex = quint8(link.stopBitsIndex);
-        block.dataBitsIndex = quint8(link.dataBitsIndex);
+        LinkBlock block = lineSettings(link);
         block.maxLength = quint8(device.commSetting3);
-        block.hmiStation = quint8(link.hmiStation);
         block.station = quint8(device.commSetting1);
         block.frameInterval = quint8(device.commSetting5);
         block.retries = quint8(device.commSetting4);
         block.multiDevice = flag(link.protocols.size() >= 2);
-        block.rsModeIndex = quint8(link.rsModeIndex);
         block.timeout = quint32(device.commSetting2);
-
-        const auto baud = std::find(std::begin(kBaudRates), std::end(kBaudRates), link.baudRate);
-        if (baud == std::end(kBaudRates))
-            error(pickText(QStringLiteral("连接%1：不支持波特率%2").arg(link.name).arg(link.baudRate),
-                           QStringLiteral("Link %1: the baud rate %2 is not supported").arg(link.name).arg(link.baudRate)));
-        else
-            block.baudIndex = quint8(baud - std::begin(kBaudRates));
 
         if (const PlcProtocolDef *def =
                 PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString())) {
@@ -374,7 +386,7 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
                 block.plcSubtype = quint8(qMax(0, indexOfText(kBrands[brand].protocols, device.protocol)));
             }
         }
-        (link.portIndex == 0 ? m_sysPara->firstLink : m_sysPara->secondLink) = block;
+        target = block;
     }
 }
 
@@ -520,7 +532,9 @@ void SystemDataCompiler::compileDataTransfers()
 {
     const QVector<DataTransProperty> &list = m_services->projectData()->dataTrans;
     if (list.size() > kMaxDataTrans)
-        error(pickText(QStringLiteral("资料传输最多只支持20条"), QStringLiteral("The maximum number of data transfers is 20")));
+        error(pickText(QStringLiteral("工程有%1条资料传输，面板最多运行%2条").arg(list.size()).arg(kMaxDataTrans),
+                       QStringLiteral("The project has %1 data transfers; the panel runs at most %2")
+                           .arg(list.size()).arg(kMaxDataTrans)));
     const int n = qMin(int(list.size()), int(kMaxDataTrans));
     m_dataTransCount = quint8(n);
     for (int i = 0; i < n; ++i) {

@@ -23,7 +23,8 @@ class PlcAddr;
 class SystemDataCompiler
 {
 public:
-    static constexpr int kMaxDataTrans = 20;
+    // The panel runs no data transfer at all when the table holds more than this many.
+    static constexpr int kMaxDataTrans = 10;
     // Devices beyond this many on a port are not polled by the panel.
     static constexpr int kPanelStations = 16;
 

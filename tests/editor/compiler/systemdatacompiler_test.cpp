@@ -62,7 +62,9 @@ TEST_F(SystemCompileTest, DefaultSettingsAtTheirOffsets)
     }
     for (int level = 0; level < 8; ++level)
         EXPECT_EQ(u32At(b, 60 + 4 * level), fake.data.sUserPasswords.at(level).toUInt()) << level;
-    EXPECT_EQ(QByteArray(b.constData() + 2124, 40), QByteArray(40, '\0')); // no device, no link block
+    // No device: COM1 keeps its line format (9600 baud, eight data bits), no PLC, no second link.
+    EXPECT_EQ(b.mid(2124, 20), QByteArray("\0\3\0\1\0\1", 6) + QByteArray(14, '\0'));
+    EXPECT_EQ(b.mid(2144, 20), QByteArray(20, '\0'));
 }
 
 TEST_F(SystemCompileTest, OrientationAndScreenBytes)
@@ -136,7 +138,7 @@ TEST_F(SystemCompileTest, EveryLinkWithDevicesGetsTheBlockOfItsPort)
     ethernet.portIndex = 3;
     fake.sys.links = {empty, com2, ethernet};
     const QByteArray b = compile();
-    EXPECT_EQ(QByteArray(b.constData() + 2124, 20), QByteArray(20, '\0'));
+    EXPECT_EQ(b.mid(2124, 20), QByteArray("\0\3\0\1\0\1", 6) + QByteArray(14, '\0'));
     EXPECT_EQ(byteAt(b, 2144 + 1), 7);
     EXPECT_EQ(byteAt(b, 2144 + 6), 2);
     EXPECT_EQ(byteAt(b, 2144 + 10), 10);
@@ -288,7 +290,8 @@ TEST_F(SystemCompileTest, NothingOfAnEarlierCompileStays)
     fake.sys.globalMacros.clear();
     compiler.compileSystemData();
     const QByteArray b = file("SysPara.dat");
-    EXPECT_EQ(b.mid(2124, 40), QByteArray(40, '\0'));
+    EXPECT_EQ(b.mid(2124 + 6, 14), QByteArray(14, '\0'));
+    EXPECT_EQ(b.mid(2144, 20), QByteArray(20, '\0'));
     EXPECT_EQ(b.mid(1312, 772), QByteArray(772, '\0'));
     EXPECT_EQ(b.mid(4730, 260), QByteArray(260, '\0'));
 }
@@ -420,18 +423,23 @@ TEST_F(SystemCompileTest, DataTransferTable)
     SystemDataCompiler compiler(&fake, dir.path());
     compiler.compileSystemData();
     ASSERT_EQ(compiler.dataTransCount(), 5);
-    const QByteArray b(reinterpret_cast<const char *>(compiler.dataTransTable()), 20 * 120);
+    const QByteArray b(reinterpret_cast<const char *>(compiler.dataTransTable()), 10 * 120);
     EXPECT_EQ(byteAt(b, 120 + 3), 1);
     EXPECT_EQ(byteAt(b, 120 + 4), 1);
     EXPECT_EQ(u16At(b, 120 + 6), 4464);
     EXPECT_EQ(u16At(b, 120 + 8), 11);
-    EXPECT_EQ(b.mid(5 * 120), QByteArray(15 * 120, '\0'));
+    EXPECT_EQ(b.mid(5 * 120), QByteArray(5 * 120, '\0'));
     EXPECT_TRUE(fake.ok);
 
-    fake.data.dataTrans.resize(21);
-    compiler.compileSystemData();
-    EXPECT_EQ(compiler.dataTransCount(), 20);
-    EXPECT_FALSE(fake.ok);
+    // The panel drops the whole table when it holds more than it runs.
+    const struct { int transfers; bool ok; int count; } cases[] = {{10, true, 10}, {11, false, 10}, {20, false, 10}};
+    for (const auto &c : cases) {
+        fake.data.dataTrans.resize(c.transfers);
+        fake.ok = true;
+        compiler.compileSystemData();
+        EXPECT_EQ(compiler.dataTransCount(), c.count) << c.transfers;
+        EXPECT_EQ(fake.ok, c.ok) << c.transfers;
+    }
 }
 
 // --- alarms ----------------------------------------------------------------------------------

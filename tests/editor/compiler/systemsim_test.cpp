@@ -100,6 +100,19 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheSystemParameters)
     EXPECT_EQ(SysPara_LanguageCount(), 3);
 }
 
+TEST_F(SystemSimTest, AProjectWithoutDevicesIsNotTakenForAnErasedImage)
+{
+    for (const QVector<LinkInfo> &links : {QVector<LinkInfo>{}, QVector<LinkInfo>{link(0, {})}}) {
+        fake.sys.links = links;
+        compile();
+        const QByteArray image = file("SysPara.dat");
+        EXPECT_FALSE(SysPara_ComBlockBlank(reinterpret_cast<const uint8_t *>(image.constData())));
+        SysPara_Load();
+        EXPECT_EQ(Com1_Settings.plcType, 0);
+        EXPECT_EQ(Com2_Settings.timeout, 0u);
+    }
+}
+
 TEST_F(SystemSimTest, TheSimulatorTestsSysParaWriterAgreesWithTheCompile)
 {
     fake.sys.model.orientation = 2;
