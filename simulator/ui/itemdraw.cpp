@@ -1,6 +1,7 @@
 #include "itemdraw.h"
 
 #include "button.h"
+#include "charts.h"
 #include "debugprintf.h"
 #include "pictures.h"
 #include "projectload.h"
@@ -194,6 +195,40 @@ void valueStep(int item, int isWindow)
     case KIND_STATIC_TEXT: StaticText_Draw(item); break;
     case KIND_PICTURE: PictureDisplay_Draw(item); break;
     case KIND_GIF: AnimatedPicture_Draw(item); break;
+    case KIND_DATETIME: {
+        // Byte 1161 counts the passes between two refreshes.
+        uint8_t &counter = a.u8(1161);
+        ++counter;
+        if (counter >= (a.u8(165) ? 6 : 10) || a.u8(ITEM_REDRAW)) {
+            DateTime_Draw(item);
+            counter = 0;
+            a.u8(ITEM_REDRAW) = 0;
+        }
+        break;
+    }
+    case KIND_ROLLER:
+        if (a.f64(232) != a.f64(248) || a.u8(ITEM_REDRAW))
+            Roller_Draw(item);
+        break;
+    case KIND_CHART: {
+        // Value and value drawn last by chart kind.
+        const uint32_t kind = a.u32(160);
+        const int valueAt = kind == 0 ? 208 : (kind == 2 ? 244 : 252);
+        const int drawnAt = kind == 0 ? 224 : (kind == 2 ? 260 : 268);
+        if (kind != 0 && kind != 2 && kind != 3)
+            break;
+        if (a.f64(valueAt) != a.f64(drawnAt) || a.u8(ITEM_REDRAW)) {
+            if (kind == 0)
+                Bar_Draw(item);
+            else if (kind == 2)
+                Meter_Draw(item);
+            else
+                Donut_Draw(item);
+            a.u8(ITEM_REDRAW) = 0;
+            a.setF64(drawnAt, a.f64(valueAt));
+        }
+        break;
+    }
     default: break;  // drawn by the value, chart, alarm, history and shape routines
     }
 }

@@ -1,3 +1,4 @@
+#include "charts.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
 #include "lcd.h"
@@ -422,6 +423,171 @@ TEST_F(ScreensTest, NoMessageWindowWhileASystemWindowIsOpen)
     SysMessage_Show();
     g_sysWindowOpen = 0;
     EXPECT_EQ(MessageWindow_Flag, 0u);
+}
+
+struct BarCase {
+    const char *name;
+    uint16_t w, h;
+    uint16_t direction;
+    bool reference;
+    // Full-bar pixels along the bar: [from, to) of the bar's columns or rows from its top-left.
+    int from, to;
+};
+
+TEST_F(ScreensTest, BarsFillTheirPartOfTheFullBar)
+{
+    constexpr uint16_t EMPTY = 0x001F, FULL = 0xF800;
+    const std::vector<BarCase> cases = {
+        {"rightwards", 200, 10, 4, false, 0, 50},   {"leftwards", 200, 10, 3, false, 150, 200},
+        {"upwards", 10, 200, 5, false, 150, 200},   {"downwards", 10, 200, 6, false, 0, 50},
+        {"reference", 200, 10, 4, true, 50, 100},   {"reference leftwards", 200, 10, 3, true, 100, 150},
+        {"reference upwards", 10, 200, 5, true, 100, 150},
+        {"no direction", 200, 10, 9, false, 0, 0},
+    };
+    for (const BarCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screens_Reset();
+        Bytes bar = controlRecord(KIND_CHART, 20, 30, c.w, c.h);
+        putU32(bar, 160, 0);
+        putU16(bar, 170, c.direction);
+        putF64(bar, 180, 0.0);
+        putF64(bar, 188, 100.0);
+        bar[164] = c.reference ? 1 : 0;
+        putF64(bar, 172, 50.0);
+        writeProject({{0, 480, 272, 0, BG565, {{bar, {EMPTY, FULL}}}}});
+        Cur_Sheet = 0;
+        Screen_Load(0, 0);
+        Item_Attr[0].addr(196)->value = 25.0;
+        settle();
+        const bool horizontal = c.w > c.h;
+        const int length = horizontal ? c.w : c.h;
+        for (int p = 0; p < length; ++p) {
+            const int x = 20 + (horizontal ? p : c.w / 2), y = 30 + (horizontal ? c.h / 2 : p);
+            ASSERT_EQ(pixel(x, y), p >= c.from && p < c.to ? FULL : EMPTY) << p;
+        }
+        EXPECT_EQ(Item_Attr[0].f64(224), 25.0);
+    }
+}
+
+TEST_F(ScreensTest, BarPositionsAreHeldToTheRange)
+{
+    EXPECT_EQ(Bar_Position(-5.0, 0.0, 100.0, 200), 0);
+    EXPECT_EQ(Bar_Position(25.0, 0.0, 100.0, 200), 50);
+    EXPECT_EQ(Bar_Position(33.3, 0.0, 100.0, 200), 66);
+    EXPECT_EQ(Bar_Position(150.0, 0.0, 100.0, 200), 200);
+    EXPECT_EQ(Bar_Position(5.0, 5.0, 5.0, 200), 0);  // an empty range draws the bar empty
+}
+
+TEST_F(ScreensTest, HalfDialMeterAtMidRangePointsStraightUp)
+{
+    constexpr uint16_t DIAL = 0x001F;
+    Bytes meter = controlRecord(KIND_CHART, 100, 100, 100, 60);
+    putU32(meter, 160, 2);
+    putU32(meter, 172, 0x0000FF);  // red needle
+    putU32(meter, 188, 0);
+    putF64(meter, 192, 0.0);
+    putF64(meter, 200, 100.0);
+    putF64(meter, 208, 40.0);
+    putF64(meter, 216, 150.0);
+    putF64(meter, 224, 150.0);
+    writeProject({{0, 480, 272, 0, BG565, {{meter, {DIAL}}}}});
+    Screen_Load(0, 0);
+    Item_Attr[0].addr(232)->value = 50.0;
+    settle();
+    EXPECT_EQ(pixel(150, 145), 0xF800);
+    EXPECT_TRUE(pixel(149, 120) == 0xF800 || pixel(150, 120) == 0xF800);
+    EXPECT_TRUE(pixel(149, 111) == 0xF800 || pixel(150, 111) == 0xF800);
+    EXPECT_EQ(pixel(149, 108), DIAL);  // the needle's length
+    EXPECT_EQ(pixel(160, 145), DIAL);
+    EXPECT_EQ(pixel(140, 145), DIAL);
+    EXPECT_EQ(Item_Attr[0].f64(260), 50.0);
+}
+
+struct DateTimeCase {
+    uint8_t date, time, weekday;
+    uint16_t dateFormat, timeFormat;
+    int language;
+    const char *text;
+};
+
+TEST_F(ScreensTest, DateAndTimeTexts)
+{
+    const std::vector<DateTimeCase> cases = {
+        {1, 0, 0, 6, 0, 1, "02/01/2024 "},
+        {1, 0, 0, 0, 0, 1, "2024/01/02 "},
+        {1, 0, 0, 4, 0, 1, "01.02.2024 "},
+        {1, 0, 0, 8, 0, 1, "02-01-2024 "},
+        {1, 0, 0, 9, 0, 1, ""},
+        {0, 1, 0, 0, 1, 1, "09:05:03"},
+        {0, 1, 0, 0, 0, 1, "09:05"},
+        {0, 1, 0, 0, 3, 1, "09-05-03"},
+        {0, 0, 1, 0, 0, 1, " Wednesday "},
+        {0, 0, 1, 0, 0, 0, "星期三"},
+        {1, 1, 1, 2, 2, 1, "2024-01-02  Wednesday 09-05"},
+    };
+    writeProject({{0, 480, 272, 0, BG565, {{controlRecord(KIND_DATETIME), {}}}}});
+    Screen_Load(0, 0);
+    PanelClock = PanelClockRecord{3, 5, 9, 3, 2, 1, 2024};
+    for (const DateTimeCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemAttr &item = Item_Attr[0];
+        item.u8(164) = c.date;
+        item.u8(165) = c.time;
+        item.u8(166) = c.weekday;
+        item.setU16(182, c.dateFormat);
+        item.setU16(184, c.timeFormat);
+        SysPara_Language = (2u << 16) | uint32_t(c.language);
+        char text[128];
+        DateTime_Text(0, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+    SysPara_Language = 1u << 16;
+}
+
+struct RollerCase {
+    double value;
+    bool wrap;
+    std::vector<int> rows;
+};
+
+TEST_F(ScreensTest, RollerRowsAroundTheCurrentValue)
+{
+    const std::vector<RollerCase> cases = {
+        {7, false, {5, 6, 7, 8, 9}},
+        {9, false, {7, 8, 9}},
+        {9, true, {7, 8, 9, 0, 1}},
+        {0, false, {-1, -1, 0, 1, 2}},
+        {0, true, {8, 9, 0, 1, 2}},
+    };
+    Bytes roller = controlRecord(KIND_ROLLER, 300, 20, 40, 100);
+    roller[160] = 1;
+    putU16(roller, 164, 5);
+    putF64(roller, 188, 9.0);
+    putF64(roller, 196, 0.0);
+    putF64(roller, 212, 1.0);
+    writeProject({{0, 480, 272, 0, BG565, {{roller, {0x001F}}}}});
+    Screen_Load(0, 0);
+    for (const RollerCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.wrap ? " wrapping" : ""));
+        Item_Attr[0].u8(161) = c.wrap ? 1 : 0;
+        Item_Attr[0].addr(220)->value = c.value;
+        int rows[8];
+        const int n = Roller_Rows(0, rows, 8);
+        EXPECT_EQ(std::vector<int>(rows, rows + n), c.rows);
+    }
+    // Drawn: the current row in its own colour over the background.
+    putU32(roller, 184, 0x0000FF);
+    Item_Attr[0].setU32(184, 0x0000FF);
+    Item_Attr[0].setU16(258, 24);
+    Item_Attr[0].u8(161) = 0;
+    Item_Attr[0].addr(220)->value = 7.0;
+    settle();
+    bool red = false;
+    for (int y = 60; y < 80 && !red; ++y)
+        for (int x = 300; x < 340 && !red; ++x)
+            red = pixel(x, y) == 0xF800;
+    EXPECT_TRUE(red);
+    EXPECT_EQ(Item_Attr[0].f64(248), 7.0);
 }
 
 }  // namespace
