@@ -3,12 +3,15 @@
 #include "button.h"
 #include "charts.h"
 #include "debugprintf.h"
+#include "memoryareas.h"
 #include "pictures.h"
 #include "projectload.h"
 #include "screens.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+
+#include <cstring>
 
 namespace {
 
@@ -161,6 +164,51 @@ void showItem(int item, int isWindow)
     a.u8(ITEM_USABLE_LOOK) = 1;
 }
 
+// "未绑定地址" in the panel's GB2312 text.
+constexpr char UNBOUND_TEXT[] = "\xCE\xB4\xB0\xF3\xB6\xA8\xB5\xD8\xD6\xB7";
+
+void qrTextStep(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    char *read = reinterpret_cast<char *>(a.data + ITEM_CHAR_READ_VALUE);
+    char *drawn = reinterpret_cast<char *>(a.data + ITEM_TEXT_DRAWN);
+    // The text's length comes from the record; reads, compares and copies stay inside the
+    // 256-byte buffers, which keep a terminating zero.
+    uint32_t length = a.u32(456);
+    if (length > ITEM_TEXT_BYTES - 1)
+        length = ITEM_TEXT_BYTES - 1;
+    if (a.u8(164) == 0) {
+        std::memset(read, 0, ITEM_TEXT_BYTES);
+        const char area = Memory_WordArea(char(a.u8(165))) ? char(a.u8(165)) : 'W';
+        const uint32_t words = a.u32(456) / 2 + 1 < (ITEM_TEXT_BYTES - 1) / 2
+                                   ? a.u32(456) / 2 + 1
+                                   : (ITEM_TEXT_BYTES - 1) / 2;
+        for (uint32_t k = 0; k < words; ++k) {
+            const uint16_t w = Memory_ReadWord(area, a.u32(172) + k);
+            if (w == 0)
+                break;
+            read[2 * k] = char(w & 0xFF);
+            read[2 * k + 1] = char(w >> 8);
+        }
+    }
+    char *fixed = reinterpret_cast<char *>(a.data + 200);
+    fixed[ITEM_TEXT_BYTES - 1] = 0;
+    if (fixed[0] == 0)
+        std::memcpy(fixed, UNBOUND_TEXT, sizeof UNBOUND_TEXT);
+    if (read[0] == 0) {
+        std::strncpy(read, fixed, ITEM_TEXT_BYTES - 1);
+        read[ITEM_TEXT_BYTES - 1] = 0;
+    }
+    if (std::memcmp(read, drawn, length) != 0 || a.u8(ITEM_REDRAW)) {
+        Debug_Printf("Item_Attr[nID].CharReadValue = %s\r\n", read);
+        Item_SelectWindow(item);
+        // The code itself is drawn by the shapes layer, which is not part of this runtime yet.
+        Item_ReselectWindow();
+        a.u8(ITEM_REDRAW) = 0;
+        std::memcpy(drawn, read, length);
+    }
+}
+
 void valueStep(int item, int isWindow)
 {
     ItemAttr &a = Item_Attr[item];
@@ -206,6 +254,7 @@ void valueStep(int item, int isWindow)
         }
         break;
     }
+    case KIND_QR_CODE: qrTextStep(item); break;
     case KIND_ROLLER:
         if (a.f64(232) != a.f64(248) || a.u8(ITEM_REDRAW))
             Roller_Draw(item);

@@ -2,6 +2,7 @@
 #include "itemdraw.h"
 #include "itemrecord.h"
 #include "lcd.h"
+#include "memoryareas.h"
 #include "messagewindow.h"
 #include "pictures.h"
 #include "screenpasses.h"
@@ -588,6 +589,73 @@ TEST_F(ScreensTest, RollerRowsAroundTheCurrentValue)
             red = pixel(x, y) == 0xF800;
     EXPECT_TRUE(red);
     EXPECT_EQ(Item_Attr[0].f64(248), 7.0);
+}
+
+TEST_F(ScreensTest, QrTextsAreReadFromInternalWordsWithinTheTextBuffer)
+{
+    Bytes qr = controlRecord(KIND_QR_CODE, 10, 10, 40, 40);
+    qr[164] = 0;  // internal
+    qr[165] = 'W';
+    putU32(qr, 172, 100);
+    Bytes unbound = controlRecord(KIND_QR_CODE, 100, 10, 40, 40);
+    unbound[164] = 1;  // a PLC address that has delivered nothing
+    putU32(unbound, 456, 16);
+    writeProject({{0, 480, 272, 0, BG565, {{qr, {0x001F}}, {unbound, {0x001F}}}}});
+    Screen_Load(0, 0);
+    ItemAttr &item = Item_Attr[0];
+    const char *read = reinterpret_cast<const char *>(item.data + ITEM_CHAR_READ_VALUE);
+
+    // A length from the record far past the buffer: the text stops at the buffer's end.
+    for (uint32_t k = 0; k < 400; ++k)
+        Memory_WriteWord('W', 100 + k, 0x6261);
+    item.setU32(456, 1000);
+    item.data[ITEM_KBD_TEXT] = 0x5A;
+    settle();
+    EXPECT_EQ(std::strlen(read), size_t(ITEM_TEXT_BYTES - 2));
+    EXPECT_EQ(item.data[ITEM_KBD_TEXT], 0x5A);
+    EXPECT_EQ(std::memcmp(item.data + ITEM_TEXT_DRAWN, read, ITEM_TEXT_BYTES - 1), 0);
+
+    // A short text ends at its first zero word.
+    item.setU32(456, 8);
+    Memory_WriteWord('W', 102, 0);
+    item.u8(ITEM_REDRAW) = 1;
+    ScreenPasses_RunSysWindows();
+    EXPECT_STREQ(read, "abab");
+
+    EXPECT_STREQ(reinterpret_cast<const char *>(Item_Attr[1].data + ITEM_CHAR_READ_VALUE),
+                 "\xCE\xB4\xB0\xF3\xB6\xA8\xB5\xD8\xD6\xB7");
+}
+
+TEST_F(ScreensTest, AtMostSixItemsAreHiddenInOnePass)
+{
+    std::vector<std::pair<Bytes, std::vector<uint16_t>>> items;
+    for (int i = 0; i < 10; ++i) {
+        Bytes r = controlRecord(KIND_PICTURE, uint16_t(10 + 30 * i), 10, 20, 10);
+        r[21] = 1;  // hidden while the show bit is 1
+        items.push_back({r, {uint16_t(0x001F)}});
+    }
+    writeProject({{0, 480, 272, 0, BG565, items}});
+    Screen_Load(0, 0);
+    settle();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(Item_Attr[i].u8(ITEM_SHOWN), 1) << i;
+    for (int i = 0; i < 10; ++i)
+        Item_Attr[i].setF64(136, 1.0);
+    auto shown = [] {
+        int n = 0;
+        for (int i = 0; i < 10; ++i)
+            n += Item_Attr[i].u8(ITEM_SHOWN);
+        return n;
+    };
+    Item_Draw(0, 10, 0);
+    // Six hidden, the sixth still marked shown until the next pass takes it again.
+    EXPECT_EQ(shown(), 5);
+    EXPECT_EQ(Item_Attr[4].u8(ITEM_SHOWN), 1);
+    Item_Draw(0, 10, 0);
+    EXPECT_EQ(shown(), 0);
+    ScreenPasses_RunScreen();
+    EXPECT_EQ(pixel(15, 15), BG565);
+    EXPECT_EQ(pixel(10 + 30 * 9 + 5, 15), BG565);
 }
 
 }  // namespace
