@@ -83,6 +83,15 @@ void readTextList(QDataStream &in, QStringList &list)
 void readPolygon(QDataStream &in, QPolygonF &polygon)
 {
     readElementList(in, polygon, 2 * coordinateBytes(in));
+    // A point no drawing can hold (NaN, infinite or beyond the path limit) is damage: the
+    // raster engine does not survive filling such a polygon.
+    for (const QPointF &point : std::as_const(polygon)) {
+        if (!isPathCoordinate(point.x()) || !isPathCoordinate(point.y())) {
+            markCorrupt(in);
+            polygon.clear();
+            return;
+        }
+    }
 }
 
 void readPainterPath(QDataStream &in, QPainterPath &path)

@@ -247,6 +247,25 @@ TEST(StreamReaders, DamagedCountsOfPolygonsAndTextListsFailTheStream)
     }
 }
 
+TEST(StreamReaders, PolygonsWithAPointNoDrawingCanHoldFailTheStream)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QPointF &bad : {QPointF(nan, nan), QPointF(0, nan), QPointF(inf, 0), QPointF(0, -1e200)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(bad.x()).arg(bad.y()).toStdString());
+        QByteArray bytes;
+        {
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            out << QPolygonF({QPointF(1, 2), bad, QPointF(3, 4)});
+        }
+        TvnDataStream in(bytes);
+        QPolygonF polygon;
+        readPolygon(in, polygon);
+        EXPECT_EQ(in.status(), QDataStream::ReadCorruptData);
+        EXPECT_TRUE(polygon.isEmpty());
+    }
+}
+
 TEST(StreamReaders, AFailedStreamIsNotReadFurther)
 {
     const QByteArray bytes = written(storedPaths()[2].path) + written(QStringList({"a"})) + written(QPolygonF());

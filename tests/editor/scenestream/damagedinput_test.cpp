@@ -103,7 +103,7 @@ TEST_F(DamagedInputTest, DamagedProjectFileIsReportedAsDamaged)
 
 TEST_F(DamagedInputTest, DamagedScenesFailTheStreamAndKeepNoItems)
 {
-    for (const char *name : {"scene-1.bin", "scene-2.bin"}) {
+    for (const char *name : {"scene-1.bin", "scene-2.bin", "scene-3.bin"}) {
         SCOPED_TRACE(name);
         const QByteArray bytes = fixture(name);
         ASSERT_FALSE(bytes.isEmpty());
@@ -129,7 +129,7 @@ TEST_F(DamagedInputTest, DamagedScenesFailTheStreamAndKeepNoItems)
 
 TEST_F(DamagedInputTest, DamagedClipboardPayloadsPasteNothingAndSaySo)
 {
-    for (const char *name : {"clipboard-1.bin", "clipboard-2.bin", "clipboard-3.bin"}) {
+    for (const char *name : {"clipboard-1.bin", "clipboard-2.bin", "clipboard-3.bin", "clipboard-4.bin", "clipboard-5.bin"}) {
         SCOPED_TRACE(name);
         const QByteArray bytes = fixture(name);
         ASSERT_FALSE(bytes.isEmpty());
