@@ -38,7 +38,10 @@ endfunction()
 function(tvn_test_environment var)
     set(env "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
     if(TVN_SANITIZE)
-        list(APPEND env "ASAN_OPTIONS=allocator_may_return_null=1")
+        # Readers of damaged input catch a failed huge allocation, so the sanitizer must let it
+        # fail. The leak checker's thread tracer crashes on this glibc when it intercepts
+        # __tls_get_addr in programs with many threads (Qt's), so that interception is off.
+        list(APPEND env "ASAN_OPTIONS=allocator_may_return_null=1:intercept_tls_get_addr=0")
     endif()
     set(${var} "${env}" PARENT_SCOPE)
 endfunction()
