@@ -658,4 +658,20 @@ TEST_F(ScreensTest, AtMostSixItemsAreHiddenInOnePass)
     EXPECT_EQ(pixel(10 + 30 * 9 + 5, 15), BG565);
 }
 
+TEST_F(ScreensTest, ATouchGoesToTheFirstSwitchOrNumericLyingInsideTheTouchedItem)
+{
+    Bytes outer = controlRecord(KIND_STATIC_TEXT, 100, 100, 80, 40);
+    Bytes inner = controlRecord(KIND_SWITCH, 110, 110, 20, 10);
+    Bytes sticking = controlRecord(KIND_SWITCH, 170, 110, 20, 10);  // reaches past the right edge
+    Bytes numeric = controlRecord(KIND_NUMERIC, 140, 120, 40, 20);  // touches the bottom right
+    Bytes lone = controlRecord(KIND_SWITCH, 300, 100, 20, 20);
+    writeProject({{0, 480, 272, 0, BG565,
+                   {{sticking, {}}, {outer, {}}, {numeric, {}}, {inner, {}}, {lone, {}}}}});
+    Screen_Load(0, 0);
+    EXPECT_EQ(Touch_ResolveOverlap(2048 + 1), 2048 + 2);  // the first one inside, by index
+    EXPECT_EQ(Touch_ResolveOverlap(2048 + 3), 2048 + 3);  // itself
+    EXPECT_EQ(Touch_ResolveOverlap(2048 + 4), 2048 + 4);
+    EXPECT_EQ(Touch_ResolveOverlap(2048 + 0), 2048 + 0);
+}
+
 }  // namespace

@@ -1,0 +1,204 @@
+#include "button.h"
+#include "framewin.h"
+#include "lcd.h"
+#include "simtestgui.h"
+#include "wm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Seen {
+    int msgId;
+    WmHWin window;
+    WmHWin source;
+    int data;
+};
+std::vector<Seen> g_seen;
+
+void recordingProc(WmMessage *msg)
+{
+    g_seen.push_back({msg->msgId, msg->hWin, msg->hWinSrc, msg->data});
+}
+
+template <GuiColor C> void fillProc(WmMessage *msg)
+{
+    if (msg->msgId == WM_PAINT) {
+        const GuiRect r = Wm_GetWindowRect(msg->hWin);
+        Gui_SetColor(C);
+        Gui_FillRect(r.x0, r.y0, r.x1, r.y1);
+    }
+    recordingProc(msg);
+}
+
+void paintAll()
+{
+    while (Wm_Exec1()) {
+    }
+}
+
+void touch(int x, int y, bool pressed)
+{
+    const GuiTouchState t{x, y, uint8_t(pressed ? 1 : 0)};
+    Gui_TouchStoreState(&t);
+    Wm_PollTouch();
+}
+
+class WindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startSimGui(480, 272, true);
+        Gui_SetClipRect(nullptr);
+        Gui_SetBkColor(0);
+        Gui_Clear();
+        Wm_Init();
+        g_seen.clear();
+        touch(0, 0, false);
+        g_seen.clear();
+    }
+};
+
+constexpr GuiColor RED = 0x0000FF, GREEN = 0x00FF00, BLUE = 0xFF0000;
+
+uint16_t pixel(int x, int y)
+{
+    return LCD_Reduce(framePixel(x, y));
+}
+
+TEST_F(WindowManagerTest, ChildrenAreClippedToTheirParentAndStayOnTopWindowsPaintLast)
+{
+    const WmHWin top = Wm_CreateWindowAsChild(100, 100, 30, 30, Wm_GetDesktopWindow(),
+                                              WM_CF_SHOW | WM_CF_STAYONTOP, fillProc<BLUE>);
+    const WmHWin parent = Wm_CreateWindowAsChild(10, 10, 50, 50, Wm_GetDesktopWindow(),
+                                                 WM_CF_SHOW, fillProc<RED>);
+    const WmHWin child =
+        Wm_CreateWindowAsChild(30, 30, 40, 40, parent, WM_CF_SHOW, fillProc<GREEN>);
+    const WmHWin under = Wm_CreateWindowAsChild(90, 90, 60, 60, Wm_GetDesktopWindow(),
+                                                WM_CF_SHOW, fillProc<RED>);
+    paintAll();
+    EXPECT_EQ(pixel(15, 15), Gui_Color2Index(RED));
+    EXPECT_EQ(pixel(45, 45), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(65, 65), 0);  // outside the parent: the child is clipped
+    EXPECT_EQ(pixel(110, 110), Gui_Color2Index(BLUE));
+    EXPECT_EQ(pixel(95, 95), Gui_Color2Index(RED));
+    EXPECT_EQ(Wm_GetParent(child), parent);
+
+    // Invalidating the window under the stay-on-top one repaints both, in z-order.
+    g_seen.clear();
+    Wm_InvalidateWindow(under);
+    paintAll();
+    ASSERT_EQ(g_seen.size(), 2u);
+    EXPECT_EQ(g_seen[0].window, under);
+    EXPECT_EQ(g_seen[1].window, top);
+    EXPECT_EQ(pixel(110, 110), Gui_Color2Index(BLUE));
+
+    // A hidden parent hides its child; nothing of it is painted.
+    Wm_HideWindow(parent);
+    EXPECT_FALSE(Wm_IsVisible(child));
+    g_seen.clear();
+    Wm_InvalidateWindow(child);
+    paintAll();
+    for (const Seen &s : g_seen)
+        EXPECT_NE(s.window, child);
+}
+
+TEST_F(WindowManagerTest, ButtonsNotifyTheirParentOfClicksReleasesAndLeaving)
+{
+    const WmHWin parent = Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(),
+                                                 WM_CF_SHOW, recordingProc);
+    const WmHWin button = Button_Create(20, 20, 40, 30, parent, 2048 + 3, WM_CF_SHOW);
+    EXPECT_EQ(Wm_GetId(button), 2048 + 3);
+    auto notifications = [&] {
+        std::vector<int> codes;
+        for (const Seen &s : g_seen)
+            if (s.msgId == WM_NOTIFY_PARENT && s.window == parent && s.source == button)
+                codes.push_back(s.data);
+        return codes;
+    };
+    touch(30, 30, true);
+    EXPECT_TRUE(Button_IsPressed(button));
+    touch(35, 32, true);
+    touch(30, 30, false);
+    EXPECT_FALSE(Button_IsPressed(button));
+    EXPECT_EQ(notifications(),
+              (std::vector<int>{WM_NOTIFICATION_CLICKED, WM_NOTIFICATION_RELEASED}));
+
+    g_seen.clear();
+    touch(30, 30, true);
+    touch(150, 150, true);  // the touch stays with the button, which it has left
+    touch(150, 150, false);
+    EXPECT_EQ(notifications(),
+              (std::vector<int>{WM_NOTIFICATION_CLICKED, WM_NOTIFICATION_MOVED_OUT}));
+
+    // A touch beside the button reaches the parent itself; a hidden button gets none.
+    g_seen.clear();
+    Wm_HideWindow(button);
+    touch(30, 30, true);
+    touch(30, 30, false);
+    EXPECT_TRUE(notifications().empty());
+    ASSERT_FALSE(g_seen.empty());
+    EXPECT_EQ(g_seen[0].msgId, WM_TOUCH);
+    EXPECT_EQ(g_seen[0].window, parent);
+
+    g_seen.clear();
+    Wm_DeleteWindow(button);
+    EXPECT_FALSE(Wm_IsWindow(button));
+    EXPECT_EQ(notifications(), (std::vector<int>{WM_NOTIFICATION_CHILD_DELETED}));
+}
+
+TEST_F(WindowManagerTest, ButtonsShowTheirBitmapFlatOrFramed)
+{
+    const WmHWin parent =
+        Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(), WM_CF_SHOW, nullptr);
+    std::vector<uint8_t> pixels(size_t(10 * 10 * 2));
+    for (size_t i = 0; i < pixels.size(); i += 2) {
+        pixels[i] = 0x1F;  // blue in RGB565, low byte first
+        pixels[i + 1] = 0x00;
+    }
+    const GuiBitmap bitmap{10, 10, 20, 16, pixels.data(), nullptr};
+    const WmHWin flat = Button_Create(10, 10, 10, 10, parent, 1, WM_CF_SHOW);
+    const WmHWin framed = Button_Create(40, 10, 10, 10, parent, 2, WM_CF_SHOW);
+    for (WmHWin b : {flat, framed}) {
+        Button_SetBitmap(b, BUTTON_CI_UNPRESSED, &bitmap);
+        Button_SetBitmap(b, BUTTON_CI_PRESSED, &bitmap);
+    }
+    Button_SetFlat(flat, true);
+    paintAll();
+    EXPECT_EQ(pixel(10, 10), 0x001F);
+    EXPECT_EQ(pixel(15, 15), 0x001F);
+    EXPECT_NE(pixel(40, 10), 0x001F);  // the raised frame's edge
+    EXPECT_EQ(pixel(45, 15), 0x001F);
+}
+
+TEST_F(WindowManagerTest, FrameCloseButtonDeletesTheFrameAndItsContent)
+{
+    const WmHWin frame =
+        Framewin_Create("Pop", 100, 50, 120, 98, Wm_GetDesktopWindow(), WM_CF_SHOW, 18);
+    const WmHWin client = Framewin_GetClientWindow(frame);
+    const GuiRect r = Wm_GetWindowRect(client);
+    EXPECT_EQ(r.y0, 50 + 18);
+    EXPECT_EQ(r.y1 - r.y0 + 1, 80);
+    const WmHWin content =
+        Wm_CreateWindowAsChild(0, 0, 120, 80, client, WM_CF_SHOW, recordingProc);
+    paintAll();
+    EXPECT_EQ(pixel(150, 55), Gui_Color2Index(0x800000));  // the title bar
+    // The close button sits at the title bar's right end.
+    touch(100 + 120 - 6, 50 + 8, true);
+    touch(100 + 120 - 6, 50 + 8, false);
+    EXPECT_FALSE(Wm_IsWindow(frame));
+    EXPECT_FALSE(Wm_IsWindow(content));
+    bool deleted = false;
+    for (const Seen &s : g_seen)
+        deleted |= s.msgId == WM_DELETE && s.window == content;
+    EXPECT_TRUE(deleted);
+
+    // Without a title bar the client fills the frame.
+    const WmHWin bare =
+        Framewin_Create("", 10, 10, 50, 40, Wm_GetDesktopWindow(), WM_CF_SHOW, 0);
+    EXPECT_EQ(Wm_GetWindowRect(Framewin_GetClientWindow(bare)).y0, 10);
+}
+
+}  // namespace
