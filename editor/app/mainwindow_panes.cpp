@@ -662,9 +662,12 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
     }
     // A row without a target shows the current scene again; the selector and tabs stay where
     // they are.
-    if (view && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
-        view->setScene(scenes[current_scene]);
-    showCurrentSceneTitle();
+    TvnDrawScene *shown = currentDrawScene();
+    if (view && shown)
+        view->setScene(shown);
+    // A custom keyboard leaves the title as it was.
+    if (shown && shown->m_kind != 2)
+        showCurrentSceneTitle();
 }
 
 void MainWindow::show_contextmenu(const QPoint &position)

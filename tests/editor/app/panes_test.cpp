@@ -514,6 +514,16 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
     if (w->screen_combo)
         EXPECT_EQ(w->screen_combo->currentIndex(), comboRow);
+
+    // On a custom keyboard the title stays.
+    TvnDrawScene *keys = addScene(QStringLiteral("Keys"), 2);
+    auto *key = labelled(QStringLiteral("BT_0002"));
+    keys->addItem(key);
+    w->MessageOutEx(QStringLiteral("key"), MSG_ERROR, new MsgOutPut{key, 2});
+    w->MsgOutputListDoubleClicked(2, 0);
+    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_EQ(w->view->scene(), keys);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
 }
 
 TEST_F(PanesTest, WorkerThreadMessagesArriveInOrder)
