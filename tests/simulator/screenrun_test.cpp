@@ -1,0 +1,161 @@
+// A compiled project run by the kernel's own tasks on the manual tick: start-up shows the start
+// screen with its items, a screen change request opens a pop-up, and a system window closes it.
+#include "compiledwriter.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "os.h"
+#include "pictures.h"
+#include "projectload.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+constexpr uint16_t BG565 = 0x8410, POPUP565 = 0x07E0, TEXT565 = 0xF81F, LAMP565 = 0x001F;
+
+Bytes item(uint8_t type, uint16_t x, uint16_t y, uint32_t pictureOffset)
+{
+    Bytes r(ITEM_RECORD_SIZE, 0);
+    r[0] = type;
+    putU16(r, 4, x);
+    putU16(r, 6, y);
+    putU16(r, 8, 20);
+    putU16(r, 10, 10);
+    putU32(r, 12, pictureOffset);
+    putU32(r, 16, 20 * 10 * 2);
+    return r;
+}
+
+class ScreenRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        Sim_SetPortrait(false);
+        g_startupHooks = StartupHooks{};
+        g_projectLoadHooks = ProjectLoadHooks{};
+        g_pictureHooks = PictureHooks{};
+        g_screenHooks = ScreenHooks{};
+        g_workerPasses = WorkerPasses{};
+        writeProject();
+        ProjectLoad_InstallStartupHooks();
+        Sim_InstallScreenHooks();
+        OS_SetManualTick(true);
+        gui = std::thread(GUI_Thead);
+        ASSERT_TRUE(OS_WaitIdle());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(OS_Shutdown(3000));
+        if (gui.joinable())
+            gui.join();
+        g_startupHooks = StartupHooks{};
+        g_workerPasses = WorkerPasses{};
+        g_screenHooks = ScreenHooks{};
+        g_pictureHooks = PictureHooks{};
+    }
+
+    // A base screen with a static text and a switch, and a centred 120 x 80 pop-up with one
+    // static text.
+    void writeProject()
+    {
+        dir.markProject();
+        dir.linkFont();
+        Bytes table = sheetEntry(0, 2, 0, "Main", 480, 272);
+        Bytes popup = sheetEntry(1, 1, 1, "Pop", 120, 80);
+        popup[2] = 1;
+        table.insert(table.end(), popup.begin(), popup.end());
+        dir.write("compile/SheetPara.dat", table);
+        Bytes records = item(KIND_STATIC_TEXT, 10, 10, 0);
+        const Bytes sw = item(KIND_SWITCH, 40, 10, 400);
+        records.insert(records.end(), sw.begin(), sw.end());
+        const Bytes inPopup = item(KIND_STATIC_TEXT, 5, 5, 0);
+        records.insert(records.end(), inPopup.begin(), inPopup.end());
+        dir.write("compile/ControlPara.dat", records);
+
+        PicLenWriter lengths(2);
+        const uint16_t backgrounds[2] = {BG565, POPUP565};
+        const int sizes[2][2] = {{480, 272}, {120, 80}};
+        for (int s = 0; s < 2; ++s) {
+            const Bytes bg = lzoCompress(solidPicture(sizes[s][0], sizes[s][1], backgrounds[s]));
+            dir.append("compile/SheetPixel.dat", bg);
+            lengths.sheetLen[s] = uint32_t(bg.size());
+        }
+        const std::vector<std::vector<uint16_t>> pictures = {{TEXT565, LAMP565}, {TEXT565}};
+        for (int s = 0; s < 2; ++s)
+            for (uint16_t c : pictures[size_t(s)]) {
+                const Bytes packed = lzoCompress(solidPicture(20, 10, c));
+                dir.append("compile/ControlPixel.dat", packed);
+                lengths.single[size_t(s)][lengths.widgetCount[s]++] = uint32_t(packed.size());
+                lengths.widgetTotal[s] += uint32_t(packed.size());
+            }
+        dir.write("compile/PicLenPara.dat", lengths.bytes());
+        SysParaWriter sys;
+        sys.screenCount(2);
+        dir.write("compile/SysPara.dat", sys.image);
+    }
+
+    static uint16_t pixel(int x, int y)
+    {
+        return LCD_Reduce(LCD_FrameBuffer()[x + y * LCD_GetSide()]);
+    }
+
+    void expectBaseScreen()
+    {
+        EXPECT_EQ(pixel(300, 200), BG565);
+        EXPECT_EQ(pixel(15, 15), TEXT565);
+        EXPECT_EQ(pixel(45, 15), LAMP565);
+        EXPECT_EQ(pixel(240, 136), BG565);  // where the pop-up was
+    }
+
+    void openPopup()
+    {
+        Screen_ChangeMode = 2;
+        Screen_ChangeTarget = 1;
+        ASSERT_TRUE(OS_TickStep(700));
+        ASSERT_EQ(system_parameter.Window_Flag, 1);
+        EXPECT_EQ(pixel(240, 136), POPUP565);
+        EXPECT_EQ(pixel(190, 106), TEXT565);
+    }
+
+    SimWorkDir dir;
+    std::thread gui;
+};
+
+TEST_F(ScreenRun, StartScreenPopupAndSystemWindowsRebuildTheScreenEachTime)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    expectBaseScreen();
+    EXPECT_EQ(g_screenRebuild, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // A pop-up closed by a system window: the screen is rebuilt when it closes.
+        openPopup();
+        ASSERT_EQ(SysWindow_Enter(), 1);
+        EXPECT_EQ(system_parameter.Window_Flag, 0);
+        EXPECT_EQ(g_popupClosedOnEntry, 1);
+        SysWindow_Leave();
+        ASSERT_TRUE(OS_TickStep(700));
+        expectBaseScreen();
+
+        // A system window over the plain screen: its items are made again.
+        ASSERT_EQ(SysWindow_Enter(), 1);
+        EXPECT_EQ(g_popupClosedOnEntry, 0);
+        SysWindow_Leave();
+        ASSERT_TRUE(OS_TickStep(700));
+        expectBaseScreen();
+        EXPECT_EQ(g_baseItemsCreated, 1u);
+    }
+}
+
+}  // namespace
