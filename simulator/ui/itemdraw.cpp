@@ -4,6 +4,7 @@
 #include "charts.h"
 #include "debugprintf.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "pictures.h"
 #include "projectload.h"
 #include "screens.h"
@@ -27,6 +28,16 @@ struct SavedContext {
     WmHWin window;
 };
 SavedContext g_saved{};
+
+// The pass runs with the scheduler locked; between two items it lets a more urgent task that
+// became ready run, so that a short delay of such a task is not held up for a whole screen.
+void switchPoint()
+{
+    if (OS_SchedLocked()) {
+        OSSchedUnlock();
+        OSSchedLock();
+    }
+}
 
 bool popupOpen()
 {
@@ -502,6 +513,7 @@ void Item_Draw(int first, int end, int isWindow)
             Item_Hide(i);
             a.u8(ITEM_SHOWN) = 0;
         }
+        switchPoint();
     }
 }
 
