@@ -696,7 +696,7 @@ private:
     // The save question of close (no question mark), open, new and quit: the button pressed,
     // Cancel for Escape or a closed box.
     int askSaveProject(bool questionMark);
-    bool askFilePassword(FileProtectSetting &protect);
+    bool askFilePassword(const FileProtectSetting &protect);
     // The driver fields a project file does not keep, from the serial driver catalogue.
     void refreshProtocolsFromCatalog();
     // Deletes the link, data-log and recipe entries of the tree.

@@ -407,16 +407,11 @@ void MainWindow::openRecentFile()
     createopenprodlg();
 }
 
-bool MainWindow::askFilePassword(FileProtectSetting &protect)
+bool MainWindow::askFilePassword(const FileProtectSetting &protect)
 {
     // The prompt asks again after each wrong entry, until the right one or Cancel.
     QFilePassWordDlg prompt(protect.sPWD, this);
-    if (runDialog(&prompt) != QDialog::Accepted)
-        return false;
-    // An older file keeps its password in the clear; from the next save on it is kept hashed.
-    if (!protect.isHashed())
-        protect.sPWD = FileProtectSetting::hashPassword(prompt.enteredPassword());
-    return true;
+    return runDialog(&prompt) == QDialog::Accepted;
 }
 
 void MainWindow::refreshProtocolsFromCatalog()
@@ -568,7 +563,12 @@ void MainWindow::createopenprodlg(QString path)
         return;
     }
 
-    if (project_data->fileProtect.bUsePWD && !askFilePassword(project_data->fileProtect)) {
+    // An older file keeps its password in the clear; from here on, and in the file from the
+    // next save on, only its digest is kept.
+    FileProtectSetting &protect = project_data->fileProtect;
+    if (!protect.sPWD.isEmpty() && !protect.isHashed())
+        protect.sPWD = FileProtectSetting::hashPassword(protect.sPWD);
+    if (protect.bUsePWD && !askFilePassword(protect)) {
         // No project, but valid empty objects: the protected project's data is dropped.
         cleanProjectBranches();
         resetProject();

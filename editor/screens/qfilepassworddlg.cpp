@@ -30,11 +30,6 @@ QFilePassWordDlg::~QFilePassWordDlg()
     delete ui;
 }
 
-QString QFilePassWordDlg::enteredPassword() const
-{
-    return ui->FilePassWordEntry->text();
-}
-
 void QFilePassWordDlg::on_OKBtn_clicked()
 {
     FileProtectSetting stored;

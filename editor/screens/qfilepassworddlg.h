@@ -17,9 +17,6 @@ public:
     explicit QFilePassWordDlg(const QString &password, QWidget *parent = nullptr);
     ~QFilePassWordDlg() override;
 
-    // What was typed, for storing an older file's password in its hashed form once it opened.
-    QString enteredPassword() const;
-
     Ui_QFilePassWordDlg *ui;
 
 public slots:

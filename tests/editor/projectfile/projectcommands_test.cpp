@@ -424,6 +424,20 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_FALSE(window->no_project);
         EXPECT_TRUE(window->project_data->fileProtect.isHashed());
     }
+
+    // A password kept while the protection is off is not asked for, and kept hashed too.
+    window->closeProject();
+    Fixture off;
+    off.data.fileProtect.sPWD = QStringLiteral("abc");
+    const QString open = fixtureFile("unlocked.xdh", off);
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(open);
+        EXPECT_TRUE(answers.seen.isEmpty());
+        EXPECT_FALSE(window->no_project);
+        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
+        EXPECT_TRUE(window->project_data->fileProtect.matches(QStringLiteral("abc")));
+    }
 }
 
 TEST_F(ProjectCommandsTest, OlderVerticalProjectsTakeTheTurnedModelSize)
