@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -672,6 +673,57 @@ TEST_F(ScreensTest, ATouchGoesToTheFirstSwitchOrNumericLyingInsideTheTouchedItem
     EXPECT_EQ(Touch_ResolveOverlap(2048 + 3), 2048 + 3);  // itself
     EXPECT_EQ(Touch_ResolveOverlap(2048 + 4), 2048 + 4);
     EXPECT_EQ(Touch_ResolveOverlap(2048 + 0), 2048 + 0);
+}
+
+TEST_F(ScreensTest, CyclingPicturesStoppedAnimationsAndLampsWithoutBlink)
+{
+    Bytes cycling = controlRecord(KIND_PICTURE, 10, 50, 20, 10);
+    putU16(cycling, 160, 1);
+    putU16(cycling, 162, 0);
+    putU16(cycling, 166, 4);
+    putU16(cycling, 170, 10);
+    Bytes stopped = controlRecord(KIND_GIF, 40, 50, 20, 10);
+    putU32(stopped, 160, 2);
+    putU16(stopped, 168, 1);
+    putU16(stopped, 170, 0);  // runs while the bit is 0
+    writeProject({{0, 480, 272, 0, BG565,
+                   {{cycling, {C0, C1, C2, C3}},
+                    {stopped, {C2, C3}},
+                    {lamp(70, 50, false, false), {C0, C1}}}}});
+    Screen_Load(0, 0);
+    Item_Attr[1].addr(172)->value = 1.0;  // stopped
+    settle();
+    // The cycling picture advances once every 11 passes and wraps after the fourth.
+    std::vector<uint16_t> seen;
+    std::vector<int> changedAt;
+    for (int pass = 0; pass < 50; ++pass) {
+        ScreenPasses_RunSysWindows();
+        if (seen.empty() || seen.back() != pixel(15, 55)) {
+            seen.push_back(pixel(15, 55));
+            changedAt.push_back(pass);
+        }
+        ASSERT_EQ(pixel(45, 55), C2) << pass;  // the stopped animation stays at frame 0
+    }
+    ASSERT_GE(seen.size(), 5u);
+    for (size_t i = 2; i < changedAt.size(); ++i)
+        EXPECT_EQ(changedAt[i] - changedAt[i - 1], 11) << i;
+    const std::vector<uint16_t> order = {C0, C1, C2, C3};
+    const auto start = std::find(order.begin(), order.end(), seen[0]) - order.begin();
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], order[(size_t(start) + i) % 4]) << i;
+
+    // A lamp without blink: ON is frame 0, OFF frame 1; a monitor value of 2 draws nothing new.
+    ItemAddr *monitor = Item_Attr[2].addr(308);
+    EXPECT_EQ(pixel(75, 55), C1);
+    monitor->value = 1.0;
+    ScreenPasses_RunSysWindows();
+    EXPECT_EQ(pixel(75, 55), C0);
+    monitor->value = 2.0;
+    ScreenPasses_RunSysWindows();
+    EXPECT_EQ(pixel(75, 55), C0);
+    monitor->value = 0.0;
+    ScreenPasses_RunSysWindows();
+    EXPECT_EQ(pixel(75, 55), C1);
 }
 
 }  // namespace
