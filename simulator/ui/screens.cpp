@@ -375,6 +375,8 @@ void Control_ButtonCreate(int isWindow)
 {
     ItemWindowSet &set = Screen_WindowSet(isWindow != 0);
     std::memset(set.windows, 0, sizeof set.windows);
+    // No item has a button until it is made; 0xFF is never a button number in use.
+    std::memset(set.itemButton, 0xFF, sizeof set.itemButton);
     set.buttonCount = 0;
     g_itemPictureBase = ControlPixel_LoadScreen(popupOpen() ? system_parameter.Window_Sheet
                                                             : Cur_Sheet);
