@@ -1304,4 +1304,67 @@
         <translation>Invert</translation>
     </message>
 </context>
+<context>
+    <name>Monitorwidget</name>
+    <message>
+        <source>启用指示灯功能</source>
+        <translation>Enable Indicator Function</translation>
+    </message>
+    <message>
+        <source>双态监视</source>
+        <translation>Two-state Monitoring</translation>
+    </message>
+    <message>
+        <source>地址类型：</source>
+        <translation>AddrType:</translation>
+    </message>
+    <message>
+        <source>位地址</source>
+        <translation>bit addr</translation>
+    </message>
+    <message>
+        <source>字地址</source>
+        <translation>word addr</translation>
+    </message>
+    <message>
+        <source>与操作地址相同</source>
+        <translation>Same With Operate Addr</translation>
+    </message>
+    <message>
+        <source>监视地址：</source>
+        <translation>Monitor Addr</translation>
+    </message>
+    <message>
+        <source>字 的 位：</source>
+        <translation>word bits</translation>
+    </message>
+    <message>
+        <source>多态监视</source>
+        <translation>Polymorphic Monitoring</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>状态数：</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>设定自定义状态值</source>
+        <translation>Set Status Values</translation>
+    </message>
+</context>
 </TS>
