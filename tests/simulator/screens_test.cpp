@@ -726,4 +726,47 @@ TEST_F(ScreensTest, CyclingPicturesStoppedAnimationsAndLampsWithoutBlink)
     EXPECT_EQ(pixel(75, 55), C1);
 }
 
+struct DonutCase {
+    uint32_t backwards;
+    double value;
+    // Ring points at 0, 90, 180 and 270 degrees (counter-clockwise from 3 o'clock) drawn.
+    std::vector<bool> drawn;
+};
+
+TEST_F(ScreensTest, DonutRingsGrowFromTheirStartAngle)
+{
+    constexpr uint16_t RING = 0x001F;
+    const std::vector<DonutCase> cases = {
+        {0, 25.0, {true, true, false, false}},
+        {0, 60.0, {true, true, true, false}},
+        {0, 150.0, {true, true, true, true}},
+        {1, 25.0, {true, false, false, true}},
+    };
+    for (const DonutCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.backwards ? " backwards" : ""));
+        Screens_Reset();
+        Bytes donut = controlRecord(KIND_CHART, 100, 50, 100, 100);
+        putU32(donut, 160, 3);
+        putU32(donut, 168, 0x0000FF);
+        donut[180] = 3;
+        putU32(donut, 184, 360);
+        putU32(donut, 192, 0);
+        putU32(donut, 196, c.backwards);
+        putF64(donut, 200, 0.0);
+        putF64(donut, 208, 100.0);
+        putF64(donut, 216, 40.0);
+        putF64(donut, 224, 150.0);
+        putF64(donut, 232, 100.0);
+        writeProject({{0, 480, 272, 0, BG565, {{donut, {RING}}}}});
+        Cur_Sheet = 0;
+        Screen_Load(0, 0);
+        Item_Attr[0].addr(240)->value = c.value;
+        settle();
+        const int points[4][2] = {{190, 100}, {150, 60}, {110, 100}, {150, 140}};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(pixel(points[k][0], points[k][1]) == 0xF800, c.drawn[size_t(k)]) << k;
+        EXPECT_EQ(pixel(150, 100), RING);
+    }
+}
+
 }  // namespace
