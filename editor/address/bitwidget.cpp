@@ -1,8 +1,7 @@
 #include "bitwidget.h"
 
-#include "addresschecks.h"
 #include "addressinputdialog.h"
-#include "mainwindow.h"
+#include "pageaddressedit.h"
 #include "ui_bitwidget.h"
 
 BitWidget::BitWidget(QWidget *parent) : QWidget(parent), ui(new Ui_BitWidget)
@@ -26,11 +25,8 @@ void BitWidget::init(const BitSwitchInfo &info)
 
 bool BitWidget::save()
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this)) {
-        ui->edit_operatingAddr->setFocus(Qt::OtherFocusReason);
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this))
         return false;
-    }
     m_addr.nLength = 1;
     m_info.address = m_addr;
     m_info.operation = ui->comboBox_operateType->currentIndex();

@@ -1,9 +1,9 @@
 #include "monitorwidget.h"
 
-#include "addresschecks.h"
 #include "addressinputdialog.h"
 #include "mainwindow.h"
 #include "modelparam.h"
+#include "pageaddressedit.h"
 #include "qitemgroup.h"
 #include "siemenss7200link.h"
 #include "sysparameter.h"
@@ -18,16 +18,6 @@ int monitorStates()
     if (!pwnd || !pwnd->sys_param)
         return 0;
     return pwnd->getModelInfo(pwnd->sys_param->model.modelName).MonitorStates;
-}
-
-bool checkMonitorEdit(PlcAddr &record, QLineEdit *edit, int kind, QWidget *page)
-{
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, record, QString::fromUtf8("监视地址"), edit, kind, page)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -291,10 +281,8 @@ bool Monitorwidget::save()
     }
     if (ui->group_bit->isChecked()) {
         const bool wordBit = ui->comboBox_bitAddr->currentIndex() > 0;
-        PlcAddr checked = m_addr;
-        if (!checkMonitorEdit(checked, ui->edit_bitAddr, wordBit ? 1 : 0, this))
+        if (!checkPageAddressEdit(m_addr, QString::fromUtf8("监视地址"), ui->edit_bitAddr, wordBit ? 1 : 0, this))
             return false;
-        m_addr = checked;
         m_addr.nLength = 1;
         m_info.monitorKind = 1;
         m_info.address = m_addr;
@@ -305,10 +293,8 @@ bool Monitorwidget::save()
         return true;
     }
     if (ui->group_word->isChecked()) {
-        PlcAddr checked = m_addr;
-        if (!checkMonitorEdit(checked, ui->edit_wordAddr, 1, this))
+        if (!checkPageAddressEdit(m_addr, QString::fromUtf8("监视地址"), ui->edit_wordAddr, 1, this))
             return false;
-        m_addr = checked;
         m_addr.nLength = ui->combo_dataType->currentIndex() == 0 ? 1 : 2;
         m_info.monitorKind = 2;
         m_info.address = m_addr;

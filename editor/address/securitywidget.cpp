@@ -1,8 +1,7 @@
 #include "securitywidget.h"
 
-#include "addresschecks.h"
 #include "addressinputdialog.h"
-#include "mainwindow.h"
+#include "pageaddressedit.h"
 #include "qvisableitem.h"
 #include "ui_securitywidget.h"
 
@@ -42,12 +41,7 @@ bool checkBitField(PlcAddr &record, const QString &label, QLineEdit *edit, bool 
 {
     if (!inUse)
         edit->setText(QStringLiteral("LB0"));
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, record, label, edit, 0, page)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    return checkPageAddressEdit(record, label, edit, 0, page);
 }
 
 } // namespace
