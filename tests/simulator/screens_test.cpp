@@ -24,7 +24,7 @@ constexpr uint16_t BG565 = 0x8410;     // base screen background
 constexpr uint16_t POPUP565 = 0x07E0;  // pop-up background
 
 // A sheet with a background of one colour and items whose pictures are given frame by frame.
-struct SheetSpec {
+struct SheetFixture {
     uint8_t kind;
     uint16_t w, h;
     uint8_t centred;
@@ -50,23 +50,23 @@ protected:
 
     void TearDown() override { g_projectLoaded = 0; }
 
-    void writeProject(const std::vector<SheetSpec> &sheets)
+    void writeProject(const std::vector<SheetFixture> &sheets)
     {
         dir.write("compile/SheetPixel.dat", {});
         dir.write("compile/ControlPixel.dat", {});
         Bytes table, records;
         PicLenWriter lengths(int(sheets.size()));
         for (size_t s = 0; s < sheets.size(); ++s) {
-            const SheetSpec &spec = sheets[s];
-            Bytes e = sheetEntry(spec.kind, uint8_t(spec.items.size()), uint8_t(s), "Pop",
-                                 spec.w, spec.h);
-            e[2] = spec.centred;
+            const SheetFixture &sheet = sheets[s];
+            Bytes e = sheetEntry(sheet.kind, uint8_t(sheet.items.size()), uint8_t(s), "Pop",
+                                 sheet.w, sheet.h);
+            e[2] = sheet.centred;
             table.insert(table.end(), e.begin(), e.end());
-            const Bytes bg = lzoCompress(solidPicture(spec.w, spec.h, spec.background));
+            const Bytes bg = lzoCompress(solidPicture(sheet.w, sheet.h, sheet.background));
             dir.append("compile/SheetPixel.dat", bg);
             lengths.sheetLen[s] = uint32_t(bg.size());
             uint32_t offset = 0;
-            for (const auto &[record, frames] : spec.items) {
+            for (const auto &[record, frames] : sheet.items) {
                 Bytes r = record;
                 const int w = r[8] | r[9] << 8, h = r[10] | r[11] << 8;
                 Bytes pixels;
@@ -124,7 +124,7 @@ Bytes lamp(uint16_t x, uint16_t y, bool blinkOff, bool blinkOn)
 
 constexpr uint16_t C0 = 0x001F, C1 = 0xF800, C2 = 0xFFE0, C3 = 0x07FF, TEXT565 = 0xF81F;
 
-std::vector<SheetSpec> smallProject(uint16_t width = 480, uint16_t height = 272)
+std::vector<SheetFixture> smallProject(uint16_t width = 480, uint16_t height = 272)
 {
     Bytes text = controlRecord(KIND_STATIC_TEXT, 10, 10, 20, 10);
     Bytes picture = controlRecord(KIND_PICTURE, 70, 10, 20, 10);
