@@ -1367,4 +1367,95 @@
         <translation>Set Status Values</translation>
     </message>
 </context>
+<context>
+    <name>WordWidget</name>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>字地址： </source>
+        <translation>Word Addr：</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operate</translation>
+    </message>
+    <message>
+        <source>操作类型：</source>
+        <translation>operation Type:</translation>
+    </message>
+    <message>
+        <source>设置常数</source>
+        <translation>Set Const</translation>
+    </message>
+    <message>
+        <source>数值输入</source>
+        <translation>Digit Input</translation>
+    </message>
+    <message>
+        <source>密码输入</source>
+        <translation>Password Input</translation>
+    </message>
+    <message>
+        <source>数值加</source>
+        <translation>Incremented</translation>
+    </message>
+    <message>
+        <source>数值减</source>
+        <translation>Decremented</translation>
+    </message>
+    <message>
+        <source>常  数：</source>
+        <translation>Const:</translation>
+    </message>
+    <message>
+        <source>最小值： </source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>最大值： </source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>总位数： </source>
+        <translation>Total Digits:</translation>
+    </message>
+    <message>
+        <source>小数位： </source>
+        <translation>Fractional Digits:</translation>
+    </message>
+</context>
 </TS>
