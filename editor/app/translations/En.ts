@@ -1458,4 +1458,75 @@
         <translation>Fractional Digits:</translation>
     </message>
 </context>
+<context>
+    <name>FunctionWdiget</name>
+    <message>
+        <source>功能设置</source>
+        <translation>Function Settings</translation>
+    </message>
+    <message>
+        <source>功能：</source>
+        <translation>Function:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>背景灯开关</source>
+        <translation>Background Light Switch</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>系统重启</source>
+        <translation>System Reboot</translation>
+    </message>
+    <message>
+        <source>设置屏保时间</source>
+        <translation>Setting Screensaver Time</translation>
+    </message>
+    <message>
+        <source>触摸校正</source>
+        <translation>Touch Check</translation>
+    </message>
+    <message>
+        <source>设置系统时间</source>
+        <translation>Set The System Time</translation>
+    </message>
+    <message>
+        <source>更改用户等级</source>
+        <translation>Change user level</translation>
+    </message>
+    <message>
+        <source>注销用户等级</source>
+        <translation>Cancel user level</translation>
+    </message>
+    <message>
+        <source>触摸声音开关</source>
+        <translation>Touch Voice Switch</translation>
+    </message>
+    <message>
+        <source>历史数据操作</source>
+        <translation>Historical data operation</translation>
+    </message>
+    <message>
+        <source>配方操作</source>
+        <translation>Recipe Operation</translation>
+    </message>
+    <message>
+        <source>报警操作</source>
+        <translation>Alarm Operation</translation>
+    </message>
+    <message>
+        <source>语言切换</source>
+        <translation>LangSwitcher</translation>
+    </message>
+    <message>
+        <source>无线设置</source>
+        <translation>Wifi</translation>
+    </message>
+</context>
 </TS>
