@@ -64,6 +64,13 @@ TEST_P(SecurityPage, FreshPageSavesTheFreshRecordWithNoConditions)
     Page p;
     EXPECT_EQ(p.combo("comboBox_Touch_UserLevel")->currentIndex(), 1);
     EXPECT_EQ(p.combo("comboBox_Show_UserLevel")->currentIndex(), 0);
+    // The lists offer the level indexes the panel knows, index 0 being level "8".
+    for (const char *name : {"comboBox_Touch_UserLevel", "comboBox_Show_UserLevel"}) {
+        QComboBox *levels = p.combo(name);
+        ASSERT_EQ(levels->count(), ItemSecurity::kMaxLevelIndex + 1) << name;
+        for (int i = 0; i < levels->count(); ++i)
+            EXPECT_EQ(levels->itemText(i), QString::number(8 - i)) << name;
+    }
     ASSERT_TRUE(p.page.save());
     EXPECT_EQ(bytesOf(p.page.m_security), bytesOf(ItemSecurity()));
     for (const char *name : {"edit_ctlAddrT", "edit_ctlAddrV", "edit_noticeAddr"})
