@@ -1,6 +1,7 @@
 #include "qnewlinkwizard.h"
 
 #include "compilefilenames.h"
+#include "linkcatalogue.h"
 #include "mainwindow.h"
 #include "serialmakernames.h"
 #include "ui_qnewlinkwizard.h"
@@ -15,18 +16,6 @@ const char kContext[] = "QNewLinkWizard";
 bool hasSerialDriver(const SerialMakerEntry &maker)
 {
     return !protocolsForPortType(maker, 1).isEmpty();
-}
-
-const QVector<SerialMakerEntry> &catalogue()
-{
-    static const QVector<SerialMakerEntry> none;
-    return pwnd ? pwnd->serial_drivers : none;
-}
-
-const QMap<QString, QString> &labels()
-{
-    static const QMap<QString, QString> none;
-    return pwnd ? pwnd->serial_maker_labels : none;
 }
 
 } // namespace
@@ -60,7 +49,7 @@ QNewLinkWizard::QNewLinkWizard(QWidget *parent)
     QComboBox *makers = ui->newlinkwizard_linkport_combobox_2;
     makers->clear();
     QStringList list;
-    for (const SerialMakerEntry &maker : catalogue()) {
+    for (const SerialMakerEntry &maker : mainSerialCatalogue()) {
         if (hasSerialDriver(maker))
             list << GetRealStr(maker.Maker);
     }
@@ -84,7 +73,7 @@ QNewLinkWizard::~QNewLinkWizard()
 
 QString QNewLinkWizard::GetRealStr(const QString &key) const
 {
-    return makerDisplayText(key, labels(), kContext);
+    return makerDisplayText(key, mainSerialMakerLabels(), kContext);
 }
 
 void QNewLinkWizard::on_newlinkwizard_linkport_combobox_3_currentIndexChanged(const QString &)
@@ -96,10 +85,10 @@ void QNewLinkWizard::on_newlinkwizard_linkport_combobox_2_currentIndexChanged(co
 {
     QComboBox *protocols = ui->newlinkwizard_linkport_combobox_3;
     QStringList list;
-    const int found = findMakerByDisplayText(catalogue(), labels(), maker, kContext);
+    const int found = findMakerByDisplayText(mainSerialCatalogue(), mainSerialMakerLabels(), maker, kContext);
     if (found >= 0) {
         protocols->clear();
-        list = protocolsForPortType(catalogue().at(found), 1);
+        list = protocolsForPortType(mainSerialCatalogue().at(found), 1);
     }
     protocols->addItems(list);
     if (protocols->count() > 0)
@@ -112,9 +101,9 @@ void QNewLinkWizard::on_newlinkwizard_linkport_combobox_currentIndexChanged(cons
     QComboBox *makers = ui->newlinkwizard_linkport_combobox_2;
     makers->clear();
     QStringList list;
-    for (const SerialMakerEntry &maker : catalogue()) {
+    for (const SerialMakerEntry &maker : mainSerialCatalogue()) {
         if (hasSerialDriver(maker))
-            list << localizedMakerName(maker.Maker, labels());
+            list << localizedMakerName(maker.Maker, mainSerialMakerLabels());
     }
     makers->addItems(list);
     if (makers->count() > 0)
