@@ -1,5 +1,5 @@
 // The connection settings dialog driven as a user would, in both interface languages.
-#include "language.h"
+#include "linkdialogtest.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
 #include "newplcctrl.h"
@@ -43,18 +43,12 @@ ProtocolInfo device(const QString &maker, const QString &protocol)
     return p;
 }
 
-class NewPLCCtrlTest : public ::testing::TestWithParam<int>
+class NewPLCCtrlTest : public LinkDialogTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-        g_bEnglish = GetParam();
-        window = std::make_unique<MainWindow>();
+        LinkDialogTest::SetUp();
         window->serial_drivers = {
             {QStringLiteral("DELTA"),
              {lineDriver(QStringLiteral("Even7"), 19200, 2, 7, 2, 1),
@@ -62,25 +56,7 @@ protected:
             {QStringLiteral("ODD"),
              {lineDriver(QStringLiteral("NoBaud"), 0, 4, 9, 3, 3), lineDriver(QStringLiteral("Zero"), 4800, 0, 8, 1, 0)}},
         };
-        window->sys_param = new SysParameter;
-        LinkInfo com1(0, QStringLiteral("COM1"));
-        LinkInfo com2(1, QStringLiteral("COM2"));
-        com2.portIndex = 1;
-        window->sys_param->links = {com1, com2};
-        window->dialog_runner = [this](QDialog *dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(dialog))
-                warnings << box->text();
-            return int(QDialog::Rejected);
-        };
     }
-    void TearDown() override
-    {
-        window.reset();
-        g_bEnglish = 0;
-        QDir::setCurrent(m_previous);
-    }
-
-    bool english() const { return GetParam() != 0; }
 
     QStringList lineTexts(const NewPLCCtrl &d) const
     {
@@ -88,10 +64,6 @@ protected:
                 d.ui->combo_checkType->currentText(), d.ui->combo_rsmode->currentText()};
     }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
-    std::unique_ptr<MainWindow> window;
-    QStringList warnings;
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewPLCCtrlTest, ::testing::Values(0, 1),

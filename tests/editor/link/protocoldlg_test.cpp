@@ -1,6 +1,6 @@
 // The device protocol dialog driven as a user would, in both interface languages, over small
 // catalogues written here and over the catalogue the build ships.
-#include "language.h"
+#include "linkdialogtest.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
 #include "protocoldlg.h"
@@ -65,37 +65,14 @@ QVector<SerialMakerEntry> smallCatalogue()
     };
 }
 
-class ProtocolDlgTest : public ::testing::TestWithParam<int>
+class ProtocolDlgTest : public LinkDialogTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-        g_bEnglish = GetParam();
-        window = std::make_unique<MainWindow>();
+        LinkDialogTest::SetUp();
         window->serial_drivers = smallCatalogue();
-        window->serial_maker_labels.clear();
-        window->sys_param = new SysParameter;
-        window->sys_param->links = {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))};
-        // Every message box is answered at once; its text is kept.
-        window->dialog_runner = [this](QDialog *dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(dialog))
-                warnings << box->text();
-            return int(QDialog::Rejected);
-        };
     }
-    void TearDown() override
-    {
-        window.reset();
-        g_bEnglish = 0;
-        QDir::setCurrent(m_previous);
-    }
-
-    bool english() const { return GetParam() != 0; }
 
     // A stored device of COM1 with its own numbers.
     ProtocolInfo stored(const QString &name, const QString &maker, const QString &protocol, int station) const
@@ -116,10 +93,6 @@ protected:
 
     void accept(ProtocolDlg &dialog) { QTest::mouseClick(dialog.ui->btn_accept, Qt::LeftButton); }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
-    std::unique_ptr<MainWindow> window;
-    QStringList warnings;
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProtocolDlgTest, ::testing::Values(0, 1),

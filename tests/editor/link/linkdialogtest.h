@@ -1,0 +1,60 @@
+#ifndef LINKDIALOGTEST_H
+#define LINKDIALOGTEST_H
+
+#include "language.h"
+#include "linkinfo.h"
+#include "mainwindow.h"
+#include "sysparameter.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window over a working folder of the test's own, in the language of the parameter (0
+// Chinese, 1 English), with the links COM1 and COM2 and no catalogue; every message box is
+// answered at once and its text kept in `warnings`.
+class LinkDialogTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+        g_bEnglish = GetParam();
+        window = std::make_unique<MainWindow>();
+        window->serial_drivers.clear();
+        window->serial_maker_labels.clear();
+        window->sys_param = new SysParameter;
+        LinkInfo com2(1, QStringLiteral("COM2"));
+        com2.portIndex = 1;
+        window->sys_param->links = {LinkInfo(0, QStringLiteral("COM1")), com2};
+        window->dialog_runner = [this](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                warnings << box->text();
+            return int(QDialog::Rejected);
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_bEnglish = 0;
+        QDir::setCurrent(m_previous);
+    }
+
+    bool english() const { return GetParam() != 0; }
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+    std::unique_ptr<MainWindow> window;
+    QStringList warnings;
+};
+
+#endif
