@@ -198,9 +198,10 @@ void buildBatchRead(DriverCall &call)
     const uint8_t letter = call.batch->batchArea;
     if (!isWordLetter(letter))
         return;
-    int remaining = req.count < MODBUS_BATCH_READ_MAX_WORDS ? req.count
-                                                            : MODBUS_BATCH_READ_MAX_WORDS;
-    if (!elementsServed(letter, req.address, remaining, false)) {
+    // A batch is read whole or refused: one beyond what the frames carry (640 words, fewer
+    // when a frame ends at the upper block) must not pass for complete with part of its words.
+    int remaining = req.count;
+    if (remaining > MODBUS_BATCH_READ_MAX_WORDS || !elementsServed(letter, req.address, remaining, false)) {
         clearRequestFrames(req);
         return;
     }
@@ -217,6 +218,10 @@ void buildBatchRead(DriverCall &call)
         element += m;
         remaining -= m;
         ++frames;
+    }
+    if (remaining > 0) {
+        clearRequestFrames(req);
+        return;
     }
     finishBuild(req, frames);
 }

@@ -301,9 +301,13 @@ void buildBatchRead(DriverCall &call)
     const uint8_t letter = req.area;
     if (!isWordLetter(call.batch->batchArea) || !isWordLetter(letter))
         return;
-    int n = req.count;
-    if (n > MODBUS_BATCH_READ_MAX_WORDS)
-        n = MODBUS_BATCH_READ_MAX_WORDS;
+    // Twenty frames carry 640 words: a larger batch is refused whole rather than read in part
+    // and passed on as complete.
+    const int n = req.count;
+    if (n > MODBUS_BATCH_READ_MAX_WORDS) {
+        clearRequestFrames(req);
+        return;
+    }
     const bool wide = letter == 'N';
     // Every register the frames read must exist: N registers hold two words each.
     if (!wordElementsServed(letter, req.address, wide ? (n + 1) / 2 : n)) {

@@ -260,6 +260,34 @@ TEST_F(SorvikPeer, BatchAcrossTheUpperBlock)
         ASSERT_EQ((data[2 * i] << 8) | data[2 * i + 1], 0x0A00 + i) << i;
 }
 
+// A frame that ends at the upper block leaves less room in the twenty frames: 600 words from
+// D7990 still fit and all arrive, 640 from there do not and nothing goes out (it used to read
+// 618 of them and pass the batch on as complete).
+TEST_F(SorvikPeer, BatchReadsAcrossTheUpperBlockArriveWholeOrAreRefused)
+{
+    for (int i = 0; i < 10; ++i)
+        slave->setReg(7990 + i, uint16_t(0x5000 + i));
+    for (int i = 10; i < 640; ++i)
+        slave->setReg(16384 + i - 10, uint16_t(0x5000 + i));
+    DriverHost::prepareBatch('D', 3, 7990, {});
+    host.prepare('D', 3, 7990, 600, REQ_BATCH_READ);
+    CycleResult r = host.runCycle(line);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.framesSent.size(), 20u);
+    const Bytes data = r.data();
+    ASSERT_EQ(data.size(), 1200u);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_EQ((data[2 * i] << 8) | data[2 * i + 1], 0x5000 + i) << i;
+
+    for (uint16_t count : {640, 641}) {
+        SCOPED_TRACE(count);
+        host.prepare('D', 3, 7990, count, REQ_BATCH_READ);
+        r = host.runCycle(line, 300);
+        EXPECT_TRUE(r.framesSent.empty());
+        EXPECT_EQ(host.frameCount(), 0);
+    }
+}
+
 TEST_F(SorvikPeer, BroadcastWritesButNothingAnswers)
 {
     host.prepare('t', 0, 2, 1, REQ_WRITE);

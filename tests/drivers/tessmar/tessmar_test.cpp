@@ -288,9 +288,16 @@ TEST_F(TessmarFrames, BatchReadSplitsIn32WordFrames)
     EXPECT_EQ(req().replyLength[1], 69); // station 0 still answers a batch read
     EXPECT_EQ(req().replyLength[2], 7);
 
-    host.prepare('D', 1, 0, 700, REQ_BATCH_READ);
+    // Twenty frames hold 640 words; a larger batch goes out not at all rather than in part.
+    host.prepare('D', 1, 0, 640, REQ_BATCH_READ);
     host.build();
-    EXPECT_EQ(host.frameCount(), 20); // the first 640 words
+    EXPECT_EQ(host.frameCount(), 20);
+    for (uint16_t count : {641, 700, 2000}) {
+        SCOPED_TRACE(count);
+        host.prepare('D', 1, 0, count, REQ_BATCH_READ);
+        host.build();
+        EXPECT_EQ(host.frameCount(), 0);
+    }
 }
 
 // N registers carry two words: 40 words are 16 registers then 4, the second frame 16
@@ -483,6 +490,27 @@ TEST_F(TessmarPeer, BatchWriteThenBatchRead)
     ASSERT_EQ(data.size(), 90u);
     for (int i = 0; i < 45; ++i) // mode 1 leaves wire order: high byte first
         ASSERT_EQ((data[2 * i] << 8) | data[2 * i + 1], 1000 + i) << i;
+}
+
+// A batch read is carried whole or not at all: the 640 words twenty frames hold all come
+// from the slave, and a batch one word longer sends nothing.
+TEST_F(TessmarPeer, BatchReadsArriveWholeOrAreRefused)
+{
+    for (int i = 0; i < 700; ++i)
+        slave->setReg(40000 + i, uint16_t(0x3000 + i));
+    DriverHost::prepareBatch('D', 1, 0, {});
+    host.prepare('D', 1, 0, 640, REQ_BATCH_READ);
+    CycleResult r = host.runCycle(line);
+    ASSERT_TRUE(r.ok());
+    const Bytes data = r.data();
+    ASSERT_EQ(data.size(), 1280u);
+    for (int i = 0; i < 640; ++i)
+        ASSERT_EQ((data[2 * i] << 8) | data[2 * i + 1], 0x3000 + i) << i;
+
+    host.prepare('D', 1, 0, 641, REQ_BATCH_READ);
+    r = host.runCycle(line, 300);
+    EXPECT_TRUE(r.framesSent.empty());
+    EXPECT_EQ(host.frameCount(), 0);
 }
 
 TEST_F(TessmarPeer, BroadcastIsWrittenAndNotAnswered)
