@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "mainwindow.h"
+#include "midifylogo.h"
 #include "mydockwidget.h"
 #include "startup.h"
 #include "ui_mainwindow.h"
@@ -61,6 +62,8 @@ void LanguageSwitcher::apply(bool english)
     QCoreApplication::installTranslator(g_translator);
     if (pwnd) {
         pwnd->ui->retranslateUi(pwnd);
+        if (pwnd->startLogoDialog)
+            retranslateMidifyLogo(pwnd->startLogoDialog);
         if (english)
             setEnglishTexts(pwnd);
         else

@@ -6,6 +6,7 @@
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindowbinding.h"
+#include "midifylogo.h"
 #include "minilzo.h"
 #include "modelcatalog.h"
 #include "mydockwidget.h"
@@ -266,6 +267,8 @@ MainWindow::MainWindow(QWidget *parent)
                               [this](bool english) { setStatusBarTexts(english); });
     connectPanes();
     createSceneDialogs();
+    startLogoDialog = new MidifyLogo(this);
+    connect(this, &MainWindow::ModifyLogoScreenDlg, startLogoDialog, &MidifyLogo::ModifyLogoScreenDlg);
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);

@@ -30,6 +30,7 @@
 class PlcAddr;
 class QCopyScreenDlg;
 class QCopyWindowDlg;
+class MidifyLogo;
 class QDialog;
 class QNewWindowDlg;
 class QTreeCtrlNewScreenDlg;
@@ -178,7 +179,7 @@ public:
 
     // The project tree's context menus, chosen from the pressed entry.
     enum TreeMenu { NoTreeMenu, LinkMenu, ProtocolMenu, AlarmMenu, MacroMenu, ScreensMenu,
-                    ScreenItemMenu, WindowsMenu, WindowItemMenu };
+                    ScreenItemMenu, WindowsMenu, WindowItemMenu, StartScreenMenu };
     TreeMenu treeMenuFor(QTreeWidgetItem *entry) const;
     // Fills a menu with the entries of one tree menu; an entry whose command is not part of the
     // editor yet is shown disabled.
@@ -190,6 +191,7 @@ public:
     void showScreenItemMenu();
     void showWindowItemMenu();
     void showLinkTreeMenu();
+    void showStartScreenMenu();
 
     // Zoom: zoom_percent / 100 on the view, keeping the view's translation.
     void rescaleView();
@@ -266,6 +268,12 @@ public:
     QNewWindowDlg *newWindowDialog = nullptr;
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
+
+    // --- the start screen (mainwindow_startscreen.cpp) ---
+    // The start picture dialog, made once with the window.
+    MidifyLogo *startLogoDialog = nullptr;
+    // The system parameters ask for a start picture and name its file.
+    bool hasStartPicture() const;
     // Slot index of screen_tree_items, grown as needed; null outside the table.
     void setSceneTreeEntry(int index, QTreeWidgetItem *entry);
     QTreeWidgetItem *sceneTreeEntry(int index) const;
@@ -475,8 +483,13 @@ signals:
     void windowProperty_assign();
     void copyWindow();
     void deleteWindow();
+    // Loads the start picture dialog from the system parameters.
+    void ModifyLogoScreenDlg();
 
 public slots:
+    // The start-screen node's command: runs the start picture dialog and, after OK, replaces
+    // the start scene and its tree entry, or removes both.
+    void tree_modifylogoscreen();
     // File > New: settles the open project, runs the new-project wizard and completes the
     // project it made.
     void createprodlg();

@@ -58,13 +58,6 @@ bool MainWindow::checkProjectAddresses()
     return errors.isEmpty();
 }
 
-// Stands in for the check of the start-logo and standby screen settings until it is built:
-// it passes.
-bool MainWindow::checkStartScreens()
-{
-    return true;
-}
-
 // Stands in for the check that every referenced macro exists and is compiled until it is
 // built: it passes.
 bool MainWindow::checkMacroReferences()

@@ -100,6 +100,10 @@ QVector<MenuEntry> menuEntries(MainWindow::TreeMenu kind)
     case MainWindow::WindowItemMenu:
         return {{"打开(&O)", "Open(&O)", "newswindow_open()"}, {"删除(&D)", "Delete(&D)", "newswindow_delete()"},
                 {"属性(&P)", "Property(&P)", "newswindow_property()"}, {"复制(&C)", "Copy(&C)", "newswindow_copy()"}};
+    case MainWindow::StartScreenMenu:
+        if (pwnd && pwnd->hasStartPicture())
+            return {{"修改/删除启动画面", "Modify/delete start screen", "tree_modifylogoscreen()"}};
+        return {{"添加启动画面", "Add StartScreen", "tree_modifylogoscreen()"}};
     case MainWindow::NoTreeMenu:
         break;
     }
@@ -453,6 +457,8 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return AlarmMenu;
     if (entry == tree_macros)
         return MacroMenu;
+    if (entry == tree_start_screen)
+        return StartScreenMenu;
     if (entry == tree_screens || entry == screens_root)
         return ScreensMenu;
     if (entry == tree_windows || entry == windows_root)
@@ -483,6 +489,7 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
     case AlarmMenu: showAlarmTreeMenu(); break;
     case MacroMenu: showMacroTreeMenu(); break;
     case ScreensMenu: showScreensTreeMenu(); break;
+    case StartScreenMenu: showStartScreenMenu(); break;
     case ScreenItemMenu:
         showSceneAt(sceneIndexFromLabel(current->text(0)));
         showScreenItemMenu();
@@ -527,6 +534,7 @@ void MainWindow::showDelMenu() { runTreeMenu(this, ProtocolMenu); }
 void MainWindow::showAlarmTreeMenu() { runTreeMenu(this, AlarmMenu); }
 void MainWindow::showMacroTreeMenu() { runTreeMenu(this, MacroMenu); }
 void MainWindow::showScreensTreeMenu() { runTreeMenu(this, ScreensMenu); }
+void MainWindow::showStartScreenMenu() { runTreeMenu(this, StartScreenMenu); }
 void MainWindow::showScreenItemMenu() { runTreeMenu(this, ScreenItemMenu); }
 void MainWindow::showWindowsTreeMenu() { runTreeMenu(this, WindowsMenu); }
 void MainWindow::showWindowItemMenu() { runTreeMenu(this, WindowItemMenu); }

@@ -1145,6 +1145,45 @@
     </message>
 </context>
 <context>
+    <name>MidifyLogo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>MidifyLogo</translation>
+    </message>
+    <message>
+        <source>不需要启动画面</source>
+        <translation>No StartScreen</translation>
+    </message>
+    <message>
+        <source>需要启动画面</source>
+        <translation>Need StartScreen</translation>
+    </message>
+    <message>
+        <source>启动时间:</source>
+        <translation>StartTime:</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>图片位置:</source>
+        <translation>Picture Position:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>AddressInputDialog</name>
     <message>
         <source>地址输入</source>

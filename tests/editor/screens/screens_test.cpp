@@ -59,24 +59,13 @@ QStringList jumpIds(const QString &id, int target, const QString &name)
 class ScreensTest : public WindowInFolder
 {
 protected:
-    void prepareFolder() override
-    {
-        const QString bin = QStringLiteral(TVN_BIN_DIR);
-        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
-            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
-    }
+    void prepareFolder() override { copyModelCatalogue(); }
     void SetUp() override
     {
         WindowInFolder::SetUp();
         if (HasFatalFailure())
             return;
-        w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->project_info->projectFolder = QStringLiteral("D:\\p\\");
-        w->project_info->projectName = QStringLiteral("a.xdh");
-        w->no_project = false;
-        w->project_open = true;
-        w->arrangeMenus();
+        openEmptyProject();
         w->setWindowTitle(QStringLiteral("Pelrin HMI--D:\\p\\a.xdh--x"));
         // The user's part: message boxes are answered with `answer` (else their first
         // button) and noted; a dialog gets the script, which presses its buttons.

@@ -3,8 +3,11 @@
 
 #include "language.h"
 #include "mainwindow.h"
+#include "projectinfo.h"
+#include "sysparameter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,26 @@ protected:
         QDir::setCurrent(oldDir);
     }
     virtual void prepareFolder() {}
+#ifdef TVN_BIN_DIR
+    // The shipped model catalogue, for a project on a real panel model.
+    static void copyModelCatalogue()
+    {
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
+            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
+    }
+#endif
+    // An open project with no screens on the catalogue's EK070A panel.
+    void openEmptyProject()
+    {
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->project_info->projectFolder = QStringLiteral("D:\\p\\");
+        w->project_info->projectName = QStringLiteral("a.xdh");
+        w->no_project = false;
+        w->project_open = true;
+        w->arrangeMenus();
+    }
 
     QTemporaryDir dir;
     QString oldDir;

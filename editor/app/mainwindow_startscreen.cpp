@@ -1,0 +1,99 @@
+// The project's start screen (the picture the panel shows while it starts), kept apart from the
+// screens and windows, and the check of the start-up and screen-saver screen names before a
+// compile.
+#include "mainwindow.h"
+
+#include "language.h"
+#include "midifylogo.h"
+#include "mygraphicsview.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+
+#include <QTreeWidgetItem>
+
+bool MainWindow::hasStartPicture() const
+{
+    return sys_param && sys_param->startLogoEnabled && !sys_param->startLogoPicture.isEmpty();
+}
+
+void MainWindow::tree_modifylogoscreen()
+{
+    if (!startLogoDialog || !sys_param)
+        return;
+    emit ModifyLogoScreenDlg();
+    const QString modifyTitle = g_bEnglish ? tr("Modify/delete start screen") : tr("修改/删除启动画面");
+    const QString addTitle = g_bEnglish ? tr("Add StartScreen") : tr("添加启动画面");
+    const QString startLabel = g_bEnglish ? tr("Start") : tr("启动");
+    startLogoDialog->setWindowTitle(hasStartPicture() ? modifyTitle : addTitle);
+    if (runDialog(startLogoDialog) != QDialog::Accepted)
+        return;
+    setModified();
+
+    // The old scene and entry go first: nothing refers to them afterwards.
+    if (tree_start_screen && logo_tree_item)
+        tree_start_screen->removeChild(logo_tree_item);
+    delete logo_tree_item;
+    logo_tree_item = nullptr;
+    delete logo_scene;
+    logo_scene = nullptr;
+
+    if (!hasStartPicture()) {
+        if (tree_start_screen)
+            qDeleteAll(tree_start_screen->takeChildren());
+        showSceneAt(current_scene);
+        setModified();
+        return;
+    }
+
+    logo_tree_item = new QTreeWidgetItem(QStringList(startLabel));
+    if (tree_start_screen)
+        tree_start_screen->addChild(logo_tree_item);
+    // A panel model missing from the catalogue gives no page size and so no scene.
+    newLogoScene();
+    TvnDrawScene *logo = logo_scene;
+    if (!logo)
+        return;
+    if (view)
+        view->setScene(logo);
+    const ProjectInfo info = project_info ? *project_info : ProjectInfo();
+    logo->m_sName = startLabel;
+    logo->m_sNumber = tr("000");
+    logo->m_kind = 0;
+    logo->m_backColor = info.screenColour1;
+    logo->m_frontColor = info.screenColour2;
+    logo->m_nBackMode = 1;
+    logo->m_sPicturePath = sys_param->startLogoPicture;
+    logo->m_bPictureDirty = true;
+    logo->m_nPattern = 0;
+    logo->m_saveListA.clear();
+    logo->m_bCloseButton = false;
+    logo->m_bLogoScreen = true;
+    logo->m_nSpare1 = logo->m_nSpare2 = logo->m_nSpare3 = 1;
+}
+
+bool MainWindow::checkStartScreens()
+{
+    if (!project_data)
+        return true;
+    // Only screens count: a start-up or screen-saver screen cannot be a window.
+    QStringList screenNames;
+    for (const TvnDrawScene *scene : std::as_const(scenes)) {
+        if (scene && scene->m_kind == 0)
+            screenNames << scene->m_sName;
+    }
+    bool ok = true;
+    if (project_data->bInitScene && !screenNames.contains(project_data->sThirdScene)) {
+        emit SignalInformation(tr("工程管理器:显示设置 启动logo画面号错误"), MSG_ERROR);
+        ok = false;
+    }
+    if (project_data->bScreensaver && !screenNames.contains(project_data->sScreensaver)) {
+        emit SignalInformation(tr("工程管理器:显示设置 待机画面号错误"), MSG_ERROR);
+        ok = false;
+    }
+    // An unset start-up screen becomes the first screen of the tree, whatever the checks said.
+    if (project_data->sThirdScene.isEmpty() && screens_root && screens_root->childCount() > 0)
+        project_data->sThirdScene = screens_root->child(0)->text(0).section(QLatin1Char(':'), 1, 1);
+    return ok;
+}

@@ -1,0 +1,132 @@
+#include "midifylogo.h"
+
+#include "language.h"
+#include "mainwindow.h"
+#include "sysparameter.h"
+#include "ui_midifylogo.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+SysParameter *sys()
+{
+    return pwnd ? pwnd->sys_param : nullptr;
+}
+
+} // namespace
+
+MidifyLogo::MidifyLogo(QWidget *parent) : QDialog(parent), ui(new Ui_MidifyLogo)
+{
+    Q_INIT_RESOURCE(newprojectwizard);
+    ui->setupUi(this);
+    m_preview = new QGraphicsScene(this);
+    ui->graphicsView->setScene(m_preview);
+    setFixedSize(size());
+}
+
+MidifyLogo::~MidifyLogo()
+{
+    delete ui;
+}
+
+void MidifyLogo::showPreview(const QString &path)
+{
+    QImage picture;
+    if (path.isEmpty() || !picture.load(path))
+        return;
+    m_preview->addPixmap(QPixmap::fromImage(picture.scaled(200, 130, Qt::IgnoreAspectRatio, Qt::FastTransformation)))
+        ->setPos(0, 0);
+}
+
+void MidifyLogo::setPictureControlsEnabled(bool enabled)
+{
+    ui->newscreen_picture_pushButton->setEnabled(enabled);
+    ui->newscreen_picture_lineedit->setEnabled(enabled);
+    ui->spinBox->setEnabled(enabled);
+}
+
+void MidifyLogo::ModifyLogoScreenDlg()
+{
+    const SysParameter *s = sys();
+    if (!s)
+        return;
+    if (!s->startLogoEnabled) {
+        // The path field and the delay keep what the previous opening left.
+        ui->radioButton_2->setChecked(true);
+        on_radioButton_2_clicked();
+        return;
+    }
+    ui->radioButton->setChecked(true);
+    on_radioButton_clicked();
+    ui->newscreen_picture_lineedit->setText(s->startLogoPicture);
+    ui->spinBox->setValue(s->startLogoTime);
+    if (!s->startLogoPicture.isEmpty()) {
+        m_preview->clear();
+        showPreview(s->startLogoPicture);
+    }
+}
+
+void MidifyLogo::on_pushButton_help_clicked()
+{
+    if (pwnd)
+        pwnd->loadHelp(48);
+}
+
+void MidifyLogo::on_pushButton_cancel_clicked()
+{
+    reject();
+}
+
+void MidifyLogo::on_pushButton_sure_clicked()
+{
+    if (SysParameter *s = sys()) {
+        s->startLogoEnabled = ui->radioButton->isChecked();
+        // Stored as shown, even empty or naming no picture: the main window then builds no
+        // start screen.
+        if (s->startLogoEnabled) {
+            s->startLogoPicture = ui->newscreen_picture_lineedit->text();
+            s->startLogoTime = qint16(ui->spinBox->value());
+        }
+    }
+    accept();
+}
+
+void MidifyLogo::on_radioButton_2_clicked()
+{
+    m_preview->clear();
+    setPictureControlsEnabled(false);
+}
+
+void MidifyLogo::on_radioButton_clicked()
+{
+    // The preview shows the project's stored picture, not the path field's.
+    m_preview->clear();
+    if (const SysParameter *s = sys())
+        showPreview(s->startLogoPicture);
+    setPictureControlsEnabled(true);
+}
+
+void MidifyLogo::on_newscreen_picture_pushButton_clicked()
+{
+    m_preview->clear();
+    const QString file = QFileDialog::getOpenFileName(this, pickText("打开文件", "open file"),
+                                                      QDir::currentPath() + QStringLiteral("/Extern/"),
+                                                      QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
+    QImage picture;
+    if (file.isEmpty() || !picture.load(file))
+        return;
+    ui->newscreen_picture_lineedit->setText(file);
+    showPreview(file);
+}
+
+void retranslateMidifyLogo(MidifyLogo *dialog)
+{
+    if (dialog)
+        dialog->ui->retranslateUi(dialog);
+}
