@@ -286,6 +286,7 @@ MainWindow::MainWindow(QWidget *parent)
     geometry_idle = true;
     serial_drivers = loadSerialDriverCatalog();
     serial_maker_labels = loadSerialMakerLabels();
+    installProjectProtocolQuery();
     initToolboxButtons();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
 }
@@ -295,6 +296,8 @@ MainWindow::~MainWindow()
     // The undo stack is deleted with the window's children, after the form: its last change
     // signals must not reach the window any more.
     undo_stack->disconnect(this);
+    // The protocol query reads this window's links.
+    PlcAddr::setProtocolQuery(nullptr);
     // The scenes go with the window's children, after this body: they must find no services.
     if (g_mainServices == services_binding)
         g_mainServices = nullptr;

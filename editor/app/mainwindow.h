@@ -179,7 +179,7 @@ public:
 
     // The project tree's context menus, chosen from the pressed entry.
     enum TreeMenu { NoTreeMenu, LinkMenu, ProtocolMenu, AlarmMenu, MacroMenu, ScreensMenu,
-                    ScreenItemMenu, WindowsMenu, WindowItemMenu, StartScreenMenu };
+                    ScreenItemMenu, WindowsMenu, WindowItemMenu, StartScreenMenu, LinkRootMenu };
     TreeMenu treeMenuFor(QTreeWidgetItem *entry) const;
     // Fills a menu with the entries of one tree menu; an entry whose command is not part of the
     // editor yet is shown disabled.
@@ -191,6 +191,7 @@ public:
     void showScreenItemMenu();
     void showWindowItemMenu();
     void showLinkTreeMenu();
+    void showLinkRootMenu();
     void showStartScreenMenu();
 
     // Zoom: zoom_percent / 100 on the view, keeping the view's translation.
@@ -220,6 +221,16 @@ public:
     // The driver fields a device takes from its catalogue entry and a project file does not
     // keep: driver name, register lists, line settings and link kind.
     static void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);
+    // Gives the addresses of link linkIndex that name the device m_sOldProtocolName the name
+    // m_sNewProtocolName.
+    void renameProtocolInAddrs(int linkIndex);
+    // "[" + the last device's name + "]X0" or "]D0" (kind 1), its maker (kind 0), else empty.
+    QString lastProtocolAddressText(int kind, bool bit) const;
+    // Lets the project's addresses ask whether the open project has a device of a protocol.
+    void installProjectProtocolQuery();
+    // The device name before and after the last accepted device edit.
+    QString m_sOldProtocolName;
+    QString m_sNewProtocolName;
 
     // --- scenes, views and item editing (mainwindow_scenes.cpp, mainwindow_items.cpp) ---
     // The current scene (the entry of scenes at current_scene), null when there is none.
@@ -575,6 +586,15 @@ public slots:
     void treeItemLDclick(QTreeWidgetItem *entry, int column);
     void SlotItemClicked(QTreeWidgetItem *entry, int column);
     void showDelMenu();
+    // PLC links and their devices from the project tree (mainwindow_links.cpp).
+    void addProtocol();
+    void delProtocol();
+    void openCurProtocol();
+    void openProtocol(const QString &linkName, const QString &protocolName);
+    void tree_newcom();
+    void openLink(const QString &name);
+    void tree_Linkproperty();
+    void tree_deleteAllLink();
     // Output pane.
     void MessageOut(QString text, MSG_TYPE type);
     void MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target);

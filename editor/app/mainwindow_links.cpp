@@ -3,7 +3,20 @@
 
 #include "linkinfo.h"
 #include "protocolinfo.h"
+#include "addrusegroup.h"
+#include "language.h"
+#include "mytreewidget.h"
+#include "newplcctrl.h"
+#include "plcaddr.h"
+#include "protocoldlg.h"
 #include "sysparameter.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <QStringList>
 
@@ -44,4 +57,262 @@ void MainWindow::applyProtocolSerialDefaults(int linkIndex)
     const int stopBits = QStringList{QStringLiteral("1"), QStringLiteral("2")}.indexOf(QString::number(p.driverStopBits));
     if (stopBits >= 0)
         link.stopBitsIndex = stopBits;
+}
+
+// ---------------------------------------------------------------- link and device commands
+
+namespace {
+
+QString mw(const char *text)
+{
+    return QCoreApplication::translate("mw", text);
+}
+
+// The first link of that name; -1 when none.
+int findLinkByName(const QVector<LinkInfo> &links, const QString &name)
+{
+    for (int i = 0; i < links.size(); ++i) {
+        if (links[i].name == name)
+            return i;
+    }
+    return -1;
+}
+
+// The first device of that name on the link; -1 when none.
+int findDeviceByName(const LinkInfo &link, const QString &name)
+{
+    for (int j = 0; j < link.protocols.size(); ++j) {
+        if (link.protocols[j].deviceName == name)
+            return j;
+    }
+    return -1;
+}
+
+const char kLinkIcon[] = ":/tree/images/tree/com.ico";
+
+// Asks Yes or No; closing the box is No.
+bool confirmDeletion(MainWindow *window, const QString &text)
+{
+    QMessageBox ask(QMessageBox::Information, pickText("提示", "Warning"), text, QMessageBox::Ok | QMessageBox::No,
+                    window);
+    ask.button(QMessageBox::Ok)->setText(pickText("是", "Yes"));
+    ask.button(QMessageBox::No)->setText(pickText("否", "No"));
+    ask.setEscapeButton(QMessageBox::No);
+    window->runDialog(&ask);
+    return ask.clickedButton() == ask.button(QMessageBox::Ok);
+}
+
+} // namespace
+
+void MainWindow::addProtocol()
+{
+    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    if (!sys_param || !entry || !entry->parent() || entry->text(0).isEmpty())
+        return;
+    const QString linkName = entry->text(0);
+    const int n = entry->childCount();
+    const int linkIndex = findLinkByName(sys_param->links, linkName);
+    if (linkIndex < 0)
+        return;
+    const int kind = linkName == mw("以太网") || linkName == mw("网络") ? 2 : 1;
+    ProtocolInfo templ;
+    int index = -1;
+    if (n >= 1) {
+        const int source = linkName == QLatin1String("COM1") ? 0 : linkName == QLatin1String("COM2") ? 1 : -1;
+        if (source >= 0 && source < sys_param->links.size() && !sys_param->links[source].protocols.isEmpty()) {
+            const QVector<ProtocolInfo> &devices = sys_param->links[source].protocols;
+            templ = devices.first();
+            templ.commSetting1 = devices.value(n - 1, devices.last()).commSetting1;
+        }
+        templ.deviceName += QString::number(n + 1);
+        templ.commSetting1 += 1;
+        index = n;
+    }
+    ProtocolDlg dialog(templ, index, kind, this);
+    if (runDialog(&dialog) == QDialog::Accepted) {
+        auto *device = new QTreeWidgetItem(entry);
+        device->setText(0, dialog.m_protocolInfo.deviceName);
+        device->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+        entry->setExpanded(true);
+        LinkInfo &link = sys_param->links[linkIndex];
+        link.protocols.append(dialog.m_protocolInfo);
+        if (link.protocols.size() == 1)
+            applyProtocolSerialDefaults(linkIndex);
+    }
+    setModified();
+}
+
+void MainWindow::delProtocol()
+{
+    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
+    if (!sys_param || !parent)
+        return;
+    const auto warn = [this](const char *chinese, const char *english) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), pickText(chinese, english),
+                        QMessageBox::NoButton, this);
+        box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+        runDialog(&box);
+    };
+    if (parent->childCount() == 1) {
+        warn("唯一一条协议不能删除", "The only protocol cannot be deleted");
+        return;
+    }
+    if (parent->text(0).isEmpty())
+        return;
+    if (parent->indexOfChild(entry) == 0 && parent->text(0) == QLatin1String("COM1")) {
+        warn("第一条协议不能删除", "Can't delete the first Protocol");
+        return;
+    }
+    if (!confirmDeletion(this, pickText("是否确定删除协议", "Whether or not sure delete the Protocol")))
+        return;
+    setModified();
+    const int linkIndex = findLinkByName(sys_param->links, parent->text(0));
+    if (linkIndex < 0)
+        return;
+    LinkInfo &link = sys_param->links[linkIndex];
+    const int j = findDeviceByName(link, entry->text(0));
+    if (j < 0)
+        return;
+    delete parent->takeChild(parent->indexOfChild(entry));
+    link.protocols.removeAt(j);
+    if (j == 0)
+        applyProtocolSerialDefaults(linkIndex);
+}
+
+void MainWindow::openCurProtocol()
+{
+    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
+    if (!parent || parent->text(0).isEmpty())
+        return;
+    openProtocol(parent->text(0), entry->text(0));
+}
+
+void MainWindow::openProtocol(const QString &linkName, const QString &protocolName)
+{
+    const int i = sys_param ? findLinkByName(sys_param->links, linkName) : -1;
+    const int j = i >= 0 ? findDeviceByName(sys_param->links[i], protocolName) : -1;
+    if (j >= 0) {
+        const ProtocolInfo old = sys_param->links[i].protocols[j];
+        m_sOldProtocolName = old.deviceName;
+        ProtocolDlg dialog(old, j, 1, this);
+        if (runDialog(&dialog) == QDialog::Accepted) {
+            m_sNewProtocolName = dialog.m_protocolInfo.deviceName;
+            if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+                current->setText(0, m_sNewProtocolName);
+            sys_param->links[i].protocols[j] = dialog.m_protocolInfo;
+            if (j == 0
+                && (old.manufacturer != dialog.m_protocolInfo.manufacturer
+                    || old.protocol != dialog.m_protocolInfo.protocol))
+                applyProtocolSerialDefaults(i);
+            if (m_sNewProtocolName != m_sOldProtocolName)
+                renameProtocolInAddrs(i);
+                }
+    }
+    setModified();
+}
+
+void MainWindow::renameProtocolInAddrs(int linkIndex)
+{
+    m_addrUseGroups.clear();
+    collectAddrUses();
+    for (AddrUseGroup &group : m_addrUseGroups) {
+        for (AddrUse &use : group.uses) {
+            PlcAddr *addr = use.addr;
+            // A device of the same name on another link is another device.
+            if (!addr || addr->nLinkNo != linkIndex + 1 || !addr->sText.startsWith(QLatin1Char('[')))
+                continue;
+            const int p = addr->sText.lastIndexOf(QLatin1Char(']'));
+            if (p <= 0 || addr->sText.mid(1, p - 1) != m_sOldProtocolName)
+                continue;
+            addr->sText.replace(1, p - 1, m_sNewProtocolName);
+            addr->sLinkName = m_sNewProtocolName;
+        }
+    }
+}
+
+void MainWindow::tree_newcom()
+{
+    if (!sys_param)
+        return;
+    NewPLCCtrl dialog(-1, this);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    auto *entry = new QTreeWidgetItem;
+    entry->setText(0, dialog.m_linkInfo.name);
+    entry->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+    if (tree_links)
+        tree_links->addChild(entry);
+    link_tree_items.append(entry);
+    sys_param->links.append(dialog.m_linkInfo);
+    setModified();
+}
+
+void MainWindow::openLink(const QString &name)
+{
+    if (!sys_param || sys_param->links.isEmpty())
+        return;
+    const bool ethernet = name == mw("以太网") || name == mw("网络");
+    const bool can = name == mw("CAN总线");
+    int index = ethernet ? 3 : can ? 4 : findLinkByName(sys_param->links, name);
+    if (index < 0 || index >= sys_param->links.size())
+        return;
+    NewPLCCtrl dialog(index, this);
+    dialog.setConnection(sys_param->links[index], false);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    sys_param->links[index] = dialog.m_linkInfo;
+    if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+        current->setText(0, dialog.m_linkInfo.name);
+    setModified();
+}
+
+void MainWindow::tree_Linkproperty()
+{
+    if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+        openLink(current->text(0));
+    setModified();
+}
+
+void MainWindow::tree_deleteAllLink()
+{
+    if (!sys_param || link_tree_items.isEmpty())
+        return;
+    // The links go with their entries, so they do not come back when the project is opened again;
+    // that cannot be undone, hence the question.
+    if (!confirmDeletion(this, pickText("是否确定删除全部链接", "Whether or not sure delete all links")))
+        return;
+    for (QTreeWidgetItem *entry : std::as_const(link_tree_items))
+        delete entry;
+    link_tree_items.clear();
+    sys_param->links.clear();
+    sys_param->legacyLinks.clear();
+    setModified();
+}
+
+QString MainWindow::lastProtocolAddressText(int kind, bool bit) const
+{
+    QString name;
+    QString maker;
+    if (sys_param) {
+        for (const LinkInfo &link : sys_param->links) {
+            for (const ProtocolInfo &p : link.protocols) {
+                name = p.deviceName;
+                maker = p.manufacturer;
+            }
+        }
+    }
+    if (kind == 0)
+        return maker;
+    if (kind == 1)
+        return QLatin1Char('[') + name + (bit ? QStringLiteral("]X0") : QStringLiteral("]D0"));
+    return QString();
+}
+
+void MainWindow::installProjectProtocolQuery()
+{
+    // Reads the links the window holds at the time of asking, so it stays current through open,
+    // New and every link change; the project reader puts its own in place while it reads.
+    PlcAddr::setProtocolQuery([this](const QString &protocol) { return sys_param && sys_param->hasProtocol(protocol); });
 }

@@ -85,6 +85,9 @@ QVector<MenuEntry> menuEntries(MainWindow::TreeMenu kind)
         return {{"打开", "Open", "tree_Linkproperty()"}, {"增加协议", "Add Agreement", "addProtocol()"}};
     case MainWindow::ProtocolMenu:
         return {{"打开", "Open", "openCurProtocol()"}, {"删除", "delete", "delProtocol()"}};
+    case MainWindow::LinkRootMenu:
+        // The branch's entries read the same in both languages.
+        return {{"添加连接", "添加连接", "tree_newcom()"}, {"删除全部链接", "删除全部链接", "tree_deleteAllLink()"}};
     case MainWindow::AlarmMenu:
         return {{"新增报警登录", "Add AlarmLogin", "tree_digitAlarm()"}};
     case MainWindow::MacroMenu:
@@ -444,7 +447,17 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         showSceneAt(sceneIndexFromLabel(entry->text(0)));
         return;
     }
-    // The settings, link, recipe, data-log and macro entries open their dialogs, which come with
+    if (parent == tree_links) {
+        openLink(entry->text(0));
+        setModified();
+        return;
+    }
+    if (parent->parent() == tree_links) {
+        openProtocol(parent->text(0), entry->text(0));
+        setModified();
+        return;
+    }
+    // The settings, recipe, data-log and macro entries open their dialogs, which come with
     // their own parts of the editor.
 }
 
@@ -457,6 +470,8 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return AlarmMenu;
     if (entry == tree_macros)
         return MacroMenu;
+    if (entry == tree_links)
+        return LinkRootMenu;
     if (entry == tree_start_screen)
         return StartScreenMenu;
     if (entry == tree_screens || entry == screens_root)
@@ -485,6 +500,7 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
         current = entry;
     switch (treeMenuFor(current)) {
     case LinkMenu: showLinkTreeMenu(); break;
+    case LinkRootMenu: showLinkRootMenu(); break;
     case ProtocolMenu: showDelMenu(); break;
     case AlarmMenu: showAlarmTreeMenu(); break;
     case MacroMenu: showMacroTreeMenu(); break;
@@ -530,6 +546,7 @@ void runTreeMenu(MainWindow *window, MainWindow::TreeMenu kind)
 } // namespace
 
 void MainWindow::showLinkTreeMenu() { runTreeMenu(this, LinkMenu); }
+void MainWindow::showLinkRootMenu() { runTreeMenu(this, LinkRootMenu); }
 void MainWindow::showDelMenu() { runTreeMenu(this, ProtocolMenu); }
 void MainWindow::showAlarmTreeMenu() { runTreeMenu(this, AlarmMenu); }
 void MainWindow::showMacroTreeMenu() { runTreeMenu(this, MacroMenu); }

@@ -426,7 +426,7 @@ TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
         QStringList list;
         for (QAction *a : menu.actions()) {
             list << a->text();
-            // The link and macro commands come with their own parts of the editor.
+            // The macro commands come with their own part of the editor.
             EXPECT_EQ(a->isEnabled(), enabled) << a->text().toStdString();
         }
         return list;
@@ -436,7 +436,7 @@ TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
               (QStringList{u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")}));
     g_bEnglish = 1;
     EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
-    EXPECT_EQ(texts(MainWindow::ProtocolMenu), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
+    EXPECT_EQ(texts(MainWindow::ProtocolMenu, true), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
     EXPECT_EQ(texts(MainWindow::AlarmMenu), QStringList{QStringLiteral("Add AlarmLogin")});
 }
 
