@@ -1,0 +1,179 @@
+// The variable table and the variable editor driven as a user would, in both languages.
+#include "linkdialogtest.h"
+#include "modelparam.h"
+#include "plcaddr.h"
+#include "qvardlg.h"
+#include "qvarnewdlg.h"
+#include "ui_qvardlg.h"
+#include "ui_qvarnewdlg.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+VarRecord variable(const QString &name, int type, const QString &address)
+{
+    VarRecord v;
+    v.sName = name;
+    v.nDataType = type;
+    v.addr.sText = address;
+    return v;
+}
+
+class VarDlgTest : public LinkDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkDialogTest::SetUp();
+        // A panel model whose internal memory reaches far enough for the addresses used here.
+        window->sys_param->model.modelName = QStringLiteral("Test7");
+        ModelParam model;
+        model.addrRange = 65535;
+        window->model_params.insert(QStringLiteral("Test7"), model);
+        window->sys_param->variables = {variable(QStringLiteral("a"), 1, QStringLiteral("LW1")),
+                                        variable(QStringLiteral("b"), 0, QStringLiteral("LB2")),
+                                        variable(QStringLiteral("c"), 7, QStringLiteral("LW3"))};
+        window->dialog_runner = [this](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                warnings << box->text();
+                return int(QDialog::Rejected);
+            }
+            auto *editor = qobject_cast<QVarNewdlg *>(dialog);
+            if (editor && play)
+                play(*editor);
+            return dialog->result();
+        };
+        // A box the address check runs itself is answered too.
+        QObject::connect(&m_boxes, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warnings << box->text();
+                box->done(0);
+            }
+        });
+        m_boxes.start(10);
+    }
+    QTimer m_boxes;
+
+    QStringList column(const QVardlg &d, int c) const
+    {
+        QStringList texts;
+        for (int r = 0; r < d.ui->tableWidget->rowCount(); ++r)
+            texts << (d.ui->tableWidget->item(r, c) ? d.ui->tableWidget->item(r, c)->text() : QString());
+        return texts;
+    }
+
+    // Fills the editor and presses its OK.
+    void playEditor(const QString &name, int type, const QString &address)
+    {
+        play = [=](QVarNewdlg &e) {
+            editorStart = {e.ui->m_varedit->text(), e.ui->combo_datatype->currentText(), e.ui->m_addredit->text()};
+            e.ui->m_varedit->setText(name);
+            e.ui->combo_datatype->setCurrentIndex(type);
+            e.ui->m_addredit->setText(address);
+            QTest::mouseClick(e.ui->m_ok, Qt::LeftButton);
+        };
+    }
+
+    std::function<void(QVarNewdlg &)> play;
+    QStringList editorStart;
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, VarDlgTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return info.param ? "English" : "Chinese"; });
+
+TEST_P(VarDlgTest, TheTableListsTheProjectsVariables)
+{
+    QVardlg dialog(window.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("变量表设定"));
+    EXPECT_EQ(column(dialog, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(dialog, 1), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(column(dialog, 2), (english() ? QStringList{"16-Bit Signed Int", "Bit", "32-Bit Float"}
+                                            : QStringList{"16位整数", "位", "32位浮点数"}));
+    EXPECT_EQ(column(dialog, 3), (QStringList{"LW1", "LB2", "LW3"}));
+    EXPECT_TRUE(dialog.ui->tableWidget->verticalHeader()->isHidden());
+    EXPECT_EQ(dialog.ui->tableWidget->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(224, 237, 254));
+    EXPECT_EQ(QVardlg::connectionText(0), QStringLiteral("内部存储区"));
+    EXPECT_EQ(QVardlg::connectionText(2), QStringLiteral("COM2"));
+    EXPECT_EQ(QVardlg::connectionText(3), QString());
+}
+
+TEST_P(VarDlgTest, ANewVariableIsAddedLastAndOkStoresTheList)
+{
+    QVardlg dialog(window.get());
+    playEditor(QStringLiteral("speed"), 7, QStringLiteral("LW10"));
+    QTest::mouseClick(dialog.ui->m_create_new, Qt::LeftButton);
+    EXPECT_EQ(editorStart, (QStringList{QString(), english() ? QStringLiteral("Bit") : QStringLiteral("位"),
+                                        QStringLiteral("LB0")}));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dialog.m_vars.size(), 4);
+    EXPECT_EQ(dialog.m_vars[3].sName, QStringLiteral("speed"));
+    EXPECT_EQ(dialog.m_vars[3].nDataType, 7);
+    EXPECT_EQ(dialog.m_vars[3].addr.sText, QStringLiteral("LW10"));
+    EXPECT_EQ(column(dialog, 0).last(), QStringLiteral("4"));
+    EXPECT_EQ(window->sys_param->variables.size(), 3);
+    QTest::mouseClick(dialog.ui->pushButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(window->sys_param->variables, dialog.m_vars);
+}
+
+TEST_P(VarDlgTest, TheEditorRefusesRepeatedEmptyAndLongNames)
+{
+    const auto text = [&](const char *c, const char *e) { return english() ? QString::fromUtf8(e) : QString::fromUtf8(c); };
+    struct Case { int row; QString name; QString warning; };
+    const Case cases[] = {
+        {0, QStringLiteral("a"), QString()},                  // its own name
+        {0, QStringLiteral("b"), text("变量名重复", "Variable name repetition")},
+        {0, QStringLiteral("B"), QString()},                  // letter case makes another name
+        {0, QString(), text("变量名不能为空", "Variable name can not be null")},
+        {0, QString(128, QLatin1Char('n')), QString()},
+        {0, QString(129, QLatin1Char('n')), text("变量名长度不能大于128", "Variable name can not be more than 128")},
+    };
+    for (const Case &c : cases) {
+        warnings.clear();
+        QVardlg dialog(window.get());
+        const QVector<VarRecord> before = dialog.m_vars;
+        playEditor(c.name, 3, QStringLiteral("LW20"));
+        dialog.ui->tableWidget->setCurrentCell(c.row, 1);
+        QTest::mouseClick(dialog.ui->m_modify, Qt::LeftButton);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(warnings.isEmpty()) << c.name.size();
+            EXPECT_EQ(dialog.m_vars[c.row].sName, c.name);
+            EXPECT_EQ(dialog.m_vars[c.row].nDataType, 3);
+            EXPECT_EQ(column(dialog, 1)[c.row], c.name);
+        } else {
+            EXPECT_EQ(warnings, QStringList{c.warning}) << c.name.size();
+            EXPECT_EQ(dialog.m_vars, before);
+        }
+    }
+}
+
+TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
+{
+    const QVector<VarRecord> stored = window->sys_param->variables;
+    QVardlg dialog(window.get());
+    QTest::mouseClick(dialog.ui->m_delete, Qt::LeftButton); // no current row: nothing
+    EXPECT_EQ(dialog.m_vars.size(), 3);
+    dialog.ui->tableWidget->setCurrentCell(1, 0);
+    QTest::mouseClick(dialog.ui->m_delete, Qt::LeftButton);
+    EXPECT_EQ(column(dialog, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(column(dialog, 1), (QStringList{"a", "c"}));
+    QTest::mouseClick(dialog.ui->m_del_all, Qt::LeftButton);
+    EXPECT_EQ(dialog.ui->tableWidget->rowCount(), 0);
+    EXPECT_TRUE(dialog.m_vars.isEmpty());
+    QTest::mouseClick(dialog.ui->pushButton_2, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(window->sys_param->variables, stored);
+}
+
+} // namespace
