@@ -17,6 +17,8 @@
 #include "ui_qnewprostartscreen.h"
 #include "ui_qnewprodlgex.h"
 
+#include "../../support/programfolder.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -47,17 +49,6 @@
 #include <memory>
 
 namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
 
 // Answers every message box that opens while `run` runs, recording its text.
 QStringList answerBoxes(const std::function<void()> &run, QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -95,8 +86,8 @@ protected:
             for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
                 ASSERT_TRUE(
                     QFile::copy(bin + QLatin1Char('/') + QLatin1String(file), m_dir.filePath(QLatin1String(file))));
-            copyTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
-            copyTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
+            copyFolderTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
+            copyFolderTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
         }
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
