@@ -9,6 +9,7 @@
 #include "simconfig.h"
 #include "simwindow.h"
 #include "tasktable.h"
+#include "transfermessages.h"
 #include "workertasks.h"
 
 #include <clocale>
@@ -46,6 +47,7 @@ void Sim_InstallScreenHooks()
     ItemRecord_InstallStartupHooks();
     Screens_InstallHooks();
     g_startupHooks.resetScreenValueCache = ValueCache_Reset;
+    TransferMessages_Install();
 }
 
 bool Sim_IsPortrait(int orientation)

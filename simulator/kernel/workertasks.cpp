@@ -106,6 +106,8 @@ void Task_WaitDownload(void *)
 
 void Task_TransferMessage(void *)
 {
+    g_transferState = 0;
+    OSTimeDly(3);
     runForever(&g_workerPasses.transferMessage, 100);
 }
 

@@ -3,6 +3,8 @@
 // phase, the system-windows task the render requests that create and draw the item windows.
 #include "screenpasses.h"
 
+#include "closewindows.h"
+#include "debugprintf.h"
 #include "itemdraw.h"
 #include "messagewindow.h"
 #include "os.h"
@@ -11,6 +13,8 @@
 #include "syspara.h"
 #include "tasktable.h"
 #include "workertasks.h"
+
+ResultBoxHooks g_resultBoxHooks{};
 
 namespace {
 
@@ -25,7 +29,10 @@ void screenPass()
         if (!touched && !painted)
             break;
     }
+    IdleClose_Step();
+    ReturnKey_Step();
     Screen_RequestProcess();
+    AlarmJump_Process();
 }
 
 void systemPass()
@@ -65,6 +72,21 @@ void sysWindowsPass()
     if (UiRequestFlags[24]) {
         MessageWindow_Close();
         UiRequestFlags[24] = 0;
+    }
+    if (UiRequestFlags[UI_REQ_ALARM_EXPORT]) {
+        Debug_Printf("ExportHisAlarmData_message \r\n");
+        MessageTitle = "Export Alarm Data";
+        MessageText = "Exporting.......\nPlease Wait......";
+        SysMessage_Show();
+        UiRequestFlags[UI_REQ_ALARM_EXPORT] = 0;
+    }
+    static const int results[] = {UI_REQ_ALARM_EXPORT_FAILED, UI_REQ_ALARM_EXPORT_FINISHED};
+    for (int request : results) {
+        if (UiRequestFlags[request]) {
+            if (g_resultBoxHooks.show)
+                g_resultBoxHooks.show(request);
+            UiRequestFlags[request] = 0;
+        }
     }
 }
 

@@ -8,3 +8,13 @@ void ScreenPasses_RunSysWindows();
 // The blink phase of the system pass: it toggles every blink period + 1 passes.
 void Blink_Step();
 void Blink_Reset();
+
+// The alarm export's message and result requests.
+constexpr int UI_REQ_ALARM_EXPORT = 43;
+constexpr int UI_REQ_ALARM_EXPORT_FAILED = 44;
+constexpr int UI_REQ_ALARM_EXPORT_FINISHED = 45;
+// The result boxes of the system message boxes, shown for a result request (nullptr: none).
+struct ResultBoxHooks {
+    void (*show)(int request);
+};
+extern ResultBoxHooks g_resultBoxHooks;

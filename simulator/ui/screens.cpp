@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "closewindows.h"
 #include "itemdraw.h"
 #include "messagewindow.h"
 #include "os.h"
@@ -308,7 +309,7 @@ void PopupWindow_Close()
     ValueCache_Save(system_parameter.Window_Sheet, VALUE_CACHE_POPUP);
     PopupWindow_DeleteItemWindows();
     popupClosedState();
-    if (!g_sysWindowOpen)
+    if (!g_sysWindowOpen && !AlarmJump_Pending())
         Screen_Change(Cur_Sheet);
 }
 
@@ -614,6 +615,7 @@ void Screens_Reset()
     g_drawAllRan = false;
     g_itemPictureBase = nullptr;
     Blink_Reset();
+    CloseWindows_Reset();
     MessageWindow_Reset();
     Wm_Init();
 }

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "compiledwriter.h"
+#include "pictures.h"
 #include "projectload.h"
+#include "screens.h"
+#include "simtestgui.h"
 #include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <cstring>
 
 #include <utility>
 #include <vector>
@@ -41,4 +48,18 @@ inline void writeScreenProject(SimWorkDir &dir, const SheetItems &sheets)
     dir.write("compile/SysPara.dat", sys.image);
     SysPara_Load();
     Read_Message();
+}
+
+// A 480x272 panel's kit and a screen runtime with no requests, no screen and a loaded project.
+inline void startScreenRuntime()
+{
+    startSimGui(480, 272, true);
+    g_startupHooks = StartupHooks{};
+    g_projectLoadHooks = ProjectLoadHooks{};
+    g_pictureHooks = PictureHooks{};
+    g_screenHooks = ScreenHooks{};
+    std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+    Screens_Reset();
+    Screens_InstallHooks();
+    g_projectLoaded = 1;
 }

@@ -3,6 +3,7 @@
 #include "compiledwriter.h"
 #include "itemrecord.h"
 #include "lcd.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "pictures.h"
 #include "projectload.h"
@@ -156,6 +157,38 @@ TEST_F(ScreenRun, StartScreenPopupAndSystemWindowsRebuildTheScreenEachTime)
         expectBaseScreen();
         EXPECT_EQ(g_baseItemsCreated, 1u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenRun, DownloadAndUploadStopTheWorkersAndShowTheirMessages)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    ASSERT_TRUE(OS_TaskExists(5));
+    g_transferState = 1;
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(g_transferState, 2);
+    EXPECT_EQ(MessageWindow_Flag, 1u);
+    EXPECT_STREQ(MessageTitle, "Usb DownLoad");
+    EXPECT_STREQ(MessageText, "DownLoading.......\nPlease Wait......");
+    // The system, data-refresh, system-windows, idle-screen and alarm tasks are gone; the screen
+    // and transfer-message tasks stay.
+    for (INT8U prio : {5, 6, 10, 18, 20})
+        EXPECT_FALSE(OS_TaskExists(prio)) << int(prio);
+    EXPECT_TRUE(OS_TaskExists(7));
+    EXPECT_TRUE(OS_TaskExists(24));
+
+    // The upload waits 80 ticks before it stops the tasks, then 100 ticks to its progress box.
+    g_transferState = 10;
+    ASSERT_TRUE(OS_TickStep(150));
+    EXPECT_EQ(g_transferState, 11);
+    EXPECT_STREQ(MessageTitle, "Upload Data");
+    ASSERT_TRUE(OS_TickStep(200));
+    EXPECT_STREQ(MessageTitle, "Upload History");
+    EXPECT_STREQ(MessageText, "UpLoading.......\n100%");
+    EXPECT_EQ(MessageWindow_Flag, 1u);
 }
 
 }  // namespace

@@ -36,15 +36,7 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        startSimGui(480, 272, true);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_pictureHooks = PictureHooks{};
-        g_screenHooks = ScreenHooks{};
-        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
-        Screens_Reset();
-        Screens_InstallHooks();
-        g_projectLoaded = 1;
+        startScreenRuntime();
         Cur_Sheet = 0;
     }
 
