@@ -6,6 +6,7 @@
 #include "screens.h"
 #include "valuecache.h"
 #include "lcd.h"
+#include "runtimepasses.h"
 #include "simconfig.h"
 #include "simwindow.h"
 #include "tasktable.h"
@@ -48,6 +49,7 @@ void Sim_InstallScreenHooks()
     Screens_InstallHooks();
     g_startupHooks.resetScreenValueCache = ValueCache_Reset;
     TransferMessages_Install();
+    RuntimePasses_Install();
 }
 
 bool Sim_IsPortrait(int orientation)

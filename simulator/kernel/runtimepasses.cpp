@@ -1,0 +1,25 @@
+#include "runtimepasses.h"
+
+#include "alarms.h"
+#include "alarmsources.h"
+#include "datatrans.h"
+#include "projectload.h"
+#include "workertasks.h"
+
+void DataRefresh_Pass()
+{
+    AlarmSources_FromInternal();
+}
+
+void IdleScreen_Pass()
+{
+    if (DataTrans_Count != 0)
+        DataTrans_Schedule();
+}
+
+void RuntimePasses_Install()
+{
+    g_workerPasses.dataRefresh = DataRefresh_Pass;
+    g_workerPasses.idleScreen = IdleScreen_Pass;
+    Alarms_Install();
+}

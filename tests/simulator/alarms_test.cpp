@@ -1,0 +1,352 @@
+// Alarms from the compiled alarm file: values taken from the panel's own memory, rising and
+// clearing per source mode and zone, the active list, the history and its limits, the screen
+// requests, the texts by language, and the alarm-scan task's rhythm.
+#include "alarms.h"
+#include "alarmsources.h"
+#include "closewindows.h"
+#include "compiledwriter.h"
+#include "flashblock.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "runtimepasses.h"
+#include "startup.h"
+#include "syspara.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t CONDITION = 38960;
+
+size_t bitRecord(int r)
+{
+    return 44 + 76 * size_t(r);
+}
+
+size_t zoneBlock(int w, int k)
+{
+    return CONDITION + 44 + 276 * size_t(w) + 20 + 64 * size_t(k);
+}
+
+class AlarmsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Memory_ClearAreas();
+        Alarms_Reset();
+        CloseWindows_Reset();
+        Cur_Sheet = 0;
+        Item_Count = 0;
+        PanelClock = PanelClockRecord{5, 4, 3, 0, 2, 1, 2026};
+    }
+
+    // Bit alarms watching `area` from `start` in a source mode; condition alarms of the given
+    // data types watching LW40 onwards, each with the limits 10, 20, 30, 40.
+    void load(uint8_t mode, char area, uint32_t start, uint16_t bitAlarms,
+              const std::vector<uint8_t> &conditionTypes = {}, uint16_t language = 0)
+    {
+        Bytes b = alarmFile(bitAlarms, uint8_t(conditionTypes.size()));
+        b[3] = mode;
+        b[9] = uint8_t(area);
+        putU32(b, 16, start);
+        b[CONDITION + 9] = 'W';
+        putU32(b, CONDITION + 16, 40);
+        for (size_t w = 0; w < conditionTypes.size(); ++w)
+            for (int k = 0; k < 4; ++k) {
+                b[zoneBlock(int(w), k)] = 1;
+                putF64(b, zoneBlock(int(w), k) + 4, 10.0 * (k + 1));
+                putText(b, zoneBlock(int(w), k) + 12, "Z" + std::to_string(k), 50);
+            }
+        for (size_t w = 0; w < conditionTypes.size(); ++w)
+            b[zoneBlock(int(w), 0) + 1] = conditionTypes[w];
+        dir.write("compile/AlarmPara.dat", b);
+        // Two languages: the second language's texts in the table.
+        Bytes texts(50 * 4 * 20, 0);
+        for (int r = 0; r < bitAlarms; ++r)
+            putText(texts, 50 * size_t(2 * r + 1), "SECOND" + std::to_string(r), 50);
+        dir.write("compile/AlarmMuti.dat", texts);
+        SysParaWriter sys;
+        sys.language(language, 2);
+        dir.write("compile/SysPara.dat", sys.image);
+        SysPara_Load();
+        AlarmPara_Load();
+        AlarmHistory_Clear();
+    }
+
+    void scan()
+    {
+        DataRefresh_Pass();
+        Alarm_Scan();
+    }
+
+    static std::vector<int> active()
+    {
+        std::vector<int> numbers;
+        for (int e = 0; e < Alarm_Active().count; ++e)
+            numbers.push_back(Alarm_Active().numbers[e]);
+        return numbers;
+    }
+
+    SimWorkDir dir;
+};
+
+TEST_F(AlarmsTest, BitAlarmsRiseOnceAndClearPerSourceMode)
+{
+    struct Case {
+        const char *name;
+        uint8_t mode;
+        char area;
+        void (*raise)();    // alarm 1's condition
+        void (*lower)();
+        std::vector<int> afterLower;
+    };
+    const Case cases[] = {
+        {"bits", 0, 'B', [] { Memory_WriteBit(11, 1); }, [] { Memory_WriteBit(11, 0); }, {}},
+        {"bits of words", 1, 'W', [] { Memory_WriteWord('W', 10, 0x0002); },
+         [] { Memory_WriteWord('W', 10, 0); }, {}},
+        {"retentive words", 1, 'Z', [] { Memory_WriteWord('Z', 10, 0x0002); },
+         [] { Memory_WriteWord('Z', 10, 0); }, {}},
+        // A value selects the alarm of its number: lowering it to 0 raises alarm 0.
+        {"word value", 2, 'W', [] { Memory_WriteWord('W', 10, 1); },
+         [] { Memory_WriteWord('W', 10, 0); }, {0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Memory_ClearAreas();
+        load(c.mode, c.area, 10, 4);
+        if (c.mode == 2)
+            Memory_WriteWord('W', 10, 9);  // no alarm of that number
+        scan();
+        EXPECT_TRUE(active().empty());
+        c.raise();
+        scan();
+        scan();
+        EXPECT_EQ(active(), std::vector<int>{1});
+        EXPECT_STREQ(Alarm_Active().texts[0], "ALARM1");
+        EXPECT_STREQ(Alarm_Active().dates[0], "2026/01/02");
+        EXPECT_STREQ(Alarm_Active().times[0], "03:04:05");
+        EXPECT_EQ(AlarmHistory.count, 1);
+        c.lower();
+        scan();
+        EXPECT_EQ(active(), c.afterLower);
+        c.raise();
+        scan();
+        EXPECT_EQ(active().back(), 1);
+        EXPECT_EQ(Alarm_Active().bitActive[1], 1);
+        EXPECT_EQ(AlarmHistory.count, c.afterLower.size() + 2);
+        EXPECT_STREQ(AlarmHistory.texts[AlarmHistory.count - 1], "ALARM1");
+    }
+}
+
+TEST_F(AlarmsTest, AWordValueIsTruncatedToRaiseButMustMatchToStay)
+{
+    load(2, 'W', 10, 5);
+    // A value no word holds, set where the scan reads it: every alarm has the word's value.
+    const double v = 3.7;
+    for (int r = 0; r < 5; ++r)
+        std::memcpy(Alarm_Digital + bitRecord(r) + 8, &v, sizeof v);
+    Alarm_Scan();
+    EXPECT_EQ(active(), std::vector<int>{3});
+    EXPECT_EQ(AlarmHistory.count, 1);
+    // The next scan removes it, as 3.7 is not 3, and raises it anew.
+    Alarm_Scan();
+    EXPECT_EQ(active(), std::vector<int>{3});
+    EXPECT_EQ(AlarmHistory.count, 2);
+}
+
+TEST_F(AlarmsTest, InternalWordsGiveBitAndConditionValues)
+{
+    auto bitValue = [](int r) {
+        double v;
+        std::memcpy(&v, Alarm_Digital + bitRecord(r) + 8, sizeof v);
+        return v;
+    };
+    load(1, 'W', 10, 16);
+    Memory_WriteWord('W', 10, 0x0080);
+    DataRefresh_Pass();
+    EXPECT_EQ(bitValue(7), 1.0);
+    for (int r = 8; r < 16; ++r)
+        EXPECT_EQ(bitValue(r), 0.0) << r;
+
+    load(2, 'W', 10, 4);
+    Memory_WriteWord('W', 10, 0xFFFF);
+    DataRefresh_Pass();
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(bitValue(r), 65535.0);
+
+    // Data type, the words at the address, the value.
+    struct Case {
+        uint8_t type;
+        std::vector<uint16_t> words;
+        double value;
+    };
+    const Case cases[] = {
+        {0, {0xFFFF}, 65535.0},      {2, {0xFFFF}, -1.0},
+        {1, {0, 0x8000}, 2147483648.0}, {3, {0, 0x8000}, -2147483648.0},
+        {4, {0x1234}, 1234.0},       {5, {0x5678, 0x1234}, 12345678.0},
+        {6, {0x0000, 0x3FC0}, 1.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        Memory_ClearAreas();
+        for (size_t i = 0; i < c.words.size(); ++i)
+            Memory_WriteWord('W', 20 + uint32_t(i), c.words[i]);
+        double v = 0.0;
+        int words = 0;
+        ASSERT_TRUE(AlarmWords_Decode('W', 20, c.type, &v, &words));
+        EXPECT_EQ(v, c.value);
+        EXPECT_EQ(words, int(c.words.size()) == 1 ? 1 : 2);
+    }
+    double v;
+    int words;
+    EXPECT_FALSE(AlarmWords_Decode('W', 20, 7, &v, &words));
+    EXPECT_EQ(words, 0);
+}
+
+TEST_F(AlarmsTest, ConditionAlarmsFollowTheirAddressesAndZones)
+{
+    // Types 5 and 0: the second alarm watches the word after the first one's two.
+    load(0, 'B', 0, 0, {5, 0});
+    Memory_WriteWord('W', 40, 0x0005);  // 8 BCD digits over LW40..LW41: 5
+    Memory_WriteWord('W', 42, 25);      // between L1 and L2: nothing
+    scan();
+    ASSERT_EQ(active(), std::vector<int>{512});
+    EXPECT_STREQ(Alarm_Active().texts[0], "Z0");
+
+    // Value, the zone active after the scan (-1 none).
+    const std::pair<uint16_t, int> steps[] = {{15, 1}, {25, -1}, {35, 2}, {40, 2}, {45, 3},
+                                              {5, 0}};
+    for (const auto &[value, zone] : steps) {
+        SCOPED_TRACE(value);
+        Memory_WriteWord('W', 42, value);
+        scan();
+        std::vector<int> expected = {512};
+        if (zone >= 0)
+            expected.push_back(513);
+        EXPECT_EQ(active(), expected);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Alarm_Active().zoneActive[1][k], k == zone ? 1 : 0) << k;
+    }
+    // A disabled zone raises nothing.
+    Alarm_Condition[44 + 276 + 20 + 64 * 0] = 0;
+    Memory_WriteWord('W', 42, 5);
+    scan();
+    scan();
+    EXPECT_EQ(active(), (std::vector<int>{512, 513}));  // the zone-0 entry of before stays
+}
+
+TEST_F(AlarmsTest, HistoryKeepsTheLast1024AndFlushesEveryFiftiethRecord)
+{
+    load(0, 'B', 0, 2);
+    std::memset(g_flashScratch, 0xEE, sizeof(AlarmHistoryBlock));
+    for (int i = 0; i < 49; ++i)
+        AlarmHistory_Add(i % 2, false, 0);
+    EXPECT_EQ(g_flashScratch[0], 0xEE);
+    AlarmHistory_Add(0, false, 0);
+    uint16_t flushed;
+    std::memcpy(&flushed, g_flashScratch, 2);
+    EXPECT_EQ(flushed, 50);
+    EXPECT_EQ(AlarmRecent.count, 0);
+
+    for (int i = 50; i < 1024; ++i)
+        AlarmHistory_Add(i % 2, false, 0);
+    ASSERT_EQ(AlarmHistory.count, 1024);
+    EXPECT_STREQ(AlarmHistory.texts[0], "ALARM0");
+    EXPECT_STREQ(AlarmHistory.texts[1], "ALARM1");
+    AlarmHistory_Add(0, false, 0);  // the 1025th drops the first
+    EXPECT_EQ(AlarmHistory.count, 1024);
+    EXPECT_STREQ(AlarmHistory.texts[0], "ALARM1");
+    EXPECT_STREQ(AlarmHistory.texts[1022], "ALARM1");
+    EXPECT_STREQ(AlarmHistory.texts[1023], "ALARM0");
+
+    AlarmHistory_Clear();
+    EXPECT_EQ(AlarmHistory.count, 0);
+    EXPECT_EQ(AlarmHistory.texts[5][0], 0);
+    EXPECT_EQ(AlarmRecent.count, 0);
+}
+
+TEST_F(AlarmsTest, RisingAndClearingAlarmsPostTheirScreens)
+{
+    Bytes b = alarmFile(3, 0);
+    putU16(b, bitRecord(0) + 2, 2);        // rise: screen 2
+    putU16(b, bitRecord(0) + 4, 1);        // clear: screen 1
+    putU16(b, bitRecord(1) + 2, 0);        // rise: the current screen
+    putU16(b, bitRecord(1) + 4, 0xFFFF);   // clear: none
+    putU16(b, bitRecord(2) + 2, 0xFFFF);
+    putU16(b, bitRecord(2) + 4, 0xFFFF);
+    b[9] = 'B';
+    dir.write("compile/AlarmPara.dat", b);
+    AlarmPara_Load();
+
+    Memory_WriteBit(0, 1);
+    Memory_WriteBit(1, 1);
+    scan();
+    EXPECT_EQ(AlarmJump_OpenRequest.pending, 1);
+    EXPECT_EQ(AlarmJump_OpenRequest.screen, 2);
+    AlarmJump_OpenRequest = {};
+    Memory_WriteBit(0, 0);
+    scan();
+    EXPECT_EQ(AlarmJump_ClearRequest.pending, 1);
+    EXPECT_EQ(AlarmJump_ClearRequest.screen, 1);
+    AlarmJump_ClearRequest = {};
+    Memory_WriteBit(1, 0);
+    scan();
+    EXPECT_EQ(AlarmJump_ClearRequest.pending, 0);
+    // With LB4011 an alarm without a clear screen still posts, to close its pop-up.
+    Memory_WriteBit(LB_ALARM_CLOSE_POPUP, 1);
+    Memory_WriteBit(2, 1);
+    scan();
+    EXPECT_EQ(AlarmJump_OpenRequest.pending, 0);
+    Memory_WriteBit(2, 0);
+    scan();
+    EXPECT_EQ(AlarmJump_ClearRequest.pending, 1);
+    EXPECT_EQ(AlarmJump_ClearRequest.screen, ALARM_NO_SCREEN);
+}
+
+TEST_F(AlarmsTest, TextsComeFromTheTableInOtherLanguagesAndFollowALanguageChange)
+{
+    load(0, 'B', 0, 2, {}, 1);
+    Memory_WriteBit(1, 1);
+    scan();
+    EXPECT_STREQ(Alarm_Active().texts[0], "SECOND1");
+    EXPECT_STREQ(AlarmHistory.texts[0], "SECOND1");
+    // Back to the first language: the table's first-language entry, empty here.
+    SysPara_Language = 2u << 16;
+    Alarm_RefreshTexts();
+    EXPECT_STREQ(Alarm_Active().texts[0], "");
+    SysPara_Language = 2u << 16 | 1;
+    Alarm_RefreshTexts();
+    EXPECT_STREQ(Alarm_Active().texts[0], "SECOND1");
+}
+
+TEST_F(AlarmsTest, TheScanTaskScansFromItsTwentiethPassOnEverySecondPass)
+{
+    load(0, 'B', 0, 1);
+    // A scan clears the list-changed flag: a pass that finds it cleared has scanned.
+    std::vector<int> scans;
+    for (int pass = 1; pass <= 26; ++pass) {
+        Alarm_ListChanged = 1;
+        AlarmScan_Pass();
+        if (Alarm_ListChanged == 0)
+            scans.push_back(pass);
+    }
+    EXPECT_EQ(scans, (std::vector<int>{20, 22, 24, 26}));
+    EXPECT_EQ(AlarmScan_Counters[1], 20);
+}
+
+TEST_F(AlarmsTest, NoAlarmSectionMeansNoScan)
+{
+    load(0, 'B', 0, 0);
+    ASSERT_FALSE(AlarmPara_BitSectionInUse());
+    Memory_WriteBit(0, 1);
+    for (int pass = 0; pass < 30; ++pass)
+        AlarmScan_Pass();
+    EXPECT_EQ(Alarm_Active().count, 0);
+    EXPECT_EQ(AlarmHistory.count, 0);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// Data transmissions from the compiled curve file: periodic and triggered runs, copies inside the
+// panel's memory, block writes and reads of the links, and replies written to the destination.
+#include "compiledwriter.h"
+#include "datatrans.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "runtimepasses.h"
+#include "syspara.h"
+#include "valueconv.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Transfer {
+    uint8_t mode = 0;
+    uint8_t dataType = 1;
+    uint16_t period = 2;
+    uint16_t count = 1;
+    uint8_t triggerLink = 0;
+    char triggerArea = 'B';
+    int32_t triggerAddress = 0;
+    uint8_t sourceLink = 0;
+    char sourceArea = 'W';
+    int32_t sourceAddress = 0;
+    uint8_t destLink = 0;
+    char destArea = 'W';
+    int32_t destAddress = 100;
+};
+
+struct Queued {
+    int link;
+    char area;
+    uint32_t address;
+    int count;  // words, bytes of a read, 1 for a bit
+    std::vector<uint16_t> words;
+    int value;  // a bit's value, a read's entry
+    bool operator==(const Queued &o) const
+    {
+        return link == o.link && area == o.area && address == o.address && count == o.count &&
+               words == o.words && value == o.value;
+    }
+};
+
+std::vector<Queued> g_writes, g_reads;
+bool g_linkInError = false;
+
+class DataTransTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Memory_ClearAreas();
+        DataTrans_Reset();
+        g_writes.clear();
+        g_reads.clear();
+        g_linkInError = false;
+        g_dataTransHooks.queueBitWrite = [](int link, char area, uint8_t, uint32_t address,
+                                            uint8_t value) {
+            g_writes.push_back({link, area, address, 1, {}, value});
+            return true;
+        };
+        g_dataTransHooks.queueWordWrite = [](int link, char area, uint8_t, uint32_t address,
+                                             const uint16_t *words, int count) {
+            g_writes.push_back({link, area, address, count, {words, words + count}, 0});
+            return true;
+        };
+        g_dataTransHooks.queueRead = [](int link, char area, uint8_t, uint32_t address,
+                                        int count, int entry) {
+            g_reads.push_back({link, area, address, count, {}, entry});
+            return true;
+        };
+        g_dataTransHooks.linkInError = [](int) { return g_linkInError; };
+    }
+
+    void TearDown() override { g_dataTransHooks = DataTransHooks{}; }
+
+    void load(const std::vector<Transfer> &transfers, uint8_t plcType = 1, uint8_t block = 32)
+    {
+        Bytes b = curveFile(0, int(transfers.size()));
+        for (size_t t = 0; t < transfers.size(); ++t) {
+            const Transfer &x = transfers[t];
+            const size_t e = 501 + 120 * t;
+            b[e + 3] = x.mode;
+            b[e + 4] = x.dataType;
+            putU16(b, e + 6, x.period);
+            putU16(b, e + 8, x.count);
+            b[e + 12] = x.triggerLink;
+            b[e + 13] = uint8_t(x.triggerArea);
+            putU32(b, e + 20, uint32_t(x.triggerAddress));
+            b[e + 48] = x.sourceLink;
+            b[e + 49] = uint8_t(x.sourceArea);
+            putU32(b, e + 56, uint32_t(x.sourceAddress));
+            b[e + 84] = x.destLink;
+            b[e + 85] = uint8_t(x.destArea);
+            putU32(b, e + 92, uint32_t(x.destAddress));
+        }
+        dir.write("compile/Curve.dat", b);
+        SysParaWriter sys;
+        sys.link(0, plcType, 0, block, 10);
+        sys.link(1, plcType, 0, block, 10);
+        dir.write("compile/SysPara.dat", sys.image);
+        SysPara_Load();
+        Curve_Load();
+    }
+
+    SimWorkDir dir;
+};
+
+TEST_F(DataTransTest, APeriodicEntryRunsEveryPeriodPlusPeriodicCountTimesFiveTurns)
+{
+    // Period 2 beside two more periodic entries: (2 + 3) x 5 = 25 turns.
+    Transfer copy;
+    copy.count = 1;
+    Transfer idle = copy;
+    idle.count = 0;
+    idle.period = 200;
+    load({copy, idle, idle});
+    std::vector<int> runs;
+    for (int turn = 1; turn <= 60; ++turn) {
+        Memory_WriteWord('W', 0, uint16_t(turn));
+        IdleScreen_Pass();
+        if (Memory_ReadWord('W', 100) == turn)
+            runs.push_back(turn);
+    }
+    EXPECT_EQ(runs, (std::vector<int>{25, 50}));
+}
+
+TEST_F(DataTransTest, LongPeriodsAreServedPastTheEntrysByteCounter)
+{
+    Transfer copy;
+    copy.period = 100;  // (100 + 1) x 5 = 505 turns
+    load({copy});
+    int runs = 0;
+    for (int turn = 1; turn <= 1010; ++turn) {
+        Memory_WriteWord('W', 0, uint16_t(turn));
+        IdleScreen_Pass();
+        runs += Memory_ReadWord('W', 100) == turn ? 1 : 0;
+    }
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(DataTransTest, ATriggeredEntryRunsOnTheRisingEdgeOfItsBit)
+{
+    Transfer t;
+    t.mode = 1;
+    t.dataType = 0;
+    t.count = 3;
+    t.triggerAddress = 50;
+    t.sourceAddress = 10;
+    t.destAddress = 20;
+    load({t});
+    Memory_WriteBit(11, 1);
+    IdleScreen_Pass();
+    EXPECT_EQ(Memory_ReadBit(21), 0);
+    Memory_WriteBit(50, 1);
+    IdleScreen_Pass();
+    EXPECT_EQ(Memory_ReadBit(21), 1);
+    Memory_WriteBit(21, 0);
+    IdleScreen_Pass();  // still 1: no edge
+    EXPECT_EQ(Memory_ReadBit(21), 0);
+    Memory_WriteBit(50, 0);
+    IdleScreen_Pass();
+    Memory_WriteBit(50, 1);
+    IdleScreen_Pass();
+    EXPECT_EQ(Memory_ReadBit(21), 1);
+}
+
+TEST_F(DataTransTest, WordsGoToTheLinksInBlocksOfTheBlockLength)
+{
+    // Source type, count, block length, the writes expected: address, words.
+    struct Case {
+        uint8_t dataType;
+        uint16_t count;
+        uint8_t block;
+        std::vector<std::pair<uint32_t, int>> writes;
+    };
+    const Case cases[] = {
+        {1, 70, 32, {{500, 32}, {532, 32}, {564, 6}}},
+        {1, 64, 32, {{500, 32}, {532, 32}}},
+        {2, 4, 32, {{500, 8}}},        // double words move as twice the words
+        {1, 10, 4, {{500, 4}, {504, 4}, {508, 2}}},
+        {1, 10, 0, {}},                 // a link without a block length moves nothing
+        {1, 40, 64, {{500, 32}, {532, 8}}},  // one write carries at most 32 words
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.dataType) << " " << c.count << " " << int(c.block));
+        g_writes.clear();
+        Transfer t;
+        t.dataType = c.dataType;
+        t.count = c.count;
+        t.destLink = 1;
+        t.destArea = 'D';
+        t.destAddress = 500;
+        load({t}, 1, c.block);
+        for (uint32_t i = 0; i < 80; ++i)
+            Memory_WriteWord('W', i, uint16_t(1000 + i));
+        DataTrans_Run(0);
+        ASSERT_EQ(g_writes.size(), c.writes.size());
+        uint32_t next = 0;
+        for (size_t w = 0; w < c.writes.size(); ++w) {
+            EXPECT_EQ(g_writes[w].link, 1);
+            EXPECT_EQ(g_writes[w].area, 'D');
+            EXPECT_EQ(g_writes[w].address, c.writes[w].first);
+            ASSERT_EQ(g_writes[w].count, c.writes[w].second);
+            EXPECT_EQ(g_writes[w].words.front(), 1000 + next);
+            next += uint32_t(c.writes[w].second);
+        }
+    }
+}
+
+TEST_F(DataTransTest, BitsToAChannelBitPlcStepIntoTheNextChannel)
+{
+    EXPECT_EQ(DataTrans_ChannelBitAddress(1015, 0), 1015u);
+    EXPECT_EQ(DataTrans_ChannelBitAddress(1015, 1), 1100u);
+    EXPECT_EQ(DataTrans_ChannelBitAddress(1015, 2), 1101u);
+    EXPECT_EQ(DataTrans_ChannelBitAddress(1000, 33), 1201u);
+
+    Transfer t;
+    t.dataType = 0;
+    t.count = 3;
+    t.sourceAddress = 7;
+    t.destLink = 2;
+    t.destArea = 'R';
+    t.destAddress = 1015;
+    load({t}, 8);
+    Memory_WriteBit(8, 1);
+    DataTrans_Run(0);
+    const std::vector<Queued> expected = {
+        {2, 'R', 1015, 1, {}, 0}, {2, 'R', 1100, 1, {}, 1}, {2, 'R', 1101, 1, {}, 0}};
+    EXPECT_EQ(g_writes, expected);
+}
+
+TEST_F(DataTransTest, PlcSourcesAreReadAndTheirRepliesWrittenToTheDestination)
+{
+    Transfer bits;
+    bits.dataType = 0;
+    bits.count = 12;
+    bits.sourceLink = 1;
+    bits.sourceArea = 'M';
+    bits.sourceAddress = 0;
+    bits.destArea = 'B';
+    bits.destAddress = 200;
+    Transfer words;
+    words.count = 40;
+    words.sourceLink = 2;
+    words.sourceArea = 'D';
+    words.sourceAddress = 1000;
+    words.destAddress = 300;
+    load({bits, words}, 1, 32);
+
+    DataTrans_Run(0);
+    DataTrans_Run(1);
+    const std::vector<Queued> reads = {{1, 'M', 0, 2, {}, 0},
+                                       {2, 'D', 1000, 32, {}, 1},
+                                       {2, 'D', 1032, 8, {}, 1}};
+    EXPECT_EQ(g_reads, reads);
+
+    const uint8_t bitReply[] = {0xA5, 0xFF};
+    DataTrans_BitsFromReply(1, 0, 12, bitReply);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Memory_ReadBit(200 + uint32_t(i)), (0xA5 >> i) & 1) << i;
+    for (int i = 8; i < 12; ++i)
+        EXPECT_EQ(Memory_ReadBit(200 + uint32_t(i)), 1) << i;
+    EXPECT_EQ(Memory_ReadBit(212), 0);
+
+    // The second block's reply, low byte first for this PLC type.
+    const uint8_t wordReply[] = {0x34, 0x12, 0x78, 0x56};
+    DataTrans_WordsFromReply(2, 1, 1032, 2, wordReply);
+    EXPECT_EQ(Memory_ReadWord('W', 332), Com2_DecodeU16(wordReply));
+    EXPECT_EQ(Memory_ReadWord('W', 333), Com2_DecodeU16(wordReply + 2));
+    EXPECT_EQ(Memory_ReadWord('W', 300), 0);
+
+    // A link in its error state is not read.
+    g_reads.clear();
+    g_linkInError = true;
+    DataTrans_Run(1);
+    EXPECT_TRUE(g_reads.empty());
+}
+
+}  // namespace
