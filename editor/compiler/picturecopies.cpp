@@ -1,0 +1,156 @@
+#include "picturecopies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+const char kResource[] = "resource/";
+
+// A raster picture file; a vector drawing, which the image reader can also render, is not one.
+bool decodesAsRaster(const QString &path)
+{
+    QImageReader reader(path);
+    const QByteArray format = reader.format().toLower();
+    return reader.canRead() && format != "svg" && format != "svgz";
+}
+
+bool sameSize(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-12 * qMin(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+PictureCopies::PictureCopies(const QString &workDir) : m_workDir(workDir)
+{
+}
+
+QString PictureCopies::resourcePath(const QString &relative) const
+{
+    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
+}
+
+QString PictureCopies::freeName(const QString &base, const QString &suffix) const
+{
+    const QList<QString> taken = m_copies.values();
+    QString name = QLatin1String(kResource) + base + suffix;
+    for (int n = 1; taken.contains(name); ++n)
+        name = QLatin1String(kResource) + base + QLatin1Char('_') + QString::number(n) + suffix;
+    return name;
+}
+
+void PictureCopies::cover(const QString &source, const QString &copy, const QSizeF &box)
+{
+    const QString copyFile = resourcePath(copy);
+    const QSize oldSize = decodesAsRaster(copyFile) ? QImageReader(copyFile).size() : QSize(-1, -1);
+    if (!decodesAsRaster(source))
+        return;
+    QImage picture(source);
+    if (picture.isNull())
+        return;
+    const double sw = picture.width(), sh = picture.height();
+    const double k = qMax(qMax(oldSize.width() / sw, oldSize.height() / sh),
+                          qMax(box.width() / sw, box.height() / sh));
+    const double dw = sw * k, dh = sh * k;
+    if (sameSize(dw, oldSize.width()) && sameSize(dh, oldSize.height()))
+        return;
+    picture.scaled(int(dw), int(dh), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(resourcePath(copy), QFileInfo(copy).suffix().toLatin1().constData());
+}
+
+QString PictureCopies::copy(const QString &reference, const QSizeF &box)
+{
+    // A relative reference counts from the working folder, as the project's paths do.
+    const bool relative = !reference.startsWith(QLatin1String(":/")) && QFileInfo(reference).isRelative();
+    const QString source = relative ? resourcePath(reference) : reference;
+    if (reference.isEmpty() || !QFile::exists(source))
+        return QString();
+    if (m_copies.contains(reference)) {
+        const QString existing = m_copies.value(reference);
+        cover(source, existing, box);
+        return existing;
+    }
+    if (m_copies.values().contains(reference))
+        return reference;
+
+    QDir().mkpath(resourcePath(QStringLiteral("resource")));
+    const QFileInfo info(source);
+    const QString base = info.completeBaseName();
+    const QString type = source.contains(QLatin1Char('.')) ? source.section(QLatin1Char('.'), -1).toUpper()
+                                                           : source.toUpper();
+    QString made;
+    if (type == QLatin1String("GIF")) {
+        made = freeName(base, QStringLiteral(".gif"));
+        QFile::remove(resourcePath(made)); // a copy left by an earlier packing
+        if (!QFile::copy(source, resourcePath(made)))
+            return QString();
+    } else if (type == QLatin1String("TVG") && !renderVectors) {
+        if (reference == QLatin1String(":/btn/images/switch_ON.tvg")
+            || reference == QLatin1String(":/btn/images/switch_OFF.tvg")) {
+            // The built-in switch faces stay built-in references; the panel gets the files.
+            const QString own = resourcePath(QLatin1String(kResource) + info.fileName());
+            if (!QFile::exists(own))
+                QFile::copy(source, own);
+            return QString();
+        }
+        made = freeName(base, QStringLiteral(".tvg"));
+        QFile::remove(resourcePath(made));
+        if (!QFile::copy(source, resourcePath(made)))
+            return QString();
+    } else if (type == QLatin1String("TVG")) {
+        if (decodesAsRaster(source))
+            return QString();
+        QSvgRenderer drawing(source);
+        if (!drawing.isValid())
+            return QString();
+        QImage canvas(qRound(box.width()), qRound(box.height()), QImage::Format_RGB32);
+        if (canvas.isNull())
+            return QString();
+        canvas.fill(QColor(0, 0, 19));
+        {
+            QPainter painter(&canvas);
+            drawing.render(&painter, QRectF(0, 0, canvas.width(), canvas.height()));
+        }
+        made = freeName(base, QStringLiteral(".JPG"));
+        if (!canvas.save(resourcePath(made), "JPG"))
+            return QString();
+    } else {
+        QImage picture(source);
+        if (picture.isNull())
+            return QString();
+        const double r = qMax(picture.width() / box.width(), picture.height() / box.height());
+        if (r > 1)
+            picture = picture.scaled(int(picture.width() / r), int(picture.height() / r),
+                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        made = freeName(base, QStringLiteral(".PNG"));
+        if (picture.isNull() || !picture.save(resourcePath(made), "PNG"))
+            return QString();
+    }
+    m_copies.insert(reference, made);
+    return made;
+}
+
+void removeFilesBelow(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir()) {
+        const QFileInfoList list = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                            QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &child : list) {
+            if (child.isSymLink())
+                QFile::remove(child.filePath()); // the link goes, never what it points at
+            else
+                removeFilesBelow(child.filePath());
+        }
+    } else if (entry.exists() || entry.isSymLink()) {
+        QFile::remove(path);
+    }
+}
