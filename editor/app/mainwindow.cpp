@@ -77,6 +77,8 @@ const FormWiring kWiring[] = {
     {"action_openpropertiset", SLOT(OnOpenPropertyDlg())},
     {"action_Tolvane", SLOT(RunAboutDlg())},
     {"action_english", SLOT(ChangetoEnglish())},
+    {"action_address_find", SLOT(OnFindAddressDlg())},
+    {"action_address_table", SLOT(OnDisplayAddrUseDlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -88,7 +90,7 @@ const char *const kWaitingSenders[] = {
     // editing, finding and tables
     "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
     "action_checkall", "action_reverse_selection",
-    "action_address_find", "action_address_table", "action_TextView", "action_items_table",
+    "action_TextView", "action_items_table",
     // arranging and view modes
     "action_grid", "action_top",
     "action_under", "action_vcenter", "action_left", "action_right", "action_hcenter",

@@ -36,6 +36,7 @@ class QNewWindowDlg;
 class QTreeCtrlNewScreenDlg;
 struct SceneListEdit;
 struct AddressCheckContext;
+struct FindRequest;
 struct MacroUseRow;
 class ProtocolInfo;
 class ProjectInfo;
@@ -595,6 +596,9 @@ public slots:
     void openLink(const QString &name);
     void tree_Linkproperty();
     void tree_deleteAllLink();
+    // The find and replace command and the address-use table.
+    void OnFindAddressDlg();
+    void OnDisplayAddrUseDlg();
     // Output pane.
     void MessageOut(QString text, MSG_TYPE type);
     void MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target);
@@ -756,6 +760,13 @@ public:
 
     // Every address use of the project, by owner; refilled by each user right before it reads.
     QVector<AddrUseGroup> m_addrUseGroups;
+
+    // --- the address and text tools (mainwindow_tools.cpp)
+    // The names of the scenes, in scene-list order.
+    QStringList sceneNames() const;
+    // One search of the project written into the output pane: the searching row, one row per
+    // hit leading to its item, the summary row. A replacement becomes one undo step.
+    void runProjectFind(const FindRequest &request);
     // The address kind (0 bit, 1 word) of the next address input dialog built from a record
     // alone; set by its callers just before they build it.
     int m_nAddrKind = 0;

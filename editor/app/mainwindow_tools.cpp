@@ -1,0 +1,124 @@
+// The project-wide address and text tools of the main window: find and replace with its
+// results in the output pane, and the address-use table.
+#include "mainwindow.h"
+
+#include "displayaddressuse.h"
+#include "findaddrdlg.h"
+#include "msgoutput.h"
+#include "projectfind.h"
+#include "projectsysdata.h"
+#include "qitemgroup.h"
+#include "replacetextscommand.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QUndoStack>
+
+#include "mydockwidget.h"
+
+namespace {
+
+// A plain result row of the tools: no colour, no message type, 20 pixels high.
+void putToolRow(QTableWidget *table, int row, const QString &text)
+{
+    table->insertRow(row);
+    table->setRowHeight(row, 20);
+    table->setColumnWidth(0, 2000);
+    table->setItem(row, 0, new QTableWidgetItem(text));
+}
+
+} // namespace
+
+QStringList MainWindow::sceneNames() const
+{
+    QStringList names;
+    for (const TvnDrawScene *scene : scenes)
+        names << (scene ? scene->m_sName : QString());
+    return names;
+}
+
+void MainWindow::OnFindAddressDlg()
+{
+    FindAddrDlg *dialog = new FindAddrDlg(this);
+    if (runDialog(dialog) != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+    FindRequest request;
+    request.findType = dialog->m_nFindType;
+    request.findText = dialog->m_findText;
+    request.replaceText = dialog->m_replaceText;
+    request.caseSensitive = dialog->m_bCaseSensitive;
+    request.wholeMatch = dialog->m_bExactMatch;
+    delete dialog;
+    runProjectFind(request);
+}
+
+void MainWindow::runProjectFind(const FindRequest &request)
+{
+    // The rows of an earlier listing lead nowhere from now on.
+    output_table->clearContents();
+    output_table->setRowCount(0);
+    releaseOutputRows();
+    m_addrUseGroups.clear();
+
+    QVector<TextUseGroup> textGroups;
+    const AddrUseSources sources{&scenes, sys_param, project_data};
+    if (request.findType == 0)
+        ::collectAddrUses(sources, m_addrUseGroups);
+    else
+        collectTextUses(sources, textGroups);
+
+    if (output_dock && output_dock->isHidden()) {
+        output_dock->show();
+        ui->action_41->setChecked(true);
+    }
+
+    // A replacement needs a text to look for: an empty one would match every empty text.
+    const bool refused = request.findType == 2 && request.findText.isEmpty();
+    const QVector<QString> languages = sys_param ? sys_param->model.languageNames : QVector<QString>();
+    FindOutcome outcome = findInProject(request, m_addrUseGroups, refused ? QVector<TextUseGroup>() : textGroups,
+                                        sceneNames(), languages);
+
+    output_table->setColumnCount(1);
+    putToolRow(output_table, 0, outcome.firstLine);
+    int row = 1;
+    for (const FindHit &hit : std::as_const(outcome.hits)) {
+        putToolRow(output_table, row, hit.line);
+        MsgOutPut *target = new MsgOutPut;
+        target->item = hit.item;
+        target->sceneIndex = hit.sceneIndex;
+        delete output_rows.value(row, nullptr);
+        output_rows.insert(row, target);
+        ++row;
+    }
+    putToolRow(output_table, row, outcome.lastLine);
+    output_table->setCurrentCell(row, 0);
+
+    if (request.findType != 2 || (outcome.itemChanges.isEmpty() && !outcome.replacesSettings))
+        return;
+    // The whole replacement is one undo step; its push makes the change.
+    ProjectTexts before, after;
+    if (project_data && outcome.replacesSettings) {
+        before = ProjectTexts::capture(*project_data);
+        after = before;
+        after.replace(request.findText, request.replaceText);
+    }
+    const int language = language_combo ? qMax(0, language_combo->currentIndex()) : 0;
+    undo_stack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? project_data : nullptr,
+                                             before, after, language));
+    setModified();
+}
+
+void MainWindow::OnDisplayAddrUseDlg()
+{
+    DisplayAddressUse *dialog = new DisplayAddressUse(this);
+    runDialog(dialog);
+    // An import writes straight into the project's address records.
+    setModified();
+    dialog->deleteLater();
+}

@@ -1,0 +1,73 @@
+#include "addresscsv.h"
+
+namespace {
+
+QString csvField(const QString &field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString csvLine(const QStringList &fields)
+{
+    QStringList out;
+    for (const QString &field : fields)
+        out << csvField(field);
+    return out.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
+
+QVector<QStringList> parseCsv(const QString &text)
+{
+    QVector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    bool started = false; // something of the current record has been read
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = true;
+            started = true;
+        } else if (c == QLatin1Char(',')) {
+            record << field;
+            field.clear();
+            started = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            started = false;
+        } else {
+            field += c;
+            started = true;
+        }
+    }
+    if (started) {
+        record << field;
+        records << record;
+    }
+    return records;
+}

@@ -1,0 +1,128 @@
+#include "projecttextsearch.h"
+
+#include "language.h"
+#include "projectsysdata.h"
+#include "qitemgroup.h"
+#include "tvndrawscene.h"
+
+void collectTextUses(const AddrUseSources &sources, QVector<TextUseGroup> &groups)
+{
+    if (sources.scenes) {
+        for (int i = 0; i < sources.scenes->size(); ++i) {
+            for (QItemGroup *item : topLevelComposites(sources.scenes->at(i))) {
+                TextUseGroup group;
+                group.item = item;
+                group.sceneIndex = i;
+                group.texts = item->getLanTexts();
+                groups.append(group);
+            }
+        }
+    }
+    listProjectTexts(sources.projectData, groups);
+}
+
+void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups)
+{
+    if (!data)
+        return;
+    for (int r = 0; r < data->recipes.size(); ++r) {
+        // A recipe is found by its name only; its texts take no part in the search.
+        TextUseGroup group;
+        group.sceneIndex = r;
+        group.texts.itemName = QString::fromUtf8("配方:") + data->recipes[r].sRecipeName;
+        groups.append(group);
+    }
+
+    TextUseGroup bits;
+    bits.texts.itemName = pickText("数位地址报警:", "digit addr alarm:");
+    const QString bitLabel = pickText("数位地址报警:", "digit addr alarm:");
+    for (int a = 0; a < data->bitAlarm.messages.size(); ++a) {
+        bits.texts.languageIndexes.append(0);
+        bits.texts.stateIndexes.append(a);
+        bits.texts.labels.append(bitLabel + QString::number(a));
+        bits.texts.texts.append(data->bitAlarm.messages[a].sMessage);
+    }
+    groups.append(bits);
+
+    TextUseGroup conditions;
+    conditions.texts.itemName = pickText("条件报警:", "condition alarm:");
+    const QString condLabel = pickText("条件报警:", "xondition alarm:");
+    for (int c = 0; c < data->condAlarm.limits.size(); ++c) {
+        for (int t = 0; t < WordAlarmLimits::kLimits; ++t) {
+            // The row's language slot carries the limit's index.
+            conditions.texts.languageIndexes.append(t);
+            conditions.texts.stateIndexes.append(c);
+            conditions.texts.labels.append(condLabel + QString::number(c));
+            conditions.texts.texts.append(data->condAlarm.limits[c].limit[t].sMessage);
+        }
+    }
+    groups.append(conditions);
+}
+
+ProjectTexts ProjectTexts::capture(const ProjectSysData &data)
+{
+    ProjectTexts texts;
+    for (const RecipeInfo &recipe : data.recipes)
+        texts.recipeNames.append(recipe.sRecipeName);
+    for (const BitAlarmMessage &message : data.bitAlarm.messages)
+        texts.bitMessages.append(message.sMessage);
+    for (const WordAlarmLimits &limits : data.condAlarm.limits) {
+        std::array<QString, 4> messages;
+        for (int t = 0; t < WordAlarmLimits::kLimits; ++t)
+            messages[size_t(t)] = limits.limit[t].sMessage;
+        texts.condMessages.append(messages);
+    }
+    return texts;
+}
+
+bool ProjectTexts::apply(ProjectSysData &data) const
+{
+    if (recipeNames.size() != data.recipes.size() || bitMessages.size() != data.bitAlarm.messages.size() ||
+        condMessages.size() != data.condAlarm.limits.size())
+        return false;
+    for (int i = 0; i < recipeNames.size(); ++i)
+        data.recipes[i].sRecipeName = recipeNames[i];
+    for (int i = 0; i < bitMessages.size(); ++i)
+        data.bitAlarm.messages[i].sMessage = bitMessages[i];
+    for (int i = 0; i < condMessages.size(); ++i) {
+        for (int t = 0; t < WordAlarmLimits::kLimits; ++t)
+            data.condAlarm.limits[i].limit[t].sMessage = condMessages[i][size_t(t)];
+    }
+    return true;
+}
+
+bool ProjectTexts::operator==(const ProjectTexts &other) const
+{
+    return recipeNames == other.recipeNames && bitMessages == other.bitMessages && condMessages == other.condMessages;
+}
+
+int ProjectTexts::replace(const QString &found, const QString &replacement)
+{
+    if (found.isEmpty())
+        return 0;
+    int changed = 0;
+    auto replaceIn = [&](QString &text) {
+        if (text.contains(found, Qt::CaseSensitive)) {
+            text.replace(found, replacement, Qt::CaseSensitive);
+            ++changed;
+        }
+    };
+    for (QString &name : recipeNames)
+        replaceIn(name);
+    for (QString &message : bitMessages)
+        replaceIn(message);
+    for (std::array<QString, 4> &messages : condMessages) {
+        for (QString &message : messages)
+            replaceIn(message);
+    }
+    return changed;
+}
+
+int replaceProjectTexts(ProjectSysData &data, const QString &found, const QString &replacement)
+{
+    ProjectTexts texts = ProjectTexts::capture(data);
+    const int changed = texts.replace(found, replacement);
+    if (changed)
+        texts.apply(data);
+    return changed;
+}

@@ -1,0 +1,239 @@
+#include "addresscsv.h"
+#include "displayaddressuse.h"
+#include "gb2312codec.h"
+#include "toolsproject.h"
+#include "ui_displayaddressuse.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+// Items on two screens whose names hold commas, quotes and Chinese text, and one setting.
+class AddressUseTest : public ToolsProject
+{
+protected:
+    void SetUp() override
+    {
+        ToolsProject::SetUp();
+        TvnDrawScene *main = addScene(u("主画面"));
+        TvnDrawScene *second = addScene(QStringLiteral("Second"));
+        pump = addItem(main, u("泵,1 \"主\""), {});
+        useAddresses(pump, QStringLiteral("LB0"), QStringLiteral("LW0"));
+        valve = addItem(second, QStringLiteral("Valve"), {});
+        useAddresses(valve, QStringLiteral("LB12"), QStringLiteral("LW7"));
+        RecipeInfo recipe;
+        recipe.sRecipeName = QStringLiteral("R1");
+        recipe.bWRecipeToPlc = true;
+        setAddress(recipe.sWRecipeAddr, QStringLiteral("LW100"), 1, 1);
+        window->project_data->recipes = {recipe};
+        csv = m_dir.filePath(QStringLiteral("address.csv"));
+    }
+
+    QStringList column(const DisplayAddressUse &dialog, int c) const
+    {
+        QStringList texts;
+        for (int r = 0; r < dialog.ui->m_table->rowCount(); ++r)
+            texts << (dialog.ui->m_table->item(r, c) ? dialog.ui->m_table->item(r, c)->text() : QString());
+        return texts;
+    }
+
+    QVector<QStringList> readCsv() const
+    {
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return parseCsv(Gb2312Codec::toUnicode(file.readAll()));
+    }
+
+    void writeCsv(const QVector<QStringList> &records) const
+    {
+        QString text;
+        for (const QStringList &record : records)
+            text += csvLine(record);
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Gb2312Codec::fromUnicode(text));
+    }
+
+    TextedItem *pump = nullptr;
+    TextedItem *valve = nullptr;
+    QString csv;
+};
+
+TEST_F(AddressUseTest, TableListsEveryUseWithTheSettingsLast)
+{
+    DisplayAddressUse dialog(window.get());
+    EXPECT_EQ(dialog.windowTitle(), u("地址使用一览表"));
+    EXPECT_EQ(column(dialog, 0), QStringList({u("主画面"), u("主画面"), u("Second"), u("Second"), u("工程管理器")}));
+    EXPECT_EQ(column(dialog, 1)[0], u("泵,1 \"主\"-触控权限控制地址"));
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB0", "LW0", "LB12", "LW7", "LW100"}));
+    EXPECT_EQ(dialog.ui->m_table->horizontalHeaderItem(2)->text(), u("所用地址"));
+
+    // One screen: never the settings.
+    dialog.ui->m_radio2->click();
+    dialog.ui->m_sheetcmb->setCurrentIndex(1);
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB12", "LW7"}));
+    EXPECT_FALSE(dialog.ui->m_sheetcmb->isHidden());
+
+    // A double click takes the main window to the row's item.
+    dialog.on_m_table_cellDoubleClicked(1, 0);
+    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_TRUE(valve->isSelected());
+}
+
+TEST_F(AddressUseTest, FiltersNarrowTheListThatAnExportWrites)
+{
+    DisplayAddressUse dialog(window.get());
+    dialog.ui->m_radio3->click();
+    EXPECT_EQ(dialog.ui->keyCombox->count(), 2); // LB, LW
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB0", "LB12"}));
+    dialog.ui->keyCombox->setCurrentIndex(1);
+    EXPECT_EQ(column(dialog, 2), QStringList({"LW0", "LW7", "LW100"}));
+
+    dialog.ui->showType->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.ui->label_2->isHidden());
+    dialog.ui->label_2->setText(QStringLiteral("0"));
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB0", "LW0"}));
+
+    ASSERT_TRUE(dialog.exportTo(csv));
+    const QVector<QStringList> records = readCsv();
+    ASSERT_EQ(records.size(), 1 + 2 + 3); // the matches of the item with a match, every use of the others
+    EXPECT_EQ(records[1], QStringList({u("主画面"), u("泵,1 \"主\"-触控权限控制地址"), "LB0"}));
+    EXPECT_EQ(records[5][2], QStringLiteral("LW100"));
+}
+
+TEST_F(AddressUseTest, ExportAndImportRoundTripNamesWithCommasQuotesAndChineseText)
+{
+    DisplayAddressUse dialog(window.get());
+    ASSERT_TRUE(dialog.exportTo(csv));
+    EXPECT_EQ(boxes.last(), u("导出数据|导出数据成功!"));
+    QFile raw(csv);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.startsWith(Gb2312Codec::fromUnicode(u("画面名称,控件名称,所用地址\r\n"))));
+    EXPECT_TRUE(bytes.contains(Gb2312Codec::fromUnicode(u("\"泵,1 \"\"主\"\"-触控权限控制地址\""))));
+
+    QVector<QStringList> records = readCsv();
+    ASSERT_EQ(records.size(), 6);
+    EXPECT_EQ(records[5], QStringList({u("工程管理器"), u("配方：R1写配方到PLC地址"), "LW100"}));
+    records[1][1] = u("新,名 \"甲\"");
+    records[1][2] = QStringLiteral("LB5");
+    records[4][2] = QStringLiteral("LW9");
+    records[5][2] = QStringLiteral("LW200");
+    writeCsv(records);
+
+    ASSERT_TRUE(dialog.importFrom(csv));
+    EXPECT_EQ(boxes.last(), u("导入数据|导入成功"));
+    EXPECT_EQ(pump->m_security.touchAddr.sText, QStringLiteral("LB5"));
+    EXPECT_EQ(pump->m_security.touchAddr.sNumber, QStringLiteral("5"));
+    EXPECT_EQ(pump->m_security.touchAddr.nLength, 3) << "the length is kept";
+    EXPECT_EQ(valve->m_security.notifyAddr.sText, QStringLiteral("LW9"));
+    EXPECT_EQ(valve->m_security.notifyAddr.nLength, 5);
+    EXPECT_EQ(window->project_data->recipes[0].sWRecipeAddr.sText, QStringLiteral("LW200"));
+    EXPECT_EQ(column(dialog, 1)[0], u("新,名 \"甲\""));
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB5", "LW0", "LB12", "LW9", "LW200"}));
+}
+
+TEST_F(AddressUseTest, ImportWithOneBadLineChangesNothing)
+{
+    DisplayAddressUse dialog(window.get());
+    ASSERT_TRUE(dialog.exportTo(csv));
+    const QVector<QStringList> good = readCsv();
+
+    struct Case {
+        const char *why;
+        int line;
+        QStringList record;
+        QString box;
+    };
+    const Case cases[] = {
+        {"not an address", 4, {u("Second"), "x", "abc"}, u("格式错误|abc地址格式出错")},
+        {"a line short of fields", 3, {u("Second")}, u("格式错误|地址格式出错")},
+        {"out of the model's range", 5, {"", "", "LW70000"}, u("格式错误|LW70000地址格式出错")},
+        {"a line too many", 6, {"", "", "LB1"},
+         u("导入数据|导入数据错误,请确认导入数据是否正确！")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        QVector<QStringList> records = good;
+        for (QStringList &record : records)
+            if (record.size() == 3 && record[2] == QStringLiteral("LB0"))
+                record[2] = QStringLiteral("LB3"); // applied if anything were applied
+        if (c.line < records.size())
+            records[c.line] = c.record;
+        else
+            records.append(c.record);
+        writeCsv(records);
+        EXPECT_FALSE(dialog.importFrom(csv));
+        EXPECT_EQ(boxes.last(), c.box);
+        EXPECT_EQ(pump->m_security.touchAddr.sText, QStringLiteral("LB0"));
+        EXPECT_EQ(column(dialog, 2)[0], QStringLiteral("LB0"));
+    }
+}
+
+TEST_F(AddressUseTest, ImportAfterAnItemWasDeletedSkipsItsUses)
+{
+    DisplayAddressUse dialog(window.get());
+    ASSERT_TRUE(dialog.exportTo(csv));
+    QVector<QStringList> records = readCsv();
+    records[1][2] = QStringLiteral("LB1");
+    records[3][2] = QStringLiteral("LB13");
+    writeCsv(records);
+
+    delete pump; // the list still points into it
+    pump = nullptr;
+    ASSERT_TRUE(dialog.importFrom(csv));
+    EXPECT_EQ(valve->m_security.touchAddr.sText, QStringLiteral("LB13"));
+    EXPECT_EQ(column(dialog, 2), QStringList({"LB13", "LW7", "LW100"}));
+    EXPECT_EQ(window->output_table->rowCount(), 2); // one row per skipped use
+    // Nothing in the dialog reads the freed item's records any more.
+    ASSERT_TRUE(dialog.exportTo(csv));
+    EXPECT_EQ(readCsv().size(), 1 + 3);
+    dialog.on_m_table_cellDoubleClicked(0, 0);
+}
+
+TEST_F(AddressUseTest, EmptyProjectAndTheEnglishLabels)
+{
+    window->scenes.clear();
+    window->project_data->recipes.clear();
+    g_bEnglish = 1;
+    DisplayAddressUse dialog(window.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("AddrUsedTable"));
+    EXPECT_EQ(dialog.ui->m_table->rowCount(), 0);
+    EXPECT_EQ(dialog.ui->m_table->horizontalHeaderItem(0)->text(), QStringLiteral("ScreenName"));
+    ASSERT_TRUE(dialog.exportTo(csv));
+    EXPECT_EQ(readCsv(), QVector<QStringList>({{"ScreenName", "CtrlName", "UsedAddr"}}));
+    ASSERT_TRUE(dialog.importFrom(csv));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Import data|Import successfully"));
+    EXPECT_FALSE(dialog.exportTo(m_dir.filePath(QStringLiteral("missing/folder/address.csv"))));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Export Data|Export Failed,Please close address.csv file!"));
+}
+
+TEST_F(AddressUseTest, CommandMarksTheProjectModified)
+{
+    window->saved = true;
+    play = [](QDialog *dialog) {
+        EXPECT_NE(qobject_cast<DisplayAddressUse *>(dialog), nullptr);
+        return int(QDialog::Rejected);
+    };
+    window->OnDisplayAddrUseDlg();
+    EXPECT_FALSE(window->saved);
+}
+
+TEST(AddressCsv, FieldsComeBackAsTheyWentOut)
+{
+    const QVector<QStringList> records = {
+        {"a", "b,c", "\"q\""}, {"", "line\nbreak", u("中文")}, {""}, {"x", ""}};
+    QString text;
+    for (const QStringList &record : records)
+        text += csvLine(record);
+    EXPECT_EQ(csvLine({"a", "b,c", "\"q\""}), QStringLiteral("a,\"b,c\",\"\"\"q\"\"\"\r\n"));
+    EXPECT_EQ(parseCsv(text), records);
+    EXPECT_EQ(parseCsv(QStringLiteral("a,b\nc")), QVector<QStringList>({{"a", "b"}, {"c"}}));
+    EXPECT_EQ(parseCsv(QStringLiteral("\"open")), QVector<QStringList>({{"open"}}));
+}
+
+} // namespace
