@@ -4,11 +4,13 @@
 #include "alarmsources.h"
 #include "datatrans.h"
 #include "projectload.h"
+#include "recipes.h"
 #include "workertasks.h"
 
 void DataRefresh_Pass()
 {
     AlarmSources_FromInternal();
+    Recipe_FollowSelection();
 }
 
 void IdleScreen_Pass()
@@ -22,4 +24,5 @@ void RuntimePasses_Install()
     g_workerPasses.dataRefresh = DataRefresh_Pass;
     g_workerPasses.idleScreen = IdleScreen_Pass;
     Alarms_Install();
+    Recipes_Install();
 }
