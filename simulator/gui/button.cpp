@@ -12,6 +12,7 @@ struct ButtonState {
     GuiColor textColor[2];
     GuiColor bkColor[2];
     char text[64];
+    const GuiFont *font;
 };
 
 // Indexed by the window handle.
@@ -119,6 +120,16 @@ void Button_SetBkColor(WmHWin h, int state, GuiColor color)
     Gui_Unlock();
 }
 
+void Button_SetFont(WmHWin h, const GuiFont *font)
+{
+    Gui_Lock();
+    if (ButtonState *b = button(h)) {
+        b->font = font;
+        Wm_InvalidateWindow(h);
+    }
+    Gui_Unlock();
+}
+
 void Button_SetFlat(WmHWin h, bool flat)
 {
     Gui_Lock();
@@ -157,11 +168,14 @@ void Button_Paint(WmHWin h)
     }
     if (b->text[0]) {
         Gui_SetColor(b->textColor[state]);
+        const GuiFont *previousFont = b->font ? Gui_SetFont(b->font) : nullptr;
         const int mode = Gui_SetTextMode(GUI_TM_TRANS);
         const int w = Gui_GetStringDistX(b->text);
         Gui_DispStringAt(b->text, r.x0 + (r.x1 - r.x0 + 1 - w) / 2 + shift,
                          r.y0 + (r.y1 - r.y0 + 1 - Gui_GetFontSizeY()) / 2 + shift);
         Gui_SetTextMode(mode);
+        if (previousFont)
+            Gui_SetFont(previousFont);
     }
     if (!b->flat)
         drawFrame(r, b->pressed);

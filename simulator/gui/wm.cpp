@@ -290,6 +290,36 @@ GuiRect Wm_GetWindowRect(WmHWin h)
     return valid(h) ? g_windows[h].rect : GuiRect{0, 0, -1, -1};
 }
 
+namespace {
+
+void shiftFamily(WmHWin h, int dx, int dy)
+{
+    GuiRect &r = g_windows[h].rect;
+    r = GuiRect{r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy};
+    for (int i = 0; i < g_orderCount; ++i)
+        if (g_windows[g_order[i]].parent == h)
+            shiftFamily(g_order[i], dx, dy);
+}
+
+}  // namespace
+
+void Wm_MoveTo(WmHWin h, int x, int y)
+{
+    Lock lock;
+    if (!valid(h) || h == DESKTOP)
+        return;
+    const WmHWin parent = g_windows[h].parent;
+    const int px = valid(parent) ? g_windows[parent].rect.x0 : 0;
+    const int py = valid(parent) ? g_windows[parent].rect.y0 : 0;
+    const GuiRect old = g_windows[h].rect;
+    const int dx = px + x - old.x0, dy = py + y - old.y0;
+    if (dx == 0 && dy == 0)
+        return;
+    shiftFamily(h, dx, dy);
+    invalidateAbove(0, old);
+    Wm_InvalidateWindow(h);
+}
+
 WmHWin Wm_SelectWindow(WmHWin h)
 {
     Lock lock;

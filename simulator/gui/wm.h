@@ -62,6 +62,9 @@ WmHWin Wm_GetParent(WmHWin h);
 int Wm_GetId(WmHWin h);
 void Wm_SetId(WmHWin h, int id);
 GuiRect Wm_GetWindowRect(WmHWin h);  // panel coordinates
+// Moves the window with its children so that its top-left corner lies at (x, y) relative to its
+// parent; the areas it left and the one it now covers are painted again.
+void Wm_MoveTo(WmHWin h, int x, int y);
 
 // Selects a window for drawing: the clip becomes its visible part and Wm_GetOrgX/Y its top-left
 // corner. Returns the window selected before.

@@ -1,5 +1,7 @@
 #include "charts.h"
 
+#include "shapes.h"
+
 #include "guifonts.h"
 #include "hzfont.h"
 #include "itemdraw.h"
@@ -153,6 +155,7 @@ void Meter_Draw(int item)
             Gui_SetColor(a.u32(172));
             Gui_DrawLine(Wm_GetOrgX() + cx, Wm_GetOrgY() + cy, Wm_GetOrgX() + int(tx),
                          Wm_GetOrgY() + int(ty));
+            MeterNeedle_Draw(tx, ty, cx, cy, item, a.u32(184), a.u32(172));
         }
     }
     a.setF64(260, a.f64(244));

@@ -1,5 +1,8 @@
 #include "itemdraw.h"
 
+#include "itemvalues.h"
+#include "shapes.h"
+
 #include "button.h"
 #include "charts.h"
 #include "debugprintf.h"
@@ -213,7 +216,7 @@ void qrTextStep(int item)
     if (std::memcmp(read, drawn, length) != 0 || a.u8(ITEM_REDRAW)) {
         Debug_Printf("Item_Attr[nID].CharReadValue = %s\r\n", read);
         Item_SelectWindow(item);
-        // The code itself is drawn by the shapes layer, which is not part of this runtime yet.
+        QrItem_Draw(item);
         Item_ReselectWindow();
         a.u8(ITEM_REDRAW) = 0;
         std::memcpy(drawn, read, length);
@@ -266,6 +269,38 @@ void valueStep(int item, int isWindow)
         break;
     }
     case KIND_QR_CODE: qrTextStep(item); break;
+    case KIND_NUMERIC: {
+        // Limits fed by addresses redraw the item when either of them changed.
+        const bool limitsMoved = a.u8(167) && a.u16(192) == 1 &&
+                                 (a.f64(308) != a.f64(324) || a.f64(344) != a.f64(360));
+        if (a.f64(272) != a.f64(288) || limitsMoved || a.u8(ITEM_REDRAW)) {
+            NumItem_Eval(item);
+            a.u8(ITEM_REDRAW) = 0;
+            if (a.u8(ITEM_TOUCH_PERMISSION) != 1)
+                a.u8(ITEM_USABLE_LOOK) = 1;
+        }
+        refusedMark(item, [](ItemAttr &r) { r.setF64(288, r.f64(272) + 1.0); });
+        break;
+    }
+    case KIND_ASCII: {
+        int n = int16_t(a.u16(184));
+        n = n < 0 ? 0 : (n > ITEM_TEXT_BYTES ? ITEM_TEXT_BYTES : n);
+        if (std::memcmp(a.data + ITEM_CHAR_READ_VALUE, a.data + ITEM_TEXT_DRAWN, size_t(n)) != 0 ||
+            a.u8(ITEM_REDRAW)) {
+            AsciiItem_Draw(item);
+            a.u8(ITEM_REDRAW) = 0;
+            if (a.u8(ITEM_TOUCH_PERMISSION) != 1)
+                a.u8(ITEM_USABLE_LOOK) = 1;
+        }
+        refusedMark(item, [](ItemAttr &r) { r.data[ITEM_TEXT_DRAWN] ^= 0xFF; });
+        break;
+    }
+    case KIND_FLOW_BLOCK: FlowBlock_Animate(item); break;
+    case KIND_MOVE_TRACK:
+        MoveTrack_Draw(item);
+        Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), g_simConfig.height,
+                              item);
+        break;
     case KIND_ROLLER:
         if (a.f64(232) != a.f64(248) || a.u8(ITEM_REDRAW))
             Roller_Draw(item);

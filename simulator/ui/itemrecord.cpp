@@ -1,5 +1,7 @@
 #include "itemrecord.h"
 
+#include "addrtable.h"
+
 #include "flashblock.h"
 #include "projectload.h"
 #include "screens.h"
@@ -229,6 +231,9 @@ void Screen_Load(int sheet, int mode)
     Items_ResetValues(base);
     Sheet_CreateWindow(sheet);
 
+    if (mode == 0)
+        AddrTable_ResetEntries();
+    AddrTable_LoadScreen(sheet);
     if (mode == 0) {
         g_baseItemsCreated = 0;
         system_parameter.blinkPhase = 0;

@@ -7,11 +7,13 @@
 #include "debugprintf.h"
 #include "itemdraw.h"
 #include "messagewindow.h"
+#include "numkeyboards.h"
 #include "os.h"
 #include "screens.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
+#include "touchactions.h"
 #include "workertasks.h"
 
 ResultBoxHooks g_resultBoxHooks{};
@@ -23,6 +25,7 @@ int g_screenReportPasses = 0;
 
 void screenPass()
 {
+    Touch_DragStep();
     for (;;) {
         const int touched = Wm_PollTouch();
         const int painted = Wm_Exec1();
@@ -33,6 +36,7 @@ void screenPass()
     ReturnKey_Step();
     Screen_RequestProcess();
     AlarmJump_Process();
+    PasswordKeyboard_EnableKeys();
 }
 
 void systemPass()
@@ -69,6 +73,7 @@ void sysWindowsPass()
         OSSchedUnlock();
         g_screenRebuild = 0;
     }
+    Keyboard_OpenRequested();
     if (UiRequestFlags[24]) {
         MessageWindow_Close();
         UiRequestFlags[24] = 0;

@@ -11,6 +11,9 @@
 #include "framewin.h"
 #include "hzfont.h"
 #include "screenpasses.h"
+#include "touchactions.h"
+#include "addrtable.h"
+#include "kbdstate.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
@@ -143,9 +146,24 @@ void notifyTouch(WmMessage *msg, int idBase, bool popup)
         g_itemAreasDamaged = 1;
         if (popup)
             g_popupDeletedByKit = 1;
+        return;
     }
-    // The touched item's actions belong to the touch layer; the item found is what it gets.
-    (void)idBase;
+    // The base screen's buttons answer only while its items are live and nothing lies over them;
+    // the pop-up's while no keyboard or system window is open.
+    const bool baseLive = !g_sysWindowOpen && !popupOpen() && UiRequestFlags[7] == 1;
+    const bool allowed = popup ? !g_sysWindowOpen : baseLive;
+    const int id = Wm_GetId(msg->hWinSrc);
+    if (code == WM_NOTIFICATION_CLICKED || code == WM_NOTIFICATION_SEL_CHANGED) {
+        const int resolved = popup ? id : Touch_ResolveOverlap(id);
+        Touch_LastNotification = code == WM_NOTIFICATION_CLICKED ? 2 : 1;
+        if (allowed)
+            Item_OnPress(resolved - idBase);
+    } else if (code == WM_NOTIFICATION_RELEASED ||
+               (code == WM_NOTIFICATION_MOVED_OUT && !popup)) {
+        Touch_ClearItemPress();
+        if (allowed)
+            Item_OnRelease((popup ? id : Touch_ResolveOverlap(id)) - idBase);
+    }
 }
 
 void popupDeleted()
@@ -309,6 +327,7 @@ void PopupWindow_Close()
     ValueCache_Save(system_parameter.Window_Sheet, VALUE_CACHE_POPUP);
     PopupWindow_DeleteItemWindows();
     popupClosedState();
+    AddrTable_LoadScreen(Cur_Sheet);
     if (!g_sysWindowOpen && !AlarmJump_Pending())
         Screen_Change(Cur_Sheet);
 }
@@ -632,4 +651,5 @@ void Screens_InstallHooks()
     g_screenHooks.redrawScreen = Screen_Redraw;
     g_screenHooks.changeToCurrentScreen = [] { Screen_Change(Cur_Sheet); };
     g_screenHooks.deleteItemWindows = Screen_DeleteItemWindows;
+    g_screenHooks.clearKeyboardWindow = [] { KbdHandle = 0; };
 }

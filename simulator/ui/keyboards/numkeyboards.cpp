@@ -1,0 +1,616 @@
+#include "numkeyboards.h"
+
+#include "button.h"
+#include "debugprintf.h"
+#include "dialog.h"
+#include "funcbuttons.h"
+#include "guifonts.h"
+#include "hzfont.h"
+#include "itemrecord.h"
+#include "itemvalues.h"
+#include "kbdstate.h"
+#include "messagewindow.h"
+#include "screens.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "touchactions.h"
+#include "valueconv.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+KeyboardHooks g_keyboardHooks{};
+WmHWin BinKeyboard_Handle = 0;
+WmHWin PasswordKeyboard_Handle = 0;
+WmHWin HexKeyboard_Handle = 0;
+WmHWin OctKeyboard_Handle = 0;
+uint8_t PasswordKeyboard_EnableRequest = 0;
+
+namespace {
+
+constexpr GuiColor KEY_RELEASED = 0xF0F0F0;
+constexpr GuiColor KEY_PRESSED = 0x000000;
+constexpr GuiColor KEY_TEXT = 0x000000;
+constexpr GuiColor KEY_TEXT_PRESSED = 0xFFFFFF;
+constexpr GuiColor KEY_TEXT_DISABLED = 0x808080;
+constexpr int ENTRY_MAX = 100;
+
+enum Function : uint8_t { F_NONE, F_ESC, F_BACK, F_CLR, F_ENTER, F_SIGN };
+
+struct Key {
+    const char *label;  // nullptr: a function key, labelled by the language
+    int id;
+    Function function;
+};
+
+struct Layout {
+    int x, y, w, h;
+    int textX, textY, textW, textH;
+    int entryX, entryY, entryW, entryH;
+    int keyW, keyH;
+    int cols[5];
+    int rows[4];
+};
+
+struct KeyboardDef {
+    NumKeyboardKind kind;
+    int parseFormat;  // Text_ParseNumber: 0 decimal, 1 hexadecimal, 2 octal, 3 binary
+    int columns, rowCount;
+    Key keys[20];
+    Layout landscape, portrait;
+    const char *english[5];  // by Function
+    const char *chinese[5];
+    uint8_t windowKind;
+    bool emptyAccepted;
+};
+
+constexpr char ZH_EXIT[] = "\xCD\xCB\xB3\xF6";
+constexpr char ZH_BACK[] = "\xBA\xF3\xCD\xCB";
+constexpr char ZH_CLEAR[] = "\xC7\xE5\xC1\xE3";
+constexpr char ZH_OK[] = "\xC8\xB7\xB6\xA8";
+constexpr char ZH_CONFIRM[] = "\xC8\xB7\xC8\xCF";
+constexpr char ZH_CANCEL[] = "\xC8\xA1\xCF\xFB";
+constexpr char ZH_MIN[] = "\xD7\xEE\xD0\xA1\xD6\xB5:";
+constexpr char ZH_MAX[] = "\xD7\xEE\xB4\xF3\xD6\xB5:";
+
+// Labels by Function: none, Esc, Back, Clr, Enter, +/-.
+const KeyboardDef BINARY{
+    NumKeyboardKind::Binary, 3, 3, 2,
+    {{"0", 2348, F_NONE}, {"1", 2349, F_NONE}, {nullptr, 2356, F_ESC},
+     {nullptr, 2357, F_BACK}, {nullptr, 2358, F_CLR}, {nullptr, 2359, F_ENTER}},
+    {15, 40, 455, 210, 10, 3, 425, 25, 10, 32, 425, 30, 138, 56, {10, 158, 306}, {68, 130}},
+    {10, 80, 252, 250, 8, 3, 230, 30, 8, 40, 230, 30, 74, 70, {0, 84, 168}, {76, 152}},
+    {"", "Esc", "Back", "Clr", "Enter"},
+    {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_OK},
+    30, true};
+
+const KeyboardDef DECIMAL{
+    NumKeyboardKind::Decimal, 0, 4, 4,
+    {{"7", 2350, F_NONE}, {"8", 2351, F_NONE}, {"9", 2352, F_NONE}, {"+/-", 2360, F_SIGN},
+     {"4", 2357, F_NONE}, {"5", 2348, F_NONE}, {"6", 2349, F_NONE}, {nullptr, 2361, F_CLR},
+     {"1", 2354, F_NONE}, {"2", 2355, F_NONE}, {"3", 2356, F_NONE}, {nullptr, 2363, F_ESC},
+     {".", 2359, F_NONE}, {"0", 2353, F_NONE}, {nullptr, 2362, F_BACK},
+     {nullptr, 2364, F_ENTER}},
+    {15, 10, 455, 255, 10, 3, 430, 25, 8, 33, 433, 30, 100, 39, {10, 120, 230, 340},
+     {69, 114, 159, 204}},
+    {11, 90, 255, 300, 10, 3, 230, 25, 8, 35, 233, 25, 50, 50, {10, 70, 130, 190},
+     {66, 122, 178, 234}},
+    {"", "Esc", "Back", "Clr", "Ent"},
+    {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
+    2, false};
+
+const KeyboardDef HEX{
+    NumKeyboardKind::Hex, 1, 5, 4,
+    {{"5", 2348, F_NONE}, {"6", 2349, F_NONE}, {"7", 2350, F_NONE}, {"8", 2351, F_NONE},
+     {"9", 2352, F_NONE}, {"0", 2353, F_NONE}, {"1", 2354, F_NONE}, {"2", 2355, F_NONE},
+     {"3", 2356, F_NONE}, {"4", 2357, F_NONE}, {"A", 2358, F_NONE}, {"B", 2359, F_NONE},
+     {"C", 2360, F_NONE}, {"D", 2361, F_NONE}, {"E", 2362, F_NONE}, {"F", 2363, F_NONE},
+     {nullptr, 2364, F_CLR}, {nullptr, 2365, F_BACK}, {nullptr, 2366, F_ESC},
+     {nullptr, 2367, F_ENTER}},
+    {15, 10, 455, 260, 10, 3, 425, 25, 10, 33, 425, 30, 79, 42, {9, 97, 185, 273, 361},
+     {69, 117, 165, 213}},
+    {11, 80, 252, 300, 8, 3, 230, 25, 8, 35, 230, 25, 42, 52, {6, 54, 102, 150, 198},
+     {66, 124, 182, 240}},
+    {"", "Esc", "Back", "Clr", "Enter"},
+    {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
+    4, false};
+
+const KeyboardDef OCTAL{
+    NumKeyboardKind::Octal, 2, 4, 3,
+    {{"4", 2348, F_NONE}, {"5", 2349, F_NONE}, {"6", 2350, F_NONE}, {"7", 2351, F_NONE},
+     {"0", 2352, F_NONE}, {"1", 2353, F_NONE}, {"2", 2354, F_NONE}, {"3", 2355, F_NONE},
+     {nullptr, 2356, F_ESC}, {nullptr, 2357, F_BACK}, {nullptr, 2358, F_CLR},
+     {nullptr, 2359, F_ENTER}},
+    {15, 10, 455, 260, 10, 3, 425, 25, 10, 32, 425, 30, 100, 56, {10, 120, 230, 340},
+     {68, 130, 192}},
+    {10, 80, 252, 320, 8, 3, 230, 30, 8, 40, 230, 30, 53, 70, {0, 63, 126, 189}, {76, 152, 228}},
+    {"", "Esc", "Back", "Clr", "Enter"},
+    {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
+    3, true};
+
+// The keyboard open now.
+struct OpenKeyboard {
+    const KeyboardDef *def;
+    WmHWin frame;
+    bool closing;  // its own Enter or Esc is closing it
+    bool keysEnabled;
+};
+OpenKeyboard g_open{nullptr, 0, false, true};
+
+int keyCount(const KeyboardDef &d)
+{
+    return d.columns * d.rowCount - (d.kind == NumKeyboardKind::Binary ? 0 : 0);
+}
+
+const Key *findKey(const KeyboardDef &d, int id)
+{
+    for (int i = 0; i < keyCount(d); ++i)
+        if (d.keys[i].id == id && d.keys[i].id != 0)
+            return &d.keys[i];
+    return nullptr;
+}
+
+// The character a key types; 0 for the editing and closing keys.
+char keyChar(const KeyboardDef &d, int id)
+{
+    switch (d.kind) {
+    case NumKeyboardKind::Binary: return id == 2348 ? '0' : (id == 2349 ? '1' : 0);
+    case NumKeyboardKind::Decimal:
+        if (id >= 2348 && id <= 2352)
+            return char('5' + (id - 2348));
+        if (id >= 2353 && id <= 2357)
+            return char('0' + (id - 2353));
+        return id == 2359 ? '.' : 0;
+    case NumKeyboardKind::Hex:
+        if (id >= 2348 && id <= 2352)
+            return char('5' + (id - 2348));
+        if (id >= 2353 && id <= 2357)
+            return char('0' + (id - 2353));
+        if (id >= 2358 && id <= 2363)
+            return char('A' + (id - 2358));
+        return 0;
+    case NumKeyboardKind::Octal:
+        if (id >= 2348 && id <= 2351)
+            return char('4' + (id - 2348));
+        if (id >= 2352 && id <= 2355)
+            return char('0' + (id - 2352));
+        return 0;
+    }
+    return 0;
+}
+
+bool chinese()
+{
+    return KbdLanguageChinese == 1;
+}
+
+bool masked()
+{
+    const int t = KbdTarget;
+    if (t == KBD_TARGET_LEVEL_CHANGE || t == KBD_TARGET_ITEM_PASSWORD ||
+        t == KBD_TARGET_FIRMWARE_CODE)
+        return true;
+    if (t >= ITEM_TABLE_MAX)
+        return false;
+    const ItemAttr &a = Item_Attr[t];
+    if (a.konglx() == KIND_NUMERIC)
+        return a.u8(169) != 0;
+    return a.konglx() == KIND_SWITCH && a.u16(162) == 1 && a.u32(180) == 2;
+}
+
+void showText(bool rejected)
+{
+    if (!g_open.frame)
+        return;
+    char shown[KBD_TEXT_SIZE + 1];
+    std::memset(shown, 0, sizeof shown);
+    const int n = KbdTextLen < 0 ? 0 : (KbdTextLen > KBD_TEXT_SIZE ? KBD_TEXT_SIZE : KbdTextLen);
+    const bool stars = g_open.def->kind == NumKeyboardKind::Decimal && masked();
+    for (int i = 0; i < n; ++i)
+        shown[i] = stars ? '*' : KbdText[i];
+    const WmHWin entry = Dialog_GetItem(g_open.frame, KBD_ID_ENTRY_LINE);
+    Edit_SetText(entry, shown);
+    Edit_SetBkColor(entry, rejected ? KBD_ENTRY_REJECTED : KBD_ENTRY_ACCEPTED);
+}
+
+int formatDecimals()
+{
+    int n = 0;
+    const int t = KbdFormatItem;
+    if (t >= 0 && t < ITEM_TABLE_MAX) {
+        const ItemAttr &a = Item_Attr[t];
+        if (a.konglx() == KIND_NUMERIC)
+            n = int16_t(a.u16(186));
+        else if (a.konglx() == KIND_SWITCH)
+            n = Kbd_WordSwitchDecimals;
+    }
+    return n < 0 ? 0 : (n > 10 ? 10 : n);
+}
+
+int64_t whole(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < 9e18 ? int64_t(v) : 0;
+}
+
+void closingSteps(bool leave)
+{
+    system_parameter.openWindowKind = 0;
+    UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+    if (g_screenHooks.commErrorPending && g_screenHooks.commErrorPending())
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    if (leave)
+        SysWindow_Leave();
+}
+
+void closeWindow()
+{
+    const WmHWin frame = g_open.frame;
+    g_open.closing = true;
+    Gui_Lock();
+    Dialog_End(frame);
+    Gui_Unlock();
+    g_open = OpenKeyboard{nullptr, 0, false, true};
+}
+
+void writeForTarget()
+{
+    const int t = KbdTarget;
+    if (t >= ITEM_TABLE_MAX)
+        return;
+    const ItemAttr &a = Item_Attr[t];
+    switch (a.konglx()) {
+    case KIND_SWITCH:
+        if (a.u16(162) == 1)
+            Word_WriteInput(t);
+        else if (a.u16(162) == 5)
+            MultiState_Step(t);
+        break;
+    case KIND_NUMERIC: NumEntry_Write(t); break;
+    case KIND_MULTI_BUTTON: MultiF_WriteInput(t); break;
+    default: break;
+    }
+}
+
+void enter()
+{
+    const KeyboardDef &d = *g_open.def;
+    if (d.kind == NumKeyboardKind::Decimal) {
+        Debug_Printf("FO.a_ID %d\n", int(KbdTarget));
+        if (Kbd_IsSystemTarget(KbdTarget)) {
+            if (g_keyboardHooks.systemSetting) {
+                g_keyboardHooks.systemSetting();
+                return;
+            }
+        }
+    }
+    bool accepted;
+    if (KbdTextLen == 0) {
+        accepted = d.emptyAccepted;
+    } else {
+        int status = 0;
+        Text_ParseNumber(KbdText, KbdTextLen, d.parseFormat, &status, &KbdValue);
+        accepted = status == 0 && KbdMin <= KbdValue && KbdValue <= KbdMax;
+    }
+    if (!accepted) {
+        showText(true);
+        return;
+    }
+    closingSteps(false);
+    if (!Kbd_IsSystemTarget(KbdTarget))
+        writeForTarget();
+    closeWindow();
+    SysWindow_Leave();
+}
+
+void escape()
+{
+    const KeyboardDef &d = *g_open.def;
+    closeWindow();
+    if (d.kind != NumKeyboardKind::Decimal) {
+        closingSteps(true);
+        return;
+    }
+    if (KbdTarget >= 300 && KbdTarget <= 318 && g_keyboardHooks.cancelSystem) {
+        g_keyboardHooks.cancelSystem();
+        return;
+    }
+    if (g_sysWindowOpen) {
+        SysWindow_Leave();
+        closingSteps(false);
+        Debug_Printf("EscKeyBoard\r\n");
+    }
+}
+
+void pressed(int id)
+{
+    if (!g_open.def || !g_open.keysEnabled)
+        return;
+    const KeyboardDef &d = *g_open.def;
+    const Key *k = findKey(d, id);
+    const Function f = k ? k->function : F_NONE;
+    if (const char c = keyChar(d, id)) {
+        if (KbdTextLen < KBD_TEXT_SIZE)
+            KbdText[KbdTextLen++] = c;
+    } else if (d.kind == NumKeyboardKind::Decimal && id == 2358) {
+        if (KbdTextLen < KBD_TEXT_SIZE - 1) {
+            KbdText[KbdTextLen++] = '0';
+            KbdText[KbdTextLen++] = '0';
+        }
+    } else if (f == F_CLR) {
+        KbdTextLen = 0;
+        std::memset(KbdText, 0, sizeof KbdText);
+    } else if (f == F_BACK) {
+        if (KbdTextLen > 0)
+            KbdText[--KbdTextLen] = 0;
+    } else if (f == F_SIGN) {
+        if (KbdTextLen > 0 && KbdText[0] == '-') {
+            std::memmove(KbdText, KbdText + 1, size_t(KbdTextLen - 1));
+            KbdText[--KbdTextLen] = 0;
+        } else if (KbdTextLen >= 1 && KbdTextLen <= KBD_TEXT_SIZE - 1) {
+            std::memmove(KbdText + 1, KbdText, size_t(KbdTextLen));
+            KbdText[0] = '-';
+            ++KbdTextLen;
+        }
+    }
+    showText(false);
+}
+
+void released(int id)
+{
+    if (!g_open.def || !g_open.keysEnabled)
+        return;
+    const Key *k = findKey(*g_open.def, id);
+    if (!k)
+        return;
+    if (k->function == F_ENTER)
+        enter();
+    else if (k->function == F_ESC)
+        escape();
+}
+
+void setKeysEnabled(bool enabled)
+{
+    g_open.keysEnabled = enabled;
+    const KeyboardDef &d = *g_open.def;
+    for (int i = 0; i < keyCount(d); ++i)
+        Button_SetTextColor(Dialog_GetItem(g_open.frame, d.keys[i].id), BUTTON_CI_UNPRESSED,
+                            enabled ? KEY_TEXT : KEY_TEXT_DISABLED);
+    for (int i = 0; i < keyCount(d); ++i)
+        Wm_InvalidateWindow(Dialog_GetItem(g_open.frame, d.keys[i].id));
+}
+
+void keyboardInit(WmHWin client)
+{
+    const WmHWin frame = Dialog_FromClient(client);
+    const KeyboardDef &d = *g_open.def;
+    const bool portrait = Sim_Portrait();
+    g_open.frame = frame;
+    Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
+    for (int i = 0; i < keyCount(d); ++i) {
+        const WmHWin key = Dialog_GetItem(frame, d.keys[i].id);
+        Button_SetBkColor(key, BUTTON_CI_UNPRESSED, KEY_RELEASED);
+        Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
+        Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
+        Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
+        Button_SetFont(key, &GuiFont_Prop32);
+        if (chinese() && !d.keys[i].label && d.kind != NumKeyboardKind::Decimal)
+            Button_SetFont(key, &HzFont_24);
+    }
+    const WmHWin entry = Dialog_GetItem(frame, KBD_ID_ENTRY_LINE);
+    Edit_SetMaxLength(entry, ENTRY_MAX);
+    Edit_SetTextAlign(entry, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER);
+    Edit_SetBkColor(entry, GUI_WHITE);
+    Edit_SetFont(entry, d.kind == NumKeyboardKind::Decimal ? &GuiFont_Prop24 : &GuiFont_Prop33);
+    char text[KBD_TEXT_SIZE + 1] = {0};
+    std::memcpy(text, KbdText, size_t(KbdTextLen > 0 ? KbdTextLen : 0));
+    Edit_SetText(entry, text);
+    const WmHWin line = Dialog_GetItem(frame, KBD_ID_TEXT_LINE);
+    Text_SetTextColor(line, 0x0000FF);
+    Text_SetBkColor(line, GUI_WHITE);
+    const bool small = d.kind == NumKeyboardKind::Decimal && portrait;
+    Text_SetFont(line, chinese() ? (small ? &HzFont_16 : &HzFont_24)
+                                 : (small ? &GuiFont_Prop16 : &GuiFont_Prop24));
+    char limits[128];
+    Keyboard_LimitText(d.kind, limits, sizeof limits);
+    Text_SetText(line, limits);
+    if (d.kind == NumKeyboardKind::Decimal) {
+        setKeysEnabled(false);
+        PasswordKeyboard_EnableRequest = 1;
+    }
+}
+
+void keyboardProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: keyboardInit(msg->hWin); break;
+    case WM_NOTIFY_PARENT: {
+        const int id = Wm_GetId(msg->hWinSrc);
+        if (msg->data == WM_NOTIFICATION_CLICKED)
+            pressed(id);
+        else if (msg->data == WM_NOTIFICATION_RELEASED)
+            released(id);
+        break;
+    }
+    case WM_DELETE: {
+        // Deleted by other means than its own keys: the closing steps still run once.
+        const bool own = g_open.closing;
+        const KeyboardDef *d = g_open.def;
+        if (!own && d && Dialog_FromClient(msg->hWin) == g_open.frame) {
+            g_open = OpenKeyboard{nullptr, 0, false, true};
+            if (d->kind != NumKeyboardKind::Decimal)
+                closingSteps(true);
+        }
+        break;
+    }
+    case WM_PAINT: break;
+    default: Wm_DefaultProc(msg); break;
+    }
+}
+
+WmHWin openKeyboard(const KeyboardDef &d)
+{
+    KbdTextLen = 0;
+    std::memset(KbdText, 0, sizeof KbdText);
+    const Layout &l = Sim_Portrait() ? d.portrait : d.landscape;
+    DialogWidget table[2 + 20 + 1];
+    int n = 0;
+    table[n++] = DialogWidget{DIALOG_FRAMEWIN, "", 0, l.x, l.y, l.w, l.h, 0};
+    table[n++] = DialogWidget{DIALOG_TEXT, "", KBD_ID_TEXT_LINE, l.textX, l.textY, l.textW,
+                              l.textH, TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER};
+    table[n++] = DialogWidget{DIALOG_EDIT, "", KBD_ID_ENTRY_LINE, l.entryX, l.entryY, l.entryW,
+                              l.entryH, ENTRY_MAX};
+    for (int i = 0; i < keyCount(d); ++i) {
+        const Key &k = d.keys[i];
+        const char *label = k.label ? k.label : (chinese() ? d.chinese : d.english)[k.function];
+        table[n++] = DialogWidget{DIALOG_BUTTON, label, k.id, l.cols[i % d.columns],
+                                  l.rows[i / d.columns], l.keyW, l.keyH, 0};
+    }
+    if (g_open.frame) {
+        // One keyboard at a time: a second request replaces the first without a second closing.
+        g_open.closing = true;
+        Dialog_End(g_open.frame);
+    }
+    g_open = OpenKeyboard{&d, 0, false, true};
+    Gui_Lock();
+    const WmHWin frame = Dialog_CreateIndirect(table, n, keyboardProc, 0);
+    Gui_Unlock();
+    if (!frame) {
+        g_open = OpenKeyboard{nullptr, 0, false, true};
+        KbdHandle = 0;
+        return 0;
+    }
+    g_open.frame = frame;
+    KbdHandle = uint16_t(frame);
+    return frame;
+}
+
+}  // namespace
+
+void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size)
+{
+    const char *minLabel = chinese() ? ZH_MIN : "MIN:";
+    const char *maxLabel = chinese() ? ZH_MAX : "MAX:";
+    char m[40], M[40];
+    const char *gap = "   ";
+    switch (kind) {
+    case NumKeyboardKind::Binary:
+        // Binary limits are shown in binary digits.
+        Text_ToBinary(m, uint32_t(whole(KbdMin)));
+        Text_ToBinary(M, uint32_t(whole(KbdMax)));
+        gap = "    ";
+        break;
+    case NumKeyboardKind::Hex:
+        std::snprintf(m, sizeof m, "%X", uint32_t(whole(KbdMin)));
+        std::snprintf(M, sizeof M, "%X", uint32_t(whole(KbdMax)));
+        break;
+    case NumKeyboardKind::Octal:
+        std::snprintf(m, sizeof m, "%o", uint32_t(whole(KbdMin)));
+        std::snprintf(M, sizeof M, "%o", uint32_t(whole(KbdMax)));
+        break;
+    case NumKeyboardKind::Decimal: {
+        const int n = Kbd_IsSystemTarget(KbdTarget) ? 0 : formatDecimals();
+        Text_FormatDecimals(n, KbdMin, m, sizeof m);
+        Text_FormatDecimals(n, KbdMax, M, sizeof M);
+        break;
+    }
+    }
+    std::snprintf(text, size_t(size), "%s%s%s%s%s", minLabel, m, gap, maxLabel, M);
+}
+
+WmHWin NumKeyboard_Open()
+{
+    return BinKeyboard_Handle = openKeyboard(BINARY);
+}
+
+WmHWin PasswordKeyboard_Open()
+{
+    const WmHWin frame = openKeyboard(DECIMAL);
+    PasswordKeyboard_Handle = frame;
+    if (!frame)
+        return 0;
+    if (KbdColourCyan == 1 || Com1_Settings.plcType == 18)
+        Dialog_SetClientColor(frame, KBD_CLIENT_CYAN);
+    if (chinese())
+        for (int id = 2361; id <= 2364; ++id)
+            Button_SetFont(Dialog_GetItem(frame, id), &HzFont_24);
+    return frame;
+}
+
+WmHWin HexKeyboard_Open()
+{
+    return HexKeyboard_Handle = openKeyboard(HEX);
+}
+
+WmHWin OctKeyboard_Open()
+{
+    return OctKeyboard_Handle = openKeyboard(OCTAL);
+}
+
+void PasswordKeyboard_EnableKeys()
+{
+    if (!PasswordKeyboard_EnableRequest || !g_sysWindowOpen)
+        return;
+    if (g_open.def == &DECIMAL && g_open.frame) {
+        Gui_Lock();
+        setKeysEnabled(true);
+        Gui_Unlock();
+    }
+    PasswordKeyboard_EnableRequest = 0;
+}
+
+void Keyboard_OpenRequested()
+{
+    static const int requests[] = {11, 12, 13, 14, 15};
+    for (int r : requests) {
+        if (!UiRequestFlags[r] || g_screenRebuild)
+            continue;
+        MessageWindow_Close();
+        UiRequestFlags[r] = 0;
+        UiRequestFlags[9] = 0;
+        UiRequestFlags[7] = 0;
+        switch (r) {
+        case 11: HexKeyboard_Open(); break;
+        case 12: OctKeyboard_Open(); break;
+        case 13: NumKeyboard_Open(); break;
+        case 14:
+            KbdFormatItem = KbdTarget;
+            PasswordKeyboard_Open();
+            break;
+        default:
+            system_parameter.openWindowKind = 5;
+            // Without a text keyboard the bracket is left at once, so the screen stays usable.
+            if (!g_keyboardHooks.openTextKeyboard || !g_keyboardHooks.openTextKeyboard())
+                closingSteps(true);
+            break;
+        }
+    }
+}
+
+void Keyboard_Press(WmHWin keyboard, int id)
+{
+    if (keyboard && keyboard == g_open.frame)
+        pressed(id);
+}
+
+void Keyboard_Release(WmHWin keyboard, int id)
+{
+    if (keyboard && keyboard == g_open.frame)
+        released(id);
+}
+
+WmHWin Keyboard_Open()
+{
+    return g_open.frame;
+}
+
+void Keyboards_Reset()
+{
+    g_open = OpenKeyboard{nullptr, 0, false, true};
+    BinKeyboard_Handle = PasswordKeyboard_Handle = HexKeyboard_Handle = OctKeyboard_Handle = 0;
+    PasswordKeyboard_EnableRequest = 0;
+}

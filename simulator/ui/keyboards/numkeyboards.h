@@ -1,0 +1,52 @@
+// The four numeric keyboards (decimal, hexadecimal, octal, binary) and the keyboard return
+// protocol: the system-windows task opens the keyboard an item asked for, the keys type into
+// KbdText, Enter parses it in the keyboard's base and, within KbdMin..KbdMax, hands KbdValue to
+// the item's writer; Esc hands back nothing. Every closing leaves the system-window bracket once.
+#pragma once
+
+#include "wm.h"
+
+#include <cstdint>
+
+enum class NumKeyboardKind : uint8_t { Binary, Decimal, Hex, Octal };
+
+constexpr int KBD_ID_TEXT_LINE = 352;
+constexpr int KBD_ID_ENTRY_LINE = 256;
+constexpr int KBD_ID_FIRST_KEY = 2348;
+
+constexpr uint32_t KBD_ENTRY_ACCEPTED = 0x90EE90;
+constexpr uint32_t KBD_ENTRY_REJECTED = 0x0000FF;
+constexpr uint32_t KBD_CLIENT_GREY = 0xAAAAAA;
+constexpr uint32_t KBD_CLIENT_CYAN = 0xFFFF00;
+
+// Calls into the system windows (nullptr: the keyboard does the plain item path).
+struct KeyboardHooks {
+    void (*systemSetting)();       // an accepted entry for a system target
+    void (*cancelSystem)();        // Esc on a system target 300..318
+    WmHWin (*openTextKeyboard)();  // the text keyboards of text items
+};
+extern KeyboardHooks g_keyboardHooks;
+
+// The handles of the last keyboard of each kind.
+extern WmHWin BinKeyboard_Handle;
+extern WmHWin PasswordKeyboard_Handle;
+extern WmHWin HexKeyboard_Handle;
+extern WmHWin OctKeyboard_Handle;
+// 1 from the decimal keyboard's opening until its keys are enabled on the next screen pass.
+extern uint8_t PasswordKeyboard_EnableRequest;
+
+WmHWin NumKeyboard_Open();
+WmHWin PasswordKeyboard_Open();
+WmHWin HexKeyboard_Open();
+WmHWin OctKeyboard_Open();
+void PasswordKeyboard_EnableKeys();
+// The system-windows task's step: opens the keyboards that are asked for.
+void Keyboard_OpenRequested();
+// The texts of the keyboard's text line for the current limits.
+void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size);
+// Presses of a keyboard's key as the kit would deliver them (the screen task's callbacks).
+void Keyboard_Press(WmHWin keyboard, int id);
+void Keyboard_Release(WmHWin keyboard, int id);
+// The keyboard window open now, 0 when none.
+WmHWin Keyboard_Open();
+void Keyboards_Reset();

@@ -1,0 +1,359 @@
+#include "shapes.h"
+
+#include "gui.h"
+#include "hzfont.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "textwidget.h"
+#include "wm.h"
+
+#include <qrencode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double RADIANS_PER_DEGREE = 0.017453292522222223;
+constexpr int POLYGON_MAX_LINES = 4096;
+
+int orgX()
+{
+    return Wm_GetOrgX();
+}
+
+int orgY()
+{
+    return Wm_GetOrgY();
+}
+
+void pixel(int x, int y)
+{
+    Gui_DrawPixel(orgX() + x, orgY() + y);
+}
+
+struct Edge {
+    int32_t upper;
+    float x;
+    float step;
+    int lower;
+};
+
+bool edgeBefore(const Edge &a, const Edge &b)
+{
+    return a.x < b.x || (a.x == b.x && a.x + a.step < b.x + b.step);
+}
+
+}  // namespace
+
+void Line_DrawPlusBrush(int x0, int y0, int x1, int y1)
+{
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+    const bool alongX = dx >= dy;
+    const int larger = alongX ? dx : dy, smaller = alongX ? dy : dx;
+    int error = smaller - larger / 2;
+    int x = x0, y = y0;
+    for (int i = 0; i <= larger; ++i) {
+        pixel(x, y);
+        pixel(x - 1, y);
+        pixel(x + 1, y);
+        pixel(x, y - 1);
+        pixel(x, y + 1);
+        if (alongX)
+            x += sx;
+        else
+            y += sy;
+        if (error > 0) {
+            if (alongX)
+                y += sy;
+            else
+                x += sx;
+            error -= larger;
+        }
+        error += smaller;
+    }
+}
+
+void Polygon_Fill4(const PolygonPoint p[4])
+{
+    int ymin = std::min(p[0].y, 1000), ymax = std::max(p[0].y, 0);
+    for (int i = 0; i < 4; ++i) {
+        ymin = std::min(ymin, p[i].y);
+        ymax = std::max(ymax, p[i].y);
+    }
+    if (ymax - ymin > POLYGON_MAX_LINES)
+        return;
+    // The edges P3-P0, P0-P1, P1-P2, P2-P3; horizontal ones are skipped.
+    Edge pending[4];
+    int pendingCount = 0;
+    for (int i = 0; i < 4; ++i) {
+        const PolygonPoint &a = p[(i + 3) % 4], &b = p[i];
+        if (a.y == b.y)
+            continue;
+        const PolygonPoint &low = a.y > b.y ? a : b;   // the larger y
+        const PolygonPoint &high = a.y > b.y ? b : a;
+        Edge e;
+        e.upper = high.y;
+        e.x = float(low.x);
+        e.step = -float(low.x - high.x) / float(low.y - high.y);
+        e.lower = low.y;
+        pending[pendingCount++] = e;
+    }
+    Edge active[4];
+    int activeCount = 0;
+    for (int y = ymax; y >= ymin; --y) {
+        for (int i = 0; i < pendingCount; ++i)
+            if (pending[i].lower == y && activeCount < 4)
+                active[activeCount++] = pending[i];
+        std::stable_sort(active, active + activeCount, edgeBefore);
+        for (int i = 0; i + 1 < activeCount; i += 2) {
+            const float a = std::min(active[i].x, active[i + 1].x);
+            const float b = std::max(active[i].x, active[i + 1].x);
+            const int from = int(a + 0.5f), to = int(b + 0.5f);
+            for (int x = from; x < to; ++x)
+                pixel(x, y);
+        }
+        int kept = 0;
+        for (int i = 0; i < activeCount; ++i) {
+            if (active[i].upper < y - 1) {
+                active[i].x += active[i].step;
+                active[kept++] = active[i];
+            }
+        }
+        activeCount = kept;
+    }
+}
+
+void Needle_DrawLine(double tx, double ty, double cx, double cy)
+{
+    Gui_DrawLine(orgX() + int(tx), orgY() + int(ty), orgX() + int(cx), orgY() + int(cy));
+}
+
+void Needle_DrawThick(double tx, double ty, double cx, double cy)
+{
+    Line_DrawPlusBrush(int(tx), int(ty), int(cx), int(cy));
+}
+
+void Needle_KitePoints(double tx, double ty, double cx, double cy, int *ax, int *ay, int *bx,
+                       int *by)
+{
+    const double dx = tx - cx, dy = ty - cy;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length, uy = dy / length;
+    const double nx = -uy, ny = ux;
+    const double mx = cx + 0.3 * length * ux, my = cy + 0.3 * length * uy;
+    const double half = length / 14.0;
+    *ax = int(std::lround(mx + half * nx));
+    *ay = int(std::lround(my + half * ny));
+    *bx = int(std::lround(mx - half * nx));
+    *by = int(std::lround(my - half * ny));
+}
+
+void Needle_DrawKite(double tx, double ty, double cx, double cy)
+{
+    int ax, ay, bx, by;
+    Needle_KitePoints(tx, ty, cx, cy, &ax, &ay, &bx, &by);
+    const PolygonPoint corners[4] = {
+        {int(cx), int(cy)}, {ax, ay}, {int(tx), int(ty)}, {bx, by}};
+    Polygon_Fill4(corners);
+}
+
+void Needle_DrawTriangle(double tx, double ty, double px, double py, uint32_t style)
+{
+    const double angle = (style == 4 ? 30.0 : 8.0) * RADIANS_PER_DEGREE;
+    const double h = std::sqrt((tx - px) * (tx - px) + (ty - py) * (ty - py)) / 2.0;
+    const double w = std::tan(angle) * h;
+    const double theta = std::atan2(ty - py, tx - px);
+    const PolygonPoint corners[4] = {
+        {int(tx), int(ty)},
+        {int(px - w * std::sin(theta)), int(py + w * std::cos(theta))},
+        {int(px), int(py)},
+        {int(px + w * std::sin(theta)), int(py - w * std::cos(theta))}};
+    Polygon_Fill4(corners);
+}
+
+void Needle_DrawArrow(double tx, double ty, double cx, double cy)
+{
+    const double hx = tx + (cx - tx) / 4.5, hy = ty + (cy - ty) / 4.5;
+    Needle_DrawTriangle(tx, ty, hx, hy, 4);
+    Gui_DrawLine(orgX() + int(hx), orgY() + int(hy), orgX() + int(cx), orgY() + int(cy));
+}
+
+int MeterNeedle_Draw(double x1, double y1, double x2, double y2, int item, uint32_t style,
+                     uint32_t colour)
+{
+    (void)item;
+    const double w = g_simConfig.width, h = g_simConfig.height;
+    auto inside = [&](double x, double y) { return x >= 0 && x <= w && y >= 0 && y <= h; };
+    if (!inside(x1, y1) || !inside(x2, y2))
+        return -1;
+    if (style > 5)
+        return -2;
+    if (x1 == x2 && y1 == y2)
+        return -3;
+    Gui_SetColor(colour & 0xFFFFFF);
+    switch (style) {
+    case 0: Needle_DrawLine(x1, y1, x2, y2); break;
+    case 1: Needle_DrawThick(x1, y1, x2, y2); break;
+    case 2: Needle_DrawKite(x1, y1, x2, y2); break;
+    case 3: Needle_DrawTriangle(x1, y1, x2, y2, 3); break;
+    case 4: Needle_DrawArrow(x1, y1, x2, y2); break;
+    default: break;
+    }
+    return 0;
+}
+
+int MoveTrack_Offset(int item)
+{
+    const ItemAttr &a = Item_Attr[item];
+    const bool fromAddresses = a.u16(166) != 0;
+    const int64_t lower = fromAddresses ? int64_t(a.f64(264)) : int32_t(a.u32(172));
+    int64_t range = fromAddresses ? int64_t(a.f64(228) - a.f64(264))
+                                  : int64_t(int32_t(a.u32(176))) - int32_t(a.u32(172));
+    if (range < 1)
+        range = 1;
+    const int x = a.u16(ITEM_X), y = a.u16(ITEM_Y), w = a.u16(ITEM_W), h = a.u16(ITEM_H);
+    const int travel = int(a.u32(160));
+    const int panelW = Sim_Portrait() ? g_simConfig.height : g_simConfig.width;
+    const int panelH = Sim_Portrait() ? g_simConfig.width : g_simConfig.height;
+    int64_t used;
+    switch (a.u16(164)) {
+    case 0: used = y - std::max(y + h - travel, 0); break;
+    case 1: used = std::min(y + travel + h, panelH) - y; break;
+    case 2: used = std::min(x + w, panelW) - (x + w - travel); break;
+    default: used = std::max(x + travel + w, 0) - x; break;
+    }
+    const double v = a.f64(192);
+    const int64_t value = std::isfinite(v) && std::fabs(v) < 1e15 ? int64_t(v) : 0;
+    return int((value - lower) * used / range);
+}
+
+void MoveTrack_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    a.u8(ITEM_REDRAW) = 0;
+    Item_SelectWindow(item);
+    const WmHWin window = Wm_GetActiveWindow();
+    Gui_Clear();
+    const int offset = MoveTrack_Offset(item);
+    int x = a.u16(ITEM_X), y = a.u16(ITEM_Y);
+    switch (a.u16(164)) {
+    case 0: y -= offset; break;
+    case 1: y += offset; break;
+    case 2: x -= offset; break;
+    case 3: x += offset; break;
+    default: break;
+    }
+    Item_DrawPicture(item, 0);
+    Wm_MoveTo(window, x, y);
+    Item_ReselectWindow();
+    a.setF64(208, a.f64(192));
+}
+
+void FlowBlock_Animate(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    if (a.f64(184) == 0.0)
+        return;
+    int16_t counter = int16_t(a.u16(166));
+    const uint16_t speed = a.u16(164);
+    counter = int16_t(counter + (speed == 3 ? 1 : (speed == 5 ? 4 : 2)));
+    if (a.u8(ITEM_REDRAW)) {
+        counter = 8;
+        a.u8(ITEM_REDRAW) = 0;
+    }
+    if (counter < 8) {
+        a.setU16(166, uint16_t(counter));
+        return;
+    }
+    a.setU16(166, 0);
+    int16_t phase = int16_t(a.u16(168));
+    if (phase < 0 || phase > 2)
+        phase = 0;
+    Item_SelectWindow(item);
+    const uint16_t style = a.u16(160);
+    if (style == 1 || style == 2) {
+        if (a.u16(162) == 0) {
+            Item_DrawPicture(item, phase);
+            phase = int16_t((phase + 1) % 3);
+        } else if (a.u16(162) == 1) {
+            Item_DrawPicture(item, phase);
+            phase = int16_t(phase - 1 < 0 ? 2 : phase - 1);
+        }
+    }
+    Item_ReselectWindow();
+    a.setU16(168, uint16_t(phase));
+}
+
+QrGeometry Qr_Geometry(int n, int width, int height)
+{
+    QrGeometry g{0, 0, 0, 0};
+    if (n <= 0)
+        return g;
+    int c = std::min(width, height);
+    if (n == 25 || n == 29 || n == 33 || n == 37 || n == 41) {
+        c = c / n * n;
+        if (c < 2 * n)
+            c = 2 * n;
+    }
+    g.side = c;
+    g.module = c / n;
+    g.x0 = (width - c) / 2;
+    g.y0 = (height - c) / 2;
+    return g;
+}
+
+bool Qr_EncodedText(const char *text, char *out, int size)
+{
+    const size_t length = strnlen(text, ITEM_TEXT_BYTES);
+    if (std::strncmp(text, "www.", 4) == 0 || std::strncmp(text, "WWW.", 4) == 0) {
+        // An address that does not fit the buffer with its scheme is not drawn rather than cut.
+        if (length + 7 >= size_t(size))
+            return false;
+        std::memcpy(out, "http://", 7);
+        std::memcpy(out + 7, text, length);
+        out[7 + length] = 0;
+        return true;
+    }
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    return true;
+}
+
+void QrItem_Draw(int item)
+{
+    const ItemAttr &a = Item_Attr[item];
+    char read[ITEM_TEXT_BYTES + 1];
+    std::memcpy(read, a.data + ITEM_CHAR_READ_VALUE, ITEM_TEXT_BYTES);
+    read[ITEM_TEXT_BYTES] = 0;
+    char text[ITEM_TEXT_BYTES + 8];
+    const bool withScheme = std::strncmp(read, "www.", 4) == 0 || std::strncmp(read, "WWW.", 4) == 0;
+    if (!Qr_EncodedText(read, text, withScheme ? QR_TEXT_BUFFER : int(sizeof text)))
+        return;
+    const int length = int(std::strlen(text));
+    if (length == 0)
+        return;
+    QRcode *code = QRcode_encodeData(length, reinterpret_cast<const unsigned char *>(text), 2,
+                                     QR_ECLEVEL_M);
+    if (!code)
+        return;
+    const int n = code->width;
+    const int w = a.u16(ITEM_W), h = a.u16(ITEM_H);
+    const QrGeometry g = Qr_Geometry(n, w, h);
+    const int ox = Wm_GetOrgX(), oy = Wm_GetOrgY();
+    Gui_SetColor(0xFFFFFF);
+    Gui_FillRect(ox, oy, ox + w, oy + h);
+    Gui_SetColor(0x000000);
+    const int m = g.module;
+    for (int r = 0; r < n; ++r)
+        for (int k = 0; k < n; ++k)
+            if (code->data[r * n + k] & 1)
+                Gui_FillRect(ox + g.x0 + k * m, oy + g.y0 + r * m, ox + g.x0 + k * m + m,
+                             oy + g.y0 + r * m + m);
+    QRcode_free(code);
+}
