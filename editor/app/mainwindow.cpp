@@ -77,8 +77,11 @@ const FormWiring kWiring[] = {
     {"action_openpropertiset", SLOT(OnOpenPropertyDlg())},
     {"action_Tolvane", SLOT(RunAboutDlg())},
     {"action_english", SLOT(ChangetoEnglish())},
+    {"action_copym", SLOT(MultiCopyDlg())},
     {"action_address_find", SLOT(OnFindAddressDlg())},
     {"action_address_table", SLOT(OnDisplayAddrUseDlg())},
+    {"action_TextView", SLOT(OnTextViewDlg())},
+    {"action_items_table", SLOT(OnFindItemsDlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -88,9 +91,8 @@ const char *const kWaitingSenders[] = {
     // project, file and screens
     "actionCompress",
     // editing, finding and tables
-    "action_cut", "action_copy", "action_copym", "action_paste", "action_delete",
+    "action_cut", "action_copy", "action_paste", "action_delete",
     "action_checkall", "action_reverse_selection",
-    "action_TextView", "action_items_table",
     // arranging and view modes
     "action_grid", "action_top",
     "action_under", "action_vcenter", "action_left", "action_right", "action_hcenter",
@@ -268,6 +270,7 @@ MainWindow::MainWindow(QWidget *parent)
                                item_name_label, position_label, spare_label},
                               [this](bool english) { setStatusBarTexts(english); });
     connectPanes();
+    createCompileThread();
     createSceneDialogs();
     startLogoDialog = new MidifyLogo(this);
     connect(this, &MainWindow::ModifyLogoScreenDlg, startLogoDialog, &MidifyLogo::ModifyLogoScreenDlg);
@@ -298,6 +301,7 @@ MainWindow::~MainWindow()
     // The undo stack is deleted with the window's children, after the form: its last change
     // signals must not reach the window any more.
     undo_stack->disconnect(this);
+    releaseCompileThread();
     // The protocol query reads this window's links.
     PlcAddr::setProtocolQuery(nullptr);
     // The scenes go with the window's children, after this body: they must find no services.

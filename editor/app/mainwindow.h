@@ -5,6 +5,7 @@
 #include "macrolib.h"
 #include "modelparam.h"
 #include "msgtype.h"
+#include "picturecopies.h"
 #include "serialdriverinfo.h"
 
 #include <QByteArray>
@@ -22,6 +23,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <cstddef>
@@ -59,7 +61,7 @@ class QProcess;
 class QScrollArea;
 class QTableWidget;
 class QTabWidget;
-class QThread;
+class CompileThrd;
 class QTreeWidgetItem;
 class QUndoStack;
 class QVBoxLayout;
@@ -232,6 +234,9 @@ public:
     // The device name before and after the last accepted device edit.
     QString m_sOldProtocolName;
     QString m_sNewProtocolName;
+    // The picture path last shown or chosen by a picture choice of the editor; where the next
+    // one starts.
+    QString m_sPicturePath;
 
     // --- scenes, views and item editing (mainwindow_scenes.cpp, mainwindow_items.cpp) ---
     // The current scene (the entry of scenes at current_scene), null when there is none.
@@ -596,9 +601,16 @@ public slots:
     void openLink(const QString &name);
     void tree_Linkproperty();
     void tree_deleteAllLink();
+    // The project's variable table, from the links branch of the project tree.
+    void tree_varTable();
+    // Copies the one selected item of the current screen into a grid (mainwindow_multicopy.cpp).
+    void MultiCopyDlg();
     // The find and replace command and the address-use table.
     void OnFindAddressDlg();
     void OnDisplayAddrUseDlg();
+    // The text list and the item usage list.
+    void OnTextViewDlg();
+    void OnFindItemsDlg();
     // Output pane.
     void MessageOut(QString text, MSG_TYPE type);
     void MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target);
@@ -708,8 +720,9 @@ public:
     QString recent_project_path;
     bool compile_figures_valid = false;
     int usb_kind = 0;
-    // The compile's thread while one runs; quitting asks before it stops it.
-    QThread *compile_thread = nullptr;
+    // The one compile thread, made by the constructor and kept for the window's life; quitting
+    // asks it to stop and waits for it.
+    CompileThrd *compile_thread = nullptr;
 
 public slots:
     // Save: under the chosen file, else under the creation record's folder and name. False
@@ -725,6 +738,55 @@ public slots:
     // scenes go.
     void openPro_reTreeCtl();
     void reTree_ScreenAndWindow();
+
+    // --- packed projects, picture copies and lookup, template scenes and project lookups
+    // (mainwindow_pack.cpp) ---
+public:
+    // The file entry of a packed project for one file, then one progress step.
+    void packProjectFile(const QString &path, QDataStream &out);
+    // The picture section of a packed project: "Picture/" + the project name, the count and
+    // the copies read from "resource", one progress step each.
+    void packResourceFiles(const QStringList &copies, QDataStream &out);
+    // Unpacks a packed project: the project file into xdhPath, its pictures into the picture
+    // folder below the program folder that the file names ("Picture/<plain name>" only).
+    // Empty when it went through, else what the user is told.
+    QString readPackedProject(const QString &packedPath, const QString &xdhPath);
+    // The copy of a picture in "resource" for a box of the given size, remembered for this
+    // packing; empty when the reference stays as it is.
+    QString copyPictureToResource(const QString &path, const QSizeF &box);
+    // The picture references of a composite item (and of the composites a tagged group holds)
+    // replaced by their packed names, and put back from the packed-name map afterwards.
+    void collectItemPictures(QGraphicsItem *item, QMap<QString, QString> &packedNames);
+    void restoreItemPictures(QGraphicsItem *item, const QMap<QString, QString> &packedNames);
+    // Deletes every file below a working folder; the folders and hidden files stay.
+    void removeFiles(const QString &path);
+    // A stored picture path mapped onto this installation (see PictureLookup).
+    QString findPicturePath(const QString &reference, int &kind);
+    // The ready-made scenes of "android_new.tz" in the program folder, once.
+    void loadTemplateScenes();
+    // The first bit (LB0) or word (LW0) of the panel's internal memory, and its text by
+    // address kind (0 bit, 1 word; empty for any other kind).
+    PlcAddr getDefaultAddr(bool bit);
+    QString getDefaultAddrText(int kind);
+    // The catalogue's driver of that maker and base file name, copied whole into found.
+    bool findSerialDriver(SerialDriverInfo &found, const QString &maker, const QString &driver);
+    // Lists of property maps kept by name.
+    void setNamedMapList(const QString &name, const QVector<QMap<QString, QVariant>> &maps);
+    QVector<QPair<QString, QVector<QMap<QString, QVariant>>>> m_namedMapLists;
+    // The panel's font list "Fonts/fontdir", appended to a packed project as a file entry.
+    void writePanelFontDir(const QStringList &fonts, QDataStream &out);
+    // The picture copies of the running packing; renderVectors is set while a compile packs.
+    PictureCopies picture_copies;
+
+signals:
+    // Progress of a packing or unpacking: 0 to 100, or -1 for one step on.
+    void SignalCompressProgress(int value);
+    // Asks a progress display for the value it shows.
+    void SignalGetvalue(int &value);
+
+public slots:
+    // The Compress/UnCompress dialog.
+    void on_actionCompress_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -770,6 +832,41 @@ public:
     // The address kind (0 bit, 1 word) of the next address input dialog built from a record
     // alone; set by its callers just before they build it.
     int m_nAddrKind = 0;
+
+    // --- the compile commands and the scene step (mainwindow_compile.cpp)
+public:
+    // The compile thread, its connections and the compile actions (constructor).
+    void createCompileThread();
+    // Stops a running compile and frees the thread (destructor).
+    void releaseCompileThread();
+    // Stops a running compile at its next step and waits, bounded, while serving its hand-overs;
+    // false when it has not ended in time.
+    bool stopCompile(int timeoutMs);
+    // The compile's sizes of the current scene in the status bar.
+    void showCompiledSizes();
+    // The downloaded project's check sum, emptied by the download command before it compiles.
+    QByteArray m_archiveMd5;
+    // Set while the compile's worker packs the project.
+    bool packing_for_compile = false;
+
+public slots:
+    // The four compile commands.
+    bool StartCompileThread();
+    void ExecuteOffLineMonitor();
+    void on_action_online_simulation_triggered();
+    // One scene of the compile, on the GUI thread: its pictures, records and address table.
+    void compile(int screenIndex, int systemValue);
+    // The start screen's picture, after the scene loop.
+    void writeLogoBitmap();
+    // A scene with more item pictures than the panel holds.
+    void moreSingleWidgetLenInfo(int screenIndex);
+    // After a successful compile: the simulators (mainwindow_simulate.cpp).
+    void StartSimulator_off();
+    void StartSimulator_on();
+
+public:
+    // Packs the open project into one compressed file (mainwindow_simulate.cpp).
+    void packProject(const QString &outPath);
 };
 
 // The one main window, null before it is built and after it is gone.

@@ -2,6 +2,8 @@
 // recent-project list and the project tree rebuilt from an opened project.
 #include "mainwindow.h"
 
+#include "compilethrd.h"
+
 #include "itemdatakey.h"
 #include "language.h"
 #include "linkinfo.h"
@@ -49,6 +51,9 @@
 #include <QUndoStack>
 
 namespace {
+
+// How long quitting waits for a running compile to stop.
+constexpr int kCompileStopWaitMs = 10000;
 
 const char kComIcon[] = ":/tree/images/tree/com.ico";
 const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
@@ -314,13 +319,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
                             QMessageBox::Ok | QMessageBox::No, this);
             box.setFixedSize(box.sizeHint());
             close = box.exec() == QMessageBox::Ok;
-            if (close) {
-                // The program ends right after: ask the compile to stop and give it a moment;
-                // only a compile that does not answer is cut off.
-                compile_thread->requestInterruption();
-                if (!compile_thread->wait(3000))
-                    compile_thread->terminate();
-            }
+            // The program ends right after: the compile stops at its next step. A compile that
+            // does not end in time keeps the window open rather than being cut off mid-write.
+            if (close)
+                close = stopCompile(kCompileStopWaitMs);
         } else if (!saved) {
             const int answer = askSaveProject(true);
             if (answer == QMessageBox::Cancel)

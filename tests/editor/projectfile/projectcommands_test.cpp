@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -537,8 +538,11 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
     }
 }
 
-class Busy : public QThread
+class Busy : public CompileThrd
 {
+public:
+    Busy() : CompileThrd(pwnd) {}
+
 protected:
     void run() override
     {
@@ -580,6 +584,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         if (c.failingSave)
             window->project_info->projectFolder = backslashed(path("a/b"));
         Busy busy;
+        CompileThrd *const own = window->compile_thread;
         if (c.compiling) {
             busy.start();
             window->compile_thread = &busy;
@@ -593,7 +598,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         EXPECT_EQ(QFile::exists(path("line1.xdh")), c.name == std::string("unsaved, OK")) << c.name;
         busy.requestInterruption();
         busy.wait();
-        window->compile_thread = nullptr;
+        window->compile_thread = own;
     }
     QSettings ini(QStringLiteral("language.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("language/language")).toString(), QStringLiteral("chinese"));

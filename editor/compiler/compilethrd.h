@@ -1,0 +1,170 @@
+#ifndef COMPILETHRD_H
+#define COMPILETHRD_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "addresscompiler.h"
+#include "modelparam.h"
+#include "msgtype.h"
+#include "qvisableitem.h"
+#include "systemrecords.h"
+
+class MainWindow;
+class QItemGroup;
+class SystemDataCompiler;
+
+// What one compile fills and its steps read, kept for the life of the compile thread and
+// never saved. The per-item tables describe the scene being compiled (slot = the item's index
+// on its scene) and live in the item compile context, which the items' record writers read;
+// the per-scene tables keep one entry per scene index for the whole compile.
+struct CompileTables {
+    static constexpr int kSceneSlots = 200;
+    static constexpr int kItemSlots = ItemCompileContext::kPictureSlots;
+    static constexpr int kPicturesPerScene = 1000;
+    static constexpr int kCurveSlots = 9;
+    static constexpr int kCurveEntrySize = 52;
+    static constexpr int kMessageHeadSize = 512;
+
+    // The scene being compiled: its links, used-address map and per-item picture tables
+    // (offset of the item's first raw picture and raw size of all its pictures).
+    ItemCompileContext context;
+    // The PLC addresses polled by the scene being compiled, and those of the project level
+    // (settings, global macros) that every scene's table starts from.
+    UsedAddrMap usedAddrMap;
+    UsedAddrMap sysAddrMap;
+
+    quint32 screenPicCount = 0;  // pictures stored for the scene being compiled
+    quint32 screenItemCount = 0; // item indices given out on it
+    quint32 screenPicBytes = 0;  // raw picture bytes of it
+    // Per scene index: raw item picture bytes, compressed background length, compressed item
+    // picture bytes and compressed item picture count.
+    std::array<quint32, kSceneSlots> screenPicBytesOf{};
+    std::array<quint32, kSceneSlots> sheetPicLen{};
+    std::array<quint32, kSceneSlots> screenPicLen{};
+    std::array<quint32, kSceneSlots> screenPicNum{};
+    // Length of each compressed item picture, kPicturesPerScene entries per scene index.
+    std::vector<quint32> picLen = std::vector<quint32>(size_t(kSceneSlots) * kPicturesPerScene, 0);
+
+    // Raised by the items' record writers: curve items and their index entries, message
+    // display items and the text lengths of the message head.
+    quint32 curveCount = 0;
+    std::array<quint8, kCurveSlots * kCurveEntrySize> curveEntries{};
+    quint32 messageItemCount = 0;
+    std::array<quint8, kMessageHeadSize> simMessageHead{};
+    QByteArray simMessages;
+
+    // Empties the tables a compile starts from.
+    void resetForCompile();
+};
+
+// The editor's one compile thread. The compile commands choose the follow-up with setMode and
+// start it; the worker compiles the open project into the folder "compile" of the current
+// folder (the program's folder), handing every step that reads or changes scenes and items to
+// the GUI thread and waiting for it, and reports through message(). A run stops at its next
+// step once an interruption is requested; it is never cut off.
+class CompileThrd : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The follow-up of a successful run.
+    enum Mode { ModeCompile = 1, ModeDownload = 2, ModeOfflineSimulation = 3, ModeOnlineSimulation = 4 };
+    // How long the worker waits for the macro build and for the start-logo step.
+    static constexpr int kMacroBuildWaitMs = 300000;
+    static constexpr int kLogoStepWaitMs = 30000;
+    // Marker files in the current folder: a compile for download or simulation is under way,
+    // and the hand-shake with the start-logo step.
+    static constexpr char kCompileMarker[] = "gEKip";
+    static constexpr char kLogoMarker[] = "gSingle";
+
+    // The thread reads and sets the window's compile flags and reaches the project through it.
+    explicit CompileThrd(MainWindow *window);
+    ~CompileThrd() override;
+
+    void setMode(int mode) { m_nMode = mode; }
+    int mode() const { return m_nMode; }
+
+    // The worker's steps; true when the compile succeeded. offline: the run's mode is 3.
+    bool compileProject(bool offline);
+
+    // --- GUI thread: the item walk of one scene (its pictures and the per-item tables).
+    void renderScreenItems(int screenIndex);
+
+    // --- worker: the address table, the curve, message and picture-length files, the macro
+    // files and the model's limits (compilethrd_tables.cpp).
+    // Builds scene screenIndex's entries of the address table from tables.usedAddrMap;
+    // called on the GUI thread by the scene step.
+    void buildAddrPara(int screenIndex);
+    // Puts the real counts in front of the address table after the last scene.
+    void rewriteAddrPara();
+    void writeCurveData();
+    void writeSimMessage();
+    // The start-logo step has ended when this runs (the worker waits for it first).
+    void writePicLenPara();
+    // The length of the macro program file, 0 when nothing was written, negative when it is
+    // larger than the model allows.
+    int writeMacroRun();
+    // False when a macro uses more variables than a record holds.
+    bool writeMacroVar();
+    // True when no limit of the panel model stops the compile; reports the first one exceeded.
+    bool checkCompileLimits();
+
+    // --- GUI thread after the worker has ended: the download images (compilethrd_archives.cpp).
+    bool writeLoadBin(const QString &path);
+    bool writeUsbLoad(const QString &path);
+    void packLoadArchive();
+    void packCompileBin();
+    QStringList driverFilePaths() const;
+    QStringList driverFileNames() const;
+
+    // Runs work on the GUI thread and waits until it has run; false (work not run) when an
+    // interruption was requested first. Called on the GUI thread itself, it runs work at once.
+    bool runOnGuiThread(const std::function<void()> &work);
+
+    // What the steps read and fill (see CompileTables); read by the GUI step and the status bar.
+    CompileTables tables;
+    // The system-data compiler of the compile; its data-transfer table goes into Curve.dat.
+    std::unique_ptr<SystemDataCompiler> systemData;
+    // Set once a run has ended: from then on the status bar shows the compiled sizes.
+    bool hasCompiledSizes = false;
+    // Where the compiled files go (empty: the current folder).
+    QString workDir;
+
+    int m_nMode = ModeCompile;
+    QString m_sModelName;
+    ModelParam m_modelParam;
+    std::array<quint8, 200> m_addrParaBlock{};
+
+signals:
+    void SignalStartDownload();
+    void SignalStartsimulator();
+    void SignalStartOnSimulator();
+    void message(QString text, MSG_TYPE type);
+    void WriteLogoScreenMap();
+    void moreSingleWidgetLen(int screenIndex);
+
+public slots:
+    // After every run, on the GUI thread: undo and redo actions, the download images and the
+    // status bar's compiled sizes.
+    void threadfinished();
+
+protected:
+    void run() override;
+
+private:
+    // Waits, bounded, for the start-logo step to remove the hand-shake file; false on time-out
+    // or interruption.
+    bool waitForLogoStep();
+
+    MainWindow *m_window;
+};
+
+#endif
