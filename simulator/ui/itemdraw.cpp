@@ -1,5 +1,6 @@
 #include "itemdraw.h"
 
+#include "alarmdisplay.h"
 #include "itemvalues.h"
 #include "shapes.h"
 
@@ -324,7 +325,10 @@ void valueStep(int item, int isWindow)
         }
         break;
     }
-    default: break;  // drawn by the value, chart, alarm, history and shape routines
+    case KIND_ALARM:
+    case KIND_ALARM_BAR:
+    case KIND_HIS_ALARM: AlarmItem_Step(item); break;
+    default: break;  // drawn by the value, chart, history and shape routines
     }
 }
 

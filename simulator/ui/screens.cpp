@@ -6,6 +6,7 @@
 #include "os.h"
 #include "pictures.h"
 #include "projectload.h"
+#include "recipes.h"
 #include "simconfig.h"
 #include "debugprintf.h"
 #include "framewin.h"
@@ -608,6 +609,7 @@ void PlcControl_Process()
             }
         }
     }
+    PlcControl_RecipeRecords();
     SysAddrRecord &level = PlcControl_Records[3];
     if (level.enabled) {
         ItemAddr *a = reinterpret_cast<ItemAddr *>(level.addr);

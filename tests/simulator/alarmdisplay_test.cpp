@@ -1,0 +1,174 @@
+// The alarm items on a screen: the alarm display and the history alarm display draw their rows
+// when alarms change, newest first when LW3915 asks for it, and the alarm bar's text and scroll.
+#include "alarmdisplay.h"
+#include "alarms.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "runtimepasses.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t RED565 = 0xF800;
+
+Bytes alarmTable(uint8_t kind, uint16_t y, uint32_t rows)
+{
+    Bytes r = controlRecord(kind, 100, y, 300, 100);
+    putU32(r, 160, 100);
+    putU32(r, 164, y);
+    putU32(r, 168, 300);
+    putU32(r, 172, 100);
+    putU32(r, 184, 16);        // font size
+    putU32(r, 188, 0x0000FF);  // red
+    putU32(r, 192, rows);
+    return r;
+}
+
+class AlarmDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startScreenRuntime();
+        dir.linkFont();
+        Memory_ClearAreas();
+        Alarms_Reset();
+        AlarmDisplay_Reset();
+        Bytes alarms = alarmFile(2, 0);
+        alarms[9] = 'B';
+        putText(alarms, 44 + 24, "WWWWWWWWWW", 50);  // a wide text
+        putText(alarms, 44 + 76 + 24, "i", 50);      // a narrow one
+        dir.write("compile/AlarmPara.dat", alarms);
+    }
+
+    void TearDown() override { g_projectLoaded = 0; }
+
+    void show(const std::vector<Bytes> &items)
+    {
+        writeScreenProject(dir, {{0, items}});
+        AlarmHistory_Clear();
+        Screen_Change(0);
+        settle();
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            ScreenPasses_RunScreen();
+            ScreenPasses_RunSysWindows();
+        }
+    }
+
+    void raise(uint32_t bit)
+    {
+        Memory_WriteBit(bit, 1);
+        DataRefresh_Pass();
+        Alarm_Scan();
+        settle();
+    }
+
+    // Red pixels in the rows y0..y1 of the x range.
+    static int red(int x0, int x1, int y0, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += LCD_Reduce(framePixel(x, y)) == RED565 ? 1 : 0;
+        return n;
+    }
+
+    SimWorkDir dir;
+};
+
+TEST_F(AlarmDisplayTest, TheActiveTableShowsItsRowsInOrderOrNewestFirst)
+{
+    show({alarmTable(KIND_ALARM, 20, 4)});
+    EXPECT_EQ(red(100, 399, 20, 119), 0);
+    raise(0);
+    const int wide = red(100, 399, 20, 44);
+    EXPECT_GT(wide, 0);
+    EXPECT_EQ(red(100, 399, 45, 119), 0);
+    // The text is centred in its row.
+    EXPECT_EQ(red(100, 179, 20, 44), 0);
+    EXPECT_EQ(red(320, 399, 20, 44), 0);
+
+    raise(1);
+    const int narrow = red(100, 399, 45, 69);
+    EXPECT_GT(narrow, 0);
+    EXPECT_LT(narrow, wide);
+    EXPECT_EQ(red(100, 399, 20, 44), wide);
+
+    // The item has no background picture here: clear what it drew, as its picture would.
+    Gui_SetBkColor(GUI_BLACK);
+    Gui_ClearRect(100, 20, 399, 119);
+    Memory_WriteWord('W', LW_ALARM_NEWEST_FIRST, 1);
+    Item_Attr[0].u8(ITEM_REDRAW) = 1;
+    settle();
+    EXPECT_EQ(red(100, 399, 20, 44), narrow);
+    EXPECT_EQ(red(100, 399, 45, 69), wide);
+}
+
+TEST_F(AlarmDisplayTest, TheHistoryTableKeepsAClearedAlarm)
+{
+    show({alarmTable(KIND_HIS_ALARM, 20, 4)});
+    raise(0);
+    Memory_WriteBit(0, 0);
+    DataRefresh_Pass();
+    Alarm_Scan();
+    EXPECT_EQ(Alarm_Active().count, 0);
+    Item_Attr[0].u8(ITEM_REDRAW) = 1;
+    settle();
+    EXPECT_GT(red(100, 399, 20, 44), 0);
+}
+
+TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
+{
+    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
+    putU32(bar, 160, 0);
+    putU32(bar, 164, 200);
+    putU32(bar, 168, 480);
+    putU32(bar, 172, 30);
+    putU32(bar, 192, 0x0000FF);
+    putU32(bar, 196, 16);
+    putU32(bar, 200, 1);  // a redraw every second pass
+    putU32(bar, 204, 1);  // moving left
+    show({bar});
+    raise(0);
+    raise(1);
+    char text[2001];
+    EXPECT_EQ(AlarmBar_Text(false, text, sizeof text), 15);
+    EXPECT_STREQ(text, "WWWWWWWWWW  i  ");
+    AlarmBar_Text(true, text, sizeof text);
+    EXPECT_STREQ(text, "i  WWWWWWWWWW  ");
+
+    // The text enters at the right edge and moves left pass after pass.
+    auto leftmost = [] {
+        for (int x = 0; x < 480; ++x)
+            if (red(x, x, 200, 229))
+                return x;
+        return 480;
+    };
+    int last = leftmost();
+    EXPECT_LT(last, 480);
+    for (int step = 0; step < 3; ++step) {
+        settle();
+        const int now = leftmost();
+        EXPECT_LT(now, last);
+        last = now;
+    }
+}
+
+TEST_F(AlarmDisplayTest, AlarmItemsAreNotDrawnWithoutAlarms)
+{
+    dir.write("compile/AlarmPara.dat", alarmFile(0, 0));
+    show({alarmTable(KIND_ALARM, 20, 4)});
+    const double before = Item_Attr[0].f64(208);
+    settle();
+    EXPECT_EQ(Item_Attr[0].f64(208), before);  // its refresh counter does not even run
+}
+
+}  // namespace
