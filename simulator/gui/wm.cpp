@@ -144,8 +144,10 @@ WmHWin Wm_CreateWindowAsChild(int x, int y, int w, int h, WmHWin parent, int fla
     if (handle == 0 || w <= 0 || h <= 0)
         return 0;
     const GuiRect &pr = g_windows[parent].rect;
+    // The children of a stay-on-top window stay on top with it, or it would cover them.
+    const bool onTop = (flags & WM_CF_STAYONTOP) != 0 || (parent != DESKTOP && g_windows[parent].onTop);
     g_windows[handle] = WmWindow{true,       (flags & WM_CF_SHOW) != 0,
-                                 true,       (flags & WM_CF_STAYONTOP) != 0,
+                                 true,       onTop,
                                  parent,     GuiRect{pr.x0 + x, pr.y0 + y, pr.x0 + x + w - 1,
                                                      pr.y0 + y + h - 1},
                                  callback,   0};

@@ -1,0 +1,217 @@
+// The numeric keyboards on the kit, touched as the panel's screen is touched: typing, editing,
+// the limits, the value handed back to the item, and the look by settings.
+#include "dialog.h"
+#include "itemrecord.h"
+#include "kbdstate.h"
+#include "memoryareas.h"
+#include "numkeyboards.h"
+#include "simtestgui.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "wm.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class Keyboards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startSimGui(480, 272, true);
+        Wm_Init();
+        g_screenHooks = ScreenHooks{};
+        Keyboards_Reset();
+        Kbd_Reset();
+        WriteQueue_Reset();
+        Memory_ClearAreas();
+        KbdLanguageChinese = 0;
+        KbdColourCyan = 0;
+        Com1_Settings = LinkSettings{};
+        std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+        ItemAttr &a = Item_Attr[0];
+        a.u8(ITEM_KONGLX) = KIND_NUMERIC;
+        a.u8(165) = 1;
+        ItemAddr *w = a.addr(440);
+        w->link = 0;
+        w->area = 'W';
+        w->address = 40;
+        Item_Count = 1;
+    }
+    void TearDown() override { g_sysWindowOpen = 0; }
+
+    // A touch on the key as the window thread stores it, then its release.
+    void touch(WmHWin keyboard, int id)
+    {
+        const WmHWin key = Dialog_GetItem(keyboard, id);
+        ASSERT_NE(key, 0) << "key " << id;
+        const GuiRect r = Wm_GetWindowRect(key);
+        GuiTouchState t{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1};
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+        t.pressed = 0;
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+    }
+    WmHWin openDecimal(double min, double max)
+    {
+        KbdTarget = 0;
+        KbdMin = min;
+        KbdMax = max;
+        KbdFormatItem = 0;
+        const WmHWin k = PasswordKeyboard_Open();
+        g_sysWindowOpen = 1;
+        PasswordKeyboard_EnableKeys();
+        g_sysWindowOpen = 0;
+        return k;
+    }
+    std::string entry(WmHWin k) { return Edit_GetText(Dialog_GetItem(k, KBD_ID_ENTRY_LINE)); }
+    GuiColor entryColour(WmHWin k) { return Edit_GetBkColor(Dialog_GetItem(k, KBD_ID_ENTRY_LINE)); }
+};
+
+TEST_F(Keyboards, DecimalEntryWithinTheLimitsIsWrittenOutsideStaysRed)
+{
+    const WmHWin k = openDecimal(0, 100);
+    ASSERT_NE(k, 0);
+    touch(k, 2354);  // 1
+    touch(k, 2353);  // 0
+    touch(k, 2354);  // 1
+    EXPECT_EQ(entry(k), "101");
+    touch(k, 2364);  // Ent
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(Keyboard_Open(), k);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+    touch(k, 2362);  // Back
+    touch(k, 2353);  // 0
+    EXPECT_EQ(entry(k), "100");
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_ACCEPTED);
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_FALSE(Wm_IsWindow(k) && Dialog_IsDialog(k));
+    EXPECT_EQ(Memory_ReadWord('W', 40), 100);
+    EXPECT_EQ(system_parameter.openWindowKind, 0);
+    EXPECT_EQ(UiRequestFlags[6], 1);
+}
+
+TEST_F(Keyboards, TwoPointsAndAnEmptyEntryAreRejected)
+{
+    const WmHWin k = openDecimal(-1000, 1000);
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    for (int id : {2354, 2359, 2355, 2359, 2356})
+        touch(k, id);
+    EXPECT_EQ(entry(k), "1.2.3");
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(Keyboard_Open(), k);
+}
+
+TEST_F(Keyboards, SignKeyLeavesAnEmptyEntryAndUndoesItself)
+{
+    const WmHWin k = openDecimal(-1000, 1000);
+    touch(k, 2360);
+    EXPECT_EQ(entry(k), "");
+    touch(k, 2350);
+    touch(k, 2360);
+    EXPECT_EQ(entry(k), "-7");
+    touch(k, 2360);
+    EXPECT_EQ(entry(k), "7");
+    touch(k, 2361);  // Clr
+    EXPECT_EQ(entry(k), "");
+}
+
+TEST_F(Keyboards, DecimalKeysWaitForTheNextScreenPass)
+{
+    KbdMin = 0;
+    KbdMax = 9;
+    const WmHWin k = PasswordKeyboard_Open();
+    touch(k, 2350);
+    EXPECT_EQ(entry(k), "");
+    EXPECT_EQ(PasswordKeyboard_EnableRequest, 1);
+    g_sysWindowOpen = 1;
+    PasswordKeyboard_EnableKeys();
+    touch(k, 2350);
+    EXPECT_EQ(entry(k), "7");
+}
+
+TEST_F(Keyboards, EmptyEnterOnBinaryAndOctalHandsBackTheRequestersValue)
+{
+    Item_Attr[0].setU16(188, 11);
+    Memory_WriteWord('W', 40, 9);
+    KbdValue = 0;
+    KbdMin = 0;
+    KbdMax = 65535;
+    const WmHWin k = NumKeyboard_Open();
+    touch(k, 2359);  // Enter with nothing typed
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+
+    Item_Attr[0].setU16(188, 10);
+    const WmHWin h = HexKeyboard_Open();
+    touch(h, 2367);
+    EXPECT_EQ(Keyboard_Open(), h);  // the hexadecimal keyboard wants digits
+    for (int id : {2363, 2363})     // F F
+        touch(h, id);
+    touch(h, 2367);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 0xFF);
+}
+
+TEST_F(Keyboards, LimitLinesByBase)
+{
+    KbdMin = 0;
+    KbdMax = 255;
+    char text[128];
+    Keyboard_LimitText(NumKeyboardKind::Hex, text, sizeof text);
+    EXPECT_STREQ(text, "MIN:0   MAX:FF");
+    Keyboard_LimitText(NumKeyboardKind::Octal, text, sizeof text);
+    EXPECT_STREQ(text, "MIN:0   MAX:377");
+    Keyboard_LimitText(NumKeyboardKind::Binary, text, sizeof text);
+    EXPECT_STREQ(text, "MIN:0    MAX:11111111");
+    Item_Attr[0].setU16(186, 2);
+    KbdFormatItem = 0;
+    KbdMax = 12.5;
+    Keyboard_LimitText(NumKeyboardKind::Decimal, text, sizeof text);
+    EXPECT_STREQ(text, "MIN:0.00   MAX:12.50");
+}
+
+TEST_F(Keyboards, CyanSettingColoursOnlyTheDecimalKeyboard)
+{
+    KbdColourCyan = 1;
+    const WmHWin d = PasswordKeyboard_Open();
+    EXPECT_EQ(Dialog_GetClientColor(d), KBD_CLIENT_CYAN);
+    const WmHWin b = NumKeyboard_Open();
+    EXPECT_EQ(Dialog_GetClientColor(b), KBD_CLIENT_GREY);
+}
+
+TEST_F(Keyboards, MaskedItemShowsStars)
+{
+    Item_Attr[0].u8(169) = 1;
+    const WmHWin k = openDecimal(0, 999);
+    touch(k, 2354);
+    touch(k, 2355);
+    EXPECT_EQ(entry(k), "**");
+    touch(k, 2364);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 12);
+}
+
+TEST_F(Keyboards, EscapeWritesNothing)
+{
+    const WmHWin k = openDecimal(0, 999);
+    touch(k, 2354);
+    touch(k, 2363);  // Esc
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+    const WmHWin o = OctKeyboard_Open();
+    touch(o, 2353);
+    touch(o, 2356);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+}
+
+}  // namespace

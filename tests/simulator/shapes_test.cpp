@@ -1,0 +1,243 @@
+// The screen's address table read from "compile/AddrPara.dat", and the item kinds that draw
+// themselves: needles, polygons, QR codes, the movement track's knob and the flow block.
+#include "addrtable.h"
+#include "compiledwriter.h"
+#include "flashblock.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "shapes.h"
+#include "simtestgui.h"
+#include "syspara.h"
+#include "wm.h"
+
+#include <gtest/gtest.h>
+
+#include <qrencode.h>
+
+#include <cstring>
+
+namespace {
+
+Bytes addrEntry(uint8_t area, uint8_t link, uint8_t kind, uint16_t count, uint32_t address)
+{
+    Bytes e(ADDR_ENTRY_SIZE, 0);
+    e[0] = area;
+    e[1] = link;
+    e[2] = kind;
+    e[3] = 1;
+    putU16(e, 4, count);
+    putU32(e, 8, address);
+    return e;
+}
+
+TEST(AddrTable, ScreenWhoseEntriesStartPastTwoBlocksOfTheFile)
+{
+    SimWorkDir dir;
+    // 200 screens; screens 0..89 have 255 entries each, so screen 90 starts at byte
+    // 200 + 12 x 22950 = 275600, past 262144.
+    Bytes file(ADDR_PARA_HEAD, 0);
+    for (int s = 0; s < 90; ++s)
+        file[size_t(s)] = 255;
+    file[90] = 3;
+    file[91] = 250;  // more than the table holds: clamped
+    for (int s = 0; s < 90; ++s)
+        for (int e = 0; e < 255; ++e) {
+            const Bytes b = addrEntry('D', 1, 0, 1, uint32_t(s * 1000 + e));
+            file.insert(file.end(), b.begin(), b.end());
+        }
+    for (int e = 0; e < 3; ++e) {
+        const Bytes b = addrEntry('M', 2, 0, 16, uint32_t(777000 + e));
+        file.insert(file.end(), b.begin(), b.end());
+    }
+    for (int e = 0; e < 250; ++e) {
+        const Bytes b = addrEntry('D', 1, 0, 4, uint32_t(888000 + e));
+        file.insert(file.end(), b.begin(), b.end());
+    }
+    dir.write("compile/AddrPara.dat", file);
+    // The picture-length file that the third block names holds something else entirely.
+    dir.write("compile/PicLenPara.dat", Bytes(400000, 0xEE));
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+
+    AddrTable_LoadScreen(90);
+    ASSERT_EQ(AddrPara_Count, 3);
+    for (int e = 0; e < 3; ++e) {
+        EXPECT_EQ(AddrPara_Table[e].area, 'M');
+        EXPECT_EQ(AddrPara_Table[e].link, 2);
+        EXPECT_EQ(AddrPara_Table[e].count, 16);
+        EXPECT_EQ(AddrPara_Table[e].address, uint32_t(777000 + e));
+    }
+    AddrTable_LoadScreen(91);
+    ASSERT_EQ(AddrPara_Count, ADDR_TABLE_SIZE);
+    EXPECT_EQ(AddrPara_Table[ADDR_TABLE_SIZE - 1].address, uint32_t(888000 + ADDR_TABLE_SIZE - 1));
+    AddrTable_LoadScreen(1);
+    ASSERT_EQ(AddrPara_Count, ADDR_TABLE_SIZE);
+    EXPECT_EQ(AddrPara_Table[0].address, 1000u);
+}
+
+TEST(AddrTable, PlcControlInputsAndTheBitAlarmReadTwice)
+{
+    SimWorkDir dir;
+    Bytes file(ADDR_PARA_HEAD, 0);
+    file[0] = 4;
+    for (int e = 0; e < 4; ++e) {
+        const Bytes b = addrEntry('D', 1, e == 3 ? ADDR_KIND_BIT_ALARMS : 0, 1, uint32_t(e));
+        file.insert(file.end(), b.begin(), b.end());
+    }
+    dir.write("compile/AddrPara.dat", file);
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+    PlcControl_Records[2].enabled = 1;
+    ItemAddr *a = reinterpret_cast<ItemAddr *>(PlcControl_Records[2].addr);
+    a->link = 2;
+    a->area = 'W';
+    a->station = 3;
+    a->address = 55;
+    PlcControl_Records[4].enabled = 1;  // internal memory: the panel does not poll it
+    AddrTable_LoadScreen(0);
+    ASSERT_EQ(AddrPara_Count, 6);
+    // The bit-alarm entry at 3 of 5 lies in the second half: a copy goes in at 2.
+    EXPECT_EQ(AddrPara_Table[2].kind, ADDR_KIND_BIT_ALARMS);
+    EXPECT_EQ(AddrPara_Table[4].kind, ADDR_KIND_BIT_ALARMS);
+    EXPECT_EQ(AddrPara_Table[5].kind, ADDR_KIND_PLC_CONTROL);
+    EXPECT_EQ(AddrPara_Table[5].address, 55u);
+    EXPECT_EQ(AddrPara_Table[5].station, 3);
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+}
+
+class Shapes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startSimGui(480, 272, true);
+        Gui_SetClipRect(nullptr);
+        Gui_SetBkColor(0xFFFFFF);
+        Gui_Clear();
+        Wm_Init();
+        Wm_SelectWindow(Wm_GetDesktopWindow());
+    }
+    static bool dark(int x, int y) { return LCD_Reduce(framePixel(x, y)) == 0; }
+};
+
+TEST_F(Shapes, NeedleRefusesPointsOffThePanelStylesAboveFiveAndAZeroLength)
+{
+    EXPECT_EQ(MeterNeedle_Draw(481, 10, 100, 100, 0, 0, 0), -1);
+    EXPECT_EQ(MeterNeedle_Draw(10, 273, 100, 100, 0, 0, 0), -1);
+    EXPECT_EQ(MeterNeedle_Draw(480, 272, 100, 100, 0, 6, 0), -2);
+    EXPECT_EQ(MeterNeedle_Draw(100, 100, 100, 100, 0, 2, 0), -3);
+    EXPECT_EQ(MeterNeedle_Draw(150, 100, 100, 100, 0, 5, 0), 0);
+    EXPECT_FALSE(dark(125, 100));  // style 5 draws nothing
+}
+
+TEST_F(Shapes, KiteSidePointsAndFill)
+{
+    int ax, ay, bx, by;
+    Needle_KitePoints(100, 20, 100, 100, &ax, &ay, &bx, &by);
+    EXPECT_EQ(ay, 76);
+    EXPECT_EQ(by, 76);
+    EXPECT_EQ(std::min(ax, bx), 94);
+    EXPECT_EQ(std::max(ax, bx), 106);
+    ASSERT_EQ(MeterNeedle_Draw(100, 20, 100, 100, 0, 2, 0), 0);
+    EXPECT_TRUE(dark(100, 76));
+    EXPECT_TRUE(dark(98, 70));
+    EXPECT_FALSE(dark(108, 76));
+    EXPECT_FALSE(dark(100, 15));
+}
+
+TEST_F(Shapes, FlatPolygonDrawsNothingThickLineHasItsBrush)
+{
+    const PolygonPoint flat[4] = {{10, 50}, {60, 50}, {80, 50}, {20, 50}};
+    Polygon_Fill4(flat);
+    for (int x = 0; x < 100; ++x)
+        ASSERT_FALSE(dark(x, 50));
+    Gui_SetColor(0);
+    Line_DrawPlusBrush(200, 200, 210, 200);
+    EXPECT_TRUE(dark(199, 200));
+    EXPECT_TRUE(dark(211, 200));
+    EXPECT_TRUE(dark(205, 199));
+    EXPECT_TRUE(dark(205, 201));
+    EXPECT_FALSE(dark(205, 202));
+}
+
+TEST_F(Shapes, ArrowHeadOfAFortyFivePixelNeedleIsTenPixelsLong)
+{
+    ASSERT_EQ(MeterNeedle_Draw(145, 100, 100, 100, 0, 4, 0), 0);
+    // The head runs from the tip (145) back to 145 - 45 / 4.5 = 135, wide at its base.
+    EXPECT_TRUE(dark(136, 101));
+    EXPECT_FALSE(dark(136, 104));
+    EXPECT_FALSE(dark(146, 100));
+    EXPECT_TRUE(dark(120, 100));  // the shaft
+}
+
+TEST_F(Shapes, QrModulesFitTheItem)
+{
+    const QrGeometry g = Qr_Geometry(25, 100, 80);
+    EXPECT_EQ(g.side, 75);
+    EXPECT_EQ(g.module, 3);
+    EXPECT_EQ(g.x0, 12);
+    EXPECT_EQ(g.y0, 2);
+    const QrGeometry small = Qr_Geometry(25, 30, 30);  // at least two pixels a module
+    EXPECT_EQ(small.side, 50);
+    EXPECT_EQ(small.module, 2);
+    const QrGeometry large = Qr_Geometry(45, 100, 100);  // versions beyond 6 keep the side
+    EXPECT_EQ(large.side, 100);
+    EXPECT_EQ(large.module, 2);
+
+    char out[QR_TEXT_BUFFER];
+    ASSERT_TRUE(Qr_EncodedText("www.example.org", out, sizeof out));
+    EXPECT_STREQ(out, "http://www.example.org");
+    ASSERT_TRUE(Qr_EncodedText("Www.example.org", out, sizeof out));
+    EXPECT_STREQ(out, "Www.example.org");
+    std::string longText = "www." + std::string(108, 'a');  // 112 characters: still fits
+    EXPECT_TRUE(Qr_EncodedText(longText.c_str(), out, sizeof out));
+    EXPECT_EQ(std::strlen(out), 119u);
+    longText += "b";
+    EXPECT_FALSE(Qr_EncodedText(longText.c_str(), out, sizeof out));
+}
+
+TEST_F(Shapes, QrItemDrawsTheEncodersModules)
+{
+    std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_QR_CODE;
+    a.setU16(ITEM_W, 100);
+    a.setU16(ITEM_H, 80);
+    std::strcpy(reinterpret_cast<char *>(a.data + ITEM_CHAR_READ_VALUE), "PANEL");
+    QrItem_Draw(0);
+    QRcode *code = QRcode_encodeData(5, reinterpret_cast<const unsigned char *>("PANEL"), 2,
+                                     QR_ECLEVEL_M);
+    ASSERT_NE(code, nullptr);
+    ASSERT_EQ(code->width, 25);
+    const QrGeometry g = Qr_Geometry(25, 100, 80);
+    for (int r = 0; r < 25; ++r)
+        for (int k = 0; k < 25; ++k) {
+            // The module's middle pixel: a dark module also covers one pixel of its right and
+            // lower neighbours.
+            const bool want = code->data[r * 25 + k] & 1;
+            const int x = g.x0 + k * g.module, y = g.y0 + r * g.module;
+            ASSERT_EQ(dark(x + 1, y + 1), want) << r << "," << k;
+            if (want && k + 1 < 25)
+                ASSERT_TRUE(dark(x + g.module, y + 1)) << "overlap " << r << "," << k;
+        }
+    QRcode_free(code);
+    EXPECT_FALSE(dark(5, 40));  // the quiet area left of the code is white
+}
+
+TEST_F(Shapes, MovementTrackKnobOffset)
+{
+    std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_MOVE_TRACK;
+    a.setU16(ITEM_X, 50);
+    a.setU16(ITEM_Y, 100);
+    a.setU16(ITEM_W, 20);
+    a.setU16(ITEM_H, 20);
+    a.setU32(160, 80);   // travel
+    a.setU16(164, 3);    // right: length used 80 + 20 = 100
+    a.setU32(172, 100);  // lower
+    a.setU32(176, 200);  // upper
+    a.setF64(192, 150);
+    EXPECT_EQ(MoveTrack_Offset(0), 50);
+    a.setF64(192, 250);
+    EXPECT_EQ(MoveTrack_Offset(0), 150);  // beyond the end: not held to the range
+}
+
+}  // namespace
