@@ -5,6 +5,7 @@
 #include "projectload.h"
 #include "syspara.h"
 #include "valueconv.h"
+#include "writequeue.h"
 
 #include <cstring>
 
@@ -247,6 +248,40 @@ void DataTrans_BitsFromReply(int link, int entry, int bits, const uint8_t *reply
         else if ((e.destLink == 1 || e.destLink == 2) && g_dataTransHooks.queueBitWrite)
             g_dataTransHooks.queueBitWrite(e.destLink, e.destArea, e.destStation, to, v);
     }
+}
+
+bool DataTrans_QueueBitWrite(int link, char area, uint8_t station, uint32_t address,
+                             uint8_t value)
+{
+    WriteQueue *q = WriteQueue_ForLink(link);
+    if (!q)
+        return false;
+    WriteQueueEntry e{};
+    e.area = uint8_t(area);
+    e.station = station;
+    e.address = address;
+    e.count = 1;
+    e.bitValue = value ? 1.0 : 0.0;
+    e.data[0] = value ? 1 : 0;
+    return WriteQueue_Append(*q, e);
+}
+
+bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t address,
+                              const uint16_t *words, int count)
+{
+    WriteQueue *q = WriteQueue_ForLink(link);
+    if (!q || count <= 0 || count > DATA_TRANS_BLOCK_WRITE_MAX)
+        return false;
+    WriteQueueEntry e{};
+    e.area = uint8_t(area);
+    e.station = station;
+    e.address = address;
+    e.count = int16_t(count);
+    for (int i = 0; i < count; ++i) {
+        e.data[2 * i] = uint8_t(words[i]);
+        e.data[2 * i + 1] = uint8_t(words[i] >> 8);
+    }
+    return WriteQueue_Append(*q, e);
 }
 
 void DataTrans_Reset()

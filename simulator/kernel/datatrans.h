@@ -20,6 +20,13 @@ struct DataTransHooks {
 };
 extern DataTransHooks g_dataTransHooks;
 
+// The writes on the links' own write queues (entries of one bit, or of up to 32 words low byte
+// first); false when the queue is full.
+bool DataTrans_QueueBitWrite(int link, char area, uint8_t station, uint32_t address,
+                             uint8_t value);
+bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t address,
+                              const uint16_t *words, int count);
+
 // A 120-byte entry's fields.
 struct DataTransEntry {
     uint8_t mode;        // 0 periodic, 1 on a rising trigger bit

@@ -23,6 +23,8 @@ void RuntimePasses_Install()
 {
     g_workerPasses.dataRefresh = DataRefresh_Pass;
     g_workerPasses.idleScreen = IdleScreen_Pass;
+    g_dataTransHooks.queueBitWrite = DataTrans_QueueBitWrite;
+    g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     Alarms_Install();
     Recipes_Install();
 }

@@ -7,6 +7,7 @@
 #include "runtimepasses.h"
 #include "syspara.h"
 #include "valueconv.h"
+#include "writequeue.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,56 @@ TEST_F(DataTransTest, PlcSourcesAreReadAndTheirRepliesWrittenToTheDestination)
     g_linkInError = true;
     DataTrans_Run(1);
     EXPECT_TRUE(g_reads.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataTransTest, WritesLandOnTheLinksWriteQueuesAndAFullQueueDropsThem)
+{
+    WriteQueue_Reset();
+    Transfer words;
+    words.count = 40;
+    words.destLink = 1;
+    words.destArea = 'D';
+    words.destAddress = 500;
+    Transfer bits;
+    bits.dataType = 0;
+    bits.count = 2;
+    bits.destLink = 2;
+    bits.destArea = 'M';
+    bits.destAddress = 8;
+    load({words, bits}, 3, 32);
+    g_dataTransHooks.queueBitWrite = DataTrans_QueueBitWrite;
+    g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
+    for (uint32_t i = 0; i < 40; ++i)
+        Memory_WriteWord('W', i, uint16_t(0x0100 + i));
+    Memory_WriteBit(1, 1);
+    DataTrans_Run(0);
+    DataTrans_Run(1);
+    ASSERT_EQ(Com1_WriteQueue.count, 2);
+    const WriteQueueEntry &first = Com1_WriteQueue.entries[0];
+    EXPECT_EQ(first.area, 'D');
+    EXPECT_EQ(first.address, 500u);
+    EXPECT_EQ(first.count, 32);
+    EXPECT_EQ(first.data[0], 0x00);
+    EXPECT_EQ(first.data[1], 0x01);
+    EXPECT_EQ(first.data[63], 0x01);
+    EXPECT_EQ(first.data[62], 0x1F);
+    EXPECT_EQ(Com1_WriteQueue.entries[1].address, 532u);
+    EXPECT_EQ(Com1_WriteQueue.entries[1].count, 8);
+    ASSERT_EQ(Com2_WriteQueue.count, 2);
+    EXPECT_EQ(Com2_WriteQueue.entries[0].bitValue, 0.0);
+    EXPECT_EQ(Com2_WriteQueue.entries[1].bitValue, 1.0);
+    EXPECT_EQ(Com2_WriteQueue.entries[1].address, 9u);
+
+    // A full queue takes no more blocks.
+    Com1_WriteQueue.count = WRITE_QUEUE_SIZE - 1;
+    DataTrans_Run(0);
+    EXPECT_EQ(Com1_WriteQueue.count, WRITE_QUEUE_SIZE);
+    EXPECT_EQ(Com1_WriteQueue.entries[WRITE_QUEUE_SIZE - 1].address, 500u);
+    WriteQueue_Reset();
 }
 
 }  // namespace
