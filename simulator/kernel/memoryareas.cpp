@@ -13,6 +13,7 @@ uint8_t *Memory_BitAreaCell = nullptr;
 uint16_t *Memory_WordAreaCell = nullptr;
 uint16_t *Memory_RetentiveAreaCell = nullptr;
 uint16_t Station_Table[STATION_TABLE_SIZE];
+uint16_t Station_Table2[STATION_TABLE_SIZE];
 AlarmHistoryBlock AlarmHistory;
 
 namespace {
@@ -136,18 +137,29 @@ uint32_t Memory_StoreBytes(char area, uint32_t address, const void *bytes, uint3
 
 void Station_LoadTable()
 {
-    std::memset(Station_Table, 0, sizeof Station_Table);
-    const int n = Com1_Stations.count < STATION_TABLE_SIZE ? Com1_Stations.count : STATION_TABLE_SIZE;
-    for (int i = 0; i < n; ++i)
-        Station_Table[i] = uint16_t(Com1_Stations.stations[i]);
+    auto load = [](uint16_t *table, const StationBlock &block) {
+        std::memset(table, 0, STATION_TABLE_SIZE * sizeof *table);
+        const int n = block.count < STATION_TABLE_SIZE ? block.count : STATION_TABLE_SIZE;
+        for (int i = 0; i < n; ++i)
+            table[i] = uint16_t(block.stations[i]);
+    };
+    load(Station_Table, Com1_Stations);
+    load(Station_Table2, Com2_Stations);
+}
+
+int Station_FindOnLink(int link, uint8_t station)
+{
+    const uint16_t *table = link == 2 ? Station_Table2 : Station_Table;
+    const unsigned base = link == 2 ? 512 : 256;
+    for (int i = 0; i < STATION_TABLE_SIZE; ++i)
+        if (table[i] == base + station)
+            return i;
+    return -1;
 }
 
 int Station_Find(uint8_t station)
 {
-    for (int i = 0; i < STATION_TABLE_SIZE; ++i)
-        if (Station_Table[i] >= 256 && Station_Table[i] - 256 == station)
-            return i;
-    return -1;
+    return Station_FindOnLink(1, station);
 }
 
 uint16_t AlarmHistory_NormaliseCount(uint16_t count)

@@ -45,12 +45,14 @@ constexpr uint32_t LW_COM2_FAILED_STATIONS = 4016;
 constexpr uint32_t RWI_RECIPE_GROUP = 0;
 constexpr uint32_t RWI_RECIPE_NAMES = 3010;
 
-// The station table: 16 entries of 256 + station number (below 256: no station), from COM1's
-// station list.
+// The station tables: 16 entries per port, COM1's of 256 + station number and COM2's of 512 +
+// station number (anything else: no station), from each port's station list.
 constexpr int STATION_TABLE_SIZE = 16;
 extern uint16_t Station_Table[STATION_TABLE_SIZE];
+extern uint16_t Station_Table2[STATION_TABLE_SIZE];
 void Station_LoadTable();
-int Station_Find(uint8_t station);  // the first matching entry, -1 when none
+int Station_Find(uint8_t station);  // COM1's first matching entry, -1 when none
+int Station_FindOnLink(int link, uint8_t station);  // link 1 COM1, 2 COM2
 
 // The alarm history: a record count, 1024 texts of 50 bytes, 1024 dates and 1024 times of 12.
 constexpr int ALARM_HISTORY_RECORDS = 1024;

@@ -3,6 +3,8 @@
 #include "debugprintf.h"
 #include "gui.h"
 #include "lcd.h"
+#include "linkports.h"
+#include "linktask.h"
 #include "os.h"
 #include "projectload.h"
 #include "startup.h"
@@ -21,6 +23,19 @@
 namespace {
 
 std::atomic<bool> g_guiThreadDone{false};
+
+// A serial error to show: the reporting thread (a link task or a port's reader) only posts it,
+// the window's thread shows the box and reports it closed.
+uint32_t g_errorBoxEvent = 0;
+
+void postErrorBox(const char *text)
+{
+    SDL_Event e{};
+    e.type = g_errorBoxEvent;
+    e.user.data1 = const_cast<char *>(text);
+    if (SDL_PushEvent(&e) != 1)
+        Com_ErrorBoxClosed();
+}
 
 bool waitGuiThread(int timeoutMs)
 {
@@ -268,6 +283,12 @@ void Window_RunLoop(const SimWindowView &view)
                 nextFrame = now + period;
             continue;
         }
+        if (g_errorBoxEvent != 0 && event.type == g_errorBoxEvent) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Application Error",
+                                     static_cast<const char *>(event.user.data1), view.window);
+            Com_ErrorBoxClosed();
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             running = false;
@@ -299,6 +320,7 @@ int Sim_Main(const SimBuildConfig &config)
     SimConfig_Set(config);
     ProjectLoad_InstallStartupHooks();
     Sim_InstallScreenHooks();
+    Link_InstallHooks();
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
     const SimWindowGeometry geometry = Window_Geometry(g_simConfig, Sim_Portrait());
@@ -309,6 +331,11 @@ int Sim_Main(const SimBuildConfig &config)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "ErrorTitle", "There's an Error", nullptr);
         return 0;
     }
+    g_errorBoxEvent = SDL_RegisterEvents(1);
+    if (g_errorBoxEvent != uint32_t(-1))
+        Com_ErrorBoxPoster = postErrorBox;
+    else
+        g_errorBoxEvent = 0;
     int x = 0, y = 0;
     SDL_Rect screen{0, 0, geometry.outerWidth, geometry.outerHeight};
     SDL_GetDisplayBounds(0, &screen);
@@ -340,6 +367,8 @@ int Sim_Main(const SimBuildConfig &config)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!stopped && std::chrono::steady_clock::now() < end)
         stopped = OS_Shutdown(500) && waitGuiThread(100);
+    Com_ErrorBoxPoster = nullptr;
+    Link_ClosePorts();
     Window_DestroyRenderer(&view);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -49,7 +49,11 @@ PlcByteOrder Plc_ByteOrder(int plcType, int subtype)
     case 18:
     case 20:
     case 24:
-    case 25: return PlcByteOrder::LowByteFirst;
+    case 25:
+    // The Modbus driver of these types turns every register of a word read into a little-endian
+    // word before the host sees it.
+    case 27:
+    case 28: return PlcByteOrder::LowByteFirst;
     case 29: return subtype == 2 ? PlcByteOrder::HighByteLowWordFirst : PlcByteOrder::LowByteFirst;
     case 1:
         if (subtype == 4)

@@ -1,0 +1,233 @@
+#include "clocksync.h"
+
+#include "linkdriver.h"
+#include "linkelements.h"
+#include "linkframes.h"
+#include "linkrequests.h"
+#include "memoryareas.h"
+#include "startup.h"
+
+#include <cstring>
+
+ClockSetRecord ClockSet_Values;
+ClockRequest Clock_WriteRequest;
+ClockRequest Clock_ReadRequest;
+
+namespace {
+
+uint16_t bcd(int v)
+{
+    if (v < 0)
+        v = 0;
+    return uint16_t(((v / 1000) % 10) << 12 | ((v / 100) % 10) << 8 | ((v / 10) % 10) << 4 | v % 10);
+}
+
+// Two BCD digits of a clock byte; a digit above 10 counts as 0, so 0xA5 reads as 105.
+int clockByte(uint8_t b)
+{
+    const int tens = b >> 4;
+    const int units = b & 0xF;
+    return (tens > 10 ? 0 : tens) * 10 + (units > 10 ? 0 : units);
+}
+
+bool linkDirection(uint8_t link)
+{
+    return link == 1 || link == 2;
+}
+
+void setValues(const int v[7])
+{
+    ClockSet_Values = ClockSetRecord{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+}
+
+// One direction's step: by interval while nothing is pending, or on a rising trigger.
+void syncStep(uint8_t enabled, const PlcClockDirection &d, uint8_t pending, uint32_t &counter,
+              double trigger, double &previous, void (*transfer)())
+{
+    if (enabled != 1)
+        return;
+    if (d.mode == 0) {
+        if (pending)
+            return;
+        if (++counter >= d.interval * 10) {
+            transfer();
+            counter = 0;
+        }
+        return;
+    }
+    if (d.mode != 1 || pending)
+        return;
+    const bool fire = trigger != previous && trigger == 1.0;
+    previous = trigger;
+    if (fire)
+        transfer();
+}
+
+void takeRequest(LinkChannel &link, const ClockRequest &c, uint8_t operation, uint16_t count)
+{
+    PlcRequest &r = link.request;
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    r.area = c.area;
+    r.station = Link_RequestStation(link, c.station);
+    r.address = int32_t(c.address);
+    r.count = count;
+    r.operation = operation;
+}
+
+}  // namespace
+
+void Clock_PanelWords(uint16_t words[7])
+{
+    const int year = PanelClock.year;
+    words[0] = uint16_t(bcd((year / 100) % 100) << 8 | bcd(year % 100));
+    words[1] = bcd(PanelClock.month);
+    words[2] = bcd(PanelClock.day);
+    words[3] = bcd(PanelClock.hour);
+    words[4] = bcd(PanelClock.minute);
+    words[5] = bcd(PanelClock.second);
+    words[6] = bcd(PanelClock.weekday);
+}
+
+void Clock_WriteToPlc()
+{
+    const PlcClockDirection &d = PlcClock_Settings.write;
+    uint16_t words[7];
+    Clock_PanelWords(words);
+    if (linkDirection(d.link)) {
+        ClockRequest &c = Clock_WriteRequest;
+        c.area = d.area;
+        c.station = d.station;
+        c.address = d.address;
+        c.count = 7;
+        c.link = d.link;
+        for (int i = 0; i < 7; ++i) {
+            c.data[2 * i] = uint8_t(words[i]);
+            c.data[2 * i + 1] = uint8_t(words[i] >> 8);
+        }
+        PlcClock_Settings.writePending = 1;
+        return;
+    }
+    const char area = d.area == 'W' ? 'W' : 'Z';
+    for (uint32_t i = 0; i < 7; ++i)
+        Memory_WriteWord(area, d.address + i, words[i]);
+}
+
+void Clock_ReadFromPlc()
+{
+    const PlcClockDirection &d = PlcClock_Settings.read;
+    if (linkDirection(d.link)) {
+        ClockRequest &c = Clock_ReadRequest;
+        c.area = d.area;
+        c.station = d.station;
+        c.address = d.address;
+        c.count = uint16_t(d.wordCount > 0 ? d.wordCount : 0);
+        c.link = d.link;
+        PlcClock_Settings.readPending = 1;
+        return;
+    }
+    const char area = d.area == 'W' ? 'W' : 'Z';
+    int v[7];
+    for (uint32_t i = 0; i < 7; ++i)
+        v[i] = clockByte(uint8_t(Memory_ReadWord(area, d.address + i)));
+    setValues(v);
+}
+
+void ClockSync_WriteStep()
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    syncStep(s.writeEnabled, s.write, s.writePending, s.writeCounter, s.writeTrigger,
+             s.prevWriteTrigger, Clock_WriteToPlc);
+}
+
+void ClockSync_ReadStep()
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    syncStep(s.readEnabled, s.read, s.readPending, s.readCounter, s.readTrigger, s.prevReadTrigger,
+             Clock_ReadFromPlc);
+}
+
+bool Clock_WritePendingFor(const LinkChannel &link)
+{
+    return PlcClock_Settings.writePending && Clock_WriteRequest.link == link.number;
+}
+
+bool Clock_ReadPendingFor(const LinkChannel &link)
+{
+    return PlcClock_Settings.readPending && Clock_ReadRequest.link == link.number;
+}
+
+void Link_ClockWriteStep(LinkChannel &link)
+{
+    const ClockRequest &c = Clock_WriteRequest;
+    takeRequest(link, c, REQ_WRITE_WORDS, 7);
+    std::memcpy(link.request.writeData, c.data, sizeof c.data);
+    PlcClock_Settings.writePending = 0;
+    PlcClock_Settings.writeCounter = 0;
+    Link_CallDriver(link);
+    Link_SendCurrentFrame(link);
+}
+
+void Link_ClockReadStep(LinkChannel &link)
+{
+    const ClockRequest &c = Clock_ReadRequest;
+    const LinkSettings &s = Link_Settings(link);
+    uint16_t count = c.count;
+    if (s.plcType == 2 && s.plcSubtype == 0 && c.area != 'D')
+        count = uint16_t(count * 2);
+    takeRequest(link, c, REQ_READ_WORDS, count);
+    PlcClock_Settings.readPending = 0;
+    PlcClock_Settings.readCounter = 0;
+    Link_CallDriver(link);
+    Link_SendReadFrame(link);
+}
+
+void Link_StoreClockReply(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    const uint8_t *r = link.replyBuffer;
+    int v[7];
+    if (s.plcType == 2 && s.plcSubtype == 0) {
+        for (int i = 0; i < 7; ++i)
+            v[i] = clockByte(r[i]);
+        setValues(v);
+        return;
+    }
+    const int t = s.plcType;
+    const bool lowFirst = t == 3 || t == 4 || t == 14 || t == 18 || t == 20 || t == 24 ||
+                          t == 25 || (t == 29 && s.plcSubtype != 2);
+    const int year = lowFirst ? (r[0] | r[1] << 8) : (r[0] << 8 | r[1]);
+    if (year < 0x1900)
+        return;
+    v[0] = clockByte(uint8_t(year));
+    for (int i = 0; i < 6; ++i) {
+        const uint8_t a = r[2 + 2 * i];
+        const uint8_t b = r[3 + 2 * i];
+        v[i + 1] = clockByte(uint8_t(lowFirst ? a + 10 * b : 10 * a + b));
+    }
+    setValues(v);
+}
+
+void Link_StoreClockTriggers(const LinkChannel &link)
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    const uint8_t area = link.request.area;
+    if (Link_AreaKind(area) != AREA_KIND_BIT)
+        return;
+    auto take = [&](uint8_t enabled, const PlcClockDirection &d, double &trigger) {
+        if (enabled == 1 && d.mode == 1 && d.triggerLink == link.number && d.triggerArea == area) {
+            double v;
+            if (Link_TakeTriggerBit(link, d.triggerAddress, &v))
+                trigger = v;
+        }
+    };
+    take(s.writeEnabled, s.write, s.writeTrigger);
+    take(s.readEnabled, s.read, s.readTrigger);
+}
+
+void ClockSync_Reset()
+{
+    ClockSet_Values = ClockSetRecord{};
+    Clock_WriteRequest = ClockRequest{};
+    Clock_ReadRequest = ClockRequest{};
+}

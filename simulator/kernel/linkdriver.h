@@ -1,0 +1,26 @@
+// Driver binding: the protocol library of a link's PLC type and subtype, loaded once per name by
+// absolute path from the folder "PlcDll" in the program folder (the working folder), and called
+// with the link's buffer getter. Calls into one library never overlap.
+#pragma once
+
+#include "linkstate.h"
+
+#include <cstddef>
+
+// The protocol name of a PLC type and subtype; nullptr for a pair without a driver.
+const char *PlcDriver_ProtocolName(int plcType, int subtype);
+// link 0 takes COM1's PLC type and subtype, link 1 COM2's: "<folder>/PlcDll/<name>.so" into
+// path; an empty path for a pair without a driver (or a path that would not fit).
+void PlcDriver_GetDllPath(int link, char *path, size_t size);
+
+// Runs the link's driver once on its current request: a request to a skipped station is finished
+// without a driver; in an offline build, without a PLC type, a driver path, the library or its
+// entry nothing happens.
+void Link_CallDriver(LinkChannel &link);
+void Com1_CallDriver();
+void Com2_CallDriver();
+
+void Com1_GetDriverBuffers(uint8_t **sendBuffer, PlcRequest **request, uint8_t **replyBuffer,
+                           BatchRequest **batch, void **areaB, void **areaW, void **areaZ);
+void Com2_GetDriverBuffers(uint8_t **sendBuffer, PlcRequest **request, uint8_t **replyBuffer,
+                           BatchRequest **batch, void **areaB, void **areaW, void **areaZ);

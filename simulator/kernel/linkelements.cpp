@@ -1,0 +1,257 @@
+#include "linkelements.h"
+
+#include "linkrequests.h"
+#include "valueconv.h"
+
+#include <cstring>
+
+namespace {
+
+bool inSet(uint8_t letter, const char *set)
+{
+    return letter != 0 && std::strchr(set, letter) != nullptr;
+}
+
+struct Request {
+    int type;
+    int subtype;
+    uint8_t area;
+    int64_t start;
+    int64_t count;
+};
+
+Request requestOf(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    return {s.plcType, s.plcSubtype, link.request.area, link.request.address, link.request.count};
+}
+
+int64_t roundDown(int64_t v, int64_t unit)
+{
+    if (unit <= 0)
+        return v;
+    const int64_t q = v / unit * unit;
+    return q > v ? q - unit : q;
+}
+
+bool bitInWindow(const LinkChannel &link, int64_t bit, int64_t first, int64_t end, double *value)
+{
+    if (bit < first || bit >= end)
+        return false;
+    const int64_t offset = bit - first;
+    if (offset / 8 >= int64_t(sizeof link.replyBuffer))
+        return false;
+    *value = (link.replyBuffer[offset / 8] >> (offset % 8)) & 1;
+    return true;
+}
+
+bool copy4(const LinkChannel &link, int64_t offset, const int order[4], uint8_t b[4])
+{
+    if (offset < 0 || offset + 4 > int64_t(sizeof link.replyBuffer))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        b[i] = order[i] < 0 ? 0 : link.replyBuffer[offset + order[i]];
+    return true;
+}
+
+int64_t evenOf(int64_t a)
+{
+    return a & ~int64_t(1);
+}
+
+bool siemensBytes(const LinkChannel &link, const Request &r, int64_t a, int format, uint8_t b[4])
+{
+    static const int plain[4] = {0, 1, 2, 3};
+    static const int swapped[4] = {2, 3, 0, 1};
+    static const int vShort[4] = {0, 1, -1, -1};
+    static const int dNone[4] = {-1, -1, -1, -1};
+    static const int dShort[4] = {-1, 0, -1, -1};
+    static const int dLong[4] = {-1, 0, -1, 1};
+    const bool isFloat = format == 8;
+    const bool isShort = format <= 4 || format == 11;
+    const uint8_t area = r.area;
+    if (inSet(area, "AQxyNlm"))
+        return copy4(link, evenOf(a) - r.start, isFloat ? swapped : plain, b);
+    if (area == 'R')
+        return copy4(link, evenOf(a) - r.start, isFloat ? plain : swapped, b);
+    if (area == 'c' || area == 't')
+        return copy4(link, (a - r.start) * 2, isFloat ? swapped : plain, b);
+    if (area == 'v')
+        return copy4(link, evenOf(a) - r.start, isFloat ? swapped : isShort ? vShort : plain, b);
+    if (area == 'D')
+        return copy4(link, a - r.start, isFloat ? dNone : isShort ? dShort : dLong, b);
+    return false;
+}
+
+bool fourByteElements(const Request &r)
+{
+    return (r.type == 4 && r.area == 'x') || (r.type == 4 && r.subtype == 4 && r.area == 'c') ||
+           (r.type == 9 && r.area == 'v') || (r.type == 7 && (r.area == 'x' || r.area == 'g'));
+}
+
+}  // namespace
+
+uint8_t Link_AreaKind(uint8_t letter)
+{
+    if (inSet(letter, "012CEFHIJKLMSTUVXYopqr"))
+        return AREA_KIND_BIT;
+    if (inSet(letter, "ADGNOPQRabcdefghijklmnstvxyz"))
+        return AREA_KIND_WORD;
+    return AREA_KIND_NONE;
+}
+
+int Link_BitGroupWidth(int plcType, uint8_t area, int subtype)
+{
+    switch (plcType) {
+    case 1: return inSet(area, "DHKRct") ? 16 : 8;
+    case 2: return inSet(area, "HKLMXY") ? 16 : 8;
+    case 4:
+    case 18:
+    case 20:
+    case 24:
+    case 25: return subtype == 8 || area == 'L' ? 16 : 8;
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12: return 16;
+    case 27:
+    case 28: return area == 'K' ? 16 : 8;
+    case 29: return subtype == 2 || area == 'L' ? 16 : 8;
+    default: return 8;
+    }
+}
+
+bool Link_IsFxGroup(int plcType, int subtype)
+{
+    return Plc_IsFx2nPort(plcType, subtype) || Plc_IsFx3uPort(plcType, subtype);
+}
+
+int Link_FormatOfDataType(int dataType)
+{
+    static const int kFormats[7] = {1, 6, 0, 5, 2, 7, 8};
+    return dataType >= 0 && dataType <= 6 ? kFormats[dataType] : -1;
+}
+
+bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
+{
+    const Request r = requestOf(link);
+    const int w = Link_BitGroupWidth(r.type, r.area, r.subtype);
+    const bool fx = Link_IsFxGroup(r.type, r.subtype);
+    int64_t n = r.count;
+    if (fx)
+        n = Link_FxWidenCount(uint32_t(r.start), uint32_t(n));
+    else if (r.type == 9 && r.subtype == 3) {
+        if (r.area == 'M')
+            n = (n + 1) / 2;
+        else if (inSet(r.area, "HJq"))
+            n = n / 2;
+    }
+    const int64_t bit = (r.type == 1 && r.subtype == 4) ? int64_t(address) - 1 : int64_t(address);
+    int64_t b;
+    if (fx)
+        b = r.area == 'L' ? r.start : roundDown(r.start, 16);
+    else
+        b = roundDown(r.start, w);
+    int64_t e;
+    if (fx)
+        e = r.area == 'L' ? b + n * 8 : b + n * w;
+    else if (r.type == 9 && r.subtype == 3 && r.area == 'L')
+        e = b + n * 8;
+    else if (r.type == 2 && r.subtype == 0 && (r.area == 'H' || r.area == 'K'))
+        e = r.start + n * 8;
+    else
+        e = r.start + n * w;
+    return bitInWindow(link, bit, b, e, value);
+}
+
+bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value)
+{
+    const Request r = requestOf(link);
+    const int w = Link_BitGroupWidth(r.type, r.area, r.subtype);
+    const int64_t bit = (r.type == 1 && r.subtype == 4) ? int64_t(address) - 1 : int64_t(address);
+    return bitInWindow(link, bit, roundDown(r.start, w), r.start + r.count * w, value);
+}
+
+bool Link_TakeElementBytes(const LinkChannel &link, uint32_t address, int format, uint8_t b[4])
+{
+    const Request r = requestOf(link);
+    if (r.type == 2)
+        return siemensBytes(link, r, address, format, b);
+    static const int plain[4] = {0, 1, 2, 3};
+    static const int swapped[4] = {2, 3, 0, 1};
+    const int64_t offset = (int64_t(address) - r.start) * (fourByteElements(r) ? 4 : 2);
+    return copy4(link, offset, r.area == 'a' && r.subtype == 8 ? swapped : plain, b);
+}
+
+bool Link_ValueOfFormat(const LinkChannel &link, const uint8_t b[4], int format, double *value)
+{
+    const bool com1 = link.number == 1;
+    switch (format) {
+    case 0: *value = com1 ? Com1_DecodeS16(b) : Com2_DecodeS16(b); return true;
+    case 1:
+    case 3:
+    case 4:
+    case 11: *value = com1 ? Com1_DecodeU16(b) : Com2_DecodeU16(b); return true;
+    case 2: *value = com1 ? Com1_DecodeBcd16(b) : Com2_DecodeBcd16(b); return true;
+    case 5: *value = com1 ? Com1_DecodeS32(b) : Com2_DecodeS32(b); return true;
+    case 6:
+    case 9:
+    case 10: *value = com1 ? Com1_DecodeU32(b) : Com2_DecodeU32(b); return true;
+    case 7: *value = com1 ? Com1_DecodeBcd32(b) : Com2_DecodeBcd32(b); return true;
+    case 8: *value = com1 ? Com1_DecodeFloat(b) : Com2_DecodeFloat(b); return true;
+    default: return false;
+    }
+}
+
+bool Link_TakeWordValue(const LinkChannel &link, uint32_t address, int format, double *value)
+{
+    const Request r = requestOf(link);
+    int64_t span = r.count;
+    if (r.type == 2 && r.subtype == 0 && !inSet(r.area, "tcD"))
+        span *= 2;
+    const int64_t a = address;
+    uint8_t b[4];
+    return a >= r.start && a < r.start + span && format >= 0 && format < 12 &&
+           Link_TakeElementBytes(link, address, format, b) && Link_ValueOfFormat(link, b, format, value);
+}
+
+bool Link_TakeNumericValue(const LinkChannel &link, uint32_t address, int format, double *value)
+{
+    const Request r = requestOf(link);
+    int64_t span = r.count;
+    if ((r.type == 4 && r.area == 'x') || (r.subtype == 8 && r.area == 'a') ||
+        (r.subtype == 4 && r.area == 'c') || (r.type == 7 && (r.area == 'x' || r.area == 'g')) ||
+        (r.type == 9 && r.area == 'v'))
+        span /= 2;
+    else if (r.type == 2 && r.subtype == 0 && !inSet(r.area, "tcD"))
+        span *= 2;
+    const int64_t a = address;
+    uint8_t b[4];
+    return a >= r.start && a < r.start + span && format >= 0 && format < 12 &&
+           Link_TakeElementBytes(link, address, format, b) && Link_ValueOfFormat(link, b, format, value);
+}
+
+bool Link_TakeText(const LinkChannel &link, uint32_t address, uint8_t *text, int length)
+{
+    const Request r = requestOf(link);
+    if (length <= 0)
+        return false;
+    const int64_t a = address;
+    const int64_t words = (length + 1) / 2;
+    const int64_t replyBytes = r.count * 2;
+    int64_t from;  // reply byte
+    int64_t to;    // text byte
+    if (a < r.start && r.start <= a + words) {
+        from = 0;
+        to = (r.start - a) * 2;
+    } else if (r.start <= a && a < r.start + r.count) {
+        from = (a - r.start) * 2;
+        to = 0;
+    } else {
+        return false;
+    }
+    for (; to < length && from < replyBytes && from < int64_t(sizeof link.replyBuffer); ++to, ++from)
+        text[to] = link.replyBuffer[from];
+    return true;
+}

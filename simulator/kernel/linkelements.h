@@ -1,0 +1,36 @@
+// Finding one element in a link's reply: the kind of an area letter, the bit group width of a
+// protocol's bit areas, the bit window of a bit read, the bytes of a word element and their
+// value by format code. Everything acts on the link's current request and the data its driver
+// unpacked to the start of the reply buffer.
+#pragma once
+
+#include "linkstate.h"
+
+#include <cstdint>
+
+constexpr uint8_t AREA_KIND_WORD = 0;
+constexpr uint8_t AREA_KIND_BIT = 1;
+constexpr uint8_t AREA_KIND_NONE = 255;
+
+uint8_t Link_AreaKind(uint8_t letter);
+int Link_BitGroupWidth(int plcType, uint8_t area, int subtype);
+// The FX2N and FX3U programming-port groups of a PLC type and subtype.
+bool Link_IsFxGroup(int plcType, int subtype);
+// The format code of an item's data type (0..6); -1 for others.
+int Link_FormatOfDataType(int dataType);
+
+// The bit at `address` when it lies in the reply's bit window.
+bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value);
+// A trigger bit (history, clock, data group display) in the simpler window of trigger reads.
+bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value);
+// The four element bytes of a word element; false where the protocol's area has no bytes.
+bool Link_TakeElementBytes(const LinkChannel &link, uint32_t address, int format, uint8_t b[4]);
+// The value of format `format` from element bytes; false for formats of 12 and above.
+bool Link_ValueOfFormat(const LinkChannel &link, const uint8_t b[4], int format, double *value);
+// The word value at `address`, when it lies within the request's span.
+bool Link_TakeWordValue(const LinkChannel &link, uint32_t address, int format, double *value);
+// The numeric display store: the span as the display's protocol counts it.
+bool Link_TakeNumericValue(const LinkChannel &link, uint32_t address, int format, double *value);
+// The text of L bytes at `address` copied from the reply into `text` where the two overlap;
+// false when they do not.
+bool Link_TakeText(const LinkChannel &link, uint32_t address, uint8_t *text, int length);

@@ -1,0 +1,34 @@
+// The serial ports of the two links: opened from the link settings on the path that
+// TOLVANE_COM1 / TOLVANE_COM2 name, written by the link task, read by the port's reader thread
+// into the link's receive dispatch. A failing serial call is reported on the debug output and in
+// one "Application Error" box at a time, shown by the window thread, never by a kernel task.
+#pragma once
+
+#include "linkstate.h"
+#include "serialport.h"
+
+#include <cstdint>
+
+// Bits per second of a baud index (an index above 9: 9600).
+int Link_BaudRate(int baudIndex);
+// The line of the link's settings; false for data bits other than seven or eight.
+bool Link_LineFromSettings(const LinkSettings &s, SerialLine *line);
+
+// Opens (or re-opens) the link's port; a failure shows its error box.
+void Link_OpenPort(LinkChannel &link);
+void Com1_Open();
+void Com2_Open();
+void Link_ClosePorts();
+
+// Writes bytes on the link's port; a failed or short write is reported, the caller goes on as if
+// the frame had gone out (the reply's time-out handles the rest).
+void Link_PortWrite(LinkChannel &link, const uint8_t *bytes, int count);
+
+// Reports the last system error of a serial call: "WARNING: <call> Failed with the following
+// error: \n<reason>\nPort: <port>\n".
+void Com_ShowError(const char *call, int port);
+
+// Where the error boxes go: the window installs a poster that shows the text on its thread and
+// calls Com_ErrorBoxClosed when the box is closed. Without one only the debug output has it.
+extern void (*Com_ErrorBoxPoster)(const char *text);
+void Com_ErrorBoxClosed();

@@ -1,0 +1,148 @@
+#include "linkrequests.h"
+
+#include "memoryareas.h"
+
+#include <cstring>
+
+DataTransReadQueue DataTrans_ReadQueue[2];
+MacroVarReadList MacroVar_ReadList[2];
+
+namespace {
+
+constexpr uint32_t LW_REMAP_SWITCH = 3800;
+constexpr uint32_t LW_REMAP_FIRST = 3801;
+constexpr uint16_t REMAP_ON = 111;
+
+template <typename Q> void dropHead(Q &q)
+{
+    if (q.count <= 0)
+        return;
+    std::memmove(&q.entries[0], &q.entries[1], sizeof q.entries[0] * size_t(q.count - 1));
+    --q.count;
+}
+
+void fillRead(PlcRequest &r, uint8_t area, uint8_t station, int32_t address, uint16_t count)
+{
+    r.area = area;
+    r.station = station;
+    r.address = address;
+    r.count = count;
+    r.operation = REQ_READ;
+}
+
+}  // namespace
+
+DataTransReadQueue &Link_DataTransQueue(const LinkChannel &link)
+{
+    return DataTrans_ReadQueue[link.number == 1 ? 0 : 1];
+}
+
+MacroVarReadList &Link_MacroReadList(const LinkChannel &link)
+{
+    return Link_MacroReadList(link.number);
+}
+
+MacroVarReadList &Link_MacroReadList(int linkNumber)
+{
+    return MacroVar_ReadList[linkNumber == 1 ? 0 : 1];
+}
+
+bool DataTrans_QueueRead(int linkNumber, const DataTransRead &read)
+{
+    DataTransReadQueue &q = DataTrans_ReadQueue[linkNumber == 1 ? 0 : 1];
+    if (q.count < 0 || q.count >= DATA_TRANS_QUEUE_SIZE)
+        return false;
+    q.entries[q.count++] = read;
+    return true;
+}
+
+bool MacroVar_ListRead(int linkNumber, const MacroVarRead &read)
+{
+    MacroVarReadList &l = Link_MacroReadList(linkNumber);
+    if (l.count < 0 || l.count >= MACRO_READ_LIST_SIZE)
+        return false;
+    l.entries[l.count++] = read;
+    return true;
+}
+
+uint8_t Com1_MapStation(uint8_t station)
+{
+    const LinkSettings &s = Com1_Settings;
+    if (s.perEntryStation == 0)
+        return s.defaultStation;
+    if (Memory_ReadWord('W', LW_REMAP_SWITCH) == REMAP_ON && Com1_Stations.count > 1) {
+        const int i = Station_FindOnLink(1, station);
+        if (i >= 0)
+            return uint8_t(Memory_ReadWord('W', LW_REMAP_FIRST + uint32_t(i)));
+    }
+    return station;
+}
+
+uint8_t Link_RequestStation(const LinkChannel &link, uint8_t entryStation)
+{
+    const LinkSettings &s = Link_Settings(link);
+    if (s.perEntryStation == 0)
+        return s.defaultStation;
+    return link.number == 1 ? Com1_MapStation(entryStation) : entryStation;
+}
+
+void Link_TakeDataTransRead(LinkChannel &link)
+{
+    DataTransReadQueue &q = Link_DataTransQueue(link);
+    if (q.count <= 0)
+        return;
+    const DataTransRead &e = q.entries[0];
+    const LinkSettings &s = Link_Settings(link);
+    fillRead(link.request, e.area, s.perEntryStation ? e.station : s.defaultStation, e.address,
+             e.count);
+    link.state.dataTransEntry = e.entry;
+    dropHead(q);
+    link.state.itemRead = 1;
+}
+
+void Link_TakeMacroVarRead(LinkChannel &link)
+{
+    MacroVarReadList &l = Link_MacroReadList(link);
+    if (link.number == 2 && link.state.macroVarInFlight && l.count > 0)
+        dropHead(l);  // the previous head's read was never stored
+    if (l.count <= 0)
+        return;
+    MacroVarRead &e = l.entries[0];
+    const LinkSettings &s = Link_Settings(link);
+    uint8_t station = s.defaultStation;
+    if (s.perEntryStation) {
+        station = e.station;
+        if (link.number == 1) {
+            station = Com1_MapStation(e.station);
+            e.station = station;
+        }
+    }
+    fillRead(link.request, e.area, station, e.address, uint16_t(e.count));
+    link.state.macroVarMacro = e.macro;
+    link.state.macroVarIndex = e.variable;
+    link.state.blockRead = 1;
+    link.state.macroVarInFlight = 1;
+}
+
+uint32_t Link_FxWidenCount(uint32_t first, uint32_t count)
+{
+    if (first % 16 != 0)
+        ++count;
+    if (count % 2 != 0)
+        ++count;
+    return count;
+}
+
+uint32_t Link_FxFirstBit(uint32_t first, uint32_t unit)
+{
+    uint32_t b = first / 8;
+    if (b % 2 != 0)
+        --b;
+    return unit * b;
+}
+
+void Link_ResetQueues()
+{
+    std::memset(DataTrans_ReadQueue, 0, sizeof DataTrans_ReadQueue);
+    std::memset(MacroVar_ReadList, 0, sizeof MacroVar_ReadList);
+}

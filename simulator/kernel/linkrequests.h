@@ -1,0 +1,68 @@
+// The read requests that other parts of the runtime queue for a link: data-transmission reads
+// and macro variable reads, the station rule that every request follows, and the widening of bit
+// reads for the FX programming-port families.
+#pragma once
+
+#include "linkstate.h"
+
+#include <cstdint>
+
+constexpr int DATA_TRANS_QUEUE_SIZE = 44;
+constexpr int MACRO_READ_LIST_SIZE = 1000;
+
+struct DataTransRead {
+    uint8_t area;
+    uint8_t station;
+    int32_t address;
+    uint16_t count;
+    uint8_t entry;  // the data-transmission entry that asked
+};
+
+struct DataTransReadQueue {
+    DataTransRead entries[DATA_TRANS_QUEUE_SIZE];
+    int count;
+};
+
+struct MacroVarRead {
+    uint8_t done;  // the reply has been stored
+    uint8_t area;
+    uint8_t station;
+    uint8_t macro;
+    uint8_t variable;
+    int16_t count;
+    int32_t address;
+};
+
+struct MacroVarReadList {
+    MacroVarRead entries[MACRO_READ_LIST_SIZE];
+    int count;
+};
+
+extern DataTransReadQueue DataTrans_ReadQueue[2];  // COM1, COM2
+extern MacroVarReadList MacroVar_ReadList[2];
+DataTransReadQueue &Link_DataTransQueue(const LinkChannel &link);
+MacroVarReadList &Link_MacroReadList(const LinkChannel &link);
+MacroVarReadList &Link_MacroReadList(int linkNumber);
+
+// Appends a data-transmission read; false when the queue already holds its 44 entries.
+bool DataTrans_QueueRead(int linkNumber, const DataTransRead &read);
+// Appends a macro variable read; false when the list already holds 1000 entries.
+bool MacroVar_ListRead(int linkNumber, const MacroVarRead &read);
+
+// The station of a request from an entry: the default station unless the link's per-entry
+// station switch is on. COM1 passes an entry's station through its remap.
+uint8_t Link_RequestStation(const LinkChannel &link, uint8_t entryStation);
+// COM1's station remap: with LW3800 = 111 and more than one station-list entry, the replacement
+// station of the entry's list place (low byte of LW3801 + place).
+uint8_t Com1_MapStation(uint8_t station);
+
+// Fill the request from a queue head (the caller has checked that there is one).
+void Link_TakeDataTransRead(LinkChannel &link);
+void Link_TakeMacroVarRead(LinkChannel &link);
+
+// The FX programming-port bit widening: the element count grows to whole 16-bit units.
+uint32_t Link_FxWidenCount(uint32_t first, uint32_t count);
+// First bit a reply starts at for a bit read from `first` in units of `unit` bits.
+uint32_t Link_FxFirstBit(uint32_t first, uint32_t unit);
+
+void Link_ResetQueues();

@@ -1,0 +1,207 @@
+#include "linkstore.h"
+
+#include "clocksync.h"
+#include "itemrecord.h"
+#include "linkelements.h"
+#include "linkrequests.h"
+#include "macrovars.h"
+#include "startup.h"
+#include "valueconv.h"
+#include "writequeue.h"
+
+#include <cstring>
+
+LinkStoreHooks g_linkStoreHooks{};
+
+namespace {
+
+constexpr int SWITCH_KIND = 162;
+constexpr int SWITCH_WORD_FLAG = 284;
+constexpr int SWITCH_BIT_OF_WORD = 288;
+constexpr int SWITCH_BIT_NUMBER = 292;
+constexpr int SWITCH_DATA_TYPE = 184;
+constexpr int NUMERIC_FORMAT = 188;
+constexpr int ASCII_LENGTH = 184;
+constexpr int QR_LENGTH = 456;
+
+int itemCount()
+{
+    return Item_Count < 0 ? 0 : Item_Count > ITEM_TABLE_MAX ? ITEM_TABLE_MAX : Item_Count;
+}
+
+void storeSwitchBit(const LinkChannel &link, const ItemAttr &item, ItemAddr &a)
+{
+    const int64_t s = link.request.address;
+    const int64_t n = link.request.count;
+    if (int64_t(a.address) < s || int64_t(a.address) >= s + n)
+        return;
+    double word;
+    if (item.u8(SWITCH_WORD_FLAG) != 0) {
+        uint8_t b[4];
+        if (!Link_TakeElementBytes(link, a.address, 1, b) || !Link_ValueOfFormat(link, b, 1, &word))
+            return;
+    } else {
+        const int64_t at = (int64_t(a.address) - s) * 2;
+        if (at >= int64_t(sizeof link.replyBuffer))
+            return;
+        word = link.replyBuffer[at] & 1;
+    }
+    const uint32_t k = item.u32(SWITCH_BIT_NUMBER);
+    const uint64_t bits = uint64_t(word < 0 ? 0 : word);
+    a.value = k < 64 ? double((bits >> k) & 1) : 0.0;
+}
+
+void storeText(const LinkChannel &link, ItemAttr &item, const ItemAddr &a, int length, bool clear)
+{
+    uint8_t *text = item.data + ITEM_CHAR_READ_VALUE;
+    if (length > ITEM_TEXT_BYTES)
+        length = ITEM_TEXT_BYTES;
+    if (clear)
+        std::memset(text, 0, ITEM_TEXT_BYTES);
+    Link_TakeText(link, a.address, text, length);
+}
+
+void storeWord(const LinkChannel &link, ItemAttr &item, ItemAddr &a)
+{
+    double v;
+    switch (item.konglx()) {
+    case KIND_SWITCH:
+        if (item.u16(SWITCH_KIND) == 4 && item.u32(SWITCH_BIT_OF_WORD) == 1) {
+            storeSwitchBit(link, item, a);
+            return;
+        }
+        if (Link_TakeWordValue(link, a.address,
+                               Link_FormatOfDataType(int(item.u32(SWITCH_DATA_TYPE))), &v))
+            a.value = v;
+        return;
+    case KIND_CHART:
+    case KIND_PICTURE:
+    case KIND_MESSAGE:
+    case KIND_DROPDOWN:
+    case KIND_MOVE_TRACK:
+    case KIND_TREND:
+    case KIND_DATA_GROUP:
+        if (Link_TakeWordValue(link, a.address, 1, &v))
+            a.value = v;
+        return;
+    case KIND_NUMERIC:
+        if (Link_TakeNumericValue(link, a.address, item.u16(NUMERIC_FORMAT), &v))
+            a.value = v;
+        return;
+    case KIND_ASCII: {
+        const int16_t n = int16_t(item.u16(ASCII_LENGTH));
+        storeText(link, item, a, n, false);
+        return;
+    }
+    case KIND_QR_CODE:
+        storeText(link, item, a, int(item.u32(QR_LENGTH)), true);
+        return;
+    default: return;
+    }
+}
+
+uint8_t itemStation(const LinkChannel &link, const ItemAddr &a)
+{
+    return link.number == 1 ? Com1_MapStation(a.station) : a.station;
+}
+
+}  // namespace
+
+void Link_StoreItems(LinkChannel &link)
+{
+    const PlcRequest &r = link.request;
+    const bool bits = Link_AreaKind(r.area) == AREA_KIND_BIT;
+    const bool words = Link_AreaKind(r.area) == AREA_KIND_WORD;
+    if (!bits && !words)
+        return;
+    for (int i = 0; i < itemCount(); ++i) {
+        ItemAttr &item = Item_Attr[i];
+        const int slots = item.u8(ITEM_SLOT_COUNT) < ITEM_ADDR_SLOTS ? item.u8(ITEM_SLOT_COUNT)
+                                                                     : ITEM_ADDR_SLOTS;
+        for (int s = 0; s < slots; ++s) {
+            ItemAddr *a = item.slots[s];
+            if (!a || a->link != link.number || a->special != 0 || a->area != r.area ||
+                itemStation(link, *a) != r.station)
+                continue;
+            if (bits) {
+                double v;
+                if (Link_TakeBit(link, a->address, &v))
+                    a->value = v;
+            } else {
+                storeWord(link, item, *a);
+            }
+        }
+    }
+}
+
+void Link_StorePlcControl(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    const PlcRequest &r = link.request;
+    for (SysAddrRecord &rec : PlcControl_Records) {
+        ItemAddr a;
+        std::memcpy(&a, rec.addr, sizeof a);
+        if (rec.enabled != 1 || a.link != link.number || a.area != r.area)
+            continue;
+        const bool dword = s.plcType == 1 && (r.area == 'c' || r.area == 't');
+        double v;
+        if (dword && int64_t(a.address & ~1u) == r.address)
+            v = link.number == 1 ? Com1_DecodeU32(link.replyBuffer) : Com2_DecodeU32(link.replyBuffer);
+        else if (!dword && int64_t(a.address) == r.address)
+            v = link.number == 1 ? Com1_DecodeU16(link.replyBuffer) : Com2_DecodeU16(link.replyBuffer);
+        else
+            continue;
+        std::memcpy(rec.addr + offsetof(ItemAddr, value), &v, sizeof v);
+    }
+}
+
+void Link_StoreReply(LinkChannel &link)
+{
+    const PlcRequest &r = link.request;
+    if (Link_MacroReadList(link).count > 0) {
+        MacroVar_StoreReply(link);
+        if (link.state.blockRead)
+            return;
+    }
+    if (link.state.itemRead) {
+        if (g_linkStoreHooks.dataTransRead)
+            g_linkStoreHooks.dataTransRead(link);
+        return;
+    }
+    if (g_linkStoreHooks.historySample && g_linkStoreHooks.historySample(link))
+        return;
+    auto run = [&](void (*hook)(LinkChannel &)) {
+        if (hook)
+            hook(link);
+    };
+    switch (r.operation) {
+    case REQ_BATCH_READ: run(g_linkStoreHooks.recipeRead); return;
+    case REQ_READ_WORDS: Link_StoreClockReply(link); return;
+    case REQ_READ_PLC_CONTROL: Link_StorePlcControl(link); return;
+    case REQ_READ_ALARM_BITS: run(g_linkStoreHooks.alarmBits); return;
+    case REQ_READ_ALARM_WORDS: run(g_linkStoreHooks.alarmWords); return;
+    case REQ_READ_TREND: run(g_linkStoreHooks.trendValues); return;
+    default: break;
+    }
+    run(g_linkStoreHooks.bitTriggers);
+    Link_StoreClockTriggers(link);
+    if (link.number == 1 && r.frameIndex != r.replyLength[0])
+        return;
+    const WriteQueue *q = WriteQueue_ForLink(link.number);
+    if (q && q->count > 0) {
+        if (link.number != 1 || !link.state.burstRead)
+            return;
+        link.state.burstRead = 0;
+    }
+    Link_StoreItems(link);
+}
+
+void Com1_StoreReply()
+{
+    Link_StoreReply(Com1_Link);
+}
+
+void Com2_StoreReply()
+{
+    Link_StoreReply(Com2_Link);
+}

@@ -1,0 +1,632 @@
+#include "linktask.h"
+
+#include "addrtable.h"
+#include "clocksync.h"
+#include "datatrans.h"
+#include "linkdriver.h"
+#include "linkframes.h"
+#include "linkports.h"
+#include "linkrequests.h"
+#include "linkstore.h"
+#include "macrovars.h"
+#include "memoryareas.h"
+#include "os.h"
+#include "projectload.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "tasktable.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+// The worker loop waits this long after every pass; a turn's own wait is what is left of it.
+constexpr int kLoopDelay = 10;
+constexpr int kBurstWrites = 6;
+
+bool isType(const LinkSettings &s, int type, int subtype)
+{
+    return s.plcType == type && s.plcSubtype == subtype;
+}
+
+bool outstanding(const PlcRequest &r)
+{
+    return r.writeReplyAwaited == 1 || r.readReplyAwaited == 1;
+}
+
+// Under the kernel's scheduler lock when the kernel runs.
+struct SchedLock {
+    bool held;
+    SchedLock() : held(OS_IsRunning())
+    {
+        if (held)
+            OSSchedLock();
+    }
+    ~SchedLock()
+    {
+        if (held)
+            OSSchedUnlock();
+    }
+};
+
+void setFailedBit(const LinkChannel &link, bool failed)
+{
+    const int i = Link_StationIndex(link, link.request.station);
+    if (i < 0)
+        return;
+    const uint32_t reg = Link_FailedRegister(link);
+    uint16_t mask = Memory_ReadWord('W', reg);
+    mask = failed ? uint16_t(mask | 1u << i) : uint16_t(mask & ~(1u << i));
+    Memory_WriteWord('W', reg, mask);
+}
+
+void finishReply(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    r.waitTimer = 0;
+    if (link.number == 2 || r.frameIndex == r.replyLength[0])
+        r.timeouts = 0;
+    r.restartReply = 0;
+    r.replyComplete = 0;
+    r.writeReplyAwaited = 0;
+    r.readReplyAwaited = 0;
+    link.state.frameKind = 0;
+    r.receivedLength = 0;
+    r.replyOk = 0;
+}
+
+bool framesRemain(const PlcRequest &r)
+{
+    return r.frameIndex < r.replyLength[0] && r.frameIndex < TVN_FRAME_INDEX_DONE;
+}
+
+int planCount()
+{
+    return AddrPara_Count < 0 ? 0 : AddrPara_Count > ADDR_TABLE_SIZE ? ADDR_TABLE_SIZE : AddrPara_Count;
+}
+
+void passThroughTurn(LinkChannel &link)
+{
+    LinkChannel &plc = Link_Other(link);
+    if (plc.state.passState == 5) {
+        plc.state.passState = 6;
+        Link_ForwardFromOther(link);
+    }
+}
+
+}  // namespace
+
+void Link_ErrorPause(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    r.waitTimer = uint16_t(r.waitTimer + Link_Settings(link).period);
+    if (r.waitTimer <= LINK_ERROR_PAUSE)
+        return;
+    Link_ResetRequest(link);
+    if (link.number == 2)
+        Com2_WriteQueue.count = 0;
+}
+
+void Link_OnTimeout(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
+    ++r.timeouts;
+    r.waitTimer = 0;
+    if (!(link.number == 2 && isType(s, 2, 0)))
+        r.frameIndex = 0;
+    r.replyComplete = 0;
+    r.writeReplyAwaited = 0;
+    r.readReplyAwaited = 0;
+    r.restartReply = 0;
+    r.handshakeNeeded = 1;
+    link.state.frameKind = 0;
+    if (isType(s, 2, 1) || isType(s, 4, 5))
+        r.replyLength[0] = 0;
+    const bool retriesLeft = r.timeouts < s.retries;
+    if (retriesLeft || (link.number == 2 && link.state.timeoutRun < 3)) {
+        ++link.state.timeoutRun;
+        return;
+    }
+    r.busy = 1;
+    link.state.timeoutRun = 0;
+    setFailedBit(link, true);
+    if (g_sysWindowOpen == 0 && !CommError_Pending) {
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+        CommError_Pending = 1;
+        CommError_Link = uint8_t(link.number);
+        CommError_Recovered = 0;
+        CommError_HoldOff = 0;
+    }
+}
+
+void Link_HandleReply(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
+    const uint8_t saved = r.operation;
+    r.operation = REQ_CHECK_REPLY;
+    link.state.timeoutRun = 0;
+    if (CommError_Link == link.number)
+        CommError_Link = 0;
+    CommError_Recovered = 1;
+    CommError_HoldOff = COMM_ERROR_HOLD_OFF;
+    static const uint8_t ack[6] = {0x10, 0x00, 0x02, 0x02, 0x04, 0x16};
+    if (isType(s, 2, 1) && saved == 7 && r.frameIndex == 1 && link.replyBuffer[0] != 0x10)
+        r.frameIndex = 0;
+    else if (isType(s, 2, 0) && std::memcmp(link.replyBuffer, ack, sizeof ack) == 0)
+        r.frameIndex = 1;
+    else
+        Link_CallDriver(link);
+    r.operation = saved;
+
+    if (r.replyOk && r.readReplyAwaited) {
+        setFailedBit(link, false);
+        Link_StoreReply(link);
+        if (link.number == 1 && r.frameIndex != r.replyLength[0]) {
+            r.receivedLength = 0;
+            Link_SendReadFrame(link);
+            return;
+        }
+    } else if ((s.plcType == 4 && (s.plcSubtype == 2 || s.plcSubtype == 3)) ||
+               (s.plcType == 1 && r.area == 'K')) {
+        // A read-modify-write: the reply to the read lets the patched write go out.
+        if (r.replyOk && framesRemain(r)) {
+            r.handshakeNeeded = 1;
+            r.replyOk = 0;
+            Link_SendCurrentFrame(link);
+            return;
+        }
+    } else if (isType(s, 2, 0)) {
+        if (link.replyBuffer[0] == 0xE5) {
+            r.receivedLength = 0;
+            if (r.readReplyAwaited)
+                Link_SendReadFrame(link);
+            else
+                Link_SendCurrentFrame(link);
+            return;
+        }
+        if (r.replyOk && r.writeReplyAwaited && framesRemain(r)) {
+            r.receivedLength = 0;
+            link.state.frameKind = 0;
+            link.state.noReselect = 1;
+            r.replyOk = 0;
+            Link_SendCurrentFrame(link);
+            return;
+        }
+    }
+    if (!r.replyOk && r.writeReplyAwaited && link.number == 1)
+        MacroVar_RefreshRequest = 1;
+    finishReply(link);
+}
+
+void Link_SendNextFrame(LinkChannel &link)
+{
+    switch (link.request.operation) {
+    case REQ_READ:
+    case REQ_READ_WORDS:
+    case REQ_BATCH_READ:
+    case REQ_READ_ALARM_BITS:
+    case REQ_READ_TREND:
+    case REQ_READ_ALARM_WORDS:
+    case REQ_READ_PLC_CONTROL:
+        link.request.receivedLength = 0;
+        Link_SendReadFrame(link);
+        return;
+    case REQ_WRITE:
+    case REQ_WRITE_WORDS:
+    case REQ_BATCH_WRITE:
+    case 7:
+        link.request.receivedLength = 0;
+        Link_SendCurrentFrame(link);
+        return;
+    default: return;
+    }
+}
+
+void Link_SendHandshake(LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    if (isType(s, 2, 1) || s.plcType == 8 || s.plcType == 13 || isType(s, 4, 5)) {
+        link.request.operation = 7;
+        link.request.station = s.defaultStation;
+        Link_CallDriver(link);
+        Link_SendCurrentFrame(link);
+    }
+    link.request.handshakeNeeded = 0;
+}
+
+void Link_WriteQueueStep(LinkChannel &link)
+{
+    WriteQueue *q = WriteQueue_ForLink(link.number);
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    if (!q || q->count <= 0)
+        return;
+    PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
+    {
+        SchedLock lock;  // COM2 takes its entries under the lock; COM1's step runs alone anyway
+        WriteQueueEntry &e = q->entries[0];
+        uint8_t station = s.defaultStation;
+        if (s.perEntryStation) {
+            station = e.station;
+            if (link.number == 1) {
+                station = Com1_MapStation(e.station);
+                e.station = station;
+            }
+        }
+        r.area = e.area;
+        r.station = station;
+        r.address = int32_t(e.address);
+        r.count = uint16_t(e.count);
+        r.bitValue = e.bitValue;
+        std::memcpy(r.writeData, e.data, sizeof r.writeData);
+        std::memmove(&q->entries[0], &q->entries[1], sizeof q->entries[0] * size_t(q->count - 1));
+        --q->count;
+    }
+    r.operation = REQ_WRITE;
+    Link_CallDriver(link);
+    Link_SendCurrentFrame(link);
+}
+
+void Link_ReadCycleStep(LinkChannel &link)
+{
+    LinkState &st = link.state;
+    PlcRequest &r = link.request;
+    st.blockToggle ^= 1;
+    if (Link_MacroReadList(link).count > 0 && st.blockToggle) {
+        st.itemRead = 0;
+        {
+            SchedLock lock;
+            Link_TakeMacroVarRead(link);
+        }
+        Link_CallDriver(link);
+        Link_SendReadFrame(link);
+        return;
+    }
+    st.itemRead = 0;
+    st.blockRead = 0;
+    if (st.macroVarInFlight && Macro_Count > 0 && !Macro_InitialPhaseOver)
+        return;
+    const int n = planCount();
+    if (st.readPosition >= n) {
+        if (link.number == 1)
+            st.scanPassDone = 1;
+        st.readPosition = 0;
+    }
+    if (n == 0) {
+        r.busy = 0;
+        return;
+    }
+    int found = -1;
+    for (int k = 0; k < n; ++k) {
+        const int i = (st.readPosition + k) % n;
+        if (AddrPara_Table[i].link == link.number) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
+        return;
+    AddrParaEntry &e = AddrPara_Table[found];
+    const LinkSettings &s = Link_Settings(link);
+    uint8_t station = e.station;
+    if (s.perEntryStation == 0) {
+        station = s.defaultStation;
+    } else if (link.number == 1 && !st.scanPassDone) {
+        station = Com1_MapStation(e.station);
+        e.station = station;
+    }
+    r.area = e.area;
+    r.station = station;
+    r.address = int32_t(e.address);
+    r.count = e.count;
+    r.operation = e.kind;
+    st.readPosition = uint16_t(found + 1);
+    Link_CallDriver(link);
+    if (r.replyLength[0] > 0)
+        Link_SendReadFrame(link);
+}
+
+void Link_SlaveStep(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
+    if (!__atomic_load_n(&link.state.slaveFramePending, __ATOMIC_ACQUIRE))
+        return;
+    r.station = s.defaultStation;
+    if (link.number == 2)
+        r.operation = s.slaveOperation;
+    Link_CallDriver(link);
+    if (r.replyOk) {
+        Link_SendSlaveReply(link);
+        r.replyOk = 0;
+    }
+    link.state.slaveFramePending = 0;
+    r.receivedLength = 0;
+}
+
+void Link_Selection(LinkChannel &link)
+{
+    LinkState &st = link.state;
+    PlcRequest &r = link.request;
+    const bool com1 = link.number == 1;
+    st.passSent = 0;
+    if (!Link_IsIdle(link))
+        return;
+    if (st.passState == 1 && !st.passSent) {
+        st.passState = 2;
+        st.passSent = 1;
+        Link_ForwardFromOther(link);
+        return;
+    }
+    if (r.handshakeNeeded) {
+        Link_SendHandshake(link);
+        return;
+    }
+    const WriteQueue *q = WriteQueue_ForLink(link.number);
+    if (q && q->count > 0) {
+        if (!com1) {
+            Link_WriteQueueStep(link);
+            st.noReselect = 1;
+            return;
+        }
+        if (++st.writeBurst < kBurstWrites) {
+            st.burstRead = 0;
+            Link_WriteQueueStep(link);
+            st.noReselect = 1;
+        } else {
+            st.burstRead = 1;
+            st.itemRead = 0;
+            st.blockRead = 0;
+            Link_ReadCycleStep(link);
+            st.writeBurst = 0;
+        }
+        return;
+    }
+    if (Link_DataTransQueue(link).count > 0) {
+        {
+            SchedLock lock;
+            Link_TakeDataTransRead(link);
+        }
+        Link_CallDriver(link);
+        Link_SendReadFrame(link);
+        return;
+    }
+    if (Clock_WritePendingFor(link)) {
+        Link_ClockWriteStep(link);
+        st.noReselect = 1;
+        return;
+    }
+    if (Clock_ReadPendingFor(link)) {
+        Link_ClockReadStep(link);
+        return;
+    }
+    st.itemRead = 0;
+    st.blockRead = 0;
+    Link_ReadCycleStep(link);
+    st.writeBurst = 0;
+}
+
+int Link_Turn(LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    PlcRequest &r = link.request;
+    if (link.state.slaveMode) {
+        if (!__atomic_load_n(&link.state.slaveFramePending, __ATOMIC_ACQUIRE)) {
+            Link_SlaveStep(link);
+            return LINK_SLAVE_WAIT;
+        }
+        Link_SlaveStep(link);
+        return 0;
+    }
+    if (isType(s, 0, 1)) {
+        passThroughTurn(link);
+        return s.period;
+    }
+    if (r.busy == 1) {
+        Link_ErrorPause(link);
+        return s.period;
+    }
+    if (outstanding(r))
+        r.waitTimer = uint16_t(r.waitTimer + s.period);
+    if (r.waitTimer > s.timeout && outstanding(r)) {
+        Link_OnTimeout(link);
+    } else if (Link_ReplyComplete(link)) {
+        Link_HandleReply(link);
+        if (link.state.noReselect)
+            link.state.noReselect = 0;
+        else
+            Link_Selection(link);
+    } else if (r.frameIndex < r.replyLength[0] && Link_IsIdle(link)) {
+        Link_SendNextFrame(link);
+    } else {
+        Link_Selection(link);
+    }
+    return s.period;
+}
+
+void Link_TaskPass(LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    if (!link.state.started) {
+        link.state.started = 1;
+        OSTimeDly(LINK_START_WAIT);
+    }
+    if (isType(s, 0, 0)) {
+        OSTaskDel(OS_PRIO_SELF);  // an unused link: the task ends at its next kernel call
+        return;
+    }
+    const int wait = Link_Turn(link);
+    if (wait > kLoopDelay)
+        OSTimeDly(INT16U(wait - kLoopDelay));
+}
+
+void Link_RestartReadCycle()
+{
+    for (LinkChannel *l : {&Com1_Link, &Com2_Link}) {
+        l->state.readPosition = 0;
+        l->state.scanPassDone = 0;
+    }
+}
+
+namespace {
+
+void com1Pass()
+{
+    Link_TaskPass(Com1_Link);
+}
+
+void com2Pass()
+{
+    Link_TaskPass(Com2_Link);
+}
+
+void openCom1()
+{
+    if (g_simConfig.online)
+        Com1_Open();
+}
+
+void openCom2()
+{
+    if (g_simConfig.online)
+        Com2_Open();
+}
+
+void disableCom2()
+{
+    // No driver is ever found for COM2 then.
+    Com2_Settings.plcType = 255;
+}
+
+void resetLinks()
+{
+    for (LinkChannel *l : {&Com1_Link, &Com2_Link}) {
+        l->request.busy = 0;
+        l->request.handshakeNeeded = 1;
+        l->slaveCount = 0;
+    }
+    Com1_Link.state.slaveMode = Com1_SlaveMode;
+    Com2_Link.state.slaveMode = Com2_SlaveMode;
+}
+
+int com1ErrorState()
+{
+    return Com1_Link.request.busy;
+}
+
+void resetLinkState()
+{
+    Link_ResetAll();
+    Link_ResetQueues();
+    WriteQueue_Reset();
+    ClockSync_Reset();
+    Macros_Reset();
+}
+
+bool commErrorPending()
+{
+    return CommError_Pending != 0;
+}
+
+bool validLink(int link)
+{
+    return link == 1 || link == 2;
+}
+
+bool queueBitWrite(int link, char area, uint8_t station, uint32_t address, uint8_t value)
+{
+    WriteQueue *q = validLink(link) ? WriteQueue_ForLink(link) : nullptr;
+    if (!q)
+        return false;
+    WriteQueueEntry w{};
+    w.area = uint8_t(area);
+    w.station = station;
+    w.address = address;
+    w.count = 1;
+    w.bitValue = value ? 1.0 : 0.0;
+    w.data[0] = value ? 1 : 0;
+    return WriteQueue_Append(*q, w);
+}
+
+bool queueWordWrite(int link, char area, uint8_t station, uint32_t address, const uint16_t *words,
+                    int count)
+{
+    WriteQueue *q = validLink(link) ? WriteQueue_ForLink(link) : nullptr;
+    if (!q || count <= 0 || count > WRITE_DATA_BYTES / 2)
+        return false;
+    WriteQueueEntry w{};
+    w.area = uint8_t(area);
+    w.station = station;
+    w.address = address;
+    w.count = int16_t(count);
+    for (int i = 0; i < count; ++i) {
+        w.data[2 * i] = uint8_t(words[i]);
+        w.data[2 * i + 1] = uint8_t(words[i] >> 8);
+    }
+    w.bitValue = int8_t(w.data[0]);
+    return WriteQueue_Append(*q, w);
+}
+
+bool queueRead(int link, char area, uint8_t station, uint32_t address, int count, int entry)
+{
+    if (!validLink(link) || count <= 0 || count > 0xFFFF)
+        return false;
+    return DataTrans_QueueRead(link, DataTransRead{uint8_t(area), station, int32_t(address),
+                                                   uint16_t(count), uint8_t(entry)});
+}
+
+bool linkInError(int link)
+{
+    return validLink(link) && Link_Channel(link).request.busy == 1;
+}
+
+// The reply of a data-transmission read goes to the entry that asked, when that entry reads from
+// this link.
+void dataTransRead(LinkChannel &link)
+{
+    const int index = link.state.dataTransEntry;
+    if (index >= DataTrans_Count)
+        return;
+    const DataTransEntry e = DataTrans_Entry(index);
+    if (e.sourceLink != link.number)
+        return;
+    const PlcRequest &r = link.request;
+    switch (e.dataType) {
+    case 0: DataTrans_BitsFromReply(link.number, index, e.count, link.replyBuffer); break;
+    case 1:
+    case 2:  // double words were asked for as twice as many words
+        DataTrans_WordsFromReply(link.number, index, uint32_t(r.address), r.count, link.replyBuffer);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Link_InstallHooks()
+{
+    g_workerPasses.com1Link = com1Pass;
+    g_workerPasses.com2Link = com2Pass;
+    g_startupHooks.openCom1 = openCom1;
+    g_startupHooks.openCom2 = openCom2;
+    g_startupHooks.disableCom2 = disableCom2;
+    g_startupHooks.resetLinks = resetLinks;
+    g_startupHooks.com1ErrorState = com1ErrorState;
+    g_projectLoadHooks.resetLinkState = resetLinkState;
+    g_projectLoadHooks.macrosLoad = Macros_Load;
+    g_screenHooks.commErrorPending = commErrorPending;
+    g_addrTableHooks.restartReads = Link_RestartReadCycle;
+    g_dataTransHooks.queueBitWrite = queueBitWrite;
+    g_dataTransHooks.queueWordWrite = queueWordWrite;
+    g_dataTransHooks.queueRead = queueRead;
+    g_dataTransHooks.linkInError = linkInError;
+    g_linkStoreHooks.dataTransRead = dataTransRead;
+}

@@ -1,0 +1,31 @@
+// The link tasks' request cycle: each turn of a link task either answers a Modbus master, moves a
+// pass-through message, waits out the error state, or looks after the request in flight (its
+// time-out, its reply, its next frame) and otherwise starts the next request, chosen in a fixed
+// order among the link's sources: value writes, data-transmission reads, clock transfers and the
+// cyclic read of the current screen's address table.
+#pragma once
+
+#include "linkstate.h"
+
+#include <cstdint>
+
+// One turn of the link's task, without the wait that ends it. Returns the ticks the task waits.
+int Link_Turn(LinkChannel &link);
+// The pass of a link task: the start wait (or the task's end for an unused link) on the first
+// pass, then one turn and its wait.
+void Link_TaskPass(LinkChannel &link);
+
+void Link_Selection(LinkChannel &link);
+void Link_ErrorPause(LinkChannel &link);
+void Link_OnTimeout(LinkChannel &link);
+void Link_HandleReply(LinkChannel &link);
+void Link_SendNextFrame(LinkChannel &link);
+void Link_SendHandshake(LinkChannel &link);
+void Link_WriteQueueStep(LinkChannel &link);
+void Link_ReadCycleStep(LinkChannel &link);
+void Link_SlaveStep(LinkChannel &link);
+// Screen loads and rebuilt address tables restart the read cycle.
+void Link_RestartReadCycle();
+
+// Fills the start-up's, the project loading's and the workers' link entries.
+void Link_InstallHooks();

@@ -1,0 +1,641 @@
+// The link engine's request cycle against a recording driver library on a pseudo-terminal: the
+// order in which requests are built, writes ahead of screen reads, time-outs, retries and the
+// communication error, skipped and failed stations of both ports, refused frames, reply storing
+// into items, and the receive dispatch.
+#include "addrtable.h"
+#include "compiledwriter.h"
+#include "debugprintf.h"
+#include "linkfake/fakedriver.h"
+#include "itemrecord.h"
+#include "linkdriver.h"
+#include "linkelements.h"
+#include "linkframes.h"
+#include "linkports.h"
+#include "linkrequests.h"
+#include "linkstate.h"
+#include "linktask.h"
+#include "memoryareas.h"
+#include "ptypair.h"
+#include "serialport.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <poll.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The recording library, reached through a handle of our own (the engine loads the same copy).
+struct FakeDriver {
+    void *handle = dlopen(TVN_FAKE_DRIVER, RTLD_NOW | RTLD_LOCAL);
+    int (*count)() = reinterpret_cast<int (*)()>(dlsym(handle, "FakeDriver_CallCount"));
+    const FakeDriverCall *(*calls)() =
+        reinterpret_cast<const FakeDriverCall *(*)()>(dlsym(handle, "FakeDriver_Calls"));
+    void (*reset)() = reinterpret_cast<void (*)()>(dlsym(handle, "FakeDriver_Reset"));
+    void (*setFrames)(uint16_t, uint16_t, uint16_t, uint16_t) =
+        reinterpret_cast<void (*)(uint16_t, uint16_t, uint16_t, uint16_t)>(
+            dlsym(handle, "FakeDriver_SetFrames"));
+
+    // The builds (every call but the reply checks) of one link.
+    std::vector<FakeDriverCall> builds(const LinkChannel &link) const
+    {
+        std::vector<FakeDriverCall> out;
+        for (int i = 0; i < count(); ++i)
+            if (calls()[i].operation != REQ_CHECK_REPLY && calls()[i].request == &link.request)
+                out.push_back(calls()[i]);
+        return out;
+    }
+};
+
+FakeDriver &fake()
+{
+    static FakeDriver f;
+    return f;
+}
+
+constexpr uint8_t kFakeType = 26;  // served by the recording library under the name AIBUS
+constexpr int kFrame = 8;
+
+void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, uint32_t address)
+{
+    AddrParaEntry e{};
+    e.area = area;
+    e.link = link;
+    e.kind = REQ_READ;
+    e.station = station;
+    e.count = count;
+    e.address = address;
+    ASSERT_TRUE(AddrTable_Append(e));
+}
+
+void clearPlan()
+{
+    AddrTable_ResetEntries();
+    AddrPara_Count = 0;
+}
+
+LinkSettings linkSettings(uint8_t station, uint8_t retries, uint32_t timeout = 100)
+{
+    LinkSettings s{};
+    s.baudIndex = 7;
+    s.dataBits = 1;
+    s.defaultStation = station;
+    s.period = 12;
+    s.retries = retries;
+    s.plcType = kFakeType;
+    s.timeout = timeout;
+    return s;
+}
+
+void queueWrite(int link, uint8_t tag)
+{
+    WriteQueueEntry w{};
+    w.area = 'D';
+    w.station = 1;
+    w.address = 40;
+    w.count = 1;
+    w.data[0] = tag;
+    ASSERT_TRUE(WriteQueue_Append(*WriteQueue_ForLink(link), w));
+}
+
+class LinkEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(fake().handle, nullptr) << dlerror();
+        ASSERT_TRUE(pty.isOpen()) << pty.error();
+        SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
+        std::filesystem::create_directories(dir.path() + "/PlcDll");
+        std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/AIBUS.so");
+        fake().reset();
+        Link_ResetAll();
+        Link_ResetQueues();
+        WriteQueue_Reset();
+        Memory_ClearAreas();
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+        g_sysWindowOpen = 0;
+        Com1_Settings = linkSettings(1, 3);
+        Com2_Settings = linkSettings(1, 3);
+        Com1_Stations = StationBlock{};
+        Com2_Stations = StationBlock{};
+        Com1_Stations.stations[0] = 256 + 1;
+        Com1_Stations.count = 1;
+        Station_LoadTable();
+        Item_Count = 0;
+        clearPlan();
+        const char *failed = nullptr;
+        SerialLine line{115200, 8, 1, 'N'};
+        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(1, pty2.slavePath().c_str(), line, nullptr, &failed)) << failed;
+    }
+
+    void TearDown() override
+    {
+        Link_ClosePorts();
+        clearPlan();
+        Item_Count = 0;
+    }
+
+    // Bytes the engine wrote on a port so far.
+    static std::vector<uint8_t> written(const PtyPair &p)
+    {
+        std::vector<uint8_t> out;
+        uint8_t buffer[4096];
+        for (;;) {
+            pollfd f{p.masterFd(), POLLIN, 0};
+            if (::poll(&f, 1, 20) <= 0)
+                break;
+            const ssize_t n = ::read(p.masterFd(), buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            out.insert(out.end(), buffer, buffer + n);
+        }
+        return out;
+    }
+
+    // Turns of the link; every frame that awaits a reply gets "K" and `data` when `answer` says so.
+    void run(LinkChannel &link, int turns, bool answer = true, std::vector<uint8_t> data = {0, 0, 0, 0, 0})
+    {
+        for (int t = 0; t < turns; ++t) {
+            Link_Turn(link);
+            const PlcRequest &r = link.request;
+            if (answer && (r.readReplyAwaited || r.writeReplyAwaited)) {
+                std::vector<uint8_t> reply{'K'};
+                reply.insert(reply.end(), data.begin(), data.end());
+                Link_OnReceive(link, reply.data(), int(reply.size()));
+            }
+        }
+    }
+
+    static std::string ops(const std::vector<FakeDriverCall> &calls)
+    {
+        std::string s;
+        for (const FakeDriverCall &c : calls)
+            s += c.operation == REQ_WRITE ? 'W' : c.operation == REQ_READ ? 'R' : '?';
+        return s;
+    }
+
+    SimWorkDir dir;
+    PtyPair pty;
+    PtyPair pty2;
+};
+
+TEST_F(LinkEngine, FiveQueuedWritesOnCom1ThenOneScreenReadThenTheRest)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    for (uint8_t i = 0; i < 7; ++i)
+        queueWrite(1, i);
+    run(Com1_Link, 20);
+    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    ASSERT_GE(b.size(), 9u);
+    EXPECT_EQ(ops(b).substr(0, 9), "WWWWWRWWR");
+    int tag = 0;
+    for (const FakeDriverCall &c : b)
+        if (c.operation == REQ_WRITE) {
+            EXPECT_EQ(c.writeData0, tag++);
+        }
+    EXPECT_EQ(tag, 7);
+    EXPECT_EQ(written(pty).size() % kFrame, 0u);
+}
+
+TEST_F(LinkEngine, Com2RunsEveryQueuedWriteBeforeItsScreenRead)
+{
+    addPlanEntry('D', 2, 1, 1, 5);
+    addPlanEntry('D', 1, 1, 1, 6);  // COM1's entry: COM2 never reads it
+    for (uint8_t i = 0; i < 7; ++i)
+        queueWrite(2, i);
+    run(Com2_Link, 20);
+    const std::vector<FakeDriverCall> b = fake().builds(Com2_Link);
+    ASSERT_GE(b.size(), 9u);
+    EXPECT_EQ(ops(b).substr(0, 9), "WWWWWWWRR");
+    for (const FakeDriverCall &c : b)
+        if (c.operation == REQ_READ) {
+            EXPECT_EQ(c.address, 5);
+        }
+    EXPECT_TRUE(fake().builds(Com1_Link).empty());
+}
+
+TEST_F(LinkEngine, RetriesDecideWhichTimeOutRaisesTheCommunicationError)
+{
+    struct Case {
+        uint8_t retries;
+        size_t frames;  // frames sent before the link is in error
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(int(c.retries));
+        Link_ResetAll();
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+        Memory_WriteWord('W', LW_COM1_FAILED_STATIONS, 0);
+        written(pty);
+        Com1_Settings = linkSettings(1, c.retries);
+        addPlanEntry('D', 1, 1, 1, 5);
+        int turns = 0;
+        while (Com1_Link.request.busy == 0 && turns < 200) {
+            Link_Turn(Com1_Link);
+            ++turns;
+        }
+        ASSERT_EQ(Com1_Link.request.busy, 1);
+        EXPECT_EQ(written(pty).size(), c.frames * kFrame);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1);
+        EXPECT_EQ(CommError_Pending, 1);
+        EXPECT_EQ(CommError_Link, 1);
+        EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 1);  // station list entry 0
+
+        // The error pause: 1200 ticks of period, then the link starts over with its next request.
+        const int pauseTurns = 1200 / 12 + 1;
+        for (int t = 0; t < pauseTurns; ++t)
+            Link_Turn(Com1_Link);
+        EXPECT_EQ(Com1_Link.request.busy, 0);
+        // A station that answers again clears its failure bit and reports the recovery.
+        run(Com1_Link, 12);
+        EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
+        EXPECT_EQ(CommError_Recovered, 1);
+        EXPECT_EQ(CommError_Link, 0);
+        clearPlan();
+    }
+}
+
+TEST_F(LinkEngine, SkippedStationsGetNoFrameAndNoTimeOutOnEitherPort)
+{
+    // COM1 station 1 in list place 0; COM2 station 7 in list place 2 (entries 512 + station).
+    Com2_Settings = linkSettings(7, 1);
+    Com2_Stations.stations[0] = 512 + 3;
+    Com2_Stations.stations[1] = 512 + 4;
+    Com2_Stations.stations[2] = 512 + 7;
+    Com2_Stations.count = 3;
+    Station_LoadTable();
+    EXPECT_EQ(Station_FindOnLink(2, 7), 2);
+    EXPECT_EQ(Station_FindOnLink(1, 7), -1);
+    Memory_WriteWord('W', LW_COM1_SKIPPED_STATIONS, 1u << 0);
+    Memory_WriteWord('W', LW_COM2_SKIPPED_STATIONS, 1u << 2);
+    addPlanEntry('D', 1, 1, 1, 5);
+    addPlanEntry('D', 2, 7, 1, 5);
+    run(Com1_Link, 60, false);
+    run(Com2_Link, 60, false);
+    EXPECT_EQ(fake().count(), 0);
+    EXPECT_TRUE(written(pty).empty());
+    EXPECT_TRUE(written(pty2).empty());
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(Com2_Link.request.busy, 0);
+    EXPECT_EQ(Com1_Link.request.frameIndex, TVN_FRAME_INDEX_DONE);
+}
+
+TEST_F(LinkEngine, Com2MarksItsOwnStationWhenItFails)
+{
+    Com2_Settings = linkSettings(7, 1);
+    Com2_Stations.stations[2] = 512 + 7;
+    Com2_Stations.count = 3;
+    Station_LoadTable();
+    addPlanEntry('D', 2, 7, 1, 5);
+    int timeouts = 0;
+    for (int t = 0; t < 200 && Com2_Link.request.busy == 0; ++t) {
+        const uint8_t before = Com2_Link.request.timeouts;
+        Link_Turn(Com2_Link);
+        if (Com2_Link.request.timeouts != before)
+            ++timeouts;
+    }
+    ASSERT_EQ(Com2_Link.request.busy, 1);
+    // COM2 needs three time-outs in a row besides its retries before it gives up.
+    EXPECT_EQ(timeouts, 4);
+    EXPECT_EQ(Memory_ReadWord('W', LW_COM2_FAILED_STATIONS), 1u << 2);
+    EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
+    EXPECT_EQ(CommError_Link, 2);
+}
+
+TEST_F(LinkEngine, FramesOutsideTheSendBufferAreRefusedAndTheRequestReset)
+{
+    struct Case {
+        uint16_t offset, length;
+        bool sent;
+    };
+    for (const Case c : {Case{4090, 2048, false}, Case{4091, 4, false}, Case{2048, 2048, true},
+                         Case{0, 0, false}, Case{4090, 6, true}}) {
+        SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.length));
+        Link_ResetAll();
+        written(pty);
+        fake().setFrames(c.offset, c.length, 0, 1);
+        queueWrite(1, 9);
+        Link_Turn(Com1_Link);
+        const size_t out = written(pty).size();
+        EXPECT_EQ(out, c.sent ? c.length : 0u);
+        if (!c.sent) {
+            EXPECT_EQ(Com1_Link.request.replyLength[0], 0);
+        }
+    }
+    // A read frame may be at most 250 bytes long.
+    Link_ResetAll();
+    written(pty);
+    fake().setFrames(0, 251, 6, 1);
+    addPlanEntry('D', 1, 1, 1, 5);
+    Link_Turn(Com1_Link);
+    EXPECT_TRUE(written(pty).empty());
+}
+
+// A numeric display on D5 of COM1 station 1, and one with the same address on COM2.
+void numericItems()
+{
+    for (int i = 0; i < 2; ++i) {
+        ItemAttr &it = Item_Attr[i];
+        std::memset(it.data, 0, sizeof it.data);
+        it.u8(ITEM_KONGLX) = KIND_NUMERIC;
+        it.setU16(188, 1);  // unsigned 16-bit
+        ItemAddr *a = it.addr(260);
+        a->link = uint8_t(i + 1);
+        a->area = 'D';
+        a->station = 1;
+        a->address = 5;
+        it.slots[0] = a;
+        it.u8(ITEM_SLOT_COUNT) = 1;
+    }
+    Item_Count = 2;
+}
+
+TEST_F(LinkEngine, ScreenReadsStoreItemValuesOnlyWhenNoWriteWaitsOrAfterABurst)
+{
+    numericItems();
+    addPlanEntry('D', 1, 1, 1, 5);
+    run(Com1_Link, 3, true, {0x04, 0xD2, 0, 0, 0});
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, 1234.0);
+    EXPECT_EQ(Item_Attr[1].addr(260)->value, 0.0);  // the COM2 item keeps its value
+
+    // With writes queued, the read that does not follow a burst of five stores nothing.
+    queueWrite(1, 1);
+    queueWrite(1, 2);
+    Link_ResetRequest(Com1_Link);
+    Com1_Link.state.writeBurst = 5;  // the next selection is the read after a burst
+    run(Com1_Link, 2, true, {0x00, 0x07, 0, 0, 0});
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, 7.0);
+    Link_ResetRequest(Com1_Link);
+    Com1_Link.state.burstRead = 0;
+    Link_ReadCycleStep(Com1_Link);
+    const uint8_t reply[] = {'K', 0x00, 0x09, 0, 0, 0};
+    Link_OnReceive(Com1_Link, reply, sizeof reply);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, 7.0);
+}
+
+TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
+{
+    fake().setFrames(0, 8, 20, 1);
+    addPlanEntry('D', 1, 1, 1, 5);
+    Link_Turn(Com1_Link);
+    ASSERT_EQ(Com1_Link.request.readReplyAwaited, 1);
+    std::vector<uint8_t> part(14, 'K');
+    Link_OnReceive(Com1_Link, part.data(), 14);
+    EXPECT_FALSE(Link_ReplyComplete(Com1_Link));
+    EXPECT_EQ(Com1_Link.request.receivedLength, 14);
+    std::vector<uint8_t> rest(6, 0);
+    Link_OnReceive(Com1_Link, rest.data(), 6);
+    EXPECT_TRUE(Link_ReplyComplete(Com1_Link));
+    EXPECT_EQ(Com1_Link.state.frameKind, 0);
+}
+
+TEST_F(LinkEngine, AWriteWithoutReplyLeavesTheLinkIdleAtOnce)
+{
+    fake().setFrames(0, 8, 0, 1);
+    queueWrite(1, 3);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(written(pty).size(), size_t(kFrame));
+    EXPECT_TRUE(Com1_IsIdle());
+    EXPECT_EQ(Com1_WriteQueue.count, 0);
+}
+
+TEST_F(LinkEngine, UnusedOrDriverlessLinksSendNothing)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    Com1_Settings.plcType = 30;  // no driver for the pair
+    run(Com1_Link, 20, false);
+    Com1_Settings.plcType = 2;   // a driver the folder does not hold
+    Com1_Settings.plcSubtype = 0;
+    run(Com1_Link, 20, false);
+    EXPECT_TRUE(written(pty).empty());
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+}
+
+TEST(LinkDriverBinding, PathsByTypeAndSubtype)
+{
+    struct Case {
+        uint8_t type, subtype;
+        const char *name;
+    };
+    for (const Case c : {Case{18, 0, "Rastrel"}, Case{9, 1, "Vigor"}, Case{14, 6, "LG"},
+                         Case{27, 0, "Tessmar"}, Case{1, 2, "Modbus_RTU"}, Case{30, 0, nullptr},
+                         Case{2, 2, nullptr}}) {
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = c.subtype;
+        char path[4200];
+        PlcDriver_GetDllPath(0, path, sizeof path);
+        if (!c.name) {
+            EXPECT_STREQ(path, "");
+            continue;
+        }
+        const std::string want = std::filesystem::current_path().string() + "/PlcDll/" + c.name + ".so";
+        EXPECT_EQ(path, want);
+    }
+}
+
+TEST(LinkDriverBinding, TheDeliveredDriversAreFoundByTheirFileNames)
+{
+    // The pairs the editor compiles for its protocols must name the libraries the build makes.
+    struct Case {
+        uint8_t type, subtype;
+    };
+    for (const Case c : {Case{27, 0}, Case{10, 0}, Case{10, 1}, Case{4, 2}, Case{4, 3}, Case{4, 4}}) {
+        const char *name = PlcDriver_ProtocolName(c.type, c.subtype);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(std::filesystem::exists(std::string(TVN_DRIVER_DIR) + "/" + name + ".so")) << name;
+    }
+}
+
+TEST(LinkElements, BitWindowsByProtocol)
+{
+    struct Case {
+        uint8_t type, subtype, area;
+        int32_t start;
+        uint16_t count;
+        uint32_t address;
+        uint8_t byte0, byte1;
+        bool found;
+        double value;
+    };
+    const Case cases[] = {
+        // FX2N group: 3 bits from 21 cover 4 elements from 16; bit 21 is bit 5 of byte 0.
+        {4, 2, 'M', 21, 3, 21, 1 << 5, 0, true, 1},
+        {4, 2, 'M', 21, 3, 16 + 4 * 8, 0, 0, false, 0},
+        // Modbus coils from 10: window from 8, bit 10 is bit 2 of byte 0.
+        {1, 0, 'X', 10, 2, 10, 1 << 2, 0, true, 1},
+        {1, 0, 'X', 10, 2, 7, 0xFF, 0, false, 0},
+        // Modbus subtype 4 counts bits from 1.
+        {1, 4, 'X', 0, 8, 1, 1, 0, true, 1},
+        // A word of 16 bits for the group width of 16 (PLC type 10).
+        {10, 0, 'M', 21, 2, 31, 0, 1 << 7, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.subtype) + " " + char(c.area) +
+                     std::to_string(c.address));
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = c.subtype;
+        Com1_Link.request.area = c.area;
+        Com1_Link.request.address = c.start;
+        Com1_Link.request.count = c.count;
+        Com1_Link.replyBuffer[0] = c.byte0;
+        Com1_Link.replyBuffer[1] = c.byte1;
+        double v = -1;
+        EXPECT_EQ(Link_TakeBit(Com1_Link, c.address, &v), c.found);
+        if (c.found) {
+            EXPECT_EQ(v, c.value);
+        }
+    }
+    EXPECT_EQ(Link_AreaKind('B'), AREA_KIND_NONE);
+    EXPECT_EQ(Link_AreaKind('D'), AREA_KIND_WORD);
+    EXPECT_EQ(Link_AreaKind('M'), AREA_KIND_BIT);
+}
+
+TEST(LinkElements, WordValuesByFormat)
+{
+    // Sorvik hands the wire's big-endian registers on; the Modbus driver of type 27 turns each
+    // register into a little-endian word. Either way the values come out the same.
+    struct Case {
+        uint8_t type;
+        uint8_t reply[8];
+    };
+    for (const Case &c : {Case{10, {0xFF, 0xFE, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02}},
+                          Case{27, {0xFE, 0xFF, 0x34, 0x12, 0x01, 0x00, 0x02, 0x00}}}) {
+        SCOPED_TRACE(int(c.type));
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = 0;
+        Com1_Link.request.area = 'D';
+        Com1_Link.request.address = 100;
+        Com1_Link.request.count = 4;
+        std::memcpy(Com1_Link.replyBuffer, c.reply, sizeof c.reply);
+        double v = 0;
+        ASSERT_TRUE(Link_TakeWordValue(Com1_Link, 100, 0, &v));
+        EXPECT_EQ(v, -2.0);
+        ASSERT_TRUE(Link_TakeWordValue(Com1_Link, 101, 2, &v));
+        EXPECT_EQ(v, 1234.0);
+        ASSERT_TRUE(Link_TakeWordValue(Com1_Link, 102, 6, &v));  // low word first
+        EXPECT_EQ(v, double(0x00020001));
+        EXPECT_FALSE(Link_TakeWordValue(Com1_Link, 104, 1, &v));  // beyond the request
+        EXPECT_FALSE(Link_TakeWordValue(Com1_Link, 99, 1, &v));
+        EXPECT_FALSE(Link_TakeWordValue(Com1_Link, 100, 12, &v));
+    }
+    // A request much longer than the reply buffer never reads past it.
+    Com1_Link.request.count = 60000;
+    double v = 0;
+    EXPECT_FALSE(Link_TakeWordValue(Com1_Link, 100 + 50000, 1, &v));
+}
+
+std::mutex g_chunkLock;
+std::vector<int> g_chunks;
+
+void recordChunk(int, const uint8_t *, int count)
+{
+    std::lock_guard<std::mutex> lk(g_chunkLock);
+    g_chunks.push_back(count);
+}
+
+TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
+{
+    PtyPair p;
+    ASSERT_TRUE(p.isOpen());
+    const char *failed = nullptr;
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'N'}, recordChunk,
+                                &failed));
+    // Another open of the exclusive line is refused.
+    const int again = ::open(p.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    if (::geteuid() != 0) {
+        EXPECT_LT(again, 0);
+    }
+    if (again >= 0)
+        ::close(again);
+    std::vector<uint8_t> burst(300, 0x55);
+    ASSERT_EQ(::write(p.masterFd(), burst.data(), burst.size()), 300);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lk(g_chunkLock);
+            if (g_chunks.size() >= 2 || std::chrono::steady_clock::now() > end)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    SerialPort_Close(0);
+    std::lock_guard<std::mutex> lk(g_chunkLock);
+    EXPECT_EQ(g_chunks, (std::vector<int>{256, 44}));
+}
+
+std::string g_debug;
+
+void keepDebug(const char *text)
+{
+    g_debug += text;
+}
+
+TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
+{
+    Link_ClosePorts();
+    g_debug.clear();
+    Debug_SetSink(keepDebug);
+    std::vector<std::string> boxes;
+    static std::vector<std::string> *shown;
+    shown = &boxes;
+    Com_ErrorBoxPoster = [](const char *text) { shown->push_back(text); };
+    const uint8_t frame[3] = {1, 2, 3};
+    Link_PortWrite(Com2_Link, frame, 3);
+    Link_PortWrite(Com2_Link, frame, 3);  // the box is open: only the debug output has it
+    Com_ErrorBoxPoster = nullptr;
+    Com_ErrorBoxClosed();
+    Debug_SetSink(nullptr);
+    EXPECT_NE(g_debug.find("WARNING: WriteFile() Failed with the following error: \n"
+                           "Bad file descriptor\nPort: 2\n"),
+              std::string::npos)
+        << g_debug;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("WARNING: WriteFile()", 0), 0u);
+}
+
+TEST(SerialPort, BaudIndexesAndLineSettings)
+{
+    EXPECT_EQ(Link_BaudRate(8), 187500);
+    EXPECT_EQ(Link_BaudRate(12), 9600);
+    EXPECT_EQ(Link_BaudRate(0), 1200);
+    LinkSettings s{};
+    s.parity = 1;
+    s.dataBits = 0;
+    s.stopBits = 1;
+    SerialLine line{};
+    ASSERT_TRUE(Link_LineFromSettings(s, &line));
+    EXPECT_EQ(line.parity, 'E');
+    EXPECT_EQ(line.dataBits, 7);
+    EXPECT_EQ(line.stopBits, 2);
+    s.parity = 2;
+    ASSERT_TRUE(Link_LineFromSettings(s, &line));
+    EXPECT_EQ(line.parity, 'O');
+    s.dataBits = 2;
+    EXPECT_FALSE(Link_LineFromSettings(s, &line));
+    // The panel's 187500 baud is set on a real line as any other rate.
+    PtyPair p;
+    const char *failed = nullptr;
+    EXPECT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{187500, 8, 1, 'N'}, nullptr,
+                                &failed));
+    SerialPort_Close(0);
+}
+
+}  // namespace

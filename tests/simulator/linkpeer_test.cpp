@@ -1,0 +1,254 @@
+// The online simulator on a pseudo-terminal, as a user runs it: the compiled project's numeric
+// display reads a register of a real Modbus RTU slave (libmodbus) through the delivered Modbus
+// driver, a touched switch sets the slave's coil, a stopped slave raises the communication error
+// and a restarted one is read again; and an FX programming-port PLC is read through its driver.
+#include "compiledwriter.h"
+#include "flashblock.h"
+#include "fxportplc.h"
+#include "itemrecord.h"
+#include "linkports.h"
+#include "linkstate.h"
+#include "linktask.h"
+#include "memoryareas.h"
+#include "modbusslave.h"
+#include "os.h"
+#include "projectload.h"
+#include "ptypair.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simwindow.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Two pseudo-terminals joined back to back: what one end's peer writes, the other's reads. The
+// simulator opens one slave end by its path, the Modbus slave the other.
+class LineBridge {
+public:
+    LineBridge()
+    {
+        m_thread = std::thread([this] { copy(); });
+    }
+    ~LineBridge()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    const std::string &simulatorPath() const { return m_a.slavePath(); }
+    const std::string &peerPath() const { return m_b.slavePath(); }
+    bool ok() const { return m_a.isOpen() && m_b.isOpen(); }
+
+private:
+    void copy()
+    {
+        uint8_t buffer[512];
+        while (!m_stop) {
+            pollfd f[2] = {{m_a.masterFd(), POLLIN, 0}, {m_b.masterFd(), POLLIN, 0}};
+            if (::poll(f, 2, 20) <= 0)
+                continue;
+            for (int i = 0; i < 2; ++i) {
+                if (!(f[i].revents & POLLIN))
+                    continue;
+                const ssize_t n = ::read(f[i].fd, buffer, sizeof buffer);
+                if (n > 0)
+                    (void)!::write(f[1 - i].fd, buffer, size_t(n));
+            }
+        }
+    }
+
+    PtyPair m_a, m_b;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+constexpr uint32_t kRegister = 100;  // D100
+constexpr uint32_t kCoil = 5;        // Y5
+constexpr int kNumericX = 40, kNumericY = 40, kSwitchX = 200, kSwitchY = 40;
+
+Bytes numericDisplay(char area, uint32_t address)
+{
+    Bytes r(ITEM_RECORD_SIZE, 0);
+    r[0] = KIND_NUMERIC;
+    putU16(r, 4, kNumericX);
+    putU16(r, 6, kNumericY);
+    putU16(r, 8, 100);
+    putU16(r, 10, 30);
+    putU16(r, 182, 16);
+    putU16(r, 184, 5);
+    putU16(r, 188, 1);  // unsigned 16-bit
+    r[260] = 1;         // COM1
+    r[261] = uint8_t(area);
+    r[262] = 1;
+    putU32(r, 268, address);
+    return r;
+}
+
+Bytes bitSwitch()
+{
+    Bytes r(ITEM_RECORD_SIZE, 0);
+    r[0] = KIND_SWITCH;
+    putU16(r, 4, kSwitchX);
+    putU16(r, 6, kSwitchY);
+    putU16(r, 8, 60);
+    putU16(r, 10, 30);
+    putU16(r, 162, 0);  // bit switch
+    putU32(r, 176, 0);  // sets its bit
+    r[180] = 1;
+    r[181] = 'Y';
+    r[182] = 1;
+    r[183] = 1;
+    putU32(r, 188, kCoil);
+    return r;
+}
+
+Bytes addrParaEntry(char area, uint16_t count, uint32_t address)
+{
+    Bytes e(12, 0);
+    e[0] = uint8_t(area);
+    e[1] = 1;
+    e[2] = 0;
+    e[3] = 1;
+    putU16(e, 4, count);
+    putU32(e, 8, address);
+    return e;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+class OnlineSimulator : public ::testing::Test {
+protected:
+    void startSimulator(const std::string &port, uint8_t plcType, uint8_t subtype,
+                        const std::vector<Bytes> &items, const std::vector<Bytes> &plan)
+    {
+        SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
+        Sim_SetPortrait(false);
+        g_startupHooks = StartupHooks{};
+        g_projectLoadHooks = ProjectLoadHooks{};
+        g_screenHooks = ScreenHooks{};
+        g_workerPasses = WorkerPasses{};
+        ::setenv("TOLVANE_COM1", port.c_str(), 1);
+        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
+        dir.markProject();
+        dir.linkFont();
+        dir.write("compile/SheetPara.dat", sheetEntry(0, uint8_t(items.size()), 0, "Main", 480, 272));
+        Bytes records;
+        for (const Bytes &r : items)
+            records.insert(records.end(), r.begin(), r.end());
+        dir.write("compile/ControlPara.dat", records);
+        Bytes addr(200, 0);
+        addr[0] = uint8_t(plan.size());
+        for (const Bytes &e : plan)
+            addr.insert(addr.end(), e.begin(), e.end());
+        dir.write("compile/AddrPara.dat", addr);
+        SysParaWriter sys;
+        sys.screenCount(1);
+        sys.link(0, plcType, subtype, 32, 12, 150);
+        sys.serialFormat(0, 0, 7, 0, 1);
+        sys.devices(0, {1}, 0);
+        sys.image[2124 + 6] = 1;  // default station
+        sys.image[2124 + 8] = 2;  // retries
+        dir.write("compile/SysPara.dat", sys.image);
+        ProjectLoad_InstallStartupHooks();
+        Sim_InstallScreenHooks();
+        Link_InstallHooks();
+        OS_SetManualTick(false);
+        gui = std::thread(GUI_Thead);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(OS_Shutdown(3000));
+        if (gui.joinable())
+            gui.join();
+        Link_ClosePorts();
+        ::unsetenv("TOLVANE_COM1");
+        g_startupHooks = StartupHooks{};
+        g_workerPasses = WorkerPasses{};
+        g_screenHooks = ScreenHooks{};
+    }
+
+    static double numericValue() { return Item_Attr[0].addr(260)->value; }
+
+    SimWorkDir dir;
+    std::thread gui;
+};
+
+TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(40000 + kRegister, 1234);
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister), bitSwitch()},
+                   {addrParaEntry('D', 1, kRegister), addrParaEntry('Y', 1, kCoil)});
+
+    // The numeric display shows the slave's register.
+    ASSERT_TRUE(waitFor([] { return numericValue() == 1234.0; }, 8000)) << numericValue();
+    slave->setReg(40000 + kRegister, 77);
+    ASSERT_TRUE(waitFor([] { return numericValue() == 77.0; }, 3000)) << numericValue();
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+
+    // A touch on the switch sets the slave's coil.
+    EXPECT_FALSE(slave->coil(10000 + kCoil));
+    Window_MouseDown(kSwitchX + 10, kSwitchY + 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Touch_Release();
+    EXPECT_TRUE(waitFor([&] { return slave->coil(10000 + kCoil); }, 3000));
+
+    // A slave that stops answering puts the link into its error state and raises the error.
+    slave.reset();
+    ASSERT_TRUE(waitFor([] { return Com1_Link.request.busy == 1; }, 5000));
+    EXPECT_EQ(CommError_Pending, 1);
+    EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 1);
+
+    // Started again, it is read again once the error pause is over: the failure is reported
+    // recovered and the station's failure bit goes.
+    slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(40000 + kRegister, 4321);
+    ASSERT_TRUE(waitFor([] { return numericValue() == 4321.0; }, 8000)) << numericValue();
+    EXPECT_EQ(CommError_Recovered, 1);
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
+}
+
+TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    FxPortPlc plc(FxPortPlc::FX3U);
+    plc.setWord("D", 10, 5150);
+    plc.start(pty.masterFd());
+    startSimulator(pty.slavePath(), 4, 3, {numericDisplay('D', 10)}, {addrParaEntry('D', 1, 10)});
+    EXPECT_TRUE(waitFor([] { return numericValue() == 5150.0; }, 8000)) << numericValue();
+    plc.setWord("D", 10, 42);
+    EXPECT_TRUE(waitFor([] { return numericValue() == 42.0; }, 3000)) << numericValue();
+    plc.stop();
+}
+
+}  // namespace
