@@ -1,5 +1,6 @@
 #include "runtimepasses.h"
 
+#include "alarmrecipeops.h"
 #include "alarms.h"
 #include "alarmsources.h"
 #include "datatrans.h"
@@ -27,4 +28,5 @@ void RuntimePasses_Install()
     g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     Alarms_Install();
     Recipes_Install();
+    AlarmRecipeOps_Install();
 }

@@ -1,6 +1,7 @@
 // The alarm items on a screen: the alarm display and the history alarm display draw their rows
 // when alarms change, newest first when LW3915 asks for it, and the alarm bar's text and scroll.
 #include "alarmdisplay.h"
+#include "alarmrecipeops.h"
 #include "alarms.h"
 #include "lcd.h"
 #include "memoryareas.h"
@@ -169,6 +170,40 @@ TEST_F(AlarmDisplayTest, AlarmItemsAreNotDrawnWithoutAlarms)
     const double before = Item_Attr[0].f64(208);
     settle();
     EXPECT_EQ(Item_Attr[0].f64(208), before);  // its refresh counter does not even run
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlarmDisplayTest, FunctionButtonsScrollTheDisplaysAndClearTheHistory)
+{
+    show({alarmTable(KIND_ALARM, 20, 4), alarmTable(KIND_HIS_ALARM, 130, 4)});
+    for (int i = 0; i < 10; ++i)
+        AlarmHistory_Add(i % 2, false, 0);
+    ItemAttr &history = Item_Attr[1];
+    auto first = [&history] { return int32_t(history.u32(204)); };
+    // Operation, the history display's first row after it (10 records, 4 rows).
+    const std::pair<int, int> steps[] = {{8, 0}, {9, 1}, {9, 2}, {11, 6}, {9, 6}, {11, 6},
+                                         {10, 2}, {10, 0}, {11, 4}, {8, 3}};
+    for (const auto &[operand, expected] : steps) {
+        SCOPED_TRACE(operand);
+        history.u8(ITEM_REDRAW) = 0;
+        Alarm_OperateByCode(operand);
+        EXPECT_EQ(first(), expected);
+        EXPECT_EQ(history.u8(ITEM_REDRAW), 1);
+    }
+    // Down on the alarm display never goes below its first row.
+    Alarm_OperateByCode(5);
+    EXPECT_EQ(int32_t(Item_Attr[0].u32(204)), 0);
+
+    Alarm_OperateByCode(3);
+    EXPECT_EQ(AlarmHistory.count, 0);
+
+    UiRequestFlags[7] = 1;
+    Alarm_OperateByCode(12);
+    EXPECT_EQ(UiRequestFlags[7], 0);
+    EXPECT_EQ(UiRequestFlags[43], 1);
 }
 
 }  // namespace

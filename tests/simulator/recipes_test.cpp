@@ -6,6 +6,7 @@
 #include "memoryareas.h"
 #include "projectload.h"
 #include "recipes.h"
+#include "alarmrecipeops.h"
 #include "syspara.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,32 @@ TEST_F(RecipesTest, UploadRepliesAreStoredByPlcTypeAndArea)
     load(1, 0, 8);
     Recipe_StoreReplyFrame(3, 0, 'D', 3, 1, reply);
     EXPECT_EQ(buffer(3), 0x3412);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecipesTest, FunctionButtonOperations)
+{
+    load(2, 0, 2, 1, 0, [](Bytes &b) {
+        b[68] = 0;
+        b[69] = 'W';
+        putU32(b, 76, 50);
+    });
+    Recipe_OperateByCode(3);  // next
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 1);
+    Recipe_OperateByCode(2);  // previous
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 0);
+    Memory_WriteWord('W', 50, 4242);
+    Recipe_OperateByCode(5);  // read and save
+    Memory_WriteWord('Z', 1, 0);
+    Recipe_OperateByCode(6);  // reload
+    EXPECT_EQ(buffer(0), 4242);
+    Recipe_OperateByCode(10);  // add
+    EXPECT_EQ(Recipe_GroupCount(), 3);
+    Recipe_OperateByCode(7);  // delete the added one
+    EXPECT_EQ(Recipe_GroupCount(), 2);
 }
 
 }  // namespace
