@@ -255,7 +255,9 @@ void BitSwitch_Execute(int item)
     case 1: bit = 0; value = 0.0; previous = 1.0; break;
     case 2: bit = 1; value = 1.0; previous = 0.0; break;
     case 3: {
-        const bool on = w->value == 1.0;
+        // The shown value: the lamp's when the switch shows its own bit, else the last write.
+        const bool lamp = a.u8(285) == 1 && a.u32(288) != 0;
+        const bool on = (lamp ? a.addr(308)->value : w->value) == 1.0;
         bit = on ? 0 : 1;
         value = double(bit);
         previous = on ? 1.0 : 0.0;

@@ -1,0 +1,194 @@
+// A compiled project run by the kernel's own tasks and touched as the window thread touches it:
+// a toggle switch and a numeric entry with the decimal keyboard write internal memory.
+#include "compiledwriter.h"
+#include "dialog.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "numkeyboards.h"
+#include "os.h"
+#include "pictures.h"
+#include "projectload.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+constexpr uint16_t BG565 = 0x8410, ON565 = 0x07E0, OFF565 = 0xF800, FIELD565 = 0xFFFF;
+
+Bytes record(uint8_t type, uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint32_t pictureOffset,
+             uint32_t pictureLength)
+{
+    Bytes r(ITEM_RECORD_SIZE, 0);
+    r[0] = type;
+    putU16(r, 4, x);
+    putU16(r, 6, y);
+    putU16(r, 8, w);
+    putU16(r, 10, h);
+    putU32(r, 12, pictureOffset);
+    putU32(r, 16, pictureLength);
+    return r;
+}
+
+void address(Bytes &r, size_t at, uint8_t area, uint32_t number)
+{
+    r[at] = 0;  // internal memory
+    r[at + 1] = area;
+    putU32(r, at + 8, number);
+}
+
+Bytes concat(const Bytes &a, const Bytes &b)
+{
+    Bytes r = a;
+    r.insert(r.end(), b.begin(), b.end());
+    return r;
+}
+
+class TouchRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        Sim_SetPortrait(false);
+        g_startupHooks = StartupHooks{};
+        g_projectLoadHooks = ProjectLoadHooks{};
+        g_pictureHooks = PictureHooks{};
+        g_screenHooks = ScreenHooks{};
+        g_workerPasses = WorkerPasses{};
+        Memory_ClearAreas();
+        writeProject();
+        ProjectLoad_InstallStartupHooks();
+        Sim_InstallScreenHooks();
+        OS_SetManualTick(true);
+        gui = std::thread(GUI_Thead);
+        ASSERT_TRUE(OS_WaitIdle());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(OS_Shutdown(3000));
+        if (gui.joinable())
+            gui.join();
+        g_startupHooks = StartupHooks{};
+        g_workerPasses = WorkerPasses{};
+        g_screenHooks = ScreenHooks{};
+        g_pictureHooks = PictureHooks{};
+    }
+
+    // One screen: a toggle switch on LB100 that shows the bit, and a numeric entry on LW20.
+    void writeProject()
+    {
+        dir.markProject();
+        dir.linkFont();
+        dir.write("compile/SheetPara.dat", sheetEntry(0, 2, 0, "Main", 480, 272));
+        Bytes sw = record(KIND_SWITCH, 40, 40, 40, 20, 0, 2 * 40 * 20 * 2);
+        putU16(sw, 162, 0);
+        putU32(sw, 176, 3);
+        address(sw, 180, 'B', 100);
+        sw[285] = 1;
+        putU32(sw, 288, 1);
+        address(sw, 308, 'B', 100);
+        const int frames = g_simConfig.numericPictureFrames;
+        Bytes num = record(KIND_NUMERIC, 200, 40, 80, 30, sw.size() ? 2 * 40 * 20 * 2 : 0,
+                           uint32_t(frames * 80 * 30 * 2));
+        num[165] = 1;
+        num[168] = 1;
+        putU16(num, 182, 1);
+        putU16(num, 188, 1);
+        putF64(num, 244, 1000);
+        putF64(num, 252, 0);
+        address(num, 260, 'W', 20);
+        address(num, 440, 'W', 20);
+        dir.write("compile/ControlPara.dat", concat(sw, num));
+
+        PicLenWriter lengths(1);
+        const Bytes bg = lzoCompress(solidPicture(480, 272, BG565));
+        dir.write("compile/SheetPixel.dat", bg);
+        lengths.sheetLen[0] = uint32_t(bg.size());
+        Bytes field;
+        for (int f = 0; f < frames; ++f)
+            field = concat(field, solidPicture(80, 30, FIELD565));
+        const Bytes pictures[] = {
+            lzoCompress(concat(solidPicture(40, 20, ON565), solidPicture(40, 20, OFF565))),
+            lzoCompress(field)};
+        for (const Bytes &p : pictures) {
+            dir.append("compile/ControlPixel.dat", p);
+            lengths.single[0][lengths.widgetCount[0]++] = uint32_t(p.size());
+            lengths.widgetTotal[0] += uint32_t(p.size());
+        }
+        dir.write("compile/PicLenPara.dat", lengths.bytes());
+        SysParaWriter sys;
+        sys.screenCount(1);
+        dir.write("compile/SysPara.dat", sys.image);
+    }
+
+    static uint16_t pixel(int x, int y)
+    {
+        return LCD_Reduce(LCD_FrameBuffer()[x + y * LCD_GetSide()]);
+    }
+
+    // A touch at (x, y) as the window thread stores it, held for a few screen passes.
+    void tap(int x, int y)
+    {
+        GuiTouchState t{x, y, 1};
+        Gui_TouchStoreState(&t);
+        ASSERT_TRUE(OS_TickStep(60));
+        t.pressed = 0;
+        Gui_TouchStoreState(&t);
+        ASSERT_TRUE(OS_TickStep(60));
+    }
+
+    void tapKey(int id)
+    {
+        const WmHWin k = Keyboard_Open();
+        ASSERT_NE(k, 0);
+        const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(k, id));
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    }
+
+    SimWorkDir dir;
+    std::thread gui;
+};
+
+TEST_F(TouchRun, SwitchAndNumericEntryWriteInternalMemory)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    EXPECT_EQ(pixel(300, 200), BG565);
+    EXPECT_EQ(pixel(45, 45), OFF565);
+
+    tap(50, 50);
+    EXPECT_EQ(LocalBit[100], 1);
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(pixel(45, 45), ON565);
+    tap(50, 50);
+    EXPECT_EQ(LocalBit[100], 0);
+    tap(50, 50);
+    EXPECT_EQ(LocalBit[100], 1);
+
+    tap(240, 55);
+    ASSERT_TRUE(OS_TickStep(300));
+    ASSERT_NE(Keyboard_Open(), 0);
+    EXPECT_EQ(system_parameter.openWindowKind, 2);
+    tapKey(2357);  // 4
+    tapKey(2355);  // 2
+    tapKey(2364);  // Ent
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(LocalWord[20], 42);
+    EXPECT_EQ(g_sysWindowOpen, 0);
+
+    // The screen is made again and answers touches as before.
+    ASSERT_TRUE(OS_TickStep(900));
+    tap(50, 50);
+    EXPECT_EQ(LocalBit[100], 0);
+    EXPECT_EQ(LocalWord[20], 42);
+}
+
+}  // namespace
