@@ -21,12 +21,17 @@ void CompiledAddr::setOffset(qint32 value)
     qToLittleEndian<qint32>(value, offsetLE);
 }
 
+CommonDllAddrArg deviceAddrArg(const ProtocolInfo &device)
+{
+    return CommonDllAddrArg{Gb2312Codec::fromUnicode(device.manufacturer).toStdString(),
+                            Gb2312Codec::fromUnicode(device.protocol).toStdString(), std::string()};
+}
+
 namespace {
 
 CommonDllAddrArg argOf(const ProtocolInfo &device)
 {
-    return CommonDllAddrArg{Gb2312Codec::fromUnicode(device.manufacturer).toStdString(),
-                            Gb2312Codec::fromUnicode(device.protocol).toStdString(), std::string()};
+    return deviceAddrArg(device);
 }
 
 // Texts longer than a field are cut to 31 bytes and stay zero-terminated.

@@ -40,6 +40,9 @@ struct AddrUseArgs
 // latest insertion comes first among equal names).
 using UsedAddrMap = QMultiMap<QString, UsedAddrRecord>;
 
+// The first argument of the address library's functions for a device: its maker and protocol.
+CommonDllAddrArg deviceAddrArg(const ProtocolInfo &device);
+
 // The register code of the address in the device's protocol; 0 (and *ok false) when the
 // register index is negative or the protocol cannot compile the register.
 quint8 regNameToCode(const PlcAddr &addr, const ProtocolInfo &device, int registerIndex, bool *ok = nullptr);

@@ -1,0 +1,169 @@
+#include "addrparatable.h"
+
+#include "compilefilenames.h"
+#include "compilelimits.h"
+#include "language.h"
+#include "mainwindowservices.h"
+#include "tvndrawscene.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace AddrParaTable {
+
+namespace {
+
+void refuse(MainWindowServices *services, const QString &text)
+{
+    services->emitInformation(text, MSG_ERROR);
+    services->setCompileOk(false);
+}
+
+QString sceneHead(MainWindowServices *services, int screenIndex)
+{
+    const QVector<TvnDrawScene *> *scenes = services->scenes();
+    if (scenes && screenIndex >= 0 && screenIndex < scenes->size() && scenes->at(screenIndex))
+        return scenePrefix(*scenes->at(screenIndex));
+    return scenePrefix(QString::number(screenIndex), QString());
+}
+
+} // namespace
+
+quint8 entryKindOf(quint32 useCode)
+{
+    // Every use that enters the map (items 8, system settings and controlled macros 12, the
+    // read variables of global macros 14) is read on the panel's item path, which also
+    // takes the trigger bits the panel watches.
+    Q_UNUSED(useCode);
+    return kEntryItems;
+}
+
+ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &name, int &linkNo)
+{
+    for (const LinkInfo &link : links) {
+        for (const ProtocolInfo &device : link.protocols) {
+            if (device.deviceName.compare(name, Qt::CaseInsensitive) == 0) {
+                linkNo = link.number == 0 ? 1 : link.number == 1 ? 2 : link.number;
+                return device;
+            }
+        }
+    }
+    return ProtocolInfo();
+}
+
+QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records)
+{
+    const std::vector<UsedAddrRecord> in(records.cbegin(), records.cend());
+    std::vector<UsedAddrRecord> out;
+    if (sortOutAddrList(deviceAddrArg(device), in, out, device.commSetting3, 0))
+        qDebug() << "come in sortOutAddrList" << out.size();
+    return QVector<UsedAddrRecord>(out.cbegin(), out.cend());
+}
+
+QByteArray entryBytes(const QVector<UsedAddrRecord> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind)
+{
+    QByteArray bytes(blocks.size() * kEntrySize, '\0');
+    uchar *p = reinterpret_cast<uchar *>(bytes.data());
+    for (const UsedAddrRecord &block : blocks) {
+        // The register's code does not depend on the number; a default address asks for it.
+        PlcAddr probe;
+        probe.sNumber = QStringLiteral("0");
+        probe.nLength = 1;
+        if (block.registerIndex < device.registerLists[0].size())
+            probe.sRegister = device.registerLists[0].at(block.registerIndex);
+        p[0] = regNameToCode(probe, device, block.registerIndex);
+        p[1] = quint8(linkNo);
+        p[2] = kind;
+        p[3] = quint8(block.station);
+        qToLittleEndian<quint16>(block.length <= 0xFFFF ? quint16(block.length) : 0, p + 4);
+        const qint32 address = qint32(block.offset);
+        qToLittleEndian<quint32>(address < 0 ? 0 : quint32(address), p + 8);
+        p += kEntrySize;
+    }
+    return bytes;
+}
+
+void mergeSystemAddrs(UsedAddrMap &sceneAddrs, const UsedAddrMap &systemAddrs)
+{
+    // An insertion goes before the records already under its name: from the last to the first.
+    for (auto it = systemAddrs.constEnd(); it != systemAddrs.constBegin();) {
+        --it;
+        sceneAddrs.insert(it.key(), it.value());
+    }
+}
+
+bool buildAddrPara(MainWindowServices *services, const QString &workDir, int screenIndex,
+                   const UsedAddrMap &usedAddrs, const QVector<LinkInfo> &links, quint8 *head)
+{
+    const QString path = CompileFileNames::inWorkDir(workDir, CompileFileNames::ADDRPARA_FILE);
+    if (screenIndex < 0 || screenIndex >= kSceneSlots) {
+        refuse(services, sceneHead(services, screenIndex)
+                             + pickText(QStringLiteral("地址表最多容纳%1个画面").arg(kSceneSlots),
+                                        QStringLiteral("the address table holds at most %1 screens").arg(kSceneSlots)));
+        return false;
+    }
+    if (screenIndex == 0) {
+        std::memset(head, 0, kSceneSlots);
+        if (!services->writeBufToFile(head, kSceneSlots, path, true)) {
+            refuse(services, cannotWriteText(path));
+            return false;
+        }
+    }
+
+    QByteArray entries;
+    for (const QString &key : usedAddrs.uniqueKeys()) {
+        int linkNo = 0;
+        const ProtocolInfo device = findProtocolByName(links, key, linkNo);
+        if (device.deviceName.isEmpty())
+            continue;
+        // One entry serves one kind: the records of each kind are sorted into blocks apart.
+        std::map<quint8, QVector<UsedAddrRecord>> byKind;
+        for (const UsedAddrRecord &record : usedAddrs.values(key))
+            byKind[entryKindOf(record.useCode)].append(record);
+        for (const auto &[kind, records] : byKind)
+            entries += entryBytes(sortAddrListExternal(device, records), device, linkNo, kind);
+    }
+
+    const int count = int(entries.size() / kEntrySize);
+    if (count > kPanelEntries) {
+        refuse(services, sceneHead(services, screenIndex)
+                             + pickText(QStringLiteral("需要读取的PLC地址块为%1个，超过下位每个画面最多%2个，请适当删除控件或合并地址")
+                                            .arg(count).arg(kPanelEntries),
+                                        QStringLiteral("the screen polls %1 PLC address blocks, more than the %2 the panel "
+                                                       "reads for one screen; please delete items or join their addresses")
+                                            .arg(count).arg(kPanelEntries)));
+        return false;
+    }
+    if (!entries.isEmpty() && !services->writeBufToFile(entries.constData(), int(entries.size()), path, false)) {
+        refuse(services, cannotWriteText(path));
+        return false;
+    }
+    head[screenIndex] = quint8(count);
+    return true;
+}
+
+void rewriteAddrPara(MainWindowServices *services, const QString &workDir, const quint8 *head)
+{
+    const QString path = CompileFileNames::inWorkDir(workDir, CompileFileNames::ADDRPARA_FILE);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "open AddrPara file error";
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.size() < kSceneSlots) {
+        qDebug() << "open AddrPara file error";
+        return;
+    }
+    std::memcpy(bytes.data(), head, kSceneSlots);
+    if (!services->writeBufToFile(bytes.constData(), int(bytes.size()), path, true))
+        refuse(services, cannotWriteText(path));
+}
+
+} // namespace AddrParaTable

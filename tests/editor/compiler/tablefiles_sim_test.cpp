@@ -1,0 +1,438 @@
+// The address table, curve, message and picture-length files the compile writes: their bytes for
+// a small fixture project, the panel's bounds, and the simulator's own loaders reading them (with
+// the simulator tests' own writers of these files checked against the compile's bytes).
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "addrparatable.h"
+#include "compiledwriter.h"
+#include "curvemessagefiles.h"
+#include "flashblock.h"
+#include "plcaddrfixture.h"
+#include "projectload.h"
+#include "systemcompilefake.h"
+
+#include <cstring>
+
+namespace {
+
+quint16 u16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+quint32 u32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+QByteArray bytesOf(const Bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
+}
+
+// What the panel's reader of a screen's address table takes: the head, then the screen's run at
+// 200 + 12 x (entries of the screens before it), through the flash blocks of AddrPara.dat.
+QByteArray panelAddrTable(int screen)
+{
+    uint8_t head[200] = {};
+    Flash_ReadBlock(973, head, sizeof head);
+    uint32_t before = 0;
+    for (int s = 0; s < screen; ++s)
+        before += head[s];
+    const uint32_t at = 200 + 12 * before;
+    QByteArray run(12 * head[screen], '\0');
+    const uint32_t got = Flash_ReadBlockAt(uint16_t(973 + at / FLASH_BLOCK_SIZE), at % FLASH_BLOCK_SIZE, run.data(),
+                                           uint32_t(run.size()));
+    run.resize(int(got));
+    return run;
+}
+
+class TableFilesTest : public ::testing::Test
+{
+protected:
+    TableFilesTest()
+    {
+        for (int i = 0; i < 3; ++i)
+            fake.addScene(QStringLiteral("Screen%1").arg(i));
+        ProtocolInfo tessmar = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 4);
+        tessmar.commSetting3 = 250; // 125 words a read
+        ProtocolInfo sorvik = compileDevice(QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM"), 2);
+        sorvik.commSetting3 = 250;
+        links = {fixtureLink(0, {tessmar}), fixtureLink(1, {sorvik})};
+        report = [this](const QString &text, MSG_TYPE type) { fake.emitInformation(text, type); };
+    }
+    void use(UsedAddrMap &map, const PlcAddr &addr, int useCode = 8)
+    {
+        CompiledAddr out{};
+        ASSERT_TRUE(compileAddress(links, &map, addr, &out, AddrUseArgs{1, 0, -1, 0, useCode}));
+    }
+    bool build(int screen, const UsedAddrMap &map)
+    {
+        return AddrParaTable::buildAddrPara(&fake, QString(), screen, map, links, head);
+    }
+    static QByteArray file(const char *name) { return readWholeFile(QStringLiteral("compile/") + name); }
+
+    SimWorkDir dir; // the simulator reads from its current folder
+    SystemCompileFake fake;
+    QVector<LinkInfo> links;
+    quint8 head[AddrParaTable::kSceneSlots] = {};
+    CompileReport report;
+};
+
+TEST_F(TableFilesTest, AddressTableOfAFixtureProjectAsThePanelReadsIt)
+{
+    UsedAddrMap scene0;
+    use(scene0, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 100));
+    use(scene0, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 101, 2)); // joins D100 in one block
+    use(scene0, plcAddr(QStringLiteral("DEV4"), QStringLiteral("M"), 5));
+    use(scene0, plcAddr(QStringLiteral("DEV2"), QStringLiteral("D"), 10));
+    UsedAddrMap scene2;
+    use(scene2, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 0));
+
+    ASSERT_TRUE(build(0, scene0));
+    EXPECT_EQ(file("AddrPara.dat").left(200), QByteArray(200, '\0')); // zero head until the rewrite
+    ASSERT_TRUE(build(1, UsedAddrMap()));
+    ASSERT_TRUE(build(2, scene2));
+    AddrParaTable::rewriteAddrPara(&fake, QString(), head);
+    ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+
+    const QByteArray all = file("AddrPara.dat");
+    ASSERT_EQ(all.size(), 200 + 12 * 4);
+    EXPECT_EQ(quint8(all[0]), 3);
+    EXPECT_EQ(quint8(all[1]), 0);
+    EXPECT_EQ(quint8(all[2]), 1);
+    EXPECT_EQ(all.mid(3, 197), QByteArray(197, '\0'));
+
+    Flash_DropCache();
+    const QByteArray s0 = panelAddrTable(0);
+    ASSERT_EQ(s0.size(), 36);
+    // Devices by name: DEV2 (COM2, written as port 2) before DEV4 (COM1, port 1); within a
+    // device by register: M before D.
+    struct Want {
+        char area;
+        quint8 port, station;
+        quint16 count;
+        quint32 address;
+    };
+    const Want wants[] = {{'D', 2, 2, 1, 10}, {'M', 1, 4, 1, 5}, {'D', 1, 4, 3, 100}};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray e = s0.mid(12 * i, 12);
+        EXPECT_EQ(e[0], wants[i].area) << i;
+        EXPECT_EQ(quint8(e[1]), wants[i].port) << i;
+        EXPECT_EQ(quint8(e[2]), AddrParaTable::kEntryItems) << i;
+        EXPECT_EQ(quint8(e[3]), wants[i].station) << i;
+        EXPECT_EQ(u16(e, 4), wants[i].count) << i;
+        EXPECT_EQ(u16(e, 6), 0) << i;
+        EXPECT_EQ(u32(e, 8), wants[i].address) << i;
+    }
+    EXPECT_TRUE(panelAddrTable(1).isEmpty());
+    const QByteArray s2 = panelAddrTable(2);
+    ASSERT_EQ(s2.size(), 12);
+    EXPECT_EQ(s2[0], 'D');
+    EXPECT_EQ(u32(s2, 8), 0u);
+}
+
+TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
+{
+    UsedAddrMap system;
+    use(system, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 50), 12);
+    use(system, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 20), 14);
+    UsedAddrMap scene0;
+    use(scene0, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 51)); // joins D50
+    UsedAddrMap scene1;
+    use(scene1, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 900));
+
+    AddrParaTable::mergeSystemAddrs(scene0, system);
+    AddrParaTable::mergeSystemAddrs(scene1, system);
+    // Under the device's name the project's records come first, in their own order.
+    const QList<UsedAddrRecord> merged = scene1.values(QStringLiteral("DEV4"));
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged[0].offset, 20u);
+    EXPECT_EQ(merged[1].offset, 50u);
+    EXPECT_EQ(merged[2].offset, 900u);
+
+    ASSERT_TRUE(build(0, scene0));
+    ASSERT_TRUE(build(1, scene1));
+    AddrParaTable::rewriteAddrPara(&fake, QString(), head);
+    Flash_DropCache();
+    const QByteArray s0 = panelAddrTable(0);
+    const QByteArray s1 = panelAddrTable(1);
+    ASSERT_EQ(s0.size(), 24);
+    ASSERT_EQ(s1.size(), 36);
+    EXPECT_EQ(u32(s0, 8), 20u);
+    EXPECT_EQ(u32(s0, 20), 50u);
+    EXPECT_EQ(u16(s0, 16), 2);
+    EXPECT_EQ(u32(s1, 8), 20u);
+    EXPECT_EQ(u32(s1, 20), 50u);
+    EXPECT_EQ(u32(s1, 32), 900u);
+    // Every one of them read for the screen: settings, global macro variables and items alike.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(quint8(s1[12 * i + 2]), AddrParaTable::kEntryItems);
+}
+
+TEST_F(TableFilesTest, AScreenFarIntoTheTableIsReadFromTheSecondFlashBlock)
+{
+    // 200 one-word blocks a screen: 60 screens reach past the first 131072 bytes.
+    links[0].protocols[0].commSetting3 = 2;
+    UsedAddrMap map;
+    use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 1000, 200));
+    for (int s = 0; s < 60; ++s)
+        ASSERT_TRUE(build(s, map)) << s;
+    AddrParaTable::rewriteAddrPara(&fake, QString(), head);
+    EXPECT_EQ(file("AddrPara.dat").size(), 200 + 60 * 2400);
+    Flash_DropCache();
+    const QByteArray run = panelAddrTable(59);
+    ASSERT_EQ(run.size(), 2400);
+    for (int i = 0; i < 200; i += 199) {
+        EXPECT_EQ(u16(run, 12 * i + 4), 1);
+        EXPECT_EQ(u32(run, 12 * i + 8), quint32(1000 + i));
+    }
+}
+
+TEST_F(TableFilesTest, AScreenPollsAtMostWhatThePanelReadsOfIt)
+{
+    links[0].protocols[0].commSetting3 = 2; // one word a block
+    for (int blocks : {200, 201, 256}) {
+        UsedAddrMap map;
+        use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 0, blocks));
+        fake.ok = true;
+        fake.messages.clear();
+        const bool ok = build(0, map);
+        EXPECT_EQ(ok, blocks <= AddrParaTable::kPanelEntries) << blocks;
+        EXPECT_EQ(fake.ok, ok) << blocks;
+        if (ok) {
+            EXPECT_EQ(head[0], blocks);
+            EXPECT_EQ(file("AddrPara.dat").size(), 200 + 12 * blocks);
+        } else {
+            // Refused whole and named, never written with a wrapped count.
+            EXPECT_EQ(head[0], 0);
+            EXPECT_EQ(file("AddrPara.dat").size(), 200);
+            ASSERT_EQ(fake.count(MSG_ERROR), 1);
+            EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("[Screen0]"))) << fake.messages.first().toStdString();
+            EXPECT_TRUE(fake.messages.first().contains(QString::number(blocks)));
+        }
+    }
+    fake.ok = true;
+    fake.messages.clear();
+    EXPECT_FALSE(build(AddrParaTable::kSceneSlots, UsedAddrMap()));
+    EXPECT_FALSE(fake.ok);
+}
+
+TEST_F(TableFilesTest, EntryFieldsAtTheirBounds)
+{
+    // Two names that differ in case are two groups, both matched to the same device.
+    UsedAddrMap map;
+    use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 7));
+    use(map, plcAddr(QStringLiteral("dev4"), QStringLiteral("D"), 3000));
+    ASSERT_TRUE(build(0, map));
+    EXPECT_EQ(head[0], 2);
+
+    int linkNo = -1;
+    EXPECT_TRUE(AddrParaTable::findProtocolByName(links, QStringLiteral("NONE"), linkNo).deviceName.isEmpty());
+    EXPECT_EQ(linkNo, -1);
+    for (int number : {0, 1, 2, 7}) {
+        QVector<LinkInfo> numbered = links;
+        numbered[0].number = number;
+        AddrParaTable::findProtocolByName(numbered, QStringLiteral("Dev4"), linkNo);
+        EXPECT_EQ(linkNo, number == 0 ? 1 : number == 1 ? 2 : number) << number;
+    }
+
+    UsedAddrRecord wide{};
+    wide.registerIndex = quint16(links[0].protocols[0].registerLists[0].indexOf(QStringLiteral("D")));
+    wide.length = 70000;
+    wide.offset = quint32(-5);
+    wide.station = 0x104;
+    const QByteArray e = AddrParaTable::entryBytes({wide}, links[0].protocols[0], 1, 0);
+    ASSERT_EQ(e.size(), 12);
+    EXPECT_EQ(e[0], 'D');
+    EXPECT_EQ(quint8(e[3]), 4);
+    EXPECT_EQ(u16(e, 4), 0);
+    EXPECT_EQ(u32(e, 8), 0u);
+}
+
+TEST_F(TableFilesTest, AddressTableWithoutAddressesOrDevicesIsTheZeroHead)
+{
+    UsedAddrMap map;
+    UsedAddrRecord unknown{};
+    unknown.length = 1;
+    map.insert(QStringLiteral("NODEVICE"), unknown);
+    ASSERT_TRUE(build(0, map));
+    ASSERT_TRUE(build(1, UsedAddrMap()));
+    AddrParaTable::rewriteAddrPara(&fake, QString(), head);
+    EXPECT_EQ(file("AddrPara.dat"), QByteArray(200, '\0'));
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(TableFilesTest, AddressTableOnAFullDiskFailsTheCompile)
+{
+    fake.failWrites = true;
+    EXPECT_FALSE(build(0, UsedAddrMap()));
+    EXPECT_FALSE(fake.ok);
+    EXPECT_EQ(fake.count(MSG_ERROR), 1);
+    // A table that is not there to rewrite is left alone.
+    fake.ok = true;
+    fake.failWrites = false;
+    AddrParaTable::rewriteAddrPara(&fake, QString(), head);
+    EXPECT_TRUE(fake.ok);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("compile/AddrPara.dat")));
+}
+
+// Curve entries and transfers as the simulator tests' writer marks them; placed curves also
+// carry their screen and item numbers.
+struct CurveFixture {
+    quint8 entries[CurveMessageFiles::kCurveSlots][CurveMessageFiles::kCurveEntrySize] = {};
+    CurveDataRecord transfers[CurveMessageFiles::kDataTransSlots] = {};
+    CurveFixture(int curves, int dataTrans, bool placed = true)
+    {
+        for (int c = 0; c < curves; ++c) {
+            entries[c][2] = 2;
+            entries[c][3] = placed ? quint8(c % 3) : 0;
+            entries[c][4] = placed ? quint8(10 + c) : 0;
+            entries[c][6] = 113;
+            qToLittleEndian<quint32>(quint32(1 + c), entries[c] + 8);
+        }
+        for (int t = 0; t < dataTrans; ++t) {
+            transfers[t].triggerType = 1;
+            transfers[t].dataLen = quint16(t + 1);
+        }
+    }
+};
+
+TEST_F(TableFilesTest, CurveFileAsThePanelLoadsIt)
+{
+    CurveFixture fixture(4, 2, false);
+    ASSERT_TRUE(CurveMessageFiles::writeCurveData(&fake, QString(), 4, fixture.entries[0], 2, fixture.transfers,
+                                                  {}, report));
+    const QByteArray curve = file("Curve.dat");
+    ASSERT_EQ(curve.size(), 501 + 240);
+    EXPECT_EQ(curve, bytesOf(curveFile(4, 2)));
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    Flash_DropCache();
+    Curve_Load();
+    EXPECT_EQ(Curve_Count, 4);
+    EXPECT_EQ(std::memcmp(Curve_Index, fixture.entries, sizeof Curve_Index), 0);
+    EXPECT_EQ(DataTrans_Count, 2);
+    EXPECT_EQ(std::memcmp(DataTrans_Records, fixture.transfers, 2 * sizeof(CurveDataRecord)), 0);
+}
+
+TEST_F(TableFilesTest, CurvesAndTransfersThePanelDoesNotRunAreNotices)
+{
+    struct Case {
+        int curves, transfers;
+        int notices;
+        int fileSize;
+    };
+    const Case cases[] = {{0, 0, 0, 501}, {4, 10, 0, 501 + 1200}, {5, 0, 1, 501}, {9, 0, 5, 501},
+                          {12, 0, 5, 501}, {0, 11, 1, 501 + 1320}};
+    const QStringList names = {QStringLiteral("Main"), QStringLiteral("Trends"), QStringLiteral("Third")};
+    for (const Case &c : cases) {
+        QFile::remove(QStringLiteral("compile/Curve.dat"));
+        fake.messages.clear();
+        CurveFixture fixture(qMin(c.curves, CurveMessageFiles::kCurveSlots), c.transfers);
+        ASSERT_TRUE(CurveMessageFiles::writeCurveData(&fake, QString(), quint32(c.curves), fixture.entries[0],
+                                                      quint8(c.transfers), fixture.transfers, names, report));
+        const QByteArray curve = file("Curve.dat");
+        EXPECT_EQ(curve.size(), c.fileSize) << c.curves << "/" << c.transfers;
+        EXPECT_EQ(quint8(curve[0]), qMin(c.curves, 9));
+        EXPECT_EQ(quint8(curve[500]), c.transfers);
+        EXPECT_EQ(fake.count(MSG_NOTICE), c.notices) << c.curves << "/" << c.transfers;
+        EXPECT_EQ(fake.count(MSG_ERROR), 0);
+    }
+    // The fifth curve (item 14 on the second scene) is named.
+    fake.messages.clear();
+    CurveFixture fixture(5, 0);
+    CurveMessageFiles::writeCurveData(&fake, QString(), 5, fixture.entries[0], 0, fixture.transfers, names, report);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("[Trends]")));
+    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("14")));
+}
+
+TEST_F(TableFilesTest, MessageFileAsThePanelLoadsIt)
+{
+    quint8 head[CurveMessageFiles::kMessageHeadSize] = {};
+    ASSERT_TRUE(CurveMessageFiles::storeMessageLength(head, 0, 312));
+    ASSERT_TRUE(CurveMessageFiles::storeMessageLength(head, 1, 520));
+    QByteArray texts(832, '\0');
+    for (int i = 0; i < texts.size(); ++i)
+        texts[i] = char('a' + i % 26);
+    dir.write("compile/Message.dat", Bytes(texts.cbegin(), texts.cend()));
+
+    ASSERT_TRUE(CurveMessageFiles::writeSimMessage(&fake, QString(), 2, head, report));
+    const QByteArray sim = file("SimMessage.dat");
+    ASSERT_EQ(sim.size(), 512 + 832);
+    EXPECT_EQ(quint8(sim[0]), 2);
+    EXPECT_EQ(u16(sim, 2), 312);
+    EXPECT_EQ(u16(sim, 4), 520);
+    EXPECT_EQ(sim.mid(6, 506), QByteArray(506, '\0'));
+    EXPECT_EQ(sim.mid(512), texts);
+
+    dir.markProject();
+    Flash_DropCache();
+    Read_Message();
+    EXPECT_EQ(SimMessage_Area[0], 2);
+    EXPECT_EQ(std::memcmp(SimMessage_Area, sim.constData(), size_t(sim.size())), 0);
+}
+
+TEST_F(TableFilesTest, MessageHeadHoldsTwoHundredAndFiftyFiveDisplays)
+{
+    quint8 head[CurveMessageFiles::kMessageHeadSize + 2] = {};
+    head[512] = 0xAB; // a guard behind the head
+    EXPECT_TRUE(CurveMessageFiles::storeMessageLength(head, 254, 7));
+    EXPECT_FALSE(CurveMessageFiles::storeMessageLength(head, 255, 7));
+    EXPECT_EQ(head[512], 0xAB);
+    dir.write("compile/Message.dat", Bytes(10, 1));
+    EXPECT_TRUE(CurveMessageFiles::writeSimMessage(&fake, QString(), 255, head, report));
+    EXPECT_EQ(quint8(file("SimMessage.dat")[0]), 255);
+    QFile::remove(QStringLiteral("compile/SimMessage.dat"));
+    EXPECT_FALSE(CurveMessageFiles::writeSimMessage(&fake, QString(), 256, head, report));
+    EXPECT_EQ(fake.count(MSG_ERROR), 1);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("compile/SimMessage.dat")));
+    // Without message displays there is no Message.dat and no SimMessage.dat.
+    dir.remove("compile/Message.dat");
+    EXPECT_TRUE(CurveMessageFiles::writeSimMessage(&fake, QString(), 0, head, report));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("compile/SimMessage.dat")));
+}
+
+TEST_F(TableFilesTest, PictureLengthFileAsThePanelLoadsIt)
+{
+    std::vector<quint32> sheet(200, 0), total(200, 0), count(200, 0), single(200 * 1000, 0);
+    PicLenWriter writer(3);
+    for (int s = 0; s < 3; ++s) {
+        sheet[s] = writer.sheetLen[s] = 1000u + s;
+        total[s] = writer.widgetTotal[s] = 5000u + s;
+        count[s] = writer.widgetCount[s] = 2u + s;
+        for (int k = 0; k < 2 + s; ++k)
+            single[s * 1000 + k] = writer.single[s][k] = 100u * s + k + 1;
+    }
+    ASSERT_TRUE(CurveMessageFiles::writePicLenPara(&fake, QString(), sheet.data(), total.data(), count.data(),
+                                                   single.data(), 3, report));
+    const QByteArray pic = file("PicLenPara.dat");
+    ASSERT_EQ(pic.size(), 2400 + 12000);
+    EXPECT_EQ(pic, bytesOf(writer.bytes()));
+
+    Flash_DropCache();
+    PicLen_Load();
+    for (int s = 0; s < 200; ++s) {
+        EXPECT_EQ(SheetPicLen[s], s < 3 ? 1000u + s : 0u);
+        EXPECT_EQ(WidgetPicTotalLen[s], s < 3 ? 5000u + s : 0u);
+        EXPECT_EQ(WidgetPicCount[s], s < 3 ? 2u + s : 0u);
+    }
+}
+
+TEST_F(TableFilesTest, FilesOnAFullDiskAreErrors)
+{
+    fake.failWrites = true;
+    CurveFixture fixture(1, 1);
+    EXPECT_FALSE(CurveMessageFiles::writeCurveData(&fake, QString(), 1, fixture.entries[0], 1, fixture.transfers, {},
+                                                   report));
+    std::vector<quint32> zeros(200 * 1000, 0);
+    EXPECT_FALSE(CurveMessageFiles::writePicLenPara(&fake, QString(), zeros.data(), zeros.data(), zeros.data(),
+                                                    zeros.data(), 1, report));
+    EXPECT_EQ(fake.count(MSG_ERROR), 2);
+}
+
+} // namespace
