@@ -3,6 +3,7 @@
 // communication error, skipped and failed stations of both ports, refused frames, reply storing
 // into items, and the receive dispatch.
 #include "addrtable.h"
+#include "clocksync.h"
 #include "compiledwriter.h"
 #include "debugprintf.h"
 #include "linkfake/fakedriver.h"
@@ -427,6 +428,28 @@ TEST_F(LinkEngine, UnusedOrDriverlessLinksSendNothing)
     EXPECT_TRUE(written(pty).empty());
     EXPECT_EQ(Com1_Link.request.busy, 0);
     EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+}
+
+TEST_F(LinkEngine, APendingClockWriteGoesOutAsAWordWriteOfItsLink)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    PanelClock = PanelClockRecord{0, 0, 0, 0, 1, 1, 2026};
+    PlcClock_Settings = PlcClockSettings{};
+    PlcClock_Settings.write.link = 1;
+    PlcClock_Settings.write.area = 'D';
+    PlcClock_Settings.write.station = 1;
+    PlcClock_Settings.write.address = 300;
+    Clock_WriteToPlc();
+    EXPECT_FALSE(Clock_WritePendingFor(Com2_Link));
+    run(Com1_Link, 3);
+    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].operation, REQ_WRITE_WORDS);
+    EXPECT_EQ(b[0].address, 300);
+    EXPECT_EQ(b[0].count, 7);
+    EXPECT_EQ(b[0].writeData0, 0x26);
+    EXPECT_EQ(PlcClock_Settings.writePending, 0);
+    EXPECT_EQ(b[1].operation, REQ_READ);  // the turn after the write's reply: the screen read
 }
 
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)

@@ -1,0 +1,360 @@
+// Clock synchronisation and macro scheduling with the transfers of macro variables: the steps
+// by interval and by trigger, the clock words, the clock reply, and the macro states, read lists
+// and write-backs as the macro task and the link tasks move them.
+#include "clocksync.h"
+#include "linkrequests.h"
+#include "linkstate.h"
+#include "macrovars.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "startup.h"
+#include "syspara.h"
+#include "writequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class ClockSync : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PlcClock_Settings = PlcClockSettings{};
+        ClockSync_Reset();
+        Memory_ClearAreas();
+        PanelClock = PanelClockRecord{45, 30, 10, 4, 25, 12, 2026};
+    }
+};
+
+TEST_F(ClockSync, IntervalOneWritesEveryTenthTurnIntoInternalMemory)
+{
+    PlcClock_Settings.writeEnabled = 1;
+    PlcClock_Settings.write.interval = 1;
+    PlcClock_Settings.write.link = 5;
+    PlcClock_Settings.write.area = 'W';
+    PlcClock_Settings.write.address = 100;
+    std::vector<int> writes;
+    for (int turn = 1; turn <= 20; ++turn) {
+        ClockSync_WriteStep();
+        if (Memory_ReadWord('W', 100) != 0x2026)
+            continue;
+        writes.push_back(turn);
+        const uint16_t want[7] = {0x2026, 0x12, 0x25, 0x10, 0x30, 0x45, 0x04};
+        for (uint32_t i = 0; i < 7; ++i)
+            EXPECT_EQ(Memory_ReadWord('W', 100 + i), want[i]) << i;
+        Memory_WriteWord('W', 100, 0);
+    }
+    EXPECT_EQ(writes, (std::vector<int>{10, 20}));
+    // Any letter but W goes to the retentive area.
+    PlcClock_Settings.write.area = 'D';
+    PlcClock_Settings.write.interval = 0;
+    ClockSync_WriteStep();
+    EXPECT_EQ(Memory_ReadWord('Z', 100), 0x2026);
+}
+
+TEST_F(ClockSync, ATriggerHeldAtOneWritesOnceAndAPendingRequestWaits)
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    s.writeEnabled = 1;
+    s.write.mode = 1;
+    s.write.link = 1;
+    s.write.area = 'D';
+    s.write.station = 3;
+    s.write.address = 200;
+    int transfers = 0;
+    auto step = [&](double trigger) {
+        s.writeTrigger = trigger;
+        ClockSync_WriteStep();
+        if (s.writePending) {
+            ++transfers;
+            s.writePending = 0;  // the link task took it
+        }
+    };
+    for (double t : {1.0, 1.0, 1.0, 0.0, 1.0, 1.0})
+        step(t);
+    EXPECT_EQ(transfers, 2);
+    // The request carries the clock words, low byte first: 2026 as 26 20.
+    EXPECT_EQ(Clock_WriteRequest.link, 1);
+    EXPECT_EQ(Clock_WriteRequest.count, 7);
+    EXPECT_EQ(Clock_WriteRequest.data[0], 0x26);
+    EXPECT_EQ(Clock_WriteRequest.data[1], 0x20);
+    EXPECT_EQ(Clock_WriteRequest.data[2], 0x12);
+    EXPECT_TRUE(Clock_WritePendingFor(Com1_Link) == false);
+    // A change seen while a request is pending waits for it.
+    s.writePending = 1;
+    s.writeTrigger = 0;
+    ClockSync_WriteStep();
+    s.writeTrigger = 1;
+    ClockSync_WriteStep();
+    EXPECT_TRUE(Clock_WritePendingFor(Com1_Link));
+    EXPECT_FALSE(Clock_WritePendingFor(Com2_Link));
+}
+
+TEST_F(ClockSync, AClockReadFromInternalMemoryTakesTwoBcdDigitsAWord)
+{
+    PlcClock_Settings.readEnabled = 1;
+    PlcClock_Settings.read.link = 0;
+    PlcClock_Settings.read.area = 'Z';
+    PlcClock_Settings.read.address = 10;
+    const uint16_t words[7] = {0x2026, 0x12, 0x25, 0x10, 0x30, 0xA5, 0x04};
+    for (uint32_t i = 0; i < 7; ++i)
+        Memory_WriteWord('Z', 10 + i, words[i]);
+    ClockSync_ReadStep();
+    const ClockSetRecord &v = ClockSet_Values;
+    EXPECT_EQ(v.year, 26);
+    EXPECT_EQ(v.month, 12);
+    EXPECT_EQ(v.day, 25);
+    EXPECT_EQ(v.hour, 10);
+    EXPECT_EQ(v.minute, 30);
+    EXPECT_EQ(v.second, 105);  // a digit of 10 counts as ten
+    EXPECT_EQ(v.weekday, 4);
+}
+
+TEST_F(ClockSync, ClockRepliesByByteOrderOfThePlcType)
+{
+    struct Case {
+        uint8_t type;
+        std::vector<uint8_t> reply;
+        bool stored;
+    };
+    const Case cases[] = {
+        {27, {0x20, 0x26, 0, 0x12, 0, 0x25, 0, 0x10, 0, 0x30, 0, 0x45, 0, 0x04}, true},
+        {4, {0x26, 0x20, 0x12, 0, 0x25, 0, 0x10, 0, 0x30, 0, 0x45, 0, 0x04, 0}, true},
+        {27, {0x18, 0x99, 0, 0x12, 0, 0x25, 0, 0x10, 0, 0x30, 0, 0x45, 0, 0x04}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        ClockSet_Values = ClockSetRecord{};
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = 0;
+        std::memcpy(Com1_Link.replyBuffer, c.reply.data(), c.reply.size());
+        Link_StoreClockReply(Com1_Link);
+        const ClockSetRecord &v = ClockSet_Values;
+        if (!c.stored) {
+            EXPECT_EQ(v.year, 0);
+            continue;
+        }
+        EXPECT_EQ(v.year, 26);
+        EXPECT_EQ(v.month, 12);
+        EXPECT_EQ(v.day, 25);
+        EXPECT_EQ(v.hour, 10);
+        EXPECT_EQ(v.minute, 30);
+        EXPECT_EQ(v.second, 45);
+        EXPECT_EQ(v.weekday, 4);
+    }
+}
+
+class Macros : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Macros_Reset();
+        Link_ResetQueues();
+        WriteQueue_Reset();
+        Memory_ClearAreas();
+        std::memset(Macro_InitList, 0, sizeof Macro_InitList);
+        std::memset(Macro_PeriodicList, 0, sizeof Macro_PeriodicList);
+        std::memset(Macro_TriggerRecords, 0, sizeof Macro_TriggerRecords);
+        Com1_Settings = LinkSettings{};
+        Com1_Settings.plcType = 10;
+        Com1_Settings.defaultStation = 1;
+        Com1_Stations = StationBlock{};
+        Station_LoadTable();
+        Macro_Count = 10;
+        Macro_Enabled = 1;
+    }
+
+    void TearDown() override
+    {
+        Macro_Count = 0;
+        Macro_Enabled = 0;
+    }
+
+    static MacroVarEntry &var(int macro, int v, uint8_t link, uint8_t area, int32_t address,
+                              uint8_t type, uint8_t access = 0)
+    {
+        MacroVarRecord &rec = Macro_Variables[macro];
+        if (rec.variableCount <= v)
+            rec.variableCount = uint8_t(v + 1);
+        MacroVarEntry &e = rec.variables[v];
+        e = MacroVarEntry{};
+        e.link = link;
+        e.area = area;
+        e.station = 1;
+        e.count = 1;
+        e.access = access;
+        e.dataType = type;
+        e.address = address;
+        return e;
+    }
+};
+
+TEST_F(Macros, NothingRunsWhileMacrosAreNotEnabled)
+{
+    Macro_Enabled = 0;
+    Macro_States[0] = 3;
+    Macro_Variables[0].readsDone = 1;
+    EXPECT_EQ(MacroVar_NextCompleted(), MACRO_NONE_COMPLETED);
+    EXPECT_EQ(Macro_States[0], 3);
+    EXPECT_FALSE(Macros_Round());
+    // A project's macro blocks answer with zeros: no macro is loaded.
+    Macros_Load();
+    EXPECT_EQ(Macro_Count, 0);
+    EXPECT_EQ(Macro_Enabled, 0);
+}
+
+TEST_F(Macros, PlcVariablesAreListedOnceAndCountedUntilTheirRepliesAreStored)
+{
+    var(0, 0, 1, 'D', 10, 2);
+    var(0, 1, 1, 'D', 11, 2);
+    var(0, 2, 1, 'D', 12, 1);
+    MacroVarEntry &internal = var(0, 3, 0, 'Z', 5, 6);
+    Memory_Write32('Z', 5, 0x12345678);
+    Macro_States[0] = 2;
+    EXPECT_EQ(MacroVar_RefreshReads(0, 4), 1);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 3);
+    EXPECT_EQ(Macro_Variables[0].readsDone, 0);
+    EXPECT_EQ(internal.value, double(0x12345678));
+    ASSERT_EQ(Link_MacroReadList(1).count, 3);
+
+    // One reply of three words from D10 serves all three.
+    PlcRequest &r = Com1_Link.request;
+    r.area = 'D';
+    r.station = 1;
+    r.address = 10;
+    r.count = 3;
+    const uint8_t reply[6] = {0x00, 0x01, 0x00, 0x02, 0xFF, 0xFE};
+    std::memcpy(Com1_Link.replyBuffer, reply, sizeof reply);
+    MacroVar_StoreReply(Com1_Link);
+    EXPECT_EQ(Macro_Variables[0].variables[0].value, 1.0);
+    EXPECT_EQ(Macro_Variables[0].variables[1].value, 2.0);
+    EXPECT_EQ(Macro_Variables[0].variables[2].value, -2.0);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 0);
+    EXPECT_EQ(Macro_Variables[0].readsDone, 1);
+    EXPECT_EQ(Link_MacroReadList(1).count, 0);
+}
+
+TEST_F(Macros, EqualWordReadsAreListedOnceBitReadsEveryTime)
+{
+    var(0, 0, 1, 'D', 10, 2);
+    var(0, 1, 1, 'D', 10, 2);
+    var(0, 2, 1, 'M', 3, 0);
+    var(0, 3, 1, 'M', 4, 0);
+    MacroVar_RefreshReads(0, 4);
+    const MacroVarReadList &l = Link_MacroReadList(1);
+    ASSERT_EQ(l.count, 3);
+    EXPECT_EQ(l.entries[1].address, 0);  // bit addresses go down to their byte
+    EXPECT_EQ(l.entries[2].address, 0);
+}
+
+TEST_F(Macros, ModbusCoilRepliesCoverTheirBytes)
+{
+    Com1_Settings.plcType = 1;
+    MacroVarEntry &x8 = var(0, 0, 1, 'X', 8, 0);
+    MacroVarEntry &x23 = var(0, 1, 1, 'X', 23, 0);
+    MacroVarEntry &x24 = var(0, 2, 1, 'X', 24, 0);
+    Com1_VarBitUnit = 8;
+    MacroVar_RefreshReads(0, 3);
+    PlcRequest &r = Com1_Link.request;
+    r.area = 'X';
+    r.station = 1;
+    r.address = 10;
+    r.count = 2;
+    Com1_Link.replyBuffer[0] = 0x01;
+    Com1_Link.replyBuffer[1] = 0x80;
+    MacroVar_StoreReply(Com1_Link);
+    EXPECT_EQ(x8.value, 1.0);
+    EXPECT_EQ(x23.value, 1.0);
+    EXPECT_EQ(x24.value, 0.0);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 1);  // X24 lies outside the reply
+}
+
+TEST_F(Macros, WriteBacksByAccessAndDataType)
+{
+    MacroVarEntry &w = var(0, 0, 1, 'D', 40, 2, 2);
+    MacroVarEntry &s16 = var(0, 1, 0, 'W', 7, 1, 1);
+    MacroVarEntry &u32 = var(0, 2, 1, 'D', 50, 4, 1);
+    w.value = 5;
+    MacroVar_FillValueBuffer(0);
+    MacroValue_Slots[1] = 0xFF00;
+    MacroValue_Slots[2] = 0x11223344;
+    MacroVar_WriteAll(0);
+    // Access 2 with an unchanged value writes nothing; access 1 writes always.
+    ASSERT_EQ(Com1_WriteQueue.count, 1);
+    EXPECT_EQ(Com1_WriteQueue.entries[0].address, 50u);
+    const uint8_t lowWordFirst[4] = {0x44, 0x33, 0x22, 0x11};
+    EXPECT_EQ(std::memcmp(Com1_WriteQueue.entries[0].data, lowWordFirst, 4), 0);
+    EXPECT_EQ(u32.value, double(0x11223344));
+    EXPECT_EQ(s16.value, -256.0);
+    EXPECT_EQ(Memory_ReadWord('W', 7), 0xFF00);
+    // With LB4003 set every write variable is written.
+    Memory_WriteBit(4003, 1);
+    Com1_WriteQueue.count = 0;
+    MacroVar_WriteAll(0);
+    EXPECT_EQ(Com1_WriteQueue.count, 2);
+}
+
+TEST_F(Macros, InitialMacrosRunOneAfterAnother)
+{
+    Macro_InitList[0] = 2;
+    Macro_InitList[24] = 4;
+    Macro_InitList[25] = 7;
+    Macros_InitialStep();
+    EXPECT_EQ(Macro_States[4], 1);
+    EXPECT_EQ(Macro_States[7], 0);
+    Macros_InitialStep();
+    EXPECT_EQ(Macro_States[7], 0);
+    Macro_States[4] = 5;
+    Macros_InitialStep();
+    EXPECT_EQ(Macro_States[7], 1);
+    Macro_States[7] = 5;
+    Macros_InitialStep();
+    EXPECT_EQ(Macro_InitList[1], 1);
+    // An empty list is done at once.
+    std::memset(Macro_InitList, 0, sizeof Macro_InitList);
+    Macros_InitialStep();
+    EXPECT_EQ(Macro_InitList[1], 1);
+    EXPECT_EQ(Macro_InitList[2], 1);
+}
+
+TEST_F(Macros, PeriodicEntriesStartByPeriodAndStopAfterTheirRuns)
+{
+    Macro_PeriodicList[0] = 2;
+    uint8_t *every3 = Macro_PeriodicList + 4;
+    every3[0] = 1;
+    every3[1] = 3;
+    uint8_t *limited = Macro_PeriodicList + 16;
+    limited[0] = 2;
+    limited[1] = 1;
+    const int32_t three = 3;
+    std::memcpy(limited + 8, &three, 4);
+    std::vector<int> starts1, starts2;
+    for (int pass = 1; pass <= 12; ++pass) {
+        Macros_PeriodicStep();
+        if (Macro_States[1] == 1)
+            starts1.push_back(pass);
+        if (Macro_States[2] == 1)
+            starts2.push_back(pass);
+        Macro_States[1] = 5;  // each run finishes within its period
+        Macro_States[2] = 5;
+    }
+    EXPECT_EQ(starts1, (std::vector<int>{3, 6, 9, 12}));
+    int32_t remaining;
+    std::memcpy(&remaining, limited + 8, 4);
+    EXPECT_EQ(remaining, -1);
+    EXPECT_EQ(starts2.size(), 3u);
+}
+
+TEST_F(Macros, AnItemRequestWithoutVariablesIsTakenInTheSameRound)
+{
+    Macro_States[3] = 2;
+    Macros_StartReads();
+    EXPECT_EQ(Macro_States[3], 4);
+    EXPECT_EQ(MacroVar_NextCompleted(), 3);
+    EXPECT_EQ(Macro_States[3], 5);
+}
+
+}  // namespace
