@@ -6,6 +6,7 @@
 #include "datatrans.h"
 #include "projectload.h"
 #include "recipes.h"
+#include "sysregisters.h"
 #include "workertasks.h"
 
 void DataRefresh_Pass()
@@ -16,6 +17,8 @@ void DataRefresh_Pass()
 
 void IdleScreen_Pass()
 {
+    SystemBits_Update();
+    SystemWords_Update();
     if (DataTrans_Count != 0)
         DataTrans_Schedule();
 }
@@ -29,4 +32,5 @@ void RuntimePasses_Install()
     Alarms_Install();
     Recipes_Install();
     AlarmRecipeOps_Install();
+    SysRegisters_Install();
 }
