@@ -1,5 +1,5 @@
 // The project-wide address and text tools of the main window: find and replace with its
-// results in the output pane, and the address-use table.
+// results in the output pane, the address-use table, the text list and the item usage list.
 #include "mainwindow.h"
 
 #include "displayaddressuse.h"
@@ -10,6 +10,8 @@
 #include "qitemgroup.h"
 #include "replacetextscommand.h"
 #include "sysparameter.h"
+#include "textviewer.h"
+#include "tvn_finditemsdlg.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -120,5 +122,18 @@ void MainWindow::OnDisplayAddrUseDlg()
     runDialog(dialog);
     // An import writes straight into the project's address records.
     setModified();
+    dialog->deleteLater();
+}
+
+void MainWindow::OnTextViewDlg()
+{
+    TextViewer dialog(this);
+    runDialog(&dialog);
+}
+
+void MainWindow::OnFindItemsDlg()
+{
+    Tvn_FindItemsDlg *dialog = new Tvn_FindItemsDlg(this);
+    runDialog(dialog);
     dialog->deleteLater();
 }

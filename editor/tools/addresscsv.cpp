@@ -14,12 +14,12 @@ QString csvField(const QString &field)
 
 } // namespace
 
-QString csvLine(const QStringList &fields)
+QString csvLine(const QStringList &fields, const QString &lineEnd)
 {
     QStringList out;
     for (const QString &field : fields)
         out << csvField(field);
-    return out.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    return out.join(QLatin1Char(',')) + lineEnd;
 }
 
 QVector<QStringList> parseCsv(const QString &text)

@@ -1568,4 +1568,133 @@
         <translation>Wifi</translation>
     </message>
 </context>
+<context>
+    <name>FindAddrDlg</name>
+    <message>
+        <source>查找类型</source>
+        <translation>Find Type</translation>
+    </message>
+    <message>
+        <source>地址查找</source>
+        <translation>Address Find</translation>
+    </message>
+    <message>
+        <source>文本查找</source>
+        <translation>Text Find</translation>
+    </message>
+    <message>
+        <source>文本替换</source>
+        <translation>Text Replace</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find What:</translation>
+    </message>
+    <message>
+        <source>替换内容：</source>
+        <translation>Replace With:</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match Case</translation>
+    </message>
+    <message>
+        <source>完全匹配</source>
+        <translation>Whole Match</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>TextViewer</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>List text</source>
+        <translation>List text</translation>
+    </message>
+    <message>
+        <source>文本一览表</source>
+        <translation>List text</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Double click modify text</source>
+        <translation>Double click modify text</translation>
+    </message>
+    <message>
+        <source>Select the location to store</source>
+        <translation>Select the location to store</translation>
+    </message>
+    <message>
+        <source>Please select the file</source>
+        <translation>Please select the file</translation>
+    </message>
+    <message>
+        <source>The text is export</source>
+        <translation>The text is export</translation>
+    </message>
+    <message>
+        <source>The text export successful</source>
+        <translation>The text export successful</translation>
+    </message>
+    <message>
+        <source>The text is import</source>
+        <translation>The text is import</translation>
+    </message>
+    <message>
+        <source>The text imported successfully</source>
+        <translation>The text imported successfully</translation>
+    </message>
+</context>
+<context>
+    <name>Tvn_FindItemsDlg</name>
+    <message>
+        <source>显示类别</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>显示全部画面</source>
+        <translation>Display Screens</translation>
+    </message>
+    <message>
+        <source>显示指定画面</source>
+        <translation>Display Assign Screen</translation>
+    </message>
+    <message>
+        <source>显示指定寄存器</source>
+        <translation>Dis Register</translation>
+    </message>
+    <message>
+        <source>显示指定地址</source>
+        <translation>Dis assign address</translation>
+    </message>
+</context>
 </TS>

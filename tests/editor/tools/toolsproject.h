@@ -78,6 +78,7 @@ protected:
         window->sys_param = new SysParameter;
         window->project_data = new ProjectSysData;
         window->sys_param->model.modelName = QStringLiteral("ToolsModel");
+        window->sys_param->model.languageCount = 2;
         window->sys_param->model.languageNames = {u("中文"), QStringLiteral("English")};
         ModelParam model;
         model.addrRange = 65535;

@@ -1,0 +1,252 @@
+#include "textviewer.h"
+
+#include "addresscsv.h"
+#include "addrusegroup.h"
+#include "gb2312codec.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "qvisableitem.h"
+#include "sysparameter.h"
+#include "ui_textviewer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The folder of a chosen file, kept for the next file dialog: the path up to its last "/".
+void keepFolder(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        pwnd->last_file_dir = path.left(slash + 1);
+}
+
+int shownLanguage()
+{
+    return pwnd->language_combo ? qMax(0, pwnd->language_combo->currentIndex()) : 0;
+}
+
+} // namespace
+
+TextViewer::TextViewer(QWidget *parent) : QDialog(parent), ui(new Ui_TextViewer)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(g_bEnglish ? tr("List text") : tr("文本一览表"));
+    collectTexts();
+    fillTable();
+    // Filling the table at creation writes nothing back.
+    connect(ui->tableWidget, &QTableWidget::cellChanged, this, &TextViewer::on_itemchanged);
+}
+
+TextViewer::~TextViewer()
+{
+    delete ui;
+}
+
+int TextViewer::languageCount() const
+{
+    return pwnd->sys_param ? qMax(0, int(pwnd->sys_param->model.languageCount)) : 0;
+}
+
+QStringList TextViewer::languageNames() const
+{
+    QStringList names;
+    if (pwnd->sys_param) {
+        for (const QString &name : pwnd->sys_param->model.languageNames)
+            names << name;
+    }
+    return names;
+}
+
+void TextViewer::collectTexts()
+{
+    m_rows.clear();
+    for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+        for (QItemGroup *item : topLevelComposites(scene)) {
+            const ItemTextTable table = item->getLanTexts();
+            if (table.stateIndexes.isEmpty())
+                continue;
+            int states = 0;
+            for (int s : table.stateIndexes)
+                states = qMax(states, s);
+            ++states;
+            int lastLanguage = 0;
+            for (int l : table.languageIndexes)
+                lastLanguage = qMax(lastLanguage, l);
+            for (int s = 0; s < states; ++s) {
+                TextRow row;
+                row.itemId = item->m_itemId;
+                row.state = s;
+                row.itemName = item->getItemName();
+                row.item = item;
+                row.stamp = QVisableItem::liveStamp(item);
+                for (int l = 0; l <= lastLanguage; ++l) {
+                    const int entry = l * states + s;
+                    if (entry < table.texts.size())
+                        row.texts << table.texts[entry];
+                }
+                m_rows.append(row);
+            }
+        }
+    }
+}
+
+void TextViewer::fillTable()
+{
+    QTableWidget *table = ui->tableWidget;
+    const QSignalBlocker block(table); // a refill is not an edit
+    table->clear();
+    table->clearSpans();
+    const int languages = languageCount();
+    table->setColumnCount(languages + 3);
+    QStringList headers{QStringLiteral("ID")};
+    if (g_bEnglish)
+        headers << tr("Name") << tr("Serial number");
+    else
+        headers << tr("名称") << tr("序号");
+    const QStringList names = languageNames();
+    for (int l = 0; l < languages; ++l)
+        headers << names.value(l);
+    table->setHorizontalHeaderLabels(headers);
+    table->setRowCount(m_rows.size());
+
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const TextRow &row = m_rows[r];
+        const QString cells[3] = {QString::number(row.itemId), row.itemName, QString::number(row.state)};
+        for (int c = 0; c < 3; ++c) {
+            auto *cell = new QTableWidgetItem(cells[c]);
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            table->setItem(r, c, cell);
+        }
+        for (int l = 0; l < row.texts.size() && l < languages; ++l) {
+            auto *cell = new QTableWidgetItem(row.texts[l]);
+            cell->setToolTip(g_bEnglish ? tr("Double click modify text") : tr("双击修改文本"));
+            table->setItem(r, 3 + l, cell);
+        }
+    }
+    // The rows of one item share one id cell.
+    int start = 0;
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        if (r == m_rows.size() || m_rows[r].item != m_rows[start].item) {
+            if (r - start > 1)
+                table->setSpan(start, 0, r - start, 1);
+            start = r;
+        }
+    }
+}
+
+void TextViewer::on_itemchanged(int row, int column)
+{
+    if (row < 0 || row >= m_rows.size() || column < 3)
+        return;
+    TextRow &entry = m_rows[row];
+    // An item deleted since the list was made is never written through.
+    if (!entry.item || !QVisableItem::isLive(entry.item, entry.stamp))
+        return;
+    QTableWidgetItem *cell = ui->tableWidget->item(row, column);
+    if (!cell)
+        return;
+    const QString text = cell->text();
+    if (column - 3 < entry.texts.size())
+        entry.texts[column - 3] = text;
+    entry.item->setLanText(column - 3, entry.state, text);
+    entry.item->changeLanguage(shownLanguage());
+}
+
+void TextViewer::on_btn_Export_clicked()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, g_bEnglish ? tr("Select the location to store") : tr("选择要存储的位置"), pwnd->last_file_dir,
+        QStringLiteral("CSV Files (*.csv)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!path.isEmpty())
+        exportTo(path);
+}
+
+bool TextViewer::exportTo(const QString &path)
+{
+    keepFolder(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString lineEnd = QStringLiteral("\n");
+    QStringList header{tr("Id"), tr("名称"), tr("序号")};
+    header << languageNames().mid(0, languageCount());
+    QString text = csvLine(header, lineEnd);
+    QTableWidget *table = ui->tableWidget;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList fields;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            // A merged id cell still writes its own row's id.
+            if (c == 0)
+                fields << QString::number(r < m_rows.size() ? m_rows[r].itemId : 0);
+            else if (QTableWidgetItem *cell = table->item(r, c))
+                fields << cell->text();
+        }
+        text += csvLine(fields, lineEnd);
+    }
+    const QByteArray bytes = Gb2312Codec::fromUnicode(text);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    QMessageBox box(QMessageBox::Information, g_bEnglish ? tr("The text is export") : tr("文本导出"),
+                    g_bEnglish ? tr("The text export successful") : tr("文本导出成功"), QMessageBox::Ok, this);
+    pwnd->runDialog(&box);
+    return true;
+}
+
+void TextViewer::on_btn_Import_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, g_bEnglish ? tr("Please select the file") : tr("选择文件"),
+                                                      pwnd->last_file_dir, QStringLiteral("CSV (*.csv )"));
+    if (!path.isEmpty())
+        importFrom(path);
+}
+
+bool TextViewer::importFrom(const QString &path)
+{
+    keepFolder(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QVector<QStringList> lines = parseCsv(Gb2312Codec::toUnicode(file.readAll()));
+    file.close();
+    const int languages = languageCount();
+    for (int k = 1; k < lines.size(); ++k) {
+        if (k > m_rows.size())
+            break;
+        const QStringList &fields = lines[k];
+        if (fields.size() < 4)
+            continue;
+        // Only the texts the file holds are set; the row's others stay.
+        const QStringList texts = fields.mid(3, languages);
+        TextRow &row = m_rows[k - 1];
+        for (int l = 0; l < texts.size(); ++l) {
+            if (l < row.texts.size())
+                row.texts[l] = texts[l];
+            else
+                row.texts << texts[l];
+        }
+    }
+    fillTable();
+    for (int r = 0; r < m_rows.size(); ++r) {
+        for (int c = 3; c < ui->tableWidget->columnCount(); ++c) {
+            if (ui->tableWidget->item(r, c))
+                on_itemchanged(r, c);
+        }
+    }
+    QMessageBox box(QMessageBox::Information, g_bEnglish ? tr("The text is import") : tr("文本导入"),
+                    g_bEnglish ? tr("The text imported successfully") : tr("文本导入成功"), QMessageBox::Ok, this);
+    pwnd->runDialog(&box);
+    pwnd->setModified();
+    return true;
+}
+
+void TextViewer::on_buttonBox_accepted()
+{
+    accept();
+}

@@ -1,0 +1,88 @@
+#include "macrouselisting.h"
+#include "toolsproject.h"
+
+namespace {
+
+// An item of a given kind that runs the macro it reports (none when the name is empty).
+class MacroItem : public QVisableItem
+{
+public:
+    MacroItem(int kind, const QString &macro) : m_kind(kind), m_macro(macro) {}
+    int getItemKind() override { return m_kind; }
+    int checkMacro(QString &macroName) override
+    {
+        if (!m_macro.isEmpty())
+            macroName = m_macro;
+        return 1;
+    }
+    int m_kind;
+    QString m_macro;
+};
+
+class MacroListingTest : public ToolsProject
+{
+protected:
+    void SetUp() override
+    {
+        ToolsProject::SetUp();
+        for (int i = 0; i < 4; ++i)
+            addScene(QStringLiteral("S%1").arg(i));
+    }
+    MacroItem *put(int scene, int kind, const QString &macro)
+    {
+        auto *item = new MacroItem(kind, macro);
+        window->scenes[scene]->addItem(item);
+        return item;
+    }
+    QStringList lines(const QString &name, bool any = false)
+    {
+        QStringList out;
+        searchScreenItems(window->scenes, window->sys_param, name, any, out);
+        return out;
+    }
+};
+
+TEST_F(MacroListingTest, ItemLinesNameTheScenePositionAndTheKind)
+{
+    put(0, KIND_SWITCH, QStringLiteral("M1"));
+    put(3, KIND_NUMERIC, QStringLiteral("M1"));
+    put(3, KIND_ASCII, QStringLiteral("M1"));
+    put(1, 27, QStringLiteral("M1"));
+    put(2, KIND_MULTI_BUTTON, QStringLiteral("M1"));
+    put(2, KIND_DATETIME, QStringLiteral("M1")); // never listed
+    put(2, KIND_SWITCH, QString());              // runs nothing
+    MacroItem *group = put(1, KIND_GROUP, QStringLiteral("M1"));
+    auto *inner = new MacroItem(KIND_SWITCH, QStringLiteral("M1"));
+    inner->setParentItem(group); // a part of a group is not an item of its own
+
+    const QStringList chinese = lines(QStringLiteral("M1"));
+    EXPECT_EQ(chinese.size(), 5);
+    EXPECT_EQ(chinese[0], u("画面0 开关"));
+    EXPECT_TRUE(chinese.contains(u("画面1多功能选择按钮")));
+    EXPECT_TRUE(chinese.contains(u("画面2多功能开关")));
+    EXPECT_TRUE(chinese.contains(u("画面3数值显示器")));
+    EXPECT_TRUE(chinese.contains(u("画面3ASCII显示器")));
+    g_bEnglish = 1;
+    EXPECT_EQ(lines(QStringLiteral("M1"))[0], QStringLiteral("Screen0switch"));
+    EXPECT_TRUE(lines(QStringLiteral("m1")).isEmpty());
+}
+
+TEST_F(MacroListingTest, GlobalAndInitialisationMacrosFollowAndAnyMacroMatchesTheChoiceNotAWord)
+{
+    put(1, KIND_SWITCH, QStringLiteral("M2"));
+    window->sys_param->globalMacros.resize(3);
+    window->sys_param->globalMacros[2].sMacroName = QStringLiteral("M1");
+    window->sys_param->initMacros.resize(1);
+    window->sys_param->initMacros[0].sMacroName = QStringLiteral("M1");
+    EXPECT_EQ(lines(QStringLiteral("M1")), QStringList({u("第3个全局宏"), u("第1个初始化宏")}));
+
+    // The any-macro choice, in either interface language, and no macro named like it.
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        EXPECT_EQ(lines(QStringLiteral("Arbitrarily"), true).size(), 1 + 3 + 1);
+    }
+    // Typed as a name, the word is only a name, which no macro here has.
+    EXPECT_TRUE(lines(u("任意")).isEmpty());
+}
+
+} // namespace
