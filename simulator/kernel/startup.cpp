@@ -5,6 +5,7 @@
 #include "itemrecord.h"
 #include "screens.h"
 #include "valuecache.h"
+#include "hzfont.h"
 #include "lcd.h"
 #include "runtimepasses.h"
 #include "simconfig.h"
@@ -103,6 +104,8 @@ int Sim_Init()
 
     LCD_SetSide(g_simConfig.side);
     Gui_Init(Window_Driver(), g_simConfig.side, g_simConfig.side);
+    // Every text the runtime draws is a panel text: ASCII bytes and two-byte GB2312 codes.
+    HzFont_InstallDecoder();
     Screens_Reset();
 
     if (!call(g_startupHooks.projectExists, 0)) {
