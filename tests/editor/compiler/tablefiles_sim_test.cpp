@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "addrparatable.h"
+#include "addrtable.h"
 #include "compiledwriter.h"
 #include "curvemessagefiles.h"
 #include "flashblock.h"
@@ -33,21 +34,12 @@ QByteArray bytesOf(const Bytes &b)
     return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
 }
 
-// What the panel's reader of a screen's address table takes: the head, then the screen's run at
-// 200 + 12 x (entries of the screens before it), through the flash blocks of AddrPara.dat.
+// The screen's address table as the panel loads it (the system parameters enable none of the
+// panel's own reads here, so the table is the screen's run of the file).
 QByteArray panelAddrTable(int screen)
 {
-    uint8_t head[200] = {};
-    Flash_ReadBlock(973, head, sizeof head);
-    uint32_t before = 0;
-    for (int s = 0; s < screen; ++s)
-        before += head[s];
-    const uint32_t at = 200 + 12 * before;
-    QByteArray run(12 * head[screen], '\0');
-    const uint32_t got = Flash_ReadBlockAt(uint16_t(973 + at / FLASH_BLOCK_SIZE), at % FLASH_BLOCK_SIZE, run.data(),
-                                           uint32_t(run.size()));
-    run.resize(int(got));
-    return run;
+    AddrTable_LoadScreen(screen);
+    return QByteArray(reinterpret_cast<const char *>(AddrPara_Table), ADDR_ENTRY_SIZE * AddrPara_Count);
 }
 
 class TableFilesTest : public ::testing::Test
@@ -139,7 +131,7 @@ TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
 {
     UsedAddrMap system;
     use(system, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 50), 12);
-    use(system, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 20), 14);
+    use(system, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 3000), 14);
     UsedAddrMap scene0;
     use(scene0, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 51)); // joins D50
     UsedAddrMap scene1;
@@ -150,7 +142,7 @@ TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
     // Under the device's name the project's records come first, in their own order.
     const QList<UsedAddrRecord> merged = scene1.values(QStringLiteral("DEV4"));
     ASSERT_EQ(merged.size(), 3);
-    EXPECT_EQ(merged[0].offset, 20u);
+    EXPECT_EQ(merged[0].offset, 3000u);
     EXPECT_EQ(merged[1].offset, 50u);
     EXPECT_EQ(merged[2].offset, 900u);
 
@@ -162,12 +154,12 @@ TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
     const QByteArray s1 = panelAddrTable(1);
     ASSERT_EQ(s0.size(), 24);
     ASSERT_EQ(s1.size(), 36);
-    EXPECT_EQ(u32(s0, 8), 20u);
-    EXPECT_EQ(u32(s0, 20), 50u);
-    EXPECT_EQ(u16(s0, 16), 2);
-    EXPECT_EQ(u32(s1, 8), 20u);
-    EXPECT_EQ(u32(s1, 20), 50u);
-    EXPECT_EQ(u32(s1, 32), 900u);
+    EXPECT_EQ(u32(s0, 8), 50u);
+    EXPECT_EQ(u16(s0, 4), 2);
+    EXPECT_EQ(u32(s0, 20), 3000u);
+    EXPECT_EQ(u32(s1, 8), 50u);
+    EXPECT_EQ(u32(s1, 20), 900u);
+    EXPECT_EQ(u32(s1, 32), 3000u);
     // Every one of them read for the screen: settings, global macro variables and items alike.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(quint8(s1[12 * i + 2]), AddrParaTable::kEntryItems);
