@@ -40,25 +40,35 @@ void setValues(const int v[7])
     ClockSet_Values = ClockSetRecord{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
-// One direction's step: by interval while nothing is pending, or on a rising trigger.
-void syncStep(uint8_t enabled, const PlcClockDirection &d, uint8_t pending, uint32_t &counter,
-              double trigger, double &previous, void (*transfer)())
+// One direction's step: by interval while nothing is pending, or on a rising trigger. The
+// settings are a packed record, so its fields are read and written by value.
+struct Direction {
+    uint8_t enabled;
+    uint32_t mode;
+    uint32_t interval;
+    uint8_t pending;
+    uint32_t counter;
+    double trigger;
+    double previous;
+};
+
+void syncStep(Direction &d, void (*transfer)())
 {
-    if (enabled != 1)
+    if (d.enabled != 1)
         return;
     if (d.mode == 0) {
-        if (pending)
+        if (d.pending)
             return;
-        if (++counter >= d.interval * 10) {
+        if (++d.counter >= d.interval * 10) {
             transfer();
-            counter = 0;
+            d.counter = 0;
         }
         return;
     }
-    if (d.mode != 1 || pending)
+    if (d.mode != 1 || d.pending)
         return;
-    const bool fire = trigger != previous && trigger == 1.0;
-    previous = trigger;
+    const bool fire = d.trigger != d.previous && d.trigger == 1.0;
+    d.previous = d.trigger;
     if (fire)
         transfer();
 }
@@ -136,15 +146,21 @@ void Clock_ReadFromPlc()
 void ClockSync_WriteStep()
 {
     PlcClockSettings &s = PlcClock_Settings;
-    syncStep(s.writeEnabled, s.write, s.writePending, s.writeCounter, s.writeTrigger,
-             s.prevWriteTrigger, Clock_WriteToPlc);
+    Direction d{s.writeEnabled, s.write.mode, s.write.interval, s.writePending, s.writeCounter,
+                s.writeTrigger, s.prevWriteTrigger};
+    syncStep(d, Clock_WriteToPlc);
+    s.writeCounter = d.counter;
+    s.prevWriteTrigger = d.previous;
 }
 
 void ClockSync_ReadStep()
 {
     PlcClockSettings &s = PlcClock_Settings;
-    syncStep(s.readEnabled, s.read, s.readPending, s.readCounter, s.readTrigger, s.prevReadTrigger,
-             Clock_ReadFromPlc);
+    Direction d{s.readEnabled, s.read.mode, s.read.interval, s.readPending, s.readCounter,
+                s.readTrigger, s.prevReadTrigger};
+    syncStep(d, Clock_ReadFromPlc);
+    s.readCounter = d.counter;
+    s.prevReadTrigger = d.previous;
 }
 
 bool Clock_WritePendingFor(const LinkChannel &link)
@@ -214,15 +230,13 @@ void Link_StoreClockTriggers(const LinkChannel &link)
     const uint8_t area = link.request.area;
     if (Link_AreaKind(area) != AREA_KIND_BIT)
         return;
-    auto take = [&](uint8_t enabled, const PlcClockDirection &d, double &trigger) {
-        if (enabled == 1 && d.mode == 1 && d.triggerLink == link.number && d.triggerArea == area) {
-            double v;
-            if (Link_TakeTriggerBit(link, d.triggerAddress, &v))
-                trigger = v;
-        }
-    };
-    take(s.writeEnabled, s.write, s.writeTrigger);
-    take(s.readEnabled, s.read, s.readTrigger);
+    double v;
+    if (s.writeEnabled == 1 && s.write.mode == 1 && s.write.triggerLink == link.number &&
+        s.write.triggerArea == area && Link_TakeTriggerBit(link, s.write.triggerAddress, &v))
+        s.writeTrigger = v;
+    if (s.readEnabled == 1 && s.read.mode == 1 && s.read.triggerLink == link.number &&
+        s.read.triggerArea == area && Link_TakeTriggerBit(link, s.read.triggerAddress, &v))
+        s.readTrigger = v;
 }
 
 void ClockSync_Reset()

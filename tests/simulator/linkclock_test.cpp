@@ -217,7 +217,7 @@ TEST_F(Macros, PlcVariablesAreListedOnceAndCountedUntilTheirRepliesAreStored)
     EXPECT_EQ(MacroVar_RefreshReads(0, 4), 1);
     EXPECT_EQ(Macro_Variables[0].outstanding, 3);
     EXPECT_EQ(Macro_Variables[0].readsDone, 0);
-    EXPECT_EQ(internal.value, double(0x12345678));
+    EXPECT_EQ(double(internal.value), double(0x12345678));
     ASSERT_EQ(Link_MacroReadList(1).count, 3);
 
     // One reply of three words from D10 serves all three.
@@ -229,9 +229,9 @@ TEST_F(Macros, PlcVariablesAreListedOnceAndCountedUntilTheirRepliesAreStored)
     const uint8_t reply[6] = {0x00, 0x01, 0x00, 0x02, 0xFF, 0xFE};
     std::memcpy(Com1_Link.replyBuffer, reply, sizeof reply);
     MacroVar_StoreReply(Com1_Link);
-    EXPECT_EQ(Macro_Variables[0].variables[0].value, 1.0);
-    EXPECT_EQ(Macro_Variables[0].variables[1].value, 2.0);
-    EXPECT_EQ(Macro_Variables[0].variables[2].value, -2.0);
+    EXPECT_EQ(double(Macro_Variables[0].variables[0].value), 1.0);
+    EXPECT_EQ(double(Macro_Variables[0].variables[1].value), 2.0);
+    EXPECT_EQ(double(Macro_Variables[0].variables[2].value), -2.0);
     EXPECT_EQ(Macro_Variables[0].outstanding, 0);
     EXPECT_EQ(Macro_Variables[0].readsDone, 1);
     EXPECT_EQ(Link_MacroReadList(1).count, 0);
@@ -266,9 +266,9 @@ TEST_F(Macros, ModbusCoilRepliesCoverTheirBytes)
     Com1_Link.replyBuffer[0] = 0x01;
     Com1_Link.replyBuffer[1] = 0x80;
     MacroVar_StoreReply(Com1_Link);
-    EXPECT_EQ(x8.value, 1.0);
-    EXPECT_EQ(x23.value, 1.0);
-    EXPECT_EQ(x24.value, 0.0);
+    EXPECT_EQ(double(x8.value), 1.0);
+    EXPECT_EQ(double(x23.value), 1.0);
+    EXPECT_EQ(double(x24.value), 0.0);
     EXPECT_EQ(Macro_Variables[0].outstanding, 1);  // X24 lies outside the reply
 }
 
@@ -287,8 +287,8 @@ TEST_F(Macros, WriteBacksByAccessAndDataType)
     EXPECT_EQ(Com1_WriteQueue.entries[0].address, 50u);
     const uint8_t lowWordFirst[4] = {0x44, 0x33, 0x22, 0x11};
     EXPECT_EQ(std::memcmp(Com1_WriteQueue.entries[0].data, lowWordFirst, 4), 0);
-    EXPECT_EQ(u32.value, double(0x11223344));
-    EXPECT_EQ(s16.value, -256.0);
+    EXPECT_EQ(double(u32.value), double(0x11223344));
+    EXPECT_EQ(double(s16.value), -256.0);
     EXPECT_EQ(Memory_ReadWord('W', 7), 0xFF00);
     // With LB4003 set every write variable is written.
     Memory_WriteBit(4003, 1);

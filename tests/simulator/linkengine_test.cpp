@@ -372,8 +372,8 @@ TEST_F(LinkEngine, ScreenReadsStoreItemValuesOnlyWhenNoWriteWaitsOrAfterABurst)
     numericItems();
     addPlanEntry('D', 1, 1, 1, 5);
     run(Com1_Link, 3, true, {0x04, 0xD2, 0, 0, 0});
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, 1234.0);
-    EXPECT_EQ(Item_Attr[1].addr(260)->value, 0.0);  // the COM2 item keeps its value
+    EXPECT_EQ(double(Item_Attr[0].addr(260)->value), 1234.0);
+    EXPECT_EQ(double(Item_Attr[1].addr(260)->value), 0.0);  // the COM2 item keeps its value
 
     // With writes queued, the read that does not follow a burst of five stores nothing.
     queueWrite(1, 1);
@@ -381,14 +381,14 @@ TEST_F(LinkEngine, ScreenReadsStoreItemValuesOnlyWhenNoWriteWaitsOrAfterABurst)
     Link_ResetRequest(Com1_Link);
     Com1_Link.state.writeBurst = 5;  // the next selection is the read after a burst
     run(Com1_Link, 2, true, {0x00, 0x07, 0, 0, 0});
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, 7.0);
+    EXPECT_EQ(double(Item_Attr[0].addr(260)->value), 7.0);
     Link_ResetRequest(Com1_Link);
     Com1_Link.state.burstRead = 0;
     Link_ReadCycleStep(Com1_Link);
     const uint8_t reply[] = {'K', 0x00, 0x09, 0, 0, 0};
     Link_OnReceive(Com1_Link, reply, sizeof reply);
     Link_Turn(Com1_Link);
-    EXPECT_EQ(Item_Attr[0].addr(260)->value, 7.0);
+    EXPECT_EQ(double(Item_Attr[0].addr(260)->value), 7.0);
 }
 
 TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
