@@ -9,6 +9,7 @@
 #include "newplcctrl.h"
 #include "plcaddr.h"
 #include "protocoldlg.h"
+#include "qvardlg.h"
 #include "sysparameter.h"
 
 #include <QCoreApplication>
@@ -315,4 +316,13 @@ void MainWindow::installProjectProtocolQuery()
     // Reads the links the window holds at the time of asking, so it stays current through open,
     // New and every link change; the project reader puts its own in place while it reads.
     PlcAddr::setProtocolQuery([this](const QString &protocol) { return sys_param && sys_param->hasProtocol(protocol); });
+}
+
+void MainWindow::tree_varTable()
+{
+    if (!sys_param)
+        return;
+    QVardlg dialog(this);
+    if (runDialog(&dialog) == QDialog::Accepted)
+        setModified();
 }

@@ -87,7 +87,8 @@ QVector<MenuEntry> menuEntries(MainWindow::TreeMenu kind)
         return {{"打开", "Open", "openCurProtocol()"}, {"删除", "delete", "delProtocol()"}};
     case MainWindow::LinkRootMenu:
         // The branch's entries read the same in both languages.
-        return {{"添加连接", "添加连接", "tree_newcom()"}, {"删除全部链接", "删除全部链接", "tree_deleteAllLink()"}};
+        return {{"添加连接", "添加连接", "tree_newcom()"}, {"删除全部链接", "删除全部链接", "tree_deleteAllLink()"},
+                {"变量表设定", "变量表设定", "tree_varTable()"}};
     case MainWindow::AlarmMenu:
         return {{"新增报警登录", "Add AlarmLogin", "tree_digitAlarm()"}};
     case MainWindow::MacroMenu:

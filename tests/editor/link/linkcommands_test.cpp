@@ -335,14 +335,15 @@ TEST_P(LinkCommandsTest, DeletingAllLinksAsksAndThenRemovesLinksAndEntries)
     EXPECT_FALSE(window->saved);
 }
 
-TEST_P(LinkCommandsTest, TheLinksBranchMenuOffersBothCommandsEnabled)
+TEST_P(LinkCommandsTest, TheLinksBranchMenuOffersItsCommandsEnabled)
 {
     ASSERT_EQ(window->treeMenuFor(window->tree_links), MainWindow::LinkRootMenu);
     QMenu menu;
     window->fillTreeMenu(&menu, MainWindow::LinkRootMenu);
-    ASSERT_EQ(menu.actions().size(), 2);
+    ASSERT_EQ(menu.actions().size(), 3);
     EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("添加连接"));
     EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("删除全部链接"));
+    EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("变量表设定"));
     for (const MainWindow::TreeMenu kind : {MainWindow::LinkRootMenu, MainWindow::LinkMenu, MainWindow::ProtocolMenu}) {
         QMenu m;
         window->fillTreeMenu(&m, kind);

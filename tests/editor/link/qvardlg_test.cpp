@@ -1,13 +1,20 @@
 // The variable table and the variable editor driven as a user would, in both languages.
 #include "linkdialogtest.h"
 #include "modelparam.h"
+#include "newplcctrl.h"
+#include "protocoldlg.h"
 #include "plcaddr.h"
 #include "qvardlg.h"
 #include "qvarnewdlg.h"
 #include "ui_qvardlg.h"
 #include "ui_qvarnewdlg.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTranslator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,3 +184,109 @@ TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
 }
 
 } // namespace
+
+// The links branch's menu entry opens the table; OK stores the working list and marks the
+// project changed, Cancel leaves both alone.
+TEST_P(VarDlgTest, TheLinksBranchOpensTheTable)
+{
+    const QVector<VarRecord> before = window->sys_param->variables;
+    int opened = 0;
+    bool confirm = false;
+    window->dialog_runner = [&](QDialog *dialog) {
+        auto *table = qobject_cast<QVardlg *>(dialog);
+        EXPECT_NE(table, nullptr);
+        if (!table)
+            return int(QDialog::Rejected);
+        ++opened;
+        EXPECT_EQ(table->windowTitle(), QStringLiteral("变量表设定"));
+        EXPECT_EQ(table->ui->tableWidget->rowCount(), 3);
+        QTest::mouseClick(table->ui->m_del_all, Qt::LeftButton);
+        QTest::mouseClick(confirm ? table->ui->pushButton : table->ui->pushButton_2, Qt::LeftButton);
+        return table->result();
+    };
+    QMenu menu;
+    window->fillTreeMenu(&menu, MainWindow::LinkRootMenu);
+    QAction *entry = menu.actions().value(2);
+    ASSERT_NE(entry, nullptr);
+    window->saved = true;
+    entry->trigger();
+    EXPECT_EQ(window->sys_param->variables.size(), before.size());
+    EXPECT_TRUE(window->saved);
+    confirm = true;
+    entry->trigger();
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(window->sys_param->variables.isEmpty());
+    EXPECT_FALSE(window->saved);
+}
+
+namespace {
+
+// The English translation set of the editor, installed for one test.
+class EnglishForms : public LinkDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkDialogTest::SetUp();
+        ASSERT_TRUE(m_translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        LinkDialogTest::TearDown();
+    }
+    QTranslator m_translator;
+};
+
+QString shown(QWidget &dialog, const char *name)
+{
+    QObject *o = dialog.findChild<QObject *>(QLatin1String(name));
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+        return g->title();
+    ADD_FAILURE() << name;
+    return {};
+}
+
+} // namespace
+
+// With the English set installed the forms of the link dialogs read in English; texts that are
+// the same in both languages stay as they are.
+TEST_P(EnglishForms, LinkFormsReadInTheInstalledLanguage)
+{
+    NewPLCCtrl link(1, window.get());
+    ProtocolDlg device(ProtocolInfo(), -1, 1, window.get());
+    QVardlg table(window.get());
+    VarRecord record;
+    QVarNewdlg editor(-1, 0, &record, &table);
+    struct Text
+    {
+        QWidget *dialog;
+        const char *name, *english;
+    };
+    const Text texts[] = {
+        {&link, "DefaultSet", "Restore Default Set"}, {&link, "groupBox", "Connection Properties"},
+        {&link, "label_name", "Connection Name:"}, {&link, "label_check", "Check:"},
+        {&link, "label_stopbit_2", "Communication mode:"}, {&link, "pushButton_sure", "Ok"},
+        {&link, "pushButton_sure_2", "Help"}, {&link, "pushButton_cancel", "Cancel"},
+        {&device, "label_manu", "Manufacturers:"}, {&device, "label_protocol", "Series:"},
+        {&device, "groupBox", "Communication Settings"}, {&device, "label_5", "Max RW Length:"},
+        {&device, "label_10", "Byte"}, {&device, "label_11", "Count"}, {&device, "label_12", "MinCycle:"},
+        {&device, "btn_default", "Restore Defaults"}, {&device, "btn_accept", "Ok"},
+        {&table, "m_create_new", "Add"}, {&table, "m_modify", "change"}, {&table, "m_del_all", "删除全部"},
+        {&table, "pushButton_2", "Cancel"},
+        {&editor, "label", "var name："}, {&editor, "m_cancel", "cancel"},
+    };
+    for (const Text &t : texts)
+        EXPECT_EQ(shown(*t.dialog, t.name), QString::fromUtf8(t.english)) << t.name;
+    EXPECT_EQ(table.ui->tableWidget->horizontalHeaderItem(1)->text(), QStringLiteral("VariableName"));
+    EXPECT_EQ(table.ui->tableWidget->horizontalHeaderItem(3)->text(), QStringLiteral("ConnectAddr"));
+    EXPECT_EQ(link.findChild<QLineEdit *>(QStringLiteral("edit_name"))->toolTip(),
+              QStringLiteral("Link name cannot contain '#' number"));
+}
+
+INSTANTIATE_TEST_SUITE_P(English, EnglishForms, ::testing::Values(1));

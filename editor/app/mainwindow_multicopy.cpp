@@ -1,0 +1,12 @@
+// The multiple copy command of the Edit menu.
+#include "mainwindow.h"
+
+#include "qmulticopy.h"
+
+void MainWindow::MultiCopyDlg()
+{
+    if (!currentDrawScene())
+        return;
+    QMultiCopy dialog(this);
+    runDialog(&dialog);
+}
