@@ -1569,6 +1569,294 @@
     </message>
 </context>
 <context>
+    <name>ExteriorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>选择状态</source>
+        <translation>Select State</translation>
+    </message>
+    <message>
+        <source>文本闪烁</source>
+        <translation>Twinkling</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>文本属性</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>输入文本</source>
+        <translation>Enter Text</translation>
+    </message>
+    <message>
+        <source>字  体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>大  小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>对  齐：</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>文本色：</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>从0状态复制文字</source>
+        <translation>Copy text from 0 states</translation>
+    </message>
+    <message>
+        <source>外形属性</source>
+        <translation>Shape prop</translation>
+    </message>
+    <message>
+        <source>图库路径：</source>
+        <translation>Gallery path</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>Import pictures from the gallery</translation>
+    </message>
+    <message>
+        <source>终端3D按钮效果</source>
+        <translation>Terminal 3d button effect</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>Imported pictures from file</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>不使用图片</source>
+        <translation>No Pic</translation>
+    </message>
+    <message>
+        <source>从0状态复制外形</source>
+        <translation>Copy shape from 0 states</translation>
+    </message>
+</context>
+<context>
+    <name>NewPLCCtrl</name>
+    <message>
+        <source>Dialog</source>
+        <translation>NewPLCCtrl</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore Default Set</translation>
+    </message>
+    <message>
+        <source>连接属性</source>
+        <translation>Connection Properties</translation>
+    </message>
+    <message>
+        <source>链接名称中不能包含'#'号</source>
+        <translation>Link name cannot contain '#' number</translation>
+    </message>
+    <message>
+        <source>连接编号：</source>
+        <translation>Connection number:</translation>
+    </message>
+    <message>
+        <source>连接名称：</source>
+        <translation>Connection Name:</translation>
+    </message>
+    <message>
+        <source>本机编号：</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>连接端口：</source>
+        <translation>Link Port:</translation>
+    </message>
+    <message>
+        <source>协议属性</source>
+        <translation>Protocol Properties:</translation>
+    </message>
+    <message>
+        <source>检  验：</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>数据位：</source>
+        <translation>DataBits:</translation>
+    </message>
+    <message>
+        <source>停止位：</source>
+        <translation>StopBits:</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>通信方式：</source>
+        <translation>Communication mode:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>制造商：</source>
+        <translation>Manufacturers:</translation>
+    </message>
+    <message>
+        <source>系列：</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>通讯设置</source>
+        <translation>Communication Settings</translation>
+    </message>
+    <message>
+        <source>站号：</source>
+        <translation>Station Number:</translation>
+    </message>
+    <message>
+        <source>超时时间：</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>Msec</translation>
+    </message>
+    <message>
+        <source>最大读写长度：</source>
+        <translation>Max RW Length:</translation>
+    </message>
+    <message>
+        <source>字节</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>重试次数：</source>
+        <translation>Retry:</translation>
+    </message>
+    <message>
+        <source>帧间隔时间：</source>
+        <translation>Frame Interval:</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>最小通信周期：</source>
+        <translation>MinCycle:</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QVardlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>变量名</source>
+        <translation>VariableName</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>DataType</translation>
+    </message>
+    <message>
+        <source>连接地址</source>
+        <translation>ConnectAddr</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>FindAddrDlg</name>
     <message>
         <source>查找类型</source>
