@@ -144,6 +144,6 @@ void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
     compiling = false;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setFixedSize(box.sizeHint());
-    box.exec();
+    runDialog(&box);
     QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
 }
