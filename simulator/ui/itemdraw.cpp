@@ -1,6 +1,7 @@
 #include "itemdraw.h"
 
 #include "alarmdisplay.h"
+#include "dropdownitem.h"
 #include "itemvalues.h"
 #include "shapes.h"
 
@@ -297,6 +298,13 @@ void valueStep(int item, int isWindow)
         break;
     }
     case KIND_FLOW_BLOCK: FlowBlock_Animate(item); break;
+    case KIND_DROPDOWN:
+        if (a.f64(176) != a.f64(192) || a.u8(ITEM_REDRAW)) {
+            DropDown_ShowValue(item);
+            a.u8(ITEM_REDRAW) = 0;
+            a.setF64(192, a.f64(176));
+        }
+        break;
     case KIND_MOVE_TRACK:
         MoveTrack_Draw(item);
         Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), g_simConfig.height,

@@ -13,6 +13,7 @@
 #include "hzfont.h"
 #include "screenpasses.h"
 #include "touchactions.h"
+#include "dropdownitem.h"
 #include "addrtable.h"
 #include "kbdstate.h"
 #include "startup.h"
@@ -410,6 +411,8 @@ void Control_ButtonCreate(int isWindow)
         Debug_Printf("Control_ButtonCreate Item_Attr[%d].konglx %d\r\n", i, type);
         if (isButtonType(type)) {
             ItemButton_Create(i, isWindow);
+        } else if (type == KIND_DROPDOWN) {
+            DropDown_Create(i, isWindow);
         } else if (isPlainWindowType(type)) {
             ItemWindowEntry &e = set.windows[i - first];
             e.handle = Wm_CreateWindowAsChild(item.u16(ITEM_X), item.u16(ITEM_Y), item.u16(ITEM_W),
@@ -466,6 +469,7 @@ void Screen_DeleteItemWindows()
     if (!g_baseItemsCreated)
         return;
     deleteSet(g_baseWindows, 0, clampToTable(Screen_BaseCount()), false);
+    DropDown_DeleteAll(0);
     g_baseItemsCreated = 0;
 }
 
@@ -476,6 +480,10 @@ void PopupWindow_DeleteItemWindows()
     Wm_SelectWindow(g_popupWindow);
     deleteSet(g_popupWindows, Screen_BaseCount(), clampToTable(Item_Count),
               g_popupDeletedByKit != 0);
+    if (g_popupDeletedByKit)
+        g_popupDropDowns.count = 0;  // gone with the pop-up's windows
+    else
+        DropDown_DeleteAll(1);
     g_popupItemsCreated = 0;
     // The kit's deletion handler must not run for a pop-up closed here.
     Wm_SetCallback(g_popupWindow, nullptr);
@@ -654,4 +662,5 @@ void Screens_InstallHooks()
     g_screenHooks.changeToCurrentScreen = [] { Screen_Change(Cur_Sheet); };
     g_screenHooks.deleteItemWindows = Screen_DeleteItemWindows;
     g_screenHooks.clearKeyboardWindow = [] { KbdHandle = 0; };
+    g_touchHooks.dropDownSelection = DropDown_Selection;
 }

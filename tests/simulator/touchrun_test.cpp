@@ -2,6 +2,8 @@
 // a toggle switch and a numeric entry with the decimal keyboard write internal memory.
 #include "compiledwriter.h"
 #include "dialog.h"
+#include "dropdown.h"
+#include "dropdownitem.h"
 #include "itemrecord.h"
 #include "lcd.h"
 #include "memoryareas.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -88,7 +91,7 @@ protected:
     {
         dir.markProject();
         dir.linkFont();
-        dir.write("compile/SheetPara.dat", sheetEntry(0, 2, 0, "Main", 480, 272));
+        dir.write("compile/SheetPara.dat", sheetEntry(0, 3, 0, "Main", 480, 272));
         Bytes sw = record(KIND_SWITCH, 40, 40, 40, 20, 0, 2 * 40 * 20 * 2);
         putU16(sw, 162, 0);
         putU32(sw, 176, 3);
@@ -107,7 +110,22 @@ protected:
         putF64(num, 252, 0);
         address(num, 260, 'W', 20);
         address(num, 440, 'W', 20);
-        dir.write("compile/ControlPara.dat", concat(sw, num));
+        Bytes list = record(KIND_DROPDOWN, 40, 150, 120, 24, 0, 0);
+        list[160] = 0;  // one unsigned word
+        address(list, 164, 'W', 30);
+        putU32(list, 200, 3);
+        putU32(list, 204, 0x000000);
+        putU32(list, 208, 0xFFFFFF);
+        putU32(list, 212, 16);
+        const char *texts[] = {"ten", "twenty", "thirty"};
+        for (int r = 0; r < 3; ++r) {
+            const float v = float(10 * (r + 1));
+            uint32_t bits;
+            std::memcpy(&bits, &v, 4);
+            putU32(list, size_t(220 + 4 * r), bits);
+            putText(list, size_t(284 + 16 * r), texts[r], 16);
+        }
+        dir.write("compile/ControlPara.dat", concat(concat(sw, num), list));
 
         PicLenWriter lengths(1);
         const Bytes bg = lzoCompress(solidPicture(480, 272, BG565));
@@ -189,6 +207,29 @@ TEST_F(TouchRun, SwitchAndNumericEntryWriteInternalMemory)
     tap(50, 50);
     EXPECT_EQ(LocalBit[100], 0);
     EXPECT_EQ(LocalWord[20], 42);
+}
+
+TEST_F(TouchRun, DropDownListWritesTheValueOfTheChosenRow)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    const WmHWin widget = DropDown_Widget(2);
+    ASSERT_NE(widget, 0);
+    EXPECT_EQ(Dropdown_GetSel(widget), 0);  // value 0 matches no row: row 0
+
+    tap(60, 160);
+    ASSERT_TRUE(Dropdown_IsOpen(widget));
+    GuiRect row{};
+    ASSERT_TRUE(Dropdown_RowRect(widget, 2, &row));
+    tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+    EXPECT_FALSE(Dropdown_IsOpen(widget));
+    EXPECT_EQ(LocalWord[30], 30);
+
+    // Choosing the row already shown is no change of selection: nothing is written.
+    LocalWord[30] = 7;
+    tap(60, 160);
+    ASSERT_TRUE(Dropdown_RowRect(widget, 2, &row));
+    tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+    EXPECT_EQ(LocalWord[30], 7);
 }
 
 }  // namespace
