@@ -13,6 +13,7 @@
 #include "hzfont.h"
 #include "screenpasses.h"
 #include "touchactions.h"
+#include "alarms.h"
 #include "dropdownitem.h"
 #include "addrtable.h"
 #include "kbdstate.h"
@@ -663,4 +664,6 @@ void Screens_InstallHooks()
     g_screenHooks.deleteItemWindows = Screen_DeleteItemWindows;
     g_screenHooks.clearKeyboardWindow = [] { KbdHandle = 0; };
     g_touchHooks.dropDownSelection = DropDown_Selection;
+    g_alarmScanHooks.repeatMode = [] { return int(Touch_Pressed.repeatMode); };
+    g_alarmScanHooks.repeatPressed = Touch_RepeatPressed;
 }

@@ -91,7 +91,7 @@ protected:
     {
         dir.markProject();
         dir.linkFont();
-        dir.write("compile/SheetPara.dat", sheetEntry(0, 3, 0, "Main", 480, 272));
+        dir.write("compile/SheetPara.dat", sheetEntry(0, 4, 0, "Main", 480, 272));
         Bytes sw = record(KIND_SWITCH, 40, 40, 40, 20, 0, 2 * 40 * 20 * 2);
         putU16(sw, 162, 0);
         putU32(sw, 176, 3);
@@ -125,7 +125,15 @@ protected:
             putU32(list, size_t(220 + 4 * r), bits);
             putText(list, size_t(284 + 16 * r), texts[r], 16);
         }
-        dir.write("compile/ControlPara.dat", concat(concat(sw, num), list));
+        // An increment button on LW50: one step a press, repeating while held.
+        Bytes inc = record(KIND_SWITCH, 300, 150, 40, 20,
+                           uint32_t(2 * 40 * 20 * 2 + frames * 80 * 30 * 2), 40 * 20 * 2);
+        putU16(inc, 162, 1);
+        putU32(inc, 180, 3);
+        putF64(inc, 188, 1);
+        putF64(inc, 196, 1000);
+        address(inc, 212, 'W', 50);
+        dir.write("compile/ControlPara.dat", concat(concat(concat(sw, num), list), inc));
 
         PicLenWriter lengths(1);
         const Bytes bg = lzoCompress(solidPicture(480, 272, BG565));
@@ -136,7 +144,7 @@ protected:
             field = concat(field, solidPicture(80, 30, FIELD565));
         const Bytes pictures[] = {
             lzoCompress(concat(solidPicture(40, 20, ON565), solidPicture(40, 20, OFF565))),
-            lzoCompress(field)};
+            lzoCompress(field), lzoCompress(solidPicture(40, 20, ON565))};
         for (const Bytes &p : pictures) {
             dir.append("compile/ControlPixel.dat", p);
             lengths.single[0][lengths.widgetCount[0]++] = uint32_t(p.size());
@@ -230,6 +238,24 @@ TEST_F(TouchRun, DropDownListWritesTheValueOfTheChosenRow)
     ASSERT_TRUE(Dropdown_RowRect(widget, 2, &row));
     tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
     EXPECT_EQ(LocalWord[30], 7);
+}
+
+TEST_F(TouchRun, HeldIncrementButtonRepeatsUntilReleased)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    GuiTouchState t{310, 160, 1};
+    Gui_TouchStoreState(&t);
+    ASSERT_TRUE(OS_TickStep(60));
+    EXPECT_EQ(LocalWord[50], 1);  // the press itself
+    ASSERT_TRUE(OS_TickStep(2000));
+    const uint16_t held = LocalWord[50];
+    EXPECT_GE(held, 5);  // the alarm-scan task repeats the click
+    t.pressed = 0;
+    Gui_TouchStoreState(&t);
+    ASSERT_TRUE(OS_TickStep(60));
+    const uint16_t released = LocalWord[50];
+    ASSERT_TRUE(OS_TickStep(1500));
+    EXPECT_EQ(LocalWord[50], released);
 }
 
 }  // namespace
