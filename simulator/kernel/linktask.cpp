@@ -12,6 +12,7 @@
 #include "memoryareas.h"
 #include "os.h"
 #include "projectload.h"
+#include "recipes.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "tasktable.h"
@@ -97,7 +98,71 @@ void passThroughTurn(LinkChannel &link)
     }
 }
 
+constexpr int kRecipeWriteCalls = 5;
+int g_recipeWriteCalls[2] = {0, 0};
+
+bool recipePending(const LinkChannel &link, uint8_t direction)
+{
+    const uint8_t linkByte = Recipe_Image[direction == 1 ? 32 : 68];
+    return Recipe_Image[1] == direction && linkByte == link.number;
+}
+
+uint32_t imageU32(int at)
+{
+    uint32_t v;
+    std::memcpy(&v, Recipe_Image + at, sizeof v);
+    return v;
+}
+
+// A pending download goes out on the fifth call of its step, as a batch write from the batch
+// request that the recipe part filled.
+void recipeWriteStep(LinkChannel &link)
+{
+    int &calls = g_recipeWriteCalls[link.number == 1 ? 0 : 1];
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    if (++calls < kRecipeWriteCalls)
+        return;
+    calls = 0;
+    Recipe_Image[1] = 0;
+    link.request.area = Recipe_Image[69];
+    link.request.operation = REQ_BATCH_WRITE;
+    Link_CallDriver(link);
+    Link_SendCurrentFrame(link);
+}
+
+void recipeReadStep(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    Recipe_Image[1] = 0;
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    r.area = Recipe_Image[69];
+    r.station = Link_RequestStation(link, Recipe_Image[70]);
+    r.address = int32_t(imageU32(76));
+    r.count = uint16_t(Recipe_BufferWords());
+    r.operation = REQ_BATCH_READ;
+    Link_CallDriver(link);
+    Link_SendReadFrame(link);
+}
+
 }  // namespace
+
+// One frame of an upload: its data go into the recipe buffer by the addresses the driver noted
+// for the frame; after the last frame the upload is finished.
+void Link_StoreRecipeReply(LinkChannel &link)
+{
+    SchedLock lock;
+    const PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
+    const int i = r.frameIndex;
+    if (i < 1 || i > TVN_MAX_ADDRESSED_FRAMES)
+        return;
+    Recipe_StoreReplyFrame(s.plcType, s.plcSubtype, char(r.area), uint32_t(r.frameAddress[i - 1]),
+                           r.frameWordCount[i - 1], link.replyBuffer);
+    if (r.frameIndex == r.replyLength[0])
+        Recipe_FinishUpload();
+}
 
 void Link_ErrorPause(LinkChannel &link)
 {
@@ -408,6 +473,15 @@ void Link_Selection(LinkChannel &link)
         Link_ClockReadStep(link);
         return;
     }
+    if (recipePending(link, 1)) {
+        recipeWriteStep(link);
+        st.noReselect = 1;
+        return;
+    }
+    if (recipePending(link, 2)) {
+        recipeReadStep(link);
+        return;
+    }
     st.itemRead = 0;
     st.blockRead = 0;
     Link_ReadCycleStep(link);
@@ -629,4 +703,6 @@ void Link_InstallHooks()
     g_dataTransHooks.queueRead = queueRead;
     g_dataTransHooks.linkInError = linkInError;
     g_linkStoreHooks.dataTransRead = dataTransRead;
+    g_linkStoreHooks.recipeRead = Link_StoreRecipeReply;
+    g_recipeHooks.batch = [] { return &Link_Batch; };
 }

@@ -24,6 +24,8 @@ void Link_SendHandshake(LinkChannel &link);
 void Link_WriteQueueStep(LinkChannel &link);
 void Link_ReadCycleStep(LinkChannel &link);
 void Link_SlaveStep(LinkChannel &link);
+// A batch-read reply of a recipe upload into the recipe buffer.
+void Link_StoreRecipeReply(LinkChannel &link);
 // Screen loads and rebuilt address tables restart the read cycle.
 void Link_RestartReadCycle();
 

@@ -16,7 +16,9 @@
 #include "linkstate.h"
 #include "linktask.h"
 #include "memoryareas.h"
+#include "projectload.h"
 #include "ptypair.h"
+#include "recipes.h"
 #include "serialport.h"
 #include "simconfig.h"
 #include "startup.h"
@@ -125,6 +127,7 @@ protected:
         std::filesystem::create_directories(dir.path() + "/PlcDll");
         std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/AIBUS.so");
         fake().reset();
+        Link_InstallHooks();
         Link_ResetAll();
         Link_ResetQueues();
         WriteQueue_Reset();
@@ -450,6 +453,98 @@ TEST_F(LinkEngine, APendingClockWriteGoesOutAsAWordWriteOfItsLink)
     EXPECT_EQ(b[0].writeData0, 0x26);
     EXPECT_EQ(PlcClock_Settings.writePending, 0);
     EXPECT_EQ(b[1].operation, REQ_READ);  // the turn after the write's reply: the screen read
+}
+
+TEST_F(LinkEngine, RecipeDownloadsGoOutOnTheirFifthTurnAndUploadsFillTheBuffer)
+{
+    Bytes recipe = recipeFile(1, 1, 0, 3, {"G0"});
+    recipe[4] = recipe[5] = 1;  // download and upload allowed
+    recipe[32] = 1;
+    recipe[33] = 'D';
+    putU32(recipe, 40, 40);
+    recipe[68] = 1;
+    recipe[69] = 'D';
+    putU32(recipe, 76, 200);
+    dir.write("compile/Recipe.dat", recipe);
+    Recipe_Load();
+    ASSERT_EQ(Recipe_BufferWords(), 3);
+
+    Recipe_TransferStep();
+    ASSERT_EQ(Recipe_Image[1], 1);
+    for (int t = 0; t < 4; ++t)
+        Link_Turn(Com1_Link);
+    EXPECT_TRUE(fake().builds(Com1_Link).empty());
+    run(Com1_Link, 1);
+    std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].operation, REQ_BATCH_WRITE);
+    EXPECT_EQ(Recipe_Image[1], 0);
+    EXPECT_EQ(tvnBatchCount(&Link_Batch), 3);
+
+    Link_ResetRequest(Com1_Link);
+    fake().setFrames(0, 8, 7, 1);
+    Recipe_RequestUpload();
+    ASSERT_EQ(Recipe_Image[1], 2);
+    run(Com1_Link, 2, true, {0x00, 0x0A, 0x00, 0x0B, 0x00, 0x0C});
+    b = fake().builds(Com1_Link);
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[1].operation, REQ_BATCH_READ);
+    EXPECT_EQ(b[1].address, 200);
+    EXPECT_EQ(b[1].count, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)), 10 + i) << i;
+}
+
+TEST_F(LinkEngine, AModbusSlaveLinkAnswersEachCompleteMasterFrame)
+{
+    std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/Modbus_RTU_Slaver.so");
+    Com1_Settings.plcType = 1;
+    Com1_Settings.plcSubtype = 3;
+    Com1_Link.state.slaveMode = 1;
+    const std::string master = "M1234567";
+    Link_OnReceive(Com1_Link, reinterpret_cast<const uint8_t *>(master.data()), 8);
+    ASSERT_EQ(Com1_Link.state.slaveFramePending, 1);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(written(pty), (std::vector<uint8_t>{'A', 'M', '1', '2', '3', '4', '5', '6'}));
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 0);
+    EXPECT_EQ(Com1_Link.request.receivedLength, 0);
+
+    // A chunk of exactly 14 bytes waits for more; a frame past 4096 bytes is dropped whole.
+    std::vector<uint8_t> part(14, 'x');
+    Link_OnReceive(Com1_Link, part.data(), 14);
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 0);
+    Link_OnReceive(Com1_Link, part.data(), 2);
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 1);
+    EXPECT_EQ(Com1_Link.request.receivedLength, 16);
+    Com1_Link.state.slaveFramePending = 0;
+    for (int i = 0; i < 293; ++i)
+        Link_OnReceive(Com1_Link, part.data(), 14);
+    EXPECT_EQ(Com1_Link.state.slaveFramePending, 0);
+    EXPECT_EQ(Com1_Link.slaveCount, 0);
+}
+
+TEST_F(LinkEngine, ATransparentPortPassesMessagesToThePlcAndItsAnswersBack)
+{
+    Com2_Settings.plcType = 0;
+    Com2_Settings.plcSubtype = 1;  // COM2 faces the PC
+    const std::string fromPc = "PCMSG12345";
+    Link_OnReceive(Com2_Link, reinterpret_cast<const uint8_t *>(fromPc.data()), int(fromPc.size()));
+    EXPECT_EQ(Com1_Link.state.passState, 1);
+    Link_Turn(Com1_Link);
+    const std::vector<uint8_t> toPlc = written(pty);
+    EXPECT_EQ(std::string(toPlc.begin(), toPlc.end()), fromPc);
+    EXPECT_EQ(Com1_Link.state.passState, 3);
+
+    const std::string answer = "ANSWER7";
+    Link_OnReceive(Com1_Link, reinterpret_cast<const uint8_t *>(answer.data()), int(answer.size()));
+    EXPECT_EQ(Com1_Link.state.passState, 5);
+    Link_Turn(Com2_Link);
+    const std::vector<uint8_t> toPc = written(pty2);
+    EXPECT_EQ(std::string(toPc.begin(), toPc.end()), answer);
+    EXPECT_EQ(Com1_Link.state.passState, 0);
+    EXPECT_EQ(Com2_Link.request.receivedLength, 0);
+    EXPECT_EQ(Com1_Link.request.receivedLength, 0);
+    EXPECT_TRUE(fake().builds(Com1_Link).empty());
 }
 
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)

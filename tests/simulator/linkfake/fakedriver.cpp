@@ -71,6 +71,16 @@ __attribute__((visibility("default"))) int DllFun(DriverBufferGetter getter)
         return 0;
     }
     case REQ_READ:
+        if (req->receivedLength > 0) {
+            // A master's frame in the reply buffer: answer it as a slave, 'A' and its first bytes.
+            send[0] = 'A';
+            std::memcpy(send + 1, reply, 7);
+            req->frameOffset[0] = 0;
+            req->frameLength[0] = 8;
+            req->replyOk = 1;
+            return 0;
+        }
+        [[fallthrough]];
     case REQ_WRITE:
     case REQ_WRITE_WORDS:
     case REQ_READ_WORDS:
@@ -78,6 +88,8 @@ __attribute__((visibility("default"))) int DllFun(DriverBufferGetter getter)
     case REQ_READ_TREND:
     case REQ_READ_ALARM_WORDS:
     case REQ_READ_PLC_CONTROL:
+    case REQ_BATCH_WRITE:
+    case REQ_BATCH_READ:
     case 7:
         for (int i = 0; i < g_frames && i < 99; ++i) {
             const int offset = g_frameOffset + i * g_frameLength;
@@ -92,6 +104,10 @@ __attribute__((visibility("default"))) int DllFun(DriverBufferGetter getter)
                 std::memcpy(f + 4, &req->address, 4);
             }
             req->replyLength[i + 1] = g_replyLength;
+            if (i < TVN_MAX_ADDRESSED_FRAMES) {
+                req->frameAddress[i] = req->address;
+                req->frameWordCount[i] = uint8_t(req->count);
+            }
         }
         req->replyLength[0] = g_frames;
         req->frameIndex = 0;
