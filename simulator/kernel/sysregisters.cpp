@@ -1,11 +1,13 @@
 #include "sysregisters.h"
 
 #include "alarms.h"
+#include "clocksync.h"
 #include "debugprintf.h"
 #include "funcbuttons.h"
 #include "gui.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "linkstate.h"
 #include "memoryareas.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -312,6 +314,19 @@ void SysRegisters_Reset()
 
 void SysRegisters_Install()
 {
+    g_sysRegisterHooks.linkInError = [](int link) {
+        return (link == 1 || link == 2) && Link_Channel(link).request.busy == 1;
+    };
+    g_sysRegisterHooks.com1Operation = [] { return int(Com1_Link.request.operation); };
+    g_sysRegisterHooks.openCom = [](int link) {
+        if (link == 1 && g_startupHooks.openCom1)
+            g_startupHooks.openCom1();
+        else if (link == 2 && g_startupHooks.openCom2)
+            g_startupHooks.openCom2();
+    };
+    g_sysRegisterHooks.setClock = [](const int32_t *v) {
+        ClockSet_Values = ClockSetRecord{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+    };
     g_funcButtonHooks.backlightOff = [] {
         IdleState = 1;
         Idle_TouchActivity = 1;

@@ -1,7 +1,9 @@
 // The system registers kept by the idle-screen task: the clock in BCD both ways, link settings,
 // passwords, language, sound flags, commands by bits, the communication flags and the idle-screen
 // request.
+#include "clocksync.h"
 #include "compiledwriter.h"
+#include "linkstate.h"
 #include "memoryareas.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -217,6 +219,38 @@ TEST_F(SysRegistersTest, RecipeBitsStartTheirOperations)
     EXPECT_EQ(Memory_ReadBit(LB_RECIPE_DOWNLOAD), 0);
     EXPECT_EQ(lw(300), 100);
     EXPECT_EQ(lw(301), 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SysRegistersTest, TheRegistersReachTheClockValuesAndTheLinksRecords)
+{
+    SysRegisters_Install();
+    Memory_WriteWord('W', 3921, 0x45);
+    pass();
+    EXPECT_EQ(ClockSet_Values.minute, 45);
+    EXPECT_EQ(ClockSet_Values.year, 26);
+
+    Com1_Link.request.operation = 5;
+    pass();
+    EXPECT_EQ(Memory_ReadBit(LB_RECIPE_DOWNLOADING), 1);
+    EXPECT_EQ(Memory_ReadBit(LB_RECIPE_UPLOADING), 0);
+    Com1_Link.request.operation = 6;
+    pass();
+    EXPECT_EQ(Memory_ReadBit(LB_RECIPE_DOWNLOADING), 0);
+    EXPECT_EQ(Memory_ReadBit(LB_RECIPE_UPLOADING), 1);
+
+    for (int i = 0; i < 20; ++i)
+        pass();
+    EXPECT_EQ(Memory_ReadBit(LB_COM2_OK), 1);
+    Link_Channel(2).request.busy = 1;
+    pass();
+    EXPECT_EQ(Memory_ReadBit(LB_COM2_OK), 0);
+    Link_Channel(2).request.busy = 0;
+    Com1_Link.request.operation = 0;
+    g_sysRegisterHooks = SysRegisterHooks{};
 }
 
 }  // namespace
