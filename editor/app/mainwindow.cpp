@@ -88,8 +88,6 @@ const FormWiring kWiring[] = {
 // editor. They stay in their menus and toolbars, disabled and unconnected; the change that
 // brings a command connects it here and takes its sender off this list.
 const char *const kWaitingSenders[] = {
-    // project, file and screens
-    "actionCompress",
     // editing, finding and tables
     "action_cut", "action_copy", "action_paste", "action_delete",
     "action_checkall", "action_reverse_selection",
@@ -293,6 +291,7 @@ MainWindow::MainWindow(QWidget *parent)
     serial_maker_labels = loadSerialMakerLabels();
     installProjectProtocolQuery();
     initToolboxButtons();
+    loadTemplateScenes();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
 }
 

@@ -860,13 +860,25 @@ public slots:
     void writeLogoBitmap();
     // A scene with more item pictures than the panel holds.
     void moreSingleWidgetLenInfo(int screenIndex);
-    // After a successful compile: the simulators (mainwindow_simulate.cpp).
+    // After a successful compile: the model's simulator program, started with the editor's
+    // folder as its working folder (mainwindow_simulate.cpp).
     void StartSimulator_off();
     void StartSimulator_on();
 
 public:
-    // Packs the open project into one compressed file (mainwindow_simulate.cpp).
-    void packProject(const QString &outPath);
+    // Packs the open project and the pictures it shows into one compressed file; the
+    // project's paths and saved state are as before afterwards. False when the file could
+    // not be written (mainwindow_simulate.cpp).
+    bool packProject(const QString &outPath);
+    // The simulator of folder ("/offlineSimulation/" or "/onlineSimulation/") under the
+    // current folder, named by the model's online or offline program.
+    void startSimulator(const QString &folder, bool online);
+    // One progress step of a packing: on by one while the display shows less than 99.
+    void packProgressStep();
+    // The text map that load.bin carries for the panel; nothing fills it.
+    QMap<QString, QString> copyCompileMap;
+    // 1 when a download sends the panel's Chinese font; the download dialog follows its box.
+    int download_font = 1;
 };
 
 // The one main window, null before it is built and after it is gone.

@@ -2,15 +2,152 @@
 
 #include "mainwindow.h"
 
+#include "compilefilenames.h"
+#include "compilethrd.h"
+#include "itemtypeid.h"
+#include "language.h"
+#include "projectinfo.h"
+#include "sysparameter.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+
 void MainWindow::StartSimulator_off()
 {
+    startSimulator(QStringLiteral("/offlineSimulation/"), false);
 }
 
 void MainWindow::StartSimulator_on()
 {
+    startSimulator(QStringLiteral("/onlineSimulation/"), true);
 }
 
-void MainWindow::packProject(const QString &outPath)
+void MainWindow::startSimulator(const QString &folder, bool online)
 {
-    Q_UNUSED(outPath);
+    QFile::remove(QLatin1String(CompileThrd::kCompileMarker));
+    compiling = false;
+
+    // The simulator finds the compiled project through its working folder, the editor's own.
+    const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
+    const QString program = QDir::currentPath() + folder + (online ? model.onlineExe : model.offlineExe);
+    if (simulator_process) {
+        simulator_process->kill();
+        simulator_process->waitForFinished(3000);
+        simulator_process->deleteLater();
+        simulator_process = nullptr;
+    }
+    simulator_process = new QProcess;
+    // Nothing reads the simulator's output: it goes where the editor's own goes instead of
+    // piling up in the editor.
+    simulator_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    simulator_process->setProgram(program);
+    simulator_process->setArguments(QStringList());
+    simulator_process->start(QIODevice::ReadWrite);
+    if (simulator_process->waitForStarted(30000))
+        return;
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    pickText("载入文件 %1 失败，请重新安装软件！", "Failed to load the file%1. Please reinstall the software！")
+                        .arg(program),
+                    QMessageBox::NoButton, this);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    runDialog(&box);
+}
+
+void MainWindow::packProgressStep()
+{
+    int shown = 0;
+    emit SignalGetvalue(shown);
+    emit SignalCompressProgress(shown < 99 ? -1 : 99);
+}
+
+bool MainWindow::packProject(const QString &outPath)
+{
+    emit SignalCompressProgress(0);
+    picture_copies.clear();
+    // Packed name to the path it replaced, for putting every reference back afterwards.
+    QMap<QString, QString> restore;
+    const QString folder = QStringLiteral("Picture/") + (project_info ? project_info->projectName : QString());
+    const auto packedName = [&](const QString &copy) {
+        return folder + QLatin1Char('/') + copy.section(QLatin1Char('/'), -1);
+    };
+
+    const bool logo = hasStartPicture();
+    const QString logoPicture = sys_param ? sys_param->startLogoPicture : QString();
+    const QString logoBackground = logo_scene ? logo_scene->m_sPicturePath : QString();
+    if (logo) {
+        emit SignalCompressProgress(10);
+        const QSize size = QImageReader(logoPicture).size();
+        const QString copy = copyPictureToResource(logoPicture, QSizeF(qMax(0, size.width()), qMax(0, size.height())));
+        if (!copy.isEmpty()) {
+            const QString name = packedName(copy);
+            if (!restore.contains(name))
+                restore.insert(name, logoPicture);
+            sys_param->startLogoPicture = name;
+            if (logo_scene)
+                logo_scene->m_sPicturePath = name;
+        }
+    }
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (!scene)
+            continue;
+        const QString copy = copyPictureToResource(scene->m_sPicturePath, scene->sceneRect().size());
+        if (!copy.isEmpty()) {
+            const QString name = packedName(copy);
+            restore.insert(name, scene->m_sPicturePath);
+            scene->m_sPicturePath = name;
+            scene->m_bPictureDirty = true;
+        }
+        const QList<QGraphicsItem *> items = scene->TopItems();
+        for (QGraphicsItem *item : items) {
+            if (item && item->type() == ItemGroupType)
+                collectItemPictures(item, restore);
+            packProgressStep();
+        }
+    }
+
+    const QString projectCopy = CompileFileNames::compilePath(QStringLiteral("prj.bin"));
+    QDir().mkpath(QLatin1String(CompileFileNames::COMPILE_DIR));
+    SaveProjectToFile(projectCopy, 0);
+    QByteArray payload;
+    {
+        TvnDataStream out(&payload, QIODevice::WriteOnly);
+        packProjectFile(projectCopy, out);
+        packResourceFiles(picture_copies.copies().values(), out);
+    }
+    // The copy holds the whole project, its passwords among them: it does not stay behind.
+    QFile::remove(projectCopy);
+    QSaveFile file(outPath);
+    const QByteArray packed = qCompress(payload, 5);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size() && file.commit();
+    emit SignalCompressProgress(100);
+
+    if (logo) {
+        sys_param->startLogoPicture = logoPicture;
+        if (logo_scene) {
+            logo_scene->m_sPicturePath = logoBackground;
+            logo_scene->m_bPictureDirty = true;
+        }
+    }
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (!scene)
+            continue;
+        if (restore.contains(scene->m_sPicturePath)) {
+            scene->m_sPicturePath = restore.value(scene->m_sPicturePath);
+            scene->m_bPictureDirty = true;
+        }
+        const QList<QGraphicsItem *> items = scene->TopItems();
+        for (QGraphicsItem *item : items) {
+            if (item && item->type() == ItemGroupType)
+                restoreItemPictures(item, restore);
+        }
+    }
+    return written;
 }

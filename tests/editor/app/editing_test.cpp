@@ -215,7 +215,8 @@ TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
 {
     QMenu *menu = w->ui->menu_F;
     QAction *enabled = w->ui->action_new_pro;
-    QAction *disabled = w->ui->actionCompress;
+    QAction *disabled = w->ui->action_close;
+    disabled->setEnabled(false);
     ASSERT_TRUE(enabled->isEnabled());
     ASSERT_FALSE(disabled->isEnabled());
     menu->popup(w->mapToGlobal(QPoint(20, 20)));

@@ -15,17 +15,6 @@ using namespace PackedProject;
 
 namespace {
 
-// Every file below a folder, relative to it, sorted.
-QStringList filesBelow(const QString &root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(root).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
-
 // A packed file built record by record, for fixtures the packer would never write.
 struct PackedFixture
 {

@@ -13,14 +13,6 @@
 
 namespace {
 
-bool writePicture(const QString &path, int w, int h, QColor colour = Qt::darkGreen)
-{
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QImage picture(w, h, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture.save(path, "PNG");
-}
-
 QSize sizeOf(const QString &path)
 {
     return QImageReader(path).size();
@@ -47,8 +39,8 @@ protected:
 
 TEST_F(ResourceCopies, RasterCopiesFitTheirBoxAndGrowToCoverLaterBoxes)
 {
-    ASSERT_TRUE(writePicture(pics + "/wide.png", 1000, 500));
-    ASSERT_TRUE(writePicture(pics + "/small.png", 100, 100));
+    ASSERT_TRUE(writePicture(pics + "/wide.png", 1000, 500, Qt::darkGreen));
+    ASSERT_TRUE(writePicture(pics + "/small.png", 100, 100, Qt::darkGreen));
     PictureCopies copies(work);
 
     EXPECT_EQ(copies.copy(pics + "/wide.png", QSizeF(250, 250)), QStringLiteral("resource/wide.PNG"));
@@ -72,7 +64,7 @@ TEST_F(ResourceCopies, GifAndVectorCopiesAndTheirNames)
 {
     ASSERT_TRUE(writeFile(pics + "/Anim.GIF", "GIF89a-bytes"));
     ASSERT_TRUE(writeFile(pics + "/pump.tvg", kSvg));
-    ASSERT_TRUE(writePicture(pics + "/logo.old.png", 20, 20));
+    ASSERT_TRUE(writePicture(pics + "/logo.old.png", 20, 20, Qt::darkGreen));
     ASSERT_TRUE(writeFile(pics + "/noext", readFile(pics + "/logo.old.png")));
     ASSERT_TRUE(writeFile(pics + "/broken.png", "not a picture"));
     PictureCopies copies(work);
@@ -92,7 +84,7 @@ TEST_F(ResourceCopies, RenderedVectorPicturesAreJpgOnTheDarkBackground)
 {
     ASSERT_TRUE(writeFile(pics + "/pump.tvg", kSvg));
     ASSERT_TRUE(writeFile(pics + "/raster.tvg", readFile(pics + "/pump.tvg")));
-    ASSERT_TRUE(writePicture(pics + "/fake.png", 4, 4));
+    ASSERT_TRUE(writePicture(pics + "/fake.png", 4, 4, Qt::darkGreen));
     ASSERT_TRUE(writeFile(pics + "/fake.tvg", readFile(pics + "/fake.png")));
     PictureCopies copies(work);
     copies.renderVectors = true;

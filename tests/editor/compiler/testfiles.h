@@ -2,6 +2,8 @@
 #ifndef TESTFILES_H
 #define TESTFILES_H
 
+#include "testfolders.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

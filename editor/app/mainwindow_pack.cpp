@@ -1,0 +1,188 @@
+// Packed projects (the compile's upload copy and the Compress dialog's ".tvr" files), the
+// picture copies they carry, the picture lookup of an opened project, the template scenes and
+// the small project lookups.
+#include "mainwindow.h"
+
+#include "compress.h"
+#include "gb2312codec.h"
+#include "itemdatakey.h"
+#include "itemtypeid.h"
+#include "language.h"
+#include "packedproject.h"
+#include "picturelookup.h"
+#include "plcaddr.h"
+#include "projectinfo.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+void MainWindow::packProjectFile(const QString &path, QDataStream &out)
+{
+    PackedProject::writeFileEntry(out, path);
+    emit SignalCompressProgress(-1);
+}
+
+void MainWindow::packResourceFiles(const QStringList &copies, QDataStream &out)
+{
+    PackedProject::writeResourceSection(
+        out, project_info ? project_info->projectName : QString(), copies, QString(),
+        [this](int value) { emit SignalCompressProgress(value); },
+        [this] {
+            int value = 0;
+            emit SignalGetvalue(value);
+            return value;
+        });
+}
+
+QString MainWindow::readPackedProject(const QString &packedPath, const QString &xdhPath)
+{
+    const PackedProject::UnpackResult r = PackedProject::unpack(
+        packedPath, xdhPath, QString(), [this](int value) { emit SignalCompressProgress(value); });
+    if (!r.opened)
+        return pickText("无法读取压缩文件：", "Cannot read the compressed file: ") + packedPath;
+    if (r.folderRefused)
+        return pickText("压缩文件指定的图片目录不在 Picture 目录下，图片未解压。",
+                        "The picture folder named in the compressed file is not below Picture; no picture was unpacked.");
+    if (!r.projectWritten)
+        return pickText("压缩文件中没有可写出的工程：", "No project could be unpacked from: ") + packedPath;
+    return QString();
+}
+
+QString MainWindow::copyPictureToResource(const QString &path, const QSizeF &box)
+{
+    return picture_copies.copy(path, box);
+}
+
+namespace {
+
+// The composites that a tagged group holds; false for an item that is no such group.
+bool forEachGroupedComposite(QGraphicsItem *item, const std::function<void(QGraphicsItem *)> &visit)
+{
+    if (item->data(ItemTagKey).toInt() != 199)
+        return false;
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (child && child->type() == ItemGroupType)
+            visit(child);
+    }
+    return true;
+}
+
+} // namespace
+
+void MainWindow::collectItemPictures(QGraphicsItem *item, QMap<QString, QString> &packedNames)
+{
+    if (!item || forEachGroupedComposite(item, [&](QGraphicsItem *child) { collectItemPictures(child, packedNames); }))
+        return;
+    // The item families that carry pictures (switches, picture displays, GIF displays,
+    // keyboards and the rest) rewrite their references here as they join the editor.
+}
+
+void MainWindow::restoreItemPictures(QGraphicsItem *item, const QMap<QString, QString> &packedNames)
+{
+    if (!item || forEachGroupedComposite(item, [&](QGraphicsItem *child) { restoreItemPictures(child, packedNames); }))
+        return;
+}
+
+void MainWindow::removeFiles(const QString &path)
+{
+    removeFilesBelow(path);
+}
+
+QString MainWindow::findPicturePath(const QString &reference, int &kind)
+{
+    return PictureLookup::findPicturePath(reference, kind, QDir::currentPath());
+}
+
+void MainWindow::loadTemplateScenes()
+{
+    if (!template_scenes.isEmpty())
+        return;
+    QFile file(QStringLiteral("android_new.tz"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    TvnDataStream in(&file);
+    qint32 count = 0;
+    in >> count;
+    // A damaged count makes no more scenes than the file can hold records for: the reader
+    // stops at the first record that does not read.
+    for (int i = 0; i < count; ++i) {
+        auto *scene = new TvnDrawScene;
+        scene->loadScene(in, scene);
+        if (in.status() != QDataStream::Ok) {
+            delete scene;
+            break;
+        }
+        scene->m_bCtrlDragCopy = false;
+        scene->setPageRect(0, 0, 618, 1000);
+        template_scenes.append(scene);
+        selectAllInScene(i);
+    }
+}
+
+PlcAddr MainWindow::getDefaultAddr(bool bit)
+{
+    PlcAddr address;
+    address.setDefault(!bit);
+    return address;
+}
+
+QString MainWindow::getDefaultAddrText(int kind)
+{
+    if (kind == 0)
+        return QStringLiteral("LB0");
+    if (kind == 1)
+        return QStringLiteral("LW0");
+    return QString();
+}
+
+bool MainWindow::findSerialDriver(SerialDriverInfo &found, const QString &maker, const QString &driver)
+{
+    for (const SerialMakerEntry &entry : std::as_const(serial_drivers)) {
+        if (entry.Maker != maker)
+            continue;
+        for (const SerialDriverInfo &d : entry.Drivers) {
+            if (d.baseName == driver) {
+                found = d;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void MainWindow::setNamedMapList(const QString &name, const QVector<QMap<QString, QVariant>> &maps)
+{
+    for (auto &entry : m_namedMapLists) {
+        if (entry.first == name) {
+            entry.second = maps;
+            return;
+        }
+    }
+    m_namedMapLists.append(qMakePair(name, maps));
+}
+
+void MainWindow::writePanelFontDir(const QStringList &fonts, QDataStream &out)
+{
+    const QString path = QStringLiteral("Fonts/fontdir");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QByteArray lines;
+        for (const QString &font : fonts)
+            lines += Gb2312Codec::fromUnicode(font + QLatin1Char(' ') + font + QStringLiteral(".ttf FT n 50 0 su\n"));
+        file.write(lines);
+        file.close();
+    }
+    packProjectFile(path, out);
+}
+
+void MainWindow::on_actionCompress_triggered()
+{
+    Compress dialog(this);
+    dialog.setCompressDisabled(no_project);
+    runDialog(&dialog);
+}

@@ -1,0 +1,158 @@
+// The simulator started after a compile: a recording stand-in program shows what the editor
+// hands it, and the real offline simulator runs in the editor's folder.
+
+#include <gtest/gtest.h>
+
+#include "language.h"
+#include "mainwindow.h"
+#include "projectinfo.h"
+#include "sysparameter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+class SimulatorStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path() + QStringLiteral("/program dir");
+        ASSERT_TRUE(QDir().mkpath(program + "/offlineSimulation"));
+        ASSERT_TRUE(QDir().mkpath(program + "/onlineSimulation"));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(program);
+        g_bEnglish = 0;
+        window = std::make_unique<MainWindow>();
+        w = window.get();
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("TEST-MODEL");
+        ModelParam model;
+        model.offlineExe = QStringLiteral("fake sim");
+        model.onlineExe = QStringLiteral("fake online");
+        w->model_params.insert(QStringLiteral("TEST-MODEL"), model);
+        w->dialog_runner = [this](QDialog *d) {
+            if (auto *box = qobject_cast<QMessageBox *>(d))
+                boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+            return int(QDialog::Accepted);
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // A program that writes its argument count, its working folder and its arguments to
+    // started-<tag>.txt in that folder and then waits to be ended.
+    void fakeProgram(const QString &path, const QString &tag)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nout=\"$PWD/started-%1.txt\"\necho $# > \"$out.part\"\npwd >> \"$out.part\"\n"
+                                  "for a in \"$@\"; do echo \"[$a]\" >> \"$out.part\"; done\nmv \"$out.part\" \"$out\"\n"
+                                  "exec sleep 60\n")
+                       .arg(tag)
+                       .toUtf8());
+        file.close();
+        ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+
+    static bool waitFor(const std::function<bool()> &condition, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > ms)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    static QString readText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+    QString program, oldDir;
+    std::unique_ptr<MainWindow> window;
+    MainWindow *w = nullptr;
+    QStringList boxes;
+};
+
+TEST_F(SimulatorStart, ProgramGetsNoArgumentsAndTheEditorsFolderAndALaterStartEndsTheFirst)
+{
+    fakeProgram(program + "/offlineSimulation/fake sim", "off");
+    fakeProgram(program + "/onlineSimulation/fake online", "on");
+    QFile marker(program + "/gEKip");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    w->compiling = true;
+
+    w->StartSimulator_off();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(program + "/started-off.txt"); }));
+    EXPECT_EQ(readText(program + "/started-off.txt"), QStringLiteral("0\n") + program + "\n");
+    EXPECT_FALSE(QFile::exists(program + "/gEKip"));
+    EXPECT_FALSE(w->compiling);
+    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_TRUE(w->simulator_process);
+    const qint64 first = w->simulator_process->processId();
+    ASSERT_GT(first, 0);
+
+    w->StartSimulator_on();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(program + "/started-on.txt"); }));
+    EXPECT_EQ(readText(program + "/started-on.txt"), QStringLiteral("0\n") + program + "\n");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(first)) &&
+                 readText(QStringLiteral("/proc/%1/cmdline").arg(first)).contains(QStringLiteral("fake sim")));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(SimulatorStart, AMissingProgramGivesTheWarningWithItsPath)
+{
+    w->StartSimulator_off();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|") +
+                                 QString::fromUtf8("载入文件 %1 失败，请重新安装软件！").arg(program + "/offlineSimulation/fake sim")});
+    boxes.clear();
+    g_bEnglish = 1;
+    w->model_params.remove(QStringLiteral("TEST-MODEL"));
+    w->StartSimulator_on();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|Failed to load the file") + program +
+                                 QString::fromUtf8("/onlineSimulation/. Please reinstall the software！")});
+}
+
+#ifdef TVN_BIN_DIR
+TEST_F(SimulatorStart, TheRealOfflineSimulatorRunsInTheEditorsFolder)
+{
+    const QString bin = QStringLiteral(TVN_BIN_DIR);
+    ASSERT_TRUE(QFile::copy(bin + "/offlineSimulation/Simulation_800x480", program + "/offlineSimulation/Simulation_800x480"));
+    QDir().mkpath(program + "/Firmware");
+    QFile::copy(bin + "/Firmware/HZ.bin", program + "/Firmware/HZ.bin");
+    w->model_params[QStringLiteral("TEST-MODEL")].offlineExe = QStringLiteral("Simulation_800x480");
+    qputenv("SDL_VIDEODRIVER", "dummy");
+
+    w->StartSimulator_off();
+    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_TRUE(w->simulator_process);
+    const qint64 pid = w->simulator_process->processId();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(), program);
+    // It keeps running: the editor does not wait for it.
+    QThread::msleep(1500);
+    EXPECT_EQ(w->simulator_process->state(), QProcess::Running);
+}
+#endif
+
+} // namespace

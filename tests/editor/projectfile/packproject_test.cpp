@@ -1,0 +1,284 @@
+// The packed project through the main window and the Compress dialog, on real files: packing
+// with the pictures the screens show, unpacking into a project that reads back, the dialog's
+// refusals and prompts, the template scenes and the project lookups.
+
+#include <gtest/gtest.h>
+
+#include "compress.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "plcaddr.h"
+#include "projectfile.h"
+#include "projectfixture.h"
+#include "projectinfo.h"
+#include "projectsysdata.h"
+#include "sysparameter.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+#include "ui_compress.h"
+#include "../compiler/testfolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class PackedProjectWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path() + QStringLiteral("/program dir");
+        ASSERT_TRUE(QDir().mkpath(program));
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(program);
+        g_bEnglish = 0;
+        window = std::make_unique<MainWindow>();
+        w = window.get();
+        w->dialog_runner = [this](QDialog *d) {
+            if (auto *box = qobject_cast<QMessageBox *>(d)) {
+                boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                return answers.isEmpty() ? int(QMessageBox::Ok) : int(answers.takeFirst());
+            }
+            return int(QDialog::Rejected);
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // An open project "demo.xdh" with two screens whose backgrounds are two pictures of the
+    // same file name from two folders, and a start picture.
+    void openProjectWithPictures()
+    {
+        ASSERT_TRUE(writePicture(dir.path() + "/art/a/back.png", 40, 30, Qt::red));
+        ASSERT_TRUE(writePicture(dir.path() + "/art/b/back.png", 40, 30, Qt::blue));
+        ASSERT_TRUE(writePicture(dir.path() + "/art/logo.png", 20, 10, Qt::green));
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->project_info->projectName = QStringLiteral("demo.xdh");
+        w->project_data->sUploadPWD = QStringLiteral("secret");
+        w->sys_param->startLogoEnabled = true;
+        w->sys_param->startLogoPicture = dir.path() + "/art/logo.png";
+        for (const char *folder : {"a", "b"}) {
+            TvnDrawScene *scene = makeScene(0, QStringLiteral("s") + QLatin1String(folder));
+            scene->setSceneRect(0, 0, 800, 480);
+            scene->m_sPicturePath = dir.path() + "/art/" + QLatin1String(folder) + "/back.png";
+            w->scenes.append(scene);
+        }
+        w->no_project = false;
+        w->project_open = true;
+        w->saved = true;
+    }
+
+    QTemporaryDir dir;
+    QString program, oldDir;
+    std::unique_ptr<MainWindow> window;
+    MainWindow *w = nullptr;
+    QStringList boxes;
+    QList<QMessageBox::StandardButton> answers;
+};
+
+TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
+{
+    openProjectWithPictures();
+    QList<int> progress;
+    QObject::connect(w, &MainWindow::SignalCompressProgress, [&](int v) { progress.append(v); });
+
+    ASSERT_TRUE(w->packProject(program + "/out.tvr"));
+    EXPECT_EQ(progress.first(), 0);
+    EXPECT_EQ(progress.at(1), 10);
+    EXPECT_EQ(progress.last(), 100);
+    // The open project refers to its pictures as before and is still saved.
+    EXPECT_EQ(w->scenes.at(0)->m_sPicturePath, dir.path() + "/art/a/back.png");
+    EXPECT_EQ(w->scenes.at(1)->m_sPicturePath, dir.path() + "/art/b/back.png");
+    EXPECT_EQ(w->sys_param->startLogoPicture, dir.path() + "/art/logo.png");
+    EXPECT_TRUE(w->saved);
+    // The project copy with its passwords does not stay behind.
+    EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
+
+    QDir(program + "/resource").removeRecursively();
+    ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
+    EXPECT_EQ(filesBelow(program + "/Picture"),
+              (QStringList{"demo.xdh/back.PNG", "demo.xdh/back_1.PNG", "demo.xdh/logo.PNG"}));
+
+    QFile file(program + "/back.xdh");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TvnDataStream in(&file);
+    QString header;
+    qint32 version = 0;
+    ASSERT_EQ(ProjectFile::readHeader(in, header, version), ProjectFile::ReadResult::Ok);
+    SysParameter sys;
+    ProjectSysData data;
+    ASSERT_EQ(ProjectFile::readObjects(in, version, sys, data), ProjectFile::ReadResult::Ok);
+    QVector<TvnDrawScene *> read;
+    TvnDrawScene *logo = nullptr;
+    ASSERT_EQ(ProjectFile::readScenes(in, version, sys, read, logo), ProjectFile::ReadResult::Ok);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(sys.startLogoPicture, QStringLiteral("Picture/demo.xdh/logo.PNG"));
+    EXPECT_EQ(data.sUploadPWD, QStringLiteral("secret"));
+    // Each screen finds its own picture, not the other one of the same name.
+    EXPECT_EQ(QImage(read.at(0)->m_sPicturePath).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(QImage(read.at(1)->m_sPicturePath).pixelColor(5, 5), QColor(Qt::blue));
+    qDeleteAll(read);
+    delete logo;
+}
+
+TEST_F(PackedProjectWindow, DialogRefusesBadNamesAndAsksBeforeItWrites)
+{
+    openProjectWithPictures();
+    Compress dialog(w);
+    EXPECT_TRUE(dialog.ui->groupBox->isEnabled());
+    EXPECT_EQ(dialog.ui->progressBar->value(), 0);
+
+    for (const char *name : {"_a.tvr", ".a.tvr", " a.tvr", "a.TVR", "a.tvr.bak"}) {
+        boxes.clear();
+        dialog.ui->EditFileName->setText(program + "/" + QLatin1String(name));
+        dialog.ui->StartCompress->click();
+        EXPECT_EQ(boxes, QStringList{QString::fromUtf8("文件名不正确|请保存为“.tvr”格式")}) << name;
+    }
+    EXPECT_TRUE(filesBelow(program).filter(".tvr").isEmpty());
+
+    // A missing folder: Cancel leaves everything, Yes creates it and packs.
+    boxes.clear();
+    const QString target = program + QString::fromUtf8("/new/中文.tvr");
+    dialog.ui->EditFileName->setText(QDir::toNativeSeparators(target));
+    answers = {QMessageBox::Cancel};
+    dialog.ui->StartCompress->click();
+    EXPECT_FALSE(QDir(program + "/new").exists());
+    answers = {QMessageBox::Ok};
+    dialog.ui->StartCompress->click();
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(dialog.ui->progressBar->value(), 100);
+    EXPECT_EQ(boxes, (QStringList{QString::fromUtf8("路径不存在|是否创建该路径"),
+                                  QString::fromUtf8("路径不存在|是否创建该路径")}));
+
+    // An existing file: Cancel keeps it as it is.
+    boxes.clear();
+    QFile::resize(target, 3);
+    answers = {QMessageBox::Cancel};
+    dialog.ui->StartCompress->click();
+    EXPECT_EQ(QFileInfo(target).size(), 3);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("文件已存在|是否覆盖该文件")});
+}
+
+TEST_F(PackedProjectWindow, DialogSaysSoWhenAPackingOrUnpackingFails)
+{
+    openProjectWithPictures();
+    Compress dialog(w);
+    QFile blocker(program + "/taken");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // The folder is a file: it cannot be made, and the packed file cannot be written.
+    dialog.ui->EditFileName->setText(program + "/taken/a.tvr");
+    answers = {QMessageBox::Ok};
+    dialog.ui->StartCompress->click();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes.at(1).contains(QString::fromUtf8("无法写入压缩文件"))) << boxes.at(1).toStdString();
+
+    boxes.clear();
+    dialog.ui->EditFilePath_2->setText(QString());
+    dialog.ui->StartUncompress->click();
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("文件不存在|请检查路径是否正确")});
+
+    // A packed file that names a picture folder outside "Picture".
+    QByteArray payload;
+    {
+        TvnDataStream out(&payload, QIODevice::WriteOnly);
+        out << QStringLiteral("begin save project") << QByteArray("prj") << QStringLiteral("end save project")
+            << QStringLiteral("Picture/..") << qint32(1) << QStringLiteral("resource/evil.png") << QByteArray("x");
+    }
+    QFile hostile(program + "/hostile.tvr");
+    ASSERT_TRUE(hostile.open(QIODevice::WriteOnly));
+    hostile.write(qCompress(payload, 5));
+    hostile.close();
+    boxes.clear();
+    dialog.ui->EditFilePath_2->setText(program + "/hostile.tvr");
+    dialog.ui->EditFileName_2->setText(program + "/h.xdh");
+    dialog.ui->StartUncompress->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("Picture"))) << boxes.at(0).toStdString();
+    EXPECT_TRUE(QFile::exists(program + "/h.xdh"));
+    EXPECT_FALSE(QFile::exists(program + "/evil.png"));
+    EXPECT_EQ(dialog.ui->progressBar->value(), 100);
+}
+
+TEST_F(PackedProjectWindow, WithoutAProjectOnlyUnpackingIsOffered)
+{
+    Compress dialog(w);
+    dialog.setCompressDisabled(w->no_project);
+    EXPECT_FALSE(dialog.ui->groupBox->isEnabled());
+    EXPECT_TRUE(dialog.ui->groupBox_2->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction *>("actionCompress")->isEnabled());
+}
+
+TEST_F(PackedProjectWindow, TemplateScenesLoadOnceAndStopAtTheEndOfTheirFile)
+{
+    QFile file(program + "/android_new.tz");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    {
+        TvnDataStream out(&file);
+        out << qint32(1000000); // far more than the file holds
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<TvnDrawScene> scene(makeScene(0, QStringLiteral("t%1").arg(i)));
+            TvnDrawScene::saveScene(out, scene.get());
+        }
+    }
+    file.close();
+    qDeleteAll(w->template_scenes);
+    w->template_scenes.clear();
+    w->loadTemplateScenes();
+    ASSERT_EQ(w->template_scenes.size(), 3);
+    for (TvnDrawScene *scene : std::as_const(w->template_scenes)) {
+        EXPECT_EQ(scene->m_pageRect, QRectF(0, 0, 618, 1000));
+        EXPECT_FALSE(scene->m_bCtrlDragCopy);
+        EXPECT_EQ(scene->TopItems().size(), 1);
+    }
+    EXPECT_EQ(w->template_scenes.at(2)->m_sName, QStringLiteral("t2"));
+    TvnDrawScene *first = w->template_scenes.first();
+    w->loadTemplateScenes();
+    EXPECT_EQ(w->template_scenes.size(), 3);
+    EXPECT_EQ(w->template_scenes.first(), first);
+}
+
+TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
+{
+    const PlcAddr word = w->getDefaultAddr(false);
+    EXPECT_EQ(word.nLinkNo, 0);
+    EXPECT_EQ(word.sRegister, QStringLiteral("LW"));
+    EXPECT_EQ(word.sText, QStringLiteral("LW0"));
+    EXPECT_EQ(word.sNumber, QStringLiteral("0"));
+    EXPECT_EQ(word.nLength, 1);
+    EXPECT_EQ(w->getDefaultAddr(true).sText, QStringLiteral("LB0"));
+    EXPECT_EQ(w->getDefaultAddrText(0), QStringLiteral("LB0"));
+    EXPECT_EQ(w->getDefaultAddrText(1), QStringLiteral("LW0"));
+    EXPECT_TRUE(w->getDefaultAddrText(2).isNull());
+    EXPECT_TRUE(w->getDefaultAddrText(-1).isNull());
+
+    SerialDriverInfo a, b;
+    a.baseName = QStringLiteral("one");
+    b.baseName = QStringLiteral("two");
+    b.DefaultStation = 7;
+    w->serial_drivers = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
+    SerialDriverInfo found;
+    ASSERT_TRUE(w->findSerialDriver(found, QStringLiteral("M"), QStringLiteral("two")));
+    EXPECT_EQ(found.DefaultStation, 7);
+    found.DefaultStation = 3;
+    EXPECT_FALSE(w->findSerialDriver(found, QStringLiteral("m"), QStringLiteral("two")));
+    EXPECT_EQ(found.DefaultStation, 3);
+}
+
+} // namespace
