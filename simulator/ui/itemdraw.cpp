@@ -298,6 +298,10 @@ void valueStep(int item, int isWindow)
         break;
     }
     case KIND_FLOW_BLOCK: FlowBlock_Animate(item); break;
+    case KIND_MESSAGE:
+        MessageDisplay_Draw(item);
+        a.u8(ITEM_REDRAW) = 0;
+        break;
     case KIND_DROPDOWN:
         if (a.f64(176) != a.f64(192) || a.u8(ITEM_REDRAW)) {
             DropDown_ShowValue(item);

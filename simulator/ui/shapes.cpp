@@ -4,6 +4,7 @@
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
+#include "projectload.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
@@ -356,4 +357,161 @@ void QrItem_Draw(int item)
                 Gui_FillRect(ox + g.x0 + k * m, oy + g.y0 + r * m, ox + g.x0 + k * m + m,
                              oy + g.y0 + r * m + m);
     QRcode_free(code);
+}
+
+namespace {
+
+constexpr int MESSAGE_RECORD_SIZE = 104;
+constexpr int MESSAGE_TEXT_SIZE = 100;
+constexpr int MESSAGE_GROUPS = 200;
+
+bool isDouble(const char *t, int at, int len)
+{
+    if (at + 1 >= len)
+        return false;
+    const uint8_t a = uint8_t(t[at]), b = uint8_t(t[at + 1]);
+    return a >= 0x81 && a <= 0xFE && ((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE));
+}
+
+uint16_t areaU16(uint32_t at)
+{
+    return uint16_t(SimMessage_Area[at] | SimMessage_Area[at + 1] << 8);
+}
+
+}  // namespace
+
+int64_t MessageDisplay_RecordOffset(int item, int index)
+{
+    const ItemAttr &a = Item_Attr[item];
+    int group = int8_t(a.u8(161));
+    if (group < 0)
+        group = 0;
+    if (group >= MESSAGE_GROUPS)
+        group = MESSAGE_GROUPS - 1;
+    uint64_t start = 512;
+    for (int g = 1; g <= group; ++g)
+        start += areaU16(uint32_t(2 * g));
+    const uint64_t record = start + uint64_t(MESSAGE_RECORD_SIZE) *
+                                        (uint64_t(a.u16(162)) * uint64_t(Item_Language()) +
+                                         uint64_t(index));
+    if (record + MESSAGE_RECORD_SIZE > SIM_MESSAGE_AREA_SIZE)
+        return -1;
+    return int64_t(record);
+}
+
+void MessageDisplay_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    const uint16_t movement = a.u16(164), speed = a.u16(166);
+    uint16_t counter = uint16_t(a.u16(168) + 1);
+    const double number = a.f64(204);
+    if (movement == 0) {
+        counter = speed;
+        if (number == a.f64(220) && !a.u8(ITEM_REDRAW)) {
+            a.setU16(168, counter);
+            return;
+        }
+    } else if (counter < speed) {
+        a.setU16(168, counter);
+        return;
+    }
+    a.setU16(168, 0);
+    a.setF64(220, number);
+    a.u8(ITEM_REDRAW) = 0;
+
+    const int count = a.u16(162);
+    int64_t index = std::isfinite(number) && std::fabs(number) < 1e9 ? int64_t(number) : 0;
+    if (index >= count)
+        index = count - 1;
+    if (index < 1)
+        index = 0;
+    a.setU16(170, uint16_t(index));
+    const int64_t record = MessageDisplay_RecordOffset(item, int(index));
+    if (record < 0)
+        return;
+    char text[MESSAGE_TEXT_SIZE + 1];
+    std::memset(text, 0, sizeof text);
+    // At most 99 bytes of text: a record without its terminator is cut there.
+    std::memcpy(text, SimMessage_Area + record + 4, MESSAGE_TEXT_SIZE - 1);
+    const int len = int(std::strlen(text));
+    uint32_t colour;
+    std::memcpy(&colour, SimMessage_Area + record, sizeof colour);
+
+    Item_SelectWindow(item);
+    const int left0 = int32_t(a.u32(176)) - a.u16(ITEM_X);
+    const int top0 = int32_t(a.u32(180)) - a.u16(ITEM_Y);
+    const int wd = int32_t(a.u32(184)), ht = int32_t(a.u32(188));
+    const int language = Item_Language() < 6 ? Item_Language() : 0;
+    int f = int32_t(a.u32(228 + 4 * language));
+    // A font height of 0 is read as the panel's 16-pixel font.
+    if (f <= 0)
+        f = 16;
+    const int fit = 2 * wd / f + 1;
+    int s = int16_t(a.u16(172));
+    int p = a.u8(648), first = a.u8(649);
+    int from = 0;
+    int left = left0, align = TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER;
+    if (movement == 2 && len > fit) {
+        if (p > len)
+            p = 0;
+        const int k = len - p;
+        if (k >= 1 && isDouble(text, k - 1, len)) {
+            from = k - 1;
+            p += 2;
+        } else {
+            from = k;
+            if (len != 0)
+                p += 1;
+        }
+        align = TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER;
+    } else if (movement == 2) {
+        if (s > wd)
+            s = 0;
+        s += isDouble(text, 0, len) ? f : f / 2;
+        left = s > wd ? 0 : s;
+        align = TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER;
+    } else if (movement == 1) {
+        if (p > len) {
+            p = 0;
+            first = 0;
+        }
+        if (s < 0) {
+            s = 0;
+            p = 0;
+            first = 0;
+        }
+        if (s >= wd) {
+            if (p >= len) {
+                s = p = first = 0;
+                from = 0;
+            } else {
+                s = wd;
+                first += isDouble(text, first, len) ? 2 : 1;
+                if (first > len)
+                    first = len;
+                from = first;
+            }
+        }
+        if (isDouble(text, from, len)) {
+            s += f;
+            p += 2;
+        } else {
+            s += f / 2;
+            p += 1;
+        }
+        left = wd - s;
+        align = TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER;
+    }
+    a.setU16(172, uint16_t(int16_t(s)));
+    a.u8(648) = uint8_t(p);
+    a.u8(649) = uint8_t(first);
+
+    Font_SelectBySize(f);
+    Gui_SetTextMode(GUI_TM_TRANS);
+    Item_DrawPicture(item, 0);
+    Gui_SetColor(colour);
+    const int ox = Wm_GetOrgX(), oy = Wm_GetOrgY();
+    Gui_DispStringInRect(text + from, GuiRect{ox + left, oy + top0, ox + left0 + wd, oy + top0 + ht},
+                         align, 32767);
+    Item_ReselectWindow();
 }

@@ -1,6 +1,6 @@
 // Item kinds that draw themselves in their own window: the styled meter needles with the
 // four-corner polygon fill and the thick line they use, the movement track's knob, the flow
-// block's frames and the QR code.
+// block's frames, the message display with its scrolling text, and the QR code.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,10 @@ void MoveTrack_Draw(int item);
 // The knob's offset along the track for the item's value (not held to the range).
 int MoveTrack_Offset(int item);
 void FlowBlock_Animate(int item);
+void MessageDisplay_Draw(int item);
+// Where the text of message `index` of the item's group and the current language starts in the
+// message area, or -1 when the record lies beyond it.
+int64_t MessageDisplay_RecordOffset(int item, int index);
 
 // Where a code of n modules sits in an item of w x h pixels: its side c, module size m, corner.
 struct QrGeometry {

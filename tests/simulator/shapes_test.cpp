@@ -5,6 +5,7 @@
 #include "flashblock.h"
 #include "itemrecord.h"
 #include "lcd.h"
+#include "projectload.h"
 #include "shapes.h"
 #include "simtestgui.h"
 #include "syspara.h"
@@ -238,6 +239,83 @@ TEST_F(Shapes, MovementTrackKnobOffset)
     EXPECT_EQ(MoveTrack_Offset(0), 50);
     a.setF64(192, 250);
     EXPECT_EQ(MoveTrack_Offset(0), 150);  // beyond the end: not held to the range
+}
+
+// A message group of `count` messages a language in group 1 of the message area.
+void messageGroup(int count)
+{
+    std::memset(SimMessage_Area, 0, 4096);
+    SimMessage_Area[2] = 104;  // group 0: one record
+    SimMessage_Area[4] = uint8_t(104 * count);
+    for (int i = 0; i < count; ++i) {
+        uint8_t *r = SimMessage_Area + 512 + 104 + 104 * i;
+        r[4] = uint8_t('A' + i);
+        r[5] = 'x';
+    }
+    uint8_t *r = SimMessage_Area + 512 + 104 + 104 * 4;
+    std::memcpy(r + 4, "\xD6\xD0\xCE\xC4", 4);  // two double characters at message 4
+}
+
+ItemAttr &messageItem(uint16_t movement, uint32_t font)
+{
+    std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_MESSAGE;
+    a.setU16(ITEM_W, 100);
+    a.setU16(ITEM_H, 20);
+    a.u8(161) = 1;
+    a.setU16(162, 5);
+    a.setU16(164, movement);
+    a.setU16(166, 1);
+    a.setU32(184, 100);
+    a.setU32(188, 20);
+    a.setU32(228, font);
+    return a;
+}
+
+TEST_F(Shapes, MessageNumberIsClampedToTheGroup)
+{
+    messageGroup(5);
+    ItemAttr &a = messageItem(0, 16);
+    EXPECT_EQ(MessageDisplay_RecordOffset(0, 0), 512 + 104);
+    a.setF64(204, 9);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(a.u16(170), 4);
+    a.setF64(204, -3);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(a.u16(170), 0);
+    a.setF64(204, 2);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(a.u16(170), 2);
+}
+
+TEST_F(Shapes, LeftMovingTextEntersByHalfAFontOrAFullOneForDoubleCharacters)
+{
+    messageGroup(5);
+    ItemAttr &a = messageItem(1, 16);
+    a.setF64(204, 1);
+    for (int step = 1; step <= 3; ++step) {
+        MessageDisplay_Draw(0);  // a speed of 1: one step every pass
+        EXPECT_EQ(int16_t(a.u16(172)), 8 * step);
+    }
+    ItemAttr &b = messageItem(1, 16);
+    b.setF64(204, 4);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(int16_t(b.u16(172)), 16);
+    // A font height of 0 for the language is read as 16, not divided by.
+    ItemAttr &c = messageItem(1, 0);
+    c.setF64(204, 1);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(int16_t(c.u16(172)), 8);
+    // A speed of 3 steps on every third pass.
+    ItemAttr &d = messageItem(1, 16);
+    d.setU16(166, 3);
+    d.setF64(204, 1);
+    MessageDisplay_Draw(0);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(int16_t(d.u16(172)), 0);
+    MessageDisplay_Draw(0);
+    EXPECT_EQ(int16_t(d.u16(172)), 8);
 }
 
 }  // namespace
