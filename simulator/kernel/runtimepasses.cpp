@@ -4,6 +4,7 @@
 #include "alarms.h"
 #include "alarmsources.h"
 #include "datatrans.h"
+#include "pclink.h"
 #include "projectload.h"
 #include "recipes.h"
 #include "sysregisters.h"
@@ -33,4 +34,5 @@ void RuntimePasses_Install()
     Recipes_Install();
     AlarmRecipeOps_Install();
     SysRegisters_Install();
+    PcLink_Install();
 }
