@@ -15,6 +15,7 @@
 #include "tasktable.h"
 #include "touchactions.h"
 #include "workertasks.h"
+#include "writequeue.h"
 
 ResultBoxHooks g_resultBoxHooks{};
 
@@ -22,6 +23,7 @@ namespace {
 
 uint8_t g_blinkCounter = 0;
 int g_screenReportPasses = 0;
+int g_systemPasses = 0;
 
 void screenPass()
 {
@@ -41,12 +43,16 @@ void screenPass()
 
 void systemPass()
 {
-    // The screen number is reported one pass after a change; the report itself is the write
-    // layer's, so only the marker is cleared here.
+    // The screen number is reported one pass after a change, and every panel status once on the
+    // third pass after start-up.
     if (g_screenChanged == 1 && ++g_screenReportPasses > 1) {
+        PanelStatus_Write(0);
         g_screenChanged = 0;
         g_screenReportPasses = 0;
     }
+    if (g_systemPasses < 3 && ++g_systemPasses == 3)
+        for (int kind = 0; kind <= 2; ++kind)
+            PanelStatus_Write(kind);
     PlcControl_Process();
     Blink_Step();
 }
@@ -110,6 +116,7 @@ void Blink_Step()
 void Blink_Reset()
 {
     g_blinkCounter = 0;
+    g_systemPasses = 0;  // the system task's passes count from start-up again
 }
 
 void ScreenPasses_Install()

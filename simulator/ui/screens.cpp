@@ -15,6 +15,7 @@
 #include "touchactions.h"
 #include "alarms.h"
 #include "dropdownitem.h"
+#include "writequeue.h"
 #include "addrtable.h"
 #include "kbdstate.h"
 #include "startup.h"
@@ -591,6 +592,7 @@ void Screen_RequestProcess()
     } else if (sheet_s[index].Sheet_Type == 1) {
         PopupWindow_Open(index);
     }
+    PanelStatus_Write(0);
     Screen_ChangeMode = 0;
 }
 
@@ -624,8 +626,10 @@ void PlcControl_Process()
         ItemAddr *a = reinterpret_cast<ItemAddr *>(level.addr);
         if (a->value != a->previous) {
             a->previous = a->value;
-            if (a->value > 0.0 && a->value <= 8.0)
+            if (a->value > 0.0 && a->value <= 8.0) {
                 system_parameter.userLevel = uint8_t(int(a->value));
+                PanelStatus_Write(2);
+            }
         }
     }
 }
