@@ -3,9 +3,9 @@
 #include "addresschecks.h"
 #include "addresscsv.h"
 #include "gb2312codec.h"
+#include "itemnavigation.h"
 #include "language.h"
 #include "mainwindow.h"
-#include "mygraphicsview.h"
 #include "plcaddr.h"
 #include "qvisableitem.h"
 #include "tvndrawscene.h"
@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QTabWidget>
 
 namespace {
 
@@ -321,23 +320,9 @@ void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
     if (!ui->m_table->item(row, column) || !m_rowLinks.contains(row))
         return;
     const RowLink link = m_rowLinks.value(row);
-    if (!link.item || link.sceneIndex < 0 || link.sceneIndex >= pwnd->scenes.size())
-        return;
-    TvnDrawScene *scene = pwnd->scenes[link.sceneIndex];
     // The item may have gone since the list was taken; a freed one is never touched.
-    if (!scene || !QVisableItem::isLive(link.item, link.stamp) || !scene->items().contains(link.item))
-        return;
-    pwnd->current_scene = link.sceneIndex;
-    if (pwnd->view)
-        pwnd->view->setScene(scene);
-    scene->clearSelection();
-    link.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    link.item->setFlag(QGraphicsItem::ItemIsMovable, true);
-    link.item->setSelected(true);
-    if (pwnd->screen_tabs) {
-        const int tab = pwnd->screen_combo ? pwnd->screen_combo->findText(scene->m_sName, Qt::MatchExactly) : -1;
-        pwnd->screen_tabs->setCurrentIndex(tab < 0 ? 0 : tab);
-    }
+    if (link.item && QVisableItem::isLive(link.item, link.stamp))
+        showListedItem(link.sceneIndex, link.item, true);
 }
 
 int DisplayAddressUse::message(QMessageBox::Icon icon, const QString &title, const QString &text)

@@ -1,22 +1,32 @@
 #include "tvn_finditemsdlg.h"
 
+#include "itemnavigation.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "mainwindow.h"
-#include "mygraphicsview.h"
 #include "qitemgroup.h"
 #include "tvndrawscene.h"
 #include "ui_tvn_finditemsdlg.h"
 
 #include <QComboBox>
-#include <QTabWidget>
+#include <QCoreApplication>
+
+namespace {
+
+// A text of the dialog in the interface language, through its translation context.
+QString pick(const char *chinese, const char *english)
+{
+    return QCoreApplication::translate("Tvn_FindItemsDlg", g_bEnglish ? english : chinese);
+}
+
+} // namespace
 
 Tvn_FindItemsDlg::Tvn_FindItemsDlg(QWidget *parent) : QDialog(parent), ui(new Ui_Tvn_FindItemsDlg)
 {
     ui->setupUi(this);
     m_bInit = false;
     setFixedSize(size());
-    setWindowTitle(g_bEnglish ? tr("ContrlUsedTable") : tr("控件使用一览表"));
+    setWindowTitle(pick("控件使用一览表", "ContrlUsedTable"));
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
     for (const TvnDrawScene *scene : std::as_const(pwnd->scenes))
@@ -43,7 +53,6 @@ QString Tvn_FindItemsDlg::controlName(QGraphicsItem *item) const
 {
     if (!item)
         return QString();
-    auto pick = [this](const char *chinese, const char *english) { return g_bEnglish ? tr(english) : tr(chinese); };
     switch (item->type()) {
     case RectItemType:
     case RectBasicItemType:
@@ -107,7 +116,6 @@ void Tvn_FindItemsDlg::fillTable()
     table->setColumnWidth(2, 430);
     m_rowLinks.clear();
     table->clear();
-    auto pick = [this](const char *chinese, const char *english) { return g_bEnglish ? tr(english) : tr(chinese); };
     table->setHorizontalHeaderLabels({pick("画面名称", "ScreenName"), pick("控件名称", "CtrlName"), pick("控件信息", "Info")});
     const QString left = pick("左：", "Left: ");
     const QString top = pick("上：", "Top: ");
@@ -159,27 +167,14 @@ void Tvn_FindItemsDlg::fillTable()
 
 void Tvn_FindItemsDlg::on_m_table_cellClicked(int row, int column)
 {
-    const QString have = g_bEnglish ? tr(" have: ") : tr("有：");
-    const QString unit = g_bEnglish ? tr(" ") : tr("个");
+    const QString have = pick("有：", " have: ");
+    const QString unit = pick("个", " ");
     if (!ui->m_table->item(row, column) || !m_rowLinks.contains(row))
         return;
     const RowLink link = m_rowLinks.value(row);
-    if (!link.item || link.sceneIndex < 0 || link.sceneIndex >= pwnd->scenes.size())
+    TvnDrawScene *scene = showListedItem(link.sceneIndex, link.item, false);
+    if (!scene)
         return;
-    TvnDrawScene *scene = pwnd->scenes[link.sceneIndex];
-    if (!scene || !scene->items().contains(link.item))
-        return;
-    pwnd->current_scene = link.sceneIndex;
-    if (pwnd->screen_tabs) {
-        const int tab = pwnd->screen_combo ? pwnd->screen_combo->findText(scene->m_sName, Qt::MatchExactly) : -1;
-        pwnd->screen_tabs->setCurrentIndex(tab < 0 ? 0 : tab);
-    }
-    // The tab change may have moved the current scene; the clicked item's scene is shown.
-    pwnd->current_scene = link.sceneIndex;
-    if (pwnd->view)
-        pwnd->view->setScene(scene);
-    scene->clearSelection();
-    link.item->setSelected(true);
 
     const QString name = controlName(link.item);
     const int count = countKindItems(pwnd->current_scene, link.item, name);

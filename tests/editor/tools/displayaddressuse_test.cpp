@@ -33,13 +33,7 @@ protected:
         csv = m_dir.filePath(QStringLiteral("address.csv"));
     }
 
-    QStringList column(const DisplayAddressUse &dialog, int c) const
-    {
-        QStringList texts;
-        for (int r = 0; r < dialog.ui->m_table->rowCount(); ++r)
-            texts << (dialog.ui->m_table->item(r, c) ? dialog.ui->m_table->item(r, c)->text() : QString());
-        return texts;
-    }
+    static QStringList column(const DisplayAddressUse &dialog, int c) { return tableColumn(dialog.ui->m_table, c); }
 
     QVector<QStringList> readCsv() const
     {

@@ -45,13 +45,7 @@ protected:
         data.condAlarm.limits = {limits};
     }
 
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            texts << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
-        return texts;
-    }
+    QStringList rows() const { return tableColumn(window->output_table, 0); }
 
     void find(int type, const QString &text, bool caseSensitive = false, bool whole = false,
               const QString &replacement = QString())

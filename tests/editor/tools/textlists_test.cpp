@@ -31,16 +31,6 @@ protected:
         csv = m_dir.filePath(QStringLiteral("texts.csv"));
     }
 
-    static QStringList rowTexts(const TextViewer &viewer, int row)
-    {
-        QStringList texts;
-        for (int c = 0; c < viewer.ui->tableWidget->columnCount(); ++c) {
-            QTableWidgetItem *cell = viewer.ui->tableWidget->item(row, c);
-            texts << (cell ? cell->text() : QStringLiteral("<none>"));
-        }
-        return texts;
-    }
-
     TextedItem *lamp = nullptr;
     TextedItem *blank = nullptr;
     TextedItem *note = nullptr;
@@ -56,7 +46,7 @@ TEST_F(TextListsTest, TextListShowsOneRowPerStateWithTheItemsIdCellsMerged)
     ASSERT_EQ(table->columnCount(), 2 + 3);
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u("名称"));
     EXPECT_EQ(table->horizontalHeaderItem(4)->text(), QStringLiteral("English"));
-    EXPECT_EQ(rowTexts(viewer, 1), QStringList({"7", u("指示灯"), "1", u("开"), "On"}));
+    EXPECT_EQ(tableRow(viewer.ui->tableWidget, 1), QStringList({"7", u("指示灯"), "1", u("开"), "On"}));
     EXPECT_EQ(table->rowSpan(0, 0), 3);
     EXPECT_EQ(table->rowSpan(3, 0), 1);
     EXPECT_FALSE(table->item(0, 1)->flags() & Qt::ItemIsEditable);

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,24 @@
 inline QString u(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// The texts of one column of a table, "<none>" for an empty cell.
+inline QStringList tableColumn(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        texts << (table->item(r, column) ? table->item(r, column)->text() : QStringLiteral("<none>"));
+    return texts;
+}
+
+// The texts of one row of a table, "<none>" for an empty cell.
+inline QStringList tableRow(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts << (table->item(row, c) ? table->item(row, c)->text() : QStringLiteral("<none>"));
+    return texts;
 }
 
 // A widget item with texts in every language and state, as the item families keep them,
