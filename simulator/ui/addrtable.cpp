@@ -2,6 +2,7 @@
 
 #include "flashblock.h"
 #include "itemrecord.h"
+#include "projectload.h"
 #include "syspara.h"
 
 #include <cstring>
@@ -95,6 +96,29 @@ void AddrTable_AppendSystemReads()
     }
     if (g_addrTableHooks.appendSectionReads)
         g_addrTableHooks.appendSectionReads();
+    // The curves read by the link engine: two words a point for 16-bit data, four for 32-bit,
+    // on an X-Y curve; one or two on a trend.
+    const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
+    for (int c = 0; c < curves; ++c) {
+        const uint8_t *entry = Curve_Index[c];
+        ItemAddr a;
+        std::memcpy(&a, entry + 16, sizeof a);
+        if (a.link != 1 && a.link != 2)
+            continue;
+        const uint8_t type = entry[1];
+        const bool narrow = type == 0 || type == 2 || type == 4;
+        const int points = entry[2];
+        const int perPoint = entry[6] == KIND_XY_TREND ? (narrow ? 2 : 4) : (narrow ? 1 : 2);
+        AddrParaEntry e{};
+        e.area = a.area;
+        e.link = a.link;
+        e.kind = ADDR_KIND_CURVES;
+        e.station = a.station;
+        e.count = uint16_t(points * perPoint);
+        e.address = a.address;
+        if (!AddrTable_Append(e))
+            return;
+    }
     doubleBitAlarms();
     if (g_addrTableHooks.restartReads)
         g_addrTableHooks.restartReads();

@@ -14,6 +14,7 @@
 #include "screenpasses.h"
 #include "touchactions.h"
 #include "alarms.h"
+#include "funcbuttons.h"
 #include "dropdownitem.h"
 #include "writequeue.h"
 #include "addrtable.h"
@@ -670,4 +671,5 @@ void Screens_InstallHooks()
     g_touchHooks.dropDownSelection = DropDown_Selection;
     g_alarmScanHooks.repeatMode = [] { return int(Touch_Pressed.repeatMode); };
     g_alarmScanHooks.repeatPressed = Touch_RepeatPressed;
+    g_funcButtonHooks.refreshAlarmTexts = Alarm_RefreshTexts;
 }

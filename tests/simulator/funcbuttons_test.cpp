@@ -188,6 +188,27 @@ TEST_F(Buttons, MultiFunctionAsksFirstAndWritesTheSigned32Entry)
     EXPECT_EQ(Memory_ReadBit(9), 1);
 }
 
+TEST_F(Buttons, IncrementButtonZeroIsHeldForRepeatLikeAnyOther)
+{
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_SWITCH;
+    a.setU16(162, 1);
+    a.setU32(180, 5);  // step up, wrapping to the lower limit
+    a.setF64(188, 2);
+    a.setF64(196, 5);
+    a.setF64(204, 1);
+    setAddr(a.data + 212, 0, 'W', 80);
+    Item_OnPress(0);
+    EXPECT_EQ(Touch_Pressed.item, 0);
+    EXPECT_EQ(Touch_Pressed.repeatMode, 1);
+    EXPECT_EQ(Memory_ReadWord('W', 80), 2);
+    Item_OnPress(0);
+    Item_OnPress(0);
+    EXPECT_EQ(Memory_ReadWord('W', 80), 1);  // 6 lies above 5: back to the lower limit
+    Touch_ClearItemPress();
+    EXPECT_EQ(Touch_Pressed.item, -1);
+}
+
 TEST_F(Buttons, RollerStepsByTheVerticalDrag)
 {
     ItemAttr &a = Item_Attr[0];

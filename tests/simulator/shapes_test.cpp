@@ -104,6 +104,37 @@ TEST(AddrTable, PlcControlInputsAndTheBitAlarmReadTwice)
     std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
 }
 
+TEST(AddrTable, CurvesOnALinkAreReadByPointsAndDataType)
+{
+    SimWorkDir dir;
+    dir.write("compile/AddrPara.dat", Bytes(ADDR_PARA_HEAD, 0));
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+    std::memset(Curve_Index, 0, sizeof Curve_Index);
+    struct Curve {
+        uint8_t type, points, kind, link;
+        uint16_t words;
+    } curves[] = {{0, 3, KIND_XY_TREND, 1, 6}, {6, 3, KIND_XY_TREND, 2, 12},
+                  {2, 5, KIND_TREND, 1, 5}, {3, 5, KIND_TREND, 0, 0}};
+    for (int c = 0; c < 4; ++c) {
+        Curve_Index[c][1] = curves[c].type;
+        Curve_Index[c][2] = curves[c].points;
+        Curve_Index[c][6] = curves[c].kind;
+        Curve_Index[c][16] = curves[c].link;
+        Curve_Index[c][17] = 'D';
+        Curve_Index[c][24] = uint8_t(40 + c);
+    }
+    Curve_Count = 4;
+    AddrTable_LoadScreen(0);
+    ASSERT_EQ(AddrPara_Count, 3);  // the internal curve is not polled
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(AddrPara_Table[c].kind, ADDR_KIND_CURVES);
+        EXPECT_EQ(AddrPara_Table[c].count, curves[c].words) << "curve " << c;
+        EXPECT_EQ(AddrPara_Table[c].address, uint32_t(40 + c));
+        EXPECT_EQ(AddrPara_Table[c].link, curves[c].link);
+    }
+    Curve_Count = 0;
+}
+
 class Shapes : public ::testing::Test {
 protected:
     void SetUp() override
