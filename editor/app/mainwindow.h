@@ -775,7 +775,8 @@ public:
     QVector<QPair<QString, QVector<QMap<QString, QVariant>>>> m_namedMapLists;
     // The panel's font list "Fonts/fontdir", appended to a packed project as a file entry.
     void writePanelFontDir(const QStringList &fonts, QDataStream &out);
-    // The picture copies of the running packing; renderVectors is set while a compile packs.
+    // The picture copies of the running packing; vector pictures are rendered while a compile
+    // packs (packing_for_compile).
     PictureCopies picture_copies;
 
 signals:

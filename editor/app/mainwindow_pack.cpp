@@ -54,6 +54,8 @@ QString MainWindow::readPackedProject(const QString &packedPath, const QString &
 
 QString MainWindow::copyPictureToResource(const QString &path, const QSizeF &box)
 {
+    // The copy kept on the panel carries vector pictures as rasters it can show.
+    picture_copies.renderVectors = packing_for_compile;
     return picture_copies.copy(path, box);
 }
 

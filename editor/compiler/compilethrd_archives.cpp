@@ -57,8 +57,7 @@ bool CompileThrd::writeUsbLoad(const QString &path)
 {
     const QByteArray record = DownloadImages::usbLoadRecord(workDir, imageSource(m_window, tables), m_modelParam,
                                                             DownloadImages::compileNumberNow());
-    const QString target = workDir.isEmpty() ? path : workDir + QLatin1Char('/') + path;
-    m_window->writeBufToFile(record.constData(), int(record.size()), target, true);
+    m_window->writeBufToFile(record.constData(), int(record.size()), path, true);
     return true;
 }
 

@@ -81,9 +81,8 @@ QStringList driverFileNames(const QVector<LinkInfo> &links, const ModelParam &mo
 bool writeLoadBin(const QString &workDir, const QString &path, const DownloadImageSource &source,
                   const ModelParam &model)
 {
-    const QString target = under(workDir, path);
-    QDir().mkdir(QFileInfo(target).absolutePath());
-    QFile file(target);
+    QDir().mkdir(QFileInfo(path).absolutePath());
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     if (source.pageSizes.size() > kMaxScenes)

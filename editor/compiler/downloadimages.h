@@ -96,7 +96,7 @@ QStringList driverFilePaths(const QVector<LinkInfo> &links, const ModelParam &mo
 QStringList driverFileNames(const QVector<LinkInfo> &links, const ModelParam &model);
 
 // Writes the download summary load.bin at path and copies the model's font and firmware and
-// the links' drivers from workDir ("" for the current folder) into its compile folder; a copy
+// the links' drivers from workDir ("" for the current folder) into workDir's compile folder; a copy
 // that cannot be made (a file the installation does not ship, a destination already there)
 // is passed over. False, with nothing copied, when the file cannot be opened or the project
 // has more than 200 scenes (the file is then left empty).

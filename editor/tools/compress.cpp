@@ -143,7 +143,7 @@ void Compress::on_StartCompress_clicked()
         return;
     connect(m_window, &MainWindow::SignalGetvalue, this, &Compress::SignalGetvalue, Qt::DirectConnection);
     connect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress, Qt::DirectConnection);
-    m_window->picture_copies.renderVectors = false;
+    m_window->packing_for_compile = false;
     const bool packed = m_window->packProject(usablePath(text));
     disconnect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress);
     disconnect(m_window, &MainWindow::SignalGetvalue, this, &Compress::SignalGetvalue);

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(DownloadImage, LoadBinHoldsTheFieldsInOrderAndReadsBack)
 {
-    ASSERT_TRUE(writeLoadBin(work, QStringLiteral("compile/load.bin"), source, model()));
+    ASSERT_TRUE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
     const QByteArray bytes = readFile(work + QStringLiteral("/compile/load.bin"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes.left(4), QByteArray::fromHex("00000028"));
@@ -136,7 +136,7 @@ TEST_F(DownloadImage, LoadBinCopiesFontFirmwareAndDriversThatExist)
     ASSERT_TRUE(writeFile(dir.path() + QStringLiteral("/secret_1.so"), "secret"));
     source.links.prepend(link("EVIL", "../..", "secret"));
 
-    ASSERT_TRUE(writeLoadBin(work, QStringLiteral("compile/load.bin"), source, model()));
+    ASSERT_TRUE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
     const QString compile = work + QStringLiteral("/compile/");
     EXPECT_EQ(readFile(compile + "HZ.bin"), QByteArray("font"));
     EXPECT_EQ(readFile(compile + "bottom.bin"), QByteArray("firmware"));
@@ -151,11 +151,11 @@ TEST_F(DownloadImage, LoadBinRefusesMoreThanTwoHundredScenes)
     const QString path = work + QStringLiteral("/compile/load.bin");
     ASSERT_TRUE(writeFile(work + QStringLiteral("/Firmware/HZ.bin"), "font"));
     source.pageSizes = QVector<QSizeF>(200, QSizeF(800, 480));
-    EXPECT_TRUE(writeLoadBin(work, QStringLiteral("compile/load.bin"), source, model()));
+    EXPECT_TRUE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
     EXPECT_TRUE(QFile::remove(work + QStringLiteral("/compile/HZ.bin")));
 
     source.pageSizes.append(QSizeF(800, 480));
-    EXPECT_FALSE(writeLoadBin(work, QStringLiteral("compile/load.bin"), source, model()));
+    EXPECT_FALSE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("/compile/HZ.bin")));
