@@ -1,6 +1,7 @@
 #include "runtimepasses.h"
 
 #include "alarmrecipeops.h"
+#include "alarmreplies.h"
 #include "alarms.h"
 #include "alarmsources.h"
 #include "datatrans.h"
@@ -35,4 +36,5 @@ void RuntimePasses_Install()
     AlarmRecipeOps_Install();
     SysRegisters_Install();
     PcLink_Install();
+    AlarmReplies_Install();
 }

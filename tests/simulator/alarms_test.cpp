@@ -2,7 +2,11 @@
 // clearing per source mode and zone, the active list, the history and its limits, the screen
 // requests, the texts by language, and the alarm-scan task's rhythm.
 #include "alarms.h"
+#include "alarmreplies.h"
 #include "alarmsources.h"
+#include "linkstate.h"
+#include "linkstore.h"
+#include "valueconv.h"
 #include "closewindows.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
@@ -347,6 +351,143 @@ TEST_F(AlarmsTest, NoAlarmSectionMeansNoScan)
         AlarmScan_Pass();
     EXPECT_EQ(Alarm_Active().count, 0);
     EXPECT_EQ(AlarmHistory.count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+double bitValue(int r)
+{
+    double v;
+    std::memcpy(&v, Alarm_Digital + bitRecord(r) + 8, sizeof v);
+    return v;
+}
+
+void setBitValue(int r, double v)
+{
+    std::memcpy(Alarm_Digital + bitRecord(r) + 8, &v, sizeof v);
+}
+
+double conditionValue(int w)
+{
+    double v;
+    std::memcpy(&v, Alarm_Condition + 44 + 276 * w + 4, sizeof v);
+    return v;
+}
+
+TEST_F(AlarmsTest, BitAlarmsFromAReplyOfBits)
+{
+    int fxType = -1, fxSubtype = 0;
+    for (int t = 1; t < 30 && fxType < 0; ++t)
+        for (int s = 0; s < 8; ++s)
+            if (Plc_IsFx2nPort(t, s)) {
+                fxType = t;
+                fxSubtype = s;
+                break;
+            }
+    ASSERT_GE(fxType, 0);
+    // M3..M7 on an FX2N-family link: the alarms take bits 3..7 of the first reply byte.
+    load(0, 'M', 3, 6);
+    const uint8_t reply[4] = {0xA8, 0x00, 0x00, 0x00};
+    for (int r = 0; r < 6; ++r)
+        setBitValue(r, 9.0);
+    AlarmBits_FromReplyBits(fxType, fxSubtype, 'M', 3, 5, reply, 4);
+    const double expected[5] = {1, 0, 1, 0, 1};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(bitValue(r), expected[r]) << r;
+
+    // A plain link of 8-bit units: alarms past the reply's window keep their values.
+    load(0, 'X', 8, 20);
+    for (int r = 0; r < 20; ++r)
+        setBitValue(r, 9.0);
+    const uint8_t two[2] = {0x01, 0x80};
+    AlarmBits_FromReplyBits(6, 0, 'X', 8, 1, two, 2);  // a PLC type of 8-bit groups
+    EXPECT_EQ(bitValue(0), 1.0);
+    EXPECT_EQ(bitValue(7), 0.0);
+    EXPECT_EQ(bitValue(8), 9.0);
+}
+
+TEST_F(AlarmsTest, BitAlarmsFromAReplyOfWordsAndOfOneWord)
+{
+    const uint8_t reply[8] = {0x01, 0x80, 0x00, 0x02, 0x12, 0x34, 0x56, 0x78};
+    // PLC type, area, alarm, value.
+    struct Case {
+        int plcType;
+        char area;
+        int alarm;
+        double value;
+    };
+    const Case cases[] = {
+        {2, 'D', 0, 1.0},  {2, 'D', 15, 1.0}, {2, 'D', 7, 0.0},   // low byte first
+        {3, 'W', 0, 1.0},  {3, 'W', 15, 1.0},                      // a low-byte-first PLC
+        {1, 'D', 8, 1.0},  {1, 'D', 7, 1.0},  {1, 'D', 0, 0.0},   // high byte first
+        {2, 'R', 31, 0.0}, {2, 'R', 24, 1.0}, {2, 'R', 1, 1.0},   // 32-bit words, big-endian
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plcType << " " << c.area << " " << c.alarm);
+        load(1, c.area, 0, 32);
+        AlarmBits_FromReplyWords(c.plcType, 0, c.area, 4, reply, 8);
+        EXPECT_EQ(bitValue(c.alarm), c.value);
+    }
+    // One word for every alarm.
+    const std::pair<std::pair<int, char>, double> values[] = {
+        {{2, 'R'}, 0x1234}, {{2, 'D'}, 0x01}, {{2, 'V'}, 0x0180}, {{3, 'W'}, 0x8001}};
+    for (const auto &[link, value] : values) {
+        load(2, link.second, 0, 3);
+        AlarmBits_FromReplyValue(link.first, 0, link.second, reply + (link.first == 2 && link.second == 'R' ? 2 : 0));
+        EXPECT_EQ(bitValue(2), value) << link.first << link.second;
+    }
+}
+
+TEST_F(AlarmsTest, ConditionAlarmsFromAReply)
+{
+    const uint8_t b[4] = {0x12, 0x34, 0x56, 0x78};
+    // PLC type 2 subtype 0 by data type and area, and another link.
+    struct Case {
+        int plcType;
+        char area;
+        uint8_t type;
+        double value;
+    };
+    const Case cases[] = {
+        {2, 'D', 0, 0x12},           {2, 'R', 0, 0x1234},          {2, 'V', 0, 0x1234},
+        {2, 'D', 1, 0x3412},         {2, 'R', 1, 0x12345678},      {2, 'V', 1, 0x56781234},
+        {2, 'V', 3, 0x56781234},     {2, 'D', 4, 12},              {2, 'R', 4, 1234},
+        {2, 'D', 5, 3412},           {2, 'R', 5, 12345678},        {2, 'V', 5, 56781234},
+        {3, 'W', 0, 0x3412},         {3, 'W', 2, 0x3412},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plcType << " " << c.area << " " << int(c.type));
+        EXPECT_EQ(AlarmWords_DecodeReply(c.plcType, 0, c.area, c.type, b), c.value);
+    }
+    const uint8_t high[4] = {0x00, 0x00, 0x00, 0x80};
+    EXPECT_EQ(AlarmWords_DecodeReply(3, 0, 'W', 1, high), 2147483648.0);  // not negative
+
+    // Types 5 and 0 in that order take 4 and 2 bytes of the reply.
+    load(0, 'B', 0, 0, {5, 0});
+    const uint8_t reply[6] = {0x78, 0x56, 0x34, 0x12, 0x05, 0x00};
+    AlarmWords_FromReply(3, 0, 'W', reply, 6);
+    EXPECT_EQ(conditionValue(0), double(Value_DecodeBcd32(3, 0, reply)));
+    EXPECT_EQ(conditionValue(1), 5.0);
+}
+
+TEST_F(AlarmsTest, TheLinkStoreHandsTheReplyToTheSectionsMode)
+{
+    load(1, 'D', 0, 16);
+    AlarmReplies_Install();
+    LinkChannel &link = Link_Channel(2);
+    Link_Settings(link).plcType = 3;
+    Link_Settings(link).plcSubtype = 0;
+    link.request.area = 'D';
+    link.request.count = 1;
+    link.request.receivedLength = 2;
+    link.replyBuffer[0] = 0x08;
+    link.replyBuffer[1] = 0x00;
+    g_linkStoreHooks.alarmBits(link);
+    EXPECT_EQ(bitValue(3), 1.0);
+    EXPECT_EQ(bitValue(4), 0.0);
+    g_linkStoreHooks = LinkStoreHooks{};
 }
 
 }  // namespace
