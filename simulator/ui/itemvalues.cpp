@@ -306,9 +306,7 @@ void NumItem_Draw(int item, int zone, int base)
     showText(item, Num_Text, a.u32(196), textAlignOf(a.u16(170)), font);
 }
 
-namespace {
-
-int limitZone(int item)
+int NumItem_LimitZone(int item)
 {
     ItemAttr &a = Item_Attr[item];
     if (!a.u8(167))
@@ -322,6 +320,8 @@ int limitZone(int item)
     return Value_CompareLimits(raw, maxAddr->value, minAddr->value);
 }
 
+namespace {
+
 void evalWhole(int item, int base)
 {
     ItemAttr &a = Item_Attr[item];
@@ -331,7 +331,7 @@ void evalWhole(int item, int base)
     if (v < 0.0)
         v = 0.0;
     Num_DisplayValue = v;
-    NumItem_Draw(item, limitZone(item), base);
+    NumItem_Draw(item, NumItem_LimitZone(item), base);
     a.setF64(288, a.f64(272));
 }
 
@@ -346,7 +346,7 @@ void NumItem_EvalValue(int item)
     if (a.u16(188) != NUM_FLOAT)
         v = Value_ScaleDecimals(int16_t(a.u16(186)), v);
     Num_DisplayValue = v;
-    NumItem_Draw(item, limitZone(item), NUM_BASE_DEC);
+    NumItem_Draw(item, NumItem_LimitZone(item), NUM_BASE_DEC);
     a.setF64(288, a.f64(272));
 }
 

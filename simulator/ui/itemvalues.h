@@ -34,6 +34,9 @@ void NumItem_EvalOctal(int item);
 void NumItem_EvalBinary(int item);
 // The numeric item's value step of the drawing pass: the evaluation that fits its data type.
 void NumItem_Eval(int item);
+// The limit zone of the raw value (before scaling): 0 below the minimum, 1 at it, 2 between, 3 at
+// the maximum, 4 above; 2 with limit colours off.
+int NumItem_LimitZone(int item);
 // Formats the display value in the base and shows it in the item's window, with the colour set of
 // the limit zone.
 void NumItem_Draw(int item, int zone, int base);

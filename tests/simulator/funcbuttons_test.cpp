@@ -260,4 +260,65 @@ TEST_F(Buttons, PanelStatusOutputsQueueScreenRecipeGroupAndLevel)
     Cur_Sheet = 0;
 }
 
+TEST_F(Buttons, ScreenSwitchSetsTheLevelFirstAndAsksForAProtectedScreensPassword)
+{
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_SWITCH;
+    a.setU16(162, 2);
+    a.setU32(180, 0);
+    a.setU32(188, 9);  // beyond the last screen: clamped
+    a.u8(169) = 1;
+    a.u8(192) = 4;
+    system_parameter.userLevel = 1;
+    Item_OnRelease(0);
+    EXPECT_EQ(system_parameter.userLevel, 4);
+    EXPECT_EQ(Screen_ChangeMode, 2);
+    EXPECT_EQ(Screen_ChangeTarget, 4);
+
+    // A screen that asks for the password of a level above the current one.
+    SetUp();
+    ItemAttr &b = Item_Attr[1];
+    b.u8(ITEM_KONGLX) = KIND_SWITCH;
+    b.setU16(162, 2);
+    b.setU32(188, 2);
+    b.u8(168) = 1;
+    b.u8(20) = 1;       // touch condition on
+    b.setU32(24, 1);    // by user level
+    b.setU32(32, 3);
+    system_parameter.userLevel = 2;
+    g_sysWindowOpen = 1;
+    Item_OnRelease(1);
+    EXPECT_EQ(Screen_ChangeMode, 0);
+    EXPECT_EQ(KbdTarget, KBD_TARGET_ITEM_PASSWORD);
+    EXPECT_EQ(KbdPendingItem, 1);
+    EXPECT_EQ(KbdMax, 99999999.0);
+    EXPECT_EQ(system_parameter.openWindowKind, 11);
+    EXPECT_EQ(UiRequestFlags[14], 1);
+}
+
+TEST_F(Buttons, MovementTrackTakesTheValueFromTheTouchPoint)
+{
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_MOVE_TRACK;
+    a.setU16(ITEM_X, 50);
+    a.setU16(ITEM_Y, 100);
+    a.setU16(ITEM_W, 20);
+    a.setU16(ITEM_H, 20);
+    a.setU32(160, 80);
+    a.setU16(164, 3);  // to the right: the span is 50..150
+    a.setU32(172, 100);
+    a.setU32(176, 200);
+    setAddr(a.data + 180, 0, 'W', 90);
+    system_parameter.Window_Flag = 0;
+    EXPECT_TRUE(Slider_HitTest(0, 140, 110));
+    EXPECT_FALSE(Slider_HitTest(0, 155, 110));
+    EXPECT_FALSE(Slider_HitTest(0, 140, 125));
+    Slider_SetFromTouch(0, 100, 110);
+    EXPECT_EQ(Memory_ReadWord('W', 90), 150);
+    Slider_SetFromTouch(0, 149, 110);
+    EXPECT_EQ(Memory_ReadWord('W', 90), 199);
+    Slider_SetFromTouch(0, 300, 110);  // not above the upper limit
+    EXPECT_EQ(Memory_ReadWord('W', 90), 200);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // What numeric and text items show, and the number ranges the keyboards take from items and data
 // types.
+#include "guifonts.h"
 #include "itemrecord.h"
 #include "itemvalues.h"
 #include "kbdstate.h"
@@ -16,6 +17,11 @@
 #include <string>
 
 namespace {
+
+void startWrapFont()
+{
+    Gui_SetFont(&GuiFont_Prop16);
+}
 
 class ItemValues : public ::testing::Test {
 protected:
@@ -193,6 +199,45 @@ TEST_F(ItemValues, KeyboardByDataTypeAndTarget)
                 << "target " << c.target << " type " << c.type << " byte " << r;
         EXPECT_EQ(system_parameter.openWindowKind, c.kind);
     }
+}
+
+TEST_F(ItemValues, LimitZoneComparesTheRawValue)
+{
+    item().u8(167) = 1;
+    item().setF64(228, 100);  // maximum
+    item().setF64(236, 10);   // minimum
+    item().u8(166) = 1;
+    item().setF64(212, 3.0);  // scaled, 100 would show as 300
+    struct Case {
+        double raw;
+        int zone;
+    } cases[] = {{5, 0}, {10, 1}, {50, 2}, {100, 3}, {150, 4}};
+    for (const Case &c : cases) {
+        item().setF64(272, c.raw);
+        EXPECT_EQ(NumItem_LimitZone(0), c.zone) << c.raw;
+    }
+    // Limits from addresses are taken from their values and remembered as seen.
+    item().setU16(192, 1);
+    item().addr(296)->value = 60;
+    item().addr(332)->value = 20;
+    item().setF64(272, 60);
+    EXPECT_EQ(NumItem_LimitZone(0), 3);
+    EXPECT_EQ(item().addr(296)->previous, 60.0);
+    item().u8(167) = 0;
+    EXPECT_EQ(NumItem_LimitZone(0), 2);
+}
+
+TEST_F(ItemValues, WrappingBreaksBeforeTheCharacterThatReachesTheWidth)
+{
+    startWrapFont();
+    char text[ITEM_TEXT_BYTES + 1];
+    std::strcpy(text, "aaaa\naaaa");
+    const int w = Gui_GetCharDistX('a');
+    Text_WrapToWidth(text, 8 + 3 * w);  // three characters reach width - 8
+    EXPECT_STREQ(text, "aa\naa\naa\naa");
+    std::strcpy(text, "ab");
+    Text_WrapToWidth(text, 8 + 10 * w);
+    EXPECT_STREQ(text, "ab");
 }
 
 }  // namespace
