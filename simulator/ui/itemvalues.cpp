@@ -450,6 +450,22 @@ void AsciiItem_Draw(int item)
     std::memcpy(a.data + ITEM_TEXT_DRAWN, a.data + ITEM_CHAR_READ_VALUE, ITEM_TEXT_BYTES);
 }
 
+namespace {
+
+// Both limit functions end alike: the limits in the entry's decimal units, the smaller one first.
+void setKeyboardLimits(double minimum, double maximum, double f)
+{
+    KbdMax = maximum / f;
+    KbdMin = minimum / f;
+    if (KbdMax < KbdMin) {
+        const double t = KbdMax;
+        KbdMax = KbdMin;
+        KbdMin = t;
+    }
+}
+
+}  // namespace
+
 void Keyboard_SetNumericLimits(int mode, double minimum, double maximum, int decimals, int type,
                                int item)
 {
@@ -479,13 +495,7 @@ void Keyboard_SetNumericLimits(int mode, double minimum, double maximum, int dec
             Item_Attr[item].u8(165))
             mn = Item_Attr[item].f64(220);
     }
-    KbdMax = mx / f;
-    KbdMin = mn / f;
-    if (KbdMax < KbdMin) {
-        const double t = KbdMax;
-        KbdMax = KbdMin;
-        KbdMin = t;
-    }
+    setKeyboardLimits(mn, mx, f);
 }
 
 void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, double maximum)
@@ -515,13 +525,7 @@ void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, do
         default: break;
         }
     }
-    KbdMax = mx / f;
-    KbdMin = mn / f;
-    if (KbdMax < KbdMin) {
-        const double t = KbdMax;
-        KbdMax = KbdMin;
-        KbdMin = t;
-    }
+    setKeyboardLimits(mn, mx, f);
 }
 
 void Keyboard_RequestForItem()

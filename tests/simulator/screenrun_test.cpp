@@ -1,6 +1,7 @@
 // A compiled project run by the kernel's own tasks on the manual tick: start-up shows the start
 // screen with its items, a screen change request opens a pop-up, and a system window closes it.
 #include "compiledwriter.h"
+#include "kernelrun.h"
 #include "itemrecord.h"
 #include "lcd.h"
 #include "messagewindow.h"
@@ -35,39 +36,11 @@ Bytes item(uint8_t type, uint16_t x, uint16_t y, uint32_t pictureOffset)
     return r;
 }
 
-class ScreenRun : public ::testing::Test {
+class ScreenRun : public KernelRunTest {
 protected:
-    void SetUp() override
-    {
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_pictureHooks = PictureHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        writeProject();
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        OS_SetManualTick(true);
-        gui = std::thread(GUI_Thead);
-        ASSERT_TRUE(OS_WaitIdle());
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(OS_Shutdown(3000));
-        if (gui.joinable())
-            gui.join();
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-        g_pictureHooks = PictureHooks{};
-    }
-
     // A base screen with a static text and a switch, and a centred 120 x 80 pop-up with one
     // static text.
-    void writeProject()
+    void writeProject() override
     {
         dir.markProject();
         dir.linkFont();
@@ -105,11 +78,6 @@ protected:
         dir.write("compile/SysPara.dat", sys.image);
     }
 
-    static uint16_t pixel(int x, int y)
-    {
-        return LCD_Reduce(LCD_FrameBuffer()[x + y * LCD_GetSide()]);
-    }
-
     void expectBaseScreen()
     {
         EXPECT_EQ(pixel(300, 200), BG565);
@@ -128,8 +96,6 @@ protected:
         EXPECT_EQ(pixel(190, 106), TEXT565);
     }
 
-    SimWorkDir dir;
-    std::thread gui;
 };
 
 TEST_F(ScreenRun, StartScreenPopupAndSystemWindowsRebuildTheScreenEachTime)

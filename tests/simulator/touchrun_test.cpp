@@ -1,6 +1,7 @@
 // A compiled project run by the kernel's own tasks and touched as the window thread touches it:
 // a toggle switch and a numeric entry with the decimal keyboard write internal memory.
 #include "compiledwriter.h"
+#include "kernelrun.h"
 #include "dialog.h"
 #include "dropdown.h"
 #include "dropdownitem.h"
@@ -55,40 +56,12 @@ Bytes concat(const Bytes &a, const Bytes &b)
     return r;
 }
 
-class TouchRun : public ::testing::Test {
+class TouchRun : public KernelRunTest {
 protected:
-    void SetUp() override
-    {
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_pictureHooks = PictureHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        Memory_ClearAreas();
-        writeProject();
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        OS_SetManualTick(true);
-        gui = std::thread(GUI_Thead);
-        ASSERT_TRUE(OS_WaitIdle());
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(OS_Shutdown(3000));
-        if (gui.joinable())
-            gui.join();
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-        g_pictureHooks = PictureHooks{};
-    }
-
     // One screen: a toggle switch on LB100 that shows the bit, and a numeric entry on LW20.
-    void writeProject()
+    void writeProject() override
     {
+        Memory_ClearAreas();
         dir.markProject();
         dir.linkFont();
         dir.write("compile/SheetPara.dat", sheetEntry(0, 4, 0, "Main", 480, 272));
@@ -156,11 +129,6 @@ protected:
         dir.write("compile/SysPara.dat", sys.image);
     }
 
-    static uint16_t pixel(int x, int y)
-    {
-        return LCD_Reduce(LCD_FrameBuffer()[x + y * LCD_GetSide()]);
-    }
-
     // A touch at (x, y) as the window thread stores it, held for a few screen passes.
     void tap(int x, int y)
     {
@@ -180,8 +148,6 @@ protected:
         tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     }
 
-    SimWorkDir dir;
-    std::thread gui;
 };
 
 TEST_F(TouchRun, SwitchAndNumericEntryWriteInternalMemory)
