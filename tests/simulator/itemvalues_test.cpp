@@ -222,7 +222,7 @@ TEST_F(ItemValues, LimitZoneComparesTheRawValue)
     item().addr(332)->value = 20;
     item().setF64(272, 60);
     EXPECT_EQ(NumItem_LimitZone(0), 3);
-    EXPECT_EQ(item().addr(296)->previous, 60.0);
+    EXPECT_EQ(double(item().addr(296)->previous), 60.0);
     item().u8(167) = 0;
     EXPECT_EQ(NumItem_LimitZone(0), 2);
 }

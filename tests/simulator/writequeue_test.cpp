@@ -121,7 +121,7 @@ TEST_F(WriteQueueTest, BitOperationsOnInternalMemory)
         a.addr(180)->value = c.shown;
         Item_OnPress(0);
         EXPECT_EQ(Memory_ReadBit(100), c.bit) << "operation " << c.op << " shown " << c.shown;
-        EXPECT_EQ(a.addr(180)->value, double(c.bit));
+        EXPECT_EQ(double(a.addr(180)->value), double(c.bit));
     }
 }
 
