@@ -2,6 +2,9 @@
 #include "mainwindow.h"
 
 #include "qmulticopy.h"
+#include "tvndrawscene.h"
+
+#include <QLineEdit>
 
 void MainWindow::MultiCopyDlg()
 {
@@ -9,4 +12,6 @@ void MainWindow::MultiCopyDlg()
         return;
     QMultiCopy dialog(this);
     runDialog(&dialog);
+    if (TvnDrawScene *scene = currentDrawScene(); scene && item_count_field)
+        item_count_field->setText(QString::number(scene->TopItems().size()));
 }

@@ -153,6 +153,8 @@ void QMultiCopy::on_OK_clicked()
                                                        m_direction->checkedId());
     if (ui->if_Increse_Address->isChecked())
         increaseAddresses(source, copies, ui->Increse_Interval->value());
+    if (g_mainServices && !copies.isEmpty())
+        g_mainServices->upDatetreeScreenItem();
     if (pwnd->undo_stack)
         pwnd->undo_stack->push(new multiCopyCommand(scene, copies, true));
     pwnd->PreviewWindow();

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -137,6 +138,8 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
     runCommand([](QMultiCopy &) {});
     ASSERT_EQ(w->undo_stack->count(), before + 1);
     ASSERT_EQ(copiesOnScreen(source), 24);
+    ASSERT_NE(w->item_count_field, nullptr);
+    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("25"));
 
     // Row by row, each row's first item made before the rest of the row.
     QList<QGraphicsItem *> top = scene->TopItems();
