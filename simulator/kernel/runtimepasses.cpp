@@ -5,6 +5,7 @@
 #include "alarms.h"
 #include "alarmsources.h"
 #include "datatrans.h"
+#include "history.h"
 #include "pclink.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -15,6 +16,7 @@ void DataRefresh_Pass()
 {
     AlarmSources_FromInternal();
     Recipe_FollowSelection();
+    History_TriggerFromInternal();
 }
 
 void IdleScreen_Pass()
@@ -37,4 +39,17 @@ void RuntimePasses_Install()
     SysRegisters_Install();
     PcLink_Install();
     AlarmReplies_Install();
+    History_Install();
+    g_sysRegisterHooks.historyCount = History_Count;
+    g_sysRegisterHooks.historyClear = History_ClearRecords;
+    g_sysRegisterHooks.historyBuildSaveBlock = History_BuildSaveBlock;
+    g_pcLinkHooks.history = [](uint32_t *count, const uint8_t **records) {
+        if (!History_InUse())
+            return false;
+        History_BuildFullBlock();
+        History_BuildSaveBlock();
+        *count = History_Count();
+        *records = History_Buffer;
+        return true;
+    };
 }

@@ -5,6 +5,7 @@
 
 #include "closewindows.h"
 #include "debugprintf.h"
+#include "history.h"
 #include "itemdraw.h"
 #include "messagewindow.h"
 #include "numkeyboards.h"
@@ -54,6 +55,7 @@ void systemPass()
         for (int kind = 0; kind <= 2; ++kind)
             PanelStatus_Write(kind);
     PlcControl_Process();
+    History_Trigger();
     Blink_Step();
 }
 

@@ -1,0 +1,324 @@
+// The data collection from the compiled data-log settings: record size and limits at load, the
+// sampling triggers per mode, records with their texts and channel values, the dropping of the
+// oldest record, the save blocks, the time window, and samples from a link reply.
+#include "alarms.h"
+#include "compiledwriter.h"
+#include "flashblock.h"
+#include "history.h"
+#include "linkstate.h"
+#include "linkstore.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "runtimepasses.h"
+#include "startup.h"
+#include "workertasks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Log {
+    std::vector<uint8_t> channelTypes = {0, 1};
+    uint8_t mode = 0;
+    uint8_t stopWhenFull = 0;
+    uint16_t period = 2;
+    uint16_t minutes = 5;
+    uint32_t maximum = 1000;
+    uint8_t link = 0;
+    uint32_t first = 100;
+    uint32_t triggerBit = 7;
+};
+
+class HistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Memory_ClearAreas();
+        History_Reset();
+        g_projectLoadHooks = ProjectLoadHooks{};
+        History_Install();
+        AlarmScan_Counters[1] = 20;
+        PanelClock = PanelClockRecord{30, 15, 9, 0, 26, 12, 2026};
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+    }
+
+    void TearDown() override
+    {
+        g_projectLoadHooks = ProjectLoadHooks{};
+        g_linkStoreHooks = LinkStoreHooks{};
+    }
+
+    // The data-log settings as the editor's compile lays them out.
+    void load(const Log &log)
+    {
+        Bytes b(1428, 0);
+        b[2] = uint8_t(log.channelTypes.size());
+        b[3] = log.mode;
+        b[4] = log.stopWhenFull;
+        b[6] = 1;  // in use
+        putU16(b, 12, log.period);
+        putU16(b, 14, log.minutes);
+        putU32(b, 20, log.maximum);
+        b[32] = 0;  // the trigger bit is internal
+        b[33] = 'B';
+        putU32(b, 40, log.triggerBit);
+        b[68] = log.link;
+        b[69] = 'W';
+        putU32(b, 76, log.first);
+        for (size_t i = 0; i < log.channelTypes.size(); ++i)
+            b[140 + 40 * i] = log.channelTypes[i];
+        dir.write("compile/Collect.dat", b);
+        Collect_Load();
+    }
+
+    SimWorkDir dir;
+};
+
+TEST_F(HistoryTest, RecordSizeAndLimitsAtLoad)
+{
+    // Channel types, the maximum in the file, words, the maximum kept.
+    struct Case {
+        std::vector<uint8_t> types;
+        uint32_t maximum;
+        int words;
+        uint32_t kept;
+    };
+    const Case cases[] = {
+        {{0, 1, 4, 2}, 100000, 6, 41000},  // 1310720 / 32 = 40960, up to a multiple of 50
+        {{0}, 73, 1, 100},
+        {{3}, 50, 2, 50},
+        {{2, 2}, 30, 2, 30},
+        {{}, 10, 0, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maximum);
+        Log log;
+        log.channelTypes = c.types;
+        log.maximum = c.maximum;
+        load(log);
+        EXPECT_EQ(History_Words(), c.words);
+        EXPECT_EQ(History_RecordSize(), 2 * c.words + 20);
+        EXPECT_EQ(History_Maximum(), c.kept);
+        EXPECT_EQ(History_Count(), 0u);  // nothing kept in flash in the simulator
+    }
+}
+
+TEST_F(HistoryTest, PeriodicSamplesComeEvery18thTurnForTwoSeconds)
+{
+    load(Log{});
+    std::vector<int> samples;
+    for (int turn = 1; turn <= 40; ++turn) {
+        const uint32_t before = History_Count();
+        History_Trigger();
+        if (History_Count() != before)
+            samples.push_back(turn);
+    }
+    EXPECT_EQ(samples, (std::vector<int>{18, 36}));
+
+    // Nothing before the start-up counter has passed 19.
+    load(Log{});
+    AlarmScan_Counters[1] = 19;
+    for (int turn = 0; turn < 40; ++turn)
+        History_Trigger();
+    EXPECT_EQ(History_Count(), 0u);
+}
+
+TEST_F(HistoryTest, ATriggerBitSamplesOnItsRisingEdgeOnly)
+{
+    Log log;
+    log.mode = 1;
+    load(log);
+    auto turn = [] {
+        History_TriggerFromInternal();
+        History_Trigger();
+    };
+    Memory_WriteBit(7, 1);
+    turn();
+    turn();
+    turn();
+    EXPECT_EQ(History_Count(), 1u);
+    Memory_WriteBit(7, 0);
+    turn();
+    Memory_WriteBit(7, 1);
+    turn();
+    EXPECT_EQ(History_Count(), 2u);
+}
+
+TEST_F(HistoryTest, EveryNMinutesOnTheFullMinuteAndAPendingLinkReadSkips)
+{
+    Log log;
+    log.mode = 2;
+    log.minutes = 5;
+    load(log);
+    std::vector<int> samples;
+    for (int minute = 1; minute <= 12; ++minute) {
+        PanelClock.minute = minute;
+        for (int second : {0, 0, 1}) {
+            PanelClock.second = second;
+            const uint32_t before = History_Count();
+            History_Trigger();
+            if (History_Count() != before)
+                samples.push_back(minute);
+        }
+    }
+    EXPECT_EQ(samples, (std::vector<int>{5, 10}));
+
+    log.link = 1;
+    load(log);
+    Collect_Settings[0] = 2;  // a read still pending
+    for (int minute = 1; minute <= 5; ++minute) {
+        PanelClock.minute = minute;
+        PanelClock.second = 0;
+        History_Trigger();
+        PanelClock.second = 1;
+        History_Trigger();
+    }
+    EXPECT_EQ(Collect_Settings[0], 2);  // that minute's sample was skipped
+}
+
+TEST_F(HistoryTest, AFullCollectionThatStopsTakesNoSample)
+{
+    Log log;
+    log.maximum = 2;
+    log.stopWhenFull = 1;
+    load(log);
+    History_AddSample();
+    History_AddSample();
+    for (int turn = 0; turn < 40; ++turn)
+        History_Trigger();
+    EXPECT_EQ(History_Count(), 2u);
+}
+
+TEST_F(HistoryTest, AutomaticExportEvery121MinuteChanges)
+{
+    load(Log{});
+    Collect_Settings[1428] = 1;
+    const uint32_t hours = 2;
+    std::memcpy(Collect_Settings + 1432, &hours, 4);
+    std::vector<int> requests;
+    for (int change = 1; change <= 250; ++change) {
+        PanelClock.minute = change % 60;
+        History_Trigger();
+        if (UiRequestFlags[39]) {
+            requests.push_back(change);
+            UiRequestFlags[39] = 0;
+        }
+    }
+    EXPECT_EQ(requests, (std::vector<int>{121, 242}));
+}
+
+TEST_F(HistoryTest, RecordsTheirTextsValuesAndTheOldestDropped)
+{
+    Log log;
+    log.channelTypes = {0, 3, 4, 2};
+    log.maximum = 3;
+    load(log);
+    Memory_WriteWord('W', 100, 0xFFFF);
+    Memory_Write32('W', 101, uint32_t(-5));
+    Memory_WriteFloat('W', 103, 2.5f);
+    Memory_WriteWord('W', 105, 0xFFFE);
+    History_AddSample();
+    ASSERT_EQ(History_Count(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(History_Buffer), 10), "2026/12/26");
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(History_Buffer + 10), 8), "09:15:30");
+    EXPECT_EQ(History_ChannelValue(0, 0, 0), 65535.0);
+    EXPECT_EQ(History_ChannelValue(1, 0, 2), -5.0);
+    EXPECT_EQ(History_ChannelValue(2, 0, 6), 2.5);
+    EXPECT_EQ(History_ChannelValue(3, 0, 10), -2.0);
+    EXPECT_EQ(History_ChannelValue(1, 0, 10), 0.0);  // past the record
+
+    for (uint16_t v = 1; v <= 3; ++v) {
+        Memory_WriteWord('W', 100, v);
+        History_AddSample();
+    }
+    EXPECT_EQ(History_Count(), 3u);
+    EXPECT_EQ(History_ChannelValue(0, 0, 0), 1.0);
+    EXPECT_EQ(History_ChannelValue(0, 2, 0), 3.0);
+    EXPECT_EQ(History_Dropped, 1);
+    EXPECT_EQ(History_Wrapped, 1);
+}
+
+TEST_F(HistoryTest, SaveBlocks)
+{
+    Log log;
+    log.channelTypes = {0};
+    log.maximum = 100;
+    load(log);
+    auto head = [](int at) {
+        uint32_t v;
+        std::memcpy(&v, g_flashScratch + at, 4);
+        return v;
+    };
+    for (int i = 0; i < 49; ++i)
+        History_AddSample();
+    std::memset(g_flashScratch, 0, 100);
+    History_AddSample();  // the 50th: the full block
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(g_flashScratch + 12)), "HistoryABCDEF");
+    EXPECT_EQ(head(4), 50u);
+    EXPECT_EQ(head(8), 50u * 22);
+    for (int i = 0; i < 20; ++i)
+        History_AddSample();
+    History_BuildSaveBlock();  // the records since the last multiple of 50
+    EXPECT_EQ(head(4), 20u);
+    EXPECT_EQ(g_flashScratch[0], 0);
+    for (int i = 0; i < 30; ++i)
+        History_AddSample();
+    History_BuildSaveBlock();  // full at its maximum: the last 50, marked full
+    EXPECT_EQ(History_Count(), 100u);
+    EXPECT_EQ(head(4), 50u);
+    EXPECT_EQ(g_flashScratch[0], 1);
+    History_ClearSaveBlock();
+    EXPECT_EQ(History_Count(), 0u);
+    EXPECT_EQ(head(4), 0u);
+}
+
+TEST_F(HistoryTest, TimeWindowAndTimeArithmetic)
+{
+    Log log;
+    log.channelTypes = {0};
+    load(log);
+    EXPECT_EQ(History_FindWindowStart(60), 0u);
+    for (int s : {0, 20, 40, 50, 59}) {
+        PanelClock.minute = 0;
+        PanelClock.second = s;
+        History_AddSample();
+    }
+    EXPECT_EQ(History_FindWindowStart(30), 2u);   // 20 lies 39 s before 59
+    EXPECT_EQ(History_FindWindowStart(100), 1u);  // none far enough: record 1
+    int t[3];
+    History_AddSeconds(50, 3725, 23, 58, t);      // 23:58:50 + 1 h 2 min 5 s
+    EXPECT_EQ(t[0], 1);
+    EXPECT_EQ(t[1], 0);
+    EXPECT_EQ(t[2], 55);
+}
+
+TEST_F(HistoryTest, ALinkReplyWithTheSamplesWordsAddsARecord)
+{
+    Log log;
+    log.channelTypes = {0, 0};
+    log.link = 1;
+    load(log);
+    LinkChannel &link = Link_Channel(1);
+    Link_Settings(link).plcType = 3;
+    link.request.area = 'W';
+    link.request.address = 100;
+    const uint8_t reply[4] = {0x12, 0x34, 0x56, 0x78};
+    std::memcpy(link.replyBuffer, reply, 4);
+    Collect_Settings[0] = 1;  // asked, not yet read: not the sample
+    EXPECT_FALSE(g_linkStoreHooks.historySample(link));
+    Collect_Settings[0] = 2;
+    ASSERT_TRUE(g_linkStoreHooks.historySample(link));
+    EXPECT_EQ(History_Count(), 1u);
+    EXPECT_EQ(History_Buffer[20], 0x34);
+    EXPECT_EQ(History_Buffer[21], 0x12);
+    EXPECT_EQ(Collect_Settings[0], 0);
+    EXPECT_EQ(History_ElementBytes(27, 0, 'N'), 4);
+    EXPECT_EQ(History_ElementBytes(25, 1, 'x'), 4);
+    EXPECT_EQ(History_ElementBytes(25, 2, 'x'), 2);
+}
+
+}  // namespace
