@@ -1,6 +1,7 @@
 #include "itemdraw.h"
 
 #include "alarmdisplay.h"
+#include "historydisplay.h"
 #include "dropdownitem.h"
 #include "itemvalues.h"
 #include "shapes.h"
@@ -340,7 +341,8 @@ void valueStep(int item, int isWindow)
     case KIND_ALARM:
     case KIND_ALARM_BAR:
     case KIND_HIS_ALARM: AlarmItem_Step(item); break;
-    default: break;  // drawn by the value, chart, history and shape routines
+    case KIND_HIS_DATA: HistoryTable_Draw(item); break;
+    default: break;  // drawn by the value, chart, trend and shape routines
     }
 }
 

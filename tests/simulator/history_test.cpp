@@ -5,6 +5,12 @@
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "history.h"
+#include "historydisplay.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
 #include "linkstate.h"
 #include "linkstore.h"
 #include "memoryareas.h"
@@ -319,6 +325,73 @@ TEST_F(HistoryTest, ALinkReplyWithTheSamplesWordsAddsARecord)
     EXPECT_EQ(History_ElementBytes(27, 0, 'N'), 4);
     EXPECT_EQ(History_ElementBytes(25, 1, 'x'), 4);
     EXPECT_EQ(History_ElementBytes(25, 2, 'x'), 2);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint16_t RED565 = 0xF800;
+
+int redPixels(int x0, int x1, int y0, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += LCD_Reduce(framePixel(x, y)) == RED565 ? 1 : 0;
+    return n;
+}
+
+TEST_F(HistoryTest, TheHistoryTableShowsTheNewestRecordsWithScaledChannels)
+{
+    startScreenRuntime();
+    History_Install();
+    dir.linkFont();
+    Log log;
+    log.channelTypes = {1, 0};
+    load(log);
+    // Channel 1: one decimal place, scaled by 2 and 1.
+    Bytes settings(Collect_Settings, Collect_Settings + 1428);
+    settings[140 + 40 + 2] = 1;
+    settings[140 + 40 + 3] = 1;
+    putF64(settings, 140 + 40 + 4, 2.0);
+    putF64(settings, 140 + 40 + 12, 1.0);
+    dir.write("compile/Collect.dat", settings);
+
+    Bytes table = controlRecord(KIND_HIS_DATA, 0, 100, 480, 60);
+    putU32(table, 160, 0);
+    putU32(table, 164, 100);
+    putU32(table, 168, 480);
+    putU32(table, 172, 60);
+    table[176] = 1;             // time shown
+    putU16(table, 178, 16);     // font size
+    putU16(table, 180, 2);      // rows
+    putU16(table, 182, 2);      // columns: time and channel 1
+    putU32(table, 184, 0x0000FF);
+    table[192 + 1] = 1;
+    putF64(table, 216 + 8, 0.5);
+    writeScreenProject(dir, {{0, {table}}});
+    Screen_Change(0);
+    for (uint16_t v : {1234, 0, 5}) {
+        Memory_WriteWord('W', 102, v);
+        History_AddSample();
+    }
+    char text[32];
+    HistoryTable_ChannelText(1, 0, 4, text, sizeof text);
+    EXPECT_STREQ(text, "246.9");
+    HistoryTable_ChannelText(1, 2, 4, text, sizeof text);
+    EXPECT_STREQ(text, "1.1");
+
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    // Two rows, the records 1 and 2: "0.1" and "1.1" in the channel's half, times in the other.
+    EXPECT_GT(redPixels(0, 239, 100, 129), 0);
+    EXPECT_GT(redPixels(240, 479, 100, 129), 0);
+    EXPECT_GT(redPixels(240, 479, 130, 159), 0);
+    EXPECT_EQ(redPixels(0, 479, 160, 200), 0);
+    EXPECT_EQ(Item_Attr[0].u8(ITEM_REDRAW), 0);
 }
 
 }  // namespace
