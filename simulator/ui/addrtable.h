@@ -36,8 +36,8 @@ static_assert(offsetof(AddrParaEntry, address) == 8, "first address");
 extern AddrParaEntry AddrPara_Table[ADDR_TABLE_SIZE];
 extern int AddrPara_Count;
 
-// Entries that other parts of the runtime add (alarm, curve and history reads) and the link
-// engine's restart of its read cycle; nullptr: nothing.
+// Entries that other parts of the runtime add (the history trigger bit) and the link engine's
+// restart of its read cycle; nullptr: nothing.
 struct AddrTableHooks {
     void (*appendSectionReads)();
     void (*restartReads)();
@@ -50,3 +50,5 @@ void AddrTable_LoadScreen(int screen);
 void AddrTable_AppendSystemReads();
 // Appends one entry while the table has room; false when it is full.
 bool AddrTable_Append(const AddrParaEntry &entry);
+// The words the condition alarms take: one for 16-bit data types, two for the others.
+int WordAlarms_CountWords();

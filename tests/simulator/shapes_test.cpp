@@ -104,6 +104,69 @@ TEST(AddrTable, PlcControlInputsAndTheBitAlarmReadTwice)
     std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
 }
 
+TEST(AddrTable, AlarmSourcesAreReadByTheirSourceKindAndPlcType)
+{
+    SimWorkDir dir;
+    dir.write("compile/AddrPara.dat", Bytes(ADDR_PARA_HEAD, 0));
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+    Curve_Count = 0;
+    const LinkSettings savedCom1 = Com1_Settings;
+    struct Case {
+        uint8_t kind, plcType, subtype;
+        char area;
+        uint32_t start;
+        uint16_t alarms;
+        uint32_t wantStart;
+        uint16_t wantCount;
+    } cases[] = {
+        {0, 1, 0, 'K', 21, 40, 16, 3},   // 16 bits a unit for K on Modbus COM1
+        {0, 1, 0, 'M', 21, 40, 16, 6},   // 8 bits a unit otherwise
+        {0, 2, 0, 'M', 21, 40, 16, 5},   // Siemens subtype 0: without the extra unit
+        {0, 4, 2, 'M', 16, 32, 16, 6},   // five units made even
+        {1, 2, 0, 'D', 5, 20, 5, 3},     // Siemens D: bytes of eight alarms
+        {1, 2, 0, 'R', 7, 40, 4, 2},     // Siemens R from a multiple of four
+        {1, 1, 0, 'D', 5, 40, 5, 4},
+        {2, 1, 0, 'D', 5, 40, 5, 2},
+        {2, 2, 0, 'D', 5, 40, 5, 1},
+    };
+    for (const Case &c : cases) {
+        std::memset(Alarm_Digital, 0, 64);
+        std::memset(Alarm_Condition, 0, 64);
+        Alarm_Digital[0] = 1;
+        Alarm_Digital[3] = c.kind;
+        Alarm_Digital[4] = uint8_t(c.alarms);
+        Alarm_Digital[8] = 1;
+        Alarm_Digital[9] = uint8_t(c.area);
+        std::memcpy(Alarm_Digital + 16, &c.start, 4);
+        Com1_Settings.plcType = c.plcType;
+        Com1_Settings.plcSubtype = c.subtype;
+        AddrTable_LoadScreen(0);
+        ASSERT_GE(AddrPara_Count, 1);
+        EXPECT_EQ(AddrPara_Table[0].kind, ADDR_KIND_BIT_ALARMS);
+        EXPECT_EQ(AddrPara_Table[0].address, c.wantStart) << int(c.kind) << " " << c.area;
+        EXPECT_EQ(AddrPara_Table[0].count, c.wantCount) << int(c.kind) << " " << c.area;
+    }
+    // Condition alarms: a word for each 16-bit alarm, two for the others.
+    std::memset(Alarm_Digital, 0, 64);
+    Alarm_Condition[0] = 1;
+    Alarm_Condition[1] = 3;
+    Alarm_Condition[8] = 1;
+    Alarm_Condition[9] = 'R';
+    const uint32_t start = 13;
+    std::memcpy(Alarm_Condition + 16, &start, 4);
+    Alarm_Condition[44 + 21] = 0;
+    Alarm_Condition[44 + 276 + 21] = 1;
+    Alarm_Condition[44 + 552 + 21] = 6;
+    Com1_Settings.plcType = 2;
+    AddrTable_LoadScreen(0);
+    ASSERT_EQ(AddrPara_Count, 1);
+    EXPECT_EQ(AddrPara_Table[0].kind, ADDR_KIND_WORD_ALARMS);
+    EXPECT_EQ(AddrPara_Table[0].count, 5);
+    EXPECT_EQ(AddrPara_Table[0].address, 12u);
+    std::memset(Alarm_Condition, 0, 64);
+    Com1_Settings = savedCom1;
+}
+
 TEST(AddrTable, CurvesOnALinkAreReadByPointsAndDataType)
 {
     SimWorkDir dir;
