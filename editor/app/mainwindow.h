@@ -788,6 +788,15 @@ signals:
 public slots:
     // The Compress/UnCompress dialog.
     void on_actionCompress_triggered();
+    // The macro search: asks for a macro and lists where it runs (mainwindow_macrofind.cpp).
+    void on_action_macro_find_triggered();
+
+public:
+    // Appends one line per place that runs the macro named key ("任意" or "Arbitrarily": any
+    // macro); second is not read.
+    void searchScreenItems(const QString &key, const QString &second, QStringList &out);
+    // The lines of the last macro search.
+    QStringList m_macroFindList;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,65 @@
+// The macro search: where the project runs a macro, listed in the output pane.
+
+#include "mainwindow.h"
+
+#include "language.h"
+#include "marcofinddlg.h"
+#include "mydockwidget.h"
+#include "sysparameter.h"
+#include "ui_mainwindow.h"
+
+#include <QTableWidget>
+
+void MainWindow::searchScreenItems(const QString &key, const QString &second, QStringList &out)
+{
+    Q_UNUSED(second);
+    const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
+    const auto matches = [&](const QString &name) { return any || name == key; };
+    // The items that run macros (switches, data displays that take input, function selection
+    // and multi-function buttons) add their lines here as their families join the editor.
+    if (!sys_param)
+        return;
+    for (int j = 0; j < sys_param->globalMacros.size(); ++j) {
+        if (matches(sys_param->globalMacros.at(j).sMacroName))
+            out.append(QString::fromUtf8("第") + QString::number(j + 1) + QString::fromUtf8("个全局宏"));
+    }
+    for (int j = 0; j < sys_param->initMacros.size(); ++j) {
+        if (matches(sys_param->initMacros.at(j).sMacroName))
+            out.append(QString::fromUtf8("第") + QString::number(j + 1) + QString::fromUtf8("个初始化宏"));
+    }
+}
+
+void MainWindow::on_action_macro_find_triggered()
+{
+    MarcoFindDlg dialog(macro_libs, this);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.m_strMacroName;
+    clearMessage();
+    const QString heading = pickText("正在查找宏指令:", "Are looking for macro instruction:") + name
+                            + pickText("(库名)...", "( library)...");
+    if (output_dock && output_dock->isHidden()) {
+        output_dock->show();
+        ui->action_41->setChecked(true);
+    }
+    output_table->setRowCount(1);
+    output_table->setColumnCount(1);
+    output_table->setColumnWidth(0, 2000);
+    output_table->setRowHeight(0, 20);
+    output_table->setItem(0, 0, new QTableWidgetItem(heading));
+
+    m_macroFindList.clear();
+    searchScreenItems(name, QString(), m_macroFindList);
+    const int n = m_macroFindList.size();
+    for (int i = 0; i < n; ++i) {
+        output_table->insertRow(i + 1);
+        output_table->setRowHeight(i + 1, 20);
+        output_table->setItem(i + 1, 0, new QTableWidgetItem(m_macroFindList.at(i)));
+    }
+    const QString closing = n > 0 ? QString::number(n) + pickText(" 个结果被找到.", " is finding.")
+                                  : pickText("没有找到对应的脚本 !", "Could not find the corresponding script");
+    output_table->insertRow(n + 1);
+    output_table->setRowHeight(n + 1, 20);
+    output_table->setItem(n + 1, 0, new QTableWidgetItem(closing));
+    output_table->setCurrentCell(n + 1, 0);
+}
