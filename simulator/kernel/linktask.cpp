@@ -493,12 +493,10 @@ int Link_Turn(LinkChannel &link)
     const LinkSettings &s = Link_Settings(link);
     PlcRequest &r = link.request;
     if (link.state.slaveMode) {
-        if (!__atomic_load_n(&link.state.slaveFramePending, __ATOMIC_ACQUIRE)) {
-            Link_SlaveStep(link);
-            return LINK_SLAVE_WAIT;
-        }
+        // Without a master's frame the slave waits a little; after an answer it looks at once.
+        const bool pending = __atomic_load_n(&link.state.slaveFramePending, __ATOMIC_ACQUIRE);
         Link_SlaveStep(link);
-        return 0;
+        return pending ? 0 : LINK_SLAVE_WAIT;
     }
     if (isType(s, 0, 1)) {
         passThroughTurn(link);
