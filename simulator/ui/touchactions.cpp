@@ -655,14 +655,6 @@ void Roller_Step(int item)
     Write_Bits(a.addr(220), item, uint32_t(next), 1);
 }
 
-void Touch_RepeatStep()
-{
-    const uint8_t period = Touch_Pressed.repeatMode == 1 ? 10 : 2;
-    Touch_Pressed.repeatCounter = uint8_t((Touch_Pressed.repeatCounter + 1) % period);
-    if (Touch_Pressed.repeatCounter == period - 1)
-        Touch_RepeatPressed();
-}
-
 void Touch_RepeatPressed()
 {
     if (Touch_Pressed.item < 0)

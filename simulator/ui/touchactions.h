@@ -37,9 +37,8 @@ extern TouchHooks g_touchHooks;
 void Item_OnPress(int item);
 void Item_OnRelease(int item);
 void Touch_ClearItemPress();
+// The alarm-scan task's repeat: clicks the held button again while it is still pressed.
 void Touch_RepeatPressed();
-// One alarm-scan cycle of the auto-repeat counter.
-void Touch_RepeatStep();
 
 void Switch_OnPress(int item);
 void Switch_OnRelease(int item);

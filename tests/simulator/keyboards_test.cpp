@@ -1,6 +1,7 @@
 // The numeric keyboards on the kit, touched as the panel's screen is touched: typing, editing,
 // the limits, the value handed back to the item, and the look by settings.
 #include "dialog.h"
+#include "dropdown.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
 #include "memoryareas.h"
@@ -212,6 +213,58 @@ TEST_F(Keyboards, EscapeWritesNothing)
     touch(o, 2356);
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+}
+
+int g_selectionChanges = 0;
+int g_clicks = 0;
+
+void countNotifications(WmMessage *msg)
+{
+    if (msg->msgId != WM_NOTIFY_PARENT)
+        return;
+    g_selectionChanges += msg->data == WM_NOTIFICATION_SEL_CHANGED;
+    g_clicks += msg->data == WM_NOTIFICATION_CLICKED;
+}
+
+TEST_F(Keyboards, DropDownTellsItsParentOnlyOfAChangedSelection)
+{
+    const WmHWin parent = Wm_CreateWindowAsChild(0, 0, 480, 272, Wm_GetDesktopWindow(), WM_CF_SHOW,
+                                                 countNotifications);
+    const WmHWin box = Dropdown_Create(20, 20, 100, 20, 60, parent, 2100, WM_CF_SHOW, 0);
+    for (const char *t : {"one", "two", "three", "four"})
+        Dropdown_AddString(box, t);
+    g_selectionChanges = g_clicks = 0;
+    auto tapAt = [](int x, int y) {
+        GuiTouchState t{x, y, 1};
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+        t.pressed = 0;
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+    };
+    auto chooseRow = [&](int r) {
+        tapAt(30, 30);
+        ASSERT_TRUE(Dropdown_IsOpen(box));
+        GuiRect rect{};
+        ASSERT_TRUE(Dropdown_RowRect(box, r, &rect));
+        tapAt((rect.x0 + rect.x1) / 2, (rect.y0 + rect.y1) / 2);
+        EXPECT_FALSE(Dropdown_IsOpen(box));
+    };
+    chooseRow(2);
+    EXPECT_EQ(Dropdown_GetSel(box), 2);
+    EXPECT_EQ(g_selectionChanges, 1);
+    chooseRow(2);
+    EXPECT_EQ(g_selectionChanges, 1);  // the same row: no change
+    EXPECT_EQ(g_clicks, 2);
+    // The list holds three rows of 20 pixels: the fourth is not shown while row 0 leads it.
+    Dropdown_SetSel(box, 0);
+    tapAt(30, 30);
+    GuiRect rect{};
+    EXPECT_FALSE(Dropdown_RowRect(box, 3, &rect));
+    tapAt(30, 30);  // the box touched again closes its list without a choice
+    EXPECT_FALSE(Dropdown_IsOpen(box));
+    EXPECT_EQ(Dropdown_GetSel(box), 0);
+    EXPECT_EQ(g_selectionChanges, 1);
 }
 
 }  // namespace
