@@ -103,11 +103,6 @@ void showText(int item, const char *text, GuiColor colour, int align, const GuiF
     Text_SetText(h, text);
 }
 
-double limitValue(const ItemAttr &a, int at)
-{
-    return a.f64(at);
-}
-
 }  // namespace
 
 const GuiFont *Font_NumericFont(int sizeCode, int family)
@@ -313,7 +308,7 @@ int NumItem_LimitZone(int item)
         return 2;
     const double raw = a.f64(272);
     if (a.u16(192) == 0)
-        return Value_CompareLimits(raw, limitValue(a, 228), limitValue(a, 236));
+        return Value_CompareLimits(raw, a.f64(228), a.f64(236));
     ItemAddr *maxAddr = a.addr(296), *minAddr = a.addr(332);
     maxAddr->previous = maxAddr->value;
     minAddr->previous = minAddr->value;

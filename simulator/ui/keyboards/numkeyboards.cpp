@@ -144,7 +144,7 @@ OpenKeyboard g_open{nullptr, 0, false, true};
 
 int keyCount(const KeyboardDef &d)
 {
-    return d.columns * d.rowCount - (d.kind == NumKeyboardKind::Binary ? 0 : 0);
+    return d.columns * d.rowCount;
 }
 
 const Key *findKey(const KeyboardDef &d, int id)
@@ -589,18 +589,6 @@ void Keyboard_OpenRequested()
             break;
         }
     }
-}
-
-void Keyboard_Press(WmHWin keyboard, int id)
-{
-    if (keyboard && keyboard == g_open.frame)
-        pressed(id);
-}
-
-void Keyboard_Release(WmHWin keyboard, int id)
-{
-    if (keyboard && keyboard == g_open.frame)
-        released(id);
 }
 
 WmHWin Keyboard_Open()

@@ -44,9 +44,6 @@ void PasswordKeyboard_EnableKeys();
 void Keyboard_OpenRequested();
 // The texts of the keyboard's text line for the current limits.
 void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size);
-// Presses of a keyboard's key as the kit would deliver them (the screen task's callbacks).
-void Keyboard_Press(WmHWin keyboard, int id);
-void Keyboard_Release(WmHWin keyboard, int id);
 // The keyboard window open now, 0 when none.
 WmHWin Keyboard_Open();
 void Keyboards_Reset();
