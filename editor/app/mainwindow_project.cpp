@@ -420,17 +420,11 @@ void MainWindow::refreshProtocolsFromCatalog()
 {
     for (LinkInfo &link : sys_param->links) {
         for (ProtocolInfo &p : link.protocols) {
-            for (const SerialMakerEntry &maker : std::as_const(serial_drivers)) {
-                if (maker.Maker != p.manufacturer)
-                    continue;
-                for (const SerialDriverInfo &d : maker.Drivers) {
-                    if (d.baseName != p.protocol)
-                        continue;
-                    // The line settings among them: without them the link's settings
-                    // derived from its first protocol would read as zero.
-                    copyCatalogDriverFields(p, d);
-                }
-            }
+            SerialDriverInfo d;
+            // The line settings among them: without them the link's settings derived from
+            // its first protocol would read as zero.
+            if (findSerialDriver(d, p.manufacturer, p.protocol))
+                copyCatalogDriverFields(p, d);
         }
     }
 }
