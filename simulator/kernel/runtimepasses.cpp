@@ -6,6 +6,7 @@
 #include "alarmsources.h"
 #include "datatrans.h"
 #include "history.h"
+#include "internalvalues.h"
 #include "pclink.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -15,8 +16,11 @@
 void DataRefresh_Pass()
 {
     AlarmSources_FromInternal();
+    Curves_FromInternal();
     Recipe_FollowSelection();
+    PlcControl_FromInternal();
     History_TriggerFromInternal();
+    Items_RefreshInternal();
 }
 
 void IdleScreen_Pass()
