@@ -112,7 +112,6 @@ const char *const kWaitingSenders[] = {
     "action_scheduler", "action_Pie", "action_rollkey", "action_droplist", "action_qrcode",
     "action_dataGroup", "action_moveTrack",
     // compile, transfer, simulation and macros
-    "action_compile", "action_offline_simulation", "action_online_simulation",
     "action_USBdownload", "action_macro_admin", "action_script",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
     "action_usbdriver", "action_version", "action_upgrade2",

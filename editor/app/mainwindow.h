@@ -62,6 +62,7 @@ class QScrollArea;
 class QTableWidget;
 class QTabWidget;
 class CompileThrd;
+class QItemGroup;
 class QTreeWidgetItem;
 class QUndoStack;
 class QVBoxLayout;
@@ -854,6 +855,17 @@ public:
     bool stopCompile(int timeoutMs);
     // The compile's sizes of the current scene in the status bar.
     void showCompiledSizes();
+    // The scene's background picture appended to the compiled screen pictures.
+    void writeSheetBitmap(int screenIndex);
+    // One picture of the item in its current look appended to its scene's item pictures, with
+    // the item's margin when asked for; the raw bytes the picture takes (0 for an empty
+    // rectangle, or when it could not be stored: the compile has then failed with a message).
+    quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin);
+    // Converts a picture into pixels (room bytes) and appends it raw to rawPath or, when the
+    // panel model takes compressed pictures, compressed to packedPath with its length in
+    // *packedLength. False after a compile error (too large, not written).
+    bool storePicture(const QImage &picture, unsigned char *pixels, std::size_t room, const QString &rawPath,
+                      const QString &packedPath, quint32 *packedLength);
     // The downloaded project's check sum, emptied by the download command before it compiles.
     QByteArray m_archiveMd5;
     // Set while the compile's worker packs the project.

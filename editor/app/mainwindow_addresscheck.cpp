@@ -2,6 +2,8 @@
 // check of every stored address before a compile, and the project's macro references.
 #include "mainwindow.h"
 
+#include "macroreferencecheck.h"
+
 #include "addresschecks.h"
 #include "macroreferences.h"
 #include "projectaddresscheck.h"
@@ -58,11 +60,12 @@ bool MainWindow::checkProjectAddresses()
     return errors.isEmpty();
 }
 
-// Stands in for the check that every referenced macro exists and is compiled until it is
-// built: it passes.
 bool MainWindow::checkMacroReferences()
 {
-    return true;
+    const QVector<MacroReferenceRow> rows = macroReferenceErrors(macro_libs, sys_param, scenes);
+    for (int row = 0; row < rows.size(); ++row)
+        addOutputRow(rows[row].text, rows[row].item, row, rows[row].sceneIndex);
+    return rows.isEmpty();
 }
 
 void MainWindow::findMacroReferences(QVector<MacroUseRow> &rows)

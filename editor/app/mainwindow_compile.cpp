@@ -2,44 +2,264 @@
 
 #include "mainwindow.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
 #include "compilethrd.h"
+#include "itemkind.h"
+#include "language.h"
+#include "mydockwidget.h"
+#include "picturecopies.h"
+#include "projectsysdata.h"
+#include "qvisableitem.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// A pop-up window holds at most this many counted items.
+constexpr int kWindowItemLimit = 50;
+
+bool compileMarkerExists()
+{
+    return QFile::exists(QString::fromLatin1(CompileThrd::kCompileMarker));
+}
+
+void removeCompileMarker()
+{
+    if (compileMarkerExists())
+        QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
+}
+
+void createCompileMarker()
+{
+    QFile marker(QString::fromLatin1(CompileThrd::kCompileMarker));
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        marker.close();
+}
+
+// The save question of the simulation commands (standard buttons); false when the command
+// ends there.
+bool saveBeforeSimulation(MainWindow *w, const QString &question)
+{
+    if (w->saved)
+        return true;
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, w);
+    if (w->runDialog(&box) != QMessageBox::Ok)
+        return false;
+    w->createsavedlg();
+    return true;
+}
+
+// A compile with a follow-up; a refused one leaves no marker, no lock and no follow-up.
+void startChainedCompile(MainWindow *w, int mode)
+{
+    w->compile_thread->setMode(mode);
+    if (!w->StartCompileThread()) {
+        removeCompileMarker();
+        w->compiling = false;
+        w->compile_thread->setMode(CompileThrd::ModeCompile);
+    }
+}
+
+} // namespace
 
 void MainWindow::createCompileThread()
 {
     compile_thread = new CompileThrd(this);
+    connect(compile_thread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
+    connect(compile_thread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
+    connect(compile_thread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
+    connect(compile_thread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
+    connect(compile_thread, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
+    // The online simulation command is reached by its slot's name.
+    connect(ui->action_compile, SIGNAL(triggered()), this, SLOT(StartCompileThread()));
+    connect(ui->action_offline_simulation, SIGNAL(triggered()), this, SLOT(ExecuteOffLineMonitor()));
 }
 
 bool MainWindow::stopCompile(int timeoutMs)
 {
-    Q_UNUSED(timeoutMs);
+    if (!compile_thread || !compile_thread->isRunning())
+        return true;
+    // The worker gives up a hand-over the GUI thread has not started, so waiting here cannot
+    // deadlock against it; the events served meanwhile let a running hand-over finish.
+    compile_thread->requestInterruption();
+    QDeadlineTimer deadline(timeoutMs);
+    while (!compile_thread->wait(20)) {
+        if (deadline.hasExpired())
+            return false;
+    }
     return true;
 }
 
 void MainWindow::showCompiledSizes()
 {
+    if (!compile_thread || !compile_thread->hasCompiledSizes || !page_memory_field || !compressed_size_field)
+        return;
+    const int c = current_scene;
+    if (c < 0 || c >= CompileTables::kSceneSlots)
+        return;
+    const QString kb = tr("KB");
+    if (compile_thread->m_modelParam.USB != 0) {
+        page_memory_field->setText(QString::number(compile_thread->tables.screenPicBytesOf[c] / 1024) + kb);
+        compressed_size_field->setText(QString::number(compile_thread->tables.screenPicLen[c] / 1024) + kb);
+        return;
+    }
+    const QFileInfo raw(compile_thread->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
+    if (raw.exists())
+        page_memory_field->setText(QString::number(raw.size() / 1024) + kb);
 }
 
 bool MainWindow::StartCompileThread()
 {
-    return false;
+    // A compile already running keeps its flags, its mode and the editing lock: a second
+    // command changes nothing.
+    if (compile_thread && compile_thread->isRunning()) {
+        qDebug() << "thread->isRunning()";
+        return false;
+    }
+    if (!saved) {
+        QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                        pickText("编译之前要保存当前工程，是否保存？", "need to save current project before compiled,yes or no?"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
+        box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+        if (runDialog(&box) != QMessageBox::Ok)
+            return false;
+        createsavedlg();
+    }
+    if (output_dock && output_dock->isHidden()) {
+        output_dock->show();
+        ui->action_41->setChecked(true);
+    }
+
+    const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
+    const bool hasDataLogs = project_data && !project_data->dataLogs.isEmpty();
+    for (int i = 0; i < scenes.size(); ++i) {
+        TvnDrawScene *scene = scenes.at(i);
+        if (!scene)
+            continue;
+        int count = 0;
+        const QList<QGraphicsItem *> items = scene->TopItems();
+        for (QGraphicsItem *item : items) {
+            if (item->type() != ItemGroupType)
+                continue;
+            auto *group = dynamic_cast<QItemGroup *>(item);
+            if (!group)
+                continue;
+            const int kind = group->getItemKind();
+            const bool counted = TvnDrawScene::isIndexedItem(item);
+            const bool needsDataLog = (kind == KIND_HIS_DATA || kind == KIND_HIS_TREND) && !hasDataLogs;
+            if (counted)
+                ++count;
+            QString refusal;
+            const QString named = QStringLiteral("[ ") + scene->m_sName + QStringLiteral(" ]");
+            if (scene->m_kind == 0 && count > model.maxControl)
+                refusal = named
+                          + pickText("画面，控件数量不能大于%1个，请删除一些控件",
+                                     "screen can't have more than %1 items,please delete some item")
+                                .arg(model.maxControl);
+            else if (scene->m_kind == 1 && count > kWindowItemLimit)
+                refusal = named
+                          + pickText("窗口，控件数量不能大于50个，请删除一些控件",
+                                     "window can't have more than 50 items,please delete some item");
+            else if (needsDataLog)
+                refusal = pickText("数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试",
+                                   "Data collection is not established, and historical data displays and historical "
+                                   "trend graphs cannot be used. Please delete and retry.");
+            if (!refusal.isEmpty()) {
+                QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), refusal, QMessageBox::Ok, this);
+                runDialog(&box);
+                removeCompileMarker();
+                compiling = false;
+                showSceneAt(i);
+                return false;
+            }
+        }
+    }
+
+    compiling = true;
+    if (output_table) {
+        output_table->clearContents();
+        output_table->setRowCount(0);
+    }
+    if (!checkProjectAddresses()) {
+        compiling = false;
+        return false;
+    }
+    const QString work = compile_thread->workDir;
+    for (const char *folder : {"compile", "Fonts", "resource"})
+        removeFilesBelow(work.isEmpty() ? QString::fromLatin1(folder) : work + QLatin1Char('/') + QLatin1String(folder));
+    compile_thread->start(QThread::InheritPriority);
+    return true;
 }
 
 void MainWindow::ExecuteOffLineMonitor()
 {
+    if (compile_thread && compile_thread->isRunning()) {
+        qDebug() << "thread->isRunning()";
+        return;
+    }
+    if (!compileMarkerExists()) {
+        createCompileMarker();
+    } else {
+        QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                        pickText("有其他组态正在编译中，继续可能会造成文件冲突，是否继续",
+                                 "There are other configurations are being compiled, continue to be possible to cause "
+                                 "the file conflict, whether to continue?"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        if (runDialog(&box) != QMessageBox::Ok)
+            return;
+    }
+    if (!saveBeforeSimulation(this, pickText("运行离线模拟之前要保存工程，是否保存?",
+                                             "To save the project before running offline simulation, save?")))
+        return;
+    startChainedCompile(this, CompileThrd::ModeOfflineSimulation);
 }
 
 void MainWindow::on_action_online_simulation_triggered()
 {
+    if (compile_thread && compile_thread->isRunning()) {
+        qDebug() << "thread->isRunning()";
+        return;
+    }
+    if (!saveBeforeSimulation(this, pickText("运行在线模拟之前要保存工程，是否保存？",
+                                             "To save the project before running online simulation, save?")))
+        return;
+    startChainedCompile(this, CompileThrd::ModeOnlineSimulation);
 }
 
 void MainWindow::compile(int screenIndex, int systemValue)
 {
-    Q_UNUSED(screenIndex);
-    Q_UNUSED(systemValue);
-}
-
-void MainWindow::writeLogoBitmap()
-{
+    if (!compile_thread || screenIndex < 0 || screenIndex >= scenes.size() || !scenes.at(screenIndex))
+        return;
+    CompileTables &t = compile_thread->tables;
+    TvnDrawScene *scene = scenes.at(screenIndex);
+    t.usedAddrMap.clear();
+    writeSheetBitmap(screenIndex);
+    compile_thread->renderScreenItems(screenIndex);
+    scene->checkItemsInScreen(screenIndex, &systemValue);
+    scene->compileScreens(screenIndex);
+    if (!compile_ok)
+        return;
+    // The project-level addresses go in front of the scene's own under each name, in their
+    // own order.
+    for (auto it = t.sysAddrMap.constEnd(); it != t.sysAddrMap.constBegin();) {
+        --it;
+        t.usedAddrMap.insert(it.key(), it.value());
+    }
+    compile_thread->buildAddrPara(screenIndex);
+    QCoreApplication::processEvents();
 }
 
 void MainWindow::releaseCompileThread()

@@ -1,5 +1,6 @@
 #include "mainwindowbinding.h"
 
+#include "compilethrd.h"
 #include "mainwindow.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
@@ -233,6 +234,27 @@ void MainWindowBinding::setCompileOk(bool ok)
 bool MainWindowBinding::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
 {
     return m_window->writeBufToFile(data, length, path, truncate);
+}
+
+QVector<MacroLib> *MainWindowBinding::macroLibs()
+{
+    return &m_window->macro_libs;
+}
+
+// The compile's state lives with the compile thread for the window's life.
+ItemCompileContext *MainWindowBinding::compileContext()
+{
+    return m_window->compile_thread ? &m_window->compile_thread->tables.context : nullptr;
+}
+
+int MainWindowBinding::compiledItemCount() const
+{
+    return m_window->compile_thread ? int(m_window->compile_thread->tables.screenItemCount) : 0;
+}
+
+quint32 MainWindowBinding::itemPictureTotal() const
+{
+    return m_window->compile_thread ? m_window->compile_thread->tables.screenPicBytes : 0;
 }
 
 QWidget *MainWindowBinding::mainWidget()

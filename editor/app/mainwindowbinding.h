@@ -58,6 +58,10 @@ public:
     bool compileOk() const override;
     void setCompileOk(bool ok) override;
     bool writeBufToFile(const void *data, int length, const QString &path, bool truncate) override;
+    QVector<MacroLib> *macroLibs() override;
+    ItemCompileContext *compileContext() override;
+    int compiledItemCount() const override;
+    quint32 itemPictureTotal() const override;
 
     QWidget *mainWidget() override;
     void OnSetZoomEnlarge() override;

@@ -1,6 +1,23 @@
 #include "compilethrd.h"
 
+#include <QAtomicInt>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSemaphore>
+#include <QUndoStack>
+
+#include <algorithm>
+
+#include "compilefilenames.h"
+#include "language.h"
+#include "macrofiles.h"
 #include "mainwindow.h"
+#include "mainwindowservices.h"
+#include "picturecopies.h"
+#include "sysparameter.h"
 #include "systemdatacompiler.h"
 
 void CompileTables::resetForCompile()
@@ -24,39 +41,253 @@ void CompileTables::resetForCompile()
     simMessages.clear();
 }
 
+namespace {
+
+// One piece of work handed to the GUI thread. Whoever changes the state first decides: the
+// GUI thread runs the work only when it still waits, and the worker gives it up only when the
+// GUI thread has not started it, so the work never runs after the worker stopped waiting for
+// it (it reaches into the worker's stack).
+struct HandOver {
+    enum { Waiting = 0, Running = 1, GivenUp = 2 };
+    std::function<void()> work;
+    QAtomicInt state{Waiting};
+    QSemaphore done;
+};
+
+// How often a waiting worker looks whether it is asked to stop.
+constexpr int kPollMs = 20;
+
+} // namespace
+
 CompileThrd::CompileThrd(MainWindow *window) : QThread(nullptr), m_window(window)
 {
+    // The object lives on the GUI thread, so the end of a run is handled there, queued.
     connect(this, &QThread::finished, this, &CompileThrd::threadfinished);
 }
 
 CompileThrd::~CompileThrd() = default;
 
-bool CompileThrd::compileProject(bool offline)
+QString CompileThrd::filePath(const char *relative) const
 {
-    Q_UNUSED(offline);
-    return false;
-}
-
-void CompileThrd::renderScreenItems(int screenIndex)
-{
-    Q_UNUSED(screenIndex);
+    const QString name = QString::fromLatin1(relative);
+    return workDir.isEmpty() ? name : QDir(workDir).filePath(name);
 }
 
 bool CompileThrd::runOnGuiThread(const std::function<void()> &work)
 {
-    Q_UNUSED(work);
-    return false;
+    if (QThread::currentThread() == thread()) {
+        work();
+        return true;
+    }
+    auto handOver = std::make_shared<HandOver>();
+    handOver->work = work;
+    QMetaObject::invokeMethod(
+        this,
+        [handOver]() {
+            if (!handOver->state.testAndSetOrdered(HandOver::Waiting, HandOver::Running))
+                return;
+            handOver->work();
+            handOver->done.release();
+        },
+        Qt::QueuedConnection);
+    for (;;) {
+        if (handOver->done.tryAcquire(1, kPollMs))
+            return true;
+        if (isInterruptionRequested() && handOver->state.testAndSetOrdered(HandOver::Waiting, HandOver::GivenUp))
+            return false;
+    }
 }
 
-void CompileThrd::threadfinished()
+void CompileThrd::report(const QString &text, MSG_TYPE type)
 {
+    emit message(text, type);
+}
+
+void CompileThrd::removeCompileMarker()
+{
+    const QString marker = QString::fromLatin1(kCompileMarker);
+    if (QFile::exists(marker))
+        QFile::remove(marker);
 }
 
 void CompileThrd::run()
 {
+    SysParameter *sys = m_window->sys_param;
+    m_sModelName = sys ? sys->model.modelName : QString();
+    m_modelParam = m_window->getModelInfo(m_sModelName);
+    m_window->needs_compile = true;
+    report(pickText("开始编译...", "Start Compile..."), MSG_INFO);
+
+    const bool ok = compileProject(m_nMode == ModeOfflineSimulation);
+    if (ok) {
+        if (m_nMode == ModeOfflineSimulation)
+            emit SignalStartsimulator();
+        else if (m_nMode == ModeOnlineSimulation)
+            emit SignalStartOnSimulator();
+        else if (m_nMode == ModeDownload)
+            emit SignalStartDownload();
+        m_window->compiling = false;
+        m_window->needs_compile = false;
+    } else {
+        m_window->compiling = false;
+        removeCompileMarker();
+    }
+    m_nMode = ModeCompile;
+}
+
+bool CompileThrd::compileProject(bool offline)
+{
+    Q_UNUSED(offline);
+    m_window->compile_ok = true;
+    const QString compileDir = filePath(CompileFileNames::COMPILE_DIR);
+    if (!QDir(compileDir).exists())
+        QDir().mkpath(compileDir);
+
+    tables.resetForCompile();
+    SysParameter *sys = m_window->sys_param;
+    tables.context.links = sys ? sys->links : QVector<LinkInfo>();
+    tables.context.usedAddrs = &tables.usedAddrMap;
+
+    report(pickText("准备组态数据...", "Configuration data..."), MSG_INFO);
+    // The packed copy is written from the scenes and items, which belong to the GUI thread.
+    const bool packed = runOnGuiThread([this]() {
+        m_window->packing_for_compile = true;
+        m_window->packProject(filePath(CompileFileNames::UPLOAD_FILE));
+        m_window->packing_for_compile = false;
+    });
+    if (!packed)
+        return false;
+    removeFilesBelow(filePath("resource"));
+    report(pickText("提取控件数据...", "Extract control data..."), MSG_INFO);
+
+    systemData = std::make_unique<SystemDataCompiler>(g_mainServices, workDir);
+    systemData->compileSystemData();
+    if (!m_window->compile_ok || isInterruptionRequested())
+        return false;
+
+    const int runLength = writeMacroRun();
+    if (runLength < 0) {
+        // A refused binary or write has told its own reason.
+        if (runLength == MacroFiles::kRunTooLarge)
+            report(pickText("宏指令编译占用空间太大，下位无法支持，请适当删除",
+                            "Under the macro instruction compilation takes up too much space, cannot support, "
+                            "please delete the appropriate"),
+                   MSG_ERROR);
+        return false;
+    }
+    if (!writeMacroVar()) {
+        report(pickText("单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的"
+                        "LocalWord,LocalBit,编译失败...",
+                        "A macro instruction support 25 addresses most variables,If you use the internal variables "
+                        "of lw, lb, please delete the address variable and use the corresponding LocalWord, "
+                        "LocalBit, compile failed..."),
+               MSG_ERROR);
+        return false;
+    }
+    tables.sysAddrMap = tables.usedAddrMap;
+
+    const int count = int(m_window->scenes.size());
+    // Every per-scene table and the panel's files hold this many scenes; one more would be
+    // written beyond them.
+    if (count > CompileTables::kSceneSlots) {
+        report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个，编译失败...",
+                        "The project has %1 screens and windows, at most %2 can be compiled; compile failed...")
+                   .arg(count)
+                   .arg(CompileTables::kSceneSlots),
+               MSG_ERROR);
+        m_window->compile_ok = false;
+        return false;
+    }
+    tables.curveCount = 0;
+    tables.messageItemCount = 0;
+    tables.sheetPicLen.fill(0);
+    tables.screenPicLen.fill(0);
+    tables.screenPicNum.fill(0);
+
+    {
+        QFile logoMarker(QString::fromLatin1(kLogoMarker));
+        if (logoMarker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            logoMarker.close();
+    }
+
+    int systemValue = 0;
+    for (int i = 0; i < count; ++i) {
+        if (isInterruptionRequested())
+            return false;
+        if (!runOnGuiThread([this, i, &systemValue]() { m_window->compile(i, systemValue); }))
+            return false;
+        if (!m_window->compile_ok)
+            return false;
+        if (tables.screenPicCount > quint32(CompileTables::kPicturesPerScene)) {
+            emit moreSingleWidgetLen(i);
+            return false;
+        }
+        if (qint64(tables.screenItemCount) > qint64(m_modelParam.maxControl)) {
+            removeCompileMarker();
+            const int limit = m_modelParam.maxControl;
+            runOnGuiThread([this, i, limit]() {
+                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("注意"),
+                                QStringLiteral("该型号，一个画面最多只能有%1个控件").arg(limit), QMessageBox::Ok);
+                m_window->runDialog(&box);
+                m_window->showSceneAt(i);
+            });
+            return false;
+        }
+    }
+
+    emit WriteLogoScreenMap();
+    rewriteAddrPara();
+    qDebug() << "compile end";
+    writeCurveData();
+    writeSimMessage();
+    if (m_modelParam.USB != 0) {
+        if (!waitForLogoStep()) {
+            if (!isInterruptionRequested())
+                report(pickText("启动画面的图片没有按时写完，编译失败...",
+                                "The start screen's picture was not written in time; compile failed..."),
+                       MSG_ERROR);
+            return false;
+        }
+        writePicLenPara();
+    }
+    if (!checkCompileLimits()) {
+        removeCompileMarker();
+        return false;
+    }
+    if (isInterruptionRequested())
+        return false;
+    report(pickText("编译成功...", "Compile Success..."), MSG_INFO);
+    return true;
 }
 
 bool CompileThrd::waitForLogoStep()
 {
-    return false;
+    QElapsedTimer clock;
+    clock.start();
+    const QString marker = QString::fromLatin1(kLogoMarker);
+    while (QFile::exists(marker)) {
+        if (isInterruptionRequested() || clock.elapsed() > kLogoStepWaitMs)
+            return false;
+        QThread::msleep(3);
+    }
+    return true;
+}
+
+void CompileThrd::threadfinished()
+{
+    qDebug() << " after DOWNLOAD";
+    if (m_window->m_undoAction && m_window->undo_stack)
+        m_window->m_undoAction->setEnabled(m_window->undo_stack->canUndo());
+    if (m_window->m_redoAction && m_window->undo_stack)
+        m_window->m_redoAction->setEnabled(m_window->undo_stack->canRedo());
+    qDebug() << "CompileThrd::finished";
+    if (isFinished())
+        hasCompiledSizes = true;
+    if (!writeLoadBin(filePath("compile/load.bin")))
+        return;
+    if (!writeUsbLoad(filePath("compile/Usbload.bin")))
+        return;
+    packLoadArchive();
+    packCompileBin();
+    m_window->showCompiledSizes();
 }

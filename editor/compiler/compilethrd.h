@@ -135,8 +135,10 @@ public:
     std::unique_ptr<SystemDataCompiler> systemData;
     // Set once a run has ended: from then on the status bar shows the compiled sizes.
     bool hasCompiledSizes = false;
-    // Where the compiled files go (empty: the current folder).
+    // Where the compiled files go (empty: the current folder), and the path of a file given
+    // relative below it ("compile/SysPara.dat").
     QString workDir;
+    QString filePath(const char *relative) const;
 
     int m_nMode = ModeCompile;
     QString m_sModelName;
@@ -160,6 +162,8 @@ protected:
     void run() override;
 
 private:
+    void report(const QString &text, MSG_TYPE type);
+    static void removeCompileMarker();
     // Waits, bounded, for the start-logo step to remove the hand-shake file; false on time-out
     // or interruption.
     bool waitForLogoStep();

@@ -220,6 +220,9 @@ public:
     // The top items in compile order: overlapping items by ascending z, then free-standing
     // ones topmost first. The item pictures are numbered in the same order.
     QList<QGraphicsItem *> compileOrder();
+    // Whether the item takes an index (and a record) among the scene's compiled items: the widget
+    // items of the kinds the panel draws from pictures, static texts only when they can change.
+    static bool isIndexedItem(QGraphicsItem *item);
     void checkItemsInScreen(int index, int *passOn);
     void compileItem(QGraphicsItem *item, int index, int *passOn, int number);
     void collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list);

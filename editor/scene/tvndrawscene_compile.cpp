@@ -27,7 +27,9 @@ int projectLanguageCount()
     return sys ? sys->model.languageCount : 1;
 }
 
-bool isCompiledKind(QGraphicsItem *item)
+} // namespace
+
+bool TvnDrawScene::isIndexedItem(QGraphicsItem *item)
 {
     if (item->type() != ItemGroupType)
         return false;
@@ -51,6 +53,8 @@ bool isCompiledKind(QGraphicsItem *item)
         return false;
     }
 }
+
+namespace {
 
 void failCompile(const QString &text)
 {
@@ -140,7 +144,7 @@ void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
     const QList<QGraphicsItem *> order = compileOrder();
     QList<QGraphicsItem *> compiled;
     for (QGraphicsItem *item : order)
-        if (isCompiledKind(item))
+        if (isIndexedItem(item))
             compiled.append(item);
     // Refused before any record is written, so that the count byte cannot wrap.
     if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size())))

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QGraphicsRectItem>
 #include <QThread>
 #include <QTimer>
 
@@ -290,11 +291,27 @@ TEST_F(SceneStreamTest, ShortAndDamagedStreams)
 
 // The compile worker packs the project while the user may be editing: the writer, called from
 // another thread, has the scene's own thread write the run.
+// A widget item that notes the thread its stored form is written on.
+class ThreadNotingItem : public QVisableItem
+{
+public:
+    void save(QDataStream &stream) override
+    {
+        writtenOn = QThread::currentThread();
+        QVisableItem::save(stream);
+    }
+    QThread *writtenOn = nullptr;
+};
+
 TEST_F(SceneStreamTest, WriterOffTheGuiThreadRunsOnTheScenesThread)
 {
     TvnDrawScene scene;
     fillScene(scene);
+    auto *noting = new ThreadNotingItem;
+    noting->addToGroup(new QGraphicsRectItem(0, 0, 10, 10));
+    scene.addItemEx(noting, 9);
     const QByteArray expected = save(&scene);
+    noting->writtenOn = nullptr;
 
     QByteArray fromWorker;
     QThread *worker = QThread::create([&]() {
@@ -307,6 +324,9 @@ TEST_F(SceneStreamTest, WriterOffTheGuiThreadRunsOnTheScenesThread)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_TRUE(worker->wait(1000));
+    // Equal bytes alone would not tell: the items must have been walked on the scene's thread.
+    EXPECT_EQ(noting->writtenOn, scene.thread());
+    EXPECT_NE(noting->writtenOn, worker);
     delete worker;
     EXPECT_EQ(fromWorker, expected);
 }

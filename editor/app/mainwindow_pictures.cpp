@@ -1,0 +1,158 @@
+// The compile's pictures, rendered on the GUI thread: every scene's background, the start
+// screen and the item pictures, in the panel's RGB565 form, raw or LZO1X-compressed as the
+// panel model takes them.
+
+#include "mainwindow.h"
+
+#include <QFile>
+
+#include "compiledpictures.h"
+#include "compilefilenames.h"
+#include "compilelimits.h"
+#include "compilethrd.h"
+#include "language.h"
+#include "minilzo.h"
+#include "qitemgroup.h"
+#include "tvndrawscene.h"
+
+namespace {
+
+// The compressed picture must fit behind the offset whatever the compressor makes of it.
+static_assert(MiniLZO_worstCase(MainWindow::kScreenPixelsSize) + CompiledPictures::kCompressOffset
+                  <= MainWindow::kFileBufferSize,
+              "a compressed screen picture fits the scratch buffer");
+static_assert(MiniLZO_worstCase(CompiledPictures::kItemPictureMaxRaw) + CompiledPictures::kCompressOffset
+                  <= MainWindow::kFileBufferSize,
+              "a compressed item picture fits the scratch buffer");
+static_assert(CompiledPictures::kItemPictureMaxRaw <= MainWindow::kItemPixelsSize,
+              "the item pixel buffer holds the largest item picture");
+
+QString sceneLabel(const TvnDrawScene *scene)
+{
+    return scene ? scenePrefix(*scene) : scenePrefix(QString(), QString());
+}
+
+} // namespace
+
+bool MainWindow::storePicture(const QImage &picture, unsigned char *pixels, std::size_t room, const QString &rawPath,
+                              const QString &packedPath, quint32 *packedLength)
+{
+    const std::size_t bytes = std::size_t(picture.width()) * std::size_t(picture.height()) * 2;
+    if (!pixels || !file_buffer || bytes > room) {
+        emitInformation(pickText("编译错误：图片 %1×%2 超过 %3 字节的图片缓冲区",
+                                 "Compile error: a picture of %1×%2 is larger than the %3-byte picture buffer")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(qulonglong(room)),
+                        MSG_ERROR);
+        compile_ok = false;
+        return false;
+    }
+    imageToRgb565(picture, pixels);
+    const bool packed = compile_thread && compile_thread->m_modelParam.USB != 0;
+    if (!packed) {
+        if (writeBufToFile(pixels, int(bytes), rawPath, false))
+            return true;
+        emitInformation(cannotWriteText(rawPath), MSG_ERROR);
+        compile_ok = false;
+        return false;
+    }
+    unsigned char *out = file_buffer + CompiledPictures::kCompressOffset;
+    uint32_t length = 0;
+    MiniLZO_Compress(pixels, uint32_t(bytes), out, &length);
+    // The length goes into the tables only once the block is in the file: a recorded length
+    // without its block would shift every later picture of the file.
+    if (!writeBufToFile(out, int(length), packedPath, false)) {
+        emitInformation(cannotWriteText(packedPath), MSG_ERROR);
+        compile_ok = false;
+        return false;
+    }
+    if (packedLength)
+        *packedLength = length;
+    return true;
+}
+
+void MainWindow::writeSheetBitmap(int screenIndex)
+{
+    if (!compile_thread || screenIndex < 0 || screenIndex >= scenes.size() || !scenes.at(screenIndex)
+        || screenIndex >= CompileTables::kSceneSlots)
+        return;
+    TvnDrawScene *scene = scenes.at(screenIndex);
+    const QRectF page = scene->sceneRect();
+    const QSize size(int(page.width()), int(page.height()));
+    scene->hideWidgetItems();
+    const QImage picture = CompiledPictures::renderScene(scene, QRectF(0, 0, size.width(), size.height()), size);
+    scene->showWidgetItems();
+    if (picture.isNull())
+        return;
+    quint32 length = 0;
+    if (!storePicture(picture, screen_pixels, kScreenPixelsSize,
+                      compile_thread->filePath(CompileFileNames::SHEETPIXEL_FILE),
+                      compile_thread->filePath(CompileFileNames::SHEETPIXEL_FILE), &length)) {
+        emitInformation(sceneLabel(scene) + pickText("画面背景图片无法编译", "the screen's background picture cannot be compiled"),
+                        MSG_ERROR);
+        return;
+    }
+    compile_thread->tables.sheetPicLen[screenIndex] = length;
+}
+
+void MainWindow::writeLogoBitmap()
+{
+    const QString marker = QString::fromLatin1(CompileThrd::kLogoMarker);
+    if (logo_scene && compile_thread) {
+        const QRectF page = logo_scene->sceneRect();
+        const QSize size(int(page.width()), int(page.height()));
+        const QImage picture =
+            CompiledPictures::renderScene(logo_scene, QRectF(0, 0, size.width(), size.height()), size);
+        if (!picture.isNull()) {
+            const QString path = compile_thread->filePath(CompileFileNames::LOGOPIXEL_FILE);
+            if (!storePicture(picture, screen_pixels, kScreenPixelsSize, path, path, nullptr))
+                emitInformation(pickText("启动画面图片无法编译", "The start screen's picture cannot be compiled"),
+                                MSG_ERROR);
+        }
+    }
+    // Last on every path: the worker waits for the marker to go before it reads the tables.
+    QFile::remove(marker);
+}
+
+quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
+{
+    if (!item || !compile_thread || screenIndex < 0 || screenIndex >= CompileTables::kSceneSlots)
+        return 0;
+    const int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
+    const QRect rect = CompiledPictures::pictureRect(item->sceneBoundingRect(), m);
+    if (rect.isEmpty())
+        return 0;
+    auto *scene = qobject_cast<TvnDrawScene *>(item->scene());
+    if (scene)
+        scene->isolateItemForRender(item, true);
+    // An item of no scene is a picture of nothing: all pixels 0.
+    const QImage picture = CompiledPictures::renderScene(scene, QRectF(rect), rect.size());
+    if (scene)
+        scene->isolateItemForRender(item, false);
+    if (picture.isNull())
+        return 0;
+
+    CompileTables &t = compile_thread->tables;
+    const bool packed = compile_thread->m_modelParam.USB != 0;
+    if (packed && t.screenPicNum[screenIndex] >= quint32(CompileTables::kPicturesPerScene)) {
+        // No slot in the length table: the compile fails on the scene's picture count.
+        return 0;
+    }
+    const QString rawPath = compile_thread->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(screenIndex)
+                            + QStringLiteral(".dat");
+    const QString packedPath = compile_thread->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat");
+    quint32 length = 0;
+    if (!storePicture(picture, item_pixels, CompiledPictures::kItemPictureMaxRaw, rawPath, packedPath, &length)) {
+        emitInformation(sceneLabel(scene) + item->getItemName()
+                            + pickText(": 控件图片无法编译", ": the item's picture cannot be compiled"),
+                        MSG_ERROR);
+        return 0;
+    }
+    if (packed) {
+        t.screenPicLen[screenIndex] += length;
+        t.picLen[std::size_t(screenIndex) * CompileTables::kPicturesPerScene + t.screenPicNum[screenIndex]] = length;
+        t.screenPicNum[screenIndex] += 1;
+    }
+    return quint32(CompiledPictures::rawSize(rect));
+}

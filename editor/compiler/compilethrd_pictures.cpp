@@ -1,0 +1,185 @@
+// The item walk of one scene, on the GUI thread: every indexed item is shown in each look the
+// panel needs and rendered once per look; the per-item tables record where its pictures lie
+// among the scene's raw pictures.
+
+#include "compilethrd.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+#include "itemkind.h"
+#include "mainwindow.h"
+#include "qitemgroup.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+
+namespace {
+
+// One request of an item's picture routine, in order: show a look, show a picture state, or
+// render the current appearance (with the item's margin when asked).
+struct PictureStep {
+    enum Kind { Look, Picture, Render, RenderWithMargin } kind;
+    int state = 0;
+    int language = 0;
+};
+
+using Steps = QVector<PictureStep>;
+
+PictureStep look(int state, int language) { return {PictureStep::Look, state, language}; }
+PictureStep picture(int state, int language) { return {PictureStep::Picture, state, language}; }
+PictureStep render() { return {PictureStep::Render, 0, 0}; }
+PictureStep renderWithMargin() { return {PictureStep::RenderWithMargin, 0, 0}; }
+
+struct Languages {
+    int count = 1;   // the project's language count
+    int current = 0; // the project's current language
+};
+
+// The requests of an item by its kind. Items whose look is fitted to the project's languages
+// get their language count first.
+Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL)
+{
+    Steps s;
+    const int cur = item->getCurState();
+    switch (kind) {
+    case KIND_NUMERIC:
+        s << picture(0, 0) << render();
+        if (dataHL)
+            s << picture(1, 0) << render() << picture(2, 0) << render();
+        s << look(cur, 0);
+        break;
+    case KIND_ASCII:
+    case KIND_DATETIME:
+        s << picture(0, 0) << render() << look(cur, 0);
+        break;
+    case KIND_DATA_GROUP:
+    case KIND_XY_TREND:
+    case KIND_HIS_TREND:
+    case KIND_TREND:
+        s << picture(0, 0) << render() << picture(1, 0);
+        break;
+    case KIND_ALARM:
+    case KIND_HIS_ALARM:
+        for (int l = 0; l < lang.count; ++l)
+            s << look(0, l) << renderWithMargin();
+        s << look(0, lang.current);
+        break;
+    case KIND_ALARM_BAR:
+        s << picture(0, 0) << render() << look(0, 0);
+        break;
+    case KIND_FLOW_BLOCK:
+        for (int st = 0; st < 3; ++st)
+            s << picture(st, 0) << render();
+        s << picture(0, 0);
+        break;
+    case KIND_STATIC_TEXT:
+        for (int l = 0; l < lang.count; ++l)
+            s << look(0, l) << render();
+        s << look(cur, lang.current);
+        break;
+    case KIND_HIS_DATA:
+        for (int l = 0; l < lang.count; ++l)
+            s << look(0, l) << renderWithMargin();
+        s << look(0, lang.current);
+        break;
+    case KIND_MESSAGE:
+        s << picture(cur, item->getCurLanguage()) << render() << look(cur, lang.current);
+        break;
+    case KIND_MULTI_BUTTON:
+        for (int l = 0; l < lang.count; ++l)
+            s << look(0, l) << render() << picture(0, l) << render();
+        s << look(cur, lang.current);
+        break;
+    case KIND_DROPDOWN:
+        s << render() << look(0, 0);
+        break;
+    case KIND_MOVE_TRACK:
+    case KIND_QR_CODE:
+        s << look(0, 0) << render();
+        break;
+    default:
+        // Switches, charts, picture displays and GIF pictures walk states and frames of their
+        // own family; until a family says how, its item is pictured in the look it shows.
+        s << render();
+        break;
+    }
+    return s;
+}
+
+bool fitsLanguages(int kind)
+{
+    return kind == KIND_SWITCH || kind == KIND_STATIC_TEXT || kind == KIND_HIS_DATA || kind == KIND_MESSAGE
+           || kind == KIND_MULTI_BUTTON;
+}
+
+} // namespace
+
+void CompileThrd::renderScreenItems(int screenIndex)
+{
+    CompileTables &t = tables;
+    const int cleared = std::clamp(m_modelParam.maxControl, 0, CompileTables::kItemSlots);
+    std::fill(t.context.picOffsets.begin(), t.context.picOffsets.begin() + cleared, 0);
+    std::fill(t.context.picLengths.begin(), t.context.picLengths.begin() + cleared, 0);
+    t.screenPicCount = 0;
+    t.screenItemCount = 0;
+    t.screenPicBytes = 0;
+    if (screenIndex < 0 || screenIndex >= m_window->scenes.size() || screenIndex >= CompileTables::kSceneSlots)
+        return;
+    TvnDrawScene *scene = m_window->scenes.at(screenIndex);
+    if (!scene)
+        return;
+
+    Languages lang;
+    if (SysParameter *sys = m_window->sys_param) {
+        lang.count = sys->model.languageCount;
+        lang.current = sys->model.currentLanguage;
+    }
+    quint32 total = 0;
+    int index = 0;
+    const QList<QGraphicsItem *> order = scene->compileOrder();
+    for (QGraphicsItem *graphics : order) {
+        if (!TvnDrawScene::isIndexedItem(graphics))
+            continue;
+        // The tables have no slot beyond the last one; the scene's record count refuses the
+        // scene with its own message.
+        if (index >= CompileTables::kItemSlots)
+            break;
+        auto *item = static_cast<QItemGroup *>(graphics);
+        const int kind = item->getItemKind();
+        if (fitsLanguages(kind))
+            item->setLanguageCount(lang.count);
+        const Steps steps = picturePlan(item, kind, lang, m_modelParam.bDataHL);
+        quint32 itemBytes = 0;
+        quint32 pictures = 0;
+        for (const PictureStep &step : steps) {
+            switch (step.kind) {
+            case PictureStep::Look:
+                item->changeItem(step.state, step.language);
+                break;
+            case PictureStep::Picture:
+                item->changePicture(step.state, step.language);
+                break;
+            case PictureStep::Render:
+            case PictureStep::RenderWithMargin:
+                ++pictures;
+                // Pictures beyond what the panel holds are counted, not stored: the compile
+                // fails on the count once the scene has been walked.
+                if (t.screenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene))
+                    itemBytes += m_window->RenderWidget(item, screenIndex, step.kind == PictureStep::RenderWithMargin);
+                break;
+            }
+        }
+        quint32 offset = 0;
+        for (int j = 0; j < index; ++j)
+            offset += t.context.picLengths[j];
+        t.context.picOffsets[index] = offset;
+        t.context.picLengths[index] = itemBytes;
+        total += itemBytes;
+        t.screenPicCount += pictures;
+        ++index;
+    }
+    t.screenItemCount = quint32(index);
+    t.screenPicBytes = total;
+    t.screenPicBytesOf[screenIndex] = total;
+}

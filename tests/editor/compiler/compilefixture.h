@@ -1,0 +1,224 @@
+// A small project compiled by the real main window and compile thread in a scratch working
+// folder: two screens and one window, shapes on a colour and on a pattern background, and
+// widget items whose looks paint colours of their own, so that every picture shows what it was
+// taken of.
+#ifndef COMPILEFIXTURE_H
+#define COMPILEFIXTURE_H
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QMessageBox>
+#include <QPen>
+#include <QTableWidget>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+#include "compilethrd.h"
+#include "language.h"
+#include "mainwindowservices.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "projectinfo.h"
+#include "qrectitem.h"
+#include "qvisableitem.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+
+// A widget item of a chosen kind. Each look (changeItem) and each picture state
+// (changePicture) fills the item with a colour of its own and is logged.
+class LookItem : public QVisableItem
+{
+public:
+    static QColor lookColour(int state) { return QColor::fromRgb(0, 255 - 60 * state, 60 * state); }
+    static QColor pictureColour(int state) { return QColor::fromRgb(255, 255, 40 * state); }
+
+    LookItem(int kind, const QRectF &rect) : m_kind(kind)
+    {
+        m_frame = new QGraphicsRectItem(rect);
+        m_frame->setPen(Qt::NoPen);
+        m_frame->setBrush(lookColour(0));
+        addToGroup(m_frame);
+    }
+    int getItemKind() override { return m_kind; }
+    QString getItemName() override { return QStringLiteral("Look%1").arg(m_kind); }
+    void changeItem(int state, int language) override
+    {
+        log << QStringLiteral("look(%1,%2)").arg(state).arg(language);
+        m_frame->setBrush(lookColour(state));
+        m_state = state;
+    }
+    void changePicture(int state, int language) override
+    {
+        log << QStringLiteral("picture(%1,%2)").arg(state).arg(language);
+        m_frame->setBrush(pictureColour(state));
+    }
+    int getCurState() override { return m_state; }
+    // What an item's record writer finds for it in the compile's tables.
+    void compile(int sceneIndex, int *, int itemIndex) override
+    {
+        ItemCompileContext *context = g_mainServices ? g_mainServices->compileContext() : nullptr;
+        if (!context || itemIndex < 0 || itemIndex >= ItemCompileContext::kPictureSlots)
+            return;
+        compiled << QVector<quint32>{quint32(sceneIndex), quint32(itemIndex), context->picOffsets[itemIndex],
+                                     context->picLengths[itemIndex]};
+    }
+
+    int m_kind;
+    int m_state = 0;
+    QGraphicsRectItem *m_frame;
+    QStringList log;
+    QVector<QVector<quint32>> compiled; // scene, index, picture offset, picture bytes
+};
+
+inline quint16 rgb565(const QColor &c)
+{
+    return quint16(((c.red() >> 3) << 11) | ((c.green() >> 2) << 5) | (c.blue() >> 3));
+}
+
+inline quint16 pixelAt(const QByteArray &picture, int width, int x, int y)
+{
+    const int at = 2 * (y * width + x);
+    return quint16(quint8(picture.at(at)) | (quint8(picture.at(at + 1)) << 8));
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fixture in a main window: its panel model (compressed or raw pictures) is entered into
+// the window's catalogue, so the compile reads it like a shipped one.
+class CompileFixture
+{
+public:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 272;
+    static constexpr int kWindowWidth = 200;
+    static constexpr int kWindowHeight = 100;
+    inline static const QColor kScreenColour = QColor(200, 16, 16);
+    inline static const QColor kShapeColour = QColor(16, 16, 200);
+    inline static const QColor kWindowColour = QColor(40, 120, 80);
+
+    explicit CompileFixture(int usbKind, const QString &workDir)
+    {
+        QDir::setCurrent(workDir);
+        window = std::make_unique<MainWindow>();
+        window->dialog_runner = [this](QDialog *dialog) {
+            boxes << dialog->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                boxTexts << box->text();
+            return answer;
+        };
+        ModelParam model;
+        model.USB = usbKind;
+        model.maxControl = 20;
+        // Room for everything the fixture compiles.
+        model.maxScreen = 10;
+        model.Pagenocolect = model.Pagecolect = 4 << 20;
+        model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 16 << 20;
+        model.macrofileSize = 1 << 20;
+        window->model_params.insert(QStringLiteral("TestPanel"), model);
+        window->resetProject();
+        window->sys_param->model.modelName = QStringLiteral("TestPanel");
+        window->sys_param->model.pixelText = QStringLiteral("480*272");
+        window->sys_param->model.languageCount = 1;
+        window->sys_param->options.screenWidth = kWidth;
+        window->sys_param->options.screenHeight = kHeight;
+
+        screenA = scene(0, QStringLiteral("Main"), kWidth, kHeight);
+        screenA->m_backColor = kScreenColour;
+        auto *shape = new QRectItem(QRectF(0, 0, 100, 50), nullptr);
+        shape->setBrush(kShapeColour);
+        shape->setPen(Qt::NoPen);
+        shape->setPos(10, 10);
+        screenA->addItemEx(shape, 1);
+        numeric = new LookItem(KIND_NUMERIC, QRectF(200, 100, 40, 30));
+        screenA->addItemEx(numeric, 2);
+
+        screenB = scene(0, QStringLiteral("Trend"), kWidth, kHeight);
+        screenB->m_backColor = QColor(255, 255, 255);
+        screenB->m_frontColor = QColor(0, 0, 0);
+        screenB->m_nPattern = 1; // a gradient from left to right
+        alarm = new LookItem(KIND_ALARM, QRectF(2, 2, 60, 20));
+        screenB->addItemEx(alarm, 1);
+        dropdown = new LookItem(KIND_DROPDOWN, QRectF(300, 200, 50.4, 20.5));
+        screenB->addItemEx(dropdown, 2);
+
+        popup = scene(1, QStringLiteral("Popup"), kWindowWidth, kWindowHeight);
+        popup->m_backColor = kWindowColour;
+
+        window->scenes = {screenA, screenB, popup};
+        window->no_project = false;
+        window->project_open = true;
+        window->saved = true;
+    }
+
+    ~CompileFixture()
+    {
+        if (window)
+            window->stopCompile(30000);
+    }
+
+    TvnDrawScene *scene(int kind, const QString &name, int w, int h)
+    {
+        auto *s = new TvnDrawScene;
+        s->m_kind = qint8(kind);
+        s->m_sName = name;
+        s->m_sNumber = QString::number(window->scenes.size() + number++);
+        s->m_pageRect = QRectF(0, 0, w, h);
+        s->setPageRect(0, 0, w, h);
+        s->m_nBackMode = 0;
+        s->m_nPattern = 0;
+        s->setParent(window.get());
+        return s;
+    }
+
+    // Serves the GUI thread until the compile has ended and its finish handler has run.
+    bool waitForCompile(int timeoutMs = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (window->compile_thread->isRunning()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return true;
+    }
+
+    QStringList outputLines() const
+    {
+        QStringList lines;
+        for (int r = 0; r < window->output_table->rowCount(); ++r)
+            for (int c = 0; c < window->output_table->columnCount(); ++c)
+                if (QTableWidgetItem *cell = window->output_table->item(r, c))
+                    lines << cell->text();
+        return lines;
+    }
+
+    const CompileTables &tables() const { return window->compile_thread->tables; }
+
+    std::unique_ptr<MainWindow> window;
+    TvnDrawScene *screenA = nullptr;
+    TvnDrawScene *screenB = nullptr;
+    TvnDrawScene *popup = nullptr;
+    LookItem *numeric = nullptr;
+    LookItem *alarm = nullptr;
+    LookItem *dropdown = nullptr;
+    int answer = QMessageBox::Ok;
+    int number = 0;
+    QStringList boxes;
+    QStringList boxTexts;
+};
+
+#endif

@@ -1,0 +1,307 @@
+// The compile as the user runs it: the commands and their refusals, the compile thread with its
+// hand-overs to the GUI thread, and the screen and item pictures it leaves in the compile folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <lzo/lzo1x.h>
+
+#include "compiledpictures.h"
+#include "compilefixture.h"
+#include "itemkind.h"
+#include "projectsysdata.h"
+
+namespace {
+
+class CompileRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        g_bEnglish = 1;
+    }
+    void TearDown() override
+    {
+        fixture.reset();
+        QDir::setCurrent(oldDir);
+        g_bEnglish = 0;
+    }
+    CompileFixture &make(int usbKind)
+    {
+        fixture = std::make_unique<CompileFixture>(usbKind, dir.path());
+        return *fixture;
+    }
+    QString path(const char *relative) const { return dir.path() + QLatin1Char('/') + QLatin1String(relative); }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<CompileFixture> fixture;
+};
+
+QByteArray unpack(const QByteArray &block, std::size_t rawSize)
+{
+    QByteArray out(int(rawSize) + 64, '\0');
+    lzo_uint length = lzo_uint(out.size());
+    const int r = lzo1x_decompress_safe(reinterpret_cast<const unsigned char *>(block.constData()), lzo_uint(block.size()),
+                                        reinterpret_cast<unsigned char *>(out.data()), &length, nullptr);
+    if (r != LZO_E_OK)
+        return QByteArray();
+    out.resize(int(length));
+    return out;
+}
+
+TEST(CompiledPictureRules, RectanglesRoundAndTakeTheMarginOnlyAwayFromTheEdges)
+{
+    struct Case {
+        QRectF bounds;
+        int margin;
+        QRect expected;
+    } cases[] = {
+        {QRectF(10.5, 20.4, 99.5, 30.49), 0, QRect(11, 20, 100, 30)},
+        {QRectF(1.5, 10, 50, 20), 2, QRect(2, 10, 50, 20)}, // too close to the left edge
+        {QRectF(10, 1.9, 50, 20), 2, QRect(10, 2, 50, 20)}, // too close to the top edge
+        {QRectF(2, 2, 60, 20), 2, QRect(0, 0, 64, 24)},
+        {QRectF(5, 5, 0.4, 10), 0, QRect(5, 5, 0, 10)},
+        {QRectF(0, 0, 65536.2, 1), 0, QRect(0, 0, 0, 1)}, // kept to the 16 bits a record holds
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CompiledPictures::pictureRect(c.bounds, c.margin), c.expected)
+            << c.bounds.x() << "," << c.bounds.y() << " " << c.bounds.width() << "x" << c.bounds.height();
+    }
+    EXPECT_EQ(CompiledPictures::itemMargin(KIND_ALARM), 2);
+    EXPECT_EQ(CompiledPictures::itemMargin(KIND_HIS_ALARM), 2);
+    EXPECT_EQ(CompiledPictures::itemMargin(KIND_HIS_DATA), 2);
+    EXPECT_EQ(CompiledPictures::itemMargin(KIND_NUMERIC), 0);
+}
+
+TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
+{
+    CompileFixture &f = make(1);
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    const QStringList lines = f.outputLines();
+    ASSERT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->needs_compile);
+    EXPECT_FALSE(QFile::exists(path("gSingle")));
+
+    // Backgrounds: one LZO1X block per scene, back to back, found by the recorded lengths.
+    const CompileTables &t = f.tables();
+    const QByteArray sheets = readAll(path("compile/SheetPixel.dat"));
+    const QSize sizes[3] = {{480, 272}, {480, 272}, {200, 100}};
+    QByteArray pictures[3];
+    qint64 at = 0;
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_GT(t.sheetPicLen[s], 0u) << s;
+        const std::size_t raw = std::size_t(sizes[s].width()) * sizes[s].height() * 2;
+        pictures[s] = unpack(sheets.mid(at, t.sheetPicLen[s]), raw);
+        ASSERT_EQ(std::size_t(pictures[s].size()), raw) << s;
+        at += t.sheetPicLen[s];
+    }
+    EXPECT_EQ(at, sheets.size());
+    EXPECT_EQ(t.sheetPicLen[3], 0u);
+    // Screen A: its colour, the shape on it, and no widget item in the background.
+    EXPECT_EQ(pixelAt(pictures[0], 480, 5, 5), rgb565(CompileFixture::kScreenColour));
+    EXPECT_EQ(pixelAt(pictures[0], 480, 20, 20), rgb565(CompileFixture::kShapeColour));
+    EXPECT_EQ(pixelAt(pictures[0], 480, 210, 110), rgb565(CompileFixture::kScreenColour));
+    // Screen B: the gradient runs from its front colour on the left to its back colour.
+    EXPECT_LT(pixelAt(pictures[1], 480, 1, 136), 0x1000);
+    EXPECT_GT(pixelAt(pictures[1], 480, 470, 136), 0xE000);
+    EXPECT_EQ(pixelAt(pictures[2], 200, 198, 98), rgb565(CompileFixture::kWindowColour));
+
+    // Item pictures: the numeric display's picture state; on screen B, free-standing items
+    // topmost first, the drop-down list at its rounded size and the alarm display with its border.
+    EXPECT_EQ(t.screenPicNum[0], 1u);
+    EXPECT_EQ(t.screenPicNum[1], 2u);
+    EXPECT_EQ(t.screenPicNum[2], 0u);
+    const std::size_t numericRaw = 40 * 30 * 2, alarmRaw = 64 * 24 * 2, dropRaw = 50 * 21 * 2;
+    EXPECT_EQ(t.screenPicBytesOf[0], numericRaw);
+    EXPECT_EQ(t.screenPicBytesOf[1], alarmRaw + dropRaw);
+    EXPECT_EQ(t.screenPicBytesOf[2], 0u);
+    const QByteArray items = readAll(path("compile/ControlPixel.dat"));
+    const quint32 *len0 = &t.picLen[0];
+    const quint32 *len1 = &t.picLen[CompileTables::kPicturesPerScene];
+    EXPECT_EQ(t.screenPicLen[0], len0[0]);
+    EXPECT_EQ(t.screenPicLen[1], len1[0] + len1[1]);
+    ASSERT_EQ(qint64(items.size()), qint64(t.screenPicLen[0]) + t.screenPicLen[1]);
+    const QByteArray numeric = unpack(items.left(len0[0]), numericRaw);
+    const QByteArray drop = unpack(items.mid(len0[0], len1[0]), dropRaw);
+    const QByteArray alarm = unpack(items.mid(len0[0] + len1[0], len1[1]), alarmRaw);
+    ASSERT_EQ(std::size_t(numeric.size()), numericRaw);
+    ASSERT_EQ(std::size_t(alarm.size()), alarmRaw);
+    ASSERT_EQ(std::size_t(drop.size()), dropRaw);
+    EXPECT_EQ(pixelAt(numeric, 40, 0, 0), rgb565(LookItem::pictureColour(0)));
+    EXPECT_EQ(pixelAt(numeric, 40, 39, 29), rgb565(LookItem::pictureColour(0)));
+    EXPECT_EQ(pixelAt(alarm, 64, 1, 1), pixelAt(pictures[1], 480, 1, 1)); // the border shows the page
+    EXPECT_EQ(pixelAt(alarm, 64, 2, 2), rgb565(LookItem::lookColour(0)));
+    EXPECT_EQ(pixelAt(drop, 50, 25, 10), rgb565(LookItem::lookColour(0)));
+
+    // What the record writers found: index, raw offset and raw size of each item's pictures.
+    using Row = QVector<quint32>;
+    EXPECT_EQ(f.numeric->compiled, QVector<Row>({Row{0, 0, 0, quint32(numericRaw)}}));
+    EXPECT_EQ(f.dropdown->compiled, QVector<Row>({Row{1, 0, 0, quint32(dropRaw)}}));
+    EXPECT_EQ(f.alarm->compiled, QVector<Row>({Row{1, 1, quint32(dropRaw), quint32(alarmRaw)}}));
+    EXPECT_EQ(t.screenItemCount, 0u); // the window, compiled last, has none
+
+    // The looks each routine asked for, and every item visible in the editor again.
+    EXPECT_EQ(f.numeric->log, QStringList({"picture(0,0)", "look(0,0)"}));
+    EXPECT_EQ(f.alarm->log, QStringList({"look(0,0)", "look(0,0)"}));
+    EXPECT_EQ(f.dropdown->log, QStringList({"look(0,0)"}));
+    EXPECT_TRUE(f.numeric->isVisible());
+    EXPECT_TRUE(f.alarm->isVisible());
+}
+
+TEST_F(CompileRunTest, RawPicturesGoToOneFilePerScene)
+{
+    CompileFixture &f = make(0);
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    const QByteArray sheets = readAll(path("compile/SheetPixel.dat"));
+    ASSERT_EQ(sheets.size(), 2 * 480 * 272 * 2 + 200 * 100 * 2);
+    EXPECT_EQ(pixelAt(sheets, 480, 5, 5), rgb565(CompileFixture::kScreenColour));
+    EXPECT_EQ(pixelAt(sheets.mid(2 * 480 * 272 * 2), 200, 10, 10), rgb565(CompileFixture::kWindowColour));
+    EXPECT_EQ(readAll(path("compile/ControlPixel0.dat")).size(), 40 * 30 * 2);
+    const QByteArray second = readAll(path("compile/ControlPixel1.dat"));
+    ASSERT_EQ(second.size(), 50 * 21 * 2 + 64 * 24 * 2);
+    EXPECT_EQ(pixelAt(second.mid(50 * 21 * 2), 64, 2, 2), rgb565(LookItem::lookColour(0)));
+    EXPECT_FALSE(QFile::exists(path("compile/ControlPixel2.dat")));
+    EXPECT_FALSE(QFile::exists(path("compile/ControlPixel.dat")));
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(f.tables().sheetPicLen[s], 0u);
+}
+
+TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
+{
+    CompileFixture &f = make(1);
+    // A folder where the background file goes: emptying the compile folder keeps folders, and
+    // the first picture cannot be appended.
+    QDir().mkpath(path("compile/SheetPixel.dat"));
+    int followUps = 0;
+    QObject::disconnect(f.window->compile_thread, &CompileThrd::SignalStartsimulator, f.window.get(), nullptr);
+    QObject::connect(f.window->compile_thread, &CompileThrd::SignalStartsimulator, f.window.get(),
+                     [&]() { ++followUps; });
+    f.window->ExecuteOffLineMonitor();
+    EXPECT_TRUE(QFile::exists(path("gEKip")));
+    ASSERT_TRUE(f.waitForCompile());
+    const QStringList lines = f.outputLines();
+    EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("cannot write the file compile/SheetPixel.dat")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(followUps, 0);
+    EXPECT_EQ(f.tables().sheetPicLen[0], 0u); // a block not written is not recorded
+    EXPECT_FALSE(QFile::exists(path("gEKip")));
+    EXPECT_FALSE(f.window->compiling);
+    EXPECT_TRUE(f.window->needs_compile);
+    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+
+    // The same project compiles once the folder is out of the way: exactly one follow-up.
+    QDir(path("compile/SheetPixel.dat")).removeRecursively();
+    f.window->ExecuteOffLineMonitor();
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
+    EXPECT_EQ(followUps, 1);
+    EXPECT_FALSE(f.window->needs_compile);
+    // The marker is the follow-up's to remove.
+    EXPECT_TRUE(QFile::exists(path("gEKip")));
+
+    // A plain compile after it runs in mode 1 and starts nothing.
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
+{
+    struct Case {
+        const char *name;
+        std::function<void(CompileFixture &)> setUp;
+        bool offline; // the offline simulation command, else the plain compile
+        QString box;
+    };
+    const Case cases[] = {
+        {"save declined",
+         [](CompileFixture &x) {
+             x.window->saved = false;
+             x.answer = QMessageBox::Cancel;
+         },
+         false, QStringLiteral("need to save current project before compiled,yes or no?")},
+        {"screen over the model's item limit",
+         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, true,
+         QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
+        {"history trend without data collection",
+         [](CompileFixture &x) { x.screenB->addItemEx(new LookItem(KIND_HIS_TREND, QRectF(100, 100, 30, 30)), 3); },
+         true,
+         QStringLiteral("Data collection is not established, and historical data displays and historical trend "
+                        "graphs cannot be used. Please delete and retry.")},
+    };
+    for (const Case &c : cases) {
+        fixture.reset();
+        QFile::remove(path("gEKip"));
+        CompileFixture &x = make(1);
+        c.setUp(x);
+        if (c.offline) {
+            x.window->saved = true;
+            x.window->ExecuteOffLineMonitor();
+        } else {
+            EXPECT_FALSE(x.window->StartCompileThread()) << c.name;
+        }
+        EXPECT_FALSE(x.window->compile_thread->isRunning()) << c.name;
+        EXPECT_TRUE(x.boxTexts.contains(c.box)) << c.name << ": " << x.boxTexts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(x.window->compiling) << c.name;
+        EXPECT_FALSE(QFile::exists(path("gEKip"))) << c.name;
+        EXPECT_EQ(x.window->compile_thread->mode(), int(CompileThrd::ModeCompile)) << c.name;
+    }
+    // The refused scene becomes the current one.
+    EXPECT_EQ(fixture->window->current_scene, 1);
+}
+
+TEST_F(CompileRunTest, ACommandDuringACompileChangesNothing)
+{
+    CompileFixture &f = make(1);
+    ASSERT_TRUE(f.window->StartCompileThread());
+    // The worker now waits for the GUI thread, which this test does not serve yet.
+    ASSERT_TRUE(f.window->compile_thread->isRunning());
+    f.window->ExecuteOffLineMonitor();
+    f.window->on_action_online_simulation_triggered();
+    EXPECT_FALSE(f.window->StartCompileThread());
+    EXPECT_TRUE(f.window->compiling);
+    EXPECT_FALSE(QFile::exists(path("gEKip")));
+    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
+}
+
+TEST_F(CompileRunTest, ClosingTheEditorDuringACompileStopsItCleanly)
+{
+    CompileFixture &f = make(1);
+    f.window->saved = true;
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.window->compile_thread->isRunning());
+    // The worker waits in a hand-over to the GUI thread; the close asks whether to stop it.
+    f.answer = QMessageBox::Ok;
+    QMessageBox::StandardButton seen = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&]() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                seen = QMessageBox::Ok;
+                box->done(QMessageBox::Ok);
+            }
+    });
+    EXPECT_TRUE(f.window->close());
+    EXPECT_EQ(seen, QMessageBox::Ok);
+    EXPECT_TRUE(f.window->compile_thread->isFinished());
+    EXPECT_FALSE(f.window->compile_thread->isRunning());
+    // Whatever hand-over the worker gave up never runs later.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
