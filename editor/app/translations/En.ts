@@ -1985,4 +1985,122 @@
         <translation>Dis assign address</translation>
     </message>
 </context>
+<context>
+    <name>Compress</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Compress/UnCompress</translation>
+    </message>
+    <message>
+        <source>压缩/解压</source>
+        <translation>Compress/UnCompress</translation>
+    </message>
+    <message>
+        <source>生成压缩文件</source>
+        <translation>Generate the zip file:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save Path:</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>开始压缩</source>
+        <translation>Start Compress</translation>
+    </message>
+    <message>
+        <source>解压缩文件</source>
+        <translation>Unzip the files</translation>
+    </message>
+    <message>
+        <source>压缩文件：</source>
+        <translation>Compressed file:</translation>
+    </message>
+    <message>
+        <source>开始解压</source>
+        <translation>Start UnZip</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>选择要存储的位置</source>
+        <translation>Select the location to store</translation>
+    </message>
+    <message>
+        <source>选择要解压的文件</source>
+        <translation>Select the file to unpack</translation>
+    </message>
+    <message>
+        <source>文件名不正确</source>
+        <translation>File Name Error</translation>
+    </message>
+    <message>
+        <source>请保存为“</source>
+        <translation>Please save as</translation>
+    </message>
+    <message>
+        <source>”格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>路径不存在</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>是否创建该路径</source>
+        <translation>Create the path?</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>是否覆盖该文件</source>
+        <translation>Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>请检查路径是否正确</source>
+        <translation>Please check that the path is correct</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>MarcoFindDlg</name>
+    <message>
+        <source>宏查找</source>
+        <translation>Macrofind</translation>
+    </message>
+    <message>
+        <source>脚本名称：</source>
+        <translation>MacroName</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "compress.h"
 #include "language.h"
+#include "languageswitcher.h"
 #include "mainwindow.h"
 #include "plcaddr.h"
 #include "projectfile.h"
@@ -223,6 +224,23 @@ TEST_F(PackedProjectWindow, WithoutAProjectOnlyUnpackingIsOffered)
     EXPECT_FALSE(dialog.ui->groupBox->isEnabled());
     EXPECT_TRUE(dialog.ui->groupBox_2->isEnabled());
     EXPECT_TRUE(w->findChild<QAction *>("actionCompress")->isEnabled());
+}
+
+TEST_F(PackedProjectWindow, TheEnglishInterfaceShowsTheDialogInEnglish)
+{
+    g_bEnglish = 1;
+    LanguageSwitcher().applyEnglish();
+    {
+        Compress dialog(w);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Compress/UnCompress"));
+        EXPECT_EQ(dialog.ui->StartCompress->text(), QStringLiteral("Start Compress"));
+        EXPECT_EQ(dialog.ui->groupBox_2->title(), QStringLiteral("Unzip the files"));
+        dialog.ui->EditFileName->setText(program + "/a.TVR");
+        dialog.ui->StartCompress->click();
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("File Name Error|Please save as.tvrFormat")});
+    }
+    LanguageSwitcher().applyChinese();
+    g_bEnglish = 0;
 }
 
 TEST_F(PackedProjectWindow, TemplateScenesLoadOnceAndStopAtTheEndOfTheirFile)
