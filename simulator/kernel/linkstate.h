@@ -46,6 +46,7 @@ struct LinkState {
     uint8_t macroVarIndex;
     uint8_t macroVarInFlight;
     uint8_t started;         // the link task has made its start wait
+    uint8_t jogRead;         // COM1: one full read pass before the momentary resets go out
 };
 
 struct LinkChannel {

@@ -5,6 +5,7 @@
 #include "linkelements.h"
 #include "linkrequests.h"
 #include "macrovars.h"
+#include "projectload.h"
 #include "startup.h"
 #include "valueconv.h"
 #include "writequeue.h"
@@ -105,7 +106,40 @@ uint8_t itemStation(const LinkChannel &link, const ItemAddr &a)
     return link.number == 1 ? Com1_MapStation(a.station) : a.station;
 }
 
+// The format of a trend's data type: 0, 2, 4 the 16-bit kinds, 1, 3, 5, 6 the 32-bit ones.
+int trendFormat(uint8_t type)
+{
+    static const int kFormats[7] = {0, 5, 1, 6, 2, 7, 8};
+    return type < 7 ? kFormats[type] : -1;
+}
+
 }  // namespace
+
+void Link_StoreTrendValues(const LinkChannel &link)
+{
+    const PlcRequest &r = link.request;
+    const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
+    for (int c = 0; c < curves; ++c) {
+        const uint8_t *e = Curve_Index[c];
+        ItemAddr a;
+        std::memcpy(&a, e + 16, sizeof a);
+        if (e[6] != KIND_TREND || a.link != link.number || a.area != r.area ||
+            int64_t(a.address) != r.address)
+            continue;
+        const int channels = e[2] < CURVE_CHANNELS ? e[2] : CURVE_CHANNELS;
+        const int format = trendFormat(e[1]);
+        const bool wide = format >= 5;
+        if (format < 0 || r.count != (wide ? 2 : 1) * channels)
+            continue;
+        for (int j = 0; j < channels; ++j) {
+            double v;
+            if (!Link_TakeWordValue(link, a.address + uint32_t(wide ? 2 * j : j), format, &v))
+                continue;
+            const float f = float(v);
+            std::memcpy(Curve_Samples[c][j], &f, sizeof f);
+        }
+    }
+}
 
 void Link_StoreItems(LinkChannel &link)
 {
@@ -180,7 +214,10 @@ void Link_StoreReply(LinkChannel &link)
     case REQ_READ_PLC_CONTROL: Link_StorePlcControl(link); return;
     case REQ_READ_ALARM_BITS: run(g_linkStoreHooks.alarmBits); return;
     case REQ_READ_ALARM_WORDS: run(g_linkStoreHooks.alarmWords); return;
-    case REQ_READ_TREND: run(g_linkStoreHooks.trendValues); return;
+    case REQ_READ_TREND:
+        Link_StoreTrendValues(link);
+        run(g_linkStoreHooks.trendValues);
+        return;
     default: break;
     }
     run(g_linkStoreHooks.bitTriggers);

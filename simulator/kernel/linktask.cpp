@@ -16,6 +16,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "tasktable.h"
+#include "touchactions.h"
 #include "workertasks.h"
 #include "writequeue.h"
 
@@ -360,25 +361,42 @@ void Link_ReadCycleStep(LinkChannel &link)
     if (st.macroVarInFlight && Macro_Count > 0 && !Macro_InitialPhaseOver)
         return;
     const int n = planCount();
-    if (st.readPosition >= n) {
-        if (link.number == 1)
-            st.scanPassDone = 1;
-        st.readPosition = 0;
-    }
-    if (n == 0) {
-        r.busy = 0;
-        return;
-    }
     int found = -1;
-    for (int k = 0; k < n; ++k) {
-        const int i = (st.readPosition + k) % n;
-        if (AddrPara_Table[i].link == link.number) {
-            found = i;
-            break;
+    if (link.number == 1 && st.jogRead) {
+        // A momentary bit's reset waits for one whole pass over the table, every entry read
+        // whatever its link.
+        if (n == 0) {
+            r.busy = 0;
+            st.jogRead = 0;
+            return;
         }
+        if (st.readPosition >= n) {
+            st.jogRead = 0;
+            ReWrite_diandong();
+            st.scanPassDone = 1;
+            return;
+        }
+        found = st.readPosition;
+    } else {
+        if (st.readPosition >= n) {
+            if (link.number == 1)
+                st.scanPassDone = 1;
+            st.readPosition = 0;
+        }
+        if (n == 0) {
+            r.busy = 0;
+            return;
+        }
+        for (int k = 0; k < n; ++k) {
+            const int i = (st.readPosition + k) % n;
+            if (AddrPara_Table[i].link == link.number) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0)
+            return;
     }
-    if (found < 0)
-        return;
     AddrParaEntry &e = AddrPara_Table[found];
     const LinkSettings &s = Link_Settings(link);
     uint8_t station = e.station;
@@ -540,6 +558,12 @@ void Link_TaskPass(LinkChannel &link)
         OSTimeDly(INT16U(wait - kLoopDelay));
 }
 
+void Com1_StartJogRead()
+{
+    Com1_Link.state.readPosition = 0;
+    Com1_Link.state.jogRead = 1;
+}
+
 void Link_RestartReadCycle()
 {
     for (LinkChannel *l : {&Com1_Link, &Com2_Link}) {
@@ -696,6 +720,7 @@ void Link_InstallHooks()
     g_projectLoadHooks.macrosLoad = Macros_Load;
     g_screenHooks.commErrorPending = commErrorPending;
     g_addrTableHooks.restartReads = Link_RestartReadCycle;
+    g_touchHooks.restartCom1ReadCycle = Com1_StartJogRead;
     g_dataTransHooks.queueBitWrite = queueBitWrite;
     g_dataTransHooks.queueWordWrite = queueWordWrite;
     g_dataTransHooks.queueRead = queueRead;

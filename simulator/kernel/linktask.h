@@ -26,6 +26,9 @@ void Link_ReadCycleStep(LinkChannel &link);
 void Link_SlaveStep(LinkChannel &link);
 // A batch-read reply of a recipe upload into the recipe buffer.
 void Link_StoreRecipeReply(LinkChannel &link);
+// A momentary bit released with LB3979 set: COM1 reads its whole table from the first entry, then
+// the resets go out.
+void Com1_StartJogRead();
 // Screen loads and rebuilt address tables restart the read cycle.
 void Link_RestartReadCycle();
 

@@ -12,6 +12,7 @@
 #include "linkelements.h"
 #include "linkframes.h"
 #include "linkports.h"
+#include "linkstore.h"
 #include "linkrequests.h"
 #include "linkstate.h"
 #include "linktask.h"
@@ -74,6 +75,11 @@ FakeDriver &fake()
 
 constexpr uint8_t kFakeType = 26;  // served by the recording library under the name AIBUS
 constexpr int kFrame = 8;
+
+void putU32Raw(uint8_t *at, uint32_t v)
+{
+    std::memcpy(at, &v, sizeof v);
+}
 
 void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, uint32_t address)
 {
@@ -545,6 +551,73 @@ TEST_F(LinkEngine, ATransparentPortPassesMessagesToThePlcAndItsAnswersBack)
     EXPECT_EQ(Com2_Link.request.receivedLength, 0);
     EXPECT_EQ(Com1_Link.request.receivedLength, 0);
     EXPECT_TRUE(fake().builds(Com1_Link).empty());
+}
+
+TEST_F(LinkEngine, AMomentaryResetWaitsForOneWholePassOverTheTable)
+{
+    addPlanEntry('D', 2, 1, 1, 5);  // read in this pass although it is COM2's
+    addPlanEntry('D', 1, 1, 1, 6);
+    JogReset_List[0] = JogResetEntry{'Y', 1, 3, uint8_t(PANEL_WRITE_ITEM), 1};
+    JogReset_Count = 1;
+    JogReset_Pending = 1;
+    Com1_Link.state.readPosition = 1;
+    Com1_StartJogRead();
+    run(Com1_Link, 5);
+    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    ASSERT_GE(b.size(), 3u);
+    EXPECT_EQ(ops(b).substr(0, 3), "RRW");
+    EXPECT_EQ(b[0].address, 5);
+    EXPECT_EQ(b[1].address, 6);
+    EXPECT_EQ(b[2].address, 3);
+    EXPECT_EQ(b[2].bitValue, 0.0);
+    EXPECT_EQ(Com1_Link.state.jogRead, 0);
+    EXPECT_EQ(Com1_Link.state.scanPassDone, 1);
+    EXPECT_EQ(JogReset_Pending, 0);
+}
+
+TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
+{
+    Curve_Count = 1;
+    uint8_t *curve = Curve_Index[0];
+    std::memset(curve, 0, CURVE_ENTRY_SIZE);
+    curve[1] = 0;  // signed 16-bit
+    curve[2] = 2;  // channels
+    curve[6] = KIND_TREND;
+    curve[16] = 1;
+    curve[17] = 'D';
+    putU32Raw(curve + 24, 20);
+    PlcRequest &r = Com1_Link.request;
+    r.area = 'D';
+    r.station = 1;
+    r.address = 20;
+    r.count = 2;
+    r.operation = REQ_READ_TREND;
+    const uint8_t samples[4] = {0xFF, 0xFE, 0x00, 0x05};
+    std::memcpy(Com1_Link.replyBuffer, samples, sizeof samples);
+    Link_StoreReply(Com1_Link);
+    float f[2];
+    std::memcpy(&f[0], Curve_Samples[0][0], 4);
+    std::memcpy(&f[1], Curve_Samples[0][1], 4);
+    EXPECT_EQ(f[0], -2.0f);
+    EXPECT_EQ(f[1], 5.0f);
+    Curve_Count = 0;
+
+    SysAddrRecord &rec = PlcControl_Records[0];
+    rec = SysAddrRecord{};
+    rec.enabled = 1;
+    rec.addr[0] = 1;
+    rec.addr[1] = 'D';
+    putU32Raw(rec.addr + 8, 30);
+    r.address = 30;
+    r.count = 1;
+    r.operation = REQ_READ_PLC_CONTROL;
+    Com1_Link.replyBuffer[0] = 0x00;
+    Com1_Link.replyBuffer[1] = 0x07;
+    Link_StoreReply(Com1_Link);
+    double v;
+    std::memcpy(&v, rec.addr + 12, sizeof v);
+    EXPECT_EQ(v, 7.0);
+    rec = SysAddrRecord{};
 }
 
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)
