@@ -299,4 +299,36 @@ TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
     EXPECT_EQ(found.DefaultStation, 3);
 }
 
+TEST_F(PackedProjectWindow, PanelFontListAndNamedMapLists)
+{
+    ASSERT_TRUE(QDir().mkpath(program + "/Fonts"));
+    QByteArray payload;
+    {
+        TvnDataStream out(&payload, QIODevice::WriteOnly);
+        w->writePanelFontDir({"simsun", QString::fromUtf8("黑体")}, out);
+    }
+    QFile fonts(program + "/Fonts/fontdir");
+    ASSERT_TRUE(fonts.open(QIODevice::ReadOnly));
+    const QByteArray lines = fonts.readAll();
+    EXPECT_TRUE(lines.startsWith("simsun simsun.ttf FT n 50 0 su\n"));
+    EXPECT_EQ(lines.count('\n'), 2);
+    EXPECT_FALSE(lines.contains('\r'));
+    TvnDataStream in(payload);
+    QString begin, end;
+    QByteArray bytes;
+    in >> begin >> bytes >> end;
+    EXPECT_EQ(begin, QStringLiteral("begin save project"));
+    EXPECT_EQ(bytes, lines);
+    EXPECT_EQ(end, QStringLiteral("end save project"));
+
+    QMap<QString, QVariant> one{{"a", 1}}, two{{"b", 2}};
+    w->setNamedMapList("first", {one});
+    w->setNamedMapList("second", {one});
+    w->setNamedMapList("first", {two, two});
+    ASSERT_EQ(w->m_namedMapLists.size(), 2);
+    EXPECT_EQ(w->m_namedMapLists.at(0).first, QStringLiteral("first"));
+    EXPECT_EQ(w->m_namedMapLists.at(0).second.size(), 2);
+    EXPECT_EQ(w->m_namedMapLists.at(0).second.at(0), two);
+}
+
 } // namespace
