@@ -2,6 +2,7 @@
 
 #include "alarmdisplay.h"
 #include "historydisplay.h"
+#include "trends.h"
 #include "dropdownitem.h"
 #include "itemvalues.h"
 #include "shapes.h"
@@ -342,7 +343,8 @@ void valueStep(int item, int isWindow)
     case KIND_ALARM_BAR:
     case KIND_HIS_ALARM: AlarmItem_Step(item); break;
     case KIND_HIS_DATA: HistoryTable_Draw(item); break;
-    default: break;  // drawn by the value, chart, trend and shape routines
+    case KIND_TREND: Trend_Draw(item); break;
+    default: break;  // drawn by the value, chart, curve and shape routines
     }
 }
 

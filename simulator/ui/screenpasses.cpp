@@ -14,6 +14,7 @@
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
+#include "trends.h"
 #include "touchactions.h"
 #include "workertasks.h"
 #include "writequeue.h"
@@ -57,6 +58,7 @@ void systemPass()
     PlcControl_Process();
     History_Trigger();
     Blink_Step();
+    Curve_SampleClock();
 }
 
 void sysWindowsPass()

@@ -1,0 +1,187 @@
+#include "trends.h"
+
+#include "gui.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "projectload.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "wm.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int SAMPLES = 256;
+constexpr int MAX_COUNT = 254;
+constexpr int PENS = 8;
+
+struct PlotPoint {
+    int x, y;
+};
+// The line being drawn: never more points than the panel is wide.
+std::vector<PlotPoint> g_points;
+
+float sample(int curve, int pen, int k)
+{
+    float f;
+    std::memcpy(&f, Curve_Samples[curve][pen] + 4 * k, sizeof f);
+    return f;
+}
+
+void setSample(int curve, int pen, int k, float f)
+{
+    std::memcpy(Curve_Samples[curve][pen] + 4 * k, &f, sizeof f);
+}
+
+uint32_t entryU32(int c, int at)
+{
+    uint32_t v;
+    std::memcpy(&v, Curve_Index[c] + at, sizeof v);
+    return v;
+}
+
+void setEntryU32(int c, int at, uint32_t v)
+{
+    std::memcpy(Curve_Index[c] + at, &v, sizeof v);
+}
+
+// The pen's sample k held to its limits, as stored back.
+double clampedSample(int curve, int pen, int k, double lower, double upper)
+{
+    double v = sample(curve, pen, k);
+    if (v > upper)
+        v = upper;
+    if (v < lower)
+        v = lower;
+    setSample(curve, pen, k, float(v));
+    return v;
+}
+
+void polyline(GuiColor color)
+{
+    Gui_SetColor(color);
+    for (size_t i = 1; i < g_points.size(); ++i)
+        Gui_DrawLine(g_points[i - 1].x, g_points[i - 1].y, g_points[i].x, g_points[i].y);
+    if (g_points.size() == 1)
+        Gui_DrawPixel(g_points[0].x, g_points[0].y);
+}
+
+void addPoint(int x, int y)
+{
+    if (int(g_points.size()) < g_simConfig.width)
+        g_points.push_back(PlotPoint{x, y});
+}
+
+}  // namespace
+
+int Plot_Y(double value, double bottom, double top, int y0, int h)
+{
+    const int hp = h - 1;
+    double y = y0 + hp - hp * (value - bottom) / (top - bottom);
+    if (y < y0)
+        y = y0;
+    if (y > y0 + hp)
+        y = y0 + hp;
+    return int(y);
+}
+
+void Curve_SampleClock()
+{
+    const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
+    for (int c = 0; c < curves; ++c) {
+        uint8_t *e = Curve_Index[c];
+        if (uint64_t(entryU32(c, 12)) < uint64_t(entryU32(c, 8)) * 1000) {
+            setEntryU32(c, 12, entryU32(c, 12) + 75);
+            continue;
+        }
+        if (e[6] == KIND_TREND) {
+            for (int p = 0; p < PENS; ++p)
+                std::memmove(Curve_Samples[c][p] + 4, Curve_Samples[c][p], 4 * (SAMPLES - 1));
+            if (e[5] < MAX_COUNT)
+                ++e[5];
+        } else if (e[6] != KIND_XY_TREND) {
+            continue;
+        }
+        setEntryU32(c, 12, 0);
+        e[0] = 1;
+    }
+}
+
+int Curve_FindIndex(int item)
+{
+    const int base = Screen_BaseCount();
+    const bool inPopup = system_parameter.Window_Flag && item >= base;
+    const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
+    for (int c = 0; c < curves; ++c) {
+        const uint8_t *e = Curve_Index[c];
+        if (inPopup ? (e[3] == system_parameter.Window_Sheet && e[4] == item - base)
+                    : (e[3] == Cur_Sheet && e[4] == item))
+            return c;
+    }
+    return CURVE_NONE;
+}
+
+void Trend_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    const int c = Curve_FindIndex(item);
+    a.u8(ITEM_REDRAW) = 0;
+    // An item without a curve has no samples to draw.
+    if (c == CURVE_NONE)
+        return;
+    Item_SelectWindow(item);
+    const GuiColor color = Gui_GetColor();
+    uint8_t *entry = Curve_Index[c];
+    ItemAddr *clear = a.addr(256), *trigger = a.addr(220);
+    if (clear->value == 1.0 && clear->previous == 0.0) {
+        std::memset(Curve_Samples[c], 0, sizeof Curve_Samples[c]);
+        Item_DrawPicture(item, 0);
+        entry[5] = 0;
+    }
+    if (entry[5] >= MAX_COUNT)
+        entry[5] = MAX_COUNT;
+    clear->previous = clear->value;
+
+    if (trigger->value == 1.0) {
+        g_points.clear();
+        const double bottom = a.f64(196), top = a.f64(204);
+        if (bottom < top) {
+            Item_DrawPicture(item, 0);
+            const int x0 = Wm_GetOrgX() + int32_t(a.u32(160)) - a.u16(ITEM_X);
+            const int y0 = Wm_GetOrgY() + int32_t(a.u32(164)) - a.u16(ITEM_Y);
+            const int w = int32_t(a.u32(168)), h = int32_t(a.u32(172));
+            const int wp = w - 1;
+            int points = int32_t(a.u32(180));
+            if (points > SAMPLES)
+                points = SAMPLES;
+            const double step = points <= 1 ? double(wp) : double(wp) / (points - 1);
+            const bool fromLeft = int32_t(a.u32(188)) == 1;
+            int pens = int32_t(a.u32(184));
+            if (pens > PENS)
+                pens = PENS;
+            for (int p = 0; p < pens; ++p) {
+                const int pen = 292 + 24 * p;
+                const double upper = a.f64(pen + 8), lower = a.f64(pen + 16);
+                if (lower >= upper)
+                    break;
+                g_points.clear();
+                addPoint(fromLeft ? x0 : x0 + wp,
+                         Plot_Y(clampedSample(c, p, 0, lower, upper), bottom, top, y0, h));
+                for (int k = 1; k - 1 <= entry[5] && k < points; ++k) {
+                    const int x = fromLeft ? x0 + int(step * k) : x0 + wp - int(step * k);
+                    if (x < x0 || x > x0 + wp)
+                        break;
+                    addPoint(x, Plot_Y(clampedSample(c, p, k, lower, upper), bottom, top, y0, h));
+                }
+                polyline(a.u32(pen));
+            }
+        }
+    }
+    trigger->previous = trigger->value;
+    Gui_SetColor(color);
+    Item_ReselectWindow();
+}

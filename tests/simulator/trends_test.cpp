@@ -1,0 +1,205 @@
+// Trend graphs on a screen: the sampling clock, the pens' lines by the points across the plot and
+// the direction, the pens' limits, the clear bit, and items without a curve.
+#include "compiledwriter.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "runtimepasses.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
+#include "trends.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t RED565 = 0xF800, GREEN565 = 0x07E0;
+
+// A trend at (100, 50), 201 x 101, values 0..100, drawn while LB1 is 1 and cleared by LB2.
+Bytes trend(uint32_t points, uint32_t direction, int pens)
+{
+    Bytes r = controlRecord(KIND_TREND, 100, 50, 201, 101);
+    putU32(r, 160, 100);
+    putU32(r, 164, 50);
+    putU32(r, 168, 201);
+    putU32(r, 172, 101);
+    putU32(r, 180, points);
+    putU32(r, 184, uint32_t(pens));
+    putU32(r, 188, direction);
+    putF64(r, 196, 0.0);
+    putF64(r, 204, 100.0);
+    r[220] = 0;
+    r[221] = 'B';
+    putU32(r, 228, 1);
+    r[256] = 0;
+    r[257] = 'B';
+    putU32(r, 264, 2);
+    const uint32_t colours[2] = {0x0000FF, 0x00FF00};
+    for (int p = 0; p < pens; ++p) {
+        putU32(r, 292 + 24 * size_t(p), colours[p % 2]);
+        putF64(r, 292 + 24 * size_t(p) + 8, 80.0);
+        putF64(r, 292 + 24 * size_t(p) + 16, 10.0);
+    }
+    return r;
+}
+
+class TrendsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startScreenRuntime();
+        Memory_ClearAreas();
+    }
+
+    void TearDown() override { g_projectLoaded = 0; }
+
+    void show(const Bytes &item, bool withCurve = true)
+    {
+        Bytes curves = curveFile(withCurve ? 1 : 0, 0);
+        if (withCurve) {
+            curves[1 + 3] = 0;  // sheet 0, item 0
+            curves[1 + 4] = 0;
+            curves[1 + 6] = KIND_TREND;
+            putU32(curves, 1 + 8, 1);  // a sample a second
+        }
+        dir.write("compile/Curve.dat", curves);
+        writeScreenProject(dir, {{0, {item}}});
+        // The sheet has no background picture here: clear what an earlier screen drew.
+        Gui_SetBkColor(GUI_BLACK);
+        Gui_ClearRect(0, 0, 479, 271);
+        Screen_Change(0);
+        settle();
+    }
+
+    void setSamples(int pen, float value)
+    {
+        for (int k = 0; k < 256; ++k)
+            std::memcpy(Curve_Samples[0][pen] + 4 * k, &value, 4);
+        Curve_Index[0][5] = 254;
+    }
+
+    float sampleOf(int pen, int k)
+    {
+        float f;
+        std::memcpy(&f, Curve_Samples[0][pen] + 4 * k, 4);
+        return f;
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            DataRefresh_Pass();
+            ScreenPasses_RunScreen();
+            ScreenPasses_RunSysWindows();
+        }
+    }
+
+    // The pixels of a colour in row y from x0 to x1, and the last x that has it.
+    static int count(uint16_t colour, int y, int x0, int x1, int *last = nullptr)
+    {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            if (LCD_Reduce(framePixel(x, y)) == colour) {
+                ++n;
+                if (last)
+                    *last = x;
+            }
+        return n;
+    }
+
+    SimWorkDir dir;
+};
+
+TEST_F(TrendsTest, TheSampleClockShiftsTheSamplesOncePerPeriod)
+{
+    show(trend(100, 1, 1));
+    float one = 1.0f;
+    std::memcpy(Curve_Samples[0][0], &one, 4);
+    Curve_Index[0][5] = 0;
+    int rounds = 0;
+    while (Curve_Index[0][0] == 0 && rounds < 100) {
+        Curve_SampleClock();
+        ++rounds;
+    }
+    EXPECT_EQ(rounds, 15);  // 75 ms a round up to a second
+    EXPECT_EQ(sampleOf(0, 1), 1.0f);
+    EXPECT_EQ(sampleOf(0, 0), 1.0f);  // kept for the next store
+    EXPECT_EQ(Curve_Index[0][5], 1);
+}
+
+TEST_F(TrendsTest, PensAreDrawnAcrossThePointsFromTheChosenEdge)
+{
+    // 100 points over a plot 201 pixels wide: 200 / 99 apart, the last at the right edge; the
+    // samples lie at 50, y = 50 + 100 - 50.
+    show(trend(100, 1, 2));
+    setSamples(0, 50.0f);
+    setSamples(1, 30.0f);
+    Memory_WriteBit(1, 1);
+    settle();
+    int last = 0;
+    EXPECT_EQ(count(RED565, 100, 100, 300, &last), 201);
+    EXPECT_EQ(last, 300);
+    EXPECT_GT(count(GREEN565, 120, 100, 300), 190);
+
+    // The newest sample at the left edge, or with direction 0 at the right one.
+    for (uint32_t direction : {1u, 0u}) {
+        SCOPED_TRACE(direction);
+        show(trend(100, direction, 1));
+        setSamples(0, 30.0f);
+        const float newest = 50.0f;
+        std::memcpy(Curve_Samples[0][0], &newest, 4);
+        Memory_WriteBit(1, 1);
+        settle();
+        EXPECT_EQ(LCD_Reduce(framePixel(direction ? 100 : 300, 100)), RED565);
+        EXPECT_NE(LCD_Reduce(framePixel(direction ? 300 : 100, 100)), RED565);
+        EXPECT_EQ(LCD_Reduce(framePixel(200, 120)), RED565);
+    }
+}
+
+TEST_F(TrendsTest, LimitsEndTheDrawingAndHoldTheValues)
+{
+    Bytes item = trend(10, 1, 2);
+    putF64(item, 292 + 24 + 8, 10.0);  // the second pen's limits are equal: it ends the drawing
+    show(item);
+    setSamples(0, 95.0f);  // above the pen's upper limit 80
+    setSamples(1, 30.0f);
+    Memory_WriteBit(1, 1);
+    settle();
+    EXPECT_EQ(sampleOf(0, 3), 80.0f);
+    EXPECT_GT(count(RED565, 50 + 100 - 80, 100, 300), 0);
+    EXPECT_EQ(count(GREEN565, 120, 100, 300), 0);
+}
+
+TEST_F(TrendsTest, OnePointTakesTheWholeWidthAsItsStepAndDrawsOnlyItself)
+{
+    show(trend(1, 1, 1));
+    setSamples(0, 50.0f);
+    Memory_WriteBit(1, 1);
+    settle();
+    EXPECT_EQ(count(RED565, 100, 100, 300), 1);
+}
+
+TEST_F(TrendsTest, ARisingClearEmptiesTheTrendEvenWithoutItsTrigger)
+{
+    show(trend(100, 1, 1));
+    setSamples(0, 50.0f);
+    Memory_WriteBit(2, 1);
+    settle();
+    EXPECT_EQ(sampleOf(0, 10), 0.0f);
+    EXPECT_EQ(Curve_Index[0][5], 0);
+}
+
+TEST_F(TrendsTest, AnItemWithoutACurveDrawsNothing)
+{
+    show(trend(100, 1, 1), false);
+    EXPECT_EQ(Curve_FindIndex(0), CURVE_NONE);
+    Memory_WriteBit(1, 1);
+    settle();
+    EXPECT_EQ(count(RED565, 100, 100, 300), 0);
+}
+
+}  // namespace
