@@ -3,6 +3,7 @@
 #include "../screens/windowinfolder.h"
 #include "mainwindow.h"
 
+#include "commanditems.h"
 #include "itemsecurity.h"
 #include "language.h"
 #include "plcaddr.h"
@@ -119,6 +120,13 @@ protected:
     {
         d.findChild<QSpinBox *>(QLatin1String(name))->setValue(value);
     }
+    // Takes every item off the screen and frees it with its handles, as a deletion does.
+    void clearScreen()
+    {
+        const QList<QGraphicsItem *> items = scene->TopItems();
+        CommandItems::takeOut(scene, items);
+        CommandItems::disposeAll(items);
+    }
     // The top items other than the source, in the order the scene lists them.
     int copiesOnScreen(QGraphicsItem *source) const { return int(scene->TopItems().size()) - (source ? 1 : 0); }
 
@@ -202,12 +210,7 @@ TEST_F(MultiCopyTest, GridWalkAndTheScreensLimits)
             offsets.resize(c.offsets.size());
         }
         EXPECT_EQ(offsets, c.offsets) << c.name;
-        for (QGraphicsItem *copy : copies) {
-            scene->removeItemEx(copy);
-            delete copy;
-        }
-        scene->removeItemEx(source);
-        delete source;
+        clearScreen();
     }
 }
 
@@ -249,10 +252,7 @@ TEST_F(MultiCopyTest, CopiesTakeTheFollowingAddresses)
             EXPECT_EQ(copy->m_security.notifyAddr.sText, QStringLiteral("LB%1").arg(c.touch.at(i) + 40)) << c.step;
         }
         EXPECT_EQ(source->m_security.touchAddr.sText, QStringLiteral("LB10"));
-        for (QGraphicsItem *item : scene->TopItems()) {
-            scene->removeItemEx(item);
-            delete item;
-        }
+        clearScreen();
     }
 
     // Without the box the copies keep the source's addresses.
