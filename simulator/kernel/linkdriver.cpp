@@ -1,6 +1,7 @@
 #include "linkdriver.h"
 
 #include "debugprintf.h"
+#include "linkrequests.h"
 #include "memoryareas.h"
 #include "simconfig.h"
 
@@ -161,6 +162,7 @@ void Link_CallDriver(LinkChannel &link)
     }
     if (!g_simConfig.online || Link_Settings(link).plcType == 0)
         return;
+    Link_SplitAtUpperBlock(link);
     char path[4200];
     PlcDriver_GetDllPath(link.number == 1 ? 0 : 1, path, sizeof path);
     if (!path[0])

@@ -154,6 +154,7 @@ void Link_ResetRequest(LinkChannel &link)
     r.replyComplete = 0;
     r.handshakeNeeded = 0;
     link.state.frameKind = 0;
+    link.state.splitPending = 0;
     Link_DataTransQueue(link).count = 0;
 }
 

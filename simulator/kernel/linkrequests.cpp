@@ -1,5 +1,6 @@
 #include "linkrequests.h"
 
+#include "linkdriver.h"
 #include "memoryareas.h"
 
 #include <cstring>
@@ -139,6 +140,51 @@ uint32_t Link_FxFirstBit(uint32_t first, uint32_t unit)
     if (b % 2 != 0)
         --b;
     return unit * b;
+}
+
+bool Link_SplitAtUpperBlock(LinkChannel &link)
+{
+    constexpr int64_t kUpperBlock = 8000;
+    const LinkSettings &s = Link_Settings(link);
+    const char *driver = PlcDriver_ProtocolName(s.plcType, s.plcSubtype);
+    PlcRequest &r = link.request;
+    const bool read = r.operation == REQ_READ ||
+                      (r.operation >= REQ_READ_ALARM_BITS && r.operation <= REQ_READ_PLC_CONTROL);
+    if (!driver || std::strcmp(driver, "Sorvik") != 0 || !(read || r.operation == REQ_WRITE) ||
+        (r.area != 'M' && r.area != 'D' && r.area != 'R'))
+        return false;
+    const int64_t first = r.address;
+    const int64_t end = first + r.count;
+    if (first >= kUpperBlock || end <= kUpperBlock)
+        return false;
+    LinkState &st = link.state;
+    const int64_t below = kUpperBlock - first;
+    st.splitPending = 1;
+    st.splitOperation = r.operation;
+    st.splitArea = r.area;
+    st.splitStation = r.station;
+    st.splitAddress = int32_t(kUpperBlock);
+    st.splitCount = uint16_t(end - kUpperBlock);
+    st.splitBitValue = r.bitValue;
+    std::memset(st.splitData, 0, sizeof st.splitData);
+    if (r.operation == REQ_WRITE && r.area != 'M' && 2 * below < int64_t(sizeof r.writeData))
+        std::memcpy(st.splitData, r.writeData + 2 * below, sizeof r.writeData - size_t(2 * below));
+    r.count = uint16_t(below);
+    return true;
+}
+
+void Link_TakeSplitPart(LinkChannel &link)
+{
+    LinkState &st = link.state;
+    PlcRequest &r = link.request;
+    r.operation = st.splitOperation;
+    r.area = st.splitArea;
+    r.station = st.splitStation;
+    r.address = st.splitAddress;
+    r.count = st.splitCount;
+    r.bitValue = st.splitBitValue;
+    std::memcpy(r.writeData, st.splitData, sizeof r.writeData);
+    st.splitPending = 0;
 }
 
 void Link_ResetQueues()

@@ -65,4 +65,11 @@ uint32_t Link_FxWidenCount(uint32_t first, uint32_t count);
 // First bit a reply starts at for a bit read from `first` in units of `unit` bits.
 uint32_t Link_FxFirstBit(uint32_t first, uint32_t unit);
 
+// The Sorvik driver's areas M, D and R have an upper block from element 8000 on that no frame
+// reaches from below: a read or write across it is cut there and its second part kept for the
+// next turn. Returns true when the request was cut.
+bool Link_SplitAtUpperBlock(LinkChannel &link);
+// Puts the kept second part into the request (the caller has it built and sent).
+void Link_TakeSplitPart(LinkChannel &link);
+
 void Link_ResetQueues();

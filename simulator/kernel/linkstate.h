@@ -47,6 +47,15 @@ struct LinkState {
     uint8_t macroVarInFlight;
     uint8_t started;         // the link task has made its start wait
     uint8_t jogRead;         // COM1: one full read pass before the momentary resets go out
+    // The second part of a read or write that one frame of the driver could not carry.
+    uint8_t splitPending;
+    uint8_t splitOperation;
+    uint8_t splitArea;
+    uint8_t splitStation;
+    int32_t splitAddress;
+    uint16_t splitCount;
+    double splitBitValue;
+    uint8_t splitData[TVN_WRITE_DATA_SIZE];
 };
 
 struct LinkChannel {

@@ -132,16 +132,32 @@ void recipeWriteStep(LinkChannel &link)
     Link_SendCurrentFrame(link);
 }
 
+// An upload is read in batches that every delivered driver reads whole (twenty frames of at least
+// thirty words, one of them maybe cut at a block border); the request stays pending until the
+// last batch has gone out.
+constexpr int kUploadBatchWords = 600;
+int g_uploadSent[2] = {0, 0};
+uint8_t g_uploadLastBatch[2] = {0, 0};
+
 void recipeReadStep(LinkChannel &link)
 {
     PlcRequest &r = link.request;
-    Recipe_Image[1] = 0;
+    const int l = link.number == 1 ? 0 : 1;
+    const int total = Recipe_BufferWords();
+    const int from = g_uploadSent[l] < total ? g_uploadSent[l] : 0;
+    const int words = total - from < kUploadBatchWords ? total - from : kUploadBatchWords;
+    g_uploadSent[l] = from + words;
+    g_uploadLastBatch[l] = g_uploadSent[l] >= total ? 1 : 0;
+    if (g_uploadLastBatch[l]) {
+        Recipe_Image[1] = 0;
+        g_uploadSent[l] = 0;
+    }
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     r.area = Recipe_Image[69];
     r.station = Link_RequestStation(link, Recipe_Image[70]);
-    r.address = int32_t(imageU32(76));
-    r.count = uint16_t(Recipe_BufferWords());
+    r.address = int32_t(imageU32(76) + uint32_t(from));
+    r.count = uint16_t(words);
     r.operation = REQ_BATCH_READ;
     Link_CallDriver(link);
     Link_SendReadFrame(link);
@@ -161,8 +177,11 @@ void Link_StoreRecipeReply(LinkChannel &link)
         return;
     Recipe_StoreReplyFrame(s.plcType, s.plcSubtype, char(r.area), uint32_t(r.frameAddress[i - 1]),
                            r.frameWordCount[i - 1], link.replyBuffer);
-    if (r.frameIndex == r.replyLength[0])
+    uint8_t &last = g_uploadLastBatch[link.number == 1 ? 0 : 1];
+    if (r.frameIndex == r.replyLength[0] && last) {
+        last = 0;
         Recipe_FinishUpload();
+    }
 }
 
 void Link_ErrorPause(LinkChannel &link)
@@ -451,6 +470,18 @@ void Link_Selection(LinkChannel &link)
     }
     if (r.handshakeNeeded) {
         Link_SendHandshake(link);
+        return;
+    }
+    if (st.splitPending) {
+        Link_TakeSplitPart(link);
+        const bool write = r.operation == REQ_WRITE;
+        Link_CallDriver(link);
+        if (write) {
+            Link_SendCurrentFrame(link);
+            st.noReselect = 1;
+        } else {
+            Link_SendReadFrame(link);
+        }
         return;
     }
     const WriteQueue *q = WriteQueue_ForLink(link.number);

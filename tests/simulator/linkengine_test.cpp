@@ -620,6 +620,61 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     rec = SysAddrRecord{};
 }
 
+TEST_F(LinkEngine, SorvikReadsAndWritesAcrossElement8000GoOutInTwoParts)
+{
+    std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/Sorvik.so");
+    Com1_Settings.plcType = 10;
+    addPlanEntry('D', 1, 1, 20, 7990);
+    WriteQueueEntry w{};
+    w.area = 'D';
+    w.station = 1;
+    w.address = 7998;
+    w.count = 4;
+    for (uint8_t i = 0; i < 8; ++i)
+        w.data[i] = uint8_t(i / 2 + 1);  // words 1, 2, 3, 4 as byte pairs
+    ASSERT_TRUE(WriteQueue_Append(Com1_WriteQueue, w));
+    run(Com1_Link, 8);
+    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    ASSERT_GE(b.size(), 4u);
+    EXPECT_EQ(ops(b).substr(0, 4), "WWRR");
+    EXPECT_EQ(b[0].address, 7998);
+    EXPECT_EQ(b[0].count, 2);
+    EXPECT_EQ(b[0].writeData0, 1);
+    EXPECT_EQ(b[1].address, 8000);
+    EXPECT_EQ(b[1].count, 2);
+    EXPECT_EQ(b[1].writeData0, 3);
+    EXPECT_EQ(b[2].address, 7990);
+    EXPECT_EQ(b[2].count, 10);
+    EXPECT_EQ(b[3].address, 8000);
+    EXPECT_EQ(b[3].count, 10);
+}
+
+TEST_F(LinkEngine, LargeRecipeUploadsAreReadInBatchesTheDriversReadWhole)
+{
+    Bytes recipe = recipeFile(1, 1, 0, 700, {"G0"});
+    recipe[4] = recipe[5] = 1;
+    recipe[68] = 1;
+    recipe[69] = 'D';
+    putU32(recipe, 76, 200);
+    dir.write("compile/Recipe.dat", recipe);
+    Recipe_Load();
+    ASSERT_EQ(Recipe_BufferWords(), 700);
+    Recipe_RequestUpload();
+    run(Com1_Link, 1);
+    EXPECT_EQ(Recipe_Image[1], 2);  // the second batch is still to go
+    run(Com1_Link, 4);
+    EXPECT_EQ(Recipe_Image[1], 0);
+    std::vector<FakeDriverCall> batches;
+    for (const FakeDriverCall &c : fake().builds(Com1_Link))
+        if (c.operation == REQ_BATCH_READ)
+            batches.push_back(c);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].address, 200);
+    EXPECT_EQ(batches[0].count, 600);
+    EXPECT_EQ(batches[1].address, 800);
+    EXPECT_EQ(batches[1].count, 100);
+}
+
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)
 {
     struct Case {
