@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "language.h"
+#include "macrouselisting.h"
 #include "marcofinddlg.h"
 #include "mydockwidget.h"
 #include "sysparameter.h"
@@ -13,20 +14,9 @@
 void MainWindow::searchScreenItems(const QString &key, const QString &second, QStringList &out)
 {
     Q_UNUSED(second);
+    // The dialog's any entry, in either interface language, stands for every macro.
     const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
-    const auto matches = [&](const QString &name) { return any || name == key; };
-    // The items that run macros (switches, data displays that take input, function selection
-    // and multi-function buttons) add their lines here as their families join the editor.
-    if (!sys_param)
-        return;
-    for (int j = 0; j < sys_param->globalMacros.size(); ++j) {
-        if (matches(sys_param->globalMacros.at(j).sMacroName))
-            out.append(QString::fromUtf8("第") + QString::number(j + 1) + QString::fromUtf8("个全局宏"));
-    }
-    for (int j = 0; j < sys_param->initMacros.size(); ++j) {
-        if (matches(sys_param->initMacros.at(j).sMacroName))
-            out.append(QString::fromUtf8("第") + QString::number(j + 1) + QString::fromUtf8("个初始化宏"));
-    }
+    ::searchScreenItems(scenes, sys_param, key, any, out);
 }
 
 void MainWindow::on_action_macro_find_triggered()

@@ -83,6 +83,12 @@ TEST_F(MacroListingTest, GlobalAndInitialisationMacrosFollowAndAnyMacroMatchesTh
     }
     // Typed as a name, the word is only a name, which no macro here has.
     EXPECT_TRUE(lines(u("任意")).isEmpty());
+
+    // The find-macro command's listing is this one: the item lines come first.
+    g_bEnglish = 0;
+    QStringList command;
+    window->searchScreenItems(QStringLiteral("M2"), QString(), command);
+    EXPECT_EQ(command, QStringList({u("画面1 开关")}));
 }
 
 } // namespace
