@@ -193,6 +193,26 @@ protected:
         }
     }
 
+    struct Build {
+        char op;  // 'W' or 'R'
+        int32_t address;
+        uint16_t count;
+    };
+    // The first builds of the link, in order.
+    static std::vector<FakeDriverCall> expectBuilds(const LinkChannel &link,
+                                                    const std::vector<Build> &want)
+    {
+        const std::vector<FakeDriverCall> b = fake().builds(link);
+        EXPECT_GE(b.size(), want.size());
+        for (size_t i = 0; i < want.size() && i < b.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(b[i].operation, want[i].op == 'W' ? REQ_WRITE : REQ_READ);
+            EXPECT_EQ(b[i].address, want[i].address);
+            EXPECT_EQ(b[i].count, want[i].count);
+        }
+        return b;
+    }
+
     static std::string ops(const std::vector<FakeDriverCall> &calls)
     {
         std::string s;
@@ -563,12 +583,8 @@ TEST_F(LinkEngine, AMomentaryResetWaitsForOneWholePassOverTheTable)
     Com1_Link.state.readPosition = 1;
     Com1_StartJogRead();
     run(Com1_Link, 5);
-    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
+    const std::vector<FakeDriverCall> b = expectBuilds(Com1_Link, {{'R', 5, 1}, {'R', 6, 1}, {'W', 3, 1}});
     ASSERT_GE(b.size(), 3u);
-    EXPECT_EQ(ops(b).substr(0, 3), "RRW");
-    EXPECT_EQ(b[0].address, 5);
-    EXPECT_EQ(b[1].address, 6);
-    EXPECT_EQ(b[2].address, 3);
     EXPECT_EQ(b[2].bitValue, 0.0);
     EXPECT_EQ(Com1_Link.state.jogRead, 0);
     EXPECT_EQ(Com1_Link.state.scanPassDone, 1);
@@ -634,19 +650,11 @@ TEST_F(LinkEngine, SorvikReadsAndWritesAcrossElement8000GoOutInTwoParts)
         w.data[i] = uint8_t(i / 2 + 1);  // words 1, 2, 3, 4 as byte pairs
     ASSERT_TRUE(WriteQueue_Append(Com1_WriteQueue, w));
     run(Com1_Link, 8);
-    const std::vector<FakeDriverCall> b = fake().builds(Com1_Link);
-    ASSERT_GE(b.size(), 4u);
-    EXPECT_EQ(ops(b).substr(0, 4), "WWRR");
-    EXPECT_EQ(b[0].address, 7998);
-    EXPECT_EQ(b[0].count, 2);
+    const std::vector<FakeDriverCall> b = expectBuilds(
+        Com1_Link, {{'W', 7998, 2}, {'W', 8000, 2}, {'R', 7990, 10}, {'R', 8000, 10}});
+    ASSERT_GE(b.size(), 2u);
     EXPECT_EQ(b[0].writeData0, 1);
-    EXPECT_EQ(b[1].address, 8000);
-    EXPECT_EQ(b[1].count, 2);
     EXPECT_EQ(b[1].writeData0, 3);
-    EXPECT_EQ(b[2].address, 7990);
-    EXPECT_EQ(b[2].count, 10);
-    EXPECT_EQ(b[3].address, 8000);
-    EXPECT_EQ(b[3].count, 10);
 }
 
 TEST_F(LinkEngine, LargeRecipeUploadsAreReadInBatchesTheDriversReadWhole)
