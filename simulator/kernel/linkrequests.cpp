@@ -1,7 +1,10 @@
 #include "linkrequests.h"
 
 #include "linkdriver.h"
+#include "linkframes.h"
 #include "memoryareas.h"
+#include "projectload.h"
+#include "valueconv.h"
 
 #include <cstring>
 
@@ -123,6 +126,30 @@ void Link_TakeMacroVarRead(LinkChannel &link)
     link.state.macroVarIndex = e.variable;
     link.state.blockRead = 1;
     link.state.macroVarInFlight = 1;
+}
+
+bool Link_HistorySampleAsked(const LinkChannel &link)
+{
+    return Collect_Settings[0] == HISTORY_SAMPLE_ASKED && Collect_Settings[68] == link.number;
+}
+
+int Link_HistoryValueBytes(const LinkChannel &link)
+{
+    const char area = char(Collect_Settings[69]);
+    return 2 * (link.number == 1 ? Com1_WordsPerValue(area) : Com2_WordsPerValue(area));
+}
+
+void Link_SendHistoryRead(LinkChannel &link)
+{
+    uint32_t address;
+    std::memcpy(&address, Collect_Settings + 76, sizeof address);
+    fillRead(link.request, Collect_Settings[69], Link_RequestStation(link, Collect_Settings[70]),
+             int32_t(address), uint16_t(Collect_Settings[1] * Link_HistoryValueBytes(link) / 2));
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    Link_CallDriver(link);
+    Link_SendReadFrame(link);
+    Collect_Settings[0] = HISTORY_SAMPLE_SENT;
 }
 
 uint32_t Link_FxWidenCount(uint32_t first, uint32_t count)

@@ -60,6 +60,17 @@ uint8_t Com1_MapStation(uint8_t station);
 void Link_TakeDataTransRead(LinkChannel &link);
 void Link_TakeMacroVarRead(LinkChannel &link);
 
+// The data log's link sample: request byte 0 of the collection settings, 1 when a sample is
+// asked of the link named at byte 68, 2 once its read has gone out.
+constexpr uint8_t HISTORY_SAMPLE_ASKED = 1;
+constexpr uint8_t HISTORY_SAMPLE_SENT = 2;
+bool Link_HistorySampleAsked(const LinkChannel &link);
+// Builds and sends the read of one sample: area (byte 69), station (byte 70 by the station
+// rule), first address (offset 76), the words of a sample (byte 1) times the words per value.
+void Link_SendHistoryRead(LinkChannel &link);
+// Bytes of one sampled value in the reply.
+int Link_HistoryValueBytes(const LinkChannel &link);
+
 // The FX programming-port bit widening: the element count grows to whole 16-bit units.
 uint32_t Link_FxWidenCount(uint32_t first, uint32_t count);
 // First bit a reply starts at for a bit read from `first` in units of `unit` bits.

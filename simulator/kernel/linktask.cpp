@@ -193,6 +193,8 @@ void Link_ErrorPause(LinkChannel &link)
     Link_ResetRequest(link);
     if (link.number == 2)
         Com2_WriteQueue.count = 0;
+    else
+        Collect_Settings[0] = 0;
 }
 
 void Link_OnTimeout(LinkChannel &link)
@@ -282,6 +284,8 @@ void Link_HandleReply(LinkChannel &link)
             Link_SendCurrentFrame(link);
             return;
         }
+        if (Collect_Settings[0] == HISTORY_SAMPLE_SENT)
+            Collect_Settings[0] = 0;
     }
     if (!r.replyOk && r.writeReplyAwaited && link.number == 1)
         MacroVar_RefreshRequest = 1;
@@ -531,6 +535,12 @@ void Link_Selection(LinkChannel &link)
         recipeReadStep(link);
         return;
     }
+    if (Link_HistorySampleAsked(link)) {
+        Link_SendHistoryRead(link);
+        return;
+    }
+    if (Collect_Settings[0] == (com1 ? HISTORY_SAMPLE_SENT : HISTORY_SAMPLE_ASKED))
+        return;
     st.itemRead = 0;
     st.blockRead = 0;
     Link_ReadCycleStep(link);

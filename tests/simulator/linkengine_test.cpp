@@ -683,6 +683,28 @@ TEST_F(LinkEngine, LargeRecipeUploadsAreReadInBatchesTheDriversReadWhole)
     EXPECT_EQ(batches[1].count, 100);
 }
 
+TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+    Collect_Settings[1] = 3;
+    Collect_Settings[68] = 1;
+    Collect_Settings[69] = 'D';
+    Collect_Settings[70] = 1;
+    putU32Raw(Collect_Settings + 76, 500);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
+    // Until the sample is taken, COM1 reads no screen address.
+    run(Com1_Link, 4);
+    expectBuilds(Com1_Link, {{'R', 500, 3}});
+    EXPECT_EQ(fake().builds(Com1_Link).size(), 1u);
+    Collect_Settings[0] = 0;
+    run(Com1_Link, 2);
+    expectBuilds(Com1_Link, {{'R', 500, 3}, {'R', 5, 1}});
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+}
+
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)
 {
     struct Case {
