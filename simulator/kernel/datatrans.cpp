@@ -1,5 +1,7 @@
 #include "datatrans.h"
 
+#include "linkelements.h"
+#include "linkstate.h"
 #include "memoryareas.h"
 #include "os.h"
 #include "projectload.h"
@@ -282,6 +284,26 @@ bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t add
         e.data[2 * i + 1] = uint8_t(words[i] >> 8);
     }
     return WriteQueue_Append(*q, e);
+}
+
+void DataTrans_TriggerFromReply(LinkChannel &link)
+{
+    const uint8_t area = link.request.area;
+    if (Link_AreaKind(area) != AREA_KIND_BIT)
+        return;
+    const int n = DataTrans_Count < DATA_TRANS_TABLE_SIZE ? DataTrans_Count : DATA_TRANS_TABLE_SIZE;
+    for (int i = 0; i < n; ++i) {
+        uint8_t *r = DataTrans_Records[i];
+        const DataTransEntry e = DataTrans_Entry(i);
+        if (e.mode != 1 || e.triggerLink != link.number || uint8_t(e.triggerArea) != area ||
+            e.triggerAddress < 0)
+            continue;
+        double v;
+        if (!Link_TakeTriggerBit(link, uint32_t(e.triggerAddress), &v))
+            continue;
+        std::memcpy(r + 24, &v, sizeof v);
+        r[0] = v >= 0.5 ? 1 : 0;
+    }
 }
 
 void DataTrans_Reset()

@@ -11,6 +11,7 @@
 #include "syspara.h"
 #include "valueconv.h"
 #include "workertasks.h"
+#include "linkelements.h"
 #include "linkstate.h"
 #include "linkstore.h"
 #include "writequeue.h"
@@ -493,6 +494,17 @@ void History_TriggerFromInternal()
     const bool room = History_Count() < History_Maximum() || Collect_Settings[4] != 1;
     if (History_InUse() && room && Collect_Settings[3] == 1 && trigger->link == 0)
         Collect_Settings[8] = Memory_ReadBit(trigger->address);
+}
+
+void History_TriggerFromReply(LinkChannel &link)
+{
+    const ItemAddr *trigger = reinterpret_cast<const ItemAddr *>(Collect_Settings + TRIGGER_ADDR);
+    if (!History_InUse() || Collect_Settings[3] != 1 || trigger->link != link.number ||
+        trigger->area != link.request.area || Link_AreaKind(trigger->area) != AREA_KIND_BIT)
+        return;
+    double v;
+    if (Link_TakeTriggerBit(link, trigger->address, &v))
+        Collect_Settings[8] = v >= 0.5 ? 1 : 0;
 }
 
 void History_Reset()

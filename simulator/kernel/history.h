@@ -39,6 +39,8 @@ void History_AddSeconds(int second, uint32_t seconds, int hour, int minute, int 
 // data-refresh task.
 void History_Trigger();
 void History_TriggerFromInternal();
+struct LinkChannel;
+void History_TriggerFromReply(LinkChannel &link);
 // The bytes between two elements of a link's sample reply: 4 where the protocol's area carries
 // 32-bit elements of which the low half is taken, else 2.
 int History_ElementBytes(int plcType, int subtype, char area);

@@ -7,6 +7,7 @@
 #include "datatrans.h"
 #include "history.h"
 #include "internalvalues.h"
+#include "linkstore.h"
 #include "pclink.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -44,6 +45,10 @@ void RuntimePasses_Install()
     PcLink_Install();
     AlarmReplies_Install();
     History_Install();
+    g_linkStoreHooks.bitTriggers = [](LinkChannel &link) {
+        DataTrans_TriggerFromReply(link);
+        History_TriggerFromReply(link);
+    };
     g_sysRegisterHooks.historyCount = History_Count;
     g_sysRegisterHooks.historyClear = History_ClearRecords;
     g_sysRegisterHooks.historyBuildSaveBlock = History_BuildSaveBlock;

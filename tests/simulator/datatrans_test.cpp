@@ -8,6 +8,7 @@
 #include "syspara.h"
 #include "valueconv.h"
 #include "writequeue.h"
+#include "linkstate.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,38 @@ TEST_F(DataTransTest, WritesLandOnTheLinksWriteQueuesAndAFullQueueDropsThem)
     EXPECT_EQ(Com1_WriteQueue.count, WRITE_QUEUE_SIZE);
     EXPECT_EQ(Com1_WriteQueue.entries[WRITE_QUEUE_SIZE - 1].address, 500u);
     WriteQueue_Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataTransTest, TriggerBitsOfAPlcComeFromTheLinksReplies)
+{
+    Transfer t;
+    t.mode = 1;
+    t.triggerLink = 1;
+    t.triggerArea = 'M';
+    t.triggerAddress = 5;
+    t.count = 1;
+    Transfer other = t;
+    other.triggerArea = 'X';  // another area: not in this reply
+    load({t, other}, 6);
+    LinkChannel &link = Link_Channel(1);
+    link.request.area = 'M';
+    link.request.address = 0;
+    link.request.count = 2;
+    link.replyBuffer[0] = 0x20;  // bit 5
+    link.replyBuffer[1] = 0x00;
+    DataTrans_TriggerFromReply(link);
+    EXPECT_EQ(DataTrans_Records[0][0], 1);
+    EXPECT_EQ(DataTrans_Records[1][0], 0);
+    // The reply of another link leaves the entries alone.
+    link.replyBuffer[0] = 0;
+    DataTrans_TriggerFromReply(Link_Channel(2));
+    EXPECT_EQ(DataTrans_Records[0][0], 1);
+    DataTrans_TriggerFromReply(link);
+    EXPECT_EQ(DataTrans_Records[0][0], 0);
 }
 
 }  // namespace

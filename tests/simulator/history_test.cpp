@@ -395,3 +395,30 @@ TEST_F(HistoryTest, TheHistoryTableShowsTheNewestRecordsWithScaledChannels)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
+{
+    Log log;
+    log.mode = 1;
+    log.link = 2;
+    load(log);
+    Collect_Settings[32] = 2;  // the trigger bit on COM2's M7
+    Collect_Settings[33] = 'M';
+    LinkChannel &link = Link_Channel(2);
+    Link_Settings(link).plcType = 6;
+    link.request.area = 'M';
+    link.request.address = 0;
+    link.request.count = 1;
+    link.replyBuffer[0] = 0x80;
+    History_TriggerFromReply(link);
+    EXPECT_EQ(Collect_Settings[8], 1);
+    History_Trigger();
+    EXPECT_EQ(Collect_Settings[0], 1);  // a sample asked of COM2
+    link.replyBuffer[0] = 0;
+    History_TriggerFromReply(Link_Channel(1));  // another link's reply
+    EXPECT_EQ(Collect_Settings[8], 1);
+}
+
+}  // namespace
