@@ -143,8 +143,18 @@ void Clock_ReadFromPlc()
     setValues(v);
 }
 
+void ClockSync_TriggersFromInternal()
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    if (s.writeEnabled == 1 && s.write.mode == 1 && s.write.triggerArea == 'B')
+        s.writeTrigger = Memory_ReadBit(s.write.triggerAddress);
+    if (s.readEnabled == 1 && s.read.mode == 1 && s.read.triggerArea == 'B')
+        s.readTrigger = Memory_ReadBit(s.read.triggerAddress);
+}
+
 void ClockSync_WriteStep()
 {
+    ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.writeEnabled, s.write.mode, s.write.interval, s.writePending, s.writeCounter,
                 s.writeTrigger, s.prevWriteTrigger};
@@ -155,6 +165,7 @@ void ClockSync_WriteStep()
 
 void ClockSync_ReadStep()
 {
+    ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.readEnabled, s.read.mode, s.read.interval, s.readPending, s.readCounter,
                 s.readTrigger, s.prevReadTrigger};

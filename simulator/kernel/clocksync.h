@@ -31,8 +31,10 @@ struct ClockRequest {
 extern ClockRequest Clock_WriteRequest;
 extern ClockRequest Clock_ReadRequest;
 
+// Each step first takes a trigger of the internal bit area ("B") from its bit.
 void ClockSync_WriteStep();
 void ClockSync_ReadStep();
+void ClockSync_TriggersFromInternal();
 void Clock_WriteToPlc();
 void Clock_ReadFromPlc();
 // The seven BCD clock words of the panel clock: year, month, day, hour, minute, second, weekday.

@@ -3,6 +3,7 @@
 // phase, the system-windows task the render requests that create and draw the item windows.
 #include "screenpasses.h"
 
+#include "clocksync.h"
 #include "closewindows.h"
 #include "debugprintf.h"
 #include "history.h"
@@ -56,6 +57,8 @@ void systemPass()
         for (int kind = 0; kind <= 2; ++kind)
             PanelStatus_Write(kind);
     PlcControl_Process();
+    ClockSync_WriteStep();
+    ClockSync_ReadStep();
     History_Trigger();
     Blink_Step();
     Curve_SampleClock();

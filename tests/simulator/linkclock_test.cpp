@@ -93,6 +93,23 @@ TEST_F(ClockSync, ATriggerHeldAtOneWritesOnceAndAPendingRequestWaits)
     EXPECT_FALSE(Clock_WritePendingFor(Com2_Link));
 }
 
+TEST_F(ClockSync, AnInternalTriggerBitIsTakenByTheStepItself)
+{
+    PlcClockSettings &s = PlcClock_Settings;
+    s.writeEnabled = 1;
+    s.write.mode = 1;
+    s.write.link = 0;
+    s.write.area = 'W';
+    s.write.address = 60;
+    s.write.triggerArea = 'B';
+    s.write.triggerAddress = 10;
+    ClockSync_WriteStep();
+    EXPECT_EQ(Memory_ReadWord('W', 60), 0);
+    Memory_WriteBit(10, 1);
+    ClockSync_WriteStep();
+    EXPECT_EQ(Memory_ReadWord('W', 60), 0x2026);
+}
+
 TEST_F(ClockSync, AClockReadFromInternalMemoryTakesTwoBcdDigitsAWord)
 {
     PlcClock_Settings.readEnabled = 1;
