@@ -313,6 +313,8 @@ MainWindow::~MainWindow()
     if (simulator_process) {
         simulator_process->kill();
         simulator_process->waitForFinished(3000);
+        delete simulator_process;
+        simulator_process = nullptr;
     }
     delete spacing_menu;
     spacing_menu = nullptr;

@@ -40,7 +40,7 @@ void MainWindow::startSimulator(const QString &folder, bool online)
     if (simulator_process) {
         simulator_process->kill();
         simulator_process->waitForFinished(3000);
-        simulator_process->deleteLater();
+        delete simulator_process;
         simulator_process = nullptr;
     }
     simulator_process = new QProcess;
