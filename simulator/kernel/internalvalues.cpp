@@ -1,5 +1,6 @@
 #include "internalvalues.h"
 
+#include "datagroup.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "projectload.h"
@@ -181,7 +182,12 @@ void Items_RefreshInternal()
             case KIND_ROLLER:
             case KIND_QR_CODE:
             case KIND_TREND:
-            case KIND_DATA_GROUP: Word_FromInternal(i, a); break;
+                Word_FromInternal(i, a);
+                break;
+            case KIND_DATA_GROUP:
+                Word_FromInternal(i, a);
+                DataGroupDisplay_AddressTaken(i, a->address, a->value);
+                break;
             default: break;
             }
         }

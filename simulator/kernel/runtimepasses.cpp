@@ -4,6 +4,7 @@
 #include "alarmreplies.h"
 #include "alarms.h"
 #include "alarmsources.h"
+#include "datagroup.h"
 #include "datatrans.h"
 #include "history.h"
 #include "internalvalues.h"
@@ -21,7 +22,9 @@ void DataRefresh_Pass()
     Recipe_FollowSelection();
     PlcControl_FromInternal();
     History_TriggerFromInternal();
+    DataGroupDisplay_CheckTrigger();
     Items_RefreshInternal();
+    DataGroupDisplay_CollectInternal();
 }
 
 void IdleScreen_Pass()

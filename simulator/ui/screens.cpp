@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "closewindows.h"
+#include "datagroup.h"
 #include "itemdraw.h"
 #include "messagewindow.h"
 #include "os.h"
@@ -101,6 +102,7 @@ void commonReset()
     g_plcScreenDebounce = 0;
     Screen_ChangeMode = 0;
     g_screenRebuild = 1;
+    DataGroupDisplay_ResetState();
 }
 
 void clearPopupPlace()

@@ -1,0 +1,218 @@
+#include "datagroup.h"
+
+#include "debugprintf.h"
+#include "gui.h"
+#include "hzfont.h"
+#include "internalvalues.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "memoryareas.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "trends.h"
+#include "valueconv.h"
+#include "wm.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+DataGroupDisplayState DataGroupDisplay{};
+
+namespace {
+
+// One converted value of the source, kept as a 16-bit number.
+bool sourceValue(char area, uint32_t start, int i, uint8_t type, int16_t *out)
+{
+    double v;
+    switch (type) {
+    case 0: if (!InternalValue(area, start + uint32_t(i), 0, &v)) return false; break;
+    case 1: if (!InternalValue(area, start + 2 * uint32_t(i), 3, &v)) return false; break;
+    case 2: if (!InternalValue(area, start + uint32_t(i), 1, &v)) return false; break;
+    case 3: if (!InternalValue(area, start + 2 * uint32_t(i), 4, &v)) return false; break;
+    case 4: if (!InternalValue(area, start + uint32_t(i), 2, &v)) return false; break;
+    case 5: if (!InternalValue(area, start + 2 * uint32_t(i), 5, &v)) return false; break;
+    case 6:
+        if (!InternalValue(area, start + 2 * uint32_t(i), 6, &v))
+            return false;
+        v = std::trunc(v);
+        if (!(v > -2147483648.0 && v < 2147483648.0))
+            v = 0.0;
+        break;
+    default: return false;
+    }
+    *out = int16_t(uint16_t(uint32_t(int64_t(v))));
+    return true;
+}
+
+double clampedValue(int k, double bottom, double top)
+{
+    double v = DataGroupDisplay.values[k];
+    if (v < bottom)
+        v = bottom;
+    if (v > top)
+        v = top;
+    DataGroupDisplay.values[k] = int16_t(v);
+    return v;
+}
+
+void drawLine(const int *xs, const int *ys, int n, GuiColor colour)
+{
+    Gui_SetColor(colour);
+    for (int i = 1; i < n; ++i)
+        Gui_DrawLine(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+    if (n == 1)
+        Gui_DrawPixel(xs[0], ys[0]);
+}
+
+}  // namespace
+
+int DataGroup_FindItem()
+{
+    const int count = Screen_BaseCount() < ITEM_TABLE_MAX ? Screen_BaseCount() : ITEM_TABLE_MAX;
+    for (int i = 0; i < count; ++i)
+        if (Item_Attr[i].konglx() == KIND_DATA_GROUP)
+            return i;
+    return DATA_GROUP_NONE;
+}
+
+void DataGroupDisplay_Start(int item)
+{
+    DataGroupDisplay.collecting = 1;
+    DataGroupDisplay.listPosition = 0;
+    std::memset(DataGroupDisplay.values, 0, sizeof DataGroupDisplay.values);
+    if (Item_Attr[item].u32(196) == 1)
+        DataGroupDisplay.hold = 1;
+}
+
+void DataGroupDisplay_CheckTrigger()
+{
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    ItemAttr &a = Item_Attr[item];
+    ItemAddr *trigger = a.addr(300);
+    if (trigger->link != 0)
+        return;
+    trigger->value = Memory_ReadBit(trigger->address);
+    if (DataGroupDisplay.evaluated == 1 && trigger->value == 1.0 && trigger->previous == 0.0) {
+        DataGroupDisplay_Start(item);
+        Debug_Printf("datagroup trig\r\n");
+    }
+    if (DataGroupDisplay.evaluated == 0) {
+        if (trigger->value == 0.0)
+            std::memset(DataGroupDisplay.values, 0, sizeof DataGroupDisplay.values);
+        else
+            DataGroupDisplay_Start(item);
+    }
+    DataGroupDisplay.evaluated = 1;
+    trigger->previous = trigger->value;
+}
+
+void DataGroupDisplay_CollectInternal()
+{
+    if (DataGroupDisplay.collecting != 1)
+        return;
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    ItemAttr &a = Item_Attr[item];
+    const ItemAddr *source = a.addr(264);
+    if (source->link != 0)
+        return;
+    const char area = source->area == 'W' ? 'W' : 'Z';
+    const int n = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES;
+    for (int i = 0; i < n; ++i) {
+        int16_t v;
+        if (sourceValue(area, source->address, i, a.u8(176), &v))
+            DataGroupDisplay.values[i] = v;
+    }
+    a.u8(ITEM_REDRAW) = 1;
+    DataGroupDisplay.collecting = 0;
+}
+
+void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value)
+{
+    ItemAttr &a = Item_Attr[item];
+    if (a.u32(196) == 1 && address == a.u32(344)) {
+        const double n = value < 0.0 ? 0.0 : (value > 65535.0 ? 65535.0 : value);
+        a.setU16(228, uint16_t(n));
+        DataGroupDisplay.listPosition = 0;
+        DataGroupDisplay.hold = 0;
+    }
+    if (a.u16(408) == 1 && address == a.u32(380) && value != 0.0)
+        DataGroupDisplay.maximumReady = 1;
+}
+
+void DataGroupDisplay_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    if (!a.u8(ITEM_REDRAW))
+        return;
+    a.u8(ITEM_REDRAW) = 0;
+    const int d = a.u16(200) <= 10 ? a.u16(200) : 10;
+    double top = a.f64(212);
+    if (a.u16(408) == 1) {
+        if (!DataGroupDisplay.maximumReady) {
+            a.u8(ITEM_REDRAW) = 1;  // asked again until the maximum is there
+            return;
+        }
+        top = Value_ScaleDecimals(d, a.addr(372)->value);
+    }
+    Item_SelectWindow(item);
+    const GuiColor color = Gui_GetColor();
+    const GuiFont *font = Gui_GetFont();
+    const int mode = Gui_GetTextMode();
+    Item_DrawPicture(item, 0);
+    const int x0 = Wm_GetOrgX() + int32_t(a.u32(160)) - a.u16(ITEM_X);
+    const int y0 = Wm_GetOrgY() + int32_t(a.u32(164)) - a.u16(ITEM_Y);
+    const int w = int32_t(a.u32(168)), h = int32_t(a.u32(172));
+    const int wp = w - 1, hp = h - 1;
+    const double bottom = a.f64(204);
+    const int steps = int16_t(a.u16(234));
+    if (a.u16(408) == 1 && a.u16(232) == 1 && steps > 0) {
+        Font_SelectLabelBySize(int16_t(a.u16(230)));
+        Gui_SetTextMode(GUI_TM_TRANS);
+        Gui_SetColor(GuiColor(a.u16(236)));
+        for (int k = 0; k <= steps; ++k) {
+            char text[64];
+            Text_FormatDecimals(d, k * top / steps, text, sizeof text);
+            const int tw = Gui_GetStringDistX(text);
+            const int cy = y0 + hp - k * hp / steps;
+            Gui_DispStringAt(text, x0 - tw - 10, cy - Gui_GetFontSizeY() / 2);
+        }
+    }
+    if (bottom < top) {
+        const int points = int32_t(a.u32(184));
+        const int drawn = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES - 1;
+        const double step = points <= 1 || a.u16(228) == 1 ? double(wp) : double(wp) / (points - 1);
+        const bool fromLeft = int32_t(a.u32(192)) == 1;
+        static int xs[800], ys[800];
+        const int room = g_simConfig.width < 800 ? g_simConfig.width : 800;
+        int n = 0;
+        xs[n] = fromLeft ? x0 : x0 + wp;
+        ys[n++] = Plot_Y(clampedValue(0, bottom, top), bottom, top, y0, h);
+        for (int k = 1; k <= drawn && k < DATA_GROUP_VALUES && n < room; ++k) {
+            const int x = fromLeft ? x0 + int(step * k) : x0 + wp - int(step * k);
+            if (x < x0 || x > x0 + wp)
+                break;
+            xs[n] = x;
+            ys[n++] = Plot_Y(clampedValue(k, bottom, top), bottom, top, y0, h);
+        }
+        drawLine(xs, ys, n, a.u32(412));
+    }
+    Gui_SetColor(color);
+    Gui_SetFont(font);
+    Gui_SetTextMode(mode);
+    Item_ReselectWindow();
+}
+
+void DataGroupDisplay_ResetState()
+{
+    DataGroupDisplay.collecting = 0;
+    DataGroupDisplay.listPosition = 0;
+    DataGroupDisplay.hold = 0;
+    DataGroupDisplay.maximumReady = 0;
+    DataGroupDisplay.evaluated = 0;
+}
