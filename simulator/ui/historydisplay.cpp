@@ -6,9 +6,11 @@
 #include "itemdraw.h"
 #include "itemrecord.h"
 #include "projectload.h"
+#include "startup.h"
 #include "valueconv.h"
 #include "wm.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -36,7 +38,7 @@ void cell(const char *text, int x0, int x1, int y, int h)
 
 }  // namespace
 
-void HistoryTable_ChannelText(int ch, unsigned index, int byteOffset, char *out, int size)
+double History_ScaledValue(int ch, unsigned index, int byteOffset)
 {
     const uint8_t *c = channel(ch);
     double v = History_ChannelValue(ch, index, byteOffset);
@@ -47,9 +49,21 @@ void HistoryTable_ChannelText(int ch, unsigned index, int byteOffset, char *out,
         v = v * gain + offset;
     }
     const int decimals = c[2] <= 10 ? c[2] : 10;
-    if (c[0] != 4)
-        v = Value_ScaleDecimals(decimals, v);
-    Text_FormatDecimals(decimals, v, out, size);
+    return c[0] != 4 ? Value_ScaleDecimals(decimals, v) : v;
+}
+
+void HistoryTable_ChannelText(int ch, unsigned index, int byteOffset, char *out, int size)
+{
+    const int decimals = channel(ch)[2] <= 10 ? channel(ch)[2] : 10;
+    Text_FormatDecimals(decimals, History_ScaledValue(ch, index, byteOffset), out, size);
+}
+
+int History_ChannelOffset(int ch)
+{
+    int offset = 0;
+    for (int c = 0; c < ch && c < COLLECT_CHANNELS; ++c)
+        offset += channelBytes(c);
+    return offset;
 }
 
 void HistoryTable_Draw(int item)
@@ -116,6 +130,105 @@ void HistoryTable_Draw(int item)
                 }
                 byteOffset += channelBytes(c);
             }
+        }
+    }
+    Gui_SetColor(color);
+    Gui_SetFont(font);
+    Gui_SetTextMode(mode);
+    Item_ReselectWindow();
+}
+
+namespace {
+
+constexpr int TREND_POINTS_MAX = 480;
+
+uint32_t recordSeconds(uint32_t index)
+{
+    const uint8_t *t = History_Buffer + size_t(index) * size_t(History_RecordSize()) + 10;
+    auto two = [t](int at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); };
+    return uint32_t(two(0) * 3600 + two(3) * 60 + two(6));
+}
+
+}  // namespace
+
+void HistoryTrend_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    if (!a.u8(ITEM_REDRAW))
+        return;
+    a.u8(ITEM_REDRAW) = 0;
+    const uint32_t span = uint32_t(int16_t(a.u16(162))) * 3600 + uint32_t(int16_t(a.u16(164))) * 60 +
+                          uint32_t(int16_t(a.u16(166)));
+    const uint32_t count = History_Count() < History_DisplayLimit ? History_Count()
+                                                                  : History_DisplayLimit;
+    const uint32_t start = History_FindWindowStart(span);
+    const uint32_t n = start == 0 ? (count > 0 ? count - 1 : 0) : count - start;
+
+    Item_SelectWindow(item);
+    const GuiColor color = Gui_GetColor();
+    const GuiFont *font = Gui_GetFont();
+    const int mode = Gui_GetTextMode();
+    Item_DrawPicture(item, Item_Language());
+    const int x0 = Wm_GetOrgX() + int32_t(a.u32(180)) - a.u16(ITEM_X);
+    const int y0 = Wm_GetOrgY() + int32_t(a.u32(184)) - a.u16(ITEM_Y);
+    const int w = int32_t(a.u32(188)), h = int32_t(a.u32(192));
+    const int divisions = int16_t(a.u16(172));
+    if (a.u8(160) == 1 && divisions > 0) {
+        const int size = int16_t(a.u16(168));
+        Font_SelectLabelBySize(size);
+        Gui_SetTextMode(GUI_TM_TRANS);
+        Gui_SetColor(a.u32(176));
+        uint32_t t0;
+        if (count > 0)
+            t0 = recordSeconds(start);
+        else
+            t0 = uint32_t(PanelClock.hour * 3600 + PanelClock.minute * 60 + PanelClock.second);
+        for (int k = 0; k <= divisions; ++k) {
+            int t[3];
+            History_AddSeconds(int(t0 % 60), uint32_t(k) * (span / uint32_t(divisions)),
+                               int(t0 / 3600), int(t0 % 3600 / 60), t);
+            char text[16];
+            if (int16_t(a.u16(170)) == 0)
+                std::snprintf(text, sizeof text, "%02d:%02d", t[0], t[1]);
+            else
+                std::snprintf(text, sizeof text, "%02d:%02d:%02d", t[0], t[1], t[2]);
+            const int half = int(std::strlen(text)) * size / 4;
+            Gui_DispStringAt(text, x0 + k * w / divisions - half, y0 + h + 15);
+        }
+    }
+    const int d = int16_t(a.u16(200));
+    const double ymin = Value_ScaleDecimals(d, a.f64(204)), ymax = Value_ScaleDecimals(d, a.f64(212));
+    if (ymin < ymax && span > 0) {
+        int pens = int32_t(a.u32(196));
+        if (pens > 8)
+            pens = 8;
+        static int xs[TREND_POINTS_MAX], ys[TREND_POINTS_MAX];
+        const uint32_t startTime = count > 0 ? recordSeconds(start) : 0;
+        for (int p = 0; p < pens; ++p) {
+            const int pen = 220 + 28 * p;
+            const double upper = a.f64(pen + 12), lower = a.f64(pen + 20);
+            if (upper <= lower)
+                break;
+            const int ch = int(a.u32(pen + 8));
+            if (ch < 0 || ch >= COLLECT_CHANNELS)
+                continue;
+            const int offset = History_ChannelOffset(ch);
+            int points = 0;
+            for (uint32_t r = start; r < start + n && r < count && points < TREND_POINTS_MAX; ++r) {
+                const uint32_t dt = recordSeconds(r) - startTime;
+                const int x = x0 + int(double(dt) / span * w);
+                if (points > 0 && x == xs[points - 1])
+                    continue;
+                double v = History_ScaledValue(ch, r, offset);
+                v = v < lower ? lower : (v > upper ? upper : v);
+                int y = int((y0 + h) - h * (v - ymin) / (ymax - ymin));
+                y = y < y0 ? y0 : (y > y0 + h ? y0 + h : y);
+                xs[points] = x;
+                ys[points++] = y;
+            }
+            Gui_SetColor(a.u32(pen));
+            for (int i = 1; i < points; ++i)
+                Gui_DrawLine(xs[i - 1], ys[i - 1], xs[i], ys[i]);
         }
     }
     Gui_SetColor(color);

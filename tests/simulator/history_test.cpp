@@ -422,3 +422,65 @@ TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
+{
+    startScreenRuntime();
+    History_Install();
+    dir.linkFont();
+    Log log;
+    log.channelTypes = {0};
+    load(log);
+    auto trendItem = [](int16_t seconds, double penMax) {
+        Bytes r = controlRecord(KIND_HIS_TREND, 100, 50, 201, 101);
+        putU16(r, 166, uint16_t(seconds));  // the window
+        putU32(r, 180, 100);
+        putU32(r, 184, 50);
+        putU32(r, 188, 200);
+        putU32(r, 192, 100);
+        putU32(r, 196, 1);
+        putF64(r, 204, 0.0);
+        putF64(r, 212, 100.0);
+        putU32(r, 220, 0x0000FF);
+        putF64(r, 220 + 12, penMax);
+        putF64(r, 220 + 20, 0.0);
+        return r;
+    };
+    const struct {
+        int16_t seconds;
+        double penMax;
+        bool drawn;
+    } cases[] = {{60, 100.0, true}, {60, 0.0, false}, {0, 100.0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " " << c.penMax);
+        writeScreenProject(dir, {{0, {trendItem(c.seconds, c.penMax)}}});
+        Gui_SetBkColor(GUI_BLACK);
+        Gui_ClearRect(0, 0, 479, 271);
+        Screen_Change(0);
+        const int values[4] = {0, 50, 100, 50};
+        for (int i = 0; i < 4; ++i) {
+            PanelClock.minute = 15 + i / 3;
+            PanelClock.second = 20 * i % 60;
+            Memory_WriteWord('W', 100, uint16_t(values[i]));
+            History_AddSample();
+        }
+        for (int round = 0; round < 4; ++round) {
+            ScreenPasses_RunScreen();
+            ScreenPasses_RunSysWindows();
+        }
+        EXPECT_EQ(redPixels(100, 300, 50, 150) > 0, c.drawn);
+        EXPECT_EQ(redPixels(302, 479, 0, 271), 0);
+        if (c.drawn) {
+            // No record lies a whole window before the newest: the window starts at record 1
+            // (50 at 15:20, at the left edge); record 2 (100 at 15:40) lies 20 s further on.
+            EXPECT_EQ(LCD_Reduce(framePixel(100, 100)), RED565);
+            EXPECT_EQ(LCD_Reduce(framePixel(166, 50)), RED565);
+            EXPECT_NE(LCD_Reduce(framePixel(100, 150)), RED565);  // record 0 is left out
+        }
+        History_ClearRecords();
+    }
+}
+
+}  // namespace
