@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "compilefixture.h"
+#include "filemd5.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "projectinfo.h"
@@ -152,6 +154,52 @@ TEST_F(SimulatorStart, TheRealOfflineSimulatorRunsInTheEditorsFolder)
     // It keeps running: the editor does not wait for it.
     QThread::msleep(1500);
     EXPECT_EQ(w->simulator_process->state(), QProcess::Running);
+}
+
+// Offline simulation from the command: the project compiles, the download images and archives
+// are there with the archive's digest recorded, and the model's simulator runs on them in the
+// editor's folder.
+TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = dir.path() + QStringLiteral("/program dir");
+    ASSERT_TRUE(QDir().mkpath(program + "/offlineSimulation"));
+    ASSERT_TRUE(QDir().mkpath(program + "/Firmware"));
+    const QString bin = QStringLiteral(TVN_BIN_DIR);
+    ASSERT_TRUE(QFile::copy(bin + "/offlineSimulation/Simulation_480x272", program + "/offlineSimulation/Simulation_480x272"));
+    ASSERT_TRUE(QFile::copy(bin + "/Firmware/HZ.bin", program + "/Firmware/HZ.bin"));
+    qputenv("SDL_VIDEODRIVER", "dummy");
+    const QString oldDir = QDir::currentPath();
+    {
+        CompileFixture f(1, program);
+        f.window->model_params[QStringLiteral("TestPanel")].offlineExe = QStringLiteral("Simulation_480x272");
+        f.window->model_params[QStringLiteral("TestPanel")].HzFile = QStringLiteral("HZ.bin");
+        f.window->project_info->projectName = QStringLiteral("demo.xdh");
+        f.window->ExecuteOffLineMonitor();
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")) ||
+                    f.outputLines().contains(QString::fromUtf8("编译成功...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+        for (const char *name : {"load.bin", "Usbload.bin", "load.tvn", "compile.bin", "upLoad.tvr", "HZ.bin"})
+            EXPECT_TRUE(QFile::exists(program + "/compile/" + QLatin1String(name))) << name;
+        EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
+        EXPECT_EQ(QFileInfo(program + "/compile/Usbload.bin").size(), 1704);
+        EXPECT_EQ(f.window->load_archive, fileMd5(program + "/compile/load.tvn"));
+        EXPECT_EQ(f.window->load_archive.size(), 16);
+
+        ASSERT_TRUE(f.window->simulator_process);
+        ASSERT_TRUE(f.window->simulator_process->waitForStarted(5000));
+        const qint64 pid = f.window->simulator_process->processId();
+        EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(), program);
+        EXPECT_FALSE(QFile::exists(program + "/gEKip"));
+        EXPECT_FALSE(f.window->compiling);
+        // It reads the compiled project and keeps running.
+        QThread::msleep(1500);
+        EXPECT_EQ(f.window->simulator_process->state(), QProcess::Running);
+    }
+    QDir::setCurrent(oldDir);
 }
 #endif
 
