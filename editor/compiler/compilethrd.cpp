@@ -139,10 +139,22 @@ bool CompileThrd::compileProject(bool offline)
 {
     Q_UNUSED(offline);
     m_window->compile_ok = true;
+    const int count = int(m_window->scenes.size());
     const QString compileDir = filePath(CompileFileNames::COMPILE_DIR);
     if (!QDir(compileDir).exists())
         QDir().mkpath(compileDir);
 
+    // Every per-scene table and the panel's files hold this many scenes; one more would be
+    // written beyond them, so such a project is refused before anything is written.
+    if (count > CompileTables::kSceneSlots) {
+        report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个，编译失败...",
+                        "The project has %1 screens and windows, at most %2 can be compiled; compile failed...")
+                   .arg(count)
+                   .arg(CompileTables::kSceneSlots),
+               MSG_ERROR);
+        m_window->compile_ok = false;
+        return false;
+    }
     tables.resetForCompile();
     SysParameter *sys = m_window->sys_param;
     tables.context.links = sys ? sys->links : QVector<LinkInfo>();
@@ -186,18 +198,6 @@ bool CompileThrd::compileProject(bool offline)
     }
     tables.sysAddrMap = tables.usedAddrMap;
 
-    const int count = int(m_window->scenes.size());
-    // Every per-scene table and the panel's files hold this many scenes; one more would be
-    // written beyond them.
-    if (count > CompileTables::kSceneSlots) {
-        report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个，编译失败...",
-                        "The project has %1 screens and windows, at most %2 can be compiled; compile failed...")
-                   .arg(count)
-                   .arg(CompileTables::kSceneSlots),
-               MSG_ERROR);
-        m_window->compile_ok = false;
-        return false;
-    }
     tables.curveCount = 0;
     tables.messageItemCount = 0;
     tables.sheetPicLen.fill(0);

@@ -218,6 +218,79 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_EQ(followUps, 1);
 }
 
+TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
+{
+    struct Case {
+        const char *name;
+        std::function<void(CompileFixture &)> setUp;
+        QString expected; // part of an error line
+    };
+    const Case cases[] = {
+        {"a page larger than the pixel buffer",
+         [](CompileFixture &x) {
+             x.screenB->m_pageRect = QRectF(0, 0, 1000, 700);
+             x.screenB->setPageRect(0, 0, 1000, 700);
+         },
+         QStringLiteral("a picture of 1000×700 is larger than the 1258800-byte picture buffer")},
+        {"an item picture larger than the panel reads",
+         [](CompileFixture &x) { x.screenA->addItemEx(new LookItem(KIND_ASCII, QRectF(0, 0, 1800, 900)), 5); },
+         QStringLiteral("a picture of 1800×900 is larger than the 3075000-byte picture buffer")},
+        {"more scenes than the tables hold",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].maxScreen = 300;
+             while (x.window->scenes.size() <= CompileTables::kSceneSlots)
+                 x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
+         },
+         QStringLiteral("The project has 201 screens and windows, at most 200 can be compiled")},
+        {"more items than a screen's records hold",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].maxControl = 300;
+             for (int i = 0; i < 256; ++i)
+                 x.screenA->addItemEx(new LookItem(KIND_ASCII, QRectF(i % 16 * 4, 200 + i / 16 * 4, 3, 3)), 10 + i);
+         },
+         QStringLiteral("more than the 255 records a screen can hold")},
+    };
+    for (const Case &c : cases) {
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
+        CompileFixture &x = make(1);
+        c.setUp(x);
+        ASSERT_TRUE(x.window->StartCompileThread()) << c.name;
+        ASSERT_TRUE(x.waitForCompile()) << c.name;
+        const QString lines = x.outputLines().join(QLatin1Char('\n'));
+        EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << c.name;
+        EXPECT_TRUE(lines.contains(c.expected)) << c.name << ":\n" << lines.toStdString();
+        EXPECT_FALSE(x.window->compiling) << c.name;
+        // What was written before the error is whole: every recorded length has its block.
+        quint64 sheets = 0;
+        for (quint32 l : x.tables().sheetPicLen)
+            sheets += l;
+        EXPECT_EQ(qint64(sheets), readAll(path("compile/SheetPixel.dat")).size()) << c.name;
+    }
+}
+
+TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
+{
+    CompileFixture &f = make(1);
+    // Two pictures per language: 1002 pictures and the numeric display's one.
+    f.window->sys_param->model.languageCount = 501;
+    auto *button = new LookItem(KIND_MULTI_BUTTON, QRectF(300, 10, 8, 8));
+    f.screenA->addItemEx(button, 5);
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_FALSE(f.outputLines().contains(QStringLiteral("Compile Success...")));
+    const CompileTables &t = f.tables();
+    EXPECT_EQ(t.screenPicCount, 1003u);
+    EXPECT_EQ(t.screenPicNum[0], quint32(CompileTables::kPicturesPerScene));
+    quint64 stored = 0;
+    for (int k = 0; k < CompileTables::kPicturesPerScene; ++k)
+        stored += t.picLen[k];
+    EXPECT_EQ(stored, t.screenPicLen[0]);
+    EXPECT_EQ(qint64(stored), readAll(path("compile/ControlPixel.dat")).size());
+    // The scene after it was not compiled.
+    EXPECT_EQ(t.sheetPicLen[1], 0u);
+}
+
 TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
 {
     struct Case {
