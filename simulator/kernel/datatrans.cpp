@@ -283,6 +283,8 @@ bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t add
         e.data[2 * i] = uint8_t(words[i]);
         e.data[2 * i + 1] = uint8_t(words[i] >> 8);
     }
+    // A word write carries its first byte as the bit value too, as every other writer does.
+    e.bitValue = int8_t(e.data[0]);
     return WriteQueue_Append(*q, e);
 }
 

@@ -678,40 +678,6 @@ bool validLink(int link)
     return link == 1 || link == 2;
 }
 
-bool queueBitWrite(int link, char area, uint8_t station, uint32_t address, uint8_t value)
-{
-    WriteQueue *q = validLink(link) ? WriteQueue_ForLink(link) : nullptr;
-    if (!q)
-        return false;
-    WriteQueueEntry w{};
-    w.area = uint8_t(area);
-    w.station = station;
-    w.address = address;
-    w.count = 1;
-    w.bitValue = value ? 1.0 : 0.0;
-    w.data[0] = value ? 1 : 0;
-    return WriteQueue_Append(*q, w);
-}
-
-bool queueWordWrite(int link, char area, uint8_t station, uint32_t address, const uint16_t *words,
-                    int count)
-{
-    WriteQueue *q = validLink(link) ? WriteQueue_ForLink(link) : nullptr;
-    if (!q || count <= 0 || count > WRITE_DATA_BYTES / 2)
-        return false;
-    WriteQueueEntry w{};
-    w.area = uint8_t(area);
-    w.station = station;
-    w.address = address;
-    w.count = int16_t(count);
-    for (int i = 0; i < count; ++i) {
-        w.data[2 * i] = uint8_t(words[i]);
-        w.data[2 * i + 1] = uint8_t(words[i] >> 8);
-    }
-    w.bitValue = int8_t(w.data[0]);
-    return WriteQueue_Append(*q, w);
-}
-
 bool queueRead(int link, char area, uint8_t station, uint32_t address, int count, int entry)
 {
     if (!validLink(link) || count <= 0 || count > 0xFFFF)
@@ -762,8 +728,8 @@ void Link_InstallHooks()
     g_screenHooks.commErrorPending = commErrorPending;
     g_addrTableHooks.restartReads = Link_RestartReadCycle;
     g_touchHooks.restartCom1ReadCycle = Com1_StartJogRead;
-    g_dataTransHooks.queueBitWrite = queueBitWrite;
-    g_dataTransHooks.queueWordWrite = queueWordWrite;
+    g_dataTransHooks.queueBitWrite = DataTrans_QueueBitWrite;
+    g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     g_dataTransHooks.queueRead = queueRead;
     g_dataTransHooks.linkInError = linkInError;
     g_linkStoreHooks.dataTransRead = dataTransRead;
