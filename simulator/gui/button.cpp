@@ -104,6 +104,12 @@ void Button_SetText(WmHWin h, const char *text)
     Gui_Unlock();
 }
 
+const char *Button_GetText(WmHWin h)
+{
+    const ButtonState *b = button(h);
+    return b ? b->text : "";
+}
+
 void Button_SetTextColor(WmHWin h, int state, GuiColor color)
 {
     Gui_Lock();

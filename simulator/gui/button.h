@@ -21,6 +21,7 @@ WmHWin Button_Create(int x, int y, int w, int h, WmHWin parent, int id, int flag
 // The bitmap is kept by address: it must live as long as the button shows it.
 void Button_SetBitmap(WmHWin h, int state, const GuiBitmap *bitmap);
 void Button_SetText(WmHWin h, const char *text);
+const char *Button_GetText(WmHWin h);  // "" for no button
 void Button_SetTextColor(WmHWin h, int state, GuiColor color);
 void Button_SetBkColor(WmHWin h, int state, GuiColor color);
 // The font of the button's text; nullptr draws it in the font selected at paint time.

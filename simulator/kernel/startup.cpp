@@ -10,6 +10,7 @@
 #include "runtimepasses.h"
 #include "simconfig.h"
 #include "simwindow.h"
+#include "syswindows.h"
 #include "tasktable.h"
 #include "transfermessages.h"
 #include "workertasks.h"
@@ -51,6 +52,7 @@ void Sim_InstallScreenHooks()
     g_startupHooks.resetScreenValueCache = ValueCache_Reset;
     TransferMessages_Install();
     RuntimePasses_Install();
+    SysWindows_Install();
 }
 
 bool Sim_IsPortrait(int orientation)

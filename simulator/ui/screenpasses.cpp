@@ -14,6 +14,7 @@
 #include "screens.h"
 #include "startup.h"
 #include "syspara.h"
+#include "syswindows.h"
 #include "tasktable.h"
 #include "trends.h"
 #include "touchactions.h"
@@ -87,6 +88,7 @@ void sysWindowsPass()
         g_screenRebuild = 0;
     }
     Keyboard_OpenRequested();
+    SysWindow_OpenRequested();
     if (UiRequestFlags[24]) {
         MessageWindow_Close();
         UiRequestFlags[24] = 0;

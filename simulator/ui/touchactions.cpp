@@ -127,7 +127,7 @@ void UserLevel_AskLogin()
 {
     KbdValue = 0.0;
     KbdTarget = KBD_TARGET_LEVEL_CHANGE;
-    KbdMax = 99999999.0;
+    KbdMax = 999999999.0;  // every password the password window can store
     KbdMin = 0.0;
     openKeyboard(11);
 }
@@ -213,7 +213,7 @@ void Switch_OnRelease(int item)
             int64_t(a.u32(32)) + 1 > int64_t(system_parameter.userLevel)) {
             KbdValue = 0.0;
             KbdTarget = KBD_TARGET_ITEM_PASSWORD;
-            KbdMax = 99999999.0;
+            KbdMax = 999999999.0;  // every password the password window can store
             KbdMin = 0.0;
             KbdPendingItem = uint8_t(item);
             openKeyboard(11);

@@ -291,7 +291,7 @@ TEST_F(Buttons, ScreenSwitchSetsTheLevelFirstAndAsksForAProtectedScreensPassword
     EXPECT_EQ(Screen_ChangeMode, 0);
     EXPECT_EQ(KbdTarget, KBD_TARGET_ITEM_PASSWORD);
     EXPECT_EQ(KbdPendingItem, 1);
-    EXPECT_EQ(KbdMax, 99999999.0);
+    EXPECT_EQ(KbdMax, 999999999.0);  // as many digits as a stored password has
     EXPECT_EQ(system_parameter.openWindowKind, 11);
     EXPECT_EQ(UiRequestFlags[14], 1);
 }

@@ -77,6 +77,8 @@ constexpr char ZH_CONFIRM[] = "\xC8\xB7\xC8\xCF";
 constexpr char ZH_CANCEL[] = "\xC8\xA1\xCF\xFB";
 constexpr char ZH_MIN[] = "\xD7\xEE\xD0\xA1\xD6\xB5:";
 constexpr char ZH_MAX[] = "\xD7\xEE\xB4\xF3\xD6\xB5:";
+constexpr char ZH_CHANGE_LEVEL[] = "\xB8\xFC\xB8\xC4\xD3\xC3\xBB\xA7\xB5\xC8\xBC\xB6:";
+constexpr char ZH_ASK_PASSWORD[] = "\xC7\xEB\xCA\xE4\xC8\xEB\xC3\xDC\xC2\xEB:";
 
 // Labels by Function: none, Esc, Back, Clr, Enter, +/-.
 const KeyboardDef BINARY{
@@ -393,11 +395,7 @@ void keyboardInit(WmHWin client)
     Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
     for (int i = 0; i < keyCount(d); ++i) {
         const WmHWin key = Dialog_GetItem(frame, d.keys[i].id);
-        Button_SetBkColor(key, BUTTON_CI_UNPRESSED, KEY_RELEASED);
-        Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
-        Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
-        Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
-        Button_SetFont(key, &GuiFont_Prop32);
+        Keyboard_StyleKey(key);
         if (chinese() && !d.keys[i].label && d.kind != NumKeyboardKind::Decimal)
             Button_SetFont(key, &HzFont_24);
     }
@@ -493,6 +491,14 @@ WmHWin openKeyboard(const KeyboardDef &d)
 
 void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size)
 {
+    if (kind == NumKeyboardKind::Decimal && KbdTarget == KBD_TARGET_LEVEL_CHANGE) {
+        std::snprintf(text, size_t(size), "%s", chinese() ? ZH_CHANGE_LEVEL : "Change User Level:");
+        return;
+    }
+    if (kind == NumKeyboardKind::Decimal && KbdTarget == KBD_TARGET_ITEM_PASSWORD) {
+        std::snprintf(text, size_t(size), "%s", chinese() ? ZH_ASK_PASSWORD : "Please input password:");
+        return;
+    }
     const char *minLabel = chinese() ? ZH_MIN : "MIN:";
     const char *maxLabel = chinese() ? ZH_MAX : "MAX:";
     char m[40], M[40];
@@ -594,6 +600,31 @@ void Keyboard_OpenRequested()
 WmHWin Keyboard_Open()
 {
     return g_open.frame;
+}
+
+void Keyboard_ShowRejected()
+{
+    showText(true);
+}
+
+void Keyboard_CloseWindow()
+{
+    if (g_open.frame)
+        closeWindow();
+}
+
+void Keyboard_StyleKey(WmHWin key)
+{
+    Button_SetBkColor(key, BUTTON_CI_UNPRESSED, KEY_RELEASED);
+    Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
+    Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
+    Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
+    Button_SetFont(key, &GuiFont_Prop32);
+}
+
+void Keyboard_ClosingSteps()
+{
+    closingSteps(true);
 }
 
 void Keyboards_Reset()

@@ -46,4 +46,12 @@ void Keyboard_OpenRequested();
 void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size);
 // The keyboard window open now, 0 when none.
 WmHWin Keyboard_Open();
+// For the system targets' entry processing: the entry line turns red (the keyboard stays open),
+// or the keyboard window closes without the item path's closing steps.
+void Keyboard_ShowRejected();
+void Keyboard_CloseWindow();
+// What every keyboard shares: the keys' colours and font, and the closing steps of a keyboard
+// that is gone (no window open, the screen's items made again, the bracket left).
+void Keyboard_StyleKey(WmHWin key);
+void Keyboard_ClosingSteps();
 void Keyboards_Reset();

@@ -1,0 +1,281 @@
+#include "textkeyboard.h"
+
+#include "button.h"
+#include "dialog.h"
+#include "guifonts.h"
+#include "hzfont.h"
+#include "itemrecord.h"
+#include "kbdstate.h"
+#include "numkeyboards.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <cstdio>
+#include <cstring>
+
+WmHWin AsciiKeyboard_Handle = 0;
+
+namespace {
+
+constexpr int LETTER_COUNT = 26;
+constexpr int ENTRY_MAX = 100;
+
+// The labels of the 26 letter keys in key order, one row per key set.
+constexpr char UPPER[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
+constexpr char LOWER[] = "qwertyuiopasdfghjklzxcvbnm";
+constexpr char SYMBOLS[] = "1234567890!@#$%-&*:;.()/[]";
+
+const char *const ENGLISH_FUNCTIONS[5] = {"ALT", "Clr", "Back", "Esc", "Enter"};
+const char *const CHINESE_FUNCTIONS[5] = {"\xC7\xD0\xBB\xBB", "\xC7\xE5\xC1\xE3",
+                                          "\xBA\xF3\xCD\xCB", "\xC8\xA1\xCF\xFB",
+                                          "\xC8\xB7\xC8\xCF"};
+constexpr char ZH_MIN[] = "\xD7\xEE\xD0\xA1\xD6\xB5:";
+constexpr char ZH_MAX[] = "\xD7\xEE\xB4\xF3\xD6\xB5:";
+
+struct Layout {
+    int x, y, w, h;
+    int textX, textY, textW, textH;
+    int entryX, entryY, entryW, entryH;
+    int keyW, keyH, pitch;
+    int rowX[3], rowY[3];
+    int fnW, fnY, fnX[5];
+};
+
+const Layout LANDSCAPE{0, 0, 480, 272, 10, 10, 455, 30, 8, 45, 458, 30, 40, 40, 46,
+                       {10, 30, 76}, {80, 125, 170}, 86, 215, {10, 102, 194, 286, 378}};
+const Layout PORTRAIT{0, 150, 272, 180, 5, 10, 255, 25, 5, 37, 255, 25, 23, 23, 26,
+                      {5, 16, 42}, {65, 91, 117}, 49, 143, {5, 57, 109, 161, 213}};
+
+constexpr int ROW_START[3] = {0, 10, 19};
+constexpr int ROW_LENGTH[3] = {10, 9, 7};
+
+WmHWin g_frame = 0;
+
+bool chinese()
+{
+    return KbdLanguageChinese == 1;
+}
+
+const char *labelsOfSet(uint8_t set)
+{
+    switch (set) {
+    case TEXTKBD_LOWER: return LOWER;
+    case TEXTKBD_SYMBOLS: return SYMBOLS;
+    default: return UPPER;
+    }
+}
+
+void showText(bool rejected)
+{
+    if (!g_frame)
+        return;
+    char shown[KBD_TEXT_SIZE + 1];
+    std::memset(shown, 0, sizeof shown);
+    const int n = KbdTextLen < 0 ? 0 : (KbdTextLen > KBD_TEXT_SIZE ? KBD_TEXT_SIZE : KbdTextLen);
+    std::memcpy(shown, KbdText, size_t(n));
+    const WmHWin entry = Dialog_GetItem(g_frame, KBD_ID_ENTRY_LINE);
+    Edit_SetText(entry, shown);
+    Edit_SetBkColor(entry, rejected ? KBD_ENTRY_REJECTED : KBD_ENTRY_ACCEPTED);
+}
+
+void setKeyLabels()
+{
+    const char *labels = labelsOfSet(system_parameter.openWindowKind);
+    for (int i = 0; i < LETTER_COUNT; ++i) {
+        const char label[2] = {labels[i], 0};
+        Button_SetText(Dialog_GetItem(g_frame, TEXTKBD_ID_FIRST_LETTER + i), label);
+    }
+}
+
+void closeWindow()
+{
+    const WmHWin frame = g_frame;
+    Gui_Lock();
+    Dialog_End(frame);
+    Gui_Unlock();
+}
+
+void enter()
+{
+    if (KbdTextLen > KbdMax || KbdTextLen < KbdMin) {
+        showText(true);
+        return;
+    }
+    const int item = KbdTarget;
+    closeWindow();  // its deletion runs the closing steps
+    if (item < 0 || item >= ITEM_TABLE_MAX)
+        return;
+    int n = KbdMax > 0.0 ? int(KbdMax) : 0;
+    if (n % 2)
+        ++n;
+    if (n > 256)
+        n = 256;
+    uint8_t *buffer = Item_Attr[item].data + ITEM_KBD_TEXT;
+    std::memset(buffer, 0, size_t(n));
+    const int typed = KbdTextLen < n ? KbdTextLen : n;
+    std::memcpy(buffer, KbdText, size_t(typed > 0 ? typed : 0));
+    system_parameter.openWindowKind = 0;
+    UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+    if (g_screenHooks.commErrorPending && g_screenHooks.commErrorPending())
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    AsciiEntry_Write(item);
+}
+
+void pressed(int id)
+{
+    switch (id) {
+    case TEXTKBD_ID_ALT: {
+        uint8_t &set = system_parameter.openWindowKind;
+        set = set == TEXTKBD_UPPER ? TEXTKBD_LOWER
+                                   : (set == TEXTKBD_LOWER ? TEXTKBD_SYMBOLS : TEXTKBD_UPPER);
+        setKeyLabels();
+        return;
+    }
+    case TEXTKBD_ID_CLEAR:
+        KbdTextLen = 0;
+        std::memset(KbdText, 0, sizeof KbdText);
+        break;
+    case TEXTKBD_ID_BACK:
+        if (KbdTextLen > 0)
+            KbdText[--KbdTextLen] = 0;
+        break;
+    default:
+        if (const char c = AsciiKeyboard_KeyChar(id)) {
+            if (KbdTextLen < KBD_TEXT_SIZE)
+                KbdText[KbdTextLen++] = c;
+            break;
+        }
+        return;
+    }
+    showText(false);
+}
+
+void init(WmHWin client)
+{
+    const WmHWin frame = Dialog_FromClient(client);
+    g_frame = frame;
+    const bool portrait = Sim_Portrait();
+    Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
+    setKeyLabels();
+    for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_ENTER; ++id) {
+        const WmHWin key = Dialog_GetItem(frame, id);
+        Keyboard_StyleKey(key);
+        if (chinese() && id >= TEXTKBD_ID_ALT)
+            Button_SetFont(key, portrait ? &HzFont_16 : &HzFont_24);
+    }
+    const WmHWin entry = Dialog_GetItem(frame, KBD_ID_ENTRY_LINE);
+    Edit_SetMaxLength(entry, ENTRY_MAX);
+    Edit_SetTextAlign(entry, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER);
+    Edit_SetFont(entry, &GuiFont_Prop24);
+    Edit_SetBkColor(entry, GUI_WHITE);
+    char text[KBD_TEXT_SIZE + 1] = {0};
+    std::memcpy(text, KbdText, size_t(KbdTextLen > 0 ? KbdTextLen : 0));
+    Edit_SetText(entry, text);
+    const WmHWin line = Dialog_GetItem(frame, KBD_ID_TEXT_LINE);
+    Text_SetTextColor(line, 0x0000FF);
+    Text_SetBkColor(line, GUI_WHITE);
+    Text_SetFont(line, chinese() ? (portrait ? &HzFont_16 : &HzFont_24)
+                                 : (portrait ? &GuiFont_Prop16 : &GuiFont_Prop24));
+    char limits[128];
+    std::snprintf(limits, sizeof limits, "%s%.0f        %s%.0f", chinese() ? ZH_MIN : "MINLEN:",
+                  KbdMin, chinese() ? ZH_MAX : "MAXLEN:", KbdMax);
+    Text_SetText(line, limits);
+    if (KbdColourCyan == 1 || Com1_Settings.plcType == 18)
+        Dialog_SetClientColor(frame, KBD_CLIENT_CYAN);
+}
+
+void windowProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: init(msg->hWin); break;
+    case WM_NOTIFY_PARENT: {
+        const int id = Wm_GetId(msg->hWinSrc);
+        if (msg->data == WM_NOTIFICATION_CLICKED)
+            pressed(id);
+        else if (msg->data == WM_NOTIFICATION_RELEASED && id == TEXTKBD_ID_ESC)
+            closeWindow();
+        else if (msg->data == WM_NOTIFICATION_RELEASED && id == TEXTKBD_ID_ENTER)
+            enter();
+        break;
+    }
+    case WM_DELETE:
+        // Every way the keyboard goes (Esc, Enter, closed from outside) runs the closing steps
+        // once, here.
+        if (g_frame && Dialog_FromClient(msg->hWin) == g_frame) {
+            g_frame = 0;
+            AsciiKeyboard_Handle = 0;
+            KbdHandle = 0;
+            Keyboard_ClosingSteps();
+        }
+        break;
+    case WM_PAINT: break;
+    default: Wm_DefaultProc(msg); break;
+    }
+}
+
+}  // namespace
+
+char AsciiKeyboard_KeyChar(int id)
+{
+    const int i = id - TEXTKBD_ID_FIRST_LETTER;
+    if (i < 0 || i >= LETTER_COUNT)
+        return 0;
+    return labelsOfSet(system_parameter.openWindowKind)[i];
+}
+
+WmHWin AsciiKeyboard_Open()
+{
+    KbdTextLen = 0;
+    std::memset(KbdText, 0, sizeof KbdText);
+    const bool portrait = Sim_Portrait();
+    const Layout &l = portrait ? PORTRAIT : LANDSCAPE;
+    const char *const *functions = chinese() ? CHINESE_FUNCTIONS : ENGLISH_FUNCTIONS;
+    DialogWidget table[3 + LETTER_COUNT + 5];
+    int n = 0;
+    table[n++] = DialogWidget{DIALOG_FRAMEWIN, "", 0, l.x, l.y, l.w, l.h, 0};
+    table[n++] = DialogWidget{DIALOG_TEXT, "", KBD_ID_TEXT_LINE, l.textX, l.textY, l.textW,
+                              l.textH, TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER};
+    table[n++] = DialogWidget{DIALOG_EDIT, "", KBD_ID_ENTRY_LINE, l.entryX, l.entryY, l.entryW,
+                              l.entryH, ENTRY_MAX};
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < ROW_LENGTH[row]; ++k)
+            table[n++] = DialogWidget{DIALOG_BUTTON, "",
+                                      TEXTKBD_ID_FIRST_LETTER + ROW_START[row] + k,
+                                      l.rowX[row] + l.pitch * k, l.rowY[row], l.keyW, l.keyH, 0};
+    for (int f = 0; f < 5; ++f) {
+        const char *label = functions[f];
+        if (f == 4 && portrait && !chinese())
+            label = "Ent";
+        table[n++] = DialogWidget{DIALOG_BUTTON, label, TEXTKBD_ID_ALT + f, l.fnX[f], l.fnY,
+                                  l.fnW, l.keyH, 0};
+    }
+    if (g_frame) {
+        // A second opening replaces the first without a second closing.
+        const WmHWin old = g_frame;
+        g_frame = 0;
+        Dialog_End(old);
+    }
+    Gui_Lock();
+    const WmHWin frame = Dialog_CreateIndirect(table, n, windowProc, 0);
+    Gui_Unlock();
+    g_frame = frame;
+    AsciiKeyboard_Handle = frame;
+    KbdHandle = uint16_t(frame);
+    return frame;
+}
+
+WmHWin TextKeyboard_OpenForItem()
+{
+    system_parameter.openWindowKind = TEXTKBD_UPPER;
+    return AsciiKeyboard_Open();
+}
+
+void TextKeyboard_Reset()
+{
+    g_frame = 0;
+    AsciiKeyboard_Handle = 0;
+}

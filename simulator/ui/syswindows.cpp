@@ -1,0 +1,35 @@
+#include "syswindows.h"
+
+#include "kbdstate.h"
+#include "numkeyboards.h"
+#include "screens.h"
+#include "systemtargets.h"
+#include "textkeyboard.h"
+#include "userlevels.h"
+#include "workertasks.h"
+
+void SysWindow_OpenRequested()
+{
+    if (g_screenRebuild)
+        return;
+    if (UiRequestFlags[UI_REQ_PASSWORD_SETTING]) {
+        UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
+        PasswordSetting_Open();
+    }
+}
+
+void SysWindows_Install()
+{
+    g_keyboardHooks.systemSetting = System_SettingProcess;
+    g_keyboardHooks.cancelSystem = PasswordKeyboard_CancelSystem;
+    // Text items with the Chinese-font setting take the same keyboard: their ASCII text is
+    // entered the same way.
+    g_keyboardHooks.openTextKeyboard = TextKeyboard_OpenForItem;
+}
+
+void SysWindows_Reset()
+{
+    TextKeyboard_Reset();
+    UserLevels_Reset();
+    SystemTargets_Reset();
+}

@@ -1,0 +1,491 @@
+// The text keyboard, the decimal keyboard's system targets, the user levels and the password
+// setting window on the kit, touched as the panel's screen is touched.
+#include "button.h"
+#include "dialog.h"
+#include "itemrecord.h"
+#include "kbdstate.h"
+#include "memoryareas.h"
+#include "numkeyboards.h"
+#include "simtestgui.h"
+#include "syspara.h"
+#include "systemtargets.h"
+#include "syswindows.h"
+#include "tasktable.h"
+#include "textkeyboard.h"
+#include "textwidget.h"
+#include "touchactions.h"
+#include "userlevels.h"
+#include "wm.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class SysWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startSimGui(480, 272, true);
+        Wm_Init();
+        g_screenHooks = ScreenHooks{};
+        Keyboards_Reset();
+        Kbd_Reset();
+        SysWindows_Reset();
+        SysWindows_Install();
+        WriteQueue_Reset();
+        Memory_ClearAreas();
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        KbdLanguageChinese = 0;
+        KbdColourCyan = 0;
+        Com1_Settings = LinkSettings{};
+        UserLevel_Settings = UserLevelSettings{};
+        std::memset(PanelStatus_Records, 0, sizeof PanelStatus_Records);
+        for (int i = 0; i < 8; ++i)
+            system_parameter.userPasswords[i] = 1111u * uint32_t(i + 1);
+        system_parameter.userLevel = 1;
+        system_parameter.openWindowKind = 0;
+        std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+        Item_Count = 1;
+    }
+    void TearDown() override
+    {
+        g_sysWindowOpen = 0;
+        g_keyboardHooks = KeyboardHooks{};
+    }
+
+    // A touch on the key as the window thread stores it, then its release.
+    static void touch(WmHWin window, int id)
+    {
+        const WmHWin key = Dialog_GetItem(window, id);
+        ASSERT_NE(key, 0) << "key " << id;
+        const GuiRect r = Wm_GetWindowRect(key);
+        GuiTouchState t{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1};
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+        t.pressed = 0;
+        Gui_TouchStoreState(&t);
+        Wm_PollTouch();
+    }
+    static void type(WmHWin window, const std::string &keys)
+    {
+        for (char c : keys)
+            touch(window, letterKey(c));
+    }
+    // The letter key that types c in the current key set.
+    static int letterKey(char c)
+    {
+        for (int id = TEXTKBD_ID_FIRST_LETTER; id < TEXTKBD_ID_FIRST_LETTER + 26; ++id)
+            if (AsciiKeyboard_KeyChar(id) == c)
+                return id;
+        return 0;
+    }
+    // A text item on LW10 with the given maximum length, its keyboard opened as a touch opens it.
+    WmHWin openText(int maxLength, int minLength = 0)
+    {
+        ItemAttr &a = Item_Attr[0];
+        a.u8(ITEM_KONGLX) = KIND_ASCII;
+        a.u8(165) = 1;
+        a.setU16(184, uint16_t(maxLength));
+        ItemAddr *w = a.addr(268);
+        w->link = 0;
+        w->area = 'W';
+        w->address = 10;
+        AsciiEntry_OpenKeyboard(0);
+        g_sysWindowOpen = 0;  // no kernel here: the bracket's task steps stay out
+        KbdMin = minLength;
+        Keyboard_OpenRequested();
+        return AsciiKeyboard_Handle;
+    }
+    // The decimal keyboard for a system target, its keys usable.
+    static WmHWin openDecimal(int target, double min, double max)
+    {
+        KbdTarget = uint16_t(target);
+        KbdMin = min;
+        KbdMax = max;
+        KbdFormatItem = target;
+        return enableKeys(PasswordKeyboard_Open());
+    }
+    // The decimal keyboard's keys as the next screen pass enables them.
+    static WmHWin enableKeys(WmHWin k)
+    {
+        g_sysWindowOpen = 1;
+        PasswordKeyboard_EnableKeys();
+        g_sysWindowOpen = 0;
+        return k;
+    }
+    // The keyboard a requester asked for, opened by the system-windows task's step.
+    static WmHWin openRequested()
+    {
+        g_sysWindowOpen = 0;  // no kernel here: the bracket's task steps stay out
+        Keyboard_OpenRequested();
+        return enableKeys(Keyboard_Open());
+    }
+    // Types the digits on the decimal keyboard.
+    static void digits(WmHWin k, const std::string &text)
+    {
+        static const int ids[10] = {2353, 2354, 2355, 2356, 2357, 2348, 2349, 2350, 2351, 2352};
+        for (char c : text)
+            touch(k, ids[c - '0']);
+    }
+    static std::string entry(WmHWin k)
+    {
+        return Edit_GetText(Dialog_GetItem(k, KBD_ID_ENTRY_LINE));
+    }
+    static GuiColor entryColour(WmHWin k)
+    {
+        return Edit_GetBkColor(Dialog_GetItem(k, KBD_ID_ENTRY_LINE));
+    }
+    static std::string itemBuffer(int n)
+    {
+        return std::string(reinterpret_cast<const char *>(Item_Attr[0].data + ITEM_KBD_TEXT),
+                           size_t(n));
+    }
+};
+
+TEST_F(SysWindows, TextKeyboardTypesAcrossKeySetsAndWritesTheItem)
+{
+    const WmHWin k = openText(8);
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(system_parameter.openWindowKind, TEXTKBD_UPPER);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)), "MINLEN:0        MAXLEN:8");
+    type(k, "AB");
+    touch(k, TEXTKBD_ID_ALT);
+    EXPECT_EQ(system_parameter.openWindowKind, TEXTKBD_LOWER);
+    type(k, "c");
+    touch(k, TEXTKBD_ID_ALT);
+    EXPECT_EQ(system_parameter.openWindowKind, TEXTKBD_SYMBOLS);
+    type(k, "7#");
+    touch(k, TEXTKBD_ID_ALT);
+    EXPECT_EQ(system_parameter.openWindowKind, TEXTKBD_UPPER);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(k, TEXTKBD_ID_FIRST_LETTER)), "Q");
+    type(k, "Z");
+    EXPECT_EQ(entry(k), "ABc7#Z");
+    touch(k, TEXTKBD_ID_BACK);
+    EXPECT_EQ(entry(k), "ABc7#");
+    touch(k, TEXTKBD_ID_ENTER);
+    EXPECT_EQ(AsciiKeyboard_Handle, 0);
+    EXPECT_EQ(itemBuffer(8), std::string("ABc7#\0\0\0", 8));
+    EXPECT_EQ(Memory_ReadWord('W', 10), uint16_t('A' | 'B' << 8));
+    EXPECT_EQ(Memory_ReadWord('W', 11), uint16_t('c' | '7' << 8));
+    EXPECT_EQ(Memory_ReadWord('W', 12), uint16_t('#'));
+    EXPECT_EQ(system_parameter.openWindowKind, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
+}
+
+TEST_F(SysWindows, TextKeyboardLengthLimits)
+{
+    struct Case {
+        int min, max;
+        std::string typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {2, 8, "A", false}, {2, 8, "AB", true}, {0, 4, "ABCDE", false}, {0, 4, "", true}};
+    for (const Case &c : cases) {
+        SetUp();
+        const WmHWin k = openText(c.max, c.min);
+        type(k, c.typed);
+        touch(k, TEXTKBD_ID_ENTER);
+        EXPECT_EQ(AsciiKeyboard_Handle == 0, c.accepted) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+            touch(k, TEXTKBD_ID_CLEAR);
+            EXPECT_EQ(entry(k), "");
+            EXPECT_EQ(entryColour(k), KBD_ENTRY_ACCEPTED);
+            touch(k, TEXTKBD_ID_ESC);
+            EXPECT_EQ(AsciiKeyboard_Handle, 0);
+            EXPECT_EQ(Memory_ReadWord('W', 10), 0) << "Esc writes nothing";
+        }
+    }
+}
+
+TEST_F(SysWindows, TextKeyboardBufferIsTheEvenLengthWithZeros)
+{
+    // Maximum 5: six bytes, the typed characters and zeros.
+    std::memset(Item_Attr[0].data + ITEM_KBD_TEXT, 'x', 16);
+    WmHWin k = openText(5);
+    type(k, "ABC");
+    touch(k, TEXTKBD_ID_ENTER);
+    EXPECT_EQ(itemBuffer(7), std::string("ABC\0\0\0x", 7));
+
+    // Maximum 100: 64 characters reach the item, the 65th key is ignored, 36 zeros follow.
+    SetUp();
+    std::memset(Item_Attr[0].data + ITEM_KBD_TEXT, 'x', 120);
+    k = openText(100);
+    for (int i = 0; i < 65; ++i)
+        touch(k, TEXTKBD_ID_FIRST_LETTER);
+    EXPECT_EQ(KbdTextLen, 64);
+    touch(k, TEXTKBD_ID_ENTER);
+    EXPECT_EQ(itemBuffer(101), std::string(64, 'Q') + std::string(36, '\0') + "x");
+}
+
+TEST_F(SysWindows, TextKeyboardLooksByLanguageAndColour)
+{
+    KbdLanguageChinese = 1;
+    Com1_Settings.plcType = 18;
+    const WmHWin k = openText(6);
+    EXPECT_EQ(Dialog_GetClientColor(k), KBD_CLIENT_CYAN);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(k, TEXTKBD_ID_ENTER)), "\xC8\xB7\xC8\xCF");
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)),
+                 "\xD7\xEE\xD0\xA1\xD6\xB5:0        \xD7\xEE\xB4\xF3\xD6\xB5:6");
+    touch(k, TEXTKBD_ID_ESC);
+
+    // Portrait: the frame sits low on the 272 x 480 display and every key stays inside it.
+    SetUp();
+    startSimGui(480, 272, true, true);
+    Wm_Init();
+    const WmHWin p = openText(6);
+    const GuiRect frame = Wm_GetWindowRect(p);
+    EXPECT_EQ(frame.y0, 150);
+    for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_ENTER; ++id) {
+        const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(p, id));
+        EXPECT_TRUE(r.x0 >= frame.x0 && r.x1 <= frame.x1 && r.y0 >= frame.y0 && r.y1 <= frame.y1)
+            << id;
+    }
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(p, TEXTKBD_ID_ENTER)), "Ent");
+}
+
+TEST_F(SysWindows, PasswordCheckByLevelsAndHighestAuthority)
+{
+    system_parameter.userPasswords[2] = 4242;
+    system_parameter.userPasswords[5] = 4242;  // a duplicate: the lower level wins
+    UserLevel_Settings.highestPassword = 9090;
+    struct Case {
+        uint8_t highest, operate;
+        uint32_t value;
+        uint8_t level;
+    };
+    const Case cases[] = {
+        {0, 0, 1111, 1}, {0, 0, 4242, 3}, {0, 0, 8888, 8}, {0, 0, 1234, 0},
+        {1, 1, 9090, 8}, {1, 0, 9090, 0}, {0, 1, 9090, 0},
+        {1, 1, 4242, 3},
+    };
+    for (const Case &c : cases) {
+        UserLevel_Settings.highestAuthority = c.highest;
+        UserLevel_Settings.authorityOperation = c.operate;
+        EXPECT_EQ(UserLevel_CheckPassword(c.value), c.level)
+            << c.value << " switches " << int(c.highest) << int(c.operate);
+    }
+    // The highest-authority password equal to a level's password with a switch off: that level.
+    system_parameter.userPasswords[1] = 9090;
+    UserLevel_Settings.highestAuthority = 1;
+    UserLevel_Settings.authorityOperation = 0;
+    EXPECT_EQ(UserLevel_CheckPassword(9090), 2);
+    UserLevel_Settings.authorityOperation = 1;
+    EXPECT_EQ(UserLevel_CheckPassword(9090), 8);
+}
+
+TEST_F(SysWindows, EntryValuesOfSystemTargets)
+{
+    struct Case {
+        const char *text;
+        bool valid;
+        int32_t value;
+    };
+    const Case cases[] = {{"2100", true, 2100},     {"0002100", true, 2100},
+                          {"999999999", true, 999999999}, {"2147483647", true, 2147483647},
+                          {"2147483648", false, 0}, {"99999999999999999999", false, 0},
+                          {"12.5", false, 0},       {"-3", false, 0}};
+    for (const Case &c : cases) {
+        int32_t v = -1;
+        EXPECT_EQ(SystemEntry_Value(c.text, int(std::strlen(c.text)), &v), c.valid) << c.text;
+        if (c.valid)
+            EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST_F(SysWindows, ClockFieldsTakeTheirRange)
+{
+    WmHWin k = openDecimal(308, 2000, 2100);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)), "MIN:2000   MAX:2100");
+    digits(k, "1999");
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(Keyboard_Open(), k);
+    touch(k, 2361);  // Clr
+    digits(k, "2100");
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(TimeEdit_Values[TIME_EDIT_YEAR], 2100u);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_TIME_SETTING], 1);
+
+    // An empty entry does nothing; a ten-digit one is rejected.
+    k = openDecimal(313, 0, 59);
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), k);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_ACCEPTED);
+    digits(k, "0000000045");
+    touch(k, 2364);
+    EXPECT_EQ(TimeEdit_Values[TIME_EDIT_SECOND], 45u) << "leading zeros do not count";
+    k = openDecimal(313, 0, 59);
+    digits(k, "4294967341");
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+}
+
+TEST_F(SysWindows, LoginByPasswordSetsTheLevelAndWritesItsRegister)
+{
+    // The user-level register on LW60.
+    PanelStatus_Records[2].enabled = 1;
+    ItemAddr *reg = reinterpret_cast<ItemAddr *>(PanelStatus_Records[2].addr);
+    reg->link = 0;
+    reg->area = 'W';
+    reg->address = 60;
+    UserLevel_AskLogin();
+    const WmHWin k = openRequested();
+    ASSERT_NE(k, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)), "Change User Level:");
+    digits(k, "1234");
+    EXPECT_EQ(entry(k), "****");
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(system_parameter.userLevel, 1);
+    touch(k, 2361);
+    digits(k, "3333");
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(system_parameter.userLevel, 3);
+    EXPECT_EQ(Memory_ReadWord('W', 60), 3);
+    EXPECT_EQ(system_parameter.openWindowKind, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
+}
+
+TEST_F(SysWindows, NineDigitPasswordsLogIn)
+{
+    system_parameter.userPasswords[4] = 987654321;
+    UserLevel_AskLogin();
+    const WmHWin k = openRequested();
+    digits(k, "987654321");
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(system_parameter.userLevel, 5);
+}
+
+TEST_F(SysWindows, ProtectedSwitchOpensOnlyForAHighEnoughLevel)
+{
+    // A screen switch to screen 0 that needs touch level 4 and sets the level to 2 after it.
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_SWITCH;
+    a.u8(ITEM_VISIBLE) = 1;
+    a.setU16(162, 2);
+    a.u8(168) = 1;
+    a.setU32(24, 1);
+    a.setU32(32, 4);
+    a.setU32(180, 0);
+    a.setU32(188, 0);
+    Switch_OnRelease(0);
+    EXPECT_EQ(KbdTarget, KBD_TARGET_ITEM_PASSWORD);
+    const WmHWin k = openRequested();
+    ASSERT_NE(k, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)), "Please input password:");
+    digits(k, "4444");  // level 4: 4 - 1 is below 4
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(system_parameter.userLevel, 1);
+    touch(k, 2361);
+    digits(k, "5555");
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(system_parameter.userLevel, 5);
+}
+
+TEST_F(SysWindows, EscapeOnAPasswordFieldReopensThePasswordWindowUnchanged)
+{
+    system_parameter.userLevel = 8;
+    PasswordSetting_Request();
+    PasswordEdit[1] = 77;
+    const WmHWin k = openDecimal(301, 0, 999999999);
+    digits(k, "5");
+    touch(k, 2363);  // Esc
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_PASSWORD_SETTING], 1);
+    EXPECT_EQ(PasswordEdit[1], 77u);
+    const WmHWin w = (SysWindow_OpenRequested(), PasswordSetting_Handle);
+    ASSERT_NE(w, 0);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, PASSWORD_ID_FIRST_FIELD + 1)), "77");
+}
+
+TEST_F(SysWindows, PasswordWindowShowsOtherLevelsOnlyToTheHighest)
+{
+    struct Case {
+        uint8_t level;
+        int shown[8];
+    };
+    const Case cases[] = {{8, {1, 1, 1, 1, 1, 1, 1, 1}}, {3, {0, 0, 1, 0, 0, 0, 0, 0}},
+                          {1, {1, 0, 0, 0, 0, 0, 0, 0}}};
+    for (const Case &c : cases) {
+        SetUp();
+        system_parameter.userLevel = c.level;
+        PasswordSetting_Request();
+        SysWindow_OpenRequested();
+        const WmHWin w = PasswordSetting_Handle;
+        ASSERT_NE(w, 0);
+        for (int i = 0; i < 8; ++i) {
+            const WmHWin field = Dialog_GetItem(w, PASSWORD_ID_FIRST_FIELD + i);
+            EXPECT_EQ(Wm_IsVisible(field), c.shown[i] == 1) << int(c.level) << " row " << i;
+            EXPECT_EQ(Wm_IsVisible(Dialog_GetItem(w, PASSWORD_ID_FIRST_LABEL + i)),
+                      c.shown[i] == 1);
+            if (c.shown[i])
+                EXPECT_EQ(std::string(Button_GetText(field)), std::to_string(1111 * (i + 1)));
+        }
+        // Every row is edited behind the window's back; APPLY stores only the shown ones.
+        for (int i = 0; i < 8; ++i)
+            PasswordEdit[i] = 10 + uint32_t(i);
+        touch(w, PASSWORD_ID_APPLY);
+        EXPECT_EQ(PasswordSetting_Handle, 0);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 1);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(system_parameter.userPasswords[i],
+                      c.shown[i] ? 10u + uint32_t(i) : 1111u * uint32_t(i + 1))
+                << int(c.level) << " row " << i;
+    }
+}
+
+TEST_F(SysWindows, PasswordFieldTakesNineDigitsThroughTheKeyboard)
+{
+    system_parameter.userLevel = 8;
+    PasswordSetting_Request();
+    SysWindow_OpenRequested();
+    touch(PasswordSetting_Handle, PASSWORD_ID_FIRST_FIELD + 3);
+    g_sysWindowOpen = 0;
+    EXPECT_EQ(PasswordSetting_Handle, 0);
+    const WmHWin k = enableKeys(Keyboard_Open());
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(KbdTarget, 303);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE)), "MIN:0   MAX:999999999");
+    digits(k, "123456789");
+    touch(k, 2364);
+    EXPECT_EQ(PasswordEdit[3], 123456789u);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_PASSWORD_SETTING], 1);
+    SysWindow_OpenRequested();
+    ASSERT_NE(PasswordSetting_Handle, 0);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(PasswordSetting_Handle, PASSWORD_ID_FIRST_FIELD + 3)),
+                 "123456789");
+    touch(PasswordSetting_Handle, PASSWORD_ID_CANCEL);
+    EXPECT_EQ(system_parameter.userPasswords[3], 4444u) << "CANCEL keeps the stored passwords";
+    EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 1);
+}
+
+TEST_F(SysWindows, FirmwareCodeIsASettingCheckedByTheKeyboard)
+{
+    EXPECT_EQ(Upgrade_FirmwareCode, UPGRADE_FIRMWARE_CODE_DEFAULT);
+    Upgrade_FirmwareCode = 4711;
+    const WmHWin k = openDecimal(KBD_TARGET_FIRMWARE_CODE, 0, 999999999);
+    digits(k, "2580");
+    EXPECT_EQ(entry(k), "****");
+    touch(k, 2364);
+    EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+    EXPECT_EQ(Upgrade_FirmwareAccepted, 0);
+    touch(k, 2361);
+    digits(k, "4711");
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Upgrade_FirmwareAccepted, 1);
+}
+
+}  // namespace
