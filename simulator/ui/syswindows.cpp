@@ -1,7 +1,9 @@
 #include "syswindows.h"
 
 #include "kbdstate.h"
+#include "messageboxes.h"
 #include "numkeyboards.h"
+#include "screenpasses.h"
 #include "screens.h"
 #include "systemtargets.h"
 #include "textkeyboard.h"
@@ -16,6 +18,7 @@ void SysWindow_OpenRequested()
         UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
         PasswordSetting_Open();
     }
+    MessageBoxes_OpenRequested();
 }
 
 void SysWindows_Install()
@@ -25,6 +28,7 @@ void SysWindows_Install()
     // Text items with the Chinese-font setting take the same keyboard: their ASCII text is
     // entered the same way.
     g_keyboardHooks.openTextKeyboard = TextKeyboard_OpenForItem;
+    g_resultBoxHooks.show = ResultBox_Show;
 }
 
 void SysWindows_Reset()

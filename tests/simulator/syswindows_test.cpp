@@ -4,8 +4,13 @@
 #include "dialog.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "linkstate.h"
+#include "messageboxes.h"
+#include "messagewindow.h"
 #include "memoryareas.h"
 #include "numkeyboards.h"
+#include "os.h"
+#include "screens.h"
 #include "simtestgui.h"
 #include "syspara.h"
 #include "systemtargets.h"
@@ -51,6 +56,7 @@ protected:
         system_parameter.openWindowKind = 0;
         std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
         Item_Count = 1;
+        g_screenRebuild = 0;
     }
     void TearDown() override
     {
@@ -486,6 +492,90 @@ TEST_F(SysWindows, FirmwareCodeIsASettingCheckedByTheKeyboard)
     touch(k, 2364);
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Upgrade_FirmwareAccepted, 1);
+}
+
+TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
+{
+    struct Case {
+        uint8_t link;
+        LinkSettings settings;
+        int32_t address;
+        const char *text;
+    };
+    auto settings = [](uint8_t parity, uint8_t baud, uint8_t stop, uint8_t data) {
+        LinkSettings s{};
+        s.parity = parity;
+        s.baudIndex = baud;
+        s.stopBits = stop;
+        s.dataBits = data;
+        return s;
+    };
+    const Case cases[] = {
+        {1, settings(0, 3, 0, 1), 100,
+         "com1\nStop Bit:1 Baud Rate:9600\nData Bit:8 Parity:none\nError address:100\n"},
+        {2, settings(2, 7, 1, 0), 4660,
+         "com2\nStop Bit:2 Baud Rate:115200\nData Bit:7 Parity:odd\nError address:4660\n"},
+        {1, settings(1, 9, 0, 1), 0,
+         "com1\nStop Bit:1 Baud Rate:230400\nData Bit:8 Parity:even\nError address:0\n"},
+        {0, settings(0, 3, 0, 1), 7, ""},
+    };
+    for (const Case &c : cases) {
+        Link_ResetAll();
+        Com1_Settings = c.link == 1 ? c.settings : LinkSettings{};
+        Com2_Settings = c.link == 2 ? c.settings : LinkSettings{};
+        CommError_Link = c.link;
+        Link_Channel(c.link == 2 ? 2 : 1).request.address = c.address;
+        MessageWindow_Reset();
+        g_screenRebuild = 0;  // the last closing made the screen again
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+        SysWindow_OpenRequested();
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+        EXPECT_STREQ(MessageTitle, "Communicate Error");
+        EXPECT_STREQ(MessageText, c.text);
+        EXPECT_EQ(MessageWindow_Flag, 1u) << "the notice stays";
+        MessageWindow_Close();
+    }
+    Link_ResetAll();
+}
+
+TEST_F(SysWindows, ResultBoxesShowTheirTextForTheirWaitAndClose)
+{
+    struct Case {
+        int request;
+        const char *title, *text;
+        uint16_t wait;
+    };
+    const Case cases[] = {{UI_REQ_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 3000},
+                          {44, "Export Alarm Data", "Exporting Error!!!", 1000},
+                          {45, "Export Alarm Data", "Exporting Finish!!!", 1000},
+                          {51, "ImportRecipe", "No U-Disc", 1000},
+                          {52, "ImportRecipe", "No CSV file", 1000},
+                          {53, "ImportRecipe", "Finished!", 1000},
+                          {55, "ExportRecipe", "File create error!", 1000},
+                          {56, "ExportRecipe", "No U-Disc", 1000},
+                          {57, "ExportRecipe", "No recipe in HMI!", 1000},
+                          {58, "ExportRecipe", "Finished!", 1000}};
+    for (const Case &c : cases) {
+        const ResultBox *b = ResultBox_ForRequest(c.request);
+        ASSERT_NE(b, nullptr) << c.request;
+        EXPECT_STREQ(b->title, c.title);
+        EXPECT_STREQ(b->text, c.text);
+        EXPECT_EQ(b->waitTicks, c.wait);
+    }
+    EXPECT_EQ(ResultBox_ForRequest(54), nullptr);
+
+    // Two results asked for together are both shown, one after the other, and closed; the
+    // waits pass on the kernel's manual clock.
+    OS_SetManualTick(true);
+    MessageWindow_Reset();
+    UiRequestFlags[53] = 1;
+    UiRequestFlags[58] = 1;
+    SysWindow_OpenRequested();
+    OS_SetManualTick(false);
+    EXPECT_EQ(UiRequestFlags[53], 0);
+    EXPECT_EQ(UiRequestFlags[58], 0);
+    EXPECT_STREQ(MessageTitle, "ExportRecipe");
+    EXPECT_EQ(MessageWindow_Flag, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "messageboxes.h"
+
+#include "linkstate.h"
+#include "messagewindow.h"
+#include "os.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+char g_commErrorText[COMM_ERROR_TEXT_SIZE];
+
+const ResultBox BOXES[] = {
+    {UI_REQ_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 3000},
+    {45, "Export Alarm Data", "Exporting Finish!!!", 1000},
+    {44, "Export Alarm Data", "Exporting Error!!!", 1000},
+    {53, "ImportRecipe", "Finished!", 1000},
+    {51, "ImportRecipe", "No U-Disc", 1000},
+    {52, "ImportRecipe", "No CSV file", 1000},
+    {56, "ExportRecipe", "No U-Disc", 1000},
+    {58, "ExportRecipe", "Finished!", 1000},
+    {55, "ExportRecipe", "File create error!", 1000},
+    {57, "ExportRecipe", "No recipe in HMI!", 1000},
+};
+
+// The recipe results in the order the requests are numbered.
+constexpr int RECIPE_RESULTS[] = {51, 52, 53, 55, 56, 57, 58};
+
+const char *settingText(const char *const *texts, int count, int index)
+{
+    return index >= 0 && index < count ? texts[index] : "?";
+}
+
+}  // namespace
+
+const ResultBox *ResultBox_ForRequest(int request)
+{
+    for (const ResultBox &b : BOXES)
+        if (b.request == request)
+            return &b;
+    return nullptr;
+}
+
+void CommError_Text(char *text, int size)
+{
+    std::memset(text, 0, size_t(size));
+    if (CommError_Link != 1 && CommError_Link != 2)
+        return;
+    static const char *const stops[] = {"1", "2"};
+    static const char *const bauds[] = {"1200",  "2400",  "4800",   "9600",   "19200",
+                                        "38400", "57600", "115200", "187500", "230400"};
+    static const char *const dataBits[] = {"7", "8"};
+    static const char *const parities[] = {"none", "even", "odd"};
+    const LinkSettings &s = CommError_Link == 1 ? Com1_Settings : Com2_Settings;
+    const LinkChannel &link = Link_Channel(CommError_Link);
+    std::snprintf(text, size_t(size),
+                  "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n",
+                  int(CommError_Link), settingText(stops, 2, s.stopBits),
+                  settingText(bauds, 10, s.baudIndex), settingText(dataBits, 2, s.dataBits),
+                  settingText(parities, 3, s.parity), int(link.request.address));
+}
+
+void CommError_Show()
+{
+    CommError_Text(g_commErrorText, sizeof g_commErrorText);
+    MessageTitle = "Communicate Error";
+    MessageText = g_commErrorText;
+    SysMessage_Show();
+}
+
+void ResultBox_Show(int request)
+{
+    const ResultBox *b = ResultBox_ForRequest(request);
+    if (!b)
+        return;
+    MessageTitle = b->title;
+    MessageText = b->text;
+    SysMessage_Show();
+    if (!OS_SchedLocked())
+        OSTimeDly(b->waitTicks);
+    MessageWindow_Close();
+}
+
+void MessageBoxes_OpenRequested()
+{
+    if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR]) {
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
+        CommError_Show();
+    }
+    if (UiRequestFlags[UI_REQ_VERSION]) {
+        UiRequestFlags[UI_REQ_VERSION] = 0;
+        ResultBox_Show(UI_REQ_VERSION);
+    }
+    for (int request : RECIPE_RESULTS) {
+        if (UiRequestFlags[request]) {
+            UiRequestFlags[request] = 0;
+            ResultBox_Show(request);
+        }
+    }
+}
