@@ -7,6 +7,7 @@
 #include "msgtype.h"
 #include "picturecopies.h"
 #include "serialdriverinfo.h"
+#include "templatepictures.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -866,6 +867,11 @@ public:
     // *packedLength. False after a compile error (too large, not written).
     bool storePicture(const QImage &picture, unsigned char *pixels, std::size_t room, const QString &rawPath,
                       const QString &packedPath, quint32 *packedLength);
+    // The picture of the template item a reference names, at a size, as a file in "resource"
+    // (see TemplatePictures); with fromTemplate false, the copy of a picture file instead.
+    QString renderTemplatePicture(const QString &reference, const QSizeF &size);
+    QString makeResourcePicture(const QString &reference, const QSizeF &size, bool fromTemplate);
+    TemplatePictures template_pictures;
     // The downloaded project's check sum, emptied by the download command before it compiles.
     QByteArray m_archiveMd5;
     // Set while the compile's worker packs the project.

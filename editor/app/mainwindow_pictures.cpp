@@ -156,3 +156,13 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
     }
     return quint32(CompiledPictures::rawSize(rect));
 }
+
+QString MainWindow::renderTemplatePicture(const QString &reference, const QSizeF &size)
+{
+    return template_pictures.render(reference, size, findTemplateItem(reference));
+}
+
+QString MainWindow::makeResourcePicture(const QString &reference, const QSizeF &size, bool fromTemplate)
+{
+    return fromTemplate ? renderTemplatePicture(reference, size) : copyPictureToResource(reference, size);
+}

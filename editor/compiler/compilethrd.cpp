@@ -163,9 +163,11 @@ bool CompileThrd::compileProject(bool offline)
     report(pickText("准备组态数据...", "Configuration data..."), MSG_INFO);
     // The packed copy is written from the scenes and items, which belong to the GUI thread.
     const bool packed = runOnGuiThread([this]() {
+        m_window->template_pictures.clear();
         m_window->packing_for_compile = true;
         m_window->packProject(filePath(CompileFileNames::UPLOAD_FILE));
         m_window->packing_for_compile = false;
+        m_window->picture_copies.clear();
     });
     if (!packed)
         return false;

@@ -1,0 +1,69 @@
+// The pictures template items lend to a compile's items.
+
+#include <gtest/gtest.h>
+
+#include <QBrush>
+#include <QDir>
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QPen>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "templatepictures.h"
+
+namespace {
+
+QGraphicsItem *redBox()
+{
+    auto *box = new QGraphicsRectItem(QRectF(0, 0, 40, 20));
+    box->setPen(Qt::NoPen);
+    box->setBrush(QColor(255, 0, 0));
+    return box;
+}
+
+TEST(TemplatePictures, OneFilePerReferenceRewrittenOnlyToCoverALargerRequest)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TemplatePictures pictures(dir.path());
+
+    // No template item of that name: the reference stays, nothing is made.
+    EXPECT_EQ(pictures.render(QStringLiteral("0-None"), QSizeF(40, 20), nullptr), QStringLiteral("0-None"));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("resource"))).exists());
+
+    const QString first = pictures.render(QStringLiteral("0-Lamp"), QSizeF(40, 20), redBox());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^resource/\\d{12}_0\\.PNG$")).match(first).hasMatch())
+        << first.toStdString();
+    QImage made(dir.filePath(first), "PNG");
+    ASSERT_FALSE(made.isNull());
+    EXPECT_NEAR(made.width(), 40, 1);
+    EXPECT_NEAR(made.height(), 20, 1);
+    EXPECT_EQ(made.pixelColor(made.width() / 2, made.height() / 2), QColor(255, 0, 0));
+    const QSizeF stored = pictures.sizes.value(QStringLiteral("0-Lamp"));
+
+    // The running number counts the pictures already in the folder.
+    const QString second = pictures.render(QStringLiteral("0-Bell"), QSizeF(40, 20), redBox());
+    EXPECT_TRUE(second.endsWith(QStringLiteral("_1.PNG"))) << second.toStdString();
+
+    // A larger request rewrites the same file at the covering size; the first size is kept.
+    EXPECT_EQ(pictures.render(QStringLiteral("0-Lamp"), QSizeF(80, 40), redBox()), first);
+    made = QImage(dir.filePath(first), "PNG");
+    EXPECT_GE(made.width(), 79);
+    EXPECT_GE(made.height(), 39);
+    EXPECT_EQ(pictures.sizes.value(QStringLiteral("0-Lamp")), stored);
+
+    // Too small for one pixel: no file, nothing remembered, the reference stays.
+    const int files = int(QDir(dir.filePath(QStringLiteral("resource"))).entryList(QDir::Files).size());
+    EXPECT_EQ(pictures.render(QStringLiteral("0-Dot"), QSizeF(0.4, 0.4), redBox()), QStringLiteral("0-Dot"));
+    EXPECT_FALSE(pictures.paths.contains(QStringLiteral("0-Dot")));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("resource"))).entryList(QDir::Files).size(), files);
+}
+
+TEST(TemplatePictures, CoverSizeIsTheSmallestProportionalScaleCoveringBoth)
+{
+    EXPECT_EQ(coverSize(QSizeF(10, 5), QSizeF(20, 5), QSizeF(5, 5)), QSizeF(20, 10));
+    EXPECT_EQ(coverSize(QSizeF(10, 5), QSizeF(5, 2), QSizeF(4, 15)), QSizeF(30, 15));
+}
+
+} // namespace
