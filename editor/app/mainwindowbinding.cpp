@@ -257,6 +257,16 @@ quint32 MainWindowBinding::itemPictureTotal() const
     return m_window->compile_thread ? m_window->compile_thread->tables.screenPicBytes : 0;
 }
 
+int MainWindowBinding::streamVersion() const
+{
+    return m_window->file_version;
+}
+
+int MainWindowBinding::openedFileVersion() const
+{
+    return m_window->opened_file_version;
+}
+
 QWidget *MainWindowBinding::mainWidget()
 {
     return m_window;

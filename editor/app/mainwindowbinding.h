@@ -62,6 +62,8 @@ public:
     ItemCompileContext *compileContext() override;
     int compiledItemCount() const override;
     quint32 itemPictureTotal() const override;
+    int streamVersion() const override;
+    int openedFileVersion() const override;
 
     QWidget *mainWidget() override;
     void OnSetZoomEnlarge() override;

@@ -128,6 +128,12 @@ public:
         Q_UNUSED(data); Q_UNUSED(length); Q_UNUSED(path); Q_UNUSED(truncate);
         return false;
     }
+    // The project stream version that item records are read or written in (the version of the
+    // file being read, the current one while writing), and the version the open project was
+    // read from.
+    static constexpr int kCurrentStreamVersion = 114;
+    virtual int streamVersion() const { return kCurrentStreamVersion; }
+    virtual int openedFileVersion() const { return kCurrentStreamVersion; }
 
     // --- What the scene's keyboard, status display and context menu reach.
     // The main window itself: the parent of the scene's context menu, whose form actions and

@@ -14,6 +14,7 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "switchitem.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ QItemGroup *createComposite(int code)
     switch (code) {
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
+    case KIND_SWITCH: return new SwitchItem();
     default: return nullptr;
     }
 }

@@ -1,0 +1,306 @@
+// The switch's form in the project stream. Fields added over the years are written and read
+// only above the project version that brought them; a reader leaves missing ones at their
+// defaults.
+#include "switchitem.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QIODevice>
+
+#include "mainwindowservices.h"
+#include "picturelookup.h"
+#include "sysparameter.h"
+
+namespace {
+
+int streamVersion()
+{
+    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+}
+
+int openedVersion()
+{
+    return g_mainServices ? g_mainServices->openedFileVersion() : MainWindowServices::kCurrentStreamVersion;
+}
+
+int languageCount()
+{
+    SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
+    return sys ? sys->model.languageCount : 1;
+}
+
+qint32 readInt(QDataStream &in)
+{
+    qint32 v = 0;
+    in >> v;
+    return v;
+}
+
+bool readBool(QDataStream &in)
+{
+    bool v = false;
+    in >> v;
+    return v;
+}
+
+double readDouble(QDataStream &in)
+{
+    double v = 0;
+    in >> v;
+    return v;
+}
+
+// A count read from the stream, for a vector: a damaged count stops the read rather than
+// sizing a vector by it.
+bool readCount(QDataStream &in, qint32 &count)
+{
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // Every entry takes at least four bytes of the stream.
+    if (count < 0 || (in.device() && !in.device()->isSequential()
+                      && qint64(count) * 4 > in.device()->bytesAvailable())) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SwitchItem::save(QDataStream &stream)
+{
+    const int version = streamVersion();
+    QVisableItem::save(stream);
+    stream << qint32(m_nSwitchType);
+    switch (m_nSwitchType) {
+    case BitSwitch: {
+        const BitOperation &b = m_bitOperation;
+        stream << b.address << qint32(b.nOperateType) << b.bOption1 << b.bOption2 << qint32(b.nOption);
+        break;
+    }
+    case WordSwitch: {
+        const WordOperation &w = m_wordOperation;
+        stream << w.address << qint32(w.nDataType) << qint32(w.nOperateType) << w.dConstant << w.bOption << w.dMax
+               << w.dMin << w.bSecondAddress;
+        if (w.bSecondAddress)
+            stream << w.secondAddress;
+        if (version > 100)
+            stream << qint32(w.nTotalDigits) << qint32(w.nDecimals);
+        break;
+    }
+    case ScreenSwitch: {
+        const ScreenOperation &s = m_screenOperation;
+        stream << qint32(s.nScreenIndex) << s.sScreenName << qint32(s.nOperType) << s.bLoginIfLevelLow
+               << qint32(s.nOption);
+        if (version > 106)
+            stream << s.bChangeLevel << qint32(s.nNewLevel);
+        break;
+    }
+    case FunctionSwitch: {
+        FunctionOperation &f = m_functionOperation;
+        if (f.nFunction == FunctionOperation::kLanguageSwitch && f.nParam >= languageCount())
+            f.nParam = 0;
+        stream << qint32(f.nFunction) << qint32(f.nParam) << f.sText << f.bOption1 << f.bOption2;
+        break;
+    }
+    case MultiStateSwitch: {
+        const MultiStateOperation &m = m_multiStateOperation;
+        stream << qint32(m.nMode) << m.bWriteIsMonitor << m.monitorAddress << m.writeAddress << qint32(m.nDataType)
+               << qint32(m.nStateCount);
+        for (int i = 0; i < m.nStateCount; ++i)
+            stream << (i < m.values.size() ? m.values.at(i) : 0.0);
+        break;
+    }
+    default: break;
+    }
+    stream << m_bSpare << m_bUseMacro << m_sMacroName << m_sMacroFunc << m_bUseMacro2 << m_sMacroName2;
+
+    const MonitorSetting &mo = m_monitor;
+    stream << mo.address << mo.bBitOfWord << qint32(mo.nBitIndex) << mo.bFollowOperation << qint32(mo.nStateCount)
+           << qint32(mo.nDataType) << qint32(mo.nKind) << qint32(mo.customValues.size());
+    for (double v : mo.customValues)
+        stream << v;
+    stream << qint32(mo.nOption);
+    stream << qint32(m_nCurState) << qint32(m_nSpare);
+
+    stream << qint32(m_text.size());
+    for (const QVector<SwitchStateText> &state : std::as_const(m_text)) {
+        stream << qint32(state.size());
+        for (const SwitchStateText &t : state)
+            stream << t.textColor << t.sFont << qint32(t.nStyle) << qint32(t.nFontSize) << t.sText;
+    }
+    stream << qint32(m_pictures.size());
+    for (const SwitchStatePicture &p : std::as_const(m_pictures))
+        stream << qint32(p.nPicType) << p.sPath << qint32(p.bFlicker) << qint32(p.nAlpha) << p.backColor;
+
+    if (version > 102) {
+        stream << m_b3D;
+        if (version > 111) {
+            stream << qint32(m_nCurLanguage) << qint32(m_nLanguageCount);
+            if (version > 112)
+                stream << m_bCloudUpload;
+        }
+    }
+}
+
+void SwitchItem::load(QDataStream &stream)
+{
+    const int version = streamVersion();
+    QVisableItem::load(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_nSwitchType = readInt(stream);
+    switch (m_nSwitchType) {
+    case BitSwitch: {
+        BitOperation &b = m_bitOperation;
+        stream >> b.address;
+        b.nOperateType = readInt(stream);
+        b.bOption1 = readBool(stream);
+        b.bOption2 = readBool(stream);
+        b.nOption = readInt(stream);
+        break;
+    }
+    case WordSwitch: {
+        WordOperation &w = m_wordOperation;
+        stream >> w.address;
+        w.nDataType = readInt(stream);
+        w.nOperateType = readInt(stream);
+        w.dConstant = readDouble(stream);
+        w.bOption = readBool(stream);
+        w.dMax = readDouble(stream);
+        w.dMin = readDouble(stream);
+        w.bSecondAddress = readBool(stream);
+        if (w.bSecondAddress)
+            stream >> w.secondAddress;
+        if (version > 100) {
+            w.nTotalDigits = readInt(stream);
+            w.nDecimals = readInt(stream);
+        }
+        break;
+    }
+    case ScreenSwitch: {
+        ScreenOperation &s = m_screenOperation;
+        s.nScreenIndex = readInt(stream);
+        stream >> s.sScreenName;
+        s.nOperType = readInt(stream);
+        s.bLoginIfLevelLow = readBool(stream);
+        s.nOption = readInt(stream);
+        if (version > 106) {
+            s.bChangeLevel = readBool(stream);
+            s.nNewLevel = readInt(stream);
+        }
+        break;
+    }
+    case FunctionSwitch: {
+        FunctionOperation &f = m_functionOperation;
+        f.nFunction = readInt(stream);
+        f.nParam = readInt(stream);
+        stream >> f.sText;
+        f.bOption1 = readBool(stream);
+        f.bOption2 = readBool(stream);
+        break;
+    }
+    case MultiStateSwitch: {
+        MultiStateOperation &m = m_multiStateOperation;
+        m.nMode = readInt(stream);
+        m.bWriteIsMonitor = readBool(stream);
+        stream >> m.monitorAddress >> m.writeAddress;
+        m.nDataType = readInt(stream);
+        qint32 count = 0;
+        if (!readCount(stream, count))
+            return;
+        m.nStateCount = count;
+        m.values.clear();
+        for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
+            m.values.append(readDouble(stream));
+        break;
+    }
+    default: break;
+    }
+    m_bSpare = readBool(stream);
+    m_bUseMacro = readBool(stream);
+    stream >> m_sMacroName >> m_sMacroFunc;
+    m_bUseMacro2 = readBool(stream);
+    stream >> m_sMacroName2;
+
+    MonitorSetting &mo = m_monitor;
+    stream >> mo.address;
+    mo.bBitOfWord = readBool(stream);
+    mo.nBitIndex = readInt(stream);
+    mo.bFollowOperation = readBool(stream);
+    if (m_nSwitchType == IndicatorLamp)
+        mo.bFollowOperation = false;
+    mo.nStateCount = readInt(stream);
+    mo.nDataType = readInt(stream);
+    mo.nKind = readInt(stream);
+    qint32 count = 0;
+    if (!readCount(stream, count))
+        return;
+    mo.customValues.clear();
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
+        mo.customValues.append(readDouble(stream));
+    mo.nOption = readInt(stream);
+    m_nCurState = readInt(stream);
+    m_nSpare = readInt(stream);
+
+    if (!readCount(stream, count))
+        return;
+    m_text.clear();
+    for (qint32 s = 0; s < count; ++s) {
+        qint32 entries = 0;
+        if (!readCount(stream, entries))
+            return;
+        QVector<SwitchStateText> state;
+        for (qint32 l = 0; l < entries; ++l) {
+            SwitchStateText t;
+            stream >> t.textColor >> t.sFont;
+            if (t.sFont.isEmpty() && !m_text.isEmpty() && !m_text.first().isEmpty())
+                t.sFont = m_text.first().first().sFont;
+            else if (t.sFont.isEmpty() && s == 0 && !state.isEmpty())
+                t.sFont = state.first().sFont;
+            t.nStyle = readInt(stream);
+            t.nFontSize = readInt(stream);
+            stream >> t.sText;
+            if (stream.status() != QDataStream::Ok)
+                return;
+            qDebug() << "------load::SwitchItem::m_text 111---------" << s << l << t.sFont << t.sText;
+            state.append(t);
+        }
+        m_text.append(state);
+    }
+
+    if (!readCount(stream, count))
+        return;
+    m_pictures.clear();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    for (qint32 i = 0; i < count; ++i) {
+        SwitchStatePicture p;
+        p.nPicType = readInt(stream);
+        stream >> p.sPath;
+        p.bFlicker = readInt(stream);
+        p.nAlpha = readInt(stream);
+        stream >> p.backColor;
+        if (stream.status() != QDataStream::Ok)
+            return;
+        p.sPath = PictureLookup::findPicturePath(p.sPath, p.nPicType, programDir);
+        m_pictures.append(p);
+    }
+    m_pictureItem = getPicItem();
+    m_textItem = getTextItem();
+
+    if (version > 102) {
+        m_b3D = readBool(stream);
+        if (version > 111) {
+            m_nCurLanguage = readInt(stream);
+            m_nLanguageCount = readInt(stream);
+            if (version > 112)
+                m_bCloudUpload = readBool(stream);
+        }
+    }
+    if (openedVersion() < 112) {
+        m_nCurLanguage = 0;
+        m_nLanguageCount = 1;
+    }
+}
