@@ -9,6 +9,7 @@
 #include "sysparameter.h"
 #include "ui_mainwindow.h"
 #include "ui_marcofinddlg.h"
+#include "../screens/windowinfolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,17 +29,14 @@ MacroLib lib(const char *name, bool macro)
     return l;
 }
 
-class MacroFind : public ::testing::Test
+// The window works in a folder of its own; the project has two macros and a function library,
+// two global macro entries and one start-up macro entry.
+class MacroFind : public WindowInFolder
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        g_bEnglish = 0;
-        window = std::make_unique<MainWindow>();
-        w = window.get();
+        WindowInFolder::SetUp();
         w->resetProject();
         w->macro_libs = {lib("pump", true), lib("helpers", false), lib("valve", true)};
         GlobalMacroInfo g1, g2;
@@ -50,12 +48,6 @@ protected:
         w->sys_param->initMacros = {i1};
         w->no_project = false;
         w->arrangeMenus();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        g_bEnglish = 0;
-        QDir::setCurrent(oldDir);
     }
 
     // Runs the command, choosing entry `choice` of the dialog, or cancelling with -1.
@@ -85,10 +77,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir dir;
-    QString oldDir;
-    std::unique_ptr<MainWindow> window;
-    MainWindow *w = nullptr;
     QStringList offered;
 };
 
