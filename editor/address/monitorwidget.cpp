@@ -5,6 +5,7 @@
 #include "modelparam.h"
 #include "pageaddressedit.h"
 #include "qitemgroup.h"
+#include "qmultistategenelcunstomdlg.h"
 #include "siemenss7200link.h"
 #include "sysparameter.h"
 #include "ui_monitorwidget.h"
@@ -305,4 +306,15 @@ bool Monitorwidget::save()
         return true;
     }
     return true;
+}
+
+// The value each state stands for, edited in the custom state value table as doubles; a
+// cancelled table keeps the values.
+void Monitorwidget::on_btn_customValue_clicked()
+{
+    QMultiStateGenelCunstomDlg dlg(this);
+    dlg.setDataType(ui->combo_dataType->currentIndex());
+    dlg.setDoubleValues(m_values, false);
+    if (dlg.exec() == QDialog::Accepted)
+        m_values = dlg.getValues();
 }

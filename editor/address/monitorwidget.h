@@ -54,6 +54,7 @@ private slots:
     void on_check_sameWord_stateChanged(int state);
     void on_btn_bitAddr_clicked();
     void on_btn_wordAddr_clicked();
+    void on_btn_customValue_clicked();
 
 private:
     // The data type index the address's register holds on its device.

@@ -2103,4 +2103,217 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>QLineDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>半圆</source>
+        <translation>semi-circle</translation>
+    </message>
+    <message>
+        <source>无形状</source>
+        <translation>Shapeless</translation>
+    </message>
+    <message>
+        <source>实心三角形</source>
+        <translation>Filled Triangle</translation>
+    </message>
+    <message>
+        <source>向右箭头</source>
+        <translation> E-resize</translation>
+    </message>
+    <message>
+        <source>折三角形</source>
+        <translation>Fold Triangle</translation>
+    </message>
+    <message>
+        <source>菱形</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>端点形状：</source>
+        <translation>End shape：</translation>
+    </message>
+    <message>
+        <source>末端箭头：</source>
+        <translation>End Arrow：</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent Line</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>DashedLine</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Tpoints</translation>
+    </message>
+    <message>
+        <source>线 型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>线 宽：</source>
+        <translation>LineWidth:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+</context>
+<context>
+    <name>QRectDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Rect</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent Line</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>DashedLine</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Tpoints</translation>
+    </message>
+    <message>
+        <source>线 型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>线 宽：</source>
+        <translation>LineWidth:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Alpha</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiStateGenelCunstomDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>MultiStateGenelCunstom</translation>
+    </message>
+    <message>
+        <source>自定状态值</source>
+        <translation>Custom State Values</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>往上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>往下移</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>设定值：</source>
+        <translation>setValue:</translation>
+    </message>
+</context>
 </TS>
