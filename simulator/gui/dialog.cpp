@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "framewin.h"
+#include "slider.h"
 #include "textwidget.h"
 
 namespace {
@@ -102,6 +103,7 @@ WmHWin Dialog_CreateIndirect(const DialogWidget *table, int count, WmCallback ca
             h = Edit_Create(w.x, w.y, w.w, w.h, client, w.id, w.para, WM_CF_SHOW);
             Edit_SetText(h, w.text);
             break;
+        case DIALOG_SLIDER: h = Slider_Create(w.x, w.y, w.w, w.h, client, w.id, WM_CF_SHOW); break;
         default: break;
         }
         if (!h)

@@ -1,5 +1,5 @@
 // The kit's dialogs from widget tables: the first entry is the frame window (its title bar
-// hidden), the others are its BUTTON, TEXT and EDIT children, placed in the frame's client
+// hidden), the others are its BUTTON, TEXT, EDIT and SLIDER children, placed in the frame's client
 // area. The dialog's callback gets WM_INIT_DIALOG once the children exist, the children's
 // notifications, and the client area's paint after the client colour has been filled in.
 #pragma once
@@ -13,6 +13,7 @@ enum DialogWidgetKind : uint8_t {
     DIALOG_BUTTON,
     DIALOG_TEXT,
     DIALOG_EDIT,
+    DIALOG_SLIDER,
 };
 
 struct DialogWidget {

@@ -7,10 +7,12 @@
 #include "memoryareas.h"
 #include "projectload.h"
 #include "screens.h"
+#include "settingswindows.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
 #include "touchactions.h"
+#include "userlevels.h"
 #include "workertasks.h"
 #include "writequeue.h"
 
@@ -183,9 +185,15 @@ void FuncButton_Execute(int item)
         if (g_funcButtonHooks.systemRestart)
             g_funcButtonHooks.systemRestart();
         break;
-    case 3: requestSettings(2, 10, 5); break;
+    case 3:
+        ScreenSave_EditValue = system_parameter.screenSaverMinutes;
+        requestSettings(2, 10, 5);
+        break;
     case 4: requestOnly(0); break;
-    case 5: requestSettings(1, 9, 3); break;
+    case 5:
+        TimeSetting_FillFromClock();
+        requestSettings(1, 9, 3);
+        break;
     case 7: UserLevel_AskLogin(); break;
     case 8:
         system_parameter.userLevel = 1;
@@ -207,7 +215,10 @@ void FuncButton_Execute(int item)
         SysPara_Save();
         break;
     case 14: requestOnly(18); break;
-    case 15: requestSettings(3, -1, 25); break;
+    case 15:
+        PasswordEdit[0] = system_parameter.backlight;
+        requestSettings(3, -1, 25);
+        break;
     default: break;
     }
     Item_TriggerMacro(item);

@@ -5,6 +5,7 @@
 #include "numkeyboards.h"
 #include "screenpasses.h"
 #include "screens.h"
+#include "settingswindows.h"
 #include "systemtargets.h"
 #include "textkeyboard.h"
 #include "userlevels.h"
@@ -18,6 +19,7 @@ void SysWindow_OpenRequested()
         UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
         PasswordSetting_Open();
     }
+    SettingsWindows_OpenRequested();
     MessageBoxes_OpenRequested();
 }
 
@@ -36,4 +38,5 @@ void SysWindows_Reset()
     TextKeyboard_Reset();
     UserLevels_Reset();
     SystemTargets_Reset();
+    SettingsWindows_Reset();
 }

@@ -11,7 +11,7 @@
 #include "numkeyboards.h"
 #include "os.h"
 #include "screens.h"
-#include "simtestgui.h"
+#include "syswindowtest.h"
 #include "syspara.h"
 #include "systemtargets.h"
 #include "syswindows.h"
@@ -31,23 +31,13 @@
 
 namespace {
 
-class SysWindows : public ::testing::Test {
+class SysWindows : public SysWindowTest {
 protected:
     void SetUp() override
     {
-        startSimGui(480, 272, true);
-        Wm_Init();
-        g_screenHooks = ScreenHooks{};
-        Keyboards_Reset();
-        Kbd_Reset();
-        SysWindows_Reset();
-        SysWindows_Install();
+        SysWindowTest::SetUp();
         WriteQueue_Reset();
         Memory_ClearAreas();
-        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
-        KbdLanguageChinese = 0;
-        KbdColourCyan = 0;
-        Com1_Settings = LinkSettings{};
         UserLevel_Settings = UserLevelSettings{};
         std::memset(PanelStatus_Records, 0, sizeof PanelStatus_Records);
         for (int i = 0; i < 8; ++i)
@@ -56,26 +46,6 @@ protected:
         system_parameter.openWindowKind = 0;
         std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
         Item_Count = 1;
-        g_screenRebuild = 0;
-    }
-    void TearDown() override
-    {
-        g_sysWindowOpen = 0;
-        g_keyboardHooks = KeyboardHooks{};
-    }
-
-    // A touch on the key as the window thread stores it, then its release.
-    static void touch(WmHWin window, int id)
-    {
-        const WmHWin key = Dialog_GetItem(window, id);
-        ASSERT_NE(key, 0) << "key " << id;
-        const GuiRect r = Wm_GetWindowRect(key);
-        GuiTouchState t{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1};
-        Gui_TouchStoreState(&t);
-        Wm_PollTouch();
-        t.pressed = 0;
-        Gui_TouchStoreState(&t);
-        Wm_PollTouch();
     }
     static void type(WmHWin window, const std::string &keys)
     {

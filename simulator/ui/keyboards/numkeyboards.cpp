@@ -496,7 +496,8 @@ void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size)
         return;
     }
     if (kind == NumKeyboardKind::Decimal && KbdTarget == KBD_TARGET_ITEM_PASSWORD) {
-        std::snprintf(text, size_t(size), "%s", chinese() ? ZH_ASK_PASSWORD : "Please input password:");
+        std::snprintf(text, size_t(size), "%s",
+                      chinese() ? ZH_ASK_PASSWORD : "Please input password:");
         return;
     }
     const char *minLabel = chinese() ? ZH_MIN : "MIN:";

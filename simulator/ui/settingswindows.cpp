@@ -1,0 +1,647 @@
+#include "settingswindows.h"
+
+#include "button.h"
+#include "clocksync.h"
+#include "debugprintf.h"
+#include "dialog.h"
+#include "funcbuttons.h"
+#include "guifonts.h"
+#include "hzfont.h"
+#include "kbdstate.h"
+#include "linkstate.h"
+#include "memoryareas.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "slider.h"
+#include "startup.h"
+#include "syspara.h"
+#include "systemtargets.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "userlevels.h"
+#include "workertasks.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+uint32_t ScreenSave_EditValue = 0;
+WmHWin ParamMenu_Handle = 0;
+WmHWin ScreenSave_Handle = 0;
+WmHWin Backlight_Handle = 0;
+WmHWin SysSetting_Handle = 0;
+WmHWin TimeSetting_Handle = 0;
+SysSettingChoice SysSetting_Choice{};
+
+namespace {
+
+constexpr GuiColor VALUE_GREEN = 0x90EE90;
+constexpr GuiColor TITLE_GREY = 0x808080;
+constexpr int UI_REQ_DECIMAL_KEYBOARD = 14;
+constexpr int BACKLIGHT_OPEN_MARK = 101;
+constexpr int BACKLIGHT_APPLIED_MARK = 100;
+constexpr uint32_t LW_CLOCK_YEAR = 3925;  // the year system register
+
+struct Rect {
+    int x, y, w, h;
+};
+
+struct WidgetDef {
+    DialogWidgetKind kind;
+    const char *english;
+    const char *chinese;
+    int id;
+    Rect at;  // in the landscape frame of the 480x272 panel
+    int para;
+};
+
+struct WindowDef {
+    const char *english;
+    const char *chinese;
+    Rect landscape;  // on the 480x272 panel
+    Rect portrait;   // on the 272x480 panel
+    const WidgetDef *widgets;
+    int count;
+};
+
+constexpr int CENTRED = TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER;
+constexpr int LEFT = TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER;
+
+const WidgetDef MENU_WIDGETS[] = {
+    {DIALOG_BUTTON, "Password", "\xC3\xDC\xC2\xEB\xC9\xE8\xB6\xA8", MENU_ID_PASSWORD,
+     {40, 46, 180, 60}, 0},
+    {DIALOG_BUTTON, "Time Setting", "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8", MENU_ID_TIME,
+     {260, 46, 180, 60}, 0},
+    {DIALOG_BUTTON, "Screen Save", "\xC6\xC1\xC4\xBB\xB1\xA3\xBB\xA4", MENU_ID_SCREEN_SAVER,
+     {40, 166, 180, 60}, 0},
+    {DIALOG_BUTTON, "Cancel", " \xC8\xA1  \xCF\xFB ", MENU_ID_CANCEL, {260, 166, 180, 60}, 0},
+};
+const WindowDef MENU{"Parameter Setting", "\xB2\xCE\xCA\xFD\xC9\xE8\xB6\xA8",
+                     {0, 0, 480, 272}, {30, 80, 212, 210}, MENU_WIDGETS, 4};
+
+const WidgetDef SCREENSAVE_WIDGETS[] = {
+    {DIALOG_TEXT, "Screen Save Time:", "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:", 352,
+     {20, 15, 240, 35}, LEFT},
+    {DIALOG_EDIT, "", "", SYSWIN_ID_VALUE, {80, 65, 150, 35}, 8},
+    {DIALOG_TEXT, "Minute", "\xB7\xD6", 353, {230, 65, 150, 35}, LEFT},
+    {DIALOG_TEXT, "0", "0", 354, {20, 115, 100, 35}, LEFT},
+    {DIALOG_TEXT, "0", "0", 355, {360, 115, 100, 35}, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER},
+    {DIALOG_SLIDER, "", "", SYSWIN_ID_SLIDER, {20, 165, 440, 35}, 0},
+    {DIALOG_BUTTON, "APPLY", "\xC8\xB7\xB6\xA8", SCREENSAVE_ID_APPLY, {40, 215, 100, 40}, 0},
+    {DIALOG_BUTTON, "CANCEL", "\xC8\xA1\xCF\xFB", SCREENSAVE_ID_CANCEL, {340, 215, 100, 40}, 0},
+};
+const WindowDef SCREENSAVE{"Screen Save Setting", "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\xA8",
+                           {0, 0, 480, 272}, {30, 80, 212, 210}, SCREENSAVE_WIDGETS, 8};
+
+// English texts only; the widgets are placed in the 320x210 frame.
+const WidgetDef BACKLIGHT_WIDGETS[] = {
+    {DIALOG_TEXT, "Backlight Percent:", nullptr, 352, {16, 3, 180, 30}, LEFT},
+    {DIALOG_EDIT, "", nullptr, SYSWIN_ID_VALUE, {80, 30, 80, 30}, 8},
+    {DIALOG_TEXT, "%", nullptr, 353, {160, 30, 80, 30}, LEFT},
+    {DIALOG_TEXT, "0", nullptr, 354, {20, 100, 100, 20}, LEFT},
+    {DIALOG_TEXT, "0", nullptr, 355, {200, 100, 100, 20}, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER},
+    {DIALOG_SLIDER, "", nullptr, SYSWIN_ID_SLIDER, {20, 120, 280, 20}, 0},
+    {DIALOG_BUTTON, "APPLY", nullptr, BACKLIGHT_ID_APPLY, {20, 150, 120, 30}, 0},
+    {DIALOG_BUTTON, "CANCEL", nullptr, BACKLIGHT_ID_CANCEL, {180, 150, 120, 30}, 0},
+};
+const WindowDef BACKLIGHT{"Backlight  Setting", nullptr, {80, 36, 320, 210},
+                          {11, 135, 250, 210}, BACKLIGHT_WIDGETS, 8};
+
+const WidgetDef SYSSET_WIDGETS[] = {
+    {DIALOG_TEXT, "Usb Mode", "USB \xC4\xA3\xCA\xBD", 2348, {40, 12, 130, 30}, CENTRED},
+    {DIALOG_TEXT, "Key Lan", "\xBC\xFC\xC5\xCC\xD3\xEF\xD1\xD4", 2349, {40, 54, 130, 30}, CENTRED},
+    {DIALOG_TEXT, "Key Color", "\xBC\xFC\xC5\xCC\xB5\xD7\xC9\xAB", 2350, {40, 96, 130, 30},
+     CENTRED},
+    {DIALOG_BUTTON, "USB Device", "USB\xCF\xC2\xD4\xD8", SYSSET_ID_USB_DEVICE, {170, 12, 130, 30},
+     0},
+    {DIALOG_BUTTON, "USB Disk", "U\xC5\xCC\xCF\xC2\xD4\xD8", SYSSET_ID_USB_DISK,
+     {310, 12, 130, 30}, 0},
+    {DIALOG_BUTTON, "Chinese", "\xD6\xD0\xCE\xC4 ", SYSSET_ID_CHINESE, {170, 54, 130, 30}, 0},
+    {DIALOG_BUTTON, "English", "\xD3\xA2\xCE\xC4", SYSSET_ID_ENGLISH, {310, 54, 130, 30}, 0},
+    {DIALOG_BUTTON, "Default", "\xC4\xAC\xC8\xCF", SYSSET_ID_DEFAULT, {170, 96, 130, 30}, 0},
+    {DIALOG_BUTTON, "Cyan", "\xC7\xE0\xB5\xD7", SYSSET_ID_CYAN, {310, 96, 130, 30}, 0},
+    {DIALOG_BUTTON, "Calibrate", "\xB4\xA5\xC3\xFE\xD0\xA3\xD5\xFD", SYSSET_ID_CALIBRATE,
+     {50, 138, 180, 30}, 0},
+    {DIALOG_BUTTON, "Time Setting", "\xCA\xB1\xBC\xE4\xC9\xE8\xD6\xC3", SYSSET_ID_TIME,
+     {260, 138, 180, 30}, 0},
+    {DIALOG_BUTTON, "Apply", "\xC8\xB7\xC8\xCF", SYSSET_ID_APPLY, {60, 180, 130, 30}, 0},
+    {DIALOG_BUTTON, "Cancel", "\xC8\xA1\xCF\xFB", SYSSET_ID_CANCEL, {300, 180, 130, 30}, 0},
+    {DIALOG_TEXT, "", "", SYSSET_ID_VERSION, {0, 222, 480, 20}, CENTRED},
+};
+const WindowDef SYSSET{"Sys Setting", "\xCF\xB5\xCD\xB3\xC9\xE8\xB6\xA8", {0, 0, 480, 272},
+                       {0, 100, 272, 272}, SYSSET_WIDGETS, 14};
+
+const WidgetDef TIME_WIDGETS[] = {
+    {DIALOG_TEXT, "Date:", "\xC8\xD5\xC6\xDA:", 352, {20, 10, 120, 30}, LEFT},
+    {DIALOG_TEXT, "Year", "\xC4\xEA", 353, {40, 40, 120, 30}, CENTRED},
+    {DIALOG_TEXT, "Month", "\xD4\xC2", 354, {180, 40, 120, 30}, CENTRED},
+    {DIALOG_TEXT, "Day", "\xC8\xD5", 355, {320, 40, 120, 30}, CENTRED},
+    {DIALOG_BUTTON, "2000", "2000", 2348, {40, 70, 120, 30}, 0},
+    {DIALOG_BUTTON, "1", "1", 2349, {180, 70, 120, 30}, 0},
+    {DIALOG_BUTTON, "1", "1", 2350, {320, 70, 120, 30}, 0},
+    {DIALOG_TEXT, "Time:", "\xCA\xB1\xBC\xE4:", 356, {20, 100, 120, 30}, LEFT},
+    {DIALOG_TEXT, "Hour", "\xCA\xB1", 357, {40, 130, 120, 30}, CENTRED},
+    {DIALOG_TEXT, "Minute", "\xB7\xD6", 358, {180, 130, 120, 30}, CENTRED},
+    {DIALOG_TEXT, "Second", "\xC3\xEB", 359, {320, 130, 120, 30}, CENTRED},
+    {DIALOG_BUTTON, "12", "12", 2351, {40, 160, 120, 30}, 0},
+    {DIALOG_BUTTON, "0", "0", 2352, {180, 160, 120, 30}, 0},
+    {DIALOG_BUTTON, "0", "0", 2353, {320, 160, 120, 30}, 0},
+    {DIALOG_TEXT, "Day of the Week", "\xD0\xC7 \xC6\xDA", 360, {20, 195, 160, 30}, CENTRED},
+    {DIALOG_BUTTON, "0", "0", 2354, {320, 195, 120, 30}, 0},
+    {DIALOG_BUTTON, "APPLY", "\xC8\xB7\xB6\xA8", TIME_ID_APPLY, {40, 230, 120, 30}, 0},
+    {DIALOG_BUTTON, "CANCEL", "\xC8\xA1\xCF\xFB", TIME_ID_CANCEL, {320, 230, 120, 30}, 0},
+};
+const WindowDef TIMESET{"Time Setting", "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8", {0, 0, 480, 272},
+                        {30, 80, 212, 210}, TIME_WIDGETS, 18};
+
+// The fields of the time window: edit value, keyboard target and range.
+struct TimeField {
+    int edit;
+    int target;
+    int min, max;
+};
+const TimeField TIME_FIELDS[7] = {
+    {TIME_EDIT_YEAR, 308, 2000, 2100}, {TIME_EDIT_MONTH, 309, 0, 12},
+    {TIME_EDIT_DAY, 310, 0, 31},       {TIME_EDIT_HOUR, 311, 0, 23},
+    {TIME_EDIT_MINUTE, 312, 0, 59},    {TIME_EDIT_SECOND, 313, 0, 59},
+    {TIME_EDIT_WEEKDAY, 318, 0, 6},
+};
+
+int panelWidth()
+{
+    return Sim_Portrait() ? g_simConfig.height : g_simConfig.width;
+}
+
+int panelHeight()
+{
+    return Sim_Portrait() ? g_simConfig.width : g_simConfig.height;
+}
+
+// The window's tables are drawn for the 480x272 panel; other sizes take them in proportion.
+WmHWin createWindow(const WindowDef &def, bool chinese, WmCallback callback)
+{
+    const bool portrait = Sim_Portrait();
+    const Rect &base = portrait ? def.portrait : def.landscape;
+    const int refW = portrait ? 272 : 480, refH = portrait ? 480 : 272;
+    const Rect frame{base.x * panelWidth() / refW, base.y * panelHeight() / refH,
+                     base.w * panelWidth() / refW, base.h * panelHeight() / refH};
+    DialogWidget table[1 + 20];
+    int n = 0;
+    const bool zh = chinese && def.chinese;
+    table[n++] = DialogWidget{DIALOG_FRAMEWIN, zh ? def.chinese : def.english, 0, frame.x,
+                              frame.y, frame.w, frame.h, 0};
+    for (int i = 0; i < def.count && n < 21; ++i) {
+        const WidgetDef &w = def.widgets[i];
+        const Rect r{w.at.x * frame.w / def.landscape.w, w.at.y * frame.h / def.landscape.h,
+                     w.at.w * frame.w / def.landscape.w, w.at.h * frame.h / def.landscape.h};
+        table[n++] = DialogWidget{w.kind, zh && w.chinese ? w.chinese : w.english, w.id, r.x, r.y,
+                                  r.w, r.h, w.para};
+    }
+    Gui_Lock();
+    const WmHWin h = Dialog_CreateIndirect(table, n, callback, 0);
+    Gui_Unlock();
+    return h;
+}
+
+// The shared look: blue client area, the fonts of the language, light green value fields, and
+// in the cyan style cyan buttons (and a cyan client area unless the window keeps its blue).
+void styleWindow(WmHWin frame, const WindowDef &def, bool chinese, bool cyanClient)
+{
+    const bool cyan = SysWin_CyanStyle();
+    Dialog_SetClientColor(frame, cyan && cyanClient ? SYSWIN_CYAN : SYSWIN_BLUE);
+    const bool large = panelHeight() >= 272 && !Sim_Portrait();
+    const GuiFont *font = chinese && def.chinese ? (large ? &HzFont_24 : &HzFont_16)
+                                                 : (large ? &GuiFont_Prop24 : &GuiFont_Prop16);
+    for (int i = 0; i < def.count; ++i) {
+        const WidgetDef &w = def.widgets[i];
+        const WmHWin h = Dialog_GetItem(frame, w.id);
+        switch (w.kind) {
+        case DIALOG_BUTTON:
+            Button_SetFont(h, font);
+            if (cyan)
+                Button_SetBkColor(h, BUTTON_CI_UNPRESSED, SYSWIN_CYAN);
+            break;
+        case DIALOG_TEXT:
+            Text_SetFont(h, font);
+            Text_SetTextColor(h, SYSWIN_WHITE);
+            break;
+        case DIALOG_EDIT:
+            Edit_SetFont(h, font);
+            Edit_SetBkColor(h, VALUE_GREEN);
+            Edit_SetTextAlign(h, TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER);
+            break;
+        default: break;
+        }
+    }
+}
+
+// The number in the widget, of the kind its table gives it.
+void showNumber(WmHWin frame, DialogWidgetKind kind, int id, double value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    const WmHWin h = Dialog_GetItem(frame, id);
+    switch (kind) {
+    case DIALOG_EDIT: Edit_SetText(h, text); break;
+    case DIALOG_TEXT: Text_SetText(h, text); break;
+    default: Button_SetText(h, text); break;
+    }
+}
+
+// Back where the window was reached from: the menu, or the screen for the window's own page.
+void returnFrom(uint8_t ownPage)
+{
+    const uint8_t page = system_parameter.settingsPage;
+    if (page == SETTINGS_PAGE_MENU)
+        UiRequestFlags[UI_REQ_PARAM_MENU] = 1;
+    else if (page == ownPage)
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+}
+
+void end(WmHWin &handle)
+{
+    const WmHWin frame = handle;
+    handle = 0;
+    if (frame)
+        Dialog_End(frame);
+}
+
+int releasedId(const WmMessage *msg)
+{
+    return msg->msgId == WM_NOTIFY_PARENT && msg->data == WM_NOTIFICATION_RELEASED
+               ? Wm_GetId(msg->hWinSrc)
+               : -1;
+}
+
+// The menu.
+void menuProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: {
+        const WmHWin frame = Dialog_FromClient(msg->hWin);
+        ParamMenu_Handle = frame;
+        styleWindow(frame, MENU, KbdLanguageChinese == 1, false);
+        return;
+    }
+    case WM_DELETE:
+        ParamMenu_Handle = 0;
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        return;
+    case WM_PAINT: return;
+    default: break;
+    }
+    switch (releasedId(msg)) {
+    case MENU_ID_PASSWORD:
+        PasswordSetting_Request();
+        end(ParamMenu_Handle);
+        break;
+    case MENU_ID_TIME:
+        TimeSetting_FillFromClock();
+        UiRequestFlags[UI_REQ_TIME_SETTING] = 1;
+        end(ParamMenu_Handle);
+        break;
+    case MENU_ID_SCREEN_SAVER:
+        ScreenSave_EditValue = system_parameter.screenSaverMinutes;
+        UiRequestFlags[UI_REQ_SCREEN_SAVER] = 1;
+        end(ParamMenu_Handle);
+        break;
+    case MENU_ID_CANCEL:
+        end(ParamMenu_Handle);
+        Screen_Change(Cur_Sheet);
+        break;
+    case -1: Wm_DefaultProc(msg); break;
+    default: break;
+    }
+}
+
+WmHWin sliderOf(WmHWin frame)
+{
+    return Dialog_GetItem(frame, SYSWIN_ID_SLIDER);
+}
+
+bool sliderChanged(const WmMessage *msg)
+{
+    return msg->msgId == WM_NOTIFY_PARENT && msg->data == WM_NOTIFICATION_VALUE_CHANGED &&
+           Wm_GetId(msg->hWinSrc) == SYSWIN_ID_SLIDER;
+}
+
+void screenSaveProc(WmMessage *msg)
+{
+    const WmHWin frame = Dialog_FromClient(msg->hWin);
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: {
+        ScreenSave_Handle = frame;
+        styleWindow(frame, SCREENSAVE, KbdLanguageChinese == 1, true);
+        const uint32_t v = ScreenSave_EditValue > 60 ? 60 : ScreenSave_EditValue;
+        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+        Slider_SetRange(sliderOf(frame), 0, 60);
+        Slider_SetValue(sliderOf(frame), int(v));
+        showNumber(frame, DIALOG_TEXT, 354, 0);
+        showNumber(frame, DIALOG_TEXT, 355, 60);
+        return;
+    }
+    case WM_DELETE:
+        ScreenSave_Handle = 0;
+        returnFrom(SETTINGS_PAGE_SCREEN_SAVER);
+        return;
+    case WM_PAINT: return;
+    default: break;
+    }
+    if (sliderChanged(msg)) {
+        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, Slider_GetValue(sliderOf(frame)));
+        return;
+    }
+    switch (releasedId(msg)) {
+    case SCREENSAVE_ID_APPLY:
+        system_parameter.screenSaverMinutes = uint8_t(Slider_GetValue(sliderOf(frame)));
+        SysPara_Save();
+        end(ScreenSave_Handle);
+        break;
+    case SCREENSAVE_ID_CANCEL: end(ScreenSave_Handle); break;
+    case -1: Wm_DefaultProc(msg); break;
+    default: break;
+    }
+}
+
+void backlightProc(WmMessage *msg)
+{
+    const WmHWin frame = Dialog_FromClient(msg->hWin);
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: {
+        Backlight_Handle = frame;
+        styleWindow(frame, BACKLIGHT, false, true);
+        const uint32_t v = PasswordEdit[0] > 100 ? 100 : PasswordEdit[0];
+        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+        Slider_SetRange(sliderOf(frame), 0, 100);
+        Slider_SetValue(sliderOf(frame), int(v));
+        showNumber(frame, DIALOG_TEXT, 354, 0);
+        showNumber(frame, DIALOG_TEXT, 355, 100);
+        return;
+    }
+    case WM_DELETE:
+        // Closed any way but by APPLY: the backlight the window found comes back.
+        Backlight_Handle = 0;
+        if (PasswordEdit[3] != BACKLIGHT_APPLIED_MARK)
+            system_parameter.backlight = uint8_t(PasswordEdit[1]);
+        returnFrom(SETTINGS_PAGE_BACKLIGHT);
+        return;
+    case WM_PAINT: return;
+    default: break;
+    }
+    if (sliderChanged(msg)) {
+        const int v = Slider_GetValue(sliderOf(frame));
+        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, v);
+        system_parameter.backlight = uint8_t(v);
+        return;
+    }
+    switch (releasedId(msg)) {
+    case BACKLIGHT_ID_APPLY:
+        PasswordEdit[3] = BACKLIGHT_APPLIED_MARK;
+        system_parameter.backlight = uint8_t(Slider_GetValue(sliderOf(frame)));
+        SysPara_Save();
+        end(Backlight_Handle);
+        break;
+    case BACKLIGHT_ID_CANCEL: end(Backlight_Handle); break;
+    case -1: Wm_DefaultProc(msg); break;
+    default: break;
+    }
+}
+
+// Marks the chosen button of a pair blue and its partner white.
+void choose(WmHWin frame, int chosen, int partner)
+{
+    Button_SetBkColor(Dialog_GetItem(frame, chosen), BUTTON_CI_UNPRESSED, SYSWIN_BLUE);
+    Button_SetTextColor(Dialog_GetItem(frame, chosen), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
+    Button_SetBkColor(Dialog_GetItem(frame, partner), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
+    Button_SetTextColor(Dialog_GetItem(frame, partner), BUTTON_CI_UNPRESSED, 0x000000);
+}
+
+void showChoice(WmHWin frame)
+{
+    const SysSettingChoice &c = SysSetting_Choice;
+    if (c.usbMode == 0)
+        choose(frame, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK);
+    else
+        choose(frame, SYSSET_ID_USB_DISK, SYSSET_ID_USB_DEVICE);
+    if (c.language == 1)
+        choose(frame, SYSSET_ID_CHINESE, SYSSET_ID_ENGLISH);
+    else
+        choose(frame, SYSSET_ID_ENGLISH, SYSSET_ID_CHINESE);
+    if (c.keyColour == 0)
+        choose(frame, SYSSET_ID_DEFAULT, SYSSET_ID_CYAN);
+    else
+        choose(frame, SYSSET_ID_CYAN, SYSSET_ID_DEFAULT);
+}
+
+void sysSettingProc(WmMessage *msg)
+{
+    const WmHWin frame = Dialog_FromClient(msg->hWin);
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: {
+        SysSetting_Handle = frame;
+        styleWindow(frame, SYSSET, system_parameter.default_level == 1, true);
+        Dialog_SetClientColor(frame, SYSWIN_CYAN);
+        for (int id : {SYSSET_ID_CALIBRATE, SYSSET_ID_TIME, SYSSET_ID_APPLY, SYSSET_ID_CANCEL})
+            Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
+        const WmHWin version = Dialog_GetItem(frame, SYSSET_ID_VERSION);
+        Text_SetBkColor(version, SYSWIN_BLUE);
+        Text_SetTextColor(version, SYSWIN_WHITE);
+        Text_SetText(version, "Version:113-2019.06.11");
+        for (int id : {2348, 2349, 2350})
+            Text_SetTextColor(Dialog_GetItem(frame, id), 0x000000);
+        SysSetting_Choice.usbMode = system_parameter.usbMode ? 1 : 0;
+        SysSetting_Choice.language = system_parameter.default_level == 1 ? 1 : 0;
+        SysSetting_Choice.keyColour = system_parameter.Window_CloseButtonHeight ? 1 : 0;
+        Debug_Printf("system_parameter.default_level %d\r\n", int(system_parameter.default_level));
+        Debug_Printf("system_parameter.Window_CloseButtonHeight %d\r\n",
+                     int(system_parameter.Window_CloseButtonHeight));
+        showChoice(frame);
+        return;
+    }
+    case WM_DELETE: SysSetting_Handle = 0; return;
+    case WM_PAINT: return;
+    default: break;
+    }
+    SysSettingChoice &c = SysSetting_Choice;
+    switch (releasedId(msg)) {
+    case SYSSET_ID_USB_DEVICE: c.usbMode = 0; break;
+    case SYSSET_ID_USB_DISK: c.usbMode = 1; break;
+    case SYSSET_ID_CHINESE: c.language = 1; break;
+    case SYSSET_ID_ENGLISH: c.language = 0; break;
+    case SYSSET_ID_DEFAULT: c.keyColour = 0; break;
+    case SYSSET_ID_CYAN: c.keyColour = 1; break;
+    case SYSSET_ID_APPLY:
+        system_parameter.usbMode = c.usbMode;
+        system_parameter.default_level = c.language;
+        system_parameter.Window_CloseButtonHeight = c.keyColour;
+        SysPara_Save();
+        return;
+    case SYSSET_ID_CANCEL:
+        end(SysSetting_Handle);
+        Screen_Change(Cur_Sheet);
+        CommError_Pending = 0;
+        return;
+    case SYSSET_ID_CALIBRATE:
+        end(SysSetting_Handle);
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        UiRequestFlags[UI_REQ_CALIBRATION] = 1;
+        return;
+    case SYSSET_ID_TIME:
+        // The time window opens over this one, which stays open.
+        TimeSetting_FillFromClock();
+        system_parameter.settingsPage = SETTINGS_PAGE_TIME;
+        system_parameter.openWindowKind = 9;
+        FuncButton_WindowTimer = 200;
+        FuncButton_WindowTimerCount = 0;
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        UiRequestFlags[UI_REQ_TIME_SETTING] = 1;
+        return;
+    case -1: Wm_DefaultProc(msg); return;
+    default: return;
+    }
+    showChoice(frame);
+}
+
+void timeSettingProc(WmMessage *msg)
+{
+    const WmHWin frame = Dialog_FromClient(msg->hWin);
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: {
+        TimeSetting_Handle = frame;
+        styleWindow(frame, TIMESET, KbdLanguageChinese == 1, true);
+        Debug_Printf("InitDialog %d\n", int(Memory_ReadWord('W', LW_CLOCK_YEAR)));
+        for (int i = 0; i < 7; ++i)
+            showNumber(frame, DIALOG_BUTTON, TIME_ID_FIRST_FIELD + i,
+                       double(TimeEdit_Values[TIME_FIELDS[i].edit]));
+        return;
+    }
+    case WM_DELETE:
+        TimeSetting_Handle = 0;
+        if (!g_sysWindowOpen) {
+            const uint8_t page = system_parameter.settingsPage;
+            if (page == SETTINGS_PAGE_MENU)
+                UiRequestFlags[UI_REQ_PARAM_MENU] = 1;
+            else if (page == SETTINGS_PAGE_TIME)
+                UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        }
+        return;
+    case WM_PAINT: return;
+    default: break;
+    }
+    if (msg->msgId == WM_NOTIFY_PARENT && msg->data == WM_NOTIFICATION_CLICKED) {
+        const int field = Wm_GetId(msg->hWinSrc) - TIME_ID_FIRST_FIELD;
+        if (field < 0 || field >= 7)
+            return;
+        KbdTarget = uint16_t(TIME_FIELDS[field].target);
+        SysWindow_Enter();
+        KbdMax = TIME_FIELDS[field].max;
+        KbdMin = TIME_FIELDS[field].min;
+        end(TimeSetting_Handle);
+        UiRequestFlags[UI_REQ_DECIMAL_KEYBOARD] = 1;
+        return;
+    }
+    switch (releasedId(msg)) {
+    case TIME_ID_APPLY:
+        Debug_Printf("TimeSetting_Apply\n");
+        ClockSet_Values = ClockSetRecord{int32_t(TimeEdit_Values[TIME_EDIT_YEAR]) - 2000,
+                                         int32_t(TimeEdit_Values[TIME_EDIT_MONTH]),
+                                         int32_t(TimeEdit_Values[TIME_EDIT_DAY]),
+                                         int32_t(TimeEdit_Values[TIME_EDIT_HOUR]),
+                                         int32_t(TimeEdit_Values[TIME_EDIT_MINUTE]),
+                                         int32_t(TimeEdit_Values[TIME_EDIT_SECOND]),
+                                         int32_t(TimeEdit_Values[TIME_EDIT_WEEKDAY])};
+        Debug_Printf("TimeSetting_Apply %d\n", int(ClockSet_Values.year));
+        end(TimeSetting_Handle);
+        break;
+    case TIME_ID_CANCEL: end(TimeSetting_Handle); break;
+    case -1: Wm_DefaultProc(msg); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool SysWin_CyanStyle()
+{
+    return KbdColourCyan == 1 || Com1_Settings.plcType == 18;
+}
+
+WmHWin ParamMenu_Open()
+{
+    return ParamMenu_Handle = createWindow(MENU, KbdLanguageChinese == 1, menuProc);
+}
+
+WmHWin ScreenSave_Open()
+{
+    return ScreenSave_Handle = createWindow(SCREENSAVE, KbdLanguageChinese == 1, screenSaveProc);
+}
+
+WmHWin Backlight_Open()
+{
+    PasswordEdit[1] = system_parameter.backlight;
+    PasswordEdit[3] = BACKLIGHT_OPEN_MARK;
+    return Backlight_Handle = createWindow(BACKLIGHT, false, backlightProc);
+}
+
+WmHWin SysSetting_Open()
+{
+    return SysSetting_Handle =
+               createWindow(SYSSET, system_parameter.default_level == 1, sysSettingProc);
+}
+
+WmHWin TimeSetting_Open()
+{
+    return TimeSetting_Handle = createWindow(TIMESET, KbdLanguageChinese == 1, timeSettingProc);
+}
+
+void TimeSetting_FillFromClock()
+{
+    TimeEdit_Values[TIME_EDIT_SECOND] = uint32_t(PanelClock.second);
+    TimeEdit_Values[TIME_EDIT_MINUTE] = uint32_t(PanelClock.minute);
+    TimeEdit_Values[TIME_EDIT_HOUR] = uint32_t(PanelClock.hour);
+    TimeEdit_Values[TIME_EDIT_WEEKDAY] = uint32_t(PanelClock.weekday);
+    TimeEdit_Values[TIME_EDIT_DAY] = uint32_t(PanelClock.day);
+    TimeEdit_Values[TIME_EDIT_MONTH] = uint32_t(PanelClock.month);
+    TimeEdit_Values[TIME_EDIT_YEAR] = uint32_t(PanelClock.year);
+}
+
+int32_t Clock_GetField(int field)
+{
+    switch (field) {
+    case 1: return PanelClock.year - 2000;
+    case 2: return PanelClock.month;
+    case 3: return PanelClock.day;
+    case 4: return PanelClock.hour;
+    case 5: return PanelClock.minute;
+    case 6: return PanelClock.second;
+    case 7: return PanelClock.weekday;
+    default: return 0;
+    }
+}
+
+void SettingsWindows_OpenRequested()
+{
+    struct Opener {
+        int request;
+        WmHWin (*open)();
+    };
+    static const Opener openers[] = {{UI_REQ_PARAM_MENU, ParamMenu_Open},
+                                     {UI_REQ_TIME_SETTING, TimeSetting_Open},
+                                     {UI_REQ_SCREEN_SAVER, ScreenSave_Open},
+                                     {UI_REQ_BACKLIGHT, Backlight_Open},
+                                     {UI_REQ_SYS_SETTING, SysSetting_Open}};
+    for (const Opener &o : openers) {
+        if (UiRequestFlags[o.request]) {
+            UiRequestFlags[o.request] = 0;
+            o.open();
+        }
+    }
+}
+
+void SettingsWindows_Reset()
+{
+    ScreenSave_EditValue = 0;
+    ParamMenu_Handle = ScreenSave_Handle = Backlight_Handle = SysSetting_Handle =
+        TimeSetting_Handle = 0;
+    SysSetting_Choice = SysSettingChoice{};
+}
