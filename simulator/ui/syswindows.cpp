@@ -1,11 +1,13 @@
 #include "syswindows.h"
 
+#include "calibration.h"
 #include "kbdstate.h"
 #include "messageboxes.h"
 #include "numkeyboards.h"
 #include "screenpasses.h"
 #include "screens.h"
 #include "settingswindows.h"
+#include "startup.h"
 #include "systemtargets.h"
 #include "textkeyboard.h"
 #include "userlevels.h"
@@ -13,8 +15,10 @@
 
 void SysWindow_OpenRequested()
 {
+    Calibration_TimeoutStep();
     if (g_screenRebuild)
         return;
+    Calibration_OpenRequested();
     if (UiRequestFlags[UI_REQ_PASSWORD_SETTING]) {
         UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
         PasswordSetting_Open();
@@ -31,6 +35,7 @@ void SysWindows_Install()
     // entered the same way.
     g_keyboardHooks.openTextKeyboard = TextKeyboard_OpenForItem;
     g_resultBoxHooks.show = ResultBox_Show;
+    g_startupHooks.calibrationDefaults = Calibration_SetDefaults;
 }
 
 void SysWindows_Reset()
@@ -39,4 +44,5 @@ void SysWindows_Reset()
     UserLevels_Reset();
     SystemTargets_Reset();
     SettingsWindows_Reset();
+    Calibration_Reset();
 }

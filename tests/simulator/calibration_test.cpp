@@ -1,0 +1,164 @@
+// Touch calibration: the fit of the six coefficients, the crosses' hit boxes, a run touched on
+// the kit, and the time-out of an untouched run.
+#include "calibration.h"
+#include "os.h"
+#include "startup.h"
+#include "syspara.h"
+#include "syswindowtest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+
+namespace {
+
+class Calibration : public SysWindowTest {
+protected:
+    void SetUp() override
+    {
+        SysWindowTest::SetUp();
+        system_parameter.orientation = 0;
+        std::memset(g_retentiveSettings, 0, RETENTIVE_SETTINGS_SIZE);
+        OS_SetManualTick(true);  // the result's wait passes at once
+    }
+    void TearDown() override
+    {
+        OS_SetManualTick(false);
+        SysWindowTest::TearDown();
+    }
+    // A controller whose raw y counts 8 per panel x from 100 and whose raw x counts 16 per panel
+    // y from 200: X = (8192 y - 819200) / 65536, Y = (4096 x - 819200) / 65536.
+    static void recordLinear()
+    {
+        for (int i = 0; i < 5; ++i) {
+            Calibration_Recorded.y[i] = 8 * CalibrationCrosses[i].x + 100;
+            Calibration_Recorded.x[i] = 16 * CalibrationCrosses[i].y + 200;
+            Calibration_Recorded.xfb[i] = CalibrationCrosses[i].x;
+            Calibration_Recorded.yfb[i] = CalibrationCrosses[i].y;
+        }
+    }
+};
+
+TEST_F(Calibration, SolverReproducesALinearMapping)
+{
+    Calibration_SetDefaults();
+    const double a = 0, b = 8192, c = -819200, d = 4096, e = 0, f = -819200;
+    recordLinear();
+    ASSERT_EQ(Calibration_Solve(), 0);
+    const CalibrationData &k = system_parameter.calibration;
+    EXPECT_NEAR(k.a, a, 2);
+    EXPECT_NEAR(k.b, b, 2);
+    EXPECT_NEAR(k.c, c, 65536.0 / 64);
+    EXPECT_NEAR(k.d, d, 2);
+    EXPECT_NEAR(k.e, e, 2);
+    EXPECT_NEAR(k.f, f, 65536.0 / 64);
+    EXPECT_EQ(k.divider, 65536);
+    // Every cross comes out within a pixel of where it is.
+    for (int i = 0; i < 5; ++i) {
+        const double x = Calibration_Recorded.x[i], y = Calibration_Recorded.y[i];
+        EXPECT_NEAR((k.a * x + k.b * y + k.c) / 65536.0, CalibrationCrosses[i].x, 1.0) << i;
+        EXPECT_NEAR((k.d * x + k.e * y + k.f) / 65536.0, CalibrationCrosses[i].y, 1.0) << i;
+    }
+}
+
+TEST_F(Calibration, EqualReadingsFailAndLeaveTheDefaults)
+{
+    Calibration_SetDefaults();
+    const CalibrationData before = system_parameter.calibration;
+    EXPECT_EQ(before.a, -16283);
+    EXPECT_EQ(before.f, -1568170);
+    for (int i = 0; i < 5; ++i)
+        Calibration_Recorded.x[i] = Calibration_Recorded.y[i] = 1000;
+    EXPECT_EQ(Calibration_Solve(), 1);
+    EXPECT_EQ(system_parameter.calibration.a, before.a);
+    EXPECT_EQ(system_parameter.calibration.c, before.c);
+}
+
+TEST_F(Calibration, HitBoxesReachHalfTheirSizeAroundTheCross)
+{
+    struct Case {
+        int w, h, inside;
+    };
+    for (const Case c : {Case{480, 272, 40}, Case{320, 240, 40}, Case{800, 480, 80}}) {
+        startSimGui(c.w, c.h, true);
+        Wm_Init();
+        Calibration_Reset();
+        Calibration_SetDefaults();
+        Calibration_Start();
+        const int x = CalibrationCrosses[0].x, y = CalibrationCrosses[0].y;
+        EXPECT_TRUE(Calibration_HitTest(x + c.inside, y)) << c.w;
+        EXPECT_FALSE(Calibration_HitTest(x + c.inside + 1, y)) << c.w;
+        EXPECT_TRUE(Calibration_HitTest(x - c.inside, y - c.inside)) << c.w;
+        EXPECT_FALSE(Calibration_HitTest(x, y + c.inside + 1)) << c.w;
+    }
+}
+
+TEST_F(Calibration, RunOnTheKitStoresItsResultAndShowsItAsItIs)
+{
+    system_parameter.calibration = CalibrationData{};
+    UiRequestFlags[0] = 1;
+    SysWindow_OpenRequested();
+    ASSERT_NE(Calibration_Handle, 0);
+    EXPECT_EQ(UiRequestFlags[0], 0);
+    EXPECT_EQ(Calibration_Active, 1);
+    tap(300, 200);  // outside the first box: ignored
+    EXPECT_EQ(Calibration_Index, 0u);
+    for (int i = 0; i < 5; ++i) {
+        tap(CalibrationCrosses[i].x + 3, CalibrationCrosses[i].y - 3);
+        EXPECT_EQ(Calibration_Index, i < 4 ? uint32_t(i + 1) : 0u + 5u);
+    }
+    // The simulator's controller gives no raw readings: the fit fails, the defaults are stored.
+    EXPECT_EQ(Calibration_LastResult, 1);
+    EXPECT_EQ(Calibration_Handle, 0);
+    EXPECT_EQ(Calibration_Active, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
+    system_parameter.calibration = CalibrationData{};
+    Calibration_Load();
+    EXPECT_EQ(system_parameter.calibration.a, -16283) << "the stored coefficients";
+    EXPECT_EQ(system_parameter.calibration.divider, 65536);
+}
+
+TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)
+{
+    UiRequestFlags[0] = 1;
+    PanelClock.second = 0;
+    SysWindow_OpenRequested();
+    ASSERT_NE(Calibration_Handle, 0);
+    for (int s = 1; s <= 4; ++s) {
+        PanelClock.second = s;
+        SysWindow_OpenRequested();
+        SysWindow_OpenRequested();  // no change: no count
+    }
+    EXPECT_NE(Calibration_Handle, 0);
+    PanelClock.second = 5;
+    SysWindow_OpenRequested();
+    EXPECT_EQ(Calibration_Handle, 0);
+    EXPECT_EQ(Calibration_Timeout, 0);
+}
+
+TEST_F(Calibration, ResultWaitLeavesTheGuiLockToOthers)
+{
+    // The real clock: the result stays 600 ticks (1.2 s) while another thread draws.
+    OS_SetManualTick(false);
+    Calibration_SetDefaults();
+    Calibration_Start();
+    std::atomic<bool> finished{false};
+    std::thread finisher([&] {
+        Calibration_Finish();
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto before = std::chrono::steady_clock::now();
+    Gui_Lock();
+    Gui_Unlock();
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_FALSE(finished.load()) << "the result is still shown";
+    EXPECT_LT(waited, std::chrono::milliseconds(300)) << "the lock was free during the wait";
+    finisher.join();
+    EXPECT_EQ(Calibration_Active, 0);
+}
+
+}  // namespace
