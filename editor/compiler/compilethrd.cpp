@@ -268,7 +268,7 @@ bool CompileThrd::waitForLogoStep()
     clock.start();
     const QString marker = QString::fromLatin1(kLogoMarker);
     while (QFile::exists(marker)) {
-        if (isInterruptionRequested() || clock.elapsed() > kLogoStepWaitMs)
+        if (isInterruptionRequested() || clock.elapsed() > logoStepWaitMs)
             return false;
         QThread::msleep(3);
     }

@@ -140,6 +140,9 @@ public:
     QString workDir;
     QString filePath(const char *relative) const;
 
+    // How long the worker waits for the start-logo step (kLogoStepWaitMs unless a test shortens it).
+    int logoStepWaitMs = kLogoStepWaitMs;
+
     int m_nMode = ModeCompile;
     QString m_sModelName;
     ModelParam m_modelParam;

@@ -291,6 +291,23 @@ TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
     EXPECT_EQ(t.sheetPicLen[1], 0u);
 }
 
+TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangingIt)
+{
+    CompileFixture &f = make(1);
+    // Nothing removes the hand-shake file: the logo step never runs.
+    QObject::disconnect(f.window->compile_thread, &CompileThrd::WriteLogoScreenMap, f.window.get(), nullptr);
+    f.window->compile_thread->logoStepWaitMs = 300;
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile(20000));
+    const QStringList lines = f.outputLines();
+    EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("The start screen's picture was not written in time; compile failed...")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(path("compile/PicLenPara.dat")));
+    EXPECT_FALSE(f.window->compiling);
+}
+
 TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
 {
     struct Case {
