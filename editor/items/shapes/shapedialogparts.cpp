@@ -6,6 +6,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "colorbutton.h"
 #include "itemcloner.h"
@@ -82,6 +84,18 @@ QGraphicsItem *drawPreview(QGraphicsScene *scene, QGraphicsItem *shape)
     copy->setFlag(QGraphicsItem::ItemIsSelectable, false);
     copy->setFlag(QGraphicsItem::ItemIsMovable, false);
     return copy;
+}
+
+void framePage(QDialog *dialog, QWidget *page, const QString &title, QDialogButtonBox *box)
+{
+    auto *tabs = new QTabWidget(dialog);
+    tabs->addTab(page, title);
+    dialog->setWindowTitle(title);
+    dialog->setFixedSize(600, 500);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(tabs);
+    layout->addWidget(box);
+    setDialogFlags(dialog);
 }
 
 } // namespace ShapeDialogParts

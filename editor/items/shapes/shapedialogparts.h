@@ -11,6 +11,8 @@ class QDialogButtonBox;
 class QGraphicsItem;
 class QGraphicsScene;
 class QPushButton;
+class QString;
+class QWidget;
 
 // What the property dialogs of the drawn shapes share: the window look, the OK / Cancel / Help
 // box, the line-width list, the colour swatches and the 100 x 100 preview.
@@ -35,6 +37,10 @@ void chooseColour(QPushButton *swatch, const std::function<void(const QColor &)>
 // Clears the scene (freeing the previous copy) and shows a copy of shape stretched to
 // 100 x 100, neither selectable nor movable; the copy, owned by the scene, is returned.
 QGraphicsItem *drawPreview(QGraphicsScene *scene, QGraphicsItem *shape);
+
+// The frame of the one-page dialogs: the page as the only tab under title, the box below it,
+// a fixed 600 x 500.
+void framePage(QDialog *dialog, QWidget *page, const QString &title, QDialogButtonBox *box);
 
 } // namespace ShapeDialogParts
 
