@@ -10,12 +10,14 @@
 #include "startup.h"
 #include "systemtargets.h"
 #include "textkeyboard.h"
+#include "upgradewindows.h"
 #include "userlevels.h"
 #include "workertasks.h"
 
 void SysWindow_OpenRequested()
 {
     Calibration_TimeoutStep();
+    Upgrade_OpenRequested();
     if (g_screenRebuild)
         return;
     Calibration_OpenRequested();
@@ -45,4 +47,5 @@ void SysWindows_Reset()
     SystemTargets_Reset();
     SettingsWindows_Reset();
     Calibration_Reset();
+    UpgradeWindows_Reset();
 }

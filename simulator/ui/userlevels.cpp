@@ -7,6 +7,7 @@
 #include "hzfont.h"
 #include "kbdstate.h"
 #include "numkeyboards.h"
+#include "settingswindows.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
@@ -23,8 +24,6 @@ WmHWin PasswordSetting_Handle = 0;
 
 namespace {
 
-constexpr GuiColor CYAN = 0xFFFF00;
-
 struct PasswordLayout {
     int x, y, w, h;
     // Two columns of four rows, or one column of eight.
@@ -38,6 +37,11 @@ const PasswordLayout PORTRAIT_480{30, 80, 210, 320, {0, 0}, {80, 80}, 30, 30, 8,
                                   25, 120, 275, 80, 20};
 const PasswordLayout LANDSCAPE_800{130, 65, 540, 350, {20, 280}, {130, 390}, 20, 55, 4, 105,
                                    120, 40, 60, 360, 260, 120, 45};
+// The small panels: one layout, narrowed to the display in portrait.
+const PasswordLayout LANDSCAPE_320{0, 10, 320, 210, {0, 150}, {80, 220}, 30, 20, 4, 70, 80, 20,
+                                   40, 200, 160, 80, 20};
+const PasswordLayout PORTRAIT_320{0, 10, 240, 210, {0, 120}, {60, 180}, 30, 20, 4, 60, 60, 20,
+                                  30, 140, 160, 80, 20};
 const PasswordLayout PORTRAIT_800{30, 180, 412, 420, {10, 10}, {150, 150}, 20, 42, 8, 130, 200,
                                   40, 40, 230, 365, 120, 40};
 
@@ -53,14 +57,11 @@ bool chinese()
     return KbdLanguageChinese == 1;
 }
 
-bool cyanStyle()
-{
-    return KbdColourCyan == 1 || Com1_Settings.plcType == 18;
-}
-
 const PasswordLayout &layout()
 {
     const bool wide = g_simConfig.width >= 800;
+    if (g_simConfig.width <= 320)
+        return Sim_Portrait() ? PORTRAIT_320 : LANDSCAPE_320;
     if (Sim_Portrait())
         return wide ? PORTRAIT_800 : PORTRAIT_480;
     return wide ? LANDSCAPE_800 : LANDSCAPE_480;
@@ -76,6 +77,7 @@ void init(WmHWin client)
         const WmHWin label = Dialog_GetItem(frame, PASSWORD_ID_FIRST_LABEL + i);
         const WmHWin field = Dialog_GetItem(frame, PASSWORD_ID_FIRST_FIELD + i);
         Text_SetFont(label, font);
+        Text_SetTextColor(label, SYSWIN_WHITE);
         Button_SetFont(field, &GuiFont_Prop16);
         if (!UserLevel_MayEditPassword(i + 1)) {
             // Another level's password: neither shown nor reachable.
@@ -89,10 +91,10 @@ void init(WmHWin client)
     }
     Button_SetFont(Dialog_GetItem(frame, PASSWORD_ID_APPLY), font);
     Button_SetFont(Dialog_GetItem(frame, PASSWORD_ID_CANCEL), font);
-    if (cyanStyle()) {
-        Dialog_SetClientColor(frame, CYAN);
+    Dialog_SetClientColor(frame, SysWin_CyanStyle() ? SYSWIN_CYAN : SYSWIN_BLUE);
+    if (SysWin_CyanStyle()) {
         for (int id = PASSWORD_ID_FIRST_FIELD; id <= PASSWORD_ID_CANCEL; ++id)
-            Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, CYAN);
+            Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_CYAN);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "clocksync.h"
 #include "dialog.h"
 #include "kbdstate.h"
+#include "memoryareas.h"
 #include "numkeyboards.h"
 #include "screens.h"
 #include "settingswindows.h"
@@ -15,6 +16,7 @@
 #include "syswindows.h"
 #include "tasktable.h"
 #include "textwidget.h"
+#include "upgradewindows.h"
 #include "userlevels.h"
 #include "wm.h"
 #include "workertasks.h"
@@ -31,6 +33,7 @@ protected:
     void SetUp() override
     {
         SysWindowTest::SetUp();
+        system_parameter.orientation = 0;
         system_parameter.userLevel = 8;
         system_parameter.screenSaverMinutes = 5;
         system_parameter.backlight = 80;
@@ -247,23 +250,29 @@ TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
         int w, h;
         bool portrait;
     };
-    const Case cases[] = {{480, 272, false}, {480, 272, true}, {800, 480, false},
-                          {800, 480, true}};
+    const Case cases[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
+                          {480, 272, true},  {800, 480, false}, {800, 480, true}};
     const int requests[] = {UI_REQ_PARAM_MENU, UI_REQ_SCREEN_SAVER, UI_REQ_BACKLIGHT,
-                            UI_REQ_SYS_SETTING, UI_REQ_TIME_SETTING, UI_REQ_PASSWORD_SETTING};
+                            UI_REQ_SYS_SETTING, UI_REQ_TIME_SETTING, UI_REQ_PASSWORD_SETTING,
+                            UI_REQ_UPGRADE_SETTING};
     for (const Case &c : cases) {
         for (int r : requests) {
             startSimGui(c.w, c.h, true, c.portrait);
+            system_parameter.orientation = c.portrait ? 1 : 0;
             Wm_Init();
             SysWindows_Reset();
             std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
             request(r);
             const WmHWin handles[] = {ParamMenu_Handle, ScreenSave_Handle, Backlight_Handle,
                                       SysSetting_Handle, TimeSetting_Handle,
-                                      PasswordSetting_Handle};
+                                      PasswordSetting_Handle, UpgradeSetting_Handle};
             WmHWin frame = 0;
             for (WmHWin h : handles)
                 frame = frame ? frame : h;
+            if (r == UI_REQ_UPGRADE_SETTING && c.w == 320 && c.portrait) {
+                EXPECT_EQ(frame, 0) << "the small panels upgrade in landscape only";
+                continue;
+            }
             ASSERT_NE(frame, 0) << r;
             const GuiRect f = Wm_GetWindowRect(frame);
             const int pw = c.portrait ? c.h : c.w, ph = c.portrait ? c.w : c.h;
@@ -280,6 +289,65 @@ TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
             }
         }
     }
+}
+
+TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrade)
+{
+    g_projectLoaded = 1;
+    Memory_ClearAreas();
+    Memory_WriteBit(3987, 1);  // the cyan look asked for by the internal bit
+    request(UI_REQ_UPGRADE_SETTING);
+    WmHWin w = UpgradeSetting_Handle;
+    ASSERT_NE(w, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_SETTING], 0);
+    EXPECT_EQ(Dialog_GetClientColor(w), SYSWIN_CYAN);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, UPGRADE_ID_FIRMWARE)), "Upgrade Firmware");
+
+    // The firmware button: the code entry on the decimal keyboard, masked, checked against the
+    // setting.
+    touch(w, UPGRADE_ID_FIRMWARE);
+    EXPECT_EQ(UpgradeSetting_Handle, 0);
+    EXPECT_EQ(KbdTarget, KBD_TARGET_FIRMWARE_CODE);
+    EXPECT_EQ(system_parameter.openWindowKind, 11);
+    EXPECT_EQ(UiRequestFlags[14], 1);
+    g_sysWindowOpen = 0;
+    Keyboard_OpenRequested();
+    const WmHWin k = Keyboard_Open();
+    ASSERT_NE(k, 0);
+    g_sysWindowOpen = 1;
+    PasswordKeyboard_EnableKeys();
+    g_sysWindowOpen = 0;
+    for (int id : {2355, 2348, 2351, 2353})  // 2 5 8 0: the code's default
+        touch(k, id);
+    touch(k, 2364);
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Upgrade_FirmwareAccepted, 1);
+
+    // The project data button: the message window, the upgrade marked running.
+    request(UI_REQ_UPGRADE_SETTING);
+    touch(UpgradeSetting_Handle, UPGRADE_ID_PROJECT);
+    EXPECT_EQ(UpgradeSetting_Handle, 0);
+    SysWindow_OpenRequested();
+    ASSERT_NE(UpgradeMessage_Handle, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(UpgradeMessage_Handle, UPGRADE_ID_MESSAGE)),
+                 "Upgrade HMI Data,\nPls don't cut off power");
+    EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_RUNNING], 1);
+}
+
+TEST_F(SettingsWindows, UpgradeCancelNeedsAScreenToGoBackTo)
+{
+    for (const uint8_t project : {uint8_t(0), uint8_t(1)}) {
+        SetUp();
+        g_projectLoaded = project;
+        request(UI_REQ_UPGRADE_SETTING);
+        const WmHWin w = UpgradeSetting_Handle;
+        ASSERT_NE(w, 0);
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 0;
+        touch(w, UPGRADE_ID_CANCEL);
+        EXPECT_EQ(UpgradeSetting_Handle == 0, project == 1) << int(project);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], project) << int(project);
+    }
+    g_projectLoaded = 0;
 }
 
 }  // namespace

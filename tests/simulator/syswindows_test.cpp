@@ -226,6 +226,52 @@ TEST_F(SysWindows, TextKeyboardLooksByLanguageAndColour)
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(p, TEXTKBD_ID_ENTER)), "Ent");
 }
 
+TEST_F(SysWindows, TextKeyboardKeepsEveryKeyInsideItsFrameOnEveryPanel)
+{
+    struct Case {
+        int w, h;
+        bool portrait;
+    };
+    const Case cases[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
+                          {480, 272, true},  {800, 480, false}, {800, 480, true}};
+    for (const Case &c : cases) {
+        SetUp();
+        startSimGui(c.w, c.h, true, c.portrait);
+        Wm_Init();
+        const WmHWin k = openText(8);
+        ASSERT_NE(k, 0);
+        const GuiRect f = Wm_GetWindowRect(k);
+        const int pw = c.portrait ? c.h : c.w, ph = c.portrait ? c.w : c.h;
+        EXPECT_TRUE(f.x0 >= 0 && f.y0 >= 0 && f.x1 < pw && f.y1 < ph) << c.w << c.portrait;
+        for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_UNDERSCORE; ++id) {
+            const WmHWin key = Dialog_GetItem(k, id);
+            if (!key) {
+                EXPECT_GE(id, TEXTKBD_ID_SPACE) << c.w;
+                continue;
+            }
+            const GuiRect r = Wm_GetWindowRect(key);
+            EXPECT_TRUE(r.x0 >= f.x0 && r.x1 <= f.x1 && r.y0 >= f.y0 && r.y1 <= f.y1)
+                << c.w << "x" << c.h << (c.portrait ? " portrait" : "") << " key " << id;
+        }
+        // The small panels' space key shows in the symbol set only, and types a space there.
+        const WmHWin space = Dialog_GetItem(k, TEXTKBD_ID_SPACE);
+        EXPECT_EQ(space != 0, c.w == 320) << c.w;
+        if (!space)
+            continue;
+        EXPECT_FALSE(Wm_IsVisible(space));
+        touch(k, TEXTKBD_ID_ALT);
+        EXPECT_FALSE(Wm_IsVisible(space));
+        touch(k, TEXTKBD_ID_ALT);
+        EXPECT_TRUE(Wm_IsVisible(space));
+        touch(k, TEXTKBD_ID_FIRST_LETTER);
+        touch(k, TEXTKBD_ID_SPACE);
+        touch(k, TEXTKBD_ID_UNDERSCORE);
+        EXPECT_EQ(entry(k), "1 _");
+        touch(k, TEXTKBD_ID_ALT);
+        EXPECT_FALSE(Wm_IsVisible(space));
+    }
+}
+
 TEST_F(SysWindows, PasswordCheckByLevelsAndHighestAuthority)
 {
     system_parameter.userPasswords[2] = 4242;

@@ -7,6 +7,7 @@
 #include "itemrecord.h"
 #include "kbdstate.h"
 #include "numkeyboards.h"
+#include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 WmHWin AsciiKeyboard_Handle = 0;
 
@@ -43,12 +45,45 @@ struct Layout {
     int keyW, keyH, pitch;
     int rowX[3], rowY[3];
     int fnW, fnY, fnX[5];
+    int spaceX, spaceW, underscoreX, underscoreW;  // the 320x240 panels' two extra keys (w 0: none)
 };
 
 const Layout LANDSCAPE{0, 0, 480, 272, 10, 10, 455, 30, 8, 45, 458, 30, 40, 40, 46,
-                       {10, 30, 76}, {80, 125, 170}, 86, 215, {10, 102, 194, 286, 378}};
+                       {10, 30, 76}, {80, 125, 170}, 86, 215, {10, 102, 194, 286, 378},
+                       0, 0, 0, 0};
 const Layout PORTRAIT{0, 150, 272, 180, 5, 10, 255, 25, 5, 37, 255, 25, 23, 23, 26,
-                      {5, 16, 42}, {65, 91, 117}, 49, 143, {5, 57, 109, 161, 213}};
+                      {5, 16, 42}, {65, 91, 117}, 49, 143, {5, 57, 109, 161, 213}, 0, 0, 0, 0};
+const Layout LANDSCAPE_320{10, 10, 303, 225, 5, 5, 285, 20, 3, 30, 287, 30, 26, 34, 29,
+                           {5, 18, 47}, {65, 104, 143}, 55, 182, {5, 63, 121, 179, 237},
+                           5, 39, 250, 39};
+const Layout PORTRAIT_320{4, 45, 232, 230, 5, 5, 215, 20, 3, 30, 217, 30, 19, 34, 22,
+                          {5, 14, 36}, {65, 104, 143}, 41, 182, {5, 49, 93, 137, 181},
+                          5, 28, 190, 28};
+const Layout LANDSCAPE_800{65, 60, 670, 365, 10, 10, 645, 35, 8, 50, 649, 40, 60, 60, 65,
+                           {10, 40, 105}, {95, 160, 225}, 125, 290, {10, 140, 270, 400, 530},
+                           0, 0, 0, 0};
+const Layout PORTRAIT_800{5, 255, 470, 310, 10, 5, 445, 30, 8, 40, 448, 35, 40, 50, 45,
+                          {10, 30, 75}, {80, 135, 190}, 85, 245, {10, 100, 190, 280, 370},
+                          0, 0, 0, 0};
+
+enum class Panel { Small, Medium, Large };
+
+Panel panel()
+{
+    if (g_simConfig.width <= 320)
+        return Panel::Small;
+    return g_simConfig.width >= 800 ? Panel::Large : Panel::Medium;
+}
+
+const Layout &layout()
+{
+    const bool portrait = Sim_Portrait();
+    switch (panel()) {
+    case Panel::Small: return portrait ? PORTRAIT_320 : LANDSCAPE_320;
+    case Panel::Large: return portrait ? PORTRAIT_800 : LANDSCAPE_800;
+    default: return portrait ? PORTRAIT : LANDSCAPE;
+    }
+}
 
 constexpr int ROW_START[3] = {0, 10, 19};
 constexpr int ROW_LENGTH[3] = {10, 9, 7};
@@ -88,6 +123,15 @@ void setKeyLabels()
     for (int i = 0; i < LETTER_COUNT; ++i) {
         const char label[2] = {labels[i], 0};
         Button_SetText(Dialog_GetItem(g_frame, TEXTKBD_ID_FIRST_LETTER + i), label);
+    }
+    for (int id : {TEXTKBD_ID_SPACE, TEXTKBD_ID_UNDERSCORE}) {
+        const WmHWin key = Dialog_GetItem(g_frame, id);
+        if (!key)
+            continue;
+        if (system_parameter.openWindowKind == TEXTKBD_SYMBOLS)
+            Wm_ShowWindow(key);
+        else
+            Wm_HideWindow(key);
     }
 }
 
@@ -158,19 +202,25 @@ void init(WmHWin client)
 {
     const WmHWin frame = Dialog_FromClient(client);
     g_frame = frame;
-    const bool portrait = Sim_Portrait();
+    const Panel size = panel();
+    // The small panels' text line is small in both orientations.
+    const bool portrait = Sim_Portrait() || size == Panel::Small;
     Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
     setKeyLabels();
-    for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_ENTER; ++id) {
+    for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_UNDERSCORE; ++id) {
         const WmHWin key = Dialog_GetItem(frame, id);
+        if (!key)
+            continue;
         Keyboard_StyleKey(key);
-        if (chinese() && id >= TEXTKBD_ID_ALT)
+        if (size == Panel::Large)
+            Button_SetFont(key, &GuiFont_Prop48);
+        if (chinese() && id >= TEXTKBD_ID_ALT && id <= TEXTKBD_ID_ENTER)
             Button_SetFont(key, portrait ? &HzFont_16 : &HzFont_24);
     }
     const WmHWin entry = Dialog_GetItem(frame, KBD_ID_ENTRY_LINE);
     Edit_SetMaxLength(entry, ENTRY_MAX);
     Edit_SetTextAlign(entry, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER);
-    Edit_SetFont(entry, &GuiFont_Prop24);
+    Edit_SetFont(entry, size == Panel::Large ? &GuiFont_Prop40 : &GuiFont_Prop24);
     Edit_SetBkColor(entry, GUI_WHITE);
     char text[KBD_TEXT_SIZE + 1] = {0};
     std::memcpy(text, KbdText, size_t(KbdTextLen > 0 ? KbdTextLen : 0));
@@ -222,6 +272,9 @@ void windowProc(WmMessage *msg)
 char AsciiKeyboard_KeyChar(int id)
 {
     const int i = id - TEXTKBD_ID_FIRST_LETTER;
+    const bool symbols = system_parameter.openWindowKind == TEXTKBD_SYMBOLS;
+    if (id == TEXTKBD_ID_SPACE || id == TEXTKBD_ID_UNDERSCORE)
+        return symbols && layout().spaceW ? (id == TEXTKBD_ID_SPACE ? ' ' : '_') : 0;
     if (i < 0 || i >= LETTER_COUNT)
         return 0;
     return labelsOfSet(system_parameter.openWindowKind)[i];
@@ -232,9 +285,9 @@ WmHWin AsciiKeyboard_Open()
     KbdTextLen = 0;
     std::memset(KbdText, 0, sizeof KbdText);
     const bool portrait = Sim_Portrait();
-    const Layout &l = portrait ? PORTRAIT : LANDSCAPE;
+    const Layout &l = layout();
     const char *const *functions = chinese() ? CHINESE_FUNCTIONS : ENGLISH_FUNCTIONS;
-    DialogWidget table[3 + LETTER_COUNT + 5];
+    DialogWidget table[3 + LETTER_COUNT + 5 + 2];
     int n = 0;
     table[n++] = DialogWidget{DIALOG_FRAMEWIN, "", 0, l.x, l.y, l.w, l.h, 0};
     table[n++] = DialogWidget{DIALOG_TEXT, "", KBD_ID_TEXT_LINE, l.textX, l.textY, l.textW,
@@ -250,8 +303,16 @@ WmHWin AsciiKeyboard_Open()
         const char *label = functions[f];
         if (f == 4 && portrait && !chinese())
             label = "Ent";
+        if (f == 3 && chinese() && panel() == Panel::Large && !portrait)
+            label = "\xCD\xCB\xB3\xF6";
         table[n++] = DialogWidget{DIALOG_BUTTON, label, TEXTKBD_ID_ALT + f, l.fnX[f], l.fnY,
                                   l.fnW, l.keyH, 0};
+    }
+    if (l.spaceW) {
+        table[n++] = DialogWidget{DIALOG_BUTTON, " ", TEXTKBD_ID_SPACE, l.spaceX, l.rowY[2],
+                                  l.spaceW, l.keyH, 0};
+        table[n++] = DialogWidget{DIALOG_BUTTON, "_", TEXTKBD_ID_UNDERSCORE, l.underscoreX,
+                                  l.rowY[2], l.underscoreW, l.keyH, 0};
     }
     if (g_frame) {
         // A second opening replaces the first without a second closing.

@@ -13,6 +13,9 @@ constexpr int TEXTKBD_ID_CLEAR = 2375;
 constexpr int TEXTKBD_ID_BACK = 2376;
 constexpr int TEXTKBD_ID_ESC = 2377;
 constexpr int TEXTKBD_ID_ENTER = 2378;
+// The 320x240 panels' space and underscore keys, shown in the digits-and-symbols set only.
+constexpr int TEXTKBD_ID_SPACE = 2379;
+constexpr int TEXTKBD_ID_UNDERSCORE = 2380;
 
 // Key sets, held in the open-window kind while the keyboard is open.
 constexpr uint8_t TEXTKBD_UPPER = 5;

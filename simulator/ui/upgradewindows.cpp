@@ -1,0 +1,224 @@
+#include "upgradewindows.h"
+
+#include "button.h"
+#include "dialog.h"
+#include "guifonts.h"
+#include "hzfont.h"
+#include "itemvalues.h"
+#include "kbdstate.h"
+#include "linkstate.h"
+#include "memoryareas.h"
+#include "messagewindow.h"
+#include "screens.h"
+#include "settingswindows.h"
+#include "simconfig.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "workertasks.h"
+
+#include <cstring>
+#include <initializer_list>
+
+WmHWin UpgradeSetting_Handle = 0;
+WmHWin UpgradeMessage_Handle = 0;
+uint8_t UpgradeSetting_Opened = 0;
+
+namespace {
+
+constexpr uint32_t LB_KEY_CYAN = 3987;  // the internal bit that asks for the cyan look
+constexpr int KBD_WINDOW_LOGIN = 11;
+
+bool chinese()
+{
+    return system_parameter.default_level == 1;
+}
+
+struct Geometry {
+    int x, y, w, h;
+};
+
+bool smallPanel()
+{
+    return g_simConfig.width <= 320;
+}
+
+// The small panels have the windows in landscape only, moved to fit the display.
+bool shown()
+{
+    return !(smallPanel() && system_parameter.orientation != 0);
+}
+
+Geometry frameGeometry()
+{
+    if (smallPanel())
+        return Geometry{0, 15, 320, 210};
+    return system_parameter.orientation == 0 ? Geometry{80, 36, 320, 210}
+                                             : Geometry{40, 136, 220, 210};
+}
+
+int childWidth()
+{
+    return system_parameter.orientation == 0 ? 240 : 140;
+}
+
+void init(WmHWin client)
+{
+    const WmHWin frame = Dialog_FromClient(client);
+    Dialog_SetClientColor(frame, 0x808080);
+    const GuiFont *font = chinese() ? &HzFont_24 : &GuiFont_Prop24;
+    for (int id : {UPGRADE_ID_FIRMWARE, UPGRADE_ID_PROJECT, UPGRADE_ID_CANCEL})
+        if (const WmHWin b = Dialog_GetItem(frame, id))
+            Button_SetFont(b, font);
+    if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE)) {
+        Text_SetFont(t, font);
+        Text_SetTextColor(t, SYSWIN_WHITE);
+    }
+}
+
+void endSetting()
+{
+    const WmHWin frame = UpgradeSetting_Handle;
+    UpgradeSetting_Handle = 0;
+    if (frame)
+        Dialog_End(frame);
+}
+
+void settingProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: init(msg->hWin); return;
+    case WM_DELETE:
+        UpgradeSetting_Handle = 0;
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        return;
+    case WM_NOTIFY_PARENT:
+        if (msg->data != WM_NOTIFICATION_RELEASED)
+            return;
+        switch (Wm_GetId(msg->hWinSrc)) {
+        case UPGRADE_ID_FIRMWARE:
+            Upgrade_AskFirmwareCode();
+            endSetting();
+            return;
+        case UPGRADE_ID_PROJECT:
+            std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+            UiRequestFlags[UI_REQ_UPGRADE_MESSAGE] = 1;
+            endSetting();
+            return;
+        case UPGRADE_ID_CANCEL:
+            // Without a project there is no screen to go back to: the window stays.
+            if (g_projectLoaded) {
+                UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+                endSetting();
+            }
+            return;
+        default: return;
+        }
+    default: Wm_DefaultProc(msg); return;
+    }
+}
+
+void messageProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: init(msg->hWin); return;
+    case WM_DELETE: UpgradeMessage_Handle = 0; return;
+    case WM_PAINT: return;
+    default: Wm_DefaultProc(msg); return;
+    }
+}
+
+WmHWin create(const DialogWidget *table, int count, WmCallback callback)
+{
+    Gui_Lock();
+    const WmHWin h = Dialog_CreateIndirect(table, count, callback, 0);
+    Gui_Unlock();
+    return h;
+}
+
+}  // namespace
+
+void Upgrade_AskFirmwareCode()
+{
+    KbdValue = 0.0;
+    KbdTarget = KBD_TARGET_FIRMWARE_CODE;
+    KbdMax = 999999999.0;
+    KbdMin = 0.0;
+    std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+    Keyboard_RequestForItem();
+    system_parameter.openWindowKind = KBD_WINDOW_LOGIN;
+    SysWindow_Enter();
+}
+
+WmHWin UpgradeSetting_Open()
+{
+    if (!shown())
+        return 0;
+    const Geometry f = frameGeometry();
+    const int w = childWidth();
+    const bool zh = chinese();
+    const DialogWidget table[] = {
+        {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade Setting", 0, f.x, f.y,
+         f.w, f.h, 8},
+        {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xB5\xD7\xB2\xE3" : "Upgrade Firmware",
+         UPGRADE_ID_FIRMWARE, 40, 20, w, 30, 0},
+        {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC" : "Upgrade HMI Data",
+         UPGRADE_ID_PROJECT, 40, 60, w, 30, 0},
+        {DIALOG_BUTTON, zh ? " \xC8\xA1  \xCF\xFB " : "Cancel", UPGRADE_ID_CANCEL, 40, 140, w, 30,
+         0},
+    };
+    UpgradeSetting_Handle = create(table, 4, settingProc);
+    const bool cyan = Com1_Settings.plcType == 18 || Memory_ReadBit(LB_KEY_CYAN) == 1;
+    if (UpgradeSetting_Handle && cyan)
+        Dialog_SetClientColor(UpgradeSetting_Handle, SYSWIN_CYAN);
+    return UpgradeSetting_Handle;
+}
+
+WmHWin UpgradeMessage_Open()
+{
+    if (!shown())
+        return 0;
+    const Geometry f = frameGeometry();
+    const bool zh = chinese();
+    const bool landscape = system_parameter.orientation == 0;
+    const char *text =
+        zh ? "\xD5\xFD\xD4\xDA\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC,\n\xC7\xEB\xCE\xF0\xB6\xCF\xB5\xE7"
+           : (landscape ? "Upgrade HMI Data,\nPls don't cut off power"
+                        : "Upgrade HMI Data,\nPlease Don't cut off power");
+    const DialogWidget table[] = {
+        {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade HMI Setting", 0, f.x,
+         f.y, f.w, f.h, 8},
+        {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, 40, zh ? 40 : 20, childWidth(), 60,
+         TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
+    };
+    UpgradeMessage_Handle = create(table, 2, messageProc);
+    std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+    UiRequestFlags[UI_REQ_UPGRADE_RUNNING] = 1;
+    return UpgradeMessage_Handle;
+}
+
+void Upgrade_OpenRequested()
+{
+    if (UiRequestFlags[UI_REQ_UPGRADE_SETTING] && (!g_projectLoaded || !g_screenRebuild)) {
+        if (g_projectLoaded && MessageWindow_Flag == 1 && CommError_Pending) {
+            MessageWindow_Close();  // the window comes on a later round
+        } else {
+            UpgradeSetting_Open();
+            UpgradeSetting_Opened = 1;
+            UiRequestFlags[UI_REQ_UPGRADE_SETTING] = 0;
+            if (!g_projectLoaded)
+                UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        }
+    }
+    if (UiRequestFlags[UI_REQ_UPGRADE_MESSAGE] && !g_screenRebuild) {
+        UiRequestFlags[UI_REQ_UPGRADE_MESSAGE] = 0;
+        UpgradeMessage_Open();
+    }
+}
+
+void UpgradeWindows_Reset()
+{
+    UpgradeSetting_Handle = UpgradeMessage_Handle = 0;
+    UpgradeSetting_Opened = 0;
+}
