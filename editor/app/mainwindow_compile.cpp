@@ -91,8 +91,9 @@ bool MainWindow::stopCompile(int timeoutMs)
 {
     if (!compile_thread || !compile_thread->isRunning())
         return true;
-    // The worker gives up a hand-over the GUI thread has not started, so waiting here cannot
-    // deadlock against it; the events served meanwhile let a running hand-over finish.
+    // Asked to stop, the worker gives up any hand-over the GUI thread has not started, so it
+    // ends without this thread serving it; the bound keeps a worker stuck elsewhere from
+    // holding the window forever.
     compile_thread->requestInterruption();
     QDeadlineTimer deadline(timeoutMs);
     while (!compile_thread->wait(20)) {

@@ -156,6 +156,10 @@ public:
         popup->m_backColor = kWindowColour;
 
         window->scenes = {screenA, screenB, popup};
+        // Shown and connected as the editor's own scenes are: the output pane takes the scenes'
+        // notices.
+        for (TvnDrawScene *s : std::as_const(window->scenes))
+            window->attachScene(s);
         window->no_project = false;
         window->project_open = true;
         window->saved = true;
