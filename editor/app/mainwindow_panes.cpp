@@ -30,6 +30,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "settingsentries.h"
+
 namespace {
 
 QString mw(const char *text)
@@ -458,6 +460,8 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         setModified();
         return;
     }
+    if (openSettingsEntry(this, entry))
+        return;
     // The settings, recipe, data-log and macro entries open their dialogs, which come with
     // their own parts of the editor.
 }

@@ -2316,4 +2316,244 @@
         <translation>setValue:</translation>
     </message>
 </context>
+<context>
+    <name>SystemPropertyDialog</name>
+    <message>
+        <source>触摸屏参数设置</source>
+        <translation>Touch screen parameter settings</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Device Model</translation>
+    </message>
+    <message>
+        <source>显示模式</source>
+        <translation>Dis Model</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>用户等级密码设定</source>
+        <translation>User level password setting</translation>
+    </message>
+    <message>
+        <source>等级1</source>
+        <translation>Level One</translation>
+    </message>
+    <message>
+        <source>等级2</source>
+        <translation>Level Two</translation>
+    </message>
+    <message>
+        <source>等级3</source>
+        <translation>Level Three</translation>
+    </message>
+    <message>
+        <source>等级4</source>
+        <translation>Level Four</translation>
+    </message>
+    <message>
+        <source>等级5</source>
+        <translation>Level Five</translation>
+    </message>
+    <message>
+        <source>等级6</source>
+        <translation>Level Six</translation>
+    </message>
+    <message>
+        <source>等级7</source>
+        <translation>Level Seven</translation>
+    </message>
+    <message>
+        <source>等级8</source>
+        <translation>Level eight</translation>
+    </message>
+    <message>
+        <source>默认用户等级</source>
+        <translation>Default user level</translation>
+    </message>
+    <message>
+        <source>最高权限密码</source>
+        <translation>Supreme Authority Password</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>权限操作</source>
+        <translation>Authority</translation>
+    </message>
+    <message>
+        <source>使能上载</source>
+        <translation>Enable Upload</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>启动画面</source>
+        <translation>StartScreen</translation>
+    </message>
+    <message>
+        <source>屏幕保护时间</source>
+        <translation>Screen ProtectTime</translation>
+    </message>
+    <message>
+        <source>闪烁频率</source>
+        <translation>Flicker frequency</translation>
+    </message>
+    <message>
+        <source>报警声音</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>触摸声音</source>
+        <translation>Touch sound</translation>
+    </message>
+    <message>
+        <source>是否屏保画面</source>
+        <translation>Screensavers Screen</translation>
+    </message>
+    <message>
+        <source>*该密码与下载对话框中的密码相同</source>
+        <translation>* the password is the same as the password in the download dialog.</translation>
+    </message>
+    <message>
+        <source>上载是否需要密码</source>
+        <translation>Upload Need Password?</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPropertyDialog</name>
+    <message>
+        <source>时钟</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>下载系统时钟到HMI</source>
+        <translation>Download system clock to HMI</translation>
+    </message>
+    <message>
+        <source>写时间到PLC</source>
+        <translation>Write Time/Data To PLC</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType</translation>
+    </message>
+    <message>
+        <source>16位BCD</source>
+        <translation>16-bits-BCD</translation>
+    </message>
+    <message>
+        <source>长    度：</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>WriteAddress</translation>
+    </message>
+    <message>
+        <source>启动方式</source>
+        <translation>StartMethod</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>间隔：</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>触发位：</source>
+        <translation>Trig Bit</translation>
+    </message>
+    <message>
+        <source>与PLC时间同步</source>
+        <translation>Time synchronization with PLC</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>ReadAddress</translation>
+    </message>
+</context>
+<context>
+    <name>Tvn_MulLanguageDlg</name>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>语言总数：</source>
+        <translation>total:</translation>
+    </message>
+    <message>
+        <source>当前语言：</source>
+        <translation>current:</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+</context>
+<context>
+    <name>Tvn_CloudPropertyDlg</name>
+    <message>
+        <source>云端设置</source>
+        <translation>cloud</translation>
+    </message>
+    <message>
+        <source>云端协议：</source>
+        <translation>protocol:</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>云协议1</source>
+        <translation>protocol 1</translation>
+    </message>
+    <message>
+        <source>云协议2</source>
+        <translation>protocol 2</translation>
+    </message>
+    <message>
+        <source>云协议3</source>
+        <translation>protocol 3</translation>
+    </message>
+    <message>
+        <source>云协议4</source>
+        <translation>protocol 4</translation>
+    </message>
+    <message>
+        <source>云协议5</source>
+        <translation>protocol 5</translation>
+    </message>
+    <message>
+        <source>云协议6</source>
+        <translation>protocol 6</translation>
+    </message>
+</context>
 </TS>

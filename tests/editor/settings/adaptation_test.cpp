@@ -1,0 +1,193 @@
+// A changed model or display mode confirmed in the system settings rescales the project's
+// screens and windows to the new page; keyboards refit themselves and the start screen takes
+// the page.
+#include "settingsfixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include "itemdatakey.h"
+#include "keyboardfitter.h"
+#include "qlinecircleitem.h"
+#include "qrectitem.h"
+#include "systempropertydialog.h"
+#include "tvndrawitembase.h"
+
+namespace {
+
+using Adaptation = SettingsFixture;
+
+// Confirms the system settings with another model (empty: the same) and display mode index.
+void chooseModel(SettingsFixture *f, QDialog *d, const QString &model, int modeIndex)
+{
+    Q_UNUSED(f);
+    if (!model.isEmpty()) {
+        auto *models = d->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        const int row = models->findText(model);
+        ASSERT_GE(row, 0) << model.toStdString();
+        models->setCurrentIndex(row);
+    }
+    if (modeIndex >= 0)
+        d->findChild<QComboBox *>(QStringLiteral("nDisplayMode"))->setCurrentIndex(modeIndex);
+}
+
+QRectItem *rectAt(TvnDrawScene *scene, const QRectF &r, int lineWidth = 1)
+{
+    auto *item = new QRectItem(QRectF(0, 0, r.width(), r.height()), nullptr);
+    item->setLineWidth(lineWidth);
+    scene->addItemEx(item, -1);
+    // Placed by its scene rectangle, whatever the pen adds around it.
+    const QRectF now = item->sceneBoundingRect();
+    item->setPos(item->pos() + r.topLeft() - now.topLeft());
+    return item;
+}
+
+struct Geometry
+{
+    const char *what;
+    const char *fromModel;
+    int fromMode;
+    int fromW, fromH;
+    const char *toModel; // "" keeps the model
+    int toModeIndex;
+    QRectF before;
+    QRectF after; // the item's scene rectangle afterwards
+    int tag;
+};
+
+TEST_F(Adaptation, ItemsScaleWithThePageAndStayWithinTheSceneLimit)
+{
+    const double f = 800.0 / 480.0;
+    const Geometry cases[] = {
+        {"mode 1 to 2 on 800 x 480", "EK070A", 1, 800, 480, "", 1, {400, 240, 100, 50}, {240, 400, 60, 50 * 800.0 / 480}, 0},
+        {"480 x 272 to 800 x 480", "EK043A", 1, 480, 272, "EK070A", -1, {48, 68, 48, 27.2},
+         {80, 120, 80, 27.2 * 480 / 272}, 0},
+        {"right edge held at 1174", "EK043A", 1, 480, 272, "EK070A", -1, {700, 10, 100, 20},
+         {1174 - 100 * f, 10 * 480.0 / 272, 100 * f, 20 * 480.0 / 272}, 0},
+        {"bottom edge held at 1174", "EK070A", 1, 800, 480, "", 1, {10, 400, 40, 400},
+         {6, 1174 - 400 * f, 24, 400 * f}, 0},
+        {"tag 120 moved, not resized nor held", "EK070A", 1, 800, 480, "", 1, {400, 240, 100, 50},
+         {240, 400, 100, 50}, SystemPropertyDialog::kMoveOnlyTag},
+    };
+    for (const Geometry &c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow(0, QString::fromLatin1(c.fromModel), c.fromMode, c.fromW, c.fromH);
+        TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), c.fromW, c.fromH);
+        QRectItem *item = rectAt(screen, c.before);
+        if (c.tag)
+            item->setData(ItemTagKey, c.tag);
+        const QRectF drawn = item->sceneBoundingRect();
+        openEntry(window->tree_sys_param, [&](QDialog *d) {
+            chooseModel(this, d, QString::fromLatin1(c.toModel), c.toModeIndex);
+        });
+        // Within the pen's share of the drawn rectangle.
+        const QRectF got = item->sceneBoundingRect();
+        EXPECT_NEAR(got.left(), c.after.left(), 1.0);
+        EXPECT_NEAR(got.top(), c.after.top(), 1.0);
+        EXPECT_NEAR(got.width(), c.tag ? drawn.width() : c.after.width(), 1.5);
+        EXPECT_NEAR(got.height(), c.tag ? drawn.height() : c.after.height(), 1.5);
+        if (!c.tag) {
+            EXPECT_LE(got.right(), SystemPropertyDialog::kSceneLimit + 1e-6);
+            EXPECT_LE(got.bottom(), SystemPropertyDialog::kSceneLimit + 1e-6);
+        }
+    }
+}
+
+TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenOrientation)
+{
+    openWindow(0, QStringLiteral("EK070A"), 1, 800, 480);
+    TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
+    TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
+    window->undo_stack->push(new QUndoCommand(QStringLiteral("move")));
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), 1); });
+    const SysParameter &s = *window->sys_param;
+    EXPECT_EQ(s.model.orientation, 2);
+    EXPECT_EQ(window->project_info->orientationText, QStringLiteral("垂直"));
+    EXPECT_EQ(QSize(s.model.panelWidth, s.model.panelHeight), QSize(480, 800));
+    EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), QSize(480, 800));
+    EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
+    EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
+    EXPECT_EQ(window->resolution_field->text(), QStringLiteral("800*480"));
+    EXPECT_EQ(window->undo_stack->count(), 0) << "no step may restore positions of the old page";
+}
+
+TEST_F(Adaptation, LineWidthsEndMarksAndLockMarksSurviveTheRescale)
+{
+    openWindow(0, QStringLiteral("EK043A"), 1, 480, 272);
+    TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 480, 272);
+    QRectItem *thick = rectAt(screen, QRectF(30, 30, 60, 40), 3);
+    QPainterPath path(QPointF(100, 100));
+    path.lineTo(200, 150);
+    auto *curve = new QLineCircleItem(path, nullptr);
+    screen->addItemEx(curve, -1);
+    curve->setArrowType(2);
+    QRectItem *locked = rectAt(screen, QRectF(240, 136, 50, 30));
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    TvnDrawItemBase *base = TvnDrawScene::drawBase(locked);
+    ASSERT_NE(base, nullptr);
+    base->setLockMarkEnabled(true);
+    SystemPropertyDialog::moveLockMark(locked, screen);
+    ASSERT_NE(base->m_lockMark, nullptr);
+    const QRectF lockedBefore = locked->sceneBoundingRect();
+
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
+    EXPECT_EQ(thick->getLineWidth(), 3);
+    EXPECT_EQ(curve->getArrowType(), 2);
+    const QRectF lockedAfter = locked->sceneBoundingRect();
+    EXPECT_NEAR(lockedAfter.width(), lockedBefore.width() * 800 / 480, 1.5);
+    EXPECT_EQ(base->m_lockMark->pos(), lockedAfter.topLeft());
+}
+
+TEST_F(Adaptation, KeyboardsRefitThemselvesAndTheStartScreenTakesOnlyThePage)
+{
+    openWindow(0, QStringLiteral("EK043A"), 1, 480, 272);
+    addScene(0, QStringLiteral("Main"), 480, 272);
+    TvnDrawScene *keyboard = addScene(2, QStringLiteral("Keys"), 480, 272);
+    auto *logo = new TvnDrawScene(window.get());
+    logo->setPageRect(0, 0, 480, 272);
+    auto *logoItem = new QGraphicsRectItem(10, 10, 40, 40);
+    logo->addItem(logoItem);
+    window->logo_scene = logo;
+    window->sys_param->startLogoEnabled = true;
+    window->sys_param->startLogoPicture = QStringLiteral("logo.bmp");
+
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
+    EXPECT_EQ(keyboard->m_pageRect.size(), QSizeF(KeyboardFitter::pageSizeFor(QStringLiteral("EK070A"))));
+    EXPECT_EQ(logo->m_pageRect, QRectF(0, 0, 800, 480));
+    EXPECT_EQ(logoItem->sceneBoundingRect(), QRectF(10, 10, 40, 40).adjusted(-0.5, -0.5, 0.5, 0.5));
+    EXPECT_EQ(window->sys_param->model.modelName, QStringLiteral("EK070A"));
+    EXPECT_EQ(window->project_info->modelName, QStringLiteral("EK070A"));
+}
+
+TEST_F(Adaptation, AModelWithoutAUsableSizeLeavesTheProjectAsItWas)
+{
+    QFile file(dir.path() + QStringLiteral("/ZEROmodel.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVNModel>\n"
+               "  <Model name=\"ZERO1\"><Pixels>0*480</Pixels></Model>\n"
+               "  <Model name=\"ZERO2\"><Pixels>800*</Pixels></Model>\n</TVNModel>\n");
+    file.close();
+    ModelCatalog::instance().loadModelCatalogue(file.fileName());
+    for (const char *bad : {"ZERO1", "ZERO2"}) {
+        SCOPED_TRACE(bad);
+        openWindow(0, QStringLiteral("EK070A"), 1, 800, 480);
+        TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
+        QRectItem *item = rectAt(screen, QRectF(100, 100, 50, 50));
+        const QRectF before = item->sceneBoundingRect();
+        const QString pixelsBefore = window->sys_param->model.pixelText;
+        openEntry(window->tree_sys_param, [&](QDialog *d) {
+            auto *models = d->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            models->addItem(QString::fromLatin1(bad));
+            models->setCurrentIndex(models->count() - 1);
+        });
+        EXPECT_EQ(item->sceneBoundingRect(), before);
+        EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
+        EXPECT_EQ(window->sys_param->model.panelWidth, 800);
+        EXPECT_EQ(window->sys_param->model.pixelText, pixelsBefore);
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The project languages dialog opened from the project tree, and the cloud settings dialog:
+// what they show, what OK publishes and what Cancel leaves.
+#include "settingsfixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTranslator>
+
+#include "mainwindowservices.h"
+#include "systemdatacompiler.h"
+#include "tvn_cloudpropertydlg.h"
+#include "tvn_mullanguagedlg.h"
+
+namespace {
+
+using Languages = SettingsFixture;
+
+LanguageSetting initialised(int inUse, int current)
+{
+    LanguageSetting s;
+    s.m_nInit = true;
+    s.m_nLanNum = 6;
+    s.sLanguageNames = {"A", "B", "C", "D", "E", "F"};
+    s.m_nCurLan = inUse - 1;
+    s.m_nCurLanNum = current;
+    return s;
+}
+
+TEST_F(Languages, ANewProjectOpensOnTheSixDefaultsInEitherInterface)
+{
+    struct Case { int english; QStringList names; };
+    const Case cases[] = {
+        {0, {"中文", "英语", "德语", "韩语", "日语", "法语"}},
+        {1, {"中文", "英语", "German", "Korean", "Japanese", "French"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english);
+        openWindow(c.english);
+        QTranslator english;
+        if (c.english) {
+            ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&english);
+        }
+        QStringList counts, current, names;
+        bool secondShown = true;
+        openEntry(window->tree_languages, [&](QDialog *d) {
+            auto *dlg = static_cast<Tvn_MulLanguageDlg *>(d);
+            counts = comboItems(child<QComboBox>(d, "lanComboBox"));
+            current = comboItems(child<QComboBox>(d, "curLanComboBox"));
+            secondShown = !child<QLineEdit>(d, "lineEdit_2")->isHidden();
+            for (const QString &n : dlg->working().sLanguageNames)
+                names << n;
+        });
+        QCoreApplication::removeTranslator(&english);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(counts, (QStringList{"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(current, QStringList{c.names[0]});
+        EXPECT_FALSE(secondShown);
+        EXPECT_EQ(window->sys_param->model.languageCount, 1);
+        EXPECT_EQ(window->sys_param->model.languageNames, QVector<QString>{c.names[0]});
+        EXPECT_EQ(comboItems(window->language_combo), QStringList{c.names[0]});
+        EXPECT_TRUE(window->project_data->languages.m_nInit);
+    }
+}
+
+TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
+{
+    struct Case { const char *what; int inUse, current, newCount, newCurrent; };
+    const Case cases[] = {
+        {"count 4 down to 2", 4, 0, 2, 0},
+        {"the third language current", 3, 0, 3, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow(0);
+        window->project_data->languages = initialised(c.inUse, c.current);
+        openEntry(window->tree_languages, [&](QDialog *d) {
+            child<QComboBox>(d, "lanComboBox")->setCurrentIndex(c.newCount - 1);
+            child<QComboBox>(d, "curLanComboBox")->setCurrentIndex(c.newCurrent);
+        });
+        const LanguageSetting &s = window->project_data->languages;
+        EXPECT_EQ(s.m_nCurLan, c.newCount - 1);
+        EXPECT_EQ(s.m_nCurLanNum, c.newCurrent);
+        EXPECT_EQ(s.sLanguageNames.size(), 6);
+        const ModelSetup &m = window->sys_param->model;
+        EXPECT_EQ(m.languageCount, c.newCount);
+        EXPECT_EQ(m.currentLanguage, c.newCurrent);
+        EXPECT_EQ(m.languageNames, QVector<QString>(s.sLanguageNames.begin(), s.sLanguageNames.begin() + c.newCount));
+        EXPECT_EQ(window->language_combo->currentText(), s.sLanguageNames[c.newCurrent]);
+        EXPECT_TRUE(window->languages_changed);
+
+        // The compiled system parameters carry the current language and the count.
+        QDir(dir.path()).mkpath(QStringLiteral("compile"));
+        SystemDataCompiler compiler(g_mainServices, dir.path());
+        compiler.compileSystemParaOnly();
+        QFile para(dir.path() + QStringLiteral("/compile/SysPara.dat"));
+        ASSERT_TRUE(para.open(QIODevice::ReadOnly));
+        const QByteArray b = para.readAll();
+        ASSERT_GE(b.size(), 2168);
+        EXPECT_EQ(quint8(b[2164]) | quint8(b[2165]) << 8, c.newCurrent);
+        EXPECT_EQ(quint8(b[2166]) | quint8(b[2167]) << 8, c.newCount);
+    }
+}
+
+TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesTheSelector)
+{
+    window->project_data->languages = initialised(3, 1);
+    window->sys_param->model.languageCount = 3;
+    window->sys_param->model.languageNames = {"A", "B", "C"};
+    window->language_combo->clear();
+    window->language_combo->addItems({"A", "B", "C"});
+    window->languages_changed = true;
+    const LanguageSetting before = window->project_data->languages;
+    const ModelSetup modelBefore = window->sys_param->model;
+    bool freedWhileOpen = true;
+    QStringList currentAfterRename;
+    openEntry(window->tree_languages, [&](QDialog *d) {
+        freedWhileOpen = window->languages_changed;
+        child<QLineEdit>(d, "lineEdit_2")->setText(QStringLiteral("Renamed"));
+        currentAfterRename = comboItems(child<QComboBox>(d, "curLanComboBox"));
+    }, false);
+    EXPECT_FALSE(freedWhileOpen);
+    EXPECT_EQ(currentAfterRename, (QStringList{"A", "Renamed", "C"}));
+    EXPECT_TRUE(window->project_data->languages == before);
+    EXPECT_TRUE(window->sys_param->model == modelBefore);
+    EXPECT_EQ(comboItems(window->language_combo), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(window->languages_changed);
+    EXPECT_FALSE(window->saved);
+}
+
+TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)
+{
+    LanguageSetting damaged;
+    damaged.m_nInit = true;
+    damaged.m_nLanNum = 9;
+    damaged.m_nCurLan = 7;
+    damaged.m_nCurLanNum = 12;
+    damaged.sLanguageNames = {"A", "B"};
+    window->project_data->languages = damaged;
+    QStringList counts, current;
+    openEntry(window->tree_languages, [&](QDialog *d) {
+        counts = comboItems(child<QComboBox>(d, "lanComboBox"));
+        current = comboItems(child<QComboBox>(d, "curLanComboBox"));
+    });
+    EXPECT_EQ(counts, (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(current, (QStringList{"A", "B", "", "", "", ""}));
+    const LanguageSetting &s = window->project_data->languages;
+    EXPECT_EQ(s.m_nLanNum, 6);
+    EXPECT_EQ(s.m_nCurLan, 5);
+    EXPECT_EQ(s.m_nCurLanNum, 5);
+    EXPECT_EQ(s.sLanguageNames.size(), 6);
+    EXPECT_EQ(window->sys_param->model.languageCount, 6);
+}
+
+TEST_F(Languages, CloudProtocolIsWrittenOnlyByOk)
+{
+    struct Case { int stored; int chosen; bool ok; int expected; };
+    const Case cases[] = {{0, 3, true, 3}, {2, 5, false, 2}, {4, -1, true, 4}, {6, 0, true, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        qint32 index = c.stored;
+        Tvn_CloudPropertyDlg dialog(window.get(), &index);
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("cloudComboBox"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentIndex(), c.stored);
+        if (c.chosen >= 0) {
+            combo->setCurrentIndex(1);
+            combo->setCurrentIndex(c.chosen);
+        }
+        EXPECT_EQ(index, c.stored) << "nothing is written while the dialog is open";
+        if (c.ok)
+            dialog.accept();
+        else
+            dialog.reject();
+        EXPECT_EQ(index, c.expected);
+    }
+}
+
+} // namespace
