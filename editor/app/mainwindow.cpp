@@ -59,6 +59,7 @@ struct FormWiring {
 };
 const FormWiring kWiring[] = {
     {"action_H", SLOT(LoadProjectHelp())},
+    {"action_script", SLOT(slotOpenMacro())},
     {"action_new_pro", SLOT(createprodlg())},
     {"action_open_pro", SLOT(createopenprodlg())},
     {"action_save", SLOT(createsavedlg())},
@@ -112,7 +113,7 @@ const char *const kWaitingSenders[] = {
     "action_scheduler", "action_Pie", "action_rollkey", "action_droplist", "action_qrcode",
     "action_dataGroup", "action_moveTrack",
     // compile, transfer, simulation and macros
-    "action_USBdownload", "action_macro_admin", "action_script",
+    "action_USBdownload", "action_macro_admin",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
     "action_usbdriver", "action_version", "action_upgrade2",
     // the Add menu

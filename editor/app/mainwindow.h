@@ -713,6 +713,18 @@ public:
 
     QVector<MacroLib> macro_libs;
     QVector<MacroVar> global_macro_vars;
+
+    // --- the macro tree entry's commands (mainwindow_macros.cpp) ---
+public slots:
+    // Asks for a name, appends a new macro (or function library) and runs the macro editor
+    // on it; the project counts as changed afterwards. Nothing is added when cancelled or
+    // when the project holds as many macros as its file keeps.
+    void slotAddMacro();
+    void slotAddMacroLib();
+    // Runs the macro editor on the project's first macro, unless a compile is running.
+    void slotOpenMacro();
+
+public:
     // The version of the project data as read; the first save raises it to the current one.
     int opened_file_version = 114;
     QString file_header;

@@ -426,16 +426,16 @@ TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
         QStringList list;
         for (QAction *a : menu.actions()) {
             list << a->text();
-            // The macro commands come with their own part of the editor.
+            // A command that is not part of the editor yet shows disabled.
             EXPECT_EQ(a->isEnabled(), enabled) << a->text().toStdString();
         }
         return list;
     };
-    EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{u("添加宏指令"), u("打开宏指令编辑器")}));
+    EXPECT_EQ(texts(MainWindow::MacroMenu, true), (QStringList{u("添加宏指令"), u("打开宏指令编辑器")}));
     EXPECT_EQ(texts(MainWindow::ScreenItemMenu, true),
               (QStringList{u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")}));
     g_bEnglish = 1;
-    EXPECT_EQ(texts(MainWindow::MacroMenu), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
+    EXPECT_EQ(texts(MainWindow::MacroMenu, true), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
     EXPECT_EQ(texts(MainWindow::ProtocolMenu, true), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
     EXPECT_EQ(texts(MainWindow::AlarmMenu), QStringList{QStringLiteral("Add AlarmLogin")});
 }

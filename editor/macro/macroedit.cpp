@@ -1,0 +1,485 @@
+#include "macroedit.h"
+
+#include "addlib.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "newmacro.h"
+#include "qsciscintillaex.h"
+
+#include <Qsci/qscilexercpp.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegExp>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kFuncIcon = ":/standardtool/images/standardtool/copy.ico";
+
+QTreeWidgetItem *makeFunctionItem(QTreeWidgetItem *parent, const QString &name)
+{
+    auto *item = new QTreeWidgetItem(parent, QStringList(name));
+    item->setIcon(0, QIcon(QString::fromLatin1(kFuncIcon)));
+    return item;
+}
+
+// The names of the functions a library's code defines: heads "public static <type> <name>(...)"
+// outside block comments, each name once, in order of appearance. The patterns keep the old
+// expression semantics on purpose: the dot crosses line ends and A-z spans the characters
+// between the two letter ranges, so "int[]" passes as a return type.
+QStringList scanFunctionNames(const QsciScintillaEx *editor)
+{
+    QString scan;
+    const QRegExp lineComment(QStringLiteral("//."));
+    for (int i = 0; i < editor->lines(); ++i)
+        scan += lineComment.removeIn(editor->text(i));
+    QRegExp blockComment(QStringLiteral("/\\*.{0,}\\*/"));
+    blockComment.setMinimal(true);
+    scan = blockComment.removeIn(scan);
+
+    QRegExp head(QStringLiteral("public\\ {1,}static\\ {1,}[A-z_]{1,32}[A-z0-9_-]{0,32}\\ {1,}"
+                                "[A-z_]{1,32}[A-z0-9_-]{0,32}\\ {0,}\\(.{0,256}\\)"));
+    head.setMinimal(true);
+    const QRegExp params(QStringLiteral("\\(.{0,256}\\)"));
+    const QRegExp prefix(QStringLiteral("public\\ {0,}static.[^\\ ]{0,}\\ {0,}"));
+    QStringList names;
+    int pos;
+    while ((pos = head.indexIn(scan)) >= 0) {
+        QString found = head.cap(0);
+        scan = scan.mid(pos + head.matchedLength());
+        found = params.removeIn(found);
+        found = prefix.removeIn(found);
+        found.remove(QLatin1Char(' '));
+        if (!names.contains(found))
+            names.append(found);
+    }
+    return names;
+}
+
+} // namespace
+
+MacroEdit::MacroEdit(const QString &macroName, QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    setWindowTitle(pickText("宏指令编辑器", "MacroEdit"));
+    m_startMacro = macroName;
+
+    m_leftTabs = new QTabWidget(this);
+    m_leftTabs->setMinimumWidth(160);
+    m_macroTree = new QTreeWidget(this);
+    m_funcTree = new QTreeWidget(this);
+    m_msgTabs = new QTabWidget(this);
+    m_editor = new QsciScintillaEx(this);
+
+    initToolBar();
+
+    auto *top = new QVBoxLayout;
+    auto *barRow = new QHBoxLayout;
+    barRow->addWidget(m_toolBar);
+    auto *mainRow = new QHBoxLayout;
+    auto *leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(m_leftTabs);
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(m_editor, 2);
+    rightColumn->addWidget(m_msgTabs, 1);
+    mainRow->addLayout(leftColumn, 1);
+    mainRow->addLayout(rightColumn, 5);
+    top->addLayout(barRow, 1);
+    top->addLayout(mainRow, 1);
+    initEditor();
+    setLayout(top);
+
+    initMacroTree();
+    initMsgTabs();
+
+    m_bTrackEdits = true;
+    m_bCompiled = false;
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+MacroEdit::~MacroEdit() = default;
+
+QAction *MacroEdit::makeAction(const char *zh, const char *en, const char *icon)
+{
+    const QString text = pickText(zh, en);
+    auto *action = new QAction(text, this);
+    action->setIcon(QIcon(QString::fromLatin1(icon)));
+    action->setToolTip(text);
+    action->setIconText(QLatin1Char('\n') + text);
+    return action;
+}
+
+void MacroEdit::initToolBar()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setStyleSheet(QStringLiteral("font: 9pt '宋体';\ncolor: rgb(8, 45, 105);"));
+    m_toolBar->setMinimumSize(1, 32);
+
+    m_newAct = makeAction("新建", "New", ":/standardtool/images/standardtool/newscreen.ico");
+    m_saveAct = makeAction("保存", "Save", ":/standardtool/images/standardtool/save.ico");
+    m_undoAct = makeAction("撤消", "Undo", ":/standardtool/images/standardtool/undoa.ico");
+    m_redoAct = makeAction("恢复", "Redo", ":/standardtool/images/standardtool/redoa.ico");
+    m_copyAct = makeAction("复制", "Copy", ":/standardtool/images/standardtool/copy.ico");
+    m_pasteAct = makeAction("粘贴", "Pase", ":/standardtool/images/standardtool/paste.ico");
+    m_cutAct = makeAction("剪切", "Cut", ":/standardtool/images/standardtool/cut.ico");
+    m_msgWindowAct = makeAction("信息/变量窗口", "Information/Variable Window", ":/standardtool/images/Mhide.ico");
+    m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information outputwindow"));
+    m_msgWindowAct->setIconText(pickText("\n展开/收起", "\nSpread/Put"));
+    m_importAct = makeAction("导入", "Import", ":/standardtool/images/standardtool/open.ico");
+    m_exportAct = makeAction("导出", "Export", ":/standardtool/images/Mtofile.ico");
+    m_compileAct = makeAction("编译", "Compile", ":/standardtool/images/compile.ico");
+    m_compileAllAct = makeAction("全部编译", "All Compile", ":/standardtool/images/Hammer.ico");
+    m_findAct = makeAction("查找", "Find", ":/drawtool/images/drawtool/addressfind.ico");
+    m_findAct->setShortcut(QKeySequence::Find);
+
+    connect(m_newAct, &QAction::triggered, this, &MacroEdit::slotAddJML);
+    connect(m_saveAct, &QAction::triggered, this, &MacroEdit::save);
+    connect(m_undoAct, &QAction::triggered, m_editor, &QsciScintilla::undo);
+    connect(m_redoAct, &QAction::triggered, m_editor, &QsciScintilla::redo);
+    connect(m_copyAct, &QAction::triggered, m_editor, &QsciScintilla::copy);
+    connect(m_pasteAct, &QAction::triggered, m_editor, &QsciScintilla::paste);
+    connect(m_cutAct, &QAction::triggered, m_editor, &QsciScintilla::cut);
+    // The build, the information pane, import and export and the search arrive with their own
+    // commands; until then they are shown and disabled.
+    for (QAction *later : {m_msgWindowAct, m_importAct, m_exportAct, m_compileAct, m_compileAllAct, m_findAct})
+        later->setEnabled(false);
+
+    m_toolBar->addActions({m_newAct, m_undoAct, m_redoAct, m_saveAct, m_copyAct, m_pasteAct, m_cutAct,
+                           m_importAct, m_exportAct, m_compileAct, m_compileAllAct, m_msgWindowAct, m_findAct});
+}
+
+void MacroEdit::initEditor()
+{
+    const QFont font(QString(QChar(0)), -1, -1, false);
+    m_editor->setMarginLineNumbers(1, true);
+    m_editor->setMarginsBackgroundColor(QColor(210, 210, 200));
+    m_editor->setMarginsForegroundColor(QColor(139, 150, 171));
+    m_editor->setMarginWidth(1, QStringLiteral("99999"));
+    m_editor->setMarginsFont(font);
+    m_editor->setMarginSensitivity(1, true);
+    m_editor->setFont(font);
+    m_editor->setFoldMarginColors(QColor(230, 230, 230), QColor(230, 230, 230));
+    m_editor->setFolding(QsciScintilla::BoxedFoldStyle, 2);
+    m_editor->setAutoIndent(true);
+    m_editor->setIndentationGuides(true);
+    m_editor->setIndentationsUseTabs(true);
+    m_editor->setIndentationGuidesBackgroundColor(QColor(230, 230, 230));
+    m_editor->setIndentationGuidesForegroundColor(QColor(230, 230, 230));
+    auto *lexer = new QsciLexerCPP(m_editor, true);
+    m_editor->setLexer(lexer);
+    m_editor->setCaretLineVisible(true);
+    m_editor->setCaretLineBackgroundColor(QColor(230, 230, 230));
+    m_editor->setUtf8(true);
+    connect(m_editor, &QsciScintilla::textChanged, this, &MacroEdit::onModified);
+}
+
+void MacroEdit::initMacroTree()
+{
+    m_macroTree->setColumnCount(1);
+    m_macroTree->setHeaderLabels(QStringList(pickText("宏指令", "Macro")));
+    m_macroRoot = new QTreeWidgetItem(m_macroTree, QStringList(pickText("宏", "Macro")));
+    m_curItem = nullptr;
+    const QVector<MacroLib> &libs = pwnd->macro_libs;
+    if (m_startMacro.isEmpty() && !libs.isEmpty())
+        m_startMacro = libs.first().libName;
+    for (const MacroLib &lib : libs) {
+        auto *item = new QTreeWidgetItem(m_macroRoot, QStringList(lib.libName));
+        for (const QString &func : lib.funcNames)
+            makeFunctionItem(item, func);
+        if (lib.libName == m_startMacro) {
+            m_editor->setText(lib.code());
+            m_editor->setModified(false);
+        }
+    }
+    m_macroTree->expandAll();
+    for (int i = 0; i < m_macroRoot->childCount(); ++i)
+        if (m_macroRoot->child(i)->text(0) == m_startMacro)
+            m_curItem = m_macroRoot->child(i);
+    if (!m_curItem)
+        m_editor->setReadOnly(true);
+    connect(m_macroTree, &QTreeWidget::itemDoubleClicked, this, &MacroEdit::treeItemChanged);
+    connect(m_macroTree, &QTreeWidget::itemPressed, this, &MacroEdit::pressTree);
+}
+
+void MacroEdit::initMsgTabs()
+{
+    m_outputEdit = new QPlainTextEdit(this);
+    m_varTable = new QTableWidget(this);
+    // The variable table and the function library come with their own commands.
+    m_varTable->setEnabled(false);
+    m_funcTree->setEnabled(false);
+    m_msgTabs->addTab(m_outputEdit, pickText("信息输出", "information output"));
+    m_msgTabs->addTab(m_varTable, pickText("变量设定", "Variable set"));
+    m_msgTabs->setCurrentWidget(m_varTable);
+    m_leftTabs->addTab(m_macroTree, pickText("宏", "Macro"));
+    m_leftTabs->addTab(m_funcTree, pickText("函数库", "FuncLib"));
+    m_leftTabs->setCurrentIndex(0);
+}
+
+MacroLib *MacroEdit::findLib(const QString &name) const
+{
+    for (MacroLib &lib : pwnd->macro_libs)
+        if (lib.libName == name)
+            return &lib;
+    return nullptr;
+}
+
+bool MacroEdit::isMacroItem(const QTreeWidgetItem *item) const
+{
+    return item && item->parent() == m_macroRoot;
+}
+
+int MacroEdit::ask(QDialog &box)
+{
+    return pwnd ? pwnd->runDialog(&box) : box.exec();
+}
+
+void MacroEdit::reject()
+{
+    close();
+}
+
+void MacroEdit::onModified()
+{
+    if (!m_curItem)
+        return;
+    qDeleteAll(m_curItem->takeChildren());
+    MacroLib *lib = findLib(m_curItem->text(0));
+    if (!lib)
+        return;
+    if (m_bTrackEdits)
+        m_bCompiled = false;
+    if (!m_bCompiled)
+        lib->setCompiled(false);
+    if (lib->isMacro)
+        return;
+    for (const QString &name : scanFunctionNames(m_editor))
+        makeFunctionItem(m_curItem, name);
+    m_curItem->setExpanded(true);
+}
+
+void MacroEdit::showFuncMenu(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    QMenu menu(m_macroTree);
+    QAction *entry = menu.addAction(QStringLiteral("引用函数"));
+    m_funcCode = item->parent()->text(0) + QLatin1Char('.') + item->text(0) + QStringLiteral("( )");
+    // Inserting the call text comes with the function library; until then the entry is shown
+    // disabled.
+    entry->setEnabled(false);
+    if (isMacroItem(item->parent()))
+        menu.exec(QCursor::pos());
+}
+
+void MacroEdit::save()
+{
+    m_editor->setModified(false);
+    if (!m_curItem)
+        return;
+    MacroLib *lib = findLib(m_curItem->text(0));
+    if (!lib)
+        return;
+    QStringList names;
+    for (int i = 0; i < m_curItem->childCount(); ++i)
+        names.append(m_curItem->child(i)->text(0));
+    lib->funcNames = names;
+    lib->setCode(m_editor->text());
+}
+
+bool MacroEdit::askSaveCode(QTreeWidgetItem *item)
+{
+    if (!item)
+        return true;
+    const QString code = m_editor->text();
+    if (!m_editor->isModified())
+        return true;
+    const QString name = item->text(0);
+    QMessageBox box(QMessageBox::Information, pickText("未保存", "Not save"),
+                    pickText("是否保存代码到脚本：", "Save code to script:") + name,
+                    QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
+    box.button(QMessageBox::Close)->setText(pickText("关闭", "Close"));
+    box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (ask(box)) {
+    case QMessageBox::Ok:
+        if (MacroLib *lib = findLib(name)) {
+            lib->setCode(code);
+            lib->setCompiled(false);
+        }
+        return true;
+    case QMessageBox::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MacroEdit::closeEvent(QCloseEvent *event)
+{
+    if (m_editor->isModified() && m_curItem) {
+        QMessageBox box(QMessageBox::Information, pickText("未保存", "Doesn't Save"),
+                        pickText("是否保存代码到宏：", "Save codes to macro Yes or No：") + m_curItem->text(0),
+                        QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(pickText("保存", "Save"));
+        box.button(QMessageBox::Close)->setText(pickText("不保存", "don't Save"));
+        box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (ask(box)) {
+        case QMessageBox::Ok:
+            save();
+            break;
+        case QMessageBox::Close:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MacroEdit::slotDelete()
+{
+    QTreeWidgetItem *item = m_macroTree->currentItem();
+    if (!item)
+        return;
+    const QString name = item->text(0);
+    QMessageBox box(QMessageBox::Information, pickText("确认", "affirm"),
+                    pickText("是否删除：%1？", "Whether delete：%1？").arg(name),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Ok)->setText(pickText("删除", "Delete"));
+    box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (ask(box) != QMessageBox::Ok)
+        return;
+    const bool shown = item == m_curItem;
+    const bool taken = isMacroItem(item);
+    if (taken) {
+        m_macroRoot->removeChild(item);
+        QVector<MacroLib> &libs = pwnd->macro_libs;
+        for (int i = 0; i < libs.size(); ++i) {
+            if (libs.at(i).libName == name) {
+                libs.remove(i);
+                QFile::remove(QDir::current().filePath(QStringLiteral("sdmacro/ml/ml.jar")));
+                break;
+            }
+        }
+    }
+    if (shown) {
+        m_curItem = nullptr;
+        m_editor->clear();
+        m_editor->setModified(false);
+        if (m_macroRoot->childCount() == 0)
+            m_editor->setReadOnly(true);
+        else
+            treeItemChanged(m_macroRoot->child(0), 0);
+    }
+    if (taken)
+        delete item;
+}
+
+void MacroEdit::treeItemChanged(QTreeWidgetItem *cItem, int)
+{
+    QTreeWidgetItem *previous = m_curItem;
+    if (isMacroItem(cItem))
+        m_curItem = cItem;
+    else if (cItem && isMacroItem(cItem->parent()))
+        m_curItem = cItem->parent();
+    if (!m_curItem || m_curItem == previous)
+        return;
+    if (!askSaveCode(previous)) {
+        m_curItem = previous;
+        return;
+    }
+    m_editor->setReadOnly(false);
+    showMacroCode(m_curItem->text(0));
+    m_macroTree->setCurrentItem(m_curItem);
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MacroEdit::showMacroCode(const QString &name)
+{
+    for (const MacroLib &lib : pwnd->macro_libs) {
+        if (lib.libName != name)
+            continue;
+        m_bTrackEdits = false;
+        m_bCompiled = lib.isCompiled();
+        m_editor->setText(lib.code());
+        m_editor->setModified(false);
+        m_bTrackEdits = true;
+    }
+}
+
+void MacroEdit::pressTree(QTreeWidgetItem *item, int)
+{
+    if (QGuiApplication::mouseButtons() != Qt::RightButton || !item)
+        return;
+    QMenu menu(m_macroTree);
+    if (item == m_macroRoot) {
+        connect(menu.addAction(pickText("添加宏", "Add Macros")), &QAction::triggered, this, &MacroEdit::slotAddJML);
+    } else if (isMacroItem(item)) {
+        connect(menu.addAction(pickText("编辑", "Edit")), &QAction::triggered, this, &MacroEdit::slotEdit);
+        connect(menu.addAction(pickText("删除", "Delete")), &QAction::triggered, this, &MacroEdit::slotDelete);
+        connect(menu.addAction(pickText("重命名", "Rename")), &QAction::triggered, this, &MacroEdit::rename);
+    } else {
+        showFuncMenu(item);
+        return;
+    }
+    menu.exec(QCursor::pos());
+}
+
+void MacroEdit::slotEdit()
+{
+    treeItemChanged(m_macroTree->currentItem(), 0);
+}
+
+void MacroEdit::slotAddJML()
+{
+    if (!roomForAnotherMacro(pwnd->macro_libs, this))
+        return;
+    AddLib dialog(pwnd->macro_libs, this);
+    dialog.setWindowTitle(pickText("添加宏", "Add macros"));
+    if (ask(dialog) != QDialog::Accepted)
+        return;
+    pwnd->macro_libs.append(makeNewMacro(dialog.m_name, true));
+    auto *item = new QTreeWidgetItem(m_macroRoot, QStringList(dialog.m_name));
+    treeItemChanged(item, 0);
+}
+
+void MacroEdit::rename()
+{
+    QTreeWidgetItem *item = m_macroTree->currentItem();
+    if (!item)
+        return;
+    const QString oldName = item->text(0);
+    AddLib dialog(pwnd->macro_libs, this);
+    dialog.setWindowTitle(pickText("修改宏名称", "Modify the macro name"));
+    dialog.m_lineEdit->setText(oldName);
+    if (ask(dialog) != QDialog::Accepted)
+        return;
+    if (MacroLib *lib = findLib(oldName)) {
+        lib->libName = dialog.m_name;
+        lib->setCompiled(false);
+        item->setText(0, dialog.m_name);
+    }
+}

@@ -1,0 +1,92 @@
+#ifndef MACROEDIT_H
+#define MACROEDIT_H
+
+#include "macrolib.h"
+
+#include <QDialog>
+#include <QString>
+
+class QAction;
+class QMessageBox;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QsciScintillaEx;
+
+// The modal macro editor. It keeps no copy of the project's macros: every command finds its
+// record in the main window's list by the name of a tree item and changes it in place. One
+// macro's code is shown at a time; unsaved edits are the editor widget's modified flag alone.
+class MacroEdit : public QDialog
+{
+    Q_OBJECT
+public:
+    MacroEdit(const QString &macroName, QWidget *parent = nullptr);
+    ~MacroEdit() override;
+
+    // Escape takes the close button's way, with its save question.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onModified();
+    void save();
+    void treeItemChanged(QTreeWidgetItem *cItem, int coulum);
+    void pressTree(QTreeWidgetItem *item, int col);
+    void slotAddJML();
+    void slotDelete();
+    void slotEdit();
+    void rename();
+
+private:
+    friend class MacroEditProbe;
+
+    void initToolBar();
+    void initEditor();
+    void initMacroTree();
+    void initMsgTabs();
+    void showMacroCode(const QString &name);
+    bool askSaveCode(QTreeWidgetItem *item);
+    void showFuncMenu(QTreeWidgetItem *item);
+    // The first record of the project whose name is the text, exactly; null for none.
+    MacroLib *findLib(const QString &name) const;
+    bool isMacroItem(const QTreeWidgetItem *item) const;
+    // A question or the name dialog over the window: the standard button pressed (Cancel for
+    // Esc), or the dialog's result.
+    int ask(QDialog &box);
+    QAction *makeAction(const char *zh, const char *en, const char *icon);
+
+    QTreeWidget *m_macroTree = nullptr;
+    QTreeWidgetItem *m_macroRoot = nullptr;
+    QTreeWidget *m_funcTree = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QsciScintillaEx *m_editor = nullptr;
+    QTabWidget *m_leftTabs = nullptr;
+    QTabWidget *m_msgTabs = nullptr;
+    QPlainTextEdit *m_outputEdit = nullptr;
+    QTableWidget *m_varTable = nullptr;
+    QAction *m_undoAct = nullptr;
+    QAction *m_saveAct = nullptr;
+    QAction *m_newAct = nullptr;
+    QAction *m_compileAct = nullptr;
+    QAction *m_redoAct = nullptr;
+    QAction *m_cutAct = nullptr;
+    QAction *m_pasteAct = nullptr;
+    QAction *m_copyAct = nullptr;
+    QAction *m_compileAllAct = nullptr;
+    QAction *m_msgWindowAct = nullptr;
+    QAction *m_importAct = nullptr;
+    QAction *m_exportAct = nullptr;
+    QAction *m_findAct = nullptr;
+    QString m_startMacro;
+    QString m_funcCode;
+    bool m_bTrackEdits = false;
+    bool m_bCompiled = false;
+    QTreeWidgetItem *m_curItem = nullptr;
+};
+
+#endif

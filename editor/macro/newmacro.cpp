@@ -1,0 +1,47 @@
+#include "newmacro.h"
+
+#include "language.h"
+#include "macrostream.h"
+#include "mainwindow.h"
+
+#include <QMessageBox>
+
+QString newMacroTemplate()
+{
+    return QStringLiteral("/*********************Please don't delete******************************/\r\n"
+                          "#include \"macro.h\"\r\n"
+                          "#include \"include\\macrolib.h\"\r\n"
+                          "#include \"include\\glib.h\"\r\n"
+                          "\r\n"
+                          "void Macro_Entry( )\r\n"
+                          "{\r\n"
+                          "// TO DO\r\n"
+                          "}\r\n");
+}
+
+MacroLib makeNewMacro(const QString &name, bool isMacro)
+{
+    MacroLib lib;
+    lib.libName = name;
+    lib.isMacro = isMacro;
+    lib.setCompiled(false);
+    if (isMacro)
+        lib.setCode(newMacroTemplate());
+    return lib;
+}
+
+bool roomForAnotherMacro(const QVector<MacroLib> &libs, QWidget *parent)
+{
+    if (libs.size() < kMaxMacroLibs)
+        return true;
+    QMessageBox box(QMessageBox::Information, pickText("添加宏指令", "AddMacro"),
+                    pickText(QStringLiteral("工程最多保存%1个宏指令，不能再添加。").arg(kMaxMacroLibs),
+                             QStringLiteral("A project keeps at most %1 macros; no more can be added.")
+                                 .arg(kMaxMacroLibs)),
+                    QMessageBox::Ok, parent);
+    if (pwnd)
+        pwnd->runDialog(&box);
+    else
+        box.exec();
+    return false;
+}

@@ -1,0 +1,34 @@
+#ifndef QSCISCINTILLAEX_H
+#define QSCISCINTILLAEX_H
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qsciscintilla.h>
+
+class QAction;
+class QMenu;
+
+// The macro code widget: the C editor with a right-button menu of its own (Chinese texts in
+// both languages) whose find entry only asks the window to search.
+class QsciScintillaEx : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit QsciScintillaEx(QWidget *parent = nullptr);
+
+    // The menu of a right press, owned by the caller: undo, redo, cut, copy, paste, delete,
+    // select all and find, as far as the editor's state allows.
+    virtual QMenu *createStandardContextMenu();
+
+signals:
+    void findAction();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    // The right press shows the menu already; the base widget's own menu would be a second one.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setActionShortcut(QAction *action, QsciCommand::Command command);
+};
+
+#endif

@@ -1,0 +1,57 @@
+#ifndef MACROEDITPROBE_H
+#define MACROEDITPROBE_H
+
+#include "macroedit.h"
+#include "qsciscintillaex.h"
+
+#include <QTreeWidget>
+
+// Reaches the editor window's parts the way its menus and tool bar do.
+class MacroEditProbe
+{
+public:
+    explicit MacroEditProbe(MacroEdit *e) : e(e) {}
+    QsciScintillaEx *editor() const { return e->m_editor; }
+    QTreeWidget *tree() const { return e->m_macroTree; }
+    QTreeWidgetItem *root() const { return e->m_macroRoot; }
+    QTreeWidgetItem *current() const { return e->m_curItem; }
+    QString shown() const { return e->m_curItem ? e->m_curItem->text(0) : QString(); }
+    QString startMacro() const { return e->m_startMacro; }
+    QString funcCode() const { return e->m_funcCode; }
+    QToolBar *toolBar() const { return e->m_toolBar; }
+    QTreeWidgetItem *item(const QString &name) const
+    {
+        for (int i = 0; i < e->m_macroRoot->childCount(); ++i)
+            if (e->m_macroRoot->child(i)->text(0) == name)
+                return e->m_macroRoot->child(i);
+        return nullptr;
+    }
+    QStringList children(const QString &name) const
+    {
+        QStringList out;
+        if (QTreeWidgetItem *it = item(name))
+            for (int i = 0; i < it->childCount(); ++i)
+                out << it->child(i)->text(0);
+        return out;
+    }
+    void doubleClick(QTreeWidgetItem *it) { e->treeItemChanged(it, 0); }
+    void save() { e->save(); }
+    void add() { e->slotAddJML(); }
+    // The tree's menus act on the item the right press made current.
+    void remove(QTreeWidgetItem *it)
+    {
+        e->m_macroTree->setCurrentItem(it);
+        e->slotDelete();
+    }
+    void rename(QTreeWidgetItem *it)
+    {
+        e->m_macroTree->setCurrentItem(it);
+        e->rename();
+    }
+    void showFuncMenu(QTreeWidgetItem *it) { e->showFuncMenu(it); }
+
+private:
+    MacroEdit *e;
+};
+
+#endif

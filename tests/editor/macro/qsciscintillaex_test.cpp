@@ -1,0 +1,115 @@
+// The code widget's own right-button menu: its entries by the editor's state, one menu per
+// right click, and the find entry that only asks the window to search.
+
+#include <gtest/gtest.h>
+
+#include "qsciscintillaex.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// "text" for an enabled entry, "(text)" for a disabled one, "-" for a separator.
+QStringList entries(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->isEnabled() ? a->text() : '(' + a->text() + ')');
+    return out;
+}
+
+QList<QMenu *> visibleMenus()
+{
+    QList<QMenu *> menus;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+            menus << m;
+    return menus;
+}
+
+struct MenuCase {
+    const char *label;
+    bool readOnly;
+    const char *text;
+    bool select;
+    bool edited; // one undoable edit made
+    QStringList expected;
+};
+
+TEST(QsciScintillaExTest, MenuEntriesFollowTheEditorState)
+{
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    const QString find = QStringLiteral("查找");
+    const MenuCase cases[] = {
+        {"read-only", true, "abc", false, false, {"(复制)", "-", "全选", "-", find}},
+        {"read-only selection", true, "abc", true, false, {"复制", "-", "全选", "-", find}},
+        {"empty", false, "", false, false,
+         {"(撤销)", "(恢复)", "-", "(剪切)", "(复制)", "粘贴", "(删除)", "-", "(全选)", "-", find}},
+        {"selection", false, "abc", true, false,
+         {"(撤销)", "(恢复)", "-", "剪切", "复制", "粘贴", "删除", "-", "全选", "-", find}},
+        {"undo available", false, "abc", false, true,
+         {"撤销", "(恢复)", "-", "(剪切)", "(复制)", "粘贴", "(删除)", "-", "全选", "-", find}},
+    };
+    for (const MenuCase &c : cases) {
+        QsciScintillaEx editor;
+        QSignalSpy spy(&editor, &QsciScintillaEx::findAction);
+        editor.setText(QString::fromUtf8(c.text));
+        if (c.edited)
+            editor.insert(QStringLiteral("x"));
+        else
+            editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        if (c.select)
+            editor.selectAll();
+        editor.setReadOnly(c.readOnly);
+        std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+        EXPECT_EQ(entries(menu.get()), c.expected) << c.label;
+        EXPECT_EQ(menu->parent(), &editor);
+    }
+}
+
+TEST(QsciScintillaExTest, OneRightClickShowsOneMenuAndFindOnlyEmits)
+{
+    QsciScintillaEx editor;
+    QSignalSpy spy(&editor, &QsciScintillaEx::findAction);
+    editor.setText(QStringLiteral("int a;"));
+    editor.setSelection(0, 0, 0, 3);
+    editor.resize(300, 200);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+
+    // A left press shows nothing.
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_TRUE(visibleMenus().isEmpty());
+
+    for (int round = 0; round < 2; ++round) {
+        editor.setSelection(0, 0, 0, 3);
+        const QPoint at(60, 10);
+        QTest::mousePress(editor.viewport(), Qt::RightButton, {}, at);
+        // The platform follows the press with a context-menu request; it must add no menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, editor.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor.viewport(), &request);
+        QTest::mouseRelease(editor.viewport(), Qt::RightButton, {}, at);
+        const QList<QMenu *> menus = visibleMenus();
+        ASSERT_EQ(menus.size(), 1) << round;
+        QMenu *menu = menus.first();
+        QAction *findEntry = menu->actions().last();
+        ASSERT_EQ(findEntry->text(), QStringLiteral("查找"));
+        QPointer<QMenu> guard(menu);
+        findEntry->trigger();
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << "a closed menu is freed";
+    }
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(editor.text(), QStringLiteral("int a;"));
+    EXPECT_TRUE(visibleMenus().isEmpty());
+}
+
+} // namespace
