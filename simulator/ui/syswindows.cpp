@@ -33,8 +33,6 @@ void SysWindows_Install()
 {
     g_keyboardHooks.systemSetting = System_SettingProcess;
     g_keyboardHooks.cancelSystem = PasswordKeyboard_CancelSystem;
-    // Text items with the Chinese-font setting take the same keyboard: their ASCII text is
-    // entered the same way.
     g_keyboardHooks.openTextKeyboard = TextKeyboard_OpenForItem;
     g_resultBoxHooks.show = ResultBox_Show;
     g_startupHooks.calibrationDefaults = Calibration_SetDefaults;

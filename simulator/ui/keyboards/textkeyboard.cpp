@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "dialog.h"
+#include "fullkeyboard.h"
 #include "guifonts.h"
 #include "hzfont.h"
 #include "itemrecord.h"
@@ -332,11 +333,15 @@ WmHWin AsciiKeyboard_Open()
 WmHWin TextKeyboard_OpenForItem()
 {
     system_parameter.openWindowKind = TEXTKBD_UPPER;
+    const int item = KbdTarget;
+    if (item < ITEM_TABLE_MAX && Item_Attr[item].u16(186) == 1)
+        return FullKeyboard_Open();
     return AsciiKeyboard_Open();
 }
 
 void TextKeyboard_Reset()
 {
+    FullKeyboard_Reset();
     g_frame = 0;
     AsciiKeyboard_Handle = 0;
 }

@@ -1,0 +1,470 @@
+#include "fullkeyboard.h"
+
+#include "button.h"
+#include "debugprintf.h"
+#include "framewin.h"
+#include "guifonts.h"
+#include "hzfont.h"
+#include "itemrecord.h"
+#include "kbdstate.h"
+#include "multiedit.h"
+#include "numkeyboards.h"
+#include "startup.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "workertasks.h"
+#include "writequeue.h"
+
+#include <cstring>
+
+FullKeyboardState FullKeyboard{};
+WmHWin FullKeyboard_Frame = 0;
+WmHWin FullKeyboard_Keys = 0;
+WmHWin FullKeyboard_Entry = 0;
+WmHWin FullKeyboard_PinyinLine = 0;
+
+namespace {
+
+struct KeyDef {
+    const char *lower, *upper, *symbol;
+    bool function;
+};
+
+// Rows 1..5 in id order.
+const KeyDef KEYS[FULLKBD_KEY_COUNT] = {
+    {"1", "1", "1", false}, {"2", "2", "2", false}, {"3", "3", "3", false},
+    {"4", "4", "4", false}, {"5", "5", "5", false}, {"6", "6", "6", false},
+    {"7", "7", "7", false}, {"8", "8", "8", false}, {"9", "9", "9", false},
+    {"0", "0", "0", false}, {"Back", "Back", "Back", true},
+    {"q", "Q", "!", false}, {"w", "W", "@", false}, {"e", "E", "#", false},
+    {"r", "R", "$", false}, {"t", "T", "%", false}, {"y", "Y", "^", false},
+    {"u", "U", "&", false}, {"i", "I", "*", false}, {"o", "O", "(", false},
+    {"p", "P", ")", false}, {"Ent", "Ent", "Ent", true},
+    {"Caps", "Caps", "Caps", true}, {"a", "A", "~", false}, {"s", "S", "`", false},
+    {"d", "D", "_", false}, {"f", "F", "-", false}, {"g", "G", "+", false},
+    {"h", "H", "=", false}, {"j", "J", "|", false}, {"k", "K", "{", false},
+    {"l", "L", "}", false}, {"Save", "Save", "Save", true},
+    {"c/E", "c/E", "c/E", true}, {"z", "Z", "\\", false}, {"x", "X", "[", false},
+    {"c", "C", "]", false}, {"v", "V", ":", false}, {"b", "B", ";", false},
+    {"n", "N", "\"", false}, {"m", "M", "'", false}, {",", ",", ",", false},
+    {".", ".", ".", false}, {"?", "?", "?", false},
+    {"Esc", "Esc", "Esc", true}, {"Clr", "Clr", "Clr", true}, {"Sym", "Sym", "Sym", true},
+    {" ", " ", " ", false}, {"/", "/ ", "/", false}, {"<", "<", "<", true},
+    {">", ">", ">", true},
+};
+constexpr int ROW_START[5] = {0, 11, 22, 33, 44};
+constexpr int ROW_Y[5] = {55, 91, 127, 163, 199};
+constexpr int KEY_H = 31;
+constexpr int SYMBOL_KEYS = 44;  // 2048..2091
+constexpr int SPACE_INDEX = 47;
+
+char g_labels[FULLKBD_KEY_COUNT][8];  // the label each key shows now
+bool g_chineseLabel = false;          // the c/E key reads C/e
+
+struct Rect {
+    int x, y, w, h;
+};
+
+Rect keyRect(int index, bool portrait)
+{
+    int row = 4;
+    while (row > 0 && index < ROW_START[row])
+        --row;
+    const int k = index - ROW_START[row];
+    if (row == 4) {
+        static const int landX[7] = {12, 54, 96, 138, 348, 390, 432};
+        static const int portX[7] = {5, 35, 58, 81, 196, 219, 242};
+        if (!portrait)
+            return Rect{landX[k], ROW_Y[row], k == 3 ? 205 : 37, KEY_H};
+        const int w = k == 3 ? 112 : (k == 0 || k == 6 ? 27 : 20);
+        return Rect{portX[k], ROW_Y[row], w, KEY_H};
+    }
+    if (!portrait)
+        return Rect{12 + 42 * k, ROW_Y[row], 37, KEY_H};
+    const int x = k == 0 ? 5 : 35 + 23 * (k - 1);
+    return Rect{x, ROW_Y[row], k == 0 || k == 10 ? 27 : 20, KEY_H};
+}
+
+WmHWin key(int index)
+{
+    for (WmHWin h = 1; h < WM_MAX_WINDOWS; ++h)
+        if (Wm_IsWindow(h) && Wm_GetParent(h) == FullKeyboard_Keys &&
+            Wm_GetId(h) == FULLKBD_ID_FIRST_KEY + index)
+            return h;
+    return 0;
+}
+
+void setLabel(int index, const char *text)
+{
+    std::strncpy(g_labels[index], text, sizeof g_labels[index] - 1);
+    Button_SetText(key(index), g_labels[index]);
+}
+
+void showCaseLabels()
+{
+    for (int i = 0; i < FULLKBD_KEY_COUNT; ++i)
+        setLabel(i, FullKeyboard.caps ? KEYS[i].upper : KEYS[i].lower);
+    if (g_chineseLabel)
+        setLabel(33, "C/e");
+}
+
+void deleteCandidates()
+{
+    for (WmHWin &h : FullKeyboard.candidateButtons) {
+        if (h)
+            Wm_DeleteWindow(h);
+        h = 0;
+    }
+}
+
+void clearPinyin()
+{
+    FullKeyboard.letterCount = 0;
+    std::memset(FullKeyboard.letters, 0, sizeof FullKeyboard.letters);
+    FullKeyboard.paging = PinyinPaging{};
+    FullKeyboard.caps = 0;
+    FullKeyboard.candidates = nullptr;
+    Text_SetText(FullKeyboard_PinyinLine, "");
+    Wm_HideWindow(FullKeyboard_PinyinLine);
+    deleteCandidates();
+}
+
+void showCandidates(int n)
+{
+    deleteCandidates();
+    const bool portrait = Sim_Portrait();
+    const PinyinPaging &p = FullKeyboard.paging;
+    const int first = p.position - n;
+    int slot = 0;
+    auto place = [&](const char *label, const GuiFont *font) {
+        const int x = portrait ? 12 + 25 * slot : 12 + 42 * slot;
+        const WmHWin b = Button_Create(x, 20, portrait ? 20 : 37, 30, FullKeyboard_Keys,
+                                       FULLKBD_ID_FIRST_CANDIDATE + slot, WM_CF_SHOW);
+        Button_SetText(b, label);
+        Button_SetBkColor(b, BUTTON_CI_UNPRESSED, 0xFFFFFF);
+        Button_SetFont(b, font);
+        FullKeyboard.candidateButtons[slot++] = b;
+    };
+    for (int i = 0; i < n && slot < 10; ++i) {
+        const char hz[3] = {FullKeyboard.candidates[2 * (first + i)],
+                            FullKeyboard.candidates[2 * (first + i) + 1], 0};
+        place(hz, portrait ? &HzFont_16 : &HzFont_24);
+    }
+    if (p.previous && slot < 10)
+        place("<", &GuiFont_Prop32);
+    if (p.next && slot < 10)
+        place(">", &GuiFont_Prop32);
+}
+
+void lookUp()
+{
+    Text_SetText(FullKeyboard_PinyinLine, FullKeyboard.letters);
+    Wm_ShowWindow(FullKeyboard_PinyinLine);
+    const char *c = Pinyin_Lookup(FullKeyboard.letters, FullKeyboard.letterCount);
+    if (!c || !*c) {
+        FullKeyboard.candidates = nullptr;
+        deleteCandidates();
+        return;
+    }
+    FullKeyboard.candidates = c;
+    showCandidates(Pinyin_FirstPage(FullKeyboard.paging, int(std::strlen(c) / 2)));
+}
+
+void commitLetters()
+{
+    MultiEdit_AddText(FullKeyboard_Entry, FullKeyboard.letters);
+    clearPinyin();
+}
+
+void destroy()
+{
+    const WmHWin windows[] = {FullKeyboard_Keys, FullKeyboard_PinyinLine, FullKeyboard_Entry,
+                              FullKeyboard_Frame};
+    FullKeyboard_Keys = FullKeyboard_PinyinLine = FullKeyboard_Entry = FullKeyboard_Frame = 0;
+    for (WmHWin w : windows)
+        if (w)
+            Wm_DeleteWindow(w);
+    for (WmHWin &h : FullKeyboard.candidateButtons)
+        h = 0;
+    KbdHandle = 0;
+}
+
+void save()
+{
+    const int item = KbdTarget;
+    char text[MULTIEDIT_MAX_LENGTH + 1];
+    std::strncpy(text, MultiEdit_GetText(FullKeyboard_Entry), MULTIEDIT_MAX_LENGTH);
+    text[MULTIEDIT_MAX_LENGTH] = 0;
+    int m = item < ITEM_TABLE_MAX ? int16_t(Item_Attr[item].u16(184)) : 0;
+    if (m < 0)
+        m = 0;
+    if (int(std::strlen(text)) > m)
+        text[m > MULTIEDIT_MAX_LENGTH ? MULTIEDIT_MAX_LENGTH : m] = 0;
+    destroy();
+    if (item < ITEM_TABLE_MAX) {
+        int n = m % 2 ? m + 1 : m;
+        if (n > 256)
+            n = 256;
+        uint8_t *buffer = Item_Attr[item].data + ITEM_KBD_TEXT;
+        std::memset(buffer, 0, size_t(n));
+        const int typed = int(std::strlen(text));
+        std::memcpy(buffer, text, size_t(typed < n ? typed : n));
+    }
+    system_parameter.openWindowKind = 0;
+    UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+    if (g_screenHooks.commErrorPending && g_screenHooks.commErrorPending())
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    if (item < ITEM_TABLE_MAX)
+        AsciiEntry_Write(item);
+    SysWindow_Leave();
+}
+
+void cancel()
+{
+    destroy();
+    Keyboard_ClosingSteps();
+}
+
+void disposeCandidate(int id)
+{
+    const int slot = id - FULLKBD_ID_FIRST_CANDIDATE;
+    PinyinPaging &p = FullKeyboard.paging;
+    Debug_Printf("Dispose_HZ %d,showhz %d,s_Hzoff %d\r\n", slot, p.shown, p.position);
+    if (slot < p.shown) {
+        const int at = p.position - p.shown + slot;
+        const char hz[3] = {FullKeyboard.candidates[2 * at], FullKeyboard.candidates[2 * at + 1],
+                            0};
+        Debug_Printf("HZ KeyBuffer %s\r\n", hz);
+        MultiEdit_AddText(FullKeyboard_Entry, hz);
+        clearPinyin();
+        return;
+    }
+    int n = 0;
+    if (slot == p.shown)
+        n = p.previous ? Pinyin_PreviousPage(p) : Pinyin_NextPage(p);
+    else if (slot == p.shown + 1)
+        n = Pinyin_NextPage(p);
+    if (n)
+        showCandidates(n);
+}
+
+bool is(const char *label, const char *name)
+{
+    return std::strcmp(label, name) == 0;
+}
+
+void pinyinKey(int index, const char *label, char c)
+{
+    FullKeyboardState &s = FullKeyboard;
+    const bool letters = s.letterCount > 0;
+    if (is(label, "Ent") || (index == SPACE_INDEX && letters)) {
+        if (letters)
+            commitLetters();
+        else
+            MultiEdit_AddText(FullKeyboard_Entry, "\n");
+        return;
+    }
+    if (index == SPACE_INDEX) {
+        MultiEdit_AddText(FullKeyboard_Entry, " ");
+        return;
+    }
+    if (is(label, "Clr")) {
+        if (letters)
+            clearPinyin();
+        else
+            MultiEdit_SetText(FullKeyboard_Entry, "");
+        return;
+    }
+    if (is(label, "Esc")) {
+        cancel();
+        return;
+    }
+    if (is(label, ">") || is(label, "<")) {
+        const bool right = is(label, ">");
+        if (!letters) {
+            if (right)
+                MultiEdit_CursorRight(FullKeyboard_Entry);
+            else
+                MultiEdit_CursorLeft(FullKeyboard_Entry);
+        } else {
+            const int n = right ? Pinyin_NextPage(s.paging) : Pinyin_PreviousPage(s.paging);
+            if (n)
+                showCandidates(n);
+        }
+        return;
+    }
+    if (is(label, "Save")) {
+        save();
+        return;
+    }
+    if (!letters) {
+        Debug_Printf("s_Offset is clr\r\n");
+        if (is(label, "Back")) {
+            MultiEdit_Backspace(FullKeyboard_Entry);
+            return;
+        }
+    }
+    Text_SetBkColor(FullKeyboard_PinyinLine, 0xFFFFFF);
+    if (is(label, "Back")) {
+        Debug_Printf("s_Offset is set\r\n");
+        s.letters[--s.letterCount] = 0;
+        if (s.letterCount == 0) {
+            clearPinyin();
+            return;
+        }
+    } else if (KEYS[index].function) {
+        return;
+    } else if (s.letterCount < FULLKBD_MAX_LETTERS) {
+        // Letters beyond the buffer's room are not taken.
+        s.letters[s.letterCount++] = c;
+        s.letters[s.letterCount] = 0;
+    }
+    lookUp();
+}
+
+void onKey(int id)
+{
+    if (id >= FULLKBD_ID_FIRST_CANDIDATE) {
+        disposeCandidate(id);
+        return;
+    }
+    const int index = id - FULLKBD_ID_FIRST_KEY;
+    if (index < 0 || index >= FULLKBD_KEY_COUNT)
+        return;
+    FullKeyboardState &s = FullKeyboard;
+    const char *label = g_labels[index];
+    if (is(label, "Caps")) {
+        if (s.english && !s.symbols) {
+            s.caps = s.caps ? 0 : 1;
+            showCaseLabels();
+        }
+        return;
+    }
+    if (is(label, "Sym")) {
+        if (!s.english)
+            return;
+        s.symbols = s.symbols ? 0 : 1;
+        if (s.symbols)
+            for (int i = 0; i < SYMBOL_KEYS; ++i)
+                setLabel(i, KEYS[i].symbol);
+        else
+            showCaseLabels();
+        return;
+    }
+    if (is(label, "c/E") || is(label, "C/e")) {
+        if (s.caps || s.symbols)
+            return;
+        if (s.english) {
+            s.english = 0;
+            g_chineseLabel = true;
+            setLabel(33, "C/e");
+        } else {
+            s.english = 1;
+            g_chineseLabel = false;
+            setLabel(33, "c/E");
+            commitLetters();
+        }
+        return;
+    }
+    const char c = (s.caps ? KEYS[index].upper : KEYS[index].lower)[0];
+    if (!s.english) {
+        pinyinKey(index, label, c);
+        return;
+    }
+    if (is(label, "Ent"))
+        MultiEdit_AddText(FullKeyboard_Entry, "\n");
+    else if (is(label, "Clr"))
+        MultiEdit_SetText(FullKeyboard_Entry, "");
+    else if (is(label, "Back"))
+        MultiEdit_Backspace(FullKeyboard_Entry);
+    else if (is(label, "Save"))
+        save();
+    else if (is(label, ">"))
+        MultiEdit_CursorRight(FullKeyboard_Entry);
+    else if (is(label, "<"))
+        MultiEdit_CursorLeft(FullKeyboard_Entry);
+    else if (is(label, "Esc"))
+        cancel();
+    else if (!KEYS[index].function) {
+        const char typed[2] = {label[0], 0};
+        MultiEdit_AddText(FullKeyboard_Entry, typed);
+    }
+}
+
+void keysProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_PAINT: {
+        const WmHWin previous = Wm_SelectWindow(msg->hWin);
+        const GuiRect r = Wm_GetWindowRect(msg->hWin);
+        const bool cyan = KbdColourCyan == 1 || Com1_Settings.plcType == 18;
+        Gui_SetBkColor(cyan ? 0xFFFF00 : 0xAAAAAA);
+        Gui_ClearRect(r.x0, r.y0 + 50, r.x1, r.y1);
+        Gui_SetBkColor(0xFFFFFF);
+        Gui_ClearRect(r.x0, r.y0, r.x1, r.y0 + 49);
+        Wm_SelectWindow(previous);
+        break;
+    }
+    case WM_NOTIFY_PARENT:
+        if (msg->data == WM_NOTIFICATION_CLICKED)
+            onKey(Wm_GetId(msg->hWinSrc));
+        break;
+    case WM_DELETE: break;
+    default: Wm_DefaultProc(msg); break;
+    }
+}
+
+}  // namespace
+
+const char *FullKeyboard_KeyLabel(int id)
+{
+    const int index = id - FULLKBD_ID_FIRST_KEY;
+    return index >= 0 && index < FULLKBD_KEY_COUNT ? g_labels[index] : nullptr;
+}
+
+WmHWin FullKeyboard_Open()
+{
+    if (FullKeyboard_Frame)
+        destroy();
+    FullKeyboard = FullKeyboardState{};
+    FullKeyboard.english = 1;
+    g_chineseLabel = false;
+    const bool portrait = Sim_Portrait();
+    const int panelW = portrait ? 272 : 480;
+    Gui_Lock();
+    const WmHWin desktop = Wm_GetDesktopWindow();
+    FullKeyboard_Frame = Framewin_Create("", 0, portrait ? 109 : 0, panelW, 272, desktop,
+                                         WM_CF_SHOW | WM_CF_STAYONTOP, 0);
+    FullKeyboard_Entry = MultiEdit_Create(0, 0, panelW, 272,
+                                          Framewin_GetClientWindow(FullKeyboard_Frame), 0,
+                                          WM_CF_SHOW);
+    MultiEdit_SetFont(FullKeyboard_Entry, portrait ? &HzFont_16 : &HzFont_24);
+    FullKeyboard_Keys = Wm_CreateWindowAsChild(0, portrait ? 141 : 32, panelW, 240, desktop,
+                                               WM_CF_SHOW | WM_CF_STAYONTOP, keysProc);
+    for (int i = 0; i < FULLKBD_KEY_COUNT; ++i) {
+        const Rect r = keyRect(i, portrait);
+        const WmHWin b = Button_Create(r.x, r.y, r.w, r.h, FullKeyboard_Keys,
+                                       FULLKBD_ID_FIRST_KEY + i, WM_CF_SHOW);
+        Keyboard_StyleKey(b);
+        if (KEYS[i].function && i != 49 && i != 50)
+            Button_SetFont(b, portrait ? &GuiFont_Prop15 : &GuiFont_Prop20);
+        std::strncpy(g_labels[i], KEYS[i].lower, sizeof g_labels[i] - 1);
+        Button_SetText(b, g_labels[i]);
+    }
+    // The pinyin line lies over the key window's white strip, held to the display's width.
+    FullKeyboard_PinyinLine = Text_Create(12, portrait ? 141 : 32, panelW - 12, 20, desktop,
+                                          FULLKBD_ID_PINYIN_LINE, WM_CF_STAYONTOP, "",
+                                          TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER);
+    Text_SetFont(FullKeyboard_PinyinLine, portrait ? &HzFont_16 : &HzFont_24);
+    Gui_Unlock();
+    KbdHandle = uint16_t(FullKeyboard_Frame);
+    return FullKeyboard_Frame;
+}
+
+void FullKeyboard_Reset()
+{
+    FullKeyboard = FullKeyboardState{};
+    FullKeyboard_Frame = FullKeyboard_Keys = FullKeyboard_Entry = FullKeyboard_PinyinLine = 0;
+    g_chineseLabel = false;
+}
