@@ -60,6 +60,7 @@ constexpr int SYMBOL_KEYS = 44;  // 2048..2091
 constexpr int SPACE_INDEX = 47;
 
 char g_labels[FULLKBD_KEY_COUNT][8];  // the label each key shows now
+WmHWin g_keys[FULLKBD_KEY_COUNT];      // the key buttons
 bool g_chineseLabel = false;          // the c/E key reads C/e
 
 struct Rect {
@@ -88,11 +89,7 @@ Rect keyRect(int index, bool portrait)
 
 WmHWin key(int index)
 {
-    for (WmHWin h = 1; h < WM_MAX_WINDOWS; ++h)
-        if (Wm_IsWindow(h) && Wm_GetParent(h) == FullKeyboard_Keys &&
-            Wm_GetId(h) == FULLKBD_ID_FIRST_KEY + index)
-            return h;
-    return 0;
+    return g_keys[index];
 }
 
 void setLabel(int index, const char *text)
@@ -182,6 +179,8 @@ void destroy()
     const WmHWin windows[] = {FullKeyboard_Keys, FullKeyboard_PinyinLine, FullKeyboard_Entry,
                               FullKeyboard_Frame};
     FullKeyboard_Keys = FullKeyboard_PinyinLine = FullKeyboard_Entry = FullKeyboard_Frame = 0;
+    for (WmHWin &k : g_keys)
+        k = 0;
     for (WmHWin w : windows)
         if (w)
             Wm_DeleteWindow(w);
@@ -404,6 +403,11 @@ void keysProc(WmMessage *msg)
         Gui_SetBkColor(0xFFFFFF);
         Gui_ClearRect(r.x0, r.y0, r.x1, r.y0 + 49);
         Wm_SelectWindow(previous);
+        // The window may be painted for a part of it only: its keys are painted again after it.
+        for (WmHWin k : g_keys)
+            Wm_InvalidateWindow(k);
+        for (WmHWin c : FullKeyboard.candidateButtons)
+            Wm_InvalidateWindow(c);
         break;
     }
     case WM_NOTIFY_PARENT:
@@ -446,6 +450,7 @@ WmHWin FullKeyboard_Open()
         const Rect r = keyRect(i, portrait);
         const WmHWin b = Button_Create(r.x, r.y, r.w, r.h, FullKeyboard_Keys,
                                        FULLKBD_ID_FIRST_KEY + i, WM_CF_SHOW);
+        g_keys[i] = b;
         Keyboard_StyleKey(b);
         if (KEYS[i].function && i != 49 && i != 50)
             Button_SetFont(b, portrait ? &GuiFont_Prop15 : &GuiFont_Prop20);
@@ -464,6 +469,8 @@ WmHWin FullKeyboard_Open()
 
 void FullKeyboard_Reset()
 {
+    for (WmHWin &k : g_keys)
+        k = 0;
     FullKeyboard = FullKeyboardState{};
     FullKeyboard_Frame = FullKeyboard_Keys = FullKeyboard_Entry = FullKeyboard_PinyinLine = 0;
     g_chineseLabel = false;
