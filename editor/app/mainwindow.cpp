@@ -104,7 +104,7 @@ const char *const kWaitingSenders[] = {
     "action_ellipse", "action_polygon", "action_text", "action_table", "action_mark",
     "action_RoundedRect", "action_ArcItem",
     // items
-    "action_bitbutton", "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
+    "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
     "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
     "action_historyrecord", "action_messagedisplay", "action_flow_block", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
@@ -119,7 +119,7 @@ const char *const kWaitingSenders[] = {
     // the Add menu
     "action_datasamp", "action_waring", "action_rep", "action_conalarm",
     // widget-box buttons
-    "btn_switch", "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
+    "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay", "btn_droplist",
     "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",

@@ -506,6 +506,9 @@ signals:
     void ModifyLogoScreenDlg();
 
 public slots:
+    // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
+    // copy of it as the item to place next.
+    void createbitbtndlg();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

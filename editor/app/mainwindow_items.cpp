@@ -13,6 +13,8 @@
 #include "pastecommand.h"
 #include "qitemgroup.h"
 #include "qroundedrect.h"
+#include "switchdlg.h"
+#include "switchitem.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
@@ -347,6 +349,33 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
 {
     if (!item || item->type() != ItemGroupType)
         return;
+    switch (itemKind(item)) {
+    case KIND_SWITCH: {
+        auto *dialog = new SwitchDlg(item, this, false);
+        if (runDialog(dialog) == QDialog::Accepted)
+            replaceItem(item, dialog->item());
+        dialog->deleteLater();
+        break;
+    }
+    default: break;
+    }
+}
+
+void MainWindow::createbitbtndlg()
+{
+    if (g_drawingBusy || compiling)
+        return;
+    auto *dialog = new SwitchDlg(nullptr, this, false);
+    if (runDialog(dialog) == QDialog::Accepted) {
+        QGraphicsItem *copy = nullptr;
+        ItemCloner().cloneItem(copy, dialog->item());
+        delete pending_item;
+        pending_item = copy;
+        g_currentShapeId = copy ? 32 : 0;
+    } else {
+        g_currentShapeId = 0;
+    }
+    dialog->deleteLater();
 }
 
 void MainWindow::openShapeDialog(QGraphicsItem *item)
@@ -385,6 +414,8 @@ void MainWindow::connectEditingCommands()
         {"btn_linecycle", SLOT(onDrawBlightCircle())},
         {"btn_roundrect", SLOT(OnCreateRoundedRect())},
         {"btn_arc", SLOT(OnCreateArc())},
+        {"action_bitbutton", SLOT(createbitbtndlg())},
+        {"btn_switch", SLOT(createbitbtndlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

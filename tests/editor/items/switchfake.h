@@ -53,6 +53,13 @@ public:
             return false;
         return file.write(static_cast<const char *>(data), length) == length;
     }
+    AddressCheckContext addressCheckContext() override
+    {
+        AddressCheckContext c;
+        c.links = &sys.links;
+        c.addrRange = 9999;
+        return c;
+    }
     int streamVersion() const override { return version; }
     int openedFileVersion() const override { return opened; }
 

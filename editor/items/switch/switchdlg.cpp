@@ -1,0 +1,515 @@
+#include "switchdlg.h"
+#include "ui_switchdlg.h"
+
+#include <QGraphicsScene>
+#include <QPushButton>
+
+#include "bitwidget.h"
+#include "exteriorwidget.h"
+#include "functionwdiget.h"
+#include "itemmodifier.h"
+#include "itemtypeid.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "monitorwidget.h"
+#include "screenwidget.h"
+#include "securitywidget.h"
+#include "switchitem.h"
+#include "wordwidget.h"
+
+namespace {
+
+// The pages keep records of their own; the switch keeps its own. These carry one into the other
+// field by field.
+BitSwitchInfo toPage(const BitOperation &op)
+{
+    BitSwitchInfo i;
+    i.address = op.address;
+    i.operation = op.nOperateType;
+    i.itemFlag1 = op.bOption1;
+    i.itemFlag2 = op.bOption2;
+    i.itemValue = op.nOption;
+    return i;
+}
+
+BitOperation fromPage(const BitSwitchInfo &i)
+{
+    BitOperation op;
+    op.address = i.address;
+    op.nOperateType = i.operation;
+    op.bOption1 = i.itemFlag1;
+    op.bOption2 = i.itemFlag2;
+    op.nOption = i.itemValue;
+    return op;
+}
+
+WordSwitchInfo toPage(const WordOperation &op)
+{
+    WordSwitchInfo i;
+    i.address = op.address;
+    i.operation = op.nOperateType;
+    i.dataType = op.nDataType;
+    i.constant = op.dConstant;
+    i.itemFlag1 = op.bOption;
+    i.maximum = op.dMax;
+    i.minimum = op.dMin;
+    i.totalDigits = op.nTotalDigits;
+    i.decimalDigits = op.nDecimals;
+    i.itemFlag2 = op.bSecondAddress;
+    i.secondAddress = op.secondAddress;
+    return i;
+}
+
+WordOperation fromPage(const WordSwitchInfo &i)
+{
+    WordOperation op;
+    op.address = i.address;
+    op.nOperateType = i.operation;
+    op.nDataType = i.dataType;
+    op.dConstant = i.constant;
+    op.bOption = i.itemFlag1;
+    op.dMax = i.maximum;
+    op.dMin = i.minimum;
+    op.nTotalDigits = i.totalDigits;
+    op.nDecimals = i.decimalDigits;
+    op.bSecondAddress = i.itemFlag2;
+    op.secondAddress = i.secondAddress;
+    return op;
+}
+
+ScreenSwitchInfo toPage(const ScreenOperation &op)
+{
+    ScreenSwitchInfo i;
+    i.operation = op.nOperType;
+    i.itemValue = op.nOption;
+    i.screenName = op.sScreenName;
+    i.screenIndex = op.nScreenIndex;
+    i.loginIfLevelLow = op.bLoginIfLevelLow;
+    i.changeUserLevel = op.bChangeLevel;
+    i.newUserLevel = op.nNewLevel;
+    return i;
+}
+
+ScreenOperation fromPage(const ScreenSwitchInfo &i)
+{
+    ScreenOperation op;
+    op.nOperType = i.operation;
+    op.nOption = i.itemValue;
+    op.sScreenName = i.screenName;
+    op.nScreenIndex = i.screenIndex;
+    op.bLoginIfLevelLow = i.loginIfLevelLow;
+    op.bChangeLevel = i.changeUserLevel;
+    op.nNewLevel = i.newUserLevel;
+    return op;
+}
+
+FunctionSwitchInfo toPage(const FunctionOperation &op)
+{
+    FunctionSwitchInfo i;
+    i.functionCode = op.nFunction;
+    i.typeIndex = op.nParam;
+    i.text = op.sText;
+    i.flag1 = op.bOption1;
+    i.flag2 = op.bOption2;
+    return i;
+}
+
+// The page edits only the function and its argument; the rest is the switch's and stays.
+FunctionOperation fromPage(const FunctionSwitchInfo &i, FunctionOperation kept)
+{
+    kept.nFunction = i.functionCode;
+    kept.nParam = i.typeIndex;
+    return kept;
+}
+
+MonitorInfo toPage(const MonitorSetting &m)
+{
+    MonitorInfo i;
+    i.monitorKind = m.nKind;
+    i.isWordAddress = m.bBitOfWord;
+    i.bitIndex = m.nBitIndex;
+    i.sameAsOperation = m.bFollowOperation;
+    i.address = m.address;
+    i.dataType = m.nDataType;
+    i.stateCount = m.nStateCount;
+    i.itemValue = m.nOption;
+    i.stateValues = m.customValues;
+    return i;
+}
+
+MonitorSetting fromPage(const MonitorInfo &i)
+{
+    MonitorSetting m;
+    m.nKind = i.monitorKind;
+    m.bBitOfWord = i.isWordAddress;
+    m.nBitIndex = i.bitIndex;
+    m.bFollowOperation = i.sameAsOperation;
+    m.address = i.address;
+    m.nDataType = i.dataType;
+    m.nStateCount = i.stateCount;
+    m.nOption = i.itemValue;
+    m.customValues = i.stateValues;
+    return m;
+}
+
+ItemExterior toPage(const SwitchItem &s)
+{
+    ItemExterior e;
+    e.b3D = s.m_b3D;
+    for (const QVector<SwitchStateText> &state : s.m_text) {
+        QVector<StateTextRecord> row;
+        for (const SwitchStateText &t : state) {
+            StateTextRecord r;
+            r.fontFamily = t.sFont;
+            r.text = t.sText;
+            r.fontSize = t.nFontSize;
+            r.textColor = t.textColor;
+            r.style = t.nStyle;
+            row.append(r);
+        }
+        e.text.append(row);
+    }
+    for (const SwitchStatePicture &p : s.m_pictures) {
+        StatePictureRecord r;
+        r.pictureKind = p.nPicType;
+        r.picturePath = p.sPath;
+        r.flicker = p.bFlicker;
+        r.transparency = p.nAlpha;
+        r.backColor = p.backColor;
+        e.picture.append(r);
+    }
+    e.currentState = s.m_nCurState;
+    e.currentLanguage = s.m_nCurLanguage;
+    e.languageCount = s.m_nLanguageCount;
+    return e;
+}
+
+SwitchTextTable textsFromPage(const StateTextTable &table)
+{
+    SwitchTextTable texts;
+    for (const QVector<StateTextRecord> &state : table) {
+        QVector<SwitchStateText> row;
+        for (const StateTextRecord &r : state) {
+            SwitchStateText t;
+            t.sFont = r.fontFamily;
+            t.sText = r.text;
+            t.nFontSize = r.fontSize;
+            t.textColor = r.textColor;
+            t.nStyle = r.style;
+            row.append(t);
+        }
+        texts.append(row);
+    }
+    return texts;
+}
+
+SwitchPictureTable picturesFromPage(const StatePictureTable &table)
+{
+    SwitchPictureTable pictures;
+    for (const StatePictureRecord &r : table) {
+        SwitchStatePicture p;
+        p.nPicType = r.pictureKind;
+        p.sPath = r.picturePath;
+        p.bFlicker = r.flicker;
+        p.nAlpha = r.transparency;
+        p.backColor = r.backColor;
+        pictures.append(p);
+    }
+    return pictures;
+}
+
+} // namespace
+
+SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
+    : QDialog(parent), ui(new Ui_SwitchDlg), m_scene(new QGraphicsScene())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(pickText("开关", "Switch"));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(pickText("确定", "OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(pickText("取消", "Cancel"));
+    ui->buttonBox->button(QDialogButtonBox::Help)->setText(pickText("帮助", "Help"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    ui->View->setScene(m_scene);
+
+    QGraphicsItem *copy = nullptr;
+    if (item && item->type() == ItemGroupType)
+        if (auto *source = dynamic_cast<SwitchItem *>(item))
+            copy = source->Clone();
+
+    makeOperationPage(m_bitWidget);
+    m_monitorWidget = new Monitorwidget(this);
+    ui->tabWidget->addTab(m_monitorWidget, pickText("指示灯设置", "IndicatorSet"));
+    m_exteriorWidget = new ExteriorWidget(this);
+    ui->tabWidget->addTab(m_exteriorWidget, pickText("外观设置", "AppearanceSet"));
+    if (!withoutSecurity) {
+        m_securityWidget = new SecurityWidget(this);
+        ui->tabWidget->addTab(m_securityWidget, pickText("权限设置", "PermissionSet"));
+    }
+    // Running a macro from a switch needs the macro editor, which is not part of the editor yet:
+    // the group stays off and a stored macro name is kept as it is.
+    ui->groupBox_macro->setEnabled(false);
+    // The multi-state page is not part of the editor yet; a multi-state switch keeps its record.
+    ui->radio_Mstate->setEnabled(false);
+
+    initFunctionGroup();
+    ui->radio_bit->setEnabled(false);
+    ui->radio_bit->setChecked(true);
+    connect(m_bitWidget, &BitWidget::AddrChanged, this, &SwitchDlg::changeAddr);
+    connect(m_monitorWidget, &Monitorwidget::signalSetCheckSame, this, &SwitchDlg::setMonitorAddr);
+    connect(m_monitorWidget, &Monitorwidget::StatusCountChanged, m_exteriorWidget,
+            &ExteriorWidget::slotStatusCountChanged);
+    connect(m_monitorWidget, &Monitorwidget::signalBitLamp, m_exteriorWidget, &ExteriorWidget::slotBitLamp);
+    initItem(copy);
+}
+
+SwitchDlg::~SwitchDlg()
+{
+    delete ui;
+    delete m_scene;
+}
+
+void SwitchDlg::initFunctionGroup()
+{
+    QButtonGroup *group = ui->buttonGroup;
+    group->setId(ui->radio_bit, 0);
+    group->setId(ui->radio_word, 1);
+    group->setId(ui->radio_scene, 2);
+    group->setId(ui->radio_function, 3);
+    group->setId(ui->radio_indicator, 4);
+    group->setId(ui->radio_Mstate, 5);
+    connect(group, &QButtonGroup::idClicked, this, &SwitchDlg::functionChanged);
+}
+
+void SwitchDlg::initItem(QGraphicsItem *copy)
+{
+    if (auto *existing = dynamic_cast<SwitchItem *>(copy)) {
+        ItemModifier modifier(existing);
+        modifier.setWidth(100.0);
+        modifier.setHeight(100.0);
+        m_item = existing;
+        m_scene->addItem(existing);
+        loadItem();
+        return;
+    }
+    delete copy;
+    m_isNewItem = true;
+    m_item = new SwitchItem();
+    m_item->initDefault();
+    m_item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    m_scene->addItem(m_item);
+    m_address = QStringLiteral("LB0");
+    m_monitorWidget->init(nullptr);
+    m_monitorWidget->showLamp();
+    m_monitorWidget->hideWordMonitor();
+    m_monitorWidget->on_groupBox_clicked(true);
+    m_exteriorWidget->init(m_item, true);
+    if (m_securityWidget)
+        m_securityWidget->init(nullptr);
+}
+
+void SwitchDlg::loadItem()
+{
+    const int type = m_item->m_nSwitchType;
+    if (QAbstractButton *button = ui->buttonGroup->button(type))
+        button->setChecked(true);
+    functionChanged(type);
+    m_monitorWidget->m_info = toPage(m_item->m_monitor);
+    m_monitorWidget->init(m_item);
+    ItemExterior stored = toPage(*m_item);
+    m_exteriorWidget->init(m_item, false, &stored);
+    if (m_securityWidget)
+        m_securityWidget->init(m_item);
+    switch (type) {
+    case SwitchItem::BitSwitch:
+        m_bitWidget->init(toPage(m_item->m_bitOperation));
+        m_address = m_item->m_bitOperation.address.sText;
+        m_monitorWidget->hideWordMonitor();
+        break;
+    case SwitchItem::WordSwitch:
+        m_wordWidget->init(toPage(m_item->m_wordOperation));
+        m_address = m_item->m_wordOperation.address.sText;
+        break;
+    case SwitchItem::ScreenSwitch: m_screenWidget->init(toPage(m_item->m_screenOperation)); break;
+    case SwitchItem::FunctionSwitch: m_functionWidget->init(toPage(m_item->m_functionOperation)); break;
+    default: break;
+    }
+    ui->check_cloud->setChecked(m_item->m_bCloudUpload);
+    ui->groupBox_macro->setChecked(m_item->m_bUseMacro);
+    ui->groupBox_macro->setEnabled(false);
+}
+
+void SwitchDlg::dropOperationPage()
+{
+    if (!m_currentWidget)
+        return;
+    ui->vLayout_function->removeWidget(m_currentWidget);
+    m_currentWidget->hide();
+    m_currentWidget->deleteLater();
+    m_currentWidget = nullptr;
+}
+
+template <typename Page>
+Page *SwitchDlg::makeOperationPage(Page *&member)
+{
+    member = new Page(this);
+    ui->vLayout_function->addWidget(member);
+    m_currentWidget = member;
+    return member;
+}
+
+void SwitchDlg::functionChanged(int id)
+{
+    if (m_securityWidget)
+        m_securityWidget->setTouchPartVisible(true);
+    const QList<QAbstractButton *> buttons = ui->buttonGroup->buttons();
+    for (QAbstractButton *button : buttons) {
+        const int buttonId = ui->buttonGroup->id(button);
+        // The multi-state page is not part of the editor yet.
+        button->setEnabled(buttonId != id && buttonId != SwitchItem::MultiStateSwitch);
+        if (buttonId == id)
+            button->setChecked(true);
+    }
+    if (id >= 0 && id <= 5) {
+        QWidget *const pages[] = {m_bitWidget, m_wordWidget, m_screenWidget, m_functionWidget};
+        if (id <= 3 && m_currentWidget && m_currentWidget == pages[id])
+            return;
+        dropOperationPage();
+        switch (id) {
+        case 0:
+            m_monitorWidget->showLamp();
+            m_monitorWidget->hideWordMonitor();
+            makeOperationPage(m_bitWidget);
+            connect(m_bitWidget, &BitWidget::AddrChanged, this, &SwitchDlg::changeAddr);
+            changeAddr(m_bitWidget->addressText());
+            break;
+        case 1:
+            m_monitorWidget->hideLamp();
+            if (m_isNewItem)
+                m_monitorWidget->on_groupBox_clicked(false);
+            makeOperationPage(m_wordWidget);
+            connect(m_wordWidget, &WordWidget::AddrChanged, this, &SwitchDlg::changeAddr);
+            changeAddr(m_wordWidget->addressText());
+            break;
+        case 2:
+            makeOperationPage(m_screenWidget);
+            m_address.clear();
+            m_monitorWidget->showLamp();
+            m_monitorWidget->hideWordMonitor();
+            if (m_isNewItem) {
+                m_monitorWidget->setLampChecked(false);
+                m_monitorWidget->on_group_bit_clicked(false);
+                m_monitorWidget->on_groupBox_clicked(false);
+            }
+            break;
+        case 3:
+            makeOperationPage(m_functionWidget);
+            m_address.clear();
+            m_monitorWidget->hideLamp();
+            if (m_isNewItem) {
+                m_monitorWidget->setLampChecked(false);
+                m_monitorWidget->on_groupBox_clicked(false);
+            }
+            break;
+        case 4:
+            m_monitorWidget->showLamp();
+            m_monitorWidget->showWordMonitor();
+            m_monitorWidget->setSameDisabled(true);
+            ui->tabWidget->setCurrentWidget(m_monitorWidget);
+            break;
+        default:
+            // A multi-state switch keeps the record it has.
+            m_address.clear();
+            m_monitorWidget->hideLamp();
+            break;
+        }
+        if (m_securityWidget)
+            m_securityWidget->setTouchEnabled(id != 4);
+        if (id == 4)
+            ui->groupBox_macro->setChecked(false);
+        m_exteriorWidget->setOperateType(id);
+    }
+    m_monitorWidget->setOperateType(id);
+}
+
+void SwitchDlg::changeAddr(const QString &text)
+{
+    m_address = text;
+    const int id = ui->buttonGroup->checkedId();
+    if (id == 0 || id == 1)
+        m_monitorWidget->setSameBitIndex(id);
+    m_monitorWidget->setSameAddress(text);
+    m_monitorWidget->setSameDisabled(false);
+}
+
+void SwitchDlg::setMonitorAddr(int)
+{
+    const int id = ui->buttonGroup->checkedId();
+    if (id == 0 || id == 1)
+        m_monitorWidget->setSameBitIndex(id);
+    m_monitorWidget->setSameAddress(m_address);
+}
+
+void SwitchDlg::accept()
+{
+    SwitchItem *s = m_item;
+    if (!s)
+        return;
+    switch (ui->buttonGroup->checkedId()) {
+    case 0:
+        if (!m_bitWidget || m_currentWidget != m_bitWidget || !m_bitWidget->save())
+            return;
+        s->setBitOperation(fromPage(m_bitWidget->m_info));
+        break;
+    case 1:
+        if (!m_wordWidget || m_currentWidget != m_wordWidget || !m_wordWidget->save())
+            return;
+        s->setWordOperation(fromPage(m_wordWidget->m_info));
+        break;
+    case 2:
+        if (!m_screenWidget || m_currentWidget != m_screenWidget || !m_screenWidget->save())
+            return;
+        s->setScreenOperation(fromPage(m_screenWidget->m_info));
+        break;
+    case 3:
+        if (!m_functionWidget || m_currentWidget != m_functionWidget || !m_functionWidget->save())
+            return;
+        s->setFunctionOperation(fromPage(m_functionWidget->m_info, s->m_functionOperation));
+        break;
+    case 4: s->setIndicator(); break;
+    default: break;
+    }
+    s->m_bCloudUpload = ui->check_cloud->isChecked();
+
+    if (!m_monitorWidget->save())
+        return;
+    MonitorSetting monitor = fromPage(m_monitorWidget->m_info);
+    // A multi-state switch's state count is its own.
+    if (s->m_nSwitchType == SwitchItem::MultiStateSwitch)
+        monitor.nStateCount = s->m_multiStateOperation.nStateCount;
+    s->setMonitor(monitor);
+
+    if (!m_exteriorWidget->checkData())
+        return;
+    s->setExterior(m_exteriorWidget->m_b3D, textsFromPage(m_exteriorWidget->m_text),
+                   picturesFromPage(m_exteriorWidget->m_picture));
+    s->m_nCurState = m_exteriorWidget->currentStatus();
+    s->m_nCurLanguage = m_exteriorWidget->currentLanguage();
+    s->m_nLanguageCount = m_exteriorWidget->languageCount();
+
+    if (m_securityWidget) {
+        if (!m_securityWidget->save())
+            return;
+        s->setSecurity(m_securityWidget->m_security);
+    }
+    QDialog::accept();
+}
+
+void SwitchDlg::on_buttonBox_helpRequested()
+{
+    // The help topic of an item is its kind.
+    if (pwnd)
+        pwnd->loadHelp(KIND_SWITCH);
+}

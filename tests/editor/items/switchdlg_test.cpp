@@ -1,0 +1,122 @@
+// The switch dialog on a new switch and on a copy of an existing one, driven through its own
+// widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "bitwidget.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "sysparameter.h"
+#include "switchdlg.h"
+#include "switchfake.h"
+#include "switchitem.h"
+#include "wordwidget.h"
+
+namespace {
+
+// A main window with a project on a panel model whose internal memory the pages check against.
+std::unique_ptr<MainWindow> projectWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    ModelParam model;
+    model.addrRange = 9999;
+    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->resetProject();
+    window->sys_param->model.modelName = QStringLiteral("TestPanel");
+    window->sys_param->model.languageCount = 1;
+    return window;
+}
+
+template <typename T>
+T *child(QWidget &dialog, const char *name)
+{
+    T *w = dialog.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+} // namespace
+
+TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    SwitchDlg dialog(nullptr, window.get());
+    ASSERT_TRUE(dialog.item());
+    EXPECT_EQ(dialog.item()->scene() != nullptr, true);
+    auto *bit = child<QRadioButton>(dialog, "radio_bit");
+    EXPECT_TRUE(bit->isChecked());
+    EXPECT_FALSE(bit->isEnabled());
+    EXPECT_TRUE(dialog.findChild<BitWidget *>());
+    // The macro group waits for the macro editor; the multi-state page for its own page.
+    EXPECT_FALSE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
+    auto *tabs = child<QTabWidget>(dialog, "tabWidget");
+    EXPECT_EQ(tabs->count(), 4);
+
+    child<QRadioButton>(dialog, "radio_indicator")->click();
+    EXPECT_FALSE(child<QRadioButton>(dialog, "radio_indicator")->isEnabled());
+    EXPECT_TRUE(bit->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.item()->m_nSwitchType, SwitchItem::IndicatorLamp);
+}
+
+// OK on a copy keeps what the dialog does not edit: the macro, and the language and cloud
+// fields also while an older project is open.
+TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    window->file_version = window->opened_file_version = 110;
+    QGraphicsScene screen;
+    auto *source = new SwitchItem;
+    source->initDefault();
+    screen.addItem(source);
+    WordOperation word;
+    word.address = internalAddr("LW", 12);
+    word.nOperateType = 4;
+    word.nDataType = 2;
+    word.dConstant = 3;
+    source->setWordOperation(word);
+    source->setExterior(false, {{SwitchStateText()}}, {SwitchStatePicture()});
+    MonitorSetting none;
+    none.nStateCount = 1;
+    source->setMonitor(none);
+    source->m_bUseMacro = true;
+    source->m_sMacroName = QStringLiteral("NotCompiled");
+    source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+    source->m_bCloudUpload = true;
+    MacroLib lib;
+    lib.libName = QStringLiteral("NotCompiled");
+    lib.isMacro = true;
+    window->macro_libs.append(lib);
+
+    SwitchDlg dialog(source, window.get());
+    ASSERT_TRUE(dialog.item());
+    ASSERT_NE(dialog.item(), source);
+    EXPECT_TRUE(child<QRadioButton>(dialog, "radio_word")->isChecked());
+    auto *page = dialog.findChild<WordWidget *>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->addressText(), "LW12");
+    EXPECT_TRUE(child<QCheckBox>(dialog, "check_cloud")->isChecked());
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    SwitchItem *edited = dialog.item();
+    EXPECT_EQ(edited->m_nSwitchType, SwitchItem::WordSwitch);
+    EXPECT_EQ(edited->m_wordOperation.address.sText, "LW12");
+    EXPECT_EQ(edited->m_wordOperation.nOperateType, 4);
+    EXPECT_TRUE(edited->m_bUseMacro);
+    EXPECT_EQ(edited->m_sMacroName, "NotCompiled");
+    EXPECT_TRUE(edited->m_bCloudUpload);
+    // The switch on the screen is untouched.
+    EXPECT_EQ(source->m_wordOperation.nOperateType, 4);
+}

@@ -1,0 +1,104 @@
+// Switches placed on a screen, compiled by the real main window and compile thread, read by the
+// simulator's own loader and touched there: the touch writes the switch's address.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "itemrecord.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "simconfig.h"
+#include "syspara.h"
+#include "touchactions.h"
+
+#include "../compiler/compilefixture.h"
+#include "compiledwriter.h"
+#include "switchfake.h"
+#include "switchitem.h"
+
+// The simulator's count of the items on display (its start-up header shares a name with one
+// of the editor's).
+extern int Item_Count;
+
+namespace {
+
+SwitchItem *placeSwitch(TvnDrawScene *screen, const QPointF &at)
+{
+    auto *s = new SwitchItem;
+    s->initDefault();
+    SwitchStateText off, on;
+    off.sText = QStringLiteral("OFF");
+    on.sText = QStringLiteral("ON");
+    SwitchStatePicture plain;
+    plain.nPicType = 3;
+    plain.nAlpha = 255;
+    plain.backColor = QColor(90, 90, 90);
+    s->setExterior(false, {{off}, {on}}, {plain, plain});
+    screen->addItemEx(s, 10);
+    s->setPos(at);
+    return s;
+}
+
+} // namespace
+
+TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    SwitchItem *bit = placeSwitch(f.screenA, QPointF(300, 150));
+    BitOperation toggle;
+    toggle.address = internalAddr("LB", 100);
+    toggle.nOperateType = 3;
+    bit->setBitOperation(toggle);
+    MonitorSetting lamp;
+    lamp.nKind = 1;
+    lamp.bFollowOperation = true;
+    lamp.address = toggle.address;
+    bit->setMonitor(lamp);
+
+    SwitchItem *word = placeSwitch(f.screenA, QPointF(300, 20));
+    WordOperation set;
+    set.address = internalAddr("LW", 20);
+    set.nOperateType = 0;
+    set.dConstant = 42;
+    word->setWordOperation(set);
+    MonitorSetting none;
+    none.nStateCount = 1;
+    word->setMonitor(none);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString() << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    ASSERT_EQ(Sheet_ItemCount[0], 3); // the numeric display and the two switches
+    Item_Count = Sheet_ItemCount[0];
+    int bitIndex = -1, wordIndex = -1;
+    for (int j = 0; j < Item_Count; ++j) {
+        Item_LoadRecord(j, ItemSource, 0);
+        Item_Attr[j].u8(ITEM_VISIBLE) = 1;
+        if (Item_Attr[j].konglx() != KIND_SWITCH)
+            continue;
+        (Item_Attr[j].u16(162) == 0 ? bitIndex : wordIndex) = j;
+    }
+    ASSERT_GE(bitIndex, 0);
+    ASSERT_GE(wordIndex, 0);
+    EXPECT_EQ(Item_Attr[bitIndex].u16(4), 300);
+    EXPECT_EQ(Item_Attr[bitIndex].u16(6), 150);
+    EXPECT_EQ(Item_Attr[bitIndex].u8(288), 1);
+
+    Touch_Reset();
+    Item_OnPress(bitIndex);
+    Item_OnRelease(bitIndex);
+    EXPECT_EQ(LocalBit[100], 1);
+    Item_OnPress(bitIndex);
+    Item_OnRelease(bitIndex);
+    EXPECT_EQ(LocalBit[100], 0);
+
+    Item_OnPress(wordIndex);
+    Item_OnRelease(wordIndex);
+    EXPECT_EQ(LocalWord[20], 42);
+}
