@@ -16,6 +16,7 @@
 #include "compilethrd.h"
 #include "itemkind.h"
 #include "language.h"
+#include "msgoutput.h"
 #include "mydockwidget.h"
 #include "picturecopies.h"
 #include "projectsysdata.h"
@@ -246,6 +247,9 @@ void MainWindow::compile(int screenIndex, int systemValue)
         return;
     CompileTables &t = compile_thread->tables;
     TvnDrawScene *scene = scenes.at(screenIndex);
+    // The scene's notices (items outside the page) come with a link the output pane keeps;
+    // a scene made in this session has not been connected by an open.
+    connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     t.usedAddrMap.clear();
     writeSheetBitmap(screenIndex);
     compile_thread->renderScreenItems(screenIndex);

@@ -260,6 +260,10 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
         const QString lines = x.outputLines().join(QLatin1Char('\n'));
         EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << c.name;
         EXPECT_TRUE(lines.contains(c.expected)) << c.name << ":\n" << lines.toStdString();
+        if (std::string(c.name) == "an item picture larger than the panel reads") {
+            // The item reaching beyond the page is named in the output pane.
+            EXPECT_TRUE(lines.contains(QStringLiteral("[Main]:[Look16] Out of screen range"))) << lines.toStdString();
+        }
         EXPECT_FALSE(x.window->compiling) << c.name;
         // What was written before the error is whole: every recorded length has its block.
         quint64 sheets = 0;
