@@ -59,6 +59,8 @@ struct FormWiring {
 };
 const FormWiring kWiring[] = {
     {"action_H", SLOT(LoadProjectHelp())},
+    {"action_waring", SLOT(tree_digitAlarm())},
+    {"action_conalarm", SLOT(handleCondAlarm())},
     {"action_script", SLOT(slotOpenMacro())},
     {"action_new_pro", SLOT(createprodlg())},
     {"action_open_pro", SLOT(createopenprodlg())},
@@ -117,7 +119,7 @@ const char *const kWaitingSenders[] = {
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
     "action_usbdriver", "action_version", "action_upgrade2",
     // the Add menu
-    "action_datasamp", "action_waring", "action_rep", "action_conalarm",
+    "action_datasamp", "action_rep",
     // widget-box buttons
     "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",

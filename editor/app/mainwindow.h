@@ -281,6 +281,10 @@ public:
     // user's part and returns the result.
     int runDialog(QDialog *dialog);
     std::function<int(QDialog *)> dialog_runner;
+    // The shape library the picker reads (1 "android.tz", anything else "shape.tz") and the page
+    // of it that the picker shows; pages that open the picker set them and put them back to 0.
+    int shape_library = 0;
+    int shape_page = 0;
     // The four scene dialogs, made once with the window.
     void createSceneDialogs();
     QTreeCtrlNewScreenDlg *newScreenDialog = nullptr;
@@ -922,6 +926,12 @@ public:
     QMap<QString, QString> copyCompileMap;
     // 1 when a download sends the panel's Chinese font; the download dialog follows its box.
     int download_font = 1;
+
+public slots:
+    // The bit alarm command: the zone's dialog over the open project (alarmsettingsentries.cpp).
+    void tree_digitAlarm();
+    // The condition alarm command: the zone's dialog over the open project.
+    void handleCondAlarm();
 };
 
 // The one main window, null before it is built and after it is gone.

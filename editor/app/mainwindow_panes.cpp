@@ -30,6 +30,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "alarmsettingsentries.h"
 #include "settingsentries.h"
 
 namespace {
@@ -461,6 +462,8 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         return;
     }
     if (openSettingsEntry(this, entry))
+        return;
+    if (openPlcSettingsEntry(this, entry))
         return;
     // The settings, recipe, data-log and macro entries open their dialogs, which come with
     // their own parts of the editor.

@@ -598,8 +598,13 @@ void SystemDataCompiler::compileAlarms()
                 if (l == 0) {
                     BitAlarmEntry &e = r.entries[a];
                     e.use = flag(message.bUse);
-                    const int jump = sceneIndex(bits.sJumpScreens.at(a));
-                    const int back = sceneIndex(bits.sBackScreens.at(a));
+                    // The not-used text was stored in the editor language of its time.
+                    const auto screen = [this](const QString &name) {
+                        return name == QString::fromUtf8("未使用") || name == QLatin1String("No Use")
+                            ? -1 : sceneIndex(name);
+                    };
+                    const int jump = screen(bits.sJumpScreens.at(a));
+                    const int back = screen(bits.sBackScreens.at(a));
                     e.jumpScreen = jump < 0 ? 0xFFFF : quint16(jump);
                     e.backScreen = back < 0 ? 0xFFFF : quint16(back);
                     putGbText(e.message, kAlarmTextSlot, message.sMessage);

@@ -27,7 +27,7 @@ class BitAlarmMessage
 public:
     bool operator==(const BitAlarmMessage &o) const { return bUse == o.bUse && sMessage == o.sMessage; }
 
-    bool bUse = false;
+    bool bUse = true;
     QString sMessage;
 };
 

@@ -2317,6 +2317,249 @@
     </message>
 </context>
 <context>
+    <name>SwitchDlg</name>
+    <message>
+        <source>通用设置</source>
+        <translation>General setting</translation>
+    </message>
+    <message>
+        <source>位按钮</source>
+        <translation>Bit Button</translation>
+    </message>
+    <message>
+        <source>字按钮</source>
+        <translation>Word Button</translation>
+    </message>
+    <message>
+        <source>画面按钮</source>
+        <translation>Screen Button</translation>
+    </message>
+    <message>
+        <source>功能按钮</source>
+        <translation>Function Button</translation>
+    </message>
+    <message>
+        <source>多态按钮</source>
+        <translation>MultiState Button</translation>
+    </message>
+    <message>
+        <source>指示灯</source>
+        <translation>Indicator</translation>
+    </message>
+    <message>
+        <source>云端上传</source>
+        <translation>Upload Cloud</translation>
+    </message>
+    <message>
+        <source>宏指令</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>使用宏：</source>
+        <translation>UseMacro:</translation>
+    </message>
+    <message>
+        <source>写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>RoundedRectGenDlg</name>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>线 宽：</source>
+        <translation>LineWidth:</translation>
+    </message>
+    <message>
+        <source>线 型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>X弯道半径：</source>
+        <translation>X Bend Radius</translation>
+    </message>
+    <message>
+        <source>Y弯道半径：</source>
+        <translation>Y Bend Radius</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent Line</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>DashedLine</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Tpoints</translation>
+    </message>
+</context>
+<context>
+    <name>ArcGenDlg</name>
+    <message>
+        <source>填充</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BK Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Perproty</translation>
+    </message>
+    <message>
+        <source>线 宽：</source>
+        <translation>LineWidth:</translation>
+    </message>
+    <message>
+        <source>线 型：</source>
+        <translation>LineType</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>ShortDeshed</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>DotDash</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Crossed</translation>
+    </message>
+</context>
+<context>
+    <name>HMIStatusDialog</name>
+    <message>
+        <source>HMI状态</source>
+        <translation>HMI State</translation>
+    </message>
+    <message>
+        <source>HMI信息写入PLC</source>
+        <translation>HMI Information Write To PLC</translation>
+    </message>
+    <message>
+        <source>当前画面序号</source>
+        <translation>Screen Index</translation>
+    </message>
+    <message>
+        <source>当前配方序号</source>
+        <translation>Recipe Index</translation>
+    </message>
+    <message>
+        <source>当前用户等级</source>
+        <translation>User Level</translation>
+    </message>
+</context>
+<context>
+    <name>PLCControlDialog</name>
+    <message>
+        <source>PLC控制</source>
+        <translation>PLC Control</translation>
+    </message>
+    <message>
+        <source>控制画面切换</source>
+        <translation>Control Screen Switch</translation>
+    </message>
+    <message>
+        <source>控制更改配方</source>
+        <translation>Control Change into Recipe</translation>
+    </message>
+    <message>
+        <source>控制写入配方</source>
+        <translation>Control Write into Recipe</translation>
+    </message>
+    <message>
+        <source>控制当前权限等级</source>
+        <translation>Control Current PermissionLevel</translation>
+    </message>
+</context>
+<context>
     <name>SystemPropertyDialog</name>
     <message>
         <source>触摸屏参数设置</source>
@@ -2554,6 +2797,152 @@
     <message>
         <source>云协议6</source>
         <translation>protocol 6</translation>
+    </message>
+</context>
+<context>
+    <name>BitAlarmDialog</name>
+    <message>
+        <source>数位地址报警</source>
+        <translation>MulBit address alarm</translation>
+    </message>
+    <message>
+        <source>类 型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>连续位</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>连续字的位</source>
+        <translation>Bits of word</translation>
+    </message>
+    <message>
+        <source>字的值</source>
+        <translation>value of word</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>ReadAddress:</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>语言选择：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>扫描时间：</source>
+        <translation>ScanTime:</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>位    号：</source>
+        <translation>Bit：</translation>
+    </message>
+    <message>
+        <source>报警消息：</source>
+        <translation>Word:</translation>
+    </message>
+    <message>
+        <source>报警触发时跳转画面：</source>
+        <translation>jump the screen when Alarm is triggered</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>No Use</translation>
+    </message>
+    <message>
+        <source>报警清除时跳回画面：</source>
+        <translation>clear the screen when Alarm is triggered</translation>
+    </message>
+</context>
+<context>
+    <name>CondAlarmDialog</name>
+    <message>
+        <source>条件报警</source>
+        <translation>Conditional alarm</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>ReadAddress:</translation>
+    </message>
+    <message>
+        <source>大    小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>扫描时间：</source>
+        <translation>ScanTime:</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>语言选择：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>类比警报</source>
+        <translation>Analog alarm</translation>
+    </message>
+    <message>
+        <source>地 址：</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>种 类：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>数据类别：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit Unsigned BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit Unsigned BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>界 限：</source>
+        <translation>limit:</translation>
+    </message>
+    <message>
+        <source>报警消息：</source>
+        <translation>word</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,12 @@
+#ifndef ALARMSETTINGSENTRIES_H
+#define ALARMSETTINGSENTRIES_H
+
+class MainWindow;
+class QTreeWidgetItem;
+
+// A double click on the bit alarm, condition alarm, panel status or PLC control entry of the project tree: the
+// entry's dialog runs modally over the project's record and the project is marked changed
+// however it closed. False for any other entry, or without a project.
+bool openPlcSettingsEntry(MainWindow *window, QTreeWidgetItem *entry);
+
+#endif
