@@ -3,16 +3,23 @@
 #include "mainwindow.h"
 
 #include "additemtoscence.h"
+#include "arcdlg.h"
+#include "arcgendlg.h"
 #include "deletecommand.h"
 #include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "mainwindowservices.h"
+#include "modifybaseitemcommand.h"
 #include "modifyitemcommand.h"
 #include "pastecommand.h"
 #include "qitemgroup.h"
+#include "qlinedlg.h"
+#include "qrectdlg.h"
 #include "qroundedrect.h"
+#include "roundedrectdlg.h"
+#include "roundedrectgendlg.h"
 #include "switchdlg.h"
 #include "switchitem.h"
 #include "tvndrawitembase.h"
@@ -32,6 +39,35 @@
 #include <cmath>
 
 namespace {
+
+// The dialog edits a copy; an accepted copy takes the shape's place as one undo step, a
+// rejected one is freed.
+template <class Dialog>
+void editShapeCopy(MainWindow *window, QGraphicsItem *item)
+{
+    TvnDrawScene *scene = window->currentDrawScene();
+    QGraphicsItem *copy = nullptr;
+    ItemCloner().cloneItem(copy, item);
+    if (!scene || !copy) {
+        delete copy;
+        return;
+    }
+    Dialog dlg(copy, window);
+    if (window->runDialog(&dlg) == QDialog::Accepted)
+        window->undo_stack->push(new ModifyBaseItemCommand(scene, item, copy));
+    else
+        delete copy;
+}
+
+// The dialog's page edits its own copy, which the dialog keeps; an accepted one is put in
+// place through replaceItem.
+template <class Dialog>
+void editShapeInPage(MainWindow *window, QGraphicsItem *item)
+{
+    Dialog dlg(item, window);
+    if (window->runDialog(&dlg) == QDialog::Accepted)
+        window->replaceItem(item, dlg.m_pGenDlg->m_pPreviewItem);
+}
 
 int itemKind(QGraphicsItem *item)
 {
@@ -382,6 +418,36 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
 {
     if (!item)
         return;
+    switch (item->type()) {
+    case RectItemType:
+    case ElipseItemType:
+    case PolygonItemType:
+    case RectBasicItemType:
+    case ElipseBasicItemType:
+    case PolygonBasicItemType:
+        editShapeCopy<QRectDlg>(this, item);
+        return;
+    case LineItemType:
+    case FoldLineItemType:
+    case FreeLineItemType:
+    case LineCircleItemType:
+    case LineBasicItemType:
+    case FoldLineBasicItemType:
+    case FreeLineBasicItemType:
+    case LineCircleBasicItemType:
+        editShapeCopy<QLineDlg>(this, item);
+        return;
+    case RoundedRectType:
+    case RoundedRectBasicType:
+        editShapeInPage<RoundedRectDlg>(this, item);
+        return;
+    case ArcItemType:
+    case ArcBasicItemType:
+        editShapeInPage<ArcDlg>(this, item);
+        return;
+    default:
+        break;
+    }
     openItemDialogByKind(item);
 }
 

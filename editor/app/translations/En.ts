@@ -2945,4 +2945,15 @@
         <translation>word</translation>
     </message>
 </context>
+<context>
+    <name>LoadShape</name>
+    <message>
+        <source>Dialog</source>
+        <translation>LoadShape</translation>
+    </message>
+    <message>
+        <source>外形</source>
+        <translation>Shape</translation>
+    </message>
+</context>
 </TS>
