@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 
+#include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemkind.h"
 #include "itemtypeid.h"
@@ -64,6 +65,9 @@ QItemGroup *createComposite(int code)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_NUMERIC:
+    case KIND_ASCII:
+    case KIND_DATETIME: return new DataDisplayItem();
     default: return nullptr;
     }
 }

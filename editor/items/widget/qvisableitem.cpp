@@ -5,7 +5,9 @@
 #include <QMutex>
 #include <QtEndian>
 
+#include "compilefilenames.h"
 #include "language.h"
+#include "mainwindowservices.h"
 
 namespace {
 
@@ -202,4 +204,29 @@ bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &co
     head.bytes[88 + 5] = 1;
     compileInto(s.showAddr, 124);
     return ok;
+}
+
+void QVisableItem::appendRecord(const RecordBuilder &build)
+{
+    MainWindowServices *mw = g_mainServices;
+    if (!mw)
+        return;
+    ItemCompileContext fallback;
+    const ItemCompileContext *context = mw->compileContext();
+    QStringList errors;
+    QByteArray record;
+    const bool ok = build(record, context ? *context : fallback, &errors);
+    for (const QString &error : std::as_const(errors))
+        mw->emitInformation(error, MSG_ERROR);
+    if (!ok) {
+        mw->setCompileOk(false);
+        return;
+    }
+    if (!mw->writeBufToFile(record.constData(), int(record.size()),
+                            QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE), false)) {
+        mw->emitInformation(pickText("无法写入编译文件 %1，编译失败。", "Cannot write the compiled file %1; the compile failed.")
+                                .arg(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)),
+                            MSG_ERROR);
+        mw->setCompileOk(false);
+    }
 }

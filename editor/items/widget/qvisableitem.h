@@ -2,6 +2,7 @@
 #define QVISABLEITEM_H
 
 #include <array>
+#include <functional>
 
 #include <QVector>
 
@@ -56,6 +57,11 @@ public:
     // them names a device or register the project cannot compile, whose slot is then zero.
     bool buildHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
                    QStringList *errors = nullptr);
+    // Builds the item's record with the compile's context and appends it to the compiled item
+    // records; a record that cannot be built or written fails the compile, the reasons going
+    // to the output pane.
+    using RecordBuilder = std::function<bool(QByteArray &record, const ItemCompileContext &context, QStringList *errors)>;
+    static void appendRecord(const RecordBuilder &build);
 
     // Every widget item gets a stamp of its own when it is made, never given to another item
     // in the program's run; 0 for anything that is not a living widget item. The item is not
