@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// The pictures of the tool bar commands that the main window's resources lack.
+static void initMacroEditResources()
+{
+    Q_INIT_RESOURCE(macroedit);
+}
 
 namespace {
 
@@ -75,6 +82,7 @@ QStringList scanFunctionNames(const QsciScintillaEx *editor)
 
 MacroEdit::MacroEdit(const QString &macroName, QWidget *parent) : QDialog(parent)
 {
+    initMacroEditResources();
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
     setWindowTitle(pickText("宏指令编辑器", "MacroEdit"));
@@ -188,6 +196,8 @@ void MacroEdit::initEditor()
     m_editor->setCaretLineVisible(true);
     m_editor->setCaretLineBackgroundColor(QColor(230, 230, 230));
     m_editor->setUtf8(true);
+    // Escape belongs to the window (its close with the save question), not to the editor.
+    m_editor->installEventFilter(this);
     connect(m_editor, &QsciScintilla::textChanged, this, &MacroEdit::onModified);
 }
 
@@ -255,6 +265,16 @@ int MacroEdit::ask(QDialog &box)
 void MacroEdit::reject()
 {
     close();
+}
+
+bool MacroEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MacroEdit::onModified()

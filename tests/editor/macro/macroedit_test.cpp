@@ -189,7 +189,11 @@ TEST_F(MacroEditTest, SwitchCloseAndDeleteQuestionsByStateAndAnswer)
         bool closed = false;
         switch (c.op) {
         case Switch: p.doubleClick(p.item(QStringLiteral("B"))); break;
-        case Close: closed = e->close(); break;
+        case Close:
+            // Escape in the code widget takes the window's close path.
+            QTest::keyClick(p.editor(), Qt::Key_Escape);
+            closed = !e->isVisible();
+            break;
         case DeleteShown: p.remove(p.item(QStringLiteral("A"))); break;
         case DeleteOther: p.remove(p.item(QStringLiteral("C"))); break;
         }
