@@ -305,3 +305,24 @@ TEST_P(BitAlarmTest, AShortRecordReadsMissingEntriesAsDefaults)
 }
 
 } // namespace
+
+namespace {
+
+// The screens of files of old versions are converted when the file is read; the dialog leaves
+// the version mark and the stored screens alone, so opening and cancelling changes nothing.
+TEST_P(BitAlarmTest, OpeningAndCancellingLeavesTheVersionMarkAndTheScreens)
+{
+    window->opened_file_version = 110;
+    BitAlarmZone z = zone(2, 2);
+    z.nCurLan = 1;
+    const BitAlarmZone before = z;
+    {
+        BitAlarmDialog d(window.get(), &z);
+        EXPECT_EQ(column(d, 3), (QStringList{"Main", "Main"}));
+        d.reject();
+    }
+    EXPECT_EQ(window->opened_file_version, 110);
+    EXPECT_TRUE(z == before);
+}
+
+} // namespace
