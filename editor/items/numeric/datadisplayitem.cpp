@@ -287,11 +287,11 @@ QGraphicsItem *DataDisplayItem::setPicture(const QString &path, int kind, int va
     QGraphicsItem *oldPicture = m_pictureItem;
     const bool owned = oldPicture->group() == this || oldPicture->parentItem() == this;
     detach(oldPicture);
-    detach(m_textItem);
     if (owned || !oldPicture->scene())
         delete oldPicture;
+    // The text stays where it is, the new picture goes right behind it.
     addToGroup(made);
-    addToGroup(m_textItem);
+    made->stackBefore(m_textItem);
     m_pictureItem = made;
     return made;
 }

@@ -271,6 +271,8 @@ TEST(DataDisplayItem, RenderStatesAndTheirEnd)
     scene.addItem(item);
     item->setNumericPara(fullNumeric());
     item->m_numeric.sPicPath.clear();
+    item->setPos(300, 40);
+    const QRectF placedAt = item->sceneBoundingRect();
     auto *text = static_cast<QSimpleTextItem *>(item->getTextItem());
     item->changePicture(0, 0);
     EXPECT_TRUE(item->m_bTextSaved);
@@ -289,6 +291,7 @@ TEST(DataDisplayItem, RenderStatesAndTheirEnd)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getText(), QStringLiteral("1234"));
     EXPECT_EQ(text->zValue(), 1);
+    EXPECT_EQ(item->sceneBoundingRect(), placedAt); // the new background takes the old one's place
 
     EXPECT_EQ(DataDisplayItem::pixelSize(5, false), 64);
     EXPECT_EQ(DataDisplayItem::pixelSize(5, true), 96);
