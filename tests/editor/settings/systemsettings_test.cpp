@@ -53,6 +53,24 @@ TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
     }
 }
 
+TEST_F(SystemSettings, ASeriesWithoutTheDefaultEntryLeavesNoModelAndOkKeepsTheStoredOne)
+{
+    openWindow(0, QStringLiteral("ULK070"), 1, 800, 480);
+    TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
+    auto *rect = new QGraphicsRectItem(0, 0, 100, 50);
+    rect->setPos(400, 240);
+    screen->addItem(rect);
+    const ModelSetup before = window->sys_param->model;
+    QString shown = QStringLiteral("unset");
+    openEntry(window->tree_sys_param, [&](QDialog *d) {
+        child<QComboBox>(d, "comboBox_HMISeries")->setCurrentIndex(1);
+        shown = child<QComboBox>(d, "comboBox")->currentText();
+    });
+    EXPECT_EQ(shown, QString()) << "two QRA models and no third entry to fall back on";
+    EXPECT_TRUE(window->sys_param->model == before);
+    EXPECT_EQ(rect->pos(), QPointF(400, 240));
+}
+
 TEST_F(SystemSettings, SeriesAndDisplayModesFollowTheModel)
 {
     struct Case { const char *model; int mode; int english; const char *series; int modes; const char *shownMode; int storedMode; };
