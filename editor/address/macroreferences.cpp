@@ -1,6 +1,7 @@
 #include "macroreferences.h"
 
 #include "addrusegroup.h"
+#include "datadisplayitem.h"
 #include "language.h"
 #include "qitemgroup.h"
 #include "sysparameter.h"
@@ -16,8 +17,16 @@ namespace {
 // the editor; the kinds it holds now run no macro.
 std::optional<MacroUseRow> itemMacroUse(QItemGroup *item, const QString &sceneName)
 {
-    Q_UNUSED(item);
-    Q_UNUSED(sceneName);
+    if (auto *display = dynamic_cast<DataDisplayItem *>(item)) {
+        if (display->nDisplayType == DataDisplayItem::Numeric && display->m_numeric.bUseMacro
+            && !display->m_numeric.sMacroName.isEmpty())
+            return MacroUseRow{sceneName, pickText("数值显示", "Value Display"), display->m_numeric.sMacroName,
+                               display->m_numeric.sMacroEntry};
+        if (display->nDisplayType == DataDisplayItem::Ascii && display->m_ascii.bUseMacro
+            && !display->m_ascii.sMacroName.isEmpty())
+            return MacroUseRow{sceneName, pickText("ASCII显示", "ASCII Display"), display->m_ascii.sMacroName,
+                               display->m_ascii.sMacroEntry};
+    }
     return std::nullopt;
 }
 

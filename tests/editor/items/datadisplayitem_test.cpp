@@ -8,6 +8,8 @@
 #include "datadisplayfixture.h"
 #include "itemkind.h"
 #include "language.h"
+#include "macroreferences.h"
+#include "tvndrawscene.h"
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
 
@@ -310,4 +312,31 @@ TEST(DataDisplayItem, KeyboardMembersChangeNothing)
     item->clearKeyboard();
     EXPECT_TRUE(item->getKeyboardName().isEmpty());
     EXPECT_EQ(saved(*item), before);
+}
+
+// The macro use table lists the displays that run a macro after input, by their kind.
+TEST(DataDisplayItem, MacroReferencesNameTheDisplaysThatRunAMacro)
+{
+    SwitchFake fake;
+    g_bEnglish = 1;
+    TvnDrawScene scene;
+    scene.m_sName = QStringLiteral("Main");
+    DataDisplayItem *numeric = makeDisplay(0);
+    numeric->setNumericPara(fullNumeric());
+    DataDisplayItem *text = makeDisplay(1);
+    text->setAsciiPara(fullAscii());
+    DataDisplayItem *silent = makeDisplay(0);
+    DataDisplayItem *clock = makeDisplay(2);
+    for (DataDisplayItem *item : {numeric, text, silent, clock})
+        scene.addItem(item);
+    const QVector<TvnDrawScene *> scenes{&scene};
+    QVector<MacroUseRow> rows;
+    findMacroReferences(&scenes, nullptr, rows);
+    ASSERT_EQ(rows.size(), 2);
+    QStringList seen;
+    for (const MacroUseRow &row : rows)
+        seen << row.place + QLatin1Char('|') + row.owner + QLatin1Char('|') + row.macro + QLatin1Char('|') + row.entry;
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Main|ASCII Display|text|MACRO_MAIN"),
+                                 QStringLiteral("Main|Value Display|calc|MACRO_MAIN")}));
 }
