@@ -13,6 +13,7 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "switchitem.h"
 #include "streamlists.h"
 
 namespace {
@@ -84,6 +85,7 @@ QItemGroup *createGroup(int kind)
     switch (kind) {
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
+    case KIND_SWITCH: return new SwitchItem();
     default: return nullptr;
     }
 }

@@ -487,3 +487,30 @@ TEST(SwitchItemLists, TextsFontsAndMacroStatus)
     EXPECT_EQ(s.checkMacro(name), 1);
     g_bEnglish = saved;
 }
+
+// A switch the user grouped with other items comes back inside its group.
+TEST(SwitchItemStream, ASwitchInsideAGroupIsReadBack)
+{
+    SwitchFake fake;
+    QGraphicsScene scene;
+    auto *group = new QItemGroup;
+    auto *s = new SwitchItem;
+    s->initDefault();
+    fill(*s, SwitchItem::BitSwitch);
+    group->addToGroup(s);
+    scene.addItem(group);
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        group->save(out);
+    }
+    QItemGroup back;
+    TvnDataStream in(bytes);
+    back.load(in);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(QItemGroup::loadError().isEmpty());
+    ASSERT_EQ(back.childItems().size(), 1);
+    auto *read = dynamic_cast<SwitchItem *>(back.childItems().first());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_bitOperation.address.sText, "LB7");
+}
