@@ -1,5 +1,6 @@
 #include "addressproject.h"
 #include "addrusegroup.h"
+#include "macrolib.h"
 #include "macroreferences.h"
 #include "msgoutput.h"
 #include "projectaddresscheck.h"
@@ -104,6 +105,15 @@ protected:
         popup->addItem(itemC);
         popup->m_macros = {screenMacro("M0", false, address("[GONE]D1", 1, 1)),
                            screenMacro("M1", true, address("[GONE]D1", 1, 1))};
+        // The macros the screen runs exist and are built, so the macro check before the
+        // addresses passes and only the addresses decide.
+        for (const char *name : {"M0", "M1"}) {
+            MacroLib lib;
+            lib.libName = u(name);
+            lib.isMacro = true;
+            lib.setCompiled(true);
+            window->macro_libs.append(lib);
+        }
 
         ProjectSysData *data = window->project_data;
         data->hmiStatus.bCurSceneId = true;

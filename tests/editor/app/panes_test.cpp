@@ -437,7 +437,7 @@ TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
     g_bEnglish = 1;
     EXPECT_EQ(texts(MainWindow::MacroMenu, true), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
     EXPECT_EQ(texts(MainWindow::ProtocolMenu, true), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
-    EXPECT_EQ(texts(MainWindow::AlarmMenu), QStringList{QStringLiteral("Add AlarmLogin")});
+    EXPECT_EQ(texts(MainWindow::AlarmMenu, true), QStringList{QStringLiteral("Add AlarmLogin")});
 }
 
 QColor foreground(QTableWidget *t, int row)
