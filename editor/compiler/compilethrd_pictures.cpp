@@ -11,6 +11,7 @@
 #include "itemkind.h"
 #include "mainwindow.h"
 #include "qitemgroup.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -35,6 +36,44 @@ struct Languages {
     int count = 1;   // the project's language count
     int current = 0; // the project's current language
 };
+
+bool flickers(const SwitchItem &item, int state)
+{
+    return state < item.m_pictures.size() && item.m_pictures.at(state).bFlicker != 0;
+}
+
+// A switch shows each state the panel may show in every language, the state with its text
+// and, where the state's text flickers, the same state once more without it. A bit, screen or
+// lamp switch monitored by a bit has states 1 and 0 in that order; the others that show one
+// state show state 0; multi-state switches and lamps monitored by a word show each of their
+// states without flicker frames.
+void switchPlan(Steps &s, SwitchItem &item, const Languages &lang)
+{
+    item.fitLanguages(1, lang.count);
+    const int type = item.m_nSwitchType;
+    const bool byBit = item.m_monitor.nKind == 1;
+    const bool known = type >= SwitchItem::BitSwitch && type <= SwitchItem::MultiStateSwitch;
+    const bool lampLike = type == SwitchItem::IndicatorLamp || !known;
+    for (int l = 0; l < lang.count; ++l) {
+        if (byBit && (type == SwitchItem::BitSwitch || type == SwitchItem::ScreenSwitch || lampLike)) {
+            s << look(1, l) << render();
+            if (flickers(item, 1) && (type != SwitchItem::BitSwitch || item.m_pictures.size() >= 2))
+                s << picture(1, l) << render();
+            s << look(0, l) << render();
+            if (flickers(item, 0))
+                s << picture(0, l) << render();
+        } else if (type == SwitchItem::MultiStateSwitch || lampLike) {
+            const int states = item.stateCount();
+            for (int st = 0; st < states; ++st)
+                s << look(st, l) << render();
+        } else {
+            s << look(0, l) << render();
+            if (flickers(item, 0))
+                s << picture(0, l) << render();
+        }
+    }
+    s << look(item.getCurState(), 0);
+}
 
 // The requests of an item by its kind. Items whose look is fitted to the project's languages
 // get their language count first.
@@ -98,8 +137,15 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
     case KIND_QR_CODE:
         s << look(0, 0) << render();
         break;
+    case KIND_SWITCH:
+        if (auto *sw = dynamic_cast<SwitchItem *>(item)) {
+            switchPlan(s, *sw, lang);
+            break;
+        }
+        s << render();
+        break;
     default:
-        // Switches, charts, picture displays and GIF pictures walk states and frames of their
+        // Charts, picture displays and GIF pictures walk states and frames of their
         // own family; until a family says how, its item is pictured in the look it shows.
         s << render();
         break;

@@ -281,12 +281,13 @@ QGraphicsItem *SwitchItem::setStatePicture(const QString &path, int type, int tr
         made = plain;
     }
 
-    detach(m_textItem);
     QGraphicsItem *oldPicture = m_pictureItem;
     detach(oldPicture);
     delete oldPicture;
+    // The text stays where it is and the new picture goes right behind it: taking the text
+    // out of the group and back would move it to the scene's origin.
     addToGroup(made);
-    addToGroup(m_textItem);
+    made->stackBefore(m_textItem);
     m_pictureItem = made;
     return made;
 }

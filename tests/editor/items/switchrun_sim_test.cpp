@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "itemdraw.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "projectload.h"
@@ -65,6 +66,8 @@ TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
     MonitorSetting none;
     none.nStateCount = 1;
     word->setMonitor(none);
+    // The word switch's text flickers: its state is pictured with and without the text.
+    word->m_pictures[0].bFlicker = 1;
 
     ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString() << f.outputLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());
@@ -89,6 +92,19 @@ TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
     EXPECT_EQ(Item_Attr[bitIndex].u16(4), 300);
     EXPECT_EQ(Item_Attr[bitIndex].u16(6), 150);
     EXPECT_EQ(Item_Attr[bitIndex].u8(288), 1);
+
+    // Each switch brings exactly the pictures the panel draws it from: states 1 and 0 of the
+    // monitored bit switch, state 0 with and without its text of the flickering word switch,
+    // every one the size of the switch.
+    constexpr int kPictureLength = 16; // the record head's raw length of the item's pictures
+    const ItemAttr &bitAttr = Item_Attr[bitIndex];
+    const ItemAttr &wordAttr = Item_Attr[wordIndex];
+    EXPECT_EQ(Switch_FrameCount(bitAttr), 2);
+    EXPECT_EQ(Switch_FrameCount(wordAttr), 2);
+    const QRectF box = bit->sceneBoundingRect();
+    const uint32_t onePicture = uint32_t(qRound(box.width())) * uint32_t(qRound(box.height())) * 2;
+    EXPECT_EQ(bitAttr.u32(kPictureLength), 2 * onePicture);
+    EXPECT_EQ(wordAttr.u32(kPictureLength), 2 * onePicture);
 
     Touch_Reset();
     Item_OnPress(bitIndex);
