@@ -35,6 +35,10 @@ const GuiTextDecoder *g_decoder = nullptr;
 std::mutex g_touchMutex;
 GuiTouchState g_touch{-1, -1, 0};
 uint32_t g_touchStamp = 0;
+// The last press the window manager has not polled yet: a click quicker than one poll still
+// reaches it as a press, then as the release.
+bool g_pressUnseen = false;
+GuiTouchState g_unseenPress{-1, -1, 0};
 std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();
 
 thread_local GuiContext t_ctx;
@@ -183,6 +187,7 @@ int Gui_Init(const GuiDisplayDriver *driver, int xSize, int ySize)
         g_touch = GuiTouchState{-1, -1, 0};
         g_startTime = std::chrono::steady_clock::now();
         g_touchStamp = 0;
+        g_pressUnseen = false;
     }
     int result = 0;
     if (g_driver && g_driver->init)
@@ -601,6 +606,10 @@ void Gui_TouchStoreState(const GuiTouchState *state)
         return;
     std::lock_guard<std::mutex> lk(g_touchMutex);
     g_touch = *state;
+    if (state->pressed) {
+        g_unseenPress = *state;
+        g_pressUnseen = true;
+    }
     g_touchStamp = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - g_startTime)
                                 .count());
@@ -612,6 +621,15 @@ void Gui_TouchGetState(GuiTouchState *state)
         return;
     std::lock_guard<std::mutex> lk(g_touchMutex);
     *state = g_touch;
+}
+
+void Gui_TouchTakeState(GuiTouchState *state)
+{
+    if (!state)
+        return;
+    std::lock_guard<std::mutex> lk(g_touchMutex);
+    *state = g_pressUnseen ? g_unseenPress : g_touch;
+    g_pressUnseen = false;
 }
 
 uint32_t Gui_TouchTimeStamp()

@@ -163,4 +163,7 @@ bool Gui_PropIsInFont(const GuiFont *font, uint16_t code);
 // Touch store: the window thread stores, the screen task reads.
 void Gui_TouchStoreState(const GuiTouchState *state);
 void Gui_TouchGetState(GuiTouchState *state);
+// The window manager's poll: the last press not polled yet, else the stored state, so that a
+// press released before the poll is still seen once.
+void Gui_TouchTakeState(GuiTouchState *state);
 uint32_t Gui_TouchTimeStamp();  // milliseconds of the last stored state since Gui_Init

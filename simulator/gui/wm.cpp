@@ -382,7 +382,7 @@ int Wm_PollTouch()
 {
     Lock lock;
     GuiTouchState t{};
-    Gui_TouchGetState(&t);
+    Gui_TouchTakeState(&t);
     if (t.pressed == g_lastTouch.pressed &&
         (!t.pressed || (t.x == g_lastTouch.x && t.y == g_lastTouch.y)))
         return 0;

@@ -143,6 +143,20 @@ TEST_F(WindowManagerTest, ButtonsNotifyTheirParentOfClicksReleasesAndLeaving)
     EXPECT_EQ(g_seen[0].msgId, WM_TOUCH);
     EXPECT_EQ(g_seen[0].window, parent);
 
+    // A click quicker than one poll: pressed and released before the window manager looks.
+    Wm_ShowWindow(button);
+    g_seen.clear();
+    GuiTouchState quick{30, 30, 1};
+    Gui_TouchStoreState(&quick);
+    quick.pressed = 0;
+    Gui_TouchStoreState(&quick);
+    Wm_PollTouch();
+    EXPECT_TRUE(Button_IsPressed(button));
+    Wm_PollTouch();
+    EXPECT_FALSE(Button_IsPressed(button));
+    EXPECT_EQ(notifications(),
+              (std::vector<int>{WM_NOTIFICATION_CLICKED, WM_NOTIFICATION_RELEASED}));
+
     g_seen.clear();
     Wm_DeleteWindow(button);
     EXPECT_FALSE(Wm_IsWindow(button));
