@@ -103,14 +103,7 @@ bool DataDisplayItem::buildRecord(QByteArray &out, const ItemCompileContext &con
     const bool useMacro = (nDisplayType == Numeric && m_numeric.bUseMacro) || (nDisplayType == Ascii && m_ascii.bUseMacro);
     if (useMacro) {
         const QString &name = nDisplayType == Numeric ? m_numeric.sMacroName : m_ascii.sMacroName;
-        const QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
-        int index = -1;
-        if (libs)
-            for (int i = 0; i < libs->size(); ++i)
-                if (libs->at(i).libName == name) {
-                    index = i;
-                    break;
-                }
+        const int index = macroListIndex(name);
         // The panel finds the macro by this byte alone: an index past the table or past what
         // the byte holds would run another macro or none.
         if (index < 0 || index > 255) {

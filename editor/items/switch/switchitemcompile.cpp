@@ -76,14 +76,7 @@ bool SwitchItem::buildRecord(QByteArray &record, const ItemCompileContext &conte
     head.bytes[1] = m_bUseMacro ? 1 : 0;
     head.bytes[2] = 0;
     if (m_bUseMacro) {
-        const QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
-        int index = -1;
-        if (libs)
-            for (int i = 0; i < libs->size(); ++i)
-                if (libs->at(i).libName == m_sMacroName) {
-                    index = i;
-                    break;
-                }
+        const int index = macroListIndex(m_sMacroName);
         // The panel finds the macro by this byte alone: an index past the table or past what
         // the byte holds would run another macro or none.
         if (index < 0 || index > 255) {
@@ -238,25 +231,7 @@ void SwitchItem::compile(int sceneIndex, int *compileState, int itemIndex)
 {
     Q_UNUSED(sceneIndex);
     Q_UNUSED(compileState);
-    MainWindowServices *mw = g_mainServices;
-    if (!mw)
-        return;
-    ItemCompileContext fallback;
-    const ItemCompileContext *context = mw->compileContext();
-    QStringList errors;
-    QByteArray record;
-    const bool ok = buildRecord(record, context ? *context : fallback, itemIndex, &errors);
-    for (const QString &error : std::as_const(errors))
-        mw->emitInformation(error, MSG_ERROR);
-    if (!ok) {
-        mw->setCompileOk(false);
-        return;
-    }
-    if (!mw->writeBufToFile(record.constData(), int(record.size()),
-                            QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE), false)) {
-        mw->emitInformation(pickText("无法写入编译文件 %1，编译失败。", "Cannot write the compiled file %1; the compile failed.")
-                                .arg(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)),
-                            MSG_ERROR);
-        mw->setCompileOk(false);
-    }
+    appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
+        return buildRecord(record, context, itemIndex, errors);
+    });
 }

@@ -7,6 +7,7 @@
 
 #include "compilefilenames.h"
 #include "language.h"
+#include "macrolib.h"
 #include "mainwindowservices.h"
 
 namespace {
@@ -204,6 +205,17 @@ bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &co
     head.bytes[88 + 5] = 1;
     compileInto(s.showAddr, 124);
     return ok;
+}
+
+int QVisableItem::macroListIndex(const QString &name)
+{
+    const QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
+    if (!libs)
+        return -1;
+    for (int i = 0; i < libs->size(); ++i)
+        if (libs->at(i).libName == name)
+            return i;
+    return -1;
 }
 
 void QVisableItem::appendRecord(const RecordBuilder &build)

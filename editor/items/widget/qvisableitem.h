@@ -62,6 +62,8 @@ public:
     // to the output pane.
     using RecordBuilder = std::function<bool(QByteArray &record, const ItemCompileContext &context, QStringList *errors)>;
     static void appendRecord(const RecordBuilder &build);
+    // The place of the named macro in the project's macro list, -1 when it has none.
+    static int macroListIndex(const QString &name);
 
     // Every widget item gets a stamp of its own when it is made, never given to another item
     // in the program's run; 0 for anything that is not a living widget item. The item is not

@@ -5,33 +5,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "compiledrecord.h"
 #include "datadisplayfixture.h"
 
 namespace {
-
-struct Record {
-    QByteArray b;
-    quint8 u8(int at) const { return quint8(b.at(at)); }
-    qint16 i16(int at) const { return qFromLittleEndian<qint16>(b.constData() + at); }
-    quint32 u32(int at) const { return qFromLittleEndian<quint32>(b.constData() + at); }
-    qint32 i32(int at) const { return qFromLittleEndian<qint32>(b.constData() + at); }
-    double f64(int at) const { return qFromLittleEndian<double>(b.constData() + at); }
-    bool zero(int from, int to) const
-    {
-        for (int i = from; i < to; ++i)
-            if (b.at(i) != 0)
-                return false;
-        return true;
-    }
-    void expectAddr(int at, char area, int offset, int byte5) const
-    {
-        EXPECT_EQ(u8(at), 0) << at;
-        EXPECT_EQ(u8(at + 1), quint8(area)) << at;
-        EXPECT_EQ(u8(at + 5), byte5) << at;
-        EXPECT_EQ(i32(at + 8), offset) << at;
-        EXPECT_TRUE(zero(at + 12, at + 36)) << at;
-    }
-};
 
 class DataDisplayCompile : public testing::Test
 {
