@@ -9,6 +9,7 @@
 #include "kbdstate.h"
 #include "multiedit.h"
 #include "numkeyboards.h"
+#include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
@@ -67,12 +68,54 @@ struct Rect {
     int x, y, w, h;
 };
 
+// The 320x240 and 800x480 builds place the keys on an even grid; the space key spans the
+// columns 3 to 7 of the last row, whose other keys keep their columns.
+struct GridLayout {
+    int frameY, frameW, frameH;
+    int keysY, keysW, keysH;
+    int pinyinX, pinyinY, pinyinW;
+    int rowY[5], keyH;
+    int keyX0, keyPitch, keyW;
+    int spaceX, spaceW;
+    int candX0, candPitch, candW, candH;
+    int strip;  // the white candidate strip at the key window's top
+};
+
+// Landscape, then portrait. The small landscape key window and the pinyin lines are held to
+// the display.
+const GridLayout SMALL_GRID[2] = {
+    {0, 320, 240, 32, 320, 208, 7, 32, 313, {53, 84, 115, 146, 177}, 28, 7, 28, 25, 91, 137, 7,
+     33, 30, 30, 50},
+    {40, 240, 240, 72, 240, 210, 7, 72, 233, {53, 84, 115, 146, 177}, 28, 3, 21, 18, 66, 102, 7,
+     23, 20, 30, 50}};
+const GridLayout LARGE_GRID[2] = {
+    {0, 800, 480, 80, 800, 400, 12, 80, 580, {70, 135, 200, 265, 330}, 60, 12, 71, 66, 225, 350,
+     12, 65, 60, 40, 60},
+    {160, 480, 480, 240, 480, 400, 12, 240, 468, {70, 135, 200, 265, 330}, 60, 12, 42, 37, 138,
+     205, 12, 35, 30, 40, 60}};
+
+const GridLayout *gridLayout()
+{
+    const int o = Sim_Portrait() ? 1 : 0;
+    if (g_simConfig.layouts320)
+        return &SMALL_GRID[o];
+    if (g_simConfig.keyboards800)
+        return &LARGE_GRID[o];
+    return nullptr;
+}
+
 Rect keyRect(int index, bool portrait)
 {
     int row = 4;
     while (row > 0 && index < ROW_START[row])
         --row;
     const int k = index - ROW_START[row];
+    if (const GridLayout *g = gridLayout()) {
+        if (row == 4 && k == 3)
+            return Rect{g->spaceX, g->rowY[row], g->spaceW, g->keyH};
+        const int column = row == 4 && k > 3 ? k + 4 : k;
+        return Rect{g->keyX0 + g->keyPitch * column, g->rowY[row], g->keyW, g->keyH};
+    }
     if (row == 4) {
         static const int landX[7] = {12, 54, 96, 138, 348, 390, 432};
         static const int portX[7] = {5, 35, 58, 81, 196, 219, 242};
@@ -134,9 +177,16 @@ void showCandidates(int n)
     const PinyinPaging &p = FullKeyboard.paging;
     const int first = p.position - n;
     int slot = 0;
+    const GridLayout *g = gridLayout();
     auto place = [&](const char *label, const GuiFont *font) {
-        const int x = portrait ? 12 + 25 * slot : 12 + 42 * slot;
-        const WmHWin b = Button_Create(x, 20, portrait ? 20 : 37, 30, FullKeyboard_Keys,
+        int x = portrait ? 12 + 25 * slot : 12 + 42 * slot;
+        int w = portrait ? 20 : 37, h = 30;
+        if (g) {
+            x = g->candX0 + g->candPitch * slot;
+            w = g->candW;
+            h = g->candH;
+        }
+        const WmHWin b = Button_Create(x, 20, w, h, FullKeyboard_Keys,
                                        FULLKBD_ID_FIRST_CANDIDATE + slot, WM_CF_SHOW);
         Button_SetText(b, label);
         Button_SetBkColor(b, BUTTON_CI_UNPRESSED, 0xFFFFFF);
@@ -146,7 +196,8 @@ void showCandidates(int n)
     for (int i = 0; i < n && slot < 10; ++i) {
         const char hz[3] = {FullKeyboard.candidates[2 * (first + i)],
                             FullKeyboard.candidates[2 * (first + i) + 1], 0};
-        place(hz, portrait ? &HzFont_16 : &HzFont_24);
+        place(hz, (portrait || g_simConfig.layouts320) && !g_simConfig.keyboards800 ? &HzFont_16
+                                                                             : &HzFont_24);
     }
     if (p.previous && slot < 10)
         place("<", &GuiFont_Prop32);
@@ -168,9 +219,12 @@ void lookUp()
     showCandidates(Pinyin_FirstPage(FullKeyboard.paging, int(std::strlen(c) / 2)));
 }
 
+// Pinyin letters not yet resolved into a character: the 320x240 build discards them, the
+// others type them as they are.
 void commitLetters()
 {
-    MultiEdit_AddText(FullKeyboard_Entry, FullKeyboard.letters);
+    if (!g_simConfig.layouts320)
+        MultiEdit_AddText(FullKeyboard_Entry, FullKeyboard.letters);
     clearPinyin();
 }
 
@@ -399,9 +453,11 @@ void keysProc(WmMessage *msg)
         const GuiRect r = Wm_GetWindowRect(msg->hWin);
         const bool cyan = KbdColourCyan == 1 || Com1_Settings.plcType == 18;
         Gui_SetBkColor(cyan ? 0xFFFF00 : 0xAAAAAA);
-        Gui_ClearRect(r.x0, r.y0 + 50, r.x1, r.y1);
+        const GridLayout *g = gridLayout();
+        const int strip = g ? g->strip : 50;
+        Gui_ClearRect(r.x0, r.y0 + strip, r.x1, r.y1);
         Gui_SetBkColor(0xFFFFFF);
-        Gui_ClearRect(r.x0, r.y0, r.x1, r.y0 + 49);
+        Gui_ClearRect(r.x0, r.y0, r.x1, r.y0 + strip - 1);
         Wm_SelectWindow(previous);
         // The window may be painted for a part of it only: its keys are painted again after it.
         for (WmHWin k : g_keys)
@@ -435,16 +491,23 @@ WmHWin FullKeyboard_Open()
     FullKeyboard.english = 1;
     g_chineseLabel = false;
     const bool portrait = Sim_Portrait();
+    const GridLayout *g = gridLayout();
     const int panelW = portrait ? 272 : 480;
+    const int frameY = g ? g->frameY : (portrait ? 109 : 0);
+    const int frameW = g ? g->frameW : panelW;
+    const int frameH = g ? g->frameH : 272;
+    const bool large = g_simConfig.keyboards800;
+    const bool smallFonts = portrait || g_simConfig.layouts320;
     Gui_Lock();
     const WmHWin desktop = Wm_GetDesktopWindow();
-    FullKeyboard_Frame = Framewin_Create("", 0, portrait ? 109 : 0, panelW, 272, desktop,
+    FullKeyboard_Frame = Framewin_Create("", 0, frameY, frameW, frameH, desktop,
                                          WM_CF_SHOW | WM_CF_STAYONTOP, 0);
-    FullKeyboard_Entry = MultiEdit_Create(0, 0, panelW, 272,
+    FullKeyboard_Entry = MultiEdit_Create(0, 0, frameW, frameH,
                                           Framewin_GetClientWindow(FullKeyboard_Frame), 0,
                                           WM_CF_SHOW);
-    MultiEdit_SetFont(FullKeyboard_Entry, portrait ? &HzFont_16 : &HzFont_24);
-    FullKeyboard_Keys = Wm_CreateWindowAsChild(0, portrait ? 141 : 32, panelW, 240, desktop,
+    MultiEdit_SetFont(FullKeyboard_Entry, smallFonts && !large ? &HzFont_16 : &HzFont_24);
+    FullKeyboard_Keys = Wm_CreateWindowAsChild(0, g ? g->keysY : (portrait ? 141 : 32),
+                                               g ? g->keysW : panelW, g ? g->keysH : 240, desktop,
                                                WM_CF_SHOW | WM_CF_STAYONTOP, keysProc);
     for (int i = 0; i < FULLKBD_KEY_COUNT; ++i) {
         const Rect r = keyRect(i, portrait);
@@ -452,16 +515,24 @@ WmHWin FullKeyboard_Open()
                                        FULLKBD_ID_FIRST_KEY + i, WM_CF_SHOW);
         g_keys[i] = b;
         Keyboard_StyleKey(b);
-        if (KEYS[i].function && i != 49 && i != 50)
-            Button_SetFont(b, portrait ? &GuiFont_Prop15 : &GuiFont_Prop20);
+        if (large) {
+            // White keys with black text, black with white text while pressed.
+            Button_SetBkColor(b, BUTTON_CI_UNPRESSED, 0xFFFFFF);
+            Button_SetTextColor(b, BUTTON_CI_UNPRESSED, 0x000000);
+            Button_SetFont(b, KEYS[i].function && i != 49 && i != 50 ? &GuiFont_Prop32
+                                                                     : &GuiFont_Prop48);
+        } else if (KEYS[i].function && i != 49 && i != 50) {
+            Button_SetFont(b, smallFonts ? &GuiFont_Prop15 : &GuiFont_Prop20);
+        }
         std::strncpy(g_labels[i], KEYS[i].lower, sizeof g_labels[i] - 1);
         Button_SetText(b, g_labels[i]);
     }
     // The pinyin line lies over the key window's white strip, held to the display's width.
-    FullKeyboard_PinyinLine = Text_Create(12, portrait ? 141 : 32, panelW - 12, 20, desktop,
+    FullKeyboard_PinyinLine = Text_Create(g ? g->pinyinX : 12, g ? g->pinyinY : (portrait ? 141 : 32),
+                                          g ? g->pinyinW : panelW - 12, 20, desktop,
                                           FULLKBD_ID_PINYIN_LINE, WM_CF_STAYONTOP, "",
                                           TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER);
-    Text_SetFont(FullKeyboard_PinyinLine, portrait ? &HzFont_16 : &HzFont_24);
+    Text_SetFont(FullKeyboard_PinyinLine, smallFonts && !large ? &HzFont_16 : &HzFont_24);
     Gui_Unlock();
     KbdHandle = uint16_t(FullKeyboard_Frame);
     return FullKeyboard_Frame;

@@ -11,6 +11,7 @@
 #include "kbdstate.h"
 #include "messagewindow.h"
 #include "screens.h"
+#include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
@@ -48,6 +49,11 @@ struct Key {
     Function function;
 };
 
+// A key placed off the grid; w 0 keeps the layout's key width.
+struct KeyPlace {
+    int x, y, w;
+};
+
 struct Layout {
     int x, y, w, h;
     int textX, textY, textW, textH;
@@ -55,7 +61,18 @@ struct Layout {
     int keyW, keyH;
     int cols[5];
     int rows[4];
+    const KeyPlace *places = nullptr;  // per key in key order, in place of the grid
 };
+
+// The 320x240 and 800x480 builds carry layouts, looks and a few rules of their own.
+enum class Panel : uint8_t { Small, Medium, Large };
+
+Panel panel()
+{
+    if (g_simConfig.layouts320)
+        return Panel::Small;
+    return g_simConfig.keyboards800 ? Panel::Large : Panel::Medium;
+}
 
 struct KeyboardDef {
     NumKeyboardKind kind;
@@ -75,6 +92,8 @@ constexpr char ZH_CLEAR[] = "\xC7\xE5\xC1\xE3";
 constexpr char ZH_OK[] = "\xC8\xB7\xB6\xA8";
 constexpr char ZH_CONFIRM[] = "\xC8\xB7\xC8\xCF";
 constexpr char ZH_CANCEL[] = "\xC8\xA1\xCF\xFB";
+constexpr char ZH_ERASE[] = "\xC7\xE5\xB3\xFD";
+constexpr char ZH_GO[] = "\xBD\xF8\xC8\xEB";
 constexpr char ZH_MIN[] = "\xD7\xEE\xD0\xA1\xD6\xB5:";
 constexpr char ZH_MAX[] = "\xD7\xEE\xB4\xF3\xD6\xB5:";
 constexpr char ZH_CHANGE_LEVEL[] = "\xB8\xFC\xB8\xC4\xD3\xC3\xBB\xA7\xB5\xC8\xBC\xB6:";
@@ -135,6 +154,132 @@ const KeyboardDef OCTAL{
     {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
     3, true};
 
+// The 320x240 portrait keys that leave the grid. The hexadecimal keyboard's 238-pixel frame
+// holds four of its 58-pixel columns, not five: "9" and "E" join Esc and Enter on the last row.
+const KeyPlace BINARY_SMALL_PORTRAIT[] = {{10, 67, 0},  {110, 67, 0},  {10, 171, 0},
+                                          {10, 119, 0}, {110, 119, 0}, {110, 171, 0}};
+const KeyPlace HEX_SMALL_PORTRAIT[] = {
+    {5, 60, 0},    {63, 60, 0},   {121, 60, 0},  {179, 60, 0},  {63, 228, 0},
+    {5, 102, 0},   {63, 102, 0},  {121, 102, 0}, {179, 102, 0}, {63, 186, 0},
+    {5, 144, 0},   {63, 144, 0},  {121, 144, 0}, {179, 144, 0}, {121, 228, 0},
+    {5, 186, 0},   {179, 186, 0}, {121, 186, 0}, {5, 228, 0},   {179, 228, 0}};
+const KeyPlace OCTAL_SMALL_PORTRAIT[] = {{9, 46, 0},   {83, 46, 0},   {157, 46, 0},
+                                         {83, 202, 0}, {9, 98, 0},    {83, 98, 0},
+                                         {157, 98, 0}, {157, 202, 0}, {9, 150, 0},
+                                         {83, 150, 0}, {157, 150, 0}, {9, 202, 0}};
+
+struct OwnLayouts {
+    Layout small[2];  // landscape, portrait
+    Layout large[2];
+};
+
+const OwnLayouts BINARY_OWN{
+    {{0, 30, 320, 170, 16, 3, 280, 16, 16, 20, 280, 20, 90, 46, {10, 110, 210}, {52, 104}},
+     {16, 20, 220, 280, 8, 3, 192, 16, 16, 20, 176, 35, 90, 46, {}, {}, BINARY_SMALL_PORTRAIT}},
+    {{130, 65, 540, 300, 16, 3, 500, 45, 16, 53, 500, 45, 162, 75, {10, 182, 354}, {110, 191}},
+     {50, 180, 352, 250, 8, 3, 330, 30, 8, 40, 330, 30, 84, 70, {15, 129, 243}, {76, 152}}}};
+const OwnLayouts DECIMAL_OWN{
+    {{10, 10, 302, 222, 8, 5, 281, 25, 6, 35, 283, 25, 64, 33, {8, 80, 152, 224},
+      {65, 103, 141, 179}},
+     {9, 12, 222, 290, 5, 3, 207, 25, 3, 35, 210, 25, 48, 50, {5, 58, 111, 164},
+      {65, 120, 175, 230}}},
+    {{131, 65, 536, 351, 10, 5, 510, 32, 8, 40, 513, 35, 120, 60, {10, 140, 270, 400},
+      {81, 147, 213, 279}},
+     {55, 245, 375, 310, 10, 5, 350, 30, 8, 40, 353, 35, 80, 50, {10, 100, 190, 280},
+      {81, 137, 193, 249}}}};
+const OwnLayouts HEX_OWN{
+    {{2, 10, 316, 220, 16, 3, 280, 16, 16, 20, 280, 20, 53, 36, {8, 69, 130, 191, 252},
+      {46, 88, 130, 172}},
+     {0, 10, 238, 285, 10, 3, 219, 25, 16, 28, 210, 26, 53, 36, {}, {}, HEX_SMALL_PORTRAIT}},
+    {{130, 65, 540, 350, 16, 3, 500, 40, 16, 36, 500, 40, 95, 60, {9, 113, 217, 321, 425},
+      {82, 148, 214, 280}},
+     {50, 180, 352, 320, 8, 3, 330, 35, 8, 35, 330, 35, 63, 52, {4, 71, 138, 205, 272},
+      {76, 134, 192, 250}}}};
+const OwnLayouts OCTAL_OWN{
+    {{0, 10, 320, 210, 16, 3, 280, 16, 16, 20, 280, 20, 65, 46, {10, 85, 160, 235},
+      {46, 98, 150}},
+     {0, 10, 240, 260, 16, 3, 200, 16, 16, 20, 200, 20, 65, 46, {}, {}, OCTAL_SMALL_PORTRAIT}},
+    {{130, 65, 540, 350, 16, 3, 500, 45, 16, 53, 500, 45, 122, 75, {10, 142, 274, 406},
+      {104, 185, 266}},
+     {50, 180, 352, 320, 8, 3, 330, 30, 8, 40, 330, 30, 63, 70, {15, 96, 177, 258},
+      {76, 152, 228}}}};
+
+const OwnLayouts &ownLayouts(NumKeyboardKind kind)
+{
+    switch (kind) {
+    case NumKeyboardKind::Binary: return BINARY_OWN;
+    case NumKeyboardKind::Decimal: return DECIMAL_OWN;
+    case NumKeyboardKind::Hex: return HEX_OWN;
+    case NumKeyboardKind::Octal: break;
+    }
+    return OCTAL_OWN;
+}
+
+const Layout &layoutOf(const KeyboardDef &d)
+{
+    const int o = Sim_Portrait() ? 1 : 0;
+    switch (panel()) {
+    case Panel::Small: return ownLayouts(d.kind).small[o];
+    case Panel::Large: return ownLayouts(d.kind).large[o];
+    case Panel::Medium: break;
+    }
+    return o ? d.portrait : d.landscape;
+}
+
+// Function key labels (by Function) where a build's own differ from the common ones.
+struct LabelSet {
+    const char *labels[5];
+};
+const LabelSet ZH_CANCEL_BACK_CLEAR_CONFIRM{{"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM}};
+const LabelSet ZH_CANCEL_BACK_ERASE_GO{{"", ZH_CANCEL, ZH_BACK, ZH_ERASE, ZH_GO}};
+const LabelSet ZH_DECIMAL_OK{{"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_OK}};
+const LabelSet EN_HEX_ENT{{"", "Esc", "Back", "Clr", "Ent"}};
+
+const char *const *functionLabels(const KeyboardDef &d, bool zh)
+{
+    const bool portrait = Sim_Portrait();
+    const LabelSet *own = nullptr;
+    const Panel p = panel();
+    if (p == Panel::Small) {
+        switch (d.kind) {
+        case NumKeyboardKind::Binary:
+            if (zh)
+                own = portrait ? &ZH_CANCEL_BACK_ERASE_GO : &ZH_CANCEL_BACK_CLEAR_CONFIRM;
+            break;
+        case NumKeyboardKind::Decimal:
+            if (zh && !portrait)
+                own = &ZH_DECIMAL_OK;
+            break;
+        case NumKeyboardKind::Hex:
+            if (!zh && !portrait)
+                own = &EN_HEX_ENT;
+            else if (zh && portrait)
+                own = &ZH_CANCEL_BACK_ERASE_GO;
+            break;
+        case NumKeyboardKind::Octal:
+            if (zh && portrait)
+                own = &ZH_CANCEL_BACK_ERASE_GO;
+            break;
+        }
+    } else if (p == Panel::Large && zh && !portrait) {
+        if (d.kind == NumKeyboardKind::Binary)
+            own = &ZH_CANCEL_BACK_CLEAR_CONFIRM;
+        else if (d.kind == NumKeyboardKind::Decimal)
+            own = &ZH_DECIMAL_OK;
+    }
+    if (own)
+        return own->labels;
+    return zh ? d.chinese : d.english;
+}
+
+// The binary keyboard's digit keys are 2352 and 2353 on the 320x240 and 800x480 builds.
+int keyId(const KeyboardDef &d, int index)
+{
+    if (d.kind == NumKeyboardKind::Binary && index < 2 && panel() != Panel::Medium)
+        return 2352 + index;
+    return d.keys[index].id;
+}
+
 // The keyboard open now.
 struct OpenKeyboard {
     const KeyboardDef *def;
@@ -143,6 +288,10 @@ struct OpenKeyboard {
     bool keysEnabled;
 };
 OpenKeyboard g_open{nullptr, 0, false, true};
+// On the 320x240 and 800x480 builds the decimal keyboard's window deletion, however it came
+// about, runs the closing of its target. It may pause the calling task, so it runs once the
+// GUI lock is given back, never inside the deletion itself.
+bool g_decimalClosePending = false;
 
 int keyCount(const KeyboardDef &d)
 {
@@ -152,7 +301,7 @@ int keyCount(const KeyboardDef &d)
 const Key *findKey(const KeyboardDef &d, int id)
 {
     for (int i = 0; i < keyCount(d); ++i)
-        if (d.keys[i].id == id && d.keys[i].id != 0)
+        if (keyId(d, i) == id && id != 0)
             return &d.keys[i];
     return nullptr;
 }
@@ -161,7 +310,10 @@ const Key *findKey(const KeyboardDef &d, int id)
 char keyChar(const KeyboardDef &d, int id)
 {
     switch (d.kind) {
-    case NumKeyboardKind::Binary: return id == 2348 ? '0' : (id == 2349 ? '1' : 0);
+    case NumKeyboardKind::Binary:
+        if (panel() != Panel::Medium)
+            return id == 2352 ? '0' : (id == 2353 ? '1' : 0);
+        return id == 2348 ? '0' : (id == 2349 ? '1' : 0);
     case NumKeyboardKind::Decimal:
         if (id >= 2348 && id <= 2352)
             return char('5' + (id - 2348));
@@ -194,9 +346,10 @@ bool chinese()
 bool masked()
 {
     const int t = KbdTarget;
-    if (t == KBD_TARGET_LEVEL_CHANGE || t == KBD_TARGET_ITEM_PASSWORD ||
-        t == KBD_TARGET_FIRMWARE_CODE)
+    if (t == KBD_TARGET_LEVEL_CHANGE || t == KBD_TARGET_ITEM_PASSWORD)
         return true;
+    if (t == KBD_TARGET_FIRMWARE_CODE)
+        return panel() != Panel::Small;
     if (t >= ITEM_TABLE_MAX)
         return false;
     const ItemAttr &a = Item_Attr[t];
@@ -249,6 +402,30 @@ void closingSteps(bool leave)
         SysWindow_Leave();
 }
 
+void closeDecimalKeyboard()
+{
+    const int t = KbdTarget;
+    if (t >= 300 && t <= 318) {
+        if (g_keyboardHooks.cancelSystem)
+            g_keyboardHooks.cancelSystem();
+        return;
+    }
+    if (!g_sysWindowOpen)
+        return;
+    SysWindow_Leave();
+    closingSteps(false);
+    if (panel() == Panel::Small)
+        Debug_Printf("CloseKeyBoard\n");
+}
+
+void runPendingClose()
+{
+    if (!g_decimalClosePending)
+        return;
+    g_decimalClosePending = false;
+    closeDecimalKeyboard();
+}
+
 void closeWindow()
 {
     const WmHWin frame = g_open.frame;
@@ -257,6 +434,7 @@ void closeWindow()
     Dialog_End(frame);
     Gui_Unlock();
     g_open = OpenKeyboard{nullptr, 0, false, true};
+    runPendingClose();
 }
 
 void writeForTarget()
@@ -278,12 +456,22 @@ void writeForTarget()
     }
 }
 
+// The 320x240 build hands only 300..318 to the system settings; the firmware code is checked
+// there like an item entry and then compared with nothing.
+bool handedToSystem(int target)
+{
+    if (panel() == Panel::Small)
+        return target >= 300 && target <= 318;
+    return Kbd_IsSystemTarget(target);
+}
+
 void enter()
 {
     const KeyboardDef &d = *g_open.def;
     if (d.kind == NumKeyboardKind::Decimal) {
-        Debug_Printf("FO.a_ID %d\n", int(KbdTarget));
-        if (Kbd_IsSystemTarget(KbdTarget)) {
+        if (panel() != Panel::Large)
+            Debug_Printf("FO.a_ID %d\n", int(KbdTarget));
+        if (handedToSystem(KbdTarget)) {
             if (g_keyboardHooks.systemSetting) {
                 g_keyboardHooks.systemSetting();
                 return;
@@ -317,6 +505,8 @@ void escape()
         closingSteps(true);
         return;
     }
+    if (panel() != Panel::Medium)
+        return;
     if (KbdTarget >= 300 && KbdTarget <= 318 && g_keyboardHooks.cancelSystem) {
         g_keyboardHooks.cancelSystem();
         return;
@@ -328,6 +518,12 @@ void escape()
     }
 }
 
+// The 320x240 binary keyboard acts on the press of every key, Esc and Enter included.
+bool actsOnPress(const KeyboardDef &d)
+{
+    return d.kind == NumKeyboardKind::Binary && panel() == Panel::Small;
+}
+
 void pressed(int id)
 {
     if (!g_open.def || !g_open.keysEnabled)
@@ -335,6 +531,13 @@ void pressed(int id)
     const KeyboardDef &d = *g_open.def;
     const Key *k = findKey(d, id);
     const Function f = k ? k->function : F_NONE;
+    if (actsOnPress(d) && (f == F_ENTER || f == F_ESC)) {
+        if (f == F_ENTER)
+            enter();
+        else
+            escape();
+        return;
+    }
     if (const char c = keyChar(d, id)) {
         if (KbdTextLen < KBD_TEXT_SIZE)
             KbdText[KbdTextLen++] = c;
@@ -367,7 +570,7 @@ void released(int id)
     if (!g_open.def || !g_open.keysEnabled)
         return;
     const Key *k = findKey(*g_open.def, id);
-    if (!k)
+    if (!k || actsOnPress(*g_open.def))
         return;
     if (k->function == F_ENTER)
         enter();
@@ -380,43 +583,103 @@ void setKeysEnabled(bool enabled)
     g_open.keysEnabled = enabled;
     const KeyboardDef &d = *g_open.def;
     for (int i = 0; i < keyCount(d); ++i)
-        Button_SetTextColor(Dialog_GetItem(g_open.frame, d.keys[i].id), BUTTON_CI_UNPRESSED,
+        Button_SetTextColor(Dialog_GetItem(g_open.frame, keyId(d, i)), BUTTON_CI_UNPRESSED,
                             enabled ? KEY_TEXT : KEY_TEXT_DISABLED);
     for (int i = 0; i < keyCount(d); ++i)
-        Wm_InvalidateWindow(Dialog_GetItem(g_open.frame, d.keys[i].id));
+        Wm_InvalidateWindow(Dialog_GetItem(g_open.frame, keyId(d, i)));
+}
+
+bool cyanKeyboard()
+{
+    return KbdColourCyan == 1 || Com1_Settings.plcType == 18;
+}
+
+// White keys with black text, black with white text while pressed.
+void styleWhiteKey(WmHWin key)
+{
+    Button_SetBkColor(key, BUTTON_CI_UNPRESSED, GUI_WHITE);
+    Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
+    Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
+    Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
+}
+
+const GuiFont *entryFont(const KeyboardDef &d)
+{
+    switch (panel()) {
+    case Panel::Large: return &GuiFont_Prop40;
+    case Panel::Small:
+        if (d.kind != NumKeyboardKind::Decimal)
+            return &GuiFont_Prop24;
+        break;
+    case Panel::Medium: break;
+    }
+    return d.kind == NumKeyboardKind::Decimal ? &GuiFont_Prop24 : &GuiFont_Prop33;
+}
+
+bool smallTextLine(const KeyboardDef &d)
+{
+    switch (panel()) {
+    case Panel::Large: return false;
+    case Panel::Small:
+        if (d.kind != NumKeyboardKind::Decimal)
+            return true;
+        break;
+    case Panel::Medium: break;
+    }
+    return d.kind == NumKeyboardKind::Decimal && Sim_Portrait();
+}
+
+// The GB2312 font the function keys take with Chinese labels (nullptr: none in the init).
+const GuiFont *functionKeyHzFont(const KeyboardDef &d)
+{
+    switch (panel()) {
+    case Panel::Large: return &HzFont_24;
+    case Panel::Small: return d.kind == NumKeyboardKind::Decimal ? &HzFont_16 : &HzFont_24;
+    case Panel::Medium: break;
+    }
+    return d.kind == NumKeyboardKind::Decimal ? nullptr : &HzFont_24;
 }
 
 void keyboardInit(WmHWin client)
 {
     const WmHWin frame = Dialog_FromClient(client);
     const KeyboardDef &d = *g_open.def;
-    const bool portrait = Sim_Portrait();
+    const Panel p = panel();
     g_open.frame = frame;
-    Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
+    const bool ownCyan = p != Panel::Medium && d.kind == NumKeyboardKind::Decimal && cyanKeyboard();
+    Dialog_SetClientColor(frame, ownCyan ? KBD_CLIENT_CYAN : KBD_CLIENT_GREY);
+    const bool white = p == Panel::Large || (p == Panel::Small && d.kind == NumKeyboardKind::Decimal);
     for (int i = 0; i < keyCount(d); ++i) {
-        const WmHWin key = Dialog_GetItem(frame, d.keys[i].id);
+        const WmHWin key = Dialog_GetItem(frame, keyId(d, i));
         Keyboard_StyleKey(key);
-        if (chinese() && !d.keys[i].label && d.kind != NumKeyboardKind::Decimal)
-            Button_SetFont(key, &HzFont_24);
+        if (white)
+            styleWhiteKey(key);
+        if (p == Panel::Large)
+            Button_SetFont(key, &GuiFont_Prop48);
+        if (chinese() && !d.keys[i].label)
+            if (const GuiFont *hz = functionKeyHzFont(d))
+                Button_SetFont(key, hz);
     }
     const WmHWin entry = Dialog_GetItem(frame, KBD_ID_ENTRY_LINE);
     Edit_SetMaxLength(entry, ENTRY_MAX);
     Edit_SetTextAlign(entry, TEXT_ALIGN_RIGHT | TEXT_ALIGN_VCENTER);
     Edit_SetBkColor(entry, GUI_WHITE);
-    Edit_SetFont(entry, d.kind == NumKeyboardKind::Decimal ? &GuiFont_Prop24 : &GuiFont_Prop33);
+    Edit_SetFont(entry, entryFont(d));
     char text[KBD_TEXT_SIZE + 1] = {0};
     std::memcpy(text, KbdText, size_t(KbdTextLen > 0 ? KbdTextLen : 0));
     Edit_SetText(entry, text);
     const WmHWin line = Dialog_GetItem(frame, KBD_ID_TEXT_LINE);
     Text_SetTextColor(line, 0x0000FF);
     Text_SetBkColor(line, GUI_WHITE);
-    const bool small = d.kind == NumKeyboardKind::Decimal && portrait;
+    const bool small = smallTextLine(d);
     Text_SetFont(line, chinese() ? (small ? &HzFont_16 : &HzFont_24)
                                  : (small ? &GuiFont_Prop16 : &GuiFont_Prop24));
     char limits[128];
     Keyboard_LimitText(d.kind, limits, sizeof limits);
     Text_SetText(line, limits);
-    if (d.kind == NumKeyboardKind::Decimal) {
+    // The touch that opened the decimal keyboard must not press one of its keys; the 320x240
+    // build's keys are usable at once.
+    if (d.kind == NumKeyboardKind::Decimal && p != Panel::Small) {
         setKeysEnabled(false);
         PasswordKeyboard_EnableRequest = 1;
     }
@@ -438,7 +701,14 @@ void keyboardProc(WmMessage *msg)
         // Deleted by other means than its own keys: the closing steps still run once.
         const bool own = g_open.closing;
         const KeyboardDef *d = g_open.def;
-        if (!own && d && Dialog_FromClient(msg->hWin) == g_open.frame) {
+        const bool ours = d && Dialog_FromClient(msg->hWin) == g_open.frame;
+        if (ours && d->kind == NumKeyboardKind::Decimal && panel() != Panel::Medium) {
+            g_decimalClosePending = true;
+            if (!own)
+                g_open = OpenKeyboard{nullptr, 0, false, true};
+            break;
+        }
+        if (!own && ours) {
             g_open = OpenKeyboard{nullptr, 0, false, true};
             if (d->kind != NumKeyboardKind::Decimal)
                 closingSteps(true);
@@ -454,7 +724,8 @@ WmHWin openKeyboard(const KeyboardDef &d)
 {
     KbdTextLen = 0;
     std::memset(KbdText, 0, sizeof KbdText);
-    const Layout &l = Sim_Portrait() ? d.portrait : d.landscape;
+    const Layout &l = layoutOf(d);
+    const char *const *functions = functionLabels(d, chinese());
     DialogWidget table[2 + 20 + 1];
     int n = 0;
     table[n++] = DialogWidget{DIALOG_FRAMEWIN, "", 0, l.x, l.y, l.w, l.h, 0};
@@ -464,14 +735,20 @@ WmHWin openKeyboard(const KeyboardDef &d)
                               l.entryH, ENTRY_MAX};
     for (int i = 0; i < keyCount(d); ++i) {
         const Key &k = d.keys[i];
-        const char *label = k.label ? k.label : (chinese() ? d.chinese : d.english)[k.function];
-        table[n++] = DialogWidget{DIALOG_BUTTON, label, k.id, l.cols[i % d.columns],
-                                  l.rows[i / d.columns], l.keyW, l.keyH, 0};
+        const char *label = k.label ? k.label : functions[k.function];
+        int x = l.cols[i % d.columns], y = l.rows[i / d.columns], w = l.keyW;
+        if (l.places) {
+            x = l.places[i].x;
+            y = l.places[i].y;
+            w = l.places[i].w ? l.places[i].w : l.keyW;
+        }
+        table[n++] = DialogWidget{DIALOG_BUTTON, label, keyId(d, i), x, y, w, l.keyH, 0};
     }
     if (g_open.frame) {
         // One keyboard at a time: a second request replaces the first without a second closing.
         g_open.closing = true;
         Dialog_End(g_open.frame);
+        g_decimalClosePending = false;
     }
     g_open = OpenKeyboard{&d, 0, false, true};
     Gui_Lock();
@@ -540,7 +817,10 @@ WmHWin PasswordKeyboard_Open()
     PasswordKeyboard_Handle = frame;
     if (!frame)
         return 0;
-    if (KbdColourCyan == 1 || Com1_Settings.plcType == 18)
+    // The 320x240 and 800x480 builds colour and letter these keys in the init already.
+    if (panel() != Panel::Medium)
+        return frame;
+    if (cyanKeyboard())
         Dialog_SetClientColor(frame, KBD_CLIENT_CYAN);
     if (chinese())
         for (int id = 2361; id <= 2364; ++id)
@@ -572,6 +852,7 @@ void PasswordKeyboard_EnableKeys()
 
 void Keyboard_OpenRequested()
 {
+    runPendingClose();
     static const int requests[] = {11, 12, 13, 14, 15};
     for (int r : requests) {
         if (!UiRequestFlags[r] || g_screenRebuild)
@@ -585,6 +866,8 @@ void Keyboard_OpenRequested()
         case 12: OctKeyboard_Open(); break;
         case 13: NumKeyboard_Open(); break;
         case 14:
+            if (panel() == Panel::Small)
+                Debug_Printf("keyboard_dec****\n");
             KbdFormatItem = KbdTarget;
             PasswordKeyboard_Open();
             break;
@@ -631,6 +914,7 @@ void Keyboard_ClosingSteps()
 void Keyboards_Reset()
 {
     g_open = OpenKeyboard{nullptr, 0, false, true};
+    g_decimalClosePending = false;
     BinKeyboard_Handle = PasswordKeyboard_Handle = HexKeyboard_Handle = OctKeyboard_Handle = 0;
     PasswordKeyboard_EnableRequest = 0;
 }
