@@ -180,6 +180,15 @@ void put32(uint32_t reg, double v)
     setWord(reg + 1, uint16_t(uint32_t(n) >> 16));
 }
 
+// What a restart keeps: the retentive image, the alarm history and the history data.
+void saveBeforeRestart()
+{
+    Retentive_BuildImage(3899, nullptr);
+    AlarmHistory_Save();
+    if (g_sysRegisterHooks.historyBuildSaveBlock)
+        g_sysRegisterHooks.historyBuildSaveBlock();
+}
+
 }  // namespace
 
 int SysRegister_ClockValue(uint16_t w)
@@ -209,10 +218,7 @@ void SystemBits_Update()
     Memory_WriteBit(LB_RECIPE_DOWNLOADING, operation == 5 ? 1 : 0);
     Memory_WriteBit(LB_RECIPE_UPLOADING, operation == 6 ? 1 : 0);
     if (Memory_ReadBit(LB_RESTART_SAVE) == 1) {
-        Retentive_BuildImage(3899, nullptr);
-        AlarmHistory_Save();
-        if (g_sysRegisterHooks.historyBuildSaveBlock)
-            g_sysRegisterHooks.historyBuildSaveBlock();
+        saveBeforeRestart();
         Restart_Requested = 1;
     }
     const uint8_t backlight = Memory_ReadBit(LB_BACKLIGHT);
@@ -331,4 +337,6 @@ void SysRegisters_Install()
         IdleState = 1;
         Idle_TouchActivity = 1;
     };
+    // The restart button saves as a restart would; the simulator itself goes on running.
+    g_funcButtonHooks.systemRestart = saveBeforeRestart;
 }

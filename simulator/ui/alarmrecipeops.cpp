@@ -2,6 +2,7 @@
 
 #include "alarms.h"
 #include "funcbuttons.h"
+#include "history.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "recipes.h"
@@ -116,8 +117,48 @@ void Alarm_OperateByCode(int operand)
     }
 }
 
+void History_OperateByCode(int operand)
+{
+    if (operand == 0) {
+        History_ClearSaveBlock();
+        const int item = Screen_FindHistoryDataDisplay();
+        if (item >= 0)
+            Item_Attr[item].u8(ITEM_REDRAW) = 1;
+        return;
+    }
+    if (operand == 5) {
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        UiRequestFlags[UI_REQ_HISTORY_EXPORT] = 1;
+        return;
+    }
+    if (operand < 1 || operand > 4)
+        return;
+    const int item = Screen_FindHistoryDataDisplay();
+    if (item < 0)
+        return;
+    ItemAttr &a = Item_Attr[item];
+    const int64_t count = History_Count();
+    const int64_t rows = int16_t(a.u16(180));
+    int64_t offset = int32_t(a.u32(188));
+    const bool up = operand == 1 || operand == 3;
+    const int64_t steps = operand <= 2 ? 1 : (rows > 0 ? rows : 0);
+    for (int64_t i = 0; i < steps; ++i) {
+        if (up) {
+            if (count + offset > rows)
+                --offset;
+        } else {
+            const int64_t older = count - rows + offset;
+            if (count > rows && count - (older > 0 ? older : 0) > rows)
+                ++offset;
+        }
+    }
+    a.setU32(188, uint32_t(int32_t(offset)));
+    a.u8(ITEM_REDRAW) = 1;
+}
+
 void AlarmRecipeOps_Install()
 {
+    g_funcButtonHooks.historyOperate = History_OperateByCode;
     g_funcButtonHooks.recipeOperate = Recipe_OperateByCode;
     g_funcButtonHooks.alarmOperate = Alarm_OperateByCode;
     g_funcButtonHooks.refreshAlarmTexts = Alarm_RefreshTexts;

@@ -9,6 +9,8 @@ void ScreenPasses_RunSysWindows();
 void Blink_Step();
 void Blink_Reset();
 
+// The history data export's request; nothing serves it in the simulator.
+constexpr int UI_REQ_HISTORY_EXPORT = 39;
 // The alarm export's message and result requests.
 constexpr int UI_REQ_ALARM_EXPORT = 43;
 constexpr int UI_REQ_ALARM_EXPORT_FAILED = 44;

@@ -1,9 +1,11 @@
 // The data collection from the compiled data-log settings: record size and limits at load, the
 // sampling triggers per mode, records with their texts and channel values, the dropping of the
 // oldest record, the save blocks, the time window, and samples from a link reply.
+#include "alarmrecipeops.h"
 #include "alarms.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
+#include "funcbuttons.h"
 #include "history.h"
 #include "historydisplay.h"
 #include "itemrecord.h"
@@ -484,3 +486,67 @@ TEST_F(HistoryTest, TheHistoryTrendDrawsItsPensOverTheTimeWindow)
 }
 
 }  // namespace
+
+// The history display's operations from a function button: moves and pages over the records,
+// the clearing of every record and the export's request.
+TEST(HistoryOperations, MovePageClearAndExportFromAFunctionButton)
+{
+    struct Case {
+        int operand;
+        int records, rows, offset;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, 25, 10, 0, -10},   // page up
+        {3, 25, 10, -10, -15}, // page up stops with the oldest rows shown
+        {3, 8, 10, 0, 0},      // fewer records than rows: nothing
+        {1, 25, 10, 0, -1},    // move up
+        {2, 25, 10, 0, 0},     // move down at the newest: nothing
+        {2, 25, 10, -10, -9},  // move down
+        {4, 25, 10, -15, -5},  // page down
+        {4, 25, 10, -3, 0},    // page down stops at the newest
+        {9, 25, 10, -3, -3},   // an operand outside the table
+    };
+    SimWorkDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "operand " << c.operand << " from " << c.offset);
+        Memory_ClearAreas();
+        History_Reset();
+        History_Install();
+        AlarmRecipeOps_Install();
+        Bytes b(1428, 0);
+        b[2] = 1;
+        b[6] = 1;
+        putU32(b, 20, 1000);
+        dir.write("compile/Collect.dat", b);
+        Collect_Load();
+        for (int i = 0; i < c.records; ++i)
+            History_AddSample();
+        ASSERT_EQ(History_Count(), uint32_t(c.records));
+        std::memset(&Item_Attr[0], 0, 2 * sizeof(ItemAttr));
+        Item_Count = 2;
+        ItemAttr &button = Item_Attr[0];
+        button.u8(ITEM_KONGLX) = KIND_SWITCH;
+        button.setU16(162, 3);
+        button.setU32(180, 10);
+        button.setU32(184, uint32_t(c.operand));
+        ItemAttr &display = Item_Attr[1];
+        display.u8(ITEM_KONGLX) = KIND_HIS_DATA;
+        display.setU16(180, uint16_t(c.rows));
+        display.setU32(188, uint32_t(c.offset));
+        FuncButton_Execute(0);
+        EXPECT_EQ(int32_t(display.u32(188)), c.expected);
+    }
+
+    std::memset(UiRequestFlags, 1, UI_REQUEST_COUNT);
+    Item_Attr[0].setU32(184, 5);
+    FuncButton_Execute(0);
+    for (int r = 0; r < UI_REQUEST_COUNT; ++r)
+        EXPECT_EQ(UiRequestFlags[r], r == UI_REQ_HISTORY_EXPORT ? 1 : 0) << "request " << r;
+
+    Item_Attr[0].setU32(184, 0);
+    Item_Attr[1].u8(ITEM_REDRAW) = 0;
+    FuncButton_Execute(0);
+    EXPECT_EQ(History_Count(), 0u);
+    EXPECT_EQ(Item_Attr[1].u8(ITEM_REDRAW), 1);
+}

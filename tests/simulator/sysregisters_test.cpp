@@ -3,6 +3,8 @@
 // request.
 #include "clocksync.h"
 #include "compiledwriter.h"
+#include "flashblock.h"
+#include "funcbuttons.h"
 #include "linkstate.h"
 #include "memoryareas.h"
 #include "projectload.h"
@@ -254,3 +256,27 @@ TEST_F(SysRegistersTest, TheRegistersReachTheClockValuesAndTheLinksRecords)
 }
 
 }  // namespace
+
+// The restart function button keeps what a restart keeps, and the simulator goes on running.
+TEST_F(SysRegistersTest, RestartButtonSavesTheRetentiveImageAndTheHistory)
+{
+    static int historySaves = 0;
+    historySaves = 0;
+    SysRegisters_Install();
+    g_sysRegisterHooks.historyBuildSaveBlock = [] { ++historySaves; };
+    ASSERT_NE(g_funcButtonHooks.systemRestart, nullptr);
+    Memory_WriteWord('W', 3000, 0x1234);
+    Memory_WriteBit(3001, 1);
+    std::memset(g_flashScratch, 0, 2100);
+    // Without alarms the alarm history leaves the image in the write buffer.
+    Alarm_Digital[0] = 0;
+    Alarm_Condition[0] = 0;
+    Restart_Requested = 0;
+    g_funcButtonHooks.systemRestart();
+    EXPECT_EQ(g_flashScratch[0], 0x12);
+    EXPECT_EQ(g_flashScratch[1], 0x34);
+    EXPECT_EQ(g_flashScratch[2001], 1);
+    EXPECT_EQ(historySaves, 1);
+    EXPECT_EQ(Restart_Requested, 0);
+    g_funcButtonHooks = FuncButtonHooks{};
+}
