@@ -4,6 +4,7 @@
 #include "dropdown.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "linkstate.h"
 #include "memoryareas.h"
 #include "numkeyboards.h"
 #include "simtestgui.h"
@@ -213,6 +214,26 @@ TEST_F(Keyboards, EscapeWritesNothing)
     touch(o, 2356);
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Memory_ReadWord('W', 40), 0);
+}
+
+// A keyboard closing while a communication error is pending asks for the error window again
+// and ends the hold-off a recovery started; without a pending error the hold-off runs on.
+TEST_F(Keyboards, ClosingWithAPendingCommErrorEndsItsHoldOff)
+{
+    for (const bool pending : {true, false}) {
+        static bool s_pending;
+        s_pending = pending;
+        g_screenHooks.commErrorPending = [] { return s_pending; };
+        CommError_HoldOff = COMM_ERROR_HOLD_OFF;
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
+        const WmHWin o = OctKeyboard_Open();
+        touch(o, 2356);  // Esc
+        EXPECT_EQ(Keyboard_Open(), 0);
+        EXPECT_EQ(CommError_HoldOff, pending ? 0 : COMM_ERROR_HOLD_OFF) << pending;
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], pending ? 1 : 0) << pending;
+    }
+    g_screenHooks = ScreenHooks{};
+    CommError_HoldOff = 0;
 }
 
 int g_selectionChanges = 0;

@@ -9,6 +9,7 @@
 #include "itemrecord.h"
 #include "itemvalues.h"
 #include "kbdstate.h"
+#include "linkstate.h"
 #include "messagewindow.h"
 #include "screens.h"
 #include "simconfig.h"
@@ -394,9 +395,13 @@ int64_t whole(double v)
 
 void closingSteps(bool leave)
 {
+    const bool commError = g_screenHooks.commErrorPending && g_screenHooks.commErrorPending();
+    // A pending error is shown again at once, not after the hold-off a recovery started.
+    if (commError)
+        CommError_HoldOff = 0;
     system_parameter.openWindowKind = 0;
     UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
-    if (g_screenHooks.commErrorPending && g_screenHooks.commErrorPending())
+    if (commError)
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
     if (leave)
         SysWindow_Leave();
