@@ -5,6 +5,7 @@
 #include <QDataStream>
 
 #include "datadisplayitem.h"
+#include "dropdownlistitem.h"
 #include "drawnshapeio.h"
 #include "itemkind.h"
 #include "itemtypeid.h"
@@ -65,6 +66,7 @@ QItemGroup *createComposite(int code)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();

@@ -13,6 +13,7 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "dropdownlistitem.h"
 #include "switchitem.h"
 #include "streamlists.h"
 
@@ -86,6 +87,7 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_DROPDOWN: return new DropDownListItem();
     default: return nullptr;
     }
 }
