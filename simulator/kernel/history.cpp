@@ -1,5 +1,6 @@
 #include "history.h"
 
+#include "addrtable.h"
 #include "alarms.h"
 #include "debugprintf.h"
 #include "flashblock.h"
@@ -516,9 +517,28 @@ void History_Reset()
     History_Wrapped = 0;
 }
 
+void History_AppendTriggerRead()
+{
+    const ItemAddr *trigger = reinterpret_cast<const ItemAddr *>(Collect_Settings + TRIGGER_ADDR);
+    if (!History_InUse() || Collect_Settings[3] != 1 || (trigger->link != 1 && trigger->link != 2))
+        return;
+    // The bit's group as the first link reads its bit areas, whatever link the bit is on.
+    const bool wide = (trigger->area == 'K' || trigger->area == 'H') && Com1_Settings.plcType == 1;
+    const uint32_t unit = wide ? 16 : 8;
+    AddrParaEntry e{};
+    e.area = trigger->area;
+    e.link = trigger->link;
+    e.kind = 0;
+    e.station = trigger->station;
+    e.count = 1;
+    e.address = trigger->address - trigger->address % unit;
+    AddrTable_Append(e);
+}
+
 void History_Install()
 {
     g_projectLoadHooks.historyLoad = History_Load;
+    g_addrTableHooks.appendSectionReads = History_AppendTriggerRead;
     // A reply is the sample's when the collection waits for this link's read of its words.
     g_linkStoreHooks.historySample = [](LinkChannel &link) {
         const PlcRequest &r = link.request;

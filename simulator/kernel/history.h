@@ -44,5 +44,7 @@ void History_TriggerFromReply(LinkChannel &link);
 // The bytes between two elements of a link's sample reply: 4 where the protocol's area carries
 // 32-bit elements of which the low half is taken, else 2.
 int History_ElementBytes(int plcType, int subtype, char area);
+// The trigger bit of a collection sampled on a PLC bit, as an entry of the screen's reads.
+void History_AppendTriggerRead();
 void History_Reset();
 void History_Install();

@@ -155,6 +155,7 @@ void Link_ResetRequest(LinkChannel &link)
     r.handshakeNeeded = 0;
     link.state.frameKind = 0;
     link.state.splitPending = 0;
+    link.state.groupRead = 0;
     Link_DataTransQueue(link).count = 0;
 }
 

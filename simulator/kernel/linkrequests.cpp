@@ -1,5 +1,7 @@
 #include "linkrequests.h"
 
+#include "datagroup.h"
+#include "itemrecord.h"
 #include "linkdriver.h"
 #include "linkframes.h"
 #include "memoryareas.h"
@@ -137,6 +139,34 @@ int Link_HistoryValueBytes(const LinkChannel &link)
 {
     const char area = char(Collect_Settings[69]);
     return 2 * (link.number == 1 ? Com1_WordsPerValue(area) : Com2_WordsPerValue(area));
+}
+
+bool Link_DataGroupListWaits(const LinkChannel &link)
+{
+    return (link.number == 1 || link.number == 2) && DataGroupDisplay.collecting == 1 &&
+           DataGroupDisplay.hold == 0 && DataGroup_ReadLists[link.number - 1].count > 0;
+}
+
+void Link_DataGroupListStep(LinkChannel &link)
+{
+    const DataGroupReadList &list = DataGroup_ReadLists[link.number - 1];
+    if (DataGroupDisplay.listPosition >= list.count) {
+        DataGroupDisplay.collecting = 0;
+        return;
+    }
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    const ItemAddr *source = Item_Attr[item].addr(264);
+    const DataGroupRead &e = list.reads[DataGroupDisplay.listPosition];
+    fillRead(link.request, source->area, Link_RequestStation(link, source->station),
+             int32_t(e.start), e.length);
+    link.state.itemRead = 0;
+    link.state.blockRead = 0;
+    link.state.groupRead = 1;
+    Link_CallDriver(link);
+    Link_SendReadFrame(link);
+    ++DataGroupDisplay.listPosition;
 }
 
 void Link_SendHistoryRead(LinkChannel &link)

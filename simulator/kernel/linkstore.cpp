@@ -1,6 +1,7 @@
 #include "linkstore.h"
 
 #include "clocksync.h"
+#include "datagroup.h"
 #include "itemrecord.h"
 #include "linkelements.h"
 #include "linkrequests.h"
@@ -10,6 +11,7 @@
 #include "valueconv.h"
 #include "writequeue.h"
 
+#include <cmath>
 #include <cstring>
 
 LinkStoreHooks g_linkStoreHooks{};
@@ -81,9 +83,15 @@ void storeWord(const LinkChannel &link, ItemAttr &item, ItemAddr &a)
     case KIND_DROPDOWN:
     case KIND_MOVE_TRACK:
     case KIND_TREND:
-    case KIND_DATA_GROUP:
         if (Link_TakeWordValue(link, a.address, 1, &v))
             a.value = v;
+        return;
+    case KIND_DATA_GROUP:
+        if (Link_TakeWordValue(link, a.address, 1, &v)) {
+            a.value = v;
+            const bool listBeingRead = DataGroupDisplay.collecting == 1 && DataGroupDisplay.hold == 0;
+            DataGroupDisplay_AddressTaken(int(&item - Item_Attr), a.address, v, listBeingRead);
+        }
         return;
     case KIND_NUMERIC:
         if (Link_TakeNumericValue(link, a.address, item.u16(NUMERIC_FORMAT), &v))
@@ -111,6 +119,56 @@ int trendFormat(uint8_t type)
 {
     static const int kFormats[7] = {0, 5, 1, 6, 2, 7, 8};
     return type < 7 ? kFormats[type] : -1;
+}
+
+// The words of a data group display's list read, into its values by the display's data type.
+void storeDataGroupValues(const LinkChannel &link)
+{
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    ItemAttr &a = Item_Attr[item];
+    const PlcRequest &r = link.request;
+    const int format = trendFormat(a.u8(176));
+    if (format < 0)
+        return;
+    const bool wide = format >= 5;
+    const int64_t first = a.u32(272);
+    const int n = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES;
+    for (int64_t w = r.address; w < int64_t(r.address) + r.count; ++w) {
+        const int64_t k = w - first;
+        if (k < 0 || (wide && k % 2 != 0))
+            continue;
+        const int64_t i = wide ? k / 2 : k;
+        if (i >= n)
+            break;
+        double v;
+        if (!Link_TakeWordValue(link, uint32_t(w), format, &v))
+            continue;
+        if (format == 8) {
+            v = std::trunc(v);
+            if (!(v > -2147483648.0 && v < 2147483648.0))
+                v = 0.0;
+        }
+        DataGroupDisplay.values[i] = int16_t(uint16_t(uint32_t(int64_t(v))));
+    }
+    if (DataGroupDisplay.listPosition >= DataGroup_ReadLists[link.number - 1].count)
+        a.u8(ITEM_REDRAW) = 1;
+}
+
+// The data group display's trigger bit on this link's bit area.
+void storeDataGroupTrigger(const LinkChannel &link)
+{
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    const ItemAddr *trigger = Item_Attr[item].addr(300);
+    if (trigger->link != link.number || trigger->area != link.request.area ||
+        Link_AreaKind(trigger->area) != AREA_KIND_BIT)
+        return;
+    double v;
+    if (Link_TakeTriggerBit(link, trigger->address, &v))
+        DataGroupDisplay_TakeTrigger(item, v >= 0.5 ? 1.0 : 0.0);
 }
 
 }  // namespace
@@ -204,6 +262,10 @@ void Link_StoreReply(LinkChannel &link)
     }
     if (g_linkStoreHooks.historySample && g_linkStoreHooks.historySample(link))
         return;
+    if (link.state.groupRead && (link.number == 2 || r.frameIndex == r.replyLength[0])) {
+        link.state.groupRead = 0;
+        storeDataGroupValues(link);
+    }
     auto run = [&](void (*hook)(LinkChannel &)) {
         if (hook)
             hook(link);
@@ -221,6 +283,7 @@ void Link_StoreReply(LinkChannel &link)
     default: break;
     }
     run(g_linkStoreHooks.bitTriggers);
+    storeDataGroupTrigger(link);
     Link_StoreClockTriggers(link);
     if (link.number == 1 && r.frameIndex != r.replyLength[0])
         return;

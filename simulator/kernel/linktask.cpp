@@ -508,6 +508,10 @@ void Link_Selection(LinkChannel &link)
         }
         return;
     }
+    if (com1 && Link_DataGroupListWaits(link)) {
+        Link_DataGroupListStep(link);
+        return;
+    }
     if (Link_DataTransQueue(link).count > 0) {
         {
             SchedLock lock;
@@ -524,6 +528,11 @@ void Link_Selection(LinkChannel &link)
     }
     if (Clock_ReadPendingFor(link)) {
         Link_ClockReadStep(link);
+        return;
+    }
+    // COM2 serves the data group display after its transfers and clock requests.
+    if (!com1 && Link_DataGroupListWaits(link)) {
+        Link_DataGroupListStep(link);
         return;
     }
     if (recipePending(link, 1)) {

@@ -1,5 +1,6 @@
 #include "addrtable.h"
 
+#include "datagroup.h"
 #include "flashblock.h"
 #include "itemrecord.h"
 #include "projectload.h"
@@ -227,6 +228,7 @@ void AddrTable_AppendSystemReads()
 {
     appendSystemEntries();
     doubleBitAlarms();
+    DataGroup_PlanReads(0);
     if (g_addrTableHooks.restartReads)
         g_addrTableHooks.restartReads();
 }

@@ -8,6 +8,7 @@
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "screens.h"
+#include "syspara.h"
 #include "simconfig.h"
 #include "startup.h"
 #include "trends.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 
 DataGroupDisplayState DataGroupDisplay{};
+DataGroupReadList DataGroup_ReadLists[2]{};
 
 namespace {
 
@@ -91,11 +93,16 @@ void DataGroupDisplay_CheckTrigger()
     const int item = DataGroup_FindItem();
     if (item == DATA_GROUP_NONE)
         return;
-    ItemAttr &a = Item_Attr[item];
-    ItemAddr *trigger = a.addr(300);
+    ItemAddr *trigger = Item_Attr[item].addr(300);
     if (trigger->link != 0)
         return;
-    trigger->value = Memory_ReadBit(trigger->address);
+    DataGroupDisplay_TakeTrigger(item, Memory_ReadBit(trigger->address));
+}
+
+void DataGroupDisplay_TakeTrigger(int item, double value)
+{
+    ItemAddr *trigger = Item_Attr[item].addr(300);
+    trigger->value = value;
     if (DataGroupDisplay.evaluated == 1 && trigger->value == 1.0 && trigger->previous == 0.0) {
         DataGroupDisplay_Start(item);
         Debug_Printf("datagroup trig\r\n");
@@ -132,13 +139,47 @@ void DataGroupDisplay_CollectInternal()
     DataGroupDisplay.collecting = 0;
 }
 
-void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value)
+void DataGroup_PlanReads(int limit)
+{
+    const int item = DataGroup_FindItem();
+    if (item == DATA_GROUP_NONE)
+        return;
+    const ItemAttr &a = Item_Attr[item];
+    const int link = int8_t(a.u8(264));
+    if (link != 1 && link != 2)
+        return;
+    DataGroupReadList &list = DataGroup_ReadLists[link - 1];
+    list.count = 0;
+    DataGroupDisplay.listPosition = 0;
+    const int64_t frame = (link == 1 ? Com1_Settings : Com2_Settings).blockLength;
+    if (frame <= 0)
+        return;
+    int64_t words = int32_t(a.u32(184));
+    if (a.u32(196) == 1 && words > limit)
+        words = limit;
+    const int64_t first = a.u32(272);
+    const int64_t start = first - first % frame;
+    words += first - start;
+    // The list holds what it can; a longer range is cut at its end.
+    if (words > frame * DATA_GROUP_READS)
+        words = frame * DATA_GROUP_READS;
+    for (int64_t at = 0; at < words; at += frame) {
+        const int64_t length = words - at < frame ? words - at : frame;
+        list.reads[list.count++] = DataGroupRead{uint32_t(start + at), uint16_t(length)};
+    }
+}
+
+void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value,
+                                   bool listReadInFlight)
 {
     ItemAttr &a = Item_Attr[item];
     if (a.u32(196) == 1 && address == a.u32(344)) {
         const double n = value < 0.0 ? 0.0 : (value > 65535.0 ? 65535.0 : value);
+        const uint16_t position = DataGroupDisplay.listPosition;
+        DataGroup_PlanReads(int(n));
+        if (listReadInFlight)
+            DataGroupDisplay.listPosition = position;
         a.setU16(228, uint16_t(n));
-        DataGroupDisplay.listPosition = 0;
         DataGroupDisplay.hold = 0;
     }
     if (a.u16(408) == 1 && address == a.u32(380) && value != 0.0)

@@ -18,12 +18,33 @@ struct DataGroupDisplayState {
 };
 extern DataGroupDisplayState DataGroupDisplay;
 
+// The reads that bring a PLC source's words, one list per link (COM1, COM2), each read at most
+// one frame of the link.
+constexpr int DATA_GROUP_READS = 100;
+struct DataGroupRead {
+    uint32_t start;
+    uint16_t length;
+};
+struct DataGroupReadList {
+    int count;
+    DataGroupRead reads[DATA_GROUP_READS];
+};
+extern DataGroupReadList DataGroup_ReadLists[2];
+// The read list of the first data group display's link; with its count from a word, at most
+// `limit` words.
+void DataGroup_PlanReads(int limit);
+
 int DataGroup_FindItem();
 void DataGroupDisplay_CheckTrigger();
+// The trigger bit's new value, from internal memory or a link's reply: a rising edge starts a
+// read; the first value after a screen change clears the values (0) or starts at once (1).
+void DataGroupDisplay_TakeTrigger(int item, double value);
 void DataGroupDisplay_Start(int item);
 void DataGroupDisplay_CollectInternal();
 void DataGroupDisplay_Draw(int item);
 // A screen change or pop-up: every field but the values back to 0.
 void DataGroupDisplay_ResetState();
-// The count and maximum addresses of a data group display, after its word value was taken.
-void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value);
+// The count and maximum addresses of a data group display, after its word value was taken; a
+// list read in flight keeps its list position.
+void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value,
+                                   bool listReadInFlight = false);

@@ -8,9 +8,14 @@
 #include "runtimepasses.h"
 #include "screenpasses.h"
 #include "screenproject.h"
+#include "projectload.h"
 #include "screens.h"
+#include "syspara.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,3 +166,54 @@ TEST_F(DataGroupTest, TheMaximumAndCountAddresses)
 }
 
 }  // namespace
+
+// The list of a PLC source: the start rounded down to the link's frame, frame-sized reads, and
+// with the count taken from a word, at most that many words.
+TEST(DataGroupReads, PlannedByFrameAndLimit)
+{
+    const LinkSettings saved[2] = {Com1_Settings, Com2_Settings};
+    struct Case {
+        uint8_t link, frame;
+        uint32_t start, count, byWord;
+        int limit;
+        std::vector<std::pair<uint32_t, uint16_t>> reads;
+    } cases[] = {
+        {1, 8, 13, 20, 0, 0, {{8, 8}, {16, 8}, {24, 8}, {32, 1}}},
+        {2, 32, 64, 32, 0, 0, {{64, 32}}},
+        {1, 10, 5, 100, 1, 12, {{0, 10}, {10, 7}}},
+        {1, 10, 5, 100, 1, 0, {{0, 5}}},  // before the count word: the remainder only
+        {1, 0, 5, 100, 0, 0, {}},
+        {1, 1, 0, 500, 0, 0, {}},  // beyond the list's room: cut at its hundred reads
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "link " << int(c.link) << " start " << c.start);
+        std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+        ItemAttr &a = Item_Attr[0];
+        a.u8(ITEM_KONGLX) = KIND_DATA_GROUP;
+        a.u8(264) = c.link;
+        a.u8(265) = 'D';
+        a.setU32(272, c.start);
+        a.setU32(184, c.count);
+        a.setU32(196, c.byWord);
+        Cur_Sheet = 0;
+        Sheet_ItemCount[0] = 1;
+        (c.link == 1 ? Com1_Settings : Com2_Settings).blockLength = c.frame;
+        DataGroup_ReadLists[0].count = DataGroup_ReadLists[1].count = 0;
+        DataGroupDisplay.listPosition = 3;
+        DataGroup_PlanReads(c.limit);
+        const DataGroupReadList &list = DataGroup_ReadLists[c.link - 1];
+        EXPECT_EQ(DataGroupDisplay.listPosition, 0);
+        if (c.frame == 1 && c.count == 500) {
+            EXPECT_EQ(list.count, DATA_GROUP_READS);
+            continue;
+        }
+        ASSERT_EQ(list.count, int(c.reads.size()));
+        for (size_t i = 0; i < c.reads.size(); ++i) {
+            EXPECT_EQ(list.reads[i].start, c.reads[i].first) << i;
+            EXPECT_EQ(list.reads[i].length, c.reads[i].second) << i;
+        }
+    }
+    Sheet_ItemCount[0] = 0;
+    Com1_Settings = saved[0];
+    Com2_Settings = saved[1];
+}

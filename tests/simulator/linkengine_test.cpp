@@ -5,6 +5,7 @@
 #include "addrtable.h"
 #include "clocksync.h"
 #include "compiledwriter.h"
+#include "datagroup.h"
 #include "debugprintf.h"
 #include "linkfake/fakedriver.h"
 #include "itemrecord.h"
@@ -915,3 +916,72 @@ TEST(SerialPort, BaudIndexesAndLineSettings)
 }
 
 }  // namespace
+
+// A data group display on COM1 D13, 20 words, with 8-word frames: its list reads 8..15, 16..23,
+// 24..31, 32 ahead of the screen reads, stores the words from D13 on as its values and asks for a
+// redraw after the last read; a trigger bit in a screen read starts the list.
+TEST_F(LinkEngine, DataGroupListReadsItsWordsFrameByFrame)
+{
+    Com1_Settings.blockLength = kFrame;
+    std::memset(Item_Attr[0].data, 0, sizeof Item_Attr[0].data);
+    ItemAttr &g = Item_Attr[0];
+    g.u8(ITEM_KONGLX) = KIND_DATA_GROUP;
+    g.u8(176) = 2;  // u16
+    g.setU32(184, 20);
+    g.setU16(228, 20);
+    ItemAddr *source = g.addr(264);
+    source->link = 1;
+    source->area = 'D';
+    source->station = 1;
+    source->address = 13;
+    ItemAddr *trigger = g.addr(300);
+    trigger->link = 1;
+    trigger->area = 'M';
+    trigger->station = 1;
+    trigger->address = 0;
+    g.slots[0] = source;
+    g.slots[1] = trigger;
+    g.u8(ITEM_SLOT_COUNT) = 2;
+    Item_Count = 1;
+    Cur_Sheet = 0;
+    Sheet_ItemCount[0] = 1;
+    DataGroupDisplay = DataGroupDisplayState{};
+    addPlanEntry('M', 1, 1, 1, 0);
+    DataGroup_PlanReads(0);
+    const DataGroupReadList &list = DataGroup_ReadLists[0];
+    ASSERT_EQ(list.count, 4);
+    EXPECT_EQ(list.reads[0].start, 8u);
+    EXPECT_EQ(list.reads[3].start, 32u);
+    EXPECT_EQ(list.reads[3].length, 1);
+    EXPECT_EQ(DataGroup_ReadLists[1].count, 0);
+
+    // Every frame is answered with the words 0x0164..0x016B; the screen read of M0 finds the
+    // trigger at 1 in the first byte and starts the read at once.
+    fake().setFrames(0, 8, 17, 1);
+    std::vector<uint8_t> words;
+    for (uint8_t w = 0; w < 8; ++w) {
+        words.push_back(0x01);
+        words.push_back(uint8_t(100 + w));
+    }
+    run(Com1_Link, 8, true, words);
+    EXPECT_EQ(trigger->value, 1.0);
+    std::vector<FakeDriverCall> reads;
+    for (const FakeDriverCall &c : fake().builds(Com1_Link))
+        if (c.area == 'D')
+            reads.push_back(c);
+    ASSERT_EQ(reads.size(), 4u) << "the list is read once";
+    const int32_t starts[] = {8, 16, 24, 32};
+    const uint16_t counts[] = {8, 8, 8, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(reads[size_t(i)].address, starts[i]) << i;
+        EXPECT_EQ(reads[size_t(i)].count, counts[i]) << i;
+    }
+    // D13..D15 are the last three words of the first read.
+    EXPECT_EQ(DataGroupDisplay.values[0], 0x0169);
+    EXPECT_EQ(DataGroupDisplay.values[2], 0x016B);
+    EXPECT_EQ(DataGroupDisplay.values[3], 0x0164);
+    EXPECT_EQ(DataGroupDisplay.values[19], 0x0164);  // D32, the one word of the last read
+    EXPECT_EQ(DataGroupDisplay.collecting, 0);
+    EXPECT_EQ(g.u8(ITEM_REDRAW), 1);
+    Sheet_ItemCount[0] = 0;
+}

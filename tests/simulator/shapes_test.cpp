@@ -3,6 +3,7 @@
 #include "addrtable.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
+#include "history.h"
 #include "itemrecord.h"
 #include "lcd.h"
 #include "projectload.h"
@@ -196,6 +197,49 @@ TEST(AddrTable, CurvesOnALinkAreReadByPointsAndDataType)
         EXPECT_EQ(AddrPara_Table[c].link, curves[c].link);
     }
     Curve_Count = 0;
+}
+
+// A collection sampled on a PLC bit has the bit's group read with the screen; the group is 16
+// bits for K and H when the first link's PLC type is 1, whatever link the bit is on.
+TEST(AddrTable, HistoryTriggerBitOnALinkIsReadWithItsGroup)
+{
+    SimWorkDir dir;
+    dir.write("compile/AddrPara.dat", Bytes(ADDR_PARA_HEAD, 0));
+    std::memset(PlcControl_Records, 0, sizeof PlcControl_Records);
+    Curve_Count = 0;
+    const LinkSettings savedCom1 = Com1_Settings;
+    g_addrTableHooks.appendSectionReads = History_AppendTriggerRead;
+    struct Case {
+        uint8_t inUse, mode, link, area, plcType;
+        int expected;  // first address of the entry, -1: no entry
+    } cases[] = {{1, 1, 1, 'K', 1, 16}, {1, 1, 2, 'H', 1, 16}, {1, 1, 1, 'M', 1, 24},
+                 {1, 1, 1, 'K', 3, 24}, {1, 1, 0, 'B', 1, -1},  {1, 0, 1, 'K', 1, -1},
+                 {0, 1, 1, 'K', 1, -1}};
+    for (const Case &c : cases) {
+        std::memset(Collect_Settings, 0, 80);
+        Collect_Settings[3] = c.mode;
+        Collect_Settings[6] = c.inUse;
+        Collect_Settings[32] = c.link;
+        Collect_Settings[33] = c.area;
+        Collect_Settings[34] = 3;
+        Collect_Settings[40] = 27;
+        Com1_Settings.plcType = c.plcType;
+        AddrTable_LoadScreen(0);
+        if (c.expected < 0) {
+            EXPECT_EQ(AddrPara_Count, 0) << int(c.link) << c.area;
+            continue;
+        }
+        ASSERT_EQ(AddrPara_Count, 1) << int(c.link) << c.area;
+        EXPECT_EQ(AddrPara_Table[0].kind, 0);
+        EXPECT_EQ(AddrPara_Table[0].link, c.link);
+        EXPECT_EQ(AddrPara_Table[0].area, c.area);
+        EXPECT_EQ(AddrPara_Table[0].station, 3);
+        EXPECT_EQ(AddrPara_Table[0].count, 1);
+        EXPECT_EQ(AddrPara_Table[0].address, uint32_t(c.expected)) << int(c.plcType) << c.area;
+    }
+    std::memset(Collect_Settings, 0, 80);
+    g_addrTableHooks.appendSectionReads = nullptr;
+    Com1_Settings = savedCom1;
 }
 
 class Shapes : public ::testing::Test {
