@@ -215,15 +215,26 @@ void Curves_FromInternal()
         const ItemAddr *a = reinterpret_cast<const ItemAddr *>(e + 16);
         const uint8_t type = e[1];
         const int channels = e[2] < CURVE_CHANNELS ? e[2] : CURVE_CHANNELS;
-        // A trend takes the newest sample of each channel; other kinds store nothing here.
+        // A trend takes the newest sample of each channel, an X-Y curve each channel's X and
+        // Y; other kinds store nothing here.
+        const bool wide = !(type == 0 || type == 2 || type == 4);
+        static const int conversions[7] = {S16, S32, U16, U32, BCD16, BCD32, FLOAT32};
         if (a->area == 'W' && type <= 6 && e[6] == KIND_TREND) {
-            const bool wide = !(type == 0 || type == 2 || type == 4);
-            static const int conversions[7] = {S16, S32, U16, U32, BCD16, BCD32, FLOAT32};
             for (int j = 0; j < channels; ++j) {
                 double v;
                 const uint32_t n = a->address + uint32_t(wide ? 2 * j : j);
                 if (InternalValue('W', n, conversions[type], &v))
                     storeFloat(Curve_Samples[c][j], v);
+            }
+        } else if (a->area == 'W' && type <= 6 && e[6] == KIND_XY_TREND) {
+            const uint32_t step = wide ? 2 : 1;
+            for (int j = 0; j < channels; ++j) {
+                for (int k = 0; k < 2; ++k) {
+                    double v;
+                    const uint32_t n = a->address + step * uint32_t(2 * j + k);
+                    if (InternalValue('W', n, conversions[type], &v))
+                        Curve_XYCurrent[c][j][k] = float(v);
+                }
             }
         }
         e[0] = 0;

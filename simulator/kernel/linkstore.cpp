@@ -181,12 +181,26 @@ void Link_StoreTrendValues(const LinkChannel &link)
         const uint8_t *e = Curve_Index[c];
         ItemAddr a;
         std::memcpy(&a, e + 16, sizeof a);
-        if (e[6] != KIND_TREND || a.link != link.number || a.area != r.area ||
-            int64_t(a.address) != r.address)
+        if ((e[6] != KIND_TREND && e[6] != KIND_XY_TREND) || a.link != link.number ||
+            a.area != r.area || int64_t(a.address) != r.address)
             continue;
         const int channels = e[2] < CURVE_CHANNELS ? e[2] : CURVE_CHANNELS;
         const int format = trendFormat(e[1]);
         const bool wide = format >= 5;
+        if (e[6] == KIND_XY_TREND) {
+            if (format < 0 || r.count != (wide ? 4 : 2) * channels)
+                continue;
+            // Each channel holds two consecutive values, X and Y.
+            const uint32_t step = wide ? 2 : 1;
+            for (int j = 0; j < channels; ++j) {
+                for (int k = 0; k < 2; ++k) {
+                    double v;
+                    if (Link_TakeWordValue(link, a.address + step * uint32_t(2 * j + k), format, &v))
+                        Curve_XYCurrent[c][j][k] = float(v);
+                }
+            }
+            continue;
+        }
         if (format < 0 || r.count != (wide ? 2 : 1) * channels)
             continue;
         for (int j = 0; j < channels; ++j) {

@@ -9,6 +9,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "trends.h"
 #include "valueconv.h"
 
 #include <cstdio>
@@ -26,6 +27,8 @@ int Curve_Count = 0;
 uint8_t Curve_Index[CURVE_TABLE_SIZE][CURVE_ENTRY_SIZE];
 uint8_t Curve_Samples[CURVE_TABLE_SIZE][CURVE_CHANNELS][CURVE_SAMPLES_BYTES];
 uint8_t Curve_SampleState[CURVE_TABLE_SIZE][CURVE_CHANNELS];
+float Curve_XYCurrent[CURVE_TABLE_SIZE][CURVE_CHANNELS][2];
+float Curve_XYPoints[CURVE_TABLE_SIZE][CURVE_CHANNELS][2][CURVE_XY_POINTS];
 int DataTrans_Count = 0;
 uint8_t DataTrans_Records[DATA_TRANS_TABLE_SIZE][DATA_TRANS_ENTRY_SIZE];
 uint8_t Collect_Settings[COLLECT_RECORD_SIZE];
@@ -163,7 +166,10 @@ void Curve_Load()
     for (int c = 0; c < Curve_Count; ++c) {
         std::memset(Curve_Samples[c], 0, sizeof Curve_Samples[c]);
         std::memset(Curve_SampleState[c], 0, sizeof Curve_SampleState[c]);
+        std::memset(Curve_XYCurrent[c], 0, sizeof Curve_XYCurrent[c]);
+        std::memset(Curve_XYPoints[c], 0, sizeof Curve_XYPoints[c]);
     }
+    Trends_Reset();
     const int b = g_flashScratch[500];
     DataTrans_Count = b > DATA_TRANS_TABLE_SIZE ? DATA_TRANS_TABLE_SIZE : b;
     Debug_Printf("DataTransmissionNO %d\r\n", b);

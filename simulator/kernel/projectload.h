@@ -51,7 +51,13 @@ constexpr int DATA_TRANS_ENTRY_SIZE = 120;
 extern int Curve_Count;
 extern uint8_t Curve_Index[CURVE_TABLE_SIZE][CURVE_ENTRY_SIZE];
 extern uint8_t Curve_Samples[CURVE_TABLE_SIZE][CURVE_CHANNELS][CURVE_SAMPLES_BYTES];
+// The point count of each X-Y curve pen.
 extern uint8_t Curve_SampleState[CURVE_TABLE_SIZE][CURVE_CHANNELS];
+// X-Y curves: each pen's latest value pair (X, Y) as the links and internal memory deliver it,
+// and its point history, Y values then X values, the newest point first.
+constexpr int CURVE_XY_POINTS = 256;
+extern float Curve_XYCurrent[CURVE_TABLE_SIZE][CURVE_CHANNELS][2];
+extern float Curve_XYPoints[CURVE_TABLE_SIZE][CURVE_CHANNELS][2][CURVE_XY_POINTS];
 extern int DataTrans_Count;
 extern uint8_t DataTrans_Records[DATA_TRANS_TABLE_SIZE][DATA_TRANS_ENTRY_SIZE];
 

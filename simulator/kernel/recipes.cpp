@@ -6,6 +6,7 @@
 #include "projectload.h"
 #include "syspara.h"
 #include "valueconv.h"
+#include "writequeue.h"
 
 #include <cstring>
 
@@ -410,4 +411,6 @@ void Recipes_Reset()
 void Recipes_Install()
 {
     g_projectLoadHooks.recipeLoadStart = Recipe_LoadStart;
+    // A new selection goes to the panel status output of the recipe group, when it is in use.
+    g_recipeHooks.writeSelect = [](int) { PanelStatus_Write(1); };
 }

@@ -346,6 +346,7 @@ void valueStep(int item, int isWindow)
     case KIND_HIS_DATA: HistoryTable_Draw(item); break;
     case KIND_HIS_TREND: HistoryTrend_Draw(item); break;
     case KIND_TREND: Trend_Draw(item); break;
+    case KIND_XY_TREND: XYCurve_Draw(item); break;
     case KIND_DATA_GROUP: DataGroupDisplay_Draw(item); break;
     default: break;  // drawn by the value, chart, curve and shape routines
     }

@@ -10,6 +10,7 @@
 #include "syspara.h"
 #include "wm.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct PlotPoint {
 };
 // The line being drawn: never more points than the panel is wide.
 std::vector<PlotPoint> g_points;
+// No X-Y curve has been drawn since start-up.
+bool g_noXYCurveDrawn = true;
 
 float sample(int curve, int pen, int k)
 {
@@ -59,6 +62,29 @@ double clampedSample(int curve, int pen, int k, double lower, double upper)
         v = lower;
     setSample(curve, pen, k, float(v));
     return v;
+}
+
+// An X-Y point's value held to the pen's limits, as stored back.
+double clampedPoint(float &stored, double lower, double upper)
+{
+    double v = stored;
+    if (v > upper)
+        v = upper;
+    if (v < lower)
+        v = lower;
+    stored = float(v);
+    return v;
+}
+
+int plotX(double value, double left, double right, int x0, int w)
+{
+    const int wp = w - 1;
+    double x = x0 + wp * (value - left) / (right - left);
+    if (x < x0)
+        x = x0;
+    if (x > x0 + wp)
+        x = x0 + wp;
+    return int(x);
 }
 
 void polyline(GuiColor color)
@@ -184,4 +210,95 @@ void Trend_Draw(int item)
     trigger->previous = trigger->value;
     Gui_SetColor(color);
     Item_ReselectWindow();
+}
+
+int Curve_PushPoint(int curve, int pen, int trigger)
+{
+    if (trigger == 0 || curve < 0 || curve >= CURVE_TABLE_SIZE || pen < 0 || pen >= PENS)
+        return 0;
+    const float x = std::trunc(Curve_XYCurrent[curve][pen][0]);
+    const float y = std::trunc(Curve_XYCurrent[curve][pen][1]);
+    float *ys = Curve_XYPoints[curve][pen][0];
+    float *xs = Curve_XYPoints[curve][pen][1];
+    if (xs[0] == x && ys[0] == y)
+        return 0;
+    // Every stored point moves one place toward the old end; one past the last is dropped.
+    int moved = Curve_SampleState[curve][pen];
+    if (moved > CURVE_XY_POINTS - 1)
+        moved = CURVE_XY_POINTS - 1;
+    std::memmove(ys + 1, ys, sizeof(float) * size_t(moved));
+    std::memmove(xs + 1, xs, sizeof(float) * size_t(moved));
+    xs[0] = x;
+    ys[0] = y;
+    return 1;
+}
+
+void XYCurve_Draw(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    const int c = Curve_FindIndex(item);
+    const bool asked = a.u8(ITEM_REDRAW) != 0;
+    a.u8(ITEM_REDRAW) = 0;
+    // An item without a curve has no points to draw.
+    if (c == CURVE_NONE)
+        return;
+    Item_SelectWindow(item);
+    const GuiColor color = Gui_GetColor();
+    ItemAddr *clear = a.addr(268), *trigger = a.addr(232);
+    if (clear->value == 1.0 && clear->previous == 0.0) {
+        std::memset(Curve_XYPoints[c], 0, sizeof Curve_XYPoints[c]);
+        std::memset(Curve_SampleState[c], 0, sizeof Curve_SampleState[c]);
+        Item_DrawPicture(item, 0);
+    }
+    clear->previous = clear->value;
+    if (trigger->value == 1.0) {
+        a.setF64(224, a.f64(224) + 1.0);
+        if (a.f64(224) >= 10.0 * int32_t(a.u32(176)) || asked) {
+            a.setF64(224, 0.0);
+            g_points.clear();
+            Item_DrawPicture(item, 0);
+            const double left = a.f64(192), right = a.f64(200);
+            const double bottom = a.f64(208), top = a.f64(216);
+            if (left < right && bottom < top) {
+                int pens = int32_t(a.u32(184));
+                if (pens > PENS)
+                    pens = PENS;
+                if (g_noXYCurveDrawn) {
+                    g_noXYCurveDrawn = false;
+                    for (int p = 0; p < pens; ++p)
+                        Curve_XYPoints[c][p][1][0] = 3.14f;
+                }
+                const int x0 = Wm_GetOrgX() + int32_t(a.u32(160)) - a.u16(ITEM_X);
+                const int y0 = Wm_GetOrgY() + int32_t(a.u32(164)) - a.u16(ITEM_Y);
+                const int w = int32_t(a.u32(168)), h = int32_t(a.u32(172));
+                int points = int32_t(a.u32(180));
+                if (points > CURVE_XY_POINTS)
+                    points = CURVE_XY_POINTS;
+                for (int p = 0; p < pens; ++p) {
+                    const int pen = 304 + 24 * p;
+                    const double upper = a.f64(pen + 8), lower = a.f64(pen + 16);
+                    if (lower >= upper)
+                        break;
+                    uint8_t &count = Curve_SampleState[c][p];
+                    if (Curve_PushPoint(c, p, int(trigger->value)) && count < points)
+                        ++count;
+                    g_points.clear();
+                    for (int i = 0; i < points && i < count; ++i) {
+                        const double y = clampedPoint(Curve_XYPoints[c][p][0][i], lower, upper);
+                        const double x = clampedPoint(Curve_XYPoints[c][p][1][i], lower, upper);
+                        addPoint(plotX(x, left, right, x0, w), Plot_Y(y, bottom, top, y0, h));
+                    }
+                    polyline(a.u32(pen));
+                }
+            }
+        }
+        trigger->previous = trigger->value;
+    }
+    Gui_SetColor(color);
+    Item_ReselectWindow();
+}
+
+void Trends_Reset()
+{
+    g_noXYCurveDrawn = true;
 }

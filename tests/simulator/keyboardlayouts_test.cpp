@@ -2,10 +2,13 @@
 // panel and orientation, the keys that act on the press, the decimal keyboard's closing by its
 // window's deletion, and the small panels' own rules for the firmware code and pinyin letters.
 #include "button.h"
+#include "closewindows.h"
 #include "fullkeyboard.h"
+#include "linkstate.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "multiedit.h"
+#include "settingswindows.h"
 #include "syswindowtest.h"
 #include "systemtargets.h"
 #include "textwidget.h"
@@ -425,6 +428,45 @@ TEST_F(FullKeyboardLayouts, PendingPinyinLettersByPanel)
         EXPECT_EQ(entry(), p.w == 320 ? "" : "n") << name(p);
         FullKeyboard_Reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the close sequences ask of the keyboards and system windows: every keyboard kind deleted
+// outright, the system windows one at a time in their order, and the input state cleared.
+TEST_F(FullKeyboardLayouts, CloseSequencesDeleteKeyboardsAndSystemWindowsInOrder)
+{
+    usePanel({480, 272, false});
+    ASSERT_NE(g_closeWindowHooks.deleteKeyboardWindow, nullptr);
+    numericTarget(0, 100);
+    HexKeyboard_Open();
+    ASSERT_NE(Keyboard_Open(), 0);
+    g_closeWindowHooks.deleteKeyboardWindow();
+    EXPECT_EQ(Keyboard_Open(), 0);
+    openText();
+    g_closeWindowHooks.deleteKeyboardWindow();
+    EXPECT_EQ(FullKeyboard_Frame, 0);
+    EXPECT_EQ(FullKeyboard_Keys, 0);
+    EXPECT_EQ(KbdHandle, 0);
+
+    const WmHWin menu = ParamMenu_Open();
+    const WmHWin password = PasswordSetting_Open();
+    ASSERT_NE(menu, 0);
+    ASSERT_NE(password, 0);
+    EXPECT_TRUE(g_closeWindowHooks.closeFirstSystemWindow());
+    EXPECT_EQ(PasswordSetting_Handle, 0);
+    EXPECT_NE(ParamMenu_Handle, 0) << "one window a round";
+    EXPECT_TRUE(g_closeWindowHooks.closeFirstSystemWindow());
+    EXPECT_EQ(ParamMenu_Handle, 0);
+    EXPECT_FALSE(g_closeWindowHooks.closeFirstSystemWindow());
+
+    KbdTextLen = 3;
+    CommError_Pending = 1;
+    Input_ResetState();
+    EXPECT_EQ(KbdTextLen, 0);
+    EXPECT_EQ(CommError_Pending, 0);
 }
 
 }  // namespace

@@ -617,6 +617,13 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     std::memcpy(&f[1], Curve_Samples[0][1], 4);
     EXPECT_EQ(f[0], -2.0f);
     EXPECT_EQ(f[1], 5.0f);
+
+    // An X-Y curve's channels are pairs: X then Y.
+    curve[6] = KIND_XY_TREND;
+    curve[2] = 1;
+    Link_StoreReply(Com1_Link);
+    EXPECT_EQ(Curve_XYCurrent[0][0][0], -2.0f);
+    EXPECT_EQ(Curve_XYCurrent[0][0][1], 5.0f);
     Curve_Count = 0;
 
     SysAddrRecord &rec = PlcControl_Records[0];

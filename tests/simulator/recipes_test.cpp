@@ -322,3 +322,24 @@ TEST_F(RecipesTest, FunctionButtonOperations)
 }
 
 }  // namespace
+
+// A new selection goes to the panel status output of the recipe group when it is in use.
+TEST_F(RecipesTest, SelectionIsWrittenToTheRecipeStatusOutput)
+{
+    load(3, 0, 2);
+    SysAddrRecord &out = PanelStatus_Records[1];
+    out = SysAddrRecord{};
+    ItemAddr *a = reinterpret_cast<ItemAddr *>(out.addr);
+    a->link = 0;
+    a->area = 'W';
+    a->address = 50;
+    Recipe_SelectNext();
+    EXPECT_EQ(Memory_ReadWord('W', 50), 0) << "not in use: nothing written";
+    out.enabled = 1;
+    Recipe_SelectNext();
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 2);
+    EXPECT_EQ(Memory_ReadWord('W', 50), 2);
+    Recipe_SelectPrevious();
+    EXPECT_EQ(Memory_ReadWord('W', 50), 1);
+    out = SysAddrRecord{};
+}

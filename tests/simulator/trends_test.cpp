@@ -1,6 +1,7 @@
 // Trend graphs on a screen: the sampling clock, the pens' lines by the points across the plot and
 // the direction, the pens' limits, the clear bit, and items without a curve.
 #include "compiledwriter.h"
+#include "internalvalues.h"
 #include "itemrecord.h"
 #include "lcd.h"
 #include "memoryareas.h"
@@ -203,3 +204,104 @@ TEST_F(TrendsTest, AnItemWithoutACurveDrawsNothing)
 }
 
 }  // namespace
+
+// An X-Y curve at (100, 50), 201 x 101, X and Y from 0 to 100, one red pen limited to 0..100,
+// drawn every pass while LB1 is 1 and cleared by LB2; its curve takes X and Y from LW20, LW21.
+Bytes xyCurve(uint32_t points)
+{
+    Bytes r = controlRecord(KIND_XY_TREND, 100, 50, 201, 101);
+    putU32(r, 160, 100);
+    putU32(r, 164, 50);
+    putU32(r, 168, 201);
+    putU32(r, 172, 101);
+    putU32(r, 176, 0);
+    putU32(r, 180, points);
+    putU32(r, 184, 1);
+    putF64(r, 192, 0.0);
+    putF64(r, 200, 100.0);
+    putF64(r, 208, 0.0);
+    putF64(r, 216, 100.0);
+    r[232] = 0;
+    r[233] = 'B';
+    putU32(r, 240, 1);
+    r[268] = 0;
+    r[269] = 'B';
+    putU32(r, 276, 2);
+    putU32(r, 304, 0x0000FF);
+    putF64(r, 304 + 8, 100.0);
+    putF64(r, 304 + 16, 0.0);
+    return r;
+}
+
+TEST_F(TrendsTest, XYCurvePushesChangedPointsDrawsThemAndClears)
+{
+    Bytes curves = curveFile(1, 0);
+    curves[1 + 1] = 2;  // u16
+    curves[1 + 2] = 1;  // one channel
+    curves[1 + 6] = KIND_XY_TREND;
+    curves[1 + 16 + 1] = 'W';
+    putU32(curves, 1 + 16 + 8, 20);
+    dir.write("compile/Curve.dat", curves);
+    writeScreenProject(dir, {{0, {xyCurve(10)}}});
+    Gui_SetBkColor(GUI_BLACK);
+    Gui_ClearRect(0, 0, 479, 271);
+    Screen_Change(0);
+    settle();
+
+    // The new-sample flag lets the internal words in as the pen's latest pair.
+    Memory_WriteWord('W', 20, 10);
+    Memory_WriteWord('W', 21, 20);
+    Curve_Index[0][0] = 1;
+    Curves_FromInternal();
+    EXPECT_EQ(Curve_XYCurrent[0][0][0], 10.0f);
+    EXPECT_EQ(Curve_XYCurrent[0][0][1], 20.0f);
+    EXPECT_EQ(Curve_Index[0][0], 0);
+
+    Memory_WriteBit(1, 1);
+    settle();
+    EXPECT_EQ(Curve_SampleState[0][0], 1) << "an unchanged pair adds no second point";
+    Curve_XYCurrent[0][0][0] = 30.7f;  // truncated to 30
+    Curve_XYCurrent[0][0][1] = 40.0f;
+    settle();
+    EXPECT_EQ(Curve_SampleState[0][0], 2);
+    EXPECT_EQ(Curve_XYPoints[0][0][1][0], 30.0f);
+    EXPECT_EQ(Curve_XYPoints[0][0][0][1], 20.0f);
+    // x = 100 + 200 x / 100, y = 50 + 100 - 100 y / 100: (10, 20) at (120, 130), (30, 40) at
+    // (160, 110), and the line between them.
+    EXPECT_EQ(LCD_Reduce(framePixel(120, 130)), RED565);
+    EXPECT_EQ(LCD_Reduce(framePixel(160, 110)), RED565);
+    EXPECT_EQ(LCD_Reduce(framePixel(140, 120)), RED565);
+    EXPECT_NE(LCD_Reduce(framePixel(200, 80)), RED565);
+
+    // Values beyond the pen's limits are held to them as the points are drawn.
+    Curve_XYCurrent[0][0][0] = 250.0f;
+    settle();
+    EXPECT_EQ(Curve_XYPoints[0][0][1][0], 100.0f);
+
+    Curve_XYCurrent[0][0][0] = 50.0f;
+    Memory_WriteBit(2, 1);
+    settle();
+    EXPECT_EQ(Curve_SampleState[0][0], 1) << "cleared, then the pair came in again";
+    EXPECT_EQ(Curve_XYPoints[0][0][1][0], 50.0f);
+    EXPECT_EQ(Curve_XYPoints[0][0][1][1], 0.0f);
+}
+
+TEST(XYCurvePoints, HistoryKeepsTheNewest256)
+{
+    std::memset(Curve_XYPoints, 0, sizeof Curve_XYPoints);
+    std::memset(Curve_SampleState, 0, sizeof Curve_SampleState);
+    EXPECT_EQ(Curve_PushPoint(1, 3, 0), 0) << "no trigger, no point";
+    for (int i = 1; i <= 300; ++i) {
+        Curve_XYCurrent[1][3][0] = float(i);
+        Curve_XYCurrent[1][3][1] = float(-i);
+        ASSERT_EQ(Curve_PushPoint(1, 3, 1), 1);
+        if (Curve_SampleState[1][3] < 255)
+            ++Curve_SampleState[1][3];
+    }
+    EXPECT_EQ(Curve_XYPoints[1][3][1][0], 300.0f);
+    EXPECT_EQ(Curve_XYPoints[1][3][0][0], -300.0f);
+    EXPECT_EQ(Curve_XYPoints[1][3][1][255], 45.0f);
+    EXPECT_EQ(Curve_PushPoint(1, 3, 1), 0);
+    EXPECT_EQ(Curve_PushPoint(4, 0, 1), 0);
+    EXPECT_EQ(Curve_PushPoint(0, 8, 1), 0);
+}

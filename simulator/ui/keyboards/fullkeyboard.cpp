@@ -538,6 +538,12 @@ WmHWin FullKeyboard_Open()
     return FullKeyboard_Frame;
 }
 
+void FullKeyboard_Delete()
+{
+    if (FullKeyboard_Frame)
+        destroy();
+}
+
 void FullKeyboard_Reset()
 {
     for (WmHWin &k : g_keys)

@@ -35,4 +35,6 @@ extern WmHWin FullKeyboard_PinyinLine;
 WmHWin FullKeyboard_Open();
 // The key of the id as the key table labels it now, nullptr for no key.
 const char *FullKeyboard_KeyLabel(int id);
+// Its windows deleted without a save and without the closing steps.
+void FullKeyboard_Delete();
 void FullKeyboard_Reset();
