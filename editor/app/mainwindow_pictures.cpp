@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "chartitem.h"
 #include "compiledpictures.h"
 #include "compilefilenames.h"
 #include "compilelimits.h"
@@ -119,7 +120,10 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 {
     if (!item || !compile_thread || screenIndex < 0 || screenIndex >= CompileTables::kSceneSlots)
         return 0;
-    const int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
+    int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
+    // A ring's line reaches past its rectangle by its width: the chart's head takes the same margin.
+    if (auto *chart = dynamic_cast<ChartItem *>(item); margin && chart)
+        m = chart->ringMargin();
     const QRect rect = CompiledPictures::pictureRect(item->sceneBoundingRect(), m);
     if (rect.isEmpty())
         return 0;

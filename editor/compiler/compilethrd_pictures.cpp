@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "chartitem.h"
 #include "itemkind.h"
 #include "mainwindow.h"
 #include "qitemgroup.h"
@@ -132,6 +133,20 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         break;
     case KIND_DROPDOWN:
         s << render() << look(0, 0);
+        break;
+    case KIND_CHART:
+        // The empty and the full bar, then the half bar again; the dial without its pointer;
+        // a ring with its line's margin around it.
+        if (auto *chart = dynamic_cast<ChartItem *>(item)) {
+            if (chart->m_nChartType == ChartItem::BarGraph)
+                s << picture(0, 0) << render() << picture(1, 0) << render() << look(0, 0);
+            else if (chart->m_nChartType == ChartItem::Ring)
+                s << picture(0, 0) << renderWithMargin() << picture(1, 0);
+            else
+                s << picture(0, 0) << render() << picture(1, 0);
+            break;
+        }
+        s << render();
         break;
     case KIND_MOVE_TRACK:
     case KIND_QR_CODE:

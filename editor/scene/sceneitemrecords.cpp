@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 
+#include "chartitem.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "drawnshapeio.h"
@@ -66,6 +67,7 @@ QItemGroup *createComposite(int code)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_NUMERIC:
     case KIND_ASCII:

@@ -10,6 +10,7 @@
 #include "language.h"
 #include "qelipseitem.h"
 #include "qlineitem.h"
+#include "chartitem.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -87,6 +88,7 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
     default: return nullptr;
     }

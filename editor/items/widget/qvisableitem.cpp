@@ -184,27 +184,46 @@ bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &co
     putI32(head, 44, s.showState);
     putI32(head, 48, panelLevel(s.showLevel));
 
-    bool ok = true;
-    auto compileInto = [&](const PlcAddr &addr, int at) {
-        AddrUseArgs use;
-        use.accessKind = 1;
-        use.use3 = -1;
-        use.dataType = 8;
-        CompiledAddr compiled{};
-        QString error;
-        if (!compileAddress(context.links, context.usedAddrs, addr, &compiled, use, &error)) {
-            ok = false;
-            if (errors)
-                errors->append(error);
-            compiled = CompiledAddr{};
-        }
-        memcpy(head.bytes.data() + at, &compiled, sizeof(compiled));
-    };
-    compileInto(s.touchAddr, 52);
-    compileInto(s.notifyAddr, 88);
+    bool ok = compileAddressSlot(context, s.touchAddr, head.bytes.data() + 52, errors);
+    ok = compileAddressSlot(context, s.notifyAddr, head.bytes.data() + 88, errors) && ok;
     head.bytes[88 + 5] = 1;
-    compileInto(s.showAddr, 124);
+    ok = compileAddressSlot(context, s.showAddr, head.bytes.data() + 124, errors) && ok;
     return ok;
+}
+
+bool QVisableItem::compileAddressSlot(const ItemCompileContext &context, const PlcAddr &addr, quint8 *slot,
+                                      QStringList *errors, int dataKind)
+{
+    AddrUseArgs use;
+    use.accessKind = 1;
+    use.use3 = -1;
+    use.dataType = dataKind;
+    CompiledAddr compiled{};
+    QString error;
+    const bool ok = compileAddress(context.links, context.usedAddrs, addr, &compiled, use, &error);
+    if (!ok) {
+        if (errors)
+            errors->append(error);
+        compiled = CompiledAddr{};
+    }
+    memcpy(slot, &compiled, sizeof(compiled));
+    return ok;
+}
+
+void QVisableItem::cloneChildrenInto(QItemGroup *copy)
+{
+    QGraphicsItem *parts = QItemGroup::Clone();
+    if (!parts)
+        return;
+    auto *group = static_cast<QItemGroup *>(parts);
+    copy->setPicPath(group->getPicPath());
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        group->removeFromGroup(child);
+        child->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        copy->addToGroup(child);
+    }
+    delete group;
 }
 
 int QVisableItem::macroListIndex(const QString &name)

@@ -62,6 +62,12 @@ public:
     // to the output pane.
     using RecordBuilder = std::function<bool(QByteArray &record, const ItemCompileContext &context, QStringList *errors)>;
     static void appendRecord(const RecordBuilder &build);
+    // Compiles one address of a record into its slot with access kind 1 and the data kind; a
+    // zero slot, false and the reason in *errors when the project cannot compile it.
+    static bool compileAddressSlot(const ItemCompileContext &context, const PlcAddr &addr, quint8 *slot,
+                                   QStringList *errors, int dataKind = 8);
+    // The group's copy of this item's children, moved into `copy` and made not selectable.
+    void cloneChildrenInto(QItemGroup *copy);
     // The place of the named macro in the project's macro list, -1 when it has none.
     static int macroListIndex(const QString &name);
 

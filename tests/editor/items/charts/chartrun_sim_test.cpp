@@ -1,0 +1,170 @@
+// A bar graph, a meter and a ring placed on a screen, compiled by the real main window and
+// compile thread, read by the simulator's own loader and drawn by its screen passes with
+// their words set in the panel's internal memory.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+// The simulator's start-up header shares its name with one of the editor's.
+#include "../../../../simulator/kernel/startup.h"
+#include "internalvalues.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simtestgui.h"
+#include "syspara.h"
+
+#include "../compiler/compilefixture.h"
+#include "chartfixture.h"
+#include "compiledwriter.h"
+
+extern int Item_Count;
+
+namespace {
+
+constexpr uint16_t Red565 = 0xF800;
+constexpr uint16_t Yellow565 = 0xFFE0;
+constexpr uint16_t Blue565 = 0x001F;
+
+uint16_t pixel(int x, int y)
+{
+    return LCD_Reduce(framePixel(x, y));
+}
+
+void settle()
+{
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    ScreenPasses_RunScreen();
+}
+
+void setWord(uint32_t address, uint16_t value)
+{
+    Memory_WriteWord('W', address, value);
+    Items_RefreshInternal();
+    settle();
+}
+
+int findChart(uint32_t chartType)
+{
+    for (int j = 0; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == KIND_CHART && Item_Attr[j].u32(160) == chartType)
+            return j;
+    return -1;
+}
+
+} // namespace
+
+TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+
+    // A bar from 0 to 100, 200 pixels wide, growing rightwards.
+    ChartItem *bar = makeBar(QRectF(0, 0, 200, 30));
+    bar->m_commonPara.nDirection = 4;
+    bar->m_commonPara.addrMonitor = internalAddr("LW", 100);
+    f.screenA->addItemEx(bar, 10);
+    bar->setPos(40, 130);
+
+    // A half dial from 0 to 100 over the top.
+    ChartItem *meter = makeMeter(halfDialFigure());
+    meter->m_meterPara.addrMonitor = internalAddr("LW", 102);
+    meter->m_meterPara.nShape = 0;
+    f.screenA->addItemEx(meter, 11);
+    meter->setPos(330, 60);
+
+    // An arc ring from 3 o'clock round a whole turn.
+    ChartItem *ring = makeRing(false, QRectF(0, 0, 60, 60));
+    ring->m_donutPara.addrMonitor = internalAddr("LW", 104);
+    ring->m_donutPara.nStartAngle = 0;
+    ring->m_donutPara.nSpanAngle = 360;
+    f.screenA->addItemEx(ring, 12);
+    ring->setPos(330, 180);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    // The compile brought back the half bar and the meter's pointer, and the ring.
+    EXPECT_TRUE(ring->isVisible());
+
+    startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+    ASSERT_EQ(Sheet_ItemCount[0], 4); // the fixture's numeric display and the three charts
+    Item_Count = Sheet_ItemCount[0];
+    settle();
+
+    const int b = findChart(0), m = findChart(2), r = findChart(3);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(m, 0);
+    ASSERT_GE(r, 0);
+    ItemAttr &ba = Item_Attr[b];
+    EXPECT_EQ(ba.u16(ITEM_X), 40);
+    EXPECT_EQ(ba.u16(ITEM_W), 200);
+    EXPECT_EQ(ba.u16(170), 4);
+    EXPECT_EQ(ba.f64(180), 0.0);
+    EXPECT_EQ(ba.f64(188), 100.0);
+    EXPECT_EQ(ba.addr(196)->area, quint8('W'));
+    EXPECT_EQ(ba.addr(196)->address, 100u);
+    ItemAttr &ma = Item_Attr[m];
+    EXPECT_EQ(ma.f64(208), 30.0);
+    EXPECT_EQ(ma.f64(216), 360.0);
+    EXPECT_EQ(ma.f64(224), 90.0);
+    EXPECT_EQ(ma.addr(232)->address, 102u);
+    ItemAttr &ra = Item_Attr[r];
+    // The ring's picture and head take its line around it: 5 on every side.
+    EXPECT_EQ(ra.u16(ITEM_X), 325);
+    EXPECT_EQ(ra.u16(ITEM_W), 70);
+    EXPECT_EQ(ra.f64(216), 30.0);
+    EXPECT_EQ(ra.addr(240)->address, 104u);
+
+    setWord(100, 25);
+    setWord(102, 50);
+    setWord(104, 25);
+
+    // A quarter of the range fills the first 50 columns red; the rest shows the yellow back.
+    const int barY = 130 + 15;
+    for (int col = 0; col < 200; ++col)
+        ASSERT_EQ(pixel(40 + col, barY), col < 50 ? Red565 : Yellow565) << col;
+
+    // Half the range points straight up from the dial's centre (360, 90).
+    bool up = false;
+    for (int x = 359; x <= 361; ++x)
+        up = up || pixel(x, 90 - 20) == Red565;
+    EXPECT_TRUE(up);
+    EXPECT_NE(pixel(360 - 20, 90), Red565); // nothing at the rest position: the picture has no pointer
+    EXPECT_NE(pixel(360 + 20, 90), Red565);
+
+    // A quarter turn of ring from 3 o'clock to 12 about (360, 210), radius 30.
+    const double pi = 3.1415926;
+    auto onRing = [&](double degrees) {
+        return pixel(360 + int(std::lround(30 * std::cos(degrees * pi / 180))),
+                     210 - int(std::lround(30 * std::sin(degrees * pi / 180))));
+    };
+    EXPECT_EQ(onRing(10), Blue565);
+    EXPECT_EQ(onRing(45), Blue565);
+    EXPECT_EQ(onRing(80), Blue565);
+    EXPECT_NE(onRing(135), Blue565);
+    EXPECT_NE(onRing(225), Blue565);
+
+    // The word moves on, the charts follow.
+    setWord(100, 75);
+    for (int col = 0; col < 200; ++col)
+        ASSERT_EQ(pixel(40 + col, barY), col < 150 ? Red565 : Yellow565) << col;
+    setWord(104, 50);
+    EXPECT_EQ(onRing(135), Blue565);
+    EXPECT_NE(onRing(225), Blue565);
+}
