@@ -112,7 +112,7 @@ const char *const kWaitingSenders[] = {
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice", "action_chart", "action_value", "action_image", "dataplay",
     "graphicsitem", "pictruedisplay", "action_MFbtn", "action_messageboard", "action_X_Y",
-    "action_scheduler", "action_Pie", "action_rollkey", "action_droplist", "action_qrcode",
+    "action_scheduler", "action_Pie", "action_rollkey", "action_qrcode",
     "action_dataGroup", "action_moveTrack",
     // compile, transfer, simulation and macros
     "action_USBdownload", "action_macro_admin",
@@ -123,7 +123,7 @@ const char *const kWaitingSenders[] = {
     // widget-box buttons
     "btn_dataDisplay", "btn_picture", "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar", "btn_flow",
-    "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay", "btn_droplist",
+    "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
     "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",

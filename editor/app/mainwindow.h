@@ -273,6 +273,8 @@ public:
     void finishPlacement();
     // The property dialog of an item: composites by kind, primitive shapes by type.
     void openItemDialogByKind(QGraphicsItem *item);
+    // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
+    void editDropList(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
@@ -513,6 +515,9 @@ public slots:
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();
+    // The drop-down list command: runs the list's dialog on a new list and, after OK, keeps a
+    // copy of it as the item to place next.
+    void createDropListdlg();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

@@ -393,6 +393,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         dialog->deleteLater();
         break;
     }
+    case KIND_DROPDOWN: editDropList(item); break;
     default: break;
     }
 }
@@ -482,6 +483,8 @@ void MainWindow::connectEditingCommands()
         {"btn_arc", SLOT(OnCreateArc())},
         {"action_bitbutton", SLOT(createbitbtndlg())},
         {"btn_switch", SLOT(createbitbtndlg())},
+        {"action_droplist", SLOT(createDropListdlg())},
+        {"btn_droplist", SLOT(createDropListdlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

@@ -2956,4 +2956,166 @@
         <translation>Shape</translation>
     </message>
 </context>
+<context>
+    <name>QMStateBtn</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>数据类别：</source>
+        <translation>Data Type:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>监视地址：</source>
+        <translation>Monitor Addr:</translation>
+    </message>
+    <message>
+        <source>写入地址和监视地址相同</source>
+        <translation>Monitor Address Identical to Write Address</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>Write Address:</translation>
+    </message>
+    <message>
+        <source>总状态数：</source>
+        <translation>Total state number:</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>键盘输入</source>
+        <translation>Keyboard entry</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>increase </translation>
+    </message>
+    <message>
+        <source>递减</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>递增（绕回）</source>
+        <translation>Increase (back)</translation>
+    </message>
+    <message>
+        <source>递减（绕回）</source>
+        <translation>Decline(back)</translation>
+    </message>
+    <message>
+        <source>监控地址</source>
+        <translation>Monitor address</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+</context>
+<context>
+    <name>DropDownListDlg</name>
+    <message>
+        <source>文本色：</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>方  向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>宏指令</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>使用宏：</source>
+        <translation>UseMacro:</translation>
+    </message>
+    <message>
+        <source>写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>字地址</source>
+        <translation>Word address</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>状态值</source>
+        <translation>State value </translation>
+    </message>
+    <message>
+        <source>超出范围</source>
+        <translation> is out of range</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "monitorwidget.h"
+#include "qmstatebtn.h"
 #include "screenwidget.h"
 #include "securitywidget.h"
 #include "switchitem.h"
@@ -250,8 +251,6 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
     // Running a macro from a switch needs the macro editor, which is not part of the editor yet:
     // the group stays off and a stored macro name is kept as it is.
     ui->groupBox_macro->setEnabled(false);
-    // The multi-state page is not part of the editor yet; a multi-state switch keeps its record.
-    ui->radio_Mstate->setEnabled(false);
 
     initFunctionGroup();
     ui->radio_bit->setEnabled(false);
@@ -334,6 +333,10 @@ void SwitchDlg::loadItem()
         break;
     case SwitchItem::ScreenSwitch: m_screenWidget->init(toPage(m_item->m_screenOperation)); break;
     case SwitchItem::FunctionSwitch: m_functionWidget->init(toPage(m_item->m_functionOperation)); break;
+    case SwitchItem::MultiStateSwitch:
+        m_mstateWidget->init(m_item->m_multiStateOperation);
+        m_mstateWidget->on_SP_TotalNO_valueChanged(m_item->m_multiStateOperation.nStateCount);
+        break;
     default: break;
     }
     ui->check_cloud->setChecked(m_item->m_bCloudUpload);
@@ -367,8 +370,7 @@ void SwitchDlg::functionChanged(int id)
     const QList<QAbstractButton *> buttons = ui->buttonGroup->buttons();
     for (QAbstractButton *button : buttons) {
         const int buttonId = ui->buttonGroup->id(button);
-        // The multi-state page is not part of the editor yet.
-        button->setEnabled(buttonId != id && buttonId != SwitchItem::MultiStateSwitch);
+        button->setEnabled(buttonId != id);
         if (buttonId == id)
             button->setChecked(true);
     }
@@ -420,9 +422,13 @@ void SwitchDlg::functionChanged(int id)
             ui->tabWidget->setCurrentWidget(m_monitorWidget);
             break;
         default:
-            // A multi-state switch keeps the record it has.
+            // Every choice of the multi-state operation starts from a fresh page.
             m_address.clear();
             m_monitorWidget->hideLamp();
+            makeOperationPage(m_mstateWidget);
+            connect(m_mstateWidget, &QMStateBtn::StatusCountChanged, m_exteriorWidget,
+                    &ExteriorWidget::slotStatusCountChanged);
+            m_mstateWidget->on_SP_TotalNO_valueChanged(3);
             break;
         }
         if (m_securityWidget)
@@ -479,6 +485,14 @@ void SwitchDlg::accept()
         s->setFunctionOperation(fromPage(m_functionWidget->m_info, s->m_functionOperation));
         break;
     case 4: s->setIndicator(); break;
+    case 5: {
+        if (!m_mstateWidget || m_currentWidget != m_mstateWidget || !m_mstateWidget->save())
+            return;
+        MultiStateOperation op = m_mstateWidget->m_info;
+        op.bOption = s->m_multiStateOperation.bOption;
+        s->setMultiStateOperation(op);
+        break;
+    }
     default: break;
     }
     s->m_bCloudUpload = ui->check_cloud->isChecked();

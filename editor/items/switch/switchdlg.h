@@ -10,6 +10,7 @@ class WordWidget;
 class ScreenWidget;
 class FunctionWdiget;
 class Monitorwidget;
+class QMStateBtn;
 class ExteriorWidget;
 class SecurityWidget;
 class SwitchItem;
@@ -55,6 +56,7 @@ private:
     WordWidget *m_wordWidget = nullptr;
     ScreenWidget *m_screenWidget = nullptr;
     FunctionWdiget *m_functionWidget = nullptr;
+    QMStateBtn *m_mstateWidget = nullptr;
     bool m_isNewItem = false;
     ExteriorWidget *m_exteriorWidget = nullptr;
     SecurityWidget *m_securityWidget = nullptr;

@@ -55,16 +55,16 @@ TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
     EXPECT_TRUE(bit->isChecked());
     EXPECT_FALSE(bit->isEnabled());
     EXPECT_TRUE(dialog.findChild<BitWidget *>());
-    // The macro group waits for the macro editor; the multi-state page for its own page.
+    // The macro group waits for the macro editor.
     EXPECT_FALSE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
-    EXPECT_FALSE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
     auto *tabs = child<QTabWidget>(dialog, "tabWidget");
     EXPECT_EQ(tabs->count(), 4);
 
     child<QRadioButton>(dialog, "radio_indicator")->click();
     EXPECT_FALSE(child<QRadioButton>(dialog, "radio_indicator")->isEnabled());
     EXPECT_TRUE(bit->isEnabled());
-    EXPECT_FALSE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
     EXPECT_EQ(tabs->currentIndex(), 1);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -1,0 +1,156 @@
+#include "qmstatebtn.h"
+#include "ui_qmstatebtn.h"
+
+#include <QSet>
+
+#include "addressinputdialog.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "pageaddressedit.h"
+#include "siemenss7200link.h"
+#include "sysparameter.h"
+
+namespace {
+
+constexpr int kFormMaxStates = 32;
+
+// The most states the project's panel model allows; the form's own bound for a model the
+// catalogue lacks, which is reported once per model in the output pane.
+int modelMaxStates()
+{
+    if (!pwnd || !pwnd->sys_param)
+        return kFormMaxStates;
+    const QString name = pwnd->sys_param->model.modelName;
+    if (!pwnd->model_params.contains(name)) {
+        static QSet<QString> reported;
+        if (!reported.contains(name)) {
+            reported.insert(name);
+            pwnd->emitInformation(pickText("型号 %1 不在型号表中，多态按钮的状态数按 2 到 32 设置",
+                                           "The panel model %1 is not in the model catalogue: a multi-state "
+                                           "switch takes 2 to 32 states")
+                                      .arg(name),
+                                  MSG_NOTICE);
+        }
+        return kFormMaxStates;
+    }
+    return pwnd->getModelInfo(name).MfbStates;
+}
+
+QString defaultWordAddress()
+{
+    return pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0");
+}
+
+} // namespace
+
+QMStateBtn::QMStateBtn(QWidget *parent) : QWidget(parent), ui(new Ui_QMStateBtn)
+{
+    ui->setupUi(this);
+    ui->buttonGroup->setId(ui->RB_keyinput, 0);
+    ui->buttonGroup->setId(ui->RB_IncreasePro, 1);
+    ui->buttonGroup->setId(ui->RB_DecreasePro, 2);
+    ui->buttonGroup->setId(ui->RB_IncreaseProRe, 3);
+    ui->buttonGroup->setId(ui->RB_DecreaseProRE, 4);
+    ui->buttonGroup->setId(ui->RB_Holding, 5);
+    ui->LE_Monitor->setText(defaultWordAddress());
+    ui->LE_WriteAddr->setText(defaultWordAddress());
+    const int most = modelMaxStates();
+    ui->SP_TotalNO->setMaximum(most);
+    if (most < ui->SP_TotalNO->minimum())
+        ui->SP_TotalNO->setMinimum(most);
+}
+
+QMStateBtn::~QMStateBtn()
+{
+    delete ui;
+}
+
+int QMStateBtn::doubleWordType(const PlcAddr &addr, int dataType)
+{
+    isSiemensS7200Link(0, addr.nLinkNo, addr.sLinkName, addr.sRegister, dataType);
+    return dataType;
+}
+
+void QMStateBtn::showDataType(int dataType)
+{
+    if (dataType >= 0 && dataType < ui->CB_DataType->count() && ui->CB_DataType->currentIndex() != dataType) {
+        const QSignalBlocker blocker(ui->CB_DataType);
+        ui->CB_DataType->setCurrentIndex(dataType);
+    }
+}
+
+void QMStateBtn::init(const MultiStateOperation &record)
+{
+    // The addresses the record names are the ones the rules judge until the user picks others.
+    m_monitorAddr = record.monitorAddress;
+    m_writeAddr = record.writeAddress;
+    showDataType(doubleWordType(record.monitorAddress, record.nDataType == 1 ? 1 : 0));
+    ui->CK_ASSame->setChecked(record.bWriteIsMonitor);
+    ui->LE_Monitor->setText(record.monitorAddress.sText);
+    ui->LE_WriteAddr->setText(record.writeAddress.sText);
+    ui->SP_TotalNO->setValue(record.nStateCount);
+    if (QAbstractButton *button = ui->buttonGroup->button(record.nMode))
+        button->setChecked(true);
+    on_CK_ASSame_clicked(ui->CK_ASSame->isChecked());
+    emit StatusCountChanged(record.nStateCount);
+}
+
+bool QMStateBtn::save()
+{
+    if (!checkPageAddressEdit(m_monitorAddr, tr("监控地址"), ui->LE_Monitor, 1, this))
+        return false;
+    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->LE_WriteAddr, 1, this))
+        return false;
+    MultiStateOperation r = m_info;
+    r.nDataType = ui->CB_DataType->currentIndex();
+    r.bWriteIsMonitor = ui->CK_ASSame->isChecked();
+    r.monitorAddress = m_monitorAddr;
+    r.writeAddress = m_writeAddr;
+    r.nStateCount = ui->SP_TotalNO->value();
+    r.nMode = ui->buttonGroup->checkedId();
+    r.values = m_values;
+    m_info = r;
+    return true;
+}
+
+void QMStateBtn::on_SP_TotalNO_valueChanged(int count)
+{
+    while (m_values.size() < count)
+        m_values.append(double(m_values.size()));
+    while (m_values.size() > count && !m_values.isEmpty())
+        m_values.removeLast();
+    emit StatusCountChanged(count);
+}
+
+void QMStateBtn::on_CB_DataType_currentIndexChanged(int index)
+{
+    showDataType(doubleWordType(m_monitorAddr, index));
+}
+
+void QMStateBtn::on_CK_ASSame_clicked(bool on)
+{
+    if (ui->LE_Monitor->text().isEmpty())
+        return;
+    if (on)
+        ui->LE_WriteAddr->setText(ui->LE_Monitor->text());
+    ui->LE_Monitor->setEnabled(!on);
+    ui->LE_WriteAddr->setEnabled(!on);
+}
+
+void QMStateBtn::on_PB_MonitorAddr_clicked()
+{
+    AddressInputDialog dialog(&m_monitorAddr, ui->LE_Monitor->text(), 1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ui->LE_Monitor->setText(m_monitorAddr.sText);
+    showDataType(doubleWordType(m_monitorAddr, ui->CB_DataType->currentIndex()));
+}
+
+void QMStateBtn::on_PB_WriteAddr_clicked()
+{
+    AddressInputDialog dialog(&m_writeAddr, ui->LE_WriteAddr->text(), 1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ui->LE_WriteAddr->setText(m_writeAddr.sText);
+}

@@ -1,0 +1,128 @@
+// A drop-down list placed and compiled by the editor, read by the simulator's own loader and
+// run by its kernel: the list shows the row of the word's value and a chosen row writes its
+// value into the panel's memory.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "dropdown.h"
+#include "dropdownitem.h"
+#include "itemrecord.h"
+#include "projectload.h"
+#include "syspara.h"
+
+#include "compiledrun.h"
+
+#include "dropdownfixture.h"
+
+extern int Item_Count;
+
+namespace {
+
+constexpr int kListX = 40, kListY = 150;
+
+DropDownListPara rowsOnLW30()
+{
+    DropDownListPara p = listPara({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")},
+                                  {QStringLiteral("ten"), QStringLiteral("twenty"), QStringLiteral("thirty")});
+    p.monitorAddr = internalAddr(QStringLiteral("LW"), 30);
+    return p;
+}
+
+DropDownListItem *placeList(TvnDrawScene *screen, const DropDownListPara &p, int id)
+{
+    DropDownListItem *list = makeList(p);
+    screen->addItemEx(list, id);
+    list->setPos(kListX, kListY);
+    return list;
+}
+
+int findKind(int kind)
+{
+    for (int j = 0; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == kind)
+            return j;
+    return -1;
+}
+
+class DropDownRun : public CompiledRun
+{
+protected:
+    void place(CompileFixture &f) override { placeList(f.screenA, rowsOnLW30(), 10); }
+};
+
+} // namespace
+
+// The loader takes the list's record field by field: its word address slot and the head's
+// permission slots, its rows and colours.
+TEST(DropDownInTheSimulator, TheLoaderReadsTheCompiledList)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    DropDownListPara p = rowsOnLW30();
+    p.textColor = QColor(255, 0, 0);
+    p.backColor = QColor(0, 0, 255);
+    DropDownListItem *list = placeList(f.screenA, p, 10);
+    ItemSecurity security;
+    security.touchEnabled = true;
+    security.touchAddr = internalAddr(QStringLiteral("LB"), 7);
+    security.showEnabled = true;
+    security.showAddr = internalAddr(QStringLiteral("LB"), 9);
+    list->setSecurity(security);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Item_Count = Sheet_ItemCount[0];
+    for (int j = 0; j < Item_Count; ++j)
+        Item_LoadRecord(j, ItemSource, 0);
+    const int at = findKind(KIND_DROPDOWN);
+    ASSERT_GE(at, 0);
+    ItemAttr &a = Item_Attr[at];
+    EXPECT_EQ(a.u16(4), kListX);
+    EXPECT_EQ(a.u16(6), kListY);
+    EXPECT_EQ(a.u32(200), 3u);
+    EXPECT_EQ(a.u32(204), 0x0000FFu); // the text colour, red
+    EXPECT_EQ(a.u32(208), 0xFF0000u); // the background, blue
+    EXPECT_EQ(a.addr(164)->area, quint8('W'));
+    EXPECT_EQ(a.addr(164)->address, 30u);
+    EXPECT_EQ(a.addr(52)->area, quint8('B'));
+    EXPECT_EQ(a.addr(52)->address, 7u);
+    EXPECT_EQ(a.addr(124)->area, quint8('B'));
+    EXPECT_EQ(a.addr(124)->address, 9u);
+    float second;
+    std::memcpy(&second, a.data + 224, sizeof second);
+    EXPECT_EQ(second, 20.0f);
+    EXPECT_STREQ(reinterpret_cast<const char *>(a.data + 284 + 16), "twenty");
+}
+
+// Running: the list shows row 0 while the word matches no row, follows the word's value, and a
+// row chosen by touch writes that row's value.
+TEST_F(DropDownRun, TheListShowsTheWordAndAChosenRowWritesIt)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    const int item = findKind(KIND_DROPDOWN);
+    ASSERT_GE(item, 0);
+    const WmHWin widget = DropDown_Widget(item);
+    ASSERT_NE(widget, 0);
+    EXPECT_EQ(Dropdown_GetSel(widget), 0);
+
+    LocalWord[30] = 20;
+    ASSERT_TRUE(OS_TickStep(600));
+    EXPECT_EQ(Dropdown_GetSel(widget), 1);
+
+    tap(kListX + 20, kListY + 8);
+    ASSERT_TRUE(Dropdown_IsOpen(widget));
+    GuiRect row{};
+    ASSERT_TRUE(Dropdown_RowRect(widget, 2, &row));
+    tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+    EXPECT_FALSE(Dropdown_IsOpen(widget));
+    EXPECT_EQ(LocalWord[30], 30);
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(Dropdown_GetSel(widget), 2);
+}
