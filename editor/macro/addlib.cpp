@@ -1,9 +1,9 @@
 #include "addlib.h"
 
 #include "language.h"
+#include "ui_addlib.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,25 +27,21 @@ QString patternMessage()
 
 } // namespace
 
-AddLib::AddLib(const QVector<MacroLib> &libs, QWidget *parent) : QDialog(parent), m_libs(libs)
+AddLib::AddLib(const QVector<MacroLib> &libs, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::AddLib>()), m_libs(libs)
 {
-    m_label = new QLabel(pickText("请输入宏指令名称:", "Please enter the macro name:"), this);
-    m_lineEdit = new QLineEdit(this);
-    m_msgLabel = new QLabel(this);
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    m_ui->setupUi(this);
+    m_label = m_ui->m_label;
+    m_lineEdit = m_ui->m_lineEdit;
+    m_msgLabel = m_ui->m_msgLabel;
+    m_buttonBox = m_ui->m_buttonBox;
+    m_label->setText(pickText("请输入宏指令名称:", "Please enter the macro name:"));
     m_buttonBox->button(QDialogButtonBox::Ok)->setText(pickText("确定", "OK"));
     m_buttonBox->button(QDialogButtonBox::Cancel)->setText(pickText("取消", "Cancel"));
-    m_label->setBuddy(m_lineEdit);
     m_lineEdit->setToolTip(pickText("有效字符:A-Z,a-z,0-9,_", "Effective character: A to Z, A to Z, 0-9,-"));
     // While typing only identifier characters fit, 21 at most; the checks on OK stay the rule.
     m_lineEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{0,20}")), m_lineEdit));
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(m_label, 0, 0, 3, 1);
-    grid->addWidget(m_lineEdit, 0, 1, 3, 3);
-    grid->addWidget(m_msgLabel, 2, 0, 2, 2);
-    grid->addWidget(m_buttonBox, 3, 3, 2, 2);
     setFixedSize(420, 100);
 
     m_keywords = QStringList{

@@ -7,9 +7,14 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+namespace Ui {
+class AddLib;
+}
 
 // Asks for the name of a new or renamed macro. It closes with Accepted only for a C identifier
 // of at most 21 characters that is no reserved word and that no macro of the list handed in
@@ -33,6 +38,7 @@ private slots:
     void onTextChanged(const QString &text);
 
 private:
+    std::unique_ptr<Ui::AddLib> m_ui;
     QLabel *m_label = nullptr;
     QLabel *m_msgLabel = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;

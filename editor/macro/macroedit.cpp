@@ -2,6 +2,7 @@
 
 #include "addlib.h"
 #include "language.h"
+#include "macrocmptrd.h"
 #include "mainwindow.h"
 #include "newmacro.h"
 #include "qsciscintillaex.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QTabWidget>
+#include <QTime>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -119,9 +121,28 @@ MacroEdit::MacroEdit(const QString &macroName, QWidget *parent) : QDialog(parent
     m_bTrackEdits = true;
     m_bCompiled = false;
     m_editor->setFocus(Qt::OtherFocusReason);
+
+    m_compileThread = new MacroCmptrd;
+    connect(m_compileThread, &MacroCmptrd::signalOutPut, this, &MacroEdit::showErrorLog);
+    connect(m_compileThread, &MacroCmptrd::signalMacroCompileVar, this, &MacroEdit::showAddrCompileErr);
+    connect(m_compileThread, &QThread::started, this, &MacroEdit::disableUi);
+    connect(m_compileThread, &QThread::finished, this, &MacroEdit::enableUi);
 }
 
-MacroEdit::~MacroEdit() = default;
+MacroEdit::~MacroEdit()
+{
+    stopBuild();
+    delete m_compileThread;
+}
+
+void MacroEdit::stopBuild()
+{
+    if (!m_compileThread->isRunning())
+        return;
+    m_compileThread->requestStop();
+    // A stopped build ends the tool chain at once; the bound only guards against a hang.
+    m_compileThread->wait(30000);
+}
 
 QAction *MacroEdit::makeAction(const char *zh, const char *en, const char *icon)
 {
@@ -165,9 +186,12 @@ void MacroEdit::initToolBar()
     connect(m_copyAct, &QAction::triggered, m_editor, &QsciScintilla::copy);
     connect(m_pasteAct, &QAction::triggered, m_editor, &QsciScintilla::paste);
     connect(m_cutAct, &QAction::triggered, m_editor, &QsciScintilla::cut);
-    // The build, the information pane, import and export and the search arrive with their own
-    // commands; until then they are shown and disabled.
-    for (QAction *later : {m_msgWindowAct, m_importAct, m_exportAct, m_compileAct, m_compileAllAct, m_findAct})
+    connect(m_compileAct, &QAction::triggered, this, &MacroEdit::compile);
+    connect(m_compileAllAct, &QAction::triggered, this, &MacroEdit::onCompileAll);
+    connect(m_msgWindowAct, &QAction::triggered, this, &MacroEdit::hideMsgWindow);
+    // Import and export and the search arrive with their own commands; until then they are
+    // shown and disabled.
+    for (QAction *later : {m_importAct, m_exportAct, m_findAct})
         later->setEnabled(false);
 
     m_toolBar->addActions({m_newAct, m_undoAct, m_redoAct, m_saveAct, m_copyAct, m_pasteAct, m_cutAct,
@@ -356,6 +380,7 @@ bool MacroEdit::askSaveCode(QTreeWidgetItem *item)
 
 void MacroEdit::closeEvent(QCloseEvent *event)
 {
+    stopBuild();
     if (m_editor->isModified() && m_curItem) {
         QMessageBox box(QMessageBox::Information, pickText("未保存", "Doesn't Save"),
                         pickText("是否保存代码到宏：", "Save codes to macro Yes or No：") + m_curItem->text(0),
@@ -502,4 +527,103 @@ void MacroEdit::rename()
         lib->setCompiled(false);
         item->setText(0, dialog.m_name);
     }
+}
+
+bool MacroEdit::buildBlocked() const
+{
+    return m_compileThread->isRunning() || m_editor->isReadOnly();
+}
+
+bool MacroEdit::compile()
+{
+    if (buildBlocked())
+        return false;
+    m_outputEdit->clear();
+    if (m_msgTabs->isHidden())
+        m_msgTabs->show();
+    save();
+    if (!m_curItem)
+        return false;
+    QVector<MacroLib> &libs = pwnd->macro_libs;
+    for (MacroLib &lib : libs)
+        if (!lib.isMacro)
+            m_compileThread->addMacro(&lib);
+    if (MacroLib *shown = findLib(m_curItem->text(0)))
+        m_compileThread->addMacro(shown);
+    m_compileThread->startQueued();
+    return false;
+}
+
+void MacroEdit::onCompileAll()
+{
+    if (buildBlocked())
+        return;
+    if (m_msgTabs->isHidden())
+        m_msgTabs->show();
+    save();
+    for (MacroLib &lib : pwnd->macro_libs)
+        if (lib.isMacro)
+            m_compileThread->addMacro(&lib);
+    m_compileThread->startQueued();
+}
+
+void MacroEdit::showErrorLog(QString libName, QString log)
+{
+    m_msgTabs->setCurrentWidget(m_outputEdit);
+    for (const QString &piece : log.split(QStringLiteral("\r\n")))
+        m_outputEdit->appendPlainText(piece);
+    bool inTree = false;
+    for (int i = 0; i < m_macroRoot->childCount() && !inTree; ++i)
+        inTree = m_macroRoot->child(i)->text(0) == libName;
+    if (!inTree)
+        return;
+    for (const MacroLib &lib : pwnd->macro_libs) {
+        if (lib.libName != libName)
+            continue;
+        const QString time = QTime::currentTime().toString(Qt::TextDate);
+        if (lib.isCompiled())
+            m_outputEdit->appendPlainText(pickText("[%1]编译脚本%2 成功", "[%1]Compile Script %2 Succeed").arg(time, libName));
+        else
+            m_outputEdit->appendPlainText(
+                pickText("[%1]编译脚本%2 失败\r\n", "[%1]Compile Script%2 Defeated").arg(time, libName));
+    }
+}
+
+void MacroEdit::showAddrCompileErr(QString libName, QString varName, QString sAddrShow, int flag)
+{
+    static const char *const reasons[][2] = {
+        {"是位地址", "is bit address"},       {"是字地址", "is word address"},
+        {"地址格式错误", "address format error"}, {"地址越界", "address cross-border"},
+        {"为非法寄存器名字", "is illegal register name"}, {"为非法地址值", "is illegal address value"},
+        {"地址为空", "address is empty"},     {"无连接", "no connection"},
+    };
+    const QString reason = flag >= 2 && flag <= 9 ? pickText(reasons[flag - 2][0], reasons[flag - 2][1]) : QString();
+    m_msgTabs->setCurrentWidget(m_outputEdit);
+    m_outputEdit->appendPlainText(pickText("编译脚本: %1 变量名:%2 失败。地址:%3 %4",
+                                           "Compile Script %1 variable name:%2 Defeated. Address:%3 %4")
+                                      .arg(libName, varName, sAddrShow, reason));
+}
+
+void MacroEdit::disableUi()
+{
+    m_funcTreeWasEnabled = m_funcTree->isEnabled();
+    m_macroTree->setEnabled(false);
+    m_toolBar->setEnabled(false);
+    m_editor->setReadOnly(true);
+    m_funcTree->setEnabled(false);
+    // The variables of the records being built stay as they are until the build ends.
+    m_varTable->setEnabled(false);
+}
+
+void MacroEdit::enableUi()
+{
+    m_macroTree->setEnabled(true);
+    m_funcTree->setEnabled(m_funcTreeWasEnabled);
+    m_toolBar->setEnabled(true);
+    m_editor->setReadOnly(false);
+}
+
+void MacroEdit::hideMsgWindow()
+{
+    m_msgTabs->setVisible(m_msgTabs->isHidden());
 }

@@ -15,6 +15,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QsciScintillaEx;
+class MacroCmptrd;
 
 // The modal macro editor. It keeps no copy of the project's macros: every command finds its
 // record in the main window's list by the name of a tree item and changes it in place. One
@@ -42,6 +43,13 @@ private slots:
     void slotDelete();
     void slotEdit();
     void rename();
+    bool compile();
+    void onCompileAll();
+    void showErrorLog(QString libName, QString log);
+    void showAddrCompileErr(QString libName, QString varName, QString sAddrShow, int flag);
+    void disableUi();
+    void enableUi();
+    void hideMsgWindow();
 
 private:
     friend class MacroEditProbe;
@@ -60,6 +68,9 @@ private:
     // Esc), or the dialog's result.
     int ask(QDialog &box);
     QAction *makeAction(const char *zh, const char *en, const char *icon);
+    // A build still running is stopped and waited for, a bounded time.
+    void stopBuild();
+    bool buildBlocked() const;
 
     QTreeWidget *m_macroTree = nullptr;
     QTreeWidgetItem *m_macroRoot = nullptr;
@@ -88,6 +99,9 @@ private:
     bool m_bTrackEdits = false;
     bool m_bCompiled = false;
     QTreeWidgetItem *m_curItem = nullptr;
+    MacroCmptrd *m_compileThread = nullptr;
+    // The function tree is enabled again after a build only when it was before.
+    bool m_funcTreeWasEnabled = false;
 };
 
 #endif

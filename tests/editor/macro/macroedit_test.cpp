@@ -486,8 +486,7 @@ TEST_F(MacroEditTest, ToolBarOrderAndTheCommandsStillToCome)
     }
     EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPase", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
-    EXPECT_EQ(disabled, (QStringList{"Import", "Export", "Compile", "All Compile", "Information/Variable Window",
-                                     "Find"}));
+    EXPECT_EQ(disabled, (QStringList{"Import", "Export", "Find"}));
     g_bEnglish = 0;
 }
 

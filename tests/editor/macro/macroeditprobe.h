@@ -1,9 +1,12 @@
 #ifndef MACROEDITPROBE_H
 #define MACROEDITPROBE_H
 
+#include "macrocmptrd.h"
 #include "macroedit.h"
 #include "qsciscintillaex.h"
 
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 // Reaches the editor window's parts the way its menus and tool bar do.
@@ -49,6 +52,12 @@ public:
         e->rename();
     }
     void showFuncMenu(QTreeWidgetItem *it) { e->showFuncMenu(it); }
+    MacroCmptrd *build() const { return e->m_compileThread; }
+    QPlainTextEdit *output() const { return e->m_outputEdit; }
+    QTabWidget *msgTabs() const { return e->m_msgTabs; }
+    QTreeWidget *funcTree() const { return e->m_funcTree; }
+    bool compile() { return e->compile(); }
+    void compileAll() { e->onCompileAll(); }
 
 private:
     MacroEdit *e;
