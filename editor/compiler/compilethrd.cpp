@@ -1,6 +1,7 @@
 #include "compilethrd.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 #include "compilefilenames.h"
 #include "language.h"
+#include "macrocmptrd.h"
 #include "macrofiles.h"
 #include "mainwindow.h"
 #include "mainwindowservices.h"
@@ -56,6 +58,25 @@ struct HandOver {
 
 // How often a waiting worker looks whether it is asked to stop.
 constexpr int kPollMs = 20;
+
+// A macro build the compile no longer waits for is asked to stop and waited for a while; one
+// that still runs then goes to the GUI thread, which deletes it once it has finished, so the
+// next compile never finds it in the script folder unasked.
+struct MacroBuildEnd {
+    void operator()(MacroCmptrd *build) const
+    {
+        build->requestStop();
+        if (build->wait(10000)) {
+            delete build;
+            return;
+        }
+        build->moveToThread(QCoreApplication::instance()->thread());
+        QObject::connect(build, &QThread::finished, build, &QObject::deleteLater);
+        if (build->isFinished())
+            build->deleteLater();
+    }
+};
+using MacroBuild = std::unique_ptr<MacroCmptrd, MacroBuildEnd>;
 
 } // namespace
 
@@ -174,10 +195,45 @@ bool CompileThrd::compileProject(bool offline)
     removeFilesBelow(filePath("resource"));
     report(pickText("提取控件数据...", "Extract control data..."), MSG_INFO);
 
+    // The macros are built again for the panel beside the system data when any of them was
+    // built in the macro editor; the images are packed once the build has ended.
+    MacroBuild macroBuild;
+    const QVector<MacroLib> &macros = m_window->macro_libs;
+    if (std::any_of(macros.cbegin(), macros.cend(), [](const MacroLib &lib) { return lib.isCompiled(); })) {
+        report(pickText("编译宏指令...", "Compile Macro..."), MSG_INFO);
+        qDebug() << "start compress librarys";
+        macroBuild.reset(new MacroCmptrd);
+        macroBuild->setProgramFolder(workDir.isEmpty() ? QDir::currentPath() : workDir);
+        macroBuild->setModel(m_modelParam);
+        macroBuild->setLinks(tables.context.links);
+        macroBuild->reporter = [this](const QString &text, MSG_TYPE type) { report(text, type); };
+        macroBuild->compileAll(macros);
+    }
+
     systemData = std::make_unique<SystemDataCompiler>(g_mainServices, workDir);
     systemData->compileSystemData();
     if (!m_window->compile_ok || isInterruptionRequested())
         return false;
+    if (macroBuild) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!macroBuild->wait(kPollMs)) {
+            if (isInterruptionRequested())
+                return false;
+            if (clock.elapsed() > kMacroBuildWaitMs) {
+                report(pickText("编译宏指令超时", "Compile Macro Time out"), MSG_ERROR);
+                report(pickText("编译失败...", "Compile Fail..."), MSG_ERROR);
+                return false;
+            }
+        }
+        if (!macroBuild->m_success) {
+            report(pickText("编译宏指令:%1 出错...", "Compile Macro :%1 Error...").arg(macroBuild->m_failedMacro),
+                   MSG_ERROR);
+            report(pickText("编译失败...", "Compile Fail..."), MSG_ERROR);
+            return false;
+        }
+        macroBuild.reset();
+    }
 
     const int runLength = writeMacroRun();
     if (runLength < 0) {
