@@ -115,16 +115,37 @@ uint32_t imageU32(int at)
     return v;
 }
 
+// Every delivered driver writes a batch of this many words whole.
+constexpr int kRecipeBatchWords = 600;
+int g_downloadSent[2] = {0, 0};
+
 // A pending download goes out on the fifth call of its step, as a batch write from the batch
-// request that the recipe part filled.
+// request that the recipe part filled. A group larger than one batch goes out in parts, each
+// after its own five calls; the download stays pending until the last part has gone.
 void recipeWriteStep(LinkChannel &link)
 {
-    int &calls = g_recipeWriteCalls[link.number == 1 ? 0 : 1];
+    const int l = link.number == 1 ? 0 : 1;
+    int &calls = g_recipeWriteCalls[l];
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     if (++calls < kRecipeWriteCalls)
         return;
     calls = 0;
+    const int total = Recipe_BufferWords();
+    if (total > kRecipeBatchWords) {
+        const int from = g_downloadSent[l] < total ? g_downloadSent[l] : 0;
+        const int words = total - from < kRecipeBatchWords ? total - from : kRecipeBatchWords;
+        Recipe_FillBatchPart(Link_Batch, from, words);
+        g_downloadSent[l] = from + words;
+        if (g_downloadSent[l] < total) {
+            link.request.area = Recipe_Image[69];
+            link.request.operation = REQ_BATCH_WRITE;
+            Link_CallDriver(link);
+            Link_SendCurrentFrame(link);
+            return;
+        }
+        g_downloadSent[l] = 0;
+    }
     Recipe_Image[1] = 0;
     link.request.area = Recipe_Image[69];
     link.request.operation = REQ_BATCH_WRITE;

@@ -268,18 +268,28 @@ void Recipe_FinishUpload()
 
 int Recipe_FillBatch(BatchRequest &batch)
 {
+    return Recipe_FillBatchPart(batch, 0, Recipe_BufferWords());
+}
+
+int Recipe_FillBatchPart(BatchRequest &batch, int first, int count)
+{
     const uint8_t link = Recipe_Image[32];
     if (link != 1 && link != 2)
         return -1;
     const LinkSettings &s = linkSettings(link);
     const char area = char(Recipe_Image[33]);
-    const int words = Recipe_BufferWords();
+    const int total = Recipe_BufferWords();
+    if (first < 0 || count < 0 || first > total)
+        return -1;
+    if (count > total - first)
+        count = total - first;
+    const int words = count;
     batch.batchCount[0] = uint8_t(words >> 8);
     batch.batchCount[1] = uint8_t(words);
     batch.batchLink = link;
     batch.batchArea = uint8_t(area);
     batch.batchStation = s.perEntryStation ? Recipe_Image[34] : s.defaultStation;
-    const uint32_t address = imageU32(40);
+    const uint32_t address = imageU32(40) + uint32_t(first);
     for (int i = 0; i < 4; ++i)
         batch.batchAddress[i] = uint8_t(address >> (24 - 8 * i));
 
@@ -289,14 +299,14 @@ int Recipe_FillBatch(BatchRequest &batch)
         *out++ = uint8_t(w >> 8);
     };
     if (Recipe_Is16Bit()) {
-        for (int i = 0; i < words; ++i) {
+        for (int i = first; i < first + words; ++i) {
             if (s.plcType == 2 && area == 'D')
                 *out++ = uint8_t(bufferWord(i));
             else
                 put(bufferWord(i));
         }
     } else {
-        for (int i = 0; i + 1 < words; i += 2) {
+        for (int i = first; i + 1 < first + words; i += 2) {
             const uint16_t low = bufferWord(i), high = bufferWord(i + 1);
             const bool highFirst = (s.plcType == 1 && s.plcSubtype == 4) ||
                                    (s.plcType == 2 && s.plcSubtype == 0 && area == 'R');

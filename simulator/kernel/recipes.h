@@ -44,6 +44,8 @@ void Recipe_TransferStep();
 // The batch request of a download: count, link, area, station, address and the buffer's values
 // in the byte order of the download link's PLC; the data bytes written, -1 when refused.
 int Recipe_FillBatch(BatchRequest &batch);
+// The same for `count` words of the buffer from word `first` on, to the address that far on.
+int Recipe_FillBatchPart(BatchRequest &batch, int first, int count);
 // One frame of an upload reply: `count` elements at `frameAddress` into the buffer, by the
 // replying link's PLC type, subtype and the request's area letter.
 void Recipe_StoreReplyFrame(int plcType, int subtype, char area, uint32_t frameAddress,

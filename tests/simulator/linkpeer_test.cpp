@@ -19,6 +19,7 @@
 #include "simwindow.h"
 #include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "workertasks.h"
 
@@ -248,6 +249,37 @@ TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)
     EXPECT_TRUE(waitFor([] { return numericValue() == 5150.0; }, 8000)) << numericValue();
     plc.setWord("D", 10, 42);
     EXPECT_TRUE(waitFor([] { return numericValue() == 42.0; }, 3000)) << numericValue();
+    plc.stop();
+}
+
+// A recipe group of 700 words, more than one batch of the driver carries, goes to the PLC in
+// parts and lands whole.
+TEST_F(OnlineSimulator, RecipeDownloadLargerThanOneBatchLandsWhole)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    FxPortPlc plc(FxPortPlc::FX3U);
+    plc.setWord("D", 10, 1);
+    plc.start(pty.masterFd());
+    constexpr uint16_t kWords = 700;
+    Bytes recipe = recipeFile(1, 1, 0, kWords, {"G0"});
+    recipe[4] = 1;    // download allowed
+    recipe[32] = 1;   // COM1
+    recipe[33] = 'D';
+    recipe[34] = 1;
+    putU32(recipe, 40, 200);
+    for (uint16_t i = 0; i < kWords; ++i)
+        putU16(recipe, 4104 + 2 * size_t(i), uint16_t(1000 + i));
+    dir.write("compile/Recipe.dat", recipe);
+    startSimulator(pty.slavePath(), 4, 3, {numericDisplay('D', 10)}, {addrParaEntry('D', 1, 10)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 1.0; }, 8000)) << numericValue();
+    Memory_WriteBit(LB_RECIPE_DOWNLOAD, 1);
+    EXPECT_TRUE(waitFor([&] { return plc.word("D", 200 + kWords - 1) == 1000u + kWords - 1; }, 15000));
+    int wrong = 0;
+    for (int i = 0; i < kWords; ++i)
+        wrong += plc.word("D", 200 + i) != uint32_t(1000 + i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(plc.word("D", 200 + kWords), 0u) << "nothing past the group";
     plc.stop();
 }
 
