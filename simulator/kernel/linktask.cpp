@@ -15,6 +15,7 @@
 #include "recipes.h"
 #include "simconfig.h"
 #include "startup.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "touchactions.h"
 #include "workertasks.h"
@@ -744,9 +745,18 @@ void dataTransRead(LinkChannel &link)
 
 }  // namespace
 
+void Link_CommStatsPass()
+{
+    Memory_WriteWord('W', LW_COM1_FRAMES, uint16_t(Com1_Link.state.framesSent));
+    Memory_WriteWord('W', LW_COM2_FRAMES, uint16_t(Com2_Link.state.framesSent));
+    Com1_Link.state.framesSent = 0;
+    Com2_Link.state.framesSent = 0;
+}
+
 void Link_InstallHooks()
 {
     g_workerPasses.com1Link = com1Pass;
+    g_workerPasses.commStats = Link_CommStatsPass;
     g_workerPasses.com2Link = com2Pass;
     g_startupHooks.openCom1 = openCom1;
     g_startupHooks.openCom2 = openCom2;

@@ -34,3 +34,5 @@ void Link_RestartReadCycle();
 
 // Fills the start-up's, the project loading's and the workers' link entries.
 void Link_InstallHooks();
+// The statistics pass: the frames each link sent since the last pass into LW3994 and LW3995.
+void Link_CommStatsPass();

@@ -992,3 +992,20 @@ TEST_F(LinkEngine, DataGroupListReadsItsWordsFrameByFrame)
     EXPECT_EQ(g.u8(ITEM_REDRAW), 1);
     Sheet_ItemCount[0] = 0;
 }
+
+// Every statistics pass puts the frames each link wrote since the last one into LW3994 and
+// LW3995.
+TEST_F(LinkEngine, StatisticsPassCountsTheFramesEachLinkSent)
+{
+    addPlanEntry('D', 1, 1, 1, 5);
+    run(Com1_Link, 3);
+    const uint32_t sent = Com1_Link.state.framesSent;
+    ASSERT_GT(sent, 0u);
+    Com2_Link.state.framesSent = 0x12345;
+    Link_CommStatsPass();
+    EXPECT_EQ(Memory_ReadWord('W', 3994), sent);
+    EXPECT_EQ(Memory_ReadWord('W', 3995), 0x2345) << "the low 16 bits";
+    EXPECT_EQ(Com1_Link.state.framesSent, 0u);
+    Link_CommStatsPass();
+    EXPECT_EQ(Memory_ReadWord('W', 3994), 0);
+}
