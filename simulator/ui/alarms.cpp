@@ -372,8 +372,10 @@ void AlarmScan_Pass()
     if (anySectionInUse() && AlarmScan_Counters[0] == 20)
         Alarm_Scan();
     const int period = g_alarmScanHooks.repeatMode && g_alarmScanHooks.repeatMode() == 1 ? 10 : 2;
-    g_repeatCounter = uint8_t((g_repeatCounter + 1) % period);
-    if (g_repeatCounter == period - 1 && g_alarmScanHooks.repeatPressed)
+    uint8_t &counter =
+        g_alarmScanHooks.repeatCounter ? *g_alarmScanHooks.repeatCounter() : g_repeatCounter;
+    counter = uint8_t((counter + 1) % period);
+    if (counter == period - 1 && g_alarmScanHooks.repeatPressed)
         g_alarmScanHooks.repeatPressed();
 }
 

@@ -59,6 +59,8 @@ extern uint8_t AlarmScan_Counters[2];  // [1] is the start-up counter of the his
 struct AlarmScanHooks {
     int (*repeatMode)();       // 1: the slow repeat of a held key
     void (*repeatPressed)();
+    // The held key's repeat counter, which each repeated press starts again.
+    uint8_t *(*repeatCounter)();
 };
 extern AlarmScanHooks g_alarmScanHooks;
 

@@ -673,5 +673,6 @@ void Screens_InstallHooks()
     g_touchHooks.dropDownSelection = DropDown_Selection;
     g_alarmScanHooks.repeatMode = [] { return int(Touch_Pressed.repeatMode); };
     g_alarmScanHooks.repeatPressed = Touch_RepeatPressed;
+    g_alarmScanHooks.repeatCounter = [] { return &Touch_Pressed.repeatCounter; };
     g_funcButtonHooks.refreshAlarmTexts = Alarm_RefreshTexts;
 }

@@ -1,5 +1,6 @@
 // Multi-state switches, function buttons, multi-function buttons, rollers and the panel status
 // outputs, on internal memory and on the COM1 queue.
+#include "alarms.h"
 #include "funcbuttons.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -322,3 +324,37 @@ TEST_F(Buttons, MovementTrackTakesTheValueFromTheTouchPoint)
 }
 
 }  // namespace
+
+// A held increment key repeats 9 alarm-scan cycles after its press and then every cycle, since
+// every repeated press starts the repeat counter again.
+std::vector<int> g_repeatsAt;
+int g_scanCycle = 0;
+
+TEST_F(Buttons, HeldKeyRepeatsAfterNineCyclesThenEveryCycle)
+{
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_SWITCH;
+    a.setU16(162, 1);
+    a.setU32(180, 3);  // step up
+    a.setF64(188, 1);
+    a.setF64(196, 100);
+    setAddr(a.data + 212, 0, 'W', 80);
+    const AlarmScanHooks saved = g_alarmScanHooks;
+    g_alarmScanHooks.repeatMode = [] { return int(Touch_Pressed.repeatMode); };
+    g_alarmScanHooks.repeatCounter = [] { return &Touch_Pressed.repeatCounter; };
+    // The repeated click as the held button sends it: the press runs the word operation again.
+    g_alarmScanHooks.repeatPressed = [] {
+        if (Touch_Pressed.item < 0)
+            return;
+        g_repeatsAt.push_back(g_scanCycle);
+        Touch_Pressed.repeatMode = 0;
+        Item_OnPress(0);
+    };
+    g_repeatsAt.clear();
+    Item_OnPress(0);
+    for (g_scanCycle = 1; g_scanCycle <= 12; ++g_scanCycle)
+        AlarmScan_Pass();
+    EXPECT_EQ(g_repeatsAt, (std::vector<int>{9, 10, 11, 12}));
+    EXPECT_EQ(Memory_ReadWord('W', 80), 5);
+    g_alarmScanHooks = saved;
+}
