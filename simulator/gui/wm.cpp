@@ -13,6 +13,7 @@ struct WmWindow {
     GuiRect rect;  // panel coordinates
     WmCallback callback;
     int id;
+    bool disabled;  // no touch reaches it or its children
 };
 
 WmWindow g_windows[WM_MAX_WINDOWS];
@@ -52,6 +53,15 @@ bool visibleRect(WmHWin h, GuiRect *out)
         if (!g_windows[p].shown || !intersect(r, g_windows[p].rect, &r))
             return false;
     *out = r;
+    return true;
+}
+
+// A window takes touches when neither it nor any ancestor is disabled.
+bool takesTouches(WmHWin h)
+{
+    for (WmHWin p = h; valid(p); p = g_windows[p].parent)
+        if (g_windows[p].disabled)
+            return false;
     return true;
 }
 
@@ -150,7 +160,7 @@ WmHWin Wm_CreateWindowAsChild(int x, int y, int w, int h, WmHWin parent, int fla
                                  true,       onTop,
                                  parent,     GuiRect{pr.x0 + x, pr.y0 + y, pr.x0 + x + w - 1,
                                                      pr.y0 + y + h - 1},
-                                 callback,   0};
+                                 callback,   0,      false};
     insertInOrder(handle);
     send(handle, WM_CREATE);
     return handle;
@@ -386,6 +396,12 @@ int Wm_PollTouch()
     if (t.pressed == g_lastTouch.pressed &&
         (!t.pressed || (t.x == g_lastTouch.x && t.y == g_lastTouch.y)))
         return 0;
+    // The window's mouse-up carries no position: the touch ends where it last was, so that a
+    // widget that acts on the release (a drop-down list's row) sees it inside.
+    if (!t.pressed && t.x < 0 && t.y < 0 && g_lastTouch.pressed) {
+        t.x = g_lastTouch.x;
+        t.y = g_lastTouch.y;
+    }
     g_lastTouch = t;
     if (t.pressed && !valid(g_capture)) {
         g_capture = 0;
@@ -395,6 +411,10 @@ int Wm_PollTouch()
                 t.y <= r.y1)
                 g_capture = g_order[i];
         }
+        // A touch on a disabled window stops there: it reaches neither that window nor what
+        // lies beneath.
+        if (valid(g_capture) && !takesTouches(g_capture))
+            g_capture = 0;
     }
     const WmHWin target = g_capture;
     if (!t.pressed)
@@ -405,4 +425,17 @@ int Wm_PollTouch()
         Wm_SendMessage(target, &m);
     }
     return 1;
+}
+
+void Wm_EnableWindow(WmHWin h, bool enabled)
+{
+    Lock lock;
+    if (valid(h))
+        g_windows[h].disabled = !enabled;
+}
+
+bool Wm_IsEnabled(WmHWin h)
+{
+    Lock lock;
+    return valid(h) && takesTouches(h);
 }

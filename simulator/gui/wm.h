@@ -65,6 +65,9 @@ GuiRect Wm_GetWindowRect(WmHWin h);  // panel coordinates
 // Moves the window with its children so that its top-left corner lies at (x, y) relative to its
 // parent; the areas it left and the one it now covers are painted again.
 void Wm_MoveTo(WmHWin h, int x, int y);
+// A disabled window and its children take no touches; a touch on them goes nowhere.
+void Wm_EnableWindow(WmHWin h, bool enabled);
+bool Wm_IsEnabled(WmHWin h);
 
 // Selects a window for drawing: the clip becomes its visible part and Wm_GetOrgX/Y its top-left
 // corner. Returns the window selected before.

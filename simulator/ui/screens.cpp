@@ -662,6 +662,8 @@ void Screens_InstallHooks()
     ScreenPasses_Install();
     g_pictureHooks.windowOrigin = windowOrigin;
     g_pictureHooks.messageWindowShown = [] { return MessageWindow_Flag == 1; };
+    // While a keyboard or system window is open, touches do not reach the screen's items.
+    g_screenHooks.setScreenEnabled = [](bool enabled) { Wm_EnableWindow(g_screenWindow, enabled); };
     g_screenHooks.closeMessageWindow = MessageWindow_Close;
     g_screenHooks.popupOpen = popupOpen;
     g_screenHooks.closePopup = PopupWindow_Close;

@@ -169,6 +169,7 @@ TEST_F(TouchRun, SwitchAndNumericEntryWriteInternalMemory)
     ASSERT_TRUE(OS_TickStep(300));
     ASSERT_NE(Keyboard_Open(), 0);
     EXPECT_EQ(system_parameter.openWindowKind, 2);
+    EXPECT_FALSE(Wm_IsEnabled(g_screenWindow)) << "the items under the keyboard take no touch";
     // The project asks for Chinese key labels: the Enter key shows its two GB2312 characters.
     const GuiRect ent = Wm_GetWindowRect(Dialog_GetItem(Keyboard_Open(), 2364));
     int dark = 0;
@@ -185,6 +186,7 @@ TEST_F(TouchRun, SwitchAndNumericEntryWriteInternalMemory)
 
     // The screen is made again and answers touches as before.
     ASSERT_TRUE(OS_TickStep(900));
+    EXPECT_TRUE(Wm_IsEnabled(g_screenWindow));
     tap(50, 50);
     EXPECT_EQ(LocalBit[100], 0);
     EXPECT_EQ(LocalWord[20], 42);

@@ -216,3 +216,37 @@ TEST_F(WindowManagerTest, FrameCloseButtonDeletesTheFrameAndItsContent)
 }
 
 }  // namespace
+
+namespace {
+
+// A disabled window and its children take no touches, and a touch on them does not fall through
+// to the window beneath.
+TEST_F(WindowManagerTest, DisabledWindowsTakeNoTouches)
+{
+    const WmHWin below = Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(), WM_CF_SHOW,
+                                                recordingProc);
+    const WmHWin screen = Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(),
+                                                 WM_CF_SHOW, recordingProc);
+    const WmHWin item = Wm_CreateWindowAsChild(10, 10, 50, 50, screen, WM_CF_SHOW, recordingProc);
+    auto touches = [](WmHWin w) {
+        int n = 0;
+        for (const Seen &s : g_seen)
+            n += s.msgId == WM_TOUCH && s.window == w;
+        return n;
+    };
+    Wm_EnableWindow(screen, false);
+    EXPECT_FALSE(Wm_IsEnabled(item));
+    g_seen.clear();
+    touch(20, 20, true);
+    touch(20, 20, false);
+    EXPECT_EQ(touches(item), 0);
+    EXPECT_EQ(touches(screen), 0);
+    EXPECT_EQ(touches(below), 0);
+    Wm_EnableWindow(screen, true);
+    EXPECT_TRUE(Wm_IsEnabled(item));
+    touch(20, 20, true);
+    touch(20, 20, false);
+    EXPECT_EQ(touches(item), 2);
+}
+
+}  // namespace
