@@ -11,10 +11,12 @@
 #include "itemkind.h"
 #include "itemtypeid.h"
 #include "language.h"
+#include "movetrackitem.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
 #include "qpixmapitem.h"
+#include "qrcodeitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "switchitem.h"
@@ -69,6 +71,8 @@ QItemGroup *createComposite(int code)
     case KIND_SWITCH: return new SwitchItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
+    case KIND_MOVE_TRACK: return new moveTrackItem();
+    case KIND_QR_CODE: return new QRcodeItem();
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();

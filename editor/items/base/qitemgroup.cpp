@@ -15,6 +15,8 @@
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "dropdownlistitem.h"
+#include "movetrackitem.h"
+#include "qrcodeitem.h"
 #include "switchitem.h"
 #include "streamlists.h"
 
@@ -90,6 +92,8 @@ QItemGroup *createGroup(int kind)
     case KIND_SWITCH: return new SwitchItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
+    case KIND_MOVE_TRACK: return new moveTrackItem();
+    case KIND_QR_CODE: return new QRcodeItem();
     default: return nullptr;
     }
 }
