@@ -8,6 +8,7 @@
 #include "dropdownitem.h"
 #include "itemrecord.h"
 #include "projectload.h"
+#include "simwindow.h"
 #include "syspara.h"
 
 #include "compiledrun.h"
@@ -125,4 +126,29 @@ TEST_F(DropDownRun, TheListShowsTheWordAndAChosenRowWritesIt)
     EXPECT_EQ(LocalWord[30], 30);
     ASSERT_TRUE(OS_TickStep(300));
     EXPECT_EQ(Dropdown_GetSel(widget), 2);
+}
+
+// The same choice made with the window's mouse, whose release carries no position of its own.
+TEST_F(DropDownRun, ARowChosenWithTheWindowsMouseWritesIt)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    const int item = findKind(KIND_DROPDOWN);
+    ASSERT_GE(item, 0);
+    const WmHWin widget = DropDown_Widget(item);
+    ASSERT_NE(widget, 0);
+    auto click = [](int x, int y) {
+        Window_MouseDown(x, y);
+        ASSERT_TRUE(OS_TickStep(60));
+        Touch_Release();
+        ASSERT_TRUE(OS_TickStep(60));
+    };
+    click(kListX + 20, kListY + 8);
+    ASSERT_TRUE(Dropdown_IsOpen(widget));
+    GuiRect row{};
+    ASSERT_TRUE(Dropdown_RowRect(widget, 1, &row));
+    click((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+    EXPECT_FALSE(Dropdown_IsOpen(widget));
+    EXPECT_EQ(LocalWord[30], 20);
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(Dropdown_GetSel(widget), 1);
 }
