@@ -273,6 +273,10 @@ public:
     void finishPlacement();
     // The property dialog of an item: composites by kind, primitive shapes by type.
     void openItemDialogByKind(QGraphicsItem *item);
+    // The picture display and flow block dialogs on a placed item; OK puts the result in its
+    // place as one undo step.
+    void modifyimagedlg(QGraphicsItem *item);
+    void modifyflowblockdlg(QGraphicsItem *item);
     // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
     void editDropList(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
@@ -426,6 +430,8 @@ public:
     TvnDrawScene *logo_scene = nullptr;
     QTreeWidgetItem *logo_tree_item = nullptr;
     QGraphicsItem *pending_item = nullptr;
+    // The folder the picture file dialogs start from: the last chosen GIF's folder or picture.
+    QString m_sLastPicPath;
 
     // Lookup tables.
     QMap<QString, ModelParam> model_params;
@@ -515,6 +521,10 @@ public slots:
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();
+    // The picture display and flow block commands: their dialog on a new item, whose copy
+    // after OK is the item to place next.
+    void createimage();
+    void createflowblock();
     // The drop-down list command: runs the list's dialog on a new list and, after OK, keeps a
     // copy of it as the item to place next.
     void createDropListdlg();

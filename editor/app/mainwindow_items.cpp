@@ -394,6 +394,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         break;
     }
     case KIND_DROPDOWN: editDropList(item); break;
+    case KIND_PICTURE: modifyimagedlg(item); break;
+    case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
     default: break;
     }
 }
@@ -483,6 +485,11 @@ void MainWindow::connectEditingCommands()
         {"btn_arc", SLOT(OnCreateArc())},
         {"action_bitbutton", SLOT(createbitbtndlg())},
         {"btn_switch", SLOT(createbitbtndlg())},
+        {"action_image", SLOT(createimage())},
+        {"pictruedisplay", SLOT(createimage())},
+        {"btn_picture", SLOT(createimage())},
+        {"action_flow_block", SLOT(createflowblock())},
+        {"btn_flow", SLOT(createflowblock())},
         {"action_droplist", SLOT(createDropListdlg())},
         {"btn_droplist", SLOT(createDropListdlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "chartitem.h"
+#include "imageitem.h"
 #include "itemkind.h"
 #include "mainwindow.h"
 #include "qitemgroup.h"
@@ -107,6 +108,17 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         break;
     case KIND_ALARM_BAR:
         s << picture(0, 0) << render() << look(0, 0);
+        break;
+    case KIND_PICTURE:
+        // One picture per state (one for a static picture), then back to state 0.
+        if (auto *image = dynamic_cast<ImageItem *>(item)) {
+            const int pictures = image->pictureCount();
+            for (int st = 0; st < pictures; ++st)
+                s << look(st, 0) << render();
+            s << look(0, 0);
+            break;
+        }
+        s << render();
         break;
     case KIND_FLOW_BLOCK:
         for (int st = 0; st < 3; ++st)

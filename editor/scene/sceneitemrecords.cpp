@@ -20,6 +20,8 @@
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "switchitem.h"
+#include "imageitem.h"
+#include "flowblockitem.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ QItemGroup *createComposite(int code)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_PICTURE: return new ImageItem();
+    case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();

@@ -18,6 +18,8 @@
 #include "movetrackitem.h"
 #include "qrcodeitem.h"
 #include "switchitem.h"
+#include "imageitem.h"
+#include "flowblockitem.h"
 #include "streamlists.h"
 
 namespace {
@@ -90,6 +92,8 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_PICTURE: return new ImageItem();
+    case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_EQ(w->output_dock->widget(), static_cast<QWidget *>(w->output_table));
 
     // The widget box's buttons wait for their item commands; the drawing tools have theirs.
-    const QStringList tools = {"btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon",
+    const QStringList tools = {"btn_picture", "btn_flow", "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon",
                                "btn_arc", "btn_rect", "btn_roundrect", "btn_elipse", "btn_switch", "btn_droplist"};
     for (QPushButton *button : w->ui->groupBox_2->findChildren<QPushButton *>())
         EXPECT_EQ(button->isEnabled(), tools.contains(button->objectName())) << qPrintable(button->objectName());

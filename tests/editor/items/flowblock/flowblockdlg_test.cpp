@@ -1,0 +1,305 @@
+// The flow block page in a plain host and inside the flow block dialog, driven through their
+// own widgets.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../../address/pagetesting.h"
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "qflowblock.h"
+#include "qflowblockgendlg.h"
+#include "qrectitem.h"
+#include "securitywidget.h"
+#include "sysparameter.h"
+#include "ui_qflowblock.h"
+#include "ui_qflowblockgendlg.h"
+
+using pagetesting::child;
+using pagetesting::closingBoxes;
+
+namespace {
+
+std::unique_ptr<MainWindow> projectWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    ModelParam model;
+    model.addrRange = 9999;
+    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->resetProject();
+    window->sys_param->model.modelName = QStringLiteral("TestPanel");
+    window->sys_param->model.languageCount = 1;
+    return window;
+}
+
+struct English {
+    explicit English(int on) : saved(g_bEnglish) { g_bEnglish = on; }
+    ~English() { g_bEnglish = saved; }
+    int saved;
+};
+
+QList<QRectItem *> previewSegments(qFlowBlock &dialog)
+{
+    QList<QRectItem *> list;
+    if (!dialog.m_pFlowItem)
+        return list;
+    for (QGraphicsItem *c : dialog.m_pFlowItem->childItems())
+        if (c->type() == RectItemType)
+            list << static_cast<QRectItem *>(c);
+    std::sort(list.begin(), list.end(), [](QRectItem *a, QRectItem *b) { return a->zValue() < b->zValue(); });
+    return list;
+}
+
+} // namespace
+
+TEST(FlowBlockPage, ANewFlowBlockSavesItsDefaultsInEitherLanguage)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    for (int english : {0, 1}) {
+        English language(english);
+        QFlowBlockGenDlg page;
+        EXPECT_TRUE(page.ui->middle->isChecked());
+        EXPECT_FALSE(page.ui->m_Hradio->isChecked());
+        EXPECT_FALSE(page.ui->m_Vradio->isChecked());
+        EXPECT_EQ(page.ui->m_patterncmb->count(), 13);
+        page.initData(nullptr);
+        FlowBlockPara record;
+        record.nReserved6 = 66; // fields the page does not write stay
+        ASSERT_TRUE(page.saveData(record));
+        EXPECT_EQ(record.sFlowFrontColor, QStringLiteral("255+255+255"));
+        EXPECT_EQ(record.sFlowBackColor, QStringLiteral("255+0+0"));
+        EXPECT_EQ(record.sPipeFrontColor, QStringLiteral("255+255+255"));
+        EXPECT_EQ(record.sPipeBackColor, QStringLiteral("255+255+255"));
+        EXPECT_EQ(record.sFramColor, QStringLiteral("0+0+0"));
+        EXPECT_EQ(record.nPattern, 5);
+        EXPECT_EQ(record.sTriggerAddr, QStringLiteral("LB0"));
+        EXPECT_EQ(record.triggerAddr.sText, QStringLiteral("LB0"));
+        EXPECT_EQ(record.nDisplayMode, 1);
+        EXPECT_EQ(record.nDirection, 0);
+        EXPECT_EQ(record.sDirection, english ? QStringLiteral("turnLeft") : QStringLiteral("向左"));
+        EXPECT_EQ(record.nCount, 3);
+        EXPECT_TRUE(record.bNoFram);
+        EXPECT_EQ(record.nSpeed, 4);
+        EXPECT_EQ(record.nReserved6, 66);
+    }
+}
+
+TEST(FlowBlockPage, OrientationClicksResetDirectionAndPattern)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    const struct {
+        int english;
+        const char *button;
+        QStringList directions;
+        int pattern;
+    } cases[] = {
+        {1, "m_Vradio", {"up", "down"}, 3},
+        {0, "m_Vradio", {"向上", "向下"}, 3},
+        {1, "m_Hradio", {"turnLeft", "turnRight"}, 5},
+        {0, "m_Hradio", {"向左", "向右"}, 5},
+    };
+    for (const auto &c : cases) {
+        English language(c.english);
+        QFlowBlockGenDlg page;
+        page.initData(nullptr);
+        page.show();
+        page.ui->m_patterncmb->setCurrentIndex(7);
+        page.ui->m_drectioncmb->setCurrentIndex(1);
+        QSignalSpy redraws(&page, &QFlowBlockGenDlg::DrawFlow);
+        // Also the orientation already checked resets both.
+        child<QRadioButton>(page, c.button)->click();
+        QStringList shown;
+        for (int i = 0; i < page.ui->m_drectioncmb->count(); ++i)
+            shown << page.ui->m_drectioncmb->itemText(i);
+        EXPECT_EQ(shown, c.directions) << c.button;
+        EXPECT_EQ(page.ui->m_drectioncmb->currentIndex(), 0) << c.button;
+        EXPECT_EQ(page.ui->m_patterncmb->currentIndex(), c.pattern) << c.button;
+        EXPECT_GE(redraws.count(), 1) << c.button;
+    }
+}
+
+TEST(FlowBlockPage, FillingFromAnItemEmitsNoRedrawAndReopensItsDirection)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    English language(1);
+    FlowBlockItem item;
+    FlowBlockPara p;
+    p.sFlowFrontColor = QStringLiteral("1+2+3");
+    p.sFlowBackColor = QStringLiteral("4+5+6");
+    p.sPipeFrontColor = QStringLiteral("7+8+9");
+    p.sPipeBackColor = QStringLiteral("10+11+12");
+    p.sFramColor = QStringLiteral("13+14+15");
+    p.nPattern = 8;
+    p.triggerAddr.sText = QStringLiteral("LB44");
+    p.triggerAddr.sRegister = QStringLiteral("LB");
+    p.triggerAddr.sNumber = QStringLiteral("44");
+    p.nDisplayMode = 2;
+    p.nDirection = 1;
+    p.nCount = 17;
+    p.bNoFram = false;
+    p.nSpeed = 5;
+    item.setFlowData(p);
+
+    QFlowBlockGenDlg page;
+    QSignalSpy redraws(&page, &QFlowBlockGenDlg::DrawFlow);
+    page.initData(&item);
+    EXPECT_EQ(redraws.count(), 0);
+    EXPECT_TRUE(page.ui->m_Vradio->isChecked());
+    EXPECT_EQ(page.ui->m_drectioncmb->currentText(), QStringLiteral("down"));
+    EXPECT_TRUE(page.ui->high->isChecked());
+    EXPECT_EQ(page.ui->m_countspinBox->value(), 17);
+    EXPECT_EQ(page.ui->Monitor_Address->text(), QStringLiteral("LB44"));
+    FlowBlockPara back;
+    ASSERT_TRUE(page.saveData(back));
+    EXPECT_EQ(back.sFlowFrontColor, p.sFlowFrontColor);
+    EXPECT_EQ(back.sFlowBackColor, p.sFlowBackColor);
+    EXPECT_EQ(back.sPipeFrontColor, p.sPipeFrontColor);
+    EXPECT_EQ(back.sPipeBackColor, p.sPipeBackColor);
+    EXPECT_EQ(back.sFramColor, p.sFramColor);
+    EXPECT_EQ(back.nPattern, 8);
+    EXPECT_EQ(back.nDisplayMode, 2);
+    EXPECT_EQ(back.nDirection, 1);
+    EXPECT_EQ(back.sDirection, QStringLiteral("down"));
+    EXPECT_FALSE(back.bNoFram);
+    EXPECT_EQ(back.nSpeed, 5);
+    EXPECT_EQ(back.sTriggerAddr, QStringLiteral("LB44"));
+
+    // After the fill the count and the pattern redraw again; the spin box keeps 1 to 30.
+    page.ui->m_countspinBox->setValue(0);
+    EXPECT_EQ(page.ui->m_countspinBox->value(), 1);
+    page.ui->m_countspinBox->setValue(31);
+    EXPECT_EQ(page.ui->m_countspinBox->value(), 30);
+    EXPECT_EQ(redraws.count(), 2);
+}
+
+TEST(FlowBlockPage, ABadTriggerAddressKeepsTheRecordAndTakesTheFocus)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QFlowBlockGenDlg page;
+    page.initData(nullptr);
+    page.show();
+    QTest::qWaitForWindowExposed(&page);
+    page.ui->Monitor_Address->setText(QStringLiteral("LW3"));
+    FlowBlockPara record;
+    record.nCount = 9;
+    bool saved = true;
+    const QStringList boxes = closingBoxes([&] { saved = page.saveData(record); });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("写入地址")));
+    EXPECT_EQ(record.sFlowBackColor, QStringLiteral("255+0+0")); // colours written first
+    EXPECT_EQ(record.nCount, 9);
+    EXPECT_EQ(page.focusWidget(), page.ui->Monitor_Address);
+}
+
+TEST(FlowBlockDialog, PreviewSegmentsFollowThePage)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    qFlowBlock dialog(nullptr, window.get());
+    Ui_QFlowBlockGenDlg *page = dialog.m_pFlowPage->ui;
+    const struct {
+        int count;
+        bool vertical;
+        bool noFrame;
+    } cases[] = {{1, false, true}, {30, false, false}, {1, true, false}};
+    for (const auto &c : cases) {
+        (c.vertical ? page->m_Vradio : page->m_Hradio)->click();
+        page->m_countspinBox->setValue(c.count);
+        if (page->m_noframcheck->isChecked() != c.noFrame)
+            page->m_noframcheck->click();
+        const QList<QRectItem *> parts = previewSegments(dialog);
+        ASSERT_EQ(parts.size(), 3 * c.count);
+        EXPECT_EQ(dialog.m_nPartCount, 3 * c.count);
+        // The view shows only the newest flow block.
+        int flowBlocks = 0;
+        for (QGraphicsItem *top : dialog.m_pScene->items())
+            flowBlocks += dynamic_cast<FlowBlockItem *>(top) != nullptr;
+        EXPECT_EQ(flowBlocks, 1);
+        const qreal length = 108.0 / (3 * c.count);
+        for (int i = 0; i < parts.size(); ++i) {
+            QRectItem *s = parts[i];
+            EXPECT_EQ(s->data(ItemNameKey).toString(), QStringLiteral("Flow%1").arg(i));
+            const QRectF r = s->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+            if (c.vertical) {
+                EXPECT_NEAR(s->rect().left(), 50, 1e-9);
+                EXPECT_NEAR(s->rect().width(), 18, 1e-9);
+                EXPECT_NEAR(s->rect().height(), length, 1e-9);
+            } else {
+                EXPECT_NEAR(s->rect().top(), 50, 1e-9);
+                EXPECT_NEAR(s->rect().height(), 18, 1e-9);
+                EXPECT_NEAR(s->rect().width(), length, 1e-9);
+            }
+            Q_UNUSED(r);
+            const bool pipe = i % 3 == 2;
+            EXPECT_EQ(s->getBackColor(), pipe ? QColor(255, 255, 255) : QColor(255, 0, 0)) << i;
+            EXPECT_EQ(s->getLineType(), c.noFrame ? 0 : 1) << i;
+        }
+    }
+}
+
+TEST(FlowBlockDialog, OkGivesTheResultItsSettingsAndABadAddressKeepsItOpen)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    qFlowBlock dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.windowTitle(), pickText("流动块", "FlowBlock"));
+    EXPECT_EQ(dialog.ui->tabWidget->count(), 2);
+    EXPECT_EQ(dialog.size(), QSize(826, 532));
+    dialog.show();
+    QTest::qWaitForWindowExposed(&dialog);
+    dialog.m_pFlowPage->ui->Monitor_Address->setText(QStringLiteral("nonsense"));
+    auto *accept = child<QPushButton>(dialog, "accept");
+    const QStringList boxes = closingBoxes([&] { accept->click(); });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("触发地址")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.focusWidget(), dialog.m_pFlowPage->ui->Monitor_Address);
+
+    dialog.m_pFlowPage->ui->Monitor_Address->setText(QStringLiteral("LB12"));
+    dialog.m_pFlowPage->ui->m_Vradio->click();
+    accept->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    ASSERT_NE(dialog.m_pFlowItem, nullptr);
+    EXPECT_EQ(dialog.m_pFlowItem->m_para.triggerAddr.sText, QStringLiteral("LB12"));
+    EXPECT_EQ(dialog.m_pFlowItem->m_para.nDisplayMode, 2);
+    EXPECT_EQ(dialog.m_pFlowItem->m_para.nCount, 3);
+}
+
+TEST(FlowBlockDialog, EditingACopyLeavesTheItemUntilOk)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    auto item = std::make_unique<FlowBlockItem>();
+    FlowBlockPara p;
+    p.sFlowBackColor = QStringLiteral("0+0+255");
+    p.nCount = 2;
+    p.nDisplayMode = 1;
+    p.nSpeed = 3;
+    p.triggerAddr.sText = QStringLiteral("LB5");
+    p.triggerAddr.sRegister = QStringLiteral("LB");
+    p.triggerAddr.sNumber = QStringLiteral("5");
+    item->setFlowData(p);
+    FlowBlockItem::addSegments(item.get(), QRectF(0, 0, 60, 18), p, 0);
+    item->m_security.showEnabled = true;
+    {
+        qFlowBlock dialog(item.get(), window.get());
+        EXPECT_TRUE(dialog.m_pFlowPage->ui->low->isChecked());
+        EXPECT_EQ(previewSegments(dialog).size(), 6);
+        EXPECT_EQ(previewSegments(dialog).first()->getBackColor(), QColor(0, 0, 255));
+        // The permission page offers the show conditions only.
+        EXPECT_FALSE(child<QWidget>(*dialog.m_pSecurityPage, "groupBox_TouchByBit")->isVisibleTo(dialog.m_pSecurityPage));
+        dialog.m_pFlowPage->ui->m_countspinBox->setValue(9);
+        dialog.reject();
+    }
+    EXPECT_EQ(item->m_para.nCount, 2);
+    EXPECT_EQ(item->childItems().size(), 6);
+}
