@@ -747,6 +747,13 @@ public slots:
     void slotOpenMacro();
 
 public:
+    // The "写宏" buttons of the item dialogs: asks for a name over the dialog, appends a new
+    // macro and runs the macro editor on it over the dialog; the project counts as changed.
+    // False when nothing was added (cancelled, the project full, a compile running); the
+    // dialog then refills its macro list either way.
+    bool writeMacroFromDialog(QWidget *dialog);
+
+public:
     // The version of the project data as read; the first save raises it to the current one.
     int opened_file_version = 114;
     QString file_header;

@@ -10,32 +10,33 @@
 
 namespace {
 
-// The name dialog, the new record and the editor on it; the editor is gone when this returns,
-// so repeated adds leave no hidden windows behind.
-void addAndEdit(MainWindow *window, bool isMacro, const QString &title)
+// The name dialog, the new record and the editor on it, both over parent; the editor is gone
+// when this returns, so repeated adds leave no hidden windows behind.
+bool addAndEdit(MainWindow *window, bool isMacro, const QString &title, QWidget *parent)
 {
-    if (!roomForAnotherMacro(window->macro_libs, window))
-        return;
-    AddLib dialog(window->macro_libs, window);
+    if (!roomForAnotherMacro(window->macro_libs, parent))
+        return false;
+    AddLib dialog(window->macro_libs, parent);
     dialog.setWindowTitle(title);
     if (window->runDialog(&dialog) != QDialog::Accepted)
-        return;
+        return false;
     window->macro_libs.append(makeNewMacro(dialog.m_name, isMacro));
-    MacroEdit editor(dialog.m_name, window);
+    MacroEdit editor(dialog.m_name, parent);
     window->runDialog(&editor);
     window->setModified();
+    return true;
 }
 
 } // namespace
 
 void MainWindow::slotAddMacro()
 {
-    addAndEdit(this, true, pickText("添加宏指令", "AddMacro"));
+    addAndEdit(this, true, pickText("添加宏指令", "AddMacro"), this);
 }
 
 void MainWindow::slotAddMacroLib()
 {
-    addAndEdit(this, false, pickText("添加函数库", "Add FuncLib"));
+    addAndEdit(this, false, pickText("添加函数库", "Add FuncLib"), this);
 }
 
 void MainWindow::slotOpenMacro()
@@ -45,4 +46,11 @@ void MainWindow::slotOpenMacro()
     MacroEdit editor(QString(), this);
     runDialog(&editor);
     setModified();
+}
+
+bool MainWindow::writeMacroFromDialog(QWidget *dialog)
+{
+    if (compiling)
+        return false;
+    return addAndEdit(this, true, pickText("添加宏", "Add Marco"), dialog ? dialog : this);
 }

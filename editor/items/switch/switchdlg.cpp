@@ -2,6 +2,7 @@
 #include "ui_switchdlg.h"
 
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "bitwidget.h"
@@ -248,9 +249,9 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
         m_securityWidget = new SecurityWidget(this);
         ui->tabWidget->addTab(m_securityWidget, pickText("权限设置", "PermissionSet"));
     }
-    // Running a macro from a switch needs the macro editor, which is not part of the editor yet:
-    // the group stays off and a stored macro name is kept as it is.
-    ui->groupBox_macro->setEnabled(false);
+    // The macro group offers the project's compiled macros; "写宏" writes a new one.
+    fillMacroList();
+    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::addMacro);
 
     initFunctionGroup();
     ui->radio_bit->setEnabled(false);
@@ -341,6 +342,11 @@ void SwitchDlg::loadItem()
     }
     ui->check_cloud->setChecked(m_item->m_bCloudUpload);
     ui->groupBox_macro->setChecked(m_item->m_bUseMacro);
+    if (m_item->m_bUseMacro)
+        ui->comboBox_macroIndex->setCurrentIndex(
+            ui->comboBox_macroIndex->findText(m_item->m_sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // An existing switch's macro settings stay locked until a double click on the group or
+    // another operation unlocks them.
     ui->groupBox_macro->setEnabled(false);
 }
 
@@ -435,6 +441,7 @@ void SwitchDlg::functionChanged(int id)
             m_securityWidget->setTouchEnabled(id != 4);
         if (id == 4)
             ui->groupBox_macro->setChecked(false);
+        ui->groupBox_macro->setEnabled(id != 4);
         m_exteriorWidget->setOperateType(id);
     }
     m_monitorWidget->setOperateType(id);
@@ -496,6 +503,14 @@ void SwitchDlg::accept()
     default: break;
     }
     s->m_bCloudUpload = ui->check_cloud->isChecked();
+    // A locked group keeps what the switch holds, also a macro that is not compiled now.
+    if (ui->groupBox_macro->isEnabled()) {
+        s->m_bUseMacro = ui->groupBox_macro->isChecked();
+        if (s->m_bUseMacro) {
+            s->m_sMacroName = ui->comboBox_macroIndex->currentText();
+            s->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+        }
+    }
 
     if (!m_monitorWidget->save())
         return;
@@ -526,4 +541,33 @@ void SwitchDlg::on_buttonBox_helpRequested()
     // The help topic of an item is its kind.
     if (pwnd)
         pwnd->loadHelp(KIND_SWITCH);
+}
+
+void SwitchDlg::fillMacroList()
+{
+    ui->comboBox_macroIndex->clear();
+    if (!pwnd)
+        return;
+    for (const MacroLib &lib : pwnd->macro_libs)
+        if (lib.isMacro && lib.isCompiled())
+            ui->comboBox_macroIndex->addItem(lib.libName);
+}
+
+void SwitchDlg::addMacro()
+{
+    if (pwnd)
+        pwnd->writeMacroFromDialog(this);
+    const QString chosen = ui->comboBox_macroIndex->currentText();
+    fillMacroList();
+    ui->comboBox_macroIndex->setCurrentIndex(
+        ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void SwitchDlg::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QGroupBox *group = ui->groupBox_macro;
+    const QPoint at = group->mapFromGlobal(event->globalPosition().toPoint());
+    if (!group->isEnabled() && !ui->radio_indicator->isChecked() && group->rect().contains(at))
+        group->setEnabled(true);
+    QDialog::mouseDoubleClickEvent(event);
 }

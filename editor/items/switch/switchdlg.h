@@ -5,6 +5,7 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QMouseEvent;
 class BitWidget;
 class WordWidget;
 class ScreenWidget;
@@ -33,6 +34,9 @@ public:
 
     void accept() override;
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 public slots:
     void functionChanged(int id);
     void changeAddr(const QString &text);
@@ -41,6 +45,9 @@ public slots:
 
 private:
     void initFunctionGroup();
+    // The project's compiled macros; the "写宏" button writes a new one and keeps the choice.
+    void fillMacroList();
+    void addMacro();
     void initItem(QGraphicsItem *copy);
     void loadItem();
     void dropOperationPage();

@@ -55,8 +55,8 @@ TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
     EXPECT_TRUE(bit->isChecked());
     EXPECT_FALSE(bit->isEnabled());
     EXPECT_TRUE(dialog.findChild<BitWidget *>());
-    // The macro group waits for the macro editor.
-    EXPECT_FALSE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
+    // A new switch's macro group is open (the project has no compiled macro to offer yet).
+    EXPECT_TRUE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
     EXPECT_TRUE(child<QRadioButton>(dialog, "radio_Mstate")->isEnabled());
     auto *tabs = child<QTabWidget>(dialog, "tabWidget");
     EXPECT_EQ(tabs->count(), 4);

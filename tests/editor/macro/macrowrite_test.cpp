@@ -1,0 +1,132 @@
+// The "写宏" button of an item dialog (here the switch's): a new macro written in the macro
+// editor over the dialog, the dialog's list of compiled macros refilled, and the macro group
+// locked on an existing switch until a double click.
+#include "../screens/windowinfolder.h"
+#include "addlib.h"
+#include "macrobuildfixture.h"
+#include "macroedit.h"
+#include "switchdlg.h"
+#include "switchitem.h"
+
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class MacroWriteTest : public WindowInFolder
+{
+protected:
+    void SetUp() override
+    {
+        WindowInFolder::SetUp();
+        w->resetProject();
+        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), newMacroTemplate(), false),
+                         makeNewMacro(QStringLiteral("Funcs"), false)};
+        w->dialog_runner = [this](QDialog *d) -> int {
+            if (auto *add = qobject_cast<AddLib *>(d)) {
+                titles << add->windowTitle();
+                parents << add->parentWidget();
+                if (name.isEmpty())
+                    return QDialog::Rejected;
+                add->m_lineEdit->setText(name);
+                QMetaObject::invokeMethod(add, "accepted");
+                return add->result();
+            }
+            if (auto *editor = qobject_cast<MacroEdit *>(d)) {
+                parents << editor->parentWidget();
+                // The user builds the new macro in the editor.
+                for (MacroLib &lib : w->macro_libs)
+                    if (lib.libName == name) {
+                        lib.setCompiled(true);
+                        lib.setMd5(QByteArray(16, 'n'));
+                    }
+                return QDialog::Rejected;
+            }
+            return QDialog::Rejected;
+        };
+    }
+    static QStringList entries(QComboBox *combo)
+    {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+
+    QString name;
+    QStringList titles;
+    QList<QWidget *> parents;
+};
+
+TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
+{
+    SwitchDlg dialog(nullptr, w);
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("btn_new"));
+    auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_macro"));
+    ASSERT_TRUE(combo && button && group);
+    EXPECT_EQ(entries(combo), QStringList{QStringLiteral("Old")});
+    group->setChecked(true);
+    EXPECT_TRUE(button->isEnabled());
+    combo->setCurrentIndex(0);
+
+    name = QStringLiteral("Fresh");
+    w->saved = true;
+    button->click();
+    EXPECT_EQ(titles, QStringList{pickText("添加宏", "Add Marco")});
+    ASSERT_EQ(parents.size(), 2);
+    EXPECT_EQ(parents.at(0), &dialog);
+    EXPECT_EQ(parents.at(1), &dialog);
+    ASSERT_EQ(w->macro_libs.size(), 4);
+    EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
+    EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
+    EXPECT_FALSE(w->saved);
+    EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Old")); // the choice is kept
+
+    // Cancelled: nothing is added, the list stays.
+    name.clear();
+    button->click();
+    EXPECT_EQ(w->macro_libs.size(), 4);
+
+    combo->setCurrentIndex(1);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.item()->m_bUseMacro);
+    EXPECT_EQ(dialog.item()->m_sMacroName, QStringLiteral("Fresh"));
+    EXPECT_EQ(dialog.item()->m_sMacroFunc, QStringLiteral("MACRO_MAIN"));
+}
+
+TEST_F(MacroWriteTest, AnExistingSwitchsMacroIsLockedUntilADoubleClick)
+{
+    QGraphicsScene screen;
+    auto *source = new SwitchItem;
+    source->initDefault();
+    screen.addItem(source);
+    source->setExterior(false, {{SwitchStateText()}}, {SwitchStatePicture()});
+    source->m_bUseMacro = true;
+    source->m_sMacroName = QStringLiteral("Old");
+    source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+    SwitchDlg dialog(source, w);
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
+    auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_macro"));
+    ASSERT_TRUE(combo && group);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Old"));
+    EXPECT_FALSE(group->isEnabled());
+    // A double click beside the group leaves it locked; on it unlocks it.
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(group->isEnabled());
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, group->mapTo(&dialog, group->rect().center()));
+    EXPECT_TRUE(group->isEnabled());
+    group->setChecked(false);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.item()->m_bUseMacro);
+    EXPECT_EQ(dialog.item()->m_sMacroName, QStringLiteral("Old"));
+}
+
+} // namespace
