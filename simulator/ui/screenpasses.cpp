@@ -130,6 +130,8 @@ void Blink_Reset()
 
 void ScreenPasses_Install()
 {
+    // The start report goes out on the system task's third pass after the start-up.
+    g_startupHooks.armSystemReport = [] { g_systemPasses = 0; };
     g_workerPasses.screen = screenPass;
     g_workerPasses.system = systemPass;
     g_workerPasses.sysWindows = sysWindowsPass;

@@ -1009,3 +1009,19 @@ TEST_F(LinkEngine, StatisticsPassCountsTheFramesEachLinkSent)
     Link_CommStatsPass();
     EXPECT_EQ(Memory_ReadWord('W', 3994), 0);
 }
+
+// The start-up's reset leaves no communication error, queued write or awaited reply behind.
+TEST_F(LinkEngine, StartUpResetClearsTheLinksRuntimeState)
+{
+    queueWrite(1, 7);
+    CommError_Pending = 1;
+    CommError_Link = 2;
+    CommError_HoldOff = 5;
+    Com2_Link.request.readReplyAwaited = 1;
+    Sim_ResetState();
+    EXPECT_EQ(CommError_Pending, 0);
+    EXPECT_EQ(CommError_Link, 0);
+    EXPECT_EQ(CommError_HoldOff, 0);
+    EXPECT_EQ(Com1_WriteQueue.count, 0);
+    EXPECT_EQ(Com2_Link.request.readReplyAwaited, 0);
+}
