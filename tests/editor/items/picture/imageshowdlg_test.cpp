@@ -1,0 +1,280 @@
+// The picture display dialog driven through its own widgets, with real picture files.
+#include <gtest/gtest.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "../../address/pagetesting.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "pictureitemsupport.h"
+#include "qimageshowdlg.h"
+#include "sysparameter.h"
+#include "ui_qimageshowdlg.h"
+
+using pagetesting::closingBoxes;
+
+namespace {
+
+std::unique_ptr<MainWindow> projectWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    ModelParam model;
+    model.addrRange = 9999;
+    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->resetProject();
+    window->sys_param->model.modelName = QStringLiteral("TestPanel");
+    window->sys_param->model.languageCount = 1;
+    return window;
+}
+
+class ImageShowDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        window = projectWindow();
+        red = writePng(dir.path(), "red.png", Qt::red);
+        green = writePng(dir.path(), "green.png", Qt::green);
+        blue = writePng(dir.path(), "blue.png", Qt::blue);
+    }
+
+    // The file chooser answers with these files and notes where it started.
+    void answer(QImageShowDlg &dialog, const QStringList &files)
+    {
+        dialog.chooseFiles = [this, files](QWidget *, const QString &, const QString &start, const QString &) {
+            startedAt << start;
+            return files;
+        };
+    }
+
+    // A multi-picture display switched by time with the state count given.
+    void multiByTime(QImageShowDlg &dialog, int states)
+    {
+        dialog.ui->m_MutilradioBtn->click();
+        dialog.ui->m_StatuspBox->setValue(states);
+        ASSERT_EQ(dialog.m_states.size(), states);
+        ASSERT_EQ(dialog.ui->m_tableWidget->rowCount(), states);
+    }
+
+    QString cell(QImageShowDlg &dialog, int row) const
+    {
+        QTableWidgetItem *item = dialog.ui->m_tableWidget->item(row, 1);
+        return item ? item->text() : QString();
+    }
+
+    QStringList okBoxes(QImageShowDlg &dialog)
+    {
+        return closingBoxes([&] { dialog.ui->m_okBtn->click(); });
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QString red, green, blue;
+    QStringList startedAt;
+};
+
+} // namespace
+
+TEST_F(ImageShowDialog, ANewDisplayIsOneStaticStateWithoutPicture)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.size(), QSize(779, 539));
+    EXPECT_EQ(dialog.ui->tabWidget->currentIndex(), 1);
+    EXPECT_EQ(dialog.ui->tabWidget->count(), 3);
+    EXPECT_TRUE(dialog.ui->m_SingleradioBtn->isChecked());
+    EXPECT_FALSE(dialog.ui->m_FixedradioBtn->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.ui->m_tableWidget->rowCount(), 1);
+    EXPECT_EQ(dialog.ui->m_tableWidget->item(0, 0)->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.m_states.size(), 1);
+    EXPECT_FALSE(dialog.ui->m_SelectLibpushBtn->isEnabled());
+    EXPECT_EQ(dialog.ui->Monitor_Address_EntryBtn->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog.ui->m_deletepicbtn->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog.ui->m_TimespBox->minimum(), 1);
+    EXPECT_EQ(dialog.ui->m_TimespBox->maximum(), 1000);
+    const QStringList boxes = okBoxes(dialog);
+    EXPECT_EQ(boxes, QStringList{pickText("没有选择图片!", "No choice pictures!")});
+    EXPECT_EQ(dialog.result(), 0);
+}
+
+TEST_F(ImageShowDialog, ChoosingFilesFillsStatesFromTheCurrentRow)
+{
+    const struct {
+        const char *name;
+        int states;
+        QStringList files;
+        QStringList cells;
+        bool newItem;
+    } cases[] = {
+        {"two files at state 0 of three", 3, {"red", "green"}, {"red.png", "green.png", ""}, true},
+        {"three files into two states", 2, {"red", "green", "blue"}, {"red.png", "green.png"}, false},
+    };
+    for (const auto &c : cases) {
+        QImageShowDlg dialog(nullptr, window.get());
+        multiByTime(dialog, c.states);
+        QStringList files;
+        for (const QString &f : c.files)
+            files << dir.filePath(f + QStringLiteral(".png"));
+        answer(dialog, files);
+        dialog.ui->m_SelectPicpushBtn->click();
+        QStringList cells;
+        for (int r = 0; r < c.states; ++r)
+            cells << cell(dialog, r);
+        EXPECT_EQ(cells, c.cells) << c.name;
+        EXPECT_EQ(window->m_sLastPicPath, files.first()) << c.name;
+        EXPECT_EQ(dialog.m_pNewItem != nullptr, c.newItem) << c.name;
+        if (c.newItem) {
+            // A chosen file makes a 100 x 86 item; the preview shows the first file.
+            EXPECT_EQ(dialog.m_pNewItem->curState(), 0);
+            EXPECT_EQ(dialog.m_pNewItem->sceneBoundingRect().size(), QSizeF(100, 86));
+            ASSERT_EQ(dialog.m_pScene->items().size(), 1) << c.name;
+            auto *shown = dynamic_cast<QGraphicsPixmapItem *>(dialog.m_pScene->items().first());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+        } else {
+            EXPECT_TRUE(dialog.m_pScene->items().isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST_F(ImageShowDialog, TheNextChooserStartsAtTheLastPictureAndANonPictureChangesNothing)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    const QString text = dir.filePath("notes.png");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    answer(dialog, {text, red});
+    dialog.ui->m_SelectPicpushBtn->click();
+    EXPECT_TRUE(cell(dialog, 0).isEmpty());
+    EXPECT_EQ(dialog.m_pNewItem, nullptr);
+    EXPECT_TRUE(window->m_sLastPicPath.isEmpty());
+    answer(dialog, {red});
+    dialog.ui->m_SelectPicpushBtn->click();
+    answer(dialog, {green});
+    dialog.ui->m_SelectPicpushBtn->click();
+    EXPECT_EQ(startedAt, QStringList({QString(), QString(), red}));
+}
+
+TEST_F(ImageShowDialog, ConditionsBoundTheStateCount)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    multiByTime(dialog, 5);
+    for (int r = 0; r < 5; ++r)
+        dialog.m_states[r] = fileState(r % 2 ? green : red, qint16(r));
+    EXPECT_TRUE(dialog.ui->m_TimespBox->isEnabled());
+    EXPECT_FALSE(dialog.ui->m_MonitorAddress->isEnabled());
+
+    dialog.ui->m_BitradioBtn->click();
+    EXPECT_EQ(dialog.ui->m_StatuspBox->value(), 2);
+    EXPECT_FALSE(dialog.ui->m_StatuspBox->isEnabled());
+    EXPECT_EQ(dialog.m_states.size(), 2);
+    EXPECT_EQ(dialog.ui->m_tableWidget->rowCount(), 2);
+    EXPECT_FALSE(dialog.ui->m_TimespBox->isEnabled());
+    EXPECT_TRUE(dialog.ui->m_MonitorAddress->isEnabled());
+    // The lowest state with a picture is shown again, as a 100 x 100 item.
+    ASSERT_NE(dialog.m_pNewItem, nullptr);
+    EXPECT_EQ(dialog.m_pNewItem->sceneBoundingRect().size(), QSizeF(100, 100));
+
+    dialog.ui->m_FixedradioBtn->click();
+    EXPECT_EQ(dialog.ui->m_StatuspBox->maximum(), 32);
+    EXPECT_TRUE(dialog.ui->m_StatuspBox->isEnabled());
+
+    dialog.ui->m_SingleradioBtn->click();
+    EXPECT_EQ(dialog.ui->m_StatuspBox->value(), 1);
+    EXPECT_EQ(dialog.m_states.size(), 1);
+    EXPECT_FALSE(dialog.ui->m_FixedradioBtn->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.ui->m_TimeradioBtn->isChecked());
+}
+
+TEST_F(ImageShowDialog, BitAndValueConditionsRememberTheirOwnAddressTexts)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    dialog.ui->m_MutilradioBtn->click();
+    QLineEdit *edit = dialog.ui->m_MonitorAddress;
+    dialog.ui->m_BitradioBtn->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("LB0"));
+    edit->setText(QStringLiteral("LB77"));
+    emit edit->editingFinished();
+    dialog.ui->m_FixedradioBtn->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("LW0"));
+    edit->setText(QStringLiteral("LW300"));
+    emit edit->editingFinished();
+    dialog.ui->m_BitradioBtn->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("LB77"));
+    dialog.ui->m_FixedradioBtn->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("LW300"));
+}
+
+TEST_F(ImageShowDialog, OkRefusesUntilAPictureAndAnItemAndAGoodAddressAreThere)
+{
+    ImageItem placed;
+    placed.m_states = {fileState(red, 0), StatePicture{}};
+    placed.m_para.nShowType = 1;
+    placed.m_para.nSwitchCond = 1;
+    placed.m_para.nStatusCount = 2;
+    placed.m_para.monitorAddr = PlcAddr();
+    placed.setCurState(1); // a state without a picture
+    auto *child = new QPixmapItem(QPixmap(red), QSize(100, 86));
+    placed.addToGroup(child);
+
+    QImageShowDlg dialog(&placed, window.get());
+    dialog.show();
+    EXPECT_TRUE(dialog.ui->m_MutilradioBtn->isChecked());
+    EXPECT_TRUE(dialog.ui->m_BitradioBtn->isChecked());
+    EXPECT_EQ(dialog.m_pNewItem, nullptr);
+    EXPECT_EQ(okBoxes(dialog), QStringList{pickText("图片有误，请重新选择!", "Picture is wrong, please choose!")});
+
+    dialog.ui->m_tableWidget->setCurrentCell(0, 0);
+    emit dialog.ui->m_tableWidget->clicked(dialog.ui->m_tableWidget->currentIndex());
+    ASSERT_NE(dialog.m_pNewItem, nullptr);
+    EXPECT_EQ(dialog.m_pNewItem->sceneBoundingRect().size(), QSizeF(100, 100));
+
+    dialog.ui->m_MonitorAddress->setText(QStringLiteral("LW9"));
+    const QStringList refused = okBoxes(dialog);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.first().startsWith(pickText("位地址", "bit addr")));
+    EXPECT_EQ(dialog.focusWidget(), dialog.ui->m_MonitorAddress);
+    EXPECT_EQ(dialog.result(), 0);
+
+    dialog.ui->m_MonitorAddress->setText(QStringLiteral("LB31"));
+    EXPECT_TRUE(okBoxes(dialog).isEmpty());
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    ImageItem *made = dialog.m_pNewItem;
+    EXPECT_EQ(made->m_para.nShowType, 1);
+    EXPECT_EQ(made->m_para.nSwitchCond, 1);
+    EXPECT_EQ(made->m_para.nStatusCount, 2);
+    EXPECT_EQ(made->m_para.monitorAddr.sText, QStringLiteral("LB31"));
+    EXPECT_EQ(made->m_para.sMonitorAddr, QStringLiteral("LB31"));
+    EXPECT_EQ(made->m_states.size(), 2);
+    EXPECT_EQ(made->curState(), 0);
+    // The edited item is untouched.
+    EXPECT_EQ(placed.m_para.monitorAddr, PlcAddr());
+    EXPECT_EQ(placed.curState(), 1);
+}
+
+TEST_F(ImageShowDialog, DeletingTheOnlyPictureClearsThePreview)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    answer(dialog, {red});
+    dialog.ui->m_SelectPicpushBtn->click();
+    ASSERT_NE(dialog.m_pNewItem, nullptr);
+    dialog.ui->m_tableWidget->setCurrentCell(0, 1);
+    dialog.ui->m_deletepicbtn->click();
+    EXPECT_EQ(dialog.m_pNewItem, nullptr);
+    EXPECT_TRUE(dialog.m_pScene->items().isEmpty());
+    EXPECT_TRUE(cell(dialog, 0).isEmpty());
+    EXPECT_EQ(dialog.m_states[0].sPath, red); // the path stays, the name goes
+    EXPECT_EQ(okBoxes(dialog), QStringList{pickText("没有选择图片!", "No choice pictures!")});
+}
