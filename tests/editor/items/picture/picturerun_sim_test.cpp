@@ -1,0 +1,192 @@
+// A picture display switched by a bit and a flow block placed on a screen, compiled by the real
+// main window and compile thread, read by the simulator's own loader and drawn by its screen
+// passes with their bits set in the panel's internal memory.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+// The simulator's start-up header shares its name with one of the editor's.
+#include "../../../../simulator/kernel/startup.h"
+#include "internalvalues.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simtestgui.h"
+#include "syspara.h"
+
+#include <QTemporaryDir>
+
+#include "../compiler/compilefixture.h"
+#include "compiledwriter.h"
+#include "flowblockitem.h"
+#include "pictureitemsupport.h"
+#include "switchfake.h"
+
+extern int Item_Count;
+
+namespace {
+
+constexpr uint16_t Red565 = 0xF800;
+constexpr uint16_t Blue565 = 0x001F;
+
+uint16_t pixel(int x, int y)
+{
+    return LCD_Reduce(framePixel(x, y));
+}
+
+void settle()
+{
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    ScreenPasses_RunScreen();
+}
+
+// One pass of the item drawing, shown on the frame buffer.
+void drawPass()
+{
+    ScreenPasses_RunSysWindows();
+    ScreenPasses_RunScreen();
+}
+
+void setBit(uint32_t address, uint8_t value)
+{
+    Memory_WriteBit(address, value);
+    Items_RefreshInternal();
+}
+
+int findKind(int kind)
+{
+    for (int j = 0; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == kind)
+            return j;
+    return -1;
+}
+
+// Which of the flow block's first three segments shows the pipe colour, -1 for none.
+int pipeSegment(int left, int y)
+{
+    for (int i = 0; i < 3; ++i)
+        if (pixel(left + 10 * i + 5, y) == Blue565)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(PictureAndFlowInTheSimulator, TheBitSwitchesThePictureAndTheBlocksFlowWhileTheTriggerIsOn)
+{
+    SimWorkDir dir;
+    QTemporaryDir pictures;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+
+    const QString red = writePng(pictures.path(), "off.png", QColor(255, 0, 0), QSize(60, 40));
+    const QString blue = writePng(pictures.path(), "on.png", QColor(0, 0, 255), QSize(60, 40));
+    ImageItem *image = makeImage({fileState(red, 0), fileState(blue, 1)}, QRectF(0, 0, 60, 40));
+    image->m_para.nShowType = 1;
+    image->m_para.nSwitchCond = 1;
+    image->m_para.nStatusCount = 2;
+    image->m_para.monitorAddr = internalAddr("LB", 40);
+    image->m_para.sMonitorAddr = QStringLiteral("LB40");
+    image->m_security.showEnabled = true;
+    image->m_security.showMode = ByBit;
+    image->m_security.showState = 0;
+    image->m_security.showAddr = internalAddr("LB", 12);
+    image->m_security.notifyAddr = internalAddr("LB", 13);
+    image->m_security.touchAddr = internalAddr("LB", 14);
+    f.screenA->addItemEx(image, 10);
+    image->setPos(20, 140);
+
+    FlowBlockPara flow;
+    flow.sFlowFrontColor = flow.sFlowBackColor = QStringLiteral("255+0+0");
+    flow.sPipeFrontColor = flow.sPipeBackColor = QStringLiteral("0+0+255");
+    flow.sFramColor = QStringLiteral("0+0+0");
+    flow.nPattern = 1;
+    flow.nCount = 3;
+    flow.nDisplayMode = 1;
+    flow.nDirection = 0;
+    flow.nSpeed = 5;
+    flow.bNoFram = true;
+    flow.triggerAddr = internalAddr("LB", 41);
+    auto *block = new FlowBlockItem;
+    block->setFlowData(flow);
+    FlowBlockItem::addSegments(block, QRectF(0, 0, 90, 18), flow, 0);
+    f.screenA->addItemEx(block, 11);
+    block->setPos(200, 200);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    // The compile walked the display through its states and back to state 0.
+    EXPECT_EQ(image->curState(), 0);
+
+    startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+    ASSERT_EQ(Sheet_ItemCount[0], 3); // the fixture's numeric display, the picture and the flow
+    Item_Count = Sheet_ItemCount[0];
+
+    const int p = findKind(KIND_PICTURE), b = findKind(KIND_FLOW_BLOCK);
+    ASSERT_GE(p, 0);
+    ASSERT_GE(b, 0);
+    ItemAttr &pa = Item_Attr[p];
+    EXPECT_EQ(pa.u16(ITEM_X), 20);
+    EXPECT_EQ(pa.u16(ITEM_W), 60);
+    EXPECT_EQ(pa.addr(52)->address, 14u);
+    EXPECT_EQ(pa.addr(88)->address, 13u);
+    EXPECT_EQ(pa.addr(124)->address, 12u);
+    EXPECT_EQ(pa.addr(172)->area, quint8('B'));
+    EXPECT_EQ(pa.addr(172)->address, 40u);
+    EXPECT_EQ(pa.u16(160), 1);
+    EXPECT_EQ(pa.u16(162), 1);
+    EXPECT_EQ(pa.u16(166), 2);
+    // Two pictures of 60 x 40 in RGB565.
+    EXPECT_EQ(pa.u32(16), 2u * 60 * 40 * 2);
+    ItemAttr &ba = Item_Attr[b];
+    EXPECT_EQ(ba.u16(160), 1);
+    EXPECT_EQ(ba.u16(164), 5);
+    EXPECT_EQ(ba.addr(172)->address, 41u);
+    EXPECT_EQ(ba.u32(16), 3u * 90 * 18 * 2);
+
+    settle();
+    EXPECT_EQ(pixel(50, 160), Red565);
+    setBit(40, 1);
+    settle();
+    EXPECT_EQ(pixel(50, 160), Blue565);
+    setBit(40, 0);
+    settle();
+    EXPECT_EQ(pixel(50, 160), Red565);
+
+    // While the trigger is off the blocks stand; on, they step through the phases 0, 1, 2
+    // (the pipe segment moving from 2 to 1 to 0), a step every second pass at high speed.
+    const int before = pipeSegment(200, 209);
+    for (int pass = 0; pass < 6; ++pass)
+        drawPass();
+    EXPECT_EQ(pipeSegment(200, 209), before);
+    setBit(41, 1);
+    QVector<int> shown;
+    QVector<int> changedAt;
+    for (int pass = 0; pass < 14; ++pass) {
+        drawPass();
+        const int now = pipeSegment(200, 209);
+        if (shown.isEmpty() || shown.last() != now) {
+            shown << now;
+            changedAt << pass;
+        }
+    }
+    ASSERT_GE(shown.size(), 4) << shown.size();
+    EXPECT_EQ(shown.mid(0, 4), QVector<int>({2, 1, 0, 2})) << shown.size();
+    for (int i = 1; i < changedAt.size(); ++i)
+        EXPECT_EQ(changedAt[i] - changedAt[i - 1], 2) << i << ' ' << shown[i];
+}
