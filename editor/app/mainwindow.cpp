@@ -110,7 +110,7 @@ const char *const kWaitingSenders[] = {
     "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
-    "actionRecipeChoice", "action_chart", "action_value", "dataplay",
+    "actionRecipeChoice", "action_chart",
     "graphicsitem", "action_MFbtn", "action_messageboard", "action_X_Y",
     "action_scheduler", "action_Pie", "action_rollkey", "action_qrcode",
     "action_dataGroup", "action_moveTrack",
@@ -121,7 +121,7 @@ const char *const kWaitingSenders[] = {
     // the Add menu
     "action_datasamp", "action_rep",
     // widget-box buttons
-    "btn_dataDisplay", "btn_HisTrend", "btn_hisdataDisplay",
+    "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
     "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",

@@ -273,6 +273,11 @@ public:
     void finishPlacement();
     // The property dialog of an item: composites by kind, primitive shapes by type.
     void openItemDialogByKind(QGraphicsItem *item);
+    // Runs the numeric display dialog on a placed display and puts its result in its place.
+    void editValue(QGraphicsItem *item);
+    // After a create command's dialog: on OK a copy of the dialog's item waits to be placed by
+    // the next click, otherwise the scene goes back to the selection tool.
+    void keepAsPending(int dialogResult, QGraphicsItem *made);
     // The picture display and flow block dialogs on a placed item; OK puts the result in its
     // place as one undo step.
     void modifyimagedlg(QGraphicsItem *item);
@@ -521,6 +526,9 @@ public slots:
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();
+    // The numeric display command: runs the display's dialog on a new display and, after OK,
+    // keeps a copy of it as the item to place next.
+    void createvalue();
     // The picture display and flow block commands: their dialog on a new item, whose copy
     // after OK is the item to place next.
     void createimage();

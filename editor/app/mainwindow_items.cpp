@@ -394,6 +394,9 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         break;
     }
     case KIND_DROPDOWN: editDropList(item); break;
+    case KIND_NUMERIC:
+    case KIND_ASCII:
+    case KIND_DATETIME: editValue(item); break;
     case KIND_PICTURE: modifyimagedlg(item); break;
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
     default: break;
@@ -405,16 +408,21 @@ void MainWindow::createbitbtndlg()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new SwitchDlg(nullptr, this, false);
-    if (runDialog(dialog) == QDialog::Accepted) {
+    keepAsPending(runDialog(dialog), dialog->item());
+    dialog->deleteLater();
+}
+
+void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
+{
+    if (dialogResult == QDialog::Accepted && made) {
         QGraphicsItem *copy = nullptr;
-        ItemCloner().cloneItem(copy, dialog->item());
+        ItemCloner().cloneItem(copy, made);
         delete pending_item;
         pending_item = copy;
         g_currentShapeId = copy ? 32 : 0;
     } else {
         g_currentShapeId = 0;
     }
-    dialog->deleteLater();
 }
 
 void MainWindow::openShapeDialog(QGraphicsItem *item)
@@ -485,6 +493,9 @@ void MainWindow::connectEditingCommands()
         {"btn_arc", SLOT(OnCreateArc())},
         {"action_bitbutton", SLOT(createbitbtndlg())},
         {"btn_switch", SLOT(createbitbtndlg())},
+        {"action_value", SLOT(createvalue())},
+        {"btn_dataDisplay", SLOT(createvalue())},
+        {"dataplay", SLOT(createvalue())},
         {"action_image", SLOT(createimage())},
         {"pictruedisplay", SLOT(createimage())},
         {"btn_picture", SLOT(createimage())},

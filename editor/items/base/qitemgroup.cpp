@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemdatakey.h"
 #include "language.h"
@@ -92,6 +93,9 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_NUMERIC:
+    case KIND_ASCII:
+    case KIND_DATETIME: return new DataDisplayItem();
     case KIND_PICTURE: return new ImageItem();
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
