@@ -103,7 +103,7 @@ const char *const kWaitingSenders[] = {
     "action_heightsame", "action_widthheightsame", "action_lock", "action_delock",
     // shapes
     "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
-    "action_ellipse", "action_polygon", "action_text", "action_table", "action_mark",
+    "action_ellipse", "action_polygon", "action_table",
     "action_RoundedRect", "action_ArcItem",
     // items
     "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
@@ -124,7 +124,7 @@ const char *const kWaitingSenders[] = {
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
-    "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",
+    "btn_dataGroup", "btn_moveTrack", "btn_table", "btn_qrcode",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -285,6 +285,9 @@ public:
     // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
     void editDropList(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
+    // The static text and scale dialogs on a placed item; OK puts the result in its place.
+    void openStaticTextDialog(QGraphicsItem *item);
+    void openScaleDialog(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
     // (mainwindow_scenes.cpp) ---
@@ -526,6 +529,10 @@ public slots:
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();
+    // The static text and scale commands: their dialog on a new item, whose copy after OK is
+    // the item to place next.
+    void onDrawText();
+    void OnCreateScales();
     // The numeric display command: runs the display's dialog on a new display and, after OK,
     // keeps a copy of it as the item to place next.
     void createvalue();

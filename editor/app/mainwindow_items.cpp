@@ -399,6 +399,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_DATETIME: editValue(item); break;
     case KIND_PICTURE: modifyimagedlg(item); break;
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
+    case KIND_STATIC_TEXT: openStaticTextDialog(item); break;
+    case KIND_SCALE: openScaleDialog(item); break;
     default: break;
     }
 }
@@ -493,6 +495,10 @@ void MainWindow::connectEditingCommands()
         {"btn_arc", SLOT(OnCreateArc())},
         {"action_bitbutton", SLOT(createbitbtndlg())},
         {"btn_switch", SLOT(createbitbtndlg())},
+        {"action_text", SLOT(onDrawText())},
+        {"btn_text", SLOT(onDrawText())},
+        {"action_mark", SLOT(OnCreateScales())},
+        {"btn_scale", SLOT(OnCreateScales())},
         {"action_value", SLOT(createvalue())},
         {"btn_dataDisplay", SLOT(createvalue())},
         {"dataplay", SLOT(createvalue())},

@@ -3475,4 +3475,275 @@
         <translation>Open file</translation>
     </message>
 </context>
+<context>
+    <name>StaticTexts</name>
+    <message>
+        <source>Dialog</source>
+        <translation>StaticTexts</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTextDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>字 体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字 距：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>大 小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>对 齐：</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>UnderLine</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>颜  色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>Arial</translation>
+    </message>
+</context>
+<context>
+    <name>qScale</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>ScalesDlg</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>文本色：</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>线条色：</source>
+        <translation>Line Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>文本方向：</source>
+        <translation>Text Orientation:</translation>
+    </message>
+    <message>
+        <source>显示刻度值</source>
+        <translation>Show Primary Scale Values</translation>
+    </message>
+    <message>
+        <source>主刻度分割数：</source>
+        <translation>Primary Scale Divisions</translation>
+    </message>
+    <message>
+        <source>副刻度分割数：</source>
+        <translation>SubScale Num</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>小数位：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterWidget</name>
+    <message>
+        <source>移动控制</source>
+        <translation>MobileCtrl</translation>
+    </message>
+    <message>
+        <source>移动切换条件：</source>
+        <translation>Move Switch Condition</translation>
+    </message>
+    <message>
+        <source>轨迹点总数：</source>
+        <translation>Track Points:</translation>
+    </message>
+    <message>
+        <source>移动控制地址：</source>
+        <translation>Move Ctrl Addr</translation>
+    </message>
+    <message>
+        <source>Y 坐 标：</source>
+        <translation>Y coordinates:</translation>
+    </message>
+    <message>
+        <source>轨 迹 点：</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>X 坐 标：</source>
+        <translation>X coordinates:</translation>
+    </message>
+    <message>
+        <source>移动间隔时间：</source>
+        <translation>Moving interval:</translation>
+    </message>
+    <message>
+        <source>初始轨迹点：</source>
+        <translation>Initial Track:</translation>
+    </message>
+    <message>
+        <source>100毫秒</source>
+        <translation>100 Msec</translation>
+    </message>
+    <message>
+        <source>移动方式：</source>
+        <translation>Moving Mode:</translation>
+    </message>
+    <message>
+        <source>设定轨迹点预设值</source>
+        <translation>Set track points Default</translation>
+    </message>
+    <message>
+        <source>按时间切换</source>
+        <translation>Switch by Time</translation>
+    </message>
+    <message>
+        <source>按预设值切换</source>
+        <translation>Switch by default</translation>
+    </message>
+    <message>
+        <source>循环移动</source>
+        <translation>Circular movement</translation>
+    </message>
+    <message>
+        <source>往返移动</source>
+        <translation>shuttlecock </translation>
+    </message>
+</context>
 </TS>

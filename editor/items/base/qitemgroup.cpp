@@ -18,6 +18,8 @@
 #include "dropdownlistitem.h"
 #include "movetrackitem.h"
 #include "qrcodeitem.h"
+#include "scaleitem.h"
+#include "statictextitem.h"
 #include "switchitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
@@ -93,6 +95,8 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_STATIC_TEXT: return new StaticTextItem();
+    case KIND_SCALE: return new CalibrationItem();
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();
