@@ -112,8 +112,8 @@ const char *const kWaitingSenders[] = {
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice", "action_chart",
     "graphicsitem", "action_MFbtn", "action_messageboard", "action_X_Y",
-    "action_scheduler", "action_Pie", "action_rollkey", "action_qrcode",
-    "action_dataGroup", "action_moveTrack",
+    "action_scheduler", "action_Pie", "action_rollkey",
+    "action_dataGroup",
     // compile, transfer, simulation and macros
     "action_USBdownload", "action_macro_admin",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
@@ -124,7 +124,7 @@ const char *const kWaitingSenders[] = {
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_metre", "btn_trend", "btn_gif", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
-    "btn_dataGroup", "btn_moveTrack", "btn_table", "btn_qrcode",
+    "btn_dataGroup", "btn_table",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -284,6 +284,10 @@ public:
     void modifyflowblockdlg(QGraphicsItem *item);
     // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
     void editDropList(QGraphicsItem *item);
+    // The movement track and QR code dialogs on a placed item; OK puts the result in its place
+    // as one undo step.
+    void editMoveTrack(QGraphicsItem *item);
+    void editQRcode(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
@@ -543,6 +547,10 @@ public slots:
     // The drop-down list command: runs the list's dialog on a new list and, after OK, keeps a
     // copy of it as the item to place next.
     void createDropListdlg();
+    // The movement track and QR code commands: their dialog on a new item, whose copy after OK
+    // is the item to place next.
+    void createMoveTrack();
+    void createQRcode();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

@@ -394,6 +394,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         break;
     }
     case KIND_DROPDOWN: editDropList(item); break;
+    case KIND_MOVE_TRACK: editMoveTrack(item); break;
+    case KIND_QR_CODE: editQRcode(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: editValue(item); break;
@@ -509,6 +511,10 @@ void MainWindow::connectEditingCommands()
         {"btn_flow", SLOT(createflowblock())},
         {"action_droplist", SLOT(createDropListdlg())},
         {"btn_droplist", SLOT(createDropListdlg())},
+        {"action_moveTrack", SLOT(createMoveTrack())},
+        {"btn_moveTrack", SLOT(createMoveTrack())},
+        {"action_qrcode", SLOT(createQRcode())},
+        {"btn_qrcode", SLOT(createQRcode())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

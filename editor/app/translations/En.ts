@@ -3746,4 +3746,100 @@
         <translation>shuttlecock </translation>
     </message>
 </context>
+<context>
+    <name>moveTrackDlg</name>
+    <message>
+        <source>移动轨迹</source>
+        <translation>Move Track</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>属性设置</source>
+        <translation>Property Setting</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>Import pictures from the gallery</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>Imported pictures from file</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+    <message>
+        <source>最小值地址</source>
+        <translation>Minimum address</translation>
+    </message>
+    <message>
+        <source>最大值地址</source>
+        <translation>Maximum address</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeDlg</name>
+    <message>
+        <source>二维码</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
 </TS>
