@@ -386,6 +386,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     if (!item || item->type() != ItemGroupType)
         return;
     switch (itemKind(item)) {
+    case KIND_CHART: modifychartdlg(item); break;
     case KIND_SWITCH: {
         auto *dialog = new SwitchDlg(item, this, false);
         if (runDialog(dialog) == QDialog::Accepted)
@@ -394,15 +395,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         break;
     }
     case KIND_DROPDOWN: editDropList(item); break;
-    case KIND_MOVE_TRACK: editMoveTrack(item); break;
-    case KIND_QR_CODE: editQRcode(item); break;
-    case KIND_NUMERIC:
-    case KIND_ASCII:
-    case KIND_DATETIME: editValue(item); break;
     case KIND_PICTURE: modifyimagedlg(item); break;
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
-    case KIND_STATIC_TEXT: openStaticTextDialog(item); break;
-    case KIND_SCALE: openScaleDialog(item); break;
     default: break;
     }
 }
@@ -412,21 +406,16 @@ void MainWindow::createbitbtndlg()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new SwitchDlg(nullptr, this, false);
-    keepAsPending(runDialog(dialog), dialog->item());
-    dialog->deleteLater();
-}
-
-void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
-{
-    if (dialogResult == QDialog::Accepted && made) {
+    if (runDialog(dialog) == QDialog::Accepted) {
         QGraphicsItem *copy = nullptr;
-        ItemCloner().cloneItem(copy, made);
+        ItemCloner().cloneItem(copy, dialog->item());
         delete pending_item;
         pending_item = copy;
         g_currentShapeId = copy ? 32 : 0;
     } else {
         g_currentShapeId = 0;
     }
+    dialog->deleteLater();
 }
 
 void MainWindow::openShapeDialog(QGraphicsItem *item)
@@ -497,13 +486,9 @@ void MainWindow::connectEditingCommands()
         {"btn_arc", SLOT(OnCreateArc())},
         {"action_bitbutton", SLOT(createbitbtndlg())},
         {"btn_switch", SLOT(createbitbtndlg())},
-        {"action_text", SLOT(onDrawText())},
-        {"btn_text", SLOT(onDrawText())},
-        {"action_mark", SLOT(OnCreateScales())},
-        {"btn_scale", SLOT(OnCreateScales())},
-        {"action_value", SLOT(createvalue())},
-        {"btn_dataDisplay", SLOT(createvalue())},
-        {"dataplay", SLOT(createvalue())},
+        {"action_chart", SLOT(createchart())},
+        {"graphicsitem", SLOT(createchart())},
+        {"btn_metre", SLOT(createchart())},
         {"action_image", SLOT(createimage())},
         {"pictruedisplay", SLOT(createimage())},
         {"btn_picture", SLOT(createimage())},
@@ -511,10 +496,6 @@ void MainWindow::connectEditingCommands()
         {"btn_flow", SLOT(createflowblock())},
         {"action_droplist", SLOT(createDropListdlg())},
         {"btn_droplist", SLOT(createDropListdlg())},
-        {"action_moveTrack", SLOT(createMoveTrack())},
-        {"btn_moveTrack", SLOT(createMoveTrack())},
-        {"action_qrcode", SLOT(createQRcode())},
-        {"btn_qrcode", SLOT(createQRcode())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

@@ -19,8 +19,6 @@
 #include "qrcodeitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
-#include "scaleitem.h"
-#include "statictextitem.h"
 #include "switchitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
@@ -82,8 +80,6 @@ QItemGroup *createComposite(int code)
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();
-    case KIND_STATIC_TEXT: return new StaticTextItem();
-    case KIND_SCALE: return new CalibrationItem();
     default: return nullptr;
     }
 }

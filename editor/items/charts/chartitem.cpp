@@ -240,6 +240,13 @@ void ChartItem::setBarPicture(int state, int)
 
 void ChartItem::setRingPicture(int state, int)
 {
-    if (!m_donutPara.bFullRing)
-        setVisible(state != 0);
+    if (m_donutPara.bFullRing)
+        return;
+    // The panel draws the arc over a picture without it. The render shows the item it renders
+    // whatever its visibility, so the arc part itself goes too.
+    setVisible(state != 0);
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children)
+        if (partName(child).contains(QLatin1String("mDonut")))
+            child->setVisible(state != 0);
 }

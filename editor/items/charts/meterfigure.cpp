@@ -70,6 +70,28 @@ QString roundedValue(double v)
 
 namespace MeterFigure {
 
+MeterPara newMeterPara()
+{
+    MeterPara p;
+    p.bShowScaleValue = true;
+    p.nShape = 1;
+    p.nPointerType = 1;
+    p.nDirection = 0;
+    p.nMainScale = 4;
+    p.nSubScale = 2;
+    p.nCircleStart = 0;
+    p.nCircleSpan = 360;
+    p.nScaleStart = 90;
+    p.nScaleSpan = 360;
+    p.dMax = 100.0;
+    p.dMin = 0.0;
+    p.sName = QStringLiteral("001");
+    p.sPointerColor = QStringLiteral("255+0+0");
+    p.sBackColor = QStringLiteral("0+255+255");
+    p.sScaleColor = QStringLiteral("255+0+0");
+    return p;
+}
+
 ChartItem *buildMeter(const MeterPara &para, int fontSize, bool transparentBack)
 {
     auto *item = new ChartItem();

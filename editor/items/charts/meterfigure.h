@@ -31,6 +31,10 @@ struct MeterPara {
 // ticks "SubLineScal<j>", all in the dial's 60 x 60 frame about the centre (30, 30).
 namespace MeterFigure {
 
+// The settings of a new meter: a full dial pointing up, four divisions of two, 0..100 clockwise,
+// a wide red pointer on a cyan dial with red scale.
+MeterPara newMeterPara();
+
 // A new chart holding the whole figure; the caller owns it. A transparent meter's dial is not
 // filled.
 ChartItem *buildMeter(const MeterPara &para, int fontSize, bool transparentBack);

@@ -34,24 +34,10 @@ inline ChartItem *makeBar(const QRectF &rect = QRectF(0, 0, 100, 40))
     return item;
 }
 
-// The meter of a new chart: a full dial, four divisions of two, 0..100 clockwise.
+// The meter of a new chart.
 inline MeterPara defaultMeterFigure()
 {
-    MeterPara p;
-    p.bShowScaleValue = true;
-    p.nPointerType = 1;
-    p.nMainScale = 4;
-    p.nSubScale = 2;
-    p.nCircleStart = 0;
-    p.nCircleSpan = 360;
-    p.nScaleStart = 90;
-    p.nScaleSpan = 360;
-    p.dMin = 0;
-    p.dMax = 100;
-    p.sPointerColor = QStringLiteral("255+0+0");
-    p.sBackColor = QStringLiteral("255+255+255");
-    p.sScaleColor = QStringLiteral("0+0+0");
-    return p;
+    return MeterFigure::newMeterPara();
 }
 
 // A half dial from 9 over 12 to 3 o'clock.

@@ -598,12 +598,18 @@ TEST(ChartItemLook, AnArcRingHidesInStateZeroAWholeRingNever)
 {
     std::unique_ptr<ChartItem> arc(makeRing(false));
     std::unique_ptr<ChartItem> whole(makeRing(true));
+    QGraphicsItem *arcPart = arc->childItems().at(0);
     arc->changePicture(0, 0);
     whole->changePicture(0, 0);
     EXPECT_FALSE(arc->isVisible());
+    // Rendering shows the rendered item itself again: its arc must stay out of the picture.
+    arc->setVisible(true);
+    EXPECT_FALSE(arcPart->isVisible());
     EXPECT_TRUE(whole->isVisible());
+    EXPECT_TRUE(whole->childItems().at(0)->isVisible());
     arc->changePicture(3, 0);
     EXPECT_TRUE(arc->isVisible());
+    EXPECT_TRUE(arcPart->isVisible());
     arc->changeItem(0, 0);
     EXPECT_TRUE(arc->isVisible());
 

@@ -22,6 +22,16 @@
 #include "../compiler/compilefixture.h"
 #include "chartfixture.h"
 #include "compiledwriter.h"
+#include "itemcloner.h"
+#include "qchartdlg.h"
+#include "qchartmeter.h"
+#include "qchartcommon.h"
+#include "qchartcmcolor.h"
+#include "donutdlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 extern int Item_Count;
 
@@ -52,6 +62,17 @@ void setWord(uint32_t address, uint16_t value)
     settle();
 }
 
+// The simulator's own start on the compiled project: its loader, the first screen and its items.
+void showTheCompiledScreen()
+{
+    startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+}
+
 int findChart(uint32_t chartType)
 {
     for (int j = 0; j < Item_Count; ++j)
@@ -76,7 +97,9 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
     bar->setPos(40, 130);
 
     // A half dial from 0 to 100 over the top.
-    ChartItem *meter = makeMeter(halfDialFigure());
+    MeterPara half = halfDialFigure();
+    half.sScaleColor = QStringLiteral("0+0+0"); // the dial's outline apart from the red needle
+    ChartItem *meter = makeMeter(half);
     meter->m_meterPara.addrMonitor = internalAddr("LW", 102);
     meter->m_meterPara.nShape = 0;
     f.screenA->addItemEx(meter, 11);
@@ -97,12 +120,7 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
     // The compile brought back the half bar and the meter's pointer, and the ring.
     EXPECT_TRUE(ring->isVisible());
 
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
+    showTheCompiledScreen();
     ASSERT_EQ(Sheet_ItemCount[0], 4); // the fixture's numeric display and the three charts
     Item_Count = Sheet_ItemCount[0];
     settle();
@@ -167,4 +185,106 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
     setWord(104, 50);
     EXPECT_EQ(onRing(135), Blue565);
     EXPECT_NE(onRing(225), Blue565);
+}
+
+namespace {
+
+// A chart made with the dialog as the user makes it and placed as the main window places it:
+// a copy of the dialog's result.
+template <typename Setup>
+ChartItem *madeWithTheDialog(MainWindow *window, Setup setup)
+{
+    QChartDlg dialog(nullptr, window);
+    setup(dialog);
+    dialog.confyButton();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QGraphicsItem *copy = nullptr;
+    ItemCloner().cloneItem(copy, dialog.item());
+    return dynamic_cast<ChartItem *>(copy);
+}
+
+void type(QWidget *page, const char *edit, const QString &text)
+{
+    page->findChild<QLineEdit *>(QLatin1String(edit))->setText(text);
+}
+
+} // namespace
+
+TEST(ChartsInTheSimulator, ChartsMadeWithTheDialogFollowTheirWords)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+
+    ChartItem *bar = madeWithTheDialog(f.window.get(), [](QChartDlg &d) {
+        type(d.m_pCommonPage, "Monitor_Address", QStringLiteral("LW110"));
+        d.m_pBarPage->findChild<QComboBox *>(QStringLiteral("m_patterncmbox"))->setCurrentIndex(1);
+    });
+    ChartItem *meter = madeWithTheDialog(f.window.get(), [](QChartDlg &d) {
+        d.reload_tabwidget();
+        type(d.m_pMeterPage, "Monitor_Address", QStringLiteral("LW112"));
+    });
+    ChartItem *ring = madeWithTheDialog(f.window.get(), [](QChartDlg &d) {
+        d.reload_Donut();
+        type(d.m_pDonutPage, "Monitor_Address", QStringLiteral("LW114"));
+        d.m_pDonutPage->findChild<QRadioButton *>(QStringLiteral("drawArcRadio"))->click();
+    });
+    ASSERT_TRUE(bar && meter && ring);
+    EXPECT_EQ(bar->m_nChartType, 0);
+    EXPECT_EQ(meter->m_nChartType, 2);
+    EXPECT_EQ(ring->m_nChartType, 3);
+    f.screenA->addItemEx(bar, 10);
+    bar->setPos(40, 120);
+    f.screenA->addItemEx(meter, 11);
+    meter->setPos(220, 120);
+    f.screenA->addItemEx(ring, 12);
+    ring->setPos(360, 120);
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    showTheCompiledScreen();
+    Item_Count = Sheet_ItemCount[0];
+    settle();
+    const int b = findChart(0), m = findChart(2), r = findChart(3);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(m, 0);
+    ASSERT_GE(r, 0);
+
+    // The bar grows up from the bottom: a quarter fills the lowest quarter of its rows.
+    setWord(110, 25);
+    ItemAttr &ba = Item_Attr[b];
+    const int x = ba.u16(ITEM_X) + ba.u16(ITEM_W) / 2, top = ba.u16(ITEM_Y), h = ba.u16(ITEM_H);
+    ASSERT_EQ(h, 100);
+    EXPECT_EQ(pixel(x, top + h - 5), Red565);
+    EXPECT_EQ(pixel(x, top + h - 20), Red565);
+    EXPECT_EQ(pixel(x, top + h - 30), Yellow565);
+    EXPECT_EQ(pixel(x, top + 5), Yellow565);
+
+    // A full dial pointing up at the minimum turns to 3 o'clock at a quarter.
+    ItemAttr &ma = Item_Attr[m];
+    const int cx = int(ma.f64(216)), cy = int(ma.f64(224));
+    setWord(112, 0);
+    EXPECT_EQ(pixel(cx, cy - 15), Red565);
+    EXPECT_NE(pixel(cx + 15, cy), Red565);
+    setWord(112, 25);
+    EXPECT_EQ(pixel(cx + 15, cy), Red565);
+    EXPECT_NE(pixel(cx, cy - 15), Red565);
+
+    // The arc grows from 3 o'clock counter-clockwise.
+    ItemAttr &ra = Item_Attr[r];
+    const double rx = ra.f64(224), ry = ra.f64(232), radius = ra.f64(216);
+    const double pi = 3.1415926;
+    auto onRing = [&](double degrees) {
+        return pixel(int(rx) + int(std::lround(radius * std::cos(degrees * pi / 180))),
+                     int(ry) - int(std::lround(radius * std::sin(degrees * pi / 180))));
+    };
+    setWord(114, 25);
+    EXPECT_EQ(onRing(45), Red565);
+    EXPECT_NE(onRing(180), Red565);
+    setWord(114, 75);
+    EXPECT_EQ(onRing(180), Red565);
+    EXPECT_NE(onRing(315), Red565);
 }

@@ -98,7 +98,7 @@ TEST(MeterFigure, TheDefaultMeter)
     EXPECT_EQ(dial->data(ItemNameKey).toString(), QStringLiteral("mMeterCircle"));
     EXPECT_EQ(dial->rect(), QRectF(0, 0, 60, 60));
     EXPECT_EQ(dial->getSpanAngle(), 360);
-    EXPECT_EQ(dial->getBackColor(), QColor(255, 255, 255));
+    EXPECT_EQ(dial->getBackColor(), QColor(0, 255, 255));
     EXPECT_EQ(dial->getAlpha(), 255);
     EXPECT_EQ(dial->zValue(), 1.0);
     EXPECT_EQ(f.inner->zValue(), 3.0);
@@ -117,7 +117,7 @@ TEST(MeterFigure, TheDefaultMeter)
         QGraphicsItem *tick = f.part(QStringLiteral("MainLineScal%1").arg(i));
         expectNear(outerEnd(tick), clock(3 * i, 36), "main tick");
         EXPECT_EQ(tick->zValue(), 4.0);
-        EXPECT_EQ(static_cast<QLineItem *>(tick)->pen().color(), QColor(0, 0, 0));
+        EXPECT_EQ(static_cast<QLineItem *>(tick)->pen().color(), QColor(255, 0, 0));
         expectNear(f.labelCentre(i), clock(3 * i, 46), "label");
     }
     // Sub ticks halfway between, reaching radius 33.
@@ -126,7 +126,7 @@ TEST(MeterFigure, TheDefaultMeter)
     EXPECT_EQ(f.labelTexts(), QStringList({"0", "25", "50", "75"}));
     auto *label = static_cast<QSimpleTextItem *>(f.labels->childItems().at(0));
     EXPECT_EQ(label->getFontSize(), 10);
-    EXPECT_EQ(label->getFontColor(), QColor(0, 0, 0));
+    EXPECT_EQ(label->getFontColor(), QColor(255, 0, 0));
     EXPECT_FALSE(label->getShowFrame());
     EXPECT_EQ(label->rotation(), 0.0);
     // An upright text on the turned box: 20 wide at 12 o'clock, about 28.3 halfway round.

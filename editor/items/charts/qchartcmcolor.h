@@ -1,0 +1,56 @@
+#ifndef QCHARTCMCOLOR_H
+#define QCHARTCMCOLOR_H
+
+#include <QWidget>
+
+#include "chartrecords.h"
+
+class ChartItem;
+class ItemModifier;
+class QGraphicsScene;
+namespace Ui {
+class QChartCmColor;
+}
+
+// The look page of a bar graph: bar, background and pattern colours, the fill pattern and the
+// direction, with the bar graph's preview (a background "mFramRect" and a half bar
+// "mShowRect") rebuilt on every change; the dialog takes the preview as the chart.
+class QChartCmColor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QChartCmColor(QWidget *parent = nullptr);
+    ~QChartCmColor() override;
+
+    // Takes a non-null item over: it becomes the preview and is replaced by the first rebuild.
+    void init(ChartItem *item);
+    bool save(ChartCommonPara &record);
+    void buildBar();
+    void buildShowRect(ChartItem *item, const QRectF &rect);
+    void drawBar(int directionIndex);
+
+    Ui::QChartCmColor *ui;
+    QGraphicsScene *m_pScene = nullptr;
+    ChartItem *m_pBarItem = nullptr;
+    ItemModifier *m_pModifier = nullptr;
+    ChartRingPara m_ringPara;
+    bool m_bCreated = false;
+    bool m_bInit = false;
+
+public slots:
+    void reDrawBar();
+    void setshowcolorbtnColor(const QColor &color);
+    void setbackgroudbtnColor(const QColor &color);
+    void setshapecolorbtnColor(const QColor &color);
+    void setdataRange(double, double, int) {}
+
+private slots:
+    void on_m_showcolorbtn_clicked();
+    void on_m_backgroudcolorbtn_clicked();
+    void on_m_shapecolorbtn_clicked();
+    void on_m_patterncmbox_currentIndexChanged(int index);
+    void on_direct_Combobox_currentIndexChanged(int index);
+};
+
+#endif

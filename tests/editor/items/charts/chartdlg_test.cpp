@@ -1,0 +1,445 @@
+// The chart dialog and its pages on new and existing charts, driven through their widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "chartfixture.h"
+#include "donutdlg.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "qchartcmcolor.h"
+#include "qchartcommon.h"
+#include "qchartdlg.h"
+#include "qchartmecolor.h"
+#include "qchartmeter.h"
+#include "qrectitem.h"
+#include "sysparameter.h"
+#include "ui_qchartdlg.h"
+
+namespace {
+
+// A main window with a project on a panel model whose internal memory the pages check against.
+std::unique_ptr<MainWindow> projectWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    ModelParam model;
+    model.addrRange = 9999;
+    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->resetProject();
+    window->sys_param->model.modelName = QStringLiteral("TestPanel");
+    window->sys_param->model.languageCount = 1;
+    return window;
+}
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QStringList tabTexts(const QChartDlg &dialog)
+{
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QStringList list;
+    for (int i = 0; i < tabs->count(); ++i)
+        list << tabs->tabText(i);
+    return list;
+}
+
+QWidget *tab(const QChartDlg &dialog, int i)
+{
+    return dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->widget(i);
+}
+
+// Closes the next message box once it is shown and keeps its text.
+struct BoxCloser {
+    QString text;
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+    }
+};
+
+void setText(QWidget *page, const char *name, const QString &text)
+{
+    auto *edit = child<QLineEdit>(page, name);
+    edit->setText(text);
+}
+
+} // namespace
+
+TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        QChartDlg dialog(nullptr, window.get());
+        EXPECT_EQ(tabTexts(dialog), english ? QStringList({"BasicSet", "Shape", "permissionSet"})
+                                            : QStringList({"基本", "外形", "权限设置"}));
+        EXPECT_EQ(tab(dialog, 0), dialog.m_pCommonPage);
+        EXPECT_EQ(tab(dialog, 1), dialog.m_pBarPage);
+        EXPECT_EQ(dialog.ui->MainView->scene(), dialog.m_pBarPage->m_pScene);
+        auto *bar = child<QRadioButton>(dialog.m_pCommonPage, "m_CommonButton_2");
+        EXPECT_TRUE(bar->isChecked());
+        EXPECT_FALSE(bar->isEnabled());
+        EXPECT_EQ(dialog.size(), QSize(809, 578));
+    }
+    g_bEnglish = 0;
+}
+
+TEST(ChartDialog, KindButtonsSwitchThePages)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartDlg dialog(nullptr, window.get());
+    child<QRadioButton>(dialog.m_pCommonPage, "m_MeterButton_2")->click();
+    EXPECT_EQ(dialog.m_nCurKind, 2);
+    EXPECT_EQ(tab(dialog, 0), dialog.m_pMeterPage);
+    EXPECT_EQ(tab(dialog, 1), dialog.m_pMeterColorPage);
+    EXPECT_EQ(dialog.ui->MainView->scene(), dialog.m_pMeterPage->m_pScene);
+    child<QRadioButton>(dialog.m_pMeterPage, "m_CommonButton_2")->click();
+    EXPECT_EQ(dialog.m_nCurKind, 0);
+    EXPECT_EQ(tab(dialog, 0), dialog.m_pCommonPage);
+    auto *bar = child<QRadioButton>(dialog.m_pCommonPage, "m_CommonButton_2");
+    EXPECT_TRUE(bar->isChecked());
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(dialog.m_pCommonPage, "m_MeterButton_2")->isChecked());
+    child<QRadioButton>(dialog.m_pCommonPage, "m_DonutBtn")->click();
+    EXPECT_EQ(tabTexts(dialog).size(), 2);
+    EXPECT_EQ(tab(dialog, 0), dialog.m_pDonutPage);
+    child<QRadioButton>(dialog.m_pDonutPage, "m_MeterButton_2")->click();
+    EXPECT_EQ(dialog.m_nCurKind, 2);
+}
+
+TEST(ChartDialog, EditingARingShowsTwoTabs)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<ChartItem> ring(makeRing(true));
+    ring->m_donutPara.addrMonitor = internalAddr("LW", 7);
+    QChartDlg dialog(ring.get(), window.get());
+    EXPECT_EQ(tabTexts(dialog), QStringList({"基本", "权限设置"}));
+    EXPECT_EQ(child<QLineEdit>(dialog.m_pDonutPage, "Monitor_Address")->text(), QStringLiteral("LW7"));
+    EXPECT_TRUE(child<QRadioButton>(dialog.m_pDonutPage, "m_DonutBtn")->isChecked());
+}
+
+TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    for (int type : {1, 2}) {
+        QChartDlg dialog(nullptr, window.get());
+        dialog.reload_tabwidget();
+        child<QComboBox>(dialog.m_pMeterPage, "datatype_comboBox")->setCurrentIndex(type);
+        setText(dialog.m_pMeterPage, "Monitor_Address", QStringLiteral("LW20"));
+        dialog.confyButton();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << type;
+        ChartItem *meter = dialog.item();
+        ASSERT_TRUE(meter);
+        EXPECT_EQ(meter->m_nChartType, 2);
+        const ChartMeterPara &m = meter->m_meterPara;
+        const int expected = type == 1 ? 2 : 1;
+        for (const PlcAddr *a : {&m.addrMonitor, &m.addrSourceMax, &m.addrSourceMin, &m.addrAlarmMin, &m.addrAlarmMax})
+            EXPECT_EQ(a->nLength, expected) << type;
+        EXPECT_EQ(m.addrMonitor.sText, QStringLiteral("LW20"));
+        EXPECT_EQ(m.nFontSize, 12);
+        EXPECT_EQ(m.nDirection, 8);
+        EXPECT_EQ(meter->scene(), dialog.m_pMeterPage->m_pScene);
+    }
+}
+
+TEST(ChartDialog, AnInvalidMonitorAddressKeepsTheDialogOpen)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartDlg dialog(nullptr, window.get());
+    dialog.show();
+    auto *edit = child<QLineEdit>(dialog.m_pCommonPage, "Monitor_Address");
+    edit->setText(QString());
+    BoxCloser closer;
+    closer.arm();
+    dialog.confyButton();
+    EXPECT_TRUE(closer.text.startsWith(QStringLiteral("监控字地址")));
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.item(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), edit);
+}
+
+TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<ChartItem> bar(makeBar());
+    bar->m_commonPara.addrMonitor = internalAddr("LW", 3);
+    QChartDlg dialog(bar.get(), window.get());
+    child<QRadioButton>(dialog.m_pCommonPage, "m_MeterButton_2")->click();
+    dialog.confyButton();
+    ASSERT_TRUE(dialog.item());
+    EXPECT_EQ(dialog.item()->m_nChartType, 2);
+    EXPECT_EQ(dialog.item(), dialog.m_pMeterPage->m_pMeterItem);
+    // The edited bar is not touched.
+    EXPECT_EQ(bar->m_nChartType, 0);
+}
+
+TEST(ChartDialog, OkWithoutChangesKeepsTheStoredOnlyFields)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<ChartItem> bar(makeBar());
+    ChartCommonPara c = bar->m_commonPara;
+    c.addrMonitor = internalAddr("LW", 3);
+    c.bAlarm = true;
+    c.sAlarmText1 = QStringLiteral("high");
+    c.nShapeKind = 3;
+    c.nBarStyle = 4;
+    c.nSpare7 = 9;
+    c.sSourceMin = QStringLiteral("0");
+    c.sSourceMax = QStringLiteral("100");
+    c.ring.nRingMainScale = 6;
+    bar->setCommonPara(c);
+    bar->m_security.showEnabled = true;
+    bar->m_security.showMode = ByBit;
+    bar->m_security.showAddr = internalAddr("LB", 4);
+    QChartDlg dialog(bar.get(), window.get());
+    dialog.confyButton();
+    ASSERT_TRUE(dialog.item());
+    const ChartCommonPara &r = dialog.item()->m_commonPara;
+    EXPECT_TRUE(r.bAlarm);
+    EXPECT_EQ(r.sAlarmText1, QStringLiteral("high"));
+    EXPECT_EQ(r.nShapeKind, 3);
+    EXPECT_EQ(r.nBarStyle, 4);
+    EXPECT_EQ(r.nSpare7, 9);
+    EXPECT_EQ(r.ring.nRingMainScale, 6);
+    EXPECT_EQ(r.sShowColor, QStringLiteral("255+0+0"));
+    EXPECT_EQ(r.nPattern, 1);
+    EXPECT_EQ(r.nDirection, 5);
+    EXPECT_EQ(r.dShowMax, 100.0);
+    EXPECT_TRUE(dialog.item()->m_security.showEnabled);
+    EXPECT_EQ(dialog.item()->m_security.showAddr.sText, QStringLiteral("LB4"));
+}
+
+TEST(ChartCommonPage, DataTypesClampTheRangesAndTheShownRangeRedraws)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartCommon page;
+    QSignalSpy range(&page, &QChartCommon::setRange);
+    page.init(nullptr);
+    ASSERT_EQ(range.size(), 1);
+    EXPECT_EQ(range.at(0).at(0).toDouble(), 32767.0);
+    EXPECT_EQ(range.at(0).at(1).toDouble(), -32768.0);
+    EXPECT_EQ(child<QComboBox>(&page, "Date_type")->currentIndex(), 2);
+    EXPECT_FALSE(child<QLineEdit>(&page, "m_sMinlineEdit")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(&page, "twopoles_numEdit")->isEnabled());
+
+    auto *min = child<QLineEdit>(&page, "min_numEdit");
+    auto *max = child<QLineEdit>(&page, "max_numEdit");
+    min->setText(QStringLiteral("-5"));
+    child<QComboBox>(&page, "Date_type")->setCurrentIndex(0);
+    EXPECT_EQ(min->text(), QStringLiteral("0"));
+    EXPECT_EQ(max->text(), QStringLiteral("100"));
+
+    QSignalSpy redraw(&page, &QChartCommon::reDrawBar);
+    min->setText(QStringLiteral("101"));
+    EXPECT_EQ(redraw.size(), 0);
+    min->setText(QStringLiteral("100"));
+    EXPECT_EQ(redraw.size(), 1);
+
+    const struct {
+        const char *lo, *hi, *middle;
+        int type;
+    } cases[] = {{"0", "100", "50", 0}, {"-32768", "32767", "0", 2}, {"1", "2", "1", 0}};
+    for (const auto &c : cases) {
+        child<QComboBox>(&page, "Date_type")->setCurrentIndex(c.type);
+        min->setText(QString::fromLatin1(c.lo));
+        max->setText(QString::fromLatin1(c.hi));
+        auto *middle = child<QLineEdit>(&page, "twopoles_numEdit");
+        middle->clear();
+        auto *box = child<QCheckBox>(&page, "twopoles_checkBox");
+        box->setChecked(false);
+        box->click();
+        EXPECT_EQ(middle->text(), QString::fromLatin1(c.middle)) << c.lo;
+        EXPECT_TRUE(middle->isEnabled());
+        box->click();
+        EXPECT_FALSE(middle->isEnabled());
+        EXPECT_EQ(middle->text(), QString::fromLatin1(c.middle));
+    }
+}
+
+TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartCommon page;
+    page.init(nullptr);
+    page.show();
+    child<QComboBox>(&page, "range_Combox")->setCurrentIndex(1);
+    setText(&page, "Monitor_Address", QStringLiteral("LW1"));
+    setText(&page, "m_sMinlineEdit", QStringLiteral("LW2"));
+    setText(&page, "m_sMaxlineEdit", QString());
+    ChartCommonPara r;
+    BoxCloser closer;
+    closer.arm();
+    EXPECT_FALSE(page.save(r));
+    EXPECT_TRUE(closer.text.startsWith(QStringLiteral("最大值地址")));
+    EXPECT_EQ(r.addrMonitor.sText, QStringLiteral("LW1"));
+    EXPECT_EQ(r.addrSourceMin.sText, QStringLiteral("LW2"));
+    setText(&page, "m_sMaxlineEdit", QStringLiteral("LW3"));
+    ASSERT_TRUE(page.save(r));
+    EXPECT_EQ(r.sSourceMin, QStringLiteral("LW2"));
+    EXPECT_EQ(r.sSourceMax, QStringLiteral("LW3"));
+    EXPECT_EQ(r.nRangeType, 1);
+}
+
+TEST(ChartMeterPages, RangesShapesAndSubScale)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartDlg dialog(nullptr, window.get());
+    dialog.reload_tabwidget();
+    QChartMeter *meter = dialog.m_pMeterPage;
+    auto *type = child<QComboBox>(meter, "datatype_comboBox");
+    auto *min = child<QLineEdit>(meter, "min_spinBox");
+    auto *max = child<QLineEdit>(meter, "max_spinBox");
+    type->setCurrentIndex(3);
+    min->setText(QStringLiteral("-5"));
+    max->setText(QStringLiteral("70000"));
+    type->setCurrentIndex(0);
+    EXPECT_EQ(min->text(), QStringLiteral("0"));
+    EXPECT_EQ(max->text(), QStringLiteral("100")); // the meter's own range, which fits
+
+    type->setCurrentIndex(6);
+    int pos = 0;
+    QString complete = QStringLiteral("12.3456"), partial = QStringLiteral("12.3");
+    EXPECT_EQ(min->validator()->validate(complete, pos), QValidator::Acceptable);
+    EXPECT_NE(min->validator()->validate(partial, pos), QValidator::Acceptable);
+
+    QChartMeColor *colours = dialog.m_pMeterColorPage;
+    EXPECT_EQ(colours->getSubScale(), 2);
+    child<QGroupBox>(colours, "m_SubSgroupBox")->setChecked(false);
+    EXPECT_EQ(colours->getSubScale(), 0);
+    ChartMeterPara r;
+    colours->save(&r);
+    EXPECT_EQ(r.nSubScale, 2);
+    EXPECT_FALSE(r.bShowSubScale);
+
+    QStringList order;
+    QObject::connect(colours, &QChartMeColor::reDrawMeter, [&] { order << "redraw"; });
+    QObject::connect(colours, &QChartMeColor::SetMeterBackColor, [&] { order << "back"; });
+    QObject::connect(colours, &QChartMeColor::SetMeterPointColor, [&] { order << "pointer"; });
+    child<QComboBox>(colours, "m_load_shape")->setCurrentIndex(3);
+    EXPECT_EQ(order, QStringList({"redraw", "back", "pointer"}));
+    const MeterPara &p = meter->m_meterPara;
+    EXPECT_EQ(p.nCircleStart, 315);
+    EXPECT_EQ(p.nCircleSpan, 270);
+    EXPECT_EQ(p.nScaleStart, 315);
+    EXPECT_EQ(p.nScaleSpan, 270);
+
+    // Direction: stored 7 and any other value but 8 open anticlockwise.
+    for (int stored : {7, 3}) {
+        std::unique_ptr<ChartItem> item(makeMeter());
+        item->m_meterPara.nDirection = stored;
+        QChartMeter page;
+        page.init(item.get());
+        EXPECT_EQ(child<QComboBox>(&page, "direction_comboBox_2")->currentIndex(), 1) << stored;
+    }
+}
+
+TEST(ChartBarPage, ANewBarAndItsDirections)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartCmColor page;
+    page.init(nullptr);
+    ASSERT_TRUE(page.m_pBarItem);
+    EXPECT_EQ(page.m_pBarItem->sceneBoundingRect(), QRectF(0, 0, 100, 100));
+    EXPECT_FALSE(child<QPushButton>(&page, "m_shapecolorbtn")->isEnabled());
+    ChartCommonPara r;
+    page.save(r);
+    EXPECT_EQ(r.sShowColor, QStringLiteral("255+0+0"));
+    EXPECT_EQ(r.sBackColor, QStringLiteral("255+255+0"));
+    EXPECT_EQ(r.sShapeColor, QStringLiteral("0+0+0"));
+    EXPECT_EQ(r.nPattern, 0);
+    EXPECT_EQ(r.nDirection, 5);
+    EXPECT_EQ(r.ring.ptRingPos2, QPoint(25, 25));
+    EXPECT_EQ(r.ring.nRingMainScale, 4);
+    // The yellow square shows; the half bar of pattern 0 has no fill.
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.m_pScene->render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(50, 25), QColor(255, 255, 0));
+    EXPECT_EQ(image.pixelColor(50, 75), QColor(255, 255, 0));
+
+    // Where the half bar lies for each direction.
+    child<QComboBox>(&page, "m_patterncmbox")->setCurrentIndex(1);
+    const struct {
+        int index;
+        QPointF filled, empty;
+    } cases[] = {{0, {50, 75}, {50, 25}}, {1, {50, 25}, {50, 75}}, {2, {75, 50}, {25, 50}}, {3, {25, 50}, {75, 50}}};
+    for (const auto &c : cases) {
+        child<QComboBox>(&page, "direct_Combobox")->setCurrentIndex(c.index);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        page.m_pScene->render(&p, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+        p.end();
+        EXPECT_EQ(image.pixelColor(c.filled.toPoint()), QColor(255, 0, 0)) << c.index;
+        EXPECT_EQ(image.pixelColor(c.empty.toPoint()), QColor(255, 255, 0)) << c.index;
+    }
+}
+
+TEST(ChartDonutPage, AnglesRangesAndTheArc)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    setText(&page, "radiusAngle", QStringLiteral("90"));
+    EXPECT_EQ(page.m_nSpanAngle, 1440);
+    setText(&page, "Monitor_Address", QStringLiteral("LW4"));
+    ChartDonutPara r;
+    ASSERT_TRUE(page.saveData(r));
+    EXPECT_EQ(r.nSpanAngle, 90);
+    EXPECT_EQ(r.nRingWidth, 2);
+    setText(&page, "radiusAngle", QString());
+    EXPECT_EQ(page.m_nSpanAngle, 0);
+    setText(&page, "radiusStarAngle", QStringLiteral("30"));
+    setText(&page, "radiusStarAngle", QString());
+    EXPECT_EQ(page.m_nStartAngle, 30 * 16);
+    setText(&page, "radiusEdit", QString());
+    EXPECT_EQ(page.m_nRadius, 12);
+
+    setText(&page, "max_spinBox", QStringLiteral("100000"));
+    setText(&page, "min_spinBox", QString());
+    child<QComboBox>(&page, "Date_type")->setCurrentIndex(2);
+    EXPECT_EQ(child<QLineEdit>(&page, "max_spinBox")->text(), QStringLiteral("32767"));
+    EXPECT_EQ(child<QLineEdit>(&page, "min_spinBox")->text(), QStringLiteral("-32768"));
+
+    std::unique_ptr<ChartItem> ring(makeRing(false));
+    ring->m_donutPara.dMax = 4294967295.0;
+    ring->m_donutPara.nDataType = 1;
+    ring->m_donutPara.addrMonitor = internalAddr("LW", 5);
+    DonutDlg edit;
+    edit.initData(ring.get());
+    EXPECT_EQ(child<QLineEdit>(&edit, "max_spinBox")->text(), QStringLiteral("4294967295"));
+    ASSERT_TRUE(edit.saveData(r));
+    EXPECT_EQ(r.dMax, 4294967295.0);
+    EXPECT_FALSE(r.bFullRing);
+    // An arc's preview shows no shape.
+    ASSERT_TRUE(edit.previewItem());
+    for (QGraphicsItem *part : edit.previewItem()->childItems())
+        EXPECT_FALSE(part->isVisible());
+}
