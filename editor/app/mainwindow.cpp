@@ -103,17 +103,17 @@ const char *const kWaitingSenders[] = {
     "action_heightsame", "action_widthheightsame", "action_lock", "action_delock",
     // shapes
     "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
-    "action_ellipse", "action_polygon", "action_text", "action_table", "action_mark",
+    "action_ellipse", "action_polygon", "action_table",
     "action_RoundedRect", "action_ArcItem",
     // items
     "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
     "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
-    "actionRecipeChoice", "action_value", "dataplay",
+    "actionRecipeChoice",
     "action_MFbtn", "action_messageboard", "action_X_Y",
-    "action_scheduler", "action_Pie", "action_rollkey", "action_qrcode",
-    "action_dataGroup", "action_moveTrack",
+    "action_scheduler", "action_Pie", "action_rollkey",
+    "action_dataGroup",
     // compile, transfer, simulation and macros
     "action_USBdownload", "action_macro_admin",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
@@ -121,10 +121,10 @@ const char *const kWaitingSenders[] = {
     // the Add menu
     "action_datasamp", "action_rep",
     // widget-box buttons
-    "btn_dataDisplay", "btn_HisTrend", "btn_hisdataDisplay",
+    "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_gif", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
-    "btn_dataGroup", "btn_moveTrack", "btn_text", "btn_scale", "btn_table", "btn_qrcode",
+    "btn_dataGroup", "btn_table",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -275,13 +275,25 @@ public:
     void openItemDialogByKind(QGraphicsItem *item);
     // Runs the chart dialog on a placed chart and puts its result in the chart's place.
     void modifychartdlg(QGraphicsItem *item);
+    // Runs the numeric display dialog on a placed display and puts its result in its place.
+    void editValue(QGraphicsItem *item);
+    // After a create command's dialog: on OK a copy of the dialog's item waits to be placed by
+    // the next click, otherwise the scene goes back to the selection tool.
+    void keepAsPending(int dialogResult, QGraphicsItem *made);
     // The picture display and flow block dialogs on a placed item; OK puts the result in its
     // place as one undo step.
     void modifyimagedlg(QGraphicsItem *item);
     void modifyflowblockdlg(QGraphicsItem *item);
     // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
     void editDropList(QGraphicsItem *item);
+    // The movement track and QR code dialogs on a placed item; OK puts the result in its place
+    // as one undo step.
+    void editMoveTrack(QGraphicsItem *item);
+    void editQRcode(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
+    // The static text and scale dialogs on a placed item; OK puts the result in its place.
+    void openStaticTextDialog(QGraphicsItem *item);
+    void openScaleDialog(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
     // (mainwindow_scenes.cpp) ---
@@ -526,6 +538,13 @@ public slots:
     // The chart command: the chart dialog on a new chart, whose copy after OK is the item to
     // place next.
     void createchart();
+    // The static text and scale commands: their dialog on a new item, whose copy after OK is
+    // the item to place next.
+    void onDrawText();
+    void OnCreateScales();
+    // The numeric display command: runs the display's dialog on a new display and, after OK,
+    // keeps a copy of it as the item to place next.
+    void createvalue();
     // The picture display and flow block commands: their dialog on a new item, whose copy
     // after OK is the item to place next.
     void createimage();
@@ -533,6 +552,10 @@ public slots:
     // The drop-down list command: runs the list's dialog on a new list and, after OK, keeps a
     // copy of it as the item to place next.
     void createDropListdlg();
+    // The movement track and QR code commands: their dialog on a new item, whose copy after OK
+    // is the item to place next.
+    void createMoveTrack();
+    void createQRcode();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

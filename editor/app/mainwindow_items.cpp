@@ -395,8 +395,15 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         break;
     }
     case KIND_DROPDOWN: editDropList(item); break;
+    case KIND_MOVE_TRACK: editMoveTrack(item); break;
+    case KIND_QR_CODE: editQRcode(item); break;
+    case KIND_NUMERIC:
+    case KIND_ASCII:
+    case KIND_DATETIME: editValue(item); break;
     case KIND_PICTURE: modifyimagedlg(item); break;
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
+    case KIND_STATIC_TEXT: openStaticTextDialog(item); break;
+    case KIND_SCALE: openScaleDialog(item); break;
     default: break;
     }
 }
@@ -406,16 +413,21 @@ void MainWindow::createbitbtndlg()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new SwitchDlg(nullptr, this, false);
-    if (runDialog(dialog) == QDialog::Accepted) {
+    keepAsPending(runDialog(dialog), dialog->item());
+    dialog->deleteLater();
+}
+
+void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
+{
+    if (dialogResult == QDialog::Accepted && made) {
         QGraphicsItem *copy = nullptr;
-        ItemCloner().cloneItem(copy, dialog->item());
+        ItemCloner().cloneItem(copy, made);
         delete pending_item;
         pending_item = copy;
         g_currentShapeId = copy ? 32 : 0;
     } else {
         g_currentShapeId = 0;
     }
-    dialog->deleteLater();
 }
 
 void MainWindow::openShapeDialog(QGraphicsItem *item)
@@ -489,6 +501,13 @@ void MainWindow::connectEditingCommands()
         {"action_chart", SLOT(createchart())},
         {"graphicsitem", SLOT(createchart())},
         {"btn_metre", SLOT(createchart())},
+        {"action_text", SLOT(onDrawText())},
+        {"btn_text", SLOT(onDrawText())},
+        {"action_mark", SLOT(OnCreateScales())},
+        {"btn_scale", SLOT(OnCreateScales())},
+        {"action_value", SLOT(createvalue())},
+        {"btn_dataDisplay", SLOT(createvalue())},
+        {"dataplay", SLOT(createvalue())},
         {"action_image", SLOT(createimage())},
         {"pictruedisplay", SLOT(createimage())},
         {"btn_picture", SLOT(createimage())},
@@ -496,6 +515,10 @@ void MainWindow::connectEditingCommands()
         {"btn_flow", SLOT(createflowblock())},
         {"action_droplist", SLOT(createDropListdlg())},
         {"btn_droplist", SLOT(createDropListdlg())},
+        {"action_moveTrack", SLOT(createMoveTrack())},
+        {"btn_moveTrack", SLOT(createMoveTrack())},
+        {"action_qrcode", SLOT(createQRcode())},
+        {"btn_qrcode", SLOT(createQRcode())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

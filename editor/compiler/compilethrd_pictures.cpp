@@ -13,6 +13,7 @@
 #include "itemkind.h"
 #include "mainwindow.h"
 #include "qitemgroup.h"
+#include "statictextitem.h"
 #include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
@@ -126,6 +127,9 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         s << picture(0, 0);
         break;
     case KIND_STATIC_TEXT:
+        // One record per language, new ones with the compile's defaults.
+        if (auto *text = dynamic_cast<StaticTextItem *>(item))
+            text->fitLanguages(1, lang.count);
         for (int l = 0; l < lang.count; ++l)
             s << look(0, l) << render();
         s << look(cur, lang.current);
@@ -182,7 +186,7 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
 
 bool fitsLanguages(int kind)
 {
-    return kind == KIND_SWITCH || kind == KIND_STATIC_TEXT || kind == KIND_HIS_DATA || kind == KIND_MESSAGE
+    return kind == KIND_SWITCH || kind == KIND_HIS_DATA || kind == KIND_MESSAGE
            || kind == KIND_MULTI_BUTTON;
 }
 

@@ -354,6 +354,20 @@ int MacroCmptrd::compileSingleMacros(MacroLib *lib)
     return lib->isCompiled() ? 1 : 0;
 }
 
+bool MacroCmptrd::rebuildChangedMacros(QVector<MacroLib> &libs, QString &failedName)
+{
+    for (MacroLib &lib : libs) {
+        if (!lib.isMacro || !lib.isCompiled() || lib.isUpToDate())
+            continue;
+        qDebug().noquote() << QStringLiteral("重新编译了函数库 ") + lib.libName;
+        if (compileSingleMacros(&lib) == 0) {
+            failedName = lib.libName;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MacroCmptrd::refuseProjectBuild()
 {
     QString refusal = MacroBuildTexts::refusalOfModel(m_model);

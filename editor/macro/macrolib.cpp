@@ -1,6 +1,9 @@
 #include "macrolib.h"
 
+#include "macrocmptrd.h"
 #include "streamlists.h"
+
+#include <QDebug>
 
 bool MacroVar::operator==(const MacroVar &other) const
 {
@@ -28,6 +31,16 @@ bool MacroLib::addVariable(const MacroVar &var)
             return false;
     m_vars.append(var);
     return true;
+}
+
+bool MacroLib::isUpToDate() const
+{
+    if (m_md5.isEmpty())
+        return false;
+    const QString folder = isMacro ? QStringLiteral("sdmacro/ml/class/jml/") : QStringLiteral("sdmacro/ml/class/jrl/");
+    const QByteArray now = getFileMd5(folder + libName + QStringLiteral(".class"));
+    qDebug().noquote() << "new md5 :" << QLatin1Char('"') + QString::fromLatin1(now.toHex()) + QLatin1Char('"');
+    return !now.isEmpty() && now == m_md5;
 }
 
 void MacroLib::save(QDataStream &out) const

@@ -38,6 +38,9 @@ public:
     void setVariables(const QVector<MacroVar> &vars) { m_vars = vars; }
     // Appends the variable unless one of the same name (exact) exists.
     bool addVariable(const MacroVar &var);
+    // Whether the compiled class of the second macro form, below the current folder, still
+    // has the stored digest: false without a digest or a class file.
+    bool isUpToDate() const;
 
     // The stored form on a stream whose format the caller has set: source, function names,
     // compiled flag, name, macro flag, digest (a null one keeps its null marker), then the

@@ -19,6 +19,8 @@
 #include "qrcodeitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "scaleitem.h"
+#include "statictextitem.h"
 #include "switchitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
@@ -80,6 +82,8 @@ QItemGroup *createComposite(int code)
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();
+    case KIND_STATIC_TEXT: return new StaticTextItem();
+    case KIND_SCALE: return new CalibrationItem();
     default: return nullptr;
     }
 }

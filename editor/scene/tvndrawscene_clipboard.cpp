@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "cutitemcommand.h"
+#include "datadisplaykeyboards.h"
 #include "itemclipboardpayload.h"
 #include "itemcloner.h"
 #include "itemdatakey.h"
@@ -98,6 +99,7 @@ void TvnDrawScene::pasteItems()
             copy->setFlag(QGraphicsItem::ItemIsMovable, true);
             copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
         }
+        DataDisplayKeyboards::clearPasted(m_pasteItems);
         m_bPastePlacing = true;
     }
 

@@ -6,6 +6,7 @@
 #include "flashblock.h"
 #include "fxportplc.h"
 #include "itemrecord.h"
+#include "linebridge.h"
 #include "linkports.h"
 #include "linkstate.h"
 #include "linktask.h"
@@ -36,46 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Two pseudo-terminals joined back to back: what one end's peer writes, the other's reads. The
-// simulator opens one slave end by its path, the Modbus slave the other.
-class LineBridge {
-public:
-    LineBridge()
-    {
-        m_thread = std::thread([this] { copy(); });
-    }
-    ~LineBridge()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    const std::string &simulatorPath() const { return m_a.slavePath(); }
-    const std::string &peerPath() const { return m_b.slavePath(); }
-    bool ok() const { return m_a.isOpen() && m_b.isOpen(); }
-
-private:
-    void copy()
-    {
-        uint8_t buffer[512];
-        while (!m_stop) {
-            pollfd f[2] = {{m_a.masterFd(), POLLIN, 0}, {m_b.masterFd(), POLLIN, 0}};
-            if (::poll(f, 2, 20) <= 0)
-                continue;
-            for (int i = 0; i < 2; ++i) {
-                if (!(f[i].revents & POLLIN))
-                    continue;
-                const ssize_t n = ::read(f[i].fd, buffer, sizeof buffer);
-                if (n > 0)
-                    (void)!::write(f[1 - i].fd, buffer, size_t(n));
-            }
-        }
-    }
-
-    PtyPair m_a, m_b;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-};
 
 constexpr uint32_t kRegister = 100;  // D100
 constexpr uint32_t kCoil = 5;        // Y5
@@ -127,17 +88,6 @@ Bytes addrParaEntry(char area, uint16_t count, uint32_t address)
     putU16(e, 4, count);
     putU32(e, 8, address);
     return e;
-}
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 class OnlineSimulator : public ::testing::Test {

@@ -3119,6 +3119,730 @@
     </message>
 </context>
 <context>
+    <name>QValueDlg</name>
+    <message>
+        <source>数值显示器</source>
+        <translation>Data Display</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>QValueBaseDlg</name>
+    <message>
+        <source>数值输入/显示</source>
+        <translation>Digit Input/Display</translation>
+    </message>
+    <message>
+        <source>ASCII输入/显示</source>
+        <translation>ASCII Input/Display</translation>
+    </message>
+    <message>
+        <source>日期/时间显示</source>
+        <translation>Date/Time Display</translation>
+    </message>
+    <message>
+        <source>监控地址：</source>
+        <translation>Monitor address:</translation>
+    </message>
+    <message>
+        <source>允许输入</source>
+        <translation>Allow input</translation>
+    </message>
+    <message>
+        <source>输入地址：</source>
+        <translation>Input address</translation>
+    </message>
+    <message>
+        <source>与监视地址相同</source>
+        <translation>Same As Monitor Address</translation>
+    </message>
+    <message>
+        <source>显示监控地址</source>
+        <translation>ShowAddr</translation>
+    </message>
+    <message>
+        <source>是否显示输入标志</source>
+        <translation>ShowInput</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>数值输入范围</source>
+        <translation>ValueInput Range</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>缩放设置</source>
+        <translation>Zoom Set</translation>
+    </message>
+    <message>
+        <source>增  益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>偏移量：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>高低字节互换</source>
+        <translation>High/Low Byte Swap</translation>
+    </message>
+    <message>
+        <source>监控日期/时间</source>
+        <translation>Monitor Date/Time</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>预览：</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>宏指令</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>使用宏：</source>
+        <translation>UseMacro:</translation>
+    </message>
+    <message>
+        <source>写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>16位8进制数</source>
+        <translation>16-Bit Octal</translation>
+    </message>
+    <message>
+        <source>16位16进制数</source>
+        <translation>16-Bit Hex</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>32位8进制数</source>
+        <translation>32-Bit Octal</translation>
+    </message>
+    <message>
+        <source>32位16进制数</source>
+        <translation>32-Bit Hex</translation>
+    </message>
+    <message>
+        <source>不能隐藏所有时间和星期</source>
+        <translation>Cannot hide all the time and week</translation>
+    </message>
+</context>
+<context>
+    <name>QValueShowDlg</name>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>一般字体</source>
+        <translation>General Font</translation>
+    </message>
+    <message>
+        <source>数码字体</source>
+        <translation>Digital Font</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message>
+        <source>96</source>
+        <translation>96</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>总位数：</source>
+        <translation>Total Digits:</translation>
+    </message>
+    <message>
+        <source>小数位数：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>调整：</source>
+        <translation>Adjustment:</translation>
+    </message>
+    <message>
+        <source>前面去0</source>
+        <translation>Go ahead 0</translation>
+    </message>
+    <message>
+        <source>0领头</source>
+        <translation>Zero First</translation>
+    </message>
+    <message>
+        <source>空格领头</source>
+        <translation>Space First</translation>
+    </message>
+    <message>
+        <source>自定义显示</source>
+        <translation>customShow</translation>
+    </message>
+    <message>
+        <source>颜色设置</source>
+        <translation>Color Set</translation>
+    </message>
+    <message>
+        <source>数值颜色：</source>
+        <translation>Value Color:</translation>
+    </message>
+    <message>
+        <source>数值背景色：</source>
+        <translation>Value BG Color:</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>低位背景色：</source>
+        <translation>LowBit BG Color:</translation>
+    </message>
+    <message>
+        <source>高位背景色：</source>
+        <translation>HighBit BG Color:</translation>
+    </message>
+    <message>
+        <source>外形属性</source>
+        <translation>Shape prop</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>Import pictures from the gallery</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>Imported pictures from file</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Delete Picture</translation>
+    </message>
+    <message>
+        <source>范围显示设置</source>
+        <translation>Range Display setting</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>低 限 值：</source>
+        <translation>LowLimit value:</translation>
+    </message>
+    <message>
+        <source>高 限 值：</source>
+        <translation>HighLimit value:</translation>
+    </message>
+    <message>
+        <source>终端3D按钮效果</source>
+        <translation>Terminal 3d button effect</translation>
+    </message>
+    <message>
+        <source>汉字库字体</source>
+        <translation>Chinese font</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTexts</name>
+    <message>
+        <source>Dialog</source>
+        <translation>StaticTexts</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTextDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>字 体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字 距：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>大 小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>对 齐：</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>UnderLine</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>颜  色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>Arial</translation>
+    </message>
+</context>
+<context>
+    <name>qScale</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>ScalesDlg</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>文本色：</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>线条色：</source>
+        <translation>Line Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>文本方向：</source>
+        <translation>Text Orientation:</translation>
+    </message>
+    <message>
+        <source>显示刻度值</source>
+        <translation>Show Primary Scale Values</translation>
+    </message>
+    <message>
+        <source>主刻度分割数：</source>
+        <translation>Primary Scale Divisions</translation>
+    </message>
+    <message>
+        <source>副刻度分割数：</source>
+        <translation>SubScale Num</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>小数位：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterWidget</name>
+    <message>
+        <source>移动控制</source>
+        <translation>MobileCtrl</translation>
+    </message>
+    <message>
+        <source>移动切换条件：</source>
+        <translation>Move Switch Condition</translation>
+    </message>
+    <message>
+        <source>轨迹点总数：</source>
+        <translation>Track Points:</translation>
+    </message>
+    <message>
+        <source>移动控制地址：</source>
+        <translation>Move Ctrl Addr</translation>
+    </message>
+    <message>
+        <source>Y 坐 标：</source>
+        <translation>Y coordinates:</translation>
+    </message>
+    <message>
+        <source>轨 迹 点：</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>X 坐 标：</source>
+        <translation>X coordinates:</translation>
+    </message>
+    <message>
+        <source>移动间隔时间：</source>
+        <translation>Moving interval:</translation>
+    </message>
+    <message>
+        <source>初始轨迹点：</source>
+        <translation>Initial Track:</translation>
+    </message>
+    <message>
+        <source>100毫秒</source>
+        <translation>100 Msec</translation>
+    </message>
+    <message>
+        <source>移动方式：</source>
+        <translation>Moving Mode:</translation>
+    </message>
+    <message>
+        <source>设定轨迹点预设值</source>
+        <translation>Set track points Default</translation>
+    </message>
+    <message>
+        <source>按时间切换</source>
+        <translation>Switch by Time</translation>
+    </message>
+    <message>
+        <source>按预设值切换</source>
+        <translation>Switch by default</translation>
+    </message>
+    <message>
+        <source>循环移动</source>
+        <translation>Circular movement</translation>
+    </message>
+    <message>
+        <source>往返移动</source>
+        <translation>shuttlecock </translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackDlg</name>
+    <message>
+        <source>移动轨迹</source>
+        <translation>Move Track</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>属性设置</source>
+        <translation>Property Setting</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>Import pictures from the gallery</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>Imported pictures from file</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+    <message>
+        <source>最小值地址</source>
+        <translation>Minimum address</translation>
+    </message>
+    <message>
+        <source>最大值地址</source>
+        <translation>Maximum address</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeDlg</name>
+    <message>
+        <source>二维码</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>QChartDlg</name>
     <message>
         <source>图表</source>

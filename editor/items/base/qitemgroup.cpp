@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemdatakey.h"
 #include "language.h"
@@ -17,6 +18,8 @@
 #include "dropdownlistitem.h"
 #include "movetrackitem.h"
 #include "qrcodeitem.h"
+#include "scaleitem.h"
+#include "statictextitem.h"
 #include "switchitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
@@ -92,6 +95,11 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_STATIC_TEXT: return new StaticTextItem();
+    case KIND_SCALE: return new CalibrationItem();
+    case KIND_NUMERIC:
+    case KIND_ASCII:
+    case KIND_DATETIME: return new DataDisplayItem();
     case KIND_PICTURE: return new ImageItem();
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();

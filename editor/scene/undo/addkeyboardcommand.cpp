@@ -1,5 +1,8 @@
 #include "addkeyboardcommand.h"
 
+#include "datadisplaykeyboards.h"
+#include "mainwindowservices.h"
+
 AddKeyBoardCommand::AddKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
     : m_edit(2, scene, sceneIndex, treePosition, inEffect)
 {
@@ -13,9 +16,11 @@ AddKeyBoardCommand::~AddKeyBoardCommand()
 void AddKeyBoardCommand::redo()
 {
     m_edit.redoAdd();
+    DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }
 
 void AddKeyBoardCommand::undo()
 {
     m_edit.undoAdd();
+    DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }

@@ -1,5 +1,8 @@
 #include "deletekeyboardcommand.h"
 
+#include "datadisplaykeyboards.h"
+#include "mainwindowservices.h"
+
 DeleteKeyBoardCommand::DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
     : m_edit(2, scene, sceneIndex, treePosition, inEffect)
 {
@@ -17,9 +20,11 @@ DeleteKeyBoardCommand::~DeleteKeyBoardCommand()
 void DeleteKeyBoardCommand::redo()
 {
     m_edit.redoDelete();
+    DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }
 
 void DeleteKeyBoardCommand::undo()
 {
     m_edit.undoDelete();
+    DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }

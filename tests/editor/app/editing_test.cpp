@@ -234,7 +234,7 @@ TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
 // button's state.
 TEST_F(EditingTest, ToolboxCaptionsFollowTheirButtons)
 {
-    auto *waiting = w->findChild<QPushButton *>(QStringLiteral("btn_dataDisplay"));
+    auto *waiting = w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"));
     auto *line = w->findChild<QPushButton *>(QStringLiteral("btn_line"));
     ASSERT_NE(waiting, nullptr);
     ASSERT_NE(line, nullptr);

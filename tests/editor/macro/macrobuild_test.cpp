@@ -8,6 +8,7 @@
 #include "language.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
@@ -480,4 +481,39 @@ TEST(MacroFileDigest, SizesMissingFileAndFailingReads)
     QFile folderAsFile;
     ASSERT_TRUE(folderAsFile.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
     EXPECT_TRUE(getDeviceMd5(folderAsFile, 4096).isEmpty());
+}
+
+TEST(MacroRebuild, ChangedCompiledMacrosAreBuiltAgainUpToTheFirstFailure)
+{
+    BuildFolder folder;
+    folder.fakeMake("n=$(head -n 1 \"$name.c\" | tr -d '\\r')\n"
+                    "[ \"$n\" = none ] || head -c \"$n\" /dev/zero > \"$name.bin\"\n");
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QDir().mkpath(QStringLiteral("sdmacro/ml/class/jml"));
+    QFile cls(QStringLiteral("sdmacro/ml/class/jml/Current.class"));
+    ASSERT_TRUE(cls.open(QIODevice::WriteOnly));
+    cls.write("class");
+    cls.close();
+    TestBuild build(folder);
+    QVector<MacroLib> libs{macroRecord(QStringLiteral("Changed"), QStringLiteral("40")),
+                           macroRecord(QStringLiteral("Current"), QStringLiteral("none")),
+                           macroRecord(QStringLiteral("Never"), QStringLiteral("none"), false),
+                           macroRecord(QStringLiteral("Failing"), QStringLiteral("none")),
+                           macroRecord(QStringLiteral("After"), QStringLiteral("none"))};
+    libs[1].setMd5(QCryptographicHash::hash("class", QCryptographicHash::Md5));
+    EXPECT_TRUE(libs.at(1).isUpToDate());
+    EXPECT_FALSE(libs.at(0).isUpToDate());
+    QString failed;
+    EXPECT_FALSE(build.thread.rebuildChangedMacros(libs, failed));
+    EXPECT_EQ(failed, QStringLiteral("Failing"));
+    EXPECT_EQ(libs.at(0).md5(), QCryptographicHash::hash(QByteArray(40, '\0'), QCryptographicHash::Md5));
+    EXPECT_TRUE(libs.at(1).isCompiled()); // up to date: not built
+    EXPECT_FALSE(libs.at(2).isCompiled());
+    EXPECT_FALSE(libs.at(3).isCompiled());
+    EXPECT_TRUE(libs.at(4).isCompiled()); // after the failure: untouched
+    EXPECT_EQ(libs.at(4).md5(), QByteArray(16, 'x'));
+    QVector<MacroLib> none;
+    EXPECT_TRUE(build.thread.rebuildChangedMacros(none, failed));
+    QDir::setCurrent(old);
 }

@@ -1,0 +1,66 @@
+// The scale item: its settings record, its stream and its copy.
+#include "scaleitem.h"
+
+#include <QDataStream>
+
+#include "functionsitemcopy.h"
+#include "language.h"
+
+CalibrationItem::CalibrationItem(QGraphicsItem *parent) : QVisableItem(parent)
+{
+}
+
+CalibrationItem::~CalibrationItem() = default;
+
+int CalibrationItem::getItemKind()
+{
+    return KIND_SCALE;
+}
+
+QString CalibrationItem::getItemName()
+{
+    return pickText("刻度", "Scale");
+}
+
+void CalibrationItem::setScaleInfo(const ScaleInfo &info)
+{
+    m_info = info;
+}
+
+// The panel gets the scale through the screen's background picture.
+void CalibrationItem::compile(int, int *, int)
+{
+}
+
+// The stream order is not the order of the record's fields.
+void CalibrationItem::save(QDataStream &stream)
+{
+    QVisableItem::save(stream);
+    const ScaleInfo &i = m_info;
+    stream << i.bShowText << i.sTextDirection << i.nReservedA << i.nPosition << i.nReservedE << i.nReservedD
+           << i.nPointNum << i.sLineColor << i.nMainDivs << i.sMax << i.sMin << i.nSubDivs << i.nTextDirection
+           << i.nReservedB << i.nReservedC << i.sTextColor << i.nFontSizeIndex << i.sFontSize;
+}
+
+void CalibrationItem::load(QDataStream &stream)
+{
+    QVisableItem::load(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    ScaleInfo &i = m_info;
+    stream >> i.bShowText >> i.sTextDirection >> i.nReservedA >> i.nPosition >> i.nReservedE >> i.nReservedD
+        >> i.nPointNum >> i.sLineColor >> i.nMainDivs >> i.sMax >> i.sMin >> i.nSubDivs >> i.nTextDirection
+        >> i.nReservedB >> i.nReservedC >> i.sTextColor >> i.nFontSizeIndex >> i.sFontSize;
+}
+
+QGraphicsItem *CalibrationItem::Clone()
+{
+    auto *copy = new CalibrationItem();
+    if (!copyItemParts(this, copy)) {
+        delete copy;
+        return nullptr;
+    }
+    copy->m_info = m_info;
+    copy->setSecurity(m_security);
+    return copy;
+}

@@ -1,0 +1,67 @@
+#include "movetrackdlg.h"
+#include "ui_movetrackdlg.h"
+
+#include <QGraphicsScene>
+
+#include "itemkind.h"
+#include "itemmodifier.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "movetrackgeneral.h"
+#include "movetrackitem.h"
+#include "pictureitemdialog.h"
+#include "securitywidget.h"
+
+moveTrackDlg::moveTrackDlg(moveTrackItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_moveTrackDlg)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    m_pGeneral = new moveTrackGeneral;
+    m_pSecurity = new SecurityWidget;
+    m_pScene = PictureItemDialog::setUp(this, ui->tabWidget, m_pGeneral, m_pSecurity, ui->MainView);
+
+    auto *clone = item ? dynamic_cast<moveTrackItem *>(item->Clone()) : nullptr;
+    if (!clone) {
+        startNew();
+        return;
+    }
+    ItemModifier(clone).setWidth(100);
+    ItemModifier(clone).setHeight(100);
+    m_pScene->clear();
+    m_pScene->addItem(clone);
+    m_pItem = clone;
+    // Fields the page does not fill keep the item's values.
+    m_para = clone->trackPara();
+    m_pGeneral->init(clone);
+    m_pGeneral->setItem(clone, false);
+    m_pSecurity->init(clone);
+}
+
+moveTrackDlg::~moveTrackDlg()
+{
+    delete ui;
+}
+
+void moveTrackDlg::startNew()
+{
+    m_pItem = PictureItemDialog::newPreviewItem<moveTrackItem>(m_pScene);
+    m_pGeneral->setItem(m_pItem, true);
+    m_pSecurity->init(nullptr);
+}
+
+void moveTrackDlg::on_m_okBtn_clicked()
+{
+    if (PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &moveTrackItem::setTrackPara))
+        accept();
+}
+
+void moveTrackDlg::on_m_cancelBtn_clicked()
+{
+    close();
+}
+
+void moveTrackDlg::on_m_helpBtn_clicked()
+{
+    if (pwnd)
+        pwnd->loadHelp(KIND_MOVE_TRACK);
+}

@@ -1,0 +1,67 @@
+#include "qrcodedlg.h"
+#include "ui_qrcodedlg.h"
+
+#include <QGraphicsScene>
+
+#include "itemkind.h"
+#include "itemmodifier.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "qrcodegeneral.h"
+#include "pictureitemdialog.h"
+#include "qrcodeitem.h"
+#include "securitywidget.h"
+
+QRcodeDlg::QRcodeDlg(QRcodeItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_QRcodeDlg)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    m_pGeneral = new QRcodeGeneral;
+    m_pSecurity = new SecurityWidget;
+    // A QR code is shown or hidden; it takes no touch.
+    m_pSecurity->setTouchGroupVisible(false);
+    m_pSecurity->setNoticeGroupVisible(false);
+    m_pScene = PictureItemDialog::setUp(this, ui->tabWidget, m_pGeneral, m_pSecurity, ui->graphicsView);
+    init(item ? dynamic_cast<QRcodeItem *>(item->Clone()) : nullptr);
+}
+
+QRcodeDlg::~QRcodeDlg()
+{
+    delete ui;
+}
+
+void QRcodeDlg::init(QRcodeItem *item)
+{
+    if (!item) {
+        m_pItem = PictureItemDialog::newPreviewItem<QRcodeItem>(m_pScene);
+        m_pGeneral->setItem(m_pItem, true);
+        m_pSecurity->init(nullptr);
+        return;
+    }
+    ItemModifier(item).setWidth(100.0);
+    ItemModifier(item).setHeight(100.0);
+    m_pScene->clear();
+    m_pScene->addItem(item);
+    m_pItem = item;
+    m_para = item->qrPara();
+    m_pGeneral->init(item);
+    m_pGeneral->setItem(item, false);
+    m_pSecurity->init(item);
+}
+
+void QRcodeDlg::on_pushButton_Ok_clicked()
+{
+    if (PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &QRcodeItem::setQRcodePara))
+        accept();
+}
+
+void QRcodeDlg::on_pushButton_Cancel_clicked()
+{
+    close();
+}
+
+void QRcodeDlg::on_pushButton_Help_clicked()
+{
+    if (pwnd)
+        pwnd->loadHelp(KIND_QR_CODE);
+}

@@ -1,0 +1,50 @@
+// What the movement track and QR code dialog tests share: a main window with a project on a
+// panel model, and a watcher that answers every message box as soon as it shows, keeping its
+// text.
+#ifndef DIALOGHARNESS_H
+#define DIALOGHARNESS_H
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+#include "mainwindow.h"
+#include "modelparam.h"
+#include "sysparameter.h"
+
+inline std::unique_ptr<MainWindow> panelProjectWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    ModelParam model;
+    model.addrRange = 9999;
+    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->resetProject();
+    window->sys_param->model.modelName = QStringLiteral("TestPanel");
+    window->sys_param->model.languageCount = 1;
+    return window;
+}
+
+class MessageWatcher
+{
+public:
+    MessageWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            box->reject();
+        });
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+#endif

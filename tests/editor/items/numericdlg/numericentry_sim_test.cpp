@@ -1,0 +1,122 @@
+// A numeric entry made with the real dialog through the main window's command, compiled by the
+// real main window and compile thread, read by the simulator's own loader and touched there:
+// the touch opens the decimal keyboard and the value typed on it reaches the entry's word.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "dialog.h"
+#include "itemrecord.h"
+#include "kbdstate.h"
+#include "memoryareas.h"
+#include "numkeyboards.h"
+#include "projectload.h"
+#include "simconfig.h"
+#include "gui.h"
+#include "lcd.h"
+#include "syspara.h"
+#include "tasktable.h"
+#include "textwidget.h"
+#include "touchactions.h"
+#include "wm.h"
+#include "writequeue.h"
+
+#include "../compiler/compilefixture.h"
+#include "compiledwriter.h"
+#include "numericdlgfixture.h"
+#include "ui_qvaluebasedlg.h"
+
+extern int Item_Count;
+
+namespace {
+
+// A touch on the key as the window thread stores it, then its release.
+void touchKey(WmHWin keyboard, int id)
+{
+    const WmHWin key = Dialog_GetItem(keyboard, id);
+    ASSERT_NE(key, 0) << "key " << id;
+    const GuiRect r = Wm_GetWindowRect(key);
+    GuiTouchState t{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1};
+    Gui_TouchStoreState(&t);
+    Wm_PollTouch();
+    t.pressed = 0;
+    Gui_TouchStoreState(&t);
+    Wm_PollTouch();
+}
+
+} // namespace
+
+TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTheWord)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+
+    // The user's part: the numeric display command, a monitor address, input allowed, OK.
+    const auto boxes = f.window->dialog_runner;
+    f.window->dialog_runner = [&](QDialog *dialog) {
+        auto *values = qobject_cast<QValueDlg *>(dialog);
+        if (!values)
+            return boxes(dialog);
+        Ui_QValueBaseDlg *base = values->m_pBaseDlg->ui;
+        base->Monitor_Address->setText(QStringLiteral("LW40"));
+        base->m_AllowInputckBox->click();
+        values->ui->m_okBtn->click();
+        return values->result();
+    };
+    f.window->createvalue();
+    ASSERT_NE(f.window->pending_item, nullptr);
+    QGraphicsItem *entry = f.window->pending_item;
+    f.window->pending_item = nullptr;
+    f.screenA->addItemEx(entry, 10);
+    // The dialog built the entry around its text at (15, 25): its box starts at (300, 150).
+    entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    // The graphics kit on the frame buffer of the compiled panel's size.
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    LCD_SetSide(g_simConfig.side);
+    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
+    Wm_Init();
+    Keyboards_Reset();
+    Kbd_Reset();
+    WriteQueue_Reset();
+    Memory_ClearAreas();
+    SysPara_Load();
+    Read_Message();
+    Item_Count = Sheet_ItemCount[0];
+    int index = -1;
+    for (int j = 0; j < Item_Count; ++j) {
+        Item_LoadRecord(j, ItemSource, 0);
+        Item_Attr[j].u8(ITEM_VISIBLE) = 1;
+        if (Item_Attr[j].konglx() == KIND_NUMERIC && Item_Attr[j].u16(4) == 300)
+            index = j;
+    }
+    ASSERT_GE(index, 0);
+    ItemAttr &a = Item_Attr[index];
+    EXPECT_EQ(a.u16(6), 150);
+    EXPECT_EQ(a.u8(165), 1);              // input allowed
+    EXPECT_EQ(a.addr(260)->address, 40u); // monitor word
+    EXPECT_EQ(a.addr(440)->address, 40u); // input word, the same as the monitor's
+    EXPECT_EQ(a.f64(244), 32767.0);       // the input range of a 16-bit signed number
+    EXPECT_EQ(a.f64(252), -32768.0);
+
+    Item_OnPress(index);
+    Item_OnRelease(index);
+    Keyboard_OpenRequested();
+    const WmHWin keyboard = Keyboard_Open();
+    ASSERT_NE(keyboard, 0);
+    g_sysWindowOpen = 1;
+    PasswordKeyboard_EnableKeys();
+    touchKey(keyboard, 2354); // 1
+    touchKey(keyboard, 2355); // 2
+    touchKey(keyboard, 2356); // 3
+    EXPECT_EQ(std::string(Edit_GetText(Dialog_GetItem(keyboard, KBD_ID_ENTRY_LINE))), "123");
+    touchKey(keyboard, 2364); // Enter
+    EXPECT_EQ(Keyboard_Open(), 0);
+    EXPECT_EQ(Memory_ReadWord('W', 40), 123);
+    g_sysWindowOpen = 0;
+}

@@ -1,0 +1,172 @@
+// The QR code dialog on a new QR code and on a placed one, driven through its widgets.
+#include <gtest/gtest.h>
+
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "dialogharness.h"
+#include "itemmodifier.h"
+#include "qrcodedlg.h"
+#include "qrcodegeneral.h"
+#include "qrcodeitem.h"
+#include "securitywidget.h"
+#include "trackfixture.h"
+#include "ui_qrcodegeneral.h"
+
+namespace {
+
+class QrDialog : public testing::Test
+{
+protected:
+    void SetUp() override { window = panelProjectWindow(); }
+
+    QRcodeItem *placedCode(int length, const QString &link)
+    {
+        auto *item = new QRcodeItem;
+        item->initDefaultLook();
+        QRcodePara p;
+        p.sWriteAddr = QStringLiteral("LW30");
+        p.writeAddr = internalAddr(QStringLiteral("LW"), 30);
+        p.nLength = length;
+        p.sLink = link;
+        p.picture.nPicType = 1;
+        p.picture.sPicPath = QRcodeItem::markPath();
+        item->setQRcodePara(p);
+        screen.addItem(item);
+        item->setPos(10, 20);
+        ItemModifier(item).setWidth(60);
+        return item;
+    }
+
+    static void clickOk(QRcodeDlg &dialog)
+    {
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok")), Qt::LeftButton);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QGraphicsScene screen;
+};
+
+} // namespace
+
+TEST_F(QrDialog, ANewQrCodeShowsTheDefaultsAndOkKeepsThem)
+{
+    QRcodeDlg dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.size(), QSize(809, 559));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("二维码"));
+    Ui_QRcodeGeneral *ui = dialog.m_pGeneral->ui;
+    EXPECT_EQ(ui->lineEdit_writeAddr->text(), QStringLiteral("LW0"));
+    EXPECT_EQ(ui->spinBox_Length->value(), 25);
+    EXPECT_EQ(ui->spinBox_Length->maximum(), 99);
+    EXPECT_EQ(ui->spinBox_Length->minimum(), 0);
+    EXPECT_TRUE(ui->lineEdit_link->text().isEmpty());
+    clickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QRcodePara &p = dialog.m_pItem->qrPara();
+    EXPECT_EQ(p.sWriteAddr, QStringLiteral("LW0"));
+    EXPECT_EQ(p.writeAddr.sText, QStringLiteral("LW0"));
+    EXPECT_EQ(p.nLength, 25);
+    EXPECT_TRUE(p.sLink.isEmpty());
+    EXPECT_EQ(p.picture.nPicType, 1);
+    EXPECT_EQ(p.picture.sPicPath, QRcodeItem::markPath());
+}
+
+// Blanks before, after and between the words: one blank between words is kept.
+TEST_F(QrDialog, TheDescriptionIsSimplified)
+{
+    QRcodeDlg dialog(nullptr, window.get());
+    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("  scan \t  this   code "));
+    dialog.m_pGeneral->ui->spinBox_Length->setValue(0);
+    clickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pItem->qrPara().sLink, QStringLiteral("scan this code"));
+    EXPECT_EQ(dialog.m_pItem->qrPara().nLength, 0);
+}
+
+TEST_F(QrDialog, ALoadedLengthAboveTheSpinBoxShowsAndSaves99)
+{
+    QRcodeItem *item = placedCode(120, QStringLiteral("old"));
+    std::unique_ptr<QRcodeItem> back = rereadItem<QRcodeItem>(KIND_QR_CODE, savedItem(*item));
+    ASSERT_TRUE(back);
+    screen.addItem(back.get());
+    QRcodeDlg dialog(back.get(), window.get());
+    EXPECT_EQ(dialog.m_pGeneral->ui->spinBox_Length->value(), 99);
+    EXPECT_EQ(dialog.m_pGeneral->ui->lineEdit_link->text(), QStringLiteral("old"));
+    EXPECT_EQ(dialog.m_pGeneral->ui->lineEdit_writeAddr->text(), QStringLiteral("LW30"));
+    clickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pItem->qrPara().nLength, 99);
+    screen.removeItem(back.get());
+}
+
+// A description whose GB2312 bytes would not fit the panel's field is refused with a message;
+// one that just fits is taken.
+TEST_F(QrDialog, ADescriptionTooLongForThePanelIsRefused)
+{
+    QRcodeItem *item = placedCode(25, QStringLiteral("keep"));
+    const QByteArray before = savedItem(*item);
+    QRcodeDlg dialog(item, window.get());
+    const QByteArray previewBefore = savedItem(*dialog.m_pItem);
+    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("a") + QString(128, QChar(0x4E2D))); // 257 bytes
+    MessageWatcher messages;
+    clickOk(dialog);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(dialog.focusWidget(), dialog.m_pGeneral->ui->lineEdit_link);
+    EXPECT_EQ(savedItem(*dialog.m_pItem), previewBefore);
+    EXPECT_EQ(savedItem(*item), before);
+
+    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("a") + QString(127, QChar(0x4E2D))); // 255 bytes
+    clickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pItem->qrPara().sLink.size(), 128);
+}
+
+TEST_F(QrDialog, AnEmptyMonitorAddressIsRefused)
+{
+    QRcodeDlg dialog(nullptr, window.get());
+    dialog.m_pGeneral->ui->lineEdit_writeAddr->clear();
+    MessageWatcher messages;
+    clickOk(dialog);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts.first().startsWith(QString::fromUtf8("写入地址")));
+    EXPECT_EQ(dialog.focusWidget(), dialog.m_pGeneral->ui->lineEdit_writeAddr);
+}
+
+TEST_F(QrDialog, OnlyTheDisplayConditionCanBeSet)
+{
+    QRcodeDlg dialog(nullptr, window.get());
+    dialog.show();
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.m_pSecurity->findChild<QGroupBox *>(QStringLiteral("groupBox_Touch"))->isVisible());
+    EXPECT_FALSE(dialog.m_pSecurity->findChild<QGroupBox *>(QStringLiteral("groupBox_Notice"))->isVisible());
+    EXPECT_TRUE(dialog.m_pSecurity->findChild<QGroupBox *>(QStringLiteral("GroupV"))->isVisible());
+}
+
+// Cancel leaves the screen's item as it was; the preview showed a copy at 100 x 100.
+TEST_F(QrDialog, CancelLeavesTheScreensItemUntouched)
+{
+    QRcodeItem *item = placedCode(10, QStringLiteral("same"));
+    const QByteArray before = savedItem(*item);
+    const QRectF area = item->sceneBoundingRect();
+    QRcodeDlg dialog(item, window.get());
+    EXPECT_NEAR(dialog.m_pItem->sceneBoundingRect().width(), 100, 0.5);
+    dialog.m_pGeneral->ui->lineEdit_link->setText(QStringLiteral("changed"));
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cancel")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(savedItem(*item), before);
+    EXPECT_EQ(item->sceneBoundingRect(), area);
+}
