@@ -4324,4 +4324,193 @@
         <translation>Ring</translation>
     </message>
 </context>
+<context>
+    <name>QImageShowDlg</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>BasicSet</translation>
+    </message>
+    <message>
+        <source>显示类型</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>静态图片</source>
+        <translation>Static Picture</translation>
+    </message>
+    <message>
+        <source>多幅切换</source>
+        <translation>Multiple Switch</translation>
+    </message>
+    <message>
+        <source>状态切换条件</source>
+        <translation> state-switch conditions</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>受控设置</source>
+        <translation>Controlled Settings</translation>
+    </message>
+    <message>
+        <source>总状态数：</source>
+        <translation>Total state number:</translation>
+    </message>
+    <message>
+        <source>监视地址：</source>
+        <translation>Monitor Addr:</translation>
+    </message>
+    <message>
+        <source>间隔时间：</source>
+        <translation>Interval Time:</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>外形属性</source>
+        <translation>Shape prop</translation>
+    </message>
+    <message>
+        <source>删除该状态图片</source>
+        <translation>Delete Picture</translation>
+    </message>
+    <message>
+        <source>选择外部图片</source>
+        <translation>Extern Picture</translation>
+    </message>
+    <message>
+        <source>选择图库</source>
+        <translation>System Library</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>图片显示器</source>
+        <translation>Picture Display</translation>
+    </message>
+</context>
+<context>
+    <name>QFlowBlockGenDlg</name>
+    <message>
+        <source>触发地址：</source>
+        <translation>Trigger Addr</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>流动块背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>流动块前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>管道背景色：</source>
+        <translation>Pipe BG Color</translation>
+    </message>
+    <message>
+        <source>管道前景色：</source>
+        <translation>Pipe FG Color:</translation>
+    </message>
+    <message>
+        <source>边  框  色：</source>
+        <translation>Border Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>流动方向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>流动块数：</source>
+        <translation>Blocks:</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>流动速度：</source>
+        <translation>Flow velocity:</translation>
+    </message>
+    <message>
+        <source>显示方式</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>无边线</source>
+        <translation>No Border</translation>
+    </message>
+</context>
+<context>
+    <name>qFlowBlock</name>
+    <message>
+        <source>Dialog</source>
+        <translation>FlowBlock</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
 </TS>

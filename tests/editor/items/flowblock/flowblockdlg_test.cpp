@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include "../../address/pagetesting.h"
 #include "itemdatakey.h"
@@ -302,4 +303,45 @@ TEST(FlowBlockDialog, EditingACopyLeavesTheItemUntilOk)
     }
     EXPECT_EQ(item->m_para.nCount, 2);
     EXPECT_EQ(item->childItems().size(), 6);
+}
+
+TEST(FlowBlockForms, EnglishTextsOfThePageAndTheDialog)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    QWidget pageHost;
+    Ui_QFlowBlockGenDlg page;
+    page.setupUi(&pageHost);
+    QDialog dialogHost;
+    Ui::qFlowBlock dialog;
+    dialog.setupUi(&dialogHost);
+    QCoreApplication::removeTranslator(&english);
+    const struct {
+        QWidget *widget;
+        const char *text;
+    } cases[] = {
+        {page.label_10, "Trigger Addr"},   {page.label_4, "BG Color:"},     {page.label_5, "FG Color:"},
+        {page.label_6, "Pipe BG Color"},   {page.label_7, "Pipe FG Color:"}, {page.label_8, "Border Color:"},
+        {page.label_9, "样      式："},     {page.label_12, "Direction:"},   {page.label_14, "Blocks:"},
+        {page.label_15, "Flow velocity:"}, {page.low, "Low"},               {page.middle, "Middle"},
+        {page.high, "High"},               {page.m_Hradio, "Horizontal"},   {page.m_Vradio, "Vertical"},
+        {page.m_noframcheck, "No Border"}, {dialog.cancel, "Cancel"},       {dialog.help, "Help"},
+        {dialog.accept, "Ok"},
+    };
+    for (const auto &c : cases) {
+        const QString shown = c.widget->property("text").toString();
+        EXPECT_EQ(shown, QString::fromUtf8(c.text)) << c.widget->objectName().toStdString();
+    }
+    EXPECT_EQ(page.groupBox_6->title(), QStringLiteral("Color"));
+    EXPECT_EQ(page.groupBox_4->title(), QStringLiteral("Property"));
+    EXPECT_EQ(page.groupBox->title(), QStringLiteral("Display Type"));
+    EXPECT_EQ(dialog.groupBox_preview->title(), QStringLiteral("preview"));
+    EXPECT_EQ(dialogHost.windowTitle(), QStringLiteral("FlowBlock"));
+    EXPECT_EQ(pageHost.windowTitle(), QStringLiteral("Form"));
+    // The form's own defaults: middle speed, no orientation yet, 1 to 30 blocks.
+    EXPECT_TRUE(page.middle->isChecked());
+    EXPECT_FALSE(page.m_Hradio->isChecked() || page.m_Vradio->isChecked());
+    EXPECT_EQ(page.m_countspinBox->minimum(), 1);
+    EXPECT_EQ(page.m_countspinBox->maximum(), 30);
 }

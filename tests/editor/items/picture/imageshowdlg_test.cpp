@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "../../address/pagetesting.h"
 #include "language.h"
@@ -277,4 +278,39 @@ TEST_F(ImageShowDialog, DeletingTheOnlyPictureClearsThePreview)
     EXPECT_TRUE(cell(dialog, 0).isEmpty());
     EXPECT_EQ(dialog.m_states[0].sPath, red); // the path stays, the name goes
     EXPECT_EQ(okBoxes(dialog), QStringList{pickText("没有选择图片!", "No choice pictures!")});
+}
+
+TEST(ImageShowForm, EnglishTexts)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    QDialog host;
+    Ui_QImageShowDlg form;
+    form.setupUi(&host);
+    QCoreApplication::removeTranslator(&english);
+    const struct {
+        QWidget *widget;
+        const char *text;
+    } cases[] = {
+        {form.m_helpBtn, "Help"}, {form.m_okBtn, "Ok"}, {form.m_cancelBtn, "Cancel"},
+        {form.m_SingleradioBtn, "Static Picture"}, {form.m_MutilradioBtn, "Multiple Switch"},
+        {form.m_TimeradioBtn, "Time"}, {form.m_BitradioBtn, "Bit"}, {form.m_FixedradioBtn, "Value"},
+        {form.label_6, "Total state number:"}, {form.label_25, "Monitor Addr:"}, {form.label_3, "Interval Time:"},
+        {form.label_4, "x100ms"}, {form.m_deletepicbtn, "Delete Picture"}, {form.m_SelectPicpushBtn, "Extern Picture"},
+        {form.m_SelectLibpushBtn, "System Library"}, {form.Monitor_Address_EntryBtn, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.widget->property("text").toString(), QString::fromUtf8(c.text)) << c.widget->objectName().toStdString();
+    EXPECT_EQ(form.groupBox_3->title(), QStringLiteral(" state-switch conditions"));
+    EXPECT_EQ(form.groupBox_2->title(), QStringLiteral("Display Type"));
+    EXPECT_EQ(form.groupBox_5->title(), QStringLiteral("Controlled Settings"));
+    EXPECT_EQ(form.groupBox_4->title(), QStringLiteral("Shape prop"));
+    EXPECT_EQ(form.groupBox_6->title(), QStringLiteral("preview"));
+    EXPECT_EQ(form.tabWidget->tabText(0), QStringLiteral("BasicSet"));
+    EXPECT_EQ(form.tabWidget->tabText(1), QStringLiteral("Picture"));
+    EXPECT_EQ(form.m_tableWidget->horizontalHeaderItem(0)->text(), QStringLiteral("S#"));
+    EXPECT_EQ(form.m_tableWidget->horizontalHeaderItem(1)->text(), QStringLiteral("Picture"));
+    EXPECT_EQ(host.windowTitle(), QStringLiteral("Picture Display"));
+    EXPECT_EQ(form.tabWidget->currentIndex(), 1);
 }
