@@ -8,6 +8,7 @@
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "multiedit.h"
+#include "os.h"
 #include "settingswindows.h"
 #include "syswindowtest.h"
 #include "systemtargets.h"
@@ -64,6 +65,12 @@ protected:
         std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
         Item_Count = 1;
         g_cancelSystemRuns = 0;
+    }
+    // Leaving a system window starts the screen tasks again: they end with the test.
+    void TearDown() override
+    {
+        SysWindowTest::TearDown();
+        EXPECT_TRUE(OS_Shutdown(3000));
     }
     void usePanel(const Panel &p)
     {
