@@ -19,11 +19,20 @@
 #include "simtestgui.h"
 #include "syspara.h"
 
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include "../compiler/compilefixture.h"
 #include "compiledwriter.h"
 #include "flowblockitem.h"
+#include "qflowblock.h"
+#include "qflowblockgendlg.h"
+#include "qimageshowdlg.h"
+#include "tvndrawscene.h"
+#include "ui_qflowblockgendlg.h"
+#include "ui_qimageshowdlg.h"
 #include "pictureitemsupport.h"
 #include "switchfake.h"
 
@@ -189,4 +198,102 @@ TEST(PictureAndFlowInTheSimulator, TheBitSwitchesThePictureAndTheBlocksFlowWhile
     EXPECT_EQ(shown.mid(0, 4), QVector<int>({2, 1, 0, 2})) << shown.size();
     for (int i = 1; i < changedAt.size(); ++i)
         EXPECT_EQ(changedAt[i] - changedAt[i - 1], 2) << i << ' ' << shown[i];
+}
+
+namespace {
+
+template <typename Item>
+QList<Item *> itemsOf(TvnDrawScene *scene)
+{
+    QList<Item *> list;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *found = dynamic_cast<Item *>(item))
+            list << found;
+    return list;
+}
+
+} // namespace
+
+// The create commands keep their dialog's result to place; a double click's dialog on a placed
+// item puts its result in the item's place as one undo step.
+TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOneUndoStep)
+{
+    SimWorkDir dir;
+    QTemporaryDir pictures;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    const QString red = writePng(pictures.path(), "red.png", QColor(255, 0, 0));
+    const QString blue = writePng(pictures.path(), "blue.png", QColor(0, 0, 255));
+
+    QString chosen = red;
+    f.window->dialog_runner = [&chosen, &red](QDialog *d) {
+        if (auto *image = qobject_cast<QImageShowDlg *>(d)) {
+            image->chooseFiles = [&chosen](QWidget *, const QString &, const QString &, const QString &) {
+                return QStringList{chosen};
+            };
+            image->ui->m_SelectPicpushBtn->click();
+            image->ui->m_okBtn->click();
+        } else if (auto *flow = qobject_cast<qFlowBlock *>(d)) {
+            flow->m_pFlowPage->ui->m_countspinBox->setValue(chosen == red ? 3 : 2);
+            flow->findChild<QPushButton *>(QStringLiteral("accept"))->click();
+        }
+        return d->result();
+    };
+    f.window->createimage();
+    auto *pendingImage = dynamic_cast<ImageItem *>(f.window->pending_item);
+    ASSERT_TRUE(pendingImage);
+    ASSERT_EQ(pendingImage->m_states.size(), 1);
+    EXPECT_EQ(pendingImage->m_states[0].sPath, red);
+    f.window->createflowblock();
+    auto *pendingFlow = dynamic_cast<FlowBlockItem *>(f.window->pending_item);
+    ASSERT_TRUE(pendingFlow);
+    EXPECT_EQ(pendingFlow->childItems().size(), 9);
+    EXPECT_EQ(pendingFlow->m_para.nCount, 3);
+
+    ImageItem *image = makeImage({fileState(red, 0)}, QRectF(0, 0, 50, 40));
+    f.screenA->addItemEx(image, 10);
+    image->setPos(30, 60);
+    auto *block = new FlowBlockItem;
+    FlowBlockPara flow;
+    flow.nCount = 3;
+    flow.nDisplayMode = 1;
+    flow.nSpeed = 4;
+    block->setFlowData(flow);
+    FlowBlockItem::addSegments(block, QRectF(0, 0, 90, 18), flow, 0);
+    f.screenA->addItemEx(block, 11);
+    block->setPos(200, 100);
+    f.window->selectScene(f.screenA);
+    const int steps = f.window->undo_stack->count();
+
+    chosen = blue;
+    f.window->openItemDialogByKind(image);
+    f.window->openItemDialogByKind(block);
+    EXPECT_EQ(f.window->undo_stack->count(), steps + 2);
+    const QList<ImageItem *> images = itemsOf<ImageItem>(f.screenA);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images.first()->m_states[0].sPath, blue);
+    EXPECT_EQ(images.first()->sceneBoundingRect().topLeft().toPoint(), QPoint(30, 60));
+    const QList<FlowBlockItem *> blocks = itemsOf<FlowBlockItem>(f.screenA);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_EQ(blocks.first()->m_para.nCount, 2);
+    EXPECT_EQ(blocks.first()->sceneBoundingRect().topLeft().toPoint(), QPoint(200, 100));
+
+    f.window->undo_stack->undo();
+    f.window->undo_stack->undo();
+    ASSERT_EQ(itemsOf<FlowBlockItem>(f.screenA).size(), 1);
+    EXPECT_EQ(itemsOf<FlowBlockItem>(f.screenA).first()->m_para.nCount, 3);
+    ASSERT_EQ(itemsOf<ImageItem>(f.screenA).size(), 1);
+    EXPECT_EQ(itemsOf<ImageItem>(f.screenA).first()->m_states[0].sPath, red);
+
+    // Cancel leaves the placed item as it was.
+    f.window->dialog_runner = [](QDialog *d) {
+        d->reject();
+        return d->result();
+    };
+    const int before = f.window->undo_stack->count();
+    f.window->openItemDialogByKind(itemsOf<FlowBlockItem>(f.screenA).first());
+    EXPECT_EQ(f.window->undo_stack->count(), before);
+    // The window does not free an item still waiting to be placed when it closes.
+    delete f.window->pending_item;
+    f.window->pending_item = nullptr;
 }
