@@ -103,10 +103,10 @@ const char *const kWaitingSenders[] = {
     "action_heightsame", "action_widthheightsame", "action_lock", "action_delock",
     // shapes
     "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
-    "action_ellipse", "action_polygon", "action_table",
+    "action_ellipse", "action_polygon",
     "action_RoundedRect", "action_ArcItem",
     // items
-    "action_GIFoutput", "action_trendchart", "action_dynamiccircle",
+    "action_trendchart", "action_dynamiccircle",
     "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
@@ -122,9 +122,9 @@ const char *const kWaitingSenders[] = {
     "action_datasamp", "action_rep",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
-    "btn_messageDisplay", "btn_trend", "btn_gif", "btn_alarmbar",
+    "btn_messageDisplay", "btn_trend", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
-    "btn_dataGroup", "btn_table",
+    "btn_dataGroup",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -294,6 +294,9 @@ public:
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
     void openScaleDialog(QGraphicsItem *item);
+    // The GIF display and table dialogs on a placed item; OK puts the result in its place.
+    void modifystaticpicturedlg(QGraphicsItem *item);
+    void modifyTabledlg(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
     // (mainwindow_scenes.cpp) ---
@@ -552,6 +555,10 @@ public slots:
     // The drop-down list command: runs the list's dialog on a new list and, after OK, keeps a
     // copy of it as the item to place next.
     void createDropListdlg();
+    // The GIF display and table commands: their dialog on a new item, whose copy after OK is
+    // the item to place next.
+    void createstaticpicturedlg();
+    void OnCreateTable();
     // The movement track and QR code commands: their dialog on a new item, whose copy after OK
     // is the item to place next.
     void createMoveTrack();

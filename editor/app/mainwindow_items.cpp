@@ -404,6 +404,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
     case KIND_STATIC_TEXT: openStaticTextDialog(item); break;
     case KIND_SCALE: openScaleDialog(item); break;
+    case KIND_GIF: modifystaticpicturedlg(item); break;
+    case KIND_TABLE: modifyTabledlg(item); break;
     default: break;
     }
 }
@@ -515,6 +517,10 @@ void MainWindow::connectEditingCommands()
         {"btn_flow", SLOT(createflowblock())},
         {"action_droplist", SLOT(createDropListdlg())},
         {"btn_droplist", SLOT(createDropListdlg())},
+        {"action_GIFoutput", SLOT(createstaticpicturedlg())},
+        {"btn_gif", SLOT(createstaticpicturedlg())},
+        {"action_table", SLOT(OnCreateTable())},
+        {"btn_table", SLOT(OnCreateTable())},
         {"action_moveTrack", SLOT(createMoveTrack())},
         {"btn_moveTrack", SLOT(createMoveTrack())},
         {"action_qrcode", SLOT(createQRcode())},

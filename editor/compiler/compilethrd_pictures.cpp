@@ -9,9 +9,12 @@
 #include <algorithm>
 
 #include "chartitem.h"
+#include "gifdisplayitem.h"
 #include "imageitem.h"
 #include "itemkind.h"
+#include "language.h"
 #include "mainwindow.h"
+#include "mainwindowservices.h"
 #include "qitemgroup.h"
 #include "statictextitem.h"
 #include "switchitem.h"
@@ -168,6 +171,17 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
     case KIND_QR_CODE:
         s << look(0, 0) << render();
         break;
+    case KIND_GIF:
+        // One picture per frame the panel gets, then back to the first frame.
+        if (auto *gif = dynamic_cast<QStaticPictureItem *>(item)) {
+            const int frames = gif->checkGifFrames();
+            for (int f = 0; f < frames; ++f)
+                s << look(f, 0) << render();
+            s << look(0, 0);
+            break;
+        }
+        s << render();
+        break;
     case KIND_SWITCH:
         if (auto *sw = dynamic_cast<SwitchItem *>(item)) {
             switchPlan(s, *sw, lang);
@@ -226,6 +240,21 @@ void CompileThrd::renderScreenItems(int screenIndex)
         const int kind = item->getItemKind();
         if (fitsLanguages(kind))
             item->setLanguageCount(lang.count);
+        // A GIF that cannot be read fails the compile; its item keeps its index, without pictures.
+        if (auto *gif = kind == KIND_GIF ? dynamic_cast<QStaticPictureItem *>(item) : nullptr;
+            gif && gif->checkGifFrames() < 0) {
+            emit message(pickText(QStringLiteral("编译错误：第") + scene->m_sNumber + QStringLiteral("页面"),
+                                  QStringLiteral("Compile error: NO") + scene->m_sNumber + QStringLiteral("Page"))
+                             + QStringLiteral(": [") + scene->m_sName + QStringLiteral("]") + gif->getItemName()
+                             + QStringLiteral(": ")
+                             + pickText("图片不存在或格式错误，请重新选择GIF图片！",
+                                        "image does not exist or format error, please reselect GIF image!"),
+                         MSG_ERROR);
+            if (g_mainServices)
+                g_mainServices->setCompileOk(false);
+            ++index;
+            continue;
+        }
         const Steps steps = picturePlan(item, kind, lang, m_modelParam.bDataHL);
         quint32 itemBytes = 0;
         quint32 pictures = 0;

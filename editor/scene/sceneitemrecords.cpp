@@ -22,6 +22,8 @@
 #include "scaleitem.h"
 #include "statictextitem.h"
 #include "switchitem.h"
+#include "gifdisplayitem.h"
+#include "tableitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
 
@@ -73,6 +75,8 @@ QItemGroup *createComposite(int code)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_GIF: return new QStaticPictureItem();
+    case KIND_TABLE: return new QTableItem();
     case KIND_PICTURE: return new ImageItem();
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();

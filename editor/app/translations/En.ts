@@ -4513,4 +4513,161 @@
         <translation>preview</translation>
     </message>
 </context>
+<context>
+    <name>TableDlg</name>
+    <message>
+        <source>横向个数：</source>
+        <translation>Horizontal Number</translation>
+    </message>
+    <message>
+        <source>线条类型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>纵向个数：</source>
+        <translation>Vertical Number:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>线条颜色：</source>
+        <translation>Line Color:</translation>
+    </message>
+    <message>
+        <source>边 框 色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>动态控制</source>
+        <translation>Dynamic control</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent Line</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>DashedLine</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Tpoints</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>外观设置</source>
+        <translation>AppearanceSet</translation>
+    </message>
+</context>
+<context>
+    <name>QStaticPictureDlg</name>
+    <message>
+        <source>GIF显示器</source>
+        <translation>GIF Display</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>BasicSet</translation>
+    </message>
+    <message>
+        <source>图片属性</source>
+        <translation>Picture Prop</translation>
+    </message>
+    <message>
+        <source>选择图片：</source>
+        <translation>Select Pic</translation>
+    </message>
+    <message>
+        <source>运行测试</source>
+        <translation>Run Testing</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>Stop Running</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>控制位：</source>
+        <translation>Control Bit:</translation>
+    </message>
+    <message>
+        <source>受位控制</source>
+        <translation>By Bit Control</translation>
+    </message>
+    <message>
+        <source>有效状态：</source>
+        <translation>Valid State:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>权限设置</source>
+        <translation>permissionSet</translation>
+    </message>
+    <message>
+        <source>控制位地址</source>
+        <translation>Control bit address</translation>
+    </message>
+</context>
 </TS>

@@ -21,6 +21,8 @@
 #include "scaleitem.h"
 #include "statictextitem.h"
 #include "switchitem.h"
+#include "gifdisplayitem.h"
+#include "tableitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
 #include "streamlists.h"
@@ -95,6 +97,8 @@ QItemGroup *createGroup(int kind)
     case KIND_GROUP:
     case ItemGroupType: return new QItemGroup();
     case KIND_SWITCH: return new SwitchItem();
+    case KIND_GIF: return new QStaticPictureItem();
+    case KIND_TABLE: return new QTableItem();
     case KIND_STATIC_TEXT: return new StaticTextItem();
     case KIND_SCALE: return new CalibrationItem();
     case KIND_NUMERIC:
