@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QValidator>
 
 #include "dropdownfixture.h"
@@ -20,6 +21,7 @@
 #include "modalcloser.h"
 #include "modelparam.h"
 #include "sysparameter.h"
+#include "ui_dropdownlistdlg.h"
 
 #include <QComboBox>
 
@@ -292,4 +294,37 @@ TEST(DropDownListDialog, AWrongAddressKeepsTheDialogOpen)
     QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(closer.texts.size(), 1);
+}
+
+// The form alone on a bare dialog: its defaults, and its texts in English where the catalogue
+// has them.
+TEST(DropDownListDialog, TheFormInBothLanguages)
+{
+    QDialog host;
+    Ui_DropDownListDlg form;
+    form.setupUi(&host);
+    EXPECT_EQ(host.size(), QSize(660, 520));
+    EXPECT_EQ(form.spinBox->value(), 2);
+    EXPECT_EQ(form.fontSize_spinBox->value(), 8);
+    EXPECT_EQ(form.alignment_comboBox->currentIndex(), 2);
+    EXPECT_EQ(form.direction_comboBox->currentText(), QString::fromUtf8("向下"));
+    EXPECT_EQ(form.comboBox_dataType->currentText(), QString::fromUtf8("16位正整数"));
+    EXPECT_EQ(form.edit_operatingAddr->text(), QStringLiteral("LW0"));
+    EXPECT_FALSE(form.macro_groupBox->isChecked());
+    EXPECT_EQ(form.tableWidget->rowCount(), 0);
+    EXPECT_EQ(form.tableWidget->columnCount(), 3);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    form.retranslateUi(&host);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(form.alignment_comboBox->itemText(0), QString::fromUtf8("左对齐"));
+    EXPECT_EQ(form.alignment_comboBox->itemText(1), QStringLiteral("AlignRight"));
+    EXPECT_EQ(form.alignment_comboBox->itemText(2), QStringLiteral("centered"));
+    EXPECT_EQ(form.m_okBtn->text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(form.m_cancelBtn->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.comboBox_dataType->itemText(6), QStringLiteral("32-Bit Float"));
+    EXPECT_EQ(form.tabWidget->tabText(0), QString::fromUtf8("基本属性"));
+    EXPECT_EQ(form.tableWidget->horizontalHeaderItem(1)->text(), QStringLiteral("Data"));
 }

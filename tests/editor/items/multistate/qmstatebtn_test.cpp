@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 
 #include "../dropdown/modalcloser.h"
 #include "exteriorwidget.h"
@@ -21,6 +22,7 @@
 #include "switchdlg.h"
 #include "switchitem.h"
 #include "sysparameter.h"
+#include "ui_qmstatebtn.h"
 
 namespace {
 
@@ -235,4 +237,33 @@ TEST(MultiStatePage, InTheSwitchDialog)
     EXPECT_EQ(child<QLineEdit>(*shown, "LE_Monitor")->text(), QStringLiteral("LW40"));
     EXPECT_TRUE(child<QCheckBox>(*shown, "CK_ASSame")->isChecked());
     EXPECT_FALSE(child<QLineEdit>(*shown, "LE_WriteAddr")->isEnabled());
+}
+
+// The form alone on a bare widget: its defaults, and its texts in English where the catalogue
+// has them.
+TEST(MultiStatePage, TheFormInBothLanguages)
+{
+    QWidget host;
+    Ui_QMStateBtn form;
+    form.setupUi(&host);
+    EXPECT_EQ(host.size(), QSize(597, 241));
+    EXPECT_TRUE(form.RB_keyinput->isChecked());
+    EXPECT_EQ(form.CB_DataType->currentText(), QString::fromUtf8("16位正整数"));
+    EXPECT_EQ(form.SP_TotalNO->value(), 3);
+    EXPECT_EQ(form.SP_TotalNO->minimum(), 2);
+    EXPECT_EQ(form.SP_TotalNO->maximum(), 32);
+    EXPECT_FALSE(form.CK_ASSame->isChecked());
+    EXPECT_EQ(form.CK_ASSame->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.LE_Monitor->text(), QStringLiteral("LW0"));
+    EXPECT_EQ(form.LE_WriteAddr->text(), QStringLiteral("LW0"));
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    form.retranslateUi(&host);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(form.RB_IncreasePro->text(), QStringLiteral("increase "));
+    EXPECT_EQ(form.RB_Holding->text(), QString::fromUtf8("保持"));
+    EXPECT_EQ(form.CK_ASSame->text(), QStringLiteral("Monitor Address Identical to Write Address"));
+    EXPECT_EQ(form.groupBox_2->title(), QStringLiteral("Function"));
 }
