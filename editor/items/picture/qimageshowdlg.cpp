@@ -438,7 +438,7 @@ bool QImageShowDlg::saveSettings(ImageShowPara &para)
                 para.monitorAddr = m_bitAddr;
         }
     } else if (ui->m_FixedradioBtn->isChecked()) {
-        ok = checkPageAddressEdit(m_wordAddr, pickText("写入地址", "Monitor addr"), ui->m_MonitorAddress, 1, this);
+        ok = checkPageAddressEdit(m_wordAddr, pickText("写入地址", "Write address"), ui->m_MonitorAddress, 1, this);
         if (ok)
             para.monitorAddr = m_wordAddr;
     } else if (ui->m_BitradioBtn->isChecked()) {

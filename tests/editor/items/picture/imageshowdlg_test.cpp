@@ -314,3 +314,29 @@ TEST(ImageShowForm, EnglishTexts)
     EXPECT_EQ(host.windowTitle(), QStringLiteral("Picture Display"));
     EXPECT_EQ(form.tabWidget->currentIndex(), 1);
 }
+
+TEST_F(ImageShowDialog, ARefusedMonitorAddressNamesItsCondition)
+{
+    const struct {
+        const char *button;
+        const char *text;
+        QString label;
+    } cases[] = {
+        {"m_BitradioBtn", "LW9", pickText("位地址", "bit addr")},
+        {"m_FixedradioBtn", "LB9", pickText("写入地址", "Write address")},
+    };
+    for (const auto &c : cases) {
+        QImageShowDlg dialog(nullptr, window.get());
+        dialog.show();
+        multiByTime(dialog, 2);
+        dialog.findChild<QRadioButton *>(QLatin1String(c.button))->click();
+        answer(dialog, {red});
+        dialog.ui->m_SelectPicpushBtn->click();
+        dialog.ui->m_MonitorAddress->setText(QString::fromLatin1(c.text));
+        const QStringList boxes = okBoxes(dialog);
+        ASSERT_EQ(boxes.size(), 1) << c.button;
+        EXPECT_TRUE(boxes.first().startsWith(c.label)) << c.button;
+        EXPECT_EQ(dialog.result(), 0) << c.button;
+        EXPECT_EQ(dialog.focusWidget(), dialog.ui->m_MonitorAddress) << c.button;
+    }
+}
