@@ -22,6 +22,7 @@ QString colourText(const QColor &c)
 ScalesDlg::ScalesDlg(QWidget *parent) : QWidget(parent), ui(new Ui::ScalesDlg)
 {
     ui->setupUi(this);
+    fitLabels(this);
     m_directionGroup = new QButtonGroup(this);
     m_directionGroup->addButton(ui->m_radio1, 1);
     m_directionGroup->addButton(ui->m_radio2, 2);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QIntValidator>
+#include <QLabel>
 
 #include "itemdatakey.h"
 #include "itemmodifier.h"
@@ -55,6 +56,7 @@ bool showsSingleFields(const QString &name)
 StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::StaticTextDlg)
 {
     ui->setupUi(this);
+    fitLabels(this);
     if (!pwnd || !pwnd->initFontSizeCombo(ui->FontSize)) {
         for (int size = 5; size <= 256; ++size)
             ui->FontSize->addItem(QString::number(size));

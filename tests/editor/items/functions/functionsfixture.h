@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
 
 #include "itemdatakey.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
 #include "qrectitem.h"
@@ -77,5 +80,28 @@ inline StaticTextItem *makeStaticText(const QString &text = QStringLiteral("TEXT
     item->addToGroup(rect);
     return item;
 }
+
+// The English interface for the life of the object: the language flag and the catalogue the
+// main window installs.
+class EnglishInterface
+{
+public:
+    EnglishInterface()
+    {
+        g_bEnglish = 1;
+        m_loaded = m_translator.load(QStringLiteral(":/language/images/language/En.qm"));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~EnglishInterface()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        g_bEnglish = 0;
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
 
 #endif

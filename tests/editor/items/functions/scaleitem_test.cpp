@@ -7,10 +7,12 @@
 #include <QGraphicsScene>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QSpinBox>
 
 #include <memory>
@@ -401,4 +403,33 @@ TEST(ScaleForms, ThePageAndTheDialogAreBuiltAsLaidOut)
     EXPECT_EQ(page.maxText(), QStringLiteral("100"));
     EXPECT_EQ(page.fontPixelSize(), 16);
     EXPECT_EQ(page.textColor(), QColor(Qt::black));
+}
+
+TEST(ScaleForms, TheDialogReadsInEnglishAndItsRangeMessageStaysChinese)
+{
+    auto window = projectWindow();
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    QStringList shown;
+    window->dialog_runner = [&shown](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            shown << box->text() << box->buttons().first()->text();
+        return int(QMessageBox::Ok);
+    };
+    qScale dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Scale"));
+    EXPECT_EQ(child<QPushButton>(dialog, "accept")->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(child<QPushButton>(dialog, "help")->text(), QStringLiteral("Help"));
+    EXPECT_EQ(child<QTabWidget>(dialog, "tabWidget")->tabText(0), QStringLiteral("AppearanceSet"));
+    EXPECT_EQ(child<QRadioButton>(*dialog.m_pScalePage, "m_radio1")->text(), QStringLiteral("Left"));
+    for (QLabel *label : dialog.m_pScalePage->findChildren<QLabel *>())
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << qPrintable(label->objectName());
+    // A new page offers its own names; a position change the short ones.
+    auto *directions = child<QComboBox>(*dialog.m_pScalePage, "m_textdirectioncmb");
+    EXPECT_EQ(directions->itemText(0), QStringLiteral("Upward"));
+    dialog.m_pScalePage->m_directionGroup->button(2)->click();
+    EXPECT_EQ(directions->itemText(0), QStringLiteral("Up"));
+    child<QLineEdit>(*dialog.m_pScalePage, "m_minedit")->setText(QStringLiteral("101"));
+    EXPECT_FALSE(dialog.on_accept_clicked());
+    EXPECT_EQ(shown, QStringList({QStringLiteral("最小值不能大于最大值"), QStringLiteral("确定")}));
 }

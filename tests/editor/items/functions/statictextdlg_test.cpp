@@ -8,6 +8,7 @@
 #include <QFontComboBox>
 #include <QGraphicsScene>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -179,6 +180,15 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     EXPECT_EQ(added.nFontSize, 16);
     EXPECT_EQ(child<QComboBox>(*wider.m_pPage, "FontSize")->itemText(added.nFontSizeIndex), QStringLiteral("16"));
     EXPECT_EQ(added.sFont, QStringLiteral("宋体"));
+
+    // A language the compile added to an item shows its size 16 when the page switches to it.
+    auto window2 = projectWindow(2);
+    auto compiled = placedText(1);
+    compiled->fitLanguages(1, 2);
+    StaticTexts reopened(compiled.get(), window2.get());
+    child<QComboBox>(*reopened.m_pPage, "lanCombox")->setCurrentIndex(1);
+    EXPECT_EQ(child<QComboBox>(*reopened.m_pPage, "FontSize")->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(reopened.m_pPage->m_lanStyles.at(1).nFontSize, 16);
 }
 
 // OK on an edited item keeps its name and takes the page; Cancel leaves it as it was.
@@ -328,4 +338,31 @@ TEST(StaticTextForms, TheDialogPageAndTrajectoryFormsAreBuiltAsLaidOut)
     named.setObjectName(QStringLiteral("mine"));
     Ui_ScatterWidget().setupUi(&named);
     EXPECT_EQ(named.objectName(), QStringLiteral("mine"));
+}
+
+TEST(StaticTextForms, TheFormsReadInEnglish)
+{
+    auto window = projectWindow(1);
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    StaticTexts dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("StaticText"));
+    EXPECT_EQ(child<QPushButton>(dialog, "accept")->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(child<QPushButton>(dialog, "cancel")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(child<QPushButton>(dialog, "help")->text(), QStringLiteral("Help"));
+    EXPECT_EQ(child<QGroupBox>(dialog, "groupBox_preview")->title(), QStringLiteral("preview"));
+    auto *tabs = child<QTabWidget>(dialog, "tabWidget");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("AppearanceSet"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("permission setting"));
+    EXPECT_EQ(child<QComboBox>(*dialog.m_pPage, "combo_Alignment")->itemText(1), QStringLiteral("Alignleft"));
+    // Every label of the page still fits its English text.
+    for (QLabel *label : dialog.m_pPage->findChildren<QLabel *>())
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << qPrintable(label->objectName());
+
+    QWidget trajectory;
+    Ui_ScatterWidget form;
+    form.setupUi(&trajectory);
+    EXPECT_EQ(trajectory.windowTitle(), QStringLiteral("Form"));
+    EXPECT_EQ(form.m_moveTypecmBox->itemText(1), QStringLiteral("shuttlecock "));
+    EXPECT_EQ(form.groupBox_3->title(), QStringLiteral("MobileCtrl"));
 }

@@ -290,9 +290,9 @@ TEST(StaticTextLanguages, PasteAndCompileAppendTheirOwnDefaults)
         {"paste copying the first", false, true,
          {QStringLiteral("first"), 18, 13, 7, QStringLiteral("#102030"), QString(), QString(), 0}},
         {"compile", true, false,
-         {QString(), 16, 10, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
+         {QString(), 16, 11, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
         {"compile ignores the copy flag", true, true,
-         {QString(), 16, 10, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
+         {QString(), 16, 11, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
