@@ -14,6 +14,11 @@
 #include "compiledrun.h"
 
 #include "dropdownfixture.h"
+#include "dropdownlistdlg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUndoStack>
 
 extern int Item_Count;
 
@@ -69,6 +74,8 @@ TEST(DropDownInTheSimulator, TheLoaderReadsTheCompiledList)
     security.touchAddr = internalAddr(QStringLiteral("LB"), 7);
     security.showEnabled = true;
     security.showAddr = internalAddr(QStringLiteral("LB"), 9);
+    security.notifyEnabled = true;
+    security.notifyAddr = internalAddr(QStringLiteral("LB"), 8);
     list->setSecurity(security);
 
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
@@ -94,6 +101,8 @@ TEST(DropDownInTheSimulator, TheLoaderReadsTheCompiledList)
     EXPECT_EQ(a.addr(164)->address, 30u);
     EXPECT_EQ(a.addr(52)->area, quint8('B'));
     EXPECT_EQ(a.addr(52)->address, 7u);
+    EXPECT_EQ(a.addr(88)->area, quint8('B'));
+    EXPECT_EQ(a.addr(88)->address, 8u);
     EXPECT_EQ(a.addr(124)->area, quint8('B'));
     EXPECT_EQ(a.addr(124)->address, 9u);
     float second;
@@ -151,4 +160,50 @@ TEST_F(DropDownRun, ARowChosenWithTheWindowsMouseWritesIt)
     EXPECT_EQ(LocalWord[30], 20);
     ASSERT_TRUE(OS_TickStep(300));
     EXPECT_EQ(Dropdown_GetSel(widget), 1);
+}
+
+// A double click's dialog on a placed list: OK puts the result in its place as one undo step and
+// undoing it brings the old list back. The list command keeps its result as the item to place.
+TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    placeList(f.screenA, rowsOnLW30(), 10);
+    f.window->selectScene(f.screenA);
+    auto lists = [&] {
+        QList<DropDownListItem *> found;
+        for (QGraphicsItem *item : f.screenA->items())
+            if (auto *l = dynamic_cast<DropDownListItem *>(item))
+                found << l;
+        return found;
+    };
+    const int steps = f.window->undo_stack->count();
+    f.window->dialog_runner = [](QDialog *d) {
+        auto *dialog = qobject_cast<DropDownListDlg *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW44"));
+        dialog->findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+        return dialog->result();
+    };
+    f.window->openItemDialogByKind(lists().first());
+    EXPECT_EQ(f.window->undo_stack->count(), steps + 1);
+    ASSERT_EQ(lists().size(), 1);
+    EXPECT_EQ(lists().first()->para().monitorAddr.sText, QStringLiteral("LW44"));
+    EXPECT_EQ(lists().first()->para().entries.size(), 3);
+    EXPECT_EQ(lists().first()->sceneBoundingRect().topLeft().toPoint(), QPoint(kListX, kListY));
+    f.window->undo_stack->undo();
+    ASSERT_EQ(lists().size(), 1);
+    EXPECT_EQ(lists().first()->para().monitorAddr.sText, QStringLiteral("LW30"));
+
+    f.window->dialog_runner = [](QDialog *d) {
+        d->findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+        return d->result();
+    };
+    f.window->createDropListdlg();
+    auto *pending = dynamic_cast<DropDownListItem *>(f.window->pending_item);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->para().entries.size(), 2);
+    EXPECT_EQ(pending->para().nReserved, 5);
 }
