@@ -4,33 +4,24 @@
 
 #include "dropdownlistdlg.h"
 #include "dropdownlistitem.h"
-#include "itemcloner.h"
-#include "tvndrawtool.h"
+#include "itemdialogrun.h"
+
+namespace {
+
+QGraphicsItem *listResult(DropDownListDlg *dialog)
+{
+    return dialog->m_pItem;
+}
+
+} // namespace
 
 void MainWindow::createDropListdlg()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    auto *dialog = new DropDownListDlg(nullptr, this);
-    if (runDialog(dialog) == QDialog::Accepted && dialog->m_pItem) {
-        QGraphicsItem *copy = nullptr;
-        ItemCloner().cloneItem(copy, dialog->m_pItem);
-        delete pending_item;
-        pending_item = copy;
-        g_currentShapeId = copy ? 32 : 0;
-    } else {
-        g_currentShapeId = 0;
-    }
-    dialog->deleteLater();
+    createByDialog(this, listResult);
 }
 
 void MainWindow::editDropList(QGraphicsItem *item)
 {
-    auto *list = dynamic_cast<DropDownListItem *>(item);
-    if (!list)
-        return;
-    auto *dialog = new DropDownListDlg(list, this);
-    if (runDialog(dialog) == QDialog::Accepted && dialog->m_pItem)
-        replaceItem(item, dialog->m_pItem);
-    dialog->deleteLater();
+    if (dynamic_cast<DropDownListItem *>(item))
+        modifyByDialog(this, item, listResult);
 }

@@ -52,7 +52,7 @@ DropDownListDlg::ValueRange DropDownListDlg::valueRange(int dataType)
     }
 }
 
-DropDownListDlg::DropDownListDlg(DropDownListItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_DropDownListDlg)
+DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_DropDownListDlg)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -69,7 +69,7 @@ DropDownListDlg::DropDownListDlg(DropDownListItem *item, QWidget *parent) : QDia
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     // Cells are edited through the one line editor the dialog puts into the current cell.
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    initData(item);
+    initData(dynamic_cast<DropDownListItem *>(item));
     m_bInit = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "dropdownlistrecords.h"
 
+class QGraphicsItem;
 class QLineEdit;
 class DropDownListItem;
 class SecurityWidget;
@@ -20,7 +21,8 @@ class DropDownListDlg : public QDialog
     Q_OBJECT
 
 public:
-    DropDownListDlg(DropDownListItem *item, QWidget *parent = nullptr);
+    // item: the drop-down list to edit; none (or any other item) for a new list.
+    DropDownListDlg(QGraphicsItem *item, QWidget *parent = nullptr);
     ~DropDownListDlg() override;
 
     // The list OK built; it dies with the dialog.
