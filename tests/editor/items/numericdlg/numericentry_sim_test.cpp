@@ -10,9 +10,9 @@
 #include "memoryareas.h"
 #include "numkeyboards.h"
 #include "projectload.h"
-#include "simconfig.h"
 #include "gui.h"
 #include "lcd.h"
+#include "simconfig.h"
 #include "syspara.h"
 #include "tasktable.h"
 #include "textwidget.h"
@@ -21,9 +21,13 @@
 #include "writequeue.h"
 
 #include "../compiler/compilefixture.h"
+#include <QUndoStack>
+
 #include "compiledwriter.h"
+#include "datadisplayitem.h"
 #include "numericdlgfixture.h"
 #include "ui_qvaluebasedlg.h"
+#include "ui_qvalueshowdlg.h"
 
 extern int Item_Count;
 
@@ -119,4 +123,59 @@ TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTh
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Memory_ReadWord('W', 40), 123);
     g_sysWindowOpen = 0;
+}
+
+TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultAsOneUndoStep)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    const auto boxes = f.window->dialog_runner;
+    int digits = 0;
+    f.window->dialog_runner = [&](QDialog *dialog) {
+        auto *values = qobject_cast<QValueDlg *>(dialog);
+        if (!values)
+            return boxes(dialog);
+        values->m_pShowDlg->ui->m_totalspBox->setValue(digits);
+        values->ui->m_okBtn->click();
+        return values->result();
+    };
+    digits = 4;
+    f.window->createvalue();
+    ASSERT_NE(f.window->pending_item, nullptr);
+    auto *placed = dynamic_cast<DataDisplayItem *>(f.window->pending_item);
+    ASSERT_NE(placed, nullptr);
+    f.window->pending_item = nullptr;
+    f.screenA->addItemEx(placed, 10);
+    placed->setPos(200, 100);
+    const QRectF box = placed->sceneBoundingRect();
+    EXPECT_EQ(placed->m_numeric.nTotalDigits, 4);
+
+    // The fixture's screen holds a display of its own; only ours takes part.
+    QList<QGraphicsItem *> others = f.screenA->TopItems();
+    others.removeAll(placed);
+    auto ours = [&] {
+        QList<DataDisplayItem *> found;
+        for (QGraphicsItem *item : f.screenA->TopItems())
+            if (auto *d = dynamic_cast<DataDisplayItem *>(item); d && !others.contains(item))
+                found << d;
+        return found;
+    };
+
+    const int steps = f.window->undo_stack->count();
+    digits = 3;
+    f.window->openItemDialogByKind(placed);
+    EXPECT_EQ(f.window->undo_stack->count(), steps + 1);
+    const QList<DataDisplayItem *> edited = ours();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_NE(edited[0], placed);
+    EXPECT_EQ(edited[0]->m_numeric.nTotalDigits, 3);
+    EXPECT_NEAR(edited[0]->sceneBoundingRect().left(), box.left(), 0.5);
+    EXPECT_NEAR(edited[0]->sceneBoundingRect().top(), box.top(), 0.5);
+    EXPECT_NEAR(edited[0]->sceneBoundingRect().width(), box.width(), 0.5);
+    EXPECT_NEAR(edited[0]->sceneBoundingRect().height(), box.height(), 0.5);
+
+    f.window->undo_stack->undo();
+    const QList<DataDisplayItem *> restored = ours();
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored[0]->m_numeric.nTotalDigits, 4);
 }
