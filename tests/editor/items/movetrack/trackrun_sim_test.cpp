@@ -213,4 +213,8 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
     auto *pending = dynamic_cast<QRcodeItem *>(f.window->pending_item);
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->qrPara().nLength, 25);
+    // Taken as the next click on the scene would take it: the window does not free a pending
+    // item when it closes.
+    f.window->pending_item = nullptr;
+    delete pending;
 }
