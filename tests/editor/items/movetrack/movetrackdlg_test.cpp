@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "dialogharness.h"
+#include "languageswitcher.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "movetrackdlg.h"
@@ -264,4 +265,50 @@ TEST_F(TrackDialog, AnItemWithoutChildrenOpensAsANewTrack)
     EXPECT_NE(dialog.m_pItem, &bare);
     EXPECT_EQ(dialog.m_pItem->childItems().size(), 2);
     EXPECT_EQ(dialog.m_pGeneral->ui->moveDistance_spinBox->value(), 100);
+}
+
+// In English the dialog and the page take the catalogue's texts; the rest stays Chinese.
+TEST_F(TrackDialog, FormTextsInEnglish)
+{
+    LanguageSwitcher().applyEnglish();
+    {
+        moveTrackDlg dialog(nullptr, window.get());
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Move Track"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("m_okBtn"))->text(), QString::fromUtf8("确定"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("m_cancelBtn"))->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("m_helpBtn"))->text(), QStringLiteral("Help"));
+        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_2"))->title(), QString::fromUtf8("预览"));
+        auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("AppearanceSet"));
+        EXPECT_EQ(tabs->tabText(1), QStringLiteral("PermissionSet"));
+        Ui_moveTrackGeneral *ui = dialog.m_pGeneral->ui;
+        EXPECT_EQ(ui->groupBox_4->title(), QStringLiteral("Property Setting"));
+        EXPECT_EQ(ui->groupBox_3->title(), QString::fromUtf8("范围设置"));
+        EXPECT_EQ(ui->label_5->text(), QStringLiteral("RangeType:"));
+        EXPECT_EQ(ui->label_4->text(), QString::fromUtf8("写入地址："));
+        EXPECT_EQ(ui->range_Combox->itemText(0), QStringLiteral("Const"));
+        EXPECT_EQ(ui->range_Combox->itemText(1), QString::fromUtf8("地址"));
+        const QStringList directions{QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Left"), QStringLiteral("Right")};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ui->direction_comboBox->itemText(i), directions.at(i));
+        EXPECT_EQ(ui->lib_btn->text(), QStringLiteral("Import pictures from the gallery"));
+        EXPECT_EQ(ui->btn_picture->text(), QStringLiteral("Imported pictures from file"));
+    }
+    LanguageSwitcher().applyChinese();
+}
+
+// The page's form alone, on a bare widget.
+TEST(TrackForm, TheBareFormStartsAtItsOwnValues)
+{
+    QWidget page;
+    Ui_moveTrackGeneral ui;
+    ui.setupUi(&page);
+    EXPECT_EQ(page.size(), QSize(669, 471));
+    EXPECT_EQ(ui.direction_comboBox->currentText(), QString::fromUtf8("向上"));
+    EXPECT_EQ(ui.moveDistance_spinBox->value(), 0);
+    EXPECT_EQ(ui.moveDistance_spinBox->maximum(), 900);
+    EXPECT_EQ(ui.range_Combox->currentText(), QString::fromUtf8("常量"));
+    for (QLineEdit *edit : {ui.max_lineEdit, ui.min_lineEdit, ui.maxAddr_lineEdit, ui.minAddr_lineEdit, ui.writeAddr_lineEdit})
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    EXPECT_TRUE(ui.write_btn->isFlat());
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "dialogharness.h"
+#include "languageswitcher.h"
 #include "itemmodifier.h"
 #include "qrcodedlg.h"
 #include "qrcodegeneral.h"
@@ -169,4 +170,37 @@ TEST_F(QrDialog, CancelLeavesTheScreensItemUntouched)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(savedItem(*item), before);
     EXPECT_EQ(item->sceneBoundingRect(), area);
+}
+
+// In English the dialog takes the catalogue's texts, while the page keeps its Chinese ones.
+TEST_F(QrDialog, FormTextsInEnglish)
+{
+    LanguageSwitcher().applyEnglish();
+    {
+        QRcodeDlg dialog(nullptr, window.get());
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("QR Code"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->text(), QString::fromUtf8("确认"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Help"))->text(), QStringLiteral("Help"));
+        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QString::fromUtf8("预览"));
+        Ui_QRcodeGeneral *ui = dialog.m_pGeneral->ui;
+        EXPECT_EQ(ui->groupBox->title(), QString::fromUtf8("地址"));
+        EXPECT_EQ(ui->label_writeAddr->text(), QString::fromUtf8("监视地址"));
+        EXPECT_EQ(ui->label->text(), QString::fromUtf8("字符长度："));
+        EXPECT_EQ(ui->labellink->text(), QString::fromUtf8("描   述："));
+    }
+    LanguageSwitcher().applyChinese();
+}
+
+TEST(QrForm, TheBareFormStartsEmpty)
+{
+    QWidget page;
+    Ui_QRcodeGeneral ui;
+    ui.setupUi(&page);
+    EXPECT_TRUE(ui.lineEdit_writeAddr->text().isEmpty());
+    EXPECT_EQ(ui.spinBox_Length->value(), 0);
+    EXPECT_EQ(ui.spinBox_Length->minimum(), 0);
+    EXPECT_EQ(ui.spinBox_Length->maximum(), 99);
+    EXPECT_TRUE(ui.lineEdit_link->text().isEmpty());
+    EXPECT_TRUE(ui.btn_writeAddr->isFlat());
 }
