@@ -1,6 +1,8 @@
 #include "macroedit.h"
 
 #include "addlib.h"
+#include "finddialog.h"
+#include "macrofunctions.h"
 #include "language.h"
 #include "macrocmptrd.h"
 #include "mainwindow.h"
@@ -117,6 +119,8 @@ MacroEdit::MacroEdit(const QString &macroName, QWidget *parent) : QDialog(parent
 
     initMacroTree();
     initMsgTabs();
+    initFuncTree();
+    initFuncTables();
 
     m_bTrackEdits = true;
     m_bCompiled = false;
@@ -189,9 +193,10 @@ void MacroEdit::initToolBar()
     connect(m_compileAct, &QAction::triggered, this, &MacroEdit::compile);
     connect(m_compileAllAct, &QAction::triggered, this, &MacroEdit::onCompileAll);
     connect(m_msgWindowAct, &QAction::triggered, this, &MacroEdit::hideMsgWindow);
-    // Import and export and the search arrive with their own commands; until then they are
-    // shown and disabled.
-    for (QAction *later : {m_importAct, m_exportAct, m_findAct})
+    connect(m_findAct, &QAction::triggered, this, &MacroEdit::onFind);
+    connect(m_editor, &QsciScintillaEx::findAction, this, &MacroEdit::onFind);
+    // Import and export arrive with their own commands; until then they are shown and disabled.
+    for (QAction *later : {m_importAct, m_exportAct})
         later->setEnabled(false);
 
     m_toolBar->addActions({m_newAct, m_undoAct, m_redoAct, m_saveAct, m_copyAct, m_pasteAct, m_cutAct,
@@ -257,9 +262,8 @@ void MacroEdit::initMsgTabs()
 {
     m_outputEdit = new QPlainTextEdit(this);
     m_varTable = new QTableWidget(this);
-    // The variable table and the function library come with their own commands.
+    // The variable table comes with its own commands.
     m_varTable->setEnabled(false);
-    m_funcTree->setEnabled(false);
     m_msgTabs->addTab(m_outputEdit, pickText("信息输出", "information output"));
     m_msgTabs->addTab(m_varTable, pickText("变量设定", "Variable set"));
     m_msgTabs->setCurrentWidget(m_varTable);
@@ -327,9 +331,7 @@ void MacroEdit::showFuncMenu(QTreeWidgetItem *item)
     QMenu menu(m_macroTree);
     QAction *entry = menu.addAction(QStringLiteral("引用函数"));
     m_funcCode = item->parent()->text(0) + QLatin1Char('.') + item->text(0) + QStringLiteral("( )");
-    // Inserting the call text comes with the function library; until then the entry is shown
-    // disabled.
-    entry->setEnabled(false);
+    connect(entry, &QAction::triggered, this, &MacroEdit::insertFuncCode);
     if (isMacroItem(item->parent()))
         menu.exec(QCursor::pos());
 }
@@ -626,4 +628,150 @@ void MacroEdit::enableUi()
 void MacroEdit::hideMsgWindow()
 {
     m_msgTabs->setVisible(m_msgTabs->isHidden());
+}
+
+void MacroEdit::onFind()
+{
+    if (!m_findDlg) {
+        m_findDlg = new FindDialog(this);
+        connect(m_findDlg, &FindDialog::findFirst, this, &MacroEdit::findFirst);
+        connect(m_findDlg, &FindDialog::findNext, this, &MacroEdit::findNext);
+        connect(m_findDlg, &FindDialog::replace, this, &MacroEdit::replace);
+    }
+    m_findDlg->setVisible(true);
+    m_findDlg->activateWindow();
+}
+
+void MacroEdit::findFirst(QString text, bool regExp, bool caseSensitive, bool wholeWord, bool wrap, bool forward)
+{
+    const bool found = m_editor->findFirst(text, regExp, caseSensitive, wholeWord, wrap, forward, -1, -1, true, false);
+    m_findDlg->setCanReplace(found);
+    m_findDlg->setFindFirst(!found);
+    if (found)
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    pickText("找不到", "Cannot Find") + QLatin1Char('"') + text + QLatin1Char('"'), QMessageBox::NoButton,
+                    this);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    ask(box);
+}
+
+void MacroEdit::findNext()
+{
+    m_findDlg->setCanReplace(m_editor->findNext());
+}
+
+void MacroEdit::replace(QString text)
+{
+    m_editor->replace(text);
+    m_findDlg->setCanReplace(false);
+}
+
+void MacroEdit::initFuncTree()
+{
+    m_funcTree->setColumnCount(1);
+    m_funcTree->setHeaderLabels(QStringList(pickText("系统函数", "Func")));
+    for (const MacroFunction &f : systemMacroFunctions()) {
+        m_funcNames << f.name;
+        m_funcDescs << f.help;
+    }
+    for (const MacroFunction &f : drawMacroFunctions()) {
+        m_drawNames << f.name;
+        m_drawDescs << f.help;
+    }
+    const auto group = [this](const QString &label, const QStringList &names, const QStringList &descs) {
+        auto *root = new QTreeWidgetItem(m_funcTree, QStringList(label));
+        for (int i = 0; i < names.size(); ++i) {
+            auto *child = new QTreeWidgetItem(root, QStringList(names.at(i)));
+            child->setToolTip(0, descs.at(i));
+        }
+        return root;
+    };
+    m_funcRoot = group(pickText("函数库", "FunLib"), m_funcNames, m_funcDescs);
+    m_drawRoot = group(pickText("图形库", "DrawLib"), m_drawNames, m_drawDescs);
+    connect(m_funcTree, &QTreeWidget::itemDoubleClicked, this, &MacroEdit::AddFunction);
+    connect(m_funcTree, &QTreeWidget::itemPressed, this, &MacroEdit::pressFunctree);
+}
+
+void MacroEdit::initFuncTables()
+{
+    for (const MacroFunction &f : systemMacroFunctions()) {
+        m_funcProtos << f.proto;
+        m_funcExamples << f.example;
+    }
+    for (const MacroFunction &f : drawMacroFunctions()) {
+        m_drawProtos << f.proto;
+        m_drawExamples << f.example;
+    }
+}
+
+void MacroEdit::insertAtCursor(const QString &text)
+{
+    m_editor->insert(text);
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+int MacroEdit::currentFuncRow(QTreeWidgetItem **group) const
+{
+    QTreeWidgetItem *item = m_funcTree->currentItem();
+    QTreeWidgetItem *parent = item ? item->parent() : nullptr;
+    if (!parent || parent->text(0).isEmpty())
+        return -1;
+    if (group)
+        *group = parent;
+    return parent->indexOfChild(item);
+}
+
+bool MacroEdit::AddFunction()
+{
+    if (m_editor->isReadOnly())
+        return false;
+    QTreeWidgetItem *group = nullptr;
+    const int row = currentFuncRow(&group);
+    if (row < 0)
+        return false;
+    if (group == m_funcRoot)
+        insertAtCursor(m_funcProtos.value(row));
+    else if (group == m_drawRoot)
+        insertAtCursor(m_drawProtos.value(row));
+    return false;
+}
+
+void MacroEdit::pressFunctree(QTreeWidgetItem *, int)
+{
+    if (QGuiApplication::mouseButtons() != Qt::RightButton || m_editor->isReadOnly())
+        return;
+    QTreeWidgetItem *group = nullptr;
+    if (currentFuncRow(&group) < 0)
+        return;
+    QMenu menu(m_funcTree);
+    QAction *entry = menu.addAction(pickText("插入例子", "Insert exmple"));
+    if (group == m_funcRoot)
+        connect(entry, &QAction::triggered, this, &MacroEdit::CopyFuncExple);
+    else if (group == m_drawRoot)
+        connect(entry, &QAction::triggered, this, &MacroEdit::CopyDrawFuncExple);
+    menu.exec(QCursor::pos());
+}
+
+bool MacroEdit::CopyFuncExple()
+{
+    const int row = currentFuncRow();
+    if (row < 0)
+        return false;
+    insertAtCursor(m_funcExamples.value(row));
+    return true;
+}
+
+bool MacroEdit::CopyDrawFuncExple()
+{
+    const int row = currentFuncRow();
+    if (row < 0)
+        return false;
+    insertAtCursor(m_drawExamples.value(row));
+    return true;
+}
+
+void MacroEdit::insertFuncCode()
+{
+    m_editor->insert(m_funcCode);
 }

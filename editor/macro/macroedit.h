@@ -16,6 +16,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QsciScintillaEx;
 class MacroCmptrd;
+class FindDialog;
 
 // The modal macro editor. It keeps no copy of the project's macros: every command finds its
 // record in the main window's list by the name of a tree item and changes it in place. One
@@ -50,6 +51,17 @@ private slots:
     void disableUi();
     void enableUi();
     void hideMsgWindow();
+    // Find and replace: the dialog's requests carried out on the code widget.
+    void onFind();
+    void findFirst(QString text, bool regExp, bool caseSensitive, bool wholeWord, bool wrap, bool forward);
+    void findNext();
+    void replace(QString text);
+    // The function library: a double click inserts the prototype, the menu the example.
+    bool AddFunction();
+    void pressFunctree(QTreeWidgetItem *item, int col);
+    bool CopyFuncExple();
+    bool CopyDrawFuncExple();
+    void insertFuncCode();
 
 private:
     friend class MacroEditProbe;
@@ -58,6 +70,12 @@ private:
     void initEditor();
     void initMacroTree();
     void initMsgTabs();
+    void initFuncTree();
+    void initFuncTables();
+    // The text goes in at the cursor (a selection stays) and the code widget takes the focus.
+    void insertAtCursor(const QString &text);
+    // The row of the function tree's current item under a group node; -1 for none or a group.
+    int currentFuncRow(QTreeWidgetItem **group = nullptr) const;
     void showMacroCode(const QString &name);
     bool askSaveCode(QTreeWidgetItem *item);
     void showFuncMenu(QTreeWidgetItem *item);
@@ -94,6 +112,11 @@ private:
     QAction *m_importAct = nullptr;
     QAction *m_exportAct = nullptr;
     QAction *m_findAct = nullptr;
+    FindDialog *m_findDlg = nullptr;
+    QTreeWidgetItem *m_funcRoot = nullptr;
+    QTreeWidgetItem *m_drawRoot = nullptr;
+    QStringList m_funcNames, m_funcDescs, m_funcProtos, m_funcExamples;
+    QStringList m_drawNames, m_drawDescs, m_drawProtos, m_drawExamples;
     QString m_startMacro;
     QString m_funcCode;
     bool m_bTrackEdits = false;

@@ -486,7 +486,7 @@ TEST_F(MacroEditTest, ToolBarOrderAndTheCommandsStillToCome)
     }
     EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPase", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
-    EXPECT_EQ(disabled, (QStringList{"Import", "Export", "Find"}));
+    EXPECT_EQ(disabled, (QStringList{"Import", "Export"}));
     g_bEnglish = 0;
 }
 

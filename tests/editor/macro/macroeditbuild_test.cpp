@@ -86,7 +86,7 @@ TEST_F(MacroEditBuildTest, CompileShowsTheToolMessagesAndTheResultLine)
     EXPECT_TRUE(rec(QStringLiteral("Good")).isCompiled());
     EXPECT_FALSE(p.editor()->isReadOnly());
     EXPECT_TRUE(p.tree()->isEnabled());
-    EXPECT_FALSE(p.funcTree()->isEnabled()); // the function library is not part of the window yet
+    EXPECT_TRUE(p.funcTree()->isEnabled()); // enabled again after the build, as it was before
 
     p.doubleClick(p.item(QStringLiteral("Bad")));
     p.compile();

@@ -1,11 +1,15 @@
 #ifndef MACROEDITPROBE_H
 #define MACROEDITPROBE_H
 
+#include "finddialog.h"
 #include "macrocmptrd.h"
 #include "macroedit.h"
 #include "qsciscintillaex.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -58,9 +62,34 @@ public:
     QTreeWidget *funcTree() const { return e->m_funcTree; }
     bool compile() { return e->compile(); }
     void compileAll() { e->onCompileAll(); }
+    FindDialog *findDlg() const { return e->m_findDlg; }
+    QTreeWidgetItem *funcRoot() const { return e->m_funcRoot; }
+    QTreeWidgetItem *drawRoot() const { return e->m_drawRoot; }
+    void insertFuncCode() { e->insertFuncCode(); }
 
 private:
     MacroEdit *e;
+};
+
+// The find dialog's fields and flags.
+class FindDialogProbe
+{
+public:
+    explicit FindDialogProbe(FindDialog *d) : d(d) {}
+    QLineEdit *findEdit() const { return d->m_findEdit; }
+    QLineEdit *replaceEdit() const { return d->m_replaceEdit; }
+    QCheckBox *caseCheck() const { return d->m_caseCheck; }
+    QCheckBox *backwardCheck() const { return d->m_backwardCheck; }
+    QCheckBox *wholeWordCheck() const { return d->m_wholeWordCheck; }
+    QCheckBox *regExpCheck() const { return d->m_regExpCheck; }
+    QPushButton *findButton() const { return d->m_findButton; }
+    QPushButton *replaceButton() const { return d->m_replaceButton; }
+    QPushButton *closeButton() const { return d->m_closeButton; }
+    bool findFirstFlag() const { return d->m_bFindFirst; }
+    bool canReplaceFlag() const { return d->m_bCanReplace; }
+
+private:
+    FindDialog *d;
 };
 
 #endif
