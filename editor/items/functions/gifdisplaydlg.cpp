@@ -273,8 +273,13 @@ void QStaticPictureDlg::confyButton()
 
 void QStaticPictureDlg::on_m_cancelBtn_clicked()
 {
-    m_pTimer->stop();
     reject();
+}
+
+void QStaticPictureDlg::reject()
+{
+    m_pTimer->stop();
+    QDialog::reject();
 }
 
 void QStaticPictureDlg::loadHelp()

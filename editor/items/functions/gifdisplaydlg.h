@@ -35,6 +35,8 @@ public:
     // Takes the GIF file at path as the chosen picture; false (nothing changed) for a file that
     // is not a readable picture or is too large, the latter with the message.
     bool choosePicture(const QString &path);
+    // Escape and the window's close button cancel too: the test run stops with them.
+    void reject() override;
 
     SecurityWidget *m_pSecurity = nullptr;
     Ui_QStaticPictureDlg *ui;

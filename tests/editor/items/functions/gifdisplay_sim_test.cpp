@@ -53,6 +53,30 @@ void setBit(uint32_t address, uint8_t value)
     Items_RefreshInternal();
 }
 
+// Compiles the fixture's project and has the simulator read it, with its screen runtime when
+// asked.
+::testing::AssertionResult compileAndRead(CompileFixture &f, bool runtime)
+{
+    if (!f.window->StartCompileThread() || !f.waitForCompile())
+        return ::testing::AssertionFailure() << "the compile did not run";
+    if (!f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        return ::testing::AssertionFailure() << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    if (runtime)
+        startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    return ::testing::AssertionSuccess();
+}
+
+int gifIndex()
+{
+    for (int j = 0; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == KIND_GIF)
+            return j;
+    return -1;
+}
+
 QStaticPictureItem *placeGif(CompileFixture &f, const QString &path, const QPointF &at)
 {
     QStaticPictureItem *gif = makeGifItem(path);
@@ -85,25 +109,14 @@ TEST(GifAndTableInTheSimulator, TheTableIsInTheBackgroundAndTheGifStepsWhileItsB
         table->setPos(300, 100);
     }
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(compileAndRead(f, true));
     // The compile left the item on its first frame.
     EXPECT_EQ(frameOfColour(shownColour(gif), 3), 0);
-
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
     Cur_Sheet = 0;
     Screen_Load(0, 0);
     ASSERT_EQ(Sheet_ItemCount[0], 2); // the fixture's numeric display and the GIF; the table has no record
     Item_Count = Sheet_ItemCount[0];
-    int index = -1;
-    for (int j = 0; j < Item_Count; ++j)
-        if (Item_Attr[j].konglx() == KIND_GIF)
-            index = j;
+    const int index = gifIndex();
     ASSERT_GE(index, 0);
     const ItemAttr &a = Item_Attr[index];
     EXPECT_EQ(a.u16(ITEM_X), 20);
@@ -168,4 +181,33 @@ TEST(GifAndTableInTheSimulator, AGifWhoseFileIsGoneFailsTheCompileWithItsMessage
         + QStringLiteral(": [Main]") + pickText("GIF显示器", "GIF-display") + QStringLiteral(": ")
         + pickText("图片不存在或格式错误，请重新选择GIF图片！", "image does not exist or format error, please reselect GIF image!");
     EXPECT_TRUE(lines.contains(expected)) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(GifAndTableInTheSimulator, AGifLongerThanTheModelAllowsBringsItsFramesAtEqualSteps)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->model_params[QStringLiteral("TestPanel")].gifFrames = 10;
+    GifFiles files;
+    QStaticPictureItem *gif = makeGifItem(files.gif(QStringLiteral("many.gif"), 25));
+    f.screenA->addItemEx(gif, 10);
+    gif->setPos(20, 100);
+    ASSERT_TRUE(compileAndRead(f, false));
+    Item_Count = Sheet_ItemCount[0];
+    for (int j = 0; j < Item_Count; ++j)
+        Item_LoadRecord(j, ItemSource, 0);
+    const int index = gifIndex();
+    ASSERT_GE(index, 0);
+    const ItemAttr &a = Item_Attr[index];
+    EXPECT_EQ(a.u32(160), 10u);
+    const uint32_t one = 2u * a.u16(ITEM_W) * a.u16(ITEM_H);
+    EXPECT_EQ(a.u32(16), 10 * one);
+    ASSERT_TRUE(ControlPixel_LoadScreen(0));
+    for (int k = 0; k < 10; ++k) {
+        const uint8_t *p = Item_PictureAddress(index, k, one);
+        ASSERT_NE(p, nullptr) << k;
+        const int at = 2 * (50 * a.u16(ITEM_W) + 50);
+        EXPECT_EQ(uint16_t(p[at] | (p[at + 1] << 8)), frame565(2 * k)) << k;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,10 +151,20 @@ TEST(GifDialog, TheTestRunStepsTenTimesASecondStopsAndResumesWhereItStopped)
     tick(d, 4);
     EXPECT_EQ(frameOfColour(previewColour(d), 3), 1);
 
-    // Cancel stops the run.
+    // Cancel stops the run, and so does Escape.
     d.ui->m_cancelBtn->click();
     EXPECT_FALSE(d.m_pTimer->isActive());
     EXPECT_EQ(d.result(), QDialog::Rejected);
+    d.show();
+    // Cancel left the caption as it was: the next click stops, the one after runs.
+    d.ui->m_runstopbtn->click();
+    EXPECT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("运行测试"));
+    d.ui->m_runstopbtn->click();
+    ASSERT_TRUE(d.m_pTimer->isActive());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&d, &escape);
+    EXPECT_FALSE(d.m_pTimer->isActive());
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareItem)
