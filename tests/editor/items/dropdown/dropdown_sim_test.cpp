@@ -206,4 +206,7 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->para().entries.size(), 2);
     EXPECT_EQ(pending->para().nReserved, 5);
+    // Never placed: the window leaves a waiting item to whoever places it.
+    delete pending;
+    f.window->pending_item = nullptr;
 }
