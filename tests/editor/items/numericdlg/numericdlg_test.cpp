@@ -394,6 +394,19 @@ TEST_F(NumericDialog, UntickingTheLastDateTimePartIsRefusedWithTheBoxTitleOfThat
     EXPECT_TRUE(base->m_TimeckBox->isChecked());
     EXPECT_EQ(boxes.titles, QStringList({"Pelrin HMI", "日期/时间显示"}));
     EXPECT_EQ(boxes.texts, QStringList({"不能隐藏所有时间和星期", "不能隐藏所有时间和星期"}));
+    EXPECT_EQ(boxes.buttons, QStringList({"确定", "确定"}));
+
+    useEnglish();
+    QValueDlg english(nullptr);
+    Ui_QValueBaseDlg *page = english.m_pBaseDlg->ui;
+    page->m_timeInputBtn->click();
+    page->m_TimeckBox->click();
+    page->m_DateckBox->click();
+    page->m_TimeckBox->click();
+    EXPECT_TRUE(page->m_TimeckBox->isChecked());
+    EXPECT_EQ(boxes.titles.value(2), QStringLiteral("Date/Time Display"));
+    EXPECT_EQ(boxes.texts.value(2), QStringLiteral("Cannot hide all the time and week"));
+    EXPECT_EQ(boxes.buttons.value(2), QStringLiteral("Ok"));
 }
 
 TEST_F(NumericDialog, ABadAddressKeepsTheDialogOpenAndNamesTheField)

@@ -3,6 +3,7 @@
 #ifndef NUMERICDLGFIXTURE_H
 #define NUMERICDLGFIXTURE_H
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -28,12 +29,15 @@ public:
                 return;
             titles << box->windowTitle();
             texts << box->text();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                buttons << ok->text();
             box->done(QMessageBox::Ok);
         });
         m_timer.start();
     }
     QStringList titles;
     QStringList texts;
+    QStringList buttons;
 
 private:
     QTimer m_timer;
