@@ -3307,6 +3307,10 @@
         <source>不能隐藏所有时间和星期</source>
         <translation>Cannot hide all the time and week</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>QValueShowDlg</name>
@@ -3473,6 +3477,1201 @@
     <message>
         <source>打开文件</source>
         <translation>Open file</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTexts</name>
+    <message>
+        <source>Dialog</source>
+        <translation>StaticTexts</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTextDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>字 体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字 距：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>大 小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>对 齐：</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>UnderLine</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>颜  色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>Arial</translation>
+    </message>
+</context>
+<context>
+    <name>qScale</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>ScalesDlg</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>文本色：</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>线条色：</source>
+        <translation>Line Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>文本方向：</source>
+        <translation>Text Orientation:</translation>
+    </message>
+    <message>
+        <source>显示刻度值</source>
+        <translation>Show Primary Scale Values</translation>
+    </message>
+    <message>
+        <source>主刻度分割数：</source>
+        <translation>Primary Scale Divisions</translation>
+    </message>
+    <message>
+        <source>副刻度分割数：</source>
+        <translation>SubScale Num</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>小数位：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterWidget</name>
+    <message>
+        <source>移动控制</source>
+        <translation>MobileCtrl</translation>
+    </message>
+    <message>
+        <source>移动切换条件：</source>
+        <translation>Move Switch Condition</translation>
+    </message>
+    <message>
+        <source>轨迹点总数：</source>
+        <translation>Track Points:</translation>
+    </message>
+    <message>
+        <source>移动控制地址：</source>
+        <translation>Move Ctrl Addr</translation>
+    </message>
+    <message>
+        <source>Y 坐 标：</source>
+        <translation>Y coordinates:</translation>
+    </message>
+    <message>
+        <source>轨 迹 点：</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>X 坐 标：</source>
+        <translation>X coordinates:</translation>
+    </message>
+    <message>
+        <source>移动间隔时间：</source>
+        <translation>Moving interval:</translation>
+    </message>
+    <message>
+        <source>初始轨迹点：</source>
+        <translation>Initial Track:</translation>
+    </message>
+    <message>
+        <source>100毫秒</source>
+        <translation>100 Msec</translation>
+    </message>
+    <message>
+        <source>移动方式：</source>
+        <translation>Moving Mode:</translation>
+    </message>
+    <message>
+        <source>设定轨迹点预设值</source>
+        <translation>Set track points Default</translation>
+    </message>
+    <message>
+        <source>按时间切换</source>
+        <translation>Switch by Time</translation>
+    </message>
+    <message>
+        <source>按预设值切换</source>
+        <translation>Switch by default</translation>
+    </message>
+    <message>
+        <source>循环移动</source>
+        <translation>Circular movement</translation>
+    </message>
+    <message>
+        <source>往返移动</source>
+        <translation>shuttlecock </translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackDlg</name>
+    <message>
+        <source>移动轨迹</source>
+        <translation>Move Track</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>属性设置</source>
+        <translation>Property Setting</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>Import pictures from the gallery</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>Imported pictures from file</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+    <message>
+        <source>最小值地址</source>
+        <translation>Minimum address</translation>
+    </message>
+    <message>
+        <source>最大值地址</source>
+        <translation>Maximum address</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeDlg</name>
+    <message>
+        <source>二维码</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QRcodeGeneral</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QChartDlg</name>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>BasicSet</translation>
+    </message>
+    <message>
+        <source>外形</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>权限设置</source>
+        <translation>permissionSet</translation>
+    </message>
+</context>
+<context>
+    <name>QChartCommon</name>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>源范围</source>
+        <translation>Source Range</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>RangeType:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>数据属性</source>
+        <translation>Datap Property</translation>
+    </message>
+    <message>
+        <source>  数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>监控字地址：</source>
+        <translation>Monitor word address:</translation>
+    </message>
+    <message>
+        <source>两极柱</source>
+        <translation>Bipolar Bar</translation>
+    </message>
+    <message>
+        <source>中点:</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>仪表</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>圆环</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>QChartCmColor</name>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>图  案：</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>方  向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>图案色：</source>
+        <translation>Figure Color:</translation>
+    </message>
+</context>
+<context>
+    <name>QChartMeter</name>
+    <message>
+        <source>数据属性</source>
+        <translation>Datap Property</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>监控字地址：</source>
+        <translation>Monitor word address:</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>显示方向：</source>
+        <translation>DisplayDirection:</translation>
+    </message>
+    <message>
+        <source>顺时针</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>逆时针</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>仪表</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>圆环</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>QChartMeColor</name>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>显示颜色：</source>
+        <translation>Display Color:</translation>
+    </message>
+    <message>
+        <source>背景颜色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>细直线</source>
+        <translation>Thin Line</translation>
+    </message>
+    <message>
+        <source>粗直线</source>
+        <translation>Wide Line</translation>
+    </message>
+    <message>
+        <source>菱形</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>指针类型：</source>
+        <translation>NeedleType:</translation>
+    </message>
+    <message>
+        <source>形状：</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>半圆指针向上</source>
+        <translation>Pointer of semi-circle up</translation>
+    </message>
+    <message>
+        <source>全圆指针向上</source>
+        <translation>Pointer of circle up</translation>
+    </message>
+    <message>
+        <source>全圆指针向下</source>
+        <translation>Pointer of circle down</translation>
+    </message>
+    <message>
+        <source>四分之三圆指针向上</source>
+        <translation>Pointer of three-fourths circle up</translation>
+    </message>
+    <message>
+        <source>标尺颜色：</source>
+        <translation>Scale Color:</translation>
+    </message>
+    <message>
+        <source>显示主刻度</source>
+        <translation>Show Primary Scale</translation>
+    </message>
+    <message>
+        <source>显示刻度值</source>
+        <translation>Show Scale Values</translation>
+    </message>
+    <message>
+        <source>主刻度分割数：</source>
+        <translation>Primary Scale Divisions</translation>
+    </message>
+    <message>
+        <source>显示次刻度</source>
+        <translation>Show secondary Scale</translation>
+    </message>
+    <message>
+        <source>次刻度分割数：</source>
+        <translation>Secondary Scale Divisions</translation>
+    </message>
+</context>
+<context>
+    <name>DonutDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>数据属性</source>
+        <translation>Datap Property</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType</translation>
+    </message>
+    <message>
+        <source>监控字地址：</source>
+        <translation>Monitor word address:</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>MIN:</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>MAX:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>画圆环</source>
+        <translation>Draw Ring</translation>
+    </message>
+    <message>
+        <source>画圆弧</source>
+        <translation>drawArc</translation>
+    </message>
+    <message>
+        <source>线   型：</source>
+        <translation>LineType</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Crossed</translation>
+    </message>
+    <message>
+        <source>圆环半径：</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>圆弧起始角：</source>
+        <translation>stangle</translation>
+    </message>
+    <message>
+        <source>圆弧跨度：</source>
+        <translation>span</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>线颜色：</source>
+        <translation>Color；</translation>
+    </message>
+    <message>
+        <source>线 宽：</source>
+        <translation>LineWidth:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>仪表</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>圆环</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>QImageShowDlg</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>BasicSet</translation>
+    </message>
+    <message>
+        <source>显示类型</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>静态图片</source>
+        <translation>Static Picture</translation>
+    </message>
+    <message>
+        <source>多幅切换</source>
+        <translation>Multiple Switch</translation>
+    </message>
+    <message>
+        <source>状态切换条件</source>
+        <translation> state-switch conditions</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>受控设置</source>
+        <translation>Controlled Settings</translation>
+    </message>
+    <message>
+        <source>总状态数：</source>
+        <translation>Total state number:</translation>
+    </message>
+    <message>
+        <source>监视地址：</source>
+        <translation>Monitor Addr:</translation>
+    </message>
+    <message>
+        <source>间隔时间：</source>
+        <translation>Interval Time:</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>外形属性</source>
+        <translation>Shape prop</translation>
+    </message>
+    <message>
+        <source>删除该状态图片</source>
+        <translation>Delete Picture</translation>
+    </message>
+    <message>
+        <source>选择外部图片</source>
+        <translation>Extern Picture</translation>
+    </message>
+    <message>
+        <source>选择图库</source>
+        <translation>System Library</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>图片显示器</source>
+        <translation>Picture Display</translation>
+    </message>
+</context>
+<context>
+    <name>QFlowBlockGenDlg</name>
+    <message>
+        <source>触发地址：</source>
+        <translation>Trigger Addr</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>流动块背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>流动块前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>管道背景色：</source>
+        <translation>Pipe BG Color</translation>
+    </message>
+    <message>
+        <source>管道前景色：</source>
+        <translation>Pipe FG Color:</translation>
+    </message>
+    <message>
+        <source>边  框  色：</source>
+        <translation>Border Color:</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>流动方向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>流动块数：</source>
+        <translation>Blocks:</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>流动速度：</source>
+        <translation>Flow velocity:</translation>
+    </message>
+    <message>
+        <source>显示方式</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>无边线</source>
+        <translation>No Border</translation>
+    </message>
+</context>
+<context>
+    <name>qFlowBlock</name>
+    <message>
+        <source>Dialog</source>
+        <translation>FlowBlock</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
+<context>
+    <name>TableDlg</name>
+    <message>
+        <source>横向个数：</source>
+        <translation>Horizontal Number</translation>
+    </message>
+    <message>
+        <source>线条类型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>纵向个数：</source>
+        <translation>Vertical Number:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>线条颜色：</source>
+        <translation>Line Color:</translation>
+    </message>
+    <message>
+        <source>边 框 色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>动态控制</source>
+        <translation>Dynamic control</translation>
+    </message>
+    <message>
+        <source>透明线</source>
+        <translation>Transparent Line</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>SolidLine</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>DashedLine</translation>
+    </message>
+    <message>
+        <source>短划线</source>
+        <translation>Short Line</translation>
+    </message>
+    <message>
+        <source>点划线</source>
+        <translation>Point line</translation>
+    </message>
+    <message>
+        <source>两点划线</source>
+        <translation>Tpoints</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>外观设置</source>
+        <translation>AppearanceSet</translation>
+    </message>
+</context>
+<context>
+    <name>QStaticPictureDlg</name>
+    <message>
+        <source>GIF显示器</source>
+        <translation>GIF Display</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>BasicSet</translation>
+    </message>
+    <message>
+        <source>图片属性</source>
+        <translation>Picture Prop</translation>
+    </message>
+    <message>
+        <source>选择图片：</source>
+        <translation>Select Pic</translation>
+    </message>
+    <message>
+        <source>运行测试</source>
+        <translation>Run Testing</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>Stop Running</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>控制位：</source>
+        <translation>Control Bit:</translation>
+    </message>
+    <message>
+        <source>受位控制</source>
+        <translation>By Bit Control</translation>
+    </message>
+    <message>
+        <source>有效状态：</source>
+        <translation>Valid State:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>权限设置</source>
+        <translation>permissionSet</translation>
+    </message>
+    <message>
+        <source>控制位地址</source>
+        <translation>Control bit address</translation>
     </message>
 </context>
 </TS>
