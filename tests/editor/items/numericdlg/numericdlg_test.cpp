@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QDir>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -16,6 +17,7 @@
 #include "itemkind.h"
 #include "language.h"
 #include "numericdlgfixture.h"
+#include "qitemgroup.h"
 #include "securitywidget.h"
 #include "addkeyboardcommand.h"
 #include "datadisplaykeyboards.h"
@@ -551,4 +553,33 @@ TEST_F(NumericDialog, KeyboardCommandsAndAPasteLeaveTheNumericEntriesAsTheyAre)
     fake.sceneList.clear();
     delete keyboard;
     delete screen;
+}
+
+// Displays of each kind the user grouped with other items come back inside their group.
+TEST_F(NumericDialog, DisplaysInsideAGroupAreReadBackWhole)
+{
+    QGraphicsScene scene;
+    auto *group = new QItemGroup;
+    DataDisplayItem *made[] = {numericItem(), asciiItem(), dateTimeItem()};
+    for (DataDisplayItem *item : made)
+        group->addToGroup(item);
+    scene.addItem(group);
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        group->save(out);
+    }
+    QItemGroup back;
+    TvnDataStream in(bytes);
+    back.load(in);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(QItemGroup::loadError().isEmpty());
+    const QList<QGraphicsItem *> children = back.childItems();
+    ASSERT_EQ(children.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto *read = dynamic_cast<DataDisplayItem *>(children[i]);
+        ASSERT_NE(read, nullptr) << i;
+        EXPECT_EQ(read->nDisplayType, made[i]->nDisplayType);
+        EXPECT_EQ(recordBytes(*read), recordBytes(*made[i])) << i;
+    }
 }
