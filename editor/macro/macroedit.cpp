@@ -3,6 +3,7 @@
 #include "addlib.h"
 #include "finddialog.h"
 #include "macrofunctions.h"
+#include "macrocodefile.h"
 #include "language.h"
 #include "macrocmptrd.h"
 #include "mainwindow.h"
@@ -16,6 +17,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -195,9 +198,14 @@ void MacroEdit::initToolBar()
     connect(m_msgWindowAct, &QAction::triggered, this, &MacroEdit::hideMsgWindow);
     connect(m_findAct, &QAction::triggered, this, &MacroEdit::onFind);
     connect(m_editor, &QsciScintillaEx::findAction, this, &MacroEdit::onFind);
-    // Import and export arrive with their own commands; until then they are shown and disabled.
-    for (QAction *later : {m_importAct, m_exportAct})
-        later->setEnabled(false);
+    connect(m_importAct, &QAction::triggered, this, &MacroEdit::onLoadCode);
+    connect(m_exportAct, &QAction::triggered, this, &MacroEdit::onSaveCode);
+    chooseOpenFile = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    };
+    chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    };
 
     m_toolBar->addActions({m_newAct, m_undoAct, m_redoAct, m_saveAct, m_copyAct, m_pasteAct, m_cutAct,
                            m_importAct, m_exportAct, m_compileAct, m_compileAllAct, m_msgWindowAct, m_findAct});
@@ -262,8 +270,7 @@ void MacroEdit::initMsgTabs()
 {
     m_outputEdit = new QPlainTextEdit(this);
     m_varTable = new QTableWidget(this);
-    // The variable table comes with its own commands.
-    m_varTable->setEnabled(false);
+    initVarTable(m_varTable);
     m_msgTabs->addTab(m_outputEdit, pickText("信息输出", "information output"));
     m_msgTabs->addTab(m_varTable, pickText("变量设定", "Variable set"));
     m_msgTabs->setCurrentWidget(m_varTable);
@@ -436,9 +443,10 @@ void MacroEdit::slotDelete()
         m_curItem = nullptr;
         m_editor->clear();
         m_editor->setModified(false);
-        if (m_macroRoot->childCount() == 0)
+        if (m_macroRoot->childCount() == 0) {
             m_editor->setReadOnly(true);
-        else
+            loadVarTable(QString(), m_varTable);
+        } else
             treeItemChanged(m_macroRoot->child(0), 0);
     }
     if (taken)
@@ -460,6 +468,7 @@ void MacroEdit::treeItemChanged(QTreeWidgetItem *cItem, int)
     }
     m_editor->setReadOnly(false);
     showMacroCode(m_curItem->text(0));
+    loadVarTable(m_curItem->text(0), m_varTable);
     m_macroTree->setCurrentItem(m_curItem);
     m_editor->setFocus(Qt::OtherFocusReason);
 }
@@ -609,6 +618,7 @@ void MacroEdit::showAddrCompileErr(QString libName, QString varName, QString sAd
 void MacroEdit::disableUi()
 {
     m_funcTreeWasEnabled = m_funcTree->isEnabled();
+    m_varTableWasEnabled = m_varTable->isEnabled();
     m_macroTree->setEnabled(false);
     m_toolBar->setEnabled(false);
     m_editor->setReadOnly(true);
@@ -621,6 +631,7 @@ void MacroEdit::enableUi()
 {
     m_macroTree->setEnabled(true);
     m_funcTree->setEnabled(m_funcTreeWasEnabled);
+    m_varTable->setEnabled(m_varTableWasEnabled);
     m_toolBar->setEnabled(true);
     m_editor->setReadOnly(false);
 }
@@ -774,4 +785,188 @@ bool MacroEdit::CopyDrawFuncExple()
 void MacroEdit::insertFuncCode()
 {
     m_editor->insert(m_funcCode);
+}
+
+namespace {
+
+// The cell texts of a variable row: data type, access and address kind names.
+QString dataTypeName(int code)
+{
+    static const char *const names[][2] = {
+        {"位", "bit"},           {"16位整数", "16bit-int"},   {"16位正整数", "16bitpos-int"},
+        {"32位整数", "32bit-int"}, {"32位正整数", "32bitpos-int"}, {"16位BCD码", "16bBCDcode"},
+        {"32位BCD码", "32bBCDcode"}, {"32位浮点数", "32bitfloat"},
+    };
+    return code >= 0 && code < 8 ? pickText(names[code][0], names[code][1]) : QString();
+}
+
+int wordsPerElement(int code)
+{
+    return code == 0 || code == 1 || code == 2 || code == 5 ? 1 : 2;
+}
+
+QString accessName(int code)
+{
+    static const char *const names[][2] = {{"读", "read"}, {"写", "write"}, {"读写", "rd/wt"}};
+    return code >= 0 && code < 3 ? pickText(names[code][0], names[code][1]) : QString();
+}
+
+void setPlaceholder(QTableWidget *table, const QString &text)
+{
+    table->setItem(table->rowCount() - 1, 0, new QTableWidgetItem(text));
+}
+
+} // namespace
+
+void MacroEdit::initVarTable(QTableWidget *table)
+{
+    m_newVarAct = new QAction(pickText("新建变量", "New Variable"), table);
+    m_newMultiAct = new QAction(pickText("批量新建", "Mul-New"), table);
+    m_editVarAct = new QAction(pickText("编辑变量", "EditVar"), table);
+    m_delVarAct = new QAction(pickText("删除变量", "DelVar"), table);
+    connect(m_delVarAct, &QAction::triggered, this, &MacroEdit::onDelVar);
+    // Creating and editing variables come with the variable dialog; until then these entries
+    // are shown and disabled.
+    for (QAction *later : {m_newVarAct, m_newMultiAct, m_editVarAct})
+        later->setEnabled(false);
+    table->addActions({m_newVarAct, m_newMultiAct, m_editVarAct, m_delVarAct});
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    loadVarTable(m_startMacro, table);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void MacroEdit::loadVarTable(const QString &name, QTableWidget *table)
+{
+    const MacroLib *lib = findLib(name);
+    if (lib)
+        table->setEnabled(lib->isMacro);
+    table->clear();
+    table->setRowCount(1);
+    table->setColumnCount(6);
+    setPlaceholder(table, pickText("新建", "New"));
+    table->setHorizontalHeaderLabels({pickText("变量名", "Mul-new"), pickText("数据类别", "Datetype"),
+                                      pickText("地址长度", "AddrLength"), pickText("读写属性", "RWProperty"),
+                                      pickText("地址类型", "AddType"), pickText("地址", "Addr")});
+    for (int c = 0; c < 6; ++c)
+        table->setColumnWidth(c, c == 5 ? 300 : 100);
+    if (!lib)
+        return;
+    for (const MacroVar &var : lib->variables()) {
+        setVarRow(var, table->rowCount() - 1, table);
+        table->setRowCount(table->rowCount() + 1);
+        setPlaceholder(table, pickText("新建(单击右键)", "New(right-click)"));
+    }
+}
+
+void MacroEdit::setVarRow(const MacroVar &var, int row, QTableWidget *table)
+{
+    const QStringList cells{var.name,
+                            dataTypeName(var.dataType),
+                            QString::number(qint64(wordsPerElement(var.dataType)) * var.length),
+                            accessName(var.rwMode),
+                            var.addr.nLinkNo == 0 ? pickText("内部地址", "Home Addr") : pickText("外部地址", "extern addr"),
+                            var.addr.sText};
+    for (int c = 0; c < cells.size(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+void MacroEdit::onDelVar()
+{
+    if (m_msgTabs->currentIndex() != 1)
+        return;
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), pickText("是否删除变量？", "Is Delete variable?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (ask(box) != QMessageBox::Ok)
+        return;
+    const QList<QTableWidgetSelectionRange> ranges = m_varTable->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    // Bottom-up, so that the rows still to visit keep their numbers; the placeholder row is
+    // the last, so a block reaching it stops before anything is taken.
+    for (int row = ranges.first().bottomRow(); row >= ranges.first().topRow(); --row) {
+        if (row >= m_varTable->rowCount() - 1 || !m_curItem)
+            return;
+        const QTableWidgetItem *cell = m_varTable->item(row, 0);
+        MacroLib *lib = findLib(m_curItem->text(0));
+        if (!lib || !cell)
+            return;
+        QVector<MacroVar> vars = lib->variables();
+        for (int i = 0; i < vars.size(); ++i) {
+            if (vars.at(i).name != cell->text())
+                continue;
+            vars.remove(i);
+            lib->setVariables(vars);
+            lib->setCompiled(false);
+            m_varTable->removeRow(row);
+            break;
+        }
+    }
+}
+
+bool MacroEdit::saveVarXml(QString baseName)
+{
+    QStringList headers;
+    for (int c = 0; c < m_varTable->columnCount(); ++c)
+        headers << (m_varTable->horizontalHeaderItem(c) ? m_varTable->horizontalHeaderItem(c)->text() : QString());
+    QVector<QStringList> rows;
+    for (int r = 0; r + 1 < m_varTable->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m_varTable->columnCount(); ++c)
+            cells << (m_varTable->item(r, c) ? m_varTable->item(r, c)->text() : QString());
+        rows << cells;
+    }
+    const QString path = QDir::currentPath() + QStringLiteral("/script/") + baseName + QStringLiteral("xml");
+    return macrocodefile::writeWhole(path, macrocodefile::varXml(headers, rows));
+}
+
+void MacroEdit::warn(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    ask(box);
+}
+
+void MacroEdit::onLoadCode()
+{
+    if (!m_curItem || m_curItem == m_macroRoot)
+        return;
+    const QString path = chooseOpenFile(this, pickText("选择要载入的文件", "Choose the file to load"), pwnd->last_file_dir,
+                                        QStringLiteral("TEXT Files (*.c *.txt)"));
+    if (path.isEmpty())
+        return;
+    // The file is read before the editor gives up its text: a file that cannot be read keeps
+    // the edits.
+    QString text;
+    if (!macrocodefile::readCode(path, &text)) {
+        warn(QString(), pickText("导入失败", "load failed"));
+        return;
+    }
+    m_editor->clear();
+    m_editor->setText(text);
+    m_editor->setModified(true);
+    QMessageBox box(QMessageBox::Information, QString(), pickText("导入成功", "load success"), QMessageBox::Ok, this);
+    ask(box);
+}
+
+void MacroEdit::onSaveCode()
+{
+    const QString text = m_editor->text();
+    if (text.isEmpty() || !m_curItem)
+        return;
+    const QString path = chooseSaveFile(this, pickText("选择要存储的位置", "Select a location to store"), pwnd->last_file_dir,
+                                        QStringLiteral("TEXT Files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    const bool codeWritten = macrocodefile::writeCode(path, text);
+    const bool varsWritten = saveVarXml(macrocodefile::baseName(path));
+    if (!codeWritten) {
+        warn(QString(), pickText("导出失败", "export failed"));
+    } else if (!varsWritten) {
+        warn(QString(), pickText("导出失败", "export failed") + pickText(",地址导出失败", ",address export failed"));
+    } else {
+        QMessageBox box(QMessageBox::Information, QString(), pickText("导出成功", "export success"), QMessageBox::Ok, this);
+        ask(box);
+    }
 }

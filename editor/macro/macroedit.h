@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMessageBox;
 class QPlainTextEdit;
@@ -30,6 +32,12 @@ public:
 
     // Escape takes the close button's way, with its save question.
     void reject() override;
+
+    // The file dialogs of import and export: (parent, caption, start folder, filter) -> the
+    // chosen path, empty when cancelled. Tests put their own choice here.
+    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    FileChooser chooseOpenFile;
+    FileChooser chooseSaveFile;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,6 +70,9 @@ private slots:
     bool CopyFuncExple();
     bool CopyDrawFuncExple();
     void insertFuncCode();
+    void onDelVar();
+    void onLoadCode();
+    void onSaveCode();
 
 private:
     friend class MacroEditProbe;
@@ -71,6 +82,13 @@ private:
     void initMacroTree();
     void initMsgTabs();
     void initFuncTree();
+    void initVarTable(QTableWidget *table);
+    // Rebuilds the table for the macro of that name: its variables and the row for a new one.
+    void loadVarTable(const QString &name, QTableWidget *table);
+    void setVarRow(const MacroVar &var, int row, QTableWidget *table);
+    // Writes the variable table as XML into the script folder, named the base name and "xml".
+    bool saveVarXml(QString baseName);
+    void warn(const QString &title, const QString &text);
     void initFuncTables();
     // The text goes in at the cursor (a selection stays) and the code widget takes the focus.
     void insertAtCursor(const QString &text);
@@ -113,6 +131,10 @@ private:
     QAction *m_exportAct = nullptr;
     QAction *m_findAct = nullptr;
     FindDialog *m_findDlg = nullptr;
+    QAction *m_newVarAct = nullptr;
+    QAction *m_newMultiAct = nullptr;
+    QAction *m_editVarAct = nullptr;
+    QAction *m_delVarAct = nullptr;
     QTreeWidgetItem *m_funcRoot = nullptr;
     QTreeWidgetItem *m_drawRoot = nullptr;
     QStringList m_funcNames, m_funcDescs, m_funcProtos, m_funcExamples;
@@ -125,6 +147,7 @@ private:
     MacroCmptrd *m_compileThread = nullptr;
     // The function tree is enabled again after a build only when it was before.
     bool m_funcTreeWasEnabled = false;
+    bool m_varTableWasEnabled = false;
 };
 
 #endif

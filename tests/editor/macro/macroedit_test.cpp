@@ -473,7 +473,7 @@ TEST_F(MacroEditTest, TheHundredAndFirstMacroIsRefusedAndAHundredSaveWhole)
     }
 }
 
-TEST_F(MacroEditTest, ToolBarOrderAndTheCommandsStillToCome)
+TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
 {
     g_bEnglish = 1;
     threeMacros();
@@ -486,7 +486,7 @@ TEST_F(MacroEditTest, ToolBarOrderAndTheCommandsStillToCome)
     }
     EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPase", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
-    EXPECT_EQ(disabled, (QStringList{"Import", "Export"}));
+    EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;
 }
 

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QAction>
 #include <QTreeWidget>
 
 // Reaches the editor window's parts the way its menus and tool bar do.
@@ -66,6 +68,11 @@ public:
     QTreeWidgetItem *funcRoot() const { return e->m_funcRoot; }
     QTreeWidgetItem *drawRoot() const { return e->m_drawRoot; }
     void insertFuncCode() { e->insertFuncCode(); }
+    QTableWidget *varTable() const { return e->m_varTable; }
+    void deleteVars() { e->m_delVarAct->trigger(); }
+    bool saveVarXml(const QString &base) { return e->saveVarXml(base); }
+    QAction *importAct() const { return e->m_importAct; }
+    QAction *exportAct() const { return e->m_exportAct; }
 
 private:
     MacroEdit *e;

@@ -1,0 +1,97 @@
+#include "macrocodefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QTextCodec>
+
+namespace macrocodefile {
+
+namespace {
+
+QTextCodec *gb2312()
+{
+    return QTextCodec::codecForName("GB2312");
+}
+
+QString escaped(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    out.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    return out;
+}
+
+} // namespace
+
+bool readCode(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
+        // Only a mark at the start counts; without one encodingForData guesses nothing here.
+        QStringDecoder decode(*marked);
+        *text = decode(bytes);
+        return true;
+    }
+    QTextCodec *codec = gb2312();
+    if (!codec)
+        return false;
+    *text = codec->toUnicode(bytes);
+    return true;
+}
+
+bool writeCode(const QString &path, const QString &text)
+{
+    QTextCodec *codec = gb2312();
+    return codec && writeWhole(path, codec->fromUnicode(text));
+}
+
+QString baseName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1);
+}
+
+QByteArray varXml(const QStringList &headers, const QVector<QStringList> &rows)
+{
+    const QString root = QStringLiteral("宏指令变量");
+    const QString var = QStringLiteral("变量");
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    if (rows.isEmpty()) {
+        out += QLatin1Char('<') + root + QStringLiteral("/>\n");
+        return out.toUtf8();
+    }
+    out += QLatin1Char('<') + root + QStringLiteral(">\n");
+    for (const QStringList &row : rows) {
+        out += QLatin1Char('<') + var + QStringLiteral(">\n");
+        for (int c = 0; c < headers.size(); ++c)
+            out += QLatin1Char('<') + headers.at(c) + QLatin1Char('>') + escaped(row.value(c)) + QStringLiteral("</") +
+                   headers.at(c) + QStringLiteral(">\n");
+        out += QStringLiteral("</") + var + QStringLiteral(">\n");
+    }
+    out += QStringLiteral("</") + root + QStringLiteral(">\n");
+    return out.toUtf8();
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace macrocodefile

@@ -1,0 +1,409 @@
+// The macro editor's variable table (cells, reload on switch and delete, deleting rows), the
+// variable file it exports, and the import and export of code files in GB2312.
+
+#include <gtest/gtest.h>
+
+#include "../screens/windowinfolder.h"
+#include "macrocodefile.h"
+#include "macroedit.h"
+#include "macroeditprobe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <memory>
+
+namespace {
+
+MacroVar var(const QString &name, int type, int length, int rw, int link, const QString &text)
+{
+    MacroVar v;
+    v.name = name;
+    v.dataType = type;
+    v.length = length;
+    v.rwMode = rw;
+    v.addr.nLinkNo = qint8(link);
+    v.addr.sText = text;
+    return v;
+}
+
+MacroLib macro(const QString &name, const QVector<MacroVar> &vars, bool isMacro = true)
+{
+    MacroLib l;
+    l.libName = name;
+    l.isMacro = isMacro;
+    l.setCode(QStringLiteral("int x;\r\n"));
+    l.setVariables(vars);
+    l.setCompiled(true);
+    l.setMd5(QByteArray(16, 'm'));
+    return l;
+}
+
+QStringList rowTexts(QTableWidget *t, int row)
+{
+    QStringList out;
+    for (int c = 0; c < t->columnCount(); ++c)
+        out << (t->item(row, c) ? t->item(row, c)->text() : QStringLiteral("-"));
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+class MacroVarsTest : public WindowInFolder
+{
+protected:
+    void SetUp() override
+    {
+        WindowInFolder::SetUp();
+        w->resetProject();
+        w->dialog_runner = [this](QDialog *d) -> int {
+            if (auto *box = qobject_cast<QMessageBox *>(d)) {
+                messages << box->windowTitle() + QLatin1Char('|') + box->text();
+                return answer;
+            }
+            return QDialog::Rejected;
+        };
+    }
+    std::unique_ptr<MacroEdit> open(const QString &name)
+    {
+        auto e = std::make_unique<MacroEdit>(name, w);
+        MacroEditProbe(e.get()).msgTabs()->setCurrentIndex(1);
+        return e;
+    }
+    int answer = QMessageBox::Ok;
+    QStringList messages;
+};
+
+TEST_F(MacroVarsTest, TheTableShowsEachVariableAsOneRowInBothLanguages)
+{
+    const QVector<MacroVar> vars = {
+        var("b", 0, 10, 0, 0, "LB5"),      var("s", 1, 1, 1, 1, "[PLC1]D100"), var("u", 2, 2, 2, 0, "LW1"),
+        var("l", 3, 3, 2, 0, "LW10"),      var("lu", 4, 1, 0, 0, "LW20"),      var("bcd", 5, 4, 1, 0, "LW30"),
+        var("lbcd", 6, 1, 2, 0, "LW40"),   var("f", 7, 1, 2, 2, "[PLC2]D0"),   var("odd", 9, 3, 5, 0, "LW50"),
+    };
+    const struct {
+        int english;
+        QStringList headers;
+        QVector<QStringList> rows;
+        QString placeholder;
+    } cases[] = {
+        {0,
+         {"变量名", "数据类别", "地址长度", "读写属性", "地址类型", "地址"},
+         {{"b", "位", "10", "读", "内部地址", "LB5"},
+          {"s", "16位整数", "1", "写", "外部地址", "[PLC1]D100"},
+          {"u", "16位正整数", "2", "读写", "内部地址", "LW1"},
+          {"l", "32位整数", "6", "读写", "内部地址", "LW10"},
+          {"lu", "32位正整数", "2", "读", "内部地址", "LW20"},
+          {"bcd", "16位BCD码", "4", "写", "内部地址", "LW30"},
+          {"lbcd", "32位BCD码", "2", "读写", "内部地址", "LW40"},
+          {"f", "32位浮点数", "2", "读写", "外部地址", "[PLC2]D0"},
+          {"odd", "", "6", "", "内部地址", "LW50"}},
+         "新建(单击右键)"},
+        {1,
+         {"Mul-new", "Datetype", "AddrLength", "RWProperty", "AddType", "Addr"},
+         {{"b", "bit", "10", "read", "Home Addr", "LB5"},
+          {"s", "16bit-int", "1", "write", "extern addr", "[PLC1]D100"},
+          {"u", "16bitpos-int", "2", "rd/wt", "Home Addr", "LW1"},
+          {"l", "32bit-int", "6", "rd/wt", "Home Addr", "LW10"},
+          {"lu", "32bitpos-int", "2", "read", "Home Addr", "LW20"},
+          {"bcd", "16bBCDcode", "4", "write", "Home Addr", "LW30"},
+          {"lbcd", "32bBCDcode", "2", "rd/wt", "Home Addr", "LW40"},
+          {"f", "32bitfloat", "2", "rd/wt", "extern addr", "[PLC2]D0"},
+          {"odd", "", "6", "", "Home Addr", "LW50"}},
+         "New(right-click)"},
+    };
+    for (const auto &c : cases) {
+        g_bEnglish = c.english;
+        w->macro_libs = {macro("M", vars)};
+        auto e = open(QStringLiteral("M"));
+        QTableWidget *t = MacroEditProbe(e.get()).varTable();
+        QStringList headers;
+        for (int col = 0; col < t->columnCount(); ++col)
+            headers << t->horizontalHeaderItem(col)->text();
+        EXPECT_EQ(headers, c.headers);
+        ASSERT_EQ(t->rowCount(), vars.size() + 1);
+        for (int r = 0; r < vars.size(); ++r)
+            EXPECT_EQ(rowTexts(t, r), c.rows.at(r)) << r;
+        EXPECT_EQ(rowTexts(t, vars.size()), (QStringList{c.placeholder, "-", "-", "-", "-", "-"}));
+        EXPECT_EQ(t->columnWidth(5), 300);
+        EXPECT_EQ(t->columnWidth(0), 100);
+        EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QStringList menu;
+        for (QAction *a : t->actions())
+            menu << a->text() + (a->isEnabled() ? "" : "(off)");
+        const QStringList expectedMenu = c.english
+            ? QStringList{"New Variable(off)", "Mul-New(off)", "EditVar(off)", "DelVar"}
+            : QStringList{"新建变量(off)", "批量新建(off)", "编辑变量(off)", "删除变量"};
+        EXPECT_EQ(menu, expectedMenu);
+    }
+}
+
+TEST_F(MacroVarsTest, SwitchingAndDeletingMacrosReloadTheTable)
+{
+    w->macro_libs = {macro("A", {var("a1", 1, 1, 2, 0, "LW0")}), macro("B", {}), macro("Lib", {}, false)};
+    auto e = open(QStringLiteral("A"));
+    MacroEditProbe p(e.get());
+    QTableWidget *t = p.varTable();
+    EXPECT_EQ(t->rowCount(), 2);
+    EXPECT_TRUE(t->isEnabled());
+    p.doubleClick(p.item(QStringLiteral("B")));
+    EXPECT_EQ(t->rowCount(), 1);
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("新建"));
+    // A function library has no variables: the table cannot be reached.
+    p.doubleClick(p.item(QStringLiteral("Lib")));
+    EXPECT_FALSE(t->isEnabled());
+    p.doubleClick(p.item(QStringLiteral("A")));
+    EXPECT_TRUE(t->isEnabled());
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("a1"));
+    // Deleting the shown macro shows the first remaining one with its variables; deleting the
+    // last leaves the bare table.
+    p.remove(p.item(QStringLiteral("A")));
+    EXPECT_EQ(p.shown(), QStringLiteral("B"));
+    EXPECT_EQ(t->rowCount(), 1);
+    p.remove(p.item(QStringLiteral("B")));
+    p.remove(p.item(QStringLiteral("Lib")));
+    EXPECT_EQ(p.current(), nullptr);
+    EXPECT_EQ(t->rowCount(), 1);
+    EXPECT_EQ(t->columnCount(), 6);
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("新建"));
+}
+
+QStringList names(const MacroLib &l)
+{
+    QStringList out;
+    for (const MacroVar &v : l.variables())
+        out << v.name;
+    return out;
+}
+
+TEST_F(MacroVarsTest, DeletingABlockRunsBottomUpAndTheNewRowStopsIt)
+{
+    const QVector<MacroVar> five = {var("v1", 1, 1, 2, 0, "LW1"), var("v2", 1, 1, 2, 0, "LW2"),
+                                    var("v3", 1, 1, 2, 0, "LW3"), var("v4", 1, 1, 2, 0, "LW4"),
+                                    var("v5", 1, 1, 2, 0, "LW5")};
+    const struct {
+        const char *label;
+        int top, bottom;
+        int answer;
+        QStringList left;
+        bool compiled;
+    } cases[] = {
+        {"rows two to four", 1, 3, QMessageBox::Ok, {"v1", "v5"}, false},
+        {"a block reaching the new row", 3, 5, QMessageBox::Ok, {"v1", "v2", "v3", "v4", "v5"}, true},
+        {"the question cancelled", 0, 1, QMessageBox::Cancel, {"v1", "v2", "v3", "v4", "v5"}, true},
+    };
+    for (const auto &c : cases) {
+        w->macro_libs = {macro("M", five)};
+        auto e = open(QStringLiteral("M"));
+        MacroEditProbe p(e.get());
+        QTableWidget *t = p.varTable();
+        t->setRangeSelected(QTableWidgetSelectionRange(c.top, 0, c.bottom, 5), true);
+        answer = c.answer;
+        messages.clear();
+        p.deleteVars();
+        EXPECT_EQ(messages, QStringList(QStringLiteral("提示|是否删除变量？"))) << c.label;
+        EXPECT_EQ(names(w->macro_libs.at(0)), c.left) << c.label;
+        EXPECT_EQ(w->macro_libs.at(0).isCompiled(), c.compiled) << c.label;
+        QStringList shown;
+        for (int r = 0; r + 1 < t->rowCount(); ++r)
+            shown << t->item(r, 0)->text();
+        EXPECT_EQ(shown, c.left) << c.label;
+    }
+    // Only on the variable page.
+    w->macro_libs = {macro("M", five)};
+    auto e = open(QStringLiteral("M"));
+    MacroEditProbe p(e.get());
+    p.msgTabs()->setCurrentIndex(0);
+    p.varTable()->selectRow(0);
+    messages.clear();
+    p.deleteVars();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(names(w->macro_libs.at(0)).size(), 5);
+}
+
+TEST_F(MacroVarsTest, TheVariableFileByteForByte)
+{
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("script")));
+    w->macro_libs = {macro("Empty", {}),
+                     macro("Three", {var("a<b", 0, 1, 0, 0, "LB5"), var("c", 3, 3, 2, 1, "[PLC1]D&1"),
+                                     var("d", 7, 1, 1, 0, "LW9")})};
+    {
+        auto e = open(QStringLiteral("Empty"));
+        EXPECT_TRUE(MacroEditProbe(e.get()).saveVarXml(QStringLiteral("empty.")));
+        EXPECT_EQ(readAll(QStringLiteral("script/empty.xml")),
+                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<宏指令变量/>\n"));
+    }
+    g_bEnglish = 1;
+    auto e = open(QStringLiteral("Three"));
+    EXPECT_TRUE(MacroEditProbe(e.get()).saveVarXml(QStringLiteral("three.")));
+    EXPECT_EQ(readAll(QStringLiteral("script/three.xml")),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<宏指令变量>\n"
+                         "<变量>\n<Mul-new>a&lt;b</Mul-new>\n<Datetype>bit</Datetype>\n<AddrLength>1</AddrLength>\n"
+                         "<RWProperty>read</RWProperty>\n<AddType>Home Addr</AddType>\n<Addr>LB5</Addr>\n</变量>\n"
+                         "<变量>\n<Mul-new>c</Mul-new>\n<Datetype>32bit-int</Datetype>\n<AddrLength>6</AddrLength>\n"
+                         "<RWProperty>rd/wt</RWProperty>\n<AddType>extern addr</AddType>\n<Addr>[PLC1]D&amp;1</Addr>\n</变量>\n"
+                         "<变量>\n<Mul-new>d</Mul-new>\n<Datetype>32bitfloat</Datetype>\n<AddrLength>2</AddrLength>\n"
+                         "<RWProperty>write</RWProperty>\n<AddType>Home Addr</AddType>\n<Addr>LW9</Addr>\n</变量>\n"
+                         "</宏指令变量>\n"));
+    // Without the script folder nothing is written and the writer says so.
+    ASSERT_TRUE(QDir(QStringLiteral("script")).removeRecursively());
+    EXPECT_FALSE(MacroEditProbe(e.get()).saveVarXml(QStringLiteral("three.")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("script")));
+}
+
+TEST(MacroCodeFileTest, BaseNames)
+{
+    const struct {
+        const char *path;
+        const char *base;
+    } cases[] = {
+        {"/x/y/pump.txt", "pump."}, {"a.b.txt", "a.b."}, {"/t/txtcode.txt", "txtcode."},
+        {"/d.ir/plain", "plain."},  {"code.c", "code."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(macrocodefile::baseName(QString::fromUtf8(c.path)), QString::fromUtf8(c.base)) << c.path;
+}
+
+// Import and export through the real file commands, the file dialogs answered by the test.
+class MacroCodeIoTest : public MacroVarsTest
+{
+protected:
+    void SetUp() override
+    {
+        MacroVarsTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("script")));
+        w->macro_libs = {macro("Pump", {var("level", 1, 1, 2, 0, "LW3")})};
+        e = open(QStringLiteral("Pump"));
+        p = std::make_unique<MacroEditProbe>(e.get());
+        const auto answerWith = [this](QString *chosen) {
+            return [this, chosen](QWidget *, const QString &caption, const QString &start, const QString &filter) {
+                dialogs << caption + QLatin1Char('|') + start + QLatin1Char('|') + filter;
+                return *chosen;
+            };
+        };
+        e->chooseOpenFile = answerWith(&openPath);
+        e->chooseSaveFile = answerWith(&savePath);
+        w->last_file_dir = folder.path();
+    }
+    void TearDown() override
+    {
+        p.reset();
+        e.reset();
+        MacroVarsTest::TearDown();
+    }
+    QString at(const QString &name) const { return folder.filePath(name); }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<MacroEdit> e;
+    std::unique_ptr<MacroEditProbe> p;
+    QString openPath, savePath;
+    QStringList dialogs;
+};
+
+TEST_F(MacroCodeIoTest, ExportAndImportRoundTripInGb2312WithTheirLineEnds)
+{
+    QTextCodec *gb = QTextCodec::codecForName("GB2312");
+    ASSERT_NE(gb, nullptr);
+    for (const QString &text : {QStringLiteral("// 水泵\r\nint level;\r\n"), QStringLiteral("// 水泵\nint level;\n")}) {
+        p->editor()->setText(text);
+        savePath = at(QStringLiteral("pump.txt"));
+        writeBytes(savePath, QByteArray(400, 'x')); // an older, longer file is replaced whole
+        messages.clear();
+        p->exportAct()->trigger();
+        EXPECT_EQ(readAll(savePath), gb->fromUnicode(text));
+        EXPECT_EQ(messages, QStringList(QStringLiteral("|导出成功")));
+        EXPECT_TRUE(readAll(QStringLiteral("script/pump.xml")).contains("<变量名>level</变量名>"));
+
+        p->editor()->setText(QStringLiteral("other"));
+        p->editor()->setModified(false);
+        openPath = savePath;
+        messages.clear();
+        p->importAct()->trigger();
+        EXPECT_EQ(p->editor()->text(), text);
+        EXPECT_TRUE(p->editor()->isModified());
+        EXPECT_EQ(messages, QStringList(QStringLiteral("|导入成功")));
+    }
+    EXPECT_EQ(dialogs.value(0), QStringLiteral("选择要存储的位置|") + folder.path() + QStringLiteral("|TEXT Files (*.txt)"));
+    EXPECT_EQ(dialogs.value(1), QStringLiteral("选择要载入的文件|") + folder.path() + QStringLiteral("|TEXT Files (*.c *.txt)"));
+    // Several dots: the variable file keeps all but the last part.
+    savePath = at(QStringLiteral("a.b.txt"));
+    p->exportAct()->trigger();
+    EXPECT_TRUE(QFile::exists(QStringLiteral("script/a.b.xml")));
+}
+
+TEST_F(MacroCodeIoTest, AByteOrderMarkChoosesTheEncoding)
+{
+    const QByteArray utf8 = QStringLiteral("int 温度;\r\n").toUtf8();
+    const struct {
+        const char *label;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-8 with a mark", QByteArray("\xEF\xBB\xBF") + utf8, QStringLiteral("int 温度;\r\n")},
+        {"the same bytes without the mark, as GB2312", utf8, QTextCodec::codecForName("GB2312")->toUnicode(utf8)},
+        {"UTF-16 little-endian with a mark",
+         QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"ab\n"), 6), QStringLiteral("ab\n")},
+        {"an empty file", QByteArray(), QString()},
+    };
+    for (const auto &c : cases) {
+        openPath = at(QStringLiteral("in.c"));
+        writeBytes(openPath, c.bytes);
+        p->editor()->setModified(false);
+        p->importAct()->trigger();
+        EXPECT_EQ(p->editor()->text(), c.text) << c.label;
+        EXPECT_TRUE(p->editor()->isModified()) << c.label;
+    }
+}
+
+TEST_F(MacroCodeIoTest, FailuresKeepTheEditsAndAreReported)
+{
+    g_bEnglish = 1;
+    p->editor()->setText(QStringLiteral("kept edits"));
+    // A file that cannot be read leaves the editor's text as it was.
+    openPath = at(QStringLiteral("missing.c"));
+    p->importAct()->trigger();
+    EXPECT_EQ(p->editor()->text(), QStringLiteral("kept edits"));
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|load failed")));
+    // Cancelled dialogs: nothing happens.
+    openPath.clear();
+    savePath.clear();
+    messages.clear();
+    p->importAct()->trigger();
+    p->exportAct()->trigger();
+    EXPECT_EQ(p->editor()->text(), QStringLiteral("kept edits"));
+    EXPECT_TRUE(messages.isEmpty());
+    // A code file in a folder that does not exist is reported although the variable file is written.
+    savePath = at(QStringLiteral("no/such/folder/x.txt"));
+    p->exportAct()->trigger();
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|export failed")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("script/x.xml")));
+    // Without the script folder the code is written and the variables' failure told.
+    ASSERT_TRUE(QDir(QStringLiteral("script")).removeRecursively());
+    messages.clear();
+    savePath = at(QStringLiteral("y.txt"));
+    p->exportAct()->trigger();
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|export failed,address export failed")));
+    EXPECT_EQ(readAll(savePath), QByteArray("kept edits"));
+    // An empty editor exports nothing and asks nothing.
+    p->editor()->clear();
+    dialogs.clear();
+    messages.clear();
+    p->exportAct()->trigger();
+    EXPECT_TRUE(dialogs.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
