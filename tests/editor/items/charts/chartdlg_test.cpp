@@ -343,11 +343,21 @@ TEST(ChartMeterPages, RangesShapesAndSubScale)
     QObject::connect(colours, &QChartMeColor::SetMeterPointColor, [&] { order << "pointer"; });
     child<QComboBox>(colours, "m_load_shape")->setCurrentIndex(3);
     EXPECT_EQ(order, QStringList({"redraw", "back", "pointer"}));
-    const MeterPara &p = meter->m_meterPara;
-    EXPECT_EQ(p.nCircleStart, 315);
-    EXPECT_EQ(p.nCircleSpan, 270);
-    EXPECT_EQ(p.nScaleStart, 315);
-    EXPECT_EQ(p.nScaleSpan, 270);
+    // Each shape sets the dial's and the scale's angles, and the preview follows.
+    const struct {
+        int shape, circleStart, circleSpan, scaleStart, scaleSpan;
+    } shapes[] = {{0, 0, 180, 0, 180}, {1, 0, 360, 90, 360}, {2, 0, 360, 270, 360}, {3, 315, 270, 315, 270}};
+    for (const auto &c : shapes) {
+        child<QComboBox>(colours, "m_load_shape")->setCurrentIndex(c.shape);
+        const MeterPara &p = meter->m_meterPara;
+        EXPECT_EQ(p.nShape, c.shape);
+        EXPECT_EQ(p.nCircleStart, c.circleStart) << c.shape;
+        EXPECT_EQ(p.nCircleSpan, c.circleSpan) << c.shape;
+        EXPECT_EQ(p.nScaleStart, c.scaleStart) << c.shape;
+        EXPECT_EQ(p.nScaleSpan, c.scaleSpan) << c.shape;
+        QGraphicsItem *dial = meter->m_pMeterItem->childItems().at(0);
+        EXPECT_EQ(static_cast<QElipseItem *>(dial)->getSpanAngle(), c.circleSpan) << c.shape;
+    }
 
     // Direction: stored 7 and any other value but 8 open anticlockwise.
     for (int stored : {7, 3}) {
