@@ -167,6 +167,12 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
     EXPECT_EQ(dark(12 + 8 * 3 + 1, 2 + 8 * 3 + 1), bool(code->data[8 * 25 + 8] & 1));
     EXPECT_FALSE(dark(5, 40));
     QRcode_free(code);
+
+    // Text in the monitor words, two characters a word, takes the description's place.
+    LocalWord[40] = uint16_t('A' | ('B' << 8));
+    LocalWord[41] = uint16_t('C');
+    Item_Draw(c, c + 1, 0);
+    EXPECT_STREQ(reinterpret_cast<const char *>(Item_Attr[c].data + ITEM_CHAR_READ_VALUE), "ABC");
 }
 
 // A double click's dialog on a placed track: OK puts the result in its place as one undo step,
