@@ -229,3 +229,22 @@ TEST_F(TouchRun, HeldIncrementButtonRepeatsUntilReleased)
 }
 
 }  // namespace
+
+namespace {
+
+// The screen's background painted again (a window that moved over it, a message that went)
+// leaves no item erased: the items are drawn again over it.
+TEST_F(TouchRun, ARepaintedBackgroundDrawsTheItemsAgain)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    ASSERT_EQ(pixel(45, 45), OFF565);
+    Gui_Lock();
+    Wm_InvalidateWindow(g_screenWindow);
+    Gui_Unlock();
+    ASSERT_TRUE(OS_TickStep(600));
+    EXPECT_EQ(pixel(300, 200), BG565);
+    EXPECT_EQ(pixel(45, 45), OFF565);
+    EXPECT_EQ(pixel(310, 155), ON565) << "the increment button";
+}
+
+}  // namespace
