@@ -238,6 +238,7 @@ TEST_F(TouchRun, ARepaintedBackgroundDrawsTheItemsAgain)
 {
     ASSERT_TRUE(OS_TickStep(600));
     ASSERT_EQ(pixel(45, 45), OFF565);
+    ASSERT_EQ(pixel(205, 45), FIELD565);
     Gui_Lock();
     Wm_InvalidateWindow(g_screenWindow);
     Gui_Unlock();
@@ -245,6 +246,7 @@ TEST_F(TouchRun, ARepaintedBackgroundDrawsTheItemsAgain)
     EXPECT_EQ(pixel(300, 200), BG565);
     EXPECT_EQ(pixel(45, 45), OFF565);
     EXPECT_EQ(pixel(310, 155), ON565) << "the increment button";
+    EXPECT_EQ(pixel(205, 45), FIELD565) << "the numeric entry, drawn by its value";
 }
 
 }  // namespace
