@@ -26,6 +26,10 @@
 #include "compiledwriter.h"
 #include "datadisplayitem.h"
 #include "numericdlgfixture.h"
+#include "itemdatakey.h"
+#include "linkinfo.h"
+#include "protocolinfo.h"
+#include "qsimpletextitem.h"
 #include "ui_qvaluebasedlg.h"
 #include "ui_qvalueshowdlg.h"
 
@@ -178,4 +182,42 @@ TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultA
     const QList<DataDisplayItem *> restored = ours();
     ASSERT_EQ(restored.size(), 1);
     EXPECT_EQ(restored[0]->m_numeric.nTotalDigits, 4);
+}
+
+TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTwoBitTwin)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    LinkInfo link(1, QStringLiteral("COM1"));
+    ProtocolInfo device;
+    device.deviceName = QStringLiteral("S7");
+    device.protocol = QStringLiteral("Siemens_S7_200");
+    link.protocols.append(device);
+    f.window->sys_param->links = {link};
+    const struct {
+        int in, out;
+    } cases[] = {{0, 5}, {1, 6}, {2, 7}, {3, 9}, {4, 10}, {11, 11}, {8, 8}, {5, 5}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VD"), c.in), c.out) << c.in;
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("S7"), QStringLiteral("VW"), c.in), c.in) << c.in;
+        EXPECT_EQ(QValueBaseDlg::adjustTypeForS7Vd(1, QStringLiteral("other"), QStringLiteral("VD"), c.in), c.in) << c.in;
+    }
+
+    // A stored display on such a register opens with the 32-bit type.
+    auto *item = new DataDisplayItem;
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 80, 30), QStringLiteral("1"));
+    text->setData(ItemNameKey, QStringLiteral("mText"));
+    item->addToGroup(text);
+    item->getTextItem();
+    ValueDisplayPara n;
+    n.monitorAddr.nLinkNo = 1;
+    n.monitorAddr.sLinkName = QStringLiteral("S7");
+    n.monitorAddr.sRegister = QStringLiteral("VD");
+    n.monitorAddr.sNumber = QStringLiteral("100");
+    n.monitorAddr.sText = QStringLiteral("[S7]VD100");
+    n.nDataType = 0;
+    item->setNumericPara(n);
+    f.screenA->addItemEx(item, 10);
+    QValueDlg dialog(item);
+    EXPECT_EQ(dialog.m_pBaseDlg->ui->m_DataTypefontCmbBox->currentIndex(), 5);
 }
