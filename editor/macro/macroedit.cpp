@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "newmacro.h"
 #include "qsciscintillaex.h"
+#include "varsettingwidget.h"
 
 #include <Qsci/qscilexercpp.h>
 
@@ -824,17 +825,132 @@ void MacroEdit::initVarTable(QTableWidget *table)
     m_newMultiAct = new QAction(pickText("批量新建", "Mul-New"), table);
     m_editVarAct = new QAction(pickText("编辑变量", "EditVar"), table);
     m_delVarAct = new QAction(pickText("删除变量", "DelVar"), table);
+    connect(m_newVarAct, &QAction::triggered, this, &MacroEdit::onNewVar);
+    connect(m_newMultiAct, &QAction::triggered, this, &MacroEdit::onNewMulti);
+    connect(m_editVarAct, &QAction::triggered, this, &MacroEdit::onEditVar);
     connect(m_delVarAct, &QAction::triggered, this, &MacroEdit::onDelVar);
-    // Creating and editing variables come with the variable dialog; until then these entries
-    // are shown and disabled.
-    for (QAction *later : {m_newVarAct, m_newMultiAct, m_editVarAct})
-        later->setEnabled(false);
+    m_curVar.rwMode = 2;
+    m_curVar.length = 1;
     table->addActions({m_newVarAct, m_newMultiAct, m_editVarAct, m_delVarAct});
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     loadVarTable(m_startMacro, table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(table, &QTableWidget::doubleClicked, this, &MacroEdit::onEditVar);
+}
+
+MacroLib *MacroEdit::currentVarMacro()
+{
+    return m_curItem ? findLib(m_curItem->text(0)) : nullptr;
+}
+
+void MacroEdit::warnVarLimit()
+{
+    QMessageBox box(QMessageBox::Warning, pickText("警告！", "Warning!"),
+                    pickText("每条宏指令最多只支持建立25个地址变量，请适当删除！",
+                             "Each macro instruction can only support the establishment of 25 address variables, "
+                             "please delete properly!"),
+                    QMessageBox::NoButton, this);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    ask(box);
+}
+
+varSettingWidget *MacroEdit::makeVarDialog(bool multiMode, const MacroLib &lib, const MacroVar &var)
+{
+    // The last dialog goes when the next one comes: only its result was wanted.
+    delete m_varSettingDlg;
+    m_varSettingDlg = new varSettingWidget(m_varTable, multiMode);
+    m_varSettingDlg->setVarInfo(lib.variables(), var);
+    return m_varSettingDlg;
+}
+
+void MacroEdit::onNewVar()
+{
+    if (m_msgTabs->currentIndex() != 1)
+        return;
+    if (!m_curItem) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                        pickText("请先添加相应的脚本！", "Please add the corresponding script!"), QMessageBox::NoButton,
+                        this);
+        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        ask(box);
+        return;
+    }
+    MacroLib *lib = currentVarMacro();
+    if (!lib)
+        return;
+    if (m_varTable->rowCount() > kMaxMacroVars) {
+        warnVarLimit();
+        return;
+    }
+    varSettingWidget *dialog = makeVarDialog(false, *lib, m_curVar);
+    if (ask(*dialog) != QDialog::Accepted)
+        return;
+    lib->addVariable(dialog->m_varInfo);
+    lib->setCompiled(false);
+    setVarRow(dialog->m_varInfo, m_varTable->rowCount() - 1, m_varTable);
+    m_varTable->setRowCount(m_varTable->rowCount() + 1);
+    setPlaceholder(m_varTable, pickText("新建(单击右键)", "new(click-right)"));
+}
+
+void MacroEdit::onNewMulti()
+{
+    if (m_msgTabs->currentIndex() != 1 || !m_curItem)
+        return;
+    MacroLib *lib = currentVarMacro();
+    if (!lib)
+        return;
+    if (lib->variables().size() > kMaxMacroVars - 1) {
+        warnVarLimit();
+        return;
+    }
+    varSettingWidget *dialog = makeVarDialog(true, *lib, m_curVar);
+    if (ask(*dialog) != QDialog::Accepted)
+        return;
+    // A batch that would take the macro past the panel's 25 variables is refused whole.
+    if (lib->variables().size() + dialog->m_varInfoList.size() > kMaxMacroVars) {
+        warnVarLimit();
+        return;
+    }
+    lib->setCompiled(false);
+    for (const MacroVar &var : dialog->m_varInfoList) {
+        lib->addVariable(var);
+        setVarRow(var, m_varTable->rowCount() - 1, m_varTable);
+        m_varTable->setRowCount(m_varTable->rowCount() + 1);
+        setPlaceholder(m_varTable, QStringLiteral("新建(单击右键)"));
+    }
+}
+
+void MacroEdit::onEditVar()
+{
+    if (m_msgTabs->currentIndex() != 1)
+        return;
+    const int row = m_varTable->currentRow();
+    if (row < 0 || row >= m_varTable->rowCount() || !m_curItem)
+        return;
+    if (row == m_varTable->rowCount() - 1) {
+        onNewVar();
+        return;
+    }
+    const QTableWidgetItem *cell = m_varTable->item(row, 0);
+    MacroLib *lib = currentVarMacro();
+    if (!cell || !lib)
+        return;
+    QVector<MacroVar> vars = lib->variables();
+    int found = -1;
+    for (int i = 0; i < vars.size() && found < 0; ++i)
+        if (vars.at(i).name == cell->text())
+            found = i;
+    if (found < 0)
+        return;
+    varSettingWidget *dialog = makeVarDialog(false, *lib, vars.at(found));
+    if (ask(*dialog) != QDialog::Accepted)
+        return;
+    vars[found] = dialog->m_varInfo;
+    lib->setVariables(vars);
+    lib->setCompiled(false);
+    setVarRow(dialog->m_varInfo, row, m_varTable);
 }
 
 void MacroEdit::loadVarTable(const QString &name, QTableWidget *table)

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 class QsciScintillaEx;
 class MacroCmptrd;
 class FindDialog;
+class varSettingWidget;
 
 // The modal macro editor. It keeps no copy of the project's macros: every command finds its
 // record in the main window's list by the name of a tree item and changes it in place. One
@@ -70,6 +71,9 @@ private slots:
     bool CopyFuncExple();
     bool CopyDrawFuncExple();
     void insertFuncCode();
+    void onNewVar();
+    void onNewMulti();
+    void onEditVar();
     void onDelVar();
     void onLoadCode();
     void onSaveCode();
@@ -89,6 +93,11 @@ private:
     // Writes the variable table as XML into the script folder, named the base name and "xml".
     bool saveVarXml(QString baseName);
     void warn(const QString &title, const QString &text);
+    void warnVarLimit();
+    // The macro whose variables the page shows; null when none is shown or found.
+    MacroLib *currentVarMacro();
+    // A fresh variable dialog on the table, filled with the macro's variables and the variable.
+    varSettingWidget *makeVarDialog(bool multiMode, const MacroLib &lib, const MacroVar &var);
     void initFuncTables();
     // The text goes in at the cursor (a selection stays) and the code widget takes the focus.
     void insertAtCursor(const QString &text);
@@ -135,6 +144,9 @@ private:
     QAction *m_newMultiAct = nullptr;
     QAction *m_editVarAct = nullptr;
     QAction *m_delVarAct = nullptr;
+    // What the dialog for a new variable or a batch starts from.
+    MacroVar m_curVar;
+    varSettingWidget *m_varSettingDlg = nullptr;
     QTreeWidgetItem *m_funcRoot = nullptr;
     QTreeWidgetItem *m_drawRoot = nullptr;
     QStringList m_funcNames, m_funcDescs, m_funcProtos, m_funcExamples;

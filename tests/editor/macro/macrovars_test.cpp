@@ -7,10 +7,21 @@
 #include "macrocodefile.h"
 #include "macroedit.h"
 #include "macroeditprobe.h"
+#include "addressinputdialog.h"
+#include "varsettingwidget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QTest>
+#include <QApplication>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -139,8 +150,8 @@ TEST_F(MacroVarsTest, TheTableShowsEachVariableAsOneRowInBothLanguages)
         for (QAction *a : t->actions())
             menu << a->text() + (a->isEnabled() ? "" : "(off)");
         const QStringList expectedMenu = c.english
-            ? QStringList{"New Variable(off)", "Mul-New(off)", "EditVar(off)", "DelVar"}
-            : QStringList{"新建变量(off)", "批量新建(off)", "编辑变量(off)", "删除变量"};
+            ? QStringList{"New Variable", "Mul-New", "EditVar", "DelVar"}
+            : QStringList{"新建变量", "批量新建", "编辑变量", "删除变量"};
         EXPECT_EQ(menu, expectedMenu);
     }
 }
@@ -404,6 +415,303 @@ TEST_F(MacroCodeIoTest, FailuresKeepTheEditsAndAreReported)
     p->exportAct()->trigger();
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The variable dialog driven through the editor's commands; the dialog runner plays the user.
+class VarDialogTest : public MacroVarsTest
+{
+protected:
+    // The address checks judge against a real panel model's ranges.
+    void prepareFolder() override { copyModelCatalogue(); }
+    void SetUp() override
+    {
+        MacroVarsTest::SetUp();
+        openEmptyProject();
+        w->dialog_runner = [this](QDialog *d) -> int {
+            if (auto *box = qobject_cast<QMessageBox *>(d)) {
+                messages << box->windowTitle() + QLatin1Char('|') + box->text();
+                return QMessageBox::Ok;
+            }
+            if (auto *dialog = qobject_cast<varSettingWidget *>(d)) {
+                seen << dialog;
+                if (!fill)
+                    return QDialog::Rejected;
+                fill(*dialog);
+                return dialog->result();
+            }
+            if (qobject_cast<AddressInputDialog *>(d)) {
+                d->findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"))->setText(picked);
+                QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushbtnintput")), Qt::LeftButton);
+                return d->result();
+            }
+            return QDialog::Rejected;
+        };
+        // The address check shows its warning itself: it is recorded and closed.
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messages << QStringLiteral("address check|") + box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(20);
+    }
+    // Types the fields and presses OK (as often as the list says, changing the count between).
+    static void type(varSettingWidget &d, const QString &name, int dataType, const QString &addr)
+    {
+        d.m_nameEdit->clear();
+        QTest::keyClicks(d.m_nameEdit, name);
+        d.m_dataTypeCombo->setCurrentIndex(dataType);
+        d.m_addrEdit->setText(addr);
+        QTest::mouseClick(d.m_okButton, Qt::LeftButton);
+    }
+    std::function<void(varSettingWidget &)> fill;
+    QTimer closer;
+    QList<QPointer<varSettingWidget>> seen;
+    QString picked;
+};
+
+QVector<MacroVar> numbered(int n)
+{
+    QVector<MacroVar> out;
+    for (int i = 0; i < n; ++i)
+        out << var(QStringLiteral("v%1").arg(i), 1, 1, 2, 0, QStringLiteral("LW%1").arg(i));
+    return out;
+}
+
+TEST(VarSettingWidgetTest, BatchNames)
+{
+    const struct {
+        const char *base;
+        int index;
+        const char *name;
+    } cases[] = {
+        {"Temp", 0, "Temp"},   {"Temp", 1, "Temp1"},  {"Temp", 2, "Temp2"},   {"Temp9", 1, "Temp10"},
+        {"Var007", 1, "Var8"}, {"a1b2", 3, "a1b5"},   {"x99999999999", 2, "x2"},
+        {"t2147483647", 1, "t2147483648"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(varSettingWidget::getBatchVarName(QString::fromLatin1(c.base), c.index), QString::fromLatin1(c.name))
+            << c.base << " " << c.index;
+}
+
+TEST_F(VarDialogTest, TheFormInBothLanguagesAndItsNameRule)
+{
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        for (bool batch : {false, true}) {
+            varSettingWidget d(nullptr, batch);
+            d.show();
+            EXPECT_EQ(d.m_countSpin->isVisible(), batch);
+            EXPECT_EQ(d.m_countLabel->isVisible(), batch);
+            EXPECT_EQ(d.m_countLabel->text(), QStringLiteral("个数:"));
+            EXPECT_EQ(d.m_countSpin->minimum(), 1);
+            EXPECT_EQ(d.m_countSpin->maximum(), 25);
+            EXPECT_EQ(d.m_lengthEdit->text(), QStringLiteral("1"));
+            EXPECT_FALSE(d.m_lengthEdit->isEnabled());
+            EXPECT_EQ(d.m_rwCombo->currentText(), english ? QStringLiteral("Rd/Wt") : QStringLiteral("读/写"));
+            EXPECT_EQ(d.m_dataTypeCombo->itemText(2), english ? QStringLiteral("16 positive int") : QStringLiteral("16位正整型"));
+            EXPECT_EQ(d.m_dataTypeLabel->text(), english ? QStringLiteral("Date type:") : QStringLiteral("数据类型:"));
+            EXPECT_EQ(d.windowTitle(), english ? QStringLiteral("Variable set") : QStringLiteral("变量设定"));
+            EXPECT_EQ(d.m_nameEdit->toolTip(), QStringLiteral("有效字符:A-Z,a-z,0-9,_"));
+            EXPECT_EQ(d.minimumHeight(), d.maximumHeight());
+        }
+    }
+    varSettingWidget d(nullptr, false);
+    const struct {
+        const char *typed;
+        const char *kept;
+    } names[] = {{"9abc", "abc"}, {"a", "a"}, {"_x1", "_x1"}, {"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstu"}, {"a-b", "ab"}};
+    for (const auto &n : names) {
+        d.m_nameEdit->clear();
+        QTest::keyClicks(d.m_nameEdit, QString::fromLatin1(n.typed));
+        EXPECT_EQ(d.m_nameEdit->text(), QString::fromLatin1(n.kept)) << n.typed;
+    }
+}
+
+TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
+{
+    w->macro_libs = {macro("M", {var("keep", 3, 3, 2, 0, "LW100")})};
+    MacroVar shared = var("shared", 1, 1, 2, 0, "LW0");
+    w->global_macro_vars = {shared};
+    auto e = open(QStringLiteral("M"));
+    MacroEditProbe p(e.get());
+    QTableWidget *t = p.varTable();
+    QAction *newVar = t->actions().at(0);
+    QAction *editVar = t->actions().at(2);
+    // An empty name: no message, the dialog stays; a shared name is taken, another letter case not.
+    fill = [](varSettingWidget &d) {
+        type(d, QString(), 1, QStringLiteral("LW5"));
+        EXPECT_EQ(d.result(), 0);
+        type(d, QStringLiteral("shared"), 1, QStringLiteral("LW5"));
+        EXPECT_EQ(d.result(), 0);
+        type(d, QStringLiteral("Shared"), 7, QStringLiteral("LW5"));
+    };
+    newVar->trigger();
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|shared 已存在")));
+    QVector<MacroVar> vars = w->macro_libs.at(0).variables();
+    ASSERT_EQ(vars.size(), 2);
+    EXPECT_EQ(vars.at(1).name, QStringLiteral("Shared"));
+    EXPECT_EQ(vars.at(1).dataType, 7);
+    EXPECT_EQ(vars.at(1).addr.sText, QStringLiteral("LW5"));
+    EXPECT_EQ(vars.at(1).addr.nLength, 2); // a 32-bit type takes two words an element
+    EXPECT_FALSE(w->macro_libs.at(0).isCompiled());
+    EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("新建(单击右键)"));
+
+    // Editing keeps a length of 3 while the type stays; the name may stay as it is.
+    fill = [](varSettingWidget &d) {
+        EXPECT_EQ(d.m_lengthEdit->text(), QStringLiteral("3"));
+        QTest::mouseClick(d.m_okButton, Qt::LeftButton);
+    };
+    t->setCurrentCell(0, 0);
+    editVar->trigger();
+    vars = w->macro_libs.at(0).variables();
+    EXPECT_EQ(vars.at(0).length, 3);
+    EXPECT_EQ(vars.at(0).addr.nLength, 6);
+    // Another type resets the length to 1; renaming onto another variable is refused.
+    fill = [](varSettingWidget &d) {
+        type(d, QStringLiteral("Shared"), 1, QStringLiteral("LW100"));
+        EXPECT_EQ(d.result(), 0);
+        type(d, QStringLiteral("kept"), 2, QStringLiteral("LW100"));
+    };
+    messages.clear();
+    editVar->trigger();
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|Shared 已存在")));
+    vars = w->macro_libs.at(0).variables();
+    EXPECT_EQ(vars.at(0).name, QStringLiteral("kept"));
+    EXPECT_EQ(vars.at(0).length, 1);
+    EXPECT_EQ(vars.at(0).addr.nLength, 1);
+    EXPECT_EQ(rowTexts(t, 0), (QStringList{"kept", "16位正整数", "1", "读写", "内部地址", "LW100"}));
+
+    // The address button: a bit address picked while the type is bit.
+    picked = QStringLiteral("7");
+    fill = [](varSettingWidget &d) {
+        d.m_nameEdit->setText(QStringLiteral("flag"));
+        d.m_dataTypeCombo->setCurrentIndex(0);
+        d.m_addrEdit->setText(QStringLiteral("LB3"));
+        QTest::mouseClick(d.m_addrButton, Qt::LeftButton);
+        EXPECT_EQ(d.m_addrEdit->text(), QStringLiteral("LB7"));
+        QTest::mouseClick(d.m_okButton, Qt::LeftButton);
+    };
+    newVar->trigger();
+    EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.sText, QStringLiteral("LB7"));
+    EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.nAddrType, 0);
+}
+
+TEST_F(VarDialogTest, EditingTheThirdOfFiveKeepsItsPlace)
+{
+    w->macro_libs = {macro("M", numbered(5))};
+    auto e = open(QStringLiteral("M"));
+    QTableWidget *t = MacroEditProbe(e.get()).varTable();
+    fill = [](varSettingWidget &d) { type(d, QStringLiteral("third"), 4, QStringLiteral("LW40")); };
+    t->setCurrentCell(2, 0);
+    t->actions().at(2)->trigger();
+    EXPECT_EQ(names(w->macro_libs.at(0)), (QStringList{"v0", "v1", "third", "v3", "v4"}));
+    EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("third"));
+    EXPECT_EQ(t->item(3, 0)->text(), QStringLiteral("v3"));
+}
+
+TEST_F(VarDialogTest, TheLimitOfTwentyFiveVariables)
+{
+    const struct {
+        const char *label;
+        int have;
+        int action; // 0 new, 1 batch
+        int count;
+        int after;
+        bool warned;
+        bool dialog;
+    } cases[] = {
+        {"24 take one more", 24, 0, 1, 25, false, true},
+        {"25 refuse a new one", 25, 0, 1, 25, true, false},
+        {"25 refuse a batch", 25, 1, 1, 25, true, false},
+        {"a batch of 3 on 23 is refused", 23, 1, 3, 23, true, true},
+        {"a batch of 2 on 23 fills up", 23, 1, 2, 25, false, true},
+    };
+    for (const auto &c : cases) {
+        w->macro_libs = {macro("M", numbered(c.have))};
+        auto e = open(QStringLiteral("M"));
+        messages.clear();
+        seen.clear();
+        fill = [&](varSettingWidget &d) {
+            d.m_countSpin->setValue(c.count);
+            type(d, QStringLiteral("n"), 1, QStringLiteral("LW500"));
+        };
+        MacroEditProbe(e.get()).varTable()->actions().at(c.action)->trigger();
+        EXPECT_EQ(w->macro_libs.at(0).variables().size(), c.after) << c.label;
+        EXPECT_EQ(!messages.isEmpty(), c.warned) << c.label << messages.join(QLatin1Char(10)).toStdString();
+        if (c.warned)
+            EXPECT_EQ(messages.value(0), QStringLiteral("警告！|每条宏指令最多只支持建立25个地址变量，请适当删除！")) << c.label;
+        EXPECT_EQ(!seen.isEmpty(), c.dialog) << c.label;
+    }
+}
+
+QStringList addrTexts(const QVector<MacroVar> &vars, int from)
+{
+    QStringList out;
+    for (int i = from; i < vars.size(); ++i)
+        out << vars.at(i).name + QLatin1Char('@') + vars.at(i).addr.sText;
+    return out;
+}
+
+TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
+{
+    const struct {
+        const char *label;
+        int type;
+        const char *start;
+        QStringList made;
+    } cases[] = {
+        {"16-bit", 1, "LW10", {"Temp@LW10", "Temp1@LW11", "Temp2@LW12"}},
+        {"32-bit", 3, "LW10", {"Temp@LW10", "Temp1@LW12", "Temp2@LW14"}},
+        {"bit", 0, "LB5", {"Temp@LB5", "Temp1@LB6", "Temp2@LB7"}},
+    };
+    for (const auto &c : cases) {
+        w->macro_libs = {macro("M", {})};
+        auto e = open(QStringLiteral("M"));
+        messages.clear();
+        fill = [&](varSettingWidget &d) {
+            d.m_countSpin->setValue(3);
+            type(d, QStringLiteral("Temp"), c.type, QString::fromLatin1(c.start));
+        };
+        MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
+        EXPECT_EQ(addrTexts(w->macro_libs.at(0).variables(), 0), c.made) << c.label;
+        EXPECT_EQ(MacroEditProbe(e.get()).varTable()->item(3, 0)->text(), QStringLiteral("新建(单击右键)"));
+    }
+    // A batch running past the panel's last internal word is refused, naming the first
+    // address that does not exist, rather than giving two variables one address.
+    {
+        const int last = w->addressCheckContext().addrRange;
+        ASSERT_GT(last, 0);
+        w->macro_libs = {macro("M", {})};
+        auto e = open(QStringLiteral("M"));
+        messages.clear();
+        fill = [&](varSettingWidget &d) {
+            d.m_countSpin->setValue(3);
+            type(d, QStringLiteral("Temp"), 1, QStringLiteral("LW%1").arg(last - 1));
+            EXPECT_EQ(d.result(), 0);
+        };
+        MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
+        EXPECT_TRUE(w->macro_libs.at(0).variables().isEmpty());
+        EXPECT_EQ(messages, QStringList(QStringLiteral("Pelrin HMI|写入地址LW%1 不存在：批量的地址超出范围").arg(last + 1)));
+    }
+    // A generated name that exists stops the batch; OK again with the count 1 gives one variable.
+    w->macro_libs = {macro("M", {var("Temp2", 1, 1, 2, 0, "LW0")})};
+    auto e = open(QStringLiteral("M"));
+    messages.clear();
+    fill = [](varSettingWidget &d) {
+        d.m_countSpin->setValue(3);
+        type(d, QStringLiteral("Temp"), 1, QStringLiteral("LW10"));
+        EXPECT_EQ(d.result(), 0);
+        d.m_countSpin->setValue(1);
+        QTest::mouseClick(d.m_okButton, Qt::LeftButton);
+    };
+    MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
+    EXPECT_EQ(messages, QStringList(QStringLiteral("|Temp2 已存在")));
+    EXPECT_EQ(addrTexts(w->macro_libs.at(0).variables(), 0), (QStringList{"Temp2@LW0", "Temp@LW10"}));
 }
 
 } // namespace
