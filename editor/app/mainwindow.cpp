@@ -312,6 +312,9 @@ MainWindow::~MainWindow()
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;
     services_binding = nullptr;
+    // An item a dialog prepared but the user never placed belongs to no scene.
+    delete pending_item;
+    pending_item = nullptr;
     // The simulator runs against this window's compiled files: end it before the window goes.
     if (simulator_process) {
         simulator_process->kill();

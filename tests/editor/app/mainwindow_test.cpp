@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -302,3 +303,26 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheStackAndKeepTheirWords)
     EXPECT_EQ(w->m_undoAction->text(), QStringLiteral("Undo"));
     EXPECT_EQ(w->m_redoAction->text(), QStringLiteral("Redo"));
 }
+
+namespace {
+
+// An item a dialog prepared for placing that was never placed goes with the window.
+struct CountedItem : QGraphicsRectItem {
+    static int &freed()
+    {
+        static int n = 0;
+        return n;
+    }
+    ~CountedItem() override { ++freed(); }
+};
+
+TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
+{
+    MainWindow *w = build();
+    CountedItem::freed() = 0;
+    w->pending_item = new CountedItem;
+    window.reset();
+    EXPECT_EQ(CountedItem::freed(), 1);
+}
+
+}  // namespace
