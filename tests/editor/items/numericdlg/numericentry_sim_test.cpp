@@ -9,6 +9,7 @@
 #include "kbdstate.h"
 #include "memoryareas.h"
 #include "numkeyboards.h"
+#include "os.h"
 #include "projectload.h"
 #include "gui.h"
 #include "lcd.h"
@@ -127,6 +128,8 @@ TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTh
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Memory_ReadWord('W', 40), 123);
     g_sysWindowOpen = 0;
+    // Leaving the keyboard started the screen tasks again: they end with the test.
+    EXPECT_TRUE(OS_Shutdown(3000));
 }
 
 TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultAsOneUndoStep)
