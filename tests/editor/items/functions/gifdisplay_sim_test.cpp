@@ -203,7 +203,9 @@ TEST(GifAndTableInTheSimulator, AGifLongerThanTheModelAllowsBringsItsFramesAtEqu
     EXPECT_EQ(a.u32(160), 10u);
     const uint32_t one = 2u * a.u16(ITEM_W) * a.u16(ITEM_H);
     EXPECT_EQ(a.u32(16), 10 * one);
-    ASSERT_TRUE(ControlPixel_LoadScreen(0));
+    // The frames are read where the screen's drawing reads them.
+    g_itemPictureBase = ControlPixel_LoadScreen(0);
+    ASSERT_TRUE(g_itemPictureBase);
     for (int k = 0; k < 10; ++k) {
         const uint8_t *p = Item_PictureAddress(index, k, one);
         ASSERT_NE(p, nullptr) << k;
