@@ -1,0 +1,176 @@
+// A numeric entry made through the editor's dialog on a project whose COM1 holds a Modbus RTU
+// device, compiled by the editor and run by the online simulator: it shows the register of a
+// real Modbus slave (libmodbus) on a pseudo-terminal, follows its changes, and a value typed on
+// the keyboard reaches the slave's register.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "compiledwriter.h"
+#include "dialog.h"
+#include "itemrecord.h"
+#include "linebridge.h"
+#include "linkports.h"
+#include "linktask.h"
+#include "modbusslave.h"
+#include "numkeyboards.h"
+#include "os.h"
+#include "projectload.h"
+#include "ptypair.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simwindow.h"
+#include "startup.h"
+#include "tasktable.h"
+#include "wm.h"
+#include "workertasks.h"
+
+#include "../compiler/compilefixture.h"
+#include "plcregistertable.h"
+#include "qvaluebasedlg.h"
+#include "qvaluedlg.h"
+#include "ui_qvaluebasedlg.h"
+#include "ui_qvaluedlg.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kRegister = 100;  // D100, holding register 40100 of the slave
+
+ProtocolInfo modbusDevice()
+{
+    ProtocolInfo device;
+    device.deviceName = QStringLiteral("PLC");
+    device.manufacturer = QStringLiteral("MODBUS");
+    device.protocol = QStringLiteral("Modbus_RTU");
+    device.commSetting1 = 1;   // station
+    device.commSetting2 = 150; // time-out
+    device.commSetting3 = 32;  // words a frame
+    device.commSetting4 = 2;   // retries
+    device.commSetting5 = 12;  // period
+    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Modbus_RTU"))
+        for (int i = 0; i < def->registerCount; ++i)
+            device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
+    return device;
+}
+
+class NumericOnline : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (gui.joinable()) {
+            EXPECT_TRUE(OS_Shutdown(3000));
+            gui.join();
+        }
+        Link_ClosePorts();
+        ::unsetenv("TOLVANE_COM1");
+        g_startupHooks = StartupHooks{};
+        g_workerPasses = WorkerPasses{};
+        g_screenHooks = ScreenHooks{};
+    }
+
+    void startSimulator(const std::string &port)
+    {
+        SimConfig_Set(*SimConfig_Find(true, CompileFixture::kWidth, CompileFixture::kHeight, false));
+        Sim_SetPortrait(false);
+        g_startupHooks = StartupHooks{};
+        g_projectLoadHooks = ProjectLoadHooks{};
+        g_screenHooks = ScreenHooks{};
+        g_workerPasses = WorkerPasses{};
+        ::setenv("TOLVANE_COM1", port.c_str(), 1);
+        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
+        dir.markProject();
+        dir.linkFont();
+        ProjectLoad_InstallStartupHooks();
+        Sim_InstallScreenHooks();
+        Link_InstallHooks();
+        OS_SetManualTick(false);
+        gui = std::thread(GUI_Thead);
+    }
+
+    static void tap(int x, int y)
+    {
+        Window_MouseDown(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Touch_Release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    SimWorkDir dir;
+    std::thread gui;
+};
+
+} // namespace
+
+TEST_F(NumericOnline, TheEntryShowsTheSlavesRegisterAndATypedValueReachesIt)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(40000 + kRegister, 1234);
+
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    ASSERT_FALSE(f.window->sys_param->links.isEmpty());
+    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    PlcAddr word;
+    word.nLinkNo = 1;
+    word.sLinkName = QStringLiteral("PLC");
+    word.sRegister = QStringLiteral("D");
+    word.sNumber = QString::number(kRegister);
+    refreshAddrText(word);
+
+    // The user's part: the numeric display command, the PLC word, input allowed, OK.
+    const auto boxes = f.window->dialog_runner;
+    f.window->dialog_runner = [&](QDialog *dialog) {
+        auto *values = qobject_cast<QValueDlg *>(dialog);
+        if (!values)
+            return boxes(dialog);
+        Ui_QValueBaseDlg *base = values->m_pBaseDlg->ui;
+        base->Monitor_Address->setText(word.sText);
+        base->m_AllowInputckBox->click();
+        values->ui->m_okBtn->click();
+        return values->result();
+    };
+    f.window->createvalue();
+    ASSERT_NE(f.window->pending_item, nullptr);
+    QGraphicsItem *entry = f.window->pending_item;
+    f.window->pending_item = nullptr;
+    f.screenA->addItemEx(entry, 10);
+    entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    startSimulator(line.simulatorPath());
+    auto shown = [] {
+        for (int i = 0; i < Item_Count && i < ITEM_TABLE_MAX; ++i)
+            if (Item_Attr[i].konglx() == KIND_NUMERIC)
+                return Item_Attr[i].addr(260)->value;
+        return -1.0;
+    };
+    ASSERT_TRUE(waitFor([&] { return shown() == 1234.0; }, 8000)) << shown();
+    slave->setReg(40000 + kRegister, 77);
+    ASSERT_TRUE(waitFor([&] { return shown() == 77.0; }, 3000)) << shown();
+
+    // A touch on the entry opens the keyboard; 4, 2 and Ent write 42 to the slave.
+    tap(310, 160);
+    ASSERT_TRUE(waitFor([] { return Keyboard_Open() != 0; }, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int id : {2357, 2355, 2364}) {
+        Gui_Lock();
+        const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(Keyboard_Open(), id));
+        Gui_Unlock();
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    }
+    EXPECT_TRUE(waitFor([&] { return slave->reg(40000 + kRegister) == 42; }, 5000))
+        << slave->reg(40000 + kRegister);
+    EXPECT_TRUE(waitFor([&] { return shown() == 42.0; }, 3000)) << shown();
+}
