@@ -6,7 +6,6 @@
 // one undo step. `result` gives the dialog's result item; the dialog is released afterwards.
 #include <QDialog>
 
-#include "itemcloner.h"
 #include "mainwindow.h"
 #include "tvndrawtool.h"
 
@@ -16,15 +15,8 @@ void createByDialog(MainWindow *window, QGraphicsItem *(*result)(Dialog *))
     if (g_drawingBusy || window->compiling)
         return;
     auto *dialog = new Dialog(nullptr, window);
-    if (window->runDialog(dialog) == QDialog::Accepted) {
-        QGraphicsItem *copy = nullptr;
-        ItemCloner().cloneItem(copy, result(dialog));
-        delete window->pending_item;
-        window->pending_item = copy;
-        g_currentShapeId = copy ? 32 : 0;
-    } else {
-        g_currentShapeId = 0;
-    }
+    const int answer = window->runDialog(dialog);
+    window->keepAsPending(answer, result(dialog));
     dialog->deleteLater();
 }
 

@@ -415,7 +415,9 @@ void MainWindow::createbitbtndlg()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new SwitchDlg(nullptr, this, false);
-    keepAsPending(runDialog(dialog), dialog->item());
+    // The dialog runs before its item is read.
+    const int answer = runDialog(dialog);
+    keepAsPending(answer, dialog->item());
     dialog->deleteLater();
 }
 

@@ -11,7 +11,9 @@ void MainWindow::createvalue()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new QValueDlg(nullptr, this);
-    keepAsPending(runDialog(dialog), dialog->previewItem());
+    // The dialog runs before its item is read.
+    const int answer = runDialog(dialog);
+    keepAsPending(answer, dialog->previewItem());
     dialog->deleteLater();
 }
 

@@ -13,7 +13,9 @@ void MainWindow::createMoveTrack()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new moveTrackDlg(nullptr, this);
-    keepAsPending(runDialog(dialog), dialog->m_pItem);
+    // The dialog runs before its item is read.
+    const int answer = runDialog(dialog);
+    keepAsPending(answer, dialog->m_pItem);
     dialog->deleteLater();
 }
 
@@ -22,7 +24,9 @@ void MainWindow::createQRcode()
     if (g_drawingBusy || compiling)
         return;
     auto *dialog = new QRcodeDlg(nullptr, this);
-    keepAsPending(runDialog(dialog), dialog->m_pItem);
+    // The dialog runs before its item is read.
+    const int answer = runDialog(dialog);
+    keepAsPending(answer, dialog->m_pItem);
     dialog->deleteLater();
 }
 
