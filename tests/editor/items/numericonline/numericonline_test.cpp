@@ -5,35 +5,21 @@
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
-#include "compiledwriter.h"
 #include "dialog.h"
 #include "itemrecord.h"
 #include "linebridge.h"
-#include "linkports.h"
-#include "linktask.h"
 #include "modbusslave.h"
 #include "numkeyboards.h"
-#include "os.h"
-#include "projectload.h"
+#include "onlinesimfixture.h"
 #include "ptypair.h"
-#include "screens.h"
-#include "simconfig.h"
-#include "simwindow.h"
-#include "startup.h"
-#include "tasktable.h"
 #include "wm.h"
-#include "workertasks.h"
 
-#include "../compiler/compilefixture.h"
-#include "plcregistertable.h"
 #include "qvaluebasedlg.h"
 #include "qvaluedlg.h"
 #include "ui_qvaluebasedlg.h"
 #include "ui_qvaluedlg.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -41,58 +27,9 @@ namespace {
 
 constexpr int kRegister = 100;  // D100, holding register 40100 of the slave
 
-ProtocolInfo modbusDevice()
-{
-    ProtocolInfo device;
-    device.deviceName = QStringLiteral("PLC");
-    device.manufacturer = QStringLiteral("MODBUS");
-    device.protocol = QStringLiteral("Modbus_RTU");
-    device.commSetting1 = 1;   // station
-    device.commSetting2 = 150; // time-out
-    device.commSetting3 = 32;  // words a frame
-    device.commSetting4 = 2;   // retries
-    device.commSetting5 = 12;  // period
-    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Modbus_RTU"))
-        for (int i = 0; i < def->registerCount; ++i)
-            device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
-    return device;
-}
-
-class NumericOnline : public ::testing::Test
+class NumericOnline : public OnlineSimulatorRun
 {
 protected:
-    void TearDown() override
-    {
-        if (gui.joinable()) {
-            EXPECT_TRUE(OS_Shutdown(3000));
-            gui.join();
-        }
-        Link_ClosePorts();
-        ::unsetenv("TOLVANE_COM1");
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-    }
-
-    void startSimulator(const std::string &port)
-    {
-        SimConfig_Set(*SimConfig_Find(true, CompileFixture::kWidth, CompileFixture::kHeight, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        ::setenv("TOLVANE_COM1", port.c_str(), 1);
-        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
-        dir.markProject();
-        dir.linkFont();
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        Link_InstallHooks();
-        OS_SetManualTick(false);
-        gui = std::thread(GUI_Thead);
-    }
-
     static void tap(int x, int y)
     {
         Window_MouseDown(x, y);
@@ -100,9 +37,6 @@ protected:
         Touch_Release();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-
-    SimWorkDir dir;
-    std::thread gui;
 };
 
 } // namespace

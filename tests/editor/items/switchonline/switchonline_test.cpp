@@ -4,31 +4,16 @@
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
-#include "compiledwriter.h"
 #include "itemrecord.h"
 #include "linebridge.h"
-#include "linkports.h"
-#include "linktask.h"
 #include "modbusslave.h"
-#include "os.h"
-#include "projectload.h"
+#include "onlinesimfixture.h"
 #include "ptypair.h"
-#include "screens.h"
-#include "simconfig.h"
-#include "simwindow.h"
-#include "startup.h"
-#include "tasktable.h"
-#include "workertasks.h"
 
-#include "../compiler/compilefixture.h"
-#include "plcregistertable.h"
 #include "switchfake.h"
 #include "switchitem.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -36,20 +21,6 @@ namespace {
 
 constexpr int kCoil = 5;
 constexpr int kX = 200, kY = 40;
-
-// COM1's Modbus RTU device, station 1, with its driver's registers.
-ProtocolInfo modbusDevice()
-{
-    ProtocolInfo device;
-    device.deviceName = QStringLiteral("PLC");
-    device.manufacturer = QStringLiteral("MODBUS");
-    device.protocol = QStringLiteral("Modbus_RTU");
-    device.commSetting1 = 1;
-    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Modbus_RTU"))
-        for (int i = 0; i < def->registerCount; ++i)
-            device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
-    return device;
-}
 
 PlcAddr coil(int number)
 {
@@ -63,44 +34,7 @@ PlcAddr coil(int number)
     return a;
 }
 
-class SwitchOnline : public ::testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        if (gui.joinable()) {
-            EXPECT_TRUE(OS_Shutdown(3000));
-            gui.join();
-        }
-        Link_ClosePorts();
-        ::unsetenv("TOLVANE_COM1");
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-    }
-
-    void startSimulator(const std::string &port)
-    {
-        SimConfig_Set(*SimConfig_Find(true, CompileFixture::kWidth, CompileFixture::kHeight, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        ::setenv("TOLVANE_COM1", port.c_str(), 1);
-        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
-        dir.markProject();
-        dir.linkFont();
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        Link_InstallHooks();
-        OS_SetManualTick(false);
-        gui = std::thread(GUI_Thead);
-    }
-
-    SimWorkDir dir;
-    std::thread gui;
-};
+using SwitchOnline = OnlineSimulatorRun;
 
 } // namespace
 
