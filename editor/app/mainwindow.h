@@ -184,7 +184,8 @@ public:
 
     // The project tree's context menus, chosen from the pressed entry.
     enum TreeMenu { NoTreeMenu, LinkMenu, ProtocolMenu, AlarmMenu, MacroMenu, ScreensMenu,
-                    ScreenItemMenu, WindowsMenu, WindowItemMenu, StartScreenMenu, LinkRootMenu };
+                    ScreenItemMenu, WindowsMenu, WindowItemMenu, StartScreenMenu, LinkRootMenu,
+                    DataLogMenu, DataLogItemMenu };
     TreeMenu treeMenuFor(QTreeWidgetItem *entry) const;
     // Fills a menu with the entries of one tree menu; an entry whose command is not part of the
     // editor yet is shown disabled.
@@ -198,6 +199,13 @@ public:
     void showLinkTreeMenu();
     void showLinkRootMenu();
     void showStartScreenMenu();
+    // The menu of a data-log group's entry: its Open and Delete carry the entry's row. The
+    // data-log node's own menu (create) for a negative row.
+    void fillDataLogItemMenu(QMenu *menu, int row);
+    void showDataLogMenu(int row);
+    // A double click on a data-log group, the data transfer entry or the file protection
+    // entry: the entry's dialog, the project marked modified afterwards. False for others.
+    bool openDataLogEntry(QTreeWidgetItem *entry);
 
     // Zoom: zoom_percent / 100 on the view, keeping the view's translation.
     void rescaleView();
@@ -647,6 +655,13 @@ public slots:
     void pTabScreenChange(int index);
     void onScreenChange(int index);
 
+    // The project's one data-log group (mainwindow_datalog.cpp). Open and delete take the
+    // group's index; without one, or with a negative one, the row the sending action carries.
+    void handleCreateHisdatalog();
+    void handleOpenHisdatalog(int index);
+    void handleOpenHisdatalog();
+    void handleDeleteHisdatalog(int index);
+    void handleDeleteHisdatalog();
     // Tree presses and double clicks.
     void treeItemLDclick(QTreeWidgetItem *entry, int column);
     void SlotItemClicked(QTreeWidgetItem *entry, int column);

@@ -111,6 +111,10 @@ QVector<MenuEntry> menuEntries(MainWindow::TreeMenu kind)
         if (pwnd && pwnd->hasStartPicture())
             return {{"修改/删除启动画面", "Modify/delete start screen", "tree_modifylogoscreen()"}};
         return {{"添加启动画面", "Add StartScreen", "tree_modifylogoscreen()"}};
+    case MainWindow::DataLogMenu:
+        return {{"新建数据采集", "New DataCollect", "handleCreateHisdatalog()"}};
+    case MainWindow::DataLogItemMenu:
+        return {{"打开", "Open", "handleOpenHisdatalog()"}, {"删除", "Delete", "handleDeleteHisdatalog()"}};
     case MainWindow::NoTreeMenu:
         break;
     }
@@ -465,6 +469,8 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         return;
     if (openPlcSettingsEntry(this, entry))
         return;
+    if (openDataLogEntry(entry))
+        return;
     // The settings, recipe, data-log and macro entries open their dialogs, which come with
     // their own parts of the editor.
 }
@@ -482,6 +488,10 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return LinkRootMenu;
     if (entry == tree_start_screen)
         return StartScreenMenu;
+    if (entry == tree_data_logs)
+        return DataLogMenu;
+    if (parent == tree_data_logs)
+        return DataLogItemMenu;
     if (entry == tree_screens || entry == screens_root)
         return ScreensMenu;
     if (entry == tree_windows || entry == windows_root)
@@ -514,6 +524,8 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
     case MacroMenu: showMacroTreeMenu(); break;
     case ScreensMenu: showScreensTreeMenu(); break;
     case StartScreenMenu: showStartScreenMenu(); break;
+    case DataLogMenu: showDataLogMenu(-1); break;
+    case DataLogItemMenu: showDataLogMenu(tree_data_logs->indexOfChild(current)); break;
     case ScreenItemMenu:
         showSceneAt(sceneIndexFromLabel(current->text(0)));
         showScreenItemMenu();

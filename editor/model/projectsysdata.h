@@ -167,7 +167,7 @@ class DataTransProperty
 public:
     bool operator==(const DataTransProperty &other) const;
 
-    qint32 nDataType = 0; // 0 words, 1 double words
+    qint32 nDataType = 0; // 0 bits, 1 words, 2 double words
     qint32 nDataLen = 1;
     qint32 nTriggerType = 0;
     qint32 nTimeInterval = 1;

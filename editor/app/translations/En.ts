@@ -4674,4 +4674,288 @@
         <translation>Control bit address</translation>
     </message>
 </context>
+<context>
+    <name>HisdatalogPropertyDialog</name>
+    <message>
+        <source>数据采集</source>
+        <translation>Data Collect</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>取满处理</source>
+        <translation>Sample Full Processing</translation>
+    </message>
+    <message>
+        <source>停止取样</source>
+        <translation>Stop Sampling</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>满界限</source>
+        <translation>Full Limit</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>取样地址：</source>
+        <translation>Sample Addr</translation>
+    </message>
+    <message>
+        <source>取样方式</source>
+        <translation>Sample Method</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>整点</source>
+        <translation>Clocked</translation>
+    </message>
+    <message>
+        <source>时距</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>于</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>内存</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>取样长度：</source>
+        <translation>Sample Length:</translation>
+    </message>
+    <message>
+        <source>取样总数：</source>
+        <translation>Number of Sampling:</translation>
+    </message>
+    <message>
+        <source>所需内存：</source>
+        <translation>Required memory</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>数据项</source>
+        <translation>Data Item</translation>
+    </message>
+    <message>
+        <source>数据项属性</source>
+        <translation>Data Item Property</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Addr:</translation>
+    </message>
+    <message>
+        <source>数据类别：</source>
+        <translation>DataType：</translation>
+    </message>
+    <message>
+        <source>显示类别：</source>
+        <translation>Display Type:</translation>
+    </message>
+    <message>
+        <source>总位数：</source>
+        <translation>Total Digits:</translation>
+    </message>
+    <message>
+        <source>小数位数：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>偏移量：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>增  益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>八进制</source>
+        <translation>Octal</translation>
+    </message>
+</context>
+<context>
+    <name>DataTransDialog</name>
+    <message>
+        <source>资料传输</source>
+        <translation>Data Transmission</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>源地址</source>
+        <translation>Source Addr</translation>
+    </message>
+    <message>
+        <source>目标地址</source>
+        <translation>Target Addr</translation>
+    </message>
+    <message>
+        <source>传输方式</source>
+        <translation>Trnssion Mode</translation>
+    </message>
+    <message>
+        <source>触发方式</source>
+        <translation>Trigger mode</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+</context>
+<context>
+    <name>DataTransPropertyDialog</name>
+    <message>
+        <source>资料传输项</source>
+        <translation>Data transmission Item</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Perproty</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>间隔：</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>触发位：</source>
+        <translation>Trig Bit</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType</translation>
+    </message>
+    <message>
+        <source>长  度：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>源地址：</source>
+        <translation>Source Addr:</translation>
+    </message>
+    <message>
+        <source>目标地址：</source>
+        <translation>TargetAddr:</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>双字</source>
+        <translation>Double Word</translation>
+    </message>
+</context>
+<context>
+    <name>FileProtectionDialog</name>
+    <message>
+        <source>保护文件</source>
+        <translation>Protect File</translation>
+    </message>
+    <message>
+        <source>使用密码保护文件</source>
+        <translation>Use Password To Protect File</translation>
+    </message>
+    <message>
+        <source>设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）</source>
+        <translation>After the file to encrypted password to open, Please remember your password;Passwords are case sensitive</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+</context>
 </TS>

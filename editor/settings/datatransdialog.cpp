@@ -1,0 +1,121 @@
+#include "datatransdialog.h"
+#include "ui_datatransdialog.h"
+
+#include <QMessageBox>
+
+#include "datatranspropertydialog.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectsysdata.h"
+#include "settingsaddress.h"
+
+namespace {
+
+DataTransProperty entryOf(const QTreeWidgetItem *row)
+{
+    const QVariant data = row->data(0, Qt::UserRole);
+    return data.canConvert<DataTransProperty>() ? data.value<DataTransProperty>() : DataTransProperty();
+}
+
+int runModal(QDialog *dialog)
+{
+    return pwnd ? pwnd->runDialog(dialog) : dialog->exec();
+}
+
+} // namespace
+
+DataTransDialog::DataTransDialog(QWidget *parent, QVector<DataTransProperty> *list)
+    : QDialog(parent), ui(new Ui_DataTransDialog), m_list(list)
+{
+    static const int registered = qRegisterMetaType<DataTransProperty>("DataTransProperty");
+    Q_UNUSED(registered);
+    ui->setupUi(this);
+    setFixedSize(size());
+    const int widths[] = {200, 200, 80, 320, 40};
+    for (int c = 0; c < 5; ++c)
+        ui->vDataTrans->setColumnWidth(c, widths[c]);
+    connect(ui->DeleteButton, &QPushButton::clicked, this, &DataTransDialog::handleDeleteDataTrans);
+    connect(ui->NewButton, &QPushButton::clicked, this, &DataTransDialog::handleNewDataTrans);
+    connect(ui->EditButton, &QPushButton::clicked, this, &DataTransDialog::handleEditDataTrans);
+    connect(ui->OKButton, &QPushButton::clicked, this, &DataTransDialog::accept);
+    connect(ui->CancelButton, &QPushButton::clicked, this, &DataTransDialog::reject);
+    connect(ui->vDataTrans, &QTreeWidget::itemDoubleClicked, this, &DataTransDialog::handleEditDataTrans);
+    ui->vDataTrans->clear();
+    for (const DataTransProperty &entry : std::as_const(*m_list)) {
+        auto *row = new QTreeWidgetItem(ui->vDataTrans);
+        row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
+        updateDataTransItem(row);
+    }
+}
+
+DataTransDialog::~DataTransDialog()
+{
+    delete ui;
+}
+
+void DataTransDialog::updateDataTransItem(QTreeWidgetItem *row)
+{
+    if (!row)
+        return;
+    const DataTransProperty entry = entryOf(row);
+    row->setText(0, entry.sSrcAddr.sText);
+    row->setText(1, entry.sDestAddr.sText);
+    switch (entry.nDataType) {
+    case 0: row->setText(2, pickText("位", "bit")); break;
+    case 1: row->setText(2, pickText("字", "word")); break;
+    case 2: row->setText(2, pickText("双字", "Dword")); break;
+    default: row->setText(2, QString()); break;
+    }
+    if (entry.nTriggerType == 0)
+        row->setText(3, pickText("时间触发：频率 = %1秒", "Time to trigger: frequency = %1sec").arg(entry.nTimeInterval));
+    else
+        row->setText(3, pickText("地址触发：地址 = %1", "Address the trigger：addr = %1").arg(entry.sTriggerAddr.sText));
+    row->setText(4, QString::number(entry.nDataLen));
+}
+
+void DataTransDialog::handleNewDataTrans()
+{
+    if (ui->vDataTrans->topLevelItemCount() >= kMaxEntries) {
+        showSettingsWarning(this, pickText("资料传输最多只支持20条", "The maximum number of data transfers is 20"));
+        return;
+    }
+    DataTransProperty entry;
+    DataTransPropertyDialog dialog(this, &entry);
+    if (runModal(&dialog) != QDialog::Accepted)
+        return;
+    auto *row = new QTreeWidgetItem(ui->vDataTrans);
+    row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
+    updateDataTransItem(row);
+}
+
+void DataTransDialog::handleDeleteDataTrans()
+{
+    delete ui->vDataTrans->currentItem();
+}
+
+void DataTransDialog::handleEditDataTrans()
+{
+    QTreeWidgetItem *row = ui->vDataTrans->currentItem();
+    if (!row)
+        return;
+    DataTransProperty entry = entryOf(row);
+    DataTransPropertyDialog dialog(this, &entry);
+    if (runModal(&dialog) != QDialog::Accepted)
+        return;
+    row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
+    updateDataTransItem(row);
+}
+
+void DataTransDialog::on_HelpButton_clicked()
+{
+    if (pwnd)
+        pwnd->loadHelp(132);
+}
+
+void DataTransDialog::accept()
+{
+    m_list->clear();
+    for (int i = 0; i < ui->vDataTrans->topLevelItemCount(); ++i)
+        m_list->append(entryOf(ui->vDataTrans->topLevelItem(i)));
+    QDialog::accept();
+}

@@ -1,0 +1,64 @@
+#include "fileprotectiondialog.h"
+#include "ui_fileprotectiondialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "language.h"
+#include "mainwindow.h"
+#include "plcaddressrows.h"
+#include "projectsysdata.h"
+#include "settingsaddress.h"
+
+namespace {
+constexpr int kMaxPasswordLength = 11;
+}
+
+FileProtectionDialog::FileProtectionDialog(QWidget *parent, FileProtectSetting *setting)
+    : QDialog(parent), ui(new Ui_FileProtectionDialog), m_setting(setting)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->bUsePWD->setChecked(m_setting->bUsePWD);
+    ui->sPWD->clear();
+    if (!m_setting->sPWD.isEmpty())
+        ui->sPWD->setPlaceholderText(pickText("已设置密码，不填则保留原密码", "A password is set; leave empty to keep it"));
+    m_validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), ui->sPWD);
+    ui->sPWD->setValidator(m_validator);
+    ui->sPWD->setEnabled(ui->bUsePWD->isChecked());
+    ui->sPWD->setMaxLength(kMaxPasswordLength);
+    ui->sPWD->setEchoMode(QLineEdit::Password);
+    ui->sPWD->setToolTip(pickText("有效字符:0-9，大小写字母，最大长度11",
+                                  "Valid characters :0-9, upper and lower case letters, maximum length 11"));
+    labelDialogButtons(ui->buttonBox);
+    connect(ui->bUsePWD, &QAbstractButton::toggled, ui->sPWD, &QWidget::setEnabled);
+}
+
+FileProtectionDialog::~FileProtectionDialog()
+{
+    delete ui;
+}
+
+void FileProtectionDialog::accept()
+{
+    const bool on = ui->bUsePWD->isChecked();
+    const QString typed = ui->sPWD->text();
+    if (on && typed.isEmpty() && m_setting->sPWD.isEmpty()) {
+        showSettingsWarning(this, pickText("密码不能为空！", "Password cannot be empty!"));
+        ui->sPWD->setFocus();
+        return;
+    }
+    m_setting->bUsePWD = on;
+    if (!on)
+        m_setting->sPWD.clear();
+    else if (!typed.isEmpty())
+        m_setting->sPWD = FileProtectSetting::hashPassword(typed);
+    QDialog::accept();
+}
+
+void FileProtectionDialog::on_buttonBox_helpRequested()
+{
+    if (pwnd)
+        pwnd->loadHelp(127);
+}

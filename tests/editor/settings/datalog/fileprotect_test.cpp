@@ -1,0 +1,189 @@
+// The file password dialog of the project tree's file protection entry: what OK keeps of the
+// password, what can be typed, and a project saved with the protection on and opened again
+// through the password prompt.
+#include "datalogtest.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QValidator>
+
+#include "fileprotectiondialog.h"
+#include "qfilepassworddlg.h"
+#include "ui_fileprotectiondialog.h"
+#include "ui_qfilepassworddlg.h"
+
+namespace {
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+using FileProtection = DataLogTest;
+
+TEST_F(FileProtection, WhatOkStores)
+{
+    const QString storedDigest = FileProtectSetting::hashPassword(QStringLiteral("Old1"));
+    struct Case {
+        const char *what;
+        bool storedOn;
+        bool hasStored;
+        bool checked;
+        const char *typed;
+        bool accepted;
+        const char *matches;  // a password the stored form accepts afterwards, "" for none kept
+    };
+    const Case cases[] = {
+        {"on, nothing typed, nothing stored", false, false, true, "", false, ""},
+        {"on, nothing typed, a password stored", true, true, true, "", true, "Old1"},
+        {"on, a new password typed", true, true, true, "New22", true, "New22"},
+        {"on for the first time", false, false, true, "abc", true, "abc"},
+        {"switched off forgets the password", true, true, false, "", true, ""},
+        {"off with a typed password keeps none", false, false, false, "zzz", true, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        FileProtectSetting setting;
+        setting.bUsePWD = c.storedOn;
+        if (c.hasStored)
+            setting.sPWD = storedDigest;
+        const FileProtectSetting before = setting;
+        FileProtectionDialog dialog(window.get(), &setting);
+        dialog.show();
+        EXPECT_TRUE(dialog.ui->sPWD->text().isEmpty()) << "a stored password is never shown";
+        EXPECT_EQ(dialog.ui->sPWD->placeholderText().isEmpty(), !c.hasStored);
+        EXPECT_EQ(dialog.ui->sPWD->isEnabled(), c.storedOn);
+        dialog.ui->bUsePWD->setChecked(c.checked);
+        EXPECT_EQ(dialog.ui->sPWD->isEnabled(), c.checked);
+        dialog.ui->sPWD->setText(QLatin1String(c.typed));
+        const int result = pressOk(&dialog);
+        if (!c.accepted) {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(messages, QStringList{u("密码不能为空！")});
+            EXPECT_EQ(dialog.focusWidget(), dialog.ui->sPWD);
+            EXPECT_TRUE(setting == before);
+            continue;
+        }
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(setting.bUsePWD, c.checked);
+        if (!*c.matches) {
+            EXPECT_TRUE(setting.sPWD.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(setting.isHashed());
+        EXPECT_FALSE(setting.sPWD.contains(QLatin1String(c.matches)));
+        EXPECT_TRUE(setting.matches(QLatin1String(c.matches)));
+    }
+}
+
+TEST_F(FileProtection, OnlyElevenLettersAndDigitsCanBeTyped)
+{
+    for (int english : {0, 1}) {
+        reopen(english);
+        FileProtectSetting setting;
+        setting.bUsePWD = true;
+        FileProtectionDialog dialog(window.get(), &setting);
+        dialog.show();
+        QLineEdit *edit = dialog.ui->sPWD;
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(edit->toolTip(), english ? QStringLiteral("Valid characters :0-9, upper and lower case letters, maximum length 11")
+                                           : u("有效字符:0-9，大小写字母，最大长度11"));
+        QTest::keyClicks(edit, QStringLiteral("a b-c.!_9"));
+        EXPECT_EQ(edit->text(), QStringLiteral("abc9"));
+        QString letter = u("é");
+        int pos = 0;
+        EXPECT_EQ(edit->validator()->validate(letter, pos), QValidator::Invalid);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Abcdefghij12"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Abcdefghij1"));
+    }
+}
+
+// A project saved with the protection switched on through the tree entry, then opened with a
+// wrong-case password, with Cancel and with the right one.
+TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
+{
+    addScene(0, u("画面1"), 800, 480);
+    script = [](QDialog *d) {
+        d->findChild<QCheckBox *>(QStringLiteral("bUsePWD"))->setChecked(true);
+        d->findChild<QLineEdit *>(QStringLiteral("sPWD"))->setText(QStringLiteral("Secret7"));
+        return pressOk(d);
+    };
+    window->saved = true;
+    window->treeItemLDclick(window->tree_file_protect, 0);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("FileProtectionDialog")});
+    EXPECT_FALSE(window->saved);
+    ASSERT_TRUE(window->project_data->fileProtect.bUsePWD);
+
+    const QString file = dir.filePath(QStringLiteral("locked.xdh"));
+    ASSERT_TRUE(window->SaveProjectToFile(file, 1)) << messages.join(QLatin1Char('|')).toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const QString plain = QStringLiteral("Secret7");
+    for (const QByteArray &form : {plain.toUtf8(), QByteArray(reinterpret_cast<const char *>(plain.utf16()), plain.size() * 2)})
+        EXPECT_FALSE(bytes.contains(form)) << "no plain password in the file";
+    QByteArray bigEndian;
+    for (QChar ch : plain)
+        bigEndian.append('\0').append(char(ch.unicode()));
+    EXPECT_FALSE(bytes.contains(bigEndian));
+
+    // Each answer is typed into the prompt and OK pressed; a refusal leaves it open for the
+    // next one. An empty answer is Cancel.
+    QStringList answers;
+    script = [&answers](QDialog *d) {
+        auto *prompt = qobject_cast<QFilePassWordDlg *>(d);
+        if (!prompt)
+            return int(QDialog::Rejected);
+        while (!answers.isEmpty()) {
+            const QString answer = answers.takeFirst();
+            if (answer.isEmpty())
+                return int(QDialog::Rejected);
+            prompt->ui->FilePassWordEntry->setText(answer);
+            prompt->setResult(QDialog::Rejected);
+            prompt->ui->OKBtn->click();
+            if (prompt->result() == QDialog::Accepted)
+                return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    window->saved = true;
+    window->closeProject();
+    answers = {QStringLiteral("secret7"), QString()};
+    messages.clear();
+    window->createopenprodlg(file);
+    EXPECT_EQ(messages, QStringList{u("请输入正确的文件密码！")});
+    EXPECT_TRUE(window->no_project);
+    EXPECT_TRUE(answers.isEmpty());
+
+    answers = {QStringLiteral("SECRET7"), QStringLiteral("Secret7")};
+    messages.clear();
+    window->createopenprodlg(file);
+    EXPECT_EQ(messages, QStringList{u("请输入正确的文件密码！")});
+    EXPECT_FALSE(window->no_project);
+    EXPECT_TRUE(window->project_data->fileProtect.bUsePWD);
+    EXPECT_TRUE(window->project_data->fileProtect.matches(QStringLiteral("Secret7")));
+
+    // Switched off and saved: the file opens without a question and keeps no password.
+    script = [](QDialog *d) {
+        d->findChild<QCheckBox *>(QStringLiteral("bUsePWD"))->setChecked(false);
+        return pressOk(d);
+    };
+    window->treeItemLDclick(window->tree_file_protect, 0);
+    EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+    ASSERT_TRUE(window->SaveProjectToFile(file, 1));
+    window->saved = true;
+    window->closeProject();
+    opened.clear();
+    window->createopenprodlg(file);
+    EXPECT_FALSE(window->no_project);
+    EXPECT_FALSE(opened.contains(QStringLiteral("QFilePassWordDlg")));
+    EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+    EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+}
+
+} // namespace
