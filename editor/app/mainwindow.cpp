@@ -114,7 +114,6 @@ const char *const kWaitingSenders[] = {
     "actionRecipeChoice",
     "action_MFbtn", "action_messageboard", "action_X_Y",
     "action_scheduler", "action_Pie", "action_rollkey",
-    "action_dataGroup",
     // compile, transfer, simulation and macros
     "action_USBdownload", "action_macro_admin",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
@@ -125,7 +124,6 @@ const char *const kWaitingSenders[] = {
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_alarmbar",
     "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
-    "btn_dataGroup",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -298,6 +298,9 @@ public:
     // as one undo step.
     void editMoveTrack(QGraphicsItem *item);
     void editQRcode(QGraphicsItem *item);
+    // The data group dialog on a placed data group; OK puts the result in its place as one
+    // undo step.
+    void editDataGroup(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
@@ -571,6 +574,9 @@ public slots:
     // is the item to place next.
     void createMoveTrack();
     void createQRcode();
+    // The data group command: its dialog on a new data group, whose copy after OK is the item
+    // to place next.
+    void createDataGroupdlg();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

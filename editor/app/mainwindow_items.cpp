@@ -397,6 +397,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_DROPDOWN: editDropList(item); break;
     case KIND_MOVE_TRACK: editMoveTrack(item); break;
     case KIND_QR_CODE: editQRcode(item); break;
+    case KIND_DATA_GROUP: editDataGroup(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: editValue(item); break;
@@ -527,6 +528,8 @@ void MainWindow::connectEditingCommands()
         {"btn_moveTrack", SLOT(createMoveTrack())},
         {"action_qrcode", SLOT(createQRcode())},
         {"btn_qrcode", SLOT(createQRcode())},
+        {"action_dataGroup", SLOT(createDataGroupdlg())},
+        {"btn_dataGroup", SLOT(createDataGroupdlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

@@ -5,6 +5,7 @@
 #include <QDataStream>
 
 #include "chartitem.h"
+#include "qtrenddatagroupattr.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "drawnshapeio.h"
@@ -80,6 +81,7 @@ QItemGroup *createComposite(int code)
     case KIND_PICTURE: return new ImageItem();
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
+    case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();

@@ -1,5 +1,6 @@
 #include "scenedialogparts.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -12,7 +13,6 @@
 #include <QTreeWidgetItem>
 
 #include "addresschecks.h"
-#include "colorbutton.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "sceneidentity.h"
@@ -32,12 +32,10 @@ void setButtonColour(QPushButton *button, const QColor &colour)
 
 bool chooseButtonColour(QPushButton *button)
 {
-    ColorButton chooser;
-    chooser.setColor(buttonColour(button));
-    chooser.showColorDialog();
-    if (!chooser.isColorChosen())
+    const QColor chosen = QColorDialog::getColor(buttonColour(button), button->window());
+    if (!chosen.isValid())
         return false;
-    setButtonColour(button, chooser.color());
+    setButtonColour(button, chosen);
     return true;
 }
 

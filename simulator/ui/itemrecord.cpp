@@ -1,6 +1,7 @@
 #include "itemrecord.h"
 
 #include "addrtable.h"
+#include "datagroup.h"
 
 #include "flashblock.h"
 #include "projectload.h"
@@ -102,6 +103,14 @@ void loadTypeSpecific(ItemAttr &item, int &count)
     case KIND_DATETIME:
         if (item.u16(160) != 0)
             item.setU16(162, 3);
+        break;
+    case KIND_DATA_GROUP:
+        // A constant group's number of values is the record's own count; only the address
+        // mode has a word that brings it later.
+        if (item.u32(196) == 0) {
+            const uint32_t count = item.u32(184);
+            item.setU16(228, uint16_t(count < uint32_t(DATA_GROUP_VALUES) ? count : uint32_t(DATA_GROUP_VALUES)));
+        }
         break;
     case KIND_MESSAGE:
         item.setU16(168, 0);

@@ -4959,29 +4959,215 @@
     </message>
 </context>
 <context>
-    <name>ColorButton</name>
+    <name>QXYTrendChartXYDlg</name>
     <message>
-        <source>更多颜色…</source>
-        <translation>More Color</translation>
+        <source>X轴</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Y轴</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>显示刻度</source>
+        <translation>Show Scale</translation>
+    </message>
+    <message>
+        <source>显示Y轴曲线</source>
+        <translation>Show Y axis curve</translation>
+    </message>
+    <message>
+        <source>显示X轴曲线</source>
+        <translation>Show X-Axis Curve</translation>
+    </message>
+    <message>
+        <source>轴/刻度颜色：</source>
+        <translation>Axis/Tick Color:</translation>
+    </message>
+    <message>
+        <source>格 线 颜 色：</source>
+        <translation>Grid color</translation>
+    </message>
+    <message>
+        <source>主 分 隔 数：</source>
+        <translation>Primary partition number</translation>
+    </message>
+    <message>
+        <source>次 分 隔 数：</source>
+        <translation>Sub partition number</translation>
+    </message>
+    <message>
+        <source>显示刻度标示</source>
+        <translation>Show Scale</translation>
+    </message>
+    <message>
+        <source>总 位 数：</source>
+        <translation>digitotal</translation>
+    </message>
+    <message>
+        <source>小数位数：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
     </message>
 </context>
 <context>
-    <name>ImageLibraryDialog</name>
+    <name>QDataGroupChartXYDlg</name>
     <message>
-        <source>图库</source>
-        <translation>Library</translation>
+        <source>X轴</source>
+        <translation>X axis</translation>
     </message>
     <message>
-        <source>添加自定义图库文件</source>
-        <translation>Add custom gallery</translation>
+        <source>Y轴</source>
+        <translation>Y axis</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Delete</translation>
+        <source>显示刻度</source>
+        <translation>Show Scale</translation>
     </message>
     <message>
-        <source>无效的layout文件：</source>
-        <translation>Invalid layout file:</translation>
+        <source>显示Y轴曲线</source>
+        <translation>Show Y axis curve</translation>
+    </message>
+    <message>
+        <source>显示X轴曲线</source>
+        <translation>Show X-Axis Curve</translation>
+    </message>
+    <message>
+        <source>轴/刻度颜色：</source>
+        <translation>Axis/Tick Color:</translation>
+    </message>
+    <message>
+        <source>格 线 颜 色：</source>
+        <translation>Grid color</translation>
+    </message>
+    <message>
+        <source>主 分 隔 数：</source>
+        <translation>Primary partition number</translation>
+    </message>
+    <message>
+        <source>次 分 隔 数：</source>
+        <translation>Sub partition number</translation>
+    </message>
+    <message>
+        <source>显示刻度标示</source>
+        <translation>Show Scale</translation>
+    </message>
+    <message>
+        <source>总 位 数：</source>
+        <translation>digitotal</translation>
+    </message>
+    <message>
+        <source>小数位数：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+</context>
+<context>
+    <name>DataGroupGenDlg</name>
+    <message>
+        <source>通道设置</source>
+        <translation>Channel Settings</translation>
+    </message>
+    <message>
+        <source>通道总数：</source>
+        <translation>Channel Total:</translation>
+    </message>
+    <message>
+        <source>当前通道：</source>
+        <translation>current Channel:</translation>
+    </message>
+    <message>
+        <source>线    型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>显示颜色：</source>
+        <translation>Display Color:</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Const</translation>
+    </message>
+    <message>
+        <source>采样点数：</source>
+        <translation>Sampling Count:</translation>
+    </message>
+    <message>
+        <source>底  色：</source>
+        <translation>Btm color</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Left to Right</translation>
+    </message>
+    <message>
+        <source>从右到左</source>
+        <translation>Right to Left</translation>
+    </message>
+    <message>
+        <source>画点标记</source>
+        <translation>Draw Point Marker</translation>
+    </message>
+    <message>
+        <source>画连接线</source>
+        <translation>Draw Connected Line</translation>
+    </message>
+</context>
+<context>
+    <name>QDataGroup</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>

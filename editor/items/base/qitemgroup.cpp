@@ -12,6 +12,7 @@
 #include "qelipseitem.h"
 #include "qlineitem.h"
 #include "chartitem.h"
+#include "qtrenddatagroupattr.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -107,6 +108,7 @@ QItemGroup *createGroup(int kind)
     case KIND_PICTURE: return new ImageItem();
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
+    case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();
