@@ -3,10 +3,11 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "qitemgroup.h"
+#include "imagelibrarydialog.h"
+#include "shapedialogparts.h"
 #include "sysparameter.h"
 #include "ui_exteriorwidget.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -60,7 +61,6 @@ ExteriorWidget::ExteriorWidget(QWidget *parent) : QWidget(parent), ui(new Ui_Ext
     ui->spin_Size->setValue(16);
     showColor(ui->btn_color, QColor(Qt::black));
     // The editor has no picture library yet: the button stays, disabled, until it has one.
-    ui->btn_lib->setEnabled(false);
 
     m_ready = true;
     m_stateCount = 1;
@@ -378,10 +378,8 @@ void ExteriorWidget::on_btn_underline_clicked(bool checked)
 
 void ExteriorWidget::on_btn_color_clicked()
 {
-    const StateTextRecord *r = currentText();
-    const QColor color = QColorDialog::getColor(r ? r->textColor : QColor(Qt::black), this);
-    if (color.isValid())
-        setTextColor(color);
+    ui->btn_color->ensurePolished();
+    ShapeDialogParts::chooseColour(ui->btn_color, [this](const QColor &color) { setTextColor(color); });
 }
 
 void ExteriorWidget::setTextColor(const QColor &color)
@@ -470,6 +468,17 @@ void ExteriorWidget::on_btn_picture_clicked()
         choosePicture(1, file);
 }
 
+// The library keeps its own last pick, apart from the page's picture file folder.
+void ExteriorWidget::on_btn_lib_clicked()
+{
+    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    if (path.isEmpty())
+        return;
+    choosePicture(1, path);
+    if (pwnd)
+        pwnd->m_sLastPicPath = path;
+}
+
 void ExteriorWidget::on_btn_no_clicked()
 {
     if (StatePictureRecord *p = currentPicture()) {
@@ -480,10 +489,8 @@ void ExteriorWidget::on_btn_no_clicked()
 
 void ExteriorWidget::on_btn_backcolor_clicked()
 {
-    const StatePictureRecord *p = currentPicture();
-    const QColor color = QColorDialog::getColor(p ? p->backColor : m_defaultPicture.backColor, this);
-    if (color.isValid())
-        setBackColor(color);
+    ui->btn_backcolor->ensurePolished();
+    ShapeDialogParts::chooseColour(ui->btn_backcolor, [this](const QColor &color) { setBackColor(color); });
 }
 
 void ExteriorWidget::setBackColor(const QColor &color)

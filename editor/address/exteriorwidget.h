@@ -54,6 +54,7 @@ private slots:
     void on_lanCombox_currentIndexChanged(int index);
     void on_spin_StatusIndex_valueChanged(int state);
     void on_btn_picture_clicked();
+    void on_btn_lib_clicked();
     void on_btn_no_clicked();
     void on_btn_backcolor_clicked();
     void on_spin_Trans_valueChanged(int value);

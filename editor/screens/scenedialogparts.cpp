@@ -1,6 +1,5 @@
 #include "scenedialogparts.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,6 +12,7 @@
 #include <QTreeWidgetItem>
 
 #include "addresschecks.h"
+#include "colorbutton.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "sceneidentity.h"
@@ -32,10 +32,12 @@ void setButtonColour(QPushButton *button, const QColor &colour)
 
 bool chooseButtonColour(QPushButton *button)
 {
-    const QColor chosen = QColorDialog::getColor(buttonColour(button), button->window());
-    if (!chosen.isValid())
+    ColorButton chooser;
+    chooser.setColor(buttonColour(button));
+    chooser.showColorDialog();
+    if (!chooser.isColorChosen())
         return false;
-    setButtonColour(button, chosen);
+    setButtonColour(button, chooser.color());
     return true;
 }
 

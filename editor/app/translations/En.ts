@@ -4959,6 +4959,32 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>更多颜色…</source>
+        <translation>More Color</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryDialog</name>
+    <message>
+        <source>图库</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>添加自定义图库文件</source>
+        <translation>Add custom gallery</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>无效的layout文件：</source>
+        <translation>Invalid layout file:</translation>
+    </message>
+</context>
+<context>
     <name>QXYTrendChartXYDlg</name>
     <message>
         <source>X轴</source>

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "addressinputdialog.h"
+#include "imagelibrarydialog.h"
 #include "mainwindow.h"
 #include "movetrackitem.h"
 #include "pageaddressedit.h"
@@ -38,7 +39,6 @@ moveTrackGeneral::moveTrackGeneral(QWidget *parent) : QWidget(parent), ui(new Ui
     ui->min_lineEdit->setValidator(digits);
     ui->max_lineEdit->setValidator(digits);
     // Pictures from the library come with the picture library, which the editor does not have yet.
-    ui->lib_btn->setEnabled(false);
 }
 
 moveTrackGeneral::~moveTrackGeneral()
@@ -134,9 +134,11 @@ void moveTrackGeneral::on_btn_picture_clicked()
                                                  tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.tvg)")));
 }
 
-// The button stays disabled while the editor has no picture library.
 void moveTrackGeneral::on_lib_btn_clicked()
 {
+    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    if (!path.isEmpty())
+        setPictureChoice(1, path);
 }
 
 void moveTrackGeneral::on_moveDistance_spinBox_valueChanged(int value)

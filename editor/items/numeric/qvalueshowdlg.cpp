@@ -9,6 +9,7 @@
 
 #include "addressinputdialog.h"
 #include "datadisplayitem.h"
+#include "imagelibrarydialog.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "mainwindowservices.h"
@@ -44,7 +45,6 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QValu
     ui->CustomLineEdit->setToolTip(tr("有效字符:0-9"));
     ui->checkBox_3D->setChecked(false);
     // The editor has no picture library yet: the library choice stays off.
-    ui->m_SelectLibpushBtn->setEnabled(false);
 }
 
 QValueShowDlg::~QValueShowDlg()
@@ -450,6 +450,17 @@ void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
     const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), start, tr("Images (*.png *.jpg *.bmp *.tvg)"));
     if (!path.isEmpty())
         takePicture(path);
+}
+
+void QValueShowDlg::on_m_SelectLibpushBtn_clicked()
+{
+    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    if (path.isEmpty())
+        return;
+    m_pictureItem = vectorPicture(path);
+    if (pwnd)
+        pwnd->m_sLastPicPath = path;
+    emit addPicture(m_pictureItem, &m_picture, path, ITEM_SVG);
 }
 
 void QValueShowDlg::takePicture(const QString &path)

@@ -86,6 +86,7 @@ public slots:
     void on_m_sHighAddress_EntryBtn_clicked();
     void on_m_sLowAddress_EntryBtn_clicked();
     void on_m_SelectPicpushBtn_clicked();
+    void on_m_SelectLibpushBtn_clicked();
     void on_m_deletepicbtn_clicked();
 
 private:

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "addressinputdialog.h"
+#include "imagelibrarydialog.h"
 #include "itemmodifier.h"
 #include "itemkind.h"
 #include "language.h"
@@ -80,7 +81,6 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     ui->m_tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->m_StatuspBox->setKeyboardTracking(false);
     // No picture library is part of the editor yet.
-    ui->m_SelectLibpushBtn->setEnabled(false);
     connect(ui->m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->m_helpBtn, &QPushButton::clicked, this, &QImageShowDlg::loadHelp);
     connect(ui->m_okBtn, &QPushButton::clicked, this, &QImageShowDlg::confyButton);
@@ -377,10 +377,10 @@ void QImageShowDlg::on_m_SelectLibpushBtn_clicked()
 
 void QImageShowDlg::selectPicture(int source)
 {
-    // Pictures from the library come with the picture library, which the editor does not
-    // have yet; its button stays disabled until then.
-    if (source != 0)
+    if (source != 0) {
+        selectLibraryPicture();
         return;
+    }
     const QPointF corner = newItemCorner();
     const int start = currentState();
     const QString lastPath = pwnd ? pwnd->m_sLastPicPath : QString();
@@ -399,12 +399,7 @@ void QImageShowDlg::selectPicture(int source)
         entry.sPath = files.at(k);
         entry.sName = fileNameOf(files.at(k));
         entry.nSource = 0;
-        QTableWidgetItem *cell = ui->m_tableWidget->item(start + k, 1);
-        if (!cell) {
-            cell = new QTableWidgetItem;
-            ui->m_tableWidget->setItem(start + k, 1, cell);
-        }
-        cell->setText(entry.sName);
+        showStateName(start + k);
     }
     if (k < files.size())
         return;
@@ -414,6 +409,35 @@ void QImageShowDlg::selectPicture(int source)
                                      Qt::FastTransformation));
     m_pScene->update();
     setNewItem(filePictureItem(first, qint16(start), corner));
+}
+
+void QImageShowDlg::showStateName(int row)
+{
+    QTableWidgetItem *cell = ui->m_tableWidget->item(row, 1);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        ui->m_tableWidget->setItem(row, 1, cell);
+    }
+    cell->setText(m_states.at(row).sName);
+}
+
+// A library picture replaces the current row's picture (the first row's when none is current).
+void QImageShowDlg::selectLibraryPicture()
+{
+    const int row = currentState();
+    if (row >= m_states.size())
+        return;
+    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    if (path.isEmpty())
+        return;
+    StatePicture &entry = m_states[row];
+    entry.sPath = path;
+    entry.sName = fileNameOf(path);
+    entry.nSource = 1;
+    showStateName(row);
+    showStatePicture(row);
+    if (pwnd)
+        pwnd->m_sLastPicPath = path;
 }
 
 void QImageShowDlg::on_m_deletepicbtn_clicked()

@@ -61,6 +61,8 @@ private:
     void initData(ImageItem *item);
     void showStatePicture(int state);
     void selectPicture(int source);
+    void selectLibraryPicture();
+    void showStateName(int row);
     void setStateCount(int count);
     bool saveSettings(ImageShowPara &para);
     static QString fileNameOf(const QString &path);

@@ -176,7 +176,7 @@ TEST_P(ExteriorPage, FreshPageHoldsOneStateOfDefaults)
     EXPECT_EQ(p.page.currentStatus(), 0);
     EXPECT_EQ(p.page.languageCount(), 3);
     EXPECT_EQ(p.get<QComboBox>("lanCombox")->itemText(2), QStringLiteral("Deutsch"));
-    EXPECT_FALSE(p.get<QPushButton>("btn_lib")->isEnabled()) << "no picture library to open";
+    EXPECT_TRUE(p.get<QPushButton>("btn_lib")->isEnabled());
     EXPECT_TRUE(p.page.checkData());
     EXPECT_EQ(p.get<QGroupBox>("group_Pic")->title(), text("外形属性", "Shape prop"));
     EXPECT_EQ(p.get<QCheckBox>("check_Flick")->text(), text("文本闪烁", "Twinkling"));

@@ -86,8 +86,7 @@ TEST_F(TrackDialog, ANewTrackShowsTheDefaultsAndOkKeepsThem)
     EXPECT_TRUE(ui->min_lineEdit->isEnabled());
     EXPECT_FALSE(ui->minAddr_lineEdit->isEnabled());
     EXPECT_FALSE(ui->maxAddr_btn->isEnabled());
-    // No picture library yet: its button is there, disabled.
-    EXPECT_FALSE(ui->lib_btn->isEnabled());
+    EXPECT_TRUE(ui->lib_btn->isEnabled());
     ASSERT_TRUE(dialog.m_pItem);
     EXPECT_EQ(dialog.m_pItem->getPicItem()->type(), QGraphicsSvgItem::Type);
 

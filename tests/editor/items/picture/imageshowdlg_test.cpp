@@ -98,7 +98,7 @@ TEST_F(ImageShowDialog, ANewDisplayIsOneStaticStateWithoutPicture)
     EXPECT_EQ(dialog.ui->m_tableWidget->rowCount(), 1);
     EXPECT_EQ(dialog.ui->m_tableWidget->item(0, 0)->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog.m_states.size(), 1);
-    EXPECT_FALSE(dialog.ui->m_SelectLibpushBtn->isEnabled());
+    EXPECT_TRUE(dialog.ui->m_SelectLibpushBtn->isEnabled());
     EXPECT_EQ(dialog.ui->Monitor_Address_EntryBtn->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dialog.ui->m_deletepicbtn->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dialog.ui->m_TimespBox->minimum(), 1);

@@ -1,0 +1,162 @@
+#include "colorbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Plays the user's part in the next modal colour dialog once it is up.
+void whenColorDialogOpens(std::function<void(QColorDialog *)> play)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, play] {
+        if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            play(dialog);
+        }
+    });
+    poll->start();
+}
+
+QAction *paletteCell(ColorButton &button, int row, int column)
+{
+    const QColor wanted = ColorButton::standardColor(row, column);
+    for (QAction *action : button.findChildren<QAction *>()) {
+        if (action->data().value<QColor>() == wanted)
+            return action;
+    }
+    return nullptr;
+}
+
+TEST(ColorButtonTest, NewButtonHoldsBlackNotChosenAndEveryColorIsEmitted)
+{
+    ColorButton button;
+    EXPECT_EQ(button.color(), QColor(Qt::black));
+    EXPECT_FALSE(button.isColorChosen());
+    QSignalSpy changed(&button, &ColorButton::colorChanged);
+    button.setColor(QColor(Qt::black));
+    button.setColor(QColor(Qt::black));
+    EXPECT_EQ(changed.count(), 2) << "an equal colour is emitted too";
+    EXPECT_FALSE(button.isColorChosen());
+    EXPECT_EQ(ColorButton::standardColor(2, 6), QColor(255, 0, 0));
+    EXPECT_EQ(ColorButton::standardColor(4, 0), QColor(0, 0, 0));
+    int cells = 0;
+    for (QAction *action : button.findChildren<QAction *>())
+        cells += action->data().value<QColor>().isValid() ? 1 : 0;
+    EXPECT_EQ(cells, ColorButton::kPaletteRows * ColorButton::kPaletteColumns);
+}
+
+TEST(ColorButtonTest, ModalUseTakesOnlyAnAcceptedColor)
+{
+    struct Case {
+        const char *name;
+        bool accept;
+        QColor picked;
+        QColor expected;
+        bool chosen;
+        int emitted;
+    } cases[] = {
+        {"accepted", true, QColor(10, 120, 230), QColor(10, 120, 230), true, 1},
+        {"accepted unchanged", true, QColor(40, 50, 60), QColor(40, 50, 60), true, 1},
+        {"cancelled", false, QColor(10, 120, 230), QColor(40, 50, 60), false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ColorButton chooser;
+        chooser.setColor(QColor(40, 50, 60)); // the push button's window colour
+        QSignalSpy changed(&chooser, &ColorButton::colorChanged);
+        QColor offered;
+        whenColorDialogOpens([&](QColorDialog *dialog) {
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(c.picked);
+            c.accept ? dialog->accept() : dialog->reject();
+        });
+        chooser.showColorDialog();
+        EXPECT_EQ(offered, QColor(40, 50, 60)) << "the dialog starts from the current colour";
+        EXPECT_EQ(chooser.isColorChosen(), c.chosen);
+        EXPECT_EQ(chooser.color(), c.expected);
+        EXPECT_EQ(changed.count(), c.emitted);
+    }
+}
+
+TEST(ColorButtonTest, ChosenSurvivesAPaletteCellAndTheCellSetsItsColor)
+{
+    ColorButton chooser;
+    whenColorDialogOpens([](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    chooser.showColorDialog();
+    ASSERT_TRUE(chooser.isColorChosen());
+    QAction *red = paletteCell(chooser, 2, 6);
+    ASSERT_TRUE(red);
+    red->trigger();
+    EXPECT_TRUE(chooser.isColorChosen());
+    EXPECT_EQ(chooser.color(), QColor(255, 0, 0));
+}
+
+TEST(ColorButtonTest, PopupNameFieldTakesColorNamesOnReturn)
+{
+    struct Case {
+        QString typed;
+        QColor expected;
+        int emitted;
+    } cases[] = {
+        {QStringLiteral("#ff0000"), QColor(255, 0, 0), 1},
+        {QStringLiteral("red"), QColor(255, 0, 0), 1},
+        {QStringLiteral("#0a0"), QColor(0, 170, 0), 1},
+        {QStringLiteral("nosuchcolour"), QColor(Qt::black), 0},
+        {QString(), QColor(Qt::black), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        ColorButton button;
+        button.resize(60, 24);
+        button.show();
+        QMenu *popup = button.menu();
+        ASSERT_TRUE(popup);
+        popup->popup(button.mapToGlobal(QPoint(0, button.height())));
+        auto *name = button.findChild<QLineEdit *>(QStringLiteral("ColorName"));
+        auto *preview = button.findChild<QLabel *>(QStringLiteral("CurrentColor"));
+        ASSERT_TRUE(name && preview);
+        EXPECT_EQ(name->text(), QStringLiteral("#000000"));
+        EXPECT_EQ(preview->styleSheet(), QStringLiteral("background:#000000"));
+        EXPECT_EQ(QApplication::overrideCursor() != nullptr, true) << "the eyedropper is active";
+        QSignalSpy changed(&button, &ColorButton::colorChanged);
+        name->setText(c.typed);
+        EXPECT_EQ(preview->styleSheet(), QStringLiteral("background:") + c.typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is given back";
+        EXPECT_EQ(button.color(), c.expected);
+        EXPECT_EQ(changed.count(), c.emitted);
+    }
+}
+
+TEST(ColorButtonTest, ResizedButtonGetsAFittingSwatch)
+{
+    ColorButton button;
+    button.setColor(QColor(0, 128, 255));
+    button.resize(70, 30);
+    button.show();
+    button.grab();
+    EXPECT_EQ(button.iconSize(), QSize(62, 30));
+    const QImage swatch = button.icon().pixmap(QSize(62, 30)).toImage();
+    EXPECT_EQ(QColor(swatch.pixel(30, 15)), QColor(0, 128, 255));
+}
+
+} // namespace

@@ -1,0 +1,509 @@
+#include "imagelibrarydialog.h"
+#include "qimageshowdlg.h"
+#include "qvalueshowdlg.h"
+#include "toolsproject.h"
+#include "ui_imagelibrarydialog.h"
+#include "ui_qimageshowdlg.h"
+#include "ui_qvalueshowdlg.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSvgItem>
+#include <QImage>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kSquareSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                              "<rect width=\"40\" height=\"30\" fill=\"#36c\"/></svg>\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A category folder of SVG pictures placed in a row by its layout file.
+void makeCategory(const QString &folder, const QStringList &pictures)
+{
+    QByteArray layout = "<layout width=\"700\" height=\"800\">\n";
+    for (int i = 0; i < pictures.size(); ++i) {
+        writeFile(folder + QLatin1Char('/') + pictures.at(i), kSquareSvg);
+        layout += QStringLiteral("  <item src=\"%1\" x=\"%2\" y=\"10\"/>\n").arg(pictures.at(i)).arg(10 + 60 * i).toUtf8();
+    }
+    writeFile(folder + QStringLiteral("/layout.xml"), layout + "</layout>\n");
+}
+
+QStringList childTexts(QTreeWidgetItem *root)
+{
+    QStringList texts;
+    for (int i = 0; i < root->childCount(); ++i)
+        texts << root->child(i)->text(0);
+    return texts;
+}
+
+QStringList childPaths(QTreeWidgetItem *root)
+{
+    QStringList paths;
+    for (int i = 0; i < root->childCount(); ++i)
+        paths << root->child(i)->data(0, Qt::UserRole).toString();
+    return paths;
+}
+
+QTreeWidgetItem *childNamed(QTreeWidgetItem *root, const QString &text)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->text(0) == text)
+            return root->child(i);
+    }
+    return nullptr;
+}
+
+QString selectedPath(ImageLibraryDialog &dialog)
+{
+    const QList<QGraphicsItem *> selected = dialog.m_scene.selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(32).toString();
+}
+
+QDomDocument readXml(const QString &path)
+{
+    QDomDocument document;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    EXPECT_TRUE(document.setContent(&file)) << qPrintable(path);
+    return document;
+}
+
+class ImageLibraryTest : public ToolsProject
+{
+protected:
+    QString here() const { return QDir::currentPath(); }
+    QString custom() const { return here() + QStringLiteral("/Mycustom"); }
+
+    // A PNG picture of a known size outside the galleries.
+    QString png(const QString &path, QSize size = QSize(20, 10))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(200, 30, 30));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    // The two installed galleries and a custom one, small.
+    void makeGalleries()
+    {
+        makeCategory(here() + u("/Extern/仪表"), {QStringLiteral("m1.svg")});
+        makeCategory(here() + u("/Extern/其他"), {QStringLiteral("o1.svg"), QStringLiteral("o2.svg")});
+        makeCategory(here() + u("/Extern/空白"), {});
+        makeCategory(here() + u("/ExternAdd/一般"), {QStringLiteral("g1.svg")});
+        makeCategory(here() + u("/ExternAdd/传感器"), {QStringLiteral("s1.svg")});
+        writeFile(custom() + QStringLiteral("/Valves/v1.tvg"), kSquareSvg);
+    }
+};
+
+TEST_F(ImageLibraryTest, TreeListsTheGalleriesInBothLanguages)
+{
+    for (const QString &name : {QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("Gamma")})
+        QDir().mkpath(here() + QStringLiteral("/Extern/") + name);
+    for (int i = 1; i <= 17; ++i)
+        QDir().mkpath(here() + QStringLiteral("/Extern/x%1").arg(i, 2, 10, QLatin1Char('0')));
+    png(here() + QStringLiteral("/Extern/Start800x480.png"));
+    for (const char *file : {"layout.xml", "Layout.xml", "logo.tvg"})
+        writeFile(custom() + QLatin1Char('/') + QLatin1String(file), kSquareSvg);
+    QDir().mkpath(custom() + QStringLiteral("/Valves"));
+
+    QStringList chineseExtern = {QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma")};
+    for (int i = 1; i <= 12; ++i)
+        chineseExtern << QStringLiteral("x%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList englishExtern = {"Meter", "Other", "Calibration background", "Light circular button",
+                                       "Industrial pipeline", "Shift knob", "Exhaust fan", "Blender", "Num buttons",
+                                       "Electric machine", "Computers & Peripherals", "Air-condition", "Tank",
+                                       "Caution light", "Valve"};
+    struct Case {
+        int english;
+        QStringList tops;
+        QStringList externTexts;
+    } cases[] = {
+        {0, {u("外部图库"), u("扩展图库"), u("自定义图库")}, chineseExtern},
+        {1, {"External gallery", "Extension gallery", "Custom gallery"}, englishExtern},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english);
+        g_bEnglish = c.english;
+        ImageLibraryDialog dialog;
+        QTreeWidget *tree = dialog.ui->libraryBrowser;
+        ASSERT_EQ(tree->topLevelItemCount(), 3);
+        EXPECT_EQ(tree->topLevelItem(0), dialog.m_pExternRoot);
+        EXPECT_EQ(tree->topLevelItem(1), dialog.m_pExternAddRoot);
+        EXPECT_EQ(tree->topLevelItem(2), dialog.m_pCustomRoot);
+        QStringList tops;
+        for (int i = 0; i < 3; ++i) {
+            tops << tree->topLevelItem(i)->text(0);
+            EXPECT_FALSE(tree->topLevelItem(i)->data(0, Qt::UserRole).isValid()) << "top items carry no path";
+        }
+        EXPECT_EQ(tops, c.tops);
+        EXPECT_EQ(childTexts(dialog.m_pExternRoot), c.externTexts);
+        QStringList externPaths;
+        for (const QString &name : chineseExtern)
+            externPaths << here() + QStringLiteral("/Extern/") + name;
+        EXPECT_EQ(childPaths(dialog.m_pExternRoot), externPaths) << "real folders, '/' and no trailing one";
+        EXPECT_EQ(dialog.m_pExternAddRoot->childCount(), 0) << "no folder, an empty gallery";
+        EXPECT_EQ(childTexts(dialog.m_pCustomRoot),
+                  QStringList({QStringLiteral("Layout.xml"), QStringLiteral("logo.tvg"), QStringLiteral("Valves")}));
+        EXPECT_EQ(childPaths(dialog.m_pCustomRoot).last(), custom() + QStringLiteral("/Valves"));
+    }
+}
+
+TEST_F(ImageLibraryTest, PickerOpensTheGalleryAndCategoryOfTheCurrentPath)
+{
+    makeGalleries();
+    const QString ext = here() + QStringLiteral("/Extern/");
+    const QString add = here() + QStringLiteral("/ExternAdd/");
+    struct Case {
+        QString path;
+        QString category;
+    } cases[] = {
+        {ext + u("其他/o2.svg"), ext + u("其他")},
+        {add + u("传感器/s1.svg"), add + u("传感器")},
+        {custom() + QStringLiteral("/Valves/v1.tvg"), custom() + QStringLiteral("/Valves")},
+        {QString(), ext + u("仪表")},
+        {QStringLiteral("/elsewhere/pump.svg"), ext + u("仪表")},
+        {ext + QStringLiteral("Renamed/o2.svg"), ext + u("仪表")},
+        {add + QStringLiteral("Renamed/s1.svg"), add + u("一般")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        QString current;
+        QString shown;
+        play = [&](QDialog *d) {
+            auto *dialog = static_cast<ImageLibraryDialog *>(d);
+            QTreeWidgetItem *item = dialog->ui->libraryBrowser->currentItem();
+            current = item ? item->data(0, Qt::UserRole).toString() : QString();
+            shown = dialog->m_strCurrentDir;
+            return int(QDialog::Rejected);
+        };
+        EXPECT_TRUE(ImageLibraryDialog::getImage(nullptr, c.path).isEmpty()) << "cancelled";
+        EXPECT_EQ(current, c.category);
+        EXPECT_EQ(shown, c.category);
+    }
+}
+
+TEST_F(ImageLibraryTest, LastPickIsHighlightedOnItsOwnPageAndOnlyAPickChangesIt)
+{
+    makeGalleries();
+    const QString o2 = here() + u("/Extern/其他/o2.svg");
+    window->m_sLastPicPath = o2;
+    QString highlighted;
+    QString firstOnOtherPage;
+    play = [&](QDialog *d) {
+        auto *dialog = static_cast<ImageLibraryDialog *>(d);
+        highlighted = selectedPath(*dialog);
+        dialog->handleLibraryChanged(dialog->m_pExternRoot->child(0));
+        firstOnOtherPage = selectedPath(*dialog);
+        dialog->handleLibraryChanged(dialog->m_pExternRoot->child(1));
+        dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    };
+    EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, o2), o2);
+    EXPECT_EQ(highlighted, o2);
+    EXPECT_EQ(firstOnOtherPage, here() + u("/Extern/仪表/m1.svg")) << "another page selects its first picture";
+    EXPECT_EQ(window->m_sLastPicPath, o2);
+
+    // OK on an empty page and Cancel after a selection return nothing and keep the last pick.
+    window->m_sLastPicPath = here() + u("/Extern/仪表/m1.svg");
+    play = [&](QDialog *d) {
+        auto *dialog = static_cast<ImageLibraryDialog *>(d);
+        dialog->handleLibraryChanged(childNamed(dialog->m_pExternRoot, u("空白")));
+        dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    };
+    EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, o2), QString());
+    play = [&](QDialog *d) {
+        EXPECT_FALSE(selectedPath(*static_cast<ImageLibraryDialog *>(d)).isEmpty());
+        static_cast<ImageLibraryDialog *>(d)->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        return d->result();
+    };
+    EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, o2), QString());
+    EXPECT_EQ(window->m_sLastPicPath, here() + u("/Extern/仪表/m1.svg"));
+}
+
+TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
+{
+    makeGalleries();
+    ImageLibraryDialog dialog;
+    dialog.handleLibraryChanged(childNamed(dialog.m_pExternRoot, u("其他")));
+    ASSERT_TRUE(dialog.m_scene.m_pCurrentItem);
+    int accepted = 0;
+    QObject::connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
+    auto doubleClick = [&](QPointF at) {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+        event.setScenePos(at);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(&dialog.m_scene, &event);
+    };
+    doubleClick(QPointF(400, 400));
+    EXPECT_EQ(accepted, 0) << "the background picks nothing";
+    doubleClick(dialog.m_scene.m_pCurrentItem->sceneBoundingRect().center());
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(dialog.m_strImagePath, here() + u("/Extern/其他/o1.svg"));
+
+    // Clicking the background keeps the picture selected last.
+    dialog.m_scene.clearSelection();
+    EXPECT_EQ(selectedPath(dialog), here() + u("/Extern/其他/o1.svg"));
+}
+
+TEST_F(ImageLibraryTest, LayoutWriterPlacesFilesOnAGridThatGrowsWithItsRows)
+{
+    struct Case {
+        int files;
+        int height;
+        QVector<QPair<int, QPoint>> places; // file index, grid place
+    } cases[] = {
+        {0, 800, {}},
+        {6, 800, {{0, {10, 10}}, {5, {10, 100}}}},
+        {51, 1000, {{0, {10, 10}}, {5, {10, 100}}, {49, {490, 820}}, {50, {10, 910}}}},
+    };
+    ImageLibraryDialog dialog;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.files);
+        const QString folder = here() + QStringLiteral("/grid%1").arg(c.files);
+        QDir().mkpath(folder);
+        for (int i = 0; i < c.files; ++i)
+            writeFile(folder + QStringLiteral("/p%1.svg").arg(i, 2, 10, QLatin1Char('0')), kSquareSvg);
+        writeFile(folder + QStringLiteral("/layout.xml"), "old");
+        const QString layout = folder + QStringLiteral("/layout.xml");
+        dialog.writeLayoutFile(layout, ImageLibraryDialog::listEntries(folder, QDir::Files), folder);
+        const QDomElement root = readXml(layout).documentElement();
+        EXPECT_EQ(root.tagName(), QStringLiteral("layout"));
+        EXPECT_EQ(root.attribute("width"), QStringLiteral("700"));
+        EXPECT_EQ(root.attribute("height").toInt(), c.height);
+        const QDomNodeList items = root.elementsByTagName("item");
+        ASSERT_EQ(items.size(), c.files) << "layout.xml itself takes no place";
+        for (const auto &place : c.places) {
+            const QDomElement item = items.at(place.first).toElement();
+            EXPECT_EQ(item.attribute("src"), QStringLiteral("p%1.svg").arg(place.first, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(QPoint(item.attribute("x").toInt(), item.attribute("y").toInt()), place.second) << place.first;
+        }
+        EXPECT_FALSE(readFile(layout).startsWith("<?xml"));
+    }
+
+    // Shown as a custom page, the 51st picture lies in its own place on the page.
+    for (int i = 0; i < 51; ++i)
+        writeFile(custom() + QStringLiteral("/Many/p%1.svg").arg(i, 2, 10, QLatin1Char('0')), kSquareSvg);
+    ImageLibraryDialog shown;
+    shown.handleLibraryChanged(childNamed(shown.m_pCustomRoot, QStringLiteral("Many")));
+    QGraphicsItem *last = nullptr;
+    for (QGraphicsItem *item : shown.m_scene.items()) {
+        if (item->data(32).toString().endsWith(QLatin1String("p50.svg")))
+            last = item;
+    }
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->pos(), QPointF(10, 910));
+    EXPECT_TRUE(shown.m_scene.sceneRect().contains(last->sceneBoundingRect()));
+}
+
+TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
+{
+    ImageLibraryDialog dialog;
+    QDir().mkpath(custom());
+    const QString pics = m_dir.path() + QStringLiteral("/pics");
+    // An SVG source is copied byte for byte and an existing copy is kept.
+    const QString icon = pics + QStringLiteral("/Icon.SVG");
+    writeFile(icon, kSquareSvg);
+    EXPECT_TRUE(dialog.generaSvg(icon, custom() + QStringLiteral("/Icon.SVG"), 0));
+    EXPECT_EQ(readFile(custom() + QStringLiteral("/Icon.tvg")), kSquareSvg);
+    EXPECT_EQ(childTexts(dialog.m_pCustomRoot), QStringList({QStringLiteral("Icon.tvg")}));
+    EXPECT_EQ(childPaths(dialog.m_pCustomRoot), QStringList({custom() + QStringLiteral("/Icon.tvg")}));
+    writeFile(icon, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    EXPECT_FALSE(dialog.generaSvg(icon, custom() + QStringLiteral("/Icon.SVG"), 0));
+    EXPECT_EQ(readFile(custom() + QStringLiteral("/Icon.tvg")), kSquareSvg);
+    EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 1);
+
+    struct Case {
+        int mode;
+        QString name;
+        QSize size;
+        int categoriesAdded;
+    } cases[] = {
+        {1, QStringLiteral("small.png"), QSize(80, 60), 0},
+        {0, QStringLiteral("large.png"), QSize(640, 480), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        const int before = dialog.m_pCustomRoot->childCount();
+        const QString source = png(pics + QLatin1Char('/') + c.name, QSize(30, 20));
+        const QString tvg = ImageLibraryDialog::tvgPathFor(custom() + QLatin1Char('/') + c.name);
+        ASSERT_TRUE(dialog.generaSvg(source, custom() + QLatin1Char('/') + c.name, c.mode));
+        const QDomElement root = readXml(tvg).documentElement();
+        EXPECT_EQ(root.tagName(), QStringLiteral("svg"));
+        EXPECT_FALSE(root.hasAttribute("width") || root.hasAttribute("height") || root.hasAttribute("viewBox"));
+        EXPECT_EQ(root.firstChildElement("title").text(), tvg);
+        EXPECT_EQ(root.firstChildElement("desc").text(),
+                  QStringLiteral("An SVG drawing created by the SVG Generator Example provided with Qt."));
+        const QDomNodeList images = root.elementsByTagName("image");
+        ASSERT_EQ(images.size(), 1);
+        const QDomElement image = images.at(0).toElement();
+        EXPECT_EQ(QSize(image.attribute("width").toInt(), image.attribute("height").toInt()), c.size);
+        EXPECT_TRUE(image.attribute("xlink:href").startsWith(QLatin1String("data:image/png;base64,")));
+        EXPECT_EQ(dialog.m_pCustomRoot->childCount(), before + c.categoriesAdded);
+    }
+
+    // A source that is no picture, and a place that cannot be written, give nothing.
+    const int before = dialog.m_pCustomRoot->childCount();
+    writeFile(pics + QStringLiteral("/notes.txt"), "not a picture");
+    EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/notes.txt"), custom() + QStringLiteral("/notes.txt"), 0));
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/notes.tvg")));
+    EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/large.png"), custom() + QStringLiteral("/gone/large.png"), 0));
+    EXPECT_FALSE(dialog.generaSvg(pics + QStringLiteral("/missing.png"), custom() + QStringLiteral("/missing.png"), 0));
+    EXPECT_EQ(dialog.m_pCustomRoot->childCount(), before);
+
+    EXPECT_EQ(ImageLibraryDialog::tvgPathFor(QStringLiteral("/a/Tanks 2.0/README")),
+              QStringLiteral("/a/Tanks 2.0/README.tvg"));
+}
+
+TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEntries)
+{
+    const QString pics = m_dir.path() + QStringLiteral("/pics");
+    png(pics + QStringLiteral("/Valves/a.png"));
+    writeFile(pics + QStringLiteral("/Valves/B.svg"), kSquareSvg);
+    png(pics + QStringLiteral("/Valves/old/c.png"));
+    png(pics + QStringLiteral("/logo.bmp"));
+    window->last_file_dir = QStringLiteral("/start/");
+
+    ImageLibraryDialog dialog;
+    QString asked;
+    dialog.chooseFolder = [&](QWidget *, const QString &, const QString &start) {
+        asked = start;
+        return QString();
+    };
+    dialog.chooseFile = [&](QWidget *, const QString &, const QString &start, const QString &) {
+        asked = start;
+        return QString();
+    };
+    dialog.on_addmenu_clicked();
+    dialog.on_pushButton_clicked();
+    EXPECT_EQ(asked, QStringLiteral("/start/"));
+    EXPECT_EQ(window->last_file_dir, QStringLiteral("/start/")) << "cancelled choices change nothing";
+    EXPECT_FALSE(QFileInfo::exists(custom()));
+
+    dialog.chooseFolder = [&](QWidget *, const QString &, const QString &) { return pics + QStringLiteral("/Valves"); };
+    dialog.on_addmenu_clicked();
+    EXPECT_EQ(window->last_file_dir, pics + QLatin1Char('/'));
+    EXPECT_EQ(ImageLibraryDialog::listEntries(custom() + QStringLiteral("/Valves"), QDir::AllEntries).size(), 2);
+    EXPECT_EQ(readFile(custom() + QStringLiteral("/Valves/B.tvg")), kSquareSvg);
+    EXPECT_TRUE(readFile(custom() + QStringLiteral("/Valves/a.tvg")).contains("<image"));
+    dialog.chooseFile = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return pics + QStringLiteral("/logo.bmp");
+    };
+    dialog.m_bLayoutRebuilt = true;
+    dialog.on_pushButton_clicked();
+    EXPECT_FALSE(dialog.m_bLayoutRebuilt);
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
+    EXPECT_EQ(childTexts(dialog.m_pCustomRoot), QStringList({QStringLiteral("Valves"), QStringLiteral("logo.tvg")}));
+    EXPECT_EQ(childPaths(dialog.m_pCustomRoot).first(), custom() + QStringLiteral("/Valves"));
+
+    // The single picture shows as a page of its own; deleting it takes file and entry.
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
+    EXPECT_EQ(selectedPath(dialog), custom() + QStringLiteral("/logo.tvg"));
+    dialog.handleDelFileLibrary();
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
+    EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
+
+    // The last folder goes with its files, and "Mycustom" with it once nothing else is left.
+    QFile::remove(custom() + QStringLiteral("/layout.xml"));
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    EXPECT_EQ(dialog.m_strCustomPath, custom() + QStringLiteral("/Valves"));
+    dialog.handleDelFileLibrary();
+    EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(custom()));
+    EXPECT_TRUE(dialog.m_scene.items().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(pics + QStringLiteral("/Valves/a.png"))) << "the sources stay";
+}
+
+TEST_F(ImageLibraryTest, DeletingNeverFollowsASymbolicLink)
+{
+    const QString outside = m_dir.path() + QStringLiteral("/outside");
+    writeFile(outside + QStringLiteral("/keep.tvg"), kSquareSvg);
+    writeFile(outside + QStringLiteral("/alone.tvg"), kSquareSvg);
+    QDir().mkpath(custom() + QStringLiteral("/Pumps"));
+    writeFile(custom() + QStringLiteral("/Pumps/p.tvg"), kSquareSvg);
+    ASSERT_EQ(::symlink(qPrintable(outside), qPrintable(custom() + QStringLiteral("/Linked"))), 0);
+    ASSERT_EQ(::symlink(qPrintable(outside + QStringLiteral("/alone.tvg")),
+                        qPrintable(custom() + QStringLiteral("/Pumps/alone.tvg"))),
+              0);
+
+    ImageLibraryDialog dialog;
+    ASSERT_EQ(childTexts(dialog.m_pCustomRoot), QStringList({QStringLiteral("Linked"), QStringLiteral("Pumps")}));
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Linked")));
+    dialog.handleDelFileLibrary();
+    EXPECT_FALSE(QFileInfo(custom() + QStringLiteral("/Linked")).isSymLink()) << "the link goes";
+    EXPECT_EQ(readFile(outside + QStringLiteral("/keep.tvg")), kSquareSvg) << "its target's files stay";
+
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Pumps")));
+    dialog.handleDelFileLibrary();
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/Pumps")));
+    EXPECT_EQ(readFile(outside + QStringLiteral("/alone.tvg")), kSquareSvg);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
+{
+    makeGalleries();
+    const QString picked = here() + u("/ExternAdd/传感器/s1.svg");
+    window->m_sLastPicPath = picked;
+    int opened = 0;
+    play = [&](QDialog *d) {
+        ++opened;
+        auto *dialog = qobject_cast<ImageLibraryDialog *>(d);
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(selectedPath(*dialog), picked);
+        dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    };
+
+    QImageShowDlg pictures(nullptr, window.get());
+    ASSERT_TRUE(pictures.ui->m_SelectLibpushBtn->isEnabled());
+    pictures.ui->m_SelectLibpushBtn->click();
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(pictures.m_states.at(0).sPath, picked);
+    EXPECT_EQ(pictures.m_states.at(0).nSource, 1) << "a library picture";
+    EXPECT_EQ(pictures.ui->m_tableWidget->item(0, 1)->text(), QStringLiteral("s1.svg"));
+
+    QValueShowDlg look;
+    QString shown;
+    int kind = -1;
+    QObject::connect(&look, &QValueShowDlg::addPicture,
+                     [&](QGraphicsItem *, QPixmap *, const QString &path, EITEM_TYPE k) {
+                         shown = path;
+                         kind = k;
+                     });
+    ASSERT_TRUE(look.ui->m_SelectLibpushBtn->isEnabled());
+    look.ui->m_SelectLibpushBtn->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(shown, picked);
+    EXPECT_EQ(kind, ITEM_SVG);
+
+    // Cancel leaves the page as it was.
+    play = [&](QDialog *) { return int(QDialog::Rejected); };
+    shown.clear();
+    look.ui->m_SelectLibpushBtn->click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(window->m_sLastPicPath, picked);
+}
+
+} // namespace
