@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSplashScreen>
-#include <QStyleFactory>
 #include <QTextCodec>
 #include <QThread>
 #include <QTranslator>
@@ -23,8 +21,7 @@ int main(int argc, char *argv[])
 {
     qDebug() << "VERSION" << 114;
 
-    // Both Windows-era styles are drawn by the Fusion style here.
-    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(createApplicationStyle());
     QApplication app(argc, argv);
 
     // A project named by a relative path is relative to the folder the program was started in.

@@ -63,6 +63,7 @@ class QScrollArea;
 class QTableWidget;
 class QTabWidget;
 class CompileThrd;
+class SimulatorDlg;
 class QItemGroup;
 class QTreeWidgetItem;
 class QUndoStack;
@@ -822,6 +823,8 @@ public:
     // The one compile thread, made by the constructor and kept for the window's life; quitting
     // asks it to stop and waits for it.
     CompileThrd *compile_thread = nullptr;
+    // The open virtual-machine launcher, if any; its confirmed close clears it.
+    SimulatorDlg *simulator_dlg = nullptr;
 
 public slots:
     // Save: under the chosen file, else under the creation record's folder and name. False

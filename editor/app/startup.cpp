@@ -3,6 +3,10 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QOperatingSystemVersion>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QSettings>
 #include <QTranslator>
 
@@ -40,4 +44,41 @@ void MyThread::run()
 {
     QThread::sleep(0);
     QThread::sleep(0);
+}
+
+QMyStyleXP::QMyStyleXP() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+QMyStyleXP::~QMyStyleXP() = default;
+
+void QMyStyleXP::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element == PE_FrameMenu && option && painter) {
+        painter->fillRect(option->rect, QBrush(menuFrameColor()));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int QMyStyleXP::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_MenuPanelWidth ? qMax(1, value) : value;
+}
+
+QMyStyleVista::QMyStyleVista() = default;
+
+QMyStyleVista::~QMyStyleVista() = default;
+
+QStyle *createApplicationStyle()
+{
+    const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    // Vista is Windows 6.0, Windows 7 is 6.1.
+    const bool vistaOr7 = os.type() == QOperatingSystemVersion::Windows && os.majorVersion() == 6
+                          && os.minorVersion() <= 1;
+    if (vistaOr7)
+        return new QMyStyleVista;
+    return new QMyStyleXP;
 }

@@ -1,6 +1,8 @@
 #ifndef STARTUP_H
 #define STARTUP_H
 
+#include <QColor>
+#include <QProxyStyle>
 #include <QString>
 #include <QThread>
 
@@ -39,5 +41,36 @@ public:
 protected:
     void run() override;
 };
+
+// The editor's application styles. Both keep the look of their base and change one thing:
+// the frame of every menu is a flat slate-blue band. The Windows look they were made for is
+// drawn here by the Fusion style, the Vista style being a refinement of the XP one.
+class QMyStyleXP : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    static QColor menuFrameColor() { return QColor(102, 123, 142, 255); }
+
+    QMyStyleXP();
+    ~QMyStyleXP() override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    // Fusion gives a menu no frame of its own (it draws the border with the panel), so here
+    // the menu keeps a band of at least one pixel for the frame to fill.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+};
+
+class QMyStyleVista : public QMyStyleXP
+{
+    Q_OBJECT
+public:
+    QMyStyleVista();
+    ~QMyStyleVista() override;
+};
+
+// The style start-up installs: the Vista one on Windows Vista and 7 only, so here, where no
+// Windows version is reported, always the XP one. The caller owns it.
+QStyle *createApplicationStyle();
 
 #endif

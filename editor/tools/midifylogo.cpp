@@ -62,14 +62,11 @@ void MidifyLogo::ModifyLogoScreenDlg()
         on_radioButton_2_clicked();
         return;
     }
-    ui->radioButton->setChecked(true);
-    on_radioButton_clicked();
+    // The stored values first: the preview follows the path field.
     ui->newscreen_picture_lineedit->setText(s->startLogoPicture);
     ui->spinBox->setValue(s->startLogoTime);
-    if (!s->startLogoPicture.isEmpty()) {
-        m_preview->clear();
-        showPreview(s->startLogoPicture);
-    }
+    ui->radioButton->setChecked(true);
+    on_radioButton_clicked();
 }
 
 void MidifyLogo::on_pushButton_help_clicked()
@@ -105,10 +102,9 @@ void MidifyLogo::on_radioButton_2_clicked()
 
 void MidifyLogo::on_radioButton_clicked()
 {
-    // The preview shows the project's stored picture, not the path field's.
+    // The preview shows the picture that OK would store: the path field's.
     m_preview->clear();
-    if (const SysParameter *s = sys())
-        showPreview(s->startLogoPicture);
+    showPreview(ui->newscreen_picture_lineedit->text());
     setPictureControlsEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include "ui_textviewer.h"
 
 #include <QComboBox>
+#include <QTextCodec>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +25,28 @@ void keepFolder(const QString &path)
     if (slash >= 0)
         pwnd->last_file_dir = path.left(slash + 1);
 }
+
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+// GB2312 is what other tools expect, but the project's languages may hold letters it has no
+// code for (Korean, German); such a list goes out as UTF-8, marked so that it is read back so.
+QByteArray TextViewer::encodeCsv(const QString &text)
+{
+    if (Gb2312Codec::codec()->canEncode(text))
+        return Gb2312Codec::fromUnicode(text);
+    return QByteArray(kUtf8Mark) + text.toUtf8();
+}
+
+QString TextViewer::decodeCsv(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.mid(3));
+    return Gb2312Codec::toUnicode(bytes);
+}
+
+namespace {
 
 int shownLanguage()
 {
@@ -156,6 +179,8 @@ void TextViewer::on_itemchanged(int row, int column)
         entry.texts[column - 3] = text;
     entry.item->setLanText(column - 3, entry.state, text);
     entry.item->changeLanguage(shownLanguage());
+    // The edit is in the item now: closing the project must ask first.
+    pwnd->setModified();
 }
 
 void TextViewer::on_btn_Export_clicked()
@@ -189,7 +214,7 @@ bool TextViewer::exportTo(const QString &path)
         }
         text += csvLine(fields, lineEnd);
     }
-    const QByteArray bytes = Gb2312Codec::fromUnicode(text);
+    const QByteArray bytes = encodeCsv(text);
     if (file.write(bytes) != bytes.size())
         return false;
     file.close();
@@ -213,7 +238,7 @@ bool TextViewer::importFrom(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QVector<QStringList> lines = parseCsv(Gb2312Codec::toUnicode(file.readAll()));
+    QVector<QStringList> lines = parseCsv(decodeCsv(file.readAll()));
     file.close();
     const int languages = languageCount();
     for (int k = 1; k < lines.size(); ++k) {

@@ -1,6 +1,7 @@
 #ifndef TEXTVIEWER_H
 #define TEXTVIEWER_H
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ public:
     // The file work of the two buttons once a file is chosen.
     bool exportTo(const QString &path);
     bool importFrom(const QString &path);
+    // The bytes of a list file: GB2312 when every text has a code there, else UTF-8 after a
+    // byte-order mark; reading honours the mark and takes GB2312 otherwise.
+    static QByteArray encodeCsv(const QString &text);
+    static QString decodeCsv(const QByteArray &bytes);
 
     Ui_TextViewer *ui = nullptr;
     QVector<TextRow> m_rows;

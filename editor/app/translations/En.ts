@@ -5196,4 +5196,46 @@
         <translation>Help</translation>
     </message>
 </context>
+<context>
+    <name>SceneCopyDialog</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>Name Cannot be empty.</translation>
+    </message>
+    <message>
+        <source>名称首位不能为空格或者数字。</source>
+        <translation>The name first cannot be blank or number.</translation>
+    </message>
+    <message>
+        <source>该名称已经存在！</source>
+        <translation>The name already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>模拟</source>
+        <translation>Simulate</translation>
+    </message>
+    <message>
+        <source>连接模拟器</source>
+        <translation>Connection simulator</translation>
+    </message>
+    <message>
+        <source>关闭对话框将强制退出离线模拟！</source>
+        <translation>Close dialog will be forced to exit offline simulation!</translation>
+    </message>
+</context>
 </TS>

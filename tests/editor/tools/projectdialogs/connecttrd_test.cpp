@@ -1,0 +1,168 @@
+#include "connecttrd.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A panel on a loopback address: on each accepted connection it runs greet with the new socket,
+// and it keeps every byte the editor sends it.
+struct FakePanel {
+    std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>();
+    std::function<void(QTcpSocket *)> greet;
+    int connections = 0;
+    QByteArray received;
+
+    bool listen(const char *address)
+    {
+        QObject::connect(server.get(), &QTcpServer::newConnection, server.get(), [this] {
+            while (QTcpSocket *socket = server->nextPendingConnection()) {
+                ++connections;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { received += socket->readAll(); });
+                if (greet)
+                    greet(socket);
+            }
+        });
+        return server->listen(QHostAddress(QString::fromLatin1(address)), ConnectTrd::kPort);
+    }
+};
+
+using Report = std::pair<QString, QString>;
+
+void spin(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(ConnectTrdTest, OnlyThreeDottedNumbersMakeANetwork)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"10.1.2.3", "10.1.2."},  {"10.1.2.", "10.1.2."},   {"127.0.0.3", "127.0.0."},
+        {"10.1.2", ""},           {"1.2.3.4.5", ""},        {"panel.local", ""},
+        {"10.1.300.4", ""},       {"10.a.2.3", ""},         {"10..2.3", ""},
+        {"", ""},                 {"0010.1.2.3", ""},       {"+1.2.3.4", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ConnectTrd::networkPrefix(QString::fromLatin1(c.first)), QString::fromLatin1(c.second)) << c.first;
+}
+
+// Every host of 127.0.0.0/24 is probed on the panel port; the test owns that port on four
+// loopback addresses (skipped when something else holds it).
+class ConnectTrdScan : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        panels.resize(4);
+        panels[0].greet = [](QTcpSocket *s) { s->write("ABC"); };
+        panels[1].greet = [](QTcpSocket *s) {
+            s->write(QString::fromUtf8("面板").toUtf8());
+            s->flush();
+            QTimer::singleShot(300, s, [s] { s->write("XY"); });
+        };
+        // panels[2] accepts and says nothing.
+        panels[3].greet = [](QTcpSocket *s) { s->write(QByteArray(10000, 'z')); };
+        const char *addresses[] = {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"};
+        for (int i = 0; i < 4; ++i) {
+            if (!panels[i].listen(addresses[i]))
+                GTEST_SKIP() << "port " << ConnectTrd::kPort << " on " << addresses[i] << " is taken";
+        }
+        QObject::connect(&thread, &ConnectTrd::ConnectTo, &context,
+                         [this](const QString &address, const QString &text) { reports.push_back({address, text}); });
+    }
+    void TearDown() override
+    {
+        thread.quit();
+        thread.wait();
+    }
+
+    QString textFrom(const char *address) const
+    {
+        QString text;
+        for (const Report &r : reports) {
+            if (r.first == QLatin1String(address))
+                text += r.second;
+        }
+        return text;
+    }
+    int reportsFrom(const char *address) const
+    {
+        int n = 0;
+        for (const Report &r : reports)
+            n += r.first == QLatin1String(address);
+        return n;
+    }
+    bool allHeard() const
+    {
+        return textFrom("127.0.0.1") == QLatin1String("ABC") && textFrom("127.0.0.2").endsWith(QLatin1String("XY"))
+               && textFrom("127.0.0.4").size() == 10000 && panels[2].connections == 1;
+    }
+
+    std::vector<FakePanel> panels;
+    ConnectTrd thread;
+    QObject context;
+    std::vector<Report> reports;
+};
+
+TEST_F(ConnectTrdScan, PanelsThatSpeakAreReportedEachArrivalAlone)
+{
+    thread.setIp(QStringLiteral("127.0.0.3"));
+    thread.start();
+    spin([this] { return allHeard(); }, 10000);
+    spin([] { return false; }, 300); // time for anything that should not come
+    ASSERT_TRUE(allHeard());
+    EXPECT_EQ(reportsFrom("127.0.0.1"), 1);
+    EXPECT_EQ(reportsFrom("127.0.0.2"), 2) << "a reply in two parts gives two reports";
+    EXPECT_EQ(textFrom("127.0.0.2"), QString::fromUtf8("面板XY"));
+    EXPECT_EQ(reportsFrom("127.0.0.3"), 0) << "a silent panel is not reported";
+    for (const Report &r : reports) {
+        if (r.first == QLatin1String("127.0.0.4"))
+            EXPECT_LE(r.second.size(), ConnectTrd::kReadLimit);
+    }
+    EXPECT_GE(reportsFrom("127.0.0.4"), 3);
+    int others = 0;
+    for (const Report &r : reports)
+        others += !r.first.startsWith(QLatin1String("127.0.0.")) || r.first.section(QLatin1Char('.'), 3).toInt() > 4;
+    EXPECT_EQ(others, 0) << "hosts that refuse give nothing";
+    for (const FakePanel &panel : panels)
+        EXPECT_TRUE(panel.received.isEmpty()) << "the editor sends nothing";
+}
+
+TEST_F(ConnectTrdScan, AScanAfterAStopConnectsAgain)
+{
+    thread.setIp(QStringLiteral("127.0.0."));
+    thread.start();
+    spin([this] { return allHeard(); }, 10000);
+    ASSERT_TRUE(allHeard());
+    thread.quit();
+    ASSERT_TRUE(thread.wait(5000));
+    reports.clear();
+    thread.start();
+    spin([this] { return textFrom("127.0.0.1") == QLatin1String("ABC"); }, 10000);
+    EXPECT_EQ(textFrom("127.0.0.1"), QStringLiteral("ABC"));
+    EXPECT_EQ(panels[0].connections, 2);
+}
+
+TEST_F(ConnectTrdScan, ABaseThatIsNoAddressScansNothing)
+{
+    thread.setIp(QStringLiteral("localhost"));
+    thread.start();
+    EXPECT_TRUE(thread.wait(5000));
+    spin([] { return false; }, 200);
+    EXPECT_TRUE(reports.empty());
+    for (const FakePanel &panel : panels)
+        EXPECT_EQ(panel.connections, 0);
+}
+
+} // namespace

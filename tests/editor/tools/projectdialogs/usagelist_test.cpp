@@ -1,0 +1,95 @@
+#include "qitemgroup.h"
+#include "qrectbasicitem.h"
+#include "qrectitem.h"
+#include "toolsproject.h"
+#include "tvn_finditemsdlg.h"
+#include "ui_tvn_finditemsdlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class UsageListTest : public ToolsProject
+{
+protected:
+    void TearDown() override
+    {
+        window->scenes.removeAll(nullptr);
+        ToolsProject::TearDown();
+    }
+
+    QGraphicsItem *place(TvnDrawScene *scene, QGraphicsItem *item)
+    {
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        scene->addItem(item);
+        return item;
+    }
+};
+
+TEST_F(UsageListTest, AnEmptySceneListGivesHeadersOnlyInBothModes)
+{
+    Tvn_FindItemsDlg dialog(window.get());
+    EXPECT_EQ(dialog.ui->m_sheetcmb->count(), 0);
+    EXPECT_EQ(dialog.ui->m_table->rowCount(), 0);
+    EXPECT_EQ(dialog.ui->m_table->columnCount(), 3);
+    dialog.ui->m_radio2->click();
+    EXPECT_EQ(dialog.ui->m_table->rowCount(), 0);
+    EXPECT_EQ(dialog.ui->m_table->horizontalHeaderItem(2)->text(), u("控件信息"));
+}
+
+TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
+{
+    TvnDrawScene *main = addScene(QStringLiteral("Main"));
+    window->scenes.append(nullptr); // an empty slot of the list adds no rows
+    TvnDrawScene *other = addScene(QStringLiteral("Other"));
+    QGraphicsItem *rect = place(main, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    QGraphicsItem *basic = place(main, new QRectBasicItem(QRectF(0, 0, 20, 10), nullptr));
+    QGraphicsItem *basic2 = place(main, new QRectBasicItem(QRectF(0, 0, 30, 10), nullptr));
+    // A plain composite and a widget item of the same display name count as one kind.
+    QGraphicsItem *group = place(other, new QItemGroup);
+    QGraphicsItem *lookalike = addItem(other, u("组合图形"), {});
+    addItem(other, u("开关"), {});
+
+    Tvn_FindItemsDlg dialog(window.get());
+    QTableWidget *table = dialog.ui->m_table;
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(tableColumn(table, 0), QStringList({"Main", "Main", "Main", "Other", "Other", "Other"}));
+    const QList<QGraphicsItem *> mainOrder = main->TopItems();
+    const QList<QGraphicsItem *> otherOrder = other->TopItems();
+    const QList<QGraphicsItem *> order = mainOrder + otherOrder;
+
+    const struct {
+        QGraphicsItem *item;
+        QString name;
+        int count;
+    } cases[] = {
+        {rect, u("矩形"), 1},
+        {basic, u("矩形"), 2},
+        {basic2, u("矩形"), 2},
+        {group, u("组合图形"), 2},
+        {lookalike, u("组合图形"), 2},
+    };
+    for (const auto &c : cases) {
+        const int row = int(order.indexOf(c.item));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(table->item(row, 1)->text(), c.name) << row;
+        dialog.on_m_table_cellClicked(row, 0);
+        const QString scene = row < mainOrder.size() ? QStringLiteral("Main") : QStringLiteral("Other");
+        EXPECT_EQ(dialog.ui->label_info->text(), scene + u("有：") + QString::number(c.count) + u("个") + c.name) << row;
+        EXPECT_TRUE(c.item->isSelected());
+        EXPECT_EQ(window->current_scene, window->scenes.indexOf(row < mainOrder.size() ? main : other));
+        EXPECT_EQ(window->scenes[window->current_scene]->selectedItems().size(), 1);
+    }
+
+    // One screen's mode lists that screen alone.
+    dialog.ui->m_radio2->click();
+    dialog.ui->m_sheetcmb->setCurrentIndex(2);
+    EXPECT_EQ(tableColumn(table, 0), QStringList({"Other", "Other", "Other"}));
+    dialog.ui->m_radio1->click();
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_TRUE(dialog.ui->m_sheetcmb->isHidden());
+}
+
+} // namespace
