@@ -62,6 +62,7 @@ const FormWiring kWiring[] = {
     {"action_waring", SLOT(tree_digitAlarm())},
     {"action_conalarm", SLOT(handleCondAlarm())},
     {"action_script", SLOT(slotOpenMacro())},
+    {"action_rep", SLOT(handleCreateRecipe())},
     {"action_datasamp", SLOT(handleCreateHisdatalog())},
     {"action_new_pro", SLOT(createprodlg())},
     {"action_open_pro", SLOT(createopenprodlg())},
@@ -118,8 +119,6 @@ const char *const kWaitingSenders[] = {
     "action_USBdownload", "action_macro_admin",
     "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
     "action_usbdriver", "action_version", "action_upgrade2",
-    // the Add menu
-    "action_rep",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_alarmbar",

@@ -6,6 +6,7 @@
 #include "modelparam.h"
 #include "msgtype.h"
 #include "picturecopies.h"
+#include "projectsysdata.h"
 #include "serialdriverinfo.h"
 #include "templatepictures.h"
 
@@ -662,6 +663,14 @@ public slots:
     void pTabScreenChange(int index);
     void onScreenChange(int index);
 
+    // The project's one recipe group (mainwindow_recipe.cpp). Open and delete take the group's
+    // index; without one, or with a negative one, the row the sending action carries.
+    void handleCreateRecipe();
+    void handleOpenRecipe(int index);
+    void handleOpenRecipe();
+    void handleDeleteRecipe(int index);
+    void handleDeleteRecipe();
+
     // The project's one data-log group (mainwindow_datalog.cpp). Open and delete take the
     // group's index; without one, or with a negative one, the row the sending action carries.
     void handleCreateHisdatalog();
@@ -944,6 +953,17 @@ public:
     // The address kind (0 bit, 1 word) of the next address input dialog built from a record
     // alone; set by its callers just before they build it.
     int m_nAddrKind = 0;
+
+    // --- the recipe group (mainwindow_recipe.cpp)
+    // The recipe group as the recipe dialog's last OK left it.
+    RecipeInfo m_acceptedRecipe;
+    // The recipe node's menu (create) and a recipe entry's menu (open, delete, carrying the
+    // entry's row); false for any other entry.
+    bool showRecipeMenu(QTreeWidgetItem *entry);
+    // A double click on a recipe entry: its dialog, the project marked modified afterwards.
+    bool openRecipeEntry(QTreeWidgetItem *entry);
+    // The entries of those menus, filled into `menu`.
+    void fillRecipeMenu(QMenu *menu, QTreeWidgetItem *entry);
 
     // --- the compile commands and the scene step (mainwindow_compile.cpp)
 public:

@@ -446,6 +446,8 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
     if (compiling || !entry || entry->isDisabled() || !entry->parent() || no_project)
         return;
     QTreeWidgetItem *parent = entry->parent();
+    if (openRecipeEntry(entry))
+        return;
     if (parent == tree_start_screen) {
         if (view && logo_scene)
             view->setScene(logo_scene);
@@ -516,6 +518,8 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
     QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : entry;
     if (!current)
         current = entry;
+    if (showRecipeMenu(current))
+        return;
     switch (treeMenuFor(current)) {
     case LinkMenu: showLinkTreeMenu(); break;
     case LinkRootMenu: showLinkRootMenu(); break;

@@ -2537,6 +2537,125 @@
     </message>
 </context>
 <context>
+    <name>RecipePropertyDialog</name>
+    <message>
+        <source>配方</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>描述：</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>配方长度：</source>
+        <translation>RecipeLen</translation>
+    </message>
+    <message>
+        <source>配方总数：</source>
+        <translation>RecipeTotal</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>写配方到PLC</source>
+        <translation>Write Recipe to PLC</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>Write Address:</translation>
+    </message>
+    <message>
+        <source>从PLC读取配方</source>
+        <translation>Read Recipe from PLC</translation>
+    </message>
+    <message>
+        <source>读取地址与写入地址相同</source>
+        <translation>Read Address Identical to Write Address</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>ReadAddress:</translation>
+    </message>
+    <message>
+        <source>配方记忆体</source>
+        <translation>Recipe Memory</translation>
+    </message>
+    <message>
+        <source>地址范围：</source>
+        <translation>AddressRange</translation>
+    </message>
+    <message>
+        <source>当前配方</source>
+        <translation>Current Recipe</translation>
+    </message>
+    <message>
+        <source>配方编号寄存器：</source>
+        <translation>Recipe Number Register:</translation>
+    </message>
+    <message>
+        <source>导出配方</source>
+        <translation>Export Recipe</translation>
+    </message>
+    <message>
+        <source>导入配方</source>
+        <translation>Import Recipe</translation>
+    </message>
+    <message>
+        <source>数据项</source>
+        <translation>DataItem</translation>
+    </message>
+    <message>
+        <source>数 据：</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>配方数据复制</source>
+        <translation>Copy Recipe Data </translation>
+    </message>
+    <message>
+        <source>目标配方编号：</source>
+        <translation>Target recipe number:</translation>
+    </message>
+    <message>
+        <source>源配方编号：</source>
+        <translation>Source recipe number:</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+</context>
+<context>
     <name>PLCControlDialog</name>
     <message>
         <source>PLC控制</source>

@@ -1,0 +1,121 @@
+// The project's recipe group from the project tree and the Add menu.
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+#include "actionrow.h"
+#include "deleterecipecommand.h"
+#include "language.h"
+#include "mytreewidget.h"
+#include "projectsysdata.h"
+#include "recipepropertydialog.h"
+#include "settingsaddress.h"
+
+namespace {
+
+const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
+
+} // namespace
+
+void MainWindow::handleCreateRecipe()
+{
+    if (!project_open || !project_data)
+        return;
+    if (!project_data->recipes.isEmpty()) {
+        showSettingsWarning(this, pickText("已经达到最大配方数量，请删除后再新建。",
+                                           "Has reached its maximum number formula, please delete after another"));
+        return;
+    }
+    RecipeInfo recipe;
+    RecipePropertyDialog dialog(this, &recipe, -1);
+    if (runDialog(&dialog) == QDialog::Accepted) {
+        project_data->recipes.append(recipe);
+        if (tree_recipes) {
+            auto *entry = new QTreeWidgetItem(tree_recipes);
+            entry->setText(0, recipe.sRecipeName);
+            entry->setIcon(0, QIcon(QString::fromLatin1(kRecipeIcon)));
+        }
+        m_acceptedRecipe = recipe;
+    }
+    setModified();
+}
+
+void MainWindow::handleOpenRecipe(int index)
+{
+    index = actionRowOrIndex(sender(), index);
+    if (index < 0 || !project_data || index >= project_data->recipes.size())
+        return;
+    RecipeInfo &recipe = project_data->recipes[index];
+    RecipePropertyDialog dialog(this, &recipe, index);
+    if (runDialog(&dialog) == QDialog::Accepted && tree_recipes && index < tree_recipes->childCount())
+        tree_recipes->child(index)->setText(0, recipe.sRecipeName);
+}
+
+void MainWindow::handleOpenRecipe()
+{
+    handleOpenRecipe(-1);
+}
+
+void MainWindow::handleDeleteRecipe(int index)
+{
+    index = actionRowOrIndex(sender(), index);
+    if (index < 0 || !project_data || !tree_recipes || index >= tree_recipes->childCount()
+        || index >= project_data->recipes.size())
+        return;
+    const RecipeInfo deleted = project_data->recipes.at(index);
+    delete tree_recipes->takeChild(index);
+    project_data->recipes.remove(index);
+    // Undo brings back this very group; the push only marks the project modified.
+    if (undo_stack)
+        undo_stack->push(new DeleteRecipeCommand(index, true, deleted));
+    else
+        setModified();
+}
+
+void MainWindow::handleDeleteRecipe()
+{
+    handleDeleteRecipe(-1);
+}
+
+void MainWindow::fillRecipeMenu(QMenu *menu, QTreeWidgetItem *entry)
+{
+    if (!entry || !tree_recipes)
+        return;
+    if (entry == tree_recipes) {
+        connect(menu->addAction(pickText("新建配方", "New Recipe")), &QAction::triggered, this,
+                &MainWindow::handleCreateRecipe);
+        return;
+    }
+    if (entry->parent() != tree_recipes)
+        return;
+    const int row = tree_recipes->indexOfChild(entry);
+    QAction *open = menu->addAction(pickText("打开", "Open"));
+    open->setData(row);
+    connect(open, SIGNAL(triggered()), this, SLOT(handleOpenRecipe()));
+    QAction *remove = menu->addAction(pickText("删除", "Delete"));
+    remove->setData(row);
+    connect(remove, SIGNAL(triggered()), this, SLOT(handleDeleteRecipe()));
+}
+
+bool MainWindow::showRecipeMenu(QTreeWidgetItem *entry)
+{
+    if (!entry || !tree_recipes || (entry != tree_recipes && entry->parent() != tree_recipes))
+        return false;
+    QMenu menu(project_tree);
+    fillRecipeMenu(&menu, entry);
+    menu.exec(QCursor::pos());
+    return true;
+}
+
+bool MainWindow::openRecipeEntry(QTreeWidgetItem *entry)
+{
+    if (!entry || !tree_recipes || entry->parent() != tree_recipes)
+        return false;
+    handleOpenRecipe(tree_recipes->indexOfChild(entry));
+    setModified();
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "recipecsv.h"
+
+#include "addresscsv.h"
+#include "gb2312codec.h"
+
+namespace {
+
+const char *const kLabels[] = {"名称:", "描述:", "配方长度:", "配方总数:", "数据类型:", "是否写配方到PLC:",
+                               "写入地址:", "是否从PLC中读配方:", "是否与写地址相同:", "读取地址:"};
+constexpr int kLabelLines = 10;
+
+QString label(int line)
+{
+    return QString::fromUtf8(kLabels[line]);
+}
+
+// A table line: every field followed by a comma, as a spreadsheet writes a row.
+QString tableLine(const QStringList &fields)
+{
+    return csvLine(fields + QStringList(QString()), QString());
+}
+
+const QStringList &recordAt(const QVector<QStringList> &records, int line)
+{
+    static const QStringList none;
+    return line < records.size() ? records.at(line) : none;
+}
+
+// A label line's text: its fields run together, so the commas a spreadsheet appends vanish and
+// an unquoted comma inside a value drops out. The value is what follows the first colon; false
+// when the line has none.
+bool labelValue(const QVector<QStringList> &records, int line, QString *value, bool firstFieldOnly = false)
+{
+    const QStringList &fields = recordAt(records, line);
+    const QString text = firstFieldOnly ? fields.value(0) : fields.join(QString());
+    const int colon = int(text.indexOf(QLatin1Char(':')));
+    if (colon < 0)
+        return false;
+    *value = text.mid(colon + 1);
+    return true;
+}
+
+int number(const QString &value)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+QByteArray writeRecipeCsv(const RecipeCsvGroup &g)
+{
+    const QString values[kLabelLines] = {
+        g.name, g.description, QString::number(g.length), QString::number(g.count), g.dataTypeText,
+        QString::number(g.writeToPlc ? 1 : 0), g.writeAddr, QString::number(g.readFromPlc ? 1 : 0),
+        QString::number(g.sameAddr ? 1 : 0), g.readAddr};
+    QString text;
+    const QLatin1String crlf("\r\n");
+    for (int i = 0; i < kLabelLines; ++i)
+        text += csvLine({label(i) + values[i]});
+    text += tableLine(g.names) + crlf;
+    for (const QStringList &row : g.rows)
+        text += tableLine(row) + crlf;
+    return Gb2312Codec::fromUnicode(text);
+}
+
+QVector<QStringList> splitCsvRecords(const QString &text)
+{
+    QVector<QStringList> records = parseCsv(text);
+    // An empty line is no record at all for the table's checks.
+    for (QStringList &record : records) {
+        if (record.size() == 1 && record.first().isEmpty())
+            record.clear();
+    }
+    return records;
+}
+
+RecipeCsvError readRecipeCsvHead(const QVector<QStringList> &records, const QStringList &typeItems,
+                                 RecipeCsvGroup *g, int *dataType)
+{
+    // The name is the first field alone: what a spreadsheet puts after it is not the name's.
+    if (!labelValue(records, 0, &g->name, true))
+        return RecipeCsvError::Name;
+    if (!labelValue(records, 1, &g->description))
+        return RecipeCsvError::Description;
+    QString length, count;
+    if (!labelValue(records, 2, &length) || !labelValue(records, 3, &count))
+        return RecipeCsvError::Size;
+    g->length = number(length);
+    g->count = number(count);
+    const bool typed = labelValue(records, 4, &g->dataTypeText);
+    *dataType = typed ? int(typeItems.indexOf(g->dataTypeText)) : -1;
+    if (*dataType < 0)
+        return RecipeCsvError::DataType;
+    QString write;
+    if (!labelValue(records, 5, &write))
+        return RecipeCsvError::Damaged;
+    g->writeToPlc = number(write) == 1;
+    if (!recordAt(records, 6).join(QString()).contains(label(6)))
+        return RecipeCsvError::Damaged;
+    labelValue(records, 6, &g->writeAddr);
+    QString read;
+    g->readFromPlcGiven = labelValue(records, 7, &read);
+    if (g->readFromPlcGiven) {
+        const int v = number(read);
+        if (v != 0 && v != 1)
+            return RecipeCsvError::Damaged;
+        g->readFromPlc = v == 1;
+    }
+    QString same;
+    if (!labelValue(records, 8, &same) || (number(same) != 0 && number(same) != 1))
+        return RecipeCsvError::Damaged;
+    g->sameAddr = number(same) == 1;
+    if (!labelValue(records, 9, &g->readAddr))
+        return RecipeCsvError::Damaged;
+    return RecipeCsvError::None;
+}
+
+RecipeCsvError readRecipeCsvTable(const QVector<QStringList> &records, int columns, int rows, RecipeCsvGroup *g)
+{
+    const QStringList &names = recordAt(records, kLabelLines);
+    QStringList readNames;
+    for (int c = 0; c < columns; ++c) {
+        if (names.value(c).isEmpty())
+            return RecipeCsvError::Damaged;
+        readNames << names.at(c);
+    }
+    QVector<QStringList> readRows;
+    for (int r = 0; r < rows; ++r) {
+        const QStringList &line = recordAt(records, kLabelLines + 1 + r);
+        if (line.isEmpty())
+            return RecipeCsvError::Damaged;
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << line.value(c);
+        readRows << row;
+    }
+    g->names = readNames;
+    g->rows = readRows;
+    return RecipeCsvError::None;
+}
