@@ -113,7 +113,7 @@ const char *const kWaitingSenders[] = {
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice",
-    "action_MFbtn", "action_messageboard", "action_X_Y",
+    "action_messageboard", "action_X_Y",
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
     "action_USBdownload", "action_macro_admin",
@@ -122,7 +122,7 @@ const char *const kWaitingSenders[] = {
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_alarmbar",
-    "btn_alarmDisplay", "btn_MF", "btn_XYtrend", "btn_hisalarmDisplay",
+    "btn_alarmDisplay", "btn_XYtrend", "btn_hisalarmDisplay",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

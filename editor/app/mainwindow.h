@@ -310,6 +310,8 @@ public:
     // The GIF display and table dialogs on a placed item; OK puts the result in its place.
     void modifystaticpicturedlg(QGraphicsItem *item);
     void modifyTabledlg(QGraphicsItem *item);
+    // The multi-function button dialog on a placed button; OK puts the result in its place.
+    void openMFBtnDialog(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
     // (mainwindow_scenes.cpp) ---
@@ -576,6 +578,9 @@ public slots:
     // is the item to place next.
     void createMoveTrack();
     void createQRcode();
+    // The multi-function button command: its dialog on a new button, whose copy after OK is the
+    // item to place next.
+    void createMFbtndlg();
     // The data group command: its dialog on a new data group, whose copy after OK is the item
     // to place next.
     void createDataGroupdlg();

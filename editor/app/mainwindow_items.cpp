@@ -407,6 +407,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_SCALE: openScaleDialog(item); break;
     case KIND_GIF: modifystaticpicturedlg(item); break;
     case KIND_TABLE: modifyTabledlg(item); break;
+    case KIND_MULTI_BUTTON: openMFBtnDialog(item); break;
     default: break;
     }
 }
@@ -528,6 +529,8 @@ void MainWindow::connectEditingCommands()
         {"btn_moveTrack", SLOT(createMoveTrack())},
         {"action_qrcode", SLOT(createQRcode())},
         {"btn_qrcode", SLOT(createQRcode())},
+        {"action_MFbtn", SLOT(createMFbtndlg())},
+        {"btn_MF", SLOT(createMFbtndlg())},
         {"action_dataGroup", SLOT(createDataGroupdlg())},
         {"btn_dataGroup", SLOT(createDataGroupdlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},

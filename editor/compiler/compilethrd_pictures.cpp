@@ -17,6 +17,7 @@
 #include "mainwindowservices.h"
 #include "qitemgroup.h"
 #include "statictextitem.h"
+#include "mfbtnitem.h"
 #include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
@@ -146,6 +147,9 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         s << picture(cur, item->getCurLanguage()) << render() << look(cur, lang.current);
         break;
     case KIND_MULTI_BUTTON:
+        // A text per language, new ones with the compile's defaults.
+        if (auto *button = dynamic_cast<MfBtnItem *>(item))
+            button->fitLanguages(1, lang.count);
         for (int l = 0; l < lang.count; ++l)
             s << look(0, l) << render() << picture(0, l) << render();
         s << look(cur, lang.current);

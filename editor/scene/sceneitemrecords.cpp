@@ -27,6 +27,9 @@
 #include "tableitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
+#include "mfbtnitem.h"
+#include "qdropdownattr.h"
+#include "qrcipeitem.h"
 
 namespace {
 
@@ -90,6 +93,9 @@ QItemGroup *createComposite(int code)
     case KIND_DATETIME: return new DataDisplayItem();
     case KIND_STATIC_TEXT: return new StaticTextItem();
     case KIND_SCALE: return new CalibrationItem();
+    case KIND_MULTI_BUTTON: return new MfBtnItem();
+    case KIND_FUNC_SELECT: return new QDropdownAttr();
+    case KIND_RECIPE_SELECT: return new QRcipeItem();
     default: return nullptr;
     }
 }

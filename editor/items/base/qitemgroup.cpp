@@ -26,6 +26,9 @@
 #include "tableitem.h"
 #include "imageitem.h"
 #include "flowblockitem.h"
+#include "mfbtnitem.h"
+#include "qdropdownattr.h"
+#include "qrcipeitem.h"
 #include "streamlists.h"
 
 namespace {
@@ -112,6 +115,9 @@ QItemGroup *createGroup(int kind)
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();
+    case KIND_MULTI_BUTTON: return new MfBtnItem();
+    case KIND_FUNC_SELECT: return new QDropdownAttr();
+    case KIND_RECIPE_SELECT: return new QRcipeItem();
     default: return nullptr;
     }
 }

@@ -1,0 +1,353 @@
+// The multi-function button: its copy, its look per state and language, and the lists it
+// gives the rest of the editor (addresses, fonts, texts, macro status).
+#include "mfbtnitem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QPixmap>
+
+#include "itemdatakey.h"
+#include "language.h"
+#include "qpixmapitem.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+
+// The built-in pictures are resources of the editor's library, which a program links statically.
+static void initButtonPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(switch);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+// The name data that the picture child carries.
+constexpr int kPictureChildName = 1000;
+
+void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
+{
+    const QRectF own = svg->sceneBoundingRect();
+    if (own.width() > 0 && own.height() > 0 && width > 0 && height > 0)
+        svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
+}
+
+QSimpleTextItem *asText(QGraphicsItem *item)
+{
+    return item && item->type() == SimpleTextItemType ? static_cast<QSimpleTextItem *>(item) : nullptr;
+}
+
+// Takes a child out of its group and scene, as a group's own removal would leave it in the scene.
+void detach(QGraphicsItem *child)
+{
+    if (auto *group = child->group())
+        group->removeFromGroup(child);
+    if (child->scene())
+        child->scene()->removeItem(child);
+}
+
+} // namespace
+
+MfBtnItem::MfBtnItem()
+{
+    initButtonPictures();
+}
+
+MfBtnItem::~MfBtnItem() = default;
+
+int MfBtnItem::getItemKind()
+{
+    return KIND_MULTI_BUTTON;
+}
+
+QString MfBtnItem::getItemName()
+{
+    return pickText("多功能按钮", "MultiFunction Button");
+}
+
+void MfBtnItem::setMonitor(const MonitorPara &monitor)
+{
+    m_monitor = monitor;
+}
+
+// --- Copy ------------------------------------------------------------------------------------
+
+QGraphicsItem *MfBtnItem::Clone()
+{
+    auto *copy = new MfBtnItem();
+    cloneChildrenInto(copy);
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    copy->setData(ItemNameKey, data(ItemNameKey).toString());
+    copy->setSecurity(m_security);
+    copy->m_b3D = m_b3D;
+    copy->m_bUseMacro = m_bUseMacro;
+    copy->m_sMacroName = m_sMacroName;
+    copy->m_sMacroFunc = m_sMacroFunc;
+    copy->m_operations = m_operations;
+    copy->m_text = m_text;
+    copy->m_pics = m_pics;
+    copy->m_nAttr = m_nAttr;
+    copy->m_nStatus = m_nStatus;
+    copy->m_pictureItem = copy->getPicItem();
+    copy->m_textItem = copy->getTextItem();
+    copy->m_backItem = copy->childItems().isEmpty() ? nullptr : copy->childItems().first();
+    copy->setMonitor(m_monitor);
+    copy->m_itemId = m_itemId;
+    // A copy is the same button, and the dialog's result is a copy: its language stays.
+    copy->m_nCurLan = m_nCurLan;
+    copy->m_nLanNum = m_nLanNum;
+    return copy;
+}
+
+// --- Look ------------------------------------------------------------------------------------
+
+void MfBtnItem::createDefaultParts()
+{
+    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
+    back->setBackColor(QColor(192, 192, 192, 255));
+    back->setLineType(0);
+    back->setAlpha(0);
+
+    auto *picture = new QGraphicsSvgItem(QString::fromLatin1(kDefaultPicture));
+    coverSize(picture, 100, 100);
+    picture->setData(ItemNameKey, kPictureChildName);
+    setPicPath(QString::fromLatin1(kDefaultPicture));
+
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QString());
+    text->setShowFrame(false);
+
+    addToGroup(back);
+    addToGroup(picture);
+    addToGroup(text);
+    m_backItem = back;
+    m_pictureItem = picture;
+    m_textItem = text;
+}
+
+QGraphicsItem *MfBtnItem::setPicture(const QString &path, int kind, int alpha, const QColor &color)
+{
+    if (!m_textItem)
+        m_textItem = getTextItem();
+    if (!m_textItem)
+        return nullptr;
+    if (!m_pictureItem)
+        m_pictureItem = getPicItem();
+    if (!m_pictureItem) {
+        auto *plain = new QRectItem(m_textItem->sceneBoundingRect(), nullptr);
+        plain->setData(ItemNameKey, kPictureChildName);
+        addToGroup(plain);
+        m_pictureItem = plain;
+    }
+    const QRectF old = m_pictureItem->sceneBoundingRect();
+
+    QGraphicsItem *made = nullptr;
+    auto vector = [&](const QString &svgPath) {
+        auto *svg = new QGraphicsSvgItem(svgPath);
+        coverSize(svg, old.width(), old.height());
+        svg->setPos(old.topLeft());
+        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
+        svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        svg->setData(ItemNameKey, kPictureChildName);
+        setPicPath(svgPath);
+        return svg;
+    };
+    if (kind == 1) {
+        made = vector(path);
+    } else if (kind == 0 || kind == 2) {
+        QPixmap pixmap(path);
+        if (!pixmap.isNull()) {
+            auto *item = new QPixmapItem(pixmap, QSize(qRound(old.width()), qRound(old.height())));
+            item->setPos(old.topLeft());
+            made = item;
+        } else {
+            // A picture file that is gone shows the built-in picture; the record keeps naming
+            // the file, so that the button shows it again once it is back.
+            made = vector(QString::fromLatin1(kDefaultPicture));
+        }
+    } else {
+        auto *plain = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
+        plain->setPos(old.topLeft());
+        plain->setBackColor(color);
+        plain->setAlpha(alpha);
+        plain->setLineType(alpha != 0 ? 1 : 0);
+        plain->setLineColor(QColor(0, 0, 0));
+        plain->setData(ItemNameKey, kPictureChildName);
+        plain->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        made = plain;
+    }
+
+    QGraphicsItem *oldPicture = m_pictureItem;
+    detach(oldPicture);
+    delete oldPicture;
+    // The text stays where it is and the new picture goes right behind it: taking the text
+    // out of the group and back would move it to the scene's origin.
+    addToGroup(made);
+    made->stackBefore(m_textItem);
+    m_pictureItem = made;
+    return made;
+}
+
+bool MfBtnItem::styleFor(int language, bool withText)
+{
+    QSimpleTextItem *text = asText(m_textItem);
+    if (!text || language < 0 || m_nStatus < 0 || m_nStatus >= m_text.size()
+        || language >= m_text.at(m_nStatus).size())
+        return false;
+    const StateTextRecord &entry = m_text.at(m_nStatus).at(language);
+    text->setText(withText ? entry.text : QString());
+    text->setFontColor(entry.textColor);
+    text->setFontSize(entry.fontSize);
+    text->setFontFamily(entry.fontFamily);
+    text->setFontBold(entry.style & 1);
+    text->setUnderline(entry.style & 8);
+    text->setFontItalic(entry.style & 2);
+    return true;
+}
+
+void MfBtnItem::applyTextStyle(int language)
+{
+    styleFor(language, false);
+}
+
+void MfBtnItem::changeLanguage(int language)
+{
+    if (!m_textItem)
+        m_textItem = getTextItem();
+    styleFor(language, true);
+}
+
+void MfBtnItem::changePicture(int state, int language)
+{
+    if (!m_pictureItem)
+        m_pictureItem = getPicItem();
+    if (!m_textItem)
+        m_textItem = getTextItem();
+    if (!m_pictureItem || state < 0 || language < 0 || state >= m_pics.size() || state >= m_text.size()
+        || language >= m_text.at(state).size())
+        return;
+    m_nStatus = state;
+    const StatePictureRecord picture = m_pics.at(state);
+    setPicture(picture.picturePath, picture.pictureKind, picture.transparency, picture.backColor);
+    applyTextStyle(language);
+}
+
+void MfBtnItem::changeItem(int state, int language)
+{
+    changePicture(state, language);
+    changeLanguage(language);
+}
+
+void MfBtnItem::fitLanguages(int stateCount, int languageCount)
+{
+    for (int s = 0; s < stateCount && s < m_text.size(); ++s) {
+        QVector<StateTextRecord> &entries = m_text[s];
+        while (entries.size() < languageCount) {
+            StateTextRecord blank;
+            blank.fontFamily.clear();
+            blank.text.clear();
+            blank.fontSize = 16;
+            blank.textColor = QColor(0, 0, 0, 255);
+            blank.style = 0;
+            entries.append(blank);
+        }
+    }
+}
+
+void MfBtnItem::setLanguageCount(int)
+{
+}
+
+int MfBtnItem::getCurState()
+{
+    return m_monitor.nMonitorType != 0 ? m_nStatus : 0;
+}
+
+int MfBtnItem::getCurLanguage()
+{
+    return m_nCurLan;
+}
+
+// --- Texts -----------------------------------------------------------------------------------
+
+QStringList MfBtnItem::getStateNames()
+{
+    QStringList names;
+    const QString label = pickText("状态", "State");
+    for (int i = 0; i < m_monitor.nStatusCount; ++i)
+        names << label + QString::number(i);
+    return names;
+}
+
+ItemTextTable MfBtnItem::getLanTexts()
+{
+    m_textTable = ItemTextTable();
+    m_textTable.itemName = getItemName();
+    if (m_text.isEmpty())
+        return m_textTable;
+    const QString label = pickText("状态:", "State:");
+    const int languages = int(m_text.first().size());
+    for (int l = 0; l < languages; ++l)
+        for (int s = 0; s < m_text.size(); ++s) {
+            if (l >= m_text.at(s).size())
+                continue;
+            m_textTable.languageIndexes.append(l);
+            m_textTable.stateIndexes.append(s);
+            m_textTable.labels.append(label + QString::number(s));
+            m_textTable.texts.append(m_text.at(s).at(l).text);
+        }
+    return m_textTable;
+}
+
+void MfBtnItem::setLanText(int language, int state, const QString &text)
+{
+    // Every text the table lists can be edited: a button has no monitor of its own, so its
+    // states are those of its text table.
+    if (m_text.isEmpty() || language < 0 || language >= m_text.first().size() || state < 0
+        || state >= m_text.size() || language >= m_text.at(state).size())
+        return;
+    m_text[state][language].text = text;
+}
+
+QStringList MfBtnItem::getFontNames()
+{
+    QStringList names;
+    for (const QVector<StateTextRecord> &state : std::as_const(m_text))
+        for (const StateTextRecord &entry : state)
+            if (!entry.fontFamily.isEmpty() && !entry.text.isEmpty())
+                names << entry.fontFamily;
+    return names;
+}
+
+// --- Lists -----------------------------------------------------------------------------------
+
+QList<PlcAddr> MfBtnItem::getAddrs()
+{
+    return operationAddrs(m_operations);
+}
+
+void MfBtnItem::setAddrs(const QList<PlcAddr> &addrs)
+{
+    setOperationAddrs(m_operations, addrs);
+}
+
+QVector<AddrUse> MfBtnItem::addrList()
+{
+    const QVector<AddrUse> security = QVisableItem::addrList();
+    const OperationAddrLabels labels{pickText("多功能按钮--位开关", "Mult-button--bit switch"),
+                                     pickText("多功能按钮--字开关", "Mult-button--word switch"),
+                                     pickText("多功能按钮--权限地址", "Mult-button--Premission Addr")};
+    m_addrUses = operationAddrUses(m_operations, security, labels);
+    m_addrRefs = m_addrUses;
+    return m_addrUses;
+}
+
+int MfBtnItem::checkMacro(QString &macroName)
+{
+    macroName = m_sMacroName;
+    return checkMacroReference(m_bUseMacro, m_sMacroName);
+}

@@ -1,0 +1,214 @@
+// The multi-function button's form in the project stream. Fields added over the years are
+// written and read only above the project version that brought them; a reader leaves missing
+// ones at their defaults.
+#include "mfbtnitem.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+
+#include "mainwindowservices.h"
+#include "picturelookup.h"
+
+namespace {
+
+int streamVersion()
+{
+    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+}
+
+qint32 readInt(QDataStream &in)
+{
+    qint32 v = 0;
+    in >> v;
+    return v;
+}
+
+int readShort(QDataStream &in)
+{
+    qint16 v = 0;
+    in >> v;
+    return v;
+}
+
+bool readBool(QDataStream &in)
+{
+    bool v = false;
+    in >> v;
+    return v;
+}
+
+// A count read from the stream, for a vector whose entries take at least `entryBytes` bytes
+// each: a negative count, or one the rest of the stream cannot hold, is a damaged stream and
+// stops the read rather than sizing a vector by it.
+bool readCount(QDataStream &in, qint32 &count, int entryBytes)
+{
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (count < 0 || (in.device() && !in.device()->isSequential()
+                      && qint64(count) * entryBytes > in.device()->bytesAvailable())) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+
+void writeOperation(QDataStream &out, const MfBtnOperation &op)
+{
+    out << qint16(op.nType) << op.bitAddr << qint16(op.nBitOper) << op.wordAddr << qint16(op.nWordOper)
+        << qint16(op.nDataType) << op.dValue << qint16(op.nScreenOper) << op.sSceneName << op.bCheckBox
+        << op.bConst;
+    if (op.bConst)
+        out << op.constAddr;
+    out << op.bExecuteType;
+}
+
+MfBtnOperation readOperation(QDataStream &in)
+{
+    MfBtnOperation op;
+    op.nType = qint16(readShort(in));
+    in >> op.bitAddr;
+    op.nBitOper = readShort(in);
+    in >> op.wordAddr;
+    op.nWordOper = readShort(in);
+    op.nDataType = readShort(in);
+    in >> op.dValue;
+    op.nScreenOper = readShort(in);
+    in >> op.sSceneName;
+    op.bCheckBox = readBool(in);
+    op.bConst = readBool(in);
+    if (op.bConst)
+        in >> op.constAddr;
+    op.bExecuteType = readBool(in);
+    return op;
+}
+
+} // namespace
+
+void MfBtnItem::save(QDataStream &stream)
+{
+    const int version = streamVersion();
+    QVisableItem::save(stream);
+    stream << m_bUseMacro << m_sMacroName << m_sMacroFunc << qint32(m_nAttr);
+
+    stream << qint32(m_text.size());
+    for (const QVector<StateTextRecord> &state : std::as_const(m_text)) {
+        stream << qint32(state.size());
+        for (const StateTextRecord &t : state)
+            stream << t.textColor << t.fontFamily << qint32(t.style) << qint32(t.fontSize) << t.text;
+    }
+    stream << qint32(m_pics.size());
+    for (const StatePictureRecord &p : std::as_const(m_pics))
+        stream << qint32(p.pictureKind) << p.picturePath << qint32(p.flicker) << qint32(p.transparency)
+               << p.backColor;
+
+    stream << qint32(m_operations.size());
+    for (const MfBtnOperation &op : std::as_const(m_operations))
+        writeOperation(stream, op);
+
+    const MonitorPara &mo = m_monitor;
+    stream << mo.monitorAddr << mo.bBitOption << qint32(mo.nBitValue) << mo.bUseOperAddr << qint32(mo.nStatusCount)
+           << qint32(mo.nDataType) << qint32(mo.nMonitorType) << qint32(mo.customValues.size());
+    for (double v : mo.customValues)
+        stream << v;
+    stream << qint32(mo.nReserved);
+    stream << qint32(m_nStatus);
+
+    if (version > 102) {
+        stream << m_b3D;
+        if (version > 111)
+            stream << qint32(m_nCurLan) << qint32(m_nLanNum);
+    }
+}
+
+void MfBtnItem::load(QDataStream &stream)
+{
+    const int version = streamVersion();
+    QVisableItem::load(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_bUseMacro = readBool(stream);
+    stream >> m_sMacroName >> m_sMacroFunc;
+    m_nAttr = readInt(stream);
+
+    qint32 count = 0;
+    if (!readCount(stream, count, 4))
+        return;
+    m_text.clear();
+    for (qint32 s = 0; s < count; ++s) {
+        qint32 entries = 0;
+        if (!readCount(stream, entries, 16))
+            return;
+        QVector<StateTextRecord> state;
+        for (qint32 l = 0; l < entries; ++l) {
+            StateTextRecord t;
+            stream >> t.textColor >> t.fontFamily;
+            t.style = readInt(stream);
+            t.fontSize = readInt(stream);
+            stream >> t.text;
+            if (stream.status() != QDataStream::Ok)
+                return;
+            state.append(t);
+        }
+        m_text.append(state);
+    }
+
+    if (!readCount(stream, count, 16))
+        return;
+    m_pics.clear();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    for (qint32 i = 0; i < count; ++i) {
+        StatePictureRecord p;
+        p.pictureKind = readInt(stream);
+        stream >> p.picturePath;
+        p.picturePath = PictureLookup::findPicturePath(p.picturePath, p.pictureKind, programDir);
+        p.flicker = readInt(stream);
+        p.transparency = readInt(stream);
+        stream >> p.backColor;
+        if (stream.status() != QDataStream::Ok)
+            return;
+        m_pics.append(p);
+    }
+
+    // Every stored operation is read, however many the stream holds, so that the fields
+    // behind them are read in step; the compile refuses a button the record cannot hold.
+    if (!readCount(stream, count, 40))
+        return;
+    m_operations.clear();
+    for (qint32 i = 0; i < count; ++i) {
+        const MfBtnOperation op = readOperation(stream);
+        if (stream.status() != QDataStream::Ok)
+            return;
+        m_operations.append(op);
+    }
+
+    MonitorPara &mo = m_monitor;
+    stream >> mo.monitorAddr;
+    mo.bBitOption = readBool(stream);
+    mo.nBitValue = readInt(stream);
+    mo.bUseOperAddr = readBool(stream);
+    mo.nStatusCount = readInt(stream);
+    mo.nDataType = readInt(stream);
+    mo.nMonitorType = readInt(stream);
+    if (!readCount(stream, count, 8))
+        return;
+    mo.customValues.clear();
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        double v = 0;
+        stream >> v;
+        mo.customValues.append(v);
+    }
+    mo.nReserved = readInt(stream);
+    m_nStatus = readInt(stream);
+    m_pictureItem = getPicItem();
+    m_textItem = getTextItem();
+
+    if (version > 102) {
+        m_b3D = readBool(stream);
+        if (version > 111) {
+            m_nCurLan = readInt(stream);
+            m_nLanNum = readInt(stream);
+        }
+    }
+}
