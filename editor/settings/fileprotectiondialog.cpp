@@ -15,9 +15,21 @@ namespace {
 constexpr int kMaxPasswordLength = 11;
 }
 
+// The notice's warning picture is a resource of the editor's library, which a program links
+// statically.
+static void initFileProtectionPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(fileprotection);
+        return true;
+    }();
+    (void)done;
+}
+
 FileProtectionDialog::FileProtectionDialog(QWidget *parent, FileProtectSetting *setting)
     : QDialog(parent), ui(new Ui_FileProtectionDialog), m_setting(setting)
 {
+    initFileProtectionPictures();
     ui->setupUi(this);
     setFixedSize(size());
     ui->bUsePWD->setChecked(m_setting->bUsePWD);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +277,7 @@ TEST_F(DataLogForms, FilePasswordForm)
         EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("label_3"))->wordWrap());
         EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("label_2"))->styleSheet(),
                   QStringLiteral("image: url(:/btn/images/war.bmp);"));
+        EXPECT_FALSE(QImage(QStringLiteral(":/btn/images/war.bmp")).isNull()) << "the warning picture is there";
         EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("sPWD"))->echoMode(), QLineEdit::Password);
     });
 }
