@@ -116,9 +116,9 @@ const char *const kWaitingSenders[] = {
     "action_messageboard", "action_X_Y",
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
-    "action_USBdownload", "action_macro_admin",
-    "action_upload", "action_GlobalMacro", "action_InitMacro", "action_upgrade",
-    "action_usbdriver", "action_version", "action_upgrade2",
+    "action_macro_admin",
+    "action_upload", "action_GlobalMacro", "action_InitMacro",
+    "action_usbdriver", "action_version",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_alarmbar",

@@ -834,6 +834,14 @@ public:
     QString recent_project_path;
     bool compile_figures_valid = false;
     int usb_kind = 0;
+    // The download options: clear the panel's history alarms, history data and recipe data,
+    // and send the font, on the next download (1 yes, 0 no). The download dialog sets them.
+    qint32 m_nClearHisAlarm = 1;
+    qint32 m_nClearHisData = 1;
+    qint32 m_nClearRecipe = 1;
+    qint32 m_nDownLoadWord = 1;
+    // The firmware folder or file of the last upgrade of this run.
+    QString m_sUpgradePath;
     // The one compile thread, made by the constructor and kept for the window's life; quitting
     // asks it to stop and waits for it.
     CompileThrd *compile_thread = nullptr;
@@ -997,8 +1005,6 @@ public:
     QString renderTemplatePicture(const QString &reference, const QSizeF &size);
     QString makeResourcePicture(const QString &reference, const QSizeF &size, bool fromTemplate);
     TemplatePictures template_pictures;
-    // The downloaded project's check sum, emptied by the download command before it compiles.
-    QByteArray m_archiveMd5;
     // Set while the compile's worker packs the project.
     bool packing_for_compile = false;
 
@@ -1006,6 +1012,11 @@ public slots:
     // The four compile commands.
     bool StartCompileThread();
     void ExecuteOffLineMonitor();
+    // The USB download: compiles first when the project changed since the last compile, then
+    // opens the download dialog. The firmware upgrade opens its dialog.
+    void USB_DownLoad();
+    void StartDownload();
+    void UpGrade();
     void on_action_online_simulation_triggered();
     // One scene of the compile, on the GUI thread: its pictures, records and address table.
     void compile(int screenIndex, int systemValue);

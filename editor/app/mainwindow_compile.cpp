@@ -86,6 +86,10 @@ void MainWindow::createCompileThread()
     // The online simulation command is reached by its slot's name.
     connect(ui->action_compile, SIGNAL(triggered()), this, SLOT(StartCompileThread()));
     connect(ui->action_offline_simulation, SIGNAL(triggered()), this, SLOT(ExecuteOffLineMonitor()));
+    connect(compile_thread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
+    connect(ui->action_USBdownload, SIGNAL(triggered()), this, SLOT(USB_DownLoad()));
+    connect(ui->action_upgrade, SIGNAL(triggered()), this, SLOT(UpGrade()));
+    connect(ui->action_upgrade2, SIGNAL(triggered()), this, SLOT(UpGrade()));
 }
 
 bool MainWindow::stopCompile(int timeoutMs)

@@ -247,6 +247,16 @@ void SystemPropertyDialog::on_buttonBox_helpRequested()
 
 void SystemPropertyDialog::accept()
 {
+    auto refuse = [this](QLineEdit *edit, const char *chinese, const char *english) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), pickText(chinese, english),
+                        QMessageBox::NoButton, this);
+        box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+        if (pwnd)
+            pwnd->runDialog(&box);
+        else
+            box.exec();
+        edit->setFocus();
+    };
     // A password switched on but left empty protects nothing.
     const struct { QCheckBox *use; QLineEdit *edit; const char *chinese; const char *english; } required[] = {
         {ui->bHighLevelPWD, ui->sHighLevelPWD, "最高权限密码不能为空！", "Supreme Authority Password can not be empty!"},
@@ -255,14 +265,12 @@ void SystemPropertyDialog::accept()
     for (const auto &r : required) {
         if (!r.use->isChecked() || !r.edit->text().isEmpty())
             continue;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), pickText(r.chinese, r.english),
-                        QMessageBox::NoButton, this);
-        box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-        if (pwnd)
-            pwnd->runDialog(&box);
-        else
-            box.exec();
-        r.edit->setFocus();
+        refuse(r.edit, r.chinese, r.english);
+        return;
+    }
+    // The panel keeps ten bytes of the upload password; a longer one would be cut without a word.
+    if (ui->bUploadPWD->isChecked() && ui->sUploadPWD->text().toLocal8Bit().size() > 10) {
+        refuse(ui->sUploadPWD, "上载密码最多10个字节！", "The upload password can hold at most 10 bytes!");
         return;
     }
 

@@ -227,11 +227,13 @@ TEST_F(SystemSettings, OkWritesEveryFieldAndOnlyTheEightLevelsOfALongerPasswordL
 
 TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyIsRefusedByName)
 {
-    struct Case { const char *check; const char *edit; int english; const char *message; };
+    struct Case { const char *check; const char *edit; int english; const char *message; const char *text = ""; };
     const Case cases[] = {
         {"bHighLevelPWD", "sHighLevelPWD", 0, "最高权限密码不能为空！"},
         {"bHighLevelPWD", "sHighLevelPWD", 1, "Supreme Authority Password can not be empty!"},
         {"bUploadPWD", "sUploadPWD", 0, "上载密码不能为空！"},
+        // The panel keeps ten bytes of it.
+        {"bUploadPWD", "sUploadPWD", 1, "The upload password can hold at most 10 bytes!", "abcdefghijk"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.check);
@@ -240,7 +242,7 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyIsRefusedByName)
         const ProjectSysData before = *window->project_data;
         const int result = openEntry(window->tree_sys_param, [&](QDialog *d) {
             child<QCheckBox>(d, c.check)->setChecked(true);
-            child<QLineEdit>(d, c.edit)->clear();
+            child<QLineEdit>(d, c.edit)->setText(QString::fromLatin1(c.text));
             child<QSpinBox>(d, "nDefautUser")->setValue(4);
         });
         EXPECT_EQ(result, QDialog::Rejected);

@@ -1,0 +1,37 @@
+// The transfer commands: download to a panel and firmware upgrade.
+#include "mainwindow.h"
+
+#include "compilethrd.h"
+#include "downloaddlg.h"
+#include "upgradedlg.h"
+
+#include <QCoreApplication>
+
+void MainWindow::USB_DownLoad()
+{
+    if (needs_compile) {
+        if (compile_thread && compile_thread->isRunning())
+            return;
+        load_archive.clear();
+        compile_thread->setMode(CompileThrd::ModeDownload);
+        if (!StartCompileThread())
+            compile_thread->setMode(CompileThrd::ModeCompile);
+        return;
+    }
+    StartDownload();
+}
+
+void MainWindow::StartDownload()
+{
+    QCoreApplication::processEvents();
+    auto *dlg = new DownLoadDlg(this);
+    runDialog(dlg);
+    dlg->deleteLater();
+}
+
+void MainWindow::UpGrade()
+{
+    auto *dlg = new UpGradeDlg(this);
+    runDialog(dlg);
+    dlg->deleteLater();
+}

@@ -1,0 +1,384 @@
+#include "downloaddlg.h"
+#include "ui_downloaddlg.h"
+
+#include "compilefilenames.h"
+#include "compilethrd.h"
+#include "downloadtrd.h"
+#include "filemd5.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "systemdatacompiler.h"
+#include "sysparameter.h"
+#include "upgradedlg.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTableWidgetItem>
+
+namespace {
+
+const char kMarker[] = "gEKip";
+
+void removeMarker(bool withDebugLine)
+{
+    if (withDebugLine)
+        qDebug() << "remove gEKip";
+    QFile::remove(QString::fromLatin1(kMarker));
+}
+
+void setOption(qint32 MainWindow::*field, bool checked)
+{
+    if (pwnd)
+        pwnd->*field = checked ? 1 : 0;
+}
+
+} // namespace
+
+DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoadDlg)
+{
+    ui->setupUi(this);
+    setWindowTitle(pickText("下载", "DownLoad"));
+    setFixedSize(size());
+    fillComPorts();
+    ui->buttonGroup->addButton(ui->radioPort);
+    ui->m_progress->setRange(0, 100);
+    ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->m_table->verticalHeader()->hide();
+    ui->m_table->horizontalHeader()->hide();
+    ui->buttonGroup->setId(ui->radioUSB, 0);
+    ui->buttonGroup->setId(ui->radioUdisk, 2);
+    ui->buttonGroup->setId(ui->radioPort, 3);
+    connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &DownLoadDlg::ShowIpEdit);
+
+    ui->radioUSB->setChecked(true);
+    for (QWidget *w : {static_cast<QWidget *>(ui->Iplabel), static_cast<QWidget *>(ui->Port_Com),
+                       static_cast<QWidget *>(ui->port_label), static_cast<QWidget *>(ui->m_stopbtn),
+                       static_cast<QWidget *>(ui->m_downloadbtn_2), static_cast<QWidget *>(ui->label),
+                       static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->label_3),
+                       static_cast<QWidget *>(ui->lineEdit), static_cast<QWidget *>(ui->lineEdit_2)})
+        w->hide();
+
+    m_pUsbTrd = new downloadTrd;
+    if (pwnd && pwnd->compile_thread)
+        m_pUsbTrd->setWorkDir(pwnd->compile_thread->workDir);
+    connect(m_pUsbTrd, &downloadTrd::information, this, qOverload<QString>(&DownLoadDlg::information));
+    connect(m_pUsbTrd, &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
+    connect(m_pUsbTrd, &downloadTrd::openUpgrade, this, &DownLoadDlg::openUpgradeWindow);
+    connect(m_pUsbTrd, &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
+
+    ui->radioUSB->setChecked(true);
+    ShowIpEdit(0);
+    for (QCheckBox *box : {ui->isDownLoadWord, ui->clear_hisAlarm_CB, ui->clear_hisData_CB, ui->clear_recipe_CB})
+        box->setChecked(true);
+    if (pwnd)
+        pwnd->m_nDownLoadWord = pwnd->m_nClearHisAlarm = pwnd->m_nClearHisData = pwnd->m_nClearRecipe = 1;
+    ui->radioPort->show();
+    ui->port_label->show();
+    ui->Port_Com->show();
+    ui->listWidget_2->show();
+    // The serial download is not part of the editor yet: its choice is shown but cannot be made.
+    ui->radioPort->setEnabled(false);
+    ui->port_label->setEnabled(false);
+    ui->Port_Com->setEnabled(false);
+}
+
+DownLoadDlg::~DownLoadDlg()
+{
+    delete ui;
+    // A download still running ends at its next exchange and is released once it has.
+    if (m_pUsbTrd->isRunning()) {
+        m_pUsbTrd->requestStop(false);
+        connect(m_pUsbTrd, &QThread::finished, m_pUsbTrd, &QObject::deleteLater);
+    } else {
+        m_pUsbTrd->deleteLater();
+    }
+}
+
+void DownLoadDlg::fillComPorts()
+{
+    ui->Port_Com->clear();
+    for (int i = 0; i < 20; ++i)
+        ui->Port_Com->addItem(QStringLiteral("COM%1").arg(i + 1), i);
+}
+
+int DownLoadDlg::box(int icon, const QString &title, const QString &text, int buttons, QWidget *parent)
+{
+    QMessageBox b(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons), parent);
+    return runBox ? runBox(&b) : b.exec();
+}
+
+QString DownLoadDlg::workDir() const
+{
+    return pwnd && pwnd->compile_thread ? pwnd->compile_thread->workDir : QString();
+}
+
+bool DownLoadDlg::downloadRunning() const
+{
+    return m_pUsbTrd->isRunning();
+}
+
+void DownLoadDlg::stopDownload(bool reboot)
+{
+    if (m_pUsbTrd->isRunning())
+        m_pUsbTrd->requestStop(reboot);
+}
+
+void DownLoadDlg::on_clear_recipe_CB_clicked(bool checked)
+{
+    setOption(&MainWindow::m_nClearRecipe, checked);
+}
+
+void DownLoadDlg::on_clear_hisData_CB_clicked(bool checked)
+{
+    setOption(&MainWindow::m_nClearHisData, checked);
+}
+
+void DownLoadDlg::on_clear_hisAlarm_CB_clicked(bool checked)
+{
+    setOption(&MainWindow::m_nClearHisAlarm, checked);
+}
+
+void DownLoadDlg::on_isDownLoadWord_clicked(bool checked)
+{
+    setOption(&MainWindow::m_nDownLoadWord, checked);
+}
+
+void DownLoadDlg::on_radioUdisk_clicked()
+{
+    const QString model = pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
+    if (!pwnd || pwnd->getModelInfo(model).USB != 0)
+        return;
+    ui->edit_path->setEnabled(false);
+    ui->btn_destDir->setEnabled(false);
+    box(QMessageBox::Information, pickText("下载失败", "Download failed"),
+        pickText("该系列不支持U盘下载，请确认型号！", "The series does not support U disk download, please confirm the model!"),
+        QMessageBox::Ok, nullptr);
+    ui->radioUdisk->setEnabled(false);
+}
+
+void DownLoadDlg::ShowIpEdit(int id)
+{
+    if (id == 0) {
+        for (QWidget *w : {static_cast<QWidget *>(ui->Iplabel), static_cast<QWidget *>(ui->edit_path),
+                           static_cast<QWidget *>(ui->btn_destDir), static_cast<QWidget *>(ui->port_label),
+                           static_cast<QWidget *>(ui->Port_Com)})
+            w->hide();
+    } else if (id == 2) {
+        ui->Iplabel->hide();
+        ui->edit_path->show();
+        ui->btn_destDir->show();
+        ui->port_label->hide();
+        ui->Port_Com->hide();
+    } else if (id == 3) {
+        ui->port_label->show();
+        ui->Port_Com->show();
+    }
+}
+
+void DownLoadDlg::SetProgress(int value)
+{
+    ui->m_progress->setValue(value);
+}
+
+void DownLoadDlg::information(QString text)
+{
+    information(text, true);
+}
+
+void DownLoadDlg::information(QString text, bool ok)
+{
+    const int row = ui->m_table->rowCount();
+    ui->m_table->setRowCount(row + 1);
+    ui->m_table->setRowHeight(row, 20);
+    auto *item = new QTableWidgetItem(text);
+    ui->m_table->setItem(row, 0, item);
+    ui->m_table->setAutoScroll(true);
+    ui->m_table->setCurrentCell(row, 0);
+    if (!ok) {
+        item->setBackground(QBrush(QColor(255, 0, 0)));
+        item->setSelected(false);
+    }
+}
+
+void DownLoadDlg::resetLog()
+{
+    ui->m_table->clear();
+    ui->m_table->setRowCount(0);
+    ui->m_table->setColumnCount(1);
+    ui->m_table->setColumnWidth(0, ui->m_table->width());
+    information(pickText("下载组态工程", "DownLoad Project"), true);
+    ui->m_progress->setValue(0);
+}
+
+void DownLoadDlg::on_m_downloadbtn_clicked()
+{
+    const QString title = pickText("提示", "prompt");
+    const QString archive = CompileFileNames::inWorkDir(workDir(), CompileFileNames::LOADTVN_FILE);
+    if (!pwnd || !compiledFileMd5(pwnd->load_archive, archive)) {
+        if (pwnd)
+            pwnd->needs_compile = true;
+        box(QMessageBox::Information, title, pickText("校验错误，请重新编译下载", "Check error, please recompile and download"),
+            QMessageBox::Ok, this);
+        return;
+    }
+    if (ui->radioUSB->isChecked()) {
+        if (m_pUsbTrd->isRunning()) {
+            if (QFile::exists(QString::fromLatin1(kMarker)))
+                box(QMessageBox::Information, title,
+                    pickText("有其他组态正在编译中，继续可能会造成文件冲突",
+                             "There are other configurations are being compiled, continue to be possible to cause the "
+                             "file conflict, whether to continue?"),
+                    QMessageBox::Cancel, this);
+            return;
+        }
+        if (pwnd->compile_thread && pwnd->compile_thread->systemData)
+            pwnd->compile_thread->systemData->compileSystemData();
+        resetLog();
+        m_pUsbTrd->start(QThread::InheritPriority);
+    } else if (ui->radioUdisk->isChecked()) {
+        copyToFolder();
+    }
+}
+
+void DownLoadDlg::copyToFolder()
+{
+    const QString failTitle = pickText("下载失败", "Download Failed");
+    const QString failText = pickText("文件下载失败，请重新下载", "File download failed, please download again");
+    const QString source = QDir(CompileFileNames::inWorkDir(workDir(), CompileFileNames::COMPILE_DIR)).absolutePath();
+    const QString dest = ui->edit_path->text();
+    if (dest.isEmpty()) {
+        QMessageBox b(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
+                      pickText("路径有误，请输入正确的路径", "The file path is incorrect, please enter the correct path"),
+                      QMessageBox::Ok | QMessageBox::No, pwnd);
+        b.button(QMessageBox::Ok)->setText(pickText("是", "Yes"));
+        b.button(QMessageBox::No)->setText(pickText("否", "NO"));
+        runBox ? runBox(&b) : b.exec();
+        return;
+    }
+    if (!QDir(source).exists())
+        return;
+    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QDir destDir(dest);
+    const QString target = destDir.absoluteFilePath(QStringLiteral("compile"));
+    // The compile folder itself as the target would delete the files before copying them.
+    if (destDir.exists() && QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        box(QMessageBox::Critical, failTitle, failText, QMessageBox::Ok, nullptr);
+        return;
+    }
+    if (destDir.exists()) {
+        if (!QFileInfo::exists(target)) {
+            destDir.mkdir(QStringLiteral("compile"));
+        } else {
+            const QFileInfoList old = QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+            if (!old.isEmpty()
+                && box(QMessageBox::Question, pickText("提示", "prompt"),
+                       pickText("目标文件夹的compile文件夹中已有文件，是否删除并替换？",
+                                "The compile folder of the target already holds files. Delete and replace them?"),
+                       QMessageBox::Yes | QMessageBox::No, this)
+                    != QMessageBox::Yes)
+                return;
+            for (const QFileInfo &f : old)
+                QFile::remove(f.absoluteFilePath());
+        }
+    }
+    if (files.isEmpty()) {
+        box(QMessageBox::Critical, failTitle, failText, QMessageBox::Ok, nullptr);
+        return;
+    }
+    for (const QFileInfo &f : files) {
+        if (!QFile::copy(f.absoluteFilePath(), target + QLatin1Char('/') + f.fileName())) {
+            box(QMessageBox::Critical, failTitle, failText, QMessageBox::Ok, nullptr);
+            return;
+        }
+    }
+    box(QMessageBox::Information, pickText("下载成功", "Download Successfully"),
+        pickText("文件下载成功", "File download successful"), QMessageBox::Ok, nullptr);
+}
+
+void DownLoadDlg::on_btn_destDir_clicked()
+{
+    const QString start = ui->edit_path->text();
+    const QString chosen = chooseFolder ? chooseFolder(start)
+                                        : QFileDialog::getExistingDirectory(this, QStringLiteral("选择要存储的位置"), start,
+                                                                            QFileDialog::ShowDirsOnly
+                                                                                | QFileDialog::DontResolveSymlinks);
+    if (!chosen.isEmpty())
+        ui->edit_path->setText(chosen);
+}
+
+void DownLoadDlg::openUpgradeWindow()
+{
+    auto *dlg = new UpGradeDlg(this);
+    if (runBox)
+        runBox(dlg);
+    else
+        dlg->exec();
+    dlg->deleteLater();
+}
+
+void DownLoadDlg::ErrInfo(QString projectModel, int code)
+{
+    QString panelModel;
+    if (pwnd) {
+        for (auto it = pwnd->model_params.cbegin(); it != pwnd->model_params.cend(); ++it)
+            if (it.value().Device == code)
+                panelModel = it.key();
+    }
+    const int projectCode = pwnd ? pwnd->getModelInfo(projectModel).Device : 0;
+    const QString title = pickText("下载出错", "Download error");
+    const QString shortText = pickText("组态型号和触摸屏型号不一致，请确认型号，重新下载！",
+                                       "Configuration model and touch screen model are inconsistent, please confirm "
+                                       "the model and download again!");
+    const QString longText = g_bEnglish ? QStringLiteral("Current configuration model:") + projectModel
+                                              + QStringLiteral(" ,HMI model:") + panelModel + QStringLiteral(". \n")
+                                              + shortText
+                                        : QStringLiteral("当前组态型号为：") + projectModel + QStringLiteral("，触摸屏型号为：")
+                                              + panelModel + QStringLiteral("。\n") + shortText;
+    removeMarker(false);
+    if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
+        return;
+    box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, pwnd);
+    stopDownload(true);
+    QDialog::reject();
+}
+
+void DownLoadDlg::reject()
+{
+    removeMarker(true);
+    if (downloadRunning()) {
+        if (box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
+                pickText("下载中，是否强制结束？", "DownLoading,is it mandatory to end?"),
+                QMessageBox::Ok | QMessageBox::No, pwnd)
+            != QMessageBox::Ok)
+            return;
+        stopDownload(false);
+    }
+    QDialog::reject();
+}
+
+void DownLoadDlg::on_m_closebtn_clicked()
+{
+    close();
+}
+
+void DownLoadDlg::closeEvent(QCloseEvent *event)
+{
+    removeMarker(true);
+    if (downloadRunning()) {
+        if (box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
+                pickText("下载中，是否强制结束？", "DownLoading,is it mandatory to end?"),
+                QMessageBox::Ok | QMessageBox::No, pwnd)
+            != QMessageBox::Ok) {
+            event->ignore();
+            return;
+        }
+        stopDownload(true);
+    }
+    event->accept();
+}

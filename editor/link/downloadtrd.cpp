@@ -1,0 +1,445 @@
+#include "downloadtrd.h"
+
+#include "compilefilenames.h"
+#include "compilethrd.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectsysdata.h"
+#include "systemdatacompiler.h"
+#include "sysparameter.h"
+#include "tvndrawscene.h"
+#include "usblink.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMetaObject>
+#include <QTextCodec>
+
+quint32 byteSum(int len, const unsigned char *bytes)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < len; ++i)
+        sum += bytes[i];
+    return sum;
+}
+
+DownloadInputs DownloadInputs::fromWindow(MainWindow *window)
+{
+    DownloadInputs in;
+    if (!window)
+        return in;
+    const SysParameter *sys = window->sys_param;
+    in.modelName = sys ? sys->model.modelName : QString();
+    in.model = window->getModelInfo(in.modelName);
+    for (TvnDrawScene *scene : window->scenes) {
+        Scene s;
+        if (scene) {
+            s.name = scene->m_sName;
+            s.number = scene->m_sNumber;
+            s.width = int(scene->m_pageRect.width());
+            s.height = int(scene->m_pageRect.height());
+        }
+        in.scenes.append(s);
+    }
+    if (const CompileThrd *compile = window->compile_thread) {
+        in.sheetPicLen = compile->tables.sheetPicLen;
+        in.itemPicLen = compile->tables.screenPicLen;
+        in.itemPicMem = compile->tables.screenPicBytesOf;
+        if (compile->systemData)
+            in.clockToPanel = compile->systemData->sysPara().clock.downloadToHmi != 0;
+        SystemDataCompiler *systemData = compile->systemData.get();
+        in.refreshSystemParameters = [window, systemData] {
+            // The compile that owns the compiler may be replaced meanwhile; only the one that
+            // was there when the download started is used, and only while it still is.
+            QMetaObject::invokeMethod(
+                window,
+                [window, systemData] {
+                    if (window->compile_thread && window->compile_thread->systemData.get() == systemData
+                        && systemData)
+                        systemData->compileSystemParaOnly();
+                },
+                QThread::currentThread() == window->thread() ? Qt::DirectConnection
+                                                             : Qt::BlockingQueuedConnection);
+        };
+    }
+    if (sys) {
+        in.startScreen = sys->startLogoEnabled;
+        in.startPicture = sys->startLogoPicture;
+        for (const LinkInfo &link : sys->links) {
+            if (link.protocols.isEmpty())
+                continue;
+            in.protocols.append({link.protocols.first().manufacturer, link.protocols.first().text1});
+        }
+    }
+    for (const SerialMakerEntry &maker : window->serial_drivers) {
+        in.knownMakers.append(maker.Maker);
+        for (const SerialDriverInfo &driver : maker.Drivers)
+            in.knownDrivers.append(driver.DriverName);
+    }
+    if (const ProjectSysData *data = window->project_data) {
+        in.hasDataLogs = !data->dataLogs.isEmpty();
+        in.uploadPassword = data->bUploadPWD;
+        in.highLevelPassword = data->bHighLevelPWD;
+        in.needUpload = data->bNeedUpLoad;
+        in.uploadPasswordText = data->sUploadPWD;
+    }
+    in.clearHisAlarm = window->m_nClearHisAlarm;
+    in.clearHisData = window->m_nClearHisData;
+    in.clearRecipe = window->m_nClearRecipe;
+    in.downloadWord = window->m_nDownLoadWord;
+    return in;
+}
+
+downloadTrd::downloadTrd(QObject *parent) : QThread(parent)
+{
+    // A download archive of an earlier version of the editor would be taken for this one's.
+    const QString stale = QStringLiteral("compile/EK.tvz");
+    if (QFile::exists(stale))
+        QFile::remove(stale);
+}
+
+downloadTrd::~downloadTrd()
+{
+    CommonUsb_disconnect();
+}
+
+void downloadTrd::requestStop(bool reboot)
+{
+    m_rebootOnStop = reboot;
+    m_stop = true;
+}
+
+QString downloadTrd::filePath(const QString &relative) const
+{
+    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
+}
+
+void downloadTrd::say(const char *chinese, const char *english)
+{
+    emit information(pickText(chinese, english));
+}
+
+// --- the link -------------------------------------------------------------------------
+
+void downloadTrd::CommonUsb_init()
+{
+    if (const UsbLibrary *lib = usbLibrary(UsbKind))
+        lib->init();
+}
+
+void downloadTrd::CommonUsb_connect()
+{
+    qDebug() << "downloadTrd::CommonUsb_connect" << UsbKind;
+    if (const UsbLibrary *lib = usbLibrary(UsbKind))
+        lib->connect();
+}
+
+int downloadTrd::CommonUsb_isconnected()
+{
+    const UsbLibrary *lib = usbLibrary(UsbKind);
+    const int r = lib ? lib->isconnected() : 0;
+    qDebug() << "downloadTrd::CommonUsb_isconnected" << r << UsbKind;
+    return r;
+}
+
+void downloadTrd::CommonUsb_disconnect()
+{
+    if (const UsbLibrary *lib = usbLibrary(UsbKind))
+        lib->disconnect();
+}
+
+int downloadTrd::CommonUsb_readRaw(char *buf, int len)
+{
+    const UsbLibrary *lib = usbLibrary(UsbKind);
+    return lib ? lib->readRaw(buf, len) : 0;
+}
+
+int downloadTrd::CommonUsb_writeRaw(char *buf, int len)
+{
+    const UsbLibrary *lib = usbLibrary(UsbKind);
+    return lib ? lib->writeRaw(buf, len) : 0;
+}
+
+void downloadTrd::CommonUsb_clear_outbuffer()
+{
+    if (const UsbLibrary *lib = usbLibrary(UsbKind))
+        lib->clear_outbuffer();
+}
+
+int downloadTrd::ConnecttoUsb()
+{
+    QElapsedTimer clock;
+    clock.start();
+    int answer = 0;
+    for (int pass = 1; pass <= kConnectPasses; ++pass) {
+        answer = CommonUsb_isconnected();
+        if (answer != 0)
+            continue;
+        // A library whose connect takes long would otherwise hold the user for minutes.
+        if (clock.elapsed() > kConnectLimitMs || m_stop)
+            break;
+        CommonUsb_clear_outbuffer();
+        CommonUsb_disconnect();
+        CommonUsb_init();
+        CommonUsb_connect();
+        CommonUsb_clear_outbuffer();
+        QThread::msleep(ulong(m_passDelayMs));
+    }
+    qDebug() << "downloadTrd::ConnecttoUsb" << answer;
+    return answer;
+}
+
+// --- the primitives -------------------------------------------------------------------
+
+bool downloadTrd::writeBlock(PanelCmdBlock &block)
+{
+    if (m_stop)
+        return false;
+    return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1;
+}
+
+bool downloadTrd::writeBlockAcked(PanelCmdBlock &block)
+{
+    return writeBlock(block) && check_ok() == 1;
+}
+
+int downloadTrd::check_ok()
+{
+    if (UsbKind == 0)
+        return 1;
+    char ack[PanelProtocol::kAckSize] = {};
+    if (CommonUsb_readRaw(ack, PanelProtocol::kAckSize) <= 0)
+        return -1;
+    return ack[0] == 'O' ? 1 : 0;
+}
+
+bool downloadTrd::writeSegEnd()
+{
+    PanelCmdBlock block(PanelCmd::SegEndCMD);
+    return writeBlockAcked(block);
+}
+
+bool downloadTrd::sendDownloadEnd()
+{
+    PanelCmdBlock block(PanelCmd::DownloadEndCMD);
+    return writeBlockAcked(block);
+}
+
+bool downloadTrd::sendReboot()
+{
+    PanelCmdBlock block(PanelCmd::RebootCMD);
+    // The restart after a stop is the one block a stopped download still sends.
+    return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 && check_ok() == 1;
+}
+
+bool downloadTrd::sendFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray content = file.readAll();
+    if (content.isEmpty())
+        return true;
+    if (m_stop)
+        return false;
+    return CommonUsb_writeRaw(content.data(), int(content.size())) == 1;
+}
+
+int downloadTrd::check_model()
+{
+    PanelCmdBlock block(PanelCmd::HandshakeCMD);
+    // The panel is told of a password only when there is one to check: the other two flags
+    // alone would make it ask for an empty one.
+    const bool sendPassword = m_in.uploadPassword && !m_in.uploadPasswordText.isEmpty();
+    block.setByte(18, sendPassword ? 1 : 0);
+    if (sendPassword) {
+        QTextCodec *codec = QTextCodec::codecForLocale();
+        const QByteArray pwd = codec ? codec->fromUnicode(m_in.uploadPasswordText) : m_in.uploadPasswordText.toLatin1();
+        for (int i = 0; i < qMin(int(pwd.size()), PanelProtocol::kPasswordBytes); ++i)
+            block.setByte(19 + i, pwd.at(i));
+    }
+    const int written = CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize);
+    if (qint8(written) < 0)
+        return qint8(written);
+    char reply[PanelProtocol::kReplySize] = {};
+    const int got = CommonUsb_readRaw(reply, PanelProtocol::kReplySize);
+    if (qint8(got) > 0)
+        return qint8(reply[0]);
+    return got;
+}
+
+int downloadTrd::check_version()
+{
+    say("正在检查版本是否匹配", "Is checking for version matching");
+    PanelCmdBlock block(PanelCmd::CheckVersionCMD);
+    if (!writeBlock(block))
+        return -1;
+    unsigned char reply[PanelProtocol::kReplySize] = {};
+    if (CommonUsb_readRaw(reinterpret_cast<char *>(reply), PanelProtocol::kReplySize) <= 0)
+        return -1;
+    return int((quint32(reply[0]) << 24) | (quint32(reply[1]) << 16) | (quint32(reply[2]) << 8) | reply[3]);
+}
+
+int downloadTrd::compareModel(int code, const QString &text)
+{
+    if (code == m_in.model.Device)
+        return 0;
+    emit downloadErrInfo(m_in.modelName, code);
+    emit information(text);
+    return 1;
+}
+
+PanelCmdBlock downloadTrd::clockBlock(const QDateTime &when)
+{
+    PanelCmdBlock block(PanelCmd::SetTimeCMD);
+    const QDate d = when.date();
+    const QTime t = when.time();
+    block.setByte(18, d.year() + 48);
+    block.setByte(19, d.month());
+    block.setByte(20, d.day());
+    block.setByte(21, t.hour());
+    block.setByte(22, t.minute());
+    block.setByte(23, t.second());
+    block.setByte(24, d.dayOfWeek());
+    return block;
+}
+
+// --- the thread's own steps -------------------------------------------------------------
+
+bool downloadTrd::downloadInitControl()
+{
+    say("初始化控制终端数据", "Initialization control terminal data");
+    PanelCmdBlock block(PanelCmd::InitControlCMD);
+    block.setByte(18, m_in.clearHisAlarm == 1 ? 1 : 0);
+    block.setByte(19, m_in.clearHisData == 1 ? 1 : 0);
+    block.setByte(20, m_in.clearRecipe == 1 ? 1 : 0);
+    return writeBlock(block);
+}
+
+bool downloadTrd::downloadSysPara()
+{
+    return plainFileStep(PanelCmd::SysPropCMD, "开始下载系统参数", "Start Load System Parameters",
+                         CompileFileNames::SYSPARA_FILE);
+}
+
+bool downloadTrd::downloadSystemTime()
+{
+    if (!m_in.clockToPanel)
+        return true;
+    say("下载系统时间", "Download system time");
+    PanelCmdBlock block = clockBlock(QDateTime::currentDateTime());
+    return writeBlockAcked(block);
+}
+
+void downloadTrd::run()
+{
+    m_stop = false;
+    m_rebootOnStop = false;
+    runDownload();
+    // A download the user stopped still leaves the panel running: it is told to restart over
+    // this thread's own link, never from another thread on the same device.
+    if (m_stop && m_rebootOnStop)
+        sendReboot();
+}
+
+void downloadTrd::runDownload()
+{
+    if (m_inputSource) {
+        m_in = m_inputSource();
+    } else if (pwnd) {
+        MainWindow *window = pwnd;
+        QMetaObject::invokeMethod(
+            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    }
+    UsbKind = m_in.model.USB;
+
+    say("开始下载", "Start DownLoad");
+    emit signalProgress(0);
+    CommonUsb_disconnect();
+
+    for (int handshake = 1;; ++handshake) {
+        CommonUsb_init();
+        if (ConnecttoUsb() == 0) {
+            CommonUsb_disconnect();
+            say("设备未连接", "Device not connected");
+            return;
+        }
+        const int code = check_model();
+        if (code == PanelProtocol::kTimeoutResult) {
+            say("USB连接超时，请确认型号或者重新连接USB线",
+                "USB connection timeout, Please confirm the models or reconnect USB cable or reinstall driver");
+            return;
+        }
+        if (code == PanelProtocol::kPanelFaultResult) {
+            say("触摸屏异常，请确认型号或者重启触摸屏",
+                "Touch screen is abnormal, Please confirm the models or restart touch screen");
+            return;
+        }
+        if (code == PanelProtocol::kOutOfMemoryResult) {
+            say("内存不足,重新烧写程序", "Out of memory, burn program again");
+            return;
+        }
+        emit signalProgress(10);
+        if (compareModel(code, pickText("组态型号和触摸屏型号不一致，请确认型号，重新下载！",
+                                        "The upper and lower models are inconsistent. Please confirm the "
+                                        "models and download again"))
+            == 0)
+            break;
+        if (handshake >= 2 || m_stop)
+            return;
+        CommonUsb_disconnect();
+    }
+    say("控制终端型号正确", "Control terminal model is correct");
+
+    if (check_version() != PanelProtocol::kVersion) {
+        say("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层",
+            "A version of the up and down, to avoid errors, please use the upgrade tool upgrade that");
+        emit openUpgrade();
+        return;
+    }
+    if (m_in.refreshSystemParameters)
+        m_in.refreshSystemParameters();
+    if (!checkCompiledFiles())
+        return;
+
+    // The panel clears and then replaces its project: a refused start or refused system
+    // parameters leave it with nothing it could run, so the download ends there.
+    if (!downloadInitControl() || check_ok() != 1 || !writeSegEnd())
+        return;
+    emit signalProgress(20);
+    if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
+        return;
+    emit signalProgress(30);
+    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
+        || !downloadAlarmMuti())
+        return;
+    emit signalProgress(40);
+    if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
+        return;
+    if (UsbKind != 0 && !downloadPicLenPara())
+        return;
+    if (!downloadCurve())
+        return;
+    emit signalProgress(50);
+    if (!downloadUpLoadFile())
+        return;
+    emit signalProgress(60);
+    if (!downloadControlPixel())
+        return;
+    emit signalProgress(70);
+    if (!downloadSheetPixel())
+        return;
+    emit signalProgress(80);
+    if (!downloadPlcDrivers())
+        return;
+    emit signalProgress(90);
+    if (!downloadFontLibrary() || !downloadSystemTime())
+        return;
+    say("下载完成", "Download Finished");
+    sendDownloadEnd();
+    sendReboot();
+    emit signalProgress(100);
+}

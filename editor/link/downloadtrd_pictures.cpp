@@ -1,0 +1,184 @@
+// The picture steps of the USB download: start picture, screen backgrounds, item pictures.
+#include "downloadtrd.h"
+
+#include "compilefilenames.h"
+#include "language.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFullComma = QString(QChar(0xFF0C));
+
+QString sceneLabel(const DownloadInputs::Scene &scene)
+{
+    return scene.number + QStringLiteral(": [") + scene.name + QStringLiteral("] ,");
+}
+
+} // namespace
+
+bool downloadTrd::downloadLogoPixel()
+{
+    say("下载启动画面", "Download StartScreen");
+    if (!m_in.startScreen || m_in.startPicture.isEmpty())
+        return true;
+    const QString path = filePath(QString::fromLatin1(CompileFileNames::LOGOPIXEL_FILE));
+    if (UsbKind == 0) {
+        PanelCmdBlock block(PanelCmd::LogoPixelCMD);
+        if (!writeBlockAcked(block) || !sendFile(path))
+            return false;
+        return writeSegEnd();
+    }
+    QByteArray content;
+    if (!readWhole(CompileFileNames::LOGOPIXEL_FILE, content) || content.isEmpty())
+        return true;
+    return sendSegments(PanelCmd::LogoPixelCMD, content, 22, -1, 18);
+}
+
+bool downloadTrd::downloadSheetPixel()
+{
+    say("下载页面信息", "Download page infomation");
+    const QString path = filePath(QString::fromLatin1(CompileFileNames::SHEETPIXEL_FILE));
+    if (QFileInfo(path).size() > m_in.model.screenFileSize) {
+        emit information(pickText(QStringLiteral("超过页面最大内存限制，下位无法支持，请适当删除控件"),
+                                  QStringLiteral("Exceeded page maximum memory limit") + kFullComma
+                                      + QStringLiteral("we can't to support") + kFullComma
+                                      + QStringLiteral("delete the control appropriately")));
+        return false;
+    }
+    QByteArray content;
+    if (!readWhole(CompileFileNames::SHEETPIXEL_FILE, content))
+        return false;
+    if (UsbKind == 0) {
+        m_sheetContent = content;
+        const bool ok = downloadSheetPixelByScreen();
+        m_sheetContent.clear();
+        return ok;
+    }
+    // The tables end at the last scene the panel holds; a longer list cannot be checked.
+    if (m_in.scenes.size() > DownloadInputs::kSceneSlots)
+        return false;
+    for (int i = 0; i < m_in.scenes.size(); ++i) {
+        if (m_in.model.SigleScreen != 0 && m_in.sheetPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
+            const DownloadInputs::Scene &s = m_in.scenes.at(i);
+            emit information(pickText(QStringLiteral("下载页面信息") + sceneLabel(s)
+                                          + QStringLiteral("页面图像占用内存过多，下位无法支持，请更换背景图"),
+                                      QStringLiteral("Download page infomation") + sceneLabel(s)
+                                          + QStringLiteral("screen need too much memory, we can't to support, "
+                                                           "please change your background pic")));
+            return false;
+        }
+    }
+    return sendSegments(PanelCmd::SheetPixelCMD, content, 18, 20);
+}
+
+bool downloadTrd::downloadSheetPixelByScreen()
+{
+    constexpr int kTrailingZeros = 8192;
+    qint64 offset = 0;
+    for (int i = 0; i < m_in.scenes.size(); ++i) {
+        const DownloadInputs::Scene &s = m_in.scenes.at(i);
+        PanelCmdBlock block(PanelCmd::SheetPixelCMD);
+        block.setSequence(18, i);
+        if (!writeBlockAcked(block))
+            return false;
+        emit information(pickText(QStringLiteral("下载页面") + QString::number(i) + QStringLiteral("信息"),
+                                  QStringLiteral("Download page") + QString::number(i) + QStringLiteral("infomation")));
+        const qint64 want = qint64(std::max(0, s.width)) * qint64(std::max(0, s.height)) * 2;
+        const qint64 from = std::min<qint64>(offset, m_sheetContent.size());
+        const qint64 take = std::min<qint64>(want, m_sheetContent.size() - from);
+        QByteArray piece = m_sheetContent.mid(from, take);
+        piece.append(QByteArray(kTrailingZeros, '\0'));
+        offset += want;
+        if (m_stop || CommonUsb_writeRaw(piece.data(), int(piece.size())) != 1)
+            return false;
+        if (!writeSegEnd())
+            return false;
+    }
+    return true;
+}
+
+bool downloadTrd::downloadControlPixel()
+{
+    if (UsbKind == 0)
+        return downloadControlPixelByScreen();
+    say("下载控件信息", "Download Control information");
+    const quint32 pageLimit = quint32(m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect);
+    if (m_in.scenes.size() > DownloadInputs::kSceneSlots)
+        return false;
+    for (int i = 0; i < m_in.scenes.size(); ++i) {
+        const DownloadInputs::Scene &s = m_in.scenes.at(i);
+        if (m_in.itemPicMem[size_t(i)] > pageLimit) {
+            emit information(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
+                                          + QStringLiteral("] ,控件占用内存过多，下位无法支持，请适当删除"),
+                                      QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
+                                          + QStringLiteral("] ,Under control too much memory, unable to support, "
+                                                           "please delete the appropriate")));
+            return false;
+        }
+        if (m_in.model.SigleScreen != 0 && m_in.itemPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
+            emit information(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
+                                          + QStringLiteral("] ,超过单个画面压缩控件图像长度，请更换外部图片"),
+                                      QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
+                                          + QStringLiteral("] ,Over the image length of a single picture "
+                                                           "compression control, please replace the external "
+                                                           "picture")));
+            return false;
+        }
+    }
+    const QString path = filePath(QString::fromLatin1(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat"));
+    if (QFileInfo(path).size() > m_in.model.controlFileSize) {
+        emit information(pickText(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除"),
+                                  QStringLiteral("Exceeds the maximum limit for control images, we can't to support")
+                                      + kFullComma + QStringLiteral("delete the control appropriately")));
+        return false;
+    }
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    for (int offset = 0; offset < content.size(); offset += PanelProtocol::kSegmentSize)
+        qDebug() << "size" << std::min<int>(PanelProtocol::kSegmentSize, int(content.size()) - offset)
+                 << "sendData.size()" << std::min<int>(PanelProtocol::kSegmentSize, int(content.size()) - offset);
+    return sendSegments(PanelCmd::ControlPixelCMD, content, 18, 20);
+}
+
+bool downloadTrd::downloadControlPixelByScreen()
+{
+    say("下载控件信息", "Download Control information");
+    if (m_in.scenes.size() > m_in.model.maxScreen) {
+        emit information(pickText("此型号最大支持页面数为:", "The model that the maximum support page number is:")
+                         + QString::number(m_in.model.maxScreen));
+        return false;
+    }
+    const qint64 pageLimit = m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect;
+    for (int i = 0; i < m_in.scenes.size(); ++i) {
+        const DownloadInputs::Scene &s = m_in.scenes.at(i);
+        const QString path =
+            filePath(QString::fromLatin1(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(i) + QStringLiteral(".dat"));
+        emit information(pickText(QStringLiteral("下载页面") + QString::number(i) + QLatin1Char(':') + s.name
+                                      + QStringLiteral("控件"),
+                                  QStringLiteral("Download Page") + QString::number(i) + QLatin1Char(':') + s.name
+                                      + QStringLiteral("control")));
+        const qint64 length = QFileInfo(path).size();
+        if (length > pageLimit) {
+            emit information(pickText(QStringLiteral("画面") + QString::number(i) + QLatin1Char(':') + s.name
+                                          + QStringLiteral("画面，控件占用内存过多，下位无法支持，请适当删除"),
+                                      QStringLiteral("Page") + QString::number(i) + QLatin1Char(':') + s.name
+                                          + QStringLiteral("Under control too much memory, unable to support, "
+                                                           "please delete the appropriate")));
+            return false;
+        }
+        qDebug() << "filename" << path;
+        PanelCmdBlock block(PanelCmd::ControlPixelCMD);
+        block.setSequence(18, i);
+        block.setU32BigEndian(20, quint32(length));
+        if (!writeBlockAcked(block) || !sendFile(path) || !writeSegEnd())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,217 @@
+#include "upgradedlg.h"
+#include "ui_upgradedlg.h"
+
+#include "downloadtrd.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectsysdata.h"
+#include "sysparameter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg)
+{
+    ui->setupUi(this);
+    setWindowTitle(pickText("升级", "Upgrade"));
+    if (g_bEnglish) {
+        ui->UpGradeBtn->setText(QStringLiteral("Start Upgrade"));
+        ui->FilePathBTN->setText(QStringLiteral("Browse..."));
+        ui->label_2->setText(QStringLiteral("Upgrade Path:"));
+        ui->USB_radioButton->setText(QStringLiteral("USB DownLoad"));
+    }
+    ui->Serial_label_3->hide();
+    ui->Serial_comboBox->hide();
+    fillComPorts();
+    setFixedSize(size());
+    ui->label_3->setText(pickText("升级底层时，请选择安装目录 Firmware文件夹中正确的bin文件",
+                                  "When upgrading the underlying machine, select the correct underlying machine in the "
+                                  "Install directory Firmware folder."));
+    const QString model = modelName();
+    if (!model.isEmpty() && pwnd) {
+        const ModelParam p = pwnd->getModelInfo(model);
+        m_nUsbKind = p.USB;
+        m_nDevice = p.Device;
+        m_sFirmwareFile = p.fbottomFile;
+    }
+    const QString remembered = pwnd ? pwnd->m_sUpgradePath : QString();
+    ui->EditFileName->setText(remembered.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Firmware/")
+                                                   : remembered);
+    connect(ui->USB_radioButton, &QRadioButton::clicked, this, &UpGradeDlg::on_USB_radioButton_click);
+    connect(ui->Serial_radioButton_2, &QRadioButton::clicked, this, &UpGradeDlg::on_Serial_radioButton_2_click);
+    // The serial upgrade is not part of the editor yet: its choice is shown but cannot be made.
+    ui->Serial_radioButton_2->setEnabled(false);
+    m_pUsbTrd = new downloadTrd;
+}
+
+UpGradeDlg::~UpGradeDlg()
+{
+    delete ui;
+    delete m_pUsbTrd;
+}
+
+QString UpGradeDlg::modelName() const
+{
+    return pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
+}
+
+void UpGradeDlg::fillComPorts()
+{
+    ui->Serial_comboBox->clear();
+    for (int i = 0; i < 20; ++i)
+        ui->Serial_comboBox->addItem(QStringLiteral("COM%1").arg(i + 1), i);
+}
+
+// The dialog's link is its download thread object, keyed by the project's panel family.
+void UpGradeDlg::CommonUsb_disconnect()
+{
+    m_pUsbTrd->setUsbKind(m_nUsbKind);
+    m_pUsbTrd->CommonUsb_disconnect();
+}
+
+void UpGradeDlg::CommonUsb_init()
+{
+    m_pUsbTrd->setUsbKind(m_nUsbKind);
+    m_pUsbTrd->CommonUsb_init();
+}
+
+int UpGradeDlg::CommonUsb_writeRaw(char *buf, int len)
+{
+    m_pUsbTrd->setUsbKind(m_nUsbKind);
+    return m_pUsbTrd->CommonUsb_writeRaw(buf, len);
+}
+
+void UpGradeDlg::tell(const QString &text, const QString &button)
+{
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Tips"), text, QMessageBox::NoButton, this);
+    box.addButton(button, QMessageBox::AcceptRole);
+    runBox ? runBox(&box) : box.exec();
+}
+
+void UpGradeDlg::on_USB_radioButton_click()
+{
+    ui->Serial_label_3->hide();
+    ui->Serial_comboBox->hide();
+}
+
+void UpGradeDlg::on_Serial_radioButton_2_click()
+{
+    ui->Serial_label_3->show();
+    ui->Serial_comboBox->show();
+}
+
+void UpGradeDlg::on_FilePathBTN_clicked()
+{
+    ui->label->clear();
+    const QString start = ui->EditFileName->text();
+    const QString chosen = chooseFile ? chooseFile(start)
+                                      : QFileDialog::getOpenFileName(this, pickText("选择要升级的文件", "Select upgrade file"),
+                                                                     start, QStringLiteral("UpGrade File (*.bin )"));
+    if (chosen.isEmpty())
+        return;
+    if (pwnd)
+        pwnd->m_sUpgradePath = QFileInfo(chosen).path() + QLatin1Char('/');
+    ui->EditFileName->setText(chosen);
+}
+
+void UpGradeDlg::on_UpGradeBtn_clicked()
+{
+    ui->label->clear();
+    if (m_bUpgrading) {
+        tell(pickText("软件正在升级中.....请稍候！", "The software is being upgraded .....Waiting！"), pickText("取消", "Cancel"));
+        return;
+    }
+    if (ui->USB_radioButton->isChecked())
+        upgradeUsb();
+    m_bUpgrading = false;
+}
+
+bool UpGradeDlg::checkFirmwareModel(const QString &model, const QString &path, int code) const
+{
+    if (m_nUsbKind < 0 || path.isEmpty() || m_sFirmwareFile.isEmpty())
+        return false;
+    const QString name = QFileInfo(path).fileName();
+    const bool nameFits = m_nUsbKind == 1 ? name.contains(model) : name == m_sFirmwareFile;
+    return nameFits && code == m_nDevice;
+}
+
+bool UpGradeDlg::upgradeUsb()
+{
+    if (m_nUsbKind < 0)
+        return false;
+    ui->label->clear();
+    const QString path = ui->EditFileName->text();
+    const QString model = modelName();
+    const QFileInfo info(path);
+    if (info.isDir() || info.fileName().section(QLatin1Char('.'), -1) != QLatin1String("bin")
+        || !info.fileName().contains(QLatin1Char('.'))) {
+        QMessageBox box(QMessageBox::Information, pickText("提示", "Tips"),
+                        pickText("请单击“浏览”按钮选择要升级的文件", "Please click the Browse button to select the file to upgrade"),
+                        QMessageBox::Ok, this);
+        runBox ? runBox(&box) : box.exec();
+        return false;
+    }
+    m_pUsbTrd->setUsbKind(m_nUsbKind);
+    if (pwnd && pwnd->project_data) {
+        DownloadInputs &in = m_pUsbTrd->inputs();
+        in.uploadPassword = pwnd->project_data->bUploadPWD;
+        in.uploadPasswordText = pwnd->project_data->sUploadPWD;
+    }
+    CommonUsb_disconnect();
+    CommonUsb_init();
+    if (m_pUsbTrd->ConnecttoUsb() == 0) {
+        ui->label->setText(pickText("设备未连接", "device not connected"));
+        return false;
+    }
+    const int code = m_pUsbTrd->check_model();
+    emit signalProgress(10);
+    if (!checkFirmwareModel(model, path, code)) {
+        CommonUsb_disconnect();
+        tell(pickText("升级型号与当前设备型号不匹配！", "The upgrade file does not match the current device model!"),
+             pickText("取消", "Cancel"));
+        return false;
+    }
+    QFile file(path);
+    // A file that cannot be read is a failed upgrade, never a finished one.
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui->label->setText(pickText("升级失败", "upgrade failed"));
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    qDebug() << "length" << content.size();
+    const quint32 sum = byteSum(int(content.size()), reinterpret_cast<const unsigned char *>(content.constData()));
+    qDebug() << "copy end";
+    qDebug() << "CaHe" << sum;
+    m_bUpgrading = true;
+    PanelCmdBlock header(PanelCmd::UpgradeCMD);
+    header.setU32LittleEndian(21, quint32(content.size()));
+    header.setU32LittleEndian(25, sum);
+    if (CommonUsb_writeRaw(header.data(), PanelProtocol::kBlockSize) != 1)
+        return false;
+    if (!m_pUsbTrd->sendFile(path)) {
+        ui->label->setText(pickText("升级失败", "upgrade failed"));
+        return false;
+    }
+    if (!m_pUsbTrd->writeSegEnd()) {
+        qDebug() << "upgrade error";
+        ui->label->setText(pickText("升级失败", "upgrade failed"));
+        return false;
+    }
+    qDebug() << "upgrade end";
+    PanelCmdBlock end(PanelCmd::UpgradeEndCMD);
+    // Success is shown only once the panel has been told that the image is complete.
+    if (CommonUsb_writeRaw(end.data(), PanelProtocol::kBlockSize) != 1) {
+        ui->label->setText(pickText("升级失败", "upgrade failed"));
+        return false;
+    }
+    ui->label->setText(pickText("升级成功", "upgrade sucessful"));
+    if (pwnd)
+        pwnd->m_sUpgradePath = path;
+    return true;
+}

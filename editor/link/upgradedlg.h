@@ -1,0 +1,58 @@
+#ifndef UPGRADEDLG_H
+#define UPGRADEDLG_H
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class downloadTrd;
+namespace Ui {
+class UpGradeDlg;
+}
+
+// Sends a firmware file to a panel over USB with a model check; the transfer runs on the GUI
+// thread through a download thread object used only as the link.
+class UpGradeDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UpGradeDlg(QWidget *parent = nullptr);
+    ~UpGradeDlg() override;
+
+    bool upgradeUsb();
+    bool checkFirmwareModel(const QString &modelName, const QString &path, int code) const;
+    void fillComPorts();
+    downloadTrd *usbLink() const { return m_pUsbTrd; }
+    // Runs the message boxes and the file chooser (tests answer them).
+    std::function<int(QWidget *dialog)> runBox;
+    std::function<QString(const QString &start)> chooseFile;
+
+    void CommonUsb_disconnect();
+    void CommonUsb_init();
+    int CommonUsb_writeRaw(char *buf, int len);
+
+signals:
+    void information(QString text);
+    void signalProgress(int value);
+
+public slots:
+    void on_UpGradeBtn_clicked();
+    void on_FilePathBTN_clicked();
+    void on_USB_radioButton_click();
+    void on_Serial_radioButton_2_click();
+
+private:
+    void tell(const QString &text, const QString &button);
+    QString modelName() const;
+
+    downloadTrd *m_pUsbTrd = nullptr;
+    Ui::UpGradeDlg *ui;
+    qint32 m_nUsbKind = -1;
+    qint32 m_nDevice = -1;
+    QString m_sFirmwareFile;
+    bool m_bUpgrading = false;
+};
+
+#endif // UPGRADEDLG_H

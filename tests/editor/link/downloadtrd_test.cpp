@@ -1,0 +1,409 @@
+// The USB download against a panel of our own: the whole exchange of each panel family, the
+// handshake and version outcomes, failures at every point of an exchange, the model's limits,
+// missing files and a stop.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "downloadfixture.h"
+#include "language.h"
+
+namespace {
+
+class DownloadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_bEnglish = 1; }
+    void TearDown() override { g_bEnglish = 0; }
+};
+
+// Block, data and segment end of one file.
+QStringList piece(const QString &block, int length)
+{
+    return {block, QStringLiteral("data %1 %1").arg(length), QStringLiteral("35")};
+}
+
+QStringList expectedDownload(int kind)
+{
+    const bool raw = kind == 0;
+    QStringList t = {QStringLiteral("31"), QStringLiteral("53"), QStringLiteral("34 01 01 01"), QStringLiteral("35")};
+    t << piece(QStringLiteral("0A"), 10);
+    t << piece(raw ? QStringLiteral("0B 02") : QStringLiteral("0B"), 20);
+    t << piece(raw ? QStringLiteral("1F") : QStringLiteral("1F 10"), 16);
+    t << piece(QStringLiteral("0C"), 5) << piece(QStringLiteral("36"), 3) << piece(QStringLiteral("1D"), 4)
+      << piece(QStringLiteral("0E"), 6) << piece(QStringLiteral("16"), 7) << piece(QStringLiteral("17"), 8)
+      << piece(QStringLiteral("15"), 9) << piece(QStringLiteral("19"), 11) << piece(QStringLiteral("12"), 12);
+    if (!raw)
+        t << piece(QStringLiteral("14"), 13);
+    t << piece(QStringLiteral("0D"), 14);
+    if (raw) {
+        // The packed project in 256-byte writes: its length, the file and zeros.
+        t << QStringLiteral("1E") << QStringLiteral("data 256 30");
+        for (int i = 0; i < 8; ++i)
+            t << QStringLiteral("data 256 0");
+        t << QStringLiteral("35");
+        t << piece(QStringLiteral("10 00 00 00 00 00 11"), 17) << piece(QStringLiteral("10 00 01 00 00 00 12"), 18);
+        // Each background with the 8192 zero bytes that travel with it.
+        t << QStringLiteral("0F") << QStringLiteral("data 8208 16") << QStringLiteral("35");
+        t << QStringLiteral("0F 00 01") << QStringLiteral("data 8208 16") << QStringLiteral("35");
+    } else {
+        t << QStringLiteral("1E") << QStringLiteral("data 19 30") << QStringLiteral("35");
+        t << piece(QStringLiteral("10 00 00 00 00 00 13"), 19);
+        t << piece(QStringLiteral("0F 00 00 00 00 00 1E"), 30);
+    }
+    t << piece(QStringLiteral("11 15"), 21);
+    t << piece(QStringLiteral("18"), 4) << piece(QStringLiteral("18 00 01"), 4) << piece(QStringLiteral("18 00 02"), 2);
+    t << QStringLiteral("1B") << QStringLiteral("1A");
+    return t;
+}
+
+} // namespace
+
+TEST_F(DownloadTest, EachPanelFamilyGetsTheWholeProjectInTheFixedOrder)
+{
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        DownloadFixture f(kind);
+        const DownloadRun r = f.run();
+        EXPECT_EQ(f.panel.transcript(), expectedDownload(kind));
+        EXPECT_TRUE(r.finished()) << r.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.progress, (QVector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+        EXPECT_EQ(r.refreshed, 1);
+        // The first family never reads an acknowledgement; the others read one per block.
+        if (kind == 0)
+            EXPECT_EQ(f.panel.acksRead, 0);
+        else
+            EXPECT_GT(f.panel.acksRead, 40);
+        // The file bytes arrive as they are on disk.
+        EXPECT_EQ(f.panel.dataAfter(PanelCmd::ControlParaCMD), QByteArray(20, 1));
+    }
+}
+
+TEST_F(DownloadTest, HandshakeOutcomes)
+{
+    struct Case {
+        int code;
+        const char *text;
+        int handshakes;
+    } cases[] = {
+        {-116, "USB connection timeout, Please confirm the models or reconnect USB cable or reinstall driver", 1},
+        {-5, "Touch screen is abnormal, Please confirm the models or restart touch screen", 1},
+        {-12, "Out of memory, burn program again", 1}, // the reply byte 0xF4
+        {9, "The upper and lower models are inconsistent. Please confirm the models and download again", 2},
+        {0, "The upper and lower models are inconsistent. Please confirm the models and download again", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        DownloadFixture f(1);
+        f.panel.modelCode = c.code;
+        const DownloadRun r = f.run();
+        EXPECT_TRUE(r.texts.contains(QString::fromUtf8(c.text)));
+        EXPECT_EQ(f.panel.writes.size(), c.handshakes);
+        EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::HandshakeCMD).size(), c.handshakes);
+        EXPECT_FALSE(r.finished());
+        EXPECT_EQ(r.mismatchCodes.size(), c.handshakes == 2 ? 2 : 0);
+        EXPECT_EQ(r.progress, c.handshakes == 2 ? QVector<int>({0, 10, 10}) : QVector<int>({0}));
+    }
+}
+
+TEST_F(DownloadTest, AMismatchThenAMatchGoesOnAfterOneReport)
+{
+    DownloadFixture f(1);
+    f.panel.modelCode = 9;
+    f.panel.afterWrite = [&f](int index) {
+        if (index == 1) // the second handshake
+            f.panel.modelCode = 7;
+    };
+    const DownloadRun r = f.run();
+    EXPECT_EQ(r.mismatchCodes, QVector<int>{9});
+    EXPECT_TRUE(r.finished());
+}
+
+TEST_F(DownloadTest, AnotherProtocolVersionAsksForAnUpgradeBeforeAnythingIsCleared)
+{
+    for (quint32 version : {0x71u, 0x72000000u}) {
+        DownloadFixture f(1);
+        f.panel.version = version;
+        const DownloadRun r = f.run();
+        EXPECT_EQ(r.upgradeAsked, 1);
+        EXPECT_TRUE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::InitControlCMD).isEmpty());
+        EXPECT_EQ(r.refreshed, 0);
+    }
+}
+
+TEST_F(DownloadTest, AFailureAnywhereInAnExchangeEndsTheDownloadWithoutASegmentEnd)
+{
+    // Writes: 0 handshake, 1 version, 2 init, 3 segment end, 4 system parameters block,
+    // 5 its data, 6 its segment end.
+    struct Case {
+        const char *what;
+        int failWrite;
+        int refuseAckAfter;
+        QString lastLine;
+    } cases[] = {
+        {"block not written", 4, -1, QStringLiteral("0A")},
+        {"data not written", 5, -1, QStringLiteral("data 10 10")},
+        {"segment end not written", 6, -1, QStringLiteral("35")},
+        {"block refused", -1, PanelCmd::SheetParaCMD, QStringLiteral("0C")},
+        {"start refused", -1, PanelCmd::InitControlCMD, QStringLiteral("34 01 01 01")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DownloadFixture f(1);
+        f.panel.failWriteIndex = c.failWrite;
+        f.panel.refuseAckAfterCode = c.refuseAckAfter;
+        const DownloadRun r = f.run();
+        ASSERT_FALSE(f.panel.transcript().isEmpty());
+        EXPECT_EQ(f.panel.transcript().last(), c.lastLine);
+        EXPECT_FALSE(r.finished());
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
+        EXPECT_LT(r.progress.last(), 100);
+    }
+}
+
+TEST_F(DownloadTest, TheModelsLimits)
+{
+    struct Case {
+        const char *what;
+        int kind;
+        const char *file;
+        int length;
+        std::function<void(ModelParam &)> limit;
+        bool sent;
+        bool finished;
+        const char *text;
+    } cases[] = {
+        {"macro at its limit", 1, "compile/MarcoRun.dat", 100, [](ModelParam &m) { m.macrofileSize = 100; }, true, true, nullptr},
+        {"macro over it", 1, "compile/MarcoRun.dat", 101, [](ModelParam &m) { m.macrofileSize = 100; }, false, true,
+         "Under the macro instruction compilation takes up too much space, cannot support, please delete the appropriate"},
+        {"packed project over it", 1, "compile/upLoad.tvr", 101, [](ModelParam &m) { m.UploadSize = 100; }, false, true,
+         "The configuration is too big, who can not support, please delete the appropriate"},
+        {"packed project over it, raw family", 0, "compile/upLoad.tvr", 101, [](ModelParam &m) { m.UploadSize = 100; },
+         false, true, "The loadfile is too big, who can not support the upload function, please delete the appropriate"},
+        {"backgrounds at their limit", 1, "compile/SheetPixel.dat", 100, [](ModelParam &m) { m.screenFileSize = 100; },
+         true, true, nullptr},
+        {"backgrounds over it", 1, "compile/SheetPixel.dat", 101, [](ModelParam &m) { m.screenFileSize = 100; }, false,
+         false, "Exceeded page maximum memory limit\uFF0Cwe can't to support\uFF0Cdelete the control appropriately"},
+        // Refused before the panel is told to clear anything.
+        {"control parameters over it", 2, "compile/ControlPara.dat", 101,
+         [](ModelParam &m) { m.controlParaFileSize = 100; }, false, false,
+         "The controls  number is too much, we can not support, please delete some"},
+    };
+    const quint8 codeOf[] = {PanelCmd::MarcoRunCMD, PanelCmd::MarcoRunCMD, PanelCmd::UploadFileCMD,
+                             PanelCmd::UploadFileCMD, PanelCmd::SheetPixelCMD, PanelCmd::SheetPixelCMD,
+                             PanelCmd::ControlParaCMD};
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DownloadFixture f(c.kind);
+        f.write(c.file, c.length);
+        const DownloadRun r = f.run([&c](DownloadInputs &in) { c.limit(in.model); });
+        const bool sent = c.kind == 0 && codeOf[i] == PanelCmd::UploadFileCMD
+            ? f.panel.writes.size() > 0 && !f.panel.dataAfter(codeOf[i]).isEmpty()
+            : !f.panel.dataAfter(codeOf[i]).isEmpty();
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(r.finished(), c.finished);
+        if (c.text)
+            EXPECT_TRUE(r.texts.contains(QString::fromUtf8(c.text))) << r.texts.join(QLatin1Char('\n')).toStdString();
+        if (codeOf[i] == PanelCmd::ControlParaCMD)
+            EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::InitControlCMD).isEmpty());
+        ++i;
+    }
+}
+
+TEST_F(DownloadTest, AMissingDriverIsSentEmptyWhileAMissingCompiledFileStopsBeforeTheStart)
+{
+    {
+        DownloadFixture f(1);
+        QFile::remove(f.path("Driver/MAKER/Drv_COM1.bin"));
+        const DownloadRun r = f.run();
+        EXPECT_TRUE(r.finished());
+        const QVector<QByteArray> driver = f.panel.blocksWithCode(PanelCmd::DriverCom1CMD);
+        ASSERT_EQ(driver.size(), 1);
+        EXPECT_EQ(driver.first().mid(18, 4), QByteArray(4, 0));
+        EXPECT_TRUE(r.texts.contains(QStringLiteral("The PLC driver file is missing, an empty driver is sent: "
+                                                    "Driver/MAKER/Drv_COM1.bin")));
+    }
+    {
+        // A driver the catalogue does not know is never looked for on disk.
+        DownloadFixture f(1);
+        const DownloadRun r = f.run([](DownloadInputs &in) { in.protocols = {{QStringLiteral("../.."), QStringLiteral("Drv")}}; });
+        EXPECT_TRUE(r.finished());
+        EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::DriverCom1CMD).first().mid(18, 4), QByteArray(4, 0));
+    }
+    {
+        DownloadFixture f(1);
+        QFile::remove(f.path("compile/Curve.dat"));
+        const DownloadRun r = f.run();
+        EXPECT_FALSE(r.finished());
+        EXPECT_TRUE(r.texts.contains(QStringLiteral("A compiled file is missing, please compile again: compile/Curve.dat")));
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::InitControlCMD).isEmpty());
+    }
+    {
+        // Optional files: no macro, no message display.
+        DownloadFixture f(0);
+        QFile::remove(f.path("compile/MarcoVar.dat"));
+        f.write("compile/SimMessage.dat", 0);
+        const DownloadRun r = f.run();
+        EXPECT_TRUE(r.finished());
+        EXPECT_TRUE(r.texts.contains(QStringLiteral("No macro instruction variable table")));
+        EXPECT_FALSE(r.texts.contains(QStringLiteral("No message display")));
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::MarcoVarCMD).isEmpty());
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::MessageCMD).isEmpty());
+    }
+}
+
+TEST_F(DownloadTest, SegmentsAndPiecesAreCutAtTheirSizes)
+{
+    DownloadFixture f(1);
+    f.write("compile/ControlPara.dat", PanelProtocol::kSegmentSize + 1);
+    f.write("Firmware/HZ.bin", 0);
+    const DownloadRun r = f.run();
+    EXPECT_TRUE(r.finished());
+    const QStringList t = f.panel.transcript();
+    const int at = int(t.indexOf(QStringLiteral("0B")));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(t.mid(at, 6), (QStringList{QStringLiteral("0B"), QStringLiteral("data 262144 262144"), QStringLiteral("35"),
+                                         QStringLiteral("0B 00 01"), QStringLiteral("data 1 1"), QStringLiteral("35")}));
+    // An empty font file is not sent.
+    EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
+}
+
+TEST_F(DownloadTest, AFontWithoutAPieceSizeFailsInsteadOfSendingForEver)
+{
+    DownloadFixture f(1);
+    const DownloadRun r = f.run([](DownloadInputs &in) { in.model.TransBuf = 0; });
+    EXPECT_FALSE(r.finished());
+    EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
+}
+
+TEST_F(DownloadTest, TheRawFamilysPackedProjectGoesInWholePackets)
+{
+    for (auto [length, writes] : {std::pair{0, 9}, std::pair{252, 10}, std::pair{1000, 12}}) {
+        DownloadFixture f(0);
+        f.write("compile/upLoad.tvr", length);
+        f.run();
+        const QStringList t = f.panel.transcript();
+        const int at = int(t.indexOf(QStringLiteral("1E")));
+        ASSERT_GE(at, 0);
+        int packets = 0;
+        while (t.value(at + 1 + packets).startsWith(QStringLiteral("data 256 ")))
+            ++packets;
+        EXPECT_EQ(packets, writes) << length;
+        const QByteArray first = f.panel.writes.at(at + 1);
+        EXPECT_EQ(quint32(quint8(first[2]) << 8 | quint8(first[3])), quint32(length));
+    }
+}
+
+TEST_F(DownloadTest, AStopEndsAtTheNextExchangeAndTheThreadItselfRestartsThePanel)
+{
+    DownloadFixture f(1);
+    f.panel.afterWrite = [&f](int) {
+        const QByteArray &last = f.panel.writes.last();
+        if (FakePanel::isBlock(last) && quint8(last.at(17)) == PanelCmd::SheetParaCMD)
+            f.thread->requestStop(true);
+    };
+    const DownloadRun r = f.run();
+    EXPECT_FALSE(r.finished());
+    const QStringList t = f.panel.transcript();
+    EXPECT_EQ(t.mid(t.size() - 2), (QStringList{QStringLiteral("0C"), QStringLiteral("1A")}));
+}
+
+TEST_F(DownloadTest, NoPanelAfterEveryConnectPass)
+{
+    DownloadFixture f(2);
+    f.panel.connectFailures = -1;
+    const DownloadRun r = f.run();
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Device not connected")));
+    EXPECT_EQ(f.panel.connects, downloadTrd::kConnectPasses);
+    EXPECT_TRUE(f.panel.writes.isEmpty());
+
+    // A kind no library serves never connects.
+    downloadTrd link;
+    link.setConnectPassDelayMs(0);
+    link.setUsbKind(3);
+    char b[4] = {};
+    EXPECT_EQ(link.CommonUsb_writeRaw(b, 4), 0);
+    EXPECT_EQ(link.CommonUsb_readRaw(b, 4), 0);
+    EXPECT_EQ(link.ConnecttoUsb(), 0);
+}
+
+TEST_F(DownloadTest, AnOpenPanelIsAskedWithoutReconnecting)
+{
+    DownloadFixture f(0);
+    f.panel.connected = true;
+    downloadTrd link;
+    link.setUsbKind(0);
+    EXPECT_EQ(link.ConnecttoUsb(), 1);
+    EXPECT_EQ(f.panel.connects, 0);
+}
+
+TEST_F(DownloadTest, TheHandshakeCarriesTheUploadPasswordOnlyWhenThereIsOne)
+{
+    struct Case {
+        bool upload;
+        const char *password;
+        bool high;
+        bool need;
+        int flag;
+        QByteArray sent;
+    } cases[] = {
+        {false, "", true, true, 0, QByteArray(10, 0)}, // the other two flags alone name no password
+        {true, "abc", false, false, 1, QByteArray("abc") + QByteArray(7, 0)},
+        {true, "abcdefghijklmn", false, false, 1, QByteArray("abcdefghij")},
+        {true, "", false, false, 0, QByteArray(10, 0)},
+        {false, "secret", false, false, 0, QByteArray(10, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.password);
+        DownloadFixture f(1);
+        f.run([&c](DownloadInputs &in) {
+            in.uploadPassword = c.upload;
+            in.uploadPasswordText = QString::fromLatin1(c.password);
+            in.highLevelPassword = c.high;
+            in.needUpload = c.need;
+        });
+        const QByteArray block = f.panel.blocksWithCode(PanelCmd::HandshakeCMD).first();
+        EXPECT_EQ(int(block.at(18)), c.flag);
+        EXPECT_EQ(block.mid(19, 10), c.sent);
+        EXPECT_EQ(block.mid(29), QByteArray(3, 0));
+    }
+}
+
+TEST_F(DownloadTest, TheClockAndTheOptionsOfTheStartBlock)
+{
+    const PanelCmdBlock clock = downloadTrd::clockBlock(QDateTime(QDate(2026, 12, 20), QTime(21, 5, 9)));
+    const QByteArray bytes(clock.bytes.data(), 32);
+    EXPECT_EQ(bytes.left(17), QByteArray("TolvaneStudioKiss"));
+    EXPECT_EQ(bytes.mid(17, 8), QByteArray("\x29\x1a\x0c\x14\x15\x05\x09\x07", 8));
+    EXPECT_EQ(bytes.mid(25), QByteArray(7, 0));
+
+    DownloadFixture f(1);
+    const DownloadRun r = f.run([](DownloadInputs &in) {
+        in.clearHisAlarm = 0;
+        in.clearHisData = 1;
+        in.clearRecipe = 0;
+        in.downloadWord = 0;
+        in.clockToPanel = true;
+    });
+    EXPECT_TRUE(r.finished());
+    EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::InitControlCMD).first().mid(18, 3), QByteArray("\0\1\0", 3));
+    EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::RecipeCMD).isEmpty());
+    EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
+    EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::SetTimeCMD).size(), 1);
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Download system time")));
+}
+
+TEST(PanelProtocol, SequencesAndSums)
+{
+    PanelCmdBlock b(PanelCmd::FontCMD);
+    b.setSequence(18, 25);
+    b.setSequence(20, 10);
+    EXPECT_EQ(QByteArray(b.bytes.data() + 18, 4), QByteArray("\2\5\1\0", 4));
+    const unsigned char abc[] = {0x61, 0x62, 0x63};
+    EXPECT_EQ(byteSum(3, abc), 294u);
+    EXPECT_EQ(byteSum(0, abc), 0u);
+    const unsigned char ff[] = {0x01, 0x02, 0xFF};
+    EXPECT_EQ(byteSum(3, ff), 258u);
+}
