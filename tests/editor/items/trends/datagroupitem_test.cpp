@@ -392,3 +392,27 @@ TEST(ChannelAndAxisRecords, DefaultsStreamAsTheirFieldsInOrder)
         EXPECT_EQ(read.nMajorY, 9);
     }
 }
+
+// A data group the user grouped with other items comes back inside its group.
+TEST(DataGroupStream, ADataGroupInsideAGroupIsReadBack)
+{
+    SwitchFake fake;
+    QGraphicsScene scene;
+    auto *group = new QItemGroup;
+    QTrendDataGroupAttr *item = changedDataGroup();
+    group->addToGroup(item);
+    scene.addItem(group);
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        group->save(out);
+    }
+    QItemGroup back;
+    TvnDataStream in(bytes);
+    back.load(in);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    ASSERT_EQ(back.childItems().size(), 1);
+    auto *read = dynamic_cast<QTrendDataGroupAttr *>(back.childItems().first());
+    ASSERT_TRUE(read);
+    expectSameSettings(*item, *read);
+}
