@@ -280,10 +280,10 @@ bool downloadTrd::downloadUpLoadFileInPackets()
     }
     const int writes = (n + 2052) / kPacket + 1;
     QByteArray image = uploadImage(content, writes * kPacket);
+    // A packet the link refused would leave the panel with a damaged copy of the project.
     for (int i = 0; i < writes; ++i) {
-        if (m_stop)
+        if (m_stop || CommonUsb_writeRaw(image.data() + i * kPacket, kPacket) != 1)
             return false;
-        CommonUsb_writeRaw(image.data() + i * kPacket, kPacket);
     }
     return writeSegEnd();
 }

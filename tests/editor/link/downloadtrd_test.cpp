@@ -294,6 +294,13 @@ TEST_F(DownloadTest, TheRawFamilysPackedProjectGoesInWholePackets)
         const QByteArray first = f.panel.writes.at(at + 1);
         EXPECT_EQ(quint32(quint8(first[2]) << 8 | quint8(first[3])), quint32(length));
     }
+    // A packet the link refuses ends the download: no segment end after it.
+    DownloadFixture f(0);
+    const int packedBlock = int(expectedDownload(0).indexOf(QStringLiteral("1E")));
+    f.panel.failWriteIndex = packedBlock + 2;
+    const DownloadRun r = f.run();
+    EXPECT_FALSE(r.finished());
+    EXPECT_EQ(f.panel.transcript().size(), packedBlock + 3);
 }
 
 TEST_F(DownloadTest, AStopEndsAtTheNextExchangeAndTheThreadItselfRestartsThePanel)

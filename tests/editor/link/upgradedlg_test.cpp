@@ -1,0 +1,159 @@
+// The USB firmware upgrade against the tests' panel: the file and model checks, the header's
+// length and byte sum, the data, the segment end and the finish command, and where it stops.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "compilefixture.h"
+#include "downloadtrd.h"
+#include "fakepanel.h"
+#include "upgradedlg.h"
+
+namespace {
+
+class UpgradeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldDir = QDir::currentPath();
+        g_bEnglish = 1;
+    }
+    void TearDown() override
+    {
+        fixture.reset();
+        QDir::setCurrent(oldDir);
+        g_bEnglish = 0;
+    }
+    // A project whose panel model is of the given family, reports code 5 and takes
+    // "Tolvane043.bin".
+    UpGradeDlg *open(int kind)
+    {
+        fixture = std::make_unique<CompileFixture>(kind, dir.path());
+        ModelParam &m = fixture->window->model_params[QStringLiteral("TestPanel")];
+        m.Device = 5;
+        m.fbottomFile = QStringLiteral("Tolvane043.bin");
+        dialog = new UpGradeDlg(fixture->window.get());
+        dialog->usbLink()->setConnectPassDelayMs(1);
+        dialog->runBox = [this](QWidget *w) {
+            if (auto *b = qobject_cast<QMessageBox *>(w))
+                boxes << b->text();
+            return 0;
+        };
+        return dialog;
+    }
+    QString firmware(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.path() + QLatin1Char('/') + QLatin1String(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    QString status() { return dialog->findChild<QLabel *>(QStringLiteral("label"))->text(); }
+    void start(const QString &path)
+    {
+        dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->setText(path);
+        dialog->findChild<QPushButton *>(QStringLiteral("UpGradeBtn"))->click();
+    }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<CompileFixture> fixture;
+    UpGradeDlg *dialog = nullptr;
+    QStringList boxes;
+};
+
+} // namespace
+
+TEST_F(UpgradeTest, AFirmwareFileGoesWithItsLengthAndSumThenTheEnd)
+{
+    FakePanel panel(0);
+    panel.modelCode = 5;
+    open(0);
+    start(firmware("Tolvane043.bin", QByteArray("\x01\x02\xFF", 3)));
+    EXPECT_EQ(status(), QStringLiteral("upgrade sucessful"));
+    EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("31"), QStringLiteral("69 00 00 00 03 00 00 00 02 01"),
+                                               QStringLiteral("data 3 258"), QStringLiteral("35"), QStringLiteral("6A")}));
+    EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/Tolvane043.bin"));
+
+    // An empty file: length and sum 0, no data, then the two closing blocks.
+    panel.writes.clear();
+    start(firmware("Tolvane043.bin", QByteArray()));
+    EXPECT_EQ(panel.transcript(),
+              (QStringList{QStringLiteral("31"), QStringLiteral("69"), QStringLiteral("35"), QStringLiteral("6A")}));
+}
+
+TEST_F(UpgradeTest, WhatStopsAnUpgrade)
+{
+    struct Case {
+        const char *what;
+        int kind;
+        const char *file;
+        int panelCode;
+        int connectFailures;
+        int failWrite;
+        QString box;
+        QString statusText;
+        int writes;
+    } cases[] = {
+        {"suffix in capitals", 0, "Tolvane043.BIN", 5, 0, -1,
+         QStringLiteral("Please click the Browse button to select the file to upgrade"), QString(), 0},
+        {"no panel", 0, "Tolvane043.bin", 5, -1, -1, QString(), QStringLiteral("device not connected"), 0},
+        {"another model's code", 0, "Tolvane043.bin", 6, 0, -1,
+         QStringLiteral("The upgrade file does not match the current device model!"), QString(), 1},
+        {"another file name", 2, "Tolvane070.bin", 5, 0, -1,
+         QStringLiteral("The upgrade file does not match the current device model!"), QString(), 1},
+        // The first family's name test looks for the model name in the file name.
+        {"model name in the file name", 1, "fw_TestPanel_v2.bin", 5, 0, -1, QString(), QStringLiteral("upgrade sucessful"), 5},
+        {"data refused", 0, "Tolvane043.bin", 5, 0, 2, QString(), QStringLiteral("upgrade failed"), 3},
+        {"finish refused", 0, "Tolvane043.bin", 5, 0, 4, QString(), QStringLiteral("upgrade failed"), 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePanel panel(c.kind);
+        panel.modelCode = c.panelCode;
+        panel.connectFailures = c.connectFailures;
+        panel.failWriteIndex = c.failWrite;
+        open(c.kind);
+        start(firmware(c.file, QByteArray(4, 7)));
+        EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box});
+        EXPECT_EQ(status(), c.statusText);
+        EXPECT_EQ(panel.writes.size(), c.writes);
+        boxes.clear();
+        delete dialog;
+        fixture.reset();
+    }
+}
+
+TEST_F(UpgradeTest, AFileThatCannotBeReadIsAFailedUpgrade)
+{
+    FakePanel panel(0);
+    panel.modelCode = 5;
+    open(0);
+    start(dir.path() + QStringLiteral("/Tolvane043.bin")); // never written
+    EXPECT_EQ(status(), QStringLiteral("upgrade failed"));
+    EXPECT_TRUE(panel.blocksWithCode(PanelCmd::UpgradeCMD).isEmpty());
+}
+
+TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)
+{
+    open(0);
+    EXPECT_EQ(dialog->size(), QSize(594, 300));
+    EXPECT_TRUE(dialog->findChild<QRadioButton *>(QStringLiteral("USB_radioButton"))->isChecked());
+    EXPECT_FALSE(dialog->findChild<QRadioButton *>(QStringLiteral("Serial_radioButton_2"))->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text().endsWith(QStringLiteral("/Firmware/")));
+    dialog->chooseFile = [this](const QString &) { return dir.path() + QStringLiteral("/fw/Tolvane043.bin"); };
+    dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
+    EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/fw/"));
+    delete dialog;
+    dialog = new UpGradeDlg(fixture->window.get());
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), dir.path() + QStringLiteral("/fw/"));
+    delete dialog;
+}
