@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -182,6 +183,20 @@ TEST_F(SimulatorDlgTest, AMissingToolIsPassedOver)
     SimulatorDlg dialog(window.get());
     EXPECT_TRUE(calls().isEmpty());
     EXPECT_EQ(dialog.ui->label->text(), u("连接模拟器"));
+}
+
+TEST_F(SimulatorDlgTest, AToolThatHangsIsCutOffAtTheBound)
+{
+    SimulatorDlg dialog(window.get());
+    // The same tool, now one that only writes its line after two seconds.
+    QFile tool(m_dir.filePath(QStringLiteral("bin/VBoxManage")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tool.write("#!/bin/sh\nsleep 2\necho late >> \"" + m_log.toUtf8() + "\"\n");
+    tool.close();
+    QFile::remove(m_log);
+    EXPECT_TRUE(dialog.runCommand({QStringLiteral("startvm"), QStringLiteral("TVNEmu")}, 200));
+    QThread::msleep(2500);
+    EXPECT_TRUE(calls().isEmpty()) << "the tool was killed when the wait ran out";
 }
 
 TEST_F(SimulatorDlgTest, ClosingWithoutACompileAsksNothingAndTheMarkerGoesWithTheDialog)
