@@ -180,6 +180,9 @@ TEST_F(DataLogForms, DataLogForm)
         EXPECT_EQ(table->columnWidth(0), 380);
         EXPECT_TRUE(dialog.findChild<QLineEdit *>(QStringLiteral("nSampleMemorySize"))->isReadOnly());
         EXPECT_TRUE(dialog.findChild<QLineEdit *>(QStringLiteral("sDataAddr"))->isReadOnly());
+        // The rows carry their channels as variants of the registered type.
+        EXPECT_EQ(QMetaType::fromName("HisdatalogData"), QMetaType::fromType<HisdatalogData>());
+        EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole).metaType(), QMetaType::fromType<HisdatalogData>());
         EXPECT_EQ(dialog.findChild<QCheckBox *>(QStringLiteral("upload"))->styleSheet(),
                   QStringLiteral("font: 10pt \"Adobe Arabic\";"));
     });
@@ -237,6 +240,7 @@ TEST_F(DataLogForms, DataTransferListForm)
         check(english, &dialog, "资料传输", "Data Transmission", QSize(900, 415), rows, {});
         auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("vDataTrans"));
         EXPECT_FALSE(tree->rootIsDecorated());
+        EXPECT_EQ(QMetaType::fromName("DataTransProperty"), QMetaType::fromType<DataTransProperty>());
         QStringList headers;
         for (int c = 0; c < tree->columnCount(); ++c)
             headers << tree->headerItem()->text(c);
