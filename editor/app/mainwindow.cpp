@@ -116,8 +116,7 @@ const char *const kWaitingSenders[] = {
     "action_messageboard", "action_X_Y",
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
-    "action_macro_admin",
-    "action_upload", "action_GlobalMacro", "action_InitMacro",
+    "action_upload",
     "action_usbdriver", "action_version",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",

@@ -821,8 +821,9 @@ public:
     // The "写宏" buttons of the item dialogs: asks for a name over the dialog, appends a new
     // macro and runs the macro editor on it over the dialog; the project counts as changed.
     // False when nothing was added (cancelled, the project full, a compile running); the
-    // dialog then refills its macro list either way.
-    bool writeMacroFromDialog(QWidget *dialog);
+    // dialog then refills its macro list either way. The name dialog takes the given title,
+    // or "添加宏" / "Add Marco" without one.
+    bool writeMacroFromDialog(QWidget *dialog, const QString &title = QString());
 
 public:
     // The version of the project data as read; the first save raises it to the current one.
@@ -914,6 +915,11 @@ public slots:
     void on_actionCompress_triggered();
     // The macro search: asks for a macro and lists where it runs (mainwindow_macrofind.cpp).
     void on_action_macro_find_triggered();
+    // The global and initialisation macro managers and the macro use table; the project
+    // counts as changed once they close (mainwindow_macrolists.cpp).
+    void on_action_GlobalMacro_triggered();
+    void on_action_InitMacro_triggered();
+    void on_action_macro_admin_triggered();
 
 public:
     // Appends one line per place that runs the macro named key ("任意" or "Arbitrarily": any

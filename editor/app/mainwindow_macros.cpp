@@ -48,9 +48,9 @@ void MainWindow::slotOpenMacro()
     setModified();
 }
 
-bool MainWindow::writeMacroFromDialog(QWidget *dialog)
+bool MainWindow::writeMacroFromDialog(QWidget *dialog, const QString &title)
 {
     if (compiling)
         return false;
-    return addAndEdit(this, true, pickText("添加宏", "Add Marco"), dialog ? dialog : this);
+    return addAndEdit(this, true, title.isEmpty() ? pickText("添加宏", "Add Marco") : title, dialog ? dialog : this);
 }

@@ -1,6 +1,7 @@
 // The main window's panes: the project tree with its entries, presses and double clicks, the
 // state, language and screen selectors, the screen tabs, the output pane and the tree menus.
 #include "mainwindow.h"
+#include "macrolistparts.h"
 
 #include "hoverflatfilter.h"
 #include "itemdatakey.h"
@@ -470,6 +471,8 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
     if (openSettingsEntry(this, entry))
         return;
     if (openPlcSettingsEntry(this, entry))
+        return;
+    if (MacroListParts::openTreeEntry(this, entry))
         return;
     if (openDataLogEntry(entry))
         return;

@@ -458,6 +458,19 @@ int macroNumber(const QVector<MacroLib> *library, const QString &name)
     return -1;
 }
 
+// A warning naming, by position and name, the entries of a macro list past the ones the panel
+// runs, so that none is left out without a word.
+template <typename Entry>
+void noteLeftOutMacros(MainWindowServices *services, const QVector<Entry> &list, int compiled, const QString &text)
+{
+    if (list.size() <= compiled)
+        return;
+    QStringList names;
+    for (int i = compiled; i < list.size(); ++i)
+        names << QStringLiteral("%1:%2").arg(i + 1).arg(list.at(i).sMacroName);
+    services->emitInformation(text.arg(compiled).arg(names.join(QStringLiteral(", "))), MSG_NOTICE);
+}
+
 } // namespace
 
 void SystemDataCompiler::compileGlobalMacros()
@@ -488,6 +501,9 @@ void SystemDataCompiler::compileGlobalMacros()
     }
     table.count = quint8(n);
     table.zero1 = 0;
+    noteLeftOutMacros(m_services, sys->globalMacros, count,
+                      pickText("全局宏只编译前%1个，以下全局宏不会运行：%2",
+                               "Only the first %1 global macros are compiled; these do not run: %2"));
     if (n > 0 && m_services->compileOk())
         m_services->emitInformation(pickText("本组态工程使用全局宏.......", "This configuration project uses global macro......."),
                                     MSG_INFO);
@@ -520,6 +536,9 @@ void SystemDataCompiler::compileInitMacros()
     table.zero6 = 0;
     table.zero7 = 0;
     std::memset(table.zero8, 0, sizeof table.zero8);
+    noteLeftOutMacros(m_services, sys->initMacros, count,
+                      pickText("初始化宏只编译前%1个，以下初始化宏不会运行：%2",
+                               "Only the first %1 initialisation macros are compiled; these do not run: %2"));
     if (n > 0 && m_services->compileOk())
         m_services->emitInformation(pickText("本组态工程使用初始化宏.......",
                                              "This configuration project uses the initialization macro......."),

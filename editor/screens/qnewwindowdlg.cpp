@@ -23,9 +23,6 @@ QNewWindowDlg::QNewWindowDlg(QWidget *parent)
     ui->lineEdit_name->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:]{0,50}")), this));
     fillPatterns(ui->newscreen_style_combobox);
-    // Entries are made in the macro dialog, which this editor does not have yet.
-    ui->pushButton_new->setEnabled(false);
-    ui->pushButton_ch->setEnabled(false);
 }
 
 QNewWindowDlg::~QNewWindowDlg()
@@ -286,10 +283,13 @@ void QNewWindowDlg::deleteWindow()
 
 void QNewWindowDlg::on_pushButton_new_clicked()
 {
+    addMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
 }
 
 void QNewWindowDlg::on_pushButton_ch_clicked()
 {
+    // The window dialog places the macro dialog on its own, not over itself.
+    changeMacroEntry(nullptr, m_bNew, ui->tableWidget, m_macroList);
 }
 
 void QNewWindowDlg::on_tableWidget_cellDoubleClicked(int row, int column)

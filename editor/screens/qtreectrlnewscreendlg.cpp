@@ -27,9 +27,6 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget *parent)
     // A name holds no ":" (the tree labels a screen "number:name") and at most 50 characters.
     ui->newscreen_name_lineedit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:]{0,50}")), this));
-    // Entries are made in the macro dialog, which this editor does not have yet.
-    ui->pushButton_new->setEnabled(false);
-    ui->pushButton_ch->setEnabled(false);
 }
 
 QTreeCtrlNewScreenDlg::~QTreeCtrlNewScreenDlg()
@@ -283,14 +280,14 @@ void QTreeCtrlNewScreenDlg::deleteScreen()
         pwnd->removePendingScene();
 }
 
-// Adding and changing an entry go through the macro dialog; until the editor has one, both
-// buttons stay disabled and a double click changes nothing.
 void QTreeCtrlNewScreenDlg::on_pushButton_new_clicked()
 {
+    addMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
 }
 
 void QTreeCtrlNewScreenDlg::on_pushButton_ch_clicked()
 {
+    changeMacroEntry(this, m_bNew, ui->tableWidget, m_macroList);
 }
 
 void QTreeCtrlNewScreenDlg::on_tableWidget_cellDoubleClicked(int row, int column)

@@ -15,6 +15,7 @@
 #include "colorbutton.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "scriptfun.h"
 #include "sceneidentity.h"
 #include "tvndrawscene.h"
 
@@ -99,6 +100,29 @@ void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros)
         if (QTableWidgetItem *item = table->item(r - 1, 0))
             item->setSelected(true);
     }
+}
+
+void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros)
+{
+    scriptFun dialog(1, -1, creating, &macros, parent);
+    if (!pwnd || pwnd->runDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (creating)
+        macros.append(dialog.m_macroInfo);
+    fillMacroTable(table, macros);
+    table->setCurrentCell(int(macros.size()) - 1, 0);
+}
+
+void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros)
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= macros.size())
+        return;
+    scriptFun dialog(0, row, creating, &macros, parent);
+    if (!pwnd || pwnd->runDialog(&dialog) != QDialog::Accepted)
+        return;
+    fillMacroTable(table, macros);
+    table->setCurrentCell(row, 0);
 }
 
 QList<QTreeWidgetItem *> sceneBranches()

@@ -41,6 +41,11 @@ void showPicture(QGraphicsScene *preview, const QString &path);
 void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros);
 // Removes the current row and its entry; the row above becomes current.
 void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros);
+// Add and change through the macro dialog, over the list the table shows: a new entry is
+// appended and gets its row; a changed one has its row rewritten. creating tells the macro
+// dialog that no scene exists yet. Change works on the table's current row.
+void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros);
+void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros);
 
 // The branches a name or number is looked up in: the screens and windows masters.
 QList<QTreeWidgetItem *> sceneBranches();

@@ -2104,6 +2104,259 @@
     </message>
 </context>
 <context>
+    <name>globalScriptDlg</name>
+    <message>
+        <source>全局宏管理器</source>
+        <translation>GlobalMacro Manager</translation>
+    </message>
+    <message>
+        <source>宏指令列表</source>
+        <translation>Macro List</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>宏指令名称</source>
+        <translation>Macro Name</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>是否受控触发</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+</context>
+<context>
+    <name>newGlobalScriptDlg</name>
+    <message>
+        <source>属性设置</source>
+        <translation>Property Setting</translation>
+    </message>
+    <message>
+        <source>宏指令名称：</source>
+        <translation>Macro Name:</translation>
+    </message>
+    <message>
+        <source>执行频率：</source>
+        <translation>Executive frequency:</translation>
+    </message>
+    <message>
+        <source>x100MS</source>
+        <translation>x100MS</translation>
+    </message>
+    <message>
+        <source>执行次数：</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>0表示一直执行</source>
+        <translation>0 Always Run</translation>
+    </message>
+    <message>
+        <source>受控触发</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>受控类型：</source>
+        <translation>Trigger Type</translation>
+    </message>
+    <message>
+        <source>位地址</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>受控地址：</source>
+        <translation>Address Trigger:</translation>
+    </message>
+    <message>
+        <source>LB0</source>
+        <translation>LB0</translation>
+    </message>
+    <message>
+        <source>写脚本</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>initScriptDlg</name>
+    <message>
+        <source>初始化宏管理器</source>
+        <translation>Initialization Macro Manager</translation>
+    </message>
+    <message>
+        <source>宏指令列表</source>
+        <translation>Macro List</translation>
+    </message>
+    <message>
+        <source>宏指令名称</source>
+        <translation>Macro Name</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>newInitScriptDlg</name>
+    <message>
+        <source>宏名称：</source>
+        <translation>Macro Name:</translation>
+    </message>
+    <message>
+        <source>写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>scriptFun</name>
+    <message>
+        <source>执行方式：</source>
+        <translation>Comply Type</translation>
+    </message>
+    <message>
+        <source>无条件执行</source>
+        <translation>Unconditional implementation</translation>
+    </message>
+    <message>
+        <source>地址触发</source>
+        <translation>Addr Trigger</translation>
+    </message>
+    <message>
+        <source>受控地址：</source>
+        <translation>Address Trigger:</translation>
+    </message>
+    <message>
+        <source>LB0</source>
+        <translation>LB0</translation>
+    </message>
+    <message>
+        <source>执行频率：</source>
+        <translation>Executive frequency:</translation>
+    </message>
+    <message>
+        <source>x100MS</source>
+        <translation>x100MS</translation>
+    </message>
+    <message>
+        <source>执行次数：</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>0表示一直执行</source>
+        <translation>0 Always Run</translation>
+    </message>
+    <message>
+        <source>函数名称：</source>
+        <translation>f\Function Name:</translation>
+    </message>
+    <message>
+        <source>写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MarcoUseDisplay</name>
+    <message>
+        <source>宏指令使用一览表</source>
+        <translation>A Macro Instruction Using List</translation>
+    </message>
+    <message>
+        <source>显示类别</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>显示全部画面</source>
+        <translation>Display Screens</translation>
+    </message>
+    <message>
+        <source>显示指定画面</source>
+        <translation>Display Assign Screen</translation>
+    </message>
+</context>
+<context>
+    <name>MacroDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>宏指令名称：</source>
+        <translation>Macro Name:</translation>
+    </message>
+</context>
+<context>
     <name>QLineDlg</name>
     <message>
         <source>Dialog</source>

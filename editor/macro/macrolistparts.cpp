@@ -1,0 +1,141 @@
+#include "macrolistparts.h"
+
+#include "globalscriptdlg.h"
+#include "initscriptdlg.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "systemrecords.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+
+namespace MacroListParts {
+
+int panelInitMacros()
+{
+    return InitMacroTable::kSlots;
+}
+
+int panelGlobalMacros()
+{
+    return GlobalMacroTable::kEntries;
+}
+
+QStringList offeredMacros()
+{
+    QStringList names;
+    if (!pwnd)
+        return names;
+    for (const MacroLib &lib : std::as_const(pwnd->macro_libs))
+        if (lib.isMacro && lib.isCompiled())
+            names << lib.libName;
+    return names;
+}
+
+void fillOffered(QComboBox *combo)
+{
+    combo->addItems(offeredMacros());
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+void selectExact(QComboBox *combo, const QString &name)
+{
+    combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void writeMacro(QWidget *dialog, QComboBox *combo, const QString &title)
+{
+    if (pwnd)
+        pwnd->writeMacroFromDialog(dialog, title);
+    const QString chosen = combo->currentText();
+    combo->clear();
+    fillOffered(combo);
+    const int kept = combo->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0)
+        combo->setCurrentIndex(kept);
+}
+
+int run(QDialog *dialog)
+{
+    return pwnd ? pwnd->runDialog(dialog) : dialog->exec();
+}
+
+void warn(QWidget *parent, const QString &text, const QString &button)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, parent);
+    box.addButton(button, QMessageBox::AcceptRole);
+    run(&box);
+}
+
+void deleteCurrentRow(QTableWidget *table, const std::function<void(int)> &eraseEntry)
+{
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    table->removeRow(row);
+    eraseEntry(row);
+    if (row > 0) {
+        table->setCurrentCell(row - 1, 0);
+        if (QTableWidgetItem *item = table->item(row - 1, 0))
+            item->setSelected(true);
+    }
+}
+
+bool refusedPastPanel(QWidget *parent, int length, int cap, const char *chinese, const char *english)
+{
+    if (length < cap)
+        return false;
+    warn(parent,
+         pickText(QStringLiteral("面板最多运行%1个%2，不能再新增").arg(cap).arg(QString::fromUtf8(chinese)),
+                  QStringLiteral("The panel runs at most %1 %2; no more can be added").arg(cap).arg(QString::fromUtf8(english))),
+         pickText("确定", "OK"));
+    return true;
+}
+
+int currentEntryRow(const QTableWidget *table, int length)
+{
+    const int row = table->currentRow();
+    return row >= 0 && row < length ? row : -1;
+}
+
+void pressedItemMenu(QTableWidget *table, QTableWidgetItem *item, const QList<MenuEntry> &entries)
+{
+    if (!item || QApplication::mouseButtons() != Qt::RightButton)
+        return;
+    QMenu menu(table);
+    // The chosen entry runs once the menu has closed, so its dialog is not nested in the menu.
+    std::function<void()> chosen;
+    for (const MenuEntry &entry : entries) {
+        if (entry.text.isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *action = menu.addAction(entry.text);
+        const std::function<void()> runEntry = entry.run;
+        QObject::connect(action, &QAction::triggered, &menu, [&chosen, runEntry] { chosen = runEntry; });
+    }
+    menu.exec(QCursor::pos());
+    if (chosen)
+        chosen();
+}
+
+bool openTreeEntry(MainWindow *window, QTreeWidgetItem *entry)
+{
+    if (!window || !entry)
+        return false;
+    if (entry == window->tree_global_macro)
+        window->on_action_GlobalMacro_triggered();
+    else if (entry == window->tree_init_macro)
+        window->on_action_InitMacro_triggered();
+    else
+        return false;
+    return true;
+}
+
+} // namespace MacroListParts
