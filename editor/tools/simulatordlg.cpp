@@ -37,6 +37,9 @@ SimulatorDlg::SimulatorDlg(QWidget *parent) : QDialog(parent), ui(new Ui_Simulat
 
 SimulatorDlg::~SimulatorDlg()
 {
+    // The window's pointer to the open launcher never outlives it.
+    if (pwnd && pwnd->simulator_dlg == this)
+        pwnd->simulator_dlg = nullptr;
     removeInCurrentFolder(CompileThrd::kCompileMarker);
     delete ui;
 }

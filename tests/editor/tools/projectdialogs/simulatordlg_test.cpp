@@ -205,12 +205,14 @@ TEST_F(SimulatorDlgTest, ClosingWithoutACompileAsksNothingAndTheMarkerGoesWithTh
     answer(u("确定"));
     {
         SimulatorDlg dialog(window.get());
+        window->simulator_dlg = &dialog;
         dialog.show();
         EXPECT_TRUE(dialog.close());
         EXPECT_TRUE(questions.isEmpty());
         EXPECT_TRUE(exists("gEKip")) << "a close without a compile leaves the marker to the destructor";
     }
     EXPECT_FALSE(exists("gEKip"));
+    EXPECT_EQ(window->simulator_dlg, nullptr) << "the window keeps no pointer to a freed launcher";
 }
 
 TEST_F(SimulatorDlgTest, ClosingDuringACompileAsksAndAConfirmStopsTheCompile)
