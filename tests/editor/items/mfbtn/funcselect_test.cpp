@@ -4,11 +4,13 @@
 
 #include "itemdatakey.h"
 #include "language.h"
+#include "macroreferencecheck.h"
 #include "mfbtnfixture.h"
 #include "qdropdownattr.h"
 #include "qfoldlineitem.h"
 #include "qrcipeitem.h"
 #include "sceneitemrecords.h"
+#include "tvndrawscene.h"
 
 namespace {
 
@@ -290,4 +292,40 @@ TEST_F(FuncSelectTest, WhichReadersTakeTheThreeKinds)
     readInto(&back, saved(group));
     ASSERT_EQ(back.childItems().size(), 1);
     EXPECT_NE(dynamic_cast<MfBtnItem *>(back.childItems().first()), nullptr);
+}
+
+// Before a compile the three kinds are asked for their macro like every item that runs one:
+// a missing macro and one not compiled are each reported with the item that names it.
+TEST_F(FuncSelectTest, TheCompilesMacroCheckReportsTheThreeKinds)
+{
+    fake.addMacro(QStringLiteral("Built"), true);
+    fake.addMacro(QStringLiteral("Draft"), false);
+    TvnDrawScene screen;
+    screen.m_sName = QStringLiteral("Main");
+    auto *button = new MfBtnItem;
+    button->createDefaultParts();
+    button->m_bUseMacro = true;
+    button->m_sMacroName = QStringLiteral("Gone");
+    std::unique_ptr<QDropdownAttr> owned = threeEntries();
+    QDropdownAttr *select = owned.release();
+    select->m_sMacroName = QStringLiteral("Draft");
+    auto *recipe = new QRcipeItem;
+    recipe->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+    recipe->m_bUseMacro = true;
+    recipe->m_sMacroName = QStringLiteral("Built");
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(button), static_cast<QGraphicsItem *>(select),
+                                static_cast<QGraphicsItem *>(recipe)})
+        screen.addItem(item);
+    const QVector<MacroReferenceRow> rows = macroReferenceErrors(fake.macros, nullptr, {&screen});
+    ASSERT_EQ(rows.size(), 2);
+    QVector<QGraphicsItem *> named;
+    for (const MacroReferenceRow &row : rows)
+        named << row.item;
+    EXPECT_TRUE(named.contains(button));
+    EXPECT_TRUE(named.contains(select));
+    for (const MacroReferenceRow &row : rows) {
+        const bool missing = row.item == button;
+        EXPECT_TRUE(row.text.contains(missing ? QStringLiteral("Gone") : QStringLiteral("Draft")));
+        EXPECT_TRUE(row.text.contains(missing ? QStringLiteral("不存在") : QStringLiteral("未编译")));
+    }
 }
