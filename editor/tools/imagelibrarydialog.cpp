@@ -87,7 +87,8 @@ ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent), ui(ne
 
 ImageLibraryDialog::~ImageLibraryDialog()
 {
-    // The view must not outlive its scene's pictures unattached.
+    // The scene goes before the dialog's base: its own clearing must not reach the handlers.
+    disconnect(&m_scene, nullptr, this, nullptr);
     ui->imageBrowser->setScene(nullptr);
     delete ui;
 }

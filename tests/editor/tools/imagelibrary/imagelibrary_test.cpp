@@ -487,8 +487,10 @@ TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
     QValueShowDlg look;
     QString shown;
     int kind = -1;
+    std::unique_ptr<QGraphicsItem> received; // the page's host owns what the page hands it
     QObject::connect(&look, &QValueShowDlg::addPicture,
-                     [&](QGraphicsItem *, QPixmap *, const QString &path, EITEM_TYPE k) {
+                     [&](QGraphicsItem *item, QPixmap *, const QString &path, EITEM_TYPE k) {
+                         received.reset(item);
                          shown = path;
                          kind = k;
                      });
@@ -497,6 +499,7 @@ TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(shown, picked);
     EXPECT_EQ(kind, ITEM_SVG);
+    EXPECT_EQ(received ? received->type() : 0, QGraphicsSvgItem::Type);
 
     // Cancel leaves the page as it was.
     play = [&](QDialog *) { return int(QDialog::Rejected); };
