@@ -135,9 +135,12 @@ TEST_F(ImageLibraryTest, TreeListsTheGalleriesInBothLanguages)
         int english;
         QStringList tops;
         QStringList externTexts;
+        QStringList buttons; // add file, add folder, background colour
     } cases[] = {
-        {0, {u("外部图库"), u("扩展图库"), u("自定义图库")}, chineseExtern},
-        {1, {"External gallery", "Extension gallery", "Custom gallery"}, englishExtern},
+        {0, {u("外部图库"), u("扩展图库"), u("自定义图库")}, chineseExtern,
+         {u("添加自定义图库文件"), u("添加自定义图库目录"), u("修改图库底色")}},
+        {1, {"External gallery", "Extension gallery", "Custom gallery"}, englishExtern,
+         {"Add custom library files", "Add custom gallery directory", "Change gallery colour"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.english);
@@ -154,6 +157,8 @@ TEST_F(ImageLibraryTest, TreeListsTheGalleriesInBothLanguages)
             EXPECT_FALSE(tree->topLevelItem(i)->data(0, Qt::UserRole).isValid()) << "top items carry no path";
         }
         EXPECT_EQ(tops, c.tops);
+        EXPECT_EQ(QStringList({dialog.ui->pushButton->text(), dialog.ui->addmenu->text(), dialog.ui->changecolor->text()}),
+                  c.buttons);
         EXPECT_EQ(childTexts(dialog.m_pExternRoot), c.externTexts);
         QStringList externPaths;
         for (const QString &name : chineseExtern)
