@@ -109,7 +109,7 @@ const char *const kWaitingSenders[] = {
     "action_RoundedRect", "action_ArcItem",
     // items
     "action_trendchart", "action_dynamiccircle",
-    "action_dynamicrect", "action_arlamcontrol", "action_dynamicarlarm", "action_histotyarlarm",
+    "action_dynamicrect", "action_dynamicarlarm",
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice",
@@ -121,7 +121,7 @@ const char *const kWaitingSenders[] = {
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_trend", "btn_alarmbar",
-    "btn_alarmDisplay", "btn_XYtrend", "btn_hisalarmDisplay",
+    "btn_XYtrend",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

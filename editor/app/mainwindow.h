@@ -306,6 +306,8 @@ public:
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
+    // The alarm list dialog on a placed alarm display or history alarm display.
+    void openAlarmListDialog(QGraphicsItem *item);
     void openScaleDialog(QGraphicsItem *item);
     // The GIF display and table dialogs on a placed item; OK puts the result in its place.
     void modifystaticpicturedlg(QGraphicsItem *item);
@@ -578,6 +580,10 @@ public slots:
     // is the item to place next.
     void createMoveTrack();
     void createQRcode();
+    // The alarm display and history alarm display commands: their dialog on a new table,
+    // whose copy after OK is the item to place next.
+    void createalarmcontroldlg();
+    void createhisalarm();
     // The multi-function button command: its dialog on a new button, whose copy after OK is the
     // item to place next.
     void createMFbtndlg();

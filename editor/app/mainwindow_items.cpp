@@ -407,6 +407,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_SCALE: openScaleDialog(item); break;
     case KIND_GIF: modifystaticpicturedlg(item); break;
     case KIND_TABLE: modifyTabledlg(item); break;
+    case KIND_ALARM:
+    case KIND_HIS_ALARM: openAlarmListDialog(item); break;
     case KIND_MULTI_BUTTON: openMFBtnDialog(item); break;
     default: break;
     }
@@ -529,6 +531,10 @@ void MainWindow::connectEditingCommands()
         {"btn_moveTrack", SLOT(createMoveTrack())},
         {"action_qrcode", SLOT(createQRcode())},
         {"btn_qrcode", SLOT(createQRcode())},
+        {"action_arlamcontrol", SLOT(createalarmcontroldlg())},
+        {"btn_alarmDisplay", SLOT(createalarmcontroldlg())},
+        {"action_histotyarlarm", SLOT(createhisalarm())},
+        {"btn_hisalarmDisplay", SLOT(createhisalarm())},
         {"action_MFbtn", SLOT(createMFbtndlg())},
         {"btn_MF", SLOT(createMFbtndlg())},
         {"action_dataGroup", SLOT(createDataGroupdlg())},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "bitalarmdialog.h"
 #include "chartitem.h"
 #include "gifdisplayitem.h"
 #include "imageitem.h"
@@ -42,6 +43,7 @@ PictureStep renderWithMargin() { return {PictureStep::RenderWithMargin, 0, 0}; }
 struct Languages {
     int count = 1;   // the project's language count
     int current = 0; // the project's current language
+    int named = 1;   // the languages the project names
 };
 
 bool flickers(const SwitchItem &item, int state)
@@ -107,7 +109,8 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
         break;
     case KIND_ALARM:
     case KIND_HIS_ALARM:
-        for (int l = 0; l < lang.count; ++l)
+        // One picture for each language the project names.
+        for (int l = 0; l < lang.named; ++l)
             s << look(0, l) << renderWithMargin();
         s << look(0, lang.current);
         break;
@@ -229,6 +232,7 @@ void CompileThrd::renderScreenItems(int screenIndex)
     if (SysParameter *sys = m_window->sys_param) {
         lang.count = sys->model.languageCount;
         lang.current = sys->model.currentLanguage;
+        lang.named = projectLanguageCount();
     }
     quint32 total = 0;
     int index = 0;

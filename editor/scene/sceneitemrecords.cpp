@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 
+#include "alarmitem.h"
+#include "hisalarmitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
 #include "datadisplayitem.h"
@@ -93,6 +95,8 @@ QItemGroup *createComposite(int code)
     case KIND_DATETIME: return new DataDisplayItem();
     case KIND_STATIC_TEXT: return new StaticTextItem();
     case KIND_SCALE: return new CalibrationItem();
+    case KIND_ALARM: return new AlarmItem();
+    case KIND_HIS_ALARM: return new HisAlarmItem();
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();
     case KIND_RECIPE_SELECT: return new QRcipeItem();

@@ -5769,4 +5769,124 @@
         <translation>Word Addr</translation>
     </message>
 </context>
+<context>
+    <name>QAlarmControlGenDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标题填充</source>
+        <translation>Title fill</translation>
+    </message>
+    <message>
+        <source>语   言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>文字颜色：</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>字    体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>大    小：</source>
+        <translation>Fontsize:</translation>
+    </message>
+    <message>
+        <source>消    息：</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>边框填充</source>
+        <translation>Border pad</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>文本属性</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文 本 色：</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>行    数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>日期显示</source>
+        <translation>Date Display</translation>
+    </message>
+    <message>
+        <source>日    期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>时间显示</source>
+        <translation>Time Display</translation>
+    </message>
+    <message>
+        <source>时    间：</source>
+        <translation>Time:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmListDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>AlarmList</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmbarDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dynamic Alarm List</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>QHistoryDataShow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>HistoryDataDisplay</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
 </TS>

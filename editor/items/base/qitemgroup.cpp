@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "alarmitem.h"
+#include "hisalarmitem.h"
 #include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemdatakey.h"
@@ -105,6 +107,8 @@ QItemGroup *createGroup(int kind)
     case KIND_TABLE: return new QTableItem();
     case KIND_STATIC_TEXT: return new StaticTextItem();
     case KIND_SCALE: return new CalibrationItem();
+    case KIND_ALARM: return new AlarmItem();
+    case KIND_HIS_ALARM: return new HisAlarmItem();
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();

@@ -158,10 +158,16 @@ QVector<AddrUse> QVisableItem::addrList()
 }
 
 bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
-                             QStringList *errors)
+                             QStringList *errors, HeadForm form)
 {
     head.bytes.fill(0);
-    const QRectF r = sceneBoundingRect();
+    QRectF r = sceneBoundingRect();
+    if (form == HeadGrownBy2) {
+        r.setWidth(qMax<qreal>(r.width(), 1.0));
+        r.setHeight(qMax<qreal>(r.height(), 1.0));
+        if (r.x() - 2 >= 0 && r.y() - 2 >= 0)
+            r.adjust(-2, -2, 2, 2);
+    }
     head.bytes[0] = quint8(getItemKind());
     putU16(head, 4, quint16(headCoord(r.left())));
     putU16(head, 6, quint16(headCoord(r.top())));

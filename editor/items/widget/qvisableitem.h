@@ -55,8 +55,11 @@ public:
     // The compiled head of this item's record at the given index among the compiled items of
     // its screen. Every address is compiled; false (with the reasons in *errors) when one of
     // them names a device or register the project cannot compile, whose slot is then zero.
+    // The table items' form takes the rectangle 2 units larger on every side, where that keeps
+    // it at or right of and below the origin, after a size below 1 was made 1.
+    enum HeadForm { HeadAsIs, HeadGrownBy2 };
     bool buildHead(ControlParaHead &head, const ItemCompileContext &context, int itemIndex,
-                   QStringList *errors = nullptr);
+                   QStringList *errors = nullptr, HeadForm form = HeadAsIs);
     // Builds the item's record with the compile's context and appends it to the compiled item
     // records; a record that cannot be built or written fails the compile, the reasons going
     // to the output pane.

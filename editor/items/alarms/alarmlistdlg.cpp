@@ -1,0 +1,252 @@
+#include "alarmlistdlg.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGraphicsPixmapItem>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "alarmitem.h"
+#include "hisalarmitem.h"
+#include "itemdatakey.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "qalarmcontrolgendlg.h"
+#include "qlineitem.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+#include "securitywidget.h"
+#include "ui_alarmlistdlg.h"
+#include "ui_qalarmcontrolgendlg.h"
+
+// Outside the unnamed namespace: the resource's initialiser is declared where it is used.
+static void initAlarmResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(alarms);
+        done = true;
+    }
+}
+
+namespace {
+
+constexpr double kTableWidth = 480;
+constexpr double kRowHeight = 25;
+
+// Whether the edge list can be stretched over the table: a span of zero cannot.
+bool normalise(QVector<double> &edges, double size)
+{
+    const double start = edges.first();
+    const double span = edges.last() - start;
+    if (span == 0)
+        return false;
+    for (double &e : edges)
+        e = (e - start) * size / span;
+    return true;
+}
+
+void sortAscending(QVector<double> &v)
+{
+    for (int i = 0; i < v.size(); ++i)
+        for (int j = i + 1; j < v.size(); ++j)
+            if (v.at(i) > v.at(j))
+                std::swap(v[i], v[j]);
+}
+
+void add(QItemGroup *item, QGraphicsItem *child)
+{
+    child->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    item->addToGroup(child);
+}
+
+QLineItem *gridLine(const QPointF &from, const QPointF &to, const QString &name)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    auto *line = new QLineItem(path);
+    line->setLineColor(QColor(192, 192, 192, 255));
+    line->setName(name);
+    return line;
+}
+
+} // namespace
+
+AlarmListDlg::AlarmListDlg(QGraphicsItem *item, int kind, QWidget *parent)
+    : QDialog(parent), m_nKind(kind), ui(new Ui_AlarmListDlg)
+{
+    initAlarmResources();
+    ui->setupUi(this);
+    const bool alarm = m_nKind == AlarmDisplay;
+    setWindowTitle(alarm ? pickText(tr("报警显示器"), tr("AlarmDisplay"))
+                         : pickText(tr("历史报警显示器"), tr("History AlarmDisplay")));
+    setFixedSize(size());
+    ui->View->setScene(&m_scene);
+    const QPixmap preview(QStringLiteral(":/standardtool/images/hisAlarm.png"));
+    if (!preview.isNull())
+        m_scene.addPixmap(preview.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    if (item && item->type() == ItemGroupType) {
+        m_pItem = static_cast<QItemGroup *>(item)->Clone();
+        m_ownsItem = true;
+    }
+    m_pGenDlg = new QAlarmControlGenDlg(this);
+    m_pSecurity = new SecurityWidget(this);
+    m_pSecurity->setTouchPartVisible(false);
+    ui->tabWidget->addTab(m_pGenDlg, pickText(tr("基本设置"), tr("BasicSet")));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(pickText(tr("确定"), tr("OK")));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(pickText(tr("取消"), tr("Cancel")));
+    ui->buttonBox->button(QDialogButtonBox::Help)->setText(pickText(tr("帮助"), tr("Help")));
+    ui->tabWidget->addTab(m_pSecurity, pickText(tr("权限设置"), tr("permissionSet")));
+    m_pSecurity->setTouchEnabled(!alarm);
+    initData();
+}
+
+AlarmListDlg::~AlarmListDlg()
+{
+    // The main window places or exchanges a copy of the result; the dialog's own item, the
+    // working copy or the built table, goes with the dialog.
+    if (m_ownsItem)
+        delete m_pItem;
+    delete ui;
+}
+
+QGraphicsItem *AlarmListDlg::takeResultItem()
+{
+    QGraphicsItem *item = m_pItem;
+    m_pItem = nullptr;
+    m_ownsItem = false;
+    return item;
+}
+
+void AlarmListDlg::initData()
+{
+    if (!m_pItem) {
+        m_pGenDlg->initData(nullptr);
+        m_pSecurity->init(nullptr);
+        return;
+    }
+    const QRectF r = m_pItem->sceneBoundingRect();
+    m_vLinePos = {r.x()};
+    m_hLinePos = {r.y()};
+    for (QGraphicsItem *child : m_pItem->childItems()) {
+        const QPointF p = child->scenePos();
+        const QRectF b = child->boundingRect();
+        const QString name = child->data(ItemNameKey).toString();
+        if (name.contains(QLatin1String("VLine")))
+            m_vLinePos << p.x() + b.x();
+        if (name.contains(QLatin1String("HLine")))
+            m_hLinePos << p.y() + b.y();
+    }
+    sortAscending(m_vLinePos);
+    m_vLinePos << r.x() + r.width();
+    sortAscending(m_hLinePos);
+    m_hLinePos << r.y() + r.height();
+    auto *group = static_cast<QItemGroup *>(m_pItem);
+    m_pGenDlg->initData(group);
+    m_pSecurity->init(group);
+}
+
+void AlarmListDlg::accept()
+{
+    if (!m_pSecurity->save())
+        return;
+    m_pGenDlg->saveData();
+    buildAlarmTable();
+    auto *table = static_cast<AlarmTableItem *>(m_pItem);
+    table->m_attr = m_pGenDlg->m_attr;
+    table->setSecurity(m_pSecurity->m_security);
+    QDialog::accept();
+}
+
+void AlarmListDlg::buildAlarmTable()
+{
+    AlarmTableItem *item = nullptr;
+    if (m_nKind == AlarmDisplay)
+        item = new AlarmItem();
+    else
+        item = new HisAlarmItem();
+
+    const Ui_QAlarmControlGenDlg *page = m_pGenDlg->ui;
+    const int rows = page->m_rowspin->value();
+    const bool showTime = page->m_timecheck->checkState() != Qt::Unchecked;
+    const bool showDate = page->m_datecheck->checkState() != Qt::Unchecked;
+    const int language = page->lanCombox->currentIndex();
+    const QColor frame = m_pGenDlg->m_attr.frameColor;
+    const QColor frameBack = m_pGenDlg->m_attr.frameBackColor;
+    const QColor titleBack = m_pGenDlg->m_attr.titleBackColor;
+    const QColor titleText = m_pGenDlg->m_attr.titleTextColor;
+    // Without an entry for the language the titles stay empty.
+    AlarmTitleEntry entry;
+    if (language >= 0 && language < m_pGenDlg->m_titles.size())
+        entry = m_pGenDlg->m_titles.at(language);
+
+    QStringList titles;
+    if (showTime)
+        titles << entry.timeTitle;
+    if (showDate)
+        titles << entry.dateTitle;
+    titles << entry.messageTitle;
+    const int n = int(titles.size());
+    const double h = kRowHeight * (rows + 1);
+    const double w = double(int(kTableWidth) / n);
+
+    auto *frameRect = new QRectItem(QRectF(0, 0, kTableWidth, h), nullptr);
+    frameRect->setBackColor(frameBack);
+    frameRect->setLineColor(frame);
+    frameRect->setName(QStringLiteral("mFramRect"));
+    add(item, frameRect);
+
+    // The edited table's proportions are kept while its columns and rows stay as many.
+    const bool reuse = n == m_vLinePos.size() - 1 && rows == m_hLinePos.size() - 2
+                       && normalise(m_vLinePos, kTableWidth) && normalise(m_hLinePos, h);
+    QVector<double> x(n + 1), y(rows + 2);
+    for (int i = 0; i <= n; ++i)
+        x[i] = reuse ? m_vLinePos.at(i) : i * w;
+    for (int j = 0; j <= rows + 1; ++j)
+        y[j] = reuse ? m_hLinePos.at(j) : kRowHeight * j;
+    auto cut = [](double v) { return double(int(v)); };
+    auto width = [&](int i) { return reuse ? cut(x[i + 1] - x[i]) : w; };
+    auto height = [&](int j) { return reuse ? cut(y[j + 1] - y[j]) : kRowHeight; };
+
+    auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, reuse ? y[1] - y[0] : kRowHeight), nullptr);
+    titleRect->setBackColor(titleBack);
+    titleRect->setLineColor(frame);
+    titleRect->setLineType(1);
+    titleRect->setName(QStringLiteral("mTitleRect"));
+    add(item, titleRect);
+
+    for (int i = 0; i < n; ++i) {
+        auto *text = new QSimpleTextItem(QRectF(x[i], 0, width(i), height(0)), titles.at(i));
+        text->setName(QStringLiteral("Text%1").arg(i));
+        text->setFontSize(entry.fontSize);
+        text->setFontFamily(entry.fontName);
+        text->setFontColor(titleText);
+        text->setShowFrame(false);
+        add(item, text);
+    }
+    for (int j = 0; j < rows; ++j)
+        add(item, gridLine(QPointF(0, y[j + 1]), QPointF(kTableWidth, y[j + 1]), QStringLiteral("HLine%1").arg(j)));
+    const QString song = tr("宋体");
+    for (int i = 0; i < n; ++i) {
+        auto *text = new QSimpleTextItem(QRectF(x[i], y[1], width(i), height(1)), QString());
+        text->setName(QStringLiteral("DateText%1").arg(i));
+        text->setFontSize(entry.fontSize);
+        text->setFontFamily(song);
+        text->setShowFrame(false);
+        add(item, text);
+    }
+    for (int k = 1; k < n; ++k)
+        add(item, gridLine(QPointF(x[k], 0), QPointF(x[k], h), QStringLiteral("VLine%1").arg(k)));
+
+    if (m_ownsItem)
+        delete m_pItem;
+    m_pItem = item;
+    m_ownsItem = true;
+}
+
+void AlarmListDlg::on_buttonBox_helpRequested()
+{
+    if (pwnd)
+        pwnd->loadHelp(m_nKind == AlarmDisplay ? KIND_ALARM : KIND_HIS_ALARM);
+}
