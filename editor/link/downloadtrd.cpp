@@ -68,6 +68,13 @@ DownloadInputs DownloadInputs::fromWindow(MainWindow *window)
     if (sys) {
         in.startScreen = sys->startLogoEnabled;
         in.startPicture = sys->startLogoPicture;
+        if (!sys->links.isEmpty()) {
+            const LinkInfo &first = sys->links.first();
+            in.baudRate = first.baudRate;
+            in.dataBitsIndex = first.dataBitsIndex;
+            in.parityIndex = first.parityIndex;
+            in.stopBitsIndex = first.stopBitsIndex;
+        }
         for (const LinkInfo &link : sys->links) {
             if (link.protocols.isEmpty())
                 continue;
@@ -250,17 +257,7 @@ bool downloadTrd::sendFile(const QString &path)
 
 int downloadTrd::check_model()
 {
-    PanelCmdBlock block(PanelCmd::HandshakeCMD);
-    // The panel is told of a password only when there is one to check: the other two flags
-    // alone would make it ask for an empty one.
-    const bool sendPassword = m_in.uploadPassword && !m_in.uploadPasswordText.isEmpty();
-    block.setByte(18, sendPassword ? 1 : 0);
-    if (sendPassword) {
-        QTextCodec *codec = QTextCodec::codecForLocale();
-        const QByteArray pwd = codec ? codec->fromUnicode(m_in.uploadPasswordText) : m_in.uploadPasswordText.toLatin1();
-        for (int i = 0; i < qMin(int(pwd.size()), PanelProtocol::kPasswordBytes); ++i)
-            block.setByte(19 + i, pwd.at(i));
-    }
+    PanelCmdBlock block = handshakeBlock(m_in);
     const int written = CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize);
     if (qint8(written) < 0)
         return qint8(written);
@@ -269,6 +266,22 @@ int downloadTrd::check_model()
     if (qint8(got) > 0)
         return qint8(reply[0]);
     return got;
+}
+
+PanelCmdBlock handshakeBlock(const DownloadInputs &in)
+{
+    PanelCmdBlock block(PanelCmd::HandshakeCMD);
+    // The panel is told of a password only when there is one to check: the other two flags
+    // alone would make it ask for an empty one.
+    const bool sendPassword = in.uploadPassword && !in.uploadPasswordText.isEmpty();
+    block.setByte(18, sendPassword ? 1 : 0);
+    if (sendPassword) {
+        QTextCodec *codec = QTextCodec::codecForLocale();
+        const QByteArray pwd = codec ? codec->fromUnicode(in.uploadPasswordText) : in.uploadPasswordText.toLatin1();
+        for (int i = 0; i < qMin(int(pwd.size()), PanelProtocol::kPasswordBytes); ++i)
+            block.setByte(19 + i, pwd.at(i));
+    }
+    return block;
 }
 
 int downloadTrd::check_version()

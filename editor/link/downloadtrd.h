@@ -61,11 +61,26 @@ struct DownloadInputs {
     int clearRecipe = 1;
     int downloadWord = 1;
     bool clockToPanel = false;
+    // The settings of the project's first PLC connection, which a serial download uses.
+    int baudRate = 9600;
+    int dataBitsIndex = 1;
+    int parityIndex = 0;
+    int stopBitsIndex = 0;
     // Rewrites "compile/SysPara.dat" with the time of the download.
     std::function<void()> refreshSystemParameters;
 
     static DownloadInputs fromWindow(MainWindow *window);
 };
+
+// One PLC driver file per connection with a device protocol, in connection order: the model's
+// driver folder, maker and driver and the model's suffix for the first or a further connection;
+// empty where the maker or driver is not a plain name the driver catalogue knows.
+QStringList driverPathList(const DownloadInputs &in);
+// The handshake block: the download password of the project when it has one.
+PanelCmdBlock handshakeBlock(const DownloadInputs &in);
+// The packed project as the panel keeps it: its length big-endian, then the file, zero-padded
+// to padTo bytes.
+QByteArray uploadImage(const QByteArray &file, int padTo);
 
 // The USB download: connects the panel through the library of its kind, checks its model and
 // protocol version and sends the compiled files in a fixed order, reporting through signals.

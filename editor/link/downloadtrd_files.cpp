@@ -230,9 +230,6 @@ bool downloadTrd::downloadCurve()
     return plainFileStep(PanelCmd::CurveCMD, "下载曲线数据", "Download the curve data", CompileFileNames::CURVE_FILE);
 }
 
-namespace {
-
-// The packed project as the panel keeps it: its length big-endian, then the file.
 QByteArray uploadImage(const QByteArray &file, int padTo)
 {
     QByteArray image(std::max(padTo, int(file.size()) + 4), '\0');
@@ -242,8 +239,6 @@ QByteArray uploadImage(const QByteArray &file, int padTo)
     std::copy(file.cbegin(), file.cend(), image.begin() + 4);
     return image;
 }
-
-} // namespace
 
 bool downloadTrd::downloadUpLoadFile()
 {
@@ -290,6 +285,11 @@ bool downloadTrd::downloadUpLoadFileInPackets()
 
 QStringList downloadTrd::getDriverPathList() const
 {
+    return driverPathList(m_in);
+}
+
+QStringList driverPathList(const DownloadInputs &in)
+{
     // A maker or driver name is a plain name the driver catalogue knows: a project cannot
     // make the download read any other file.
     auto plain = [](const QString &name) {
@@ -298,11 +298,11 @@ QStringList downloadTrd::getDriverPathList() const
     };
     QStringList paths;
     int k = 0;
-    for (const DownloadInputs::Protocol &p : m_in.protocols) {
-        const bool known = plain(p.maker) && plain(p.driver) && m_in.knownMakers.contains(p.maker)
-            && m_in.knownDrivers.contains(p.driver);
-        const QString suffix = k == 0 ? m_in.model.com1Suffix : m_in.model.com2Suffix;
-        paths.append(known ? m_in.model.drivePath + p.maker + QLatin1Char('/') + p.driver + suffix : QString());
+    for (const DownloadInputs::Protocol &p : in.protocols) {
+        const bool known = plain(p.maker) && plain(p.driver) && in.knownMakers.contains(p.maker)
+            && in.knownDrivers.contains(p.driver);
+        const QString suffix = k == 0 ? in.model.com1Suffix : in.model.com2Suffix;
+        paths.append(known ? in.model.drivePath + p.maker + QLatin1Char('/') + p.driver + suffix : QString());
         ++k;
     }
     return paths;

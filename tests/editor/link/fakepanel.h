@@ -57,7 +57,8 @@ public:
     }
     // One line per write: "0B 00 01 ..." (code and the parameter bytes up to the last one
     // set) for a block, "data <length> <byte sum>" for data.
-    QStringList transcript() const
+    QStringList transcript() const { return transcriptOf(writes); }
+    static QStringList transcriptOf(const QVector<QByteArray> &writes)
     {
         QStringList lines;
         for (const QByteArray &w : writes) {

@@ -1,0 +1,370 @@
+#include "serialdownloadtrd.h"
+
+#include "compilefilenames.h"
+#include "language.h"
+#include "mainwindow.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSerialPort>
+
+#include <algorithm>
+#include <cstring>
+
+QString serialPortPath(int comNo)
+{
+    const QByteArray named = qgetenv(QStringLiteral("TOLVANE_COM%1").arg(comNo).toLatin1().constData());
+    if (!named.isEmpty())
+        return QString::fromLocal8Bit(named);
+    return QStringLiteral("/dev/ttyS%1").arg(comNo - 1);
+}
+
+SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent) : QThread(parent)
+{
+    qDebug() << "SerialDownLoadTrd::SerialDownLoadTrd";
+    // A download archive of an earlier version of the editor would be taken for this one's.
+    const QString stale = QStringLiteral("compile/EK.tvz");
+    if (QFile::exists(stale))
+        QFile::remove(stale);
+}
+
+SerialDownLoadTrd::~SerialDownLoadTrd()
+{
+    closePort();
+}
+
+void SerialDownLoadTrd::setDownloadMode(int mode, const QString &destDir, bool forSimulator, bool flag)
+{
+    m_nMode = mode;
+    m_sDestDir = destDir;
+    m_bForSimulator = forSimulator;
+    m_bFlag = flag;
+}
+
+void SerialDownLoadTrd::requestStop(bool reboot)
+{
+    m_rebootOnStop = reboot;
+    m_stop = true;
+}
+
+QString SerialDownLoadTrd::filePath(const QString &relative) const
+{
+    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
+}
+
+void SerialDownLoadTrd::say(const char *chinese, const char *english)
+{
+    emit information(pickText(chinese, english));
+}
+
+void SerialDownLoadTrd::refuse(const QString &text)
+{
+    m_refused = true;
+    emit information(text);
+}
+
+// --- the link ---------------------------------------------------------------------------
+
+void SerialDownLoadTrd::Serial_init()
+{
+    const QString name = serialPortPath(m_nComNo);
+    qDebug() << (m_bPortOpen ? "true" : "false");
+    if (!m_bPortOpen || !myCom) {
+        closePort();
+        myCom = std::make_unique<QSerialPort>();
+        myCom->setPortName(name);
+    }
+    if (myCom->isOpen())
+        return;
+    if (!myCom->open(QIODevice::ReadWrite)) {
+        qDebug() << "myCom open failed" << name << myCom->errorString();
+        myCom.reset();
+        m_bPortOpen = false;
+        return;
+    }
+    static const int kRates[] = {1200, 2400, 4800, 19200, 38400, 57600, 115200, 187500, 230400};
+    const int baud = std::find(std::begin(kRates), std::end(kRates), m_in.baudRate) != std::end(kRates)
+        ? m_in.baudRate
+        : 9600;
+    const auto bits = m_in.dataBitsIndex == 1 ? QSerialPort::Data8 : QSerialPort::Data7;
+    const auto parity = m_in.parityIndex == 1 ? QSerialPort::EvenParity
+        : m_in.parityIndex == 2               ? QSerialPort::OddParity
+                                              : QSerialPort::NoParity;
+    const auto stop = m_in.stopBitsIndex == 1 ? QSerialPort::TwoStop : QSerialPort::OneStop;
+    // A setting the device refuses (a pseudo-terminal has no line speed) leaves the others.
+    myCom->setBaudRate(baud);
+    myCom->setDataBits(bits);
+    myCom->setParity(parity);
+    myCom->setStopBits(stop);
+    qDebug() << baud << bits << parity << stop;
+    myCom->setFlowControl(QSerialPort::NoFlowControl);
+    m_bPortOpen = true;
+}
+
+bool SerialDownLoadTrd::isPortOpen() const
+{
+    return myCom && myCom->isOpen();
+}
+
+void SerialDownLoadTrd::closePort()
+{
+    if (myCom && myCom->isOpen())
+        myCom->close();
+    myCom.reset();
+    m_bPortOpen = false;
+}
+
+int SerialDownLoadTrd::writeRaw(const char *data, int len)
+{
+    if (!myCom || !myCom->isOpen()) {
+        m_fault = Fault::Write;
+        return -1;
+    }
+    // Every byte goes out or the write fails: a panel given part of a block or a file would
+    // take what follows for the rest of it.
+    qint64 done = 0;
+    while (done < len) {
+        const qint64 n = myCom->write(data + done, len - done);
+        if (n < 0)
+            break;
+        done += n;
+    }
+    while (done == len && myCom->bytesToWrite() > 0) {
+        if (!myCom->waitForBytesWritten(2000))
+            break;
+    }
+    if (done == len && myCom->bytesToWrite() == 0)
+        return 1;
+    qDebug() << "SerialDownLoadTrd::writeRaw failed" << myCom->errorString();
+    closePort();
+    m_fault = Fault::Write;
+    return -1;
+}
+
+int SerialDownLoadTrd::readRaw(unsigned char *buf, int len)
+{
+    if (!myCom || !myCom->isOpen())
+        return 0;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (m_stop)
+            return 0;
+        if (myCom->bytesAvailable() == 0 && !myCom->waitForReadyRead(m_attemptMs))
+            continue;
+        QByteArray got = myCom->readAll();
+        // A reply in several pieces is one delivery while the bytes keep coming.
+        while (got.size() < len && myCom->waitForReadyRead(50))
+            got += myCom->readAll();
+        if (got.isEmpty())
+            continue;
+        std::memcpy(buf, got.constData(), size_t(std::min<qsizetype>(len, got.size())));
+        return 1;
+    }
+    return 0;
+}
+
+int SerialDownLoadTrd::check_ok()
+{
+    unsigned char ack[PanelProtocol::kAckSize] = {};
+    if (readRaw(ack, PanelProtocol::kAckSize) == 0) {
+        qDebug() << "check_ok error";
+        if (m_fault == Fault::None)
+            m_fault = Fault::Silent;
+        return -1;
+    }
+    qDebug() << "check_ok" << int(qint8(ack[0]));
+    if (ack[0] == 'O')
+        return 1;
+    m_fault = Fault::Refused;
+    return 0;
+}
+
+int SerialDownLoadTrd::writeBlock(PanelCmdBlock &block)
+{
+    if (m_stop)
+        return 0;
+    return writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 ? 1 : 0;
+}
+
+int SerialDownLoadTrd::writeBlockAcked(PanelCmdBlock &block)
+{
+    return writeBlock(block) == 1 && check_ok() == 1 ? 1 : 0;
+}
+
+int SerialDownLoadTrd::writeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray content = file.readAll();
+    file.close();
+    qDebug() << "writeFile" << path << content.size();
+    if (content.isEmpty())
+        return 1;
+    if (m_stop || writeRaw(content.constData(), int(content.size())) != 1)
+        return 0;
+    return check_ok() == 1 ? 1 : 0;
+}
+
+int SerialDownLoadTrd::writeBlocks(const char *data, int len)
+{
+    for (int offset = 0; offset < len; offset += kPieceSize) {
+        if (m_stop || writeRaw(data + offset, std::min(kPieceSize, len - offset)) != 1)
+            return 0;
+    }
+    QThread::msleep(ulong(m_blockPauseMs));
+    return check_ok() == 1 ? 1 : 0;
+}
+
+int SerialDownLoadTrd::writeSegEnd()
+{
+    qDebug() << "writeSegEnd";
+    PanelCmdBlock block(PanelCmd::SegEndCMD);
+    return writeBlockAcked(block);
+}
+
+int SerialDownLoadTrd::sendInitControl()
+{
+    say("初始化控制终端数据", "Initialization control terminal data");
+    PanelCmdBlock block(PanelCmd::InitControlCMD);
+    return writeBlock(block);
+}
+
+int SerialDownLoadTrd::sendDownloadEnd()
+{
+    PanelCmdBlock block(PanelCmd::DownloadEndCMD);
+    return writeBlockAcked(block);
+}
+
+int SerialDownLoadTrd::sendReboot()
+{
+    say("重启系统", "Reboot system");
+    PanelCmdBlock block(PanelCmd::RebootCMD);
+    // The restart after a stop is the one block a stopped download still sends.
+    return writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 && check_ok() == 1 ? 1 : 0;
+}
+
+QStringList SerialDownLoadTrd::getDriverPathList() const
+{
+    return driverPathList(m_in);
+}
+
+int SerialDownLoadTrd::check_model()
+{
+    qDebug() << "SerialDownLoadTrd::check_model";
+    say("正在检查机型是否匹配", "Is checking the model matching");
+    PanelCmdBlock block = handshakeBlock(m_in);
+    const int written = writeRaw(block.data(), PanelProtocol::kBlockSize);
+    if (written < 0)
+        return written;
+    qDebug() << "check_model 1" << written;
+    unsigned char reply[PanelProtocol::kReplySize] = {};
+    const int got = readRaw(reply, PanelProtocol::kReplySize);
+    qDebug() << "check_model 2" << got;
+    if (got == 0)
+        return 0;
+    const int code = qint8(reply[0]);
+    qDebug() << "SerialDownLoadTrd::check_model check_model type" << code;
+    return code;
+}
+
+// --- the sequence -------------------------------------------------------------------------
+
+void SerialDownLoadTrd::run()
+{
+    m_stop = false;
+    m_rebootOnStop = false;
+    runDownload();
+    // A download the user stopped still leaves the panel running: it is told to restart over
+    // this thread's own port.
+    if (m_stop && m_rebootOnStop && isPortOpen())
+        sendReboot();
+    // The port is given back after every run: a retry opens the port chosen for it.
+    closePort();
+}
+
+void SerialDownLoadTrd::runDownload()
+{
+    if (m_inputSource) {
+        m_in = m_inputSource();
+    } else if (pwnd) {
+        MainWindow *window = pwnd;
+        QMetaObject::invokeMethod(
+            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    }
+    m_sModelName = m_in.modelName;
+    m_fault = Fault::None;
+    m_refused = false;
+
+    say("开始下载", "Start DownLoad");
+    emit signalProgress(0);
+    Serial_init();
+    if (!isPortOpen()) {
+        say("设备未连接", "Device not connected");
+        return;
+    }
+    for (int attempt = 0;; ++attempt) {
+        const int code = check_model();
+        emit signalProgress(10);
+        if (code == m_in.model.Device)
+            break;
+        emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
+        if (attempt + 1 >= kModelAttempts || m_stop || !isPortOpen())
+            return;
+    }
+    say("控制终端型号正确", "Control terminal model is correct");
+    m_fault = Fault::None;
+    if (sendInitControl() == 1 && (check_ok() != 1 || writeSegEnd() != 1)) {
+        say("触摸屏没有接受下载", "The panel did not accept the download");
+        return;
+    }
+    if (runSteps() == 0) {
+        if (m_stop || m_refused)
+            return;
+        if (m_fault == Fault::Write)
+            say("串口写入失败，下载中止", "Writing to the serial port failed, the download stops");
+        else if (m_fault == Fault::Refused)
+            say("触摸屏拒绝了数据，下载中止", "The panel refused the data, the download stops");
+        else
+            say("触摸屏没有应答，下载中止", "The panel did not answer, the download stops");
+        return;
+    }
+    // The panel keeps the project only once it has taken the end of the download.
+    if (sendDownloadEnd() != 1 || sendReboot() != 1) {
+        say("触摸屏没有确认下载结束", "The panel did not confirm the end of the download");
+        return;
+    }
+    emit signalProgress(100);
+}
+
+int SerialDownLoadTrd::runSteps()
+{
+    emit signalProgress(20);
+    if (!writeSysPara() || !writeControlPara() || !writeLogoPixel())
+        return 0;
+    emit signalProgress(30);
+    if (!writeSheetPara() || !writeMarcoVar() || !writeMarcoRun() || !writeAlarmPara() || !writeAlarmMuti())
+        return 0;
+    emit signalProgress(40);
+    if (!writeSimMessage() || !writeCollect() || !writeRecipe() || !writeAddrPara())
+        return 0;
+    if (m_in.model.USB != 0 && !writePicLen())
+        return 0;
+    if (!writeCurve())
+        return 0;
+    emit signalProgress(50);
+    if (!writeConfFile())
+        return 0;
+    emit signalProgress(60);
+    if (!writeControlInfo())
+        return 0;
+    emit signalProgress(70);
+    if (!writeSheetPixel())
+        return 0;
+    emit signalProgress(80);
+    if (!writePlcDriver())
+        return 0;
+    emit signalProgress(90);
+    return writeHZ();
+}

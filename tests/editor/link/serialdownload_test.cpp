@@ -1,0 +1,434 @@
+// The serial download against a panel of the tests' own on a pseudo-terminal: the whole
+// exchange in order, failures at every kind of step, the model's limits, and a retry on
+// another port after a model mismatch.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdlib>
+#include <memory>
+
+#include "downloadfixture.h"
+#include "fakeserialpanel.h"
+#include "language.h"
+#include "serialdownloadtrd.h"
+
+namespace {
+
+struct SerialRun {
+    QStringList texts;
+    QVector<int> progress;
+    bool portOpenAfter = true;
+    bool reached100() const { return !progress.isEmpty() && progress.last() == 100; }
+};
+
+class SerialDownload : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_bEnglish = 1; }
+    void TearDown() override
+    {
+        g_bEnglish = 0;
+        ::unsetenv("TOLVANE_COM1");
+        ::unsetenv("TOLVANE_COM2");
+    }
+
+    // One download to its end on its own thread over COM(port + 1), which names the panel.
+    SerialRun run(DownloadFixture &files, const FakeSerialPanel &panel, const std::function<void(DownloadInputs &)> &adjust = {},
+                  int port = 0)
+    {
+        ::setenv(port == 0 ? "TOLVANE_COM1" : "TOLVANE_COM2", panel.path().c_str(), 1);
+        DownloadInputs in = files.inputs();
+        if (adjust)
+            adjust(in);
+        if (!thread)
+            thread = std::make_unique<SerialDownLoadTrd>();
+        return runThread(files, in, port);
+    }
+    SerialRun runThread(DownloadFixture &files, const DownloadInputs &in, int port)
+    {
+        SerialRun r;
+        thread->setWorkDir(files.dir.path());
+        thread->setReadAttemptMs(5);
+        thread->setBlockPauseMs(1);
+        thread->setComPort(port);
+        thread->setDownloadMode(0, QString(), false, false);
+        thread->setInputSource([in] { return in; });
+        QObject::disconnect(thread.get(), nullptr, nullptr, nullptr);
+        QObject::connect(thread.get(), &SerialDownLoadTrd::information, [&r](const QString &t) { r.texts << t; });
+        QObject::connect(thread.get(), &SerialDownLoadTrd::signalProgress, [&r](int v) { r.progress << v; });
+        thread->start();
+        thread->wait();
+        r.portOpenAfter = thread->isPortOpen();
+        return r;
+    }
+
+    std::unique_ptr<SerialDownLoadTrd> thread;
+};
+
+QStringList blockCodes(const QStringList &transcript)
+{
+    QStringList codes;
+    for (const QString &line : transcript)
+        if (!line.startsWith(QLatin1String("data")))
+            codes << line.left(2);
+    return codes;
+}
+
+// The whole exchange of the fixture project for a model that sends whole files and pictures
+// page by page: every block (code and parameters) and every piece of data in order.
+TEST_F(SerialDownload, WholeFileModelSendsEveryBlockAndFileInOrder)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel panel(0);
+    const SerialRun r = run(files, panel);
+    const QStringList expected = {
+        QStringLiteral("31"),                                   // handshake
+        QStringLiteral("34"), QStringLiteral("35"),             // initialise, segment end
+        QStringLiteral("0A"), QStringLiteral("data 10 10"), QStringLiteral("35"),
+        QStringLiteral("0B 02"), QStringLiteral("data 20 20"), QStringLiteral("35"),
+        QStringLiteral("1F"), QStringLiteral("data 16 16"), QStringLiteral("35"),
+        QStringLiteral("0C"), QStringLiteral("data 5 5"), QStringLiteral("35"),
+        QStringLiteral("36"), QStringLiteral("data 3 3"), QStringLiteral("35"),
+        QStringLiteral("1D"), QStringLiteral("data 4 4"), QStringLiteral("35"),
+        QStringLiteral("0E"), QStringLiteral("data 6 6"), QStringLiteral("35"),
+        QStringLiteral("16"), QStringLiteral("data 7 7"), QStringLiteral("35"),
+        QStringLiteral("17"), QStringLiteral("data 8 8"), QStringLiteral("35"),
+        QStringLiteral("15"), QStringLiteral("data 9 9"), QStringLiteral("35"),
+        QStringLiteral("19"), QStringLiteral("data 11 11"), QStringLiteral("35"),
+        QStringLiteral("12"), QStringLiteral("data 12 12"), QStringLiteral("35"),
+        QStringLiteral("0D"), QStringLiteral("data 14 14"), QStringLiteral("35"),
+        // The packed project: length 15 big-endian, the file and zeros, in 256-byte packets.
+        QStringLiteral("1E"), QStringLiteral("data 2304 30"), QStringLiteral("35"),
+        // Item pictures per scene: index, then the length big-endian.
+        QStringLiteral("10 00 00 00 00 00 11"), QStringLiteral("data 17 17"), QStringLiteral("35"),
+        QStringLiteral("10 00 01 00 00 00 12"), QStringLiteral("data 18 18"), QStringLiteral("35"),
+        // Backgrounds page by page: 4 x 2 x 2 bytes and the 8192 filler bytes.
+        QStringLiteral("0F"), QStringLiteral("data 8208 16"), QStringLiteral("35"),
+        QStringLiteral("0F 00 01"), QStringLiteral("data 8208 16"), QStringLiteral("35"),
+        QStringLiteral("11 15"), QStringLiteral("data 21 21"), QStringLiteral("35"),
+        QStringLiteral("18"), QStringLiteral("data 10 10"), QStringLiteral("35"),
+        QStringLiteral("1B"), QStringLiteral("1A"),
+    };
+    EXPECT_EQ(panel.transcript(), expected);
+    EXPECT_EQ(r.progress, (QVector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Download page1infomation")));
+    EXPECT_EQ(r.texts.count(QStringLiteral("Download page infomation")), 2);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("Reboot system"));
+    EXPECT_FALSE(r.portOpenAfter);
+}
+
+// A model that cuts large files into segments: the control index is sent, and the control
+// records, packed project, item pictures and backgrounds go as numbered segments.
+TEST_F(SerialDownload, SegmentingModelSendsNumberedSegmentsAndTheControlIndex)
+{
+    DownloadFixture files(1);
+    // Backgrounds over one segment: 0x40000 bytes and one more.
+    files.write("compile/SheetPixel.dat", PanelProtocol::kSegmentSize + 1);
+    files.model.screenFileSize = PanelProtocol::kSegmentSize + 1;
+    FakeSerialPanel panel(1);
+    const SerialRun r = run(files, panel);
+    const QStringList t = panel.transcript();
+    auto after = [&t](const QString &block) {
+        const int at = int(t.indexOf(block));
+        return at < 0 ? QStringList() : t.mid(at, 3);
+    };
+    EXPECT_EQ(after(QStringLiteral("0B")), (QStringList{QStringLiteral("0B"), QStringLiteral("data 20 20"), QStringLiteral("1F 10")}));
+    EXPECT_EQ(after(QStringLiteral("1F 10")).mid(0, 3),
+              (QStringList{QStringLiteral("1F 10"), QStringLiteral("data 16 16"), QStringLiteral("35")}));
+    EXPECT_EQ(after(QStringLiteral("14")), (QStringList{QStringLiteral("14"), QStringLiteral("data 13 13"), QStringLiteral("35")}));
+    EXPECT_EQ(after(QStringLiteral("1E")), (QStringList{QStringLiteral("1E"), QStringLiteral("data 19 30"), QStringLiteral("10 00 00 00 00 00 13")}));
+    EXPECT_EQ(after(QStringLiteral("10 00 00 00 00 00 13")),
+              (QStringList{QStringLiteral("10 00 00 00 00 00 13"), QStringLiteral("data 19 19"), QStringLiteral("0F 00 00 00 04")}));
+    EXPECT_EQ(after(QStringLiteral("0F 00 00 00 04")),
+              (QStringList{QStringLiteral("0F 00 00 00 04"), QStringLiteral("data 262144 262144"), QStringLiteral("35")}));
+    EXPECT_EQ(after(QStringLiteral("0F 00 01 00 00 00 01")),
+              (QStringList{QStringLiteral("0F 00 01 00 00 00 01"), QStringLiteral("data 1 1"), QStringLiteral("35")}));
+    EXPECT_EQ(blockCodes(t).mid(blockCodes(t).size() - 2), (QStringList{QStringLiteral("1B"), QStringLiteral("1A")}));
+    EXPECT_TRUE(r.reached100());
+}
+
+// A failure at each kind of step ends the download there with a reason: no end of download,
+// no restart, progress short of 100, and the port given back.
+TEST_F(SerialDownload, AFailedStepEndsTheDownloadWithItsReason)
+{
+    struct Case {
+        const char *what;
+        int refuseBlock;
+        int refuseDataAfter;
+        int silentFromBlock;
+        const char *reason;
+        int lastProgress;
+    };
+    const Case cases[] = {
+        {"the initialisation's acknowledgement", PanelCmd::InitControlCMD, -1, -1, "The panel did not accept the download", 10},
+        {"system parameters block", PanelCmd::SysPropCMD, -1, -1, "The panel refused the data, the download stops", 20},
+        {"system parameters data", -1, PanelCmd::SysPropCMD, -1, "The panel refused the data, the download stops", 20},
+        {"item pictures of a scene", -1, PanelCmd::ControlPixelCMD, -1, "The panel refused the data, the download stops", 60},
+        {"a background page", -1, PanelCmd::SheetPixelCMD, -1, "The panel refused the data, the download stops", 70},
+        {"the driver", PanelCmd::DriverCom1CMD, -1, -1, "The panel refused the data, the download stops", 80},
+        {"the character library", -1, PanelCmd::FontCMD, -1, "The panel refused the data, the download stops", 90},
+        {"the end of the download", PanelCmd::DownloadEndCMD, -1, -1, "The panel did not confirm the end of the download", 90},
+        {"a panel that falls silent", -1, -1, 10, "The panel did not answer, the download stops", 30},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DownloadFixture files(0);
+        FakeSerialPanel panel(0);
+        panel.refuseBlock = c.refuseBlock;
+        panel.refuseDataAfter = c.refuseDataAfter;
+        panel.silentFromBlock = c.silentFromBlock;
+        thread.reset();
+        const SerialRun r = run(files, panel);
+        EXPECT_EQ(r.texts.last(), QString::fromLatin1(c.reason));
+        EXPECT_EQ(r.progress.last(), c.lastProgress);
+        EXPECT_FALSE(r.portOpenAfter);
+        if (c.refuseBlock != PanelCmd::DownloadEndCMD)
+            EXPECT_FALSE(blockCodes(panel.transcript()).contains(QStringLiteral("1B")));
+    }
+}
+
+// A size over the model's limit stops the download with the limit's own text and sends no
+// block of that step.
+TEST_F(SerialDownload, LimitsOfTheModelStopTheDownloadWithTheirText)
+{
+    struct Case {
+        const char *what;
+        std::function<void(DownloadFixture &, DownloadInputs &)> setUp;
+        const char *text;
+        const char *unsentBlock;
+    };
+    const Case cases[] = {
+        {"control records over 2 MiB",
+         [](DownloadFixture &f, DownloadInputs &) { f.write("compile/ControlPara.dat", 0x200001); },
+         "Controls the number too much, who can not support, please delete the appropriate", "1F"},
+        {"macros over the model's size",
+         [](DownloadFixture &, DownloadInputs &in) { in.model.macrofileSize = 3; },
+         "Under the macro instruction compilation takes up too much space, cannot support, please delete the "
+         "appropriate",
+         "1D"},
+        {"more scenes than the model shows",
+         [](DownloadFixture &, DownloadInputs &in) { in.model.maxScreen = 1; },
+         "The model that the maximum support page number is:1", "10 00 00 00 00 00 11"},
+        {"a scene's item pictures over the page memory",
+         [](DownloadFixture &, DownloadInputs &in) { in.model.Pagenocolect = 17; },
+         "Page1Under control too much memory, unable to support, please delete the appropriate", "10 00 01 00 00 00 12"},
+        {"with a data log the other page limit counts",
+         [](DownloadFixture &, DownloadInputs &in) {
+             in.hasDataLogs = true;
+             in.model.Pagecolect = 16;
+         },
+         "Page0Under control too much memory, unable to support, please delete the appropriate", "10 00 00 00 00 00 11"},
+        {"backgrounds over the page memory",
+         [](DownloadFixture &, DownloadInputs &in) { in.model.screenFileSize = 31; },
+         "Exceeded page maximum memory limit，we can't to support，delete the control appropriately", "0F"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DownloadFixture files(0);
+        FakeSerialPanel panel(0);
+        thread.reset();
+        const SerialRun r = run(files, panel, [&](DownloadInputs &in) { c.setUp(files, in); });
+        EXPECT_EQ(r.texts.last(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(r.reached100());
+        EXPECT_FALSE(panel.transcript().contains(QString::fromLatin1(c.unsentBlock)));
+        EXPECT_FALSE(blockCodes(panel.transcript()).contains(QStringLiteral("1B")));
+    }
+}
+
+// The limits themselves are allowed: a file of exactly the model's size is sent.
+TEST_F(SerialDownload, FilesOfExactlyTheLimitAreSent)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel panel(0);
+    const SerialRun r = run(files, panel, [](DownloadInputs &in) {
+        in.model.screenFileSize = 32;
+        in.model.Pagenocolect = 18;
+        in.model.maxScreen = 2;
+        in.model.macrofileSize = 4;
+    });
+    EXPECT_TRUE(r.reached100());
+}
+
+// A panel of another model is asked again and again; the user then picks another port, and
+// the next run opens that port, where the right panel answers.
+TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel wrong(0);
+    wrong.modelCode = 'A';
+    const SerialRun first = run(files, wrong);
+    EXPECT_EQ(first.texts.count(QStringLiteral("Control terminal model is wrongA")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
+    EXPECT_EQ(first.progress.last(), 10);
+    EXPECT_FALSE(first.portOpenAfter);
+
+    FakeSerialPanel right(0);
+    const SerialRun second = run(files, right, {}, 1);
+    EXPECT_TRUE(second.reached100());
+    EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(blockCodes(right.transcript()).first(), QStringLiteral("31"));
+}
+
+TEST_F(SerialDownload, APortThatCannotBeOpenedIsReportedAsNoDevice)
+{
+    DownloadFixture files(0);
+    ::setenv("TOLVANE_COM1", (files.dir.path() + QStringLiteral("/no-such-port")).toLocal8Bit().constData(), 1);
+    thread = std::make_unique<SerialDownLoadTrd>();
+    const SerialRun r = runThread(files, files.inputs(), 0);
+    EXPECT_EQ(r.texts, (QStringList{QStringLiteral("Start DownLoad"), QStringLiteral("Device not connected")}));
+    EXPECT_EQ(r.progress, QVector<int>{0});
+}
+
+TEST(SerialPortPath, ComNumbersMapToDevicesUnlessTheEnvironmentNamesOne)
+{
+    ::unsetenv("TOLVANE_COM1");
+    ::unsetenv("TOLVANE_COM12");
+    EXPECT_EQ(serialPortPath(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(serialPortPath(12), QStringLiteral("/dev/ttyS11"));
+    ::setenv("TOLVANE_COM12", "/tmp/panel-line", 1);
+    EXPECT_EQ(serialPortPath(12), QStringLiteral("/tmp/panel-line"));
+    ::unsetenv("TOLVANE_COM12");
+    SerialDownLoadTrd t;
+    t.setComPort(11);
+    EXPECT_EQ(t.comNo(), 12);
+}
+
+// Options and project content that leave steps out, and the files of the panel's firmware
+// folder that the editor does not ship.
+TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
+{
+    struct Case {
+        const char *what;
+        std::function<void(DownloadFixture &, DownloadInputs &)> setUp;
+        QStringList absent;
+        const char *notice;
+    };
+    const Case cases[] = {
+        {"no recipe option", [](DownloadFixture &, DownloadInputs &in) { in.clearRecipe = 0; }, {QStringLiteral("19")}, nullptr},
+        {"no character library option", [](DownloadFixture &, DownloadInputs &in) { in.downloadWord = 0; },
+         {QStringLiteral("18")}, nullptr},
+        {"no start screen", [](DownloadFixture &, DownloadInputs &in) { in.startScreen = false; }, {QStringLiteral("1F")},
+         nullptr},
+        {"no connection with a device protocol", [](DownloadFixture &, DownloadInputs &in) { in.protocols.clear(); },
+         {QStringLiteral("11"), QStringLiteral("13")}, nullptr},
+        {"no character library file", [](DownloadFixture &f, DownloadInputs &) { QFile::remove(f.path("Firmware/HZ.bin")); },
+         {QStringLiteral("18")}, "The character library file is missing, the panel keeps its own"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DownloadFixture files(0);
+        FakeSerialPanel panel(0);
+        thread.reset();
+        const SerialRun r = run(files, panel, [&](DownloadInputs &in) { c.setUp(files, in); });
+        EXPECT_TRUE(r.reached100());
+        for (const QString &code : c.absent)
+            EXPECT_FALSE(blockCodes(panel.transcript()).contains(code)) << code.toStdString();
+        if (c.notice)
+            EXPECT_TRUE(r.texts.contains(QString::fromLatin1(c.notice)));
+    }
+}
+
+// A missing driver file is sent as an empty driver with a notice; two connections send two
+// drivers and a third is left out.
+TEST_F(SerialDownload, DriversOfTheFirstTwoConnections)
+{
+    DownloadFixture files(0);
+    files.write("Driver/MAKER/Drv_COM2.bin", 0x123);
+    FakeSerialPanel panel(0);
+    const SerialRun r = run(files, panel, [](DownloadInputs &in) {
+        in.protocols = {{QStringLiteral("MAKER"), QStringLiteral("Gone")},
+                        {QStringLiteral("MAKER"), QStringLiteral("Drv")},
+                        {QStringLiteral("MAKER"), QStringLiteral("Drv")}};
+        in.knownDrivers << QStringLiteral("Gone");
+    });
+    EXPECT_TRUE(r.reached100());
+    const QStringList t = panel.transcript();
+    const int at = int(t.indexOf(QStringLiteral("11")));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(t.mid(at, 5), (QStringList{QStringLiteral("11"), QStringLiteral("35"), QStringLiteral("13 23 01"),
+                                         QStringLiteral("data 291 291"), QStringLiteral("35")}));
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("The PLC driver file is missing, an empty driver is sent: Driver/MAKER/Gone_COM1.bin")));
+}
+
+// The handshake carries the download password only when there is one, at most ten bytes.
+TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
+{
+    struct Case {
+        bool flag;
+        const char *password;
+        int reply;
+        QByteArray bytes18to31;
+        int code;
+    };
+    const Case cases[] = {
+        {false, "secret", 5, QByteArray(14, '\0'), 5},
+        {true, "abcdefghijkl", 0x8C, QByteArray("\x01" "abcdefghij", 11) + QByteArray(3, '\0'), -116},
+        {true, "abc", 7, QByteArray("\x01" "abc", 4) + QByteArray(10, '\0'), 7},
+    };
+    for (const Case &c : cases) {
+        FakeSerialPanel panel(0);
+        panel.modelCode = qint8(c.reply);
+        ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+        SerialDownLoadTrd t;
+        t.setReadAttemptMs(5);
+        t.inputs().uploadPassword = c.flag;
+        t.inputs().uploadPasswordText = QString::fromLatin1(c.password);
+        t.Serial_init();
+        ASSERT_TRUE(t.isPortOpen());
+        EXPECT_EQ(t.check_model(), c.code);
+        const QVector<QByteArray> w = panel.writes();
+        ASSERT_EQ(w.size(), 1);
+        EXPECT_EQ(w.first().mid(18), c.bytes18to31);
+    }
+}
+
+// The link's primitives as the firmware upgrade uses them: acknowledgements with padding, a
+// silent panel, and the firmware header with length and byte sum.
+TEST_F(SerialDownload, PrimitivesJudgeOnlyTheFirstAcknowledgementByte)
+{
+    FakeSerialPanel panel(0);
+    panel.ackPadding = 6;
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    SerialDownLoadTrd t;
+    t.setReadAttemptMs(5);
+    t.Serial_init();
+    ASSERT_TRUE(t.isPortOpen());
+    EXPECT_EQ(t.writeSegEnd(), 1);
+    EXPECT_EQ(t.writeSegEnd(), 1);
+    panel.refuseBlock = PanelCmd::SegEndCMD;
+    EXPECT_EQ(t.writeSegEnd(), 0);
+    panel.silentFromBlock = 0;
+    EXPECT_EQ(t.writeSegEnd(), 0);
+    EXPECT_EQ(t.check_ok(), -1);
+    // A second open keeps the port that is open.
+    t.Serial_init();
+    EXPECT_TRUE(t.isPortOpen());
+    EXPECT_EQ(SerialDownLoadTrd::byteSum(2, reinterpret_cast<const unsigned char *>("\xFF\x01")), 0x100u);
+    EXPECT_EQ(SerialDownLoadTrd::byteSum(0, nullptr), 0u);
+}
+
+TEST_F(SerialDownload, FirmwareHeaderCarriesLengthAndByteSum)
+{
+    DownloadFixture files(0);
+    QFile fw(files.path("Firmware/panel.bin"));
+    ASSERT_TRUE(fw.open(QIODevice::WriteOnly));
+    fw.write(QByteArray("\x01\x02\xFF", 3));
+    fw.close();
+    FakeSerialPanel panel(0);
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    SerialDownLoadTrd t;
+    t.setWorkDir(files.dir.path());
+    t.setReadAttemptMs(5);
+    t.inputs().model.fbottomFile = QStringLiteral("panel.bin");
+    t.Serial_init();
+    EXPECT_EQ(t.writeFirmware(), 1);
+    panel.settle();
+    EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("69 00 00 00 03 00 00 00 02 01"),
+                                               QStringLiteral("data 3 258"), QStringLiteral("35")}));
+}
+
+} // namespace
