@@ -108,20 +108,19 @@ const char *const kWaitingSenders[] = {
     "action_ellipse", "action_polygon",
     "action_RoundedRect", "action_ArcItem",
     // items
-    "action_trendchart", "action_dynamiccircle",
+    "action_dynamiccircle",
     "action_dynamicrect", "action_dynamicarlarm",
     "action_historyrecord", "action_messagedisplay", "action_Animation",
     "action_DatagroupDisplay", "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice",
-    "action_messageboard", "action_X_Y",
+    "action_messageboard",
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
     "action_upload",
     "action_usbdriver", "action_version",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
-    "btn_messageDisplay", "btn_trend", "btn_alarmbar",
-    "btn_XYtrend",
+    "btn_messageDisplay", "btn_alarmbar",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

@@ -303,6 +303,10 @@ public:
     // The data group dialog on a placed data group; OK puts the result in its place as one
     // undo step.
     void editDataGroup(QGraphicsItem *item);
+    // The trend graph and X-Y curve dialogs on a placed item; OK puts the result in its place
+    // as one undo step.
+    void editTrendChart(QGraphicsItem *item);
+    void editXYtrend(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
@@ -590,6 +594,10 @@ public slots:
     // The data group command: its dialog on a new data group, whose copy after OK is the item
     // to place next.
     void createDataGroupdlg();
+    // The trend graph and X-Y curve commands: their dialog on a new item, whose copy after OK
+    // is the item to place next.
+    void createtrendchartdlg();
+    void createXYtrend();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

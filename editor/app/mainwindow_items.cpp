@@ -398,6 +398,8 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_MOVE_TRACK: editMoveTrack(item); break;
     case KIND_QR_CODE: editQRcode(item); break;
     case KIND_DATA_GROUP: editDataGroup(item); break;
+    case KIND_TREND: editTrendChart(item); break;
+    case KIND_XY_TREND: editXYtrend(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: editValue(item); break;
@@ -539,6 +541,10 @@ void MainWindow::connectEditingCommands()
         {"btn_MF", SLOT(createMFbtndlg())},
         {"action_dataGroup", SLOT(createDataGroupdlg())},
         {"btn_dataGroup", SLOT(createDataGroupdlg())},
+        {"action_trendchart", SLOT(createtrendchartdlg())},
+        {"btn_trend", SLOT(createtrendchartdlg())},
+        {"action_X_Y", SLOT(createXYtrend())},
+        {"btn_XYtrend", SLOT(createXYtrend())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

@@ -257,6 +257,11 @@ quint32 MainWindowBinding::itemPictureTotal() const
     return m_window->compile_thread ? m_window->compile_thread->tables.screenPicBytes : 0;
 }
 
+bool MainWindowBinding::appendCurveEntry(const QByteArray &entry)
+{
+    return m_window->compile_thread && m_window->compile_thread->tables.appendCurveEntry(entry);
+}
+
 int MainWindowBinding::streamVersion() const
 {
     return m_window->file_version;

@@ -62,6 +62,7 @@ public:
     ItemCompileContext *compileContext() override;
     int compiledItemCount() const override;
     quint32 itemPictureTotal() const override;
+    bool appendCurveEntry(const QByteArray &entry) override;
     int streamVersion() const override;
     int openedFileVersion() const override;
 

@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cstring>
 
 #include "compilefilenames.h"
 #include "language.h"
@@ -41,6 +42,15 @@ void CompileTables::resetForCompile()
     messageItemCount = 0;
     simMessageHead.fill(0);
     simMessages.clear();
+}
+
+bool CompileTables::appendCurveEntry(const QByteArray &entry)
+{
+    if (entry.size() != kCurveEntrySize || curveCount >= quint32(kCurveSlots))
+        return false;
+    std::memcpy(curveEntries.data() + curveCount * kCurveEntrySize, entry.constData(), size_t(kCurveEntrySize));
+    ++curveCount;
+    return true;
 }
 
 namespace {

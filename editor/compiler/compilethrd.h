@@ -63,6 +63,9 @@ struct CompileTables {
 
     // Empties the tables a compile starts from.
     void resetForCompile();
+    // Appends one curve item's entry to the curve table; false, the table unchanged, when the
+    // table is full or the entry is not kCurveEntrySize bytes.
+    bool appendCurveEntry(const QByteArray &entry);
 };
 
 // The editor's one compile thread. The compile commands choose the follow-up with setMode and

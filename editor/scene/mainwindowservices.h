@@ -1,6 +1,7 @@
 #ifndef MAINWINDOWSERVICES_H
 #define MAINWINDOWSERVICES_H
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -121,6 +122,9 @@ public:
     virtual ItemCompileContext *compileContext() { return nullptr; }
     virtual int compiledItemCount() const { return 0; }
     virtual quint32 itemPictureTotal() const { return 0; }
+    // The compile's curve table: appends one curve item's 52-byte entry and answers true, or
+    // answers false and leaves the table as it is when it is full (or no compile runs).
+    virtual bool appendCurveEntry(const QByteArray &entry) { Q_UNUSED(entry); return false; }
     // Writes length bytes to path, emptying the file first when truncate is set and appending
     // otherwise; true only when every byte was written.
     virtual bool writeBufToFile(const void *data, int length, const QString &path, bool truncate)

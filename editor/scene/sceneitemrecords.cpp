@@ -8,6 +8,8 @@
 #include "hisalarmitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "drawnshapeio.h"
@@ -87,6 +89,8 @@ QItemGroup *createComposite(int code)
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
+    case KIND_TREND: return new QTrendAttr();
+    case KIND_XY_TREND: return new XYtrend();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();

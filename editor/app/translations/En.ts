@@ -5889,4 +5889,201 @@
         <translation>preview</translation>
     </message>
 </context>
+<context>
+    <name>XYTrendGenDlg</name>
+    <message>
+        <source>地址</source>
+        <translation>Addr</translation>
+    </message>
+    <message>
+        <source>触发地址：</source>
+        <translation>Trigger Addr</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>ReadAddress:</translation>
+    </message>
+    <message>
+        <source>清除地址：</source>
+        <translation>Clear Addr:</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>采样点数：</source>
+        <translation>Sampling Count:</translation>
+    </message>
+    <message>
+        <source>采样时间：</source>
+        <translation>Sample Time:</translation>
+    </message>
+    <message>
+        <source>(单位时间：秒)</source>
+        <translation>(time: sec)</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>底  色：</source>
+        <translation>Btm color</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>通道设置</source>
+        <translation>Channel Settings</translation>
+    </message>
+    <message>
+        <source>通道总数：</source>
+        <translation>Channel Total:</translation>
+    </message>
+    <message>
+        <source>当前通道：</source>
+        <translation>current Channel:</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>线    型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>显示颜色：</source>
+        <translation>Display Color:</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Left to Right</translation>
+    </message>
+    <message>
+        <source>从右到左</source>
+        <translation>Right to Left</translation>
+    </message>
+    <message>
+        <source>画点标记</source>
+        <translation>Draw Point Marker</translation>
+    </message>
+    <message>
+        <source>画连接线</source>
+        <translation>Draw Connected Line</translation>
+    </message>
+    <message>
+        <source>触发地址</source>
+        <translation>Trigger addr</translation>
+    </message>
+    <message>
+        <source>读取地址</source>
+        <translation>Read addr</translation>
+    </message>
+    <message>
+        <source>清除地址</source>
+        <translation>Delete addr</translation>
+    </message>
+</context>
+<context>
+    <name>XYTrendDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>XYTrend</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>X-Y曲线</source>
+        <translation>X-Y Curve</translation>
+    </message>
+    <message>
+        <source>趋势图</source>
+        <translation>Trend</translation>
+    </message>
+</context>
+<context>
+    <name>QTrend</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>X-Y曲线</source>
+        <translation>X-Y Curve</translation>
+    </message>
+    <message>
+        <source>趋势图</source>
+        <translation>Trend</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,8 @@
 #include "qlineitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -116,6 +118,8 @@ QItemGroup *createGroup(int kind)
     case KIND_FLOW_BLOCK: return new FlowBlockItem();
     case KIND_CHART: return new ChartItem();
     case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
+    case KIND_TREND: return new QTrendAttr();
+    case KIND_XY_TREND: return new XYtrend();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();

@@ -1,0 +1,227 @@
+// The curve dialogs' one value check, the channel page and the two dialogs, offscreen, with
+// every message box answered as it shows.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "../movetrack/dialogharness.h"
+#include "curvesfixture.h"
+#include "curvevaluecheck.h"
+#include "itemreread.h"
+#include "language.h"
+#include "qxytrendchartxydlg.h"
+#include "securitywidget.h"
+#include "trendchartdlg.h"
+#include "xytrenddlg.h"
+#include "xytrendgendlg.h"
+
+using namespace CurveValueCheck;
+
+namespace {
+
+template <typename T = QWidget>
+T *part(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+struct LanguageScope {
+    explicit LanguageScope(int english) : saved(g_bEnglish) { g_bEnglish = english; }
+    ~LanguageScope() { g_bEnglish = saved; }
+    int saved;
+};
+
+} // namespace
+
+TEST(CurveValueCheck, EachDataTypeTakesTheValuesOfItsRange)
+{
+    struct Case {
+        int dataType;
+        double value;
+        bool passes;
+    } cases[] = {
+        {0, -32768, true}, {0, 32767, true}, {0, 32768, false}, {0, 0, true}, {0, 12.5, false}, {0, 12.00001, true},
+        {1, -2147483648.0, true}, {1, 2147483647, true}, {1, 2147483648.0, false}, {1, 12.5, false},
+        {2, -1, false}, {2, 65535, true}, {2, 65536, false}, {2, 12.00001, true},
+        {3, 4294967295.0, true}, {3, 4294967296.0, false}, {3, -1, false},
+        {4, 9999, true}, {4, 10000, false}, {4, -1, false}, {4, 12.5, false},
+        {5, 99999999, true}, {5, 100000000, false},
+        {6, 5, true}, {6, 0.5, true}, {6, -12.25, true}, {6, 0.123456, true}, {6, 2147483647.5, true},
+        {6, 2147483648.0, false}, {6, -2147483648.0, true}, {6, -0.25, true}, {6, 1000.12345, true},
+        {6, -0.00001, false}, {6, 1e30, false},
+        {7, 0, false}, {-1, 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(checkValue(c.value, c.dataType, Minimum, 0).isEmpty(), c.passes)
+            << c.dataType << " " << valueText(c.value).toStdString();
+    EXPECT_EQ(valueText(0.123456), QStringLiteral("0.1235"));
+    EXPECT_EQ(valueText(12.00001), QStringLiteral("12"));
+    EXPECT_EQ(valueText(1000), QStringLiteral("1000"));
+    EXPECT_EQ(valueText(12.5), QStringLiteral("12.5"));
+    EXPECT_EQ(valueText(0), QStringLiteral("0"));
+}
+
+TEST(CurveValueCheck, MessagesCarryTheChannelOrAxisPrefixInBothLanguages)
+{
+    struct Case {
+        int english;
+        QString channelInvalid, axisInvalid, channelOrder, axisOrder;
+    } cases[] = {
+        {0, "第1个通道 最小值是无效值!", "显示界面X或Y 最大值是无效值!", "第2个通道  最小值大于最大值!",
+         "显示界面X或Y  最小值大于最大值!"},
+        {1, "channel 1 Mininvalid value!", "Display interface X or Y Maxinvalid value!",
+         "channel 2  Min is greater than Max!", "Display interface X or Y  Min is greater than Max!"},
+    };
+    for (const Case &c : cases) {
+        LanguageScope language(c.english);
+        EXPECT_EQ(checkValue(-1, 2, Minimum, 0), c.channelInvalid);
+        EXPECT_EQ(checkValue(10000, 4, Maximum, kAxes), c.axisInvalid);
+        EXPECT_EQ(checkMinMax(100, 50, 1), c.channelOrder);
+        EXPECT_EQ(checkMinMax(1000, 0, kAxes), c.axisOrder);
+        EXPECT_TRUE(checkMinMax(5, 5, 0).isEmpty());
+    }
+}
+
+TEST(CurveValueCheck, TheChannelChecksRunInOrderAndStopAtTheFirstRefusal)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    QVector<ChannelPara> channels(3);
+    channels[1].dMin = 100;
+    channels[1].dMax = 10;
+    channels[2].dMin = -1;
+    EXPECT_FALSE(channelsPass(nullptr, channels, 2));
+    ASSERT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(watcher.texts[0], checkMinMax(100, 10, 1));
+    channels[1].dMax = 1000;
+    watcher.texts.clear();
+    EXPECT_FALSE(channelsPass(nullptr, channels, 2));
+    ASSERT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(watcher.texts[0], checkValue(-1, 2, Minimum, 2));
+    watcher.texts.clear();
+    EXPECT_TRUE(channelsPass(nullptr, channels, 0));
+    EXPECT_TRUE(axisPasses(nullptr, 0, 1000, 4));
+    EXPECT_FALSE(axisPasses(nullptr, -10, 1000, 4));
+    EXPECT_FALSE(axisPasses(nullptr, 1000, 0, 0));
+    ASSERT_EQ(watcher.texts.size(), 2);
+    EXPECT_EQ(watcher.texts[1], checkMinMax(1000, 0, kAxes));
+}
+
+TEST(CurveChannelPage, ANewItemsValuesAndTheChannelCount)
+{
+    SwitchFake fake;
+    XYTrendGenDlg page;
+    page.initData(static_cast<XYtrend *>(nullptr));
+    EXPECT_TRUE(part(&page, "groupBox_Postion")->isHidden());
+    EXPECT_EQ(part<QLineEdit>(&page, "LE_TriggerAddr")->text(), QStringLiteral("LB0"));
+    EXPECT_EQ(part<QLineEdit>(&page, "LE_ReadAddr")->text(), QStringLiteral("LW0"));
+    EXPECT_EQ(part<QLineEdit>(&page, "LE_ClearAddr")->text(), QStringLiteral("LB0"));
+    EXPECT_EQ(part<QLineEdit>(&page, "LE_Max")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(part<QLineEdit>(&page, "LE_Min")->text(), QStringLiteral("0"));
+    EXPECT_EQ(part<QSpinBox>(&page, "spinLength")->value(), 60);
+    EXPECT_EQ(part<QSpinBox>(&page, "spinTime")->value(), 1);
+    auto *count = part<QSpinBox>(&page, "spinCount");
+    count->setValue(2);
+    page.m_channels[1].dMax = 77;
+    count->setValue(4);
+    ASSERT_EQ(page.m_channels.size(), 4);
+    EXPECT_EQ(page.m_channels[1].dMax, 77.0);
+    EXPECT_EQ(part<QComboBox>(&page, "CB_CurrentValue")->count(), 4);
+    count->setValue(1);
+    EXPECT_EQ(page.m_channels.size(), 1);
+    part<QComboBox>(&page, "CB_lineStyle")->setCurrentIndex(1);
+    EXPECT_EQ(page.m_channels[0].nLineStyle, 2);
+    part<QComboBox>(&page, "comboBox_dataType")->setCurrentIndex(6);
+    EXPECT_EQ(page.m_nDataType, 6);
+
+    std::unique_ptr<QTrendAttr> trend(makeTrend(QRectF(0, 0, 100, 100), 3));
+    trend->bLeftToRight = false;
+    trend->m_channels[0].dMax = 12.5;
+    XYTrendGenDlg trendPage;
+    trendPage.initData(trend.get());
+    EXPECT_FALSE(part(&trendPage, "groupBox_Postion")->isHidden());
+    EXPECT_EQ(trendPage.m_channels.size(), 3);
+    EXPECT_EQ(part<QLineEdit>(&trendPage, "LE_Max")->text(), QStringLiteral("12.5"));
+    ASSERT_TRUE(trendPage.saveData());
+    EXPECT_FALSE(trendPage.m_bLeftToRight);
+    EXPECT_EQ(trendPage.m_nChannelNum, 3);
+}
+
+TEST(CurveChannelPage, ARefusedAddressKeepsTheValuesAndFocusesTheTriggerField)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    MessageWatcher watcher;
+    XYTrendGenDlg page;
+    page.initData(static_cast<QTrendAttr *>(nullptr));
+    part<QLineEdit>(&page, "LE_ReadAddr")->setText(QStringLiteral("Q#2"));
+    part<QSpinBox>(&page, "spinTime")->setValue(9);
+    EXPECT_FALSE(page.saveData());
+    EXPECT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(page.m_nPeriod, 1);
+    EXPECT_EQ(page.m_readAddr.sText, QStringLiteral("LW0"));
+}
+
+TEST(CurveDialogs, NewItemsAreAcceptedAtOnceWithTheirFigure)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    for (int language : {0, 1}) {
+        LanguageScope scope(language);
+        XYTrendDlg xy(nullptr);
+        auto *tabs = part<QTabWidget>(&xy, "tabWidget");
+        ASSERT_EQ(tabs->count(), 3);
+        EXPECT_EQ(tabs->tabText(0), language ? QStringLiteral("ChannelSet") : QStringLiteral("通道设置"));
+        EXPECT_EQ(xy.windowTitle(), language ? QStringLiteral("X-Y Curve") : QStringLiteral("X-Y曲线"));
+        xy.on_accept_clicked();
+        EXPECT_TRUE(watcher.texts.isEmpty());
+        EXPECT_EQ(xy.result(), QDialog::Accepted);
+        ASSERT_NE(xy.item(), nullptr);
+        EXPECT_TRUE(childNames(xy.item()).contains(QStringLiteral("backRect")));
+        EXPECT_TRUE(childNames(xy.item()).contains(QStringLiteral("PenLine0")));
+
+        QTrend trend(nullptr);
+        EXPECT_EQ(trend.windowTitle(), language ? QStringLiteral("Trend") : QStringLiteral("趋势图"));
+        EXPECT_TRUE(part(trend.m_pChartXYDlg, "X_Min")->isHidden());
+        trend.on_accept_clicked();
+        EXPECT_TRUE(watcher.texts.isEmpty());
+        EXPECT_EQ(trend.result(), QDialog::Accepted);
+        ASSERT_NE(trend.item(), nullptr);
+        EXPECT_EQ(trend.item()->nLength, 60);
+        EXPECT_TRUE(childNames(trend.item()).contains(QStringLiteral("PenLine0")));
+    }
+}
+
+TEST(CurveDialogs, ALaterRefusalFreesTheBuiltItemAndTheEditedItemStaysAsItWas)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    std::unique_ptr<XYtrend> curve(makeFiguredXY(2));
+    curve->m_chartXY.dMinY = -10;
+    const QByteArray before = savedItem(*curve);
+    XYTrendDlg xy(curve.get());
+    part<QComboBox>(xy.m_pGenDlg, "comboBox_dataType")->setCurrentIndex(4);
+    xy.on_accept_clicked();
+    ASSERT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(watcher.texts[0], checkValue(-10, 4, Minimum, kAxes));
+    EXPECT_EQ(xy.item(), nullptr);
+    EXPECT_NE(xy.result(), QDialog::Accepted);
+    xy.on_cancel_clicked();
+    EXPECT_EQ(xy.item(), nullptr);
+    EXPECT_EQ(savedItem(*curve), before);
+
+    std::unique_ptr<QTrendAttr> trend(makeFiguredTrend(1));
+    trend->m_xyPara.dMinY = 1000;
+    trend->m_xyPara.dMaxY = 0;
+    QTrend dialog(trend.get());
+    watcher.texts.clear();
+    dialog.on_accept_clicked();
+    ASSERT_EQ(watcher.texts.size(), 1);
+    EXPECT_EQ(watcher.texts[0], checkMinMax(1000, 0, kAxes));
+    EXPECT_EQ(dialog.item(), nullptr);
+}
