@@ -306,3 +306,46 @@ TEST_F(RecipeCsvTest, AGroupWithCommasColonsQuotesAndLongNamesComesBackWhole)
 }
 
 } // namespace
+
+namespace {
+
+// Under the English interface the labels of the file stay Chinese, the notices that have an
+// English form use it and the others stay Chinese.
+TEST_F(RecipeCsvTest, TheNoticesFollowTheLanguageAndTheFileDoesNot)
+{
+    useEnglish();
+    record.sRecipeName = QStringLiteral("E");
+    open();
+    chosen = dir.path() + QStringLiteral("/english.csv");
+    ui()->ExportButton->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Data export succeeded")});
+    const QByteArray written = readFile(chosen);
+    EXPECT_TRUE(written.startsWith(gb(QStringLiteral("名称:E\r\n描述:\r\n"))));
+    EXPECT_TRUE(written.contains(gb(QStringLiteral("数据类型:16位正整数\r\n"))));
+    const struct {
+        int line;
+        const char *text;
+        const char *message;
+    } cases[] = {{0, "New", "名称有误，数据导入失败！"},
+                 {5, "1", "File is damaged, data import failed!"},
+                 {4, "数据类型:x", "Data classification is wrong, data import failed!"},
+                 {-1, nullptr, "Data import is successful"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        QStringList lines = goodLines();
+        if (c.text)
+            lines[c.line] = QString::fromUtf8(c.text);
+        record.nRecipeLen = 1;
+        open();
+        importFrom(fileOf(lines));
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
+    }
+    // A file naming the type as the English type box does is read too.
+    QStringList lines = goodLines();
+    lines[4] = QStringLiteral("数据类型:32-Bit Float");
+    open();
+    importFrom(fileOf(lines));
+    EXPECT_EQ(ui()->nDataType->currentIndex(), 4);
+}
+
+} // namespace

@@ -326,3 +326,38 @@ TEST_F(RecipeDialogTest, TheFormReadsInBothLanguages)
 }
 
 } // namespace
+
+namespace {
+
+// The address buttons: the write button works while its edit is off and copies the address
+// into the read edit when the same address is chosen; a cancelled read button puts the working
+// address back over a hand-typed text.
+TEST_F(RecipeDialogTest, TheAddressButtonsShowTheWorkingAddresses)
+{
+    open();
+    ui()->bRRecipeFromPlc->setChecked(true);
+    ASSERT_FALSE(ui()->sWRecipeAddr->isEnabled());
+    ASSERT_TRUE(ui()->pushButton_addrBegin->isEnabled());
+    // The address dialog's own entry and its input button, as a user picks an address.
+    window->dialog_runner = [this](QDialog *d) {
+        if (qobject_cast<QMessageBox *>(d))
+            return int(QMessageBox::Ok);
+        if (!accept)
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"))->setText(QStringLiteral("7"));
+        d->findChild<QPushButton *>(QStringLiteral("pushbtnintput"))->click();
+        return d->result();
+    };
+    const QStringList shown = answerBoxes([this] { ui()->pushButton_addrBegin->click(); });
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->m_nAddrKind, 1);
+    EXPECT_EQ(ui()->sWRecipeAddr->text(), QStringLiteral("LW7"));
+    EXPECT_EQ(ui()->sRRecipeAddr->text(), QStringLiteral("LW7"));
+    ui()->bRaddrSameWaddr->setChecked(false);
+    ui()->sRRecipeAddr->setText(QStringLiteral("typed"));
+    accept = false;
+    ui()->pushButton_addrBegin_2->click();
+    EXPECT_EQ(ui()->sRRecipeAddr->text(), QStringLiteral("LW0"));
+}
+
+} // namespace
