@@ -5,6 +5,7 @@
 #include "compilethrd.h"
 #include "downloadtrd.h"
 #include "filemd5.h"
+#include "serialdownloadtrd.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "systemdatacompiler.h"
@@ -71,6 +72,11 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
     connect(m_pUsbTrd, &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
     connect(m_pUsbTrd, &downloadTrd::openUpgrade, this, &DownLoadDlg::openUpgradeWindow);
     connect(m_pUsbTrd, &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
+    m_pSerialTrd = new SerialDownLoadTrd;
+    if (pwnd && pwnd->compile_thread)
+        m_pSerialTrd->setWorkDir(pwnd->compile_thread->workDir);
+    connect(m_pSerialTrd, &SerialDownLoadTrd::information, this, qOverload<QString>(&DownLoadDlg::information));
+    connect(m_pSerialTrd, &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
 
     ui->radioUSB->setChecked(true);
     ShowIpEdit(0);
@@ -82,10 +88,6 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
     ui->port_label->show();
     ui->Port_Com->show();
     ui->listWidget_2->show();
-    // The serial download is not part of the editor yet: its choice is shown but cannot be made.
-    ui->radioPort->setEnabled(false);
-    ui->port_label->setEnabled(false);
-    ui->Port_Com->setEnabled(false);
 }
 
 DownLoadDlg::~DownLoadDlg()
@@ -97,6 +99,12 @@ DownLoadDlg::~DownLoadDlg()
         connect(m_pUsbTrd, &QThread::finished, m_pUsbTrd, &QObject::deleteLater);
     } else {
         m_pUsbTrd->deleteLater();
+    }
+    if (m_pSerialTrd->isRunning()) {
+        m_pSerialTrd->requestStop(false);
+        connect(m_pSerialTrd, &QThread::finished, m_pSerialTrd, &QObject::deleteLater);
+    } else {
+        m_pSerialTrd->deleteLater();
     }
 }
 
@@ -120,13 +128,16 @@ QString DownLoadDlg::workDir() const
 
 bool DownLoadDlg::downloadRunning() const
 {
-    return m_pUsbTrd->isRunning();
+    return m_pUsbTrd->isRunning() || m_pSerialTrd->isRunning();
 }
 
 void DownLoadDlg::stopDownload(bool reboot)
 {
     if (m_pUsbTrd->isRunning())
         m_pUsbTrd->requestStop(reboot);
+    // The serial thread restarts the panel over its own port: the port belongs to it.
+    if (m_pSerialTrd->isRunning())
+        m_pSerialTrd->requestStop(reboot);
 }
 
 void DownLoadDlg::on_clear_recipe_CB_clicked(bool checked)
@@ -241,6 +252,15 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
             pwnd->compile_thread->systemData->compileSystemData();
         resetLog();
         m_pUsbTrd->start(QThread::InheritPriority);
+    } else if (ui->radioPort->isChecked()) {
+        if (downloadRunning())
+            return;
+        if (pwnd->compile_thread && pwnd->compile_thread->systemData)
+            pwnd->compile_thread->systemData->compileSystemData();
+        resetLog();
+        m_pSerialTrd->setComPort(ui->Port_Com->currentIndex());
+        m_pSerialTrd->setDownloadMode(0, QString(), false, false);
+        m_pSerialTrd->start(QThread::InheritPriority);
     } else if (ui->radioUdisk->isChecked()) {
         copyToFolder();
     }

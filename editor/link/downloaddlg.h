@@ -7,13 +7,14 @@
 #include <functional>
 
 class downloadTrd;
+class SerialDownLoadTrd;
 class QCloseEvent;
 namespace Ui {
 class DownLoadDlg;
 }
 
-// The download dialog: a USB download through the download thread, or a copy of the compiled
-// files into a folder for a USB stick, with the four download options, a log and progress.
+// The download dialog: a USB download through the download thread, a serial download through
+// the serial download thread, or a copy of the compiled files into a folder for a USB stick, with the four download options, a log and progress.
 class DownLoadDlg : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     void resetLog();
     void fillComPorts();
     downloadTrd *usbThread() const { return m_pUsbTrd; }
+    SerialDownLoadTrd *serialThread() const { return m_pSerialTrd; }
     // Runs the message boxes and the folder chooser (tests answer them).
     std::function<int(QWidget *dialog)> runBox;
     std::function<QString(const QString &start)> chooseFolder;
@@ -60,6 +62,7 @@ private:
 
     Ui::DownLoadDlg *ui;
     downloadTrd *m_pUsbTrd = nullptr;
+    SerialDownLoadTrd *m_pSerialTrd = nullptr;
 };
 
 #endif // DOWNLOADDLG_H

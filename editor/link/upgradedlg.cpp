@@ -2,12 +2,14 @@
 #include "ui_upgradedlg.h"
 
 #include "downloadtrd.h"
+#include "serialdownloadtrd.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
@@ -44,15 +46,15 @@ UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg
                                                    : remembered);
     connect(ui->USB_radioButton, &QRadioButton::clicked, this, &UpGradeDlg::on_USB_radioButton_click);
     connect(ui->Serial_radioButton_2, &QRadioButton::clicked, this, &UpGradeDlg::on_Serial_radioButton_2_click);
-    // The serial upgrade is not part of the editor yet: its choice is shown but cannot be made.
-    ui->Serial_radioButton_2->setEnabled(false);
     m_pUsbTrd = new downloadTrd;
+    m_pSerialTrd = new SerialDownLoadTrd;
 }
 
 UpGradeDlg::~UpGradeDlg()
 {
     delete ui;
     delete m_pUsbTrd;
+    delete m_pSerialTrd;
 }
 
 QString UpGradeDlg::modelName() const
@@ -128,6 +130,8 @@ void UpGradeDlg::on_UpGradeBtn_clicked()
     }
     if (ui->USB_radioButton->isChecked())
         upgradeUsb();
+    else if (ui->Serial_radioButton_2->isChecked())
+        upgradeSerial();
     m_bUpgrading = false;
 }
 
@@ -210,6 +214,80 @@ bool UpGradeDlg::upgradeUsb()
         ui->label->setText(pickText("升级失败", "upgrade failed"));
         return false;
     }
+    ui->label->setText(pickText("升级成功", "upgrade sucessful"));
+    if (pwnd)
+        pwnd->m_sUpgradePath = path;
+    return true;
+}
+
+bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &path)
+{
+    static const QStringList kFamilies[] = {
+        {QStringLiteral("035"), QStringLiteral("3.5")},
+        {QStringLiteral("043"), QStringLiteral("4.3")},
+        {QStringLiteral("045"), QStringLiteral("4.5")},
+        {QStringLiteral("070"), QStringLiteral("7.0"), QStringLiteral("701")},
+        {QStringLiteral("M5528")},
+    };
+    for (const QStringList &keys : kFamilies) {
+        const bool family = std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return model.contains(k); });
+        if (family)
+            return std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return path.contains(k); });
+    }
+    // A model of no known family has no firmware this check could accept.
+    return false;
+}
+
+bool UpGradeDlg::upgradeSerial()
+{
+    ui->label->clear();
+    const QString path = ui->EditFileName->text();
+    const QString failed = pickText("升级失败", "upgrade failed");
+    m_pSerialTrd->setComPort(ui->Serial_comboBox->currentIndex());
+    if (pwnd && pwnd->sys_param && !pwnd->sys_param->links.isEmpty()) {
+        const LinkInfo &link = pwnd->sys_param->links.first();
+        DownloadInputs &in = m_pSerialTrd->inputs();
+        in.baudRate = link.baudRate;
+        in.dataBitsIndex = link.dataBitsIndex;
+        in.parityIndex = link.parityIndex;
+        in.stopBitsIndex = link.stopBitsIndex;
+    }
+    m_pSerialTrd->Serial_init();
+    if (!m_pSerialTrd->isPortOpen()) {
+        ui->label->setText(pickText("串口未打开", "Serial port not opened"));
+        return false;
+    }
+    if (!firmwareFitsFamily(modelName(), path)) {
+        m_pSerialTrd->closePort();
+        tell(pickText("升级文件与当前设备型号不符合！", "The upgrade file does not match the current device model!"),
+             pickText("取消", "Cancel"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_pSerialTrd->closePort();
+        ui->label->setText(failed);
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    const quint32 sum = SerialDownLoadTrd::byteSum(int(content.size()), reinterpret_cast<const unsigned char *>(content.constData()));
+    qDebug() << "CaHe" << sum;
+    m_bUpgrading = true;
+    PanelCmdBlock header(PanelCmd::UpgradeCMD);
+    header.setU32LittleEndian(21, quint32(content.size()));
+    header.setU32LittleEndian(25, sum);
+    // Every failure gives the port back, so that the next try opens the port chosen then.
+    const bool sent = m_pSerialTrd->writeRaw(header.data(), PanelProtocol::kBlockSize) == 1
+        && m_pSerialTrd->check_ok() == 1 && m_pSerialTrd->writeFile(path) == 1 && m_pSerialTrd->writeSegEnd() == 1;
+    qDebug() << "upgrade end";
+    PanelCmdBlock end(PanelCmd::UpgradeEndCMD);
+    if (!sent || m_pSerialTrd->writeRaw(end.data(), PanelProtocol::kBlockSize) != 1) {
+        m_pSerialTrd->closePort();
+        ui->label->setText(failed);
+        return false;
+    }
+    m_pSerialTrd->closePort();
     ui->label->setText(pickText("升级成功", "upgrade sucessful"));
     if (pwnd)
         pwnd->m_sUpgradePath = path;

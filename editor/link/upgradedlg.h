@@ -7,12 +7,14 @@
 #include <functional>
 
 class downloadTrd;
+class SerialDownLoadTrd;
 namespace Ui {
 class UpGradeDlg;
 }
 
-// Sends a firmware file to a panel over USB with a model check; the transfer runs on the GUI
-// thread through a download thread object used only as the link.
+// Sends a firmware file to a panel over USB with a model check, or over a serial port with a
+// check of the file against the model's family; the transfer runs on the GUI thread through
+// download thread objects used only as links.
 class UpGradeDlg : public QDialog
 {
     Q_OBJECT
@@ -22,9 +24,13 @@ public:
     ~UpGradeDlg() override;
 
     bool upgradeUsb();
+    bool upgradeSerial();
+    // Whether a firmware path fits the family of a model name (the serial upgrade's check).
+    static bool firmwareFitsFamily(const QString &modelName, const QString &path);
     bool checkFirmwareModel(const QString &modelName, const QString &path, int code) const;
     void fillComPorts();
     downloadTrd *usbLink() const { return m_pUsbTrd; }
+    SerialDownLoadTrd *serialLink() const { return m_pSerialTrd; }
     // Runs the message boxes and the file chooser (tests answer them).
     std::function<int(QWidget *dialog)> runBox;
     std::function<QString(const QString &start)> chooseFile;
@@ -48,6 +54,7 @@ private:
     QString modelName() const;
 
     downloadTrd *m_pUsbTrd = nullptr;
+    SerialDownLoadTrd *m_pSerialTrd = nullptr;
     Ui::UpGradeDlg *ui;
     qint32 m_nUsbKind = -1;
     qint32 m_nDevice = -1;

@@ -97,8 +97,8 @@ TEST_F(DownloadDialogTest, OpensWithEveryOptionSetAndUsbChosen)
     EXPECT_TRUE(child<QRadioButton>("radioUSB")->isChecked());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("DownLoad"));
     EXPECT_EQ(d.size(), QSize(604, 555));
-    // The serial download is shown but cannot be chosen yet.
-    EXPECT_FALSE(child<QRadioButton>("radioPort")->isEnabled());
+    // The serial download can be chosen.
+    EXPECT_TRUE(child<QRadioButton>("radioPort")->isEnabled());
     EXPECT_EQ(child<QComboBox>("Port_Com")->count(), 20);
 
     child<QCheckBox>("clear_hisData_CB")->click();

@@ -88,7 +88,8 @@ public:
         return found;
     }
     // The data written right after the first block with this code.
-    QByteArray dataAfter(quint8 code) const
+    QByteArray dataAfter(quint8 code) const { return dataAfterIn(writes, code); }
+    static QByteArray dataAfterIn(const QVector<QByteArray> &writes, quint8 code)
     {
         for (int i = 0; i + 1 < writes.size(); ++i)
             if (isBlock(writes.at(i)) && quint8(writes.at(i).at(17)) == code && !isBlock(writes.at(i + 1)))

@@ -52,6 +52,7 @@ public:
         return m_writes;
     }
     QStringList transcript() const { return FakePanel::transcriptOf(writes()); }
+    QByteArray dataAfter(quint8 code) const { return FakePanel::dataAfterIn(writes(), code); }
     int acksSent() const { return m_acks.load(); }
     // Waits until the line has been quiet for a while (what the editor sent has been read).
     void settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(3 * kQuietMs)); }
@@ -70,7 +71,7 @@ private:
     }
     static bool blockAnswered(quint8 code)
     {
-        return code != PanelCmd::PicLenParaCMD && code != PanelCmd::UpgradeCMD;
+        return code != PanelCmd::PicLenParaCMD && code != PanelCmd::UpgradeEndCMD;
     }
     void send(const QByteArray &bytes)
     {

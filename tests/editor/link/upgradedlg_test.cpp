@@ -147,7 +147,7 @@ TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)
     open(0);
     EXPECT_EQ(dialog->size(), QSize(594, 300));
     EXPECT_TRUE(dialog->findChild<QRadioButton *>(QStringLiteral("USB_radioButton"))->isChecked());
-    EXPECT_FALSE(dialog->findChild<QRadioButton *>(QStringLiteral("Serial_radioButton_2"))->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QRadioButton *>(QStringLiteral("Serial_radioButton_2"))->isEnabled());
     EXPECT_TRUE(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text().endsWith(QStringLiteral("/Firmware/")));
     dialog->chooseFile = [this](const QString &) { return dir.path() + QStringLiteral("/fw/Tolvane043.bin"); };
     dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
