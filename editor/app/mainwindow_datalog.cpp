@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTreeWidgetItem>
 
+#include "actionrow.h"
 #include "datatransdialog.h"
 #include "fileprotectiondialog.h"
 #include "hisdatalogpropertydialog.h"
@@ -18,20 +19,6 @@
 namespace {
 
 const char kDataLogIcon[] = ":/tree/images/tree/hisdata.ico";
-
-// The group index a slot works on: its argument, or for a negative one the row that the
-// sending action carries; −1 when neither names one.
-int resolveIndex(QObject *sender, int index)
-{
-    if (index >= 0)
-        return index;
-    const auto *action = qobject_cast<QAction *>(sender);
-    if (!action)
-        return -1;
-    bool ok = false;
-    const int row = action->data().toInt(&ok);
-    return ok && row >= 0 ? row : -1;
-}
 
 } // namespace
 
@@ -62,7 +49,7 @@ void MainWindow::handleCreateHisdatalog()
 
 void MainWindow::handleOpenHisdatalog(int index)
 {
-    index = resolveIndex(sender(), index);
+    index = actionRowOrIndex(sender(), index);
     if (index < 0 || !project_data || index >= project_data->dataLogs.size())
         return;
     DataLogGroup &group = project_data->dataLogs[index];
@@ -78,7 +65,7 @@ void MainWindow::handleOpenHisdatalog()
 
 void MainWindow::handleDeleteHisdatalog(int index)
 {
-    index = resolveIndex(sender(), index);
+    index = actionRowOrIndex(sender(), index);
     if (index < 0 || !project_data || !tree_data_logs || index >= tree_data_logs->childCount())
         return;
     delete tree_data_logs->takeChild(index);
