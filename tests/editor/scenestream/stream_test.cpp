@@ -213,8 +213,8 @@ TEST_F(SceneStreamTest, HandMadeRunIsReadByBothReaders)
 
 TEST_F(SceneStreamTest, UnknownCodeRefusesTheRestInsteadOfMisreading)
 {
-    // An alarm display (kind 18) has no class in this editor yet, a made-up code never had one.
-    for (qint32 code : {18, 4242}) {
+    // An alarm bar (kind 19) has no class in this editor yet, a made-up code never had one.
+    for (qint32 code : {19, 4242}) {
         QByteArray run = handMadeRun(code);
         TvnDrawScene scene;
         TvnDataStream in(run);
