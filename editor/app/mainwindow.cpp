@@ -87,6 +87,7 @@ const FormWiring kWiring[] = {
     {"action_address_table", SLOT(OnDisplayAddrUseDlg())},
     {"action_TextView", SLOT(OnTextViewDlg())},
     {"action_items_table", SLOT(OnFindItemsDlg())},
+    {"action_version", SLOT(VersionDlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -117,7 +118,7 @@ const char *const kWaitingSenders[] = {
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
     "action_upload",
-    "action_usbdriver", "action_version",
+    "action_usbdriver",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_alarmbar",

@@ -1037,6 +1037,8 @@ public slots:
     void USB_DownLoad();
     void StartDownload();
     void UpGrade();
+    // The firmware version query of a panel on USB.
+    void VersionDlg();
     void on_action_online_simulation_triggered();
     // One scene of the compile, on the GUI thread: its pictures, records and address table.
     void compile(int screenIndex, int systemValue);

@@ -1,7 +1,8 @@
-// The transfer commands: download to a panel and firmware upgrade.
+// The transfer commands: download to a panel, firmware upgrade and firmware version query.
 #include "mainwindow.h"
 
 #include "compilethrd.h"
+#include "currentversiondlg.h"
 #include "downloaddlg.h"
 #include "upgradedlg.h"
 
@@ -32,6 +33,13 @@ void MainWindow::StartDownload()
 void MainWindow::UpGrade()
 {
     auto *dlg = new UpGradeDlg(this);
+    runDialog(dlg);
+    dlg->deleteLater();
+}
+
+void MainWindow::VersionDlg()
+{
+    auto *dlg = new CurrentVersionDlg(this);
     runDialog(dlg);
     dlg->deleteLater();
 }

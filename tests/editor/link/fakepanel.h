@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
     int modelCode = 7;
     quint32 version = PanelProtocol::kVersion;
     char ackByte = 'O';
+    // The firmware's answer to the version query (empty: no answer).
+    QByteArray versionText;
     // Connect calls that fail before one succeeds (-1: never).
     int connectFailures = 0;
     // The write with this index (0 = first) reports this result instead of 1.
@@ -123,6 +126,13 @@ private:
             std::memset(buf, 0, size_t(len));
             buf[0] = char(qint8(p->modelCode));
             return len;
+        }
+        if (code == PanelCmd::GetVersionCMD) {
+            // A firmware without the version query does not answer it.
+            std::memset(buf, 0, size_t(len));
+            const int n = std::min(len, int(p->versionText.size()));
+            std::memcpy(buf, p->versionText.constData(), size_t(n));
+            return n;
         }
         if (code == PanelCmd::CheckVersionCMD) {
             std::memset(buf, 0, size_t(len));

@@ -1,0 +1,66 @@
+#include "currentversiondlg.h"
+#include "ui_currentversiondlg.h"
+
+#include "downloadtrd.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "sysparameter.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cstring>
+
+CurrentVersionDlg::CurrentVersionDlg(QWidget *parent) : QDialog(parent), ui(new Ui::CurrentVersionDlg)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    const QString model = pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
+    const ModelParam param = pwnd ? pwnd->getModelInfo(model) : ModelParam();
+    m_link = new downloadTrd;
+    m_link->setUsbKind(param.USB);
+    setWindowTitle(pickText("查询底层版本号", "Query the underlying version number"));
+    ui->VersionLabel_2->setText(editorVersion());
+}
+
+CurrentVersionDlg::~CurrentVersionDlg()
+{
+    delete ui;
+    delete m_link;
+}
+
+QString CurrentVersionDlg::editorVersion()
+{
+    return QStringLiteral(" V3.3.001") + tr(".") + QString::number(114);
+}
+
+QString CurrentVersionDlg::replyText(const char *bytes, int length)
+{
+    const char *end = static_cast<const char *>(std::memchr(bytes, 0, size_t(length)));
+    return QString::fromLocal8Bit(bytes, end ? int(end - bytes) : length);
+}
+
+void CurrentVersionDlg::on_ok_Btn_clicked()
+{
+    m_link->CommonUsb_disconnect();
+    m_link->CommonUsb_init();
+    if (m_link->ConnecttoUsb() == 0) {
+        ui->VersionLabel->setText(QStringLiteral("查询失败！"));
+        QMessageBox box(QMessageBox::Information, pickText("提示：设备未连接！", "prompt: Device not connected!"),
+                        pickText("请确认USB下载线是否已连接", "Please confirm whether the USB download cable is connected"),
+                        QMessageBox::Ok, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        runBox ? runBox(&box) : box.exec();
+        return;
+    }
+    PanelCmdBlock block(PanelCmd::GetVersionCMD);
+    if (m_link->CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) != 1)
+        return;
+    char reply[PanelProtocol::kReplySize] = {};
+    const int got = m_link->CommonUsb_readRaw(reply, PanelProtocol::kReplySize);
+    if (got <= 0) {
+        // A panel firmware without the version command gives no answer.
+        ui->VersionLabel->setText(QStringLiteral("查询失败，该底层未添加此功能"));
+        return;
+    }
+    ui->VersionLabel->setText(replyText(reply, std::min(got, PanelProtocol::kReplySize)));
+}
