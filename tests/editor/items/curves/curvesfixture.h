@@ -11,6 +11,7 @@
 #include "qfoldlineitem.h"
 #include "qrectitem.h"
 #include "switchfake.h"
+#include "trends/trendsfixture.h" // childNames
 #include "trendchartattr.h"
 #include "xytrend.h"
 
@@ -73,15 +74,6 @@ inline XYtrend *makeFiguredXY(int channels)
     builder.buildXYTrendFigure(item, item->m_chartXY, item->m_backColor, item->m_frameColor, item->m_bottomColor,
                                item->m_channels);
     return item;
-}
-
-inline QStringList childNames(QGraphicsItem *item)
-{
-    QStringList names;
-    const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children)
-        names << child->data(ItemNameKey).toString();
-    return names;
 }
 
 inline QStringList visibleChildNames(QGraphicsItem *item)
