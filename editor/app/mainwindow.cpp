@@ -88,6 +88,7 @@ const FormWiring kWiring[] = {
     {"action_TextView", SLOT(OnTextViewDlg())},
     {"action_items_table", SLOT(OnFindItemsDlg())},
     {"action_version", SLOT(VersionDlg())},
+    {"action_usbdriver", SLOT(setUsbDriver())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -118,7 +119,6 @@ const char *const kWaitingSenders[] = {
     "action_scheduler", "action_Pie", "action_rollkey",
     // compile, transfer, simulation and macros
     "action_upload",
-    "action_usbdriver",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_alarmbar",

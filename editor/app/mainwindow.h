@@ -1039,6 +1039,8 @@ public slots:
     void UpGrade();
     // The firmware version query of a panel on USB.
     void VersionDlg();
+    // The USB driver installers.
+    void setUsbDriver();
     void on_action_online_simulation_triggered();
     // One scene of the compile, on the GUI thread: its pictures, records and address table.
     void compile(int screenIndex, int systemValue);

@@ -1,10 +1,11 @@
-// The transfer commands: download to a panel, firmware upgrade and firmware version query.
+// The transfer commands: download to a panel, firmware upgrade, firmware version query and the USB driver installers.
 #include "mainwindow.h"
 
 #include "compilethrd.h"
 #include "currentversiondlg.h"
 #include "downloaddlg.h"
 #include "upgradedlg.h"
+#include "usbinstalldlg.h"
 
 #include <QCoreApplication>
 
@@ -42,4 +43,11 @@ void MainWindow::VersionDlg()
     auto *dlg = new CurrentVersionDlg(this);
     runDialog(dlg);
     dlg->deleteLater();
+}
+
+void MainWindow::setUsbDriver()
+{
+    // The dialog stays a child of the window after it closes.
+    auto *dlg = new UsbInstallDlg(this);
+    runDialog(dlg);
 }
