@@ -35,6 +35,8 @@ public:
     int modelCode = 7;
     quint32 version = PanelProtocol::kVersion;
     char ackByte = 'O';
+    // Replies handed out by the next reads, in order, before any other answer.
+    QVector<QByteArray> replies;
     // The firmware's answer to the version query (empty: no answer).
     QByteArray versionText;
     // Connect calls that fail before one succeeds (-1: never).
@@ -122,6 +124,13 @@ private:
         if (!p->connected)
             return -1;
         const quint8 code = p->m_lastCode;
+        if (!p->replies.isEmpty()) {
+            const QByteArray r = p->replies.takeFirst();
+            std::memset(buf, 0, size_t(len));
+            const int n = std::min(len, int(r.size()));
+            std::memcpy(buf, r.constData(), size_t(n));
+            return n;
+        }
         if (code == PanelCmd::HandshakeCMD) {
             std::memset(buf, 0, size_t(len));
             buf[0] = char(qint8(p->modelCode));

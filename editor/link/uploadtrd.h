@@ -1,0 +1,80 @@
+#ifndef UPLOADTRD_H
+#define UPLOADTRD_H
+
+#include "panelprotocol.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class downloadTrd;
+
+// Brings the project a panel keeps for upload back over USB and saves it unchanged as a
+// ".tvr" file, with the upload password exchange; also exports logged data held in SQLite
+// files as CSV. The password is asked for by a signal and handed back through
+// providePassword or cancelPassword, so the thread never reaches into a dialog.
+class UploadTrd : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint32 kMaxProject = 0x700000;
+    static constexpr char CONFIGURE_FINISH[] = "CONFIGUREFINISH01234";
+
+    explicit UploadTrd(QObject *parent = nullptr);
+    ~UploadTrd() override;
+
+    void setUsbKind(int kind) { m_nUsbKind = kind; }
+    int usbKind() const { return m_nUsbKind; }
+    void setUploadParam(int, const QString &, int mode, const QString &savePath, const QString &);
+    bool isReceiving() const { return m_bReceiving.load(); }
+    // The wait between two connect passes (tests shorten it).
+    void setConnectPassDelayMs(int ms);
+    // Asks a running upload to stop at its next exchange.
+    void requestStop() { m_stop = true; }
+
+    // The answer to SignalPassword: the typed password, or a cancel.
+    void providePassword(const QString &password);
+    void cancelPassword();
+
+    static bool writeFile(const char *data, int length, const QString &path, bool truncate);
+    // One CSV file per data-log group in folder from "sd.dat" and "dataCollectSave.db" of
+    // sourceDir (the current folder when empty); the two files are deleted after a whole export.
+    static bool exportHisDataToCsv(const QString &folder, const QString &sourceDir = QString());
+
+signals:
+    void information(QString text, bool ok = true);
+    void SignalPassword(QString text);
+    void sendData(int percent);
+    void exited();
+
+protected:
+    void run() override;
+
+private:
+    int check_ok();
+    int sendAck();
+    int sendReboot();
+    int writeBlock(PanelCmdBlock &block);
+    int upload();
+    int uploadHisData();
+    int checkPasswordNeeded();
+    int sendPassword();
+    void uploadProject();
+    void say(const char *chinese, const char *english, bool ok);
+
+    downloadTrd *m_link;
+    int m_nUsbKind = 1;
+    int m_nMode = 0;
+    std::atomic<bool> m_bReceiving{false};
+    QString m_sSavePath;
+    std::atomic<int> m_nPasswordState{0};
+    QMutex m_passwordMutex;
+    QString m_sPassword;
+    std::atomic<bool> m_stop{false};
+};
+
+#endif // UPLOADTRD_H
