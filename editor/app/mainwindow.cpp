@@ -89,6 +89,7 @@ const FormWiring kWiring[] = {
     {"action_items_table", SLOT(OnFindItemsDlg())},
     {"action_version", SLOT(VersionDlg())},
     {"action_usbdriver", SLOT(setUsbDriver())},
+    {"action_upload", SLOT(OnCreatUploadDlg())},
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
@@ -117,8 +118,6 @@ const char *const kWaitingSenders[] = {
     "actionRecipeChoice",
     "action_messageboard",
     "action_scheduler", "action_Pie", "action_rollkey",
-    // compile, transfer, simulation and macros
-    "action_upload",
     // widget-box buttons
     "btn_HisTrend", "btn_hisdataDisplay",
     "btn_messageDisplay", "btn_alarmbar",

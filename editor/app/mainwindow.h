@@ -1041,6 +1041,8 @@ public slots:
     void VersionDlg();
     // The USB driver installers.
     void setUsbDriver();
+    // The upload of the project a panel keeps.
+    void OnCreatUploadDlg();
     void on_action_online_simulation_triggered();
     // One scene of the compile, on the GUI thread: its pictures, records and address table.
     void compile(int screenIndex, int systemValue);

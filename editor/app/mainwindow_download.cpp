@@ -1,9 +1,10 @@
-// The transfer commands: download to a panel, firmware upgrade, firmware version query and the USB driver installers.
+// The transfer commands: download to a panel, firmware upgrade, firmware version query, the USB driver installers and the upload.
 #include "mainwindow.h"
 
 #include "compilethrd.h"
 #include "currentversiondlg.h"
 #include "downloaddlg.h"
+#include "quploaddlgex.h"
 #include "upgradedlg.h"
 #include "usbinstalldlg.h"
 
@@ -50,4 +51,11 @@ void MainWindow::setUsbDriver()
     // The dialog stays a child of the window after it closes.
     auto *dlg = new UsbInstallDlg(this);
     runDialog(dlg);
+}
+
+void MainWindow::OnCreatUploadDlg()
+{
+    auto *dlg = new QUpLoadDlgEx(this);
+    runDialog(dlg);
+    dlg->deleteLater();
 }

@@ -6086,4 +6086,30 @@
         <translation>Trend</translation>
     </message>
 </context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QUpLoadDlgEx</name>
+    <message>
+        <source>开始上传</source>
+        <translation>Start upload</translation>
+    </message>
+    <message>
+        <source>上传文件</source>
+        <translation>Upload file</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectSt
     // Unconnected actions without a command of their own follow the project state; the ones
     // whose command is not built yet stay disabled.
     EXPECT_TRUE(w->ui->action_frame_mark->isEnabled());
-    EXPECT_FALSE(w->ui->action_upload->isEnabled());
+    EXPECT_FALSE(w->ui->action_rollkey->isEnabled());
 
     w->no_project = true;
     w->arrangeMenus();

@@ -1,0 +1,60 @@
+#ifndef QUPLOADDLGEX_H
+#define QUPLOADDLGEX_H
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QCloseEvent;
+class QTimer;
+class UploadTrd;
+namespace Ui {
+class QUpLoadDlgEx;
+}
+
+// Uploads the project a panel keeps into a ".tvr" file through the upload thread: the panel
+// series picks the USB library, the thread's messages and progress are shown, and the upload
+// password is asked for when the panel wants one.
+class QUpLoadDlgEx : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QUpLoadDlgEx(QWidget *parent = nullptr);
+    ~QUpLoadDlgEx() override;
+
+    UploadTrd *uploadThread() const { return m_pUploadTrd; }
+    int usbKind() const { return m_nUsbKind; }
+    // Run the password dialog, the close question and the file chooser (tests answer them).
+    std::function<int(QDialog *dialog)> runDialog;
+    std::function<QString()> chooseFile;
+
+public slots:
+    void on_btn_close_clicked();
+    void on_btn_start_clicked();
+    void on_btn_find_clicked();
+    void on_modelSelection_comboBox_currentTextChanged(const QString &text);
+    void on_radioButton_clicked();
+    void on_close();
+    void TimeOut();
+    void slotPassword(QString text);
+    void receiveData(int value);
+    void information(QString text, bool ok);
+    void information(QString text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void updateUsbKind();
+    void stopUpload();
+
+    QString m_sModel;
+    Ui::QUpLoadDlgEx *ui;
+    QTimer *m_pTimer;
+    UploadTrd *m_pUploadTrd;
+    int m_nUsbKind = 0;
+};
+
+#endif // QUPLOADDLGEX_H
