@@ -239,7 +239,7 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
         return;
     }
     if (ui->radioUSB->isChecked()) {
-        if (m_pUsbTrd->isRunning()) {
+        if (downloadRunning()) {
             if (QFile::exists(QString::fromLatin1(kMarker)))
                 box(QMessageBox::Information, title,
                     pickText("有其他组态正在编译中，继续可能会造成文件冲突",
