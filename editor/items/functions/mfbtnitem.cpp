@@ -6,6 +6,7 @@
 #include <QGraphicsSvgItem>
 #include <QPixmap>
 
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "qpixmapitem.h"
@@ -24,29 +25,12 @@ static void initButtonPictures()
 
 namespace {
 
+using ItemChildren::coverSize;
+using ItemChildren::asText;
+using ItemChildren::detach;
+
 // The name data that the picture child carries.
 constexpr int kPictureChildName = 1000;
-
-void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
-{
-    const QRectF own = svg->sceneBoundingRect();
-    if (own.width() > 0 && own.height() > 0 && width > 0 && height > 0)
-        svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
-}
-
-QSimpleTextItem *asText(QGraphicsItem *item)
-{
-    return item && item->type() == SimpleTextItemType ? static_cast<QSimpleTextItem *>(item) : nullptr;
-}
-
-// Takes a child out of its group and scene, as a group's own removal would leave it in the scene.
-void detach(QGraphicsItem *child)
-{
-    if (auto *group = child->group())
-        group->removeFromGroup(child);
-    if (child->scene())
-        child->scene()->removeItem(child);
-}
 
 } // namespace
 

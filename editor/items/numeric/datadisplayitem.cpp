@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
@@ -19,19 +20,8 @@
 
 namespace {
 
-QSimpleTextItem *asText(QGraphicsItem *item)
-{
-    return item && item->type() == SimpleTextItemType ? static_cast<QSimpleTextItem *>(item) : nullptr;
-}
-
-// Takes a child out of its group and scene, as a group's own removal would leave it in the scene.
-void detach(QGraphicsItem *child)
-{
-    if (auto *group = child->group())
-        group->removeFromGroup(child);
-    if (child->scene())
-        child->scene()->removeItem(child);
-}
+using ItemChildren::asText;
+using ItemChildren::detach;
 
 // The alpha of the text child follows the record only in projects that store it.
 bool projectHasAlpha()

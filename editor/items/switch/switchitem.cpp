@@ -6,6 +6,7 @@
 #include <QGraphicsSvgItem>
 #include <QPixmap>
 
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "macrolib.h"
@@ -27,6 +28,10 @@ static void initSwitchPictures()
 
 namespace {
 
+using ItemChildren::coverSize;
+using ItemChildren::asText;
+using ItemChildren::detach;
+
 // The name data that the picture child of a switch carries.
 constexpr int kPictureChildName = 1000;
 
@@ -34,27 +39,6 @@ int projectLanguageCount()
 {
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
     return sys ? sys->model.languageCount : 1;
-}
-
-void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
-{
-    const QRectF own = svg->sceneBoundingRect();
-    if (own.width() > 0 && own.height() > 0 && width > 0 && height > 0)
-        svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
-}
-
-QSimpleTextItem *asText(QGraphicsItem *item)
-{
-    return item && item->type() == SimpleTextItemType ? static_cast<QSimpleTextItem *>(item) : nullptr;
-}
-
-// Takes a child out of its group and scene, as a group's own removal would leave it in the scene.
-void detach(QGraphicsItem *child)
-{
-    if (auto *group = child->group())
-        group->removeFromGroup(child);
-    if (child->scene())
-        child->scene()->removeItem(child);
 }
 
 } // namespace
