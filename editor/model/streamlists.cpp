@@ -67,6 +67,19 @@ struct PathElement {
 
 } // namespace
 
+bool readEntryCount(QDataStream &in, qint32 &count, int entryBytes)
+{
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const qint64 left = streamBytesLeft(in);
+    if (count < 0 || (left >= 0 && qint64(count) * entryBytes > left)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+
 qint64 streamBytesLeft(const QDataStream &in)
 {
     QIODevice *device = in.device();

@@ -16,6 +16,20 @@
 // The bytes the stream can still read, or -1 when its device cannot tell (a sequential one).
 qint64 streamBytesLeft(const QDataStream &in);
 
+// One value of a stored form; its default when the stream has already failed.
+template <typename T>
+T readValue(QDataStream &in)
+{
+    T v{};
+    in >> v;
+    return v;
+}
+
+// A signed 32-bit count of a vector whose entries take at least `entryBytes` bytes each: a
+// negative count, or one the bytes left cannot hold, marks the stream corrupt and gives false,
+// so that no vector is sized by it.
+bool readEntryCount(QDataStream &in, qint32 &count, int entryBytes);
+
 // A text list (also a text vector): unsigned 32-bit count, then the texts. A count of more texts
 // than the bytes left could hold (each takes at least its 4-byte length) is damage.
 void readTextList(QDataStream &in, QStringList &list);

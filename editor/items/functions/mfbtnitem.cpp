@@ -12,16 +12,7 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
-
-// The built-in pictures are resources of the editor's library, which a program links statically.
-static void initButtonPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(switch);
-        return true;
-    }();
-    (void)done;
-}
+#include "switchpictures.h"
 
 namespace {
 
@@ -36,7 +27,7 @@ constexpr int kPictureChildName = 1000;
 
 MfBtnItem::MfBtnItem()
 {
-    initButtonPictures();
+    initSwitchPictures();
 }
 
 MfBtnItem::~MfBtnItem() = default;

@@ -9,49 +9,13 @@
 
 #include "mainwindowservices.h"
 #include "picturelookup.h"
+#include "streamlists.h"
 
 namespace {
 
 int streamVersion()
 {
     return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
-}
-
-qint32 readInt(QDataStream &in)
-{
-    qint32 v = 0;
-    in >> v;
-    return v;
-}
-
-int readShort(QDataStream &in)
-{
-    qint16 v = 0;
-    in >> v;
-    return v;
-}
-
-bool readBool(QDataStream &in)
-{
-    bool v = false;
-    in >> v;
-    return v;
-}
-
-// A count read from the stream, for a vector whose entries take at least `entryBytes` bytes
-// each: a negative count, or one the rest of the stream cannot hold, is a damaged stream and
-// stops the read rather than sizing a vector by it.
-bool readCount(QDataStream &in, qint32 &count, int entryBytes)
-{
-    in >> count;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (count < 0 || (in.device() && !in.device()->isSequential()
-                      && qint64(count) * entryBytes > in.device()->bytesAvailable())) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    return true;
 }
 
 void writeOperation(QDataStream &out, const MfBtnOperation &op)
@@ -67,20 +31,20 @@ void writeOperation(QDataStream &out, const MfBtnOperation &op)
 MfBtnOperation readOperation(QDataStream &in)
 {
     MfBtnOperation op;
-    op.nType = qint16(readShort(in));
+    op.nType = qint16(readValue<qint16>(in));
     in >> op.bitAddr;
-    op.nBitOper = readShort(in);
+    op.nBitOper = readValue<qint16>(in);
     in >> op.wordAddr;
-    op.nWordOper = readShort(in);
-    op.nDataType = readShort(in);
+    op.nWordOper = readValue<qint16>(in);
+    op.nDataType = readValue<qint16>(in);
     in >> op.dValue;
-    op.nScreenOper = readShort(in);
+    op.nScreenOper = readValue<qint16>(in);
     in >> op.sSceneName;
-    op.bCheckBox = readBool(in);
-    op.bConst = readBool(in);
+    op.bCheckBox = readValue<bool>(in);
+    op.bConst = readValue<bool>(in);
     if (op.bConst)
         in >> op.constAddr;
-    op.bExecuteType = readBool(in);
+    op.bExecuteType = readValue<bool>(in);
     return op;
 }
 
@@ -128,24 +92,24 @@ void MfBtnItem::load(QDataStream &stream)
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;
-    m_bUseMacro = readBool(stream);
+    m_bUseMacro = readValue<bool>(stream);
     stream >> m_sMacroName >> m_sMacroFunc;
-    m_nAttr = readInt(stream);
+    m_nAttr = readValue<qint32>(stream);
 
     qint32 count = 0;
-    if (!readCount(stream, count, 4))
+    if (!readEntryCount(stream, count, 4))
         return;
     m_text.clear();
     for (qint32 s = 0; s < count; ++s) {
         qint32 entries = 0;
-        if (!readCount(stream, entries, 16))
+        if (!readEntryCount(stream, entries, 16))
             return;
         QVector<StateTextRecord> state;
         for (qint32 l = 0; l < entries; ++l) {
             StateTextRecord t;
             stream >> t.textColor >> t.fontFamily;
-            t.style = readInt(stream);
-            t.fontSize = readInt(stream);
+            t.style = readValue<qint32>(stream);
+            t.fontSize = readValue<qint32>(stream);
             stream >> t.text;
             if (stream.status() != QDataStream::Ok)
                 return;
@@ -154,17 +118,17 @@ void MfBtnItem::load(QDataStream &stream)
         m_text.append(state);
     }
 
-    if (!readCount(stream, count, 16))
+    if (!readEntryCount(stream, count, 16))
         return;
     m_pics.clear();
     const QString programDir = QCoreApplication::applicationDirPath();
     for (qint32 i = 0; i < count; ++i) {
         StatePictureRecord p;
-        p.pictureKind = readInt(stream);
+        p.pictureKind = readValue<qint32>(stream);
         stream >> p.picturePath;
         p.picturePath = PictureLookup::findPicturePath(p.picturePath, p.pictureKind, programDir);
-        p.flicker = readInt(stream);
-        p.transparency = readInt(stream);
+        p.flicker = readValue<qint32>(stream);
+        p.transparency = readValue<qint32>(stream);
         stream >> p.backColor;
         if (stream.status() != QDataStream::Ok)
             return;
@@ -173,7 +137,7 @@ void MfBtnItem::load(QDataStream &stream)
 
     // Every stored operation is read, however many the stream holds, so that the fields
     // behind them are read in step; the compile refuses a button the record cannot hold.
-    if (!readCount(stream, count, 40))
+    if (!readEntryCount(stream, count, 40))
         return;
     m_operations.clear();
     for (qint32 i = 0; i < count; ++i) {
@@ -185,13 +149,13 @@ void MfBtnItem::load(QDataStream &stream)
 
     MonitorPara &mo = m_monitor;
     stream >> mo.monitorAddr;
-    mo.bBitOption = readBool(stream);
-    mo.nBitValue = readInt(stream);
-    mo.bUseOperAddr = readBool(stream);
-    mo.nStatusCount = readInt(stream);
-    mo.nDataType = readInt(stream);
-    mo.nMonitorType = readInt(stream);
-    if (!readCount(stream, count, 8))
+    mo.bBitOption = readValue<bool>(stream);
+    mo.nBitValue = readValue<qint32>(stream);
+    mo.bUseOperAddr = readValue<bool>(stream);
+    mo.nStatusCount = readValue<qint32>(stream);
+    mo.nDataType = readValue<qint32>(stream);
+    mo.nMonitorType = readValue<qint32>(stream);
+    if (!readEntryCount(stream, count, 8))
         return;
     mo.customValues.clear();
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
@@ -199,16 +163,16 @@ void MfBtnItem::load(QDataStream &stream)
         stream >> v;
         mo.customValues.append(v);
     }
-    mo.nReserved = readInt(stream);
-    m_nStatus = readInt(stream);
+    mo.nReserved = readValue<qint32>(stream);
+    m_nStatus = readValue<qint32>(stream);
     m_pictureItem = getPicItem();
     m_textItem = getTextItem();
 
     if (version > 102) {
-        m_b3D = readBool(stream);
+        m_b3D = readValue<bool>(stream);
         if (version > 111) {
-            m_nCurLan = readInt(stream);
-            m_nLanNum = readInt(stream);
+            m_nCurLan = readValue<qint32>(stream);
+            m_nLanNum = readValue<qint32>(stream);
         }
     }
 }

@@ -14,17 +14,8 @@
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "switchpictures.h"
 #include "sysparameter.h"
-
-// The built-in pictures are resources of the editor's library, which a program links statically.
-static void initSwitchPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(switch);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 

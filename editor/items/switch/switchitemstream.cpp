@@ -10,6 +10,7 @@
 
 #include "mainwindowservices.h"
 #include "picturelookup.h"
+#include "streamlists.h"
 #include "sysparameter.h"
 
 namespace {
@@ -28,43 +29,6 @@ int languageCount()
 {
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
     return sys ? sys->model.languageCount : 1;
-}
-
-qint32 readInt(QDataStream &in)
-{
-    qint32 v = 0;
-    in >> v;
-    return v;
-}
-
-bool readBool(QDataStream &in)
-{
-    bool v = false;
-    in >> v;
-    return v;
-}
-
-double readDouble(QDataStream &in)
-{
-    double v = 0;
-    in >> v;
-    return v;
-}
-
-// A count read from the stream, for a vector: a damaged count stops the read rather than
-// sizing a vector by it.
-bool readCount(QDataStream &in, qint32 &count)
-{
-    in >> count;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    // Every entry takes at least four bytes of the stream.
-    if (count < 0 || (in.device() && !in.device()->isSequential()
-                      && qint64(count) * 4 > in.device()->bytesAvailable())) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -151,106 +115,106 @@ void SwitchItem::load(QDataStream &stream)
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;
-    m_nSwitchType = readInt(stream);
+    m_nSwitchType = readValue<qint32>(stream);
     switch (m_nSwitchType) {
     case BitSwitch: {
         BitOperation &b = m_bitOperation;
         stream >> b.address;
-        b.nOperateType = readInt(stream);
-        b.bOption1 = readBool(stream);
-        b.bOption2 = readBool(stream);
-        b.nOption = readInt(stream);
+        b.nOperateType = readValue<qint32>(stream);
+        b.bOption1 = readValue<bool>(stream);
+        b.bOption2 = readValue<bool>(stream);
+        b.nOption = readValue<qint32>(stream);
         break;
     }
     case WordSwitch: {
         WordOperation &w = m_wordOperation;
         stream >> w.address;
-        w.nDataType = readInt(stream);
-        w.nOperateType = readInt(stream);
-        w.dConstant = readDouble(stream);
-        w.bOption = readBool(stream);
-        w.dMax = readDouble(stream);
-        w.dMin = readDouble(stream);
-        w.bSecondAddress = readBool(stream);
+        w.nDataType = readValue<qint32>(stream);
+        w.nOperateType = readValue<qint32>(stream);
+        w.dConstant = readValue<double>(stream);
+        w.bOption = readValue<bool>(stream);
+        w.dMax = readValue<double>(stream);
+        w.dMin = readValue<double>(stream);
+        w.bSecondAddress = readValue<bool>(stream);
         if (w.bSecondAddress)
             stream >> w.secondAddress;
         if (version > 100) {
-            w.nTotalDigits = readInt(stream);
-            w.nDecimals = readInt(stream);
+            w.nTotalDigits = readValue<qint32>(stream);
+            w.nDecimals = readValue<qint32>(stream);
         }
         break;
     }
     case ScreenSwitch: {
         ScreenOperation &s = m_screenOperation;
-        s.nScreenIndex = readInt(stream);
+        s.nScreenIndex = readValue<qint32>(stream);
         stream >> s.sScreenName;
-        s.nOperType = readInt(stream);
-        s.bLoginIfLevelLow = readBool(stream);
-        s.nOption = readInt(stream);
+        s.nOperType = readValue<qint32>(stream);
+        s.bLoginIfLevelLow = readValue<bool>(stream);
+        s.nOption = readValue<qint32>(stream);
         if (version > 106) {
-            s.bChangeLevel = readBool(stream);
-            s.nNewLevel = readInt(stream);
+            s.bChangeLevel = readValue<bool>(stream);
+            s.nNewLevel = readValue<qint32>(stream);
         }
         break;
     }
     case FunctionSwitch: {
         FunctionOperation &f = m_functionOperation;
-        f.nFunction = readInt(stream);
-        f.nParam = readInt(stream);
+        f.nFunction = readValue<qint32>(stream);
+        f.nParam = readValue<qint32>(stream);
         stream >> f.sText;
-        f.bOption1 = readBool(stream);
-        f.bOption2 = readBool(stream);
+        f.bOption1 = readValue<bool>(stream);
+        f.bOption2 = readValue<bool>(stream);
         break;
     }
     case MultiStateSwitch: {
         MultiStateOperation &m = m_multiStateOperation;
-        m.nMode = readInt(stream);
-        m.bWriteIsMonitor = readBool(stream);
+        m.nMode = readValue<qint32>(stream);
+        m.bWriteIsMonitor = readValue<bool>(stream);
         stream >> m.monitorAddress >> m.writeAddress;
-        m.nDataType = readInt(stream);
+        m.nDataType = readValue<qint32>(stream);
         qint32 count = 0;
-        if (!readCount(stream, count))
+        if (!readEntryCount(stream, count, 4))
             return;
         m.nStateCount = count;
         m.values.clear();
         for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
-            m.values.append(readDouble(stream));
+            m.values.append(readValue<double>(stream));
         break;
     }
     default: break;
     }
-    m_bSpare = readBool(stream);
-    m_bUseMacro = readBool(stream);
+    m_bSpare = readValue<bool>(stream);
+    m_bUseMacro = readValue<bool>(stream);
     stream >> m_sMacroName >> m_sMacroFunc;
-    m_bUseMacro2 = readBool(stream);
+    m_bUseMacro2 = readValue<bool>(stream);
     stream >> m_sMacroName2;
 
     MonitorSetting &mo = m_monitor;
     stream >> mo.address;
-    mo.bBitOfWord = readBool(stream);
-    mo.nBitIndex = readInt(stream);
-    mo.bFollowOperation = readBool(stream);
+    mo.bBitOfWord = readValue<bool>(stream);
+    mo.nBitIndex = readValue<qint32>(stream);
+    mo.bFollowOperation = readValue<bool>(stream);
     if (m_nSwitchType == IndicatorLamp)
         mo.bFollowOperation = false;
-    mo.nStateCount = readInt(stream);
-    mo.nDataType = readInt(stream);
-    mo.nKind = readInt(stream);
+    mo.nStateCount = readValue<qint32>(stream);
+    mo.nDataType = readValue<qint32>(stream);
+    mo.nKind = readValue<qint32>(stream);
     qint32 count = 0;
-    if (!readCount(stream, count))
+    if (!readEntryCount(stream, count, 4))
         return;
     mo.customValues.clear();
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
-        mo.customValues.append(readDouble(stream));
-    mo.nOption = readInt(stream);
-    m_nCurState = readInt(stream);
-    m_nSpare = readInt(stream);
+        mo.customValues.append(readValue<double>(stream));
+    mo.nOption = readValue<qint32>(stream);
+    m_nCurState = readValue<qint32>(stream);
+    m_nSpare = readValue<qint32>(stream);
 
-    if (!readCount(stream, count))
+    if (!readEntryCount(stream, count, 4))
         return;
     m_text.clear();
     for (qint32 s = 0; s < count; ++s) {
         qint32 entries = 0;
-        if (!readCount(stream, entries))
+        if (!readEntryCount(stream, entries, 4))
             return;
         QVector<SwitchStateText> state;
         for (qint32 l = 0; l < entries; ++l) {
@@ -260,8 +224,8 @@ void SwitchItem::load(QDataStream &stream)
                 t.sFont = m_text.first().first().sFont;
             else if (t.sFont.isEmpty() && s == 0 && !state.isEmpty())
                 t.sFont = state.first().sFont;
-            t.nStyle = readInt(stream);
-            t.nFontSize = readInt(stream);
+            t.nStyle = readValue<qint32>(stream);
+            t.nFontSize = readValue<qint32>(stream);
             stream >> t.sText;
             if (stream.status() != QDataStream::Ok)
                 return;
@@ -271,16 +235,16 @@ void SwitchItem::load(QDataStream &stream)
         m_text.append(state);
     }
 
-    if (!readCount(stream, count))
+    if (!readEntryCount(stream, count, 4))
         return;
     m_pictures.clear();
     const QString programDir = QCoreApplication::applicationDirPath();
     for (qint32 i = 0; i < count; ++i) {
         SwitchStatePicture p;
-        p.nPicType = readInt(stream);
+        p.nPicType = readValue<qint32>(stream);
         stream >> p.sPath;
-        p.bFlicker = readInt(stream);
-        p.nAlpha = readInt(stream);
+        p.bFlicker = readValue<qint32>(stream);
+        p.nAlpha = readValue<qint32>(stream);
         stream >> p.backColor;
         if (stream.status() != QDataStream::Ok)
             return;
@@ -291,12 +255,12 @@ void SwitchItem::load(QDataStream &stream)
     m_textItem = getTextItem();
 
     if (version > 102) {
-        m_b3D = readBool(stream);
+        m_b3D = readValue<bool>(stream);
         if (version > 111) {
-            m_nCurLanguage = readInt(stream);
-            m_nLanguageCount = readInt(stream);
+            m_nCurLanguage = readValue<qint32>(stream);
+            m_nLanguageCount = readValue<qint32>(stream);
             if (version > 112)
-                m_bCloudUpload = readBool(stream);
+                m_bCloudUpload = readValue<bool>(stream);
         }
     }
     if (openedVersion() < 112) {
