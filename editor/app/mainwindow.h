@@ -307,6 +307,9 @@ public:
     // as one undo step.
     void editTrendChart(QGraphicsItem *item);
     void editXYtrend(QGraphicsItem *item);
+    // The history trend dialog on a placed history trend; without a data-log group it says so
+    // and opens nothing.
+    void editHisTrend(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
@@ -598,6 +601,10 @@ public slots:
     // is the item to place next.
     void createtrendchartdlg();
     void createXYtrend();
+    // The history trend commands (the menu action and the widget-box button): without a
+    // data-log group they warn and open nothing, else their dialog on a new history trend.
+    void createHisTrenddlg();
+    void on_btn_HisTrend_clicked();
     // The start-screen node's command: runs the start picture dialog and, after OK, replaces
     // the start scene and its tree entry, or removes both.
     void tree_modifylogoscreen();

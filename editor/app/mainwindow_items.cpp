@@ -400,6 +400,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_DATA_GROUP: editDataGroup(item); break;
     case KIND_TREND: editTrendChart(item); break;
     case KIND_XY_TREND: editXYtrend(item); break;
+    case KIND_HIS_TREND: editHisTrend(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: editValue(item); break;
@@ -545,6 +546,7 @@ void MainWindow::connectEditingCommands()
         {"btn_trend", SLOT(createtrendchartdlg())},
         {"action_X_Y", SLOT(createXYtrend())},
         {"btn_XYtrend", SLOT(createXYtrend())},
+        {"action_DatagroupDisplay", SLOT(createHisTrenddlg())},
         {"action_reverse_selection", SLOT(Reverse_selection())},
         {"action_group", SLOT(OnGroupItem())},
         {"action_split", SLOT(OnDisGroupItem())},

@@ -8,6 +8,7 @@
 #include "hisalarmitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
+#include "qhistrendattr.h"
 #include "trendchartattr.h"
 #include "xytrend.h"
 #include "datadisplayitem.h"
@@ -91,6 +92,7 @@ QItemGroup *createComposite(int code)
     case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
     case KIND_TREND: return new QTrendAttr();
     case KIND_XY_TREND: return new XYtrend();
+    case KIND_HIS_TREND: return new QHistrendAttr();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();

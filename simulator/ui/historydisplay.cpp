@@ -203,14 +203,16 @@ void HistoryTrend_Draw(int item)
         if (pens > 8)
             pens = 8;
         static int xs[TREND_POINTS_MAX], ys[TREND_POINTS_MAX];
+        const int channels = Collect_Settings[2] < COLLECT_CHANNELS ? Collect_Settings[2] : COLLECT_CHANNELS;
         const uint32_t startTime = count > 0 ? recordSeconds(start) : 0;
         for (int p = 0; p < pens; ++p) {
             const int pen = 220 + 28 * p;
             const double upper = a.f64(pen + 12), lower = a.f64(pen + 20);
             if (upper <= lower)
                 break;
+            // A pen names a channel of the collection's record; any other has nothing to draw.
             const int ch = int(a.u32(pen + 8));
-            if (ch < 0 || ch >= COLLECT_CHANNELS)
+            if (ch < 0 || ch >= channels)
                 continue;
             const int offset = History_ChannelOffset(ch);
             int points = 0;

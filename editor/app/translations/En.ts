@@ -6112,4 +6112,134 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>QHisTrendDisplayGenDlg</name>
+    <message>
+        <source>数据收集：</source>
+        <translation>DataCollection:</translation>
+    </message>
+    <message>
+        <source>曲线总数：</source>
+        <translation>Curve Total:</translation>
+    </message>
+    <message>
+        <source>通道设置</source>
+        <translation>Channel Settings</translation>
+    </message>
+    <message>
+        <source>当前通道：</source>
+        <translation>current Channel:</translation>
+    </message>
+    <message>
+        <source>数据来源：</source>
+        <translation>Data Source:</translation>
+    </message>
+    <message>
+        <source>线    型：</source>
+        <translation>LineType:</translation>
+    </message>
+    <message>
+        <source>颜    色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>Show Range</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>底    色：</source>
+        <translation>Btm Colour:</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+</context>
+<context>
+    <name>QHisTrendDisplayXYDlg</name>
+    <message>
+        <source>X轴</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Y轴</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>显示刻度</source>
+        <translation>Show Scale</translation>
+    </message>
+    <message>
+        <source>显示Y轴曲线</source>
+        <translation>Show Y axis curve</translation>
+    </message>
+    <message>
+        <source>显示X轴曲线</source>
+        <translation>Show X-Axis Curve</translation>
+    </message>
+    <message>
+        <source>轴/刻度颜色：</source>
+        <translation>Axis/Tick Color:</translation>
+    </message>
+    <message>
+        <source>格 线 颜 色：</source>
+        <translation>Grid color</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>DisplayTime</translation>
+    </message>
+    <message>
+        <source>格    式：</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>时间范围</source>
+        <translation>TimeRange</translation>
+    </message>
+    <message>
+        <source>  小时：</source>
+        <translation>Hour:</translation>
+    </message>
+    <message>
+        <source>  分钟：</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>    秒：</source>
+        <translation>Sec:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>刻度</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>总 位 数：</source>
+        <translation>digitotal</translation>
+    </message>
+    <message>
+        <source>小数位数：</source>
+        <translation>Fractional Digits:</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "qlineitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
+#include "qhistrendattr.h"
 #include "trendchartattr.h"
 #include "xytrend.h"
 #include "qpixmapitem.h"
@@ -120,6 +121,7 @@ QItemGroup *createGroup(int kind)
     case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
     case KIND_TREND: return new QTrendAttr();
     case KIND_XY_TREND: return new XYtrend();
+    case KIND_HIS_TREND: return new QHistrendAttr();
     case KIND_DROPDOWN: return new DropDownListItem();
     case KIND_MOVE_TRACK: return new moveTrackItem();
     case KIND_QR_CODE: return new QRcodeItem();

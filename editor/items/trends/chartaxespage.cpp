@@ -196,13 +196,22 @@ void ChartAxesPage::on_Y_If_Show_Marks_clicked(bool checked)
 
 // --- Colours ---------------------------------------------------------------------------------
 
-void ChartAxesPage::pickColour(QPushButton *button, void (ChartAxesPage::*setter)(const QColor &))
+bool ChartAxesPage::chooseColour(const QPushButton *button, QColor *chosen)
 {
     ColorButton picker;
     picker.setColor(shownColour(button));
     picker.showColorDialog();
-    if (picker.isColorChosen())
-        (this->*setter)(picker.color());
+    if (!picker.isColorChosen())
+        return false;
+    *chosen = picker.color();
+    return true;
+}
+
+void ChartAxesPage::pickColour(QPushButton *button, void (ChartAxesPage::*setter)(const QColor &))
+{
+    QColor chosen;
+    if (chooseColour(button, &chosen))
+        (this->*setter)(chosen);
 }
 
 void ChartAxesPage::on_X_Axis_Color_clicked()

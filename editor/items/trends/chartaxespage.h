@@ -27,6 +27,9 @@ public:
     // The colour a colour button shows as its background, opaque.
     static QColor shownColour(const QPushButton *button);
     static void showColour(QPushButton *button, const QColor &colour);
+    // Runs the colour dialog on the colour the button shows; true, with the colour in *chosen,
+    // when the user accepted one.
+    static bool chooseColour(const QPushButton *button, QColor *chosen);
 
 public slots:
     void on_Y_Grid_Color_clicked();

@@ -238,7 +238,8 @@ TEST_F(EditingTest, ToolboxCaptionsFollowTheirButtons)
     auto *line = w->findChild<QPushButton *>(QStringLiteral("btn_line"));
     ASSERT_NE(waiting, nullptr);
     ASSERT_NE(line, nullptr);
-    ASSERT_FALSE(waiting->isEnabled());
+    // Every widget-box command is built: the test takes one button's command away itself.
+    waiting->setEnabled(false);
     ASSERT_TRUE(line->isEnabled());
     QLabel *waitingCaption = nullptr;
     QLabel *lineCaption = nullptr;

@@ -1,0 +1,178 @@
+// A history trend made with its dialog over a data-log group of two internal words, compiled by
+// the real main window and compile thread, read by the simulator's own loaders and drawn by its
+// screen passes once the collection has taken samples.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "../../../../simulator/kernel/startup.h"
+#include "history.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simtestgui.h"
+#include "syspara.h"
+
+#include "../compiler/compilefixture.h"
+#include "itemcloner.h"
+#include "projectsysdata.h"
+#include "qhistrendattr.h"
+#include "qhistrenddisplaydlg.h"
+#include "qhistrenddisplaygendlg.h"
+#include "switchfake.h"
+
+#include <QComboBox>
+
+extern int Item_Count;
+
+namespace {
+
+constexpr uint16_t Red565 = 0xF800;
+constexpr uint16_t Blue565 = 0x001F;
+
+void settle()
+{
+    for (int round = 0; round < 4; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+    ScreenPasses_RunScreen();
+}
+
+struct Pixels {
+    int inside = 0;
+    int outside = 0;
+};
+
+// The pixels of a colour inside the plot and elsewhere in the item's rectangle.
+Pixels colourPixels(const ItemAttr &a, uint16_t colour)
+{
+    const int x0 = int32_t(a.u32(180)), y0 = int32_t(a.u32(184)), w = int32_t(a.u32(188)), h = int32_t(a.u32(192));
+    Pixels p;
+    for (int y = a.u16(ITEM_Y); y < a.u16(ITEM_Y) + a.u16(ITEM_H); ++y)
+        for (int x = a.u16(ITEM_X); x < a.u16(ITEM_X) + a.u16(ITEM_W); ++x) {
+            if (LCD_Reduce(framePixel(x, y)) != colour)
+                continue;
+            const bool in = x >= x0 && x <= x0 + w && y >= y0 && y <= y0 + h;
+            ++(in ? p.inside : p.outside);
+        }
+    return p;
+}
+
+int itemOfKind(int kind)
+{
+    for (int i = 0; i < Item_Count; ++i)
+        if (Item_Attr[i].konglx() == kind)
+            return i;
+    return -1;
+}
+
+DataLogGroup twoInternalWords()
+{
+    DataLogGroup group;
+    group.bUsed = true;
+    group.sHisdatalogName = QStringLiteral("oven");
+    group.nSampleLen = 2;
+    group.nSampleSize = 500;
+    group.nSampleType = 0; // periodic
+    group.nTimeInterval = 1;
+    group.sReadAddr = internalAddr(QStringLiteral("LW"), 20);
+    for (const char *name : {"T1", "T2"}) {
+        HisdatalogData c;
+        c.sAddrName = QLatin1String(name);
+        c.nDataType = 0;
+        group.channels.append(c);
+    }
+    return group;
+}
+
+} // namespace
+
+TEST(HisTrendInTheSimulator, LoggedSamplesAreDrawnAsEachPensLineInsideThePlot)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    // The fixture's stand-in item writes no record: the panel would count the trend's record one
+    // place lower than the compile numbered it.
+    f.screenA->removeItem(f.numeric);
+    delete f.numeric;
+    f.numeric = nullptr;
+    f.window->project_data->dataLogs = {twoInternalWords()};
+
+    // Two curves: T1 red over 0..1000, T2 blue over 0..100.
+    QHisTrendDisplayDlg dialog(nullptr, f.window.get());
+    auto *current = dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_CurrentValue"));
+    ASSERT_EQ(current->count(), 2);
+    current->setCurrentIndex(1);
+    dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_DataSource"))->setCurrentIndex(1);
+    dialog.m_pGenDlg->setCheckLineColor(QColor(0, 0, 255));
+    dialog.m_pGenDlg->m_vecChannels[1].dMax = 100;
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    QGraphicsItem *copy = nullptr;
+    ItemCloner().cloneItem(copy, dialog.m_pItem);
+    auto *trend = dynamic_cast<QHistrendAttr *>(copy);
+    ASSERT_TRUE(trend);
+    f.screenA->addItemEx(trend, 10);
+    trend->setPos(QPointF(20, 10));
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Curve_Load();
+    Collect_Load();
+    History_Reset();
+    History_Load();
+    History_ClearRecords();
+    ASSERT_EQ(Collect_Settings[2], 2);
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+    Item_Count = Sheet_ItemCount[0];
+    const int t = itemOfKind(KIND_HIS_TREND);
+    ASSERT_GE(t, 0);
+    ItemAttr &a = Item_Attr[t];
+    EXPECT_EQ(int32_t(a.u32(196)), 2);
+    EXPECT_EQ(int32_t(a.u32(220 + 8)), 0);
+    EXPECT_EQ(int32_t(a.u32(248 + 8)), 1);
+
+    PanelClock = PanelClockRecord{0, 0, 9, 0, 26, 12, 2026};
+    a.u8(ITEM_REDRAW) = 1;
+    settle();
+    const Pixels redBefore = colourPixels(a, Red565), blueBefore = colourPixels(a, Blue565);
+
+    // Samples ten minutes apart across the trend's hour.
+    const uint16_t t1[] = {100, 800, 300, 900, 200, 600, 400};
+    const uint16_t t2[] = {90, 10, 50, 20, 80, 30, 60};
+    for (int i = 0; i < 7; ++i) {
+        Memory_WriteWord('W', 20, t1[i]);
+        Memory_WriteWord('W', 21, t2[i]);
+        PanelClock.minute = 10 * i;
+        History_AddSample();
+    }
+    EXPECT_EQ(History_Count(), 7u);
+    settle();
+    const Pixels red = colourPixels(a, Red565), blue = colourPixels(a, Blue565);
+    EXPECT_GT(red.inside, redBefore.inside + 20) << redBefore.inside << " " << red.inside;
+    EXPECT_GT(blue.inside, blueBefore.inside + 20) << blueBefore.inside << " " << blue.inside;
+    EXPECT_EQ(red.outside, redBefore.outside);
+    EXPECT_EQ(blue.outside, blueBefore.outside);
+
+    // A pen whose channel lies beyond the collection's channels draws nothing.
+    a.setU32(220 + 8, 2);
+    a.u8(ITEM_REDRAW) = 1;
+    settle();
+    EXPECT_EQ(colourPixels(a, Red565).inside, redBefore.inside);
+    EXPECT_GT(colourPixels(a, Blue565).inside, blueBefore.inside + 20);
+}
