@@ -315,6 +315,8 @@ public:
     void openStaticTextDialog(QGraphicsItem *item);
     // The alarm list dialog on a placed alarm display or history alarm display.
     void openAlarmListDialog(QGraphicsItem *item);
+    // The alarm bar dialog on a placed dynamic alarm bar.
+    void openAlarmBarDialog(QGraphicsItem *item);
     void openScaleDialog(QGraphicsItem *item);
     // The GIF display and table dialogs on a placed item; OK puts the result in its place.
     void modifystaticpicturedlg(QGraphicsItem *item);
@@ -591,6 +593,9 @@ public slots:
     // whose copy after OK is the item to place next.
     void createalarmcontroldlg();
     void createhisalarm();
+    // The dynamic alarm bar command: its dialog on a new bar, whose copy after OK is the item
+    // to place next.
+    void createdynalarmbar();
     // The multi-function button command: its dialog on a new button, whose copy after OK is the
     // item to place next.
     void createMFbtndlg();

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 
+#include "alarmbar.h"
 #include "alarmitem.h"
 #include "hisalarmitem.h"
 #include "chartitem.h"
@@ -103,6 +104,7 @@ QItemGroup *createComposite(int code)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();
     case KIND_RECIPE_SELECT: return new QRcipeItem();

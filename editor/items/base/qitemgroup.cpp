@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "alarmbar.h"
 #include "alarmitem.h"
 #include "hisalarmitem.h"
 #include "datadisplayitem.h"
@@ -112,6 +113,7 @@ QItemGroup *createGroup(int kind)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: return new DataDisplayItem();

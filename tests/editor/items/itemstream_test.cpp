@@ -284,9 +284,9 @@ TEST(ItemStream, StreamEndingEarlyKeepsWhatWasRead)
 
 TEST(ItemStream, ChildWithoutAClassIsRefusedNotMisread)
 {
-    // 24 names no class at all; 19 an alarm bar, whose family this editor does not have yet;
-    // UserType + 41 is the one number of the shape table that belongs to no class.
-    for (qint32 number : {24, 19, int(QGraphicsItem::UserType + 41)}) {
+    // 24 names no class at all; UserType + 41 is the one number of the shape table that
+    // belongs to no class.
+    for (qint32 number : {24, int(QGraphicsItem::UserType + 41)}) {
         SCOPED_TRACE(number);
         QByteArray bytes;
         {

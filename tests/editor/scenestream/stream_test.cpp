@@ -213,8 +213,8 @@ TEST_F(SceneStreamTest, HandMadeRunIsReadByBothReaders)
 
 TEST_F(SceneStreamTest, UnknownCodeRefusesTheRestInsteadOfMisreading)
 {
-    // An alarm bar (kind 19) has no class in this editor yet, a made-up code never had one.
-    for (qint32 code : {19, 4242}) {
+    // Neither 24 nor a made-up code names a class.
+    for (qint32 code : {24, 4242}) {
         QByteArray run = handMadeRun(code);
         TvnDrawScene scene;
         TvnDataStream in(run);

@@ -1,0 +1,25 @@
+// The dynamic alarm bar commands: the alarm bar dialog on a new bar, whose result waits to be
+// placed, and on a placed one, whose result replaces it as one undo step.
+#include "mainwindow.h"
+
+#include "alarmbardlg.h"
+#include "itemdialogrun.h"
+
+namespace {
+
+QGraphicsItem *barResult(AlarmbarDlg *dialog)
+{
+    return dialog->resultItem();
+}
+
+} // namespace
+
+void MainWindow::createdynalarmbar()
+{
+    createByDialog(this, barResult);
+}
+
+void MainWindow::openAlarmBarDialog(QGraphicsItem *item)
+{
+    modifyByDialog(this, item, barResult);
+}

@@ -1,0 +1,147 @@
+// A dynamic alarm bar placed through its dialog, compiled by the real main window with a bit
+// alarm on an internal bit, and run by the simulator's own loader and screen passes: the
+// loader takes the bar's settings from its record, and once the bit is set the alarm's text
+// enters the bar's text area from the right and moves left, in the record's colour.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names; its
+// start-up header shares its name with one of the editor's.
+#include "../../../../simulator/kernel/startup.h"
+#include "alarms.h"
+#include "itemdraw.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "memoryareas.h"
+#include "projectload.h"
+#include "runtimepasses.h"
+#include "screenpasses.h"
+#include "screenproject.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simtestgui.h"
+#include "syspara.h"
+
+#include "../../compiler/compilefixture.h"
+#include "alarmbarfixture.h"
+#include "compiledwriter.h"
+#include "itemmodifier.h"
+#include "projectsysdata.h"
+#include "switchfake.h"
+#include "ui_qdynalarmbargendlg.h"
+
+#include <QSpinBox>
+
+namespace {
+
+const QColor kBarText(0, 0, 255);
+
+// The text-coloured pixels of a box of the screen: how many, and the leftmost column.
+struct TextPixels {
+    int count = 0;
+    int left = -1;
+};
+
+TextPixels textPixels(const QRect &box)
+{
+    const quint16 colour = rgb565(kBarText);
+    TextPixels t;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (LCD_Reduce(framePixel(x, y)) == colour) {
+                ++t.count;
+                if (t.left < 0)
+                    t.left = x;
+            }
+    return t;
+}
+
+void passes(int n)
+{
+    for (int round = 0; round < n; ++round) {
+        ScreenPasses_RunScreen();
+        ScreenPasses_RunSysWindows();
+    }
+}
+
+} // namespace
+
+TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    BitAlarmZone &bits = f.window->project_data->bitAlarm;
+    bits.sReadAddr = internalAddr("LB", 100);
+    bits.nReadLen = 1;
+    bits.nLanCount = 1;
+    bits.nScanTime = 1;
+    bits.messages = {BitAlarmMessage{true, QStringLiteral("PUMP STOP")}};
+    bits.sJumpScreens = {QStringLiteral("未使用")};
+    bits.sBackScreens = {QStringLiteral("未使用")};
+
+    AlarmBar *bar = nullptr;
+    {
+        AlarmbarDlg dialog(nullptr, f.window.get());
+        dialog.m_pGenDlg->setTextColor(kBarText);
+        dialog.m_pGenDlg->ui->Speed->setValue(1);
+        dialog.accept();
+        bar = static_cast<AlarmBar *>(static_cast<QItemGroup *>(dialog.resultItem())->Clone());
+    }
+    f.screenA->addItemEx(bar, 12);
+    ItemModifier(bar).setWidth(400);
+    ItemModifier(bar).setHeight(40);
+    bar->setPos(40, 200);
+    const QRectF area = namedText(bar, QStringLiteral("mText"))->sceneBoundingRect();
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+
+    startScreenRuntime();
+    dir.linkFont();
+    Memory_ClearAreas();
+    Alarms_Reset();
+    SysPara_Load();
+    Read_Message();
+    AlarmHistory_Clear();
+    Screen_Change(0);
+    passes(4);
+    int index = -1;
+    for (int j = 0; j < Sheet_ItemCount[0]; ++j)
+        if (Item_Attr[j].konglx() == KIND_ALARM_BAR)
+            index = j;
+    ASSERT_GE(index, 0);
+    // The loader took the bar's record.
+    const ItemAttr &a = Item_Attr[index];
+    EXPECT_EQ(a.u32(160), quint32(area.x() + 0.5));
+    EXPECT_EQ(a.u32(164), quint32(area.y() + 0.5));
+    EXPECT_EQ(a.u32(168), quint32(area.width() + 0.5));
+    EXPECT_EQ(a.u32(172), quint32(area.height() + 0.5));
+    EXPECT_EQ(a.u32(192), 0xFF0000u);
+    EXPECT_EQ(a.u32(196), 16u);
+    EXPECT_EQ(a.u32(200), 1u);
+    EXPECT_EQ(a.u32(204), 1u);
+    EXPECT_EQ(a.u32(208), 1u);
+
+    const QRect box = area.toAlignedRect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(textPixels(box).count, 0);
+
+    LocalBit[100] = 1;
+    DataRefresh_Pass();
+    Alarm_Scan();
+    ASSERT_EQ(Alarm_Active().count, 1);
+    // The text enters at the right edge and moves left, one character a redraw.
+    passes(12);
+    const TextPixels early = textPixels(box);
+    EXPECT_GT(early.count, 10);
+    EXPECT_GT(early.left, box.center().x());
+    passes(40);
+    const TextPixels later = textPixels(box);
+    EXPECT_GT(later.count, early.count);
+    EXPECT_LT(later.left, early.left);
+    // Nothing is drawn outside the text area.
+    EXPECT_EQ(textPixels(QRect(0, 0, CompileFixture::kWidth, box.top() - 2)).count, 0);
+    g_projectLoaded = 0;
+}
