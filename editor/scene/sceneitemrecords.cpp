@@ -36,6 +36,9 @@
 #include "mfbtnitem.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
+#include "msgboarditem.h"
+#include "rotaryitem.h"
+#include "scheduleitem.h"
 
 namespace {
 
@@ -108,6 +111,9 @@ QItemGroup *createComposite(int code)
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();
     case KIND_RECIPE_SELECT: return new QRcipeItem();
+    case KIND_MESSAGE_BOARD: return new qMessageBoradAttr();
+    case KIND_SCHEDULER: return new SchedulerItem();
+    case KIND_ROTARY: return new rollGraphicItem();
     default: return nullptr;
     }
 }

@@ -6309,4 +6309,62 @@
         <translation>Fractional Digits:</translation>
     </message>
 </context>
+<context>
+    <name>SchedulerItem</name>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>命令:</source>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>操作描述</source>
+        <translation>Operation description</translation>
+    </message>
+</context>
+<context>
+    <name>qMessageBoradAttr</name>
+    <message>
+        <source>日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>留言信息:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>编号:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>时间:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>留言信息</source>
+        <translation>Message</translation>
+    </message>
+</context>
 </TS>

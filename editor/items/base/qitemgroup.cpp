@@ -35,6 +35,9 @@
 #include "mfbtnitem.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
+#include "msgboarditem.h"
+#include "rotaryitem.h"
+#include "scheduleitem.h"
 #include "streamlists.h"
 
 namespace {
@@ -130,6 +133,9 @@ QItemGroup *createGroup(int kind)
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();
     case KIND_RECIPE_SELECT: return new QRcipeItem();
+    case KIND_MESSAGE_BOARD: return new qMessageBoradAttr();
+    case KIND_SCHEDULER: return new SchedulerItem();
+    case KIND_ROTARY: return new rollGraphicItem();
     default: return nullptr;
     }
 }
