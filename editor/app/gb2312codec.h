@@ -14,6 +14,9 @@ class Gb2312Codec
 public:
     static QTextCodec *codec();
     static QByteArray fromUnicode(const QString &text);
+    // At most maxBytes of the text's encoding, ending after a whole character: a two-byte
+    // character that does not fit is left out with everything after it.
+    static QByteArray fromUnicodeBounded(const QString &text, int maxBytes);
     static QString toUnicode(const QByteArray &bytes);
     static QString toUnicode(const char *bytes, int length);
 };

@@ -315,6 +315,8 @@ public:
     void openStaticTextDialog(QGraphicsItem *item);
     // The alarm list dialog on a placed alarm display or history alarm display.
     void openAlarmListDialog(QGraphicsItem *item);
+    // The message display dialog on a placed message display.
+    void openMessageDisplayDialog(QGraphicsItem *item);
     // The alarm bar dialog on a placed dynamic alarm bar.
     void openAlarmBarDialog(QGraphicsItem *item);
     void openScaleDialog(QGraphicsItem *item);
@@ -593,6 +595,9 @@ public slots:
     // whose copy after OK is the item to place next.
     void createalarmcontroldlg();
     void createhisalarm();
+    // The message display command: its dialog on a new message display, whose copy after OK is
+    // the item to place next.
+    void createmsgdisplay();
     // The dynamic alarm bar command: its dialog on a new bar, whose copy after OK is the item
     // to place next.
     void createdynalarmbar();

@@ -412,6 +412,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_TABLE: modifyTabledlg(item); break;
     case KIND_ALARM:
     case KIND_HIS_ALARM: openAlarmListDialog(item); break;
+    case KIND_MESSAGE: openMessageDisplayDialog(item); break;
     case KIND_ALARM_BAR: openAlarmBarDialog(item); break;
     case KIND_MULTI_BUTTON: openMFBtnDialog(item); break;
     default: break;
@@ -539,6 +540,8 @@ void MainWindow::connectEditingCommands()
         {"btn_alarmDisplay", SLOT(createalarmcontroldlg())},
         {"action_histotyarlarm", SLOT(createhisalarm())},
         {"btn_hisalarmDisplay", SLOT(createhisalarm())},
+        {"action_messagedisplay", SLOT(createmsgdisplay())},
+        {"btn_messageDisplay", SLOT(createmsgdisplay())},
         {"action_dynamicarlarm", SLOT(createdynalarmbar())},
         {"btn_alarmbar", SLOT(createdynalarmbar())},
         {"action_MFbtn", SLOT(createMFbtndlg())},

@@ -1,9 +1,11 @@
 #include "mainwindowbinding.h"
 
 #include "compilethrd.h"
+#include "curvemessagefiles.h"
 #include "mainwindow.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -14,6 +16,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QtEndian>
 
 int MainWindowBinding::newItemId()
 {
@@ -260,6 +263,52 @@ quint32 MainWindowBinding::itemPictureTotal() const
 bool MainWindowBinding::appendCurveEntry(const QByteArray &entry)
 {
     return m_window->compile_thread && m_window->compile_thread->tables.appendCurveEntry(entry);
+}
+
+static_assert(MainWindowServices::kMessageBufferBytes == int(MainWindow::kMessageBufferSize),
+              "the message displays build their blocks in the window's message buffer");
+
+unsigned char *MainWindowBinding::messageBuffer()
+{
+    return m_window->message_buffer;
+}
+
+int MainWindowBinding::messageBlockCount() const
+{
+    return m_window->compile_thread ? int(m_window->compile_thread->tables.messageItemCount) : 0;
+}
+
+quint32 MainWindowBinding::messageBlockBytes() const
+{
+    if (!m_window->compile_thread)
+        return 0;
+    const CompileTables &t = m_window->compile_thread->tables;
+    const quint32 blocks = qMin<quint32>(t.messageItemCount, CurveMessageFiles::kMessageItems);
+    quint32 total = 0;
+    for (quint32 k = 0; k < blocks; ++k)
+        total += qFromLittleEndian<quint16>(t.simMessageHead.data() + 2 + 2 * k);
+    return total;
+}
+
+int MainWindowBinding::appendMessageBlock(quint16 size)
+{
+    if (!m_window->compile_thread)
+        return -1;
+    CompileTables &t = m_window->compile_thread->tables;
+    const int index = int(t.messageItemCount);
+    if (!CurveMessageFiles::storeMessageLength(t.simMessageHead.data(), index, size))
+        return -1;
+    ++t.messageItemCount;
+    return index;
+}
+
+int MainWindowBinding::panelUsbKind() const
+{
+    // The catalogue's entry of the project's model: a project made new has no other.
+    const SysParameter *sys = m_window->sys_param;
+    if (!sys || !m_window->model_params.contains(sys->model.modelName))
+        return 0;
+    return m_window->model_params.value(sys->model.modelName).USB;
 }
 
 int MainWindowBinding::streamVersion() const

@@ -63,6 +63,11 @@ public:
     int compiledItemCount() const override;
     quint32 itemPictureTotal() const override;
     bool appendCurveEntry(const QByteArray &entry) override;
+    unsigned char *messageBuffer() override;
+    int messageBlockCount() const override;
+    quint32 messageBlockBytes() const override;
+    int appendMessageBlock(quint16 size) override;
+    int panelUsbKind() const override;
     int streamVersion() const override;
     int openedFileVersion() const override;
 

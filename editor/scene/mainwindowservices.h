@@ -125,6 +125,17 @@ public:
     // The compile's curve table: appends one curve item's 52-byte entry and answers true, or
     // answers false and leaves the table as it is when it is full (or no compile runs).
     virtual bool appendCurveEntry(const QByteArray &entry) { Q_UNUSED(entry); return false; }
+    // The compile's message displays: the buffer one item's block of messages is built in
+    // (kMessageBufferBytes, null without a main window), the number of blocks the message index
+    // holds and their bytes; appendMessageBlock stores the next block's size and answers its
+    // index, or -1 (the index as it was) when it has no slot left or no compile runs.
+    static constexpr int kMessageBufferBytes = 819200;
+    virtual unsigned char *messageBuffer() { return nullptr; }
+    virtual int messageBlockCount() const { return 0; }
+    virtual quint32 messageBlockBytes() const { return 0; }
+    virtual int appendMessageBlock(quint16 size) { Q_UNUSED(size); return -1; }
+    // The UsbKind of the project's panel model as the model catalogue gives it (0 without one).
+    virtual int panelUsbKind() const { return 0; }
     // Writes length bytes to path, emptying the file first when truncate is set and appending
     // otherwise; true only when every byte was written.
     virtual bool writeBufToFile(const void *data, int length, const QString &path, bool truncate)

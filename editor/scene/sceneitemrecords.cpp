@@ -34,6 +34,7 @@
 #include "imageitem.h"
 #include "flowblockitem.h"
 #include "mfbtnitem.h"
+#include "msgdisplayitem.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
 #include "msgboarditem.h"
@@ -107,6 +108,7 @@ QItemGroup *createComposite(int code)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_MESSAGE: return new QMessageShowAttr();
     case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();

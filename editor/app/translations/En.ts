@@ -6367,4 +6367,102 @@
         <translation>Message</translation>
     </message>
 </context>
+<context>
+    <name>qMessageShowOne</name>
+    <message>
+        <source>总状态数：</source>
+        <translation>Total state number:</translation>
+    </message>
+    <message>
+        <source>数据类别：</source>
+        <translation>Data Type:</translation>
+    </message>
+    <message>
+        <source>监视地址：</source>
+        <translation>Monitor Addr:</translation>
+    </message>
+    <message>
+        <source>走 马 灯：</source>
+        <translation>Marpuee:</translation>
+    </message>
+    <message>
+        <source>移动速度：</source>
+        <translation>Move Speed:</translation>
+    </message>
+    <message>
+        <source>外形</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>语    言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>字    体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Fontsize</translation>
+    </message>
+    <message>
+        <source>字体颜色：</source>
+        <translation>fontColor</translation>
+    </message>
+    <message>
+        <source>前 景 色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>边 框 色：</source>
+        <translation>BD Color:</translation>
+    </message>
+    <message>
+        <source>样   式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>qMessageShow</name>
+    <message>
+        <source>监视地址</source>
+        <translation>Monitor Addr</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+</context>
 </TS>

@@ -33,6 +33,7 @@
 #include "imageitem.h"
 #include "flowblockitem.h"
 #include "mfbtnitem.h"
+#include "msgdisplayitem.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
 #include "msgboarditem.h"
@@ -116,6 +117,7 @@ QItemGroup *createGroup(int kind)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_MESSAGE: return new QMessageShowAttr();
     case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_NUMERIC:
     case KIND_ASCII:

@@ -55,19 +55,7 @@ float rowValue(const QString &text)
 
 QByteArray DropDownListItem::panelText(const QString &text)
 {
-    QTextCodec *codec = Gb2312Codec::codec();
-    QByteArray out;
-    // Character by character, so that a two-byte character never loses its second byte.
-    for (int i = 0; i < text.size();) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const QByteArray bytes = codec ? codec->fromUnicode(character) : character.toLocal8Bit();
-        if (out.size() + bytes.size() > kShownTextBytes)
-            break;
-        out += bytes;
-        i += length;
-    }
-    return out;
+    return Gb2312Codec::fromUnicodeBounded(text, kShownTextBytes);
 }
 
 bool DropDownListItem::buildRecord(QByteArray &out, const ItemCompileContext &context, int itemIndex,

@@ -1,0 +1,26 @@
+// The message display command: its dialog on a new message display, whose result waits to be
+// placed, and on a placed one, whose result replaces it as one undo step.
+#include "mainwindow.h"
+
+#include "itemdialogrun.h"
+#include "msgdisplaydlg.h"
+#include "msgdisplayitem.h"
+
+namespace {
+
+QGraphicsItem *messageResult(qMessageShow *dialog)
+{
+    return dialog->result();
+}
+
+} // namespace
+
+void MainWindow::createmsgdisplay()
+{
+    createByDialog(this, messageResult);
+}
+
+void MainWindow::openMessageDisplayDialog(QGraphicsItem *item)
+{
+    modifyByDialog(this, item, messageResult);
+}

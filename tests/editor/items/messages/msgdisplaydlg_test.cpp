@@ -1,0 +1,200 @@
+// The message display dialog and its state page, offscreen on a main window with a project:
+// the defaults, the address check, the editing rules of the page, the preview and Cancel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "functions/functionsfixture.h"
+#include "movetrack/dialogharness.h"
+#include "msgdisplaydlg.h"
+#include "msgdisplayfixture.h"
+#include "msgstatepage.h"
+#include "qrectitem.h"
+#include "qsimpletextitem.h"
+#include "ui_msgstatepage.h"
+
+namespace {
+
+QGraphicsItem *part(QGraphicsItem *item, const char *name)
+{
+    for (QGraphicsItem *c : item->childItems())
+        if (c->data(ItemNameKey).toString() == QLatin1String(name))
+            return c;
+    return nullptr;
+}
+
+QString shownText(QGraphicsItem *group)
+{
+    auto *text = static_cast<QSimpleTextItem *>(part(group, "mText"));
+    return text ? text->getText() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST(MessageDialog, ANewDisplayStartsFromTheDefaults)
+{
+    auto window = projectWindow(2);
+    qMessageShow dialog(nullptr, window.get());
+    EXPECT_EQ(dialog.size(), QSize(850, 629));
+    Ui::qMessageShowOne *ui = dialog.page()->form();
+    EXPECT_EQ(ui->spinBox_total->value(), 2);
+    EXPECT_EQ(ui->comboBox_dataType->currentIndex(), 0);
+    EXPECT_EQ(ui->lineEdit_addr->text(), QStringLiteral("LW0"));
+    EXPECT_EQ(ui->comboBox_move->currentIndex(), 0);
+    EXPECT_TRUE(ui->spinBox->isHidden());
+    EXPECT_TRUE(ui->label_9->isHidden());
+    EXPECT_TRUE(ui->pushButton_waixing->isHidden());
+    EXPECT_EQ(ui->font->currentText(), QStringLiteral("宋体"));
+    EXPECT_EQ(ui->fontSize->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(ui->comboBox_style->currentIndex(), 1);
+    EXPECT_EQ(ui->pushButton_frameColor->styleSheet(), QStringLiteral("background:#e0e0e0"));
+    EXPECT_EQ(ui->pushButton_fontColor->styleSheet(), QStringLiteral("background:#000000"));
+    ASSERT_EQ(ui->tableWidget->rowCount(), 2);
+    EXPECT_EQ(ui->tableWidget->item(1, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(shownText(dialog.previewGroup()), QStringLiteral("0"));
+
+    dialog.on_accept_clicked();
+    ASSERT_NE(dialog.result(), nullptr);
+    QMessageShowAttr *made = dialog.result();
+    EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
+    EXPECT_EQ(made->m_nStateCount, 2);
+    EXPECT_FALSE(made->m_b32Bit);
+    EXPECT_EQ(made->m_monitorAddr.sText, QStringLiteral("LW0"));
+    EXPECT_EQ(made->m_nMoveMode, 0);
+    EXPECT_EQ(made->m_nMoveSpeed, 5);
+    ASSERT_EQ(made->m_states.size(), 2);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(made->m_states.at(s).texts.size(), 2);
+        EXPECT_TRUE(made->m_states.at(s).spareTexts.isEmpty());
+        for (const MessageText &t : made->m_states.at(s).texts)
+            EXPECT_EQ(t.sText, QString::number(s));
+    }
+    EXPECT_EQ(shownText(made), QStringLiteral("0"));
+}
+
+TEST(MessageDialog, AnEmptyMonitorAddressKeepsTheDialogOpen)
+{
+    auto window = projectWindow(1);
+    qMessageShow dialog(nullptr, window.get());
+    dialog.show();
+    QLineEdit *edit = dialog.page()->form()->lineEdit_addr;
+    edit->clear();
+    MessageWatcher watcher;
+    dialog.on_accept_clicked();
+    EXPECT_EQ(watcher.texts.size(), 1);
+    EXPECT_TRUE(watcher.texts.value(0).startsWith(QStringLiteral("监视地址")));
+    EXPECT_EQ(dialog.result(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), edit);
+}
+
+TEST(MessageDialog, StylesApplyToTheLanguageInEveryStateAndTextsToOneState)
+{
+    auto window = projectWindow(2);
+    qMessageShow dialog(nullptr, window.get());
+    qMessageShowOne *page = dialog.page();
+    Ui::qMessageShowOne *ui = page->form();
+    ui->spinBox_total->setValue(3);
+    ui->lanCombox->setCurrentIndex(1);
+    ui->fontSize->setCurrentIndex(3); // 48
+    page->set_pushButton_fontColor(QColor(0, 128, 0));
+    ui->tableWidget->setCurrentCell(2, 1);
+    page->on_tableWidget_cellClicked(2, 1);
+    ui->plainTextEdit->setPlainText(QStringLiteral("压力低"));
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(page->m_states.at(s).texts.at(1).nFontSize, 48);
+        EXPECT_EQ(page->m_states.at(s).texts.at(1).fontColor, QColor(0, 128, 0));
+        EXPECT_EQ(page->m_states.at(s).texts.at(0).nFontSize, 16);
+        EXPECT_EQ(page->m_states.at(s).texts.at(0).fontColor, QColor(0, 0, 0));
+        EXPECT_EQ(page->m_states.at(s).texts.at(1).sText, s == 2 ? QStringLiteral("压力低") : QString::number(s));
+        EXPECT_EQ(page->m_states.at(s).texts.at(0).sText, QString::number(s));
+    }
+    EXPECT_EQ(ui->tableWidget->item(2, 1)->text(), QStringLiteral("压力低"));
+    // The preview follows the edited state and language.
+    EXPECT_EQ(shownText(dialog.previewGroup()), QStringLiteral("压力低"));
+    auto *text = static_cast<QSimpleTextItem *>(part(dialog.previewGroup(), "mText"));
+    EXPECT_EQ(text->getFontColor(), QColor(0, 128, 0));
+
+    // Pattern 0 empties both rectangles; the frame is filled again by any other pattern.
+    ui->comboBox_style->setCurrentIndex(0);
+    auto *frame = static_cast<QRectItem *>(part(dialog.previewGroup(), "mFramRect"));
+    auto *back = static_cast<QRectItem *>(part(dialog.previewGroup(), "mBackRect"));
+    EXPECT_EQ(frame->getPattern(), 0);
+    EXPECT_EQ(back->getPattern(), 0);
+    ui->comboBox_style->setCurrentIndex(1);
+    EXPECT_EQ(frame->getPattern(), 1);
+    EXPECT_EQ(back->getPattern(), 1);
+
+    ui->comboBox_move->setCurrentIndex(1);
+    EXPECT_FALSE(ui->spinBox->isHidden());
+    EXPECT_EQ(ui->spinBox->value(), 5);
+    ui->comboBox_move->setCurrentIndex(0);
+    EXPECT_TRUE(ui->spinBox->isHidden());
+    ui->comboBox_dataType->setCurrentIndex(1);
+    EXPECT_TRUE(page->m_b32Bit);
+}
+
+TEST(MessageDialog, LoweringAndRaisingTheStateCount)
+{
+    auto window = projectWindow(2);
+    qMessageShow dialog(nullptr, window.get());
+    qMessageShowOne *page = dialog.page();
+    Ui::qMessageShowOne *ui = page->form();
+    ui->spinBox_total->setValue(5);
+    page->on_tableWidget_cellClicked(4, 1);
+    ui->plainTextEdit->setPlainText(QStringLiteral("gone"));
+    page->m_states[0].texts[0].nFontSize = 24;
+    ui->spinBox_total->setValue(3);
+    ASSERT_EQ(page->m_states.size(), 3);
+    EXPECT_EQ(ui->tableWidget->rowCount(), 3);
+    // The state shown was dropped: the last remaining one takes its place.
+    EXPECT_EQ(page->m_nCurState, 2);
+    ASSERT_NE(page->currentRecord(), nullptr);
+    EXPECT_EQ(ui->plainTextEdit->toPlainText(), QStringLiteral("2"));
+    ui->spinBox_total->setValue(5);
+    ASSERT_EQ(page->m_states.size(), 5);
+    for (int s : {3, 4}) {
+        for (const MessageText &t : page->m_states.at(s).texts) {
+            EXPECT_EQ(t.sText, QString::number(s));
+            EXPECT_EQ(t.nFontSize, 24);
+        }
+        EXPECT_EQ(ui->tableWidget->item(s, 1)->text(), QString::number(s));
+    }
+    dialog.on_accept_clicked();
+    ASSERT_NE(dialog.result(), nullptr);
+    EXPECT_EQ(dialog.result()->m_nStateCount, 5);
+}
+
+TEST(MessageDialog, CancelLeavesTheEditedItemAsItWas)
+{
+    auto window = projectWindow(2);
+    std::unique_ptr<QMessageShowAttr> item(makeMessage(3, 2));
+    item->m_nCurState = 1;
+    const QByteArray before = storedForm(*item);
+    {
+        qMessageShow dialog(item.get(), window.get());
+        Ui::qMessageShowOne *ui = dialog.page()->form();
+        EXPECT_EQ(ui->tableWidget->item(1, 1)->text(), QStringLiteral("S1L0"));
+        ui->spinBox_total->setValue(1);
+        ui->plainTextEdit->setPlainText(QStringLiteral("changed"));
+        ui->fontSize->setCurrentIndex(6);
+        dialog.on_cancel_clicked();
+        EXPECT_EQ(dialog.result(), nullptr);
+    }
+    EXPECT_EQ(storedForm(*item), before);
+
+    // OK on an item saved with three languages in a two-language project drops the third.
+    std::unique_ptr<QMessageShowAttr> wide(makeMessage(2, 3));
+    qMessageShow dialog(wide.get(), window.get());
+    dialog.on_accept_clicked();
+    ASSERT_NE(dialog.result(), nullptr);
+    for (const MessageState &s : dialog.result()->m_states)
+        EXPECT_EQ(s.texts.size(), 2);
+    EXPECT_EQ(dialog.result()->m_states.at(1).texts.at(1).sText, QStringLiteral("S1L1"));
+}
