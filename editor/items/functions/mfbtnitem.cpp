@@ -83,25 +83,11 @@ QGraphicsItem *MfBtnItem::Clone()
 
 void MfBtnItem::createDefaultParts()
 {
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192, 255));
-    back->setLineType(0);
-    back->setAlpha(0);
-
-    auto *picture = new QGraphicsSvgItem(QString::fromLatin1(kDefaultPicture));
-    coverSize(picture, 100, 100);
-    picture->setData(ItemNameKey, kPictureChildName);
-    setPicPath(QString::fromLatin1(kDefaultPicture));
-
-    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QString());
-    text->setShowFrame(false);
-
-    addToGroup(back);
-    addToGroup(picture);
-    addToGroup(text);
-    m_backItem = back;
-    m_pictureItem = picture;
-    m_textItem = text;
+    const ItemChildren::DefaultParts parts =
+        ItemChildren::addDefaultParts(this, QString::fromLatin1(kDefaultPicture), kPictureChildName);
+    m_backItem = parts.back;
+    m_pictureItem = parts.picture;
+    m_textItem = parts.text;
 }
 
 QGraphicsItem *MfBtnItem::setPicture(const QString &path, int kind, int alpha, const QColor &color)
@@ -173,14 +159,7 @@ bool MfBtnItem::styleFor(int language, bool withText)
     if (!text || language < 0 || m_nStatus < 0 || m_nStatus >= m_text.size()
         || language >= m_text.at(m_nStatus).size())
         return false;
-    const StateTextRecord &entry = m_text.at(m_nStatus).at(language);
-    text->setText(withText ? entry.text : QString());
-    text->setFontColor(entry.textColor);
-    text->setFontSize(entry.fontSize);
-    text->setFontFamily(entry.fontFamily);
-    text->setFontBold(entry.style & 1);
-    text->setUnderline(entry.style & 8);
-    text->setFontItalic(entry.style & 2);
+    ItemChildren::showTextRecord(text, m_text.at(m_nStatus).at(language), withText);
     return true;
 }
 

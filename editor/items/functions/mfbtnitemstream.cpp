@@ -3,12 +3,11 @@
 // ones at their defaults.
 #include "mfbtnitem.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
 #include "mainwindowservices.h"
-#include "picturelookup.h"
+#include "statetablestream.h"
 #include "streamlists.h"
 
 namespace {
@@ -56,16 +55,8 @@ void MfBtnItem::save(QDataStream &stream)
     QVisableItem::save(stream);
     stream << m_bUseMacro << m_sMacroName << m_sMacroFunc << qint32(m_nAttr);
 
-    stream << qint32(m_text.size());
-    for (const QVector<StateTextRecord> &state : std::as_const(m_text)) {
-        stream << qint32(state.size());
-        for (const StateTextRecord &t : state)
-            stream << t.textColor << t.fontFamily << qint32(t.style) << qint32(t.fontSize) << t.text;
-    }
-    stream << qint32(m_pics.size());
-    for (const StatePictureRecord &p : std::as_const(m_pics))
-        stream << qint32(p.pictureKind) << p.picturePath << qint32(p.flicker) << qint32(p.transparency)
-               << p.backColor;
+    writeStateTexts(stream, m_text);
+    writeStatePictures(stream, m_pics);
 
     stream << qint32(m_operations.size());
     for (const MfBtnOperation &op : std::as_const(m_operations))
@@ -96,45 +87,10 @@ void MfBtnItem::load(QDataStream &stream)
     stream >> m_sMacroName >> m_sMacroFunc;
     m_nAttr = readValue<qint32>(stream);
 
+    if (!readStateTexts(stream, m_text) || !readStatePictures(stream, m_pics, true))
+        return;
+
     qint32 count = 0;
-    if (!readEntryCount(stream, count, 4))
-        return;
-    m_text.clear();
-    for (qint32 s = 0; s < count; ++s) {
-        qint32 entries = 0;
-        if (!readEntryCount(stream, entries, 16))
-            return;
-        QVector<StateTextRecord> state;
-        for (qint32 l = 0; l < entries; ++l) {
-            StateTextRecord t;
-            stream >> t.textColor >> t.fontFamily;
-            t.style = readValue<qint32>(stream);
-            t.fontSize = readValue<qint32>(stream);
-            stream >> t.text;
-            if (stream.status() != QDataStream::Ok)
-                return;
-            state.append(t);
-        }
-        m_text.append(state);
-    }
-
-    if (!readEntryCount(stream, count, 16))
-        return;
-    m_pics.clear();
-    const QString programDir = QCoreApplication::applicationDirPath();
-    for (qint32 i = 0; i < count; ++i) {
-        StatePictureRecord p;
-        p.pictureKind = readValue<qint32>(stream);
-        stream >> p.picturePath;
-        p.picturePath = PictureLookup::findPicturePath(p.picturePath, p.pictureKind, programDir);
-        p.flicker = readValue<qint32>(stream);
-        p.transparency = readValue<qint32>(stream);
-        stream >> p.backColor;
-        if (stream.status() != QDataStream::Ok)
-            return;
-        m_pics.append(p);
-    }
-
     // Every stored operation is read, however many the stream holds, so that the fields
     // behind them are read in step; the compile refuses a button the record cannot hold.
     if (!readEntryCount(stream, count, 40))

@@ -10,10 +10,10 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"
-#include "picturelookup.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "statetablestream.h"
 #include "streamlists.h"
 #include "sysparameter.h"
 
@@ -38,9 +38,6 @@ constexpr int kPictureChildName = 1000;
 
 // Least bytes of one stored entry, for refusing counts the bytes left cannot hold.
 constexpr int kTextBytes = 4;
-constexpr int kRowBytes = 4;
-constexpr int kTitleBytes = 16 + 3 * kTextBytes;
-constexpr int kPictureBytes = 16 + kTextBytes;
 constexpr int kCmdBytes = 16 + 3 * kTextBytes;
 constexpr int kValueBytes = 24 + 4;
 
@@ -148,15 +145,8 @@ void SchedulerItem::save(QDataStream &stream)
 {
     QVisableItem::save(stream);
     stream << qint32(m_nAttr);
-    stream << qint32(m_text.size());
-    for (const QVector<StateTextRecord> &row : std::as_const(m_text)) {
-        stream << qint32(row.size());
-        for (const StateTextRecord &t : row)
-            stream << t.textColor << t.fontFamily << qint32(t.style) << qint32(t.fontSize) << t.text;
-    }
-    stream << qint32(m_pics.size());
-    for (const StatePictureRecord &p : std::as_const(m_pics))
-        stream << qint32(p.pictureKind) << p.picturePath << qint32(p.flicker) << qint32(p.transparency) << p.backColor;
+    writeStateTexts(stream, m_text);
+    writeStatePictures(stream, m_pics);
     stream << qint32(m_cmds.size());
     for (const ScheduleCmd &c : std::as_const(m_cmds)) {
         stream << c.nDataType << c.nParamA;
@@ -179,49 +169,12 @@ void SchedulerItem::load(QDataStream &stream)
         return;
     m_nAttr = readValue<qint32>(stream);
 
-    qint32 count = 0;
-    m_text.clear();
-    if (!readEntryCount(stream, count, kRowBytes))
-        return;
-    for (qint32 r = 0; r < count; ++r) {
-        qint32 entries = 0;
-        if (!readEntryCount(stream, entries, kTitleBytes))
-            return;
-        QVector<StateTextRecord> row;
-        for (qint32 l = 0; l < entries; ++l) {
-            StateTextRecord t;
-            stream >> t.textColor >> t.fontFamily;
-            t.style = readValue<qint32>(stream);
-            t.fontSize = readValue<qint32>(stream);
-            stream >> t.text;
-            if (stream.status() != QDataStream::Ok)
-                return;
-            row.append(t);
-        }
-        m_text.append(row);
-    }
-
-    m_pics.clear();
-    if (!readEntryCount(stream, count, kPictureBytes))
-        return;
     // Files up to version 109 name their pictures as they are; later ones are mapped onto this
     // installation.
-    const bool lookUp = streamVersion() > 109;
-    const QString programDir = QCoreApplication::applicationDirPath();
-    for (qint32 i = 0; i < count; ++i) {
-        StatePictureRecord p;
-        p.pictureKind = readValue<qint32>(stream);
-        stream >> p.picturePath;
-        if (lookUp)
-            p.picturePath = PictureLookup::findPicturePath(p.picturePath, p.pictureKind, programDir);
-        p.flicker = readValue<qint32>(stream);
-        p.transparency = readValue<qint32>(stream);
-        stream >> p.backColor;
-        if (stream.status() != QDataStream::Ok)
-            return;
-        m_pics.append(p);
-    }
+    if (!readStateTexts(stream, m_text) || !readStatePictures(stream, m_pics, streamVersion() > 109))
+        return;
 
+    qint32 count = 0;
     m_cmds.clear();
     if (!readEntryCount(stream, count, kCmdBytes))
         return;
@@ -278,25 +231,11 @@ QGraphicsItem *SchedulerItem::Clone()
 
 void SchedulerItem::createDefaultParts()
 {
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192, 255));
-    back->setLineType(0);
-    back->setAlpha(0);
-
-    auto *picture = new QGraphicsSvgItem(QString::fromLatin1(kDefaultPicture));
-    coverSize(picture, 100, 100);
-    picture->setData(ItemNameKey, kPictureChildName);
-    setPicPath(QString::fromLatin1(kDefaultPicture));
-
-    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QString());
-    text->setShowFrame(false);
-
-    addToGroup(back);
-    addToGroup(picture);
-    addToGroup(text);
-    m_backItem = back;
-    m_pictureItem = picture;
-    m_textItem = text;
+    const ItemChildren::DefaultParts parts =
+        ItemChildren::addDefaultParts(this, QString::fromLatin1(kDefaultPicture), kPictureChildName);
+    m_backItem = parts.back;
+    m_pictureItem = parts.picture;
+    m_textItem = parts.text;
 }
 
 QGraphicsItem *SchedulerItem::setPicture(const QString &path, int kind, int alpha, const QColor &color)
@@ -383,14 +322,7 @@ void SchedulerItem::changeLanguage(int language)
     if (!text || language < 0 || m_nStatus < 0 || m_nStatus >= m_text.size()
         || language >= m_text.at(m_nStatus).size())
         return;
-    const StateTextRecord &r = m_text.at(m_nStatus).at(language);
-    text->setText(r.text);
-    text->setFontColor(r.textColor);
-    text->setFontSize(r.fontSize);
-    text->setFontFamily(r.fontFamily);
-    text->setFontBold(r.style & 1);
-    text->setUnderline(r.style & 8);
-    text->setFontItalic(r.style & 2);
+    ItemChildren::showTextRecord(text, m_text.at(m_nStatus).at(language));
 }
 
 void SchedulerItem::setLanguageCount(int)
