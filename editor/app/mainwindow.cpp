@@ -113,13 +113,12 @@ const char *const kWaitingSenders[] = {
     // items
     "action_dynamiccircle",
     "action_dynamicrect",
-    "action_historyrecord", "action_Animation",
+    "action_Animation",
     "action_Keyboard", "action_User_Keybaor", "action_recipetable",
     "actionRecipeChoice",
     "action_messageboard",
     "action_scheduler", "action_Pie", "action_rollkey",
     // widget-box buttons
-    "btn_hisdataDisplay",
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",
 };

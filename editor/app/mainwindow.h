@@ -310,6 +310,9 @@ public:
     // The history trend dialog on a placed history trend; without a data-log group it says so
     // and opens nothing.
     void editHisTrend(QGraphicsItem *item);
+    // The history data display dialog on a placed display; without a data-log group it says
+    // so and opens nothing.
+    void editHistoryDataShow(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
     void openStaticTextDialog(QGraphicsItem *item);
@@ -595,6 +598,9 @@ public slots:
     // whose copy after OK is the item to place next.
     void createalarmcontroldlg();
     void createhisalarm();
+    // The history data display command (the menu action and the widget-box button): without a
+    // data-log group it says so and opens nothing, else its dialog on a new display.
+    void createhisrecord();
     // The message display command: its dialog on a new message display, whose copy after OK is
     // the item to place next.
     void createmsgdisplay();

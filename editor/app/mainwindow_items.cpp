@@ -400,6 +400,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_DATA_GROUP: editDataGroup(item); break;
     case KIND_TREND: editTrendChart(item); break;
     case KIND_XY_TREND: editXYtrend(item); break;
+    case KIND_HIS_DATA: editHistoryDataShow(item); break;
     case KIND_HIS_TREND: editHisTrend(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
@@ -540,6 +541,8 @@ void MainWindow::connectEditingCommands()
         {"btn_alarmDisplay", SLOT(createalarmcontroldlg())},
         {"action_histotyarlarm", SLOT(createhisalarm())},
         {"btn_hisalarmDisplay", SLOT(createhisalarm())},
+        {"action_historyrecord", SLOT(createhisrecord())},
+        {"btn_hisdataDisplay", SLOT(createhisrecord())},
         {"action_messagedisplay", SLOT(createmsgdisplay())},
         {"btn_messageDisplay", SLOT(createmsgdisplay())},
         {"action_dynamicarlarm", SLOT(createdynalarmbar())},

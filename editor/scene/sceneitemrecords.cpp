@@ -7,6 +7,7 @@
 #include "alarmbar.h"
 #include "alarmitem.h"
 #include "hisalarmitem.h"
+#include "hisdataitem.h"
 #include "chartitem.h"
 #include "qtrenddatagroupattr.h"
 #include "qhistrendattr.h"
@@ -108,6 +109,7 @@ QItemGroup *createComposite(int code)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_HIS_DATA: return new QHistoryDataShowAttr();
     case KIND_MESSAGE: return new QMessageShowAttr();
     case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_MULTI_BUTTON: return new MfBtnItem();

@@ -5957,6 +5957,108 @@
     </message>
 </context>
 <context>
+    <name>QHisRecordDisplayGenDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标题列</source>
+        <translation>Title column</translation>
+    </message>
+    <message>
+        <source>背 景 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>文字颜色：</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>字    体：</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>格线</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>颜    色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>前 景 色：</source>
+        <translation>Front Color</translation>
+    </message>
+    <message>
+        <source>边 框 色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>文 本 色：</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>行    数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>语   言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>日    期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>日期显示</source>
+        <translation>Date Display</translation>
+    </message>
+    <message>
+        <source>时    间：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>时间显示</source>
+        <translation>Time Display</translation>
+    </message>
+</context>
+<context>
+    <name>QHisRecordDisplaydataDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>语   言：</source>
+        <translation>Language:</translation>
+    </message>
+</context>
+<context>
     <name>XYTrendGenDlg</name>
     <message>
         <source>地址</source>

@@ -31,11 +31,41 @@ static void initAlarmResources()
 
 namespace {
 
-constexpr double kTableWidth = 480;
-constexpr double kRowHeight = 25;
+using TableGrid::kRowHeight;
+using TableGrid::kTableWidth;
+const QColor kGridColor(192, 192, 192, 255);
 
-// Whether the edge list can be stretched over the table: a span of zero cannot.
-bool normalise(QVector<double> &edges, double size)
+void sortAscending(QVector<double> &v)
+{
+    for (int i = 0; i < v.size(); ++i)
+        for (int j = i + 1; j < v.size(); ++j)
+            if (v.at(i) > v.at(j))
+                std::swap(v[i], v[j]);
+}
+
+} // namespace
+
+void TableGrid::recordEdges(QGraphicsItem *table, QVector<double> &columns, QVector<double> &rows)
+{
+    const QRectF r = table->sceneBoundingRect();
+    columns = {r.x()};
+    rows = {r.y()};
+    for (QGraphicsItem *child : table->childItems()) {
+        const QPointF p = child->scenePos();
+        const QRectF b = child->boundingRect();
+        const QString name = child->data(ItemNameKey).toString();
+        if (name.contains(QLatin1String("VLine")))
+            columns << p.x() + b.x();
+        if (name.contains(QLatin1String("HLine")))
+            rows << p.y() + b.y();
+    }
+    sortAscending(columns);
+    columns << r.x() + r.width();
+    sortAscending(rows);
+    rows << r.y() + r.height();
+}
+
+bool TableGrid::normalise(QVector<double> &edges, double size)
 {
     const double start = edges.first();
     const double span = edges.last() - start;
@@ -46,31 +76,21 @@ bool normalise(QVector<double> &edges, double size)
     return true;
 }
 
-void sortAscending(QVector<double> &v)
+void TableGrid::addPart(QItemGroup *table, QGraphicsItem *part)
 {
-    for (int i = 0; i < v.size(); ++i)
-        for (int j = i + 1; j < v.size(); ++j)
-            if (v.at(i) > v.at(j))
-                std::swap(v[i], v[j]);
+    part->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    table->addToGroup(part);
 }
 
-void add(QItemGroup *item, QGraphicsItem *child)
-{
-    child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    item->addToGroup(child);
-}
-
-QLineItem *gridLine(const QPointF &from, const QPointF &to, const QString &name)
+QLineItem *TableGrid::gridLine(const QPointF &from, const QPointF &to, const QString &name, const QColor &color)
 {
     QPainterPath path(from);
     path.lineTo(to);
     auto *line = new QLineItem(path);
-    line->setLineColor(QColor(192, 192, 192, 255));
+    line->setLineColor(color);
     line->setName(name);
     return line;
 }
-
-} // namespace
 
 AlarmListDlg::AlarmListDlg(QGraphicsItem *item, int kind, QWidget *parent)
     : QDialog(parent), m_nKind(kind), ui(new Ui_AlarmListDlg)
@@ -126,22 +146,7 @@ void AlarmListDlg::initData()
         m_pSecurity->init(nullptr);
         return;
     }
-    const QRectF r = m_pItem->sceneBoundingRect();
-    m_vLinePos = {r.x()};
-    m_hLinePos = {r.y()};
-    for (QGraphicsItem *child : m_pItem->childItems()) {
-        const QPointF p = child->scenePos();
-        const QRectF b = child->boundingRect();
-        const QString name = child->data(ItemNameKey).toString();
-        if (name.contains(QLatin1String("VLine")))
-            m_vLinePos << p.x() + b.x();
-        if (name.contains(QLatin1String("HLine")))
-            m_hLinePos << p.y() + b.y();
-    }
-    sortAscending(m_vLinePos);
-    m_vLinePos << r.x() + r.width();
-    sortAscending(m_hLinePos);
-    m_hLinePos << r.y() + r.height();
+    TableGrid::recordEdges(m_pItem, m_vLinePos, m_hLinePos);
     auto *group = static_cast<QItemGroup *>(m_pItem);
     m_pGenDlg->initData(group);
     m_pSecurity->init(group);
@@ -161,6 +166,8 @@ void AlarmListDlg::accept()
 
 void AlarmListDlg::buildAlarmTable()
 {
+    using TableGrid::addPart;
+    using TableGrid::gridLine;
     AlarmTableItem *item = nullptr;
     if (m_nKind == AlarmDisplay)
         item = new AlarmItem();
@@ -195,11 +202,11 @@ void AlarmListDlg::buildAlarmTable()
     frameRect->setBackColor(frameBack);
     frameRect->setLineColor(frame);
     frameRect->setName(QStringLiteral("mFramRect"));
-    add(item, frameRect);
+    addPart(item, frameRect);
 
     // The edited table's proportions are kept while its columns and rows stay as many.
     const bool reuse = n == m_vLinePos.size() - 1 && rows == m_hLinePos.size() - 2
-                       && normalise(m_vLinePos, kTableWidth) && normalise(m_hLinePos, h);
+                       && TableGrid::normalise(m_vLinePos, kTableWidth) && TableGrid::normalise(m_hLinePos, h);
     QVector<double> x(n + 1), y(rows + 2);
     for (int i = 0; i <= n; ++i)
         x[i] = reuse ? m_vLinePos.at(i) : i * w;
@@ -214,7 +221,7 @@ void AlarmListDlg::buildAlarmTable()
     titleRect->setLineColor(frame);
     titleRect->setLineType(1);
     titleRect->setName(QStringLiteral("mTitleRect"));
-    add(item, titleRect);
+    addPart(item, titleRect);
 
     for (int i = 0; i < n; ++i) {
         auto *text = new QSimpleTextItem(QRectF(x[i], 0, width(i), height(0)), titles.at(i));
@@ -223,10 +230,11 @@ void AlarmListDlg::buildAlarmTable()
         text->setFontFamily(entry.fontName);
         text->setFontColor(titleText);
         text->setShowFrame(false);
-        add(item, text);
+        addPart(item, text);
     }
     for (int j = 0; j < rows; ++j)
-        add(item, gridLine(QPointF(0, y[j + 1]), QPointF(kTableWidth, y[j + 1]), QStringLiteral("HLine%1").arg(j)));
+        addPart(item, gridLine(QPointF(0, y[j + 1]), QPointF(kTableWidth, y[j + 1]), QStringLiteral("HLine%1").arg(j),
+                               kGridColor));
     const QString song = tr("宋体");
     for (int i = 0; i < n; ++i) {
         auto *text = new QSimpleTextItem(QRectF(x[i], y[1], width(i), height(1)), QString());
@@ -234,10 +242,10 @@ void AlarmListDlg::buildAlarmTable()
         text->setFontSize(entry.fontSize);
         text->setFontFamily(song);
         text->setShowFrame(false);
-        add(item, text);
+        addPart(item, text);
     }
     for (int k = 1; k < n; ++k)
-        add(item, gridLine(QPointF(x[k], 0), QPointF(x[k], h), QStringLiteral("VLine%1").arg(k)));
+        addPart(item, gridLine(QPointF(x[k], 0), QPointF(x[k], h), QStringLiteral("VLine%1").arg(k), kGridColor));
 
     if (m_ownsItem)
         delete m_pItem;

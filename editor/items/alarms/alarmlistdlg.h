@@ -6,9 +6,30 @@
 #include <QVector>
 
 class QAlarmControlGenDlg;
+class QColor;
 class QGraphicsItem;
+class QItemGroup;
+class QLineItem;
+class QPointF;
+class QString;
 class SecurityWidget;
 class Ui_AlarmListDlg;
+
+// What the table dialogs share. The edited table's edges in scene coordinates: its left
+// edge, the x of every child named "VLine.." ascending, its right edge; its top edge, the y of
+// every "HLine.." ascending, its bottom edge.
+namespace TableGrid {
+// The tables are built from (0, 0) at this width, with rows this high.
+constexpr double kTableWidth = 480;
+constexpr double kRowHeight = 25;
+void recordEdges(QGraphicsItem *table, QVector<double> &columns, QVector<double> &rows);
+// Stretches the edges in place from 0 to `size` keeping their proportions; false, and the
+// edges unchanged, when they span nothing.
+bool normalise(QVector<double> &edges, double size);
+// Adds a part to a table, not selectable.
+void addPart(QItemGroup *table, QGraphicsItem *part);
+QLineItem *gridLine(const QPointF &from, const QPointF &to, const QString &name, const QColor &color);
+} // namespace TableGrid
 
 // The property dialog of the alarm display (kind 1) and of the history alarm display (any
 // other kind): the general page, the permission page and a preview picture. It works on a

@@ -15,13 +15,6 @@ namespace {
 // The shown language travels in the record from version 112 on.
 constexpr int kLanguageFieldsVersion = 112;
 
-quint32 packedColor(const QColor &c)
-{
-    if (!c.isValid())
-        return 0;
-    return (quint32(c.blue()) << 16) | (quint32(c.green()) << 8) | quint32(c.red());
-}
-
 // A whole panel coordinate: plus 0.5, cut toward zero, the low 16 bits kept.
 quint32 panelU16(double v)
 {
@@ -35,6 +28,38 @@ void putText(uchar *at, const QString &text, int width)
 }
 
 } // namespace
+
+quint32 AlarmTableItem::packedColor(const QColor &c)
+{
+    if (!c.isValid())
+        return 0;
+    return (quint32(c.blue()) << 16) | (quint32(c.green()) << 8) | quint32(c.red());
+}
+
+void AlarmTableItem::putDataArea(uchar *b, QRectF r, int rowCount, quint32 *left, quint32 *width)
+{
+    if (r.x() - 2 >= 0 && r.y() - 2 >= 0)
+        r.adjust(-2, -2, 2, 2);
+    // The title row is as high as a data row. A damaged row count must not divide by zero.
+    const int divisor = qMax(1, rowCount + 1);
+    const int rowHeight = int(quint16(qint32(r.height() + 0.5))) / divisor;
+    *left = panelU16(r.x());
+    *width = panelU16(r.width());
+    qToLittleEndian<quint32>(*left, b + 160);
+    qToLittleEndian<quint32>(panelU16(r.y() + rowHeight), b + 164);
+    qToLittleEndian<quint32>(*width, b + 168);
+    qToLittleEndian<quint32>(panelU16(r.height() - rowHeight), b + 172);
+}
+
+QVector<double> AlarmTableItem::columnLineXs(const QGraphicsItem *table)
+{
+    QVector<double> lines;
+    for (QGraphicsItem *child : table->childItems())
+        if (child->data(ItemNameKey).toString().contains(QLatin1String("VLine")))
+            lines << child->scenePos().x() + child->boundingRect().x();
+    std::stable_sort(lines.begin(), lines.end());
+    return lines;
+}
 
 AlarmTableItem::AlarmTableItem() = default;
 
@@ -158,18 +183,9 @@ bool AlarmTableItem::buildRecord(QByteArray &record, const ItemCompileContext &c
     auto *b = reinterpret_cast<uchar *>(record.data());
     std::copy(head.bytes.begin(), head.bytes.end(), b);
 
-    QRectF r = sceneBoundingRect();
-    if (r.x() - 2 >= 0 && r.y() - 2 >= 0)
-        r.adjust(-2, -2, 2, 2);
-    // The title row is as high as an alarm row. A damaged row count must not divide by zero.
-    const int divisor = qMax(1, m_attr.rowCount + 1);
-    const int rowHeight = int(quint16(qint32(r.height() + 0.5))) / divisor;
-    const quint32 left = panelU16(r.x());
-    const quint32 width = panelU16(r.width());
-    qToLittleEndian<quint32>(left, b + 160);
-    qToLittleEndian<quint32>(panelU16(r.y() + rowHeight), b + 164);
-    qToLittleEndian<quint32>(width, b + 168);
-    qToLittleEndian<quint32>(panelU16(r.height() - rowHeight), b + 172);
+    quint32 left = 0;
+    quint32 width = 0;
+    putDataArea(b, sceneBoundingRect(), m_attr.rowCount, &left, &width);
     b[176] = m_attr.showTime ? 1 : 0;
     b[177] = m_attr.showDate ? 1 : 0;
     qToLittleEndian<quint32>(packedColor(m_attr.frameColor), b + 180);
@@ -188,11 +204,7 @@ bool AlarmTableItem::buildRecord(QByteArray &record, const ItemCompileContext &c
     if (languageOffset() >= 0 && version >= kLanguageFieldsVersion)
         qToLittleEndian<qint32>(m_attr.curLanguage, b + languageOffset());
 
-    QVector<double> lines;
-    for (QGraphicsItem *child : childItems())
-        if (child->data(ItemNameKey).toString().contains(QLatin1String("VLine")))
-            lines << child->scenePos().x() + child->boundingRect().x();
-    std::stable_sort(lines.begin(), lines.end());
+    const QVector<double> lines = columnLineXs(this);
     const double first = lines.isEmpty() ? 0.67 : (lines.at(0) - double(left)) / double(width);
     qToLittleEndian<double>(first, b + boundaryOffset());
     if (lines.size() >= 2)

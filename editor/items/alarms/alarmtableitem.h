@@ -36,6 +36,13 @@ public:
     QString timeTitleName() const;
     QString dateTitleName() const;
     QString messageTitleName() const;
+    // What the table items' records share: a colour packed as blue, green, red from the high
+    // byte down (0 for an invalid one); bytes 160 to 175, the data area below the title row of
+    // the scene rectangle grown as the head grows it, with its whole left edge and width; the
+    // scene x of the children named "VLine..", ascending.
+    static quint32 packedColor(const QColor &c);
+    static void putDataArea(uchar *record, QRectF sceneRect, int rowCount, quint32 *left, quint32 *width);
+    static QVector<double> columnLineXs(const QGraphicsItem *table);
 
     ItemTextTable m_textTable;
     AlarmTableAttr m_attr;

@@ -8,6 +8,7 @@
 #include "alarmbar.h"
 #include "alarmitem.h"
 #include "hisalarmitem.h"
+#include "hisdataitem.h"
 #include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemdatakey.h"
@@ -117,6 +118,7 @@ QItemGroup *createGroup(int kind)
     case KIND_SCALE: return new CalibrationItem();
     case KIND_ALARM: return new AlarmItem();
     case KIND_HIS_ALARM: return new HisAlarmItem();
+    case KIND_HIS_DATA: return new QHistoryDataShowAttr();
     case KIND_MESSAGE: return new QMessageShowAttr();
     case KIND_ALARM_BAR: return new AlarmBar();
     case KIND_NUMERIC:

@@ -111,7 +111,8 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     const QStringList tools = {"btn_picture", "btn_flow", "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon",
                                "btn_arc", "btn_rect", "btn_roundrect", "btn_elipse", "btn_switch", "btn_metre", "btn_text", "btn_scale", "btn_droplist",
                                "btn_dataDisplay", "btn_moveTrack", "btn_qrcode", "btn_gif", "btn_table", "btn_MF", "btn_dataGroup", "btn_trend", "btn_XYtrend", "btn_HisTrend",
-                               "btn_alarmDisplay", "btn_hisalarmDisplay", "btn_alarmbar", "btn_messageDisplay"};
+                               "btn_alarmDisplay", "btn_hisalarmDisplay", "btn_alarmbar", "btn_messageDisplay",
+                               "btn_hisdataDisplay"};
     for (QPushButton *button : w->ui->groupBox_2->findChildren<QPushButton *>())
         EXPECT_EQ(button->isEnabled(), tools.contains(button->objectName())) << qPrintable(button->objectName());
     EXPECT_EQ(w->ui->groupBox_2->findChildren<QPushButton *>().size(), 31);
