@@ -7,6 +7,7 @@
 #include "gb2312codec.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
+#include "keyboarditem.h"
 #include "language.h"
 #include "packedproject.h"
 #include "picturelookup.h"
@@ -82,12 +83,17 @@ void MainWindow::collectItemPictures(QGraphicsItem *item, QMap<QString, QString>
         return;
     // The item families that carry pictures (switches, picture displays, GIF displays,
     // keyboards and the rest) rewrite their references here as they join the editor.
+    if (auto *keyboard = dynamic_cast<KeyBoardItem *>(item))
+        keyboard->collectPicture(packedNames, project_info ? project_info->projectName : QString(),
+                                 [this](const QString &path, const QSizeF &box) { return copyPictureToResource(path, box); });
 }
 
 void MainWindow::restoreItemPictures(QGraphicsItem *item, const QMap<QString, QString> &packedNames)
 {
     if (!item || forEachGroupedComposite(item, [&](QGraphicsItem *child) { restoreItemPictures(child, packedNames); }))
         return;
+    if (auto *keyboard = dynamic_cast<KeyBoardItem *>(item))
+        keyboard->restorePicture(packedNames);
 }
 
 void MainWindow::removeFiles(const QString &path)

@@ -186,6 +186,11 @@ public:
     virtual void setMultiCopyEnabled(bool enabled) { Q_UNUSED(enabled); }
     // A text in the status bar's message area until the next one (the pointer position).
     virtual void showStatusMessage(const QString &text) { Q_UNUSED(text); }
+
+    // --- What the animation tool builds from. The template animation item the main window
+    // holds (owned by it), null while there is none; setting it does not free the old one.
+    virtual QGraphicsItem *animationTemplate() { return nullptr; }
+    virtual void setAnimationTemplate(QGraphicsItem *item) { Q_UNUSED(item); }
 };
 
 // The main window's services, or null while there is no main window (the scene and the tools

@@ -38,6 +38,8 @@
 #include "msgdisplayitem.h"
 #include "qdropdownattr.h"
 #include "qrcipeitem.h"
+#include "keyboarditem.h"
+#include "animationitem.h"
 #include "msgboarditem.h"
 #include "rotaryitem.h"
 #include "scheduleitem.h"
@@ -115,6 +117,8 @@ QItemGroup *createComposite(int code)
     case KIND_MULTI_BUTTON: return new MfBtnItem();
     case KIND_FUNC_SELECT: return new QDropdownAttr();
     case KIND_RECIPE_SELECT: return new QRcipeItem();
+    case KIND_KEYBOARD: return new KeyBoardItem();
+    case KIND_ANIMATION: return new AnimationItem();
     case KIND_MESSAGE_BOARD: return new qMessageBoradAttr();
     case KIND_SCHEDULER: return new SchedulerItem();
     case KIND_ROTARY: return new rollGraphicItem();

@@ -61,7 +61,13 @@ bool isStoredPage(const QRectF &page)
 // The redraw a composite item gets once read.
 void redrawAfterReading(QGraphicsItem *item, int code)
 {
-    if (code != KIND_GROUP && code != ItemGroupType)
+    // The keyboard shows its chosen picture whatever state it is asked for.
+    if (code == KIND_KEYBOARD) {
+        if (auto *group = dynamic_cast<QItemGroup *>(item))
+            group->changeItem(0, 0);
+        return;
+    }
+    if (code != KIND_GROUP && code != ItemGroupType && code != KIND_ANIMATION)
         return;
     if (auto *group = dynamic_cast<QItemGroup *>(item))
         group->changeItem(group->getCurState(), 0);

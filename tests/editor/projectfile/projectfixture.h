@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include "macrolib.h"
+#include "macrostream.h"
+#include "projectfile.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "qrectitem.h"
@@ -26,6 +29,58 @@ inline TvnDrawScene *makeScene(int kind, const QString &name, bool withItem = tr
     }
     return scene;
 }
+
+// A whole project owned by a test, written and read by the editor's own project file code.
+struct StoredProject {
+    SysParameter sys;
+    ProjectSysData data;
+    ProjectInfo info;
+    QVector<TvnDrawScene *> scenes;
+    TvnDrawScene *logo = nullptr;
+    QVector<MacroLib> libs;
+    QVector<MacroVar> vars;
+
+    StoredProject() = default;
+    StoredProject(const StoredProject &) = delete;
+    StoredProject &operator=(const StoredProject &) = delete;
+    ~StoredProject()
+    {
+        qDeleteAll(scenes);
+        delete logo;
+    }
+    ProjectFile::Parts parts() const
+    {
+        ProjectFile::Parts p;
+        p.sys = &sys;
+        p.data = &data;
+        p.info = &info;
+        p.scenes = scenes;
+        p.logo = logo;
+        p.macroLibs = &libs;
+        p.macroVars = &vars;
+        return p;
+    }
+    // The file as a save writes it; empty when the writer refuses.
+    QByteArray bytes() const
+    {
+        QByteArray out;
+        TvnDataStream stream(&out, QIODevice::WriteOnly);
+        if (ProjectFile::write(stream, parts(), 1) != ProjectFile::WriteResult::Written)
+            return QByteArray();
+        return out;
+    }
+    // Reads every part of a file as opening does; false when any part is refused.
+    bool read(const QByteArray &bytes)
+    {
+        TvnDataStream in(bytes);
+        QString header;
+        qint32 version = 0;
+        return ProjectFile::readHeader(in, header, version) == ProjectFile::ReadResult::Ok
+               && ProjectFile::readObjects(in, version, sys, data) == ProjectFile::ReadResult::Ok
+               && ProjectFile::readScenes(in, version, sys, scenes, logo) == ProjectFile::ReadResult::Ok
+               && readMacroPart(in, libs, vars) && ProjectFile::readTail(in, info, sys) == ProjectFile::ReadResult::Ok;
+    }
+};
 
 // A test-side writer of the layout, for files this editor would not write: other versions,
 // another header, any scene count, a start-logo screen, the trailing address list.
