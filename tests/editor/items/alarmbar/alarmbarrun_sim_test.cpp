@@ -1,4 +1,4 @@
-// A dynamic alarm bar placed through its dialog, compiled by the real main window with a bit
+// Two dynamic alarm bars placed through their dialog, compiled by the real main window with a bit
 // alarm on an internal bit, and run by the simulator's own loader and screen passes: the
 // loader takes the bar's settings from its record, and once the bit is set the alarm's text
 // enters the bar's text area from the right and moves left, in the record's colour.
@@ -80,20 +80,21 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     bits.sJumpScreens = {QStringLiteral("未使用")};
     bits.sBackScreens = {QStringLiteral("未使用")};
 
-    AlarmBar *bar = nullptr;
-    {
+    // Two bars, made through the dialog, each with its own speed and place.
+    auto placeBar = [&](int speed, const QRectF &where, int z) {
         AlarmbarDlg dialog(nullptr, f.window.get());
         dialog.m_pGenDlg->setTextColor(kBarText);
-        dialog.m_pGenDlg->ui->Speed->setValue(1);
+        dialog.m_pGenDlg->ui->Speed->setValue(speed);
         dialog.accept();
-        bar = static_cast<AlarmBar *>(static_cast<QItemGroup *>(dialog.resultItem())->Clone());
-    }
-    f.screenA->addItemEx(bar, 12);
-    ItemModifier(bar).setWidth(400);
-    ItemModifier(bar).setHeight(40);
-    bar->setPos(40, 200);
-    const QRectF area = namedText(bar, QStringLiteral("mText"))->sceneBoundingRect();
-
+        auto *bar = static_cast<AlarmBar *>(static_cast<QItemGroup *>(dialog.resultItem())->Clone());
+        f.screenA->addItemEx(bar, z);
+        ItemModifier(bar).setWidth(where.width());
+        ItemModifier(bar).setHeight(where.height());
+        bar->setPos(where.topLeft());
+        return namedText(bar, QStringLiteral("mText"))->sceneBoundingRect();
+    };
+    const QRectF area = placeBar(1, QRectF(40, 200, 400, 40), 12);
+    const QRectF upper = placeBar(5, QRectF(40, 140, 300, 36), 13);
     ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
@@ -108,12 +109,15 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     AlarmHistory_Clear();
     Screen_Change(0);
     passes(4);
-    int index = -1;
-    for (int j = 0; j < Sheet_ItemCount[0]; ++j)
-        if (Item_Attr[j].konglx() == KIND_ALARM_BAR)
-            index = j;
+    // The loader took each bar's own record.
+    int index = -1, upperIndex = -1;
+    for (int j = 0; j < Sheet_ItemCount[0]; ++j) {
+        if (Item_Attr[j].konglx() != KIND_ALARM_BAR)
+            continue;
+        (Item_Attr[j].u32(200) == 1 ? index : upperIndex) = j;
+    }
     ASSERT_GE(index, 0);
-    // The loader took the bar's record.
+    ASSERT_GE(upperIndex, 0);
     const ItemAttr &a = Item_Attr[index];
     EXPECT_EQ(a.u32(160), quint32(area.x() + 0.5));
     EXPECT_EQ(a.u32(164), quint32(area.y() + 0.5));
@@ -121,12 +125,17 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     EXPECT_EQ(a.u32(172), quint32(area.height() + 0.5));
     EXPECT_EQ(a.u32(192), 0xFF0000u);
     EXPECT_EQ(a.u32(196), 16u);
-    EXPECT_EQ(a.u32(200), 1u);
     EXPECT_EQ(a.u32(204), 1u);
     EXPECT_EQ(a.u32(208), 1u);
+    EXPECT_EQ(Item_Attr[upperIndex].u32(200), 5u);
+    EXPECT_EQ(Item_Attr[upperIndex].u32(164), quint32(upper.y() + 0.5));
+    EXPECT_EQ(Item_Attr[upperIndex].u32(168), quint32(upper.width() + 0.5));
 
     const QRect box = area.toAlignedRect().adjusted(1, 1, -1, -1);
-    EXPECT_EQ(textPixels(box).count, 0);
+    const QRect upperBox = upper.toAlignedRect().adjusted(1, 1, -1, -1);
+    const QRect screen(0, 0, CompileFixture::kWidth, CompileFixture::kHeight);
+    // The compiled pictures hold the bars without their sample text.
+    EXPECT_EQ(textPixels(screen).count, 0);
 
     LocalBit[100] = 1;
     DataRefresh_Pass();
@@ -141,7 +150,8 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     const TextPixels later = textPixels(box);
     EXPECT_GT(later.count, early.count);
     EXPECT_LT(later.left, early.left);
-    // Nothing is drawn outside the text area.
-    EXPECT_EQ(textPixels(QRect(0, 0, CompileFixture::kWidth, box.top() - 2)).count, 0);
+    // Both bars scroll the alarm, and nothing is drawn outside their text areas.
+    EXPECT_GT(textPixels(upperBox).count, 10);
+    EXPECT_EQ(textPixels(screen).count, later.count + textPixels(upperBox).count);
     g_projectLoaded = 0;
 }
