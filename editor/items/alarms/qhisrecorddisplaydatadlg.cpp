@@ -4,6 +4,7 @@
 #include <QTableWidgetItem>
 
 #include "mainwindow.h"
+#include "pagecolors.h"
 #include "projectsysdata.h"
 #include "qhisrecorddisplaygendlg.h"
 #include "ui_qhisrecorddisplaydatadlg.h"
@@ -19,6 +20,7 @@ int QHisRecordDisplaydataDlg::columnCount()
 QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QHisRecordDisplaydataDlg)
 {
     ui->setupUi(this);
+    fitLabels(this);
     ui->HisDataTable->verticalHeader()->hide();
     fillHisDataLanguages(ui->lanCombox);
     initLanColumns();

@@ -50,6 +50,8 @@ int fillHisDataLanguages(QComboBox *box)
 QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QHisRecordDisplayGenDlg)
 {
     ui->setupUi(this);
+    // English texts are often wider than the form's labels.
+    fitLabels(this);
     fillHisDataLanguages(ui->lanCombox);
     ui->m_tfontcmb->clear();
     ui->m_tfontcmb->addItem(songFont());

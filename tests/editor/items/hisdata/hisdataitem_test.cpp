@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hisdatafixture.h"
+#include "itemreread.h"
 #include "qsimpletextitem.h"
 
 namespace {
@@ -289,4 +290,26 @@ TEST(HisDataItemCopies, ACopyCarriesEverySettingAndNoPartsNoCopy)
     QHistoryDataShowAttr empty;
     EXPECT_EQ(empty.Clone(), nullptr);
     EXPECT_EQ(empty.gridTextLayout(), TvnDrawItemBase::GridTextsPlain);
+}
+
+TEST(HisDataItemStream, BothItemReadersMakeTheDisplay)
+{
+    auto window = hisDataWindow(1, 2);
+    std::unique_ptr<QHistoryDataShowAttr> item(builtDisplay());
+    const QByteArray bytes = storedForm(*item);
+    // The project reader, from the kind number.
+    std::unique_ptr<QHistoryDataShowAttr> read = rereadItem<QHistoryDataShowAttr>(KIND_HIS_DATA, bytes);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(storedForm(*read), bytes);
+    // A composite item holding the display as a part.
+    QItemGroup group;
+    group.addToGroup(item.release());
+    QItemGroup back;
+    TvnDataStream in(storedForm(group));
+    back.load(in);
+    ASSERT_EQ(in.status(), QDataStream::Ok);
+    ASSERT_EQ(back.childItems().size(), 1);
+    auto *part = dynamic_cast<QHistoryDataShowAttr *>(back.childItems().first());
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(storedForm(*part), bytes);
 }
