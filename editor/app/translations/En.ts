@@ -4121,6 +4121,19 @@
         <source>往返移动</source>
         <translation>shuttlecock </translation>
     </message>
+    <!-- the trajectory point page's own messages -->
+    <message>
+        <source>轨迹点个数为0</source>
+        <translation>Locus number is 0</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>移动控制地址</source>
+        <translation>Mobile control address</translation>
+    </message>
 </context>
 <context>
     <name>moveTrackDlg</name>

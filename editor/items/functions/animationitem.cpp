@@ -269,7 +269,6 @@ QVector<AddrUse> AnimationItem::addrList()
         use.addr = addr;
         use.text = pickText(chinese, english);
         use.kind = 1;
-        use.number = 1;
         m_addrUses.append(use);
     };
     add(&m_para.addrCtrlA, "动画移动控制地址", "Animation movement control addresses");

@@ -265,7 +265,7 @@ TEST_F(AnimationTest, AddressListNamesTheThreeControlAddresses)
         const QStringList shown = {"LW10", "LW11", "LW12"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(uses[i].text, texts[i]);
-            EXPECT_EQ(uses[i].number, 1);
+            EXPECT_EQ(uses[i].kind, 1);
             EXPECT_EQ(uses[i].addr->sText, shown[i]);
         }
     }

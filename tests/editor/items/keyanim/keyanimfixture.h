@@ -66,13 +66,22 @@ inline KeyBoardItem *makeKeyboard(const QColor &back = QColor(0, 160, 0), const 
     return k;
 }
 
+inline PlcAddr internalWord(int number)
+{
+    PlcAddr addr;
+    addr.setDefault(true);
+    addr.sNumber = QString::number(number);
+    addr.sText = QStringLiteral("LW") + addr.sNumber;
+    return addr;
+}
+
 inline AnimationPara filledAnimationPara(int states, int pictures)
 {
     AnimationPara p;
     p.nAnimValues = {1, 2, 3, 4};
-    p.addrCtrlA.sText = QStringLiteral("LW10");
-    p.addrCtrlB.sText = QStringLiteral("LW11");
-    p.addrCtrlC.sText = QStringLiteral("LW12");
+    p.addrCtrlA = internalWord(10);
+    p.addrCtrlB = internalWord(11);
+    p.addrCtrlC = internalWord(12);
     p.nAnimParamA = 5;
     p.nAnimParamB = -6;
     p.sAnimTextA = QStringLiteral("a");

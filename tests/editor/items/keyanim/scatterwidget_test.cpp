@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "functions/functionsfixture.h"
 #include "keyanimfixture.h"
 #include "language.h"
 #include "scatterwidget.h"
@@ -147,24 +148,27 @@ TEST_F(ScatterTest, TheAddressIsCheckedOnlyByPresetValue)
     EXPECT_EQ(page.m_moveCtrlAddr.sText, QStringLiteral("LW20"));
 }
 
+// The refusal in both languages; the English text comes from the editor's catalogue.
 TEST_F(ScatterTest, ThePresetTableRefusesWithoutPoints)
 {
     page.initFromItem(nullptr);
-    for (int english : {0, 1}) {
-        g_bEnglish = english;
-        QString text, title;
-        onNextModal([&](QWidget *modal) {
+    const auto refusal = [this] {
+        QStringList seen;
+        onNextModal([&seen](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                text = box->text();
-                title = box->windowTitle();
+                seen << box->windowTitle() << box->text();
+                for (QAbstractButton *button : box->buttons())
+                    seen << button->text();
             }
             modal->close();
         });
         page.on_btn_customValue_clicked();
-        EXPECT_EQ(title, QStringLiteral("Pelrin HMI"));
-        EXPECT_EQ(text, QStringLiteral("轨迹点个数为0")) << "the page's own texts come from the translation";
-    }
-    g_bEnglish = 0;
+        return seen;
+    };
+    EXPECT_EQ(refusal(), (QStringList{"Pelrin HMI", "轨迹点个数为0", "确定"}));
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    EXPECT_EQ(refusal(), (QStringList{"Pelrin HMI", "Locus number is 0", "Ok"}));
 }
 
 // Accepted edits change the values and the matching pairs; pairs beyond the values keep
