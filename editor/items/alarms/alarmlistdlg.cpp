@@ -76,6 +76,35 @@ bool TableGrid::normalise(QVector<double> &edges, double size)
     return true;
 }
 
+TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double> &rows, int n, int rowCount,
+                                        double tableHeight, double columnWidth)
+{
+    Edges e;
+    e.columnWidth = columnWidth;
+    e.reused = n == columns.size() - 1 && rowCount == rows.size() - 2 && normalise(columns, kTableWidth)
+               && normalise(rows, tableHeight);
+    e.x.resize(n + 1);
+    e.y.resize(rowCount + 2);
+    for (int i = 0; i <= n; ++i)
+        e.x[i] = e.reused ? columns.at(i) : i * columnWidth;
+    for (int j = 0; j <= rowCount + 1; ++j)
+        e.y[j] = e.reused ? rows.at(j) : kRowHeight * j;
+    return e;
+}
+
+double TableGrid::Edges::width(int column) const
+{
+    return reused ? double(int(x[column + 1] - x[column])) : columnWidth;
+}
+
+double TableGrid::Edges::height(int row) const
+{
+    if (!reused)
+        return kRowHeight;
+    const int below = row + 1 < y.size() ? row : 0;
+    return double(int(y[below + 1] - y[below]));
+}
+
 void TableGrid::addPart(QItemGroup *table, QGraphicsItem *part)
 {
     part->setFlag(QGraphicsItem::ItemIsSelectable, false);
@@ -205,18 +234,11 @@ void AlarmListDlg::buildAlarmTable()
     addPart(item, frameRect);
 
     // The edited table's proportions are kept while its columns and rows stay as many.
-    const bool reuse = n == m_vLinePos.size() - 1 && rows == m_hLinePos.size() - 2
-                       && TableGrid::normalise(m_vLinePos, kTableWidth) && TableGrid::normalise(m_hLinePos, h);
-    QVector<double> x(n + 1), y(rows + 2);
-    for (int i = 0; i <= n; ++i)
-        x[i] = reuse ? m_vLinePos.at(i) : i * w;
-    for (int j = 0; j <= rows + 1; ++j)
-        y[j] = reuse ? m_hLinePos.at(j) : kRowHeight * j;
-    auto cut = [](double v) { return double(int(v)); };
-    auto width = [&](int i) { return reuse ? cut(x[i + 1] - x[i]) : w; };
-    auto height = [&](int j) { return reuse ? cut(y[j + 1] - y[j]) : kRowHeight; };
+    const TableGrid::Edges grid = TableGrid::chooseEdges(m_vLinePos, m_hLinePos, n, rows, h, w);
+    const QVector<double> &x = grid.x;
+    const QVector<double> &y = grid.y;
 
-    auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, reuse ? y[1] - y[0] : kRowHeight), nullptr);
+    auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, grid.reused ? y[1] - y[0] : kRowHeight), nullptr);
     titleRect->setBackColor(titleBack);
     titleRect->setLineColor(frame);
     titleRect->setLineType(1);
@@ -224,7 +246,7 @@ void AlarmListDlg::buildAlarmTable()
     addPart(item, titleRect);
 
     for (int i = 0; i < n; ++i) {
-        auto *text = new QSimpleTextItem(QRectF(x[i], 0, width(i), height(0)), titles.at(i));
+        auto *text = new QSimpleTextItem(QRectF(x[i], 0, grid.width(i), grid.height(0)), titles.at(i));
         text->setName(QStringLiteral("Text%1").arg(i));
         text->setFontSize(entry.fontSize);
         text->setFontFamily(entry.fontName);
@@ -237,7 +259,7 @@ void AlarmListDlg::buildAlarmTable()
                                kGridColor));
     const QString song = tr("宋体");
     for (int i = 0; i < n; ++i) {
-        auto *text = new QSimpleTextItem(QRectF(x[i], y[1], width(i), height(1)), QString());
+        auto *text = new QSimpleTextItem(QRectF(x[i], y[1], grid.width(i), grid.height(1)), QString());
         text->setName(QStringLiteral("DateText%1").arg(i));
         text->setFontSize(entry.fontSize);
         text->setFontFamily(song);

@@ -116,33 +116,20 @@ void QHistoryDataShow::buildTable()
     addPart(item, frameRect);
 
     // The edited table's proportions are kept while its columns and rows stay as many; edges
-    // that span nothing cannot be stretched and give the equal grid.
-    const bool reuse = n == m_vLinePos.size() - 1 && rows == m_hLinePos.size() - 2
-                       && TableGrid::normalise(m_vLinePos, kTableWidth) && TableGrid::normalise(m_hLinePos, h);
+    // that span nothing give the equal grid.
     const double w = n > 0 ? double(int(kTableWidth) / n) : 0;
-    QVector<double> x(n + 1), y(rows + 2);
-    for (int i = 0; i <= n; ++i)
-        x[i] = reuse ? m_vLinePos.at(i) : i * w;
-    for (int j = 0; j <= rows + 1; ++j)
-        y[j] = reuse ? m_hLinePos.at(j) : kRowHeight * j;
-    auto cut = [](double v) { return double(int(v)); };
-    auto width = [&](int i) { return reuse ? cut(x[i + 1] - x[i]) : w; };
-    // With no data row the reused grid has no lower edge for the first-row texts: they take a
-    // row of the title's height.
-    auto height = [&](int j) {
-        if (!reuse)
-            return kRowHeight;
-        return j + 1 <= rows + 1 ? cut(y[j + 1] - y[j]) : cut(y[1] - y[0]);
-    };
+    const TableGrid::Edges grid = TableGrid::chooseEdges(m_vLinePos, m_hLinePos, n, rows, h, w);
+    const QVector<double> &x = grid.x;
+    const QVector<double> &y = grid.y;
 
-    auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, reuse ? y[1] - y[0] : kRowHeight), nullptr);
+    auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, grid.reused ? y[1] - y[0] : kRowHeight), nullptr);
     titleRect->setBackColor(item->m_titleBackColor);
     titleRect->setLineType(0);
     titleRect->setName(QStringLiteral("mTitleRect"));
     addPart(item, titleRect);
 
     for (int i = 0; i < n; ++i) {
-        auto *text = new QSimpleTextItem(QRectF(x[i], 0, width(i), height(0)), titles.at(i));
+        auto *text = new QSimpleTextItem(QRectF(x[i], 0, grid.width(i), grid.height(0)), titles.at(i));
         text->setName(QStringLiteral("Text%1").arg(i));
         // A size the selector did not list is stored as 0, which no font takes.
         if (item->m_titleFontSize > 0)
@@ -162,7 +149,7 @@ void QHistoryDataShow::buildTable()
                                    item->m_gridLineColor));
         const QString song = tr("宋体");
         for (int i = 0; i < n; ++i) {
-            auto *text = new QSimpleTextItem(QRectF(x[i], y[1], width(i), height(1)), QString());
+            auto *text = new QSimpleTextItem(QRectF(x[i], y[1], grid.width(i), grid.height(1)), QString());
             text->setName(QStringLiteral("DateText%1").arg(i));
             text->setFontSize(item->m_dataFontSize / 2);
             text->setFontFamily(song);
