@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "carriedfixture.h"
+#include "projectsysdata.h"
 #include "qelipseitem.h"
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
@@ -130,4 +132,22 @@ TEST(ItemTeardown, EllipseBoundsAreItsRectangleWithoutThePen)
     EXPECT_EQ(ellipse.boundingRect(), QRectF(5, 6, 40, 20));
     EXPECT_EQ(ellipse.type(), QGraphicsItem::UserType + 16);
     EXPECT_EQ(ellipse.type(), 65552);
+}
+
+TEST(SharedRecords, AClockIsBuiltWithItsDefaultsAndMacroIndexesCountFromZero)
+{
+    const ClockSetting clock;
+    for (const ClockTransfer *part : {&clock.write, &clock.read}) {
+        EXPECT_EQ(std::make_tuple(part->nDataType, part->nDataLen, part->nTriggerType, part->nTimeInterval),
+                  std::make_tuple(0, 0, 0, 60));
+        EXPECT_EQ(part->sAddr.sText, QStringLiteral("LW0"));
+        EXPECT_EQ(part->sTriggerAddr.sText, QStringLiteral("LB0"));
+    }
+
+    SwitchFake fake;
+    fake.addMacro(QStringLiteral("first"), true);
+    fake.addMacro(QStringLiteral("second"), false);
+    EXPECT_EQ(QVisableItem::macroListIndex(QStringLiteral("first")), 0);
+    EXPECT_EQ(QVisableItem::macroListIndex(QStringLiteral("second")), 1);
+    EXPECT_EQ(QVisableItem::macroListIndex(QStringLiteral("missing")), -1);
 }
