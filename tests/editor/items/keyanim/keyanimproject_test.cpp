@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "keyanimfixture.h"
@@ -41,6 +43,7 @@ void fillScreen(TvnDrawScene *screen, const QString &keyPicture, const QString &
     AnimationItem *anim = makeAnimation();
     AnimationPara p;
     anim->getAnimationData(p);
+    p.picEntries[0].sPicPath = keyPicture;
     p.picEntries[1].sPicPath = statePicture;
     anim->setAnimationData(p);
     screen->addItemEx(anim, 2);
@@ -54,12 +57,16 @@ class KeyAnimProject : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(writePicture(dir.filePath(QStringLiteral("key.png")), QColor(0, 0, 255)));
-        ASSERT_TRUE(writePicture(dir.filePath(QStringLiteral("state.png")), QColor(255, 0, 255)));
+        // A project kept for opening by hand keeps its pictures beside it.
+        const QByteArray keep = qgetenv("TVN_KEYANIM_PROJECT");
+        folder = keep.isEmpty() ? dir.path() : QFileInfo(QString::fromLocal8Bit(keep)).absolutePath();
+        ASSERT_TRUE(writePicture(keyPicture(), QColor(0, 0, 255)));
+        ASSERT_TRUE(writePicture(statePicture(), QColor(255, 0, 255)));
     }
-    QString keyPicture() const { return dir.filePath(QStringLiteral("key.png")); }
-    QString statePicture() const { return dir.filePath(QStringLiteral("state.png")); }
+    QString keyPicture() const { return QDir(folder).filePath(QStringLiteral("key.png")); }
+    QString statePicture() const { return QDir(folder).filePath(QStringLiteral("state.png")); }
     QTemporaryDir dir;
+    QString folder;
 };
 
 } // namespace
