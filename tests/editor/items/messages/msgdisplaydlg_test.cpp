@@ -198,3 +198,26 @@ TEST(MessageDialog, CancelLeavesTheEditedItemAsItWas)
         EXPECT_EQ(s.texts.size(), 2);
     EXPECT_EQ(dialog.result()->m_states.at(1).texts.at(1).sText, QStringLiteral("S1L1"));
 }
+
+// A project read from an older file shows, on a row click, the state's own frame, fore and
+// back colours and pattern; a current one shows the language's record.
+TEST(MessageDialog, ARowOfAnOlderFileShowsTheStatesOwnLook)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<QMessageShowAttr> item(makeMessage(2, 1));
+    item->m_states[1].frameColor = QColor(10, 20, 30);
+    item->m_states[1].nStyle = 4;
+    item->m_states[1].texts[0].frameColor = QColor(40, 50, 60);
+    item->m_states[1].texts[0].nStyle = 2;
+    for (int opened : {111, 114}) {
+        SCOPED_TRACE(opened);
+        window->opened_file_version = opened;
+        qMessageShow dialog(item.get(), window.get());
+        Ui::qMessageShowOne *ui = dialog.page()->form();
+        dialog.page()->on_tableWidget_cellClicked(1, 1);
+        EXPECT_EQ(ui->pushButton_frameColor->styleSheet(),
+                  QStringLiteral("background:%1").arg(opened == 111 ? QStringLiteral("#0a141e") : QStringLiteral("#28323c")));
+        EXPECT_EQ(ui->comboBox_style->currentIndex(), opened == 111 ? 4 : 2);
+        EXPECT_EQ(ui->plainTextEdit->toPlainText(), QStringLiteral("S1L0"));
+    }
+}

@@ -297,3 +297,28 @@ TEST_F(MessageItem, CloneCopiesEverythingAndAPartlessItemGivesNone)
     QMessageShowAttr bare;
     EXPECT_EQ(bare.Clone(), nullptr);
 }
+
+// Data of version 110 and older shows the background in the state's own look, whatever the
+// language's record holds.
+TEST_F(MessageItem, OldDataShowsTheStatesOwnBackground)
+{
+    std::unique_ptr<QMessageShowAttr> item(makeMessage(2, 2));
+    MessageState &s = item->m_states[1];
+    s.nStyle = 0;
+    s.frameColor = QColor(1, 2, 3);
+    s.bkColor = QColor(4, 5, 6);
+    s.texts[1].nStyle = 5;
+    s.texts[1].bkColor = QColor(200, 200, 200);
+    auto *frame = static_cast<QRectItem *>(part(item.get(), "mFramRect"));
+    auto *back = static_cast<QRectItem *>(part(item.get(), "mBackRect"));
+    auto *text = static_cast<QSimpleTextItem *>(part(item.get(), "mText"));
+    for (int version : {110, 114}) {
+        SCOPED_TRACE(version);
+        fake.version = version;
+        item->changeItem(1, 1);
+        EXPECT_EQ(text->getText(), QStringLiteral("S1L1"));
+        EXPECT_EQ(back->getPattern(), version == 110 ? 0 : 5);
+        EXPECT_EQ(back->getBackColor(), version == 110 ? QColor(4, 5, 6) : QColor(200, 200, 200));
+        EXPECT_EQ(frame->getBackColor(), version == 110 ? QColor(1, 2, 3) : QColor(224, 224, 224));
+    }
+}
