@@ -1,0 +1,78 @@
+// A packed project made by the main window takes a keyboard's picture only when the file the
+// project names loads as a picture; the open project keeps its references.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "../../compiler/testfolders.h"
+#include "keyanimfixture.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "projectfile.h"
+#include "projectfixture.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+
+TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/program");
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(program);
+    g_bEnglish = 0;
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->dialog_runner = [](QDialog *) { return int(QMessageBox::Ok); };
+        const QString picture = dir.path() + QStringLiteral("/art/key.png");
+        ASSERT_TRUE(writePicture(picture, 40, 20, Qt::blue));
+        // GIF files travel as they are: without the picture check this file would be packed.
+        const QString secret = dir.path() + QStringLiteral("/art/secret.gif");
+        QFile file(secret);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("password=1234\n");
+        file.close();
+
+        w->resetProject();
+        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->project_info->projectName = QStringLiteral("demo.xdh");
+        TvnDrawScene *scene = makeScene(0, QStringLiteral("s1"), false);
+        scene->setSceneRect(0, 0, 800, 480);
+        KeyBoardItem *shown = makeKeyboard(QColor(0, 160, 0), picture);
+        KeyBoardItem *crafted = makeKeyboard(QColor(0, 160, 0), secret);
+        scene->addItemEx(shown, 1);
+        scene->addItemEx(crafted, 2);
+        crafted->setPos(200, 0);
+        w->scenes.append(scene);
+        w->no_project = false;
+        w->project_open = true;
+        w->saved = true;
+
+        ASSERT_TRUE(w->packProject(program + "/out.tvr"));
+        EXPECT_EQ(shown->keyBoardPara().sPicturePath, picture);
+        EXPECT_EQ(crafted->keyBoardPara().sPicturePath, secret);
+
+        ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
+        EXPECT_EQ(filesBelow(program + "/Picture"), QStringList{"demo.xdh/key.PNG"});
+        EXPECT_FALSE(filesBelow(program + "/resource").join(QLatin1Char(' ')).contains(QStringLiteral("secret")));
+
+        QFile back(program + "/back.xdh");
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        const QByteArray bytes = back.readAll();
+        StoredProject read;
+        ASSERT_TRUE(read.read(bytes));
+        ASSERT_EQ(read.scenes.size(), 1);
+        QStringList paths;
+        for (QGraphicsItem *item : read.scenes.first()->TopItems())
+            if (auto *key = dynamic_cast<KeyBoardItem *>(item))
+                paths << key->keyBoardPara().sPicturePath;
+        paths.sort();
+        EXPECT_EQ(paths, (QStringList{secret, QStringLiteral("Picture/demo.xdh/key.PNG")}));
+    }
+    QDir::setCurrent(oldDir);
+}
