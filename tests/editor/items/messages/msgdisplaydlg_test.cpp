@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "functions/functionsfixture.h"
@@ -220,4 +222,26 @@ TEST(MessageDialog, ARowOfAnOlderFileShowsTheStatesOwnLook)
         EXPECT_EQ(ui->comboBox_style->currentIndex(), opened == 111 ? 4 : 2);
         EXPECT_EQ(ui->plainTextEdit->toPlainText(), QStringLiteral("S1L0"));
     }
+}
+
+TEST(MessageDialog, EnglishTexts)
+{
+    auto window = projectWindow(1);
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    qMessageShow dialog(nullptr, window.get());
+    Ui::qMessageShowOne *ui = dialog.page()->form();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("MessageDisplay"));
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("PermissionSet"));
+    EXPECT_EQ(ui->label_7->text(), QStringLiteral("Total state number:"));
+    EXPECT_EQ(ui->label_5->text(), QStringLiteral("Pattern:"));
+    EXPECT_EQ(ui->comboBox_dataType->itemText(1), QStringLiteral("32-Bit Unsigned Int"));
+    EXPECT_EQ(ui->comboBox_move->itemText(1), QStringLiteral("mvToleft"));
+    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("accept"))->text(), QStringLiteral("Ok"));
+    std::unique_ptr<QMessageShowAttr> item(makeMessage(1, 1));
+    EXPECT_EQ(item->getItemName(), QStringLiteral("Message display"));
+    EXPECT_EQ(item->addrList().first().text, QStringLiteral("Msg-display--monitor addr"));
 }
