@@ -37,7 +37,9 @@ QString mainText(QGraphicsItem *item)
 class AnimationTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { AnimationItem::templateLookup = nullptr; }
+    void SetUp() override { kept = AnimationItem::templateLookup; }
+    void TearDown() override { AnimationItem::templateLookup = kept; }
+    std::function<QGraphicsItem *(const QString &)> kept;
     SwitchFake fake;
     QTemporaryDir dir;
 };
