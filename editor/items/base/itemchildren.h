@@ -4,12 +4,14 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QPixmap>
 #include <QTransform>
 
 #include "exteriorrecords.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "qitemgroup.h"
+#include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 
@@ -80,6 +82,79 @@ inline DefaultParts addDefaultParts(QItemGroup *item, const QString &picturePath
     item->addToGroup(picture);
     item->addToGroup(text);
     return {back, picture, text};
+}
+
+// How a picture-and-text item rebuilds its picture child.
+struct PictureLook {
+    QString fallback;     // vector picture shown for a bitmap that does not load
+    int pictureName;      // name data that the picture child carries
+    int clearLineType;    // border line type of a plain rectangle with transparency 0
+    bool roundBitmapSize; // a bitmap's size rounded to whole numbers, else cut to them
+};
+
+// Replaces the item's picture child (a plain one over the text child's area when it has none)
+// by a new child of the kind: 1 the vector picture of path, 0 or 2 the bitmap of path (the
+// fallback picture when it does not load), any other kind a plain rectangle of the colour and
+// transparency with a black border. The new child covers the old one's place and lies right
+// behind the text child, which stays where it is: taking it out of the group and back would
+// move it. The old child is deleted. Null, and nothing changed, without a text child.
+inline QGraphicsItem *replacePicture(QItemGroup *item, QGraphicsItem *&picture, QGraphicsItem *text,
+                                     const QString &path, int kind, int alpha, const QColor &color,
+                                     const PictureLook &look)
+{
+    if (!text)
+        return nullptr;
+    if (!picture) {
+        auto *plain = new QRectItem(text->sceneBoundingRect(), nullptr);
+        plain->setData(ItemNameKey, look.pictureName);
+        item->addToGroup(plain);
+        picture = plain;
+    }
+    const QRectF old = picture->sceneBoundingRect();
+
+    QGraphicsItem *made = nullptr;
+    auto vector = [&](const QString &svgPath) {
+        auto *svg = new QGraphicsSvgItem(svgPath);
+        coverSize(svg, old.width(), old.height());
+        svg->setPos(old.topLeft());
+        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
+        svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        svg->setData(ItemNameKey, look.pictureName);
+        item->setPicPath(svgPath);
+        return svg;
+    };
+    if (kind == 1) {
+        made = vector(path);
+    } else if (kind == 0 || kind == 2) {
+        const QPixmap pixmap(path);
+        if (!pixmap.isNull()) {
+            const QSize size = look.roundBitmapSize ? QSize(qRound(old.width()), qRound(old.height()))
+                                                    : QSize(int(old.width()), int(old.height()));
+            auto *bitmap = new QPixmapItem(pixmap, size);
+            bitmap->setPos(old.topLeft());
+            made = bitmap;
+        } else {
+            made = vector(look.fallback);
+        }
+    } else {
+        auto *plain = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
+        plain->setPos(old.topLeft());
+        plain->setBackColor(color);
+        plain->setAlpha(alpha);
+        plain->setLineType(alpha != 0 ? 1 : look.clearLineType);
+        plain->setLineColor(QColor(0, 0, 0));
+        plain->setData(ItemNameKey, look.pictureName);
+        plain->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        made = plain;
+    }
+
+    QGraphicsItem *oldPicture = picture;
+    detach(oldPicture);
+    delete oldPicture;
+    item->addToGroup(made);
+    made->stackBefore(text);
+    picture = made;
+    return made;
 }
 
 } // namespace ItemChildren

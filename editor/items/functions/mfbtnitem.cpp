@@ -3,22 +3,16 @@
 #include "mfbtnitem.h"
 
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
-#include <QPixmap>
 
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
-#include "qpixmapitem.h"
-#include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "switchpictures.h"
 
 namespace {
 
-using ItemChildren::coverSize;
 using ItemChildren::asText;
-using ItemChildren::detach;
 
 // The name data that the picture child carries.
 constexpr int kPictureChildName = 1000;
@@ -94,63 +88,12 @@ QGraphicsItem *MfBtnItem::setPicture(const QString &path, int kind, int alpha, c
 {
     if (!m_textItem)
         m_textItem = getTextItem();
-    if (!m_textItem)
-        return nullptr;
     if (!m_pictureItem)
         m_pictureItem = getPicItem();
-    if (!m_pictureItem) {
-        auto *plain = new QRectItem(m_textItem->sceneBoundingRect(), nullptr);
-        plain->setData(ItemNameKey, kPictureChildName);
-        addToGroup(plain);
-        m_pictureItem = plain;
-    }
-    const QRectF old = m_pictureItem->sceneBoundingRect();
-
-    QGraphicsItem *made = nullptr;
-    auto vector = [&](const QString &svgPath) {
-        auto *svg = new QGraphicsSvgItem(svgPath);
-        coverSize(svg, old.width(), old.height());
-        svg->setPos(old.topLeft());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        svg->setData(ItemNameKey, kPictureChildName);
-        setPicPath(svgPath);
-        return svg;
-    };
-    if (kind == 1) {
-        made = vector(path);
-    } else if (kind == 0 || kind == 2) {
-        QPixmap pixmap(path);
-        if (!pixmap.isNull()) {
-            auto *item = new QPixmapItem(pixmap, QSize(qRound(old.width()), qRound(old.height())));
-            item->setPos(old.topLeft());
-            made = item;
-        } else {
-            // A picture file that is gone shows the built-in picture; the record keeps naming
-            // the file, so that the button shows it again once it is back.
-            made = vector(QString::fromLatin1(kDefaultPicture));
-        }
-    } else {
-        auto *plain = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
-        plain->setPos(old.topLeft());
-        plain->setBackColor(color);
-        plain->setAlpha(alpha);
-        plain->setLineType(alpha != 0 ? 1 : 0);
-        plain->setLineColor(QColor(0, 0, 0));
-        plain->setData(ItemNameKey, kPictureChildName);
-        plain->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        made = plain;
-    }
-
-    QGraphicsItem *oldPicture = m_pictureItem;
-    detach(oldPicture);
-    delete oldPicture;
-    // The text stays where it is and the new picture goes right behind it: taking the text
-    // out of the group and back would move it to the scene's origin.
-    addToGroup(made);
-    made->stackBefore(m_textItem);
-    m_pictureItem = made;
-    return made;
+    // A picture file that is gone shows the built-in picture; the record keeps naming the file,
+    // so that the button shows it again once it is back.
+    const ItemChildren::PictureLook look{QString::fromLatin1(kDefaultPicture), kPictureChildName, 0, true};
+    return ItemChildren::replacePicture(this, m_pictureItem, m_textItem, path, kind, alpha, color, look);
 }
 
 bool MfBtnItem::styleFor(int language, bool withText)

@@ -3,15 +3,11 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QGraphicsSvgItem>
-#include <QPixmap>
 
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"
-#include "qpixmapitem.h"
-#include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "statetablestream.h"
 #include "streamlists.h"
@@ -30,8 +26,6 @@ static void initSchedulePictures()
 namespace {
 
 using ItemChildren::asText;
-using ItemChildren::coverSize;
-using ItemChildren::detach;
 
 // The name data that the picture child carries.
 constexpr int kPictureChildName = 1000;
@@ -242,63 +236,13 @@ QGraphicsItem *SchedulerItem::setPicture(const QString &path, int kind, int alph
 {
     if (!m_textItem)
         m_textItem = getTextItem();
-    if (!m_textItem)
-        return nullptr;
     if (!m_pictureItem)
         m_pictureItem = getPicItem();
-    if (!m_pictureItem) {
-        auto *plain = new QRectItem(m_textItem->sceneBoundingRect(), nullptr);
-        plain->setData(ItemNameKey, kPictureChildName);
-        addToGroup(plain);
-        m_pictureItem = plain;
-    }
-    const QRectF old = m_pictureItem->sceneBoundingRect();
-
-    auto vector = [&](const QString &svgPath) {
-        auto *svg = new QGraphicsSvgItem(svgPath);
-        coverSize(svg, old.width(), old.height());
-        svg->setPos(old.topLeft());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        svg->setData(ItemNameKey, kPictureChildName);
-        setPicPath(svgPath);
-        return svg;
-    };
-    QGraphicsItem *made = nullptr;
-    if (kind == 1) {
-        made = vector(path);
-    } else if (kind == 0 || kind == 2) {
-        const QPixmap pixmap(path);
-        if (!pixmap.isNull()) {
-            auto *item = new QPixmapItem(pixmap, QSize(int(old.width()), int(old.height())));
-            item->setPos(old.topLeft());
-            made = item;
-        } else {
-            // A picture file that is gone shows the built-in picture; the record keeps naming
-            // the file, so that a save does not lose it and it shows again once it is back.
-            made = vector(QString::fromLatin1(kDefaultPicture));
-        }
-    } else {
-        auto *plain = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
-        plain->setPos(old.topLeft());
-        plain->setBackColor(color);
-        plain->setAlpha(alpha);
-        plain->setLineType(alpha != 0 ? 1 : 2);
-        plain->setLineColor(QColor(0, 0, 0));
-        plain->setData(ItemNameKey, kPictureChildName);
-        plain->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        made = plain;
-    }
-
-    QGraphicsItem *oldPicture = m_pictureItem;
-    detach(oldPicture);
-    delete oldPicture;
-    // The new picture goes right behind the text: taking the text out of the group and back
-    // would move it.
-    addToGroup(made);
-    made->stackBefore(m_textItem);
-    m_pictureItem = made;
-    return made;
+    // A picture file that is gone shows the built-in picture; the record keeps naming the file,
+    // so that a save does not lose it and it shows again once it is back. A clear plain
+    // picture has a dashed border.
+    const ItemChildren::PictureLook look{QString::fromLatin1(kDefaultPicture), kPictureChildName, 2, false};
+    return ItemChildren::replacePicture(this, m_pictureItem, m_textItem, path, kind, alpha, color, look);
 }
 
 void SchedulerItem::changeItem(int state, int language)
