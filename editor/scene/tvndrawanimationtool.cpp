@@ -76,9 +76,11 @@ void TvnDrawAnimationTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScene
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF p = event->scenePos();
-    auto *marker = new QElipseItem(QRectF(p.x() - kMarkerSize / 2, p.y() - kMarkerSize / 2, kMarkerSize, kMarkerSize));
+    // Centred on its own origin, which stands at the click: the marker's position is the point.
+    auto *marker = new QElipseItem(QRectF(-kMarkerSize / 2, -kMarkerSize / 2, kMarkerSize, kMarkerSize));
     marker->setData(ItemNameKey, QString::number(m_markers.size()));
     s->addItemEx(marker, -1.0);
+    marker->setPos(p);
     marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
     marker->setFlag(QGraphicsItem::ItemIsMovable, false);
     m_markers.append(marker);

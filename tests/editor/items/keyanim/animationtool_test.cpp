@@ -122,7 +122,9 @@ TEST_F(AnimationToolTest, TheRightClickBuildsTheItemFromTheTemplate)
     EXPECT_NEAR(box.height(), 60, 1.0);
     const QList<QGraphicsItem *> markers = AnimationItem::pointMarkers(item);
     ASSERT_EQ(markers.size(), 3);
-    EXPECT_NEAR(box.left(), markers[0]->scenePos().x() + 5, 1.0);
+    EXPECT_EQ(markers[0]->scenePos(), clicks[0]);
+    EXPECT_NEAR(box.left(), clicks[0].x() + 5, 1.0);
+    EXPECT_NEAR(box.top(), clicks[0].y(), 1.0);
     EXPECT_FALSE(mainGroup->flags() & QGraphicsItem::ItemIsSelectable);
 
     QVector<TrackPoint> points;
