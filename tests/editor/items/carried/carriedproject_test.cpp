@@ -109,6 +109,7 @@ TEST(CarriedProject, ProjectWithTheCarriedItemsOpensAndSavesAgainByteForByte)
     Project p;
     p.sys.model.modelName = QStringLiteral("EK070A");
     p.sys.model.languageCount = 2;
+    p.sys.model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
     p.data.sFirstScene = QStringLiteral("画面1");
     p.info.projectName = QStringLiteral("carried.xdh");
     p.scenes = {makeScene(0, QStringLiteral("画面1"), false)};
