@@ -25,6 +25,7 @@
 #include "qhistrenddisplaygendlg.h"
 #include "qhistrenddisplayxydlg.h"
 #include "trends/trendsfixture.h" // childNames
+#include "tvndrawscene.h"
 
 namespace {
 
@@ -562,7 +563,7 @@ TEST(HisTrendCommands, WithoutADataLogGroupTheCommandsSaySoAndOpenNothing)
     }
 }
 
-TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlaced)
+TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlacedAndAnEditReplacesThePlacedOne)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
     DataLogGroup group;
@@ -584,4 +585,24 @@ TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlaced)
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->m_chartXY.nSecond, 20);
     EXPECT_EQ(pending->m_channels.at(0).sDataSource, QStringLiteral("T1"));
+
+    // A double click on a placed trend puts the dialog's result in its place.
+    auto *scene = new TvnDrawScene;
+    scene->m_sName = QStringLiteral("Main");
+    scene->setParent(window.get());
+    window->scenes.append(scene);
+    ASSERT_EQ(window->currentDrawScene(), scene);
+    QHistrendAttr *placed = makeHisTrend(QRectF(0, 0, 400, 250), {"T1"});
+    scene->addItemEx(placed, 5);
+    placed->setPos(30, 40);
+    const QRectF where = placed->sceneBoundingRect();
+    window->openItemDialogByKind(placed);
+    QHistrendAttr *replacement = nullptr;
+    for (QGraphicsItem *i : scene->items())
+        if (auto *t = dynamic_cast<QHistrendAttr *>(i); t && !t->parentItem())
+            replacement = t;
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement->m_chartXY.nSecond, 20);
+    EXPECT_NEAR(replacement->sceneBoundingRect().x(), where.x(), 0.5);
+    EXPECT_NEAR(replacement->sceneBoundingRect().y(), where.y(), 0.5);
 }
