@@ -63,9 +63,16 @@ QByteArray QMessageShowAttr::panelText(const QString &text)
     return Gb2312Codec::fromUnicodeBounded(text, kEntryText - 1);
 }
 
+int QMessageShowAttr::compiledStateCount() const
+{
+    // The panel finds an entry by the record's state count, so the count and the block must
+    // agree even when a damaged file gave more or fewer state records than its count.
+    return qMax(0, qMin<int>(m_nStateCount, int(m_states.size())));
+}
+
 int QMessageShowAttr::buildBlock(uchar *out, int languages) const
 {
-    const int states = int(m_states.size());
+    const int states = compiledStateCount();
     int at = 0;
     for (int j = 0; j < languages; ++j) {
         for (int i = 0; i < states; ++i) {
@@ -95,7 +102,7 @@ bool QMessageShowAttr::buildRecord(QByteArray &record, const ItemCompileContext 
     std::memcpy(record.data(), head.bytes.data(), ControlParaHead::kSize);
     record[160] = char(m_b32Bit ? 1 : 0);
     record[161] = char(quint8(blockIndex));
-    put<quint16>(record, 162, quint16(m_nStateCount));
+    put<quint16>(record, 162, quint16(compiledStateCount()));
     put<quint16>(record, 164, quint16(m_nMoveMode));
     put<quint16>(record, 166, quint16(m_nMoveSpeed));
     const QRectF r = textRect(this);
@@ -125,7 +132,7 @@ void QMessageShowAttr::compile(int, int *, int itemIndex)
                 errors->append(why);
             return false;
         };
-        const int states = int(m_states.size());
+        const int states = compiledStateCount();
         const int firstTexts = m_states.isEmpty() ? 0 : int(m_states.first().texts.size());
         const int languages = qMax(0, qMin(projectLanguageCount(), firstTexts));
         const qint64 bytes = qint64(states) * languages * kEntrySize;

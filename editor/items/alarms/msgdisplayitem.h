@@ -96,6 +96,8 @@ public:
     // False, with the reasons in *errors, when an address cannot be compiled.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, int blockIndex,
                      bool longLayout, QStringList *errors);
+    // The states that reach the panel: the count, but never more than there are state records.
+    int compiledStateCount() const;
     // The entries of every state in the first `languages` languages, language by language,
     // written into `out` (which must hold them all); the number of bytes written.
     int buildBlock(uchar *out, int languages) const;

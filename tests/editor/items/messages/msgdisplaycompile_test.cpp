@@ -177,6 +177,30 @@ TEST_F(MessageCompile, SecondItemTakesTheNextBlock)
     EXPECT_EQ(entryText(messages, 8).left(4), QByteArray("S0L1"));
 }
 
+// A damaged file can give a state count that differs from its state records: the record's
+// count and the block always agree, so the panel never looks for an entry that is not there.
+TEST_F(MessageCompile, AStateCountThatDiffersFromTheRecordsCompilesWhatBothHave)
+{
+    struct Case {
+        int records;
+        int count;
+        int compiled;
+    } cases[] = {{2, 3, 2}, {3, 1, 1}, {2, 0, 0}};
+    for (const Case &c : cases) {
+        QFile::remove(fake.messagePath);
+        fake.sizes.clear();
+        QMessageShowAttr *item = placed(makeMessage(c.records, 2));
+        item->m_nStateCount = qint16(c.count);
+        const Record r = compile(item);
+        ASSERT_TRUE(fake.ok) << c.count << fake.messages.join(' ').toStdString();
+        EXPECT_EQ(r.u16(162), c.compiled) << c.count;
+        const QByteArray block = MessageFake::read(fake.messagePath);
+        EXPECT_EQ(block.size(), c.compiled * 2 * 104) << c.count;
+        if (c.compiled > 0)
+            EXPECT_EQ(entryText(block, c.compiled).left(4), QByteArray("S0L1")) << c.count;
+    }
+}
+
 // Sizes the index cannot hold, and more than the panel reads, fail the compile with the item's
 // name; nothing is written for it.
 TEST_F(MessageCompile, WhatTheIndexCannotHoldFailsNamingTheItem)
