@@ -439,6 +439,10 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
         delete pending_item;
         pending_item = copy;
         g_currentShapeId = copy ? 32 : 0;
+        // The click that places the item goes to the drawing view: it must be active again
+        // once the dialog is gone, or the scene ignores that first click.
+        if (view)
+            view->activateWindow();
     } else {
         g_currentShapeId = 0;
     }

@@ -27,8 +27,6 @@ void MainWindow::onDrawText()
     if (g_drawingBusy || compiling)
         return;
     createByDialog(this, textResult);
-    if (view)
-        view->activateWindow();
 }
 
 void MainWindow::OnCreateScales()

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -211,6 +212,29 @@ TEST_F(EditingTest, ControlLTogglesTheLockOfTheSelection)
 }
 
 // A disabled menu entry is drawn grey, an enabled one in the menu bar's colour.
+// An item dialog is a window of its own: when its OK leaves an item to place, the drawing view
+// is active again, so the very first click on the screen places the item.
+TEST_F(EditingTest, TheFirstClickAfterAnItemDialogPlacesTheItem)
+{
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(scene->isActive());
+
+    w->keepAsPending(QDialog::Accepted, new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    ASSERT_NE(w->pending_item, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const int before = int(scene->items().size());
+    sendMouse(QEvent::MouseButtonPress, QPointF(200, 150), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(200, 150), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w->pending_item, nullptr);
+    EXPECT_GT(int(scene->items().size()), before);
+    delete w->pending_item;
+    w->pending_item = nullptr;
+}
+
 TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
 {
     QMenu *menu = w->ui->menu_F;
