@@ -223,7 +223,9 @@ TEST_F(EditingTest, TheFirstClickAfterAnItemDialogPlacesTheItem)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(scene->isActive());
 
-    w->keepAsPending(QDialog::Accepted, new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    // The dialog keeps its own result; the window places a copy of it.
+    QRectItem made(QRectF(0, 0, 30, 20), nullptr);
+    w->keepAsPending(QDialog::Accepted, &made);
     ASSERT_NE(w->pending_item, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const int before = int(scene->items().size());
