@@ -114,7 +114,8 @@ int findRecords(int kind, int *second)
     return first;
 }
 
-void runProject(int usbKind)
+// `raw`: the panel build that reads each screen's item-picture file whole (family 0 writes them).
+void runProject(int usbKind, bool raw = false)
 {
     SimWorkDir dir;
     CompileFixture f(usbKind, QString::fromStdString(dir.path()));
@@ -141,6 +142,8 @@ void runProject(int usbKind)
     EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 4), 624);
 
     startScreenRuntime();
+    if (raw)
+        SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, true));
     dir.linkFont();
     Memory_ClearAreas();
     SysPara_Load();
@@ -190,4 +193,11 @@ TEST(MessageDisplaysInTheSimulator, StatesFollowTheWordsInBothLanguages)
 TEST(MessageDisplaysInTheSimulator, AShortLayoutRecordShownInLanguageOne)
 {
     runProject(1);
+}
+
+// Family 0 writes one uncompressed item-picture file per screen; the build that reads those
+// redraws each display's own background under its changing text.
+TEST(MessageDisplaysInTheSimulator, AnUncompressedPanelShowsTheStatesOverTheirOwnBackground)
+{
+    runProject(0, true);
 }
