@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringList>
 #include <QtEndian>
+
+#include "addresscompiler.h"
+#include "qvisableitem.h"
 
 struct Record {
     QByteArray b;
@@ -32,5 +36,22 @@ struct Record {
         EXPECT_TRUE(zero(at + 12, at + 36)) << at;
     }
 };
+
+// The record an item builds as item `index` of its screen, whose pictures the compile put at
+// `picOffset` with `picLength` bytes; the build must succeed and give 640 bytes.
+template <typename Item>
+Record builtRecord(Item &item, int index, quint32 picOffset, quint32 picLength)
+{
+    ItemCompileContext context;
+    UsedAddrMap used;
+    context.usedAddrs = &used;
+    context.picOffsets[index] = picOffset;
+    context.picLengths[index] = picLength;
+    QByteArray bytes;
+    QStringList errors;
+    EXPECT_TRUE(item.buildRecord(bytes, context, index, &errors)) << errors.join(' ').toStdString();
+    EXPECT_EQ(bytes.size(), 640);
+    return Record{bytes};
+}
 
 #endif

@@ -36,16 +36,7 @@ AlarmBar *barWithText(const QRectF &text, const QSizeF &frame = QSizeF(200, 40))
 
 Record recordOf(AlarmBar &bar, int index = 2)
 {
-    ItemCompileContext context;
-    UsedAddrMap used;
-    context.usedAddrs = &used;
-    context.picOffsets[index] = 7000;
-    context.picLengths[index] = 320;
-    QByteArray bytes;
-    QStringList errors;
-    EXPECT_TRUE(bar.buildRecord(bytes, context, index, &errors)) << errors.join(' ').toStdString();
-    EXPECT_EQ(bytes.size(), 640);
-    return Record{bytes};
+    return builtRecord(bar, index, 7000, 320);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include "../../compiler/compilefixture.h"
 #include "alarmbarfixture.h"
+#include "../alarms/bitalarmfixture.h"
 #include "compiledwriter.h"
 #include "itemmodifier.h"
 #include "projectsysdata.h"
@@ -70,15 +71,7 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
-    BitAlarmZone &bits = f.window->project_data->bitAlarm;
-    bits.sReadAddr = internalAddr("LB", 100);
-    bits.nReadLen = 1;
-    bits.nLanCount = 1;
-    bits.nScanTime = 1;
-    bits.messages = {BitAlarmMessage{true, QStringLiteral("PUMP STOP")}};
-    bits.sJumpScreens = {QStringLiteral("未使用")};
-    bits.sBackScreens = {QStringLiteral("未使用")};
+    useOneBitAlarm(f);
 
     // Two bars, made through the dialog, each with its own speed and place.
     auto placeBar = [&](int speed, const QRectF &where, int z) {

@@ -35,16 +35,7 @@ Item *tableAt(const QPointF &at, const QSizeF &size, const QVector<double> &line
 
 Record recordOf(AlarmTableItem &item)
 {
-    ItemCompileContext context;
-    UsedAddrMap used;
-    context.usedAddrs = &used;
-    context.picOffsets[3] = 4000;
-    context.picLengths[3] = 960;
-    QByteArray bytes;
-    QStringList errors;
-    EXPECT_TRUE(item.buildRecord(bytes, context, 3, &errors)) << errors.join(' ').toStdString();
-    EXPECT_EQ(bytes.size(), 640);
-    return Record{bytes};
+    return builtRecord(item, 3, 4000, 960);
 }
 
 double vLineX(QGraphicsItem *item, const QString &name)

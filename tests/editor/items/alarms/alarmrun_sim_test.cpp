@@ -22,6 +22,7 @@
 
 #include "../../compiler/compilefixture.h"
 #include "alarmsfixture.h"
+#include "bitalarmfixture.h"
 #include "compiledwriter.h"
 #include "projectsysdata.h"
 #include "qalarmcontrolgendlg.h"
@@ -71,15 +72,7 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
-    BitAlarmZone &bits = f.window->project_data->bitAlarm;
-    bits.sReadAddr = internalAddr("LB", 100);
-    bits.nReadLen = 1;
-    bits.nLanCount = 1;
-    bits.nScanTime = 1;
-    bits.messages = {BitAlarmMessage{true, QStringLiteral("PUMP STOP")}};
-    bits.sJumpScreens = {QStringLiteral("未使用")};
-    bits.sBackScreens = {QStringLiteral("未使用")};
+    useOneBitAlarm(f);
     AlarmTableItem *active = placeTable(f.screenA, 1, QPointF(0, 20));
     AlarmTableItem *history = placeTable(f.screenA, 2, QPointF(0, 150));
     const QRectF activeBox = active->sceneBoundingRect();

@@ -33,16 +33,7 @@ QHistoryDataShowAttr *displayAt(const QPointF &at, const QSizeF &size, const QVe
 
 Record recordOf(QHistoryDataShowAttr &item)
 {
-    ItemCompileContext context;
-    UsedAddrMap used;
-    context.usedAddrs = &used;
-    context.picOffsets[2] = 7000;
-    context.picLengths[2] = 1200;
-    QByteArray bytes;
-    QStringList errors;
-    EXPECT_TRUE(item.buildRecord(bytes, context, 2, &errors)) << errors.join(' ').toStdString();
-    EXPECT_EQ(bytes.size(), 640);
-    return Record{bytes};
+    return builtRecord(item, 2, 7000, 1200);
 }
 
 // Where the record takes a line's x from: the left edge of its box in the scene.

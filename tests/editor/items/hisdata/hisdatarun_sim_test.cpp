@@ -25,32 +25,15 @@
 #include "projectsysdata.h"
 #include "qhisrecorddisplaygendlg.h"
 #include "qhistorydatashow.h"
-#include "switchfake.h"
+#include "historysimfixture.h"
 
 #include <QSpinBox>
 
-extern int Item_Count;
-
 namespace {
 
+using namespace historysim;
+
 const QColor kRowText(255, 0, 0);
-
-void settle()
-{
-    for (int round = 0; round < 4; ++round) {
-        ScreenPasses_RunScreen();
-        ScreenPasses_RunSysWindows();
-    }
-    ScreenPasses_RunScreen();
-}
-
-int itemOfKind(int kind)
-{
-    for (int i = 0; i < Item_Count; ++i)
-        if (Item_Attr[i].konglx() == kind)
-            return i;
-    return -1;
-}
 
 // Row-text pixels in a box of the screen.
 int rowTextPixels(int x0, int x1, int y0, int y1)
@@ -61,25 +44,6 @@ int rowTextPixels(int x0, int x1, int y0, int y1)
         for (int x = x0; x <= x1; ++x)
             n += LCD_Reduce(framePixel(x, y)) == colour ? 1 : 0;
     return n;
-}
-
-DataLogGroup twoInternalWords()
-{
-    DataLogGroup group;
-    group.bUsed = true;
-    group.sHisdatalogName = QStringLiteral("oven");
-    group.nSampleLen = 2;
-    group.nSampleSize = 500;
-    group.nSampleType = 0; // periodic
-    group.nTimeInterval = 1;
-    group.sReadAddr = internalAddr(QStringLiteral("LW"), 20);
-    for (const char *name : {"T1", "T2"}) {
-        HisdatalogData c;
-        c.sAddrName = QLatin1String(name);
-        c.nDataType = 0;
-        group.channels.append(c);
-    }
-    return group;
 }
 
 QHistoryDataShowAttr *placeDisplay(TvnDrawScene *screen, int rows, const QPointF &at)
@@ -106,11 +70,7 @@ TEST(HisDataInTheSimulator, LoggedSamplesFillTheFirstRowsAndATableWithoutRowsDra
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    // The fixture's stand-in item writes no record: the panel would count the records one place
-    // lower than the compile numbered them.
-    f.screenA->removeItem(f.numeric);
-    delete f.numeric;
-    f.numeric = nullptr;
+    dropStandInItem(f);
     f.window->project_data->dataLogs = {twoInternalWords()};
     QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
     ASSERT_NE(display, nullptr);
@@ -124,14 +84,7 @@ TEST(HisDataInTheSimulator, LoggedSamplesFillTheFirstRowsAndATableWithoutRowsDra
 
     startScreenRuntime();
     dir.linkFont();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Curve_Load();
-    Collect_Load();
-    History_Reset();
-    History_Load();
-    History_ClearRecords();
+    loadWithEmptyHistory();
     ASSERT_EQ(Collect_Settings[2], 2);
     Cur_Sheet = 0;
     Screen_Load(0, 0);

@@ -24,25 +24,16 @@
 #include "qhistrendattr.h"
 #include "qhistrenddisplaydlg.h"
 #include "qhistrenddisplaygendlg.h"
-#include "switchfake.h"
+#include "historysimfixture.h"
 
 #include <QComboBox>
 
-extern int Item_Count;
-
 namespace {
+
+using namespace historysim;
 
 constexpr uint16_t Red565 = 0xF800;
 constexpr uint16_t Blue565 = 0x001F;
-
-void settle()
-{
-    for (int round = 0; round < 4; ++round) {
-        ScreenPasses_RunScreen();
-        ScreenPasses_RunSysWindows();
-    }
-    ScreenPasses_RunScreen();
-}
 
 struct Pixels {
     int inside = 0;
@@ -64,33 +55,6 @@ Pixels colourPixels(const ItemAttr &a, uint16_t colour)
     return p;
 }
 
-int itemOfKind(int kind)
-{
-    for (int i = 0; i < Item_Count; ++i)
-        if (Item_Attr[i].konglx() == kind)
-            return i;
-    return -1;
-}
-
-DataLogGroup twoInternalWords()
-{
-    DataLogGroup group;
-    group.bUsed = true;
-    group.sHisdatalogName = QStringLiteral("oven");
-    group.nSampleLen = 2;
-    group.nSampleSize = 500;
-    group.nSampleType = 0; // periodic
-    group.nTimeInterval = 1;
-    group.sReadAddr = internalAddr(QStringLiteral("LW"), 20);
-    for (const char *name : {"T1", "T2"}) {
-        HisdatalogData c;
-        c.sAddrName = QLatin1String(name);
-        c.nDataType = 0;
-        group.channels.append(c);
-    }
-    return group;
-}
-
 } // namespace
 
 TEST(HisTrendInTheSimulator, LoggedSamplesAreDrawnAsEachPensLineInsideThePlot)
@@ -98,11 +62,7 @@ TEST(HisTrendInTheSimulator, LoggedSamplesAreDrawnAsEachPensLineInsideThePlot)
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    // The fixture's stand-in item writes no record: the panel would count the trend's record one
-    // place lower than the compile numbered it.
-    f.screenA->removeItem(f.numeric);
-    delete f.numeric;
-    f.numeric = nullptr;
+    dropStandInItem(f);
     f.window->project_data->dataLogs = {twoInternalWords()};
 
     // Two curves: T1 red over 0..1000, T2 blue over 0..100.
@@ -128,14 +88,7 @@ TEST(HisTrendInTheSimulator, LoggedSamplesAreDrawnAsEachPensLineInsideThePlot)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Curve_Load();
-    Collect_Load();
-    History_Reset();
-    History_Load();
-    History_ClearRecords();
+    loadWithEmptyHistory();
     ASSERT_EQ(Collect_Settings[2], 2);
     Cur_Sheet = 0;
     Screen_Load(0, 0);
