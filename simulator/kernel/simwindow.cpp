@@ -315,6 +315,26 @@ void Window_RunLoop(const SimWindowView &view)
         SDL_DelEventWatch(announceEvent, nullptr);
 }
 
+namespace {
+
+// Set once Sim_Main has stopped the kernel's tasks and is on its way out through its own return.
+std::atomic<bool> g_leavingThroughMain{false};
+
+// The X library ends the program with exit() when the server reports an error it was not asked
+// to handle (the window destroyed under it by another client, say). exit() runs the static
+// destructors while the kernel's tasks still wait on their condition variables, and destroying
+// a waited-on condition variable blocks for ever. Any way out but Sim_Main's own return leaves
+// at once, with its output flushed.
+void leaveWithoutTeardown()
+{
+    if (g_leavingThroughMain.load())
+        return;
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
@@ -331,6 +351,8 @@ int Sim_Main(const SimBuildConfig &config)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "ErrorTitle", "There's an Error", nullptr);
         return 0;
     }
+    // Registered after every static of the program is built, so it runs before their destructors.
+    std::atexit(leaveWithoutTeardown);
     g_errorBoxEvent = SDL_RegisterEvents(1);
     if (g_errorBoxEvent != uint32_t(-1))
         Com_ErrorBoxPoster = postErrorBox;
@@ -367,6 +389,7 @@ int Sim_Main(const SimBuildConfig &config)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!stopped && std::chrono::steady_clock::now() < end)
         stopped = OS_Shutdown(500) && waitGuiThread(100);
+    g_leavingThroughMain = true;
     Com_ErrorBoxPoster = nullptr;
     Link_ClosePorts();
     Window_DestroyRenderer(&view);

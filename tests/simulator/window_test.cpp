@@ -352,4 +352,94 @@ TEST(SimWindow, EveryProgramStartsAndClosesCleanly)
     rmdir(dirTemplate);
 }
 
+// Another X client destroys the simulator's window, as a window manager's or xdotool's close
+// does: the X library's error handler calls exit() from inside the event loop while the kernel's
+// tasks are running, and the program must still end.
+TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
+{
+    const std::string xvfb = "/usr/bin/Xvfb", xdotool = "/usr/bin/xdotool";
+    if (access(xvfb.c_str(), X_OK) != 0 || access(xdotool.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const std::vector<std::string> programs{TVN_SIM_PROGRAMS};
+    const std::string wanted = "/offlineSimulation/Simulation_480x272";
+    std::string program;
+    for (const std::string &p : programs)
+        if (p.size() > wanted.size() && p.compare(p.size() - wanted.size(), wanted.size(), wanted) == 0)
+            program = p;
+    ASSERT_FALSE(program.empty());
+
+    // The server picks a free display and writes its number to the pipe.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    posix_spawn_file_actions_t serverActions;
+    posix_spawn_file_actions_init(&serverActions);
+    posix_spawn_file_actions_addclose(&serverActions, fds[0]);
+    const std::string fdText = std::to_string(fds[1]);
+    char *serverArgv[] = {const_cast<char *>(xvfb.c_str()), const_cast<char *>("-displayfd"),
+                          const_cast<char *>(fdText.c_str()), const_cast<char *>("-screen"),
+                          const_cast<char *>("0"), const_cast<char *>("800x600x24"),
+                          const_cast<char *>("-nolisten"), const_cast<char *>("tcp"), nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawn(&server, xvfb.c_str(), &serverActions, nullptr, serverArgv, environ), 0);
+    posix_spawn_file_actions_destroy(&serverActions);
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    const auto stopServer = [server] {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    };
+    if (number.empty()) {
+        stopServer();
+        FAIL() << "Xvfb gave no display";
+    }
+    const std::string display = "DISPLAY=:" + number;
+
+    std::vector<std::string> envText;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0)
+            envText.push_back(entry);
+    }
+    envText.push_back(display);
+    envText.push_back("SDL_VIDEODRIVER=x11");
+    std::vector<char *> env;
+    for (std::string &entry : envText)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+
+    char dirTemplate[] = "/tmp/tvn_sim_xclose_XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dirTemplate);
+    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Wait for the window, then close it from outside.
+    const std::string close = "exec " + xdotool + " search --sync --name 'Offline Simulation' windowclose";
+    const std::string command = display + " timeout 20 sh -c \"" + close + "\" >/dev/null 2>&1";
+    const int closed = std::system(command.c_str());
+
+    int status = 0;
+    pid_t done = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    stopServer();
+    rmdir(dirTemplate);
+    ASSERT_EQ(closed, 0) << "the simulator's window was not found";
+    ASSERT_NE(done, 0) << "the program hung after its window was destroyed";
+    EXPECT_TRUE(WIFEXITED(status));
+}
+
 }  // namespace
