@@ -19,5 +19,10 @@ function(tvn_shared_core_library target)
     set_target_properties(${target} PROPERTIES
         DEFINE_SYMBOL ""
         LIBRARY_OUTPUT_DIRECTORY ${TVN_BIN_DIR})
-    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+    # clang leaves the sanitizer runtime to the program that loads the library, so only a plain
+    # build can insist that the library resolves everything it calls.
+    if(NOT TVN_SANITIZE)
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
 endfunction()
