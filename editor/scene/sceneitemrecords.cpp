@@ -84,9 +84,30 @@ QGraphicsItem *readShape(QDataStream &in, int code)
     }
 }
 
+
+// The codes a reader leaves out on purpose although the editor has their class.
+bool dropsCode(SceneItemRecords::Reader reader, int code)
+{
+    switch (reader) {
+    case SceneItemRecords::LibraryReader: return isBasicShape(code);
+    case SceneItemRecords::ClipboardReader: return code == ItemGroupType;
+    case SceneItemRecords::ProjectReader: return false;
+    }
+    return false;
+}
+
+SceneItemRecords::Outcome refuse(QDataStream &in, const QString &text)
+{
+    g_recordError = text;
+    in.setStatus(QDataStream::ReadCorruptData);
+    return SceneItemRecords::Refused;
+}
+
+} // namespace
+
 // The composite items this editor has a class for, by the code they are stored under. The
 // widget families register here as they join the editor.
-QItemGroup *createComposite(int code)
+QItemGroup *SceneItemRecords::createComposite(int code)
 {
     switch (code) {
     case KIND_GROUP:
@@ -125,26 +146,6 @@ QItemGroup *createComposite(int code)
     default: return nullptr;
     }
 }
-
-// The codes a reader leaves out on purpose although the editor has their class.
-bool dropsCode(SceneItemRecords::Reader reader, int code)
-{
-    switch (reader) {
-    case SceneItemRecords::LibraryReader: return isBasicShape(code);
-    case SceneItemRecords::ClipboardReader: return code == ItemGroupType;
-    case SceneItemRecords::ProjectReader: return false;
-    }
-    return false;
-}
-
-SceneItemRecords::Outcome refuse(QDataStream &in, const QString &text)
-{
-    g_recordError = text;
-    in.setStatus(QDataStream::ReadCorruptData);
-    return SceneItemRecords::Refused;
-}
-
-} // namespace
 
 int SceneItemRecords::recordCode(QGraphicsItem *item)
 {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "addressmap_table.h"
 #include "compiledwriter.h"
+#include "compilefixture.h"
 #include "driverfuzz.h"
 #include "driverhost.h"
 #include "fuzzeditor.h"
@@ -56,6 +58,11 @@
 #include "qroundedrectbasic.h"
 #include "qsimpletextitem.h"
 #include "scenestreamfake.h"
+#include "seeditems.h"
+#include "seedproject.h"
+#include "itemkind.h"
+#include "linkinfo.h"
+#include "protocolinfo.h"
 #include "simfiles.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
@@ -92,79 +99,11 @@ void refused(const char *target, const QString &name)
 
 // ---- Items and scenes -----------------------------------------------------------------------
 
-QPainterPath polyline(const QList<QPointF> &points)
-{
-    QPainterPath path(points.first());
-    for (int i = 1; i < points.size(); ++i)
-        path.lineTo(points.at(i));
-    return path;
-}
-
-QPainterPath curve()
-{
-    QPainterPath path(QPointF(10, 10));
-    path.lineTo(60, 10);
-    path.moveTo(60, 10);
-    path.cubicTo(QPointF(80, 10), QPointF(90, 30), QPointF(90, 60));
-    return path;
-}
-
 QPixmap picture()
 {
     QPixmap p(6, 4);
     p.fill(QColor(30, 120, 200));
     return p;
-}
-
-struct NamedItem {
-    const char *name;
-    std::function<QGraphicsItem *()> make;
-};
-
-// One item of every kind the readers have a class for.
-const QList<NamedItem> &everyKind()
-{
-    static const QList<NamedItem> kinds = {
-        {"rect", [] { return new QRectItem(QRectF(0, 0, 40, 30), nullptr); }},
-        {"ellipse", [] { return new QElipseItem(QRectF(0, 0, 30, 20)); }},
-        {"line", [] { return new QLineItem(polyline({{0, 0}, {50, 20}})); }},
-        {"polygon", [] { return new QPolygonItem(QPolygonF({{0, 0}, {40, 0}, {20, 30}})); }},
-        {"foldline", [] { return new QFoldLineItem(polyline({{0, 0}, {20, 0}, {20, 20}}), nullptr); }},
-        {"freeline", [] { return new QFreeLineItem(polyline({{0, 0}, {3, 1}, {6, 4}, {9, 4}}), nullptr); }},
-        {"curveline", [] { return new QLineCircleItem(curve(), nullptr); }},
-        {"roundedrect", [] { return new QRoundedRect(); }},
-        {"arc",
-         [] {
-             auto *arc = new QArcItem();
-             arc->setRect(QRectF(0, 0, 40, 40));
-             arc->setStartAngle(30);
-             arc->setSpanAngle(120);
-             return arc;
-         }},
-        {"text", [] { return new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("文字 text")); }},
-        {"picture", [] { return new QPixmapItem(picture(), QSize(6, 4)); }},
-        {"rect-basic", [] { return new QRectBasicItem(QRectF(0, 0, 20, 10), nullptr); }},
-        {"ellipse-basic", [] { return new QElipseBasicItem(QRectF(0, 0, 20, 10)); }},
-        {"line-basic", [] { return new QLineBasicItem(polyline({{0, 0}, {30, 0}}), nullptr); }},
-        {"polygon-basic", [] { return new QPolygonBasicItem(QPolygonF({{0, 0}, {30, 0}, {10, 20}})); }},
-        {"foldline-basic", [] { return new QFoldLineBasicItem(polyline({{0, 0}, {10, 0}, {10, 10}}), nullptr); }},
-        {"freeline-basic", [] { return new QFreeLineBasicItem(polyline({{0, 0}, {2, 2}, {4, 1}}), nullptr); }},
-        {"curveline-basic", [] { return new QLineCircleBasicItem(curve(), nullptr); }},
-        {"roundedrect-basic", [] { return new QRoundedRectBasic(); }},
-        {"arc-basic", [] { return new QArcBasicItem(); }},
-        {"group",
-         [] {
-             auto *group = new QItemGroup();
-             group->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
-             group->addToGroup(new QSimpleTextItem(QRectF(0, 12, 30, 12), QStringLiteral("t")));
-             auto *inner = new QItemGroup();
-             inner->addToGroup(new QPixmapItem(picture(), QSize(6, 4)));
-             inner->addToGroup(new QPolygonItem(QPolygonF({{0, 0}, {5, 5}, {0, 5}})));
-             group->addToGroup(inner);
-             return group;
-         }},
-    };
-    return kinds;
 }
 
 ScreenMacroInfo screenMacro(const QString &name)
@@ -193,8 +132,18 @@ TvnDrawScene *sceneWith(int kind, const QString &name, const QList<QGraphicsItem
 QList<QGraphicsItem *> makeAll()
 {
     QList<QGraphicsItem *> items;
-    for (const NamedItem &kind : everyKind())
-        items.append(kind.make());
+    for (const SeedItem &seed : seedItems())
+        items.append(seed.make());
+    return items;
+}
+
+// The items the library and clipboard readers take: all but the project's own function selector.
+QList<QGraphicsItem *> makeAllPastable()
+{
+    QList<QGraphicsItem *> items;
+    for (const SeedItem &seed : seedItems())
+        if (seed.code != KIND_FUNC_SELECT)
+            items.append(seed.make());
     return items;
 }
 
@@ -212,6 +161,20 @@ void populate(SysParameter &sys)
     var.sName = QStringLiteral("speed");
     var.nDataType = 2;
     sys.variables = {var};
+    // Two links with a device each.
+    LinkInfo com1(0, QStringLiteral("COM1"));
+    ProtocolInfo modbus;
+    modbus.deviceName = QStringLiteral("PLC1");
+    modbus.manufacturer = QStringLiteral("Modbus");
+    modbus.protocol = QStringLiteral("Modbus RTU");
+    modbus.commSetting1 = 1;
+    modbus.commSetting2 = 1000;
+    com1.protocols = {modbus};
+    LinkInfo com2(1, QStringLiteral("COM2"));
+    ProtocolInfo fx = modbus;
+    fx.deviceName = QStringLiteral("PLC2");
+    com2.protocols = {fx};
+    sys.links = {com1, com2};
     sys.startLogoEnabled = true;
     sys.startLogoPicture = QStringLiteral("Extern/Start480x272.png");
     sys.startLogoTime = 3;
@@ -234,6 +197,25 @@ void populate(ProjectSysData &d)
     log.channels = {channel, channel};
     d.dataLogs = {log};
     d.dataTrans = {DataTransProperty(), DataTransProperty()};
+    // Bit alarms in two languages and condition alarms with their four limits.
+    d.bitAlarm.nReadLen = 2;
+    d.bitAlarm.nLanCount = 2;
+    d.bitAlarm.sJumpScreens = {QStringLiteral("画面1"), QString()};
+    d.bitAlarm.sBackScreens = {QString(), QString()};
+    BitAlarmMessage message;
+    message.sMessage = QStringLiteral("Pump fault");
+    BitAlarmMessage chinese;
+    chinese.sMessage = QStringLiteral("泵故障");
+    d.bitAlarm.messages = {message, chinese, message, chinese};
+    d.condAlarm.nReadLen = 1;
+    d.condAlarm.nLanCount = 1;
+    WordAlarmLimits limits;
+    limits.limit[0].sMessage = QStringLiteral("High");
+    limits.limit[0].sLimit = QStringLiteral("100");
+    d.condAlarm.limits = {limits};
+    d.sFirstScene = QStringLiteral("画面1");
+    d.bHighLevelPWD = true;
+    d.sHighLevelPWD = QStringLiteral("1234");
     d.fileProtect.sPWD = QStringLiteral("x");
 }
 
@@ -300,8 +282,9 @@ void projectSeed(const QString &name, bool full)
         lib.setVariables({var});
         libs = {lib};
         vars = {var};
-        scenes = {sceneWith(0, QStringLiteral("画面1"), makeAll()),
-                  sceneWith(1, QStringLiteral("窗口1"), {new QRectItem(QRectF(0, 0, 20, 20), nullptr)})};
+        // Every kind on each of two screens and in a window.
+        scenes = {sceneWith(0, QStringLiteral("画面1"), makeAll()), sceneWith(0, QStringLiteral("画面2"), makeAll()),
+                  sceneWith(1, QStringLiteral("窗口1"), makeAll())};
         logo.reset(sceneWith(0, QStringLiteral("Logo"), {new QPixmapItem(picture(), QSize(6, 4))}));
     } else {
         scenes = {sceneWith(0, QStringLiteral("画面1"), {new QRectItem(QRectF(0, 0, 40, 30), nullptr)})};
@@ -330,12 +313,14 @@ QByteArray sceneBytes(TvnDrawScene *scene)
     return bytes;
 }
 
-void sceneSeed(const QString &name, const QList<QGraphicsItem *> &items)
+void sceneSeed(const QString &name, const QList<QGraphicsItem *> &items, bool libraryToo = true)
 {
     std::unique_ptr<TvnDrawScene> scene(sceneWith(0, name, items));
     const QByteArray bytes = sceneBytes(scene.get());
     // The first byte picks the reader: 0 the project file's, 1 the libraries'.
     for (char reader : {0, 1}) {
+        if (reader && !libraryToo)
+            continue;
         TvnDrawScene back;
         TvnDataStream in(bytes);
         if (reader)
@@ -395,15 +380,19 @@ void editorSeeds(SceneStreamFake &fake)
 {
     projectSeed(QStringLiteral("one-screen.xdh"), false);
     projectSeed(QStringLiteral("every-kind.xdh"), true);
-    for (const NamedItem &kind : everyKind()) {
-        const QString name = QLatin1String(kind.name);
-        sceneSeed(name, {kind.make()});
-        QGraphicsItem *item = kind.make();
+    for (const SeedItem &seed : seedItems()) {
+        const QString name = QLatin1String(seed.name);
+        const bool pastable = seed.code != KIND_FUNC_SELECT;
+        sceneSeed(name, {seed.make()}, pastable);
+        if (!pastable)
+            continue;
+        QGraphicsItem *item = seed.make();
         clipboardSeed(fake, name, {item});
         delete item;
     }
-    sceneSeed(QStringLiteral("every-kind"), makeAll());
-    const QList<QGraphicsItem *> all = makeAll();
+    sceneSeed(QStringLiteral("every-kind"), makeAll(), false);
+    sceneSeed(QStringLiteral("every-pastable-kind"), makeAllPastable());
+    const QList<QGraphicsItem *> all = makeAllPastable();
     clipboardSeed(fake, QStringLiteral("every-kind"), all);
     qDeleteAll(all);
 }
@@ -496,6 +485,37 @@ void simSeeds()
                         .arg(raw ? QStringLiteral("-raw") : QString()),
                     resolution, raw, false);
     simSeed(QStringLiteral("480x272-short-font"), 1, false, true);
+}
+
+// The whole project of every kind as the editor's compiler writes it, once with compressed and
+// once with uncompressed pictures, for the 480x272 programs the project is drawn for.
+void compiledSeeds(SceneStreamFake &fake)
+{
+    for (int usbKind : {1, 0}) {
+        QTemporaryDir folder;
+        QStringList log;
+        const bool compiled = seedproject::compileEveryKind(usbKind, folder.path(), &log);
+        // The main window served the items while it lived; the fake serves them again.
+        g_mainServices = &fake;
+        const QString name = usbKind ? QStringLiteral("compiled-every-kind") : QStringLiteral("compiled-every-kind-raw");
+        if (!compiled) {
+            std::fprintf(stderr, "the project of every kind does not compile:\n%s\n", qPrintable(log.join(QLatin1Char('\n'))));
+            refused("sim_loaders", name);
+            continue;
+        }
+        FuzzInputWriter out;
+        out.u8(uint8_t(1 | (usbKind ? 0 : 4)));
+        for (int i = 0; i < kSimFuzzFileCount; ++i) {
+            if (i == kSimFuzzFontFile)
+                continue;
+            QFile file(folder.filePath(QLatin1String(kSimFuzzFiles[i])));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            simFile(out, i, Bytes(bytes.begin(), bytes.end()));
+        }
+        writeSeed("sim_loaders", name, out.data());
+    }
 }
 
 // ---- Driver request cycles ------------------------------------------------------------------
@@ -638,6 +658,7 @@ int main(int argc, char **argv)
     damagedSeeds();
     systemDataSeeds();
     simSeeds();
+    compiledSeeds(fake);
     driverSeeds();
     std::printf("%d seeds written to %s\n", g_written, qPrintable(g_root));
     return g_refused ? 1 : 0;

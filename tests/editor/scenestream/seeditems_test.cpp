@@ -1,0 +1,76 @@
+// The fuzz targets' item seeds: one for every code the scene readers know, each read back whole
+// by the readers it seeds. A kind that joins the readers without a seed fails here.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "itemclipboardpayload.h"
+#include "itemkind.h"
+#include "sceneitemrecords.h"
+#include "scenestreamfake.h"
+#include "seeditems.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+
+namespace {
+
+QByteArray sceneBytes(TvnDrawScene *scene)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    TvnDrawScene::saveScene(out, scene);
+    return bytes;
+}
+
+TEST(FuzzSeedItems, EveryCodeTheReadersKnowHasExactlyOneSeed)
+{
+    SceneStreamFake fake;
+    QList<int> written;
+    for (const SeedItem &seed : seedItems()) {
+        std::unique_ptr<QGraphicsItem> item(seed.make());
+        ASSERT_TRUE(item) << seed.name;
+        EXPECT_EQ(SceneItemRecords::recordCode(item.get()), seed.code) << seed.name;
+        EXPECT_FALSE(written.contains(seed.code)) << seed.name << " seeds a code twice";
+        written << SceneItemRecords::recordCode(item.get());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, readableItemCodes());
+}
+
+TEST(FuzzSeedItems, EachSeedReadsBackThroughTheProjectLibraryAndClipboardReaders)
+{
+    SceneStreamFake fake;
+    for (const SeedItem &seed : seedItems()) {
+        SCOPED_TRACE(seed.name);
+        TvnDrawScene scene;
+        scene.addItemEx(seed.make(), 1);
+        const QByteArray bytes = sceneBytes(&scene);
+
+        TvnDrawScene project;
+        TvnDataStream in(bytes);
+        TvnDrawScene::loadProjectScene(in, &project);
+        EXPECT_EQ(in.status(), QDataStream::Ok) << qPrintable(TvnDrawScene::sceneLoadError());
+        ASSERT_EQ(project.TopItems().size(), 1);
+        EXPECT_EQ(SceneItemRecords::recordCode(project.TopItems().first()), seed.code);
+
+        // The function selector is a project's own: the library and clipboard readers refuse it.
+        const bool projectOnly = seed.code == KIND_FUNC_SELECT;
+        TvnDrawScene library;
+        TvnDataStream libraryIn(bytes);
+        library.loadScene(libraryIn, &library);
+        EXPECT_EQ(libraryIn.status() == QDataStream::Ok, !projectOnly);
+
+        QList<QGraphicsItem *> pasted;
+        QString error;
+        TvnDrawScene target;
+        fake.sceneList = {&target};
+        EXPECT_EQ(ItemClipboardPayload::read(ItemClipboardPayload::write(scene.TopItems()), &target, pasted, &error),
+                  !projectOnly)
+            << qPrintable(error);
+        fake.sceneList.clear();
+        qDeleteAll(pasted);
+    }
+}
+
+} // namespace
