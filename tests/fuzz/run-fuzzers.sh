@@ -27,7 +27,10 @@ fi
 
 work=$build/fuzz
 rm -rf "$work/seeds"
-"$build/tests/fuzz/tvn_fuzz_seeds" "$work/seeds"
+# The seed writer compiles a project through the real main window; fontconfig keeps the font
+# caches that window loads for the life of the process, which the leak checker would report.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+    "$build/tests/fuzz/tvn_fuzz_seeds" "$work/seeds"
 
 # The sanitizers' settings are built into the targets.
 export QT_QPA_PLATFORM=offscreen SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -89,7 +89,7 @@ inline bool compileEveryKind(int usbKind, const QString &folder, QStringList *lo
         placeEveryKind(f.popup, 6, 30);
         const bool ended = f.window->StartCompileThread() && f.waitForCompile();
         *log = f.outputLines() + f.boxTexts;
-        success = ended && log->contains(QStringLiteral("Compile Success..."));
+        success = ended && log->contains(pickText("编译成功...", "Compile Success..."));
     }
     QDir::setCurrent(old);
     return success;
