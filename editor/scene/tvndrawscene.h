@@ -225,8 +225,8 @@ public:
     static bool isIndexedItem(QGraphicsItem *item);
     void checkItemsInScreen(int index, int *passOn);
     void compileItem(QGraphicsItem *item, int index, int *passOn, int number);
-    void collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list);
-    QList<QGraphicsItem *> collidingTopItems(QGraphicsItem *item);
+    class TouchPass;
+    void collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list, TouchPass &pass);
     bool compileScreens(int index);
     void compileScreen(int index);
     void compileWindow(int index);

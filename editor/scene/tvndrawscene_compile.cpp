@@ -4,6 +4,8 @@
 
 #include "tvndrawscene.h"
 
+#include <QHash>
+#include <QPainterPath>
 #include <QVector>
 
 #include "addresscompiler.h"
@@ -90,36 +92,64 @@ bool checkRecordCount(const QString &name, int items, int macros)
 
 } // namespace
 
-QList<QGraphicsItem *> TvnDrawScene::collidingTopItems(QGraphicsItem *item)
+// One compile-order pass over the scene's top items. Two items touch when either one's bounding
+// rectangle meets the other's outline mapped into it: the test collidesWithItem makes in its
+// bounding-rectangle mode. That test builds the other item's outline (a stroked path) anew on
+// every call, and the pass asks it of every pair of items, so the pass builds each outline once
+// and asks the same question of it.
+class TvnDrawScene::TouchPass
 {
-    QList<QGraphicsItem *> result;
-    const QList<QGraphicsItem *> tops = TopItems();
-    for (QGraphicsItem *t : tops)
-        if (t->collidesWithItem(item, Qt::IntersectsItemBoundingRect)
-            || item->collidesWithItem(t, Qt::IntersectsItemBoundingRect))
-            result.append(t);
-    return result;
-}
+public:
+    explicit TouchPass(const TvnDrawScene &scene) : tops(scene.TopItems()) {}
 
-void TvnDrawScene::collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list)
+    QList<QGraphicsItem *> touching(QGraphicsItem *item)
+    {
+        QList<QGraphicsItem *> result;
+        for (QGraphicsItem *t : std::as_const(tops))
+            if (touches(t, item) || touches(item, t))
+                result.append(t);
+        return result;
+    }
+
+    const QList<QGraphicsItem *> tops;
+
+private:
+    bool touches(QGraphicsItem *self, QGraphicsItem *other)
+    {
+        if (self == other)
+            return true;
+        // Items that clip, or that an ancestor clips, are asked the toolkit's own question.
+        if (self->isClipped() || other->isClipped())
+            return self->collidesWithItem(other, Qt::IntersectsItemBoundingRect);
+        auto found = m_outlines.constFind(other);
+        if (found == m_outlines.constEnd())
+            found = m_outlines.insert(other, other->shape());
+        return self->collidesWithPath(self->mapFromItem(other, *found), Qt::IntersectsItemBoundingRect);
+    }
+
+    QHash<const QGraphicsItem *, QPainterPath> m_outlines;
+};
+
+void TvnDrawScene::collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list, TouchPass &pass)
 {
     if (!list.contains(item))
         list.append(item);
-    const QList<QGraphicsItem *> touching = collidingTopItems(item);
+    const QList<QGraphicsItem *> touching = pass.touching(item);
     for (QGraphicsItem *c : touching)
         if (!list.contains(c) && !c->parentItem())
-            collectItems(c, list);
+            collectItems(c, list, pass);
 }
 
 QList<QGraphicsItem *> TvnDrawScene::compileOrder()
 {
-    QList<QGraphicsItem *> remaining = TopItems();
+    TouchPass pass(*this);
+    QList<QGraphicsItem *> remaining = pass.tops;
     QList<QGraphicsItem *> overlapping;
     QList<QGraphicsItem *> freeStanding;
     while (!remaining.isEmpty()) {
         QGraphicsItem *first = remaining.takeFirst();
         QList<QGraphicsItem *> group;
-        collectItems(first, group);
+        collectItems(first, group, pass);
         if (group.size() == 1) {
             if (!freeStanding.contains(first))
                 freeStanding.append(first);
@@ -132,8 +162,8 @@ QList<QGraphicsItem *> TvnDrawScene::compileOrder()
             remaining.removeAll(member);
     }
     // Equal z keeps the order of discovery: only a strictly smaller later z swaps.
-    for (int pass = 0; pass < overlapping.size(); ++pass)
-        for (int i = 0; i + 1 < overlapping.size() - pass; ++i)
+    for (int round = 0; round < overlapping.size(); ++round)
+        for (int i = 0; i + 1 < overlapping.size() - round; ++i)
             if (overlapping.at(i + 1)->zValue() < overlapping.at(i)->zValue())
                 overlapping.swapItemsAt(i, i + 1);
     return overlapping + freeStanding;
