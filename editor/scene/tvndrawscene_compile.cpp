@@ -96,11 +96,24 @@ bool checkRecordCount(const QString &name, int items, int macros)
 // rectangle meets the other's outline mapped into it: the test collidesWithItem makes in its
 // bounding-rectangle mode. That test builds the other item's outline (a stroked path) anew on
 // every call, and the pass asks it of every pair of items, so the pass builds each outline once
-// and asks the same question of it.
+// and asks the same question of it. Items whose rectangles in the scene lie apart cannot touch
+// and are not asked at all.
 class TvnDrawScene::TouchPass
 {
 public:
-    explicit TouchPass(const TvnDrawScene &scene) : tops(scene.TopItems()) {}
+    explicit TouchPass(const TvnDrawScene &scene) : tops(scene.TopItems())
+    {
+        for (QGraphicsItem *item : tops) {
+            Extent extent;
+            extent.clipped = item->isClipped();
+            if (!extent.clipped) {
+                extent.outline = item->shape();
+                extent.outlineInScene = item->sceneTransform().map(extent.outline).controlPointRect();
+                extent.boundsInScene = item->sceneBoundingRect();
+            }
+            m_extents.insert(item, extent);
+        }
+    }
 
     QList<QGraphicsItem *> touching(QGraphicsItem *item)
     {
@@ -114,20 +127,32 @@ public:
     const QList<QGraphicsItem *> tops;
 
 private:
+    struct Extent {
+        bool clipped = false;
+        QPainterPath outline;
+        QRectF outlineInScene, boundsInScene;
+    };
+
+    // A margin far wider than any rounding of the mapping between item and scene.
+    static bool apart(const QRectF &a, const QRectF &b)
+    {
+        return !a.adjusted(-1, -1, 1, 1).intersects(b.adjusted(-1, -1, 1, 1));
+    }
+
     bool touches(QGraphicsItem *self, QGraphicsItem *other)
     {
         if (self == other)
             return true;
-        // Items that clip, or that an ancestor clips, are asked the toolkit's own question.
-        if (self->isClipped() || other->isClipped())
+        const auto s = m_extents.constFind(self), o = m_extents.constFind(other);
+        // Items that clip, or are not among the pass's, are asked the toolkit's own question.
+        if (s == m_extents.constEnd() || o == m_extents.constEnd() || s->clipped || o->clipped)
             return self->collidesWithItem(other, Qt::IntersectsItemBoundingRect);
-        auto found = m_outlines.constFind(other);
-        if (found == m_outlines.constEnd())
-            found = m_outlines.insert(other, other->shape());
-        return self->collidesWithPath(self->mapFromItem(other, *found), Qt::IntersectsItemBoundingRect);
+        if (apart(s->boundsInScene, o->outlineInScene))
+            return false;
+        return self->collidesWithPath(self->mapFromItem(other, o->outline), Qt::IntersectsItemBoundingRect);
     }
 
-    QHash<const QGraphicsItem *, QPainterPath> m_outlines;
+    QHash<const QGraphicsItem *, Extent> m_extents;
 };
 
 void TvnDrawScene::collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &list, TouchPass &pass)

@@ -7,8 +7,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "compilefilenames.h"
 #include "keyboardfitter.h"
+#include "qelipseitem.h"
+#include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qpolygonitem.h"
 #include "qrectitem.h"
 #include "scenestreamfake.h"
 #include "screenmacrorecord.h"
@@ -303,6 +311,89 @@ TEST_F(CompileTest, ItemsCompileInOverlapThenFreeOrder)
     EXPECT_EQ(log.at(1), qMakePair(c, 1));
     EXPECT_EQ(log.at(2), qMakePair(a, 2));
     EXPECT_EQ(log.at(3), qMakePair(d, 3));
+}
+
+// The order the toolkit's own collision test gives: items grouped by touching (either item's
+// bounding rectangle meets the other's outline), groups of more than one by ascending z, then
+// the free-standing ones.
+QList<QGraphicsItem *> orderByTheToolkitsTest(TvnDrawScene &scene)
+{
+    const QList<QGraphicsItem *> tops = scene.TopItems();
+    const auto touching = [&](QGraphicsItem *item) {
+        QList<QGraphicsItem *> result;
+        for (QGraphicsItem *t : tops)
+            if (t->collidesWithItem(item, Qt::IntersectsItemBoundingRect)
+                || item->collidesWithItem(t, Qt::IntersectsItemBoundingRect))
+                result.append(t);
+        return result;
+    };
+    std::function<void(QGraphicsItem *, QList<QGraphicsItem *> &)> collect = [&](QGraphicsItem *item,
+                                                                                 QList<QGraphicsItem *> &list) {
+        if (!list.contains(item))
+            list.append(item);
+        for (QGraphicsItem *c : touching(item))
+            if (!list.contains(c))
+                collect(c, list);
+    };
+    QList<QGraphicsItem *> remaining = tops, overlapping, free;
+    while (!remaining.isEmpty()) {
+        QGraphicsItem *first = remaining.takeFirst();
+        QList<QGraphicsItem *> group;
+        collect(first, group);
+        if (group.size() == 1)
+            free.append(first);
+        else
+            for (QGraphicsItem *m : group)
+                if (!overlapping.contains(m))
+                    overlapping.append(m);
+        for (QGraphicsItem *m : group)
+            remaining.removeAll(m);
+    }
+    std::stable_sort(overlapping.begin(), overlapping.end(),
+                     [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    return overlapping + free;
+}
+
+TEST_F(CompileTest, TheCompileOrderIsTheOrderOfTheToolkitsCollisionTest)
+{
+    // Rectangles, ellipses, thin and sloping lines, polygons and groups, some rotated or scaled,
+    // close enough that many touch, some only at a corner or by their pens.
+    std::mt19937 random(20261227);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        TvnDrawScene trial;
+        trial.setPageRect(0, 0, 300, 200);
+        for (int i = 0; i < 40; ++i) {
+            const qreal x = random() % 280, y = random() % 180, w = 1 + random() % 40, h = random() % 30;
+            QGraphicsItem *item = nullptr;
+            switch (random() % 5) {
+            case 0: item = new QRectItem(QRectF(0, 0, w, h), nullptr); break;
+            case 1: item = new QElipseItem(QRectF(0, 0, w, h + 1)); break;
+            case 2: {
+                QPainterPath line(QPointF(0, 0));
+                line.lineTo(w, h);
+                item = new QLineItem(line);
+                break;
+            }
+            case 3: item = new QPolygonItem(QPolygonF({{0, 0}, {w, 0}, {w / 2, h + 2}})); break;
+            default: {
+                auto *group = new QItemGroup();
+                group->addToGroup(new QRectItem(QRectF(0, 0, w, 4), nullptr));
+                group->addToGroup(new QElipseItem(QRectF(w / 2, 6, 8, h + 1)));
+                item = group;
+            }
+            }
+            if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item))
+                shape->setPen(QPen(Qt::black, random() % 4));
+            item->setPos(x, y);
+            if (random() % 4 == 0)
+                item->setRotation(random() % 90);
+            if (random() % 6 == 0)
+                item->setScale(0.5 + (random() % 10) / 10.0);
+            trial.addItemEx(item, random() % 8);
+        }
+        EXPECT_EQ(trial.compileOrder(), orderByTheToolkitsTest(trial));
+    }
 }
 
 TEST_F(CompileTest, StaticTextAndOutOfScreenWarnings)
