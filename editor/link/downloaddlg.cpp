@@ -344,12 +344,7 @@ void DownLoadDlg::openUpgradeWindow()
 
 void DownLoadDlg::ErrInfo(QString projectModel, int code)
 {
-    QString panelModel;
-    if (pwnd) {
-        for (auto it = pwnd->model_params.cbegin(); it != pwnd->model_params.cend(); ++it)
-            if (it.value().Device == code)
-                panelModel = it.key();
-    }
+    const QString panelModel = pwnd ? modelNameOfCode(pwnd->model_params, code) : QString();
     const int projectCode = pwnd ? pwnd->getModelInfo(projectModel).Device : 0;
     const QString title = pickText("下载出错", "Download error");
     const QString shortText = pickText("组态型号和触摸屏型号不一致，请确认型号，重新下载！",

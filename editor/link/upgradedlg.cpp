@@ -229,10 +229,15 @@ bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &path)
         {QStringLiteral("070"), QStringLiteral("7.0"), QStringLiteral("701")},
         {QStringLiteral("M5528")},
     };
+    // Only the file's own name says which panels it is for: a folder named after another
+    // family says nothing about the file in it.
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     for (const QStringList &keys : kFamilies) {
         const bool family = std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return model.contains(k); });
         if (family)
-            return std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return path.contains(k); });
+            return std::any_of(keys.cbegin(), keys.cend(),
+                               [&](const QString &k) { return name.contains(k); });
     }
     // A model of no known family has no firmware this check could accept.
     return false;

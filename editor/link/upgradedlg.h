@@ -25,7 +25,8 @@ public:
 
     bool upgradeUsb();
     bool upgradeSerial();
-    // Whether a firmware path fits the family of a model name (the serial upgrade's check).
+    // Whether a firmware file's name fits the family of a model name (the serial upgrade's
+    // check); the folders of the path play no part.
     static bool firmwareFitsFamily(const QString &modelName, const QString &path);
     bool checkFirmwareModel(const QString &modelName, const QString &path, int code) const;
     void fillComPorts();
