@@ -209,6 +209,12 @@ void DownLoadDlg::information(QString text, bool ok)
     ui->m_table->setRowHeight(row, 20);
     auto *item = new QTableWidgetItem(text);
     ui->m_table->setItem(row, 0, item);
+    // A line longer than the log is as wide widens its column, so that the table scrolls
+    // sideways instead of cutting the line off.
+    const int needed = ui->m_table->fontMetrics().horizontalAdvance(text)
+                       + 2 * ui->m_table->fontMetrics().averageCharWidth();
+    if (needed > ui->m_table->columnWidth(0))
+        ui->m_table->setColumnWidth(0, needed);
     ui->m_table->setAutoScroll(true);
     ui->m_table->setCurrentCell(row, 0);
     if (!ok) {

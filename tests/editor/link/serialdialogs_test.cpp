@@ -18,6 +18,7 @@
 
 #include "compilefixture.h"
 #include "downloaddlg.h"
+#include "downloadlog.h"
 #include "fakeserialpanel.h"
 #include "serialdownloadtrd.h"
 #include "sysparameter.h"
@@ -65,14 +66,7 @@ protected:
         return *download;
     }
     template <class T> T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
-    QStringList log()
-    {
-        QStringList rows;
-        auto *table = child<QTableWidget>(download.get(), "m_table");
-        for (int r = 0; r < table->rowCount(); ++r)
-            rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
-        return rows;
-    }
+    QStringList log() { return downloadLog(download.get()); }
     void waitForDownload()
     {
         QElapsedTimer clock;
