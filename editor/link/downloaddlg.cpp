@@ -209,6 +209,12 @@ void DownLoadDlg::information(QString text, bool ok)
     ui->m_table->setRowHeight(row, 20);
     auto *item = new QTableWidgetItem(text);
     ui->m_table->setItem(row, 0, item);
+    // A line longer than the log is as wide widens its column, so that the table scrolls
+    // sideways instead of cutting the line off.
+    const int needed = ui->m_table->fontMetrics().horizontalAdvance(text)
+                       + 2 * ui->m_table->fontMetrics().averageCharWidth();
+    if (needed > ui->m_table->columnWidth(0))
+        ui->m_table->setColumnWidth(0, needed);
     ui->m_table->setAutoScroll(true);
     ui->m_table->setCurrentCell(row, 0);
     if (!ok) {
@@ -344,12 +350,7 @@ void DownLoadDlg::openUpgradeWindow()
 
 void DownLoadDlg::ErrInfo(QString projectModel, int code)
 {
-    QString panelModel;
-    if (pwnd) {
-        for (auto it = pwnd->model_params.cbegin(); it != pwnd->model_params.cend(); ++it)
-            if (it.value().Device == code)
-                panelModel = it.key();
-    }
+    const QString panelModel = pwnd ? modelNameOfCode(pwnd->model_params, code) : QString();
     const int projectCode = pwnd ? pwnd->getModelInfo(projectModel).Device : 0;
     const QString title = pickText("下载出错", "Download error");
     const QString shortText = pickText("组态型号和触摸屏型号不一致，请确认型号，重新下载！",

@@ -34,6 +34,7 @@ DownloadInputs DownloadInputs::fromWindow(MainWindow *window)
     const SysParameter *sys = window->sys_param;
     in.modelName = sys ? sys->model.modelName : QString();
     in.model = window->getModelInfo(in.modelName);
+    in.catalogue = window->model_params;
     for (TvnDrawScene *scene : window->scenes) {
         Scene s;
         if (scene) {
@@ -129,6 +130,51 @@ void downloadTrd::say(const char *chinese, const char *english)
     emit information(pickText(chinese, english));
 }
 
+void downloadTrd::refuse(const QString &text)
+{
+    m_explained = true;
+    emit information(text);
+}
+
+void downloadTrd::explainStop()
+{
+    if (m_stop || m_explained)
+        return;
+    emit information(linkFaultText(m_fault, false));
+}
+
+QString linkFaultText(LinkFault fault, bool serialPort)
+{
+    switch (fault) {
+    case LinkFault::Write:
+        return serialPort
+                   ? pickText("串口写入失败，下载中止",
+                              "Writing to the serial port failed, the download stops")
+                   : pickText("USB写入失败，下载中止", "Writing to the USB link failed, the download stops");
+    case LinkFault::Refused:
+        return pickText("触摸屏拒绝了数据，下载中止", "The panel refused the data, the download stops");
+    case LinkFault::Silent:
+        return pickText("触摸屏没有应答，下载中止", "The panel did not answer, the download stops");
+    case LinkFault::None:
+        break;
+    }
+    return pickText("下载中止", "The download stops");
+}
+
+QString downloadRefusedText()
+{
+    return pickText("触摸屏没有接受下载", "The panel did not accept the download");
+}
+
+QString modelNameOfCode(const QMap<QString, ModelParam> &catalogue, int code)
+{
+    QString name;
+    for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it)
+        if (it.value().Device == code)
+            name = it.key();
+    return name;
+}
+
 // --- the link -------------------------------------------------------------------------
 
 void downloadTrd::CommonUsb_init()
@@ -167,7 +213,10 @@ int downloadTrd::CommonUsb_readRaw(char *buf, int len)
 int downloadTrd::CommonUsb_writeRaw(char *buf, int len)
 {
     const UsbLibrary *lib = usbLibrary(UsbKind);
-    return lib ? lib->writeRaw(buf, len) : 0;
+    const int r = lib ? lib->writeRaw(buf, len) : 0;
+    if (r != 1)
+        m_fault = LinkFault::Write;
+    return r;
 }
 
 void downloadTrd::CommonUsb_clear_outbuffer()
@@ -218,9 +267,15 @@ int downloadTrd::check_ok()
     if (UsbKind == 0)
         return 1;
     char ack[PanelProtocol::kAckSize] = {};
-    if (CommonUsb_readRaw(ack, PanelProtocol::kAckSize) <= 0)
+    if (CommonUsb_readRaw(ack, PanelProtocol::kAckSize) <= 0) {
+        if (m_fault == LinkFault::None)
+            m_fault = LinkFault::Silent;
         return -1;
-    return ack[0] == 'O' ? 1 : 0;
+    }
+    if (ack[0] == 'O')
+        return 1;
+    m_fault = LinkFault::Refused;
+    return 0;
 }
 
 bool downloadTrd::writeSegEnd()
@@ -415,44 +470,61 @@ void downloadTrd::runDownload()
     }
     if (m_in.refreshSystemParameters)
         m_in.refreshSystemParameters();
+    m_fault = LinkFault::None;
+    m_explained = false;
     if (!checkCompiledFiles())
         return;
 
     // The panel clears and then replaces its project: a refused start or refused system
     // parameters leave it with nothing it could run, so the download ends there.
-    if (!downloadInitControl() || check_ok() != 1 || !writeSegEnd())
+    if (!downloadInitControl()) {
+        explainStop();
         return;
-    emit signalProgress(20);
-    if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
+    }
+    if (check_ok() != 1 || !writeSegEnd()) {
+        if (!m_stop && m_fault != LinkFault::Write)
+            refuse(downloadRefusedText());
+        explainStop();
         return;
-    emit signalProgress(30);
-    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
-        || !downloadAlarmMuti())
+    }
+    if (!runSteps()) {
+        explainStop();
         return;
-    emit signalProgress(40);
-    if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
-        return;
-    if (UsbKind != 0 && !downloadPicLenPara())
-        return;
-    if (!downloadCurve())
-        return;
-    emit signalProgress(50);
-    if (!downloadUpLoadFile())
-        return;
-    emit signalProgress(60);
-    if (!downloadControlPixel())
-        return;
-    emit signalProgress(70);
-    if (!downloadSheetPixel())
-        return;
-    emit signalProgress(80);
-    if (!downloadPlcDrivers())
-        return;
-    emit signalProgress(90);
-    if (!downloadFontLibrary() || !downloadSystemTime())
-        return;
+    }
     say("下载完成", "Download Finished");
     sendDownloadEnd();
     sendReboot();
     emit signalProgress(100);
+}
+
+bool downloadTrd::runSteps()
+{
+    emit signalProgress(20);
+    if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
+        return false;
+    emit signalProgress(30);
+    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
+        || !downloadAlarmMuti())
+        return false;
+    emit signalProgress(40);
+    if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
+        return false;
+    if (UsbKind != 0 && !downloadPicLenPara())
+        return false;
+    if (!downloadCurve())
+        return false;
+    emit signalProgress(50);
+    if (!downloadUpLoadFile())
+        return false;
+    emit signalProgress(60);
+    if (!downloadControlPixel())
+        return false;
+    emit signalProgress(70);
+    if (!downloadSheetPixel())
+        return false;
+    emit signalProgress(80);
+    if (!downloadPlcDrivers())
+        return false;
+    emit signalProgress(90);
+    return downloadFontLibrary() && downloadSystemTime();
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ struct DownloadInputs {
 
     QString modelName;
     ModelParam model;
+    // The whole model catalogue, to name the model of a panel that reports another code.
+    QMap<QString, ModelParam> catalogue;
     QVector<Scene> scenes;
     // Per scene position, from the last compile: compressed background length, compressed
     // item picture bytes and the item picture memory of the scene.
@@ -81,6 +84,17 @@ PanelCmdBlock handshakeBlock(const DownloadInputs &in);
 // The packed project as the panel keeps it: its length big-endian, then the file, zero-padded
 // to padTo bytes.
 QByteArray uploadImage(const QByteArray &file, int padTo);
+
+// Why an exchange with the panel failed, as far as the link can tell.
+enum class LinkFault { None, Write, Silent, Refused };
+// The closing line of a download that stops on a fault of its link (serialPort: the link is
+// a COM port, else USB); also when no fault was seen, so that no download stops without one.
+QString linkFaultText(LinkFault fault, bool serialPort);
+// The closing line when the panel refuses or never acknowledges the start of a download.
+QString downloadRefusedText();
+// The name of the catalogue's panel model that reports a handshake code; with several, the
+// last in name order; empty when none does.
+QString modelNameOfCode(const QMap<QString, ModelParam> &catalogue, int code);
 
 // The USB download: connects the panel through the library of its kind, checks its model and
 // protocol version and sends the compiled files in a fixed order, reporting through signals.
@@ -194,8 +208,15 @@ private:
     void say(const char *chinese, const char *english);
     void sayMissing(const char *file);
     void sayControlParaLimit();
+    void sayScreenLimit(int screens);
     void sayText(const QString &text) { emit information(text); }
+    // A line that explains why the download stops: the run adds no closing line of its own.
+    void refuse(const QString &text);
+    // After a step that failed: the reason, unless the step gave one or the user stopped.
+    void explainStop();
     void runDownload();
+    // The file steps from the system parameters to the clock; false at the first that fails.
+    bool runSteps();
 
     int UsbKind = 0;
     DownloadInputs m_in;
@@ -204,6 +225,8 @@ private:
     int m_passDelayMs = 100;
     // The background file while the per-screen form cuts it.
     QByteArray m_sheetContent;
+    LinkFault m_fault = LinkFault::None;
+    bool m_explained = false;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_rebootOnStop{false};
 };

@@ -49,7 +49,8 @@ bool downloadTrd::sendSegments(quint8 code, const QByteArray &data, int seqAt, i
 
 void downloadTrd::sayControlParaLimit()
 {
-    say("控件数目过多，下位无法支持，请适当删除", "The controls  number is too much, we can not support, please delete some");
+    refuse(pickText("控件数目过多，下位无法支持，请适当删除",
+                    "The controls  number is too much, we can not support, please delete some"));
 }
 
 bool downloadTrd::checkCompiledFiles()
@@ -81,8 +82,8 @@ bool downloadTrd::checkCompiledFiles()
 
 void downloadTrd::sayMissing(const char *file)
 {
-    emit information(pickText("缺少编译文件，请重新编译：", "A compiled file is missing, please compile again: ")
-                     + QString::fromLatin1(file));
+    refuse(pickText("缺少编译文件，请重新编译：", "A compiled file is missing, please compile again: ")
+           + QString::fromLatin1(file));
 }
 
 bool downloadTrd::plainFileStep(quint8 code, const char *chinese, const char *english, const char *file,
@@ -339,16 +340,24 @@ bool downloadTrd::downloadFontLibrary()
     if (m_in.downloadWord == 0)
         return true;
     say("下载汉字库", "Download Chinese character library");
-    QFile file(filePath(QStringLiteral("Firmware/") + m_in.model.HzFile));
-    if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
+    QFile file(filePath(name));
+    if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        refuse(pickText("汉字库文件不存在，下载中止：",
+                        "The character library file is missing, the download stops: ")
+               + name);
         return false;
+    }
     const QByteArray content = file.readAll();
     if (content.isEmpty())
         return true;
     // A model without a piece size would send the font for ever.
     const int piece = m_in.model.TransBuf;
-    if (piece <= 0)
+    if (piece <= 0) {
+        refuse(pickText("此型号没有汉字库的分包大小，下载中止",
+                        "The model gives no piece size for the character library, the download stops"));
         return false;
+    }
     for (int p = 0, offset = 0; offset < content.size(); ++p, offset += piece) {
         PanelCmdBlock block(PanelCmd::FontCMD);
         block.setSequence(18, p);

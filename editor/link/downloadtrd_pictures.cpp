@@ -21,6 +21,12 @@ QString sceneLabel(const DownloadInputs::Scene &scene)
 
 } // namespace
 
+void downloadTrd::sayScreenLimit(int screens)
+{
+    refuse(pickText("此型号最大支持页面数为:", "The model that the maximum support page number is:")
+           + QString::number(screens));
+}
+
 bool downloadTrd::downloadLogoPixel()
 {
     say("下载启动画面", "Download StartScreen");
@@ -44,15 +50,17 @@ bool downloadTrd::downloadSheetPixel()
     say("下载页面信息", "Download page infomation");
     const QString path = filePath(QString::fromLatin1(CompileFileNames::SHEETPIXEL_FILE));
     if (QFileInfo(path).size() > m_in.model.screenFileSize) {
-        emit information(pickText(QStringLiteral("超过页面最大内存限制，下位无法支持，请适当删除控件"),
-                                  QStringLiteral("Exceeded page maximum memory limit") + kFullComma
-                                      + QStringLiteral("we can't to support") + kFullComma
-                                      + QStringLiteral("delete the control appropriately")));
+        refuse(pickText(QStringLiteral("超过页面最大内存限制，下位无法支持，请适当删除控件"),
+                        QStringLiteral("Exceeded page maximum memory limit") + kFullComma
+                            + QStringLiteral("we can't to support") + kFullComma
+                            + QStringLiteral("delete the control appropriately")));
         return false;
     }
     QByteArray content;
-    if (!readWhole(CompileFileNames::SHEETPIXEL_FILE, content))
+    if (!readWhole(CompileFileNames::SHEETPIXEL_FILE, content)) {
+        sayMissing(CompileFileNames::SHEETPIXEL_FILE);
         return false;
+    }
     if (UsbKind == 0) {
         m_sheetContent = content;
         const bool ok = downloadSheetPixelByScreen();
@@ -60,16 +68,18 @@ bool downloadTrd::downloadSheetPixel()
         return ok;
     }
     // The tables end at the last scene the panel holds; a longer list cannot be checked.
-    if (m_in.scenes.size() > DownloadInputs::kSceneSlots)
+    if (m_in.scenes.size() > DownloadInputs::kSceneSlots) {
+        sayScreenLimit(DownloadInputs::kSceneSlots);
         return false;
+    }
     for (int i = 0; i < m_in.scenes.size(); ++i) {
         if (m_in.model.SigleScreen != 0 && m_in.sheetPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
             const DownloadInputs::Scene &s = m_in.scenes.at(i);
-            emit information(pickText(QStringLiteral("下载页面信息") + sceneLabel(s)
-                                          + QStringLiteral("页面图像占用内存过多，下位无法支持，请更换背景图"),
-                                      QStringLiteral("Download page infomation") + sceneLabel(s)
-                                          + QStringLiteral("screen need too much memory, we can't to support, "
-                                                           "please change your background pic")));
+            refuse(pickText(QStringLiteral("下载页面信息") + sceneLabel(s)
+                                + QStringLiteral("页面图像占用内存过多，下位无法支持，请更换背景图"),
+                            QStringLiteral("Download page infomation") + sceneLabel(s)
+                                + QStringLiteral("screen need too much memory, we can't to support, "
+                                                 "please change your background pic")));
             return false;
         }
     }
@@ -108,33 +118,35 @@ bool downloadTrd::downloadControlPixel()
         return downloadControlPixelByScreen();
     say("下载控件信息", "Download Control information");
     const quint32 pageLimit = quint32(m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect);
-    if (m_in.scenes.size() > DownloadInputs::kSceneSlots)
+    if (m_in.scenes.size() > DownloadInputs::kSceneSlots) {
+        sayScreenLimit(DownloadInputs::kSceneSlots);
         return false;
+    }
     for (int i = 0; i < m_in.scenes.size(); ++i) {
         const DownloadInputs::Scene &s = m_in.scenes.at(i);
         if (m_in.itemPicMem[size_t(i)] > pageLimit) {
-            emit information(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
-                                          + QStringLiteral("] ,控件占用内存过多，下位无法支持，请适当删除"),
-                                      QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
-                                          + QStringLiteral("] ,Under control too much memory, unable to support, "
-                                                           "please delete the appropriate")));
+            refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
+                                + QStringLiteral("] ,控件占用内存过多，下位无法支持，请适当删除"),
+                            QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
+                                + QStringLiteral("] ,Under control too much memory, unable to support, "
+                                                 "please delete the appropriate")));
             return false;
         }
         if (m_in.model.SigleScreen != 0 && m_in.itemPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
-            emit information(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
-                                          + QStringLiteral("] ,超过单个画面压缩控件图像长度，请更换外部图片"),
-                                      QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
-                                          + QStringLiteral("] ,Over the image length of a single picture "
-                                                           "compression control, please replace the external "
-                                                           "picture")));
+            refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
+                                + QStringLiteral("] ,超过单个画面压缩控件图像长度，请更换外部图片"),
+                            QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
+                                + QStringLiteral("] ,Over the image length of a single picture "
+                                                 "compression control, please replace the external "
+                                                 "picture")));
             return false;
         }
     }
     const QString path = filePath(QString::fromLatin1(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat"));
     if (QFileInfo(path).size() > m_in.model.controlFileSize) {
-        emit information(pickText(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除"),
-                                  QStringLiteral("Exceeds the maximum limit for control images, we can't to support")
-                                      + kFullComma + QStringLiteral("delete the control appropriately")));
+        refuse(pickText(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除"),
+                        QStringLiteral("Exceeds the maximum limit for control images, we can't to support")
+                            + kFullComma + QStringLiteral("delete the control appropriately")));
         return false;
     }
     QFile file(path);
@@ -151,8 +163,7 @@ bool downloadTrd::downloadControlPixelByScreen()
 {
     say("下载控件信息", "Download Control information");
     if (m_in.scenes.size() > m_in.model.maxScreen) {
-        emit information(pickText("此型号最大支持页面数为:", "The model that the maximum support page number is:")
-                         + QString::number(m_in.model.maxScreen));
+        sayScreenLimit(m_in.model.maxScreen);
         return false;
     }
     const qint64 pageLimit = m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect;
@@ -166,11 +177,11 @@ bool downloadTrd::downloadControlPixelByScreen()
                                       + QStringLiteral("control")));
         const qint64 length = QFileInfo(path).size();
         if (length > pageLimit) {
-            emit information(pickText(QStringLiteral("画面") + QString::number(i) + QLatin1Char(':') + s.name
-                                          + QStringLiteral("画面，控件占用内存过多，下位无法支持，请适当删除"),
-                                      QStringLiteral("Page") + QString::number(i) + QLatin1Char(':') + s.name
-                                          + QStringLiteral("Under control too much memory, unable to support, "
-                                                           "please delete the appropriate")));
+            refuse(pickText(QStringLiteral("画面") + QString::number(i) + QLatin1Char(':') + s.name
+                                + QStringLiteral("画面，控件占用内存过多，下位无法支持，请适当删除"),
+                            QStringLiteral("Page") + QString::number(i) + QLatin1Char(':') + s.name
+                                + QStringLiteral("Under control too much memory, unable to support, "
+                                                 "please delete the appropriate")));
             return false;
         }
         qDebug() << "filename" << path;

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -119,7 +120,7 @@ void SerialDownLoadTrd::closePort()
 int SerialDownLoadTrd::writeRaw(const char *data, int len)
 {
     if (!myCom || !myCom->isOpen()) {
-        m_fault = Fault::Write;
+        m_fault = LinkFault::Write;
         return -1;
     }
     // Every byte goes out or the write fails: a panel given part of a block or a file would
@@ -139,7 +140,7 @@ int SerialDownLoadTrd::writeRaw(const char *data, int len)
         return 1;
     qDebug() << "SerialDownLoadTrd::writeRaw failed" << myCom->errorString();
     closePort();
-    m_fault = Fault::Write;
+    m_fault = LinkFault::Write;
     return -1;
 }
 
@@ -169,14 +170,14 @@ int SerialDownLoadTrd::check_ok()
     unsigned char ack[PanelProtocol::kAckSize] = {};
     if (readRaw(ack, PanelProtocol::kAckSize) == 0) {
         qDebug() << "check_ok error";
-        if (m_fault == Fault::None)
-            m_fault = Fault::Silent;
+        if (m_fault == LinkFault::None)
+            m_fault = LinkFault::Silent;
         return -1;
     }
     qDebug() << "check_ok" << int(qint8(ack[0]));
     if (ack[0] == 'O')
         return 1;
-    m_fault = Fault::Refused;
+    m_fault = LinkFault::Refused;
     return 0;
 }
 
@@ -255,6 +256,7 @@ int SerialDownLoadTrd::check_model()
     qDebug() << "SerialDownLoadTrd::check_model";
     say("正在检查机型是否匹配", "Is checking the model matching");
     PanelCmdBlock block = handshakeBlock(m_in);
+    m_handshakeAnswered = false;
     const int written = writeRaw(block.data(), PanelProtocol::kBlockSize);
     if (written < 0)
         return written;
@@ -262,11 +264,44 @@ int SerialDownLoadTrd::check_model()
     unsigned char reply[PanelProtocol::kReplySize] = {};
     const int got = readRaw(reply, PanelProtocol::kReplySize);
     qDebug() << "check_model 2" << got;
+    m_handshakeAnswered = got != 0;
     if (got == 0)
         return 0;
     const int code = qint8(reply[0]);
     qDebug() << "SerialDownLoadTrd::check_model check_model type" << code;
     return code;
+}
+
+void SerialDownLoadTrd::sayWhatAnswered(int code, bool silent)
+{
+    const QString port = QStringLiteral("COM%1").arg(m_nComNo);
+    if (silent) {
+        emit information(
+            pickText(QStringLiteral("%1 没有应答，请确认触摸屏已连接到此串口"),
+                     QStringLiteral("Nothing answers on %1, please check that the panel is connected to "
+                                    "this port"))
+                .arg(port));
+        return;
+    }
+    const QString found = modelNameOfCode(m_in.catalogue, code);
+    if (found.isEmpty()) {
+        emit information(
+            pickText(QStringLiteral("%1 上的设备应答代码 %2，不是触摸屏型号的代码；组态型号为 %3（代码 %4）"),
+                     QStringLiteral("The station on %1 answered with code %2, which is no panel model's; "
+                                    "the project is for %3 (code %4)"))
+                .arg(port)
+                .arg(code)
+                .arg(m_in.modelName)
+                .arg(m_in.model.Device));
+        return;
+    }
+    emit information(
+        pickText(QStringLiteral("%1 上的触摸屏型号为 %2（代码 %3），组态型号为 %4（代码 %5）"),
+                 QStringLiteral("The panel on %1 is a %2 (code %3), the project is for %4 (code %5)"))
+            .arg(port, found)
+            .arg(code)
+            .arg(m_in.modelName)
+            .arg(m_in.model.Device));
 }
 
 // --- the sequence -------------------------------------------------------------------------
@@ -294,7 +329,7 @@ void SerialDownLoadTrd::runDownload()
             window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
     }
     m_sModelName = m_in.modelName;
-    m_fault = Fault::None;
+    m_fault = LinkFault::None;
     m_refused = false;
 
     say("开始下载", "Start DownLoad");
@@ -304,30 +339,40 @@ void SerialDownLoadTrd::runDownload()
         say("设备未连接", "Device not connected");
         return;
     }
-    for (int attempt = 0;; ++attempt) {
+    // A station that is no panel, or a panel of another model, is asked a bounded number of
+    // times; then the user learns what answered and the port is given back.
+    QElapsedTimer clock;
+    clock.start();
+    for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);
-        if (code == m_in.model.Device)
+        // Silence is never the answer of a panel, whatever code the project's model has.
+        if (m_handshakeAnswered && code == m_in.model.Device)
             break;
         emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
-        if (attempt + 1 >= kModelAttempts || m_stop || !isPortOpen())
+        silent = m_handshakeAnswered ? 0 : silent + 1;
+        if (m_stop)
             return;
+        if (!isPortOpen()) {
+            emit information(linkFaultText(LinkFault::Write, true));
+            return;
+        }
+        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts
+            || clock.elapsed() > kModelCheckLimitMs) {
+            sayWhatAnswered(code, silent > 0);
+            return;
+        }
     }
     say("控制终端型号正确", "Control terminal model is correct");
-    m_fault = Fault::None;
+    m_fault = LinkFault::None;
     if (sendInitControl() == 1 && (check_ok() != 1 || writeSegEnd() != 1)) {
-        say("触摸屏没有接受下载", "The panel did not accept the download");
+        emit information(downloadRefusedText());
         return;
     }
     if (runSteps() == 0) {
         if (m_stop || m_refused)
             return;
-        if (m_fault == Fault::Write)
-            say("串口写入失败，下载中止", "Writing to the serial port failed, the download stops");
-        else if (m_fault == Fault::Refused)
-            say("触摸屏拒绝了数据，下载中止", "The panel refused the data, the download stops");
-        else
-            say("触摸屏没有应答，下载中止", "The panel did not answer, the download stops");
+        emit information(linkFaultText(m_fault == LinkFault::None ? LinkFault::Silent : m_fault, true));
         return;
     }
     // The panel keeps the project only once it has taken the end of the download.

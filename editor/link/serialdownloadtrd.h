@@ -28,6 +28,10 @@ class SerialDownLoadTrd : public QThread
 public:
     static constexpr int kReadAttempts = 101;
     static constexpr int kModelAttempts = 101;
+    // A port where nothing answers this many handshakes in a row has no panel on it.
+    static constexpr int kSilentAttempts = 3;
+    // The model check gives up after this long, however slowly a station answers.
+    static constexpr int kModelCheckLimitMs = 15000;
     static constexpr int kPieceSize = 4096;
     static constexpr int kPageFiller = 8192;
     static constexpr int kControlParaLimit = 0x200000;
@@ -120,6 +124,8 @@ private:
     void say(const char *chinese, const char *english);
     // A message that explains why the download stops: the sequence adds no fault text then.
     void refuse(const QString &text);
+    // After a model check that found no panel of the project's model: what answered.
+    void sayWhatAnswered(int code, bool silent);
     void runDownload();
     int runSteps();
 
@@ -137,9 +143,10 @@ private:
     int m_attemptMs = 20;
     int m_blockPauseMs = 1000;
     // Why the last exchange failed (for the download's closing text).
-    enum class Fault { None, Write, Silent, Refused };
-    Fault m_fault = Fault::None;
+    LinkFault m_fault = LinkFault::None;
     bool m_refused = false;
+    // Whether the last handshake got any answer at all.
+    bool m_handshakeAnswered = false;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_rebootOnStop{false};
 };

@@ -415,8 +415,9 @@ int SerialDownLoadTrd::writeFirmware()
     PanelCmdBlock block(PanelCmd::UpgradeCMD);
     block.setU32LittleEndian(21, quint32(content.size()));
     block.setU32LittleEndian(25, byteSum(int(content.size()), reinterpret_cast<const unsigned char *>(content.constData())));
-    // The panel acknowledges the firmware header as the serial upgrade reads it.
-    if (!writeBlockAcked(block))
+    // The panel answers the firmware header with nothing: its acknowledgement comes after the
+    // image.
+    if (!writeBlock(block))
         return 0;
     if (!writeFile(path))
         return 0;

@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg)
 {
@@ -30,6 +32,7 @@ UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg
     ui->Serial_label_3->hide();
     ui->Serial_comboBox->hide();
     fillComPorts();
+    fitTexts();
     setFixedSize(size());
     ui->label_3->setText(pickText("升级底层时，请选择安装目录 Firmware文件夹中正确的bin文件",
                                   "When upgrading the underlying machine, select the correct underlying machine in the "
@@ -48,6 +51,35 @@ UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg
     connect(ui->Serial_radioButton_2, &QRadioButton::clicked, this, &UpGradeDlg::on_Serial_radioButton_2_click);
     m_pUsbTrd = new downloadTrd;
     m_pSerialTrd = new SerialDownLoadTrd;
+}
+
+int UpGradeDlg::widthForText(const QWidget *w)
+{
+    // A push button's size hint is never below 80 pixels, whatever its text; what the text
+    // needs is its width and the button's margin and frame.
+    if (const auto *button = qobject_cast<const QPushButton *>(w))
+        return button->fontMetrics().horizontalAdvance(button->text())
+               + button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+               + 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return w->sizeHint().width();
+}
+
+void UpGradeDlg::fitTexts()
+{
+    // The form's places were made for the Chinese texts; a longer text takes room from the
+    // path field beside it or from the gap to the next button, and the hint wraps.
+    ui->label_3->setWordWrap(true);
+    QLineEdit *path = ui->EditFileName;
+    const int labelGrowth = std::max(0, widthForText(ui->label_2) - ui->label_2->width());
+    ui->label_2->resize(ui->label_2->width() + labelGrowth, ui->label_2->height());
+    const int buttonGrowth = std::max(0, widthForText(ui->FilePathBTN) - ui->FilePathBTN->width());
+    ui->FilePathBTN->setGeometry(ui->FilePathBTN->geometry().adjusted(-buttonGrowth, 0, 0, 0));
+    path->setGeometry(path->geometry().adjusted(labelGrowth, 0, -buttonGrowth, 0));
+    auto widenUpTo = [](QWidget *w, int right) {
+        w->resize(std::max(w->width(), std::min(widthForText(w), right - w->x())), w->height());
+    };
+    widenUpTo(ui->USB_radioButton, ui->Serial_radioButton_2->x());
+    widenUpTo(ui->Serial_radioButton_2, ui->Serial_label_3->x());
 }
 
 UpGradeDlg::~UpGradeDlg()
@@ -229,10 +261,15 @@ bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &path)
         {QStringLiteral("070"), QStringLiteral("7.0"), QStringLiteral("701")},
         {QStringLiteral("M5528")},
     };
+    // Only the file's own name says which panels it is for: a folder named after another
+    // family says nothing about the file in it.
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     for (const QStringList &keys : kFamilies) {
         const bool family = std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return model.contains(k); });
         if (family)
-            return std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return path.contains(k); });
+            return std::any_of(keys.cbegin(), keys.cend(),
+                               [&](const QString &k) { return name.contains(k); });
     }
     // A model of no known family has no firmware this check could accept.
     return false;

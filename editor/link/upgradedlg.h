@@ -25,7 +25,10 @@ public:
 
     bool upgradeUsb();
     bool upgradeSerial();
-    // Whether a firmware path fits the family of a model name (the serial upgrade's check).
+    // The width a label's or button's text needs to show whole.
+    static int widthForText(const QWidget *w);
+    // Whether a firmware file's name fits the family of a model name (the serial upgrade's
+    // check); the folders of the path play no part.
     static bool firmwareFitsFamily(const QString &modelName, const QString &path);
     bool checkFirmwareModel(const QString &modelName, const QString &path, int code) const;
     void fillComPorts();
@@ -51,6 +54,8 @@ public slots:
 
 private:
     void tell(const QString &text, const QString &button);
+    // Gives a text longer than its place in the form the room it needs.
+    void fitTexts();
     QString modelName() const;
 
     downloadTrd *m_pUsbTrd = nullptr;

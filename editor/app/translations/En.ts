@@ -1857,6 +1857,64 @@
     </message>
 </context>
 <context>
+    <name>DownLoadDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>USB下载</source>
+        <translation>USB DownLoad</translation>
+    </message>
+    <message>
+        <source>下载到U盘</source>
+        <translation>Download To U Disk</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>是否下载汉字库</source>
+        <translation>DownLoad Chinese character library</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UpGradeDlg</name>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>升级路径：</source>
+        <translation>Upgrade Path:</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>USB下载</source>
+        <translation>USB DownLoad</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Start Upgrade</translation>
+    </message>
+</context>
+<context>
     <name>FindAddrDlg</name>
     <message>
         <source>查找类型</source>

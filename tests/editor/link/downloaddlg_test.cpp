@@ -5,6 +5,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -17,6 +23,7 @@
 
 #include "compilefixture.h"
 #include "downloaddlg.h"
+#include "downloadlog.h"
 #include "downloadtrd.h"
 #include "fakepanel.h"
 
@@ -58,14 +65,7 @@ protected:
         return *dialog;
     }
     template <class T> T *child(const char *name) { return dialog->findChild<T *>(QLatin1String(name)); }
-    QStringList log()
-    {
-        QStringList rows;
-        auto *table = child<QTableWidget>("m_table");
-        for (int r = 0; r < table->rowCount(); ++r)
-            rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
-        return rows;
-    }
+    QStringList log() { return downloadLog(dialog.get()); }
     void waitForDownload()
     {
         QElapsedTimer clock;
@@ -264,4 +264,89 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
         dialog.reset();
         fixture.reset();
     }
+}
+
+// The form: the three rows of the upper group in their order with their stretch factors, the
+// log and the progress bar, then the options, buttons and the hidden interval fields.
+TEST_F(DownloadDialogTest, TheFormsLayoutAndDefaultButton)
+{
+    DownLoadDlg &d = open(1, false);
+    d.show();
+    auto *top = qobject_cast<QVBoxLayout *>(d.layout());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->objectName(), QStringLiteral("verticalLayout_5"));
+    ASSERT_EQ(top->count(), 3);
+    EXPECT_EQ(top->itemAt(0)->widget(), child<QGroupBox>("groupBox"));
+    EXPECT_EQ(top->itemAt(1)->layout()->objectName(), QStringLiteral("verticalLayout_2"));
+    EXPECT_EQ(top->itemAt(2)->layout()->objectName(), QStringLiteral("verticalLayout_4"));
+
+    auto *upper = qobject_cast<QVBoxLayout *>(child<QGroupBox>("groupBox")->layout());
+    ASSERT_NE(upper, nullptr);
+    ASSERT_EQ(upper->count(), 5);
+    const int stretch[] = {1, 3, 0, 0, 2};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(upper->stretch(i), stretch[i]) << i;
+    auto *usbRow = qobject_cast<QHBoxLayout *>(upper->itemAt(0)->layout());
+    ASSERT_NE(usbRow, nullptr);
+    EXPECT_EQ(usbRow->itemAt(0)->widget(), child<QRadioButton>("radioUSB"));
+    EXPECT_EQ(usbRow->stretch(0), 1);
+    EXPECT_EQ(usbRow->stretch(1), 1);
+    EXPECT_EQ(upper->itemAt(1)->widget(), child<QListWidget>("listWidget"));
+    EXPECT_EQ(upper->itemAt(2)->layout()->itemAt(0)->widget(), child<QRadioButton>("radioPort"));
+    EXPECT_EQ(upper->itemAt(3)->widget(), child<QListWidget>("listWidget_2"));
+    EXPECT_EQ(upper->itemAt(4)->layout()->itemAt(0)->widget(), child<QRadioButton>("radioUdisk"));
+    // The log gets the room the stretch gives the lists: the USB list three parts to the
+    // row's one.
+    EXPECT_GT(child<QListWidget>("listWidget")->height(), child<QRadioButton>("radioUSB")->height());
+
+    // The form makes both download buttons default buttons, the automatic one first; a dialog
+    // keeps one, the last so made, and Return clicks it: the Download button that is shown.
+    QStringList defaults;
+    QFile form(QStringLiteral(TVN_SOURCE_DIR "/editor/link/downloaddlg.ui"));
+    ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&form);
+    QString widget;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("widget"))
+            widget = xml.attributes().value(QLatin1String("name")).toString();
+        if (xml.isStartElement() && xml.name() == QLatin1String("property")
+            && xml.attributes().value(QLatin1String("name")) == QLatin1String("default")) {
+            xml.readNextStartElement();
+            if (xml.readElementText() == QLatin1String("true"))
+                defaults << widget;
+        }
+    }
+    EXPECT_EQ(defaults, (QStringList{QStringLiteral("m_downloadbtn_2"), QStringLiteral("m_downloadbtn")}));
+    EXPECT_TRUE(child<QPushButton>("m_downloadbtn")->isDefault());
+    EXPECT_FALSE(child<QPushButton>("m_downloadbtn_2")->isVisible());
+    fixture->window->needs_compile = false;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&d, &enter);
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Check error, please recompile and download")));
+}
+
+// In English the form's texts that have an English entry show it, and every text of the
+// dialog that is shown fits its widget; the others keep their Chinese source.
+TEST_F(DownloadDialogTest, EnglishTextsShowAndFit)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    DownLoadDlg &d = open(1, false);
+    d.show();
+    const std::pair<const char *, const char *> texts[] = {
+        {"radioUSB", "USB DownLoad"}, {"radioUdisk", "Download To U Disk"},     {"btn_destDir", "Browse..."},
+        {"m_stopbtn", "Stop"},        {"m_downloadbtn", "DownLoad"},            {"m_closebtn", "Close"},
+        {"isDownLoadWord", "DownLoad Chinese character library"}, {"clear_recipe_CB", "清除配方数据"},
+        {"radioPort", "串口下载"},
+    };
+    for (const auto &[name, text] : texts)
+        EXPECT_EQ(child<QAbstractButton>(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("DownLoad"));
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+        if (b->isVisible())
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    }
+    QCoreApplication::removeTranslator(&english);
 }

@@ -162,6 +162,74 @@ TEST_F(DownloadTest, AFailureAnywhereInAnExchangeEndsTheDownloadWithoutASegmentE
     }
 }
 
+// Wherever a download stops, its last line says why: the panel refused a block or its data,
+// answered nothing, or the link did not take a write; a refused start and a missing character
+// library have lines of their own.
+TEST_F(DownloadTest, EveryStepThatFailsSaysWhy)
+{
+    const QString refused = QStringLiteral("The panel refused the data, the download stops");
+    const QString silent = QStringLiteral("The panel did not answer, the download stops");
+    const QString writeFailed = QStringLiteral("Writing to the USB link failed, the download stops");
+    for (int kind : {0, 1, 2}) {
+        const QStringList expected = expectedDownload(kind);
+        // Everything after the start and its segment end, up to the end of the download.
+        const int first = int(expected.indexOf(QStringLiteral("0A")));
+        const int last = int(expected.indexOf(QStringLiteral("1B")));
+        for (int at = first; at < last; ++at) {
+            const QString line = expected.at(at);
+            const bool block = !line.startsWith(QLatin1String("data"));
+            const quint8 code = quint8(line.left(2).toUInt(nullptr, 16));
+            // Without acknowledgements only a write can fail; else each block is also refused
+            // once and met with silence once.
+            struct Failure {
+                int failWrite;
+                int refuse;
+                int silence;
+                QString reason;
+            };
+            QVector<Failure> failures{{at, -1, -1, writeFailed}};
+            if (kind != 0 && block && code != PanelCmd::SegEndCMD)
+                failures << Failure{-1, code, -1, refused} << Failure{-1, -1, code, silent};
+            for (const Failure &failure : failures) {
+                SCOPED_TRACE(QStringLiteral("kind %1, write %2 (%3), refused %4, silent %5")
+                                 .arg(kind)
+                                 .arg(at)
+                                 .arg(line)
+                                 .arg(failure.refuse)
+                                 .arg(failure.silence)
+                                 .toStdString());
+                DownloadFixture f(kind);
+                f.panel.failWriteIndex = failure.failWrite;
+                f.panel.refuseAckAfterCode = failure.refuse;
+                f.panel.silentAfterCode = failure.silence;
+                const DownloadRun r = f.run();
+                EXPECT_FALSE(r.finished());
+                ASSERT_FALSE(r.texts.isEmpty());
+                EXPECT_EQ(r.texts.last(), failure.reason);
+                EXPECT_LT(r.progress.last(), 100);
+                EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
+            }
+        }
+    }
+    {
+        DownloadFixture f(1);
+        f.panel.refuseAckAfterCode = PanelCmd::InitControlCMD;
+        const DownloadRun r = f.run();
+        EXPECT_EQ(r.texts.last(), QStringLiteral("The panel did not accept the download"));
+        EXPECT_EQ(r.progress.last(), 10);
+    }
+    {
+        DownloadFixture f(1);
+        QFile::remove(f.path("Firmware/HZ.bin"));
+        const DownloadRun r = f.run();
+        EXPECT_FALSE(r.finished());
+        EXPECT_EQ(r.texts.last(),
+                  QStringLiteral("The character library file is missing, the download stops: Firmware/HZ.bin"));
+        EXPECT_EQ(r.progress.last(), 90);
+        EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
+    }
+}
+
 TEST_F(DownloadTest, TheModelsLimits)
 {
     struct Case {
@@ -276,6 +344,7 @@ TEST_F(DownloadTest, AFontWithoutAPieceSizeFailsInsteadOfSendingForEver)
     const DownloadRun r = f.run([](DownloadInputs &in) { in.model.TransBuf = 0; });
     EXPECT_FALSE(r.finished());
     EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
+    EXPECT_EQ(r.texts.last(), QStringLiteral("The model gives no piece size for the character library, the download stops"));
 }
 
 TEST_F(DownloadTest, TheRawFamilysPackedProjectGoesInWholePackets)

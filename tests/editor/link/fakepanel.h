@@ -46,6 +46,8 @@ public:
     int failWriteResult = 0;
     // The acknowledgement read after the block with this code is refused.
     int refuseAckAfterCode = -1;
+    // After the block with this code the panel answers nothing (the read times out).
+    int silentAfterCode = -1;
     // Called after every write (a test's stop request, for instance).
     std::function<void(int index)> afterWrite;
 
@@ -124,6 +126,8 @@ private:
         if (!p->connected)
             return -1;
         const quint8 code = p->m_lastCode;
+        if (code == p->silentAfterCode)
+            return -2;
         if (!p->replies.isEmpty()) {
             const QByteArray r = p->replies.takeFirst();
             std::memset(buf, 0, size_t(len));

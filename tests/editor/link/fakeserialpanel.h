@@ -45,6 +45,8 @@ public:
     std::atomic<int> silentFromBlock{-1};
     // Extra bytes after every acknowledgement (the editor keeps only the first four).
     std::atomic<int> ackPadding{0};
+    // A panel whose firmware answers the header of a firmware image before the image comes.
+    std::atomic<bool> acknowledgesUpgradeHeader{false};
 
     QVector<QByteArray> writes() const
     {
@@ -69,8 +71,12 @@ private:
             return false;
         return true;
     }
-    static bool blockAnswered(quint8 code)
+    // The header of a firmware image and the finish command get no answer, nor does the
+    // control index block.
+    bool blockAnswered(quint8 code) const
     {
+        if (code == PanelCmd::UpgradeCMD)
+            return acknowledgesUpgradeHeader;
         return code != PanelCmd::PicLenParaCMD && code != PanelCmd::UpgradeEndCMD;
     }
     void send(const QByteArray &bytes)

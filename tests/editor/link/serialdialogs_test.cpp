@@ -18,6 +18,7 @@
 
 #include "compilefixture.h"
 #include "downloaddlg.h"
+#include "downloadlog.h"
 #include "fakeserialpanel.h"
 #include "serialdownloadtrd.h"
 #include "sysparameter.h"
@@ -65,14 +66,7 @@ protected:
         return *download;
     }
     template <class T> T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
-    QStringList log()
-    {
-        QStringList rows;
-        auto *table = child<QTableWidget>(download.get(), "m_table");
-        for (int r = 0; r < table->rowCount(); ++r)
-            rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
-        return rows;
-    }
+    QStringList log() { return downloadLog(download.get()); }
     void waitForDownload()
     {
         QElapsedTimer clock;
@@ -149,6 +143,9 @@ TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
         {"TP701", "/fw/p7.0.bin", true},     {"M5528A", "/fw/M5528.bin", true},    {"TestPanel", "/fw/043.bin", false},
         // The first family a model name matches decides.
         {"TP035-043", "/fw/043.bin", false},
+        // Only the file's name counts, not the folders it lies in, with either separator.
+        {"ULK043", "/srv/043/ULK070.bin", false}, {"ULK070", "/srv/070/ULK043.bin", false},
+        {"ULK043", "C:\\fw\\043\\ULK070.bin", false}, {"ULK043", "C:\\fw\\070\\ULK043.bin", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(UpGradeDlg::firmwareFitsFamily(QString::fromLatin1(c.model), QString::fromLatin1(c.path)), c.fits)
@@ -181,6 +178,8 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         f.write(QByteArray("\x01\x02\xFF", 3));
         f.close();
         FakeSerialPanel panel(0);
+        // The upgrade over a serial port reads an acknowledgement of the header.
+        panel.acknowledgesUpgradeHeader = true;
         panel.refuseBlock = c.refuseBlock;
         ::setenv("TOLVANE_COM2", panel.path().c_str(), 1);
         upgrade = std::make_unique<UpGradeDlg>(fixture->window.get());
@@ -217,7 +216,8 @@ TEST_F(SerialDialogs, SerialUpgradeRefusesAFileOfAnotherFamilyAndAMissingPort)
         return 0;
     };
     child<QRadioButton>(upgrade.get(), "Serial_radioButton_2")->click();
-    child<QLineEdit>(upgrade.get(), "EditFileName")->setText(dir.path() + QStringLiteral("/Panel070.bin"));
+    // In a folder named after the model's family: the file's own name decides.
+    child<QLineEdit>(upgrade.get(), "EditFileName")->setText(dir.path() + QStringLiteral("/043/Panel070.bin"));
     child<QPushButton>(upgrade.get(), "UpGradeBtn")->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("The upgrade file does not match the current device model!")});
     panel.settle();

@@ -12,6 +12,8 @@
 #include "downloadfixture.h"
 #include "fakeserialpanel.h"
 #include "language.h"
+#include "linebridge.h"
+#include "modbusslave.h"
 #include "serialdownloadtrd.h"
 
 namespace {
@@ -265,12 +267,73 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
+    // What answered is named at the end.
+    EXPECT_EQ(first.texts.last(), QStringLiteral("The station on COM1 answered with code 65, which is no panel model's; "
+                                                 "the project is for TestPanel (code 7)"));
 
     FakeSerialPanel right(0);
     const SerialRun second = run(files, right, {}, 1);
     EXPECT_TRUE(second.reached100());
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
     EXPECT_EQ(blockCodes(right.transcript()).first(), QStringLiteral("31"));
+}
+
+// A panel of another model of the catalogue is named with its model and the project's.
+TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
+{
+    DownloadFixture files(0);
+    FakeSerialPanel other(0);
+    other.modelCode = 43;
+    const SerialRun r = run(files, other, [](DownloadInputs &in) {
+        ModelParam otherModel;
+        otherModel.Device = 43;
+        in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), otherModel}};
+    });
+    EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong+")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for TestPanel "
+                                             "(code 7)"));
+    EXPECT_FALSE(r.portOpenAfter);
+}
+
+// Stations that are no panel: one that never answers, and a PLC (a real Modbus RTU slave)
+// that takes the handshake for a frame not meant for it. Each is given up after a bounded
+// number of handshakes with what was found, and the port is given back.
+TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandshakes)
+{
+    DownloadFixture files(0);
+    const QString nothing = QStringLiteral("Nothing answers on COM1, please check that the panel is connected to this port");
+    {
+        SCOPED_TRACE("a silent station");
+        FakeSerialPanel silent(0);
+        silent.silentFromBlock = 0;
+        const SerialRun r = run(files, silent);
+        silent.settle();
+        EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
+        EXPECT_EQ(r.texts.last(), nothing);
+        EXPECT_EQ(r.progress.last(), 10);
+        EXPECT_FALSE(r.portOpenAfter);
+    }
+    {
+        SCOPED_TRACE("a Modbus slave");
+        LineBridge line;
+        ASSERT_TRUE(line.ok());
+        ModbusSlave plc(line.peerPath(), 1);
+        ASSERT_TRUE(plc.start()) << plc.error();
+        ::setenv("TOLVANE_COM1", line.simulatorPath().c_str(), 1);
+        thread = std::make_unique<SerialDownLoadTrd>();
+        const SerialRun r = runThread(files, files.inputs(), 0);
+        plc.stop();
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
+        EXPECT_EQ(r.texts.last(), nothing);
+        EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
+        EXPECT_FALSE(r.portOpenAfter);
+        EXPECT_EQ(plc.requests(), 0);
+    }
+    // Silence never passes the check, even for a project whose model gives code 0.
+    FakeSerialPanel silent(0);
+    silent.silentFromBlock = 0;
+    const SerialRun r = run(files, silent, [](DownloadInputs &in) { in.model.Device = 0; });
+    EXPECT_EQ(r.texts.last(), nothing);
 }
 
 TEST_F(SerialDownload, APortThatCannotBeOpenedIsReportedAsNoDevice)
@@ -425,10 +488,13 @@ TEST_F(SerialDownload, FirmwareHeaderCarriesLengthAndByteSum)
     t.setReadAttemptMs(5);
     t.inputs().model.fbottomFile = QStringLiteral("panel.bin");
     t.Serial_init();
+    // The panel answers the header with nothing; the image and the segment end are
+    // acknowledged.
     EXPECT_EQ(t.writeFirmware(), 1);
     panel.settle();
     EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("69 00 00 00 03 00 00 00 02 01"),
                                                QStringLiteral("data 3 258"), QStringLiteral("35")}));
+    EXPECT_EQ(panel.acksSent(), 2);
 }
 
 } // namespace

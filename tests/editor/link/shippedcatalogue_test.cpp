@@ -4,6 +4,7 @@
 #include "addressmap_table.h"
 #include "commondll.h"
 #include "language.h"
+#include "modelcatalog.h"
 #include "plcregistertable.h"
 #include "serialdrivercatalog.h"
 #include "serialmakernames.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -165,4 +168,23 @@ TEST_F(ShippedCatalogue, EveryMakerShowsAndStoresItsFolderNameInBothLanguages)
     for (const QString &key : m_labels.keys())
         EXPECT_TRUE(makers.contains(key)) << key.toStdString();
     EXPECT_EQ(makers, (QStringList{"MITSUBISHI", "MODBUS", "SORVIK", "Tessmar"}));
+}
+
+// A panel answers the download's handshake with its model code in one signed byte, and 0 or a
+// negative value stand for an exchange that failed: every model needs its own code from 1 to
+// 127, or no panel of it could pass the model check or be told apart from another model.
+TEST_F(ShippedCatalogue, EveryPanelModelHasItsOwnHandshakeCodeInOneSignedByte)
+{
+    ModelCatalog catalog;
+    ASSERT_TRUE(catalog.loadModelParamFile());
+    const QMap<QString, ModelParam> params = catalog.paramMap();
+    ASSERT_FALSE(params.isEmpty());
+    QSet<int> codes;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_GE(it.value().Device, 1);
+        EXPECT_LE(it.value().Device, 127);
+        EXPECT_FALSE(codes.contains(it.value().Device));
+        codes.insert(it.value().Device);
+    }
 }

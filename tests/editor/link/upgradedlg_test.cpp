@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "compilefixture.h"
 #include "downloadtrd.h"
@@ -156,4 +157,49 @@ TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)
     dialog = new UpGradeDlg(fixture->window.get());
     EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), dir.path() + QStringLiteral("/fw/"));
     delete dialog;
+}
+
+// In English the dialog's texts are the form's English ones and each fits its place; in
+// Chinese the form's places stand as they are.
+TEST_F(UpgradeTest, TextsFitTheirPlacesInBothLanguages)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        g_bEnglish = language;
+        if (language)
+            QCoreApplication::installTranslator(&english);
+        open(0);
+        dialog->show();
+        if (language) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Upgrade"));
+            EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("label_2"))->text(), QStringLiteral("Upgrade Path:"));
+            EXPECT_EQ(dialog->findChild<QRadioButton *>(QStringLiteral("USB_radioButton"))->text(),
+                      QStringLiteral("USB DownLoad"));
+            EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("UpGradeBtn"))->text(),
+                      QStringLiteral("Start Upgrade"));
+        } else {
+            EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->geometry(), QRect(90, 30, 401, 20));
+            EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->geometry(), QRect(500, 30, 71, 23));
+        }
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                continue;
+            auto *label = qobject_cast<QLabel *>(w);
+            if (label && label->wordWrap())
+                EXPECT_GE(w->height(), label->heightForWidth(w->width())) << w->objectName().toStdString();
+            else
+                EXPECT_GE(w->width(), UpGradeDlg::widthForText(w)) << w->objectName().toStdString();
+        }
+        // Nothing overlaps on the path's row.
+        const QRect label = dialog->findChild<QLabel *>(QStringLiteral("label_2"))->geometry();
+        const QRect edit = dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->geometry();
+        const QRect button = dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->geometry();
+        EXPECT_LE(label.right(), edit.left());
+        EXPECT_LE(edit.right(), button.left());
+        QCoreApplication::removeTranslator(&english);
+        delete dialog;
+        fixture.reset();
+    }
 }
