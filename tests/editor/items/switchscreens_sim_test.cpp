@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "dialog.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "numkeyboards.h"
 #include "screens.h"
 #include "syspara.h"
 #include "systemtargets.h"
@@ -14,6 +16,7 @@
 
 #include "dropdown/compiledrun.h"
 
+#include "switchfake.h"
 #include "switchitem.h"
 #include "switchplacing.h"
 
@@ -26,6 +29,7 @@ constexpr int kOpenX = 300, kOpenY = 20;     // opens "Popup", on "Main"
 constexpr int kInPopupX = 0, kInPopupY = 0;   // opens "Popup", on "Popup"
 constexpr int kCloseX = 150, kCloseY = 150;   // closes a window, on "Main"
 constexpr int kCloseInPopupX = 100;           // closes a window, on "Popup" beside the other
+constexpr int kGuardedX = 20, kGuardedY = 150; // "back", naming "Trend", behind a password
 
 SwitchItem *placeScreenSwitch(TvnDrawScene *screen, int id, const QPointF &at, int operation,
                               const QString &target)
@@ -53,6 +57,34 @@ protected:
         placeScreenSwitch(f.popup, 12, QPointF(kInPopupX, kInPopupY), 2, QStringLiteral("Popup"));
         placeScreenSwitch(f.screenA, 13, QPointF(kCloseX, kCloseY), 3, QString());
         placeScreenSwitch(f.popup, 14, QPointF(kCloseInPopupX, 0), 3, QString());
+
+        // Back to the previous screen, but the screen list still names "Trend"; touching it
+        // needs level 4 and asks for the password, after which it sets level 2 and its notify
+        // bit.
+        SwitchItem *guarded = placeScreenSwitch(f.screenA, 15, QPointF(kGuardedX, kGuardedY), 1,
+                                                QStringLiteral("Trend"));
+        ScreenOperation op = guarded->m_screenOperation;
+        op.bLoginIfLevelLow = true;
+        op.bChangeLevel = true;
+        op.nNewLevel = 2;
+        guarded->setScreenOperation(op);
+        ItemSecurity security;
+        security.touchEnabled = true;
+        security.touchMode = ByLevel;
+        security.touchLevel = 3;
+        security.notifyEnabled = true;
+        security.notifyState = 1;
+        security.notifyAddr = internalAddr(QStringLiteral("LB"), 50);
+        guarded->setSecurity(security);
+    }
+
+    // Presses a button of the decimal keyboard where the window thread would touch it.
+    void press(int id)
+    {
+        const WmHWin button = Dialog_GetItem(PasswordKeyboard_Handle, id);
+        ASSERT_NE(button, 0) << id;
+        const GuiRect r = Wm_GetWindowRect(button);
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     }
 
     // A pixel of the frame buffer overwritten as a stray drawing would leave it: only a repaint
@@ -122,4 +154,27 @@ TEST_F(ScreenSwitchRun, ACloseWindowSwitchClosesTheOpenPopupOnly)
     EXPECT_EQ(system_parameter.Window_Flag, 0);
     EXPECT_EQ(Cur_Sheet, 0);
     EXPECT_EQ(pixel(px + 150, py + 50), colour(CompileFixture::kScreenColour));
+}
+
+// The password keyboard's path follows the switch record's screen, not its operation: the
+// "back" switch goes to "Trend" once a password of a high enough level is entered.
+TEST_F(ScreenSwitchRun, AProtectedSwitchGoesToTheScreenItsRecordNames)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    ASSERT_EQ(Cur_Sheet, 0);
+    system_parameter.userPasswords[4] = 5555;  // level 5
+    ASSERT_EQ(system_parameter.userLevel, 1);
+    tap(kGuardedX + 5, kGuardedY + 5);
+    ASSERT_TRUE(OS_TickStep(300));
+    ASSERT_NE(PasswordKeyboard_Handle, 0);
+    EXPECT_EQ(KbdTarget, KBD_TARGET_ITEM_PASSWORD);
+    static const int digitIds[10] = {2353, 2354, 2355, 2356, 2357, 2348, 2349, 2350, 2351, 2352};
+    for (int i = 0; i < 4; ++i)
+        press(digitIds[5]);
+    press(2364);  // Enter
+    ASSERT_TRUE(OS_TickStep(1500));
+    EXPECT_EQ(Cur_Sheet, 1);
+    EXPECT_EQ(Pre_Sheet, 0);
+    EXPECT_EQ(system_parameter.userLevel, 2);
+    EXPECT_EQ(LocalBit[50], 1);
 }
