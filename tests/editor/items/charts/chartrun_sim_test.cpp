@@ -73,6 +73,23 @@ void showTheCompiledScreen()
     Screen_Load(0, 0);
 }
 
+// The real main window's compile of the fixture's project, which must succeed.
+void compileTheProject(CompileFixture &f)
+{
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+}
+
+void compileAndShow(CompileFixture &f)
+{
+    ASSERT_NO_FATAL_FAILURE(compileTheProject(f));
+    showTheCompiledScreen();
+    Item_Count = Sheet_ItemCount[0];
+    settle();
+}
+
 int findChart(uint32_t chartType)
 {
     for (int j = 0; j < Item_Count; ++j)
@@ -113,10 +130,7 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
     f.screenA->addItemEx(ring, 12);
     ring->setPos(330, 180);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(compileTheProject(f));
     // The compile brought back the half bar and the meter's pointer, and the ring.
     EXPECT_TRUE(ring->isVisible());
 
@@ -240,14 +254,7 @@ TEST(ChartsInTheSimulator, ChartsMadeWithTheDialogFollowTheirWords)
     f.screenA->addItemEx(ring, 12);
     ring->setPos(360, 120);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    showTheCompiledScreen();
-    Item_Count = Sheet_ItemCount[0];
-    settle();
+    ASSERT_NO_FATAL_FAILURE(compileAndShow(f));
     const int b = findChart(0), m = findChart(2), r = findChart(3);
     ASSERT_GE(b, 0);
     ASSERT_GE(m, 0);
@@ -322,14 +329,7 @@ TEST(ChartsInTheSimulator, TheShownRangeOrTheRangeAddressesMapOntoTheBar)
     f.screenA->addItemEx(fromAddresses, 11);
     fromAddresses->setPos(200, 120);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    showTheCompiledScreen();
-    Item_Count = Sheet_ItemCount[0];
-    settle();
+    ASSERT_NO_FATAL_FAILURE(compileAndShow(f));
     int c = -1, a = -1;
     for (int j = 0; j < Item_Count; ++j) {
         if (Item_Attr[j].konglx() != KIND_CHART)
