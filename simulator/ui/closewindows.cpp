@@ -34,7 +34,9 @@ bool popupOpen()
     return system_parameter.Window_Flag != 0;
 }
 
-// A keyboard or system window met by a sequence or an alarm jump is deleted outright.
+// A keyboard or system window met by a sequence or an alarm jump is deleted outright, and its
+// open-window kind goes with it: a kind left behind keeps the pop-up's paint from asking for
+// the communication-error box again.
 void abandonSysWindow()
 {
     Debug_Printf("AbnormalKeyExit \r\n");
@@ -42,6 +44,7 @@ void abandonSysWindow()
         g_closeWindowHooks.deleteKeyboardWindow();
     g_screenRebuild = 1;
     g_sysWindowOpen = 0;
+    system_parameter.openWindowKind = 0;
 }
 
 // Closing the pop-up rebuilds the base screen, and the screen change clears the request block:

@@ -332,7 +332,8 @@ void MultiF_ChangeScreen(int actionIndex, int item)
     case 1: target = Pre_Sheet; break;
     case 3:
         Item_TriggerMacro(item);
-        Touch_RequestScreen(Cur_Sheet);
+        if (system_parameter.Window_Flag)
+            Touch_RequestScreen(Cur_Sheet);  // the pop-up closes over the screen built again
         return;
     default: return;
     }

@@ -19,7 +19,8 @@ void MultiF_RunActions(int item);
 void MultiF_OpenInput(int item);
 void MultiF_WriteInput(int item);
 void MultiF_ChangeScreen(int action, int item);
-// A screen change asked for by a touch: by index, with an open pop-up closed first when asked.
+// A screen change asked for by a touch, by index: its target is built afresh, also when it is the
+// screen shown or the open pop-up, and an open pop-up closes first.
 void Touch_RequestScreen(int target);
 
 // Panel functions whose state belongs to other parts of the runtime (history records, recipes,

@@ -577,13 +577,17 @@ void Screen_RequestProcess()
         Screen_ChangeMode = 0;
         return;
     }
-    if (index == Cur_Sheet) {
+    // A touch's change (mode 2) stands for the switch's own screen change, which builds its
+    // target afresh even when it is the screen shown or the open pop-up; the PLC's and the
+    // system windows' requests leave those as they are.
+    const bool rebuild = Screen_ChangeMode == 2;
+    if (index == Cur_Sheet && !rebuild) {
         if (popupOpen())
             PopupWindow_Close();
         Screen_ChangeMode = 0;
         return;
     }
-    if (popupOpen() && index == system_parameter.Window_Sheet) {
+    if (popupOpen() && index == system_parameter.Window_Sheet && !rebuild) {
         Screen_ChangeMode = 0;
         return;
     }

@@ -33,7 +33,7 @@ extern ItemWindowSet g_popupWindows;
 extern WmHWin g_screenWindow;
 extern WmHWin g_popupFrame;
 extern WmHWin g_popupWindow;
-extern uint8_t Screen_ChangeMode;    // 1 by screen number, 2 by index, 3 by index on closing
+extern uint8_t Screen_ChangeMode;    // 1 by screen number, 2 by index from a touch, 3 by index on closing
 extern uint8_t Screen_ChangeTarget;
 extern uint8_t g_screenRebuild;      // 1 until the base screen's items were drawn once
 extern uint32_t g_screenChanged;     // the system task reports the new screen number

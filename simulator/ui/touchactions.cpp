@@ -341,8 +341,8 @@ void ScreenSwitch_Execute(int item)
             target = 0;
         Item_TriggerMacro(item);
         Touch_RequestScreen(target);
-    } else {
-        Touch_RequestScreen(Cur_Sheet);
+    } else if (system_parameter.Window_Flag) {
+        Touch_RequestScreen(Cur_Sheet);  // the pop-up closes over the screen built again
     }
     if (head[22]) {
         ItemAddr notify;

@@ -444,8 +444,9 @@ uint32_t DropDown_ValueBits(double v, int dataType, int *words)
                                 : truncatedBits(v < -2147483648.0 ? -2147483647.0 : v);
         n = 2;
         break;
-    case 4: bits = truncatedBits(v); break;
-    case 5: bits = truncatedBits(v); n = 2; break;
+    // A BCD row is written in BCD, as every other writer of a BCD word does: 12 is 0x0012.
+    case 4: bits = truncatedBits(Value_ToBcd(v)); break;
+    case 5: bits = truncatedBits(Value_ToBcd(v)); n = 2; break;
     case 6: bits = floatBits(v); n = 2; break;
     default: bits = truncatedBits(v); break;
     }

@@ -116,6 +116,26 @@ TEST_F(CloseWindowsTest, AlarmOpenRequestShowsItsScreenOrWindowAfterClosingWhatI
     EXPECT_EQ(Cur_Sheet, 0);
 }
 
+// The keyboard an alarm jump deletes takes its open-window kind along: the pop-up the jump then
+// opens asks for the communication-error box in its paint while COM1 is in error.
+TEST_F(CloseWindowsTest, AKeyboardDeletedByAnAlarmJumpLeavesNoOpenWindowKind)
+{
+    const StartupHooks saved = g_startupHooks;
+    g_sysWindowOpen = 1;
+    system_parameter.openWindowKind = 2;  // the decimal keyboard
+    AlarmJump_OpenRequest = {1, 1};
+    AlarmJump_Process();
+    EXPECT_EQ(g_keyboardDeletes, 1);
+    EXPECT_EQ(system_parameter.openWindowKind, 0);
+    settle();
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    g_startupHooks.com1ErrorState = [] { return 1; };
+    UiRequestFlags[10] = 0;
+    Sheet_DrawBackground(1, 1);
+    EXPECT_EQ(UiRequestFlags[10], 1);
+    g_startupHooks = saved;
+}
+
 TEST_F(CloseWindowsTest, AlarmClearRequestWithoutScreenClosesThePopupOnlyWhileTheBitIsSet)
 {
     openPopup();

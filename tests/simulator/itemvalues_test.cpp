@@ -238,6 +238,14 @@ TEST_F(ItemValues, WrappingBreaksBeforeTheCharacterThatReachesTheWidth)
     std::strcpy(text, "ab");
     Text_WrapToWidth(text, 8 + 10 * w);
     EXPECT_STREQ(text, "ab");
+    // The character moved to a new line is not counted there, so continued lines hold three.
+    std::strcpy(text, "aaaaaaaaa");
+    Text_WrapToWidth(text, 8 + 3 * w);
+    EXPECT_STREQ(text, "aa\naaa\naaa\na");
+    // Narrower than one character: one character a line, never an empty line.
+    std::strcpy(text, "aaa");
+    Text_WrapToWidth(text, 8);
+    EXPECT_STREQ(text, "a\na\na");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "dropdownlistdlg.h"
 #include "ui_dropdownlistdlg.h"
 
+#include <cmath>
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,16 +41,21 @@ DropDownListEntry newEntry(int k)
 
 } // namespace
 
+// A row takes only what the panel writes as it was typed. The list's record keeps each row's
+// value as a 32-bit float, which holds whole numbers exactly up to 16777216, so the 32-bit
+// whole-number types stop there; the panel holds a 16-bit signed row to -32767 at the least;
+// and every type but the float is written as a whole number, so those take no decimals.
 DropDownListDlg::ValueRange DropDownListDlg::valueRange(int dataType)
 {
+    constexpr double kExactInFloat = 16777216.0;
     switch (dataType) {
-    case 1: return {0, 4294967295.0, 5};
-    case 2: return {-32768, 32767, 5};
-    case 3: return {-2147483647.0, 2147483648.0, 5};
-    case 4: return {0, 9999, 4};
-    case 5: return {0, 99999999, 8};
+    case 1: return {0, kExactInFloat, 0};
+    case 2: return {-32767, 32767, 0};
+    case 3: return {-kExactInFloat, kExactInFloat, 0};
+    case 4: return {0, 9999, 0};
+    case 5: return {0, kExactInFloat, 0};
     case 6: return {-2147483647.0, 2147483648.0, 5};
-    default: return {0, 65535, 5};
+    default: return {0, 65535, 0};
     }
 }
 
@@ -341,7 +348,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     for (int i = 0; i < m_entries.size(); ++i) {
         bool ok = false;
         const double v = m_entries.at(i).sValue.trimmed().toDouble(&ok);
-        if (ok && v >= range.bottom && v <= range.top)
+        if (ok && v >= range.bottom && v <= range.top && (range.decimals > 0 || v == std::trunc(v)))
             continue;
         QMessageBox box(QMessageBox::Information, tr("错误"), tr("状态值") + QString::number(i) + tr("超出范围"),
                         QMessageBox::Ok, this);

@@ -1,9 +1,11 @@
 #include "systemtargets.h"
 
+#include "funcbuttons.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
 #include "numkeyboards.h"
 #include "os.h"
+#include "screens.h"
 #include "syspara.h"
 #include "tasktable.h"
 #include "touchactions.h"
@@ -109,8 +111,16 @@ void System_SettingProcess()
             return;
         }
         logIn(level);
-        // The protected switch's own action: its screen, its level setting, its notify write.
-        ScreenSwitch_Execute(item);
+        // The protected switch goes to the screen its record names, whatever its operation:
+        // a window opens as the pop-up, a screen becomes the base screen. Then its level setting
+        // and its notify write.
+        const ItemAttr &a = Item_Attr[item];
+        const int32_t screen = int32_t(a.u32(188));
+        if (screen >= 0 && screen < Sheet_Count)
+            Touch_RequestScreen(screen);
+        if (a.u8(169) == 1)
+            system_parameter.userLevel = a.u8(192);
+        Switch_WriteNotify(item);
         Touch_ClearItemPress();
         if (commErrorPending())
             UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;

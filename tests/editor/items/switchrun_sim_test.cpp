@@ -15,6 +15,7 @@
 #include "compiledwriter.h"
 #include "switchfake.h"
 #include "switchitem.h"
+#include "switchplacing.h"
 
 // The simulator's count of the items on display (its start-up header shares a name with one
 // of the editor's).
@@ -24,19 +25,7 @@ namespace {
 
 SwitchItem *placeSwitch(TvnDrawScene *screen, const QPointF &at)
 {
-    auto *s = new SwitchItem;
-    s->initDefault();
-    SwitchStateText off, on;
-    off.sText = QStringLiteral("OFF");
-    on.sText = QStringLiteral("ON");
-    SwitchStatePicture plain;
-    plain.nPicType = 3;
-    plain.nAlpha = 255;
-    plain.backColor = QColor(90, 90, 90);
-    s->setExterior(false, {{off}, {on}}, {plain, plain});
-    screen->addItemEx(s, 10);
-    s->setPos(at);
-    return s;
+    return placePlainSwitch(screen, 10, at, QStringLiteral("OFF"), QStringLiteral("ON"));
 }
 
 } // namespace

@@ -73,6 +73,23 @@ void showTheCompiledScreen()
     Screen_Load(0, 0);
 }
 
+// The real main window's compile of the fixture's project, which must succeed.
+void compileTheProject(CompileFixture &f)
+{
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+}
+
+void compileAndShow(CompileFixture &f)
+{
+    ASSERT_NO_FATAL_FAILURE(compileTheProject(f));
+    showTheCompiledScreen();
+    Item_Count = Sheet_ItemCount[0];
+    settle();
+}
+
 int findChart(uint32_t chartType)
 {
     for (int j = 0; j < Item_Count; ++j)
@@ -113,10 +130,7 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
     f.screenA->addItemEx(ring, 12);
     ring->setPos(330, 180);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(compileTheProject(f));
     // The compile brought back the half bar and the meter's pointer, and the ring.
     EXPECT_TRUE(ring->isVisible());
 
@@ -240,14 +254,7 @@ TEST(ChartsInTheSimulator, ChartsMadeWithTheDialogFollowTheirWords)
     f.screenA->addItemEx(ring, 12);
     ring->setPos(360, 120);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    showTheCompiledScreen();
-    Item_Count = Sheet_ItemCount[0];
-    settle();
+    ASSERT_NO_FATAL_FAILURE(compileAndShow(f));
     const int b = findChart(0), m = findChart(2), r = findChart(3);
     ASSERT_GE(b, 0);
     ASSERT_GE(m, 0);
@@ -287,4 +294,74 @@ TEST(ChartsInTheSimulator, ChartsMadeWithTheDialogFollowTheirWords)
     setWord(114, 75);
     EXPECT_EQ(onRing(180), Red565);
     EXPECT_NE(onRing(315), Red565);
+}
+
+// The bar maps its shown range onto its length; the constant source range is kept for the
+// dialog only and never reaches the panel. With the source range taken from two addresses, the
+// values there replace the shown range.
+TEST(ChartsInTheSimulator, TheShownRangeOrTheRangeAddressesMapOntoTheBar)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+
+    auto barWithRanges = [](QChartDlg &d, const char *monitor) {
+        type(d.m_pCommonPage, "Monitor_Address", QString::fromLatin1(monitor));
+        type(d.m_pCommonPage, "min_numEdit", QStringLiteral("0"));
+        type(d.m_pCommonPage, "max_numEdit", QStringLiteral("100"));
+        type(d.m_pCommonPage, "min_Spinbox", QStringLiteral("0"));
+        type(d.m_pCommonPage, "max_Spinbox", QStringLiteral("2000"));
+        d.m_pBarPage->findChild<QComboBox *>(QStringLiteral("m_patterncmbox"))->setCurrentIndex(1);
+    };
+    ChartItem *constant = madeWithTheDialog(f.window.get(), [&](QChartDlg &d) { barWithRanges(d, "LW120"); });
+    ChartItem *fromAddresses = madeWithTheDialog(f.window.get(), [&](QChartDlg &d) {
+        barWithRanges(d, "LW122");
+        d.m_pCommonPage->findChild<QComboBox *>(QStringLiteral("range_Combox"))->setCurrentIndex(1);
+        type(d.m_pCommonPage, "m_sMinlineEdit", QStringLiteral("LW130"));
+        type(d.m_pCommonPage, "m_sMaxlineEdit", QStringLiteral("LW131"));
+    });
+    ASSERT_TRUE(constant && fromAddresses);
+    EXPECT_EQ(constant->m_commonPara.sSourceMax, QStringLiteral("2000"));
+    EXPECT_EQ(constant->m_commonPara.dShowMax, 100.0);
+    EXPECT_EQ(fromAddresses->m_commonPara.nRangeType, 1);
+    f.screenA->addItemEx(constant, 10);
+    constant->setPos(40, 120);
+    f.screenA->addItemEx(fromAddresses, 11);
+    fromAddresses->setPos(200, 120);
+
+    ASSERT_NO_FATAL_FAILURE(compileAndShow(f));
+    int c = -1, a = -1;
+    for (int j = 0; j < Item_Count; ++j) {
+        if (Item_Attr[j].konglx() != KIND_CHART)
+            continue;
+        (Item_Attr[j].u16(ITEM_X) == 40 ? c : a) = j;
+    }
+    ASSERT_GE(c, 0);
+    ASSERT_GE(a, 0);
+    // The record holds the shown range as the constants; no 2000 anywhere in it.
+    EXPECT_EQ(Item_Attr[c].f64(180), 0.0);
+    EXPECT_EQ(Item_Attr[c].f64(188), 100.0);
+    EXPECT_EQ(Item_Attr[c].u16(168), 0);
+    EXPECT_EQ(Item_Attr[a].u16(168), 1);
+
+    // Rows filled from the bottom of a 100-pixel bar that grows upwards.
+    auto filled = [](int item) {
+        const ItemAttr &b = Item_Attr[item];
+        const int x = b.u16(ITEM_X) + b.u16(ITEM_W) / 2, bottom = b.u16(ITEM_Y) + b.u16(ITEM_H) - 1;
+        int rows = 0;
+        while (rows < b.u16(ITEM_H) && pixel(x, bottom - rows) == Red565)
+            ++rows;
+        return rows;
+    };
+    ASSERT_EQ(Item_Attr[c].u16(ITEM_H), 100);
+    Memory_WriteWord('W', 130, 0);
+    Memory_WriteWord('W', 131, 2000);
+    setWord(120, 50);
+    EXPECT_EQ(filled(c), 50);
+    setWord(120, 1000);
+    EXPECT_EQ(filled(c), 100);
+    setWord(122, 1000);
+    EXPECT_EQ(filled(a), 50);
+    setWord(122, 500);
+    EXPECT_EQ(filled(a), 25);
 }

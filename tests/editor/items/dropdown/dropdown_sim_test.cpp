@@ -16,9 +16,14 @@
 #include "dropdownfixture.h"
 #include "dropdownlistdlg.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QUndoStack>
+#include <QValidator>
+
+#include "modalcloser.h"
 
 extern int Item_Count;
 
@@ -160,6 +165,140 @@ TEST_F(DropDownRun, ARowChosenWithTheWindowsMouseWritesIt)
     EXPECT_EQ(LocalWord[30], 20);
     ASSERT_TRUE(OS_TickStep(300));
     EXPECT_EQ(Dropdown_GetSel(widget), 1);
+}
+
+namespace {
+
+// Every data type's smallest and largest row as the dialog takes it, and the bits the panel must
+// leave in memory for each (two words: low word first).
+struct RowLimits {
+    int type;
+    const char *low, *high;             // the dialog's bounds
+    const char *belowLow, *aboveHigh;   // just past them: refused
+    uint32_t lowBits, highBits;
+    int words;
+};
+
+const RowLimits kRowLimits[] = {
+    {0, "0", "65535", "-1", "65536", 0x0000u, 0xFFFFu, 1},
+    {1, "0", "16777216", "-1", "16777217", 0x00000000u, 0x01000000u, 2},
+    {2, "-32767", "32767", "-32768", "32768", 0x8001u, 0x7FFFu, 1},
+    {3, "-16777216", "16777216", "-16777217", "16777217", 0xFF000000u, 0x01000000u, 2},
+    {4, "0", "9999", "-1", "10000", 0x0000u, 0x9999u, 1},
+    {5, "0", "16777216", "-1", "16777217", 0x00000000u, 0x16777216u, 2},
+    // A float row is the nearest float: -2147483647 is kept as -2^31.
+    {6, "-2147483647", "2147483648", "-2147483648", "2147483649", 0xCF000000u, 0x4F000000u, 2},
+};
+
+QPoint limitListPlace(int type)
+{
+    return QPoint(10 + 118 * (type % 4), 10 + 130 * (type / 4));
+}
+
+uint32_t limitListWord(int type)
+{
+    return 40 + 4 * uint32_t(type);
+}
+
+// The two rows typed into the value cells of a new list as the user types them: the cell
+// editor's validator takes the bounds and refuses what lies past them.
+DropDownListItem *madeWithTheDialog(MainWindow *window, const RowLimits &limits)
+{
+    DropDownListDlg dialog(nullptr, window);
+    dialog.findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(limits.type);
+    dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))
+        ->setText(QStringLiteral("LW%1").arg(limitListWord(limits.type)));
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const char *values[2] = {limits.low, limits.high};
+    const char *past[2] = {limits.belowLow, limits.aboveHigh};
+    for (int row = 0; row < 2; ++row) {
+        table->setCurrentCell(row, 1);
+        auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, 1));
+        EXPECT_TRUE(editor && editor->validator()) << limits.type;
+        if (!editor || !editor->validator())
+            return nullptr;
+        QString text = QString::fromLatin1(past[row]);
+        int pos = 0;
+        EXPECT_EQ(editor->validator()->validate(text, pos), QValidator::Invalid) << limits.type << " " << past[row];
+        text = QString::fromLatin1(values[row]);
+        EXPECT_EQ(editor->validator()->validate(text, pos), QValidator::Acceptable) << limits.type << " " << values[row];
+        editor->setText(text);
+        emit editor->editingFinished();
+    }
+    table->setCurrentCell(0, 2);
+    ModalCloser closer;
+    dialog.findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << limits.type << " " << closer.texts.join(QLatin1Char(' ')).toStdString();
+    if (dialog.result() != QDialog::Accepted || !dialog.m_pItem)
+        return nullptr;
+    return dynamic_cast<DropDownListItem *>(dialog.m_pItem->Clone());
+}
+
+class DropDownLimitsRun : public CompiledRun
+{
+protected:
+    void place(CompileFixture &f) override
+    {
+        for (const RowLimits &limits : kRowLimits) {
+            DropDownListItem *list = madeWithTheDialog(f.window.get(), limits);
+            ASSERT_TRUE(list) << limits.type;
+            f.screenA->addItemEx(list, 20 + limits.type);
+            list->setPos(limitListPlace(limits.type));
+        }
+    }
+
+    int listAt(const QPoint &at)
+    {
+        for (int j = 0; j < Item_Count; ++j)
+            if (Item_Attr[j].konglx() == KIND_DROPDOWN && Item_Attr[j].u16(4) == at.x() && Item_Attr[j].u16(6) == at.y())
+                return j;
+        return -1;
+    }
+
+    // Opens the list by a touch and touches one of its rows.
+    void choose(int item, const QPoint &at, int row)
+    {
+        const WmHWin widget = DropDown_Widget(item);
+        ASSERT_NE(widget, 0);
+        tap(at.x() + 20, at.y() + 8);
+        ASSERT_TRUE(Dropdown_IsOpen(widget));
+        GuiRect r{};
+        ASSERT_TRUE(Dropdown_RowRect(widget, row, &r));
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        ASSERT_FALSE(Dropdown_IsOpen(widget));
+        ASSERT_TRUE(OS_TickStep(300));
+    }
+
+    static uint32_t written(uint32_t word, int words)
+    {
+        return words == 1 ? LocalWord[word] : uint32_t(LocalWord[word]) | (uint32_t(LocalWord[word + 1]) << 16);
+    }
+};
+
+} // namespace
+
+// The dialog takes each data type's bounds and nothing past them, and the panel writes the row
+// chosen as exactly that value: a signed 16-bit row of -32767, a BCD row in BCD, a 32-bit row
+// of 16777216 as it was typed.
+TEST_F(DropDownLimitsRun, EveryTypesSmallestAndLargestRowIsWrittenAsTyped)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    for (const RowLimits &limits : kRowLimits) {
+        SCOPED_TRACE(limits.type);
+        const QPoint at = limitListPlace(limits.type);
+        const int item = listAt(at);
+        ASSERT_GE(item, 0);
+        EXPECT_EQ(Item_Attr[item].u8(160), limits.type);
+        const uint32_t word = limitListWord(limits.type);
+        choose(item, at, 1);
+        EXPECT_EQ(written(word, limits.words), limits.highBits);
+        choose(item, at, 0);
+        EXPECT_EQ(written(word, limits.words), limits.lowBits);
+        if (limits.words == 1)
+            EXPECT_EQ(LocalWord[word + 1], 0) << "a 16-bit row writes one word";
+        // The list shows the row of the value it wrote.
+        EXPECT_EQ(Dropdown_GetSel(DropDown_Widget(item)), 0);
+    }
 }
 
 // A double click's dialog on a placed list: OK puts the result in its place as one undo step and

@@ -150,9 +150,10 @@ TEST(DropDownListDialog, TheValueEditorFollowsTheDataType)
         QValidator::State state;
     };
     const Case cases[] = {
-        {0, "-1", QValidator::Invalid},   {0, "65535", QValidator::Acceptable}, {2, "-32768", QValidator::Acceptable},
-        {4, "9999", QValidator::Acceptable}, {5, "99999999", QValidator::Acceptable},
-        {6, "-12.5", QValidator::Acceptable}, {1, "-3", QValidator::Invalid},
+        {0, "-1", QValidator::Invalid},      {0, "65535", QValidator::Acceptable}, {2, "-32767", QValidator::Acceptable},
+        {2, "-32768", QValidator::Invalid},  {4, "9999", QValidator::Acceptable},  {5, "16777216", QValidator::Acceptable},
+        {5, "99999999", QValidator::Invalid}, {6, "-12.5", QValidator::Acceptable}, {1, "-3", QValidator::Invalid},
+        {0, "1.5", QValidator::Invalid},
     };
     QLineEdit *editor = editCell(table, 0, 1);
     ASSERT_TRUE(editor);
@@ -171,7 +172,8 @@ TEST(DropDownListDialog, TheValueEditorFollowsTheDataType)
 }
 
 // Values are judged as numbers against the data type's bounds: 70000 passes as 32-bit and is
-// reported once the type is 16-bit, and a text that is no number is refused.
+// reported once the type is 16-bit, a text that is no number is refused, and a whole-number type
+// refuses a fraction.
 TEST(DropDownListDialog, OkJudgesEveryValue)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
@@ -181,9 +183,9 @@ TEST(DropDownListDialog, OkJudgesEveryValue)
         bool accepted;
     };
     const Case cases[] = {
-        {1, "70000", true},       {0, "70000", false}, {1, "3000000000", true}, {3, "3000000000", false},
-        {6, "1.5", true},         {0, "abc", false},   {2, "-32768", true},     {2, "-32769", false},
-        {1, "4294967296", false},
+        {1, "70000", true},  {0, "70000", false},  {1, "16777216", true}, {1, "16777217", false},
+        {3, "3000000000", false}, {6, "1.5", true}, {0, "abc", false},    {2, "-32767", true},
+        {2, "-32768", false}, {1, "4294967296", false}, {0, "1.5", false}, {6, "3000000000", false},
     };
     for (const Case &c : cases) {
         DropDownListDlg dialog(nullptr, window.get());
