@@ -147,12 +147,13 @@ bool SheetPixel_Read(int sheet)
     return true;
 }
 
-void Sheet_DrawBackground(int sheet, int kind)
+bool Sheet_DrawBackground(int sheet, int kind)
 {
     if (kind == 0 && g_pictureHooks.messageWindowShown && g_pictureHooks.messageWindowShown())
-        return;
+        return false;
     OSSchedLock();
-    if (validSheet(sheet) && SheetPixel_Read(sheet)) {
+    const bool drawn = validSheet(sheet) && SheetPixel_Read(sheet);
+    if (drawn) {
         int x = 0, y = 0;
         if (g_pictureHooks.windowOrigin)
             g_pictureHooks.windowOrigin(kind, &x, &y);
@@ -170,6 +171,7 @@ void Sheet_DrawBackground(int sheet, int kind)
         Picture_ReloadFlag = 1;
     }
     OSSchedUnlock();
+    return drawn;
 }
 
 void ControlPixel_Read(int sheet)

@@ -113,22 +113,7 @@ protected:
         boxes.push_back({"a picture display", picture, kPictureColour});
 
         const QRect numeric(15, h - 45, 90, 30);
-        DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), numeric.size()));
-        for (QGraphicsItem *child : display->childItems())
-            if (auto *frame = dynamic_cast<QRectItem *>(child)) {
-                frame->setBrush(kNumericColour);
-                frame->setPen(Qt::NoPen);
-            }
-        ValueDisplayPara n;
-        n.sMonitorAddr = QStringLiteral("LW10");
-        n.monitorAddr = internalAddr("LW", 10);
-        n.nDataType = 0;
-        n.nTotalDigits = 4;
-        n.sValueColor = QStringLiteral("0+0+0");
-        n.sValueBackColor = QStringLiteral("240+200+0");
-        n.sMaxLimit = QStringLiteral("9999");
-        n.sMinLimit = QStringLiteral("0");
-        display->setNumericPara(n);
+        DataDisplayItem *display = makeFilledNumeric(numeric.size(), kNumericColour, QStringLiteral("LW"), 10);
         f.screenA->addItemEx(display, 5);
         display->setPos(numeric.topLeft());
         boxes.push_back({"a numeric display", numeric, kNumericColour});
