@@ -223,6 +223,8 @@ void Sheet_CreateWindow(int sheet)
 {
     if (sheet < 0 || sheet >= SHEET_TABLE_SIZE)
         return;
+    // A newly opened sheet: its first background paint has its item pictures loaded again.
+    Picture_SheetOpened = 1;
     const SheetParaEntry &e = sheet_s[sheet];
     if (e.Sheet_Type == 0) {
         if (!Wm_IsWindow(g_screenWindow))
