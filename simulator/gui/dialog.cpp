@@ -76,7 +76,7 @@ WmHWin Dialog_CreateIndirect(const DialogWidget *table, int count, WmCallback ca
     const DialogWidget &f = table[0];
     const WmHWin frame = Framewin_Create(f.text, f.x, f.y, f.w, f.h,
                                          parent ? parent : Wm_GetDesktopWindow(),
-                                         WM_CF_SHOW | WM_CF_STAYONTOP, 0);
+                                         WM_CF_SHOW | WM_CF_STAYONTOP, f.para, false);
     if (!frame)
         return 0;
     const WmHWin client = Framewin_GetClientWindow(frame);

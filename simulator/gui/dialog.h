@@ -1,7 +1,8 @@
 // The kit's dialogs from widget tables: the first entry is the frame window (its title bar
-// hidden), the others are its BUTTON, TEXT, EDIT and SLIDER children, placed in the frame's client
-// area. The dialog's callback gets WM_INIT_DIALOG once the children exist, the children's
-// notifications, and the client area's paint after the client colour has been filled in.
+// hidden unless the entry gives it a height; a dialog's title bar has no close button), the
+// others are its BUTTON, TEXT, EDIT and SLIDER children, placed in the frame's client area. The
+// dialog's callback gets WM_INIT_DIALOG once the children exist, the children's notifications,
+// and the client area's paint after the client colour has been filled in.
 #pragma once
 
 #include "wm.h"
@@ -21,7 +22,7 @@ struct DialogWidget {
     const char *text;
     int id;
     int x, y, w, h;
-    int para;  // EDIT: the maximum length; TEXT: the alignment
+    int para;  // EDIT: the maximum length; TEXT: the alignment; FRAMEWIN: the title bar's height
 };
 
 constexpr int DIALOG_MAX_CHILDREN = 40;

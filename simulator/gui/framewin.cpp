@@ -18,6 +18,7 @@ struct FrameState {
     WmHWin close;
     const GuiFont *font;
     bool centred;
+    GuiColor titleColor;
     char title[48];
 };
 
@@ -39,7 +40,7 @@ void frameCallback(WmMessage *msg)
     case WM_PAINT: {
         const GuiRect r = Wm_GetWindowRect(msg->hWin);
         if (f->titleHeight > 0) {
-            Gui_SetColor(TITLE_COLOR);
+            Gui_SetColor(f->titleColor);
             Gui_FillRect(r.x0, r.y0, r.x1, r.y0 + f->titleHeight - 1);
             Gui_SetColor(GUI_WHITE);
             const int mode = Gui_SetTextMode(GUI_TM_TRANS);
@@ -66,7 +67,7 @@ void frameCallback(WmMessage *msg)
 }  // namespace
 
 WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin parent, int flags,
-                       int titleHeight)
+                       int titleHeight, bool closeButton)
 {
     Gui_Lock();
     const WmHWin handle = Wm_CreateWindowAsChild(x, y, w, h, parent, flags, frameCallback);
@@ -75,10 +76,11 @@ WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin par
         f = FrameState{};
         f.used = true;
         f.titleHeight = titleHeight > 0 && titleHeight < h ? titleHeight : 0;
+        f.titleColor = TITLE_COLOR;
         std::strncpy(f.title, title ? title : "", sizeof f.title - 1);
         f.client = Wm_CreateWindowAsChild(0, f.titleHeight, w, h - f.titleHeight, handle,
                                           WM_CF_SHOW, nullptr);
-        if (f.titleHeight > 0) {
+        if (f.titleHeight > 0 && closeButton) {
             const int side = f.titleHeight - 4;
             f.close = Button_Create(w - side - 2, 2, side, side, handle, CLOSE_BUTTON_ID,
                                     WM_CF_SHOW);
@@ -116,4 +118,23 @@ void Framewin_SetTitleCentred(WmHWin h, bool centred)
         Wm_InvalidateWindow(h);
     }
     Gui_Unlock();
+}
+
+void Framewin_SetTitleColor(WmHWin h, GuiColor color)
+{
+    Gui_Lock();
+    if (FrameState *f = frame(h); f && f->titleColor != color) {
+        f->titleColor = color;
+        Wm_InvalidateWindow(h);
+    }
+    Gui_Unlock();
+}
+
+GuiColor Framewin_GetTitleColor(WmHWin h)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const GuiColor color = f ? f->titleColor : 0;
+    Gui_Unlock();
+    return color;
 }

@@ -4,9 +4,12 @@
 
 #include "wm.h"
 
-// titleHeight 0: no title bar, the client window fills the frame.
+// titleHeight 0: no title bar, the client window fills the frame. A title bar has a close button
+// unless closeButton is false.
 WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin parent, int flags,
-                       int titleHeight);
+                       int titleHeight, bool closeButton = true);
 WmHWin Framewin_GetClientWindow(WmHWin frame);
 void Framewin_SetFont(WmHWin frame, const GuiFont *font);
 void Framewin_SetTitleCentred(WmHWin frame, bool centred);
+void Framewin_SetTitleColor(WmHWin frame, GuiColor color);  // the title bar's colour
+GuiColor Framewin_GetTitleColor(WmHWin frame);

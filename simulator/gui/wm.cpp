@@ -8,6 +8,7 @@ struct WmWindow {
     bool used;
     bool shown;
     bool invalid;
+    GuiRect dirty;  // while invalid: the part to paint, panel coordinates
     bool onTop;
     WmHWin parent;
     GuiRect rect;  // panel coordinates
@@ -73,13 +74,23 @@ bool isAncestor(WmHWin ancestor, WmHWin h)
     return false;
 }
 
-// Marks invalid every window at or above position `from` of the z-order that overlaps r.
+GuiRect unite(const GuiRect &a, const GuiRect &b)
+{
+    return GuiRect{a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1,
+                   a.y1 > b.y1 ? a.y1 : b.y1};
+}
+
+// Marks invalid the part r of every window at or above position `from` of the z-order that
+// overlaps it. A window invalid in several places is painted once over the box around them.
 void invalidateAbove(int from, const GuiRect &r)
 {
     for (int i = from; i < g_orderCount; ++i) {
         WmWindow &w = g_windows[g_order[i]];
-        if (intersect(w.rect, r, nullptr))
-            w.invalid = true;
+        GuiRect part;
+        if (!intersect(w.rect, r, &part))
+            continue;
+        w.dirty = w.invalid ? unite(w.dirty, part) : part;
+        w.invalid = true;
     }
 }
 
@@ -123,8 +134,8 @@ void Wm_Init()
 {
     Lock lock;
     std::memset(g_windows, 0, sizeof g_windows);
-    g_windows[DESKTOP] = WmWindow{true, true, true, false, 0,
-                                  GuiRect{0, 0, Gui_GetXSize() - 1, Gui_GetYSize() - 1}, nullptr, 0};
+    const GuiRect display{0, 0, Gui_GetXSize() - 1, Gui_GetYSize() - 1};
+    g_windows[DESKTOP] = WmWindow{true, true, true, display, false, 0, display, nullptr, 0};
     g_order[0] = DESKTOP;
     g_orderCount = 1;
     g_active = DESKTOP;
@@ -156,11 +167,9 @@ WmHWin Wm_CreateWindowAsChild(int x, int y, int w, int h, WmHWin parent, int fla
     const GuiRect &pr = g_windows[parent].rect;
     // The children of a stay-on-top window stay on top with it, or it would cover them.
     const bool onTop = (flags & WM_CF_STAYONTOP) != 0 || (parent != DESKTOP && g_windows[parent].onTop);
-    g_windows[handle] = WmWindow{true,       (flags & WM_CF_SHOW) != 0,
-                                 true,       onTop,
-                                 parent,     GuiRect{pr.x0 + x, pr.y0 + y, pr.x0 + x + w - 1,
-                                                     pr.y0 + y + h - 1},
-                                 callback,   0,      false};
+    const GuiRect rect{pr.x0 + x, pr.y0 + y, pr.x0 + x + w - 1, pr.y0 + y + h - 1};
+    g_windows[handle] = WmWindow{true,   (flags & WM_CF_SHOW) != 0, true, rect, onTop, parent,
+                                 rect,   callback,                  0,    false};
     insertInOrder(handle);
     send(handle, WM_CREATE);
     return handle;
@@ -378,9 +387,11 @@ int Wm_Exec1()
             continue;
         w.invalid = false;
         GuiRect r;
-        if (!visibleRect(h, &r))
+        if (!visibleRect(h, &r) || !intersect(r, w.dirty, &r))
             continue;
+        // The paint reaches only the invalid part: what lies outside it stays as it was drawn.
         const WmHWin previous = Wm_SelectWindow(h);
+        Gui_SetClipRect(&r);
         send(h, WM_PAINT);
         Wm_SelectWindow(previous);
         return 1;

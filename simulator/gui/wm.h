@@ -76,7 +76,9 @@ WmHWin Wm_GetActiveWindow();
 int Wm_GetOrgX();
 int Wm_GetOrgY();
 
-// One step: paints the next invalid window; 1 when it did.
+// One step: paints the next invalid window; 1 when it did. Its paint message runs with the
+// clip on the window's invalid part (the box around the places invalidated since its last
+// paint), so a paint handler learns what it repaints from the clip.
 int Wm_Exec1();
 // Routes a change of the touch store; 1 when there was one.
 int Wm_PollTouch();

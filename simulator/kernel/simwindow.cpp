@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -186,9 +187,16 @@ public:
             return;
         m_shown = true;
         m_count = count;
+        // The texture is the frame buffer's square; until the kit has set the frame buffer to
+        // it (the GUI thread starts after the window) there is nothing to show.
+        int side = 0;
+        if (SDL_QueryTexture(m_view.texture, nullptr, nullptr, &side, nullptr) != 0 ||
+            side != LCD_GetSide())
+            return;
         // The frame buffer is already in the texture's pixel format: one block copy, no
         // conversion.
-        const SDL_Rect area{0, 0, m_view.geometry.clientWidth, m_view.geometry.clientHeight};
+        const SDL_Rect area{0, 0, std::min(m_view.geometry.clientWidth, side),
+                            std::min(m_view.geometry.clientHeight, side)};
         SDL_UpdateTexture(m_view.texture, &area, LCD_FrameBuffer(), LCD_GetSide() * 4);
         SDL_RenderCopy(m_view.renderer, m_view.texture, &area, &area);
         SDL_RenderPresent(m_view.renderer);
@@ -234,10 +242,12 @@ void Window_CreateRenderer(SimWindowView *view)
     view->renderer = SDL_CreateRenderer(view->window, -1, 0);
     if (!view->renderer)
         view->renderer = SDL_CreateRenderer(view->window, -1, SDL_RENDERER_SOFTWARE);
+    // The window is made before the kit sets up the frame buffer, so the texture takes the
+    // configuration's side, not the frame buffer's side of that moment.
+    const int side = g_simConfig.side;
     view->texture = view->renderer
                         ? SDL_CreateTexture(view->renderer, SDL_PIXELFORMAT_XRGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, LCD_GetSide(),
-                                            LCD_GetSide())
+                                            SDL_TEXTUREACCESS_STREAMING, side, side)
                         : nullptr;
     if (!view->texture)
         Debug_Printf("no renderer: %s\n", SDL_GetError());
@@ -335,6 +345,34 @@ void leaveWithoutTeardown()
 
 }  // namespace
 
+bool Window_Open(SimWindowView *view)
+{
+    const SimWindowGeometry geometry = Window_Geometry(g_simConfig, Sim_Portrait());
+    int x = 0, y = 0;
+    SDL_Rect screen{0, 0, geometry.outerWidth, geometry.outerHeight};
+    SDL_GetDisplayBounds(0, &screen);
+    Window_CentredPosition(screen.w, screen.h, geometry.outerWidth, geometry.outerHeight, &x, &y);
+    SDL_Window *window = SDL_CreateWindow(g_simConfig.title, screen.x + x, screen.y + y,
+                                          geometry.clientWidth, geometry.clientHeight,
+                                          SDL_WINDOW_SHOWN);
+    if (!window) {
+        Debug_Printf("SDL_CreateWindow: %s\n", SDL_GetError());
+        *view = SimWindowView{};
+        return false;
+    }
+    *view = SimWindowView{window, nullptr, nullptr, geometry};
+    Window_CreateRenderer(view);
+    return true;
+}
+
+void Window_Close(SimWindowView *view)
+{
+    Window_DestroyRenderer(view);
+    if (view->window)
+        SDL_DestroyWindow(view->window);
+    view->window = nullptr;
+}
+
 int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
@@ -343,7 +381,6 @@ int Sim_Main(const SimBuildConfig &config)
     Link_InstallHooks();
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
-    const SimWindowGeometry geometry = Window_Geometry(g_simConfig, Sim_Portrait());
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -358,21 +395,12 @@ int Sim_Main(const SimBuildConfig &config)
         Com_ErrorBoxPoster = postErrorBox;
     else
         g_errorBoxEvent = 0;
-    int x = 0, y = 0;
-    SDL_Rect screen{0, 0, geometry.outerWidth, geometry.outerHeight};
-    SDL_GetDisplayBounds(0, &screen);
-    Window_CentredPosition(screen.w, screen.h, geometry.outerWidth, geometry.outerHeight, &x, &y);
-    SDL_Window *window = SDL_CreateWindow(g_simConfig.title, screen.x + x, screen.y + y,
-                                          geometry.clientWidth, geometry.clientHeight,
-                                          SDL_WINDOW_SHOWN);
-    if (!window) {
-        Debug_Printf("SDL_CreateWindow: %s\n", SDL_GetError());
+    SimWindowView view{};
+    if (!Window_Open(&view)) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "ErrorTitle", "There's an Error", nullptr);
         SDL_Quit();
         return 0;
     }
-    SimWindowView view{window, nullptr, nullptr, geometry};
-    Window_CreateRenderer(&view);
 
     g_guiThreadDone = false;
     std::thread([] {
@@ -392,8 +420,7 @@ int Sim_Main(const SimBuildConfig &config)
     g_leavingThroughMain = true;
     Com_ErrorBoxPoster = nullptr;
     Link_ClosePorts();
-    Window_DestroyRenderer(&view);
-    SDL_DestroyWindow(window);
+    Window_Close(&view);
     SDL_Quit();
     if (!stopped) {
         std::fflush(nullptr);

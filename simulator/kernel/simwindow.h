@@ -37,8 +37,13 @@ struct SimWindowView {
     SDL_Texture *texture;
     SimWindowGeometry geometry;
 };
-void Window_CreateRenderer(SimWindowView *view);  // an N x N texture of the frame buffer's format
+// An N x N texture of the frame buffer's format, N the configuration's frame-buffer side.
+void Window_CreateRenderer(SimWindowView *view);
 void Window_DestroyRenderer(SimWindowView *view);
+// The program's window for the configuration and orientation in force, centred on the first
+// display, with its renderer (after SDL's start). false when no window could be made.
+bool Window_Open(SimWindowView *view);
+void Window_Close(SimWindowView *view);
 
 // The event loop, on the thread that made the window: every 30 ms the frame buffer's visible
 // corner is shown when something was drawn through Window_Driver since (and at once when the

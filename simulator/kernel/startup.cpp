@@ -70,6 +70,16 @@ void Sim_SetPortrait(bool portrait)
     g_portrait = portrait;
 }
 
+int Sim_ScreenWidth()
+{
+    return g_portrait ? g_simConfig.height : g_simConfig.width;
+}
+
+int Sim_ScreenHeight()
+{
+    return g_portrait ? g_simConfig.width : g_simConfig.height;
+}
+
 void Sim_ResetState()
 {
     g_transferState = 0;

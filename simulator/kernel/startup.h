@@ -70,3 +70,6 @@ void PanelClock_Update();
 bool Sim_IsPortrait(int orientation);  // the editor's 1 and 3 are the two portrait turns
 bool Sim_Portrait();                   // the orientation read at program start
 void Sim_SetPortrait(bool portrait);
+// The display's width and height as the screens use it: the panel's, exchanged when turned.
+int Sim_ScreenWidth();
+int Sim_ScreenHeight();

@@ -314,7 +314,7 @@ void valueStep(int item, int isWindow)
         break;
     case KIND_MOVE_TRACK:
         MoveTrack_Draw(item);
-        Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), g_simConfig.height,
+        Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), Sim_ScreenHeight(),
                               item);
         break;
     case KIND_ROLLER:
@@ -550,9 +550,9 @@ void Item_Draw(int first, int end, int isWindow)
                 break;
             a.u8(ITEM_SHOWN) = 0;
         }
-        // The damaged areas reach down to the panel's bottom edge below each item.
+        // The damaged areas reach down to the screen's bottom edge below each item.
         if (g_itemAreasDamaged && Item_IsDrawable(a.konglx()))
-            Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), g_simConfig.height,
+            Items_MarkOverlapping(a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_W), Sim_ScreenHeight(),
                                   i);
     }
     g_itemAreasDamaged = 0;

@@ -19,11 +19,21 @@ namespace {
 
 constexpr uint32_t PICTURE_BUFFER_SIZE = uint32_t(SIM_MAX_SIDE) * SIM_MAX_SIDE * 2;
 
+// The item pictures of the sheet on display. Buttons keep pointers into it while another
+// sheet's pictures are loaded (a pop-up's over its screen), so it never moves: its capacity is
+// its largest size from the start.
 std::vector<uint8_t> g_itemArea;
 uint32_t g_itemAreaUsed = 0;
+int g_itemAreaSheet = -1;  // compressed builds: the sheet whose pictures the area holds
 uint32_t g_sheetStart[SHEET_TABLE_SIZE];
 int g_sheetsLoaded = 0;
 int g_logoLoads = 0;
+
+void reserveItemArea()
+{
+    if (g_itemArea.capacity() < ITEM_PICTURE_AREA_MAX)
+        g_itemArea.reserve(ITEM_PICTURE_AREA_MAX);
+}
 
 bool lzoReady()
 {
@@ -147,12 +157,13 @@ bool SheetPixel_Read(int sheet)
     return true;
 }
 
-void Sheet_DrawBackground(int sheet, int kind)
+bool Sheet_DrawBackground(int sheet, int kind)
 {
     if (kind == 0 && g_pictureHooks.messageWindowShown && g_pictureHooks.messageWindowShown())
-        return;
+        return false;
     OSSchedLock();
-    if (validSheet(sheet) && SheetPixel_Read(sheet)) {
+    const bool drawn = validSheet(sheet) && SheetPixel_Read(sheet);
+    if (drawn) {
         int x = 0, y = 0;
         if (g_pictureHooks.windowOrigin)
             g_pictureHooks.windowOrigin(kind, &x, &y);
@@ -170,6 +181,7 @@ void Sheet_DrawBackground(int sheet, int kind)
         Picture_ReloadFlag = 1;
     }
     OSSchedUnlock();
+    return drawn;
 }
 
 void ControlPixel_Read(int sheet)
@@ -192,8 +204,11 @@ const uint8_t *ControlPixel_LoadScreen(int sheet)
             return g_itemArea.data();
         return g_itemArea.data() + g_sheetStart[sheet];
     }
-    if (!Picture_ReloadFlag || !validSheet(sheet))
+    // The pictures loaded last serve until a sheet is opened again, and only the sheet they
+    // belong to: a pop-up's pictures are not its screen's.
+    if ((!Picture_ReloadFlag && sheet == g_itemAreaSheet) || !validSheet(sheet))
         return g_itemArea.data();
+    reserveItemArea();
     std::memset(SingleWidgetLen, 0, sizeof SingleWidgetLen);
     Flash_ReadBlockAt(PICLEN_BLOCK, PICLEN_TABLES_SIZE + PICLEN_SHEET_BLOCK_SIZE * uint32_t(sheet),
                       SingleWidgetLen, sizeof SingleWidgetLen);
@@ -219,12 +234,14 @@ const uint8_t *ControlPixel_LoadScreen(int sheet)
     }
     if (count > 0)
         g_itemAreaUsed = used;
+    g_itemAreaSheet = sheet;
     Picture_ReloadFlag = 0;
     return g_itemArea.data();
 }
 
 void ControlPixel_LoadAllFiles()
 {
+    reserveItemArea();
     g_itemArea.clear();
     g_itemAreaUsed = 0;
     g_sheetsLoaded = 0;

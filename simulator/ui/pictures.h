@@ -29,7 +29,8 @@ int64_t Picture_Decompress(const uint8_t *in, uint32_t inLength, uint8_t *out,
 void LogoPixel_Load();
 void Logo_Draw();
 bool SheetPixel_Read(int sheet);
-void Sheet_DrawBackground(int sheet, int kind);  // kind 0 the base screen, 1 the open pop-up
+// kind 0 the base screen, 1 the open pop-up; true when the picture was drawn.
+bool Sheet_DrawBackground(int sheet, int kind);
 void ControlPixel_Read(int sheet);
 const uint8_t *ControlPixel_LoadScreen(int sheet);
 void ControlPixel_LoadAllFiles();

@@ -211,10 +211,8 @@ void Popup_Place(int sheet, int *x, int *y)
 {
     const SheetParaEntry &e = sheet_s[sheet];
     if (e.centred == 1) {
-        const int panelW = Sim_Portrait() ? g_simConfig.height : g_simConfig.width;
-        const int panelH = Sim_Portrait() ? g_simConfig.width : g_simConfig.height;
-        *x = (panelW - e.width) / 2;
-        *y = (panelH - e.height) / 2;
+        *x = (Sim_ScreenWidth() - e.width) / 2;
+        *y = (Sim_ScreenHeight() - e.height) / 2;
     } else {
         *x = e.x;
         *y = e.y;
@@ -225,6 +223,8 @@ void Sheet_CreateWindow(int sheet)
 {
     if (sheet < 0 || sheet >= SHEET_TABLE_SIZE)
         return;
+    // A newly opened sheet: its first background paint has its item pictures loaded again.
+    Picture_SheetOpened = 1;
     const SheetParaEntry &e = sheet_s[sheet];
     if (e.Sheet_Type == 0) {
         if (!Wm_IsWindow(g_screenWindow))
@@ -499,13 +499,27 @@ void PopupWindow_DeleteItemWindows()
     Screen_Redraw();
 }
 
+namespace {
+
+// A paint of the screen's or the pop-up's background covers the items in its clip (the part of
+// the window being painted): every item whose rectangle touches it is drawn again by the next
+// drawing pass. Item rectangles are relative to the painted window.
+void markItemsUnderPaint()
+{
+    const GuiRect r = Gui_GetClipRect();
+    const int ox = Wm_GetOrgX(), oy = Wm_GetOrgY();
+    Items_MarkOverlapping(r.x0 - ox, r.y0 - oy, r.x1 - r.x0, r.y1 - r.y0, -1);
+}
+
+}  // namespace
+
 void Screen_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_PAINT:
         if (!popupOpen() || g_popupDeletedByKit) {
-            if (g_projectLoaded)
-                Sheet_DrawBackground(Cur_Sheet, 0);
+            if (g_projectLoaded && Sheet_DrawBackground(Cur_Sheet, 0) && !popupOpen())
+                markItemsUnderPaint();
             g_paintPending = 0;
         }
         break;
@@ -526,7 +540,8 @@ void PopupWindow_WndProc(WmMessage *msg)
     case WM_DELETE: popupDeleted(); break;
     case WM_TOUCH: break;
     case WM_PAINT:
-        Sheet_DrawBackground(system_parameter.Window_Sheet, 1);
+        if (Sheet_DrawBackground(system_parameter.Window_Sheet, 1))
+            markItemsUnderPaint();
         g_paintPending = 0;
         break;
     case WM_NOTIFY_PARENT: notifyTouch(msg, g_simConfig.popupItemIdBase, true); break;

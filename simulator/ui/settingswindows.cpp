@@ -4,6 +4,7 @@
 #include "clocksync.h"
 #include "debugprintf.h"
 #include "dialog.h"
+#include "framewin.h"
 #include "funcbuttons.h"
 #include "guifonts.h"
 #include "hzfont.h"
@@ -55,13 +56,26 @@ struct WidgetDef {
     int para;
 };
 
+// A window's geometry of its own: the frame, and the places of the widgets in its client area,
+// one for each entry of the window's widget table in its order (width 0: not on this panel).
+// Without widget places the 480x272 landscape places are taken in proportion to the frame.
+struct Layout {
+    Rect frame;
+    const Rect *widgets;
+};
+
+constexpr int MAX_WIDGETS = 20;
+
 struct WindowDef {
     const char *english;
     const char *chinese;
-    Rect landscape;  // on the 480x272 panel
-    Rect portrait;   // on the 272x480 panel
+    Rect landscape;         // on the 480x272 panel, with the widget table's places
+    Layout portrait;        // on the 272x480 panel
+    Layout small;           // on the 320x240 panel, landscape
+    Layout smallPortrait;   // turned; no frame (width 0): the landscape layout, fitted
     const WidgetDef *widgets;
     int count;
+    bool titled;            // the frame shows its title bar
 };
 
 constexpr int CENTRED = TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER;
@@ -76,8 +90,17 @@ const WidgetDef MENU_WIDGETS[] = {
      {40, 166, 180, 60}, 0},
     {DIALOG_BUTTON, "Cancel", " \xC8\xA1  \xCF\xFB ", MENU_ID_CANCEL, {260, 166, 180, 60}, 0},
 };
+// One under another: in the small frame and in the turned 480x272 panel's.
+const Rect MENU_SMALL[] = {{40, 20, 240, 30}, {40, 60, 240, 30}, {40, 100, 240, 30},
+                           {40, 140, 240, 30}};
+const Rect MENU_PORTRAIT[] = {{11, 20, 190, 30}, {11, 60, 190, 30}, {11, 100, 190, 30},
+                              {11, 140, 190, 30}};
 const WindowDef MENU{"Parameter Setting", "\xB2\xCE\xCA\xFD\xC9\xE8\xB6\xA8",
-                     {0, 0, 480, 272}, {30, 80, 212, 210}, MENU_WIDGETS, 4};
+                     {0, 0, 480, 272},
+                     {{30, 80, 212, 210}, MENU_PORTRAIT},
+                     {{0, 10, 320, 210}, MENU_SMALL},
+                     {},
+                     MENU_WIDGETS, 4, false};
 
 const WidgetDef SCREENSAVE_WIDGETS[] = {
     {DIALOG_TEXT, "Screen Save Time:", "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:", 352,
@@ -90,8 +113,16 @@ const WidgetDef SCREENSAVE_WIDGETS[] = {
     {DIALOG_BUTTON, "APPLY", "\xC8\xB7\xB6\xA8", SCREENSAVE_ID_APPLY, {40, 215, 100, 40}, 0},
     {DIALOG_BUTTON, "CANCEL", "\xC8\xA1\xCF\xFB", SCREENSAVE_ID_CANCEL, {340, 215, 100, 40}, 0},
 };
+// The small panels' screen-saver and backlight windows share their places.
+const Rect SLIDER_WINDOW_SMALL[] = {{16, 3, 180, 20},  {80, 30, 80, 30},   {160, 30, 80, 30},
+                                    {20, 100, 100, 20}, {200, 100, 100, 20}, {20, 120, 280, 20},
+                                    {40, 160, 80, 20},  {200, 160, 80, 20}};
 const WindowDef SCREENSAVE{"Screen Save Setting", "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\xA8",
-                           {0, 0, 480, 272}, {30, 80, 212, 210}, SCREENSAVE_WIDGETS, 8};
+                           {0, 0, 480, 272},
+                           {{30, 80, 212, 210}, nullptr},
+                           {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
+                           {},
+                           SCREENSAVE_WIDGETS, 8, false};
 
 // English texts only; the widgets are placed in the 320x210 frame.
 const WidgetDef BACKLIGHT_WIDGETS[] = {
@@ -105,7 +136,10 @@ const WidgetDef BACKLIGHT_WIDGETS[] = {
     {DIALOG_BUTTON, "CANCEL", nullptr, BACKLIGHT_ID_CANCEL, {180, 150, 120, 30}, 0},
 };
 const WindowDef BACKLIGHT{"Backlight  Setting", nullptr, {80, 36, 320, 210},
-                          {11, 135, 250, 210}, BACKLIGHT_WIDGETS, 8};
+                          {{11, 135, 250, 210}, nullptr},
+                          {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
+                          {},
+                          BACKLIGHT_WIDGETS, 8, false};
 
 const WidgetDef SYSSET_WIDGETS[] = {
     {DIALOG_TEXT, "Usb Mode", "USB \xC4\xA3\xCA\xBD", 2348, {40, 12, 130, 30}, CENTRED},
@@ -128,8 +162,24 @@ const WidgetDef SYSSET_WIDGETS[] = {
     {DIALOG_BUTTON, "Cancel", "\xC8\xA1\xCF\xFB", SYSSET_ID_CANCEL, {300, 180, 130, 30}, 0},
     {DIALOG_TEXT, "", "", SYSSET_ID_VERSION, {0, 222, 480, 20}, CENTRED},
 };
+// The small panels have no USB-mode row (2348, 2358, 2359).
+const Rect SYSSET_SMALL[] = {{0, 0, 0, 0},      {0, 0, 110, 60},    {0, 50, 110, 60},
+                             {0, 0, 0, 0},      {0, 0, 0, 0},       {120, 10, 90, 40},
+                             {220, 10, 90, 40}, {120, 60, 90, 40},  {220, 60, 90, 40},
+                             {10, 110, 140, 30}, {160, 110, 140, 30}, {0, 150, 150, 30},
+                             {160, 150, 150, 30}, {0, 190, 320, 20}};
+const Rect SYSSET_SMALL_PORTRAIT[] = {{0, 0, 0, 0},     {10, 10, 70, 40},  {10, 60, 70, 40},
+                                      {0, 0, 0, 0},     {0, 0, 0, 0},      {80, 10, 70, 40},
+                                      {160, 10, 70, 40}, {80, 60, 70, 40},  {160, 60, 70, 40},
+                                      {10, 110, 100, 30}, {120, 110, 100, 30}, {10, 150, 80, 30},
+                                      {140, 150, 80, 30}, {0, 190, 240, 20}};
 const WindowDef SYSSET{"Sys Setting", "\xCF\xB5\xCD\xB3\xC9\xE8\xB6\xA8", {0, 0, 480, 272},
-                       {0, 100, 272, 272}, SYSSET_WIDGETS, 14};
+                       {{0, 100, 272, 272}, nullptr},
+                       {{0, 0, 320, 240}, SYSSET_SMALL},
+                       {{0, 30, 240, 240}, SYSSET_SMALL_PORTRAIT},
+                       SYSSET_WIDGETS, 14, true};
+// The USB device button's English text where the window is narrow.
+constexpr const char *USB_DEVICE_PORTRAIT = "USB Dev";
 
 const WidgetDef TIME_WIDGETS[] = {
     {DIALOG_TEXT, "Date:", "\xC8\xD5\xC6\xDA:", 352, {20, 10, 120, 30}, LEFT},
@@ -151,8 +201,24 @@ const WidgetDef TIME_WIDGETS[] = {
     {DIALOG_BUTTON, "APPLY", "\xC8\xB7\xB6\xA8", TIME_ID_APPLY, {40, 230, 120, 30}, 0},
     {DIALOG_BUTTON, "CANCEL", "\xC8\xA1\xCF\xFB", TIME_ID_CANCEL, {320, 230, 120, 30}, 0},
 };
+const Rect TIME_SMALL[] = {
+    {16, 3, 80, 16},   {40, 20, 80, 16},   {120, 20, 80, 16},  {200, 20, 80, 16},
+    {40, 40, 80, 20},  {120, 40, 80, 20},  {200, 40, 80, 20},  {16, 60, 80, 16},
+    {40, 80, 80, 16},  {120, 80, 80, 16},  {200, 80, 80, 16},  {40, 100, 80, 20},
+    {120, 100, 80, 20}, {200, 100, 80, 20}, {16, 130, 100, 16}, {140, 130, 80, 20},
+    {40, 160, 80, 20}, {200, 160, 80, 20}};
+// Three 60-pixel columns; the frames of the turned panels are 212 x 210.
+const Rect TIME_PORTRAIT[] = {
+    {16, 3, 60, 16},   {15, 20, 60, 16},   {75, 20, 60, 16},   {135, 20, 60, 16},
+    {15, 40, 60, 20},  {75, 40, 60, 20},   {135, 40, 60, 20},  {16, 60, 60, 16},
+    {15, 80, 60, 16},  {75, 80, 60, 16},   {135, 80, 60, 16},  {15, 100, 60, 20},
+    {75, 100, 60, 20}, {135, 100, 60, 20}, {16, 130, 100, 16}, {120, 130, 70, 20},
+    {25, 160, 80, 20}, {120, 160, 80, 20}};
 const WindowDef TIMESET{"Time Setting", "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8", {0, 0, 480, 272},
-                        {30, 80, 212, 210}, TIME_WIDGETS, 18};
+                        {{30, 80, 212, 210}, TIME_PORTRAIT},
+                        {{0, 10, 320, 210}, TIME_SMALL},
+                        {{14, 55, 212, 210}, TIME_PORTRAIT},
+                        TIME_WIDGETS, 18, false};
 
 // The fields of the time window: edit value, keyboard target and range.
 struct TimeField {
@@ -169,33 +235,79 @@ const TimeField TIME_FIELDS[7] = {
 
 int panelWidth()
 {
-    return Sim_Portrait() ? g_simConfig.height : g_simConfig.width;
+    return Sim_ScreenWidth();
 }
 
 int panelHeight()
 {
-    return Sim_Portrait() ? g_simConfig.width : g_simConfig.height;
+    return Sim_ScreenHeight();
 }
 
-// The window's tables are drawn for the 480x272 panel; other sizes take them in proportion.
+// A rectangle of a layout drawn for a frame of `from`'s size, in proportion to `to`'s.
+Rect scaled(const Rect &r, int fromW, int fromH, int toW, int toH)
+{
+    return Rect{r.x * toW / fromW, r.y * toH / fromH, r.w * toW / fromW, r.h * toH / fromH};
+}
+
+// The window's frame and its widgets' places on this panel, in its orientation. The 320x240
+// panels have their own layouts; a window with one layout for both orientations is narrowed to
+// the turned display. The 480x272 layouts serve the 800x480 panels in proportion.
+struct Placement {
+    Rect frame;
+    Rect widgets[MAX_WIDGETS];
+};
+
+Placement place(const WindowDef &def)
+{
+    Placement p{};
+    const bool portrait = Sim_Portrait();
+    const int count = def.count < MAX_WIDGETS ? def.count : MAX_WIDGETS;
+    if (g_simConfig.layouts320) {
+        const bool own = portrait && def.smallPortrait.frame.w > 0;
+        const Layout &l = own ? def.smallPortrait : def.small;
+        const int w = l.frame.w < panelWidth() ? l.frame.w : panelWidth();
+        const int h = l.frame.h < panelHeight() ? l.frame.h : panelHeight();
+        p.frame = Rect{l.frame.x + w <= panelWidth() ? l.frame.x : panelWidth() - w,
+                       l.frame.y + h <= panelHeight() ? l.frame.y : panelHeight() - h, w, h};
+        for (int i = 0; i < count; ++i)
+            p.widgets[i] = scaled(l.widgets[i], l.frame.w, l.frame.h, w, h);
+        return p;
+    }
+    const Layout own = portrait ? def.portrait : Layout{def.landscape, nullptr};
+    const Rect design = own.widgets ? own.frame : def.landscape;
+    for (int i = 0; i < count; ++i)
+        p.widgets[i] = scaled(own.widgets ? own.widgets[i] : def.widgets[i].at, design.w,
+                              design.h, own.frame.w, own.frame.h);
+    p.frame = own.frame;
+    const int refW = portrait ? 272 : 480, refH = portrait ? 480 : 272;
+    if (panelWidth() != refW || panelHeight() != refH) {
+        p.frame = scaled(own.frame, refW, refH, panelWidth(), panelHeight());
+        for (int i = 0; i < count; ++i)
+            p.widgets[i] = scaled(p.widgets[i], own.frame.w, own.frame.h, p.frame.w, p.frame.h);
+    }
+    return p;
+}
+
 WmHWin createWindow(const WindowDef &def, bool chinese, WmCallback callback)
 {
-    const bool portrait = Sim_Portrait();
-    const Rect &base = portrait ? def.portrait : def.landscape;
-    const int refW = portrait ? 272 : 480, refH = portrait ? 480 : 272;
-    const Rect frame{base.x * panelWidth() / refW, base.y * panelHeight() / refH,
-                     base.w * panelWidth() / refW, base.h * panelHeight() / refH};
-    DialogWidget table[1 + 20];
+    const Placement p = place(def);
+    const Rect &frame = p.frame;
+    DialogWidget table[1 + MAX_WIDGETS];
     int n = 0;
     const bool zh = chinese && def.chinese;
+    // A titled frame holds its title bar above the client area, the height of the pop-ups' one.
     table[n++] = DialogWidget{DIALOG_FRAMEWIN, zh ? def.chinese : def.english, 0, frame.x,
-                              frame.y, frame.w, frame.h, 0};
-    for (int i = 0; i < def.count && n < 21; ++i) {
+                              frame.y, frame.w, frame.h,
+                              def.titled ? g_simConfig.popupTitleHeight : 0};
+    for (int i = 0; i < def.count && i < MAX_WIDGETS; ++i) {
         const WidgetDef &w = def.widgets[i];
-        const Rect r{w.at.x * frame.w / def.landscape.w, w.at.y * frame.h / def.landscape.h,
-                     w.at.w * frame.w / def.landscape.w, w.at.h * frame.h / def.landscape.h};
-        table[n++] = DialogWidget{w.kind, zh && w.chinese ? w.chinese : w.english, w.id, r.x, r.y,
-                                  r.w, r.h, w.para};
+        const Rect &r = p.widgets[i];
+        if (r.w <= 0 || r.h <= 0)
+            continue;
+        const char *text = zh && w.chinese ? w.chinese : w.english;
+        if (!zh && w.id == SYSSET_ID_USB_DEVICE && &def == &SYSSET && Sim_Portrait())
+            text = USB_DEVICE_PORTRAIT;
+        table[n++] = DialogWidget{w.kind, text, w.id, r.x, r.y, r.w, r.h, w.para};
     }
     Gui_Lock();
     const WmHWin h = Dialog_CreateIndirect(table, n, callback, 0);
@@ -439,7 +551,10 @@ void sysSettingProc(WmMessage *msg)
     switch (msg->msgId) {
     case WM_INIT_DIALOG: {
         SysSetting_Handle = frame;
-        styleWindow(frame, SYSSET, system_parameter.default_level == 1, true);
+        const bool zh = system_parameter.default_level == 1;
+        styleWindow(frame, SYSSET, zh, true);
+        Framewin_SetTitleColor(frame, TITLE_GREY);
+        Framewin_SetFont(frame, zh ? &HzFont_16 : &GuiFont_Prop16);
         Dialog_SetClientColor(frame, SYSWIN_CYAN);
         for (int id : {SYSSET_ID_CALIBRATE, SYSSET_ID_TIME, SYSSET_ID_APPLY, SYSSET_ID_CANCEL})
             Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);

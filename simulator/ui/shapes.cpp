@@ -220,8 +220,7 @@ int MoveTrack_Offset(int item)
         range = 1;
     const int x = a.u16(ITEM_X), y = a.u16(ITEM_Y), w = a.u16(ITEM_W), h = a.u16(ITEM_H);
     const int travel = int(a.u32(160));
-    const int panelW = Sim_Portrait() ? g_simConfig.height : g_simConfig.width;
-    const int panelH = Sim_Portrait() ? g_simConfig.width : g_simConfig.height;
+    const int panelW = Sim_ScreenWidth(), panelH = Sim_ScreenHeight();
     int64_t used;
     switch (a.u16(164)) {
     case 0: used = y - std::max(y + h - travel, 0); break;

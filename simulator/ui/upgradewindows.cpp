@@ -160,7 +160,7 @@ WmHWin UpgradeSetting_Open()
     const bool zh = chinese();
     const DialogWidget table[] = {
         {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade Setting", 0, f.x, f.y,
-         f.w, f.h, 8},
+         f.w, f.h, 0},
         {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xB5\xD7\xB2\xE3" : "Upgrade Firmware",
          UPGRADE_ID_FIRMWARE, 40, 20, w, 30, 0},
         {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC" : "Upgrade HMI Data",
@@ -188,7 +188,7 @@ WmHWin UpgradeMessage_Open()
                         : "Upgrade HMI Data,\nPlease Don't cut off power");
     const DialogWidget table[] = {
         {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade HMI Setting", 0, f.x,
-         f.y, f.w, f.h, 8},
+         f.y, f.w, f.h, 0},
         {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, 40, zh ? 40 : 20, childWidth(), 60,
          TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
     };

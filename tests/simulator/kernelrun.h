@@ -20,15 +20,22 @@ class KernelRunTest : public ::testing::Test {
 protected:
     // Writes the project into dir before start-up reads it.
     virtual void writeProject() = 0;
+    // The program the project runs in: offline 480x272 with compressed pictures unless a test
+    // says otherwise.
+    virtual const SimBuildConfig &buildConfig() const { return *SimConfig_Find(false, 480, 272, false); }
+    // Runs after the project is written and the hooks are in place, just before the GUI thread
+    // starts, where the program opens its window.
+    virtual void beforeStart() {}
 
     void SetUp() override
     {
-        SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+        SimConfig_Set(buildConfig());
         Sim_SetPortrait(false);
         resetHooks();
         writeProject();
         ProjectLoad_InstallStartupHooks();
         Sim_InstallScreenHooks();
+        beforeStart();
         OS_SetManualTick(true);
         gui = std::thread(GUI_Thead);
         ASSERT_TRUE(OS_WaitIdle());

@@ -3,6 +3,7 @@
 // window's deletion, and the small panels' own rules for the firmware code and pinyin letters.
 #include "button.h"
 #include "closewindows.h"
+#include "compiledwriter.h"
 #include "fullkeyboard.h"
 #include "linkstate.h"
 #include "itemrecord.h"
@@ -12,6 +13,8 @@
 #include "settingswindows.h"
 #include "syswindowtest.h"
 #include "systemtargets.h"
+#include "hzfont.h"
+#include "textkeyboard.h"
 #include "textwidget.h"
 #include "touchactions.h"
 #include "userlevels.h"
@@ -346,6 +349,72 @@ TEST_F(KeyboardLayouts, LargePanelKeysAreWhite)
         EXPECT_EQ(LCD_Reduce(framePixel(r.x0 + 3, r.y0 + 3)) == 0xFFFF, p.w == 800) << name(p);
         Keyboard_CloseWindow();
     }
+}
+
+// Rows of the rectangle that hold a pixel of the colour: the height a text drawn in it takes.
+int inkRows(const GuiRect &r, uint16_t colour)
+{
+    int rows = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            if (LCD_Reduce(framePixel(x, y)) == colour) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// The text keyboard of the 800x480 panels has white keys, and its text line and Chinese function
+// keys take the 24-pixel fonts in both orientations; the 480x272 panels keep light grey keys and
+// the 16-pixel fonts in portrait.
+TEST_F(KeyboardLayouts, TextKeyboardLooksByPanel)
+{
+    struct Case {
+        Panel panel;
+        bool white;
+        bool largeFonts;
+    };
+    const Case cases[] = {{{800, 480, false}, true, true},
+                          {{800, 480, true}, true, true},
+                          {{480, 272, false}, false, true},
+                          {{480, 272, true}, false, false}};
+    SimWorkDir dir;
+    dir.linkFont();
+    for (const Case &c : cases) {
+        for (const bool zh : {false, true}) {
+            SCOPED_TRACE(name(c.panel) + (zh ? " Chinese" : " English"));
+            usePanel(c.panel);
+            KbdLanguageChinese = zh ? 1 : 0;
+            ItemAttr &a = Item_Attr[0];
+            a.u8(ITEM_KONGLX) = KIND_ASCII;
+            a.u8(165) = 1;
+            a.setU16(184, 8);
+            a.setU16(186, 0);
+            AsciiEntry_OpenKeyboard(0);
+            g_sysWindowOpen = 0;
+            Keyboard_OpenRequested();
+            HzFont_InstallDecoder();
+            const WmHWin k = AsciiKeyboard_Handle;
+            ASSERT_NE(k, 0);
+            while (Wm_Exec1()) {
+            }
+            const GuiRect key = Wm_GetWindowRect(Dialog_GetItem(k, TEXTKBD_ID_FIRST_LETTER));
+            const uint16_t face = LCD_Reduce(framePixel(key.x0 + 3, key.y0 + 3));
+            EXPECT_EQ(face, c.white ? 0xFFFF : Gui_Color2Index(0xF0F0F0));
+            // The text line's red limits, and a function key's black Chinese label: the 16-pixel
+            // fonts draw them at most 12 (Latin) and 16 (Chinese) rows high, the 24-pixel ones
+            // higher.
+            const int line = inkRows(Wm_GetWindowRect(Dialog_GetItem(k, KBD_ID_TEXT_LINE)),
+                                     Gui_Color2Index(0x0000FF));
+            EXPECT_EQ(line > (zh ? 16 : 12), c.largeFonts) << line;
+            if (zh) {
+                const int alt = inkRows(Wm_GetWindowRect(Dialog_GetItem(k, TEXTKBD_ID_ALT)), 0);
+                EXPECT_EQ(alt > 16, c.largeFonts) << alt;
+            }
+            Keyboard_CloseWindow();
+        }
+    }
+    Gui_SetTextDecoder(nullptr);
 }
 
 class FullKeyboardLayouts : public KeyboardLayouts {

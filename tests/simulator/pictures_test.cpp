@@ -147,24 +147,33 @@ TEST_F(PicturesTest, ItemPicturesDecodeOncePerOpenedSheet)
     EXPECT_EQ(std::memcmp(base, a.data(), a.size()), 0);
     EXPECT_EQ(std::memcmp(base + a.size(), b.data(), b.size()), 0);
 
-    // Without a newly opened sheet nothing is read again, even when the file is gone.
+    // Without a newly opened sheet the same sheet is not read again, even when the file is gone.
     dir.remove("compile/ControlPixel.dat");
-    EXPECT_EQ(ControlPixel_LoadScreen(2), base);
+    EXPECT_EQ(ControlPixel_LoadScreen(1), base);
     EXPECT_EQ(std::memcmp(base, a.data(), a.size()), 0);
 
     dir.write("compile/ControlPixel.dat", file);
     Picture_SheetOpened = 1;
     Sheet_DrawBackground(2, 0);
     EXPECT_EQ(Picture_ReloadFlag, 1);
-    base = ControlPixel_LoadScreen(2);
+    // The area stays where it is: buttons of the screen keep pointers into it.
+    EXPECT_EQ(ControlPixel_LoadScreen(2), base);
     ASSERT_EQ(ControlPixel_AreaUsed(), c.size());
     EXPECT_EQ(std::memcmp(base, c.data(), c.size()), 0);
+
+    // Another sheet's items never draw from the pictures of the sheet loaded last: its own are
+    // loaded, with or without the mark of a newly opened sheet.
+    EXPECT_EQ(Picture_ReloadFlag, 0);
+    EXPECT_EQ(ControlPixel_LoadScreen(1), base);
+    ASSERT_EQ(ControlPixel_AreaUsed(), a.size() + b.size());
+    EXPECT_EQ(std::memcmp(base, a.data(), a.size()), 0);
+    EXPECT_EQ(std::memcmp(base + a.size(), b.data(), b.size()), 0);
 
     // A sheet without pictures leaves the area as it was and clears the flag.
     Picture_ReloadFlag = 1;
     ControlPixel_LoadScreen(0);
     EXPECT_EQ(Picture_ReloadFlag, 0);
-    EXPECT_EQ(ControlPixel_AreaUsed(), c.size());
+    EXPECT_EQ(ControlPixel_AreaUsed(), a.size() + b.size());
 }
 
 TEST_F(PicturesTest, DamagedItemPicturesStopAtTheFirstBadOne)

@@ -25,8 +25,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
+
+uint16_t pixel(int x, int y)
+{
+    return LCD_Reduce(framePixel(x, y));
+}
 
 class SettingsWindows : public SysWindowTest {
 protected:
@@ -61,6 +67,20 @@ protected:
         UiRequestFlags[r] = 1;
         g_screenRebuild = 0;  // the screen's items were drawn again in between
         SysWindow_OpenRequested();
+    }
+    // The request on a panel of that size and orientation, cleared to black, with no window
+    // open before.
+    static void requestOn(int width, int height, bool portrait, int r)
+    {
+        startSimGui(width, height, true, portrait);
+        Gui_SetClipRect(nullptr);
+        Gui_SetBkColor(GUI_BLACK);
+        Gui_Clear();
+        system_parameter.orientation = portrait ? 1 : 0;
+        Wm_Init();
+        SysWindows_Reset();
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        request(r);
     }
 };
 
@@ -257,12 +277,7 @@ TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
                             UI_REQ_UPGRADE_SETTING};
     for (const Case &c : cases) {
         for (int r : requests) {
-            startSimGui(c.w, c.h, true, c.portrait);
-            system_parameter.orientation = c.portrait ? 1 : 0;
-            Wm_Init();
-            SysWindows_Reset();
-            std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
-            request(r);
+            requestOn(c.w, c.h, c.portrait, r);
             const WmHWin handles[] = {ParamMenu_Handle, ScreenSave_Handle, Backlight_Handle,
                                       SysSetting_Handle, TimeSetting_Handle,
                                       PasswordSetting_Handle, UpgradeSetting_Handle};
@@ -288,6 +303,149 @@ TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
                     << " widget " << id;
             }
         }
+    }
+}
+
+// The small panels' windows and the turned panels' menu and time window have layouts of their
+// own: each widget where its table puts it, and the window's pixels show it there.
+TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
+{
+    struct Place {
+        int id;
+        int x, y, w, h;  // on the panel
+        bool button;
+    };
+    struct Case {
+        const char *what;
+        int width, height;
+        bool portrait;
+        int request;
+        WmHWin *handle;
+        GuiRect frame;
+        std::vector<Place> places;
+        std::vector<int> absent;
+    };
+    const int t = 18;  // the system settings window's title bar
+    const Case cases[] = {
+        {"small menu", 320, 240, false, UI_REQ_PARAM_MENU, &ParamMenu_Handle, {0, 10, 319, 219},
+         {{MENU_ID_PASSWORD, 40, 30, 240, 30, true}, {MENU_ID_TIME, 40, 70, 240, 30, true},
+          {MENU_ID_SCREEN_SAVER, 40, 110, 240, 30, true}, {MENU_ID_CANCEL, 40, 150, 240, 30, true}},
+         {}},
+        {"small backlight", 320, 240, false, UI_REQ_BACKLIGHT, &Backlight_Handle, {0, 10, 319, 219},
+         {{SYSWIN_ID_VALUE, 80, 40, 80, 30, false}, {SYSWIN_ID_SLIDER, 20, 130, 280, 20, false},
+          {BACKLIGHT_ID_APPLY, 40, 170, 80, 20, true}, {BACKLIGHT_ID_CANCEL, 200, 170, 80, 20, true}},
+         {}},
+        {"small screen saver", 320, 240, false, UI_REQ_SCREEN_SAVER, &ScreenSave_Handle,
+         {0, 10, 319, 219},
+         {{352, 16, 13, 180, 20, false}, {SYSWIN_ID_SLIDER, 20, 130, 280, 20, false},
+          {SCREENSAVE_ID_APPLY, 40, 170, 80, 20, true}, {SCREENSAVE_ID_CANCEL, 200, 170, 80, 20, true}},
+         {}},
+        {"small time", 320, 240, false, UI_REQ_TIME_SETTING, &TimeSetting_Handle, {0, 10, 319, 219},
+         {{2348, 40, 50, 80, 20, true}, {2353, 200, 110, 80, 20, true}, {2354, 140, 140, 80, 20, true},
+          {TIME_ID_APPLY, 40, 170, 80, 20, true}, {TIME_ID_CANCEL, 200, 170, 80, 20, true}},
+         {}},
+        {"small system settings", 320, 240, false, UI_REQ_SYS_SETTING, &SysSetting_Handle,
+         {0, 0, 319, 239},
+         {{2349, 0, t, 110, 60, false}, {SYSSET_ID_CYAN, 220, t + 60, 90, 40, true},
+          {SYSSET_ID_TIME, 160, t + 110, 140, 30, true}, {SYSSET_ID_CANCEL, 160, t + 150, 150, 30, true},
+          {SYSSET_ID_VERSION, 0, t + 190, 320, 20, false}},
+         {2348, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK}},
+        {"small turned system settings", 320, 240, true, UI_REQ_SYS_SETTING, &SysSetting_Handle,
+         {0, 30, 239, 269},
+         {{2350, 10, 30 + t + 60, 70, 40, false}, {SYSSET_ID_ENGLISH, 160, 30 + t + 10, 70, 40, true},
+          {SYSSET_ID_TIME, 120, 30 + t + 110, 100, 30, true}, {SYSSET_ID_CANCEL, 140, 30 + t + 150, 80, 30, true},
+          {SYSSET_ID_VERSION, 0, 30 + t + 190, 240, 20, false}},
+         {2348, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK}},
+        {"small turned time", 320, 240, true, UI_REQ_TIME_SETTING, &TimeSetting_Handle,
+         {14, 55, 225, 264},
+         {{2348, 29, 95, 60, 20, true}, {2350, 149, 95, 60, 20, true}, {2351, 29, 155, 60, 20, true},
+          {2354, 134, 185, 70, 20, true}, {TIME_ID_APPLY, 39, 215, 80, 20, true},
+          {TIME_ID_CANCEL, 134, 215, 80, 20, true}},
+         {}},
+        {"small turned menu, narrowed to the display", 320, 240, true, UI_REQ_PARAM_MENU,
+         &ParamMenu_Handle, {0, 10, 239, 219},
+         {{MENU_ID_PASSWORD, 30, 30, 180, 30, true}, {MENU_ID_CANCEL, 30, 150, 180, 30, true}},
+         {}},
+        {"turned menu", 480, 272, true, UI_REQ_PARAM_MENU, &ParamMenu_Handle, {30, 80, 241, 289},
+         {{MENU_ID_PASSWORD, 41, 100, 190, 30, true}, {MENU_ID_TIME, 41, 140, 190, 30, true},
+          {MENU_ID_SCREEN_SAVER, 41, 180, 190, 30, true}, {MENU_ID_CANCEL, 41, 220, 190, 30, true}},
+         {}},
+        {"turned time", 480, 272, true, UI_REQ_TIME_SETTING, &TimeSetting_Handle,
+         {30, 80, 241, 289},
+         {{355, 165, 100, 60, 16, false}, {2348, 45, 120, 60, 20, true}, {2349, 105, 120, 60, 20, true},
+          {2350, 165, 120, 60, 20, true}, {2351, 45, 180, 60, 20, true}, {2353, 165, 180, 60, 20, true},
+          {2354, 150, 210, 70, 20, true}, {TIME_ID_APPLY, 55, 240, 80, 20, true},
+          {TIME_ID_CANCEL, 150, 240, 80, 20, true}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        requestOn(c.width, c.height, c.portrait, c.request);
+        const WmHWin frame = *c.handle;
+        ASSERT_NE(frame, 0);
+        while (Wm_Exec1()) {
+        }
+        const GuiRect f = Wm_GetWindowRect(frame);
+        EXPECT_EQ(f.x0, c.frame.x0);
+        EXPECT_EQ(f.y0, c.frame.y0);
+        EXPECT_EQ(f.x1, c.frame.x1);
+        EXPECT_EQ(f.y1, c.frame.y1);
+        // Nothing of the window outside its frame; the client's colour inside it, away from the
+        // widgets (the client colour fills the frame's last row).
+        if (f.x1 + 1 < c.width && !c.portrait)
+            EXPECT_EQ(framePixel(f.x1 + 1, f.y1), 0u);
+        if (f.y1 + 1 < (c.portrait ? c.width : c.height))
+            EXPECT_EQ(framePixel(f.x0, f.y1 + 1), 0u);
+        const uint16_t client = Gui_Color2Index(Dialog_GetClientColor(frame));
+        EXPECT_EQ(pixel(f.x1 - 1, f.y1 - 1), client);
+        for (const Place &p : c.places) {
+            SCOPED_TRACE(p.id);
+            const WmHWin w = Dialog_GetItem(frame, p.id);
+            ASSERT_NE(w, 0);
+            const GuiRect r = Wm_GetWindowRect(w);
+            EXPECT_EQ(r.x0, p.x);
+            EXPECT_EQ(r.y0, p.y);
+            EXPECT_EQ(r.x1 - r.x0 + 1, p.w);
+            EXPECT_EQ(r.y1 - r.y0 + 1, p.h);
+            // A button's face is drawn inside its rectangle, not the client's colour.
+            if (p.button)
+                EXPECT_NE(pixel(p.x + p.w / 2, p.y + 2), client);
+        }
+        for (int id : c.absent)
+            EXPECT_EQ(Dialog_GetItem(frame, id), 0) << id;
+    }
+}
+
+// The system settings window's title bar is grey on every panel; the narrow turned window calls
+// its USB device button "USB Dev".
+TEST_F(SettingsWindows, SystemSettingsTitleBarIsGrey)
+{
+    struct Case {
+        int width, height;
+        bool portrait;
+        int titleHeight;
+        const char *usbDevice;
+    };
+    const Case cases[] = {{320, 240, false, 18, nullptr}, {320, 240, true, 18, nullptr},
+                          {480, 272, false, 18, "USB Device"}, {480, 272, true, 18, "USB Dev"},
+                          {800, 480, false, 28, "USB Device"}, {800, 480, true, 28, "USB Dev"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.portrait ? " turned" : ""));
+        requestOn(c.width, c.height, c.portrait, UI_REQ_SYS_SETTING);
+        const WmHWin frame = SysSetting_Handle;
+        ASSERT_NE(frame, 0);
+        while (Wm_Exec1()) {
+        }
+        const GuiRect f = Wm_GetWindowRect(frame);
+        const uint16_t grey = Gui_Color2Index(0x808080);
+        EXPECT_EQ(pixel(f.x1 - 2, f.y0 + 1), grey);
+        EXPECT_EQ(pixel(f.x1 - 2, f.y0 + c.titleHeight - 1), grey);
+        EXPECT_EQ(pixel(f.x1 - 2, f.y0 + c.titleHeight), Gui_Color2Index(SYSWIN_CYAN));
+        // The client area starts below the title bar.
+        const GuiRect client = Wm_GetWindowRect(Dialog_GetItem(frame, SYSSET_ID_VERSION));
+        EXPECT_GE(client.y0, f.y0 + c.titleHeight);
+        if (c.usbDevice)
+            EXPECT_STREQ(Button_GetText(Dialog_GetItem(frame, SYSSET_ID_USB_DEVICE)), c.usbDevice);
     }
 }
 

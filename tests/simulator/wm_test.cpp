@@ -105,6 +105,52 @@ TEST_F(WindowManagerTest, ChildrenAreClippedToTheirParentAndStayOnTopWindowsPain
         EXPECT_NE(s.window, child);
 }
 
+// A window that moves has the areas it left and the one it covers painted, and no more: the
+// window beneath keeps what was drawn into it elsewhere, and its paint's clip tells it where.
+TEST_F(WindowManagerTest, APaintReachesOnlyTheInvalidPart)
+{
+    static GuiRect painted;
+    const WmHWin back = Wm_CreateWindowAsChild(0, 0, 480, 272, Wm_GetDesktopWindow(), WM_CF_SHOW,
+                                               [](WmMessage *msg) {
+                                                   if (msg->msgId == WM_PAINT)
+                                                       painted = Gui_GetClipRect();
+                                                   fillProc<RED>(msg);
+                                               });
+    const WmHWin knob = Wm_CreateWindowAsChild(20, 100, 40, 30, back, WM_CF_SHOW, fillProc<BLUE>);
+    paintAll();
+    EXPECT_EQ(pixel(30, 110), Gui_Color2Index(BLUE));
+    // Something drawn into the back window outside any paint, as items draw.
+    Wm_SelectWindow(back);
+    Gui_SetColor(GREEN);
+    Gui_FillRect(300, 20, 339, 59);
+
+    Wm_MoveTo(knob, 100, 100);
+    paintAll();
+    EXPECT_EQ(painted.x0, 20);
+    EXPECT_EQ(painted.y0, 100);
+    EXPECT_EQ(painted.x1, 59);
+    EXPECT_EQ(painted.y1, 129);
+    EXPECT_EQ(pixel(30, 110), Gui_Color2Index(RED));
+    EXPECT_EQ(pixel(110, 110), Gui_Color2Index(BLUE));
+    EXPECT_EQ(pixel(320, 40), Gui_Color2Index(GREEN));
+
+    // Two places invalidated before a paint are painted as the box around them, once.
+    g_seen.clear();
+    Wm_MoveTo(knob, 200, 150);
+    Wm_HideWindow(knob);
+    paintAll();
+    EXPECT_EQ(painted.x0, 100);
+    EXPECT_EQ(painted.y0, 100);
+    EXPECT_EQ(painted.x1, 239);
+    EXPECT_EQ(painted.y1, 179);
+    int backPaints = 0;
+    for (const Seen &seen : g_seen)
+        backPaints += seen.window == back && seen.msgId == WM_PAINT ? 1 : 0;
+    EXPECT_EQ(backPaints, 1);
+    EXPECT_EQ(pixel(320, 40), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(210, 160), Gui_Color2Index(RED));
+}
+
 TEST_F(WindowManagerTest, ButtonsNotifyTheirParentOfClicksReleasesAndLeaving)
 {
     const WmHWin parent = Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(),

@@ -599,15 +599,6 @@ bool cyanKeyboard()
     return KbdColourCyan == 1 || Com1_Settings.plcType == 18;
 }
 
-// White keys with black text, black with white text while pressed.
-void styleWhiteKey(WmHWin key)
-{
-    Button_SetBkColor(key, BUTTON_CI_UNPRESSED, GUI_WHITE);
-    Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
-    Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
-    Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
-}
-
 const GuiFont *entryFont(const KeyboardDef &d)
 {
     switch (panel()) {
@@ -658,7 +649,7 @@ void keyboardInit(WmHWin client)
         const WmHWin key = Dialog_GetItem(frame, keyId(d, i));
         Keyboard_StyleKey(key);
         if (white)
-            styleWhiteKey(key);
+            Keyboard_StyleWhiteKey(key);
         if (p == Panel::Large)
             Button_SetFont(key, &GuiFont_Prop48);
         if (chinese() && !d.keys[i].label)
@@ -909,6 +900,14 @@ void Keyboard_StyleKey(WmHWin key)
     Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
     Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
     Button_SetFont(key, &GuiFont_Prop32);
+}
+
+void Keyboard_StyleWhiteKey(WmHWin key)
+{
+    Button_SetBkColor(key, BUTTON_CI_UNPRESSED, GUI_WHITE);
+    Button_SetBkColor(key, BUTTON_CI_PRESSED, KEY_PRESSED);
+    Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
+    Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
 }
 
 void Keyboard_ClosingSteps()

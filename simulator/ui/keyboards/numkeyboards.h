@@ -53,5 +53,7 @@ void Keyboard_CloseWindow();
 // What every keyboard shares: the keys' colours and font, and the closing steps of a keyboard
 // that is gone (no window open, the screen's items made again, the bracket left).
 void Keyboard_StyleKey(WmHWin key);
+// The white keys of the 800x480 keyboards: black text, black with white text while pressed.
+void Keyboard_StyleWhiteKey(WmHWin key);
 void Keyboard_ClosingSteps();
 void Keyboards_Reset();

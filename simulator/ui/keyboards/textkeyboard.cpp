@@ -204,8 +204,9 @@ void init(WmHWin client)
     const WmHWin frame = Dialog_FromClient(client);
     g_frame = frame;
     const Panel size = panel();
-    // The small panels' text line is small in both orientations.
-    const bool portrait = Sim_Portrait() || size == Panel::Small;
+    // The small panels' text line and Chinese function keys are small in both orientations,
+    // the 800x480 panels' large in both; the others' follow the orientation.
+    const bool portrait = size == Panel::Small || (size == Panel::Medium && Sim_Portrait());
     Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
     setKeyLabels();
     for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_UNDERSCORE; ++id) {
@@ -213,8 +214,10 @@ void init(WmHWin client)
         if (!key)
             continue;
         Keyboard_StyleKey(key);
-        if (size == Panel::Large)
+        if (size == Panel::Large) {
+            Keyboard_StyleWhiteKey(key);
             Button_SetFont(key, &GuiFont_Prop48);
+        }
         if (chinese() && id >= TEXTKBD_ID_ALT && id <= TEXTKBD_ID_ENTER)
             Button_SetFont(key, portrait ? &HzFont_16 : &HzFont_24);
     }

@@ -14,6 +14,7 @@
 #include <QGraphicsRectItem>
 #include <QMessageBox>
 #include <QPen>
+#include <QSize>
 #include <QTableWidget>
 #include <QThread>
 
@@ -107,7 +108,9 @@ public:
     inline static const QColor kShapeColour = QColor(16, 16, 200);
     inline static const QColor kWindowColour = QColor(40, 120, 80);
 
-    explicit CompileFixture(int usbKind, const QString &workDir)
+    // The screens are the panel's size; the window keeps its size on every panel.
+    explicit CompileFixture(int usbKind, const QString &workDir, const QSize &panel = QSize(kWidth, kHeight))
+        : panelSize(panel)
     {
         QDir::setCurrent(workDir);
         window = std::make_unique<MainWindow>();
@@ -128,12 +131,12 @@ public:
         window->model_params.insert(QStringLiteral("TestPanel"), model);
         window->resetProject();
         window->sys_param->model.modelName = QStringLiteral("TestPanel");
-        window->sys_param->model.pixelText = QStringLiteral("480*272");
+        window->sys_param->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
         window->sys_param->model.languageCount = 1;
-        window->sys_param->options.screenWidth = kWidth;
-        window->sys_param->options.screenHeight = kHeight;
+        window->sys_param->options.screenWidth = panel.width();
+        window->sys_param->options.screenHeight = panel.height();
 
-        screenA = scene(0, QStringLiteral("Main"), kWidth, kHeight);
+        screenA = scene(0, QStringLiteral("Main"), panel.width(), panel.height());
         screenA->m_backColor = kScreenColour;
         auto *shape = new QRectItem(QRectF(0, 0, 100, 50), nullptr);
         shape->setBrush(kShapeColour);
@@ -143,7 +146,7 @@ public:
         numeric = new LookItem(KIND_NUMERIC, QRectF(200, 100, 40, 30));
         screenA->addItemEx(numeric, 2);
 
-        screenB = scene(0, QStringLiteral("Trend"), kWidth, kHeight);
+        screenB = scene(0, QStringLiteral("Trend"), panel.width(), panel.height());
         screenB->m_backColor = QColor(255, 255, 255);
         screenB->m_frontColor = QColor(0, 0, 0);
         screenB->m_nPattern = 1; // a gradient from left to right
@@ -212,6 +215,7 @@ public:
 
     const CompileTables &tables() const { return window->compile_thread->tables; }
 
+    QSize panelSize;
     std::unique_ptr<MainWindow> window;
     TvnDrawScene *screenA = nullptr;
     TvnDrawScene *screenB = nullptr;

@@ -27,6 +27,27 @@ inline DataDisplayItem *makeDisplay(int displayType, const QRectF &rect = QRectF
     return item;
 }
 
+// A numeric display of one fill colour without a frame line, showing a word in four decimal
+// digits: its pixels show where it stands.
+inline DataDisplayItem *makeFilledNumeric(const QSizeF &size, const QColor &fill, const QString &word, int number)
+{
+    DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size));
+    for (QGraphicsItem *child : display->childItems())
+        if (auto *frame = dynamic_cast<QRectItem *>(child)) {
+            frame->setBrush(fill);
+            frame->setPen(Qt::NoPen);
+        }
+    ValueDisplayPara n;
+    n.sMonitorAddr = word + QString::number(number);
+    n.monitorAddr = internalAddr(word, number);
+    n.nTotalDigits = 4;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sMaxLimit = QStringLiteral("9999");
+    n.sMinLimit = QStringLiteral("0");
+    display->setNumericPara(n);
+    return display;
+}
+
 // A numeric record with every field away from its default.
 inline ValueDisplayPara fullNumeric()
 {

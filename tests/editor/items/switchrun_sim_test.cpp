@@ -11,11 +11,16 @@
 #include "syspara.h"
 #include "touchactions.h"
 
+#include "dropdown/compiledrun.h"
+
 #include "../compiler/compilefixture.h"
 #include "compiledwriter.h"
 #include "switchfake.h"
 #include "switchitem.h"
+#include "itemmodifier.h"
 #include "switchplacing.h"
+
+#include <QRect>
 
 // The simulator's count of the items on display (its start-up header shares a name with one
 // of the editor's).
@@ -107,3 +112,89 @@ TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
     Item_OnRelease(wordIndex);
     EXPECT_EQ(LocalWord[20], 42);
 }
+
+namespace {
+
+const QColor kToTrendColour(0, 200, 0);
+const QColor kToMainColour(200, 0, 200);
+constexpr QRect kToTrend(300, 150, 80, 40);
+constexpr QRect kToMain(100, 60, 60, 50);
+
+// A screen switch to the screen named, in its own colour.
+void placeScreenSwitch(TvnDrawScene *screen, const QRect &at, const QString &target, const QColor &colour)
+{
+    auto *s = new SwitchItem;
+    s->initDefault();
+    SwitchStateText off, on;
+    off.sText = on.sText = QStringLiteral(" ");
+    SwitchStatePicture plain;
+    plain.nPicType = 3;
+    plain.nAlpha = 255;
+    plain.backColor = colour;
+    s->setExterior(false, {{off}, {on}}, {plain, plain});
+    ScreenOperation go;
+    go.nOperType = 0;
+    go.sScreenName = target;
+    s->setScreenOperation(go);
+    MonitorSetting none;
+    none.nStateCount = 1;
+    s->setMonitor(none);
+    screen->addItemEx(s, 10);
+    s->setPos(at.topLeft());
+    ItemModifier(s).setWidth(at.width());
+    ItemModifier(s).setHeight(at.height());
+}
+
+// Two screens, each with a screen switch to the other, run by the simulator's own kernel, with
+// compressed pictures (true) or uncompressed ones.
+class ScreenSwitchesRun : public CompiledRun, public testing::WithParamInterface<bool>
+{
+protected:
+    int usbKind() const override { return GetParam() ? 1 : 0; }
+
+    void place(CompileFixture &f) override
+    {
+        // Only real items: the fixture's stand-ins write no records of their own.
+        for (LookItem *&standIn : {std::ref(f.numeric), std::ref(f.alarm), std::ref(f.dropdown)}) {
+            standIn->scene()->removeItem(standIn);
+            delete standIn;
+            standIn = nullptr;
+        }
+        placeScreenSwitch(f.screenA, kToTrend, f.screenB->m_sName, kToTrendColour);
+        placeScreenSwitch(f.screenB, kToMain, f.screenA->m_sName, kToMainColour);
+    }
+
+    // The switch's own colour just inside each corner and at its middle.
+    static void expectShows(const QRect &r, const QColor &colour)
+    {
+        const uint16_t c = rgb565(colour);
+        for (const QPoint &p : {QPoint(r.left() + 3, r.top() + 3), QPoint(r.right() - 3, r.top() + 3),
+                                QPoint(r.left() + 3, r.bottom() - 3), QPoint(r.right() - 3, r.bottom() - 3),
+                                QPoint(r.left() + r.width() / 4, r.top() + r.height() / 2)})
+            EXPECT_EQ(pixel(p.x(), p.y()), c) << p.x() << "," << p.y();
+    }
+};
+
+} // namespace
+
+TEST_P(ScreenSwitchesRun, EachScreenShowsItsOwnSwitchsPicture)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    ASSERT_EQ(Cur_Sheet, 0);
+    expectShows(kToTrend, kToTrendColour);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tap(kToTrend.center().x(), kToTrend.center().y());
+        ASSERT_TRUE(OS_TickStep(600));
+        ASSERT_EQ(Cur_Sheet, 1);
+        expectShows(kToMain, kToMainColour);
+        tap(kToMain.center().x(), kToMain.center().y());
+        ASSERT_TRUE(OS_TickStep(600));
+        ASSERT_EQ(Cur_Sheet, 0);
+        expectShows(kToTrend, kToTrendColour);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureStorage, ScreenSwitchesRun, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Compressed" : "Raw"; });

@@ -15,11 +15,18 @@ class CompiledRun : public KernelRunTest
 protected:
     // Places the items on the fixture's first screen.
     virtual void place(CompileFixture &f) = 0;
+    // The panel model's transfer kind: 0 keeps the item pictures uncompressed, a file per
+    // screen, which the programs of uncompressed pictures read.
+    virtual int usbKind() const { return 1; }
+    const SimBuildConfig &buildConfig() const override
+    {
+        return *SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, usbKind() == 0);
+    }
 
     void writeProject() override
     {
         Memory_ClearAreas();
-        fixture = std::make_unique<CompileFixture>(1, QString::fromStdString(dir.path()));
+        fixture = std::make_unique<CompileFixture>(usbKind(), QString::fromStdString(dir.path()));
         fixture->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
         place(*fixture);
         ASSERT_TRUE(fixture->window->StartCompileThread()) << output();

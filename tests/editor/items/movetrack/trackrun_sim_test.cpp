@@ -17,6 +17,8 @@
 #include "wm.h"
 #include <qrencode.h>
 
+#include "../dropdown/compiledrun.h"
+
 #include "../compiler/compilefixture.h"
 #include "compiledwriter.h"
 #include "itemmodifier.h"
@@ -28,6 +30,8 @@
 #include <QSpinBox>
 #include "qrcodeitem.h"
 #include "trackfixture.h"
+#include "datadisplayfixture.h"
+#include <QRect>
 
 extern int Item_Count;
 
@@ -41,6 +45,25 @@ int findKind(int kind)
         if (Item_Attr[j].konglx() == kind)
             return j;
     return -1;
+}
+
+// A QR code of the text in LW40.., with the description "PANEL" while the words hold none.
+void placeQr(TvnDrawScene *screen, const QRect &at)
+{
+    auto *qr = new QRcodeItem;
+    qr->initDefaultLook();
+    QRcodePara q;
+    q.sWriteAddr = QStringLiteral("LW40");
+    q.writeAddr = internalAddr(QStringLiteral("LW"), 40);
+    q.nLength = 10;
+    q.sLink = QStringLiteral("PANEL");
+    q.picture.nPicType = 1;
+    q.picture.sPicPath = QRcodeItem::markPath();
+    qr->setQRcodePara(q);
+    screen->addItemEx(qr, 11);
+    qr->setPos(at.topLeft());
+    ItemModifier(qr).setWidth(at.width());
+    ItemModifier(qr).setHeight(at.height());
 }
 
 void expectSlot(ItemAttr &a, int at, char area, uint32_t address)
@@ -75,20 +98,7 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
     showBit.showAddr = internalAddr(QStringLiteral("LB"), 4);
     track->setSecurity(showBit);
 
-    auto *qr = new QRcodeItem;
-    qr->initDefaultLook();
-    QRcodePara q;
-    q.sWriteAddr = QStringLiteral("LW40");
-    q.writeAddr = internalAddr(QStringLiteral("LW"), 40);
-    q.nLength = 10;
-    q.sLink = QStringLiteral("PANEL");
-    q.picture.nPicType = 1;
-    q.picture.sPicPath = QRcodeItem::markPath();
-    qr->setQRcodePara(q);
-    f.screenA->addItemEx(qr, 11);
-    qr->setPos(300, 20);
-    ItemModifier(qr).setWidth(100);
-    ItemModifier(qr).setHeight(80);
+    placeQr(f.screenA, QRect(300, 20, 100, 80));
 
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());
@@ -223,4 +233,88 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
     // item when it closes.
     f.window->pending_item = nullptr;
     delete pending;
+}
+
+namespace {
+
+constexpr QRect kQrRect(300, 20, 100, 80);
+constexpr QRect kDisplayRect(340, 150, 90, 30);
+const QColor kDisplayColour(240, 200, 0);
+
+// A track whose knob moves right along y 150 from x 20 to 220, a QR code far from the knob's
+// path and a numeric display beside its end, run by the simulator's own kernel.
+class TrackBesideItemsRun : public CompiledRun
+{
+protected:
+    void place(CompileFixture &f) override
+    {
+        moveTrackItem *track = makeTrack(newTrackPara());
+        f.screenA->addItemEx(track, 10);
+        track->setPos(kTrackX, kTrackY);
+
+        placeQr(f.screenA, kQrRect);
+
+        DataDisplayItem *display =
+            makeFilledNumeric(kDisplayRect.size(), kDisplayColour, QStringLiteral("LW"), 10);
+        f.screenA->addItemEx(display, 12);
+        display->setPos(kDisplayRect.topLeft());
+    }
+
+    static std::vector<uint16_t> pixelsOf(const QRect &r)
+    {
+        std::vector<uint16_t> out;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                out.push_back(pixel(x, y));
+        return out;
+    }
+
+    static int darkPixels(const QRect &r)
+    {
+        int n = 0;
+        for (uint16_t p : pixelsOf(r))
+            n += p == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(TrackBesideItemsRun, MovingTheKnobLeavesTheOtherItemsAsTheyWere)
+{
+    LocalWord[10] = 1234;
+    ASSERT_TRUE(OS_TickStep(600));
+    const int t = findKind(KIND_MOVE_TRACK);
+    ASSERT_GE(t, 0);
+    const int knobW = Item_Attr[t].u16(ITEM_W), knobH = Item_Attr[t].u16(ITEM_H);
+    const std::vector<uint16_t> qr = pixelsOf(kQrRect);
+    const std::vector<uint16_t> display = pixelsOf(kDisplayRect);
+    ASSERT_GT(darkPixels(kQrRect), 1000) << "the code is drawn";
+    // The display shows its value on its own colour.
+    EXPECT_EQ(pixel(kDisplayRect.left() + 2, kDisplayRect.top() + 2), rgb565(kDisplayColour));
+    const uint16_t screen = rgb565(CompileFixture::kScreenColour);
+
+    // Moved by the word, then by a touch along the track, then back to its start.
+    for (const int value : {50, 100}) {
+        SCOPED_TRACE(value);
+        LocalWord[0] = uint16_t(value);
+        ASSERT_TRUE(OS_TickStep(300));
+        EXPECT_EQ(pixelsOf(kQrRect), qr);
+        EXPECT_EQ(pixelsOf(kDisplayRect), display);
+        // The knob stands at its value's place (the 100 values span the travel and the knob's
+        // width, 200 pixels), and the place it left shows the screen again.
+        const int knobX = kTrackX + 2 * value;
+        EXPECT_NE(pixel(knobX + knobW / 2, kTrackY + knobH / 2), screen);
+        EXPECT_EQ(pixel(kTrackX + 2, kTrackY + knobH / 2), screen);
+    }
+    tap(kTrackX + 50, kTrackY + knobH / 2);
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(pixelsOf(kQrRect), qr);
+    EXPECT_EQ(pixelsOf(kDisplayRect), display);
+    EXPECT_EQ(LocalWord[0], 25);
+    LocalWord[0] = 0;
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(pixelsOf(kQrRect), qr);
+    EXPECT_EQ(pixelsOf(kDisplayRect), display);
+    EXPECT_GT(darkPixels(kQrRect), 1000);
 }
