@@ -291,10 +291,13 @@ void History_AddLinkSample(int link, const uint8_t *values, int elementBytes)
     makeRoom();
     uint8_t *r = record(History_Count());
     stamp(r);
+    // The words keep the reply's byte order: a channel is decoded by the link's own conversion,
+    // as an item reading the same word decodes the reply, so swapping them here would give every
+    // sample of the link with its two bytes exchanged.
     for (int k = 0; k < History_Words(); ++k) {
         const uint8_t *e = values + size_t(k) * size_t(elementBytes);
-        r[20 + 2 * k] = e[1];
-        r[20 + 2 * k + 1] = e[0];
+        r[20 + 2 * k] = e[0];
+        r[20 + 2 * k + 1] = e[1];
     }
     finishSample();
 }

@@ -43,6 +43,19 @@ inline ProtocolInfo modbusDevice()
     return device;
 }
 
+// An address of COM1's device: a bit or a word of the register.
+inline PlcAddr deviceAddr(const QString &reg, int number, bool word)
+{
+    PlcAddr a;
+    a.nLinkNo = 1;
+    a.sLinkName = QStringLiteral("PLC");
+    a.sRegister = reg;
+    a.sNumber = QString::number(number);
+    a.nAddrType = word ? 1 : 0;
+    refreshAddrText(a);
+    return a;
+}
+
 class OnlineSimulatorRun : public ::testing::Test
 {
 protected:

@@ -22,18 +22,6 @@ namespace {
 constexpr int kCoil = 5;
 constexpr int kX = 200, kY = 40;
 
-PlcAddr coil(int number)
-{
-    PlcAddr a;
-    a.nLinkNo = 1;
-    a.sLinkName = QStringLiteral("PLC");
-    a.sRegister = QStringLiteral("Y");
-    a.sNumber = QString::number(number);
-    a.nAddrType = 0;
-    refreshAddrText(a);
-    return a;
-}
-
 using SwitchOnline = OnlineSimulatorRun;
 
 } // namespace
@@ -60,7 +48,7 @@ TEST_F(SwitchOnline, ATouchOnTheCompiledSwitchSetsTheSlavesCoil)
     on.sText = QStringLiteral("ON");
     s->setExterior(false, {{off}, {on}}, {plain, plain});
     BitOperation set;
-    set.address = coil(kCoil);
+    set.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
     set.nOperateType = 0; // sets its bit
     s->setBitOperation(set);
     MonitorSetting none;
