@@ -8,8 +8,11 @@
 #include "itemrecord.h"
 #include "lcd.h"
 #include "linebridge.h" // waitFor
+#include "memoryareas.h"
 #include "offlineplc.h"
 #include "onlinesimfixture.h"
+#include "projectload.h"
+#include "syspara.h"
 
 #include "alarmsfixture.h"
 #include "bitalarmfixture.h"

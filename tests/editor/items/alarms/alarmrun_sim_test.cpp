@@ -87,12 +87,7 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startScreenRuntime();
-    dir.linkFont();
-    Memory_ClearAreas();
-    Alarms_Reset();
-    SysPara_Load();
-    Read_Message();
-    AlarmHistory_Clear();
+    loadAlarmProject(dir);
     Screen_Change(0);
     settle();
     int activeIndex = -1, historyIndex = -1;
@@ -192,12 +187,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
     startScreenRuntime();
     startSimGui(480, 272, f.window->model_params.value(QStringLiteral("EK043A")).USB != 0);
-    dir.linkFont();
-    Memory_ClearAreas();
-    Alarms_Reset();
-    SysPara_Load();
-    Read_Message();
-    AlarmHistory_Clear();
+    loadAlarmProject(dir);
     PanelClock = PanelClockRecord{56, 34, 12, 0, 27, 12, 2026};
     Screen_Change(0);
     settle();
