@@ -13,9 +13,11 @@
 #include "screenpasses.h"
 #include "screenproject.h"
 #include "screens.h"
+#include "simconfig.h"
 #include "linkstate.h"
 #include "linkstore.h"
 #include "memoryareas.h"
+#include "offlineplc.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "startup.h"
@@ -431,6 +433,8 @@ namespace {
 
 TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
 {
+    const SimBuildConfig saved = g_simConfig;
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));  // the PLC answers on the link
     Log log;
     log.mode = 1;
     log.link = 2;
@@ -450,6 +454,41 @@ TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
     link.replyBuffer[0] = 0;
     History_TriggerFromReply(Link_Channel(1));  // another link's reply
     EXPECT_EQ(Collect_Settings[8], 1);
+    g_simConfig = saved;
+}
+
+// Where no PLC answers, the trigger bit and the sampled words of a collection on a PLC link are
+// those of the PLC memory the simulator keeps, and the sample is taken at once.
+TEST_F(HistoryTest, OfflineAPlcCollectionSamplesThePlcMemoryTheSimulatorKeeps)
+{
+    const SimBuildConfig saved = g_simConfig;
+    SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+    OfflinePlc_Clear();
+    Log log;
+    log.mode = 1;
+    log.link = 2;
+    log.channelTypes = {0, 1};
+    load(log);
+    Collect_Settings[32] = 2;  // the trigger bit on COM2's M7
+    Collect_Settings[33] = 'M';
+    Collect_Settings[69] = 'D';
+    Link_Settings(Link_Channel(2)).plcType = 27;
+    OfflinePlc_WriteWord(2, 'D', 100, 1234);
+    OfflinePlc_WriteWord(2, 'D', 101, 0x5678);
+    OfflinePlc_WriteWord(2, 'D', 102, 0x0001);
+    History_TriggerFromInternal();
+    History_Trigger();
+    EXPECT_EQ(History_Count(), 0u);  // the bit is off
+    OfflinePlc_WriteBit(2, 'M', 7, 1);
+    History_TriggerFromInternal();
+    EXPECT_EQ(Collect_Settings[8], 1);
+    History_Trigger();
+    EXPECT_EQ(Collect_Settings[0], 0);  // nothing asked of the link
+    ASSERT_EQ(History_Count(), 1u);
+    EXPECT_EQ(History_ChannelValue(0, 0, 0), 1234.0);
+    EXPECT_EQ(History_ChannelValue(1, 0, 2), double(0x15678));
+    OfflinePlc_Clear();
+    g_simConfig = saved;
 }
 
 }  // namespace

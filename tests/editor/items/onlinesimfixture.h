@@ -107,6 +107,8 @@ private:
         g_projectLoadHooks = ProjectLoadHooks{};
         g_screenHooks = ScreenHooks{};
         g_workerPasses = WorkerPasses{};
+        // The item table of an earlier run in the same program is not this project's.
+        Item_Count = 0;
         if (online) {
             ::setenv("TOLVANE_COM1", port.c_str(), 1);
             std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");

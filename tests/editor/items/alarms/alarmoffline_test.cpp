@@ -77,7 +77,7 @@ TEST_F(AlarmOffline, ASwitchOnThePlcBitRaisesItsAlarmIntoTheDisplay)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startOfflineSimulator();
-    ASSERT_TRUE(waitFor([] { return Item_Attr[0].konglx() != 0; }, 8000));
+    ASSERT_TRUE(waitFor([] { return Item_Count > 0; }, 8000));
     ASSERT_EQ(Alarm_Digital[8], 1); // the alarm watches COM1's PLC
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     const int row = int(box.top()) + int(box.height()) / 4, rowHeight = int(box.height()) / 4;

@@ -60,7 +60,9 @@ TEST_F(LoggedCurvesOffline, BothCurvesFollowTheWordThePanelWrites)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startOfflineSimulator();
-    ASSERT_TRUE(waitFor([] { return loggedcurves::itemOfKind(KIND_HIS_TREND) >= 0; }, 8000));
+    ASSERT_TRUE(waitFor([] {
+        return loggedcurves::itemOfKind(KIND_HIS_TREND) >= 0 && loggedcurves::itemOfKind(KIND_TREND) >= 0;
+    }, 8000));
     const int history = loggedcurves::itemOfKind(KIND_HIS_TREND);
     const int trend = loggedcurves::itemOfKind(KIND_TREND);
     ASSERT_GE(trend, 0);

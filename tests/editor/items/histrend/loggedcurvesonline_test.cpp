@@ -51,7 +51,9 @@ TEST_F(LoggedCurvesOnline, BothCurvesFollowTheSlavesRegister)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startSimulator(line.simulatorPath());
-    ASSERT_TRUE(waitFor([] { return loggedcurves::itemOfKind(KIND_HIS_TREND) >= 0; }, 8000));
+    ASSERT_TRUE(waitFor([] {
+        return loggedcurves::itemOfKind(KIND_HIS_TREND) >= 0 && loggedcurves::itemOfKind(KIND_TREND) >= 0;
+    }, 8000));
     // The trend graph draws while its trigger bit is on.
     Memory_WriteBit(loggedcurves::kTriggerBit, 1);
     const int history = loggedcurves::itemOfKind(KIND_HIS_TREND);
