@@ -18,6 +18,7 @@ struct GuiContext {
     uint16_t bkColorIndex = 0xFFFF;
     int drawMode = GUI_DM_NORMAL;
     int textMode = GUI_TM_NORMAL;
+    int lineStyle = GUI_LS_SOLID;
     const GuiFont *font = nullptr;
     int dispX = 0;
     int dispY = 0;
@@ -372,23 +373,61 @@ void Gui_DrawVLine(int x, int y0, int y1)
         g_driver->drawVLine(x, y0, y1);
 }
 
-void Gui_DrawLine(int x0, int y0, int x1, int y1)
+namespace {
+
+// The pattern of a line style: pixels on, off, on, off, ... repeating; empty for solid.
+struct LinePattern {
+    int runs[6];
+    int count;
+};
+
+const LinePattern *patternOf(int style)
 {
-    if (y0 == y1) {
-        Gui_DrawHLine(y0, std::min(x0, x1), std::max(x0, x1));
-        return;
+    static const LinePattern dash{{4, 2}, 2};
+    static const LinePattern dot{{1, 2}, 2};
+    static const LinePattern dashDot{{4, 2, 1, 2}, 4};
+    static const LinePattern dashDotDot{{4, 2, 1, 2, 1, 2}, 6};
+    switch (style) {
+    case GUI_LS_DASH: return &dash;
+    case GUI_LS_DOT: return &dot;
+    case GUI_LS_DASHDOT: return &dashDot;
+    case GUI_LS_DASHDOTDOT: return &dashDotDot;
+    default: return nullptr;
     }
-    if (x0 == x1) {
-        Gui_DrawVLine(x0, std::min(y0, y1), std::max(y0, y1));
-        return;
+}
+
+bool patternOn(const LinePattern &p, int phase)
+{
+    int period = 0;
+    for (int i = 0; i < p.count; ++i)
+        period += p.runs[i];
+    int at = phase % period;
+    for (int i = 0; i < p.count; ++i) {
+        if (at < p.runs[i])
+            return i % 2 == 0;
+        at -= p.runs[i];
     }
+    return false;
+}
+
+// The pixels of a line from (x0, y0) to (x1, y1), the first one left out when `skipFirst` (it
+// ends the line before), through the pattern (none: solid) from `phase` on; returns the phase
+// after the last.
+int patternLine(const LinePattern *p, int x0, int y0, int x1, int y1, int phase, bool skipFirst)
+{
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
+    bool first = true;
     for (;;) {
-        plot(x0, y0);
+        if (!(first && skipFirst)) {
+            if (!p || patternOn(*p, phase))
+                plot(x0, y0);
+            ++phase;
+        }
+        first = false;
         if (x0 == x1 && y0 == y1)
-            break;
+            return phase;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -399,6 +438,49 @@ void Gui_DrawLine(int x0, int y0, int x1, int y1)
             y0 += sy;
         }
     }
+}
+
+}  // namespace
+
+int Gui_SetLineStyle(int style)
+{
+    const int old = ctx().lineStyle;
+    ctx().lineStyle = style;
+    return old;
+}
+
+int Gui_GetLineStyle()
+{
+    return ctx().lineStyle;
+}
+
+void Gui_DrawPolyLine(const GuiPoint *points, int count, int dx, int dy)
+{
+    if (!points || count <= 0)
+        return;
+    if (count == 1) {
+        plot(points[0].x + dx, points[0].y + dy);
+        return;
+    }
+    const LinePattern *p = patternOf(ctx().lineStyle);
+    int phase = 0;
+    for (int i = 1; i < count; ++i)
+        phase = patternLine(p, points[i - 1].x + dx, points[i - 1].y + dy, points[i].x + dx,
+                            points[i].y + dy, phase, i > 1);
+}
+
+void Gui_DrawLine(int x0, int y0, int x1, int y1)
+{
+    const LinePattern *p = patternOf(ctx().lineStyle);
+    if (!p && y0 == y1) {
+        Gui_DrawHLine(y0, std::min(x0, x1), std::max(x0, x1));
+        return;
+    }
+    if (!p && x0 == x1) {
+        Gui_DrawVLine(x0, std::min(y0, y1), std::max(y0, y1));
+        return;
+    }
+    patternLine(p, x0, y0, x1, y1, 0, false);
 }
 
 void Gui_DrawRect(int x0, int y0, int x1, int y1)

@@ -20,6 +20,13 @@ constexpr int GUI_TM_XOR = 1;
 constexpr int GUI_TM_TRANS = 2;
 constexpr int GUI_TM_REV = 4;
 
+// Line styles of lines and polylines: the pen patterns the editor draws the pens of curves with.
+constexpr int GUI_LS_SOLID = 0;
+constexpr int GUI_LS_DASH = 1;
+constexpr int GUI_LS_DOT = 2;
+constexpr int GUI_LS_DASHDOT = 3;
+constexpr int GUI_LS_DASHDOTDOT = 4;
+
 constexpr GuiColor GUI_BLACK = 0x000000;
 constexpr GuiColor GUI_WHITE = 0xFFFFFF;
 constexpr GuiColor GUI_RED = 0x0000FF;
@@ -30,6 +37,10 @@ constexpr const char *GUI_LOCK_NAME = "GUI Simulation - Mutex";
 
 struct GuiRect {
     int x0, y0, x1, y1;  // inclusive
+};
+
+struct GuiPoint {
+    int x, y;
 };
 
 // The display driver: the entries that touch pixels. Lines, rectangles and XOR pixels use the
@@ -121,6 +132,10 @@ int Gui_SetDrawMode(int mode);  // returns the previous mode
 int Gui_GetDrawMode();
 int Gui_SetTextMode(int mode);
 int Gui_GetTextMode();
+// The calling thread's line style for Gui_DrawLine and Gui_DrawPolyLine; a style the kit does not
+// know draws solid. Returns the previous style.
+int Gui_SetLineStyle(int style);
+int Gui_GetLineStyle();
 
 // Clipping: the calling thread's clip rectangle, always inside the display.
 void Gui_SetClipRect(const GuiRect *rect);  // nullptr: the whole display
@@ -133,7 +148,10 @@ void Gui_DrawPixel(int x, int y);
 uint16_t Gui_GetPixelIndex(int x, int y);
 void Gui_DrawHLine(int y, int x0, int x1);
 void Gui_DrawVLine(int x, int y0, int y1);
-void Gui_DrawLine(int x0, int y0, int x1, int y1);
+void Gui_DrawLine(int x0, int y0, int x1, int y1);  // a styled line starts its pattern at (x0, y0)
+// The lines joining count points, each moved by (dx, dy); the line style's pattern runs on from
+// one line into the next. A single point is drawn as a pixel.
+void Gui_DrawPolyLine(const GuiPoint *points, int count, int dx = 0, int dy = 0);
 void Gui_DrawRect(int x0, int y0, int x1, int y1);
 void Gui_FillRect(int x0, int y0, int x1, int y1);
 void Gui_DrawBitmap(int x0, int y0, int xSize, int ySize, int bitsPerPixel, int bytesPerLine,

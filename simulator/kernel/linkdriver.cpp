@@ -3,6 +3,7 @@
 #include "debugprintf.h"
 #include "linkrequests.h"
 #include "memoryareas.h"
+#include "offlineplc.h"
 #include "simconfig.h"
 
 #include <cstdio>
@@ -160,8 +161,13 @@ void Link_CallDriver(LinkChannel &link)
         link.request.frameIndex = TVN_FRAME_INDEX_DONE;
         return;
     }
-    if (!g_simConfig.online || Link_Settings(link).plcType == 0)
+    if (Link_Settings(link).plcType == 0)
         return;
+    if (!g_simConfig.online) {
+        // No PLC answers offline: the simulator keeps what the write would have set.
+        OfflinePlc_TakeRequest(link.number, link.request);
+        return;
+    }
     Link_SplitAtUpperBlock(link);
     char path[4200];
     PlcDriver_GetDllPath(link.number == 1 ? 0 : 1, path, sizeof path);

@@ -5,6 +5,7 @@
 #include "gui.h"
 #include "hzfont.h"
 #include "memoryareas.h"
+#include "offlineplc.h"
 #include "pictures.h"
 #include "simconfig.h"
 #include "startup.h"
@@ -299,6 +300,7 @@ void Read_Message()
     Calibration_Load();
     loadSheetTable();
     Memory_ClearAreas();
+    OfflinePlc_Clear();
     Recipe_Load();
     AlarmPara_Load();
     LinkSettings_ApplyLimits();

@@ -59,14 +59,6 @@ double clampedValue(int k, double bottom, double top)
     return v;
 }
 
-void drawLine(const int *xs, const int *ys, int n, GuiColor colour)
-{
-    Gui_SetColor(colour);
-    for (int i = 1; i < n; ++i)
-        Gui_DrawLine(xs[i - 1], ys[i - 1], xs[i], ys[i]);
-    if (n == 1)
-        Gui_DrawPixel(xs[0], ys[0]);
-}
 
 }  // namespace
 
@@ -229,19 +221,21 @@ void DataGroupDisplay_Draw(int item)
         const int drawn = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES - 1;
         const double step = points <= 1 || a.u16(228) == 1 ? double(wp) : double(wp) / (points - 1);
         const bool fromLeft = int32_t(a.u32(192)) == 1;
-        static int xs[800], ys[800];
+        static GuiPoint line[800];
         const int room = g_simConfig.width < 800 ? g_simConfig.width : 800;
         int n = 0;
-        xs[n] = fromLeft ? x0 : x0 + wp;
-        ys[n++] = Plot_Y(clampedValue(0, bottom, top), bottom, top, y0, h);
+        line[n++] = GuiPoint{fromLeft ? x0 : x0 + wp, Plot_Y(clampedValue(0, bottom, top), bottom, top, y0, h)};
         for (int k = 1; k <= drawn && k < DATA_GROUP_VALUES && n < room; ++k) {
             const int x = fromLeft ? x0 + int(step * k) : x0 + wp - int(step * k);
             if (x < x0 || x > x0 + wp)
                 break;
-            xs[n] = x;
-            ys[n++] = Plot_Y(clampedValue(k, bottom, top), bottom, top, y0, h);
+            line[n++] = GuiPoint{x, Plot_Y(clampedValue(k, bottom, top), bottom, top, y0, h)};
         }
-        drawLine(xs, ys, n, a.u32(412));
+        // The line keeps its style plus one.
+        Gui_SetColor(a.u32(412));
+        const int style = Gui_SetLineStyle(int(a.u8(416)) - 1);
+        Gui_DrawPolyLine(line, n);
+        Gui_SetLineStyle(style);
     }
     Gui_SetColor(color);
     Gui_SetFont(font);

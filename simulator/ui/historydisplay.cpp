@@ -202,7 +202,7 @@ void HistoryTrend_Draw(int item)
         int pens = int32_t(a.u32(196));
         if (pens > 8)
             pens = 8;
-        static int xs[TREND_POINTS_MAX], ys[TREND_POINTS_MAX];
+        static GuiPoint line[TREND_POINTS_MAX];
         const int channels = Collect_Settings[2] < COLLECT_CHANNELS ? Collect_Settings[2] : COLLECT_CHANNELS;
         const uint32_t startTime = count > 0 ? recordSeconds(start) : 0;
         for (int p = 0; p < pens; ++p) {
@@ -219,18 +219,20 @@ void HistoryTrend_Draw(int item)
             for (uint32_t r = start; r < start + n && r < count && points < TREND_POINTS_MAX; ++r) {
                 const uint32_t dt = recordSeconds(r) - startTime;
                 const int x = x0 + int(double(dt) / span * w);
-                if (points > 0 && x == xs[points - 1])
+                if (points > 0 && x == line[points - 1].x)
                     continue;
                 double v = History_ScaledValue(ch, r, offset);
                 v = v < lower ? lower : (v > upper ? upper : v);
                 int y = int((y0 + h) - h * (v - ymin) / (ymax - ymin));
                 y = y < y0 ? y0 : (y > y0 + h ? y0 + h : y);
-                xs[points] = x;
-                ys[points++] = y;
+                line[points++] = GuiPoint{x, y};
             }
+            // The pen keeps its line style plus one.
             Gui_SetColor(a.u32(pen));
-            for (int i = 1; i < points; ++i)
-                Gui_DrawLine(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+            const int style = Gui_SetLineStyle(int(a.u8(pen + 4)) - 1);
+            if (points > 1)
+                Gui_DrawPolyLine(line, points);
+            Gui_SetLineStyle(style);
         }
     }
     Gui_SetColor(color);

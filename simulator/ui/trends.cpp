@@ -20,11 +20,8 @@ constexpr int SAMPLES = 256;
 constexpr int MAX_COUNT = 254;
 constexpr int PENS = 8;
 
-struct PlotPoint {
-    int x, y;
-};
 // The line being drawn: never more points than the panel is wide.
-std::vector<PlotPoint> g_points;
+std::vector<GuiPoint> g_points;
 // No X-Y curve has been drawn since start-up.
 bool g_noXYCurveDrawn = true;
 
@@ -87,19 +84,19 @@ int plotX(double value, double left, double right, int x0, int w)
     return int(x);
 }
 
-void polyline(GuiColor color)
+// The pen's line, in its colour and its line style (the pen keeps the style plus one).
+void polyline(const ItemAttr &a, int pen)
 {
-    Gui_SetColor(color);
-    for (size_t i = 1; i < g_points.size(); ++i)
-        Gui_DrawLine(g_points[i - 1].x, g_points[i - 1].y, g_points[i].x, g_points[i].y);
-    if (g_points.size() == 1)
-        Gui_DrawPixel(g_points[0].x, g_points[0].y);
+    Gui_SetColor(a.u32(pen));
+    const int style = Gui_SetLineStyle(int(a.u8(pen + 4)) - 1);
+    Gui_DrawPolyLine(g_points.data(), int(g_points.size()));
+    Gui_SetLineStyle(style);
 }
 
 void addPoint(int x, int y)
 {
     if (int(g_points.size()) < g_simConfig.width)
-        g_points.push_back(PlotPoint{x, y});
+        g_points.push_back(GuiPoint{x, y});
 }
 
 }  // namespace
@@ -203,7 +200,7 @@ void Trend_Draw(int item)
                         break;
                     addPoint(x, Plot_Y(clampedSample(c, p, k, lower, upper), bottom, top, y0, h));
                 }
-                polyline(a.u32(pen));
+                polyline(a, pen);
             }
         }
     }
@@ -288,7 +285,7 @@ void XYCurve_Draw(int item)
                         const double x = clampedPoint(Curve_XYPoints[c][p][1][i], lower, upper);
                         addPoint(plotX(x, left, right, x0, w), Plot_Y(y, bottom, top, y0, h));
                     }
-                    polyline(a.u32(pen));
+                    polyline(a, pen);
                 }
             }
         }

@@ -13,12 +13,15 @@
 #include "screenpasses.h"
 #include "screenproject.h"
 #include "screens.h"
+#include "simconfig.h"
 #include "linkstate.h"
 #include "linkstore.h"
 #include "memoryareas.h"
+#include "offlineplc.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "startup.h"
+#include "valueconv.h"
 #include "workertasks.h"
 
 #include <gtest/gtest.h>
@@ -321,12 +324,40 @@ TEST_F(HistoryTest, ALinkReplyWithTheSamplesWordsAddsARecord)
     Collect_Settings[0] = 2;
     ASSERT_TRUE(g_linkStoreHooks.historySample(link));
     EXPECT_EQ(History_Count(), 1u);
-    EXPECT_EQ(History_Buffer[20], 0x34);
-    EXPECT_EQ(History_Buffer[21], 0x12);
     EXPECT_EQ(Collect_Settings[0], 0);
     EXPECT_EQ(History_ElementBytes(27, 0, 'N'), 4);
     EXPECT_EQ(History_ElementBytes(25, 1, 'x'), 4);
     EXPECT_EQ(History_ElementBytes(25, 2, 'x'), 2);
+}
+
+// A sampled word reads back as the item that reads the same word from the same reply shows it,
+// whatever the byte order of the link's PLC type.
+TEST_F(HistoryTest, ALinkSampleDecodesAsTheReplyDoesForEveryByteOrder)
+{
+    struct Case {
+        uint8_t type, subtype;
+    };
+    const Case cases[] = {{27, 0}, {3, 0}, {1, 2}, {1, 4}, {2, 0}};
+    const uint8_t reply[8] = {0x12, 0x34, 0x56, 0x78, 0x01, 0x02, 0x03, 0x04};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type) * 10 + c.subtype);
+        Log log;
+        log.channelTypes = {0, 2, 1};  // unsigned 16, signed 16, unsigned 32
+        log.link = 1;
+        load(log);
+        LinkChannel &link = Link_Channel(1);
+        Link_Settings(link).plcType = c.type;
+        Link_Settings(link).plcSubtype = c.subtype;
+        link.request.area = 'W';
+        link.request.address = 100;
+        std::memcpy(link.replyBuffer, reply, sizeof reply);
+        Collect_Settings[0] = 2;
+        ASSERT_TRUE(g_linkStoreHooks.historySample(link));
+        ASSERT_EQ(History_Count(), 1u);
+        EXPECT_EQ(History_ChannelValue(0, 0, 0), double(Com1_DecodeU16(reply)));
+        EXPECT_EQ(History_ChannelValue(1, 0, 2), double(Com1_DecodeS16(reply + 2)));
+        EXPECT_EQ(History_ChannelValue(2, 0, 4), double(Com1_DecodeU32(reply + 4)));
+    }
 }
 
 }  // namespace
@@ -402,6 +433,8 @@ namespace {
 
 TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
 {
+    const SimBuildConfig saved = g_simConfig;
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));  // the PLC answers on the link
     Log log;
     log.mode = 1;
     log.link = 2;
@@ -421,6 +454,41 @@ TEST_F(HistoryTest, APlcTriggerBitComesFromTheLinksReply)
     link.replyBuffer[0] = 0;
     History_TriggerFromReply(Link_Channel(1));  // another link's reply
     EXPECT_EQ(Collect_Settings[8], 1);
+    g_simConfig = saved;
+}
+
+// Where no PLC answers, the trigger bit and the sampled words of a collection on a PLC link are
+// those of the PLC memory the simulator keeps, and the sample is taken at once.
+TEST_F(HistoryTest, OfflineAPlcCollectionSamplesThePlcMemoryTheSimulatorKeeps)
+{
+    const SimBuildConfig saved = g_simConfig;
+    SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+    OfflinePlc_Clear();
+    Log log;
+    log.mode = 1;
+    log.link = 2;
+    log.channelTypes = {0, 1};
+    load(log);
+    Collect_Settings[32] = 2;  // the trigger bit on COM2's M7
+    Collect_Settings[33] = 'M';
+    Collect_Settings[69] = 'D';
+    Link_Settings(Link_Channel(2)).plcType = 27;
+    OfflinePlc_WriteWord(2, 'D', 100, 1234);
+    OfflinePlc_WriteWord(2, 'D', 101, 0x5678);
+    OfflinePlc_WriteWord(2, 'D', 102, 0x0001);
+    History_TriggerFromInternal();
+    History_Trigger();
+    EXPECT_EQ(History_Count(), 0u);  // the bit is off
+    OfflinePlc_WriteBit(2, 'M', 7, 1);
+    History_TriggerFromInternal();
+    EXPECT_EQ(Collect_Settings[8], 1);
+    History_Trigger();
+    EXPECT_EQ(Collect_Settings[0], 0);  // nothing asked of the link
+    ASSERT_EQ(History_Count(), 1u);
+    EXPECT_EQ(History_ChannelValue(0, 0, 0), 1234.0);
+    EXPECT_EQ(History_ChannelValue(1, 0, 2), double(0x15678));
+    OfflinePlc_Clear();
+    g_simConfig = saved;
 }
 
 }  // namespace

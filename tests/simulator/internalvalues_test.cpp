@@ -4,10 +4,12 @@
 #include "internalvalues.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
+#include "offlineplc.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "screenproject.h"
 #include "screens.h"
+#include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
 
@@ -93,6 +95,49 @@ TEST_F(InternalValuesTest, ItemsOnDisplayTakeTheirInternalValues)
     EXPECT_EQ(Item_Attr[6].addr(308)->value, 0.0);
     EXPECT_EQ(Item_Attr[7].addr(260)->value, 1.0);
     EXPECT_EQ(Item_Attr[8].addr(260)->value, 0.0);
+}
+
+// Where no PLC answers, the items' PLC addresses take the values of the PLC memory the
+// simulator keeps, as internal addresses take the panel's own.
+TEST_F(InternalValuesTest, OfflineItemsOnPlcAddressesTakeThePlcMemoryTheSimulatorKeeps)
+{
+    const SimBuildConfig saved = g_simConfig;
+    const LinkSettings savedLink = Com1_Settings;
+    auto onPlc = [](Bytes r, size_t at, char area) {
+        r[at] = 1;
+        r[at + 1] = uint8_t(area);
+        return r;
+    };
+    Bytes plcLamp = lamp(1, 3, 64);
+    plcLamp = onPlc(plcLamp, 308, 'D');
+    writeScreenProject(dir, {{0,
+                              {onPlc(numeric(0, 60), 260, 'D'), onPlc(numeric(5, 62), 260, 'D'),
+                               plcLamp, onPlc(numeric(0, 7), 260, 'Y'), onPlc(numeric(0, 66), 260, 'D')}}});
+    SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+    Screen_Change(0);
+    Com1_Settings.plcType = 27;
+    OfflinePlc_WriteWord(1, 'D', 60, 0xFFFF);
+    OfflinePlc_WriteWord(1, 'D', 62, 0x0000);
+    OfflinePlc_WriteWord(1, 'D', 63, 0x8000);
+    OfflinePlc_WriteWord(1, 'D', 64, 0x0008);
+    OfflinePlc_WriteBit(1, 'Y', 7, 1);
+    OfflinePlc_WriteWord(2, 'D', 66, 5);  // the other link's PLC
+    DataRefresh_Pass();
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, -1.0);
+    EXPECT_EQ(Item_Attr[1].addr(260)->value, -2147483648.0);
+    EXPECT_EQ(Item_Attr[2].addr(308)->value, 1.0);
+    EXPECT_EQ(Item_Attr[3].addr(260)->value, 1.0);
+    EXPECT_EQ(Item_Attr[4].addr(260)->value, 0.0);
+
+    // Online the link's replies alone give them values.
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
+    Item_Attr[0].addr(260)->value = 42.0;
+    DataRefresh_Pass();
+    EXPECT_EQ(Item_Attr[0].addr(260)->value, 42.0);
+    SimConfig_Set(*SimConfig_Find(false, 480, 272, false));
+    OfflinePlc_Clear();
+    Com1_Settings = savedLink;
+    g_simConfig = saved;
 }
 
 TEST_F(InternalValuesTest, Conversions)

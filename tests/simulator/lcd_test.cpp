@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 namespace {
 
 constexpr int N = 480;
@@ -168,6 +171,75 @@ TEST_F(Drawing, TextDrawsInTheForegroundAndAdvances)
     EXPECT_EQ(Gui_GetCharDistX('W'), 2 * GuiFont_Prop16.prop->chars['W' - 0x20].xDist);
     EXPECT_EQ(Gui_GetCharDistX(0x7F), 0);
     EXPECT_EQ(Gui_GetFontSizeY(), 32);
+}
+
+// A line style's pattern along a line, '1' for a drawn pixel; and its run across the corner of
+// a polyline.
+TEST_F(Drawing, LineStylesDrawTheirPatternsAndAPolylineRunsItOnAcrossItsCorners)
+{
+    struct Case {
+        int style;
+        const char *pixels;  // 14 pixels from the start of the line
+    };
+    const Case cases[] = {
+        {GUI_LS_SOLID, "11111111111111"},      {GUI_LS_DASH, "11110011110011"},
+        {GUI_LS_DOT, "10010010010010"},        {GUI_LS_DASHDOT, "11110010011110"},
+        {GUI_LS_DASHDOTDOT, "11110010010011"}, {9, "11111111111111"},  // unknown: solid
+    };
+    Gui_SetColor(GUI_BLACK);
+    auto row = [](int x, int y, int dx, int dy) {
+        std::string out;
+        for (int i = 0; i < 14; ++i)
+            out += px(x + i * dx, y + i * dy) == 0 ? '1' : '0';
+        return out;
+    };
+    int y = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(Gui_SetLineStyle(c.style), GUI_LS_SOLID);
+        Gui_DrawLine(20, y, 33, y);             // left to right
+        Gui_DrawLine(100, y + 13, 100, y);      // up: the pattern starts at the line's start
+        Gui_DrawLine(200, y, 213, y + 13);      // diagonal
+        EXPECT_EQ(Gui_SetLineStyle(GUI_LS_SOLID), c.style);
+        EXPECT_EQ(row(20, y, 1, 0), c.pixels);
+        EXPECT_EQ(row(100, y + 13, 0, -1), c.pixels);
+        EXPECT_EQ(row(200, y, 1, 1), c.pixels);
+        y += 20;
+    }
+
+    // Dashes along (300, 10) - (305, 10) - (305, 18): the corner pixel is drawn once and the
+    // pattern goes on down the second line.
+    const GuiPoint corner[] = {{0, 0}, {5, 0}, {5, 8}};
+    Gui_SetLineStyle(GUI_LS_DASH);
+    Gui_DrawPolyLine(corner, 3, 300, 10);
+    Gui_SetLineStyle(GUI_LS_SOLID);
+    std::string along;
+    for (int x = 300; x <= 305; ++x)
+        along += px(x, 10) == 0 ? '1' : '0';
+    for (int y2 = 11; y2 <= 18; ++y2)
+        along += px(305, y2) == 0 ? '1' : '0';
+    EXPECT_EQ(along, "11110011110011");
+    // A single point is a pixel; no point draws nothing.
+    const GuiPoint one[] = {{7, 7}};
+    Gui_DrawPolyLine(one, 1, 400, 400);
+    EXPECT_EQ(px(407, 407), 0u);
+    Gui_DrawPolyLine(nullptr, 3);
+}
+
+TEST_F(Drawing, TheLineStyleBelongsToTheDrawingThread)
+{
+    Gui_SetColor(GUI_BLACK);
+    Gui_SetLineStyle(GUI_LS_DOT);
+    std::thread other([] {
+        Gui_SetColor(GUI_BLACK);
+        EXPECT_EQ(Gui_GetLineStyle(), GUI_LS_SOLID);
+        Gui_DrawLine(10, 300, 20, 300);
+    });
+    other.join();
+    for (int x = 10; x <= 20; ++x)
+        EXPECT_EQ(px(x, 300), 0u) << x;
+    EXPECT_EQ(Gui_GetLineStyle(), GUI_LS_DOT);
+    Gui_SetLineStyle(GUI_LS_SOLID);
 }
 
 TEST_F(Drawing, GuiLockIsRecursivePerThread)

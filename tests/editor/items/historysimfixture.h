@@ -30,24 +30,31 @@ inline int itemOfKind(int kind)
     return -1;
 }
 
-// "oven": T1 and T2 read from LW20 and LW21 every second, 500 samples.
-inline DataLogGroup twoInternalWords()
+// "oven": the named channels read from consecutive words from `read` on every second, 500
+// samples.
+inline DataLogGroup everySecond(const PlcAddr &read, const QStringList &channels)
 {
     DataLogGroup group;
     group.bUsed = true;
     group.sHisdatalogName = QStringLiteral("oven");
-    group.nSampleLen = 2;
+    group.nSampleLen = int(channels.size());
     group.nSampleSize = 500;
     group.nSampleType = 0; // periodic
     group.nTimeInterval = 1;
-    group.sReadAddr = internalAddr(QStringLiteral("LW"), 20);
-    for (const char *name : {"T1", "T2"}) {
+    group.sReadAddr = read;
+    for (const QString &name : channels) {
         HisdatalogData c;
-        c.sAddrName = QLatin1String(name);
+        c.sAddrName = name;
         c.nDataType = 0;
         group.channels.append(c);
     }
     return group;
+}
+
+// "oven": T1 and T2 read from LW20 and LW21.
+inline DataLogGroup twoInternalWords()
+{
+    return everySecond(internalAddr(QStringLiteral("LW"), 20), {QStringLiteral("T1"), QStringLiteral("T2")});
 }
 
 // The fixture's stand-in item writes no record: the panel would count the records one place

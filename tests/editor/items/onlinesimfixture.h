@@ -1,6 +1,6 @@
-// The online simulator run on an editor-compiled project whose COM1 holds a Modbus RTU device:
-// the device as the project lists it, and the simulator started on a pseudo-terminal and ended
-// with the test. The simulator's headers come before Qt's, whose keyword macros they use.
+// The simulator run on an editor-compiled project whose COM1 holds a Modbus RTU device: the
+// device as the project lists it, and the online simulator started on a pseudo-terminal (or the
+// offline one, where no PLC answers) and ended with the test. The simulator's headers come before Qt's, whose keyword macros they use.
 #pragma once
 
 #include "compiledwriter.h"
@@ -17,6 +17,7 @@
 
 #include "../compiler/compilefixture.h"
 #include "plcregistertable.h"
+#include "switchitem.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,39 @@ inline ProtocolInfo modbusDevice()
     return device;
 }
 
+// An address of COM1's device: a bit or a word of the register.
+inline PlcAddr deviceAddr(const QString &reg, int number, bool word)
+{
+    PlcAddr a;
+    a.nLinkNo = 1;
+    a.sLinkName = QStringLiteral("PLC");
+    a.sRegister = reg;
+    a.sNumber = QString::number(number);
+    a.nAddrType = word ? 1 : 0;
+    refreshAddrText(a);
+    return a;
+}
+
+// A switch in plain grey with a text for each of its two states and no monitor of its own; the
+// caller gives it its operation.
+inline SwitchItem *plainSwitch(const QString &offText, const QString &onText)
+{
+    auto *s = new SwitchItem;
+    s->initDefault();
+    SwitchStatePicture plain;
+    plain.nPicType = 3;
+    plain.nAlpha = 255;
+    plain.backColor = QColor(90, 90, 90);
+    SwitchStateText off, on;
+    off.sText = offText;
+    on.sText = onText;
+    s->setExterior(false, {{off}, {on}}, {plain, plain});
+    MonitorSetting none;
+    none.nStateCount = 1;
+    s->setMonitor(none);
+    return s;
+}
+
 class OnlineSimulatorRun : public ::testing::Test
 {
 protected:
@@ -60,16 +94,25 @@ protected:
     }
 
     // The online simulator on the compiled project in `dir`, its COM1 on `port`.
-    void startSimulator(const std::string &port)
+    void startSimulator(const std::string &port) { start(true, port); }
+    // The offline simulator on the compiled project in `dir`: no port, no driver.
+    void startOfflineSimulator() { start(false, std::string()); }
+
+private:
+    void start(bool online, const std::string &port)
     {
-        SimConfig_Set(*SimConfig_Find(true, CompileFixture::kWidth, CompileFixture::kHeight, false));
+        SimConfig_Set(*SimConfig_Find(online, CompileFixture::kWidth, CompileFixture::kHeight, false));
         Sim_SetPortrait(false);
         g_startupHooks = StartupHooks{};
         g_projectLoadHooks = ProjectLoadHooks{};
         g_screenHooks = ScreenHooks{};
         g_workerPasses = WorkerPasses{};
-        ::setenv("TOLVANE_COM1", port.c_str(), 1);
-        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
+        // The item table of an earlier run in the same program is not this project's.
+        Item_Count = 0;
+        if (online) {
+            ::setenv("TOLVANE_COM1", port.c_str(), 1);
+            std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
+        }
         dir.markProject();
         dir.linkFont();
         ProjectLoad_InstallStartupHooks();
@@ -79,6 +122,7 @@ protected:
         gui = std::thread(GUI_Thead);
     }
 
+protected:
     SimWorkDir dir;
     std::thread gui;
 };

@@ -94,12 +94,7 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
     startScreenRuntime();
-    dir.linkFont();
-    Memory_ClearAreas();
-    Alarms_Reset();
-    SysPara_Load();
-    Read_Message();
-    AlarmHistory_Clear();
+    loadAlarmProject(dir);
     Screen_Change(0);
     passes(4);
     // The loader took each bar's own record.

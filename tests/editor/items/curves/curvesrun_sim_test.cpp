@@ -27,8 +27,11 @@
 #include "xytrenddlg.h"
 #include "xytrendgendlg.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <string>
 
 extern int Item_Count;
 
@@ -94,6 +97,47 @@ int itemOfKind(int kind)
     return -1;
 }
 
+// The fixture's stand-in item writes no record: the panel would count the curves' records one
+// place lower than the compile numbered them.
+void dropStandIn(CompileFixture &f)
+{
+    f.screenA->removeItem(f.numeric);
+    delete f.numeric;
+    f.numeric = nullptr;
+}
+
+// A trend graph made with its dialog at (20, 10): drawn while LB30 is on, sampling LW40, cleared
+// by LB31, its pen in the line type of list entry `style`.
+QTrendAttr *placeTrend(CompileFixture &f, int style = 0)
+{
+    QTrend dialog(nullptr, f.window.get());
+    setText(dialog.m_pGenDlg, "LE_TriggerAddr", QStringLiteral("LB30"));
+    setText(dialog.m_pGenDlg, "LE_ReadAddr", QStringLiteral("LW40"));
+    setText(dialog.m_pGenDlg, "LE_ClearAddr", QStringLiteral("LB31"));
+    dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_lineStyle"))->setCurrentIndex(style);
+    dialog.on_accept_clicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    return placedCopy<QTrendAttr>(dialog.item(), f.screenA, QPointF(20, 10));
+}
+
+// The compiled project read by the simulator's loaders, its first screen loaded.
+bool compileAndLoad(CompileFixture &f)
+{
+    EXPECT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.waitForCompile());
+    if (!f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        return false;
+    startScreenRuntime();
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    SysPara_Load();
+    Read_Message();
+    Curve_Load();
+    Cur_Sheet = 0;
+    Screen_Load(0, 0);
+    Item_Count = Sheet_ItemCount[0];
+    return true;
+}
+
 } // namespace
 
 TEST(CurvesInTheSimulator, TheCurvesAppearWhileTheirTriggerIsOnAndARisingClearEmptiesTheTrend)
@@ -101,21 +145,8 @@ TEST(CurvesInTheSimulator, TheCurvesAppearWhileTheirTriggerIsOnAndARisingClearEm
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-
-    // The fixture's stand-in item writes no record: the panel would count the curves' records
-    // one place lower than the compile numbered them.
-    f.screenA->removeItem(f.numeric);
-    delete f.numeric;
-    f.numeric = nullptr;
-
-    QTrend trendDialog(nullptr, f.window.get());
-    setText(trendDialog.m_pGenDlg, "LE_TriggerAddr", QStringLiteral("LB30"));
-    setText(trendDialog.m_pGenDlg, "LE_ReadAddr", QStringLiteral("LW40"));
-    setText(trendDialog.m_pGenDlg, "LE_ClearAddr", QStringLiteral("LB31"));
-    trendDialog.on_accept_clicked();
-    ASSERT_EQ(trendDialog.result(), QDialog::Accepted);
-    QTrendAttr *trend = placedCopy<QTrendAttr>(trendDialog.item(), f.screenA, QPointF(20, 10));
-    ASSERT_TRUE(trend);
+    dropStandIn(f);
+    ASSERT_TRUE(placeTrend(f));
 
     XYTrendDlg xyDialog(nullptr, f.window.get());
     setText(xyDialog.m_pGenDlg, "LE_TriggerAddr", QStringLiteral("LB32"));
@@ -127,20 +158,8 @@ TEST(CurvesInTheSimulator, TheCurvesAppearWhileTheirTriggerIsOnAndARisingClearEm
     XYtrend *xy = placedCopy<XYtrend>(xyDialog.item(), f.screenA, QPointF(20, 300));
     ASSERT_TRUE(xy);
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
-
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Curve_Load();
+    ASSERT_TRUE(compileAndLoad(f));
     ASSERT_EQ(Curve_Count, 2);
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
-    Item_Count = Sheet_ItemCount[0];
     const int t = itemOfKind(KIND_TREND), x = itemOfKind(KIND_XY_TREND);
     ASSERT_GE(t, 0);
     ASSERT_GE(x, 0);
@@ -189,4 +208,37 @@ TEST(CurvesInTheSimulator, TheCurvesAppearWhileTheirTriggerIsOnAndARisingClearEm
     for (int b = 0; b < CURVE_SAMPLES_BYTES; ++b)
         empty = empty && Curve_Samples[tc][0][b] == 0;
     EXPECT_TRUE(empty);
+}
+
+// A trend pen is drawn in its line type: over a sample that holds still the dashed pen's line
+// alternates four pixels drawn with two left out.
+TEST(CurvesInTheSimulator, ATrendPenIsDrawnInItsLineStyle)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    dropStandIn(f);
+    ASSERT_TRUE(placeTrend(f, 1)); // the second entry: dashes
+    ASSERT_TRUE(compileAndLoad(f));
+    const int t = itemOfKind(KIND_TREND);
+    ASSERT_GE(t, 0);
+    ItemAttr &a = Item_Attr[t];
+    EXPECT_EQ(a.u8(292 + 4), 2); // dash, kept plus one
+    Memory_WriteBit(30, 1);
+    Memory_WriteBit(31, 0);
+    Memory_WriteWord('W', 40, 500);
+    for (int i = 0; i < 20; ++i)
+        step();
+
+    const int x0 = int32_t(a.u32(160)), y0 = int32_t(a.u32(164)), w = int32_t(a.u32(168)), h = int32_t(a.u32(172));
+    const int y = Plot_Y(500, a.f64(196), a.f64(204), y0, h);
+    std::string row;
+    for (int x = x0; x < x0 + w; ++x)
+        row += LCD_Reduce(framePixel(x, y)) == Red565 ? '1' : '0';
+    const size_t start = row.find('1');
+    ASSERT_NE(start, std::string::npos) << row;
+    std::string dashes;
+    while (dashes.size() < 40)
+        dashes += "111100";
+    EXPECT_EQ(row.substr(start, 40), dashes.substr(0, 40)) << row;
 }

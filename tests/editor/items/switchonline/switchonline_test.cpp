@@ -22,18 +22,6 @@ namespace {
 constexpr int kCoil = 5;
 constexpr int kX = 200, kY = 40;
 
-PlcAddr coil(int number)
-{
-    PlcAddr a;
-    a.nLinkNo = 1;
-    a.sLinkName = QStringLiteral("PLC");
-    a.sRegister = QStringLiteral("Y");
-    a.sNumber = QString::number(number);
-    a.nAddrType = 0;
-    refreshAddrText(a);
-    return a;
-}
-
 using SwitchOnline = OnlineSimulatorRun;
 
 } // namespace
@@ -49,23 +37,11 @@ TEST_F(SwitchOnline, ATouchOnTheCompiledSwitchSetsTheSlavesCoil)
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
     ASSERT_FALSE(f.window->sys_param->links.isEmpty());
     f.window->sys_param->links[0].protocols = {modbusDevice()};
-    auto *s = new SwitchItem;
-    s->initDefault();
-    SwitchStatePicture plain;
-    plain.nPicType = 3;
-    plain.nAlpha = 255;
-    plain.backColor = QColor(90, 90, 90);
-    SwitchStateText off, on;
-    off.sText = QStringLiteral("OFF");
-    on.sText = QStringLiteral("ON");
-    s->setExterior(false, {{off}, {on}}, {plain, plain});
+    SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation set;
-    set.address = coil(kCoil);
+    set.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
     set.nOperateType = 0; // sets its bit
     s->setBitOperation(set);
-    MonitorSetting none;
-    none.nStateCount = 1;
-    s->setMonitor(none);
     f.screenA->addItemEx(s, 10);
     s->setPos(kX, kY);
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
