@@ -84,6 +84,7 @@ protected:
         w->sys_param->startLogoPicture = dir.path() + "/art/logo.png";
         for (const char *folder : {"a", "b"}) {
             TvnDrawScene *scene = makeScene(0, QStringLiteral("s") + QLatin1String(folder));
+            scene->setParent(w); // the window's scenes go with it, and their items with them
             scene->setSceneRect(0, 0, 800, 480);
             scene->m_sPicturePath = dir.path() + "/art/" + QLatin1String(folder) + "/back.png";
             w->scenes.append(scene);
