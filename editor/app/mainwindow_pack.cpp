@@ -4,15 +4,23 @@
 #include "mainwindow.h"
 
 #include "compress.h"
+#include "datadisplayitem.h"
 #include "gb2312codec.h"
+#include "gifdisplayitem.h"
+#include "imageitem.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "keyboarditem.h"
 #include "language.h"
+#include "mfbtnitem.h"
+#include "movetrackitem.h"
+#include "packedpictures.h"
 #include "packedproject.h"
 #include "picturelookup.h"
 #include "plcaddr.h"
 #include "projectinfo.h"
+#include "qrcodeitem.h"
+#include "switchitem.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
 
@@ -75,17 +83,39 @@ bool forEachGroupedComposite(QGraphicsItem *item, const std::function<void(QGrap
     return true;
 }
 
+// The picture files of an item of a family that shows pictures from files; none for the rest.
+// The keyboard packs its background itself.
+QVector<PackedPicture> packedPicturesOf(QGraphicsItem *item)
+{
+    if (auto *i = dynamic_cast<SwitchItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<DataDisplayItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<ImageItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<QStaticPictureItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<MfBtnItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<moveTrackItem *>(item))
+        return i->packedPictures();
+    if (auto *i = dynamic_cast<QRcodeItem *>(item))
+        return i->packedPictures();
+    return {};
+}
+
 } // namespace
 
 void MainWindow::collectItemPictures(QGraphicsItem *item, QMap<QString, QString> &packedNames)
 {
     if (!item || forEachGroupedComposite(item, [&](QGraphicsItem *child) { collectItemPictures(child, packedNames); }))
         return;
-    // The item families that carry pictures (switches, picture displays, GIF displays,
-    // keyboards and the rest) rewrite their references here as they join the editor.
+    const QString projectName = project_info ? project_info->projectName : QString();
+    const auto copy = [this](const QString &path, const QSizeF &box) { return copyPictureToResource(path, box); };
     if (auto *keyboard = dynamic_cast<KeyBoardItem *>(item))
-        keyboard->collectPicture(packedNames, project_info ? project_info->projectName : QString(),
-                                 [this](const QString &path, const QSizeF &box) { return copyPictureToResource(path, box); });
+        keyboard->collectPicture(packedNames, projectName, copy);
+    else
+        PackedPictures::collect(packedPicturesOf(item), packedNames, projectName, copy);
 }
 
 void MainWindow::restoreItemPictures(QGraphicsItem *item, const QMap<QString, QString> &packedNames)
@@ -94,6 +124,8 @@ void MainWindow::restoreItemPictures(QGraphicsItem *item, const QMap<QString, QS
         return;
     if (auto *keyboard = dynamic_cast<KeyBoardItem *>(item))
         keyboard->restorePicture(packedNames);
+    else
+        PackedPictures::restore(packedPicturesOf(item), packedNames);
 }
 
 void MainWindow::removeFiles(const QString &path)

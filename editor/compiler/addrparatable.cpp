@@ -2,8 +2,10 @@
 
 #include "compilefilenames.h"
 #include "compilelimits.h"
+#include "gb2312codec.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "plcregistertable.h"
 #include "tvndrawscene.h"
 
 #include <QDebug>
@@ -56,13 +58,40 @@ ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &n
     return ProtocolInfo();
 }
 
-QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records)
+QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records,
+                                             QVector<UsedAddrRecord> *refused)
 {
     const std::vector<UsedAddrRecord> in(records.cbegin(), records.cend());
     std::vector<UsedAddrRecord> out;
-    if (sortOutAddrList(deviceAddrArg(device), in, out, device.commSetting3, 0))
+    std::vector<UsedAddrRecord> left;
+    if (sortOutAddrList(deviceAddrArg(device), in, out, device.commSetting3, 0, &left))
         qDebug() << "come in sortOutAddrList" << out.size();
+    if (refused)
+        refused->append(QVector<UsedAddrRecord>(left.cbegin(), left.cend()));
     return QVector<UsedAddrRecord>(out.cbegin(), out.cend());
+}
+
+QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrRecord &record)
+{
+    const QStringList &names = device.registerLists[0];
+    const QString name = record.registerIndex < names.size() ? names.at(record.registerIndex) : QString();
+    // The number as it was typed: the element number taken back through the register's rule.
+    QString number = QString::number(record.offset);
+    const PlcProtocolDef *protocol =
+        PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString());
+    if (protocol && record.registerIndex < protocol->registerCount) {
+        const PlcRegisterDef &reg = protocol->registers[record.registerIndex];
+        const int64_t scale = qMax<int64_t>(reg.elementScale, 1);
+        int64_t value = (int64_t(record.offset) - reg.elementAdd) / scale;
+        if (reg.decimalDigits)
+            PlcRegisterTable::parseDigits(std::to_string(value), reg.radix, &value);
+        if (PlcRegisterTable::elementOf(reg, value) == int32_t(record.offset))
+            number = QString::fromStdString(PlcRegisterTable::formatNumber(reg, value));
+    }
+    QString text = QLatin1Char('[') + linkName + QLatin1Char(']') + name + number;
+    if (record.length > 1)
+        text += pickText(QStringLiteral("（长度%1）"), QStringLiteral(" (length %1)")).arg(record.length);
+    return text;
 }
 
 QByteArray entryBytes(const QVector<UsedAddrRecord> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind)
@@ -116,6 +145,7 @@ bool buildAddrPara(MainWindowServices *services, const QString &workDir, int scr
     }
 
     QByteArray entries;
+    QStringList refusedTexts;
     for (const QString &key : usedAddrs.uniqueKeys()) {
         int linkNo = 0;
         const ProtocolInfo device = findProtocolByName(links, key, linkNo);
@@ -125,8 +155,23 @@ bool buildAddrPara(MainWindowServices *services, const QString &workDir, int scr
         std::map<quint8, QVector<UsedAddrRecord>> byKind;
         for (const UsedAddrRecord &record : usedAddrs.values(key))
             byKind[entryKindOf(record.useCode)].append(record);
+        QVector<UsedAddrRecord> refused;
         for (const auto &[kind, records] : byKind)
-            entries += entryBytes(sortAddrListExternal(device, records), device, linkNo, kind);
+            entries += entryBytes(sortAddrListExternal(device, records, &refused), device, linkNo, kind);
+        for (const UsedAddrRecord &record : std::as_const(refused)) {
+            const QString text = addressText(key, device, record);
+            if (!refusedTexts.contains(text))
+                refusedTexts << text;
+        }
+    }
+    // An address the sorter gives no block would never be read on the panel: its items would
+    // show nothing and their alarms never start.
+    if (!refusedTexts.isEmpty()) {
+        refuse(services, sceneHead(services, screenIndex)
+                             + pickText(QStringLiteral("面板无法读取这些地址：%1"),
+                                        QStringLiteral("the panel cannot read these addresses: %1"))
+                                   .arg(refusedTexts.join(pickText(QStringLiteral("、"), QStringLiteral(", ")))));
+        return false;
     }
 
     const int count = int(entries.size() / kEntrySize);

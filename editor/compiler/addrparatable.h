@@ -36,8 +36,14 @@ quint8 entryKindOf(quint32 useCode);
 // empty record (empty device name) when none matches; linkNo is then left alone.
 ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &name, int &linkNo);
 
-// The blocks to poll for the used addresses of one device, by the address library's sorter.
-QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records);
+// The blocks to poll for the used addresses of one device, by the address library's sorter;
+// the addresses it gives no block are appended to *refused when that is given.
+QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records,
+                                             QVector<UsedAddrRecord> *refused = nullptr);
+
+// A used address as the user reads it: "[link name]" and the register with its number as
+// typed, and the length when it covers more than one unit.
+QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrRecord &record);
 
 // One 12-byte entry per block: register code, port, kind, station, count (0 beyond 16 bits),
 // two spare bytes (0), address (0 when negative).
@@ -51,8 +57,8 @@ void mergeSystemAddrs(UsedAddrMap &sceneAddrs, const UsedAddrMap &systemAddrs);
 // order, each device's addresses sorted into blocks kind by kind) and appends them to the
 // file under workDir; scene 0 first writes the zero head and clears head. Refused with a
 // message in the output pane and the compile-success flag cleared: a scene index the head
-// has no byte for, more entries than the panel reads for one screen, a failed write. Nothing
-// of a refused scene is written.
+// has no byte for, an address the sorter gives no block (named in the message), more entries
+// than the panel reads for one screen, a failed write. Nothing of a refused scene is written.
 bool buildAddrPara(MainWindowServices *services, const QString &workDir, int screenIndex,
                    const UsedAddrMap &usedAddrs, const QVector<LinkInfo> &links, quint8 *head);
 

@@ -138,19 +138,33 @@ QString PictureCopies::copy(const QString &reference, const QSizeF &box)
     return made;
 }
 
+namespace {
+
+void removeBelow(const QFileInfo &entry)
+{
+    if (entry.isSymLink()) {
+        QFile::remove(entry.filePath()); // the link goes, never what it points at
+    } else if (entry.isDir()) {
+        const QFileInfoList list = QDir(entry.filePath()).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &child : list)
+            removeBelow(child);
+    } else if (entry.exists()) {
+        QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace
+
 void removeFilesBelow(const QString &path)
 {
     const QFileInfo entry(path);
-    if (entry.isDir()) {
-        const QFileInfoList list = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                            QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &child : list) {
-            if (child.isSymLink())
-                QFile::remove(child.filePath()); // the link goes, never what it points at
-            else
-                removeFilesBelow(child.filePath());
-        }
-    } else if (entry.exists() || entry.isSymLink()) {
-        QFile::remove(path);
+    // isDir() follows a link: a folder that is a link goes as a link, never what it points at,
+    // and an empty folder of its own takes its place, as emptying it would have left one.
+    if (entry.isSymLink() && entry.isDir()) {
+        if (QFile::remove(path))
+            QDir().mkdir(path);
+        return;
     }
+    removeBelow(entry);
 }

@@ -42,7 +42,9 @@ private:
 };
 
 // Deletes every file in the folder and in all its sub-folders; the folders stay, and so do
-// hidden files. A folder that does not exist is left alone.
+// hidden files. A folder that does not exist is left alone. A symbolic link, the folder
+// itself or any entry below it, is removed as a link: the files it points at stay. A folder
+// that was a link is an empty folder afterwards.
 void removeFilesBelow(const QString &path);
 
 #endif

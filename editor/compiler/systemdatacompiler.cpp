@@ -107,6 +107,13 @@ quint8 flag(bool b)
     return b ? 1 : 0;
 }
 
+// The port a link names, as the connection dialog shows it.
+QString portText(int portIndex)
+{
+    return portIndex < 0 ? pickText(QStringLiteral("未选择的端口"), QStringLiteral("no port"))
+                         : QStringLiteral("COM%1").arg(portIndex + 1);
+}
+
 } // namespace
 
 void putGbText(char *field, int width, const QString &text)
@@ -273,15 +280,15 @@ void SystemDataCompiler::compileSystemSettings()
     b.ten42 = 10;
     b.zero44 = 0;
     b.zero56 = 0;
-    // A level whose password reads as 0 would open to anyone who types 0.
+    // A level whose password reads as 0 would open to anyone who types 0. The message names
+    // the level, never the password: the output pane is no place for a secret.
     for (int level = 1; level <= ProjectSysData::kUserLevels; ++level) {
         const QString text = level <= data->sUserPasswords.size() ? data->sUserPasswords.at(level - 1) : QString();
-        const quint32 value = decimalOrZero<quint32>(text);
+        const quint32 value = ProjectSysData::panelPasswordValue(text);
         if (value == 0)
-            error(pickText(QStringLiteral("用户等级%1的密码“%2”无效：密码必须是1到4294967295之间的数字").arg(level).arg(text),
-                           QStringLiteral("The password \"%2\" of user level %1 is not valid: a password must be a "
-                                          "number from 1 to 4294967295")
-                               .arg(level).arg(text)));
+            error(pickText(QStringLiteral("用户等级%1的密码无效：").arg(level),
+                           QStringLiteral("The password of user level %1 is not valid: ").arg(level))
+                  + ProjectSysData::panelPasswordRule());
         b.userPasswords[level - 1] = value;
     }
 
@@ -319,7 +326,11 @@ void SystemDataCompiler::compilePasswordOptions()
     p.highLevelPwd = flag(data->bHighLevelPWD);
     p.needUpload = flag(data->bNeedUpLoad);
     p.operate = flag(data->bOperate);
-    p.highLevelPassword = decimalOrZero<quint32>(data->sHighLevelPWD);
+    p.highLevelPassword = ProjectSysData::panelPasswordValue(data->sHighLevelPWD);
+    // Switched on, a password that reads as 0 would give the highest level to whoever types 0.
+    if (data->bHighLevelPWD && p.highLevelPassword == 0)
+        error(pickText(QStringLiteral("最高权限密码无效："), QStringLiteral("The Supreme Authority Password is not valid: "))
+              + ProjectSysData::panelPasswordRule());
 }
 
 // --- links and ports -------------------------------------------------------------------------
@@ -348,8 +359,17 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
     m_sysPara->firstLink = lineSettings(LinkInfo(0));
     bool portTaken[2] = {false, false};
     for (const LinkInfo &link : sys->links) {
-        if (link.portIndex < 0 || link.portIndex > 1)
-            continue; // not a serial port: no block
+        if (link.portIndex < 0 || link.portIndex > 1) {
+            // The panel drives two serial PLC links, COM1 and COM2; devices on any other port
+            // would be compiled into addresses that no link of the panel ever polls.
+            if (!link.protocols.isEmpty())
+                error(pickText(QStringLiteral("连接%1：面板只有COM1和COM2两个PLC串口，%2上的设备无法通讯")
+                                   .arg(link.name, portText(link.portIndex)),
+                               QStringLiteral("Link %1: the panel has the PLC serial ports COM1 and COM2 only; "
+                                              "the devices on %2 cannot be served")
+                                   .arg(link.name, portText(link.portIndex))));
+            continue; // no block
+        }
         LinkBlock &target = link.portIndex == 0 ? m_sysPara->firstLink : m_sysPara->secondLink;
         if (link.protocols.isEmpty()) {
             if (!portTaken[link.portIndex])
@@ -547,13 +567,19 @@ void SystemDataCompiler::compileInitMacros()
 
 // --- data transfers --------------------------------------------------------------------------
 
+QString SystemDataCompiler::dataTransLimitText()
+{
+    return pickText(QStringLiteral("面板最多运行%1条资料传输").arg(kMaxDataTrans),
+                    QStringLiteral("The panel runs at most %1 data transfers").arg(kMaxDataTrans));
+}
+
 void SystemDataCompiler::compileDataTransfers()
 {
     const QVector<DataTransProperty> &list = m_services->projectData()->dataTrans;
     if (list.size() > kMaxDataTrans)
-        error(pickText(QStringLiteral("工程有%1条资料传输，面板最多运行%2条").arg(list.size()).arg(kMaxDataTrans),
-                       QStringLiteral("The project has %1 data transfers; the panel runs at most %2")
-                           .arg(list.size()).arg(kMaxDataTrans)));
+        error(pickText(QStringLiteral("工程有%1条资料传输。").arg(list.size()),
+                       QStringLiteral("The project has %1 data transfers. ").arg(list.size()))
+              + dataTransLimitText());
     const int n = qMin(int(list.size()), int(kMaxDataTrans));
     m_dataTransCount = quint8(n);
     for (int i = 0; i < n; ++i) {
@@ -577,6 +603,11 @@ void SystemDataCompiler::compileAlarms()
     const ProjectSysData *data = m_services->projectData();
     std::unique_ptr<AlarmParaRecord> record(new AlarmParaRecord);
     std::memset(record.get(), 0, sizeof(AlarmParaRecord));
+    // The panel finds the text of an alarm in a language by the project's language count, the
+    // one SysPara.dat carries; a zone keeps its messages by the count it was entered with,
+    // which differs once the project has gained or lost a language since. A language the zone
+    // has no message for gets an empty text, as the alarm dialogs show it.
+    const int languages = qMax(0, int(m_services->sysParam()->model.languageCount));
     QByteArray texts;
     auto appendSlot = [&texts](const QString &text) {
         char slot[kAlarmTextSlot];
@@ -594,14 +625,14 @@ void SystemDataCompiler::compileAlarms()
 
     const BitAlarmZone &bits = data->bitAlarm;
     if (bits.nReadLen > 0) {
-        const int languages = qMax(0, bits.nLanCount);
+        const int stored = qMax(0, bits.nLanCount);
         int count = qMin(bits.nReadLen, int(BitAlarmRecord::kAlarms));
-        const qsizetype needed = qsizetype(bits.nReadLen) * languages;
+        const qsizetype needed = qsizetype(bits.nReadLen) * stored;
         if (bits.nReadLen > BitAlarmRecord::kAlarms || bits.messages.size() < needed ||
             bits.sJumpScreens.size() < bits.nReadLen || bits.sBackScreens.size() < bits.nReadLen) {
             tooMany(bits.nReadLen, BitAlarmRecord::kAlarms, bits.messages.size(), needed, "位报警", "Bit alarms");
-            if (languages > 0)
-                count = qMin(count, int(bits.messages.size() / languages));
+            if (stored > 0)
+                count = qMin(count, int(bits.messages.size() / stored));
             count = qMin(count, int(qMin(bits.sJumpScreens.size(), bits.sBackScreens.size())));
         }
         BitAlarmRecord &r = record->bits;
@@ -611,37 +642,37 @@ void SystemDataCompiler::compileAlarms()
         r.count = quint16(count);
         r.isUpload = flag(bits.nIsUpLoad);
         compileInto(r.readAddr, bits.sReadAddr, 3, 9);
-        for (int a = 0; a < count; ++a)
-            for (int l = 0; l < languages; ++l) {
-                const BitAlarmMessage &message = bits.messages.at(a * languages + l);
-                if (l == 0) {
-                    BitAlarmEntry &e = r.entries[a];
-                    e.use = flag(message.bUse);
-                    // The not-used text was stored in the editor language of its time.
-                    const auto screen = [this](const QString &name) {
-                        return name == QString::fromUtf8("未使用") || name == QLatin1String("No Use")
-                            ? -1 : sceneIndex(name);
-                    };
-                    const int jump = screen(bits.sJumpScreens.at(a));
-                    const int back = screen(bits.sBackScreens.at(a));
-                    e.jumpScreen = jump < 0 ? 0xFFFF : quint16(jump);
-                    e.backScreen = back < 0 ? 0xFFFF : quint16(back);
-                    putGbText(e.message, kAlarmTextSlot, message.sMessage);
-                }
-                appendSlot(message.sMessage);
+        for (int a = 0; a < count; ++a) {
+            if (stored > 0) {
+                const BitAlarmMessage &message = bits.messages.at(qsizetype(a) * stored);
+                BitAlarmEntry &e = r.entries[a];
+                e.use = flag(message.bUse);
+                // The not-used text was stored in the editor language of its time.
+                const auto screen = [this](const QString &name) {
+                    return name == QString::fromUtf8("未使用") || name == QLatin1String("No Use")
+                        ? -1 : sceneIndex(name);
+                };
+                const int jump = screen(bits.sJumpScreens.at(a));
+                const int back = screen(bits.sBackScreens.at(a));
+                e.jumpScreen = jump < 0 ? 0xFFFF : quint16(jump);
+                e.backScreen = back < 0 ? 0xFFFF : quint16(back);
+                putGbText(e.message, kAlarmTextSlot, message.sMessage);
             }
+            for (int l = 0; l < languages; ++l)
+                appendSlot(l < stored ? bits.messages.at(qsizetype(a) * stored + l).sMessage : QString());
+        }
     }
 
     const CondAlarmZone &conds = data->condAlarm;
     if (conds.nReadLen > 0) {
-        const int languages = qMax(0, conds.nLanCount);
+        const int stored = qMax(0, conds.nLanCount);
         int count = qMin(conds.nReadLen, int(CondAlarmRecord::kAlarms));
-        const qsizetype needed = qsizetype(conds.nReadLen) * languages;
+        const qsizetype needed = qsizetype(conds.nReadLen) * stored;
         if (conds.nReadLen > CondAlarmRecord::kAlarms || conds.limits.size() < needed) {
             tooMany(conds.nReadLen, CondAlarmRecord::kAlarms, conds.limits.size(), needed, "条件报警",
                     "Condition alarms");
-            if (languages > 0)
-                count = qMin(count, int(conds.limits.size() / languages));
+            if (stored > 0)
+                count = qMin(count, int(conds.limits.size() / stored));
         }
         CondAlarmRecord &r = record->conditions;
         r.inUse = 1;
@@ -649,23 +680,31 @@ void SystemDataCompiler::compileAlarms()
         r.scanTime = quint8(conds.nScanTime);
         r.isUpload = flag(conds.nIsUpLoad);
         compileInto(r.readAddr, conds.sReadAddr, 3, 9);
-        for (int a = 0; a < count; ++a)
-            for (int l = 0; l < languages; ++l) {
-                const WordAlarmLimits &group = conds.limits.at(a * languages + l);
+        for (int a = 0; a < count; ++a) {
+            if (stored > 0) {
+                const WordAlarmLimits &group = conds.limits.at(qsizetype(a) * stored);
                 for (int k = 0; k < WordAlarmLimits::kLimits; ++k) {
                     const WordAlarmLimit &limit = group.limit[k];
-                    if (l == 0) {
-                        CondAlarmLimitEntry &e = r.entries[a].limits[k];
-                        e.use = flag(limit.bUse);
-                        e.dataType = quint8(limit.nDataType);
-                        e.limit = doubleOrZero(limit.sLimit);
-                        putGbText(e.message, kAlarmTextSlot, limit.sMessage);
-                    }
-                    appendSlot(limit.sMessage);
+                    CondAlarmLimitEntry &e = r.entries[a].limits[k];
+                    e.use = flag(limit.bUse);
+                    e.dataType = quint8(limit.nDataType);
+                    e.limit = doubleOrZero(limit.sLimit);
+                    putGbText(e.message, kAlarmTextSlot, limit.sMessage);
                 }
             }
+            for (int l = 0; l < languages; ++l)
+                for (int k = 0; k < WordAlarmLimits::kLimits; ++k)
+                    appendSlot(l < stored ? conds.limits.at(qsizetype(a) * stored + l).limit[k].sMessage : QString());
+        }
     }
 
+    // The panel keeps the text table in one flash block and reads no byte beyond it.
+    if (texts.size() > kAlarmTextTableLimit)
+        error(pickText(QStringLiteral("报警文本共%1字节（%2种语言），超出面板报警文本区的%3字节")
+                           .arg(texts.size()).arg(languages).arg(kAlarmTextTableLimit),
+                       QStringLiteral("The alarm texts take %1 bytes (%2 languages), more than the %3 bytes of the "
+                                      "panel's alarm text area")
+                           .arg(texts.size()).arg(languages).arg(kAlarmTextTableLimit)));
     writeFile(CompileFileNames::ALARMMUTI_FILE, texts.constData(), int(texts.size()));
     writeFile(CompileFileNames::ALARMPARA_FILE, record.get(), sizeof(AlarmParaRecord));
     qDebug() << "alarm file fize" << int(sizeof(AlarmParaRecord));

@@ -25,6 +25,8 @@ class SystemDataCompiler
 public:
     // The panel runs no data transfer at all when the table holds more than this many.
     static constexpr int kMaxDataTrans = 10;
+    // Says so; the compile and the data-transfer dialog refuse more with this text.
+    static QString dataTransLimitText();
     // Devices beyond this many on a port are not polled by the panel.
     static constexpr int kPanelStations = 16;
 

@@ -355,6 +355,8 @@ static_assert(sizeof(CurveDataRecord) == 120, "data transfer record");
 // "compile/AlarmPara.dat" ---------------------------------------------------------------------
 
 constexpr int kAlarmTextSlot = 50;
+// "compile/AlarmMuti.dat" goes into one flash block of the panel: a longer table is cut there.
+constexpr int kAlarmTextTableLimit = 131072;
 
 struct BitAlarmEntry {
     quint8 use;

@@ -5,6 +5,7 @@
 #include "gb2312codec.h"
 #include "language.h"
 #include "macrobuildtexts.h"
+#include "macrodataarea.h"
 #include "mainwindow.h"
 #include "sysparameter.h"
 
@@ -429,6 +430,36 @@ bool MacroCmptrd::waitForImage(const MacroLib &lib, qint64 *size, int *restarts)
     }
 }
 
+bool MacroCmptrd::fitsDataArea(const MacroLib &lib)
+{
+    // Without a linker output there is nothing to measure; the tool chain always leaves one
+    // beside the image it was made from.
+    const QString output = QDir(scriptFolder()).filePath(lib.libName + QStringLiteral(".axf"));
+    if (!QFileInfo::exists(output))
+        return true;
+    const MacroDataArea area = MacroDataArea::ofLinkerOutput(output);
+    if (!area.read) {
+        report(pickText("宏指令%1的链接结果无法读取，无法检查其数据区", "The linker output of macro %1 cannot be read; "
+                                                                 "its data area cannot be checked")
+                   .arg(lib.libName),
+               MSG_ERROR);
+    } else if (area.total() > MacroDataArea::kAreaBytes) {
+        report(pickText("宏指令%1的数据需要%2字节（已初始化%3字节，未初始化%4字节），超出每条宏指令%5字节的数据区",
+                        "Macro %1 needs %2 bytes of data (%3 bytes initialised, %4 bytes zero-filled), more than "
+                        "the %5-byte data area each macro has")
+                   .arg(lib.libName)
+                   .arg(area.total())
+                   .arg(area.dataBytes)
+                   .arg(area.bssBytes)
+                   .arg(MacroDataArea::kAreaBytes),
+               MSG_ERROR);
+    } else {
+        return true;
+    }
+    m_failedMacro = lib.libName;
+    return false;
+}
+
 bool MacroCmptrd::compileAllMacros()
 {
     m_addrText = m_model.macroEntryStr;
@@ -454,7 +485,7 @@ bool MacroCmptrd::compileAllMacros()
         m_rwBaseText = QStringLiteral("0x");
         writeMacroHeader(&lib);
         m_rwBaseText += QString::number(quint32(m_rwBase), 16);
-        m_rwBase += 1024;
+        m_rwBase += qint32(MacroDataArea::kAreaBytes);
         writeScriptText(QStringLiteral("makefile"),
                         MacroBuildTexts::projectMakefile(lib.libName, m_addrText, m_rwBaseText, m_model));
         report(pickText("开始编译宏指令：%1", "Start Compile Macro：%1").arg(lib.libName), MSG_INFO);
@@ -469,6 +500,8 @@ bool MacroCmptrd::compileAllMacros()
             return false;
         qint64 size = 0;
         if (!waitForImage(lib, &size, &restarts))
+            return false;
+        if (!fitsDataArea(lib))
             return false;
         if (size % 1024 != 0)
             size = (size / 1024 + 1) * 1024;

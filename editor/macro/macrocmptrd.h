@@ -128,6 +128,9 @@ private:
     // The project build's refusal of a record or the catalogue before anything is written.
     bool refuseProjectBuild();
     bool waitForImage(const MacroLib &lib, qint64 *size, int *restarts);
+    // Whether the macro's data stays inside its RW area; says why not and names the macro in
+    // m_failedMacro when it does not.
+    bool fitsDataArea(const MacroLib &lib);
 
     std::atomic<bool> m_stop{false};
     QString m_programFolder;

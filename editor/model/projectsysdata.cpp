@@ -299,6 +299,18 @@ int ProjectSysData::findSceneIndex(const QStringList &sceneNames, const QString 
     return -1;
 }
 
+quint32 ProjectSysData::panelPasswordValue(const QString &text)
+{
+    bool ok = false;
+    const qulonglong value = text.trimmed().toULongLong(&ok, 10);
+    return ok && value <= 0xFFFFFFFFull ? quint32(value) : 0;
+}
+
+QString ProjectSysData::panelPasswordRule()
+{
+    return pickText("密码必须是1到4294967295之间的数字", "a password must be a number from 1 to 4294967295");
+}
+
 QStringList ProjectSysData::cutListWarnings() const
 {
     if (dataTrans.size() > kMaxDataTrans)

@@ -268,6 +268,13 @@ public:
     // Bilingual warnings for lists longer than a project file keeps when it is read again.
     QStringList cutListWarnings() const;
 
+    // What the panel compares a typed password with: the text as a decimal number from 1 to
+    // 4294967295; 0 for any other text, which a panel password must never be, since 0 is what
+    // an operator types first.
+    static quint32 panelPasswordValue(const QString &text);
+    // Bilingual: what a panel password must be.
+    static QString panelPasswordRule();
+
     QString sReserved1;
     QString sReserved2;
     QString m_strModelName = QLatin1String("");

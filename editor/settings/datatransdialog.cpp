@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
+#include "systemdatacompiler.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void DataTransDialog::updateDataTransItem(QTreeWidgetItem *row)
 
 void DataTransDialog::handleNewDataTrans()
 {
-    if (ui->vDataTrans->topLevelItemCount() >= kMaxEntries) {
-        showSettingsWarning(this, pickText("资料传输最多只支持20条", "The maximum number of data transfers is 20"));
+    if (ui->vDataTrans->topLevelItemCount() >= SystemDataCompiler::kMaxDataTrans) {
+        showSettingsWarning(this, SystemDataCompiler::dataTransLimitText());
         return;
     }
     DataTransProperty entry;

@@ -10,14 +10,13 @@ class Ui_DataTransDialog;
 
 // The project's data transfers as a list, one row per entry carrying a copy of it. New,
 // Change and Delete work on the rows only; OK replaces the project's list with the rows in
-// their order, Cancel leaves it as it was. New stops at 20 rows, which is what the panel runs.
+// their order, Cancel leaves it as it was. New stops at the number of transfers the panel
+// runs, with the text the compile refuses more with.
 class DataTransDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxEntries = 20;
-
     DataTransDialog(QWidget *parent, QVector<DataTransProperty> *list);
     ~DataTransDialog() override;
 

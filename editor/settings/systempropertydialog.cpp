@@ -247,15 +247,17 @@ void SystemPropertyDialog::on_buttonBox_helpRequested()
 
 void SystemPropertyDialog::accept()
 {
-    auto refuse = [this](QLineEdit *edit, const char *chinese, const char *english) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), pickText(chinese, english),
-                        QMessageBox::NoButton, this);
+    auto refuseText = [this](QLineEdit *edit, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, this);
         box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
         if (pwnd)
             pwnd->runDialog(&box);
         else
             box.exec();
         edit->setFocus();
+    };
+    auto refuse = [&refuseText](QLineEdit *edit, const char *chinese, const char *english) {
+        refuseText(edit, pickText(chinese, english));
     };
     // A password switched on but left empty protects nothing.
     const struct { QCheckBox *use; QLineEdit *edit; const char *chinese; const char *english; } required[] = {
@@ -266,6 +268,14 @@ void SystemPropertyDialog::accept()
         if (!r.use->isChecked() || !r.edit->text().isEmpty())
             continue;
         refuse(r.edit, r.chinese, r.english);
+        return;
+    }
+    // The panel holds the highest-authority password as a 32-bit number; a longer one, or 0,
+    // would compile to 0 and open the highest level to whoever types 0.
+    if (ui->bHighLevelPWD->isChecked() && ProjectSysData::panelPasswordValue(ui->sHighLevelPWD->text()) == 0) {
+        refuseText(ui->sHighLevelPWD,
+                   pickText("最高权限密码无效：", "The Supreme Authority Password is not valid: ")
+                       + ProjectSysData::panelPasswordRule());
         return;
     }
     // The panel keeps ten bytes of the upload password; a longer one would be cut without a word.

@@ -17,6 +17,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "mainwindowservices.h"
+#include "packedpictures.h"
 #include "picturelookup.h"
 #include "qpixmapitem.h"
 #include "sysparameter.h"
@@ -223,4 +224,11 @@ void QStaticPictureItem::compile(int sceneIndex, int *compileState, int itemInde
     appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
         return buildRecord(record, context, itemIndex, errors);
     });
+}
+
+QVector<PackedPicture> QStaticPictureItem::packedPictures()
+{
+    if (m_sGifPath.isEmpty())
+        return {};
+    return {{&m_sGifPath, sceneBoundingRect().size(), false}};
 }

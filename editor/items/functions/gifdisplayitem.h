@@ -6,6 +6,8 @@
 #include "plcaddr.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 class QMovie;
 
 // The GIF display (item kind 34): plays an animated GIF on the panel, optionally only while a
@@ -38,6 +40,8 @@ public:
     int checkGifFrames();
     // The file's own frame count, as a movie reports it.
     static int fileFrameCount(const QString &path);
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
     // Bytes 0 to 639 of the item's record at its index among the screen's compiled items.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
 

@@ -10,6 +10,7 @@
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
+#include "packedpictures.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 
@@ -195,26 +196,14 @@ void KeyBoardItem::setPattern(int pattern)
 void KeyBoardItem::collectPicture(QMap<QString, QString> &packedNames, const QString &projectFileName,
                                   const PictureCopier &copy)
 {
-    const QString path = m_para.sPicturePath;
-    if (!m_para.bUsePicture || path.isEmpty() || !m_pBackRect)
+    if (!m_para.bUsePicture || !m_pBackRect)
         return;
-    if (QImageReader(path).read().isNull())
-        return;
-    const QString made = copy(path, m_pBackRect->sceneBoundingRect().size());
-    if (made.isEmpty())
-        return;
-    const QString packed = QStringLiteral("Picture/") + projectFileName + QLatin1Char('/')
-                           + made.mid(made.lastIndexOf(QLatin1Char('/')) + 1);
-    m_para.sPicturePath = packed;
-    if (!packedNames.contains(packed))
-        packedNames.insert(packed, path);
+    PackedPictures::collect({{&m_para.sPicturePath, m_pBackRect->sceneBoundingRect().size(), false}}, packedNames,
+                            projectFileName, copy);
 }
 
 void KeyBoardItem::restorePicture(const QMap<QString, QString> &packedNames)
 {
-    if (!m_para.bUsePicture || m_para.sPicturePath.isEmpty())
-        return;
-    const auto found = packedNames.constFind(m_para.sPicturePath);
-    if (found != packedNames.constEnd())
-        m_para.sPicturePath = found.value();
+    if (m_para.bUsePicture)
+        PackedPictures::restore({{&m_para.sPicturePath, QSizeF(), false}}, packedNames);
 }

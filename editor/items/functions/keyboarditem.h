@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "packedpictures.h"
 #include "qvisableitem.h"
 
 class QRectItem;
@@ -72,7 +73,7 @@ public:
     // path is set, the back rectangle exists and the file loads as a picture, so that a crafted
     // project cannot pull any other file into a package. `copy` makes the copy for a box (empty
     // when it could not) and the reference becomes "Picture/<project file>/<copy name>".
-    using PictureCopier = std::function<QString(const QString &path, const QSizeF &box)>;
+    using PictureCopier = PackedPictures::Copier;
     void collectPicture(QMap<QString, QString> &packedNames, const QString &projectFileName,
                         const PictureCopier &copy);
     void restorePicture(const QMap<QString, QString> &packedNames);

@@ -7,6 +7,7 @@
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
+#include "packedpictures.h"
 #include "qsimpletextitem.h"
 #include "switchpictures.h"
 
@@ -247,4 +248,9 @@ int MfBtnItem::checkMacro(QString &macroName)
 {
     macroName = m_sMacroName;
     return checkMacroReference(m_bUseMacro, m_sMacroName);
+}
+
+QVector<PackedPicture> MfBtnItem::packedPictures()
+{
+    return PackedPictures::ofStates(m_pics, &StatePictureRecord::picturePath, &StatePictureRecord::pictureKind, sceneBoundingRect().size());
 }

@@ -9,6 +9,8 @@
 #include "mfbtnoperation.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 // The monitor record a multi-function button keeps. Its dialog has no monitor page, so for a
 // button these stay at their defaults; the state count and monitor type are still read.
 struct MonitorPara {
@@ -64,6 +66,8 @@ public:
     void createDefaultParts();
     // Gives the first stateCount states as many default texts as they lack for languageCount.
     void fitLanguages(int stateCount, int languageCount);
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
     void setMonitor(const MonitorPara &monitor);
     // Empties the text part and gives it the style of the current state's text in a language.
     void applyTextStyle(int language);

@@ -11,6 +11,7 @@
 #include "itemkind.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "packedpictures.h"
 
 moveTrackItem::moveTrackItem() = default;
 
@@ -187,4 +188,12 @@ void moveTrackItem::compile(int, int *, int itemIndex)
     appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
         return buildRecord(record, context, itemIndex, errors);
     });
+}
+
+QVector<PackedPicture> moveTrackItem::packedPictures()
+{
+    PictureBlock &picture = m_para.picture;
+    if (picture.nPicType != 0 && picture.nPicType != 1)
+        return {};
+    return {{&picture.sPicPath, sceneBoundingRect().size(), true}};
 }

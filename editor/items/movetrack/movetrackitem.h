@@ -7,6 +7,8 @@
 #include "movetrackrecords.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 // A picture that the panel moves along a straight track by the value of a PLC word (item kind
 // 50); a touch along the track writes the value of its point. The editor shows the picture at
 // the start of the track over an invisible frame; the track itself is not drawn.
@@ -40,6 +42,8 @@ public:
     void initDefaultLook();
     void setTrackPara(const MoveTrackPara &para);
     const MoveTrackPara &trackPara() const { return m_para; }
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
 
     // The record, bytes 0 to 639; false with the reasons in *errors when an address cannot be
     // compiled.

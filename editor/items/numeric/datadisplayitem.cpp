@@ -14,6 +14,7 @@
 #include "language.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
+#include "packedpictures.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -445,4 +446,15 @@ int DataDisplayItem::checkMacro(QString &macroName)
             if (lib.libName == macroName)
                 result = lib.isCompiled() ? 1 : 0;
     return result;
+}
+
+QVector<PackedPicture> DataDisplayItem::packedPictures()
+{
+    // Each display type keeps a picture of its own; the one in use is what the panel shows.
+    QString *path = nDisplayType == Numeric ? &m_numeric.sPicPath
+                  : nDisplayType == Ascii   ? &m_ascii.sPicPath
+                                            : &m_dateTime.sPicPath;
+    if (path->isEmpty() || (nPicType != 0 && nPicType != 1))
+        return {};
+    return {{path, sceneBoundingRect().size(), true}};
 }

@@ -8,6 +8,8 @@
 #include "datadisplayrecords.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 class QSimpleTextItem;
 
 // A screen item that shows a PLC value and, when input is allowed, lets the operator enter a
@@ -55,6 +57,8 @@ public:
     void setTextBackColor(const QColor &color);
     // Puts the current record's picture behind the text again.
     void refreshPicture();
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
     QGraphicsItem *findFrameRect();
 
     // The keyboard of a numeric input is the panel's own: these do nothing for this item.

@@ -11,6 +11,7 @@
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
+#include "packedpictures.h"
 #include "picturelookup.h"
 #include "qpixmapitem.h"
 
@@ -203,4 +204,9 @@ void ImageItem::load(QDataStream &s)
         p.nSource = source;
         m_states.append(p);
     }
+}
+
+QVector<PackedPicture> ImageItem::packedPictures()
+{
+    return PackedPictures::ofStates(m_states, &StatePicture::sPath, &StatePicture::nSource, sceneBoundingRect().size());
 }

@@ -8,6 +8,8 @@
 #include "plcaddr.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 // One state of a picture display: the picture it shows and where it comes from.
 struct StatePicture {
     QString sName;      // file name part of sPath; empty: the state has no picture
@@ -65,6 +67,8 @@ public:
     // How many pictures the compile renders: the state count of a multi-picture display, one
     // for a static picture.
     int pictureCount() const;
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
 
     // The record, bytes 0 to 639; false with the reasons in *errors when it cannot be built
     // (a multi-picture display without states, an address the project cannot compile).

@@ -15,6 +15,7 @@
 #include "language.h"
 #include "mainwindowservices.h"
 #include "msgtype.h"
+#include "packedpictures.h"
 
 QRcodeItem::QRcodeItem() = default;
 
@@ -198,4 +199,12 @@ void QRcodeItem::compile(int, int *, int itemIndex)
     appendRecord([&](QByteArray &record, const ItemCompileContext &context, QStringList *errors) {
         return buildRecord(record, context, itemIndex, errors);
     });
+}
+
+QVector<PackedPicture> QRcodeItem::packedPictures()
+{
+    PictureBlock &picture = m_para.picture;
+    if (picture.nPicType != 0 && picture.nPicType != 1)
+        return {};
+    return {{&picture.sPicPath, sceneBoundingRect().size(), true}};
 }

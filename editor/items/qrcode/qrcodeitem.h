@@ -7,6 +7,8 @@
 #include "qrcoderecords.h"
 #include "qvisableitem.h"
 
+struct PackedPicture;
+
 // A QR code on the panel (item kind 52): the panel encodes the text it reads from the monitor
 // words, or the description when they hold none. The editor has no encoder and shows the QR
 // mark in its place.
@@ -42,6 +44,8 @@ public:
     void initDefaultLook();
     void setQRcodePara(const QRcodePara &para);
     const QRcodePara &qrPara() const { return m_para; }
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
 
     // The description's GB2312 bytes, cut after the last whole character that fits the field;
     // *cut tells whether anything was left out.

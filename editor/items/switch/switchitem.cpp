@@ -11,6 +11,7 @@
 #include "language.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
+#include "packedpictures.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -457,4 +458,9 @@ int SwitchItem::checkMacro(QString &macroName)
             if (lib.libName == m_sMacroName || lib.libName == m_sMacroName2)
                 return lib.isCompiled() ? 1 : 0;
     return -1;
+}
+
+QVector<PackedPicture> SwitchItem::packedPictures()
+{
+    return PackedPictures::ofStates(m_pictures, &SwitchStatePicture::sPath, &SwitchStatePicture::nPicType, sceneBoundingRect().size());
 }

@@ -6,6 +6,8 @@
 #include "qvisableitem.h"
 #include "switchrecords.h"
 
+struct PackedPicture;
+
 // A button or lamp of a panel screen (item kind 10). Its operation type decides what a touch
 // does; its monitor decides which state it shows; each state has a picture and, per project
 // language, a text.
@@ -62,6 +64,8 @@ public:
     void fitLanguages(int stateCount, int languageCount);
     // The multi-state count for a multi-state switch, the monitor's count otherwise.
     int stateCount() const;
+    // The picture files the item shows, for a packed project.
+    QVector<PackedPicture> packedPictures();
 
     // The switch's record, bytes 0 to 639; false with the reasons in *errors when it cannot be
     // compiled (a missing macro, an address the project cannot compile).

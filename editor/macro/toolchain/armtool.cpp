@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -175,6 +176,23 @@ int objcopyBinary(const std::string &elf, const std::string &bin)
     return runTool({TVN_ARM_OBJCOPY, "-O", "binary", elf, bin});
 }
 
+// Whether the linker's map names the symbol as a whole word: the C library's number
+// formatter and reader are linked in only for a macro that formats or reads.
+bool listsSymbol(const std::string &mapFile, const std::string &symbol)
+{
+    std::ifstream in(mapFile, std::ios::binary);
+    std::string line;
+    auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (std::getline(in, line)) {
+        for (size_t at = line.find(symbol); at != std::string::npos; at = line.find(symbol, at + 1)) {
+            const size_t end = at + symbol.size();
+            if ((at == 0 || !identifier(line[at - 1])) && (end == line.size() || !identifier(line[end])))
+                return true;
+        }
+    }
+    return false;
+}
+
 int armlink(const std::vector<std::string> &args)
 {
     std::string roBase = "0", rwBase, entry, map, output;
@@ -220,20 +238,42 @@ int armlink(const std::vector<std::string> &args)
     }
     const bool rawImage = endsWith(output, ".bin");
     const std::string elf = rawImage ? workFile("armlink", ".elf") : output;
-    std::vector<std::string> cmd{TVN_ARM_GCC};
-    for (const char *f : kCpuFlags)
-        cmd.emplace_back(f);
-    cmd.insert(cmd.end(), {"-nostartfiles", "-Wl,--gc-sections", "-T", script});
-    if (!entry.empty())
-        cmd.push_back("-Wl,-e," + entry);
-    if (!map.empty())
-        cmd.push_back("-Wl,-Map=" + map);
-    for (const std::string &dir : libPaths)
-        cmd.push_back("-L" + dir);
-    cmd.insert(cmd.end(), inputs.begin(), inputs.end());
-    cmd.insert(cmd.end(), {"-Wl,--start-group", "-lc", "-lnosys", "-lgcc", "-Wl,--end-group", "-o", elf});
-    int rc = runTool(cmd);
+    const std::string listing = map.empty() ? workFile("armlink", ".map") : map;
+    // The small variant of the C library: the full one alone brings some 2.5 KB of read-write
+    // data along, more than a macro's data area on the panel holds. It formats and reads
+    // floating-point numbers only when asked to, which costs a macro some 400 bytes of data;
+    // a macro that formats or reads numbers at all is linked again with them, so that "%f"
+    // works as the macro's author expects.
+    auto link = [&](const std::vector<std::string> &extra) {
+        std::vector<std::string> cmd{TVN_ARM_GCC};
+        for (const char *f : kCpuFlags)
+            cmd.emplace_back(f);
+        cmd.insert(cmd.end(), {"--specs=nano.specs", "-nostartfiles", "-Wl,--gc-sections", "-T", script});
+        cmd.insert(cmd.end(), extra.begin(), extra.end());
+        if (!entry.empty())
+            cmd.push_back("-Wl,-e," + entry);
+        cmd.push_back("-Wl,-Map=" + listing);
+        for (const std::string &dir : libPaths)
+            cmd.push_back("-L" + dir);
+        cmd.insert(cmd.end(), inputs.begin(), inputs.end());
+        // The macro header includes <math.h> and <stdio.h>: what they declare links from the
+        // C and maths libraries of the cross tool chain.
+        cmd.insert(cmd.end(), {"-Wl,--start-group", "-lc", "-lm", "-lnosys", "-lgcc", "-Wl,--end-group", "-o", elf});
+        return runTool(cmd);
+    };
+    int rc = link({});
+    if (rc == 0) {
+        std::vector<std::string> extra;
+        if (listsSymbol(listing, "_printf_i"))
+            extra.insert(extra.end(), {"-u", "_printf_float"});
+        if (listsSymbol(listing, "_scanf_i"))
+            extra.insert(extra.end(), {"-u", "_scanf_float"});
+        if (!extra.empty())
+            rc = link(extra);
+    }
     std::remove(script.c_str());
+    if (map.empty())
+        std::remove(listing.c_str());
     if (rc == 0 && rawImage)
         rc = objcopyBinary(elf, output);
     if (rawImage)

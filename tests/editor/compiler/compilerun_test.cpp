@@ -13,7 +13,10 @@
 #include "compiledpictures.h"
 #include "compilefixture.h"
 #include "itemkind.h"
+#include "../macro/macrobuildfixture.h"
+#include "plcaddrfixture.h"
 #include "projectsysdata.h"
+#include "systemcompilefake.h"
 
 namespace {
 
@@ -271,6 +274,119 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
             sheets += l;
         EXPECT_EQ(qint64(sheets), readAll(path("compile/SheetPixel.dat")).size()) << c.name;
     }
+}
+
+// What the project holds that the panel could not carry fails the compile with a line that
+// names it, and the compile never reports success over it.
+TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
+{
+    const ProtocolInfo device = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1);
+    struct Case {
+        const char *name;
+        std::function<void(CompileFixture &)> setUp;
+        QString expected; // part of an error line
+    };
+    const Case cases[] = {
+        {"devices on COM3",
+         [&](CompileFixture &x) { x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(2, {device})}; },
+         QStringLiteral("Link COM3: the panel has the PLC serial ports COM1 and COM2 only; the devices on COM3 cannot "
+                        "be served")},
+        {"alarm texts beyond the panel's text area",
+         [](CompileFixture &x) {
+             x.window->sys_param->model.languageCount = 5;
+             BitAlarmZone &bits = x.window->project_data->bitAlarm;
+             bits.nReadLen = 511;
+             bits.nLanCount = 5;
+             bits.messages = QVector<BitAlarmMessage>(511 * 5, BitAlarmMessage{true, QStringLiteral("Overheat")});
+             bits.sJumpScreens = QVector<QString>(511, QStringLiteral("No Use"));
+             bits.sBackScreens = QVector<QString>(511, QStringLiteral("No Use"));
+             CondAlarmZone &conds = x.window->project_data->condAlarm;
+             conds.sReadAddr.setDefault(true);
+             conds.nReadLen = 4;
+             conds.nLanCount = 5;
+             conds.limits = QVector<WordAlarmLimits>(4 * 5);
+         },
+         // 5 languages of 511 bit alarms and 4 x 4 condition alarm zones, 50 bytes each.
+         QStringLiteral("The alarm texts take 131750 bytes (5 languages), more than the 131072 bytes")},
+        {"an address the panel cannot read",
+         [&](CompileFixture &x) {
+             x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+             // The clock is read as seven words: from D8188 they run past D8191.
+             ClockSetting &clock = x.window->project_data->clock;
+             clock.bReadFromPLC = true;
+             clock.read.sAddr = plcAddr(device.deviceName, QStringLiteral("D"), 8188);
+         },
+         QStringLiteral("the panel cannot read these addresses: [DEV1]D8188 (length 7)")},
+        {"an 11-digit highest-authority password",
+         [](CompileFixture &x) {
+             x.window->project_data->bHighLevelPWD = true;
+             x.window->project_data->sHighLevelPWD = QStringLiteral("12345678901");
+         },
+         QStringLiteral("The Supreme Authority Password is not valid: a password must be a number from 1 to 4294967295")},
+    };
+    for (const Case &c : cases) {
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
+        CompileFixture &x = make(1);
+        c.setUp(x);
+        ASSERT_TRUE(x.window->StartCompileThread()) << c.name << ": " << x.outputLines().join('\n').toStdString();
+        ASSERT_TRUE(x.waitForCompile()) << c.name;
+        const QString lines = x.outputLines().join(QLatin1Char('\n'));
+        EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << c.name << ":\n" << lines.toStdString();
+        EXPECT_TRUE(lines.contains(c.expected)) << c.name << ":\n" << lines.toStdString();
+        EXPECT_FALSE(lines.contains(QStringLiteral("12345678901"))) << c.name;
+        EXPECT_FALSE(x.window->compiling) << c.name;
+        EXPECT_TRUE(x.window->needs_compile) << c.name;
+    }
+}
+
+// The compile empties "compile", "Fonts" and "resource" before it starts; one of them that is a
+// link to a folder of the user's is removed as a link and the compile writes into a folder of its
+// own, leaving the user's files where they are.
+TEST_F(CompileRunTest, WorkingFoldersThatAreLinksKeepTheFilesTheyPointAt)
+{
+    CompileFixture &f = make(1);
+    QDir(path("")).mkpath(QStringLiteral("mine"));
+    QFile keep(path("mine/keep.dat"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("the user's own");
+    keep.close();
+    QDir(path("compile")).removeRecursively();
+    for (const char *folder : {"compile", "Fonts", "resource"})
+        ASSERT_TRUE(QFile::link(path("mine"), path(folder))) << folder;
+    ASSERT_TRUE(f.window->StartCompileThread());
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+        << f.outputLines().join('\n').toStdString();
+    EXPECT_EQ(readAll(path("mine/keep.dat")), QByteArray("the user's own"));
+    EXPECT_EQ(QDir(path("mine")).entryList(QDir::Files), QStringList{QStringLiteral("keep.dat")});
+    EXPECT_FALSE(QFileInfo(path("compile")).isSymLink());
+    EXPECT_TRUE(QFile::exists(path("compile/SysPara.dat")));
+}
+
+// A macro whose data would run into the next macro's on the panel fails the compile, built by
+// the real cross tool chain.
+TEST_F(CompileRunTest, AMacroOverItsDataAreaFailsTheCompile)
+{
+    CompileFixture &f = make(1);
+    linkToolChain(path("script"));
+    setPanelMacroFields(f.window->model_params[QStringLiteral("TestPanel")]);
+    MacroLib big = makeNewMacro(QStringLiteral("Big"), true);
+    big.setCode(QStringLiteral("#include \"macro.h\"\r\n#include \"include\\macrolib.h\"\r\n"
+                               "int history[300];\r\n"
+                               "void Macro_Entry( )\r\n{\r\nhistory[LocalWord[0]] = LocalWord[1];\r\n}\r\n"));
+    big.setCompiled(true);
+    big.setMd5(QByteArray(16, 'x'));
+    f.window->macro_libs = {big};
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join('\n').toStdString();
+    ASSERT_TRUE(f.waitForCompile(120000));
+    const QString lines = f.outputLines().join(QLatin1Char('\n'));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Macro Big needs 1200 bytes of data (0 bytes initialised, 1200 bytes "
+                                              "zero-filled), more than the 1024-byte data area each macro has")))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Compile Macro :Big Error..."))) << lines.toStdString();
+    EXPECT_FALSE(f.window->compiling);
 }
 
 TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)

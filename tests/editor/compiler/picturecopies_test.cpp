@@ -140,6 +140,36 @@ TEST(WorkingFolder, RemovingFilesKeepsFoldersAndHiddenFiles)
     EXPECT_FALSE(QFile::exists(dir.path() + "/missing"));
 }
 
+// A working folder that is itself a symbolic link ("compile" pointing at the user's folder) is
+// emptied as a link: the link goes, an empty folder of its own takes its place, and the files
+// of the folder it pointed at all stay.
+TEST(WorkingFolder, EmptyingAFolderThatIsALinkLeavesItsTargetsFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.path() + "/projects";
+    ASSERT_TRUE(writeFile(target + "/plant.xdh", "project"));
+    ASSERT_TRUE(writeFile(target + "/pictures/pump.png", "picture"));
+    for (const char *folder : {"compile", "Fonts", "resource"}) {
+        SCOPED_TRACE(folder);
+        const QString link = dir.path() + "/" + folder;
+        ASSERT_TRUE(QFile::link(target, link));
+        removeFilesBelow(link);
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(QFileInfo(link).isDir());
+        EXPECT_TRUE(QDir(link).isEmpty());
+        EXPECT_EQ(readFile(target + "/plant.xdh"), QByteArray("project"));
+        EXPECT_EQ(readFile(target + "/pictures/pump.png"), QByteArray("picture"));
+    }
+    // A link to a file is removed as a link too.
+    const QString fileLink = dir.path() + "/single";
+    ASSERT_TRUE(QFile::link(target + "/plant.xdh", fileLink));
+    removeFilesBelow(fileLink);
+    EXPECT_FALSE(QFileInfo(fileLink).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(fileLink));
+    EXPECT_EQ(readFile(target + "/plant.xdh"), QByteArray("project"));
+}
+
 class PictureLookupTest : public ::testing::Test
 {
 protected:

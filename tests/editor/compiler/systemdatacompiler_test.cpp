@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include "gb2312codec.h"
+#include "language.h"
 #include "systemcompilefake.h"
 #include "systemdatacompiler.h"
 
@@ -134,16 +137,41 @@ TEST_F(SystemCompileTest, EveryLinkWithDevicesGetsTheBlockOfItsPort)
     LinkInfo empty = serialLink(0, {});
     LinkInfo com2 = serialLink(1, {compileDevice(QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM"), 2)});
     com2.baudRate = 115200;
-    LinkInfo ethernet = serialLink(3, {compileDevice(QStringLiteral("MODBUS"), QStringLiteral("Modbus_RTU"), 4)});
-    ethernet.portIndex = 3;
-    fake.sys.links = {empty, com2, ethernet};
+    LinkInfo com4 = serialLink(3, {});
+    fake.sys.links = {empty, com2, com4};
     const QByteArray b = compile();
     EXPECT_EQ(b.mid(2124, 20), QByteArray("\0\3\0\1\0\1", 6) + QByteArray(14, '\0'));
     EXPECT_EQ(byteAt(b, 2144 + 1), 7);
     EXPECT_EQ(byteAt(b, 2144 + 6), 2);
     EXPECT_EQ(byteAt(b, 2144 + 10), 10);
     EXPECT_EQ(byteAt(b, 2144 + 11), 1);
-    EXPECT_TRUE(fake.ok);
+    EXPECT_TRUE(fake.ok) << "a link without devices on another port carries nothing";
+}
+
+// The panel drives two serial PLC links, COM1 and COM2: devices on any other port would
+// compile into addresses that no link of the panel polls, so the compile fails naming the link.
+TEST_F(SystemCompileTest, DevicesOnAPortThePanelHasNotFailTheCompile)
+{
+    g_bEnglish = 1;
+    const struct { int port; const char *name; const char *portText; } cases[] = {
+        {2, "Line3", "COM3"}, {19, "Far", "COM20"}, {3, "Ethernet", "COM4"}, {-1, "Nowhere", "no port"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkInfo link = serialLink(c.port, {compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 3)});
+        link.name = QString::fromLatin1(c.name);
+        fake.sys.links = {serialLink(0, {compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1)}), link};
+        fake.ok = true;
+        fake.messages.clear();
+        compile();
+        EXPECT_FALSE(fake.ok);
+        EXPECT_EQ(fake.count(MSG_ERROR), 1);
+        EXPECT_TRUE(fake.messages.join('\n').contains(
+            QStringLiteral("Link %1: the panel has the PLC serial ports COM1 and COM2 only; the devices on %2 cannot be "
+                           "served").arg(QLatin1String(c.name), QLatin1String(c.portText))))
+            << fake.messages.join('\n').toStdString();
+    }
+    g_bEnglish = 0;
 }
 
 TEST_F(SystemCompileTest, LinksOutsideTheCatalogueFailTheCompile)
@@ -205,6 +233,7 @@ TEST_F(SystemCompileTest, UserPasswordsThatWouldOpenToZeroAreRefused)
     const struct { const char *password; bool ok; quint32 value; } cases[] = {
         {"1234", true, 1234}, {"4294967295", true, 4294967295u}, {"", false, 0}, {"abc", false, 0},
         {"0", false, 0},      {"0000", false, 0},                {"4294967296", false, 0}, {"-5", false, 0},
+        {"12345678901", false, 0},
     };
     for (const auto &c : cases) {
         fake.data.sUserPasswords[3] = QString::fromLatin1(c.password);
@@ -213,11 +242,48 @@ TEST_F(SystemCompileTest, UserPasswordsThatWouldOpenToZeroAreRefused)
         const QByteArray b = compile();
         EXPECT_EQ(fake.ok, c.ok) << c.password;
         EXPECT_EQ(u32At(b, 60 + 12), c.value) << c.password;
+        // The output pane names the level, never the password.
+        if (!c.ok && std::strlen(c.password) >= 4) {
+            EXPECT_FALSE(fake.messages.join('\n').contains(QString::fromLatin1(c.password))) << c.password;
+        }
     }
     fake.data.sUserPasswords.resize(3); // a damaged project: levels without a password
     fake.ok = true;
     compile();
     EXPECT_FALSE(fake.ok);
+}
+
+// The highest-authority password, when switched on, holds to the rule of the user levels: one
+// that would compile to 0 gives the highest level to whoever types 0.
+TEST_F(SystemCompileTest, AHighestAuthorityPasswordThatWouldOpenToZeroIsRefused)
+{
+    g_bEnglish = 1;
+    const struct { bool on; const char *password; bool ok; quint32 value; } cases[] = {
+        {true, "98765", true, 98765},          {true, "4294967295", true, 4294967295u},
+        {true, "12345678901", false, 0},       {true, "4294967296", false, 0},
+        {true, "0", false, 0},                 {true, "", false, 0},
+        {false, "12345678901", true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.password);
+        fake.data.bHighLevelPWD = c.on;
+        fake.data.sHighLevelPWD = QString::fromLatin1(c.password);
+        fake.ok = true;
+        fake.messages.clear();
+        const QByteArray b = compile();
+        EXPECT_EQ(fake.ok, c.ok);
+        EXPECT_EQ(byteAt(b, 1300 + 4), c.on ? 1 : 0);
+        EXPECT_EQ(u32At(b, 1300 + 8), c.value);
+        const QString pane = fake.messages.join('\n');
+        EXPECT_EQ(pane.contains(QStringLiteral("The Supreme Authority Password is not valid: a password must be a number "
+                                               "from 1 to 4294967295")),
+                  !c.ok)
+            << pane.toStdString();
+        if (std::strlen(c.password) >= 4) {
+            EXPECT_FALSE(pane.contains(QString::fromLatin1(c.password))) << pane.toStdString();
+        }
+    }
+    g_bEnglish = 0;
 }
 
 TEST_F(SystemCompileTest, GlobalAndInitMacroReferences)
@@ -461,6 +527,7 @@ TEST_F(SystemCompileTest, AlarmTextSlots)
         {QStringLiteral("short"), QByteArray("short").leftJustified(50, '\0')},
         {chinese, Gb2312Codec::fromUnicode(chinese).left(50)},
     };
+    fake.sys.model.languageCount = 1;
     BitAlarmZone &bits = fake.data.bitAlarm;
     bits.sJumpScreens.clear();
     bits.sBackScreens.clear();
@@ -488,6 +555,7 @@ TEST_F(SystemCompileTest, AlarmTextSlots)
 
 TEST_F(SystemCompileTest, AlarmZonesInSeveralLanguages)
 {
+    fake.sys.model.languageCount = 2;
     BitAlarmZone &bits = fake.data.bitAlarm;
     bits.sJumpScreens.clear();
     bits.sBackScreens.clear();
@@ -549,6 +617,7 @@ TEST_F(SystemCompileTest, DamagedAlarmCountsStayInsideTheRecords)
     const struct { int bitCount; int bitMessages; int condCount; int condGroups; } cases[] = {
         {600, 600, 0, 0}, {10, 3, 0, 0}, {0, 0, 40, 40}, {0, 0, 5, 2}, {70000, 0, 255, 0},
     };
+    fake.sys.model.languageCount = 1;
     for (const auto &c : cases) {
         fake.data.bitAlarm = BitAlarmZone();
         fake.data.condAlarm = CondAlarmZone();
@@ -569,6 +638,99 @@ TEST_F(SystemCompileTest, DamagedAlarmCountsStayInsideTheRecords)
         EXPECT_LE(byteAt(para, 38961), 32);
         EXPECT_LE(file("AlarmMuti.dat").size(), 50 * (512 + 4 * 32));
     }
+}
+
+// The texts are laid out by the project's language count, whatever count a zone was entered
+// with: a language the zone has no message for gets an empty slot, one it has beyond the
+// project's is left out.
+TEST_F(SystemCompileTest, AlarmTextsFollowTheProjectsLanguageCount)
+{
+    const struct { int project; int stored; } cases[] = {{3, 2}, {2, 2}, {1, 2}, {2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.project << " languages, zones entered with " << c.stored);
+        fake.sys.model.languageCount = qint16(c.project);
+        BitAlarmZone &bits = fake.data.bitAlarm;
+        bits = BitAlarmZone();
+        bits.sJumpScreens.clear();
+        bits.sBackScreens.clear();
+        bits.nReadLen = 2;
+        bits.nLanCount = c.stored;
+        for (int a = 0; a < 2; ++a) {
+            for (int l = 0; l < c.stored; ++l)
+                bits.messages << BitAlarmMessage{true, QStringLiteral("B%1L%2").arg(a).arg(l)};
+            bits.sJumpScreens << QStringLiteral("未使用");
+            bits.sBackScreens << QStringLiteral("未使用");
+        }
+        CondAlarmZone &conds = fake.data.condAlarm;
+        conds = CondAlarmZone();
+        conds.nReadLen = 1;
+        conds.nLanCount = c.stored;
+        for (int l = 0; l < c.stored; ++l) {
+            WordAlarmLimits limits;
+            for (int k = 0; k < 4; ++k)
+                limits.limit[k].sMessage = QStringLiteral("C%1.%2").arg(l).arg(k);
+            conds.limits << limits;
+        }
+        fake.ok = true;
+        compile();
+        EXPECT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+        const QByteArray texts = file("AlarmMuti.dat");
+        ASSERT_EQ(texts.size(), 50 * (2 * c.project + 4 * c.project));
+        const auto slot = [&](int i) { return QString::fromLatin1(texts.mid(50 * i, 50)).section(QChar(0), 0, 0); };
+        for (int a = 0; a < 2; ++a)
+            for (int l = 0; l < c.project; ++l)
+                EXPECT_EQ(slot(a * c.project + l), l < c.stored ? QStringLiteral("B%1L%2").arg(a).arg(l) : QString())
+                    << a << " " << l;
+        for (int l = 0; l < c.project; ++l)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(slot(2 * c.project + 4 * l + k), l < c.stored ? QStringLiteral("C%1.%2").arg(l).arg(k) : QString())
+                    << l << " " << k;
+        const QByteArray para = file("AlarmPara.dat");
+        EXPECT_EQ(QString::fromLatin1(para.mid(44 + 76 + 24, 50)).section(QChar(0), 0, 0),
+                  c.stored > 0 ? QStringLiteral("B1L0") : QString());
+    }
+}
+
+// The panel keeps the text table in one 131,072-byte flash block: a table that would be cut
+// there fails the compile, naming the limit.
+TEST_F(SystemCompileTest, AlarmTextsBeyondThePanelsTextAreaFailTheCompile)
+{
+    g_bEnglish = 1;
+    fake.sys.model.languageCount = 5;
+    // 5 languages x (bit alarms + 4 x 6 condition alarms) slots of 50 bytes: 131,000 bytes for
+    // 500 bit alarms, 131,250 for 501.
+    for (const int bitAlarms : {500, 501}) {
+        SCOPED_TRACE(bitAlarms);
+        BitAlarmZone &bits = fake.data.bitAlarm;
+        bits = BitAlarmZone();
+        bits.sJumpScreens.clear();
+        bits.sBackScreens.clear();
+        bits.nReadLen = bitAlarms;
+        bits.nLanCount = 5;
+        bits.messages.resize(bitAlarms * 5);
+        bits.sJumpScreens.resize(bitAlarms);
+        bits.sBackScreens.resize(bitAlarms);
+        CondAlarmZone &conds = fake.data.condAlarm;
+        conds = CondAlarmZone();
+        conds.nReadLen = 6;
+        conds.nLanCount = 5;
+        conds.limits.resize(30);
+        fake.ok = true;
+        fake.messages.clear();
+        compile();
+        const int bytes = 50 * 5 * (bitAlarms + 4 * 6);
+        EXPECT_EQ(file("AlarmMuti.dat").size(), bytes);
+        const bool fits = bytes <= 131072;
+        EXPECT_EQ(fake.ok, fits);
+        EXPECT_EQ(fake.count(MSG_ERROR), fits ? 0 : 1);
+        if (!fits) {
+            EXPECT_TRUE(fake.messages.join('\n').contains(
+                QStringLiteral("The alarm texts take 131250 bytes (5 languages), more than the 131072 bytes of the "
+                               "panel's alarm text area")))
+                << fake.messages.join('\n').toStdString();
+        }
+    }
+    g_bEnglish = 0;
 }
 
 // --- Recipe.dat ------------------------------------------------------------------------------

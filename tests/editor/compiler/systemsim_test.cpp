@@ -5,8 +5,10 @@
 
 #include <QDir>
 
+#include "alarms.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
+#include "gb2312codec.h"
 #include "projectload.h"
 #include "syspara.h"
 #include "systemcompilefake.h"
@@ -190,7 +192,7 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheRecipesAndTheWriterAgrees)
 
 TEST_F(SystemSimTest, TheSimulatorReadsTheAlarmsAndTheWriterAgrees)
 {
-    fake.sys.model.languageCount = 1;
+    fake.sys.model.languageCount = 2;
     BitAlarmZone &bits = fake.data.bitAlarm;
     bits.sJumpScreens.clear();
     bits.sBackScreens.clear();
@@ -223,7 +225,7 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheAlarmsAndTheWriterAgrees)
     EXPECT_STREQ(reinterpret_cast<const char *>(Alarm_Digital + 44 + 76 * 2 + 24), "ALARM2");
     ASSERT_NE(AlarmText_Slot(3), nullptr);
     EXPECT_STREQ(AlarmText_Slot(3), "\xBE\xAF\xB1\xA8" "1"); // 警报1: alarm 1, language 1
-    EXPECT_EQ(AlarmText_Slot(6 + 8), nullptr);              // 6 bit texts and 8 condition texts
+    EXPECT_EQ(AlarmText_Slot(6 + 16), nullptr);             // 6 bit texts and 16 condition texts
 
     // The writer's address blocks are zero where the compile puts the internal read address.
     QByteArray withoutAddrs = compiled;
@@ -237,6 +239,66 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheAlarmsAndTheWriterAgrees)
     writer[38960 + 3] = 0;
     writer[38960 + 4] = 0;
     expectWriterBytesMatch(writer, withoutAddrs, "AlarmPara.dat");
+}
+
+// The alarms were entered while the project had two languages; it has gained a third since.
+// The panel lays the texts out by the project's count: each alarm shows its own text in the
+// languages it has one for, and none in the new one.
+TEST_F(SystemSimTest, AlarmsEnteredBeforeTheProjectGainedALanguageShowTheirTextsInEachLanguage)
+{
+    fake.sys.model.languageCount = 3;
+    BitAlarmZone &bits = fake.data.bitAlarm;
+    bits.sJumpScreens.clear();
+    bits.sBackScreens.clear();
+    bits.nReadLen = 3;
+    bits.nLanCount = 2;
+    for (int a = 0; a < 3; ++a) {
+        bits.messages << BitAlarmMessage{true, QStringLiteral("ALARM%1").arg(a)}
+                      << BitAlarmMessage{true, QStringLiteral("警报%1").arg(a)};
+        bits.sJumpScreens << QStringLiteral("未使用");
+        bits.sBackScreens << QStringLiteral("未使用");
+    }
+    CondAlarmZone &conds = fake.data.condAlarm;
+    conds.nReadLen = 2;
+    conds.nLanCount = 2;
+    for (int a = 0; a < 2; ++a)
+        for (int l = 0; l < 2; ++l) {
+            WordAlarmLimits limits;
+            for (int k = 0; k < 4; ++k)
+                limits.limit[k].sMessage = QStringLiteral("%1%2.%3").arg(l == 0 ? "ZONE" : "区").arg(a).arg(k);
+            conds.limits << limits;
+        }
+    compile();
+    ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+    SysPara_Load();
+    ASSERT_EQ(SysPara_LanguageCount(), 3);
+    AlarmPara_Load();
+    const auto gb = [](const QString &text) { return Gb2312Codec::fromUnicode(text).toStdString(); };
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        SysPara_Language = 3u << 16 | uint32_t(language);
+        Alarms_Reset();
+        for (int a = 0; a < 3; ++a)
+            Alarm_RaiseBit(a, a);
+        for (int a = 0; a < 2; ++a)
+            for (int k = 0; k < 4; ++k)
+                Alarm_RaiseZone(3 + 4 * a + k, a, k);
+        for (int a = 0; a < 3; ++a) {
+            const std::string expected = language == 0 ? gb(QStringLiteral("ALARM%1").arg(a))
+                                       : language == 1 ? gb(QStringLiteral("警报%1").arg(a))
+                                                       : std::string();
+            EXPECT_EQ(std::string(Alarm_Active().texts[a]), expected) << "bit alarm " << a;
+        }
+        for (int a = 0; a < 2; ++a)
+            for (int k = 0; k < 4; ++k) {
+                const std::string expected = language == 0 ? gb(QStringLiteral("ZONE%1.%2").arg(a).arg(k))
+                                           : language == 1 ? gb(QStringLiteral("区%1.%2").arg(a).arg(k))
+                                                           : std::string();
+                EXPECT_EQ(std::string(Alarm_Active().texts[3 + 4 * a + k]), expected) << "condition alarm " << a << " zone " << k;
+            }
+    }
+    Alarms_Reset();
+    SysPara_Language = 1u << 16;
 }
 
 TEST_F(SystemSimTest, TheSimulatorRunsTheDataTransfers)

@@ -11,6 +11,7 @@
 #include "compiledwriter.h"
 #include "curvemessagefiles.h"
 #include "flashblock.h"
+#include "language.h"
 #include "plcaddrfixture.h"
 #include "projectload.h"
 #include "systemcompilefake.h"
@@ -211,6 +212,33 @@ TEST_F(TableFilesTest, AScreenPollsAtMostWhatThePanelReadsOfIt)
     fake.messages.clear();
     EXPECT_FALSE(build(AddrParaTable::kSceneSlots, UsedAddrMap()));
     EXPECT_FALSE(fake.ok);
+}
+
+// An address the sorter gives no block would never be read on the panel: the screen is refused
+// whole, and the message names each such address once, with its number as it was typed.
+TEST_F(TableFilesTest, AddressesThePanelCannotReadFailTheScreenNamingThem)
+{
+    g_bEnglish = 1;
+    links.append(fixtureLink(2, {}));
+    links[1].protocols.append(compileDevice(QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 3));
+    UsedAddrMap map;
+    use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 100));       // read as it is
+    use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 8190, 4));   // runs past D8191
+    use(map, plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 8190, 4));   // the same, by another item
+    use(map, plcAddr(QStringLiteral("DEV2"), QStringLiteral("X"), 1777, 2));   // octal, past X1777
+    use(map, plcAddr(QStringLiteral("DEV3"), QStringLiteral("X"), 377, 2));    // the typed digits, past X377
+    use(map, plcAddr(QStringLiteral("DEV3"), QStringLiteral("32CV"), 255, 2)); // two elements a counter
+    EXPECT_FALSE(build(0, map));
+    EXPECT_FALSE(fake.ok);
+    ASSERT_EQ(fake.count(MSG_ERROR), 1);
+    EXPECT_TRUE(fake.messages.first().contains(
+        QStringLiteral("the panel cannot read these addresses: [DEV2]X1777 (length 2), [DEV3]X377 (length 2), "
+                       "[DEV3]32CV255 (length 2), [DEV4]D8190 (length 4)")))
+        << fake.messages.first().toStdString();
+    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("[Screen0]")));
+    EXPECT_EQ(head[0], 0);
+    EXPECT_EQ(file("AddrPara.dat").size(), 200); // nothing of the refused screen
+    g_bEnglish = 0;
 }
 
 TEST_F(TableFilesTest, EntryFieldsAtTheirBounds)

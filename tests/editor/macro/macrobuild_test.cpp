@@ -6,12 +6,17 @@
 
 #include "addresschecks.h"
 #include "language.h"
+#include "macrodataarea.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QtEndian>
 #include <QThread>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -371,17 +376,22 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
     library.setCompiled(true);
     MacroLib hostile = macroRecord(QStringLiteral("x$(touch ../owned)"), QStringLiteral("8"));
     MacroLib noImage = macroRecord(QStringLiteral("NoImage"), QStringLiteral("none"));
+    MacroLib damaged = macroRecord(QStringLiteral("Damaged"), QStringLiteral("damaged"));
     const QVector<Case> cases{
         {"not compiled", {macroRecord("C0", "8"), macroRecord("C1", "8"), notCompiled}, QString(), 2,
          QStringLiteral("C2") + pickText("没有编译，请先编译该条宏指令", "not compile,pelease compile!!!")},
         {"a library", {macroRecord("C0", "8"), library}, QStringLiteral("Funcs"), 0, QString()},
         {"a hostile name", {macroRecord("C0", "8"), hostile}, hostile.libName, 0, QString()},
         {"no image", {macroRecord("C0", "8"), noImage}, QStringLiteral("NoImage"), 1, QString()},
+        {"a linker output that is no ELF file", {macroRecord("C0", "8"), damaged}, QStringLiteral("Damaged"), 2,
+         pickText("宏指令Damaged的链接结果无法读取，无法检查其数据区",
+                  "The linker output of macro Damaged cannot be read; its data area cannot be checked")},
     };
     for (const Case &c : cases) {
         ProjectFolder folder;
         folder.fakeMake("cp makefile \"$name.mk\"\nn=$(cat \"$name.c\")\n"
-                        "[ \"$n\" = none ] || head -c \"$n\" /dev/zero > \"$name.bin\"\n");
+                        "if [ \"$n\" = damaged ]; then head -c 8 /dev/zero > \"$name.bin\"; echo x > \"$name.axf\"\n"
+                        "elif [ \"$n\" != none ]; then head -c \"$n\" /dev/zero > \"$name.bin\"; fi\n");
         folder.write(QStringLiteral("stale.bin"), "an old image");
         QFile marker(folder.path() + QStringLiteral("/gEKip"));
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -516,4 +526,65 @@ TEST(MacroRebuild, ChangedCompiledMacrosAreBuiltAgainUpToTheFirstFailure)
     QVector<MacroLib> none;
     EXPECT_TRUE(build.thread.rebuildChangedMacros(none, failed));
     QDir::setCurrent(old);
+}
+
+namespace {
+
+// A 32-bit little-endian ARM ELF file with no program and three sections: the null section,
+// 300 bytes of writable data and 40 bytes of writable zero-filled data, plus a read-only one.
+QByteArray armElf()
+{
+    QByteArray bytes(52 + 4 * 40, '\0');
+    char *p = bytes.data();
+    std::memcpy(p, "\x7f" "ELF\x01\x01\x01", 7);
+    qToLittleEndian<quint16>(2, p + 16);  // executable
+    qToLittleEndian<quint16>(40, p + 18); // ARM
+    qToLittleEndian<quint32>(52, p + 32); // section headers right behind the file header
+    qToLittleEndian<quint16>(40, p + 46);
+    qToLittleEndian<quint16>(4, p + 48);
+    const struct { quint32 type, flags, size; } sections[] = {{0, 0, 0}, {1, 3, 300}, {8, 3, 40}, {1, 2, 5000}};
+    for (int i = 0; i < 4; ++i) {
+        char *h = p + 52 + 40 * i;
+        qToLittleEndian<quint32>(sections[i].type, h + 4);
+        qToLittleEndian<quint32>(sections[i].flags, h + 8);
+        qToLittleEndian<quint32>(sections[i].size, h + 20);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(MacroDataArea, WritableSectionsOfTheLinkerOutputAndDamagedFiles)
+{
+    const QByteArray good = armElf();
+    QByteArray notArm = good;
+    qToLittleEndian<quint16>(3, notArm.data() + 18);
+    QByteArray bigEndian = good;
+    bigEndian[5] = 2;
+    QByteArray tableOutside = good;
+    qToLittleEndian<quint32>(0x7FFFFFF0u, tableOutside.data() + 32);
+    QByteArray manySections = good;
+    qToLittleEndian<quint16>(0xFFFF, manySections.data() + 48);
+    const struct { const char *what; QByteArray bytes; bool read; qint64 data, bss; } cases[] = {
+        {"a linker output", good, true, 300, 40},
+        {"cut inside the section table", good.left(52 + 2 * 40 + 10), false, 0, 0},
+        {"cut inside the file header", good.left(30), false, 0, 0},
+        {"empty", QByteArray(), false, 0, 0},
+        {"text", QByteArray("not an ELF file at all, just some words long enough"), false, 0, 0},
+        {"another machine", notArm, false, 0, 0},
+        {"big-endian", bigEndian, false, 0, 0},
+        {"a section table beyond the file", tableOutside, false, 0, 0},
+        {"more sections than the file holds", manySections, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(c.bytes);
+        file.close();
+        const MacroDataArea area = MacroDataArea::ofLinkerOutput(file.fileName());
+        EXPECT_EQ(area.read, c.read) << c.what;
+        EXPECT_EQ(area.dataBytes, c.data) << c.what;
+        EXPECT_EQ(area.bssBytes, c.bss) << c.what;
+    }
+    EXPECT_FALSE(MacroDataArea::ofLinkerOutput(QStringLiteral("/nonexistent/macro.axf")).read);
 }

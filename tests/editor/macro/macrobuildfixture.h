@@ -56,22 +56,24 @@ struct BuildFolder
     }
 };
 
+// Links every part of the built tool chain into a program folder's "script" folder.
+inline void linkToolChain(const QString &scriptFolder)
+{
+    QDir().mkpath(scriptFolder);
+    const QDir built(QStringLiteral(TVN_SCRIPT_DIR));
+    for (const QString &entry : built.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
+        QFile::link(built.filePath(entry), scriptFolder + QLatin1Char('/') + entry);
+}
+
 // A program folder whose "script" holds links to the built tool chain.
 struct ToolChainFolder : BuildFolder
 {
-    ToolChainFolder()
-    {
-        const QDir built(QStringLiteral(TVN_SCRIPT_DIR));
-        for (const QString &entry : built.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
-            QFile::link(built.filePath(entry), script(entry));
-    }
+    ToolChainFolder() { linkToolChain(script()); }
 };
 
-// The catalogue record of the shipped models' macro fields.
-inline ModelParam panelModel()
+// The macro fields of the shipped models' catalogue records.
+inline void setPanelMacroFields(ModelParam &m)
 {
-    ModelParam m;
-    m.addrRange = 9999;
     m.macroRWEntry = 0x30080000;
     m.macrogetData = 0x30000000;
     m.macroEntry = 0x30100000;
@@ -82,6 +84,14 @@ inline ModelParam panelModel()
     m.macroLB = QStringLiteral("0x300FF000");
     m.macroLW = QStringLiteral("0x300FF004");
     m.macroRWI = QStringLiteral("0x300FF008");
+}
+
+// The catalogue record of the shipped models' macro fields.
+inline ModelParam panelModel()
+{
+    ModelParam m;
+    m.addrRange = 9999;
+    setPanelMacroFields(m);
     return m;
 }
 

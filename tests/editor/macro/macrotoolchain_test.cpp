@@ -5,6 +5,8 @@
 
 #include "gb2312codec.h"
 #include "language.h"
+#include "macrobuildtexts.h"
+#include "macrodataarea.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -170,4 +172,146 @@ TEST(MacroToolChain, ProjectBuildPlacesEachMacroAtItsAddresses)
     // The initial value of the counter is loaded behind the code.
     const QByteArray secondBytes = folder.read(QStringLiteral("Second.bin"));
     EXPECT_EQ(secondBytes.right(4), QByteArray("\x05\0\0\0", 4));
+}
+
+namespace {
+
+// The build's messages in English for the life of the object.
+struct EnglishMessages
+{
+    EnglishMessages() { g_bEnglish = 1; }
+    ~EnglishMessages() { g_bEnglish = 0; }
+};
+
+} // namespace
+
+// The macro header promises <math.h> and <stdio.h>: their functions link from the tool chain's
+// maths and C libraries.
+TEST(MacroToolChain, MathsAndFormattingFunctionsLink)
+{
+    ToolChainFolder folder;
+    TestBuild build(folder);
+    MacroLib root = macroRecord(QStringLiteral("Root"),
+                                entryCode(QStringLiteral("LocalWord[1] = (short)sqrt((double)LocalWord[0]);\r\n"
+                                                         "LocalWord[2] = (short)(pow(2.0, (double)LocalWord[3]) + floor(fabs(sin(1.0))));")),
+                                false);
+    MacroLib text = macroRecord(QStringLiteral("Text"),
+                                entryCode(QStringLiteral("char line[32];\r\n"
+                                                         "sprintf(line, \"%d:%5.2f\", LocalWord[0], (double)LocalWord[1] / 3);\r\n"
+                                                         "LocalWord[4] = line[0];")),
+                                false);
+    QSignalSpy outputs(&build.thread, &MacroCmptrd::signalOutPut);
+    build.editorBuild({&root, &text});
+    ASSERT_EQ(outputs.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString log = outputs.at(i).at(1).toString();
+        EXPECT_FALSE(log.contains(QStringLiteral("undefined reference"))) << log.toStdString();
+    }
+    EXPECT_TRUE(root.isCompiled()) << outputs.at(0).at(1).toString().toStdString();
+    EXPECT_TRUE(text.isCompiled()) << outputs.at(1).at(1).toString().toStdString();
+    EXPECT_GT(folder.read(QStringLiteral("Root.bin")).size(), 0);
+    EXPECT_GT(folder.read(QStringLiteral("Text.bin")).size(), 0);
+}
+
+// Each macro of a project build owns 1024 bytes of read-write data from its RW base, and the
+// next macro's data lies right behind: a macro that needs more fails the build, named with its
+// sizes, and nothing after it is built.
+TEST(MacroToolChain, AMacroWhoseDataOutgrowsItsAreaFailsTheProjectBuild)
+{
+    const QString tables = QStringLiteral("int table[200] = {1};\r\nchar scratch[%1];\r\n");
+    const QString body = QStringLiteral("scratch[LocalWord[0]] = 1;\r\nLocalWord[1] = table[LocalWord[0]] + scratch[3];");
+    struct Case {
+        int scratch;
+        bool fits;
+    };
+    // 800 bytes of data and the scratch array as zero-filled data, each word aligned.
+    for (const Case c : {Case{224, true}, Case{228, false}}) {
+        SCOPED_TRACE(c.scratch);
+        EnglishMessages english;
+        ToolChainFolder folder;
+        TestBuild build(folder);
+        const QVector<MacroLib> macros{
+            macroRecord(QStringLiteral("Small"), entryCode(QStringLiteral("LocalWord[9] = 1;"))),
+            macroRecord(QStringLiteral("Tables"), entryCode(body, tables.arg(c.scratch))),
+            macroRecord(QStringLiteral("After"), entryCode(QStringLiteral("LocalWord[8] = 2;"))),
+        };
+        const bool built = build.projectBuild(macros);
+        const QString log = build.texts().join(QLatin1Char('\n'));
+        EXPECT_EQ(built, c.fits) << log.toStdString();
+        if (c.fits) {
+            EXPECT_TRUE(folder.has(QStringLiteral("After.bin")));
+            continue;
+        }
+        EXPECT_EQ(build.thread.m_failedMacro, QStringLiteral("Tables"));
+        EXPECT_TRUE(log.contains(QStringLiteral("Macro Tables needs 1028 bytes of data (800 bytes initialised, 228 bytes "
+                                                "zero-filled), more than the 1024-byte data area each macro has")))
+            << log.toStdString();
+        EXPECT_FALSE(folder.has(QStringLiteral("After.bin")));
+    }
+}
+
+// The C library's own read-write data (the formatting and the maths functions' state) comes
+// along with a macro that calls them; it stays within the macro's area.
+TEST(MacroToolChain, MathsAndFormattingFitAProjectMacrosDataArea)
+{
+    EnglishMessages english;
+    ToolChainFolder folder;
+    TestBuild build(folder);
+    const QVector<MacroLib> macros{
+        macroRecord(QStringLiteral("Root"), entryCode(QStringLiteral("LocalWord[1] = (short)sqrt((double)LocalWord[0]);"))),
+        macroRecord(QStringLiteral("Printer"),
+                    entryCode(QStringLiteral("char line[32];\r\nsprintf(line, \"%d:%5.2f\", LocalWord[0], "
+                                             "(double)LocalWord[1] / 3);\r\nLocalWord[2] = line[0];"))),
+    };
+    EXPECT_TRUE(build.projectBuild(macros)) << build.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(folder.has(QStringLiteral("Root.bin")));
+    EXPECT_TRUE(folder.has(QStringLiteral("Printer.bin")));
+}
+
+// The linker takes the C library's floating-point formatting and reading in only for a macro
+// that formats or reads numbers, so that "%f" works there and costs the others nothing.
+TEST(MacroToolChain, FloatingPointFormattingComesWithTheMacrosThatFormat)
+{
+    ToolChainFolder folder;
+    const struct {
+        const char *name;
+        const char *body;
+        bool printsFloats;
+        bool readsFloats;
+    } cases[] = {
+        {"Plain", "LocalWord[0] = 1;", false, false},
+        {"Prints", "char t[16];\r\nsprintf(t, \"%f\", 1.5);\r\nLocalWord[0] = t[0];", true, false},
+        {"Reads", "float f = 0;\r\nsscanf(\"2.5\", \"%f\", &f);\r\nLocalWord[0] = (short)f;", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        QFile header(folder.script(QStringLiteral("macro.h")));
+        ASSERT_TRUE(header.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        header.write(MacroBuildTexts::macroHeader({}, panelModel()).toLatin1());
+        header.close();
+        folder.write(name + QStringLiteral(".c"), entryCode(QString::fromLatin1(c.body)).toLatin1());
+        QProcess cc;
+        cc.setWorkingDirectory(folder.script());
+        cc.start(folder.script(QStringLiteral("armcc")),
+                 {QStringLiteral("-O2"), QStringLiteral("-c"), name + QStringLiteral(".o"), name + QStringLiteral(".c")});
+        ASSERT_TRUE(cc.waitForFinished(60000));
+        ASSERT_EQ(cc.exitCode(), 0) << cc.readAllStandardError().toStdString();
+        QProcess ld;
+        ld.setWorkingDirectory(folder.script());
+        ld.start(folder.script(QStringLiteral("armlink")),
+                 {QStringLiteral("-ro-base"), QStringLiteral("0x30100000"), QStringLiteral("-rw-base"),
+                  QStringLiteral("0x30080000"), QStringLiteral("-entry"), QStringLiteral("0x30100000"),
+                  QStringLiteral("-list"), QStringLiteral("Map.txt"), name + QStringLiteral(".o"),
+                  QStringLiteral("libscript.a"), QStringLiteral("libguiT.a"), QStringLiteral("-o"),
+                  name + QStringLiteral(".axf")});
+        ASSERT_TRUE(ld.waitForFinished(60000));
+        ASSERT_EQ(ld.exitCode(), 0) << ld.readAllStandardError().toStdString();
+        const QString map = QString::fromLatin1(folder.read(QStringLiteral("Map.txt")));
+        EXPECT_EQ(map.contains(QRegularExpression(QStringLiteral("\\b_printf_float\\b"))), c.printsFloats);
+        EXPECT_EQ(map.contains(QRegularExpression(QStringLiteral("\\b_scanf_float\\b"))), c.readsFloats);
+        const MacroDataArea area = MacroDataArea::ofLinkerOutput(folder.script(name + QStringLiteral(".axf")));
+        ASSERT_TRUE(area.read);
+        EXPECT_LE(area.total(), MacroDataArea::kAreaBytes);
+    }
 }

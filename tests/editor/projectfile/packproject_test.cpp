@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "compress.h"
+#include "datadisplayitem.h"
+#include "gifdisplayitem.h"
+#include "imageitem.h"
+#include "mfbtnitem.h"
+#include "movetrackitem.h"
+#include "qrcodeitem.h"
+#include "qrectitem.h"
+#include "switchitem.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindow.h"
@@ -76,6 +84,7 @@ protected:
         w->sys_param->startLogoPicture = dir.path() + "/art/logo.png";
         for (const char *folder : {"a", "b"}) {
             TvnDrawScene *scene = makeScene(0, QStringLiteral("s") + QLatin1String(folder));
+            scene->setParent(w); // the window's scenes go with it, and their items with them
             scene->setSceneRect(0, 0, 800, 480);
             scene->m_sPicturePath = dir.path() + "/art/" + QLatin1String(folder) + "/back.png";
             w->scenes.append(scene);
@@ -329,6 +338,110 @@ TEST_F(PackedProjectWindow, PanelFontListAndNamedMapLists)
     EXPECT_EQ(w->m_namedMapLists.at(0).first, QStringLiteral("first"));
     EXPECT_EQ(w->m_namedMapLists.at(0).second.size(), 2);
     EXPECT_EQ(w->m_namedMapLists.at(0).second.at(0), two);
+}
+
+// Every item family that shows a picture from a file takes it into the package: the package
+// carries the files, the packed project names them by their packed names, and the open
+// project keeps its own references. A shipped library picture stays a reference, and a file
+// that is no picture never travels.
+TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
+{
+    openProjectWithPictures();
+    const QString art = dir.path() + "/art/items/";
+    for (const char *name : {"track", "qr", "switch", "image", "button", "value"})
+        ASSERT_TRUE(writePicture(art + name + ".png", 30, 20, Qt::darkCyan));
+    ASSERT_TRUE(writePicture(dir.path() + "/art/Extern/library.png", 30, 20, Qt::yellow));
+    // A one-pixel GIF picture, and a file of the user's that only bears the name of one.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
+                         "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                         43);
+    for (const auto &[name, bytes] : {std::pair<const char *, QByteArray>{"anim.gif", gif},
+                                      std::pair<const char *, QByteArray>{"secret.gif", "password=1234\n"}}) {
+        QFile file(art + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    TvnDrawScene *scene = w->scenes.first();
+    auto frame = [](QItemGroup *item) { item->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr)); };
+
+    auto *track = new moveTrackItem;
+    track->initDefaultLook();
+    MoveTrackPara trackPara = track->trackPara();
+    trackPara.picture.nPicType = 0;
+    trackPara.picture.sPicPath = art + "track.png";
+    track->setTrackPara(trackPara);
+    auto *qr = new QRcodeItem;
+    qr->initDefaultLook();
+    QRcodePara qrPara = qr->qrPara();
+    qrPara.picture.nPicType = 0;
+    qrPara.picture.sPicPath = art + "qr.png";
+    qr->setQRcodePara(qrPara);
+    auto *button = new SwitchItem;
+    frame(button);
+    button->m_pictures = {SwitchStatePicture{0, art + "switch.png"}, SwitchStatePicture{0, dir.path() + "/art/Extern/library.png"}};
+    auto *image = new ImageItem;
+    frame(image);
+    image->m_states = {StatePicture{QStringLiteral("image.png"), art + "image.png", 0}};
+    auto *animation = new QStaticPictureItem;
+    frame(animation);
+    animation->m_sGifPath = art + "anim.gif";
+    auto *crafted = new QStaticPictureItem;
+    frame(crafted);
+    crafted->m_sGifPath = art + "secret.gif";
+    auto *multi = new MfBtnItem;
+    frame(multi);
+    StatePictureRecord state;
+    state.pictureKind = 0;
+    state.picturePath = art + "button.png";
+    multi->m_pics = {state};
+    auto *value = new DataDisplayItem;
+    frame(value);
+    value->nPicType = 0;
+    value->m_numeric.sPicPath = art + "value.png";
+    int id = 10;
+    for (QVisableItem *item : std::initializer_list<QVisableItem *>{track, qr, button, image, animation, crafted, multi, value})
+        scene->addItemEx(item, id++);
+
+    ASSERT_TRUE(w->packProject(program + "/out.tvr"));
+    // The open project refers to its own files as before.
+    EXPECT_EQ(track->trackPara().picture.sPicPath, art + "track.png");
+    EXPECT_EQ(qr->qrPara().picture.sPicPath, art + "qr.png");
+    EXPECT_EQ(button->m_pictures.at(0).sPath, art + "switch.png");
+    EXPECT_EQ(image->m_states.at(0).sPath, art + "image.png");
+    EXPECT_EQ(animation->m_sGifPath, art + "anim.gif");
+    EXPECT_EQ(multi->m_pics.at(0).picturePath, art + "button.png");
+    EXPECT_EQ(value->m_numeric.sPicPath, art + "value.png");
+    EXPECT_TRUE(w->saved);
+
+    QDir(program + "/resource").removeRecursively();
+    ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
+    const QStringList packed{"demo.xdh/anim.gif",  "demo.xdh/back.PNG",   "demo.xdh/back_1.PNG", "demo.xdh/button.PNG",
+                             "demo.xdh/image.PNG", "demo.xdh/logo.PNG",   "demo.xdh/qr.PNG",     "demo.xdh/switch.PNG",
+                             "demo.xdh/track.PNG", "demo.xdh/value.PNG"};
+    EXPECT_EQ(filesBelow(program + "/Picture"), packed);
+    EXPECT_EQ(readFile(program + "/Picture/demo.xdh/anim.gif"), gif);
+
+    // The unpacked project names every packed picture by its packed name, and the library
+    // picture and the crafted file by their own paths.
+    QFile back(program + "/back.xdh");
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const QByteArray project = back.readAll();
+    const auto stored = [&project](const QString &text) {
+        QByteArray utf16;
+        for (QChar c : text)
+            utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+        return project.contains(utf16);
+    };
+    const std::pair<const char *, const char *> copies[] = {
+        {"track.PNG", "track.png"},   {"qr.PNG", "qr.png"},         {"switch.PNG", "switch.png"}, {"image.PNG", "image.png"},
+        {"anim.gif", "anim.gif"},     {"button.PNG", "button.png"}, {"value.PNG", "value.png"},
+    };
+    for (const auto &[copy, source] : copies) {
+        EXPECT_TRUE(stored(QStringLiteral("Picture/demo.xdh/") + QLatin1String(copy))) << copy;
+        EXPECT_FALSE(stored(art + QLatin1String(source))) << source;
+    }
+    EXPECT_TRUE(stored(dir.path() + "/art/Extern/library.png"));
+    EXPECT_TRUE(stored(art + "secret.gif"));
 }
 
 } // namespace

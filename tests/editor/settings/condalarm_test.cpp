@@ -29,6 +29,7 @@ protected:
     {
         PlcDialogTest::SetUp();
         window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        window->sys_param->model.languageCount = 2;
     }
 
     // A zone of `words` words stored for `languages` languages, messages "w<word>k<level>l<language>".
@@ -246,6 +247,7 @@ TEST_P(CondAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)
         fake.addScene(QStringLiteral("Main"));
         fake.data.sFirstScene = fake.data.sScreensaver = fake.data.sThirdScene = QStringLiteral("Main");
         fake.data.condAlarm = z;
+        fake.sys.model.languageCount = window->sys_param->model.languageCount;
         SystemDataCompiler compiler(&fake, dir.path());
         compiler.compileSystemData();
     }

@@ -225,7 +225,7 @@ TEST_F(SystemSettings, OkWritesEveryFieldAndOnlyTheEightLevelsOfALongerPasswordL
     EXPECT_EQ(p.sUploadPWD, QStringLiteral("up"));
 }
 
-TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyIsRefusedByName)
+TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyOrOutOfRangeIsRefusedByName)
 {
     struct Case { const char *check; const char *edit; int english; const char *message; const char *text = ""; };
     const Case cases[] = {
@@ -234,6 +234,13 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyIsRefusedByName)
         {"bUploadPWD", "sUploadPWD", 0, "上载密码不能为空！"},
         // The panel keeps ten bytes of it.
         {"bUploadPWD", "sUploadPWD", 1, "The upload password can hold at most 10 bytes!", "abcdefghijk"},
+        // The panel holds the highest-authority password as a 32-bit number, and 0 opens to anyone.
+        {"bHighLevelPWD", "sHighLevelPWD", 1,
+         "The Supreme Authority Password is not valid: a password must be a number from 1 to 4294967295",
+         "12345678901"},
+        {"bHighLevelPWD", "sHighLevelPWD", 0, "最高权限密码无效：密码必须是1到4294967295之间的数字", "4294967296"},
+        {"bHighLevelPWD", "sHighLevelPWD", 1,
+         "The Supreme Authority Password is not valid: a password must be a number from 1 to 4294967295", "000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.check);

@@ -13,6 +13,7 @@
 
 #include "datatransdialog.h"
 #include "datatranspropertydialog.h"
+#include "systemdatacompiler.h"
 #include "ui_datatransdialog.h"
 #include "ui_datatranspropertydialog.h"
 
@@ -166,9 +167,12 @@ QVector<DataTransProperty> numbered(int count)
     return list;
 }
 
-TEST_F(DataTransList, NewStopsAtTwentyRows)
+TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
 {
-    for (int rows : {19, 20}) {
+    // The compile refuses more than the panel runs; the dialog refuses the entry beyond it with
+    // the compile's own text.
+    const int limit = SystemDataCompiler::kMaxDataTrans;
+    for (int rows : {limit - 1, limit}) {
         SCOPED_TRACE(rows);
         window->project_data->dataTrans = numbered(rows);
         messages.clear();
@@ -184,15 +188,15 @@ TEST_F(DataTransList, NewStopsAtTwentyRows)
         window->saved = true;
         window->treeItemLDclick(window->tree_data_transfer, 0);
         EXPECT_FALSE(window->saved);
-        if (rows == 19) {
+        if (rows == limit - 1) {
             EXPECT_EQ(opened, QStringList({QStringLiteral("DataTransDialog"), QStringLiteral("DataTransPropertyDialog")}));
-            ASSERT_EQ(window->project_data->dataTrans.size(), 20);
+            ASSERT_EQ(window->project_data->dataTrans.size(), limit);
             EXPECT_EQ(window->project_data->dataTrans.last().sSrcAddr.sText, QStringLiteral("LB77"));
             EXPECT_TRUE(messages.isEmpty());
         } else {
             EXPECT_EQ(opened, QStringList{QStringLiteral("DataTransDialog")});
-            EXPECT_EQ(messages, QStringList{u("资料传输最多只支持20条")});
-            EXPECT_EQ(window->project_data->dataTrans.size(), 20);
+            EXPECT_EQ(messages, QStringList{u("面板最多运行10条资料传输")});
+            EXPECT_EQ(window->project_data->dataTrans.size(), limit);
         }
     }
 }
