@@ -109,6 +109,23 @@ void SwitchItem::save(QDataStream &stream)
     }
 }
 
+namespace {
+
+// A switch's states are named, drawn and compiled one by one, so a damaged count would have the
+// item build that many of each. No state page sets more than the model catalogue's multi-state
+// bound (32); anything beyond this ceiling, or below zero, is damage.
+constexpr qint32 kMaxStoredStates = 256;
+
+bool plausibleStateCount(QDataStream &stream, qint32 count)
+{
+    if (count >= 0 && count <= kMaxStoredStates)
+        return true;
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+} // namespace
+
 void SwitchItem::load(QDataStream &stream)
 {
     const int version = streamVersion();
@@ -175,6 +192,8 @@ void SwitchItem::load(QDataStream &stream)
         qint32 count = 0;
         if (!readEntryCount(stream, count, 4))
             return;
+        if (!plausibleStateCount(stream, count))
+            return;
         m.nStateCount = count;
         m.values.clear();
         for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
@@ -197,6 +216,8 @@ void SwitchItem::load(QDataStream &stream)
     if (m_nSwitchType == IndicatorLamp)
         mo.bFollowOperation = false;
     mo.nStateCount = readValue<qint32>(stream);
+    if (!plausibleStateCount(stream, mo.nStateCount))
+        return;
     mo.nDataType = readValue<qint32>(stream);
     mo.nKind = readValue<qint32>(stream);
     qint32 count = 0;

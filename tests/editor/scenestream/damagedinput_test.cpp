@@ -129,7 +129,10 @@ TEST_F(DamagedInputTest, DamagedScenesFailTheStreamAndKeepNoItems)
 
 TEST_F(DamagedInputTest, DamagedClipboardPayloadsPasteNothingAndSaySo)
 {
-    for (const char *name : {"clipboard-1.bin", "clipboard-2.bin", "clipboard-3.bin", "clipboard-4.bin", "clipboard-5.bin"}) {
+    // clipboard-6.bin: a switch whose monitor claims 2^31 states, which the paste would name and
+    // draw one by one.
+    for (const char *name : {"clipboard-1.bin", "clipboard-2.bin", "clipboard-3.bin", "clipboard-4.bin", "clipboard-5.bin",
+                             "clipboard-6.bin"}) {
         SCOPED_TRACE(name);
         const QByteArray bytes = fixture(name);
         ASSERT_FALSE(bytes.isEmpty());
