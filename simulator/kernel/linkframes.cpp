@@ -37,19 +37,9 @@ void appendHeld(LinkChannel &link, const uint8_t *bytes, int count, int keep)
     got = uint16_t(got + n > keep ? keep : got + n);
 }
 
-bool replyComplete(const LinkChannel &link)
+bool inFlight(const PlcRequest &r)
 {
-    const LinkSettings &s = Link_Settings(link);
-    const PlcRequest &r = link.request;
-    const int expected = replyLengthAt(r, r.frameIndex);
-    const int got = r.receivedLength;
-    if (got == expected)
-        return true;
-    if (link.number == 1 && isType(s, 2, 0))
-        return true;
-    if (s.plcType == 9)
-        return got >= expected - 1;
-    return false;
+    return r.writeReplyAwaited == 1 || r.readReplyAwaited == 1;
 }
 
 bool startsWithAck(const uint8_t *b, int got)
@@ -58,28 +48,56 @@ bool startsWithAck(const uint8_t *b, int got)
     return got >= 6 && std::memcmp(b, ack, sizeof ack) == 0;
 }
 
-void plcReply(LinkChannel &link, const uint8_t *bytes, int count)
+// The reply is handed to the task; every protocol but PLC type 2 takes the bytes received as
+// the reply's length.
+void completeReply(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    if (Link_Settings(link).plcType != 2 && r.frameIndex < 100)
+        r.replyLength[r.frameIndex] = r.receivedLength;
+    link.state.frameKind = 0;
+    link.chunkBytes = 0;
+    Link_MarkReplyComplete(link);
+}
+
+// A reply is taken the moment it has the length its driver expects, however the line cut it
+// into reads.
+void plcBytes(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
     if (r.restartReply) {
         r.receivedLength = 0;
         r.restartReply = 0;
+        link.chunkBytes = 0;
     }
     appendHeld(link, bytes, count, LINK_REPLY_KEEP);
-    if ((r.writeReplyAwaited != 1 && r.readReplyAwaited != 1) || count == kShortChunk)
+    link.chunkBytes = uint16_t(link.chunkBytes + count);
+    if (!inFlight(r) || Link_ReplyComplete(link))
         return;
-    const LinkSettings &s = Link_Settings(link);
-    if (replyComplete(link)) {
-        if (s.plcType != 2 && r.frameIndex < 100)
-            r.replyLength[r.frameIndex] = r.receivedLength;
-        link.state.frameKind = 0;
-        Link_MarkReplyComplete(link);
-    } else if (link.number == 2 && isType(s, 2, 0) && startsWithAck(link.replyBuffer, r.receivedLength)) {
-        Link_MarkReplyComplete(link);
-    }
+    if (r.receivedLength == replyLengthAt(r, r.frameIndex))
+        completeReply(link);
 }
 
-void slaveReceive(LinkChannel &link, const uint8_t *bytes, int count)
+// The line fell silent after a chunk of the current reply: the protocols whose replies are
+// not known by their length alone take it now (a chunk of exactly 14 bytes never counts).
+void plcSilence(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    const int chunk = link.chunkBytes;
+    link.chunkBytes = 0;
+    if (chunk == 0 || chunk == kShortChunk || !inFlight(r) || Link_ReplyComplete(link))
+        return;
+    const LinkSettings &s = Link_Settings(link);
+    const int expected = replyLengthAt(r, r.frameIndex);
+    if (link.number == 1 && isType(s, 2, 0))
+        completeReply(link);
+    else if (s.plcType == 9 && r.receivedLength >= expected - 1)
+        completeReply(link);
+    else if (link.number == 2 && isType(s, 2, 0) && startsWithAck(link.replyBuffer, r.receivedLength))
+        Link_MarkReplyComplete(link);
+}
+
+void slaveBytes(LinkChannel &link, const uint8_t *bytes, int count)
 {
     PlcRequest &r = link.request;
     if (link.slaveCount + count >= LINK_SLAVE_KEEP) {
@@ -90,15 +108,43 @@ void slaveReceive(LinkChannel &link, const uint8_t *bytes, int count)
         r.receivedLength = 0;
         r.replyLength[0] = 0;
         link.slaveCount = 0;
+        link.chunkBytes = 0;
         return;
     }
     std::memcpy(link.replyBuffer + link.slaveCount, bytes, size_t(count));
     link.slaveCount = uint16_t(link.slaveCount + count);
-    if (count == kShortChunk)
+    link.chunkBytes = uint16_t(link.chunkBytes + count);
+}
+
+// A master's frame ends with the silence after it.
+void slaveSilence(LinkChannel &link)
+{
+    const int chunk = link.chunkBytes;
+    link.chunkBytes = 0;
+    if (chunk == 0 || chunk == kShortChunk || link.slaveCount == 0)
         return;
-    r.receivedLength = link.slaveCount;
+    link.request.receivedLength = link.slaveCount;
     link.slaveCount = 0;
     __atomic_store_n(&link.state.slaveFramePending, uint8_t(1), __ATOMIC_RELEASE);
+}
+
+// How the link takes what its line receives.
+enum class Receive { Dropped, FromPc, PlcAnswer, Slave, Whole, Reply };
+
+Receive receiveMode(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    if (isType(s, 0, 0))
+        return Receive::Dropped;  // the panel's serial download receiver: the simulator has none
+    if (transparentPort(s))
+        return Receive::FromPc;
+    if (transparentPort(Link_Settings(Link_Other(link))) && link.state.passState == 3)
+        return Receive::PlcAnswer;
+    if (link.state.slaveMode)
+        return Receive::Slave;
+    if (isType(s, 2, 1) || (s.plcType == 4 && (s.plcSubtype == 5 || s.plcSubtype == 6)))
+        return Receive::Whole;
+    return Receive::Reply;
 }
 
 // Frame n passes the checks of its kind.
@@ -246,52 +292,73 @@ void Link_WriteFrame(LinkChannel &link)
     Link_PortWrite(link, link.transmit, link.transmitLength);
 }
 
-void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count)
+void Link_OnBytes(LinkChannel &link, const uint8_t *bytes, int count)
 {
     if (!bytes || count <= 0)
         return;
-    if (count > 256)
-        count = 256;
-    const LinkSettings &s = Link_Settings(link);
+    if (count > SERIAL_CHUNK_BYTES)
+        count = SERIAL_CHUNK_BYTES;
     LinkChannel &other = Link_Other(link);
-    const LinkSettings &os = Link_Settings(other);
-    if (isType(s, 0, 0))
-        return;  // the panel's serial download receiver: the simulator has none
-    if (transparentPort(s)) {
+    PlcRequest &r = link.request;
+    switch (receiveMode(link)) {
+    case Receive::Dropped: return;
+    case Receive::FromPc:
         if (link.number == 1) {
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            if (count != kShortChunk && link.request.receivedLength < LINK_PASS_KEEP)
-                other.state.passState = 1;
+            link.chunkBytes = uint16_t(link.chunkBytes + count);
         } else if (other.state.passState == 0) {
-            uint16_t &got = link.request.receivedLength;
-            if (got >= LINK_PASS_KEEP)
-                got = 0;
+            if (r.receivedLength >= LINK_PASS_KEEP)
+                r.receivedLength = 0;
             appendHeld(link, bytes, count, LINK_PASS_KEEP);
-            if (count != kShortChunk)
-                other.state.passState = 1;
+            link.chunkBytes = uint16_t(link.chunkBytes + count);
         }
         return;
-    }
-    if (transparentPort(os) && link.state.passState == 3) {
+    case Receive::PlcAnswer:
         appendHeld(link, bytes, count, LINK_PASS_KEEP);
-        if (count != kShortChunk)
-            link.state.passState = 5;
+        link.chunkBytes = uint16_t(link.chunkBytes + count);
         return;
-    }
-    if (link.state.slaveMode) {
-        slaveReceive(link, bytes, count);
-        return;
-    }
-    if (isType(s, 2, 1) || (s.plcType == 4 && (s.plcSubtype == 5 || s.plcSubtype == 6))) {
-        PlcRequest &r = link.request;
+    case Receive::Slave: slaveBytes(link, bytes, count); return;
+    case Receive::Whole:
         if (r.restartReply) {
             r.receivedLength = 0;
             r.restartReply = 0;
         }
         appendHeld(link, bytes, count, LINK_REPLY_KEEP);
         return;
+    case Receive::Reply: plcBytes(link, bytes, count); return;
     }
-    plcReply(link, bytes, count);
+}
+
+void Link_OnSilence(LinkChannel &link)
+{
+    LinkChannel &other = Link_Other(link);
+    const int chunk = link.chunkBytes;
+    switch (receiveMode(link)) {
+    case Receive::FromPc:
+        link.chunkBytes = 0;
+        if (chunk == 0 || chunk == kShortChunk)
+            return;
+        if (link.number == 2 || link.request.receivedLength < LINK_PASS_KEEP)
+            other.state.passState = 1;
+        return;
+    case Receive::PlcAnswer:
+        link.chunkBytes = 0;
+        if (chunk != 0 && chunk != kShortChunk)
+            link.state.passState = 5;
+        return;
+    case Receive::Slave: slaveSilence(link); return;
+    case Receive::Reply: plcSilence(link); return;
+    case Receive::Dropped:
+    case Receive::Whole: link.chunkBytes = 0; return;
+    }
+}
+
+void Link_OnReceive(LinkChannel &link, const uint8_t *bytes, int count)
+{
+    if (!bytes || count <= 0)
+        return;
+    Link_OnBytes(link, bytes, count);
+    Link_OnSilence(link);
 }
 
 void Com1_OnReceive(const uint8_t *bytes, int count)

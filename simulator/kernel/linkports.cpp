@@ -25,7 +25,12 @@ char g_boxText[512];
 
 void receive(int port, const uint8_t *bytes, int count)
 {
-    Link_OnReceive(port == 0 ? Com1_Link : Com2_Link, bytes, count);
+    Link_OnBytes(port == 0 ? Com1_Link : Com2_Link, bytes, count);
+}
+
+void silence(int port)
+{
+    Link_OnSilence(port == 0 ? Com1_Link : Com2_Link);
 }
 
 void postBox(const char *text)
@@ -96,7 +101,7 @@ void Link_OpenPort(LinkChannel &link)
         line = SerialLine{9600, 8, 1, 'N'};
     }
     const char *failed = nullptr;
-    if (!SerialPort_Open(port, path, line, receive, &failed)) {
+    if (!SerialPort_Open(port, path, line, receive, silence, &failed)) {
         Com_ShowError(failed ? failed : "open()", link.number);
         return;
     }

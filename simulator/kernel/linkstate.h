@@ -67,6 +67,7 @@ struct LinkChannel {
     uint8_t transmit[LINK_TRANSMIT_SIZE];
     uint16_t transmitLength;
     uint16_t slaveCount;  // bytes of the Modbus-slave frame collected so far
+    uint16_t chunkBytes;  // bytes the line brought since it was last silent (reader thread)
     LinkState state;
 };
 

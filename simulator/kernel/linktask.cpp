@@ -86,6 +86,21 @@ bool framesRemain(const PlcRequest &r)
     return r.frameIndex < r.replyLength[0] && r.frameIndex < TVN_FRAME_INDEX_DONE;
 }
 
+// The wait timer of the request is 16 bits wide; it stops at its top rather than wrapping, and
+// a time-out longer than it can count waits as long as it can count.
+constexpr uint32_t kTimerTop = 0xFFFF;
+
+uint16_t waitAfterTurn(uint16_t timer, uint8_t period)
+{
+    const uint32_t t = uint32_t(timer) + period;
+    return uint16_t(t < kTimerTop ? t : kTimerTop);
+}
+
+uint32_t timeoutTicks(const LinkSettings &s)
+{
+    return s.timeout < kTimerTop ? s.timeout : kTimerTop - 1;
+}
+
 int planCount()
 {
     return AddrPara_Count < 0 ? 0 : AddrPara_Count > ADDR_TABLE_SIZE ? ADDR_TABLE_SIZE : AddrPara_Count;
@@ -209,7 +224,7 @@ void Link_StoreRecipeReply(LinkChannel &link)
 void Link_ErrorPause(LinkChannel &link)
 {
     PlcRequest &r = link.request;
-    r.waitTimer = uint16_t(r.waitTimer + Link_Settings(link).period);
+    r.waitTimer = waitAfterTurn(r.waitTimer, Link_Settings(link).period);
     if (r.waitTimer <= LINK_ERROR_PAUSE)
         return;
     Link_ResetRequest(link);
@@ -597,15 +612,17 @@ int Link_Turn(LinkChannel &link)
         return s.period;
     }
     if (outstanding(r))
-        r.waitTimer = uint16_t(r.waitTimer + s.period);
-    if (r.waitTimer > s.timeout && outstanding(r)) {
-        Link_OnTimeout(link);
-    } else if (Link_ReplyComplete(link)) {
+        r.waitTimer = waitAfterTurn(r.waitTimer, s.period);
+    // A reply that is whole is taken, however late in the turn it came: only a frame still
+    // without its reply times out.
+    if (Link_ReplyComplete(link)) {
         Link_HandleReply(link);
         if (link.state.noReselect)
             link.state.noReselect = 0;
         else
             Link_Selection(link);
+    } else if (outstanding(r) && r.waitTimer > timeoutTicks(s)) {
+        Link_OnTimeout(link);
     } else if (r.frameIndex < r.replyLength[0] && Link_IsIdle(link)) {
         Link_SendNextFrame(link);
     } else {

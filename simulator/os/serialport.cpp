@@ -23,7 +23,9 @@ struct Port {
     int stopPipe[2] = {-1, -1};
     std::thread reader;
     std::atomic<bool> stop{false};
+    std::atomic<int64_t> gapNs{SERIAL_MIN_GAP_NS};
     SerialReceiveFn receive = nullptr;
+    SerialSilenceFn silence = nullptr;
 };
 
 Port g_ports[SERIAL_PORTS];
@@ -34,43 +36,57 @@ bool validPort(int port)
     return port >= 0 && port < SERIAL_PORTS;
 }
 
-void readerLoop(int port, int fd, int stopFd, SerialReceiveFn receive)
+timespec spanOf(int64_t ns)
 {
+    return timespec{time_t(ns / 1000000000), long(ns % 1000000000)};
+}
+
+void readerLoop(int port, int fd, int stopFd)
+{
+    Port &p = g_ports[port];
     uint8_t chunk[SERIAL_CHUNK_BYTES];
+    // Bytes were handed over and the silence after them is not reported yet.
+    bool framePending = false;
     for (;;) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const timespec gap = spanOf(p.gapNs.load());
+        const int r = ::ppoll(fds, 2, framePending ? &gap : nullptr, nullptr);
+        if (r < 0) {
             if (errno == EINTR)
                 continue;
             return;
+        }
+        if (r == 0) {
+            framePending = false;
+            if (p.silence)
+                p.silence(port);
+            continue;
         }
         if (fds[1].revents)
             return;
         if (fds[0].revents & (POLLERR | POLLNVAL))
             return;
         if (fds[0].revents & POLLHUP && !(fds[0].revents & POLLIN)) {
-            // No peer on the line (a pseudo-terminal whose other end closed): wait and look again.
+            // No peer on the line (a pseudo-terminal whose other end closed): what came before
+            // has ended; wait and look again.
+            if (framePending) {
+                framePending = false;
+                if (p.silence)
+                    p.silence(port);
+            }
             pollfd s{stopFd, POLLIN, 0};
-            if (::poll(&s, 1, SERIAL_GAP_MS) > 0)
+            if (::poll(&s, 1, 100) > 0)
                 return;
             continue;
         }
-        int got = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, chunk + got, size_t(SERIAL_CHUNK_BYTES - got));
-            if (n > 0)
-                got += int(n);
-            else if (n < 0 && errno != EAGAIN && errno != EINTR)
-                break;
-            if (got >= SERIAL_CHUNK_BYTES)
-                break;
-            pollfd more[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
-            const int r = ::poll(more, 2, SERIAL_GAP_MS);
-            if (r <= 0 || more[1].revents || !(more[0].revents & POLLIN))
-                break;
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            framePending = true;
+            if (p.receive)
+                p.receive(port, chunk, int(n));
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
         }
-        if (got > 0 && receive)
-            receive(port, chunk, got);
     }
 }
 
@@ -131,8 +147,17 @@ const char *SerialPort_Path(int port, char *buffer, size_t size)
     return buffer;
 }
 
+int64_t SerialLine_FrameGapNs(const SerialLine &line)
+{
+    const int bits = 1 + (line.dataBits == 7 ? 7 : 8) + (line.parity == 'E' || line.parity == 'O' ? 1 : 0) +
+                     (line.stopBits == 2 ? 2 : 1);
+    const int64_t baud = line.baud > 0 ? line.baud : 9600;
+    const int64_t gap = int64_t(3.5 * bits * 1e9) / baud;
+    return gap > SERIAL_MIN_GAP_NS ? gap : SERIAL_MIN_GAP_NS;
+}
+
 bool SerialPort_Open(int port, const char *path, const SerialLine &line, SerialReceiveFn receive,
-                     const char **failedCall)
+                     SerialSilenceFn silence, const char **failedCall)
 {
     const char *dummy;
     const char **failed = failedCall ? failedCall : &dummy;
@@ -174,7 +199,9 @@ bool SerialPort_Open(int port, const char *path, const SerialLine &line, SerialR
     p.fd = fd;
     p.stop = false;
     p.receive = receive;
-    p.reader = std::thread(readerLoop, port, fd, p.stopPipe[0], receive);
+    p.silence = silence;
+    p.gapNs = SerialLine_FrameGapNs(line);
+    p.reader = std::thread(readerLoop, port, fd, p.stopPipe[0]);
     return true;
 }
 
@@ -184,7 +211,10 @@ bool SerialPort_SetLine(int port, const SerialLine &line)
         errno = EBADF;
         return false;
     }
-    return applyLine(g_ports[port].fd, line);
+    if (!applyLine(g_ports[port].fd, line))
+        return false;
+    g_ports[port].gapNs = SerialLine_FrameGapNs(line);
+    return true;
 }
 
 int SerialPort_Write(int port, const uint8_t *bytes, int count)

@@ -152,8 +152,8 @@ protected:
         clearPlan();
         const char *failed = nullptr;
         SerialLine line{115200, 8, 1, 'N'};
-        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, &failed)) << failed;
-        ASSERT_TRUE(SerialPort_Open(1, pty2.slavePath().c_str(), line, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(0, pty.slavePath().c_str(), line, nullptr, nullptr, &failed)) << failed;
+        ASSERT_TRUE(SerialPort_Open(1, pty2.slavePath().c_str(), line, nullptr, nullptr, &failed)) << failed;
     }
 
     void TearDown() override
@@ -840,7 +840,7 @@ TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
     PtyPair p;
     ASSERT_TRUE(p.isOpen());
     const char *failed = nullptr;
-    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'N'}, recordChunk,
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'N'}, recordChunk, nullptr,
                                 &failed));
     // Another open of the exclusive line is refused.
     const int again = ::open(p.slavePath().c_str(), O_RDWR | O_NOCTTY);
@@ -917,7 +917,7 @@ TEST(SerialPort, BaudIndexesAndLineSettings)
     // The panel's 187500 baud is set on a real line as any other rate.
     PtyPair p;
     const char *failed = nullptr;
-    EXPECT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{187500, 8, 1, 'N'}, nullptr,
+    EXPECT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{187500, 8, 1, 'N'}, nullptr, nullptr,
                                 &failed));
     SerialPort_Close(0);
 }
