@@ -390,7 +390,9 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
         block.frameInterval = quint8(device.commSetting5);
         block.retries = quint8(device.commSetting4);
         block.multiDevice = flag(link.protocols.size() >= 2);
-        block.timeout = quint32(device.commSetting2);
+        // The time-out is typed in milliseconds; the panel counts it in ticks of 2 ms and waits
+        // at least as long as typed.
+        block.timeout = quint32((qMax<qint64>(device.commSetting2, 0) + 1) / 2);
 
         if (const PlcProtocolDef *def =
                 PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString())) {

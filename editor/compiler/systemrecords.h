@@ -201,7 +201,7 @@ struct LinkBlock {
     quint8 plcSubtype;
     quint8 rsModeIndex;
     quint8 reserved13[3];
-    quint32 timeout;     // commSetting2; 0 in the second block: no second link
+    quint32 timeout;     // commSetting2 (ms) in ticks of 2 ms; 0 in the second block: no second link
 };
 static_assert(offsetof(LinkBlock, baudIndex) == 1, "");
 static_assert(offsetof(LinkBlock, maxLength) == 4, "");

@@ -128,7 +128,7 @@ TEST_F(SystemCompileTest, LinkBlockFields)
     const quint8 expected[] = {0, 3, 0, 1, 32, 5, 7, 9, 3, 1, 27, 0, 1, 0, 0, 0};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(byteAt(b, 2124 + i), expected[i]) << i;
-    EXPECT_EQ(u32At(b, 2124 + 16), 0x12345u);
+    EXPECT_EQ(u32At(b, 2124 + 16), 37283u); // 74565 ms in ticks of 2 ms, rounded up
     EXPECT_EQ(u32At(b, 2144 + 16), 0u); // devices on one link only: no second link
 }
 

@@ -89,10 +89,10 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheSystemParameters)
     EXPECT_EQ(Com1_Settings.blockLength, 16);
     EXPECT_EQ(Com1_Settings.defaultStation, 4);
     EXPECT_EQ(Com1_Settings.perEntryStation, 1);
-    EXPECT_EQ(Com1_Settings.timeout, 250u);
+    EXPECT_EQ(Com1_Settings.timeout, 125u);  // 250 ms in ticks of 2 ms
     EXPECT_EQ(Com2_Settings.plcType, 10);
     EXPECT_EQ(Com2_Settings.plcSubtype, 1);
-    EXPECT_EQ(Com2_Settings.timeout, 90u);
+    EXPECT_EQ(Com2_Settings.timeout, 45u);
     EXPECT_EQ(Com1_Stations.count, 2);
     EXPECT_EQ(Com1_Stations.stations[1], 0x106);
     EXPECT_EQ(Com2_Stations.count, 1);
@@ -115,6 +115,28 @@ TEST_F(SystemSimTest, AProjectWithoutDevicesIsNotTakenForAnErasedImage)
     }
 }
 
+TEST_F(SystemSimTest, TheTimeOutTypedInMillisecondsIsWhatThePanelWaitsInItsTicks)
+{
+    // The panel counts 2 ms a tick and waits at least the typed time: odd milliseconds round up.
+    struct Case {
+        qint32 ms;
+        uint32_t ticks;
+    };
+    for (const Case c : {Case{50, 25}, Case{55, 28}, Case{1000, 500}, Case{300000, 150000}, Case{1, 1},
+                         Case{0, 0}, Case{-5, 0}}) {
+        ProtocolInfo device = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1);
+        device.commSetting2 = c.ms;
+        ProtocolInfo second = compileDevice(QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM"), 2);
+        second.commSetting2 = c.ms;
+        fake.sys.links = {link(0, {device}), link(1, {second})};
+        compile();
+        ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+        SysPara_Load();
+        EXPECT_EQ(Com1_Settings.timeout, c.ticks) << c.ms;
+        EXPECT_EQ(Com2_Settings.timeout, c.ticks) << c.ms;
+    }
+}
+
 TEST_F(SystemSimTest, TheSimulatorTestsSysParaWriterAgreesWithTheCompile)
 {
     fake.sys.model.orientation = 2;
@@ -128,7 +150,7 @@ TEST_F(SystemSimTest, TheSimulatorTestsSysParaWriterAgreesWithTheCompile)
     fake.sys.links = {com1};
     compile();
     SysParaWriter writer;
-    writer.orientation(1).link(0, 27, 0, 16, 3, 100).devices(0, {1, 2}, 0);
+    writer.orientation(1).link(0, 27, 0, 16, 3, 50).devices(0, {1, 2}, 0);  // 100 ms: 50 ticks
     const QByteArray compiled = file("SysPara.dat");
     expectWriterBytesMatch(writer.image, compiled, "SysPara.dat");
 }
