@@ -17,17 +17,9 @@
 #include "compiledwriter.h"
 #include "itemrecord.h"
 #include "linebridge.h"
-#include "linkports.h"
-#include "linktask.h"
 #include "modbusslave.h"
-#include "os.h"
+#include "onlinerun.h"
 #include "projectload.h"
-#include "screens.h"
-#include "simconfig.h"
-#include "simwindow.h"
-#include "startup.h"
-#include "tasktable.h"
-#include "workertasks.h"
 
 #include <modbus.h>
 
@@ -35,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -80,77 +71,28 @@ Bytes numericDisplay(int index, uint32_t address)
     return r;
 }
 
-Bytes planEntry(char area, uint32_t address)
-{
-    Bytes e(12, 0);
-    e[0] = uint8_t(area);
-    e[1] = 1;
-    e[3] = 1;
-    putU16(e, 4, 1);
-    putU32(e, 8, address);
-    return e;
-}
-
 // The online simulator on a project whose screen reads n words and n bits of the Modbus slave.
 class Simulator {
 public:
     Simulator(const std::string &port, int baud, int n)
     {
-        SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        ::setenv("TOLVANE_COM1", port.c_str(), 1);
-        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
-        dir.markProject();
-        dir.linkFont();
-        std::vector<Bytes> plan;
-        Bytes records;
+        OnlineProject project;
+        project.period = kPeriodTicks;
+        project.timeoutTicks = kTimeoutTicks;
+        project.baudIndex = uint8_t(baudIndex(baud));
+        project.retries = 3;
         for (int i = 0; i < n; ++i) {
-            const Bytes r = numericDisplay(i, uint32_t(kWordStep * i));
-            records.insert(records.end(), r.begin(), r.end());
-            plan.push_back(planEntry('D', uint32_t(kWordStep * i)));
-            plan.push_back(planEntry('X', uint32_t(kBitStep * i)));
+            project.items.push_back(numericDisplay(i, uint32_t(kWordStep * i)));
+            project.plan.push_back(onlinePlanEntry('D', 1, uint32_t(kWordStep * i)));
+            project.plan.push_back(onlinePlanEntry('X', 1, uint32_t(kBitStep * i)));
         }
-        dir.write("compile/SheetPara.dat", sheetEntry(0, uint8_t(n), 0, "Main", 480, 272));
-        dir.write("compile/ControlPara.dat", records);
-        Bytes addr(200, 0);
-        addr[0] = uint8_t(plan.size());
-        for (const Bytes &e : plan)
-            addr.insert(addr.end(), e.begin(), e.end());
-        dir.write("compile/AddrPara.dat", addr);
-        SysParaWriter sys;
-        sys.screenCount(1);
-        sys.link(0, 27, 0, 32, kPeriodTicks, kTimeoutTicks);
-        sys.serialFormat(0, 0, uint8_t(baudIndex(baud)), 0, 1);
-        sys.devices(0, {1}, 0);
-        sys.image[2124 + 6] = 1;  // default station
-        sys.image[2124 + 8] = 3;  // retries
-        dir.write("compile/SysPara.dat", sys.image);
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        Link_InstallHooks();
-        OS_SetManualTick(false);
-        gui = std::thread(GUI_Thead);
-    }
-
-    ~Simulator()
-    {
-        OS_Shutdown(3000);
-        if (gui.joinable())
-            gui.join();
-        Link_ClosePorts();
-        ::unsetenv("TOLVANE_COM1");
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
+        project.write(dir);
+        run.start(dir, port, TVN_DRIVER_DIR);
     }
 
 private:
     SimWorkDir dir;
-    std::thread gui;
+    OnlineRun run;
 };
 
 double engineRate(LineBridge &line, ModbusSlave &slave, int baud, int n, double seconds)

@@ -12,6 +12,7 @@
 #include "linktask.h"
 #include "memoryareas.h"
 #include "modbusslave.h"
+#include "onlinerun.h"
 #include "os.h"
 #include "projectload.h"
 #include "ptypair.h"
@@ -80,14 +81,7 @@ Bytes bitSwitch()
 
 Bytes addrParaEntry(char area, uint16_t count, uint32_t address)
 {
-    Bytes e(12, 0);
-    e[0] = uint8_t(area);
-    e[1] = 1;
-    e[2] = 0;
-    e[3] = 1;
-    putU16(e, 4, count);
-    putU32(e, 8, address);
-    return e;
+    return onlinePlanEntry(area, count, address);
 }
 
 class OnlineSimulator : public ::testing::Test {
@@ -95,57 +89,21 @@ protected:
     void startSimulator(const std::string &port, uint8_t plcType, uint8_t subtype,
                         const std::vector<Bytes> &items, const std::vector<Bytes> &plan)
     {
-        SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        ::setenv("TOLVANE_COM1", port.c_str(), 1);
-        std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
-        dir.markProject();
-        dir.linkFont();
-        dir.write("compile/SheetPara.dat", sheetEntry(0, uint8_t(items.size()), 0, "Main", 480, 272));
-        Bytes records;
-        for (const Bytes &r : items)
-            records.insert(records.end(), r.begin(), r.end());
-        dir.write("compile/ControlPara.dat", records);
-        Bytes addr(200, 0);
-        addr[0] = uint8_t(plan.size());
-        for (const Bytes &e : plan)
-            addr.insert(addr.end(), e.begin(), e.end());
-        dir.write("compile/AddrPara.dat", addr);
-        SysParaWriter sys;
-        sys.screenCount(1);
-        sys.link(0, plcType, subtype, 32, 12, 150);
-        sys.serialFormat(0, 0, 7, 0, 1);
-        sys.devices(0, {1}, 0);
-        sys.image[2124 + 6] = 1;  // default station
-        sys.image[2124 + 8] = 2;  // retries
-        dir.write("compile/SysPara.dat", sys.image);
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        Link_InstallHooks();
-        OS_SetManualTick(false);
-        gui = std::thread(GUI_Thead);
+        OnlineProject project;
+        project.plcType = plcType;
+        project.subtype = subtype;
+        project.items = items;
+        project.plan = plan;
+        project.write(dir);
+        run.start(dir, port, TVN_DRIVER_DIR);
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(OS_Shutdown(3000));
-        if (gui.joinable())
-            gui.join();
-        Link_ClosePorts();
-        ::unsetenv("TOLVANE_COM1");
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-    }
+    void TearDown() override { EXPECT_TRUE(run.stop()); }
 
     static double numericValue() { return Item_Attr[0].addr(260)->value; }
 
     SimWorkDir dir;
-    std::thread gui;
+    OnlineRun run;
 };
 
 TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)

@@ -6,6 +6,7 @@
 #include "compiledwriter.h"
 #include "linkports.h"
 #include "linktask.h"
+#include "onlinerun.h"
 #include "os.h"
 #include "projectload.h"
 #include "screens.h"
@@ -21,10 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 // COM1's Modbus RTU device, station 1, with its driver's registers and line timing.
 inline ProtocolInfo modbusDevice()
@@ -80,18 +78,7 @@ inline SwitchItem *plainSwitch(const QString &offText, const QString &onText)
 class OnlineSimulatorRun : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        if (gui.joinable()) {
-            EXPECT_TRUE(OS_Shutdown(3000));
-            gui.join();
-        }
-        Link_ClosePorts();
-        ::unsetenv("TOLVANE_COM1");
-        g_startupHooks = StartupHooks{};
-        g_workerPasses = WorkerPasses{};
-        g_screenHooks = ScreenHooks{};
-    }
+    void TearDown() override { EXPECT_TRUE(run.stop()); }
 
     // The online simulator on the compiled project in `dir`, its COM1 on `port`.
     void startSimulator(const std::string &port) { start(true, port); }
@@ -101,28 +88,10 @@ protected:
 private:
     void start(bool online, const std::string &port)
     {
-        SimConfig_Set(*SimConfig_Find(online, CompileFixture::kWidth, CompileFixture::kHeight, false));
-        Sim_SetPortrait(false);
-        g_startupHooks = StartupHooks{};
-        g_projectLoadHooks = ProjectLoadHooks{};
-        g_screenHooks = ScreenHooks{};
-        g_workerPasses = WorkerPasses{};
-        // The item table of an earlier run in the same program is not this project's.
-        Item_Count = 0;
-        if (online) {
-            ::setenv("TOLVANE_COM1", port.c_str(), 1);
-            std::filesystem::create_directory_symlink(TVN_DRIVER_DIR, dir.path() + "/PlcDll");
-        }
-        dir.markProject();
-        dir.linkFont();
-        ProjectLoad_InstallStartupHooks();
-        Sim_InstallScreenHooks();
-        Link_InstallHooks();
-        OS_SetManualTick(false);
-        gui = std::thread(GUI_Thead);
+        run.start(dir, port, TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight, online);
     }
 
 protected:
     SimWorkDir dir;
-    std::thread gui;
+    OnlineRun run;
 };

@@ -1,0 +1,91 @@
+#include "onlinerun.h"
+
+#include "linkports.h"
+#include "linktask.h"
+#include "os.h"
+#include "projectload.h"
+#include "screens.h"
+#include "simconfig.h"
+#include "simwindow.h"
+#include "startup.h"
+#include "tasktable.h"
+#include "workertasks.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+void OnlineProject::write(SimWorkDir &dir) const
+{
+    dir.write("compile/SheetPara.dat", sheetEntry(0, uint8_t(items.size()), 0, "Main", 480, 272));
+    Bytes records;
+    for (const Bytes &r : items)
+        records.insert(records.end(), r.begin(), r.end());
+    dir.write("compile/ControlPara.dat", records);
+    Bytes addr(200, 0);
+    addr[0] = uint8_t(plan.size());
+    for (const Bytes &e : plan)
+        addr.insert(addr.end(), e.begin(), e.end());
+    dir.write("compile/AddrPara.dat", addr);
+    SysParaWriter sys;
+    sys.screenCount(1);
+    sys.link(0, plcType, subtype, 32, period, timeoutTicks);
+    sys.serialFormat(0, 0, baudIndex, 0, 1);
+    sys.devices(0, {1}, 0);
+    sys.image[2124 + 6] = 1;  // default station
+    sys.image[2124 + 8] = retries;
+    dir.write("compile/SysPara.dat", sys.image);
+}
+
+Bytes onlinePlanEntry(char area, uint16_t count, uint32_t address, uint8_t station)
+{
+    Bytes e(12, 0);
+    e[0] = uint8_t(area);
+    e[1] = 1;
+    e[3] = station;
+    putU16(e, 4, count);
+    putU32(e, 8, address);
+    return e;
+}
+
+OnlineRun::~OnlineRun()
+{
+    stop();
+}
+
+void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::string &driverDir, int width,
+                      int height, bool online)
+{
+    SimConfig_Set(*SimConfig_Find(online, width, height, false));
+    Sim_SetPortrait(false);
+    g_startupHooks = StartupHooks{};
+    g_projectLoadHooks = ProjectLoadHooks{};
+    g_screenHooks = ScreenHooks{};
+    g_workerPasses = WorkerPasses{};
+    // The item table of an earlier run in the same program is not this project's.
+    Item_Count = 0;
+    if (online) {
+        ::setenv("TOLVANE_COM1", com1.c_str(), 1);
+        std::filesystem::create_directory_symlink(driverDir, dir.path() + "/PlcDll");
+    }
+    dir.markProject();
+    dir.linkFont();
+    ProjectLoad_InstallStartupHooks();
+    Sim_InstallScreenHooks();
+    Link_InstallHooks();
+    OS_SetManualTick(false);
+    m_gui = std::thread(GUI_Thead);
+}
+
+bool OnlineRun::stop()
+{
+    if (!m_gui.joinable())
+        return true;
+    const bool ended = OS_Shutdown(3000);
+    m_gui.join();
+    Link_ClosePorts();
+    ::unsetenv("TOLVANE_COM1");
+    g_startupHooks = StartupHooks{};
+    g_workerPasses = WorkerPasses{};
+    g_screenHooks = ScreenHooks{};
+    return ended;
+}
