@@ -3,6 +3,7 @@
 #include "linkrequests.h"
 #include "valueconv.h"
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -32,6 +33,37 @@ int64_t roundDown(int64_t v, int64_t unit)
         return v;
     const int64_t q = v / unit * unit;
     return q > v ? q - unit : q;
+}
+
+// The FX computer link names X and Y points by their octal digits, and the panel hands those
+// digits on as the element number: X17 is element 17 and point 15.
+bool octalDigits(int type, int subtype, uint8_t area)
+{
+    return type == 4 && subtype == 4 && (area == 'X' || area == 'Y');
+}
+
+// The point of an element written in octal digits; -1 for a digit of 8 or 9.
+int64_t pointOfDigits(int64_t digits)
+{
+    if (digits < 0)
+        return -1;
+    int64_t point = 0;
+    int64_t weight = 1;
+    for (int64_t d = digits; d > 0; d /= 10, weight *= 8) {
+        if (d % 10 > 7)
+            return -1;
+        point += d % 10 * weight;
+    }
+    return point;
+}
+
+int64_t digitsOfPoint(int64_t point)
+{
+    int64_t digits = 0;
+    int64_t weight = 1;
+    for (int64_t p = point; p > 0; p /= 8, weight *= 10)
+        digits += p % 8 * weight;
+    return digits;
 }
 
 bool bitInWindow(const LinkChannel &link, int64_t bit, int64_t first, int64_t end, double *value)
@@ -133,9 +165,53 @@ int Link_FormatOfDataType(int dataType)
     return dataType >= 0 && dataType <= 6 ? kFormats[dataType] : -1;
 }
 
+bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, uint32_t bits,
+                       uint32_t *start, uint16_t *count)
+{
+    if (Link_AreaKind(area) != AREA_KIND_BIT || bits == 0)
+        return false;
+    const int w = Link_BitGroupWidth(plcType, area, subtype);
+    // The first bit a reply can start at, and the bits one unit of the count carries.
+    int64_t align = w;
+    int64_t unit = w;
+    if (Link_IsFxGroup(plcType, subtype)) {
+        align = 16;  // the programming port reads whole words
+        unit = 8;
+    } else if ((plcType == 2 && subtype == 0 && (area == 'H' || area == 'K')) ||
+               ((plcType == 27 || plcType == 28) && area == 'K')) {
+        unit = 8;
+    }
+    const bool octal = octalDigits(plcType, subtype, area);
+    const int64_t point = octal ? pointOfDigits(first) : int64_t(first);
+    if (point < 0)
+        return false;
+    const int64_t from = roundDown(point, align);
+    int64_t units = (point - from + int64_t(bits) + unit - 1) / unit;
+    // The Modbus driver reads bits inside D words a word for a count of 1 and half the count in
+    // words for more.
+    if ((plcType == 27 || plcType == 28) && area == 'K' && units > 1)
+        units += units % 2;
+    if (units > 0xFFFF)
+        return false;
+    const int64_t at = octal ? digitsOfPoint(from) : from;
+    if (at > INT32_MAX)
+        return false;
+    *start = uint32_t(at);
+    *count = uint16_t(units);
+    return true;
+}
+
 bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
 {
-    const Request r = requestOf(link);
+    Request r = requestOf(link);
+    int64_t item = address;
+    if (octalDigits(r.type, r.subtype, r.area)) {
+        // Windows are counted in points.
+        r.start = pointOfDigits(r.start);
+        item = pointOfDigits(item);
+        if (r.start < 0 || item < 0)
+            return false;
+    }
     const int w = Link_BitGroupWidth(r.type, r.area, r.subtype);
     const bool fx = Link_IsFxGroup(r.type, r.subtype);
     int64_t n = r.count;
@@ -147,7 +223,7 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
         else if (inSet(r.area, "HJq"))
             n = n / 2;
     }
-    const int64_t bit = (r.type == 1 && r.subtype == 4) ? int64_t(address) - 1 : int64_t(address);
+    const int64_t bit = (r.type == 1 && r.subtype == 4) ? item - 1 : item;
     int64_t b;
     if (fx)
         b = r.area == 'L' ? r.start : roundDown(r.start, 16);

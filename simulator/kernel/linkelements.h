@@ -19,6 +19,14 @@ bool Link_IsFxGroup(int plcType, int subtype);
 // The format code of an item's data type (0..6); -1 for others.
 int Link_FormatOfDataType(int dataType);
 
+// The read that brings bits first .. first + bits - 1 of a bit area, as the link's driver counts
+// it: the start rounded down to where the protocol's bit replies begin (the group width; whole
+// words on the FX programming port) and the count in the driver's units from there (the group
+// width's bits; bytes on the FX programming port), so that every bit lies at its offset from the
+// start of the reply's window. False for an area that is not a bit area or an element the link
+// cannot name.
+bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, uint32_t bits,
+                       uint32_t *start, uint16_t *count);
 // The bit at `address` when it lies in the reply's bit window.
 bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value);
 // A trigger bit (history, clock, data group display) in the simpler window of trigger reads.

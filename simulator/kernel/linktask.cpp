@@ -4,6 +4,7 @@
 #include "clocksync.h"
 #include "datatrans.h"
 #include "linkdriver.h"
+#include "linkelements.h"
 #include "linkframes.h"
 #include "linkports.h"
 #include "linkrequests.h"
@@ -471,6 +472,15 @@ void Link_ReadCycleStep(LinkChannel &link)
     r.address = int32_t(e.address);
     r.count = e.count;
     r.operation = e.kind;
+    // The compile counts the items' bits; the driver reads them from the start of the protocol's
+    // bit group, in its own units, so that each bit lies at its offset from there.
+    uint32_t bitStart;
+    uint16_t bitUnits;
+    if (e.kind == ADDR_KIND_ITEMS &&
+        Link_AlignBitRead(s.plcType, s.plcSubtype, e.area, e.address, e.count, &bitStart, &bitUnits)) {
+        r.address = int32_t(bitStart);
+        r.count = bitUnits;
+    }
     st.readPosition = uint16_t(found + 1);
     Link_CallDriver(link);
     if (r.replyLength[0] > 0)

@@ -792,6 +792,59 @@ TEST(LinkElements, BitWindowsByProtocol)
     EXPECT_EQ(Link_AreaKind('M'), AREA_KIND_BIT);
 }
 
+TEST(LinkElements, BitReadsStartWhereTheProtocolsBitRepliesStartAndCountInItsUnits)
+{
+    // The compile counts bits; each request starts at the group the reply's window starts at.
+    struct Case {
+        uint8_t type, subtype;
+        char area;
+        uint32_t first, bits;
+        bool ok;
+        uint32_t start;
+        uint16_t count;
+    };
+    for (const Case c : {
+             Case{27, 0, 'X', 1, 1, true, 0, 1},      // X1: a byte of coils from coil 0
+             Case{27, 0, 'Y', 13, 20, true, 8, 4},    // bits 13..32: four bytes from 8
+             Case{27, 0, 'K', 35, 1, true, 32, 1},    // bits inside D words: one word
+             Case{27, 0, 'K', 35, 20, true, 32, 4},   // three bytes, read as two words
+             Case{10, 0, 'M', 21, 1, true, 16, 1},    // 16-coil groups: a word of bits
+             Case{4, 3, 'M', 21, 12, true, 16, 3},    // FX3U: whole words, counted in bytes
+             Case{4, 2, 'L', 35, 1, true, 32, 1},
+             Case{4, 4, 'X', 13, 1, true, 10, 1},     // octal digits: X13 in the group from X10
+             Case{4, 4, 'Y', 27, 3, true, 20, 2},     // from Y27 (point 23) into the second byte from Y20
+             Case{4, 4, 'X', 18, 1, false, 0, 0},     // no such input
+             Case{2, 0, 'H', 3, 20, true, 0, 3},      // 16-bit groups counted in bytes
+             Case{27, 0, 'D', 5, 1, false, 0, 0},     // a word area keeps its request
+         }) {
+        SCOPED_TRACE(std::string(1, c.area) + std::to_string(c.first) + " type " + std::to_string(c.type));
+        uint32_t start = 0;
+        uint16_t count = 0;
+        ASSERT_EQ(Link_AlignBitRead(c.type, c.subtype, uint8_t(c.area), c.first, c.bits, &start, &count),
+                  c.ok);
+        if (c.ok) {
+            EXPECT_EQ(start, c.start);
+            EXPECT_EQ(count, c.count);
+        }
+    }
+    // The window of an octal-digit area counts points: Y27 is bit 7 of the reply from Y20.
+    Com1_Settings.plcType = 4;
+    Com1_Settings.plcSubtype = 4;
+    Com1_Link.request.area = 'Y';
+    Com1_Link.request.address = 20;
+    Com1_Link.request.count = 2;
+    Com1_Link.replyBuffer[0] = 0x80;
+    Com1_Link.replyBuffer[1] = 0x01;
+    double v = -1;
+    ASSERT_TRUE(Link_TakeBit(Com1_Link, 27, &v));
+    EXPECT_EQ(v, 1.0);
+    ASSERT_TRUE(Link_TakeBit(Com1_Link, 30, &v));  // point 24: bit 0 of the second byte
+    EXPECT_EQ(v, 1.0);
+    ASSERT_TRUE(Link_TakeBit(Com1_Link, 26, &v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_FALSE(Link_TakeBit(Com1_Link, 28, &v));  // no such output
+}
+
 TEST(LinkElements, WordValuesByFormat)
 {
     // Sorvik hands the wire's big-endian registers on; the Modbus driver of type 27 turns each
@@ -863,6 +916,59 @@ TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
     SerialPort_Close(0);
     std::lock_guard<std::mutex> lk(g_chunkLock);
     EXPECT_EQ(g_chunks, (std::vector<int>{256, 44}));
+}
+
+// What the reader of a port handed over, in order: byte counts, and -1 for each silence.
+std::vector<int> g_events;
+
+void recordBytes(int, const uint8_t *, int count)
+{
+    std::lock_guard<std::mutex> lk(g_chunkLock);
+    g_events.push_back(count);
+}
+
+void recordSilence(int)
+{
+    std::lock_guard<std::mutex> lk(g_chunkLock);
+    g_events.push_back(-1);
+}
+
+std::vector<int> eventsWhen(size_t n)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lk(g_chunkLock);
+            if (g_events.size() >= n || std::chrono::steady_clock::now() > end)
+                return g_events;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(SerialPort, BytesAreHandedOverAsTheyArriveAndTheSilenceAfterThemIsReported)
+{
+    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{9600, 8, 1, 'E'}), 4010416);  // 3.5 x 11 bits
+    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{1200, 7, 2, 'N'}), 29166666);
+    EXPECT_EQ(SerialLine_FrameGapNs(SerialLine{115200, 8, 1, 'N'}), SERIAL_MIN_GAP_NS);
+    PtyPair p;
+    ASSERT_TRUE(p.isOpen());
+    const char *failed = nullptr;
+    {
+        std::lock_guard<std::mutex> lk(g_chunkLock);
+        g_events.clear();
+    }
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{115200, 8, 1, 'N'}, recordBytes,
+                                recordSilence, &failed));
+    const uint8_t frame[7] = {1, 3, 2, 0x12, 0x34, 0xB5, 0x33};
+    ASSERT_EQ(::write(p.masterFd(), frame, 3), 3);
+    EXPECT_EQ(eventsWhen(2), (std::vector<int>{3, -1}));
+    // The same port opened again (new line settings) hears its line as before.
+    ASSERT_TRUE(SerialPort_Open(0, p.slavePath().c_str(), SerialLine{9600, 8, 1, 'E'}, recordBytes,
+                                recordSilence, &failed));
+    ASSERT_EQ(::write(p.masterFd(), frame, 7), 7);
+    EXPECT_EQ(eventsWhen(4), (std::vector<int>{3, -1, 7, -1}));
+    SerialPort_Close(0);
 }
 
 std::string g_debug;

@@ -24,22 +24,28 @@
 
 #include <string>
 
-// COM1's Modbus RTU device, station 1, with its driver's registers and line timing.
-inline ProtocolInfo modbusDevice()
+// COM1's device of a serial protocol, station 1, with its driver's registers and line timing.
+inline ProtocolInfo serialDevice(const char *manufacturer, const char *protocol)
 {
     ProtocolInfo device;
     device.deviceName = QStringLiteral("PLC");
-    device.manufacturer = QStringLiteral("MODBUS");
-    device.protocol = QStringLiteral("Modbus_RTU");
+    device.manufacturer = QString::fromLatin1(manufacturer);
+    device.protocol = QString::fromLatin1(protocol);
     device.commSetting1 = 1;   // station
-    device.commSetting2 = 150; // time-out
+    device.commSetting2 = 300; // time-out, ms
     device.commSetting3 = 32;  // words a frame
     device.commSetting4 = 2;   // retries
     device.commSetting5 = 12;  // period
-    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Modbus_RTU"))
+    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol(protocol))
         for (int i = 0; i < def->registerCount; ++i)
             device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
     return device;
+}
+
+// COM1's Modbus RTU device.
+inline ProtocolInfo modbusDevice()
+{
+    return serialDevice("MODBUS", "Modbus_RTU");
 }
 
 // An address of COM1's device: a bit or a word of the register.

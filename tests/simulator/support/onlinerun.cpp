@@ -8,6 +8,7 @@
 #include "simconfig.h"
 #include "simwindow.h"
 #include "startup.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "workertasks.h"
 
@@ -61,6 +62,10 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     g_projectLoadHooks = ProjectLoadHooks{};
     g_screenHooks = ScreenHooks{};
     g_workerPasses = WorkerPasses{};
+    // A program starts with its system registers' record of what it last published empty; a run
+    // after another in this process must, too, or it takes the earlier run's registers for
+    // changes and applies them to the new run's link.
+    SysRegisters_Reset();
     // The item table of an earlier run in the same program is not this project's.
     Item_Count = 0;
     if (online) {
