@@ -164,6 +164,7 @@ void recipeWriteStep(LinkChannel &link)
         g_downloadSent[l] = 0;
     }
     Recipe_Image[1] = 0;
+    Recipe_DownloadHoldOff = 1;
     link.request.area = Recipe_Image[69];
     link.request.operation = REQ_BATCH_WRITE;
     Link_CallDriver(link);

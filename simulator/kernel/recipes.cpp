@@ -12,6 +12,7 @@
 
 RecipeHooks g_recipeHooks{};
 uint8_t Recipe_SaveMark = 0;
+uint8_t Recipe_DownloadHoldOff = 0;
 
 namespace {
 
@@ -415,6 +416,7 @@ void Recipe_FollowSelection()
 void Recipes_Reset()
 {
     Recipe_SaveMark = 0;
+    Recipe_DownloadHoldOff = 0;
     g_seenSelection = 0;
 }
 

@@ -22,6 +22,10 @@ struct RecipeHooks {
 };
 extern RecipeHooks g_recipeHooks;
 extern uint8_t Recipe_SaveMark;  // an upload asked with saving
+// Set running (1) when a download's batch write goes out; while it runs, requests for the
+// communication-error notice count it on and are dropped, and it stops after this many.
+extern uint8_t Recipe_DownloadHoldOff;
+constexpr uint8_t RECIPE_DOWNLOAD_HOLD_OFF = 15;
 
 bool Recipe_InUse();
 int Recipe_GroupCount();

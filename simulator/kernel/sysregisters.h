@@ -56,7 +56,9 @@ constexpr uint32_t LB_USB_MODE = 4001;
 extern uint32_t IdleState;
 extern uint32_t Idle_Counters[2];
 extern uint8_t Idle_TouchActivity;  // set on entering states 1 and 2, cleared by a touch release
-extern uint8_t Idle_ScreenUp;       // the calibration or idle screen is up
+// The calibration window, the idle screen or the system settings window is up: the
+// communication-error notice is held back meanwhile.
+extern uint8_t Idle_ScreenUp;
 extern uint32_t IdleScreen_Enabled;  // the idle-screen setting; no compiled file carries it
 extern uint8_t Restart_Requested;
 

@@ -63,4 +63,8 @@ struct ScreenHooks {
 extern ScreenHooks g_screenHooks;
 
 constexpr int UI_REQ_CREATE_ITEMS = 6;
+constexpr int UI_REQ_POPUP_BUTTON = 8;
 constexpr int UI_REQ_SHOW_COMM_ERROR = 10;
+constexpr int UI_REQ_DECIMAL_KEYBOARD = 14;
+constexpr int UI_REQ_TEXT_KEYBOARD = 15;
+constexpr int UI_REQ_CLOSE_MESSAGE = 24;

@@ -8,6 +8,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "workertasks.h"
 
@@ -19,7 +20,6 @@ CalibrationBox CalibrationHitBoxes[5]{};
 TouchRawReading TouchRaw{};
 uint32_t Calibration_Index = 0;
 uint8_t Calibration_Timeout = 0;
-uint8_t Calibration_Active = 0;
 int32_t Calibration_LastResult = -1;
 WmHWin Calibration_Handle = 0;
 
@@ -152,7 +152,7 @@ void Calibration_SetDefaults()
 
 WmHWin Calibration_Start()
 {
-    Calibration_Active = 1;
+    Idle_ScreenUp = 1;  // the communication-error notice waits while the crosses are up
     const bool portrait = Sim_Portrait();
     const int w = portrait ? g_simConfig.height : g_simConfig.width;
     const int h = portrait ? g_simConfig.width : g_simConfig.height;
@@ -259,7 +259,7 @@ void Calibration_Finish()
     Gui_Unlock();
     // The wait is outside the GUI lock, so that the other tasks can draw meanwhile.
     OSTimeDly(RESULT_TICKS);
-    Calibration_Active = 0;
+    Idle_ScreenUp = 0;
     CommError_Pending = 0;
 }
 
@@ -284,8 +284,10 @@ void Calibration_TimeoutStep()
         return;
     g_lastSecond = second;
     if (++Calibration_Timeout >= TIMEOUT_END) {
+        // As after a finished run: a failure held back meanwhile is reported with the next one.
         Calibration_Timeout = 0;
-        Calibration_Active = 0;
+        Idle_ScreenUp = 0;
+        CommError_Pending = 0;
         closeRun();
     }
 }
@@ -296,7 +298,6 @@ void Calibration_Reset()
     TouchRaw = TouchRawReading{};
     Calibration_Index = 0;
     Calibration_Timeout = 0;
-    Calibration_Active = 0;
     Calibration_LastResult = -1;
     Calibration_Handle = 0;
     g_lastSecond = -1;

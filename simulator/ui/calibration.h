@@ -29,7 +29,6 @@ extern TouchRawReading TouchRaw;
 
 extern uint32_t Calibration_Index;      // the cross asked for next, 0..5
 extern uint8_t Calibration_Timeout;     // 0 off, else 1 + the clock's second changes since a touch
-extern uint8_t Calibration_Active;      // holds the communication-error window back
 extern int32_t Calibration_LastResult;  // of the last finished run: 0 solved, 1 failed, -1 none
 extern WmHWin Calibration_Handle;
 

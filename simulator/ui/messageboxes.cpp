@@ -1,10 +1,15 @@
 #include "messageboxes.h"
 
+#include "addrtable.h"
 #include "linkstate.h"
 #include "messagewindow.h"
 #include "os.h"
+#include "recipes.h"
+#include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "tasktable.h"
+#include "upgradewindows.h"
 #include "workertasks.h"
 
 #include <cstdio>
@@ -33,6 +38,16 @@ constexpr int RECIPE_RESULTS[] = {51, 52, 53, 55, 56, 57, 58};
 const char *settingText(const char *const *texts, int count, int index)
 {
     return index >= 0 && index < count ? texts[index] : "?";
+}
+
+// The current screen's read plan holds an address of a PLC link.
+bool screenReadsPlc()
+{
+    const int n = AddrPara_Count < ADDR_TABLE_SIZE ? AddrPara_Count : ADDR_TABLE_SIZE;
+    for (int i = 0; i < n; ++i)
+        if (AddrPara_Table[i].link == 1 || AddrPara_Table[i].link == 2)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -85,11 +100,61 @@ void ResultBox_Show(int request)
     MessageWindow_Close();
 }
 
+bool CommError_HeldBack()
+{
+    // A recipe download holds the notice back for the requests that follow it.
+    if (Recipe_DownloadHoldOff > 0) {
+        if (++Recipe_DownloadHoldOff > RECIPE_DOWNLOAD_HOLD_OFF)
+            Recipe_DownloadHoldOff = 0;
+        return true;
+    }
+    return UpgradeSetting_Opened || Idle_ScreenUp || system_parameter.Window_Flag;
+}
+
+void CommError_SystemStep()
+{
+    const bool readsPlc = screenReadsPlc();
+    if (CommError_Pending && (CommError_Recovered || !readsPlc) && IdleState != 2) {
+        // The link answers again: the notice goes and the screen is built anew.
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        if (system_parameter.Window_Flag)
+            UiRequestFlags[UI_REQ_POPUP_BUTTON] = 1;
+        // The keyboard the notice closed comes back; one that is open stays as it is.
+        if (!g_sysWindowOpen) {
+            switch (system_parameter.openWindowKind) {
+            case 2:
+            case 3:
+            case 4:
+            case 11: UiRequestFlags[UI_REQ_DECIMAL_KEYBOARD] = 1; break;
+            case 5: UiRequestFlags[UI_REQ_TEXT_KEYBOARD] = 1; break;
+            default: break;
+            }
+        }
+        CommError_Pending = 0;
+        CommError_Recovered = 0;
+    }
+    if (CommError_HoldOff > 0) {
+        // Right after a recovery a late request for the notice is dropped.
+        if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR]) {
+            UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
+            system_parameter.openWindowKind = 0;
+            UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+            if (system_parameter.Window_Flag)
+                UiRequestFlags[UI_REQ_POPUP_BUTTON] = 1;
+        }
+        // It ends once its passes have run out on a screen that reads the PLC.
+        if (--CommError_HoldOff <= 0 && !readsPlc)
+            CommError_HoldOff = 1;
+    }
+}
+
 void MessageBoxes_OpenRequested()
 {
     if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR]) {
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
-        CommError_Show();
+        if (!CommError_HeldBack())
+            CommError_Show();
     }
     if (UiRequestFlags[UI_REQ_VERSION]) {
         UiRequestFlags[UI_REQ_VERSION] = 0;

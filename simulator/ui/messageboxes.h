@@ -22,6 +22,15 @@ void CommError_Text(char *text, int size);
 void CommError_Show();
 // Shows the fixed box of the request, waits its ticks and closes it again.
 void ResultBox_Show(int request);
+// Whether a request for the communication-error notice is dropped unshown: while a recipe
+// download's hold-off runs (each request counts it on, up to its end), once the upgrade window
+// has been opened, while the calibration window, the idle screen or the system settings window
+// is up, or while a pop-up is open.
+bool CommError_HeldBack();
+// The system task's communication steps: when a link has answered again (or the screen reads no
+// PLC), the pending error is withdrawn, the screen rebuilt and the keyboard it closed asked for
+// again; for the hold-off's passes after a recovery a request for the notice is dropped.
+void CommError_SystemStep();
 // The system-windows task's step for the communication error, the version box and the recipe
 // import and export results.
 void MessageBoxes_OpenRequested();

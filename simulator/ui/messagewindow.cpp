@@ -69,6 +69,14 @@ void messageWndProc(WmMessage *msg)
     switch (msg->msgId) {
     case WM_PAINT: MessageWindow_Update(); break;
     case WM_NOTIFY_PARENT: break;
+    case WM_DELETE:
+        // The frame's close button took the window away: the system-windows task finishes the
+        // close, so the screen comes back as after any other close.
+        if (msg->hWin == g_content) {
+            g_content = g_frame = 0;
+            UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 1;
+        }
+        break;
     default: Wm_DefaultProc(msg); break;
     }
 }
@@ -150,9 +158,10 @@ void MessageWindow_Close()
     if (!shown())
         return;
     Debug_Printf("MessageWindow_Flag %d\r\n", 1);
-    Wm_DeleteWindow(g_content);
-    Wm_DeleteWindow(g_frame);
+    const WmHWin content = g_content, frame = g_frame;
     g_content = g_frame = 0;
+    Wm_DeleteWindow(content);
+    Wm_DeleteWindow(frame);
     for (int i = 0; i < Screen_BaseCount() && i < ITEM_TABLE_MAX; ++i)
         Item_Attr[i].u8(ITEM_REDRAW) = 1;
     MessageWindow_Flag = 0;

@@ -3,11 +3,13 @@
 // phase, the system-windows task the render requests that create and draw the item windows.
 #include "screenpasses.h"
 
+#include "calibration.h"
 #include "clocksync.h"
 #include "closewindows.h"
 #include "debugprintf.h"
 #include "history.h"
 #include "itemdraw.h"
+#include "messageboxes.h"
 #include "messagewindow.h"
 #include "numkeyboards.h"
 #include "os.h"
@@ -43,6 +45,9 @@ void screenPass()
     Screen_RequestProcess();
     AlarmJump_Process();
     PasswordKeyboard_EnableKeys();
+    // The screen task ends an untouched calibration: its screen change waits for the
+    // system-windows task's pass, which therefore must not be the one to make it.
+    Calibration_TimeoutStep();
 }
 
 void systemPass()
@@ -61,6 +66,7 @@ void systemPass()
     ClockSync_WriteStep();
     ClockSync_ReadStep();
     History_Trigger();
+    CommError_SystemStep();
     Blink_Step();
     Curve_SampleClock();
 }
@@ -89,9 +95,9 @@ void sysWindowsPass()
     }
     Keyboard_OpenRequested();
     SysWindow_OpenRequested();
-    if (UiRequestFlags[24]) {
+    if (UiRequestFlags[UI_REQ_CLOSE_MESSAGE]) {
         MessageWindow_Close();
-        UiRequestFlags[24] = 0;
+        UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 0;
     }
     if (UiRequestFlags[UI_REQ_ALARM_EXPORT]) {
         Debug_Printf("ExportHisAlarmData_message \r\n");

@@ -16,6 +16,7 @@
 #include "slider.h"
 #include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "systemtargets.h"
 #include "tasktable.h"
 #include "textwidget.h"
@@ -594,6 +595,7 @@ void sysSettingProc(WmMessage *msg)
     case SYSSET_ID_CANCEL:
         end(SysSetting_Handle);
         Screen_Change(Cur_Sheet);
+        Idle_ScreenUp = 0;
         CommError_Pending = 0;
         return;
     case SYSSET_ID_CALIBRATE:
@@ -700,6 +702,7 @@ WmHWin Backlight_Open()
 
 WmHWin SysSetting_Open()
 {
+    Idle_ScreenUp = 1;  // the communication-error notice waits while the window is up
     return SysSetting_Handle =
                createWindow(SYSSET, system_parameter.default_level == 1, sysSettingProc);
 }

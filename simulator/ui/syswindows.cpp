@@ -73,7 +73,6 @@ void resetCommErrorShown()
 
 void SysWindow_OpenRequested()
 {
-    Calibration_TimeoutStep();
     Upgrade_OpenRequested();
     if (g_screenRebuild)
         return;

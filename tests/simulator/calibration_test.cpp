@@ -4,6 +4,7 @@
 #include "os.h"
 #include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "syswindowtest.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(Calibration, RunOnTheKitStoresItsResultAndShowsItAsItIs)
     SysWindow_OpenRequested();
     ASSERT_NE(Calibration_Handle, 0);
     EXPECT_EQ(UiRequestFlags[0], 0);
-    EXPECT_EQ(Calibration_Active, 1);
+    EXPECT_EQ(Idle_ScreenUp, 1);
     tap(300, 200);  // outside the first box: ignored
     EXPECT_EQ(Calibration_Index, 0u);
     for (int i = 0; i < 5; ++i) {
@@ -113,7 +114,7 @@ TEST_F(Calibration, RunOnTheKitStoresItsResultAndShowsItAsItIs)
     // The simulator's controller gives no raw readings: the fit fails, the defaults are stored.
     EXPECT_EQ(Calibration_LastResult, 1);
     EXPECT_EQ(Calibration_Handle, 0);
-    EXPECT_EQ(Calibration_Active, 0);
+    EXPECT_EQ(Idle_ScreenUp, 0);
     EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
     system_parameter.calibration = CalibrationData{};
     Calibration_Load();
@@ -127,14 +128,15 @@ TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)
     PanelClock.second = 0;
     SysWindow_OpenRequested();
     ASSERT_NE(Calibration_Handle, 0);
+    // The screen task's pass counts the clock's second changes.
     for (int s = 1; s <= 4; ++s) {
         PanelClock.second = s;
-        SysWindow_OpenRequested();
-        SysWindow_OpenRequested();  // no change: no count
+        Calibration_TimeoutStep();
+        Calibration_TimeoutStep();  // no change: no count
     }
     EXPECT_NE(Calibration_Handle, 0);
     PanelClock.second = 5;
-    SysWindow_OpenRequested();
+    Calibration_TimeoutStep();
     EXPECT_EQ(Calibration_Handle, 0);
     EXPECT_EQ(Calibration_Timeout, 0);
 }
@@ -158,7 +160,7 @@ TEST_F(Calibration, ResultWaitLeavesTheGuiLockToOthers)
     EXPECT_FALSE(finished.load()) << "the result is still shown";
     EXPECT_LT(waited, std::chrono::milliseconds(300)) << "the lock was free during the wait";
     finisher.join();
-    EXPECT_EQ(Calibration_Active, 0);
+    EXPECT_EQ(Idle_ScreenUp, 0);
 }
 
 }  // namespace

@@ -2,21 +2,26 @@
 // display reads a register of a real Modbus RTU slave (libmodbus) through the delivered Modbus
 // driver, a touched switch sets the slave's coil, a stopped slave raises the communication error
 // and a restarted one is read again; and an FX programming-port PLC is read through its driver.
+#include "calibration.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "fxportplc.h"
 #include "itemrecord.h"
 #include "linebridge.h"
+#include "lcd.h"
 #include "linkports.h"
 #include "linkstate.h"
 #include "linktask.h"
 #include "memoryareas.h"
+#include "messagewindow.h"
 #include "modbusslave.h"
 #include "onlinerun.h"
 #include "os.h"
 #include "projectload.h"
 #include "ptypair.h"
 #include "screens.h"
+#include "settingswindows.h"
+#include "simtestgui.h"
 #include "simconfig.h"
 #include "simwindow.h"
 #include "startup.h"
@@ -144,6 +149,76 @@ TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)
     EXPECT_EQ(CommError_Recovered, 1);
     EXPECT_EQ(Com1_Link.request.busy, 0);
     EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
+}
+
+// The communication-error box over the screen, as the frame buffer shows it: white inside.
+bool boxShownAt(int x, int y)
+{
+    return MessageWindow_Flag == 1 && framePixel(x, y) == LCD_Expand565(LCD_Reduce(0xFFFFFF));
+}
+
+TEST_F(OnlineSimulator, TheErrorBoxComesWithEachOutageAndGoesWhenThePlcAnswersOrItsXIsTouched)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(40000 + kRegister, 1234);
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister)},
+                   {addrParaEntry('D', 1, kRegister)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 1234.0; }, 8000)) << numericValue();
+    int x, y, w, h;
+    MessageWindow_Geometry(&x, &y, &w, &h);
+    const int px = x + w - 60, py = y + h - 30;  // inside the box, beside no item
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const uint32_t screen = framePixel(px, py);
+
+    // The slave stops: the box comes over the screen.
+    slave.reset();
+    ASSERT_TRUE(waitFor([&] { return boxShownAt(px, py); }, 5000));
+    EXPECT_EQ(CommError_Pending, 1);
+
+    // It answers again: the box goes, the screen is drawn without it and read again.
+    slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(40000 + kRegister, 4321);
+    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 8000));
+    EXPECT_TRUE(waitFor([&] { return framePixel(px, py) == screen; }, 3000));
+    EXPECT_TRUE(waitFor([] { return numericValue() == 4321.0; }, 3000)) << numericValue();
+    EXPECT_EQ(CommError_Pending, 0);
+
+    // A second outage brings it back; its x closes it while the slave is still silent.
+    slave.reset();
+    ASSERT_TRUE(waitFor([&] { return boxShownAt(px, py); }, 5000));
+    Window_MouseDown(x + w - 17, y + 17);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Touch_Release();
+    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return framePixel(px, py) == screen; }, 3000));
+    EXPECT_EQ(CommError_Pending, 1) << "closed, not answered";
+}
+
+TEST_F(OnlineSimulator, ALinkThatTimesOutWhileTheCalibrationCrossesAreUpOpensNoBoxOverThem)
+{
+    // A line on which no PLC answers.
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    startSimulator(pty.slavePath(), 27, 0, {numericDisplay('D', kRegister)},
+                   {addrParaEntry('D', 1, kRegister)});
+    ASSERT_TRUE(waitFor([] { return Com1_Link.state.framesSent > 0; }, 8000));
+    UiRequestFlags[UI_REQ_CALIBRATION] = 1;  // as the calibration function button asks
+    ASSERT_TRUE(waitFor([] { return Calibration_Handle != 0; }, 3000));
+    const CalibrationCross cross = CalibrationCrosses[0];
+    const uint32_t red = LCD_Expand565(LCD_Reduce(0xFF0000));
+    ASSERT_TRUE(waitFor([&] { return framePixel(cross.x + 15, cross.y) == red; }, 2000));
+    ASSERT_TRUE(waitFor([] { return Com1_Link.request.busy == 1; }, 5000)) << "the link fails";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // three system-window passes
+    EXPECT_EQ(MessageWindow_Flag, 0u);
+    EXPECT_EQ(framePixel(cross.x + 15, cross.y), red) << "the crosses are still there";
+
+    // Once the untouched crosses have gone, the next failure is shown.
+    ASSERT_TRUE(waitFor([] { return Calibration_Handle == 0; }, 10000));
+    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 1; }, 10000));
 }
 
 TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)

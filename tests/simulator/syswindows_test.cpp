@@ -1,6 +1,8 @@
 // The text keyboard, the decimal keyboard's system targets, the user levels and the password
 // setting window on the kit, touched as the panel's screen is touched.
+#include "addrtable.h"
 #include "button.h"
+#include "calibration.h"
 #include "dialog.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
@@ -10,15 +12,20 @@
 #include "memoryareas.h"
 #include "numkeyboards.h"
 #include "os.h"
+#include "recipes.h"
+#include "screenpasses.h"
 #include "screens.h"
+#include "settingswindows.h"
 #include "syswindowtest.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "systemtargets.h"
 #include "syswindows.h"
 #include "tasktable.h"
 #include "textkeyboard.h"
 #include "textwidget.h"
 #include "touchactions.h"
+#include "upgradewindows.h"
 #include "userlevels.h"
 #include "wm.h"
 #include "workertasks.h"
@@ -551,6 +558,156 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
         EXPECT_EQ(MessageWindow_Flag, 1u) << "the notice stays";
         MessageWindow_Close();
     }
+    Link_ResetAll();
+}
+
+TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
+{
+    struct Case {
+        const char *what;
+        void (*arrange)();
+        bool shown;
+    };
+    const Case cases[] = {
+        {"nothing up", [] {}, true},
+        {"a pop-up", [] { system_parameter.Window_Flag = 1; }, false},
+        {"the calibration crosses", [] {
+             UiRequestFlags[UI_REQ_CALIBRATION] = 1;
+             SysWindow_OpenRequested();
+         }, false},
+        {"the idle screen", [] { Idle_ScreenUp = 1; }, false},
+        {"the system settings window", [] { SysSetting_Open(); }, false},
+        {"the upgrade window once opened", [] { UpgradeSetting_Opened = 1; }, false},
+        {"a recipe download just sent", [] { Recipe_DownloadHoldOff = 1; }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Link_ResetAll();
+        MessageWindow_Reset();
+        SysWindows_Reset();
+        system_parameter.Window_Flag = 0;
+        Idle_ScreenUp = 0;
+        Recipe_DownloadHoldOff = 0;
+        g_screenRebuild = 0;
+        c.arrange();
+        CommError_Pending = 1;
+        CommError_Link = 1;
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+        SysWindow_OpenRequested();
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0) << "the request is taken in any case";
+        EXPECT_EQ(MessageWindow_Flag, c.shown ? 1u : 0u);
+        MessageWindow_Close();
+        if (Calibration_Handle) {
+            Gui_Lock();
+            Wm_DeleteWindow(Calibration_Handle);
+            Gui_Unlock();
+        }
+        if (SysSetting_Handle) {
+            Gui_Lock();
+            Dialog_End(SysSetting_Handle);
+            Gui_Unlock();
+        }
+    }
+    // A recipe download holds back the requests that follow it, and only so many.
+    MessageWindow_Reset();
+    Recipe_DownloadHoldOff = 1;
+    int heldBack = 0;
+    for (int i = 0; i < 20 && Recipe_DownloadHoldOff; ++i, ++heldBack)
+        EXPECT_TRUE(CommError_HeldBack());
+    EXPECT_EQ(heldBack, RECIPE_DOWNLOAD_HOLD_OFF);
+    EXPECT_FALSE(CommError_HeldBack());
+    // The system settings window's Cancel lets the notice through again.
+    SysSetting_Open();
+    ASSERT_EQ(Idle_ScreenUp, 1);
+    touch(SysSetting_Handle, 2357);
+    EXPECT_EQ(Idle_ScreenUp, 0);
+    EXPECT_EQ(CommError_Pending, 0);
+    Link_ResetAll();
+}
+
+TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
+{
+    AddrTable_ResetEntries();
+    AddrParaEntry e{};
+    e.area = 'D';
+    e.link = 1;
+    e.count = 1;
+    ASSERT_TRUE(AddrTable_Append(e));
+    Link_ResetAll();
+    MessageWindow_Reset();
+    g_screenRebuild = 0;
+    CommError_Pending = 1;
+    CommError_Link = 1;
+    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    SysWindow_OpenRequested();
+    ASSERT_EQ(MessageWindow_Flag, 1u);
+
+    // Still failing: the notice stays.
+    CommError_SystemStep();
+    EXPECT_EQ(CommError_Pending, 1);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 0);
+
+    // The link answers again (its reply handling reports it and starts the hold-off): the
+    // pending error goes, the keyboard the notice closed is asked for again, and the screen is
+    // made again, which closes the notice.
+    CommError_Recovered = 1;
+    CommError_HoldOff = COMM_ERROR_HOLD_OFF;
+    system_parameter.openWindowKind = 2;
+    CommError_SystemStep();
+    EXPECT_EQ(CommError_Pending, 0);
+    EXPECT_EQ(CommError_Recovered, 0);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_DECIMAL_KEYBOARD], 1);
+    UiRequestFlags[UI_REQ_DECIMAL_KEYBOARD] = 0;
+    g_paintPending = 0;  // the screen has painted
+    ScreenPasses_RunSysWindows();
+    EXPECT_EQ(MessageWindow_Flag, 0u);
+
+    // During the hold-off a late request for the notice is dropped; after it, one is shown.
+    for (int pass = 0; pass < COMM_ERROR_HOLD_OFF - 1; ++pass) {
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+        CommError_SystemStep();
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0) << pass;
+        EXPECT_EQ(system_parameter.openWindowKind, 0);
+    }
+    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    CommError_SystemStep();
+    EXPECT_EQ(CommError_HoldOff, 0);
+    CommError_SystemStep();
+    EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1) << "the hold-off is over";
+
+    // A screen without PLC addresses withdraws a pending error at once and keeps a hold-off on.
+    AddrTable_ResetEntries();
+    CommError_Pending = 1;
+    CommError_HoldOff = 1;
+    CommError_SystemStep();
+    EXPECT_EQ(CommError_Pending, 0);
+    EXPECT_EQ(CommError_HoldOff, 1);
+    Link_ResetAll();
+}
+
+TEST_F(SysWindows, TheCloseButtonOfTheNoticeClosesItAsAnyClose)
+{
+    Link_ResetAll();
+    MessageWindow_Reset();
+    g_screenRebuild = 0;
+    CommError_Pending = 1;
+    CommError_Link = 1;
+    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    SysWindow_OpenRequested();
+    ASSERT_EQ(MessageWindow_Flag, 1u);
+    int x, y, w, h;
+    MessageWindow_Geometry(&x, &y, &w, &h);
+    while (Wm_Exec1()) {
+    }
+    const uint32_t white = LCD_Expand565(LCD_Reduce(0xFFFFFF));
+    EXPECT_EQ(framePixel(x + w / 2, y + h / 2), white);
+    tap(x + w - 18, y + 17);  // the x at the right of the title bar
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CLOSE_MESSAGE], 1);
+    ScreenPasses_RunSysWindows();
+    EXPECT_EQ(MessageWindow_Flag, 0u);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1) << "the screen is made again";
+    EXPECT_EQ(CommError_Pending, 1) << "the link has not answered yet";
     Link_ResetAll();
 }
 
