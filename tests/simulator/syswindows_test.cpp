@@ -561,6 +561,18 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
     Link_ResetAll();
 }
 
+// COM1 fails and the system-windows task shows its notice.
+void showCommError()
+{
+    Link_ResetAll();
+    MessageWindow_Reset();
+    g_screenRebuild = 0;
+    CommError_Pending = 1;
+    CommError_Link = 1;
+    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    SysWindow_OpenRequested();
+}
+
 TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
 {
     struct Case {
@@ -633,13 +645,7 @@ TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
     e.link = 1;
     e.count = 1;
     ASSERT_TRUE(AddrTable_Append(e));
-    Link_ResetAll();
-    MessageWindow_Reset();
-    g_screenRebuild = 0;
-    CommError_Pending = 1;
-    CommError_Link = 1;
-    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-    SysWindow_OpenRequested();
+    showCommError();
     ASSERT_EQ(MessageWindow_Flag, 1u);
 
     // Still failing: the notice stays.
@@ -688,13 +694,7 @@ TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
 
 TEST_F(SysWindows, TheCloseButtonOfTheNoticeClosesItAsAnyClose)
 {
-    Link_ResetAll();
-    MessageWindow_Reset();
-    g_screenRebuild = 0;
-    CommError_Pending = 1;
-    CommError_Link = 1;
-    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-    SysWindow_OpenRequested();
+    showCommError();
     ASSERT_EQ(MessageWindow_Flag, 1u);
     int x, y, w, h;
     MessageWindow_Geometry(&x, &y, &w, &h);
