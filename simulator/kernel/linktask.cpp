@@ -2,6 +2,7 @@
 
 #include "addrtable.h"
 #include "clocksync.h"
+#include "debugprintf.h"
 #include "datatrans.h"
 #include "linkdriver.h"
 #include "linkelements.h"
@@ -172,25 +173,67 @@ void recipeWriteStep(LinkChannel &link)
 }
 
 // An upload is read in batches that every delivered driver reads whole (twenty frames of at least
-// thirty words, one of them maybe cut at a block border); the request stays pending until the
-// last batch has gone out.
+// thirty words, one of them maybe cut at a block border), into a copy of the buffer; the next
+// batch is read only once the last came whole, and the copy becomes the buffer only when all
+// have. A batch that does not come whole ends the upload: nothing of it is kept and the link's
+// communication error says so.
 constexpr int kUploadBatchWords = 600;
-int g_uploadSent[2] = {0, 0};
-uint8_t g_uploadLastBatch[2] = {0, 0};
+
+struct Upload {
+    uint8_t active;
+    uint8_t batchOut;     // a batch was sent and has not come whole yet
+    int next;             // first word of the batch to read
+    int batchWords;
+    uint32_t framesCome;  // frames of the batch stored, one bit each
+};
+Upload g_upload[2] = {};
+
+Upload &uploadOf(const LinkChannel &link)
+{
+    return g_upload[link.number == 1 ? 0 : 1];
+}
+
+// The communication error of the link, unless a window is open or an error is pending already.
+void raiseCommError(const LinkChannel &link)
+{
+    if (g_sysWindowOpen != 0 || CommError_Pending)
+        return;
+    UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    CommError_Pending = 1;
+    CommError_Link = uint8_t(link.number);
+    CommError_Recovered = 0;
+    CommError_HoldOff = 0;
+}
+
+void abandonUpload(LinkChannel &link)
+{
+    Debug_Printf("recipe upload incomplete at %d\r\n", int(link.request.address));
+    uploadOf(link) = Upload{};
+    if (Recipe_Image[1] == 2)
+        Recipe_Image[1] = 0;
+    Recipe_AbandonUpload();
+    raiseCommError(link);
+}
 
 void recipeReadStep(LinkChannel &link)
 {
     PlcRequest &r = link.request;
-    const int l = link.number == 1 ? 0 : 1;
-    const int total = Recipe_BufferWords();
-    const int from = g_uploadSent[l] < total ? g_uploadSent[l] : 0;
-    const int words = total - from < kUploadBatchWords ? total - from : kUploadBatchWords;
-    g_uploadSent[l] = from + words;
-    g_uploadLastBatch[l] = g_uploadSent[l] >= total ? 1 : 0;
-    if (g_uploadLastBatch[l]) {
-        Recipe_Image[1] = 0;
-        g_uploadSent[l] = 0;
+    Upload &u = uploadOf(link);
+    if (!u.active) {
+        u = Upload{};
+        u.active = 1;
+        Recipe_BeginUpload();
+    } else if (u.batchOut) {
+        abandonUpload(link);  // the batch's request ended without all its frames
+        return;
     }
+    const int total = Recipe_BufferWords();
+    const int from = u.next < total ? u.next : 0;
+    const int words = total - from < kUploadBatchWords ? total - from : kUploadBatchWords;
+    u.next = from;
+    u.batchWords = words;
+    u.batchOut = 1;
+    u.framesCome = 0;
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     r.area = Recipe_Image[69];
@@ -202,10 +245,31 @@ void recipeReadStep(LinkChannel &link)
     Link_SendReadFrame(link);
 }
 
+// The last frame of a batch read has been handled: the batch came whole, or the upload ends.
+void uploadBatchEnded(LinkChannel &link)
+{
+    Upload &u = uploadOf(link);
+    if (!u.active || !u.batchOut)
+        return;
+    const int frames = link.request.replyLength[0];
+    const uint32_t all = frames >= 32 ? ~0u : (1u << frames) - 1u;
+    if (frames <= 0 || frames > TVN_MAX_ADDRESSED_FRAMES || u.framesCome != all) {
+        abandonUpload(link);
+        return;
+    }
+    u.batchOut = 0;
+    u.next += u.batchWords;
+    if (u.next < Recipe_BufferWords())
+        return;
+    u = Upload{};
+    Recipe_Image[1] = 0;
+    Recipe_CommitUpload();
+}
+
 }  // namespace
 
-// One frame of an upload: its data go into the recipe buffer by the addresses the driver noted
-// for the frame; after the last frame the upload is finished.
+// One frame of an upload: its data go into the upload's copy of the buffer by the addresses the
+// driver noted for the frame.
 void Link_StoreRecipeReply(LinkChannel &link)
 {
     SchedLock lock;
@@ -216,11 +280,7 @@ void Link_StoreRecipeReply(LinkChannel &link)
         return;
     Recipe_StoreReplyFrame(s.plcType, s.plcSubtype, char(r.area), uint32_t(r.frameAddress[i - 1]),
                            r.frameWordCount[i - 1], link.replyBuffer);
-    uint8_t &last = g_uploadLastBatch[link.number == 1 ? 0 : 1];
-    if (r.frameIndex == r.replyLength[0] && last) {
-        last = 0;
-        Recipe_FinishUpload();
-    }
+    uploadOf(link).framesCome |= 1u << (i - 1);
 }
 
 void Link_ErrorPause(LinkChannel &link)
@@ -260,13 +320,7 @@ void Link_OnTimeout(LinkChannel &link)
     r.busy = 1;
     link.state.timeoutRun = 0;
     setFailedBit(link, true);
-    if (g_sysWindowOpen == 0 && !CommError_Pending) {
-        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-        CommError_Pending = 1;
-        CommError_Link = uint8_t(link.number);
-        CommError_Recovered = 0;
-        CommError_HoldOff = 0;
-    }
+    raiseCommError(link);
 }
 
 void Link_HandleReply(LinkChannel &link)
@@ -328,6 +382,8 @@ void Link_HandleReply(LinkChannel &link)
     }
     if (!r.replyOk && r.writeReplyAwaited && link.number == 1)
         MacroVar_RefreshRequest = 1;
+    if (r.operation == REQ_BATCH_READ && r.frameIndex >= r.replyLength[0])
+        uploadBatchEnded(link);
     finishReply(link);
 }
 
@@ -582,6 +638,12 @@ void Link_Selection(LinkChannel &link)
     if (!com1 && Link_DataGroupListWaits(link)) {
         Link_DataGroupListStep(link);
         return;
+    }
+    Upload &upload = uploadOf(link);
+    if (upload.active && !recipePending(link, 2)) {
+        // A download asked meanwhile took the upload's place: its copy goes unused.
+        upload = Upload{};
+        Recipe_AbandonUpload();
     }
     if (recipePending(link, 1)) {
         recipeWriteStep(link);

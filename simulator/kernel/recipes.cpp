@@ -118,6 +118,11 @@ void setBufferWord(int i, uint16_t v)
         Memory_WriteWord('Z', Recipe_BufferStart() + uint32_t(i), v);
 }
 
+// An upload from a PLC is read into a copy of the buffer and replaces the buffer only once every
+// word of it has come: a partial upload leaves the buffer and the groups as they were.
+uint16_t g_uploadWords[RWI_RECIPE_COUNT];
+bool g_uploadStaged = false;
+
 const LinkSettings &linkSettings(int link)
 {
     return link == 1 ? Com1_Settings : Com2_Settings;
@@ -341,48 +346,79 @@ void Recipe_TransferStep()
     }
 }
 
+void Recipe_BeginUpload()
+{
+    for (int i = 0; i < Recipe_BufferWords(); ++i)
+        g_uploadWords[i] = bufferWord(i);
+    g_uploadStaged = true;
+}
+
+void Recipe_CommitUpload()
+{
+    if (!g_uploadStaged)
+        return;
+    g_uploadStaged = false;
+    for (int i = 0; i < Recipe_BufferWords(); ++i)
+        setBufferWord(i, g_uploadWords[i]);
+    Recipe_FinishUpload();
+}
+
+void Recipe_AbandonUpload()
+{
+    g_uploadStaged = false;
+    Recipe_SaveMark = 0;  // nothing is saved from an upload that did not come whole
+}
+
 void Recipe_StoreReplyFrame(int plcType, int subtype, char area, uint32_t frameAddress,
                             int count, const uint8_t *reply)
 {
     if (count <= 0 || !reply)
         return;
+    auto put = [](int i, uint16_t v) {
+        if (i < 0 || i >= Recipe_BufferWords())
+            return;
+        if (g_uploadStaged)
+            g_uploadWords[i] = v;
+        else
+            Memory_WriteWord('Z', Recipe_BufferStart() + uint32_t(i), v);
+    };
     const int o = int(frameAddress) - int(imageU32(76));
     auto be = [reply](int at) { return uint16_t(reply[at] << 8 | reply[at + 1]); };
     if (plcType != 2) {
         for (int i = 0; i < count; ++i)
-            setBufferWord(o + i, Value_DecodeU16(plcType, subtype, reply + 2 * i));
+            put(o + i, Value_DecodeU16(plcType, subtype, reply + 2 * i));
         return;
     }
     const bool timerOrCounter = area == 't' || area == 'c';
     if (Recipe_Is16Bit()) {
         if (area == 'D')
             for (int i = 0; i < count; ++i)
-                setBufferWord(o + i, reply[i]);
+                put(o + i, reply[i]);
         else if (timerOrCounter)
             for (int i = 0; i < count; ++i)
-                setBufferWord(o + i, be(2 * i));
+                put(o + i, be(2 * i));
         else
             for (int i = 0; i < count / 2; ++i)
-                setBufferWord(o / 2 + i, be(2 * i));
+                put(o / 2 + i, be(2 * i));
         return;
     }
     if (area == 'D') {
         for (int i = 0; i < count / 2; ++i)
-            setBufferWord(o + 2 * i, uint16_t(reply[2 * i] | reply[2 * i + 1] << 8));
+            put(o + 2 * i, uint16_t(reply[2 * i] | reply[2 * i + 1] << 8));
     } else if (area == 'R') {
         for (int i = 0; i < count / 4; ++i) {
-            setBufferWord(o / 2 + 2 * i, be(4 * i + 2));
-            setBufferWord(o / 2 + 2 * i + 1, be(4 * i));
+            put(o / 2 + 2 * i, be(4 * i + 2));
+            put(o / 2 + 2 * i + 1, be(4 * i));
         }
     } else if (timerOrCounter) {
         for (int i = 0; i < count / 2; ++i) {
-            setBufferWord(o + 2 * i, be(4 * i));
-            setBufferWord(o + 2 * i + 1, be(4 * i + 2));
+            put(o + 2 * i, be(4 * i));
+            put(o + 2 * i + 1, be(4 * i + 2));
         }
     } else {
         for (int i = 0; i < count / 4; ++i) {
-            setBufferWord(o / 2 + 2 * i, be(4 * i));
-            setBufferWord(o / 2 + 2 * i + 1, be(4 * i + 2));
+            put(o / 2 + 2 * i, be(4 * i));
+            put(o / 2 + 2 * i + 1, be(4 * i + 2));
         }
     }
 }
@@ -417,6 +453,7 @@ void Recipes_Reset()
 {
     Recipe_SaveMark = 0;
     Recipe_DownloadHoldOff = 0;
+    g_uploadStaged = false;
     g_seenSelection = 0;
 }
 

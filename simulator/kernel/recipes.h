@@ -50,8 +50,15 @@ void Recipe_TransferStep();
 int Recipe_FillBatch(BatchRequest &batch);
 // The same for `count` words of the buffer from word `first` on, to the address that far on.
 int Recipe_FillBatchPart(BatchRequest &batch, int first, int count);
-// One frame of an upload reply: `count` elements at `frameAddress` into the buffer, by the
-// replying link's PLC type, subtype and the request's area letter.
+// An upload from a PLC: begun, its frames are stored into a copy of the buffer, which becomes the
+// buffer (and, when asked, the selected group) when it is committed, and is dropped with the save
+// request when it is abandoned.
+void Recipe_BeginUpload();
+void Recipe_CommitUpload();
+void Recipe_AbandonUpload();
+// One frame of an upload reply: `count` elements at `frameAddress` into the buffer (or its copy
+// while an upload is begun), by the replying link's PLC type, subtype and the request's area
+// letter.
 void Recipe_StoreReplyFrame(int plcType, int subtype, char area, uint32_t frameAddress,
                             int count, const uint8_t *reply);
 // After an upload's last frame: the buffer saved into the selected group when it was asked.

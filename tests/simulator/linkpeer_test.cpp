@@ -18,6 +18,7 @@
 #include "onlinerun.h"
 #include "os.h"
 #include "projectload.h"
+#include "recipes.h"
 #include "ptypair.h"
 #include "screens.h"
 #include "settingswindows.h"
@@ -233,6 +234,59 @@ TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)
     plc.setWord("D", 10, 42);
     EXPECT_TRUE(waitFor([] { return numericValue() == 42.0; }, 3000)) << numericValue();
     plc.stop();
+}
+
+// A recipe group of 1300 words uploaded from a Modbus slave, in three batches: it lands whole and
+// in the slave's byte order; an upload during which the slave is silent for one batch keeps the
+// group and its buffer as they were and reports the link's error.
+TEST_F(OnlineSimulator, RecipeUploadsLandWholeOrNotAtAll)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    constexpr int kWords = 1300;
+    constexpr uint32_t kFrom = 200;
+    for (int i = 0; i < kWords; ++i)
+        slave.setReg(40000 + int(kFrom) + i, uint16_t(1000 + i));
+    Bytes recipe = recipeFile(1, 1, 0, kWords, {"G0"});
+    recipe[5] = 1;     // upload allowed
+    recipe[68] = 1;    // from COM1
+    recipe[69] = 'D';
+    recipe[70] = 1;
+    putU32(recipe, 76, kFrom);
+    for (int i = 0; i < kWords; ++i)
+        putU16(recipe, 4104 + 2 * size_t(i), 7);
+    dir.write("compile/Recipe.dat", recipe);
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister)},
+                   {addrParaEntry('D', 1, kRegister)});
+    auto buffer = [](int i) { return Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)); };
+    auto group = [](int i) { return uint16_t(Recipe_Image[4104 + 2 * i] | Recipe_Image[4105 + 2 * i] << 8); };
+    ASSERT_TRUE(waitFor([&] { return Recipe_BufferWords() == kWords && buffer(0) == 7; }, 8000));
+
+    Recipe_SaveMark = 1;  // as the upload-and-save button asks
+    Memory_WriteBit(LB_RECIPE_UPLOAD, 1);
+    ASSERT_TRUE(waitFor([&] { return Recipe_Image[1] == 0 && group(kWords - 1) == 1000 + kWords - 1; },
+                        15000));
+    int wrong = 0;
+    for (int i = 0; i < kWords; ++i)
+        wrong += buffer(i) != 1000 + i || group(i) != 1000 + i;
+    EXPECT_EQ(wrong, 0) << "first word " << buffer(0);
+    EXPECT_EQ(CommError_Pending, 0);
+
+    // Once more, with new values, while the slave is silent for the second batch.
+    for (int i = 0; i < kWords; ++i)
+        slave.setReg(40000 + int(kFrom) + i, uint16_t(5000 + i));
+    slave.stayQuietAt(40000 + int(kFrom) + 600, 10);  // the second batch's first frame
+    Recipe_SaveMark = 1;
+    Memory_WriteBit(LB_RECIPE_UPLOAD, 1);
+    EXPECT_TRUE(waitFor([] { return Recipe_Image[1] == 0 && CommError_Pending == 1; }, 15000));
+    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 1; }, 3000)) << "the user is told";
+    wrong = 0;
+    for (int i = 0; i < kWords; ++i)
+        wrong += buffer(i) != 1000 + i || group(i) != 1000 + i;
+    EXPECT_EQ(wrong, 0) << "the group and its buffer stay as they were; first word " << buffer(0);
+    EXPECT_EQ(Recipe_SaveMark, 0);
 }
 
 // A recipe group of 700 words, more than one batch of the driver carries, goes to the PLC in

@@ -271,6 +271,7 @@ TEST_F(RecipesTest, UploadRepliesAreStoredByPlcTypeAndArea)
     const Case cases[] = {
         {3, 0, 'D', 2, {0x3412, 0x7856, 0, 0}},   // a PLC of low bytes first
         {1, 0, 'D', 2, {0x1234, 0x5678, 0, 0}},   // one of high bytes first
+        {27, 0, 'D', 2, {0x1234, 0x5678, 0, 0}},  // the Modbus driver's batch reads: wire order
         {3, 1, 'D', 4, {0x3412, 0x7856, 0xBC9A, 0xF0DE}},
         {2, 0, 'D', 3, {0x12, 0x34, 0x56, 0}},
         {2, 0, 't', 2, {0x1234, 0x5678, 0, 0}},

@@ -56,7 +56,12 @@ void ModbusSlave::serve()
     while (!m_stop) {
         const int rc = modbus_receive(m_ctx, query);
         if (rc > 0) {
-            {
+            const int at = modbus_get_header_length(m_ctx);
+            const int address = rc > at + 2 ? query[at + 1] << 8 | query[at + 2] : -1;
+            const bool quiet = m_quietTimes > 0 && address == m_quietAddress;
+            if (quiet)
+                --m_quietTimes;
+            else {
                 std::lock_guard<std::mutex> guard(m_lock);
                 modbus_reply(m_ctx, query, rc, m_map);
             }

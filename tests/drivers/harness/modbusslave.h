@@ -33,6 +33,13 @@ public:
     int requests() const { return m_requests.load(); }
     // Waits until at least n requests were taken; false on time-out.
     bool waitForRequests(int n, int timeoutMs);
+    // The next `times` requests that start at Modbus address `address` get no answer: the slave
+    // is silent for them.
+    void stayQuietAt(int address, int times)
+    {
+        m_quietAddress = address;
+        m_quietTimes = times;
+    }
 
 private:
     void serve();
@@ -43,6 +50,8 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_quietAddress{-1};
+    std::atomic<int> m_quietTimes{0};
     std::string m_error;
 };
 
