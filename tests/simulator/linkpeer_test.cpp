@@ -222,6 +222,31 @@ TEST_F(OnlineSimulator, ALinkThatTimesOutWhileTheCalibrationCrossesAreUpOpensNoB
     EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 1; }, 10000));
 }
 
+TEST_F(OnlineSimulator, EveryWordAreaOfTheModbusDriverReadsTheSlavesValue)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    struct Area {
+        char letter;
+        int base;  // the register of element 0
+    };
+    const Area areas[] = {{'D', 40000}, {'i', 20000}, {'O', 20512}, {'v', 48192},
+                          {'n', 48200}, {'c', 60000}, {'t', 60256}};
+    std::vector<Bytes> items, plan;
+    for (size_t k = 0; k < std::size(areas); ++k) {
+        slave.setReg(areas[k].base + 5, uint16_t(0x1234 + 0x0101 * k));
+        items.push_back(numericDisplay(areas[k].letter, 5));
+        plan.push_back(addrParaEntry(areas[k].letter, 1, 5));
+    }
+    startSimulator(line.simulatorPath(), 27, 0, items, plan);
+    for (size_t k = 0; k < std::size(areas); ++k)
+        EXPECT_TRUE(waitFor([k] { return Item_Attr[k].addr(260)->value == double(0x1234 + 0x0101 * k); },
+                            8000))
+            << areas[k].letter << " shows " << Item_Attr[k].addr(260)->value;
+}
+
 TEST_F(OnlineSimulator, FxProgrammingPortPlcIsRead)
 {
     PtyPair pty;
