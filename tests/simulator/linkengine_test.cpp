@@ -283,6 +283,10 @@ TEST_F(LinkEngine, RetriesDecideWhichTimeOutRaisesTheCommunicationError)
         }
         ASSERT_EQ(Com1_Link.request.busy, 1);
         EXPECT_EQ(written(pty).size(), c.frames * kFrame);
+        // Each frame waited its whole time-out (100 ticks) and was sent again on the turn after,
+        // each turn 12 ticks.
+        EXPECT_GE(12 * (turns - 1), int(c.frames) * 100);
+        EXPECT_LE(12 * (turns - 1), int(c.frames) * (100 + 2 * 12));
         EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1);
         EXPECT_EQ(CommError_Pending, 1);
         EXPECT_EQ(CommError_Link, 1);

@@ -8,6 +8,7 @@
 #include "linebridge.h"
 #include "fxlinkstation.h"
 #include "fxportplc.h"
+#include "linkstate.h"
 #include "modbusslave.h"
 #include "onlinesimfixture.h"
 #include "ptypair.h"
@@ -243,4 +244,53 @@ TEST_F(SwitchOnline, FxComputerLinkSwitchesShowAndToggleTheirOwnPointInEveryBitA
     switchesShowAndToggleTheirOwnPoint(dir, serialDevice("MITSUBISHI", "Pellinore"), cases,
                                        [&] { startSimulator(pty.slavePath()); });
     plc.stop();
+}
+
+// The dialog's shortest time-out, 50 ms, compiled by the editor: a slave that answers at once is
+// read with no time-out at all; one that falls silent is reported after the time-out of each try,
+// not before.
+TEST_F(SwitchOnline, AFiftyMillisecondTimeOutTakesAPromptSlavesRepliesAndWaitsItOutForASilentOne)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setCoil(10000 + kCoil, true);
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    ProtocolInfo device = modbusDevice();
+    device.commSetting2 = 50;  // ms, the dialog's least
+    device.commSetting4 = 2;   // tries
+    f.window->sys_param->links[0].protocols = {device};
+    SwitchItem *s = plainSwitch();
+    BitOperation toggle;
+    toggle.address = coil(kCoil);
+    toggle.nOperateType = 3;
+    s->setBitOperation(toggle);
+    MonitorSetting lamp;
+    lamp.nKind = 1;
+    lamp.bFollowOperation = true;
+    lamp.address = coil(kCoil);
+    s->setMonitor(lamp);
+    f.screenA->addItemEx(s, 10);
+    s->setPos(kX, kY);
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    startSimulator(line.simulatorPath());
+    ASSERT_TRUE(waitFor([] { return Item_Count > 0 && Item_Attr[0].addr(308)->value == 1.0; }, 8000));
+    EXPECT_EQ(Com1_Settings.timeout, 25u) << "50 ms in ticks of 2 ms";
+
+    // A few seconds of polling: every reply is taken, none times out.
+    const int before = slave->requests();
+    ASSERT_TRUE(slave->waitForRequests(before + 50, 10000));
+    EXPECT_EQ(Com1_Link.request.timeouts, 0);
+    EXPECT_EQ(Com1_Link.request.busy, 0);
+    EXPECT_EQ(CommError_Pending, 0);
+
+    // Silent: the error comes after two tries of at least 25 ticks each.
+    const INT32U silentFrom = OSTimeGet();
+    slave.reset();
+    ASSERT_TRUE(waitFor([] { return Com1_Link.request.busy == 1; }, 5000));
+    EXPECT_GE(OSTimeGet() - silentFrom, 2u * 25u);
+    EXPECT_EQ(CommError_Pending, 1);
 }
