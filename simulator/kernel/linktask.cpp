@@ -228,6 +228,12 @@ void recipeReadStep(LinkChannel &link)
         return;
     }
     const int total = Recipe_BufferWords();
+    if (total <= 0) {
+        u = Upload{};  // a group without words has nothing to read
+        Recipe_Image[1] = 0;
+        Recipe_CommitUpload();
+        return;
+    }
     const int from = u.next < total ? u.next : 0;
     const int words = total - from < kUploadBatchWords ? total - from : kUploadBatchWords;
     u.next = from;
@@ -783,6 +789,8 @@ int com1ErrorState()
 void resetLinkState()
 {
     Link_ResetAll();
+    for (Upload &u : g_upload)
+        u = Upload{};
     Link_ResetQueues();
     WriteQueue_Reset();
     ClockSync_Reset();
