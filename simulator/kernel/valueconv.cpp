@@ -1,6 +1,5 @@
 #include "valueconv.h"
 
-#include "linkstate.h"
 #include "syspara.h"
 
 #include <cmath>
@@ -39,21 +38,6 @@ uint32_t u32ByOrder(PlcByteOrder order, const uint8_t *b)
     return u32From(b[2], b[3], b[0], b[1]);
 }
 
-uint32_t bcd32ByOrder(PlcByteOrder order, const uint8_t *b)
-{
-    // 32-bit BCD of the big-endian Modbus variant keeps the word order of the common class.
-    if (order == PlcByteOrder::BigEndian32)
-        order = PlcByteOrder::HighByteLowWordFirst;
-    return bcdDigits(u32ByOrder(order, b), 8);
-}
-
-float floatByOrder(int plcType, PlcByteOrder order, const uint8_t *b)
-{
-    if (plcType == 2)
-        return floatFrom(u32From(b[0], b[1], b[2], b[3]));
-    return floatFrom(u32ByOrder(order, b));
-}
-
 }  // namespace
 
 PlcByteOrder Plc_ByteOrder(int plcType, int subtype)
@@ -76,26 +60,11 @@ PlcByteOrder Plc_ByteOrder(int plcType, int subtype)
     return PlcByteOrder::HighByteLowWordFirst;
 }
 
-PlcByteOrder Value_ReplyOrder(int plcType, int subtype, uint16_t unpackMode)
-{
-    // The Modbus driver of these types turns the registers of some reads (its screen and trend
-    // reads of D, every read of bits in D words) into little-endian words; every other reply it
-    // hands on in the wire's order.
-    if ((plcType == 27 || plcType == 28) && unpackMode == UNPACK_SWAPPED_WORDS)
-        return PlcByteOrder::LowByteFirst;
-    return Plc_ByteOrder(plcType, subtype);
-}
-
-uint16_t Value_DecodeU16ByOrder(PlcByteOrder order, const uint8_t *b)
-{
-    if (order == PlcByteOrder::LowByteFirst)
-        return uint16_t(b[1] << 8 | b[0]);
-    return uint16_t(b[0] << 8 | b[1]);
-}
-
 uint16_t Value_DecodeU16(int plcType, int subtype, const uint8_t *b)
 {
-    return Value_DecodeU16ByOrder(Plc_ByteOrder(plcType, subtype), b);
+    if (Plc_ByteOrder(plcType, subtype) == PlcByteOrder::LowByteFirst)
+        return uint16_t(b[1] << 8 | b[0]);
+    return uint16_t(b[0] << 8 | b[1]);
 }
 
 uint32_t Value_DecodeU32(int plcType, int subtype, const uint8_t *b)
@@ -105,34 +74,43 @@ uint32_t Value_DecodeU32(int plcType, int subtype, const uint8_t *b)
 
 uint32_t Value_DecodeBcd32(int plcType, int subtype, const uint8_t *b)
 {
-    return bcd32ByOrder(Plc_ByteOrder(plcType, subtype), b);
+    PlcByteOrder order = Plc_ByteOrder(plcType, subtype);
+    // 32-bit BCD of the big-endian Modbus variant keeps the word order of the common class.
+    if (order == PlcByteOrder::BigEndian32)
+        order = PlcByteOrder::HighByteLowWordFirst;
+    return bcdDigits(u32ByOrder(order, b), 8);
 }
 
 float Value_DecodeFloat(int plcType, int subtype, const uint8_t *b)
 {
-    return floatByOrder(plcType, Plc_ByteOrder(plcType, subtype), b);
+    if (plcType == 2)
+        return floatFrom(u32From(b[0], b[1], b[2], b[3]));
+    return floatFrom(Value_DecodeU32(plcType, subtype, b));
 }
 
-// The decoders of a link's current reply, in the order its driver left the words in.
-#define TVN_LINK_DECODERS(Prefix, link)                                                          \
-    static PlcByteOrder Prefix##_order()                                                         \
+#define TVN_LINK_DECODERS(Prefix, settings)                                                      \
+    uint16_t Prefix##_DecodeU16(const uint8_t *b)                                                \
     {                                                                                            \
-        const LinkSettings &s = Link_Settings(link);                                             \
-        return Value_ReplyOrder(s.plcType, s.plcSubtype, link.request.unpackMode);               \
+        return Value_DecodeU16(settings.plcType, settings.plcSubtype, b);                        \
     }                                                                                            \
-    uint16_t Prefix##_DecodeU16(const uint8_t *b) { return Value_DecodeU16ByOrder(Prefix##_order(), b); } \
     int16_t Prefix##_DecodeS16(const uint8_t *b) { return int16_t(Prefix##_DecodeU16(b)); }      \
-    uint32_t Prefix##_DecodeU32(const uint8_t *b) { return u32ByOrder(Prefix##_order(), b); }     \
+    uint32_t Prefix##_DecodeU32(const uint8_t *b)                                                \
+    {                                                                                            \
+        return Value_DecodeU32(settings.plcType, settings.plcSubtype, b);                        \
+    }                                                                                            \
     int32_t Prefix##_DecodeS32(const uint8_t *b) { return int32_t(Prefix##_DecodeU32(b)); }      \
     uint32_t Prefix##_DecodeBcd16(const uint8_t *b) { return bcdDigits(Prefix##_DecodeU16(b), 4); } \
-    uint32_t Prefix##_DecodeBcd32(const uint8_t *b) { return bcd32ByOrder(Prefix##_order(), b); } \
+    uint32_t Prefix##_DecodeBcd32(const uint8_t *b)                                              \
+    {                                                                                            \
+        return Value_DecodeBcd32(settings.plcType, settings.plcSubtype, b);                      \
+    }                                                                                            \
     float Prefix##_DecodeFloat(const uint8_t *b)                                                 \
     {                                                                                            \
-        return floatByOrder(Link_Settings(link).plcType, Prefix##_order(), b);                   \
+        return Value_DecodeFloat(settings.plcType, settings.plcSubtype, b);                      \
     }
 
-TVN_LINK_DECODERS(Com1, Com1_Link)
-TVN_LINK_DECODERS(Com2, Com2_Link)
+TVN_LINK_DECODERS(Com1, Com1_Settings)
+TVN_LINK_DECODERS(Com2, Com2_Settings)
 #undef TVN_LINK_DECODERS
 
 uint32_t Bcd16_FromBytes(uint8_t high, uint8_t low)

@@ -24,14 +24,7 @@ enum class PlcByteOrder : uint8_t {
 };
 PlcByteOrder Plc_ByteOrder(int plcType, int subtype);
 
-// The unpacking by which the Modbus driver of types 27 and 28 leaves little-endian words.
-constexpr uint16_t UNPACK_SWAPPED_WORDS = 99;
-// The order of the words of a reply that the driver unpacked by `unpackMode`.
-PlcByteOrder Value_ReplyOrder(int plcType, int subtype, uint16_t unpackMode);
-uint16_t Value_DecodeU16ByOrder(PlcByteOrder order, const uint8_t *b);
-
-// The decoders of one PLC type and subtype, in its class; the per-link ones below decode the
-// link's current reply in the order its driver left it.
+// The decoders of one PLC type and subtype; the per-link ones below use the link's settings.
 uint16_t Value_DecodeU16(int plcType, int subtype, const uint8_t *b);
 uint32_t Value_DecodeU32(int plcType, int subtype, const uint8_t *b);
 uint32_t Value_DecodeBcd32(int plcType, int subtype, const uint8_t *b);

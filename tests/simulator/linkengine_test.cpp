@@ -851,22 +851,17 @@ TEST(LinkElements, BitReadsStartWhereTheProtocolsBitRepliesStartAndCountInItsUni
 
 TEST(LinkElements, WordValuesByFormat)
 {
-    // Sorvik hands the wire's big-endian registers on; the Modbus driver of type 27 turns each
-    // register of a screen read of D into a little-endian word (its unpacking 99) and hands the
-    // others on as they came. Either way the values come out the same.
+    // Both Modbus drivers' registers are taken in the wire's big-endian order (the link turns
+    // back the words that the driver of type 27 made little-endian for its screen reads).
     struct Case {
         uint8_t type;
-        uint16_t unpack;
         uint8_t reply[8];
     };
-    for (const Case &c : {Case{10, 0, {0xFF, 0xFE, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02}},
-                          Case{27, 99, {0xFE, 0xFF, 0x34, 0x12, 0x01, 0x00, 0x02, 0x00}},
-                          Case{27, 1, {0xFF, 0xFE, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02}}}) {
+    for (const Case &c : {Case{10, {0xFF, 0xFE, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02}},
+                          Case{27, {0xFF, 0xFE, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02}}}) {
         SCOPED_TRACE(int(c.type));
-        SCOPED_TRACE(c.unpack);
         Com1_Settings.plcType = c.type;
         Com1_Settings.plcSubtype = 0;
-        Com1_Link.request.unpackMode = c.unpack;
         Com1_Link.request.area = 'D';
         Com1_Link.request.address = 100;
         Com1_Link.request.count = 4;

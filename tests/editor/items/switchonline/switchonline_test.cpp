@@ -262,15 +262,15 @@ TEST_F(SwitchOnline, AFiftyMillisecondTimeOutTakesAPromptSlavesRepliesAndWaitsIt
     device.commSetting2 = 50;  // ms, the dialog's least
     device.commSetting4 = 2;   // tries
     f.window->sys_param->links[0].protocols = {device};
-    SwitchItem *s = plainSwitch();
+    SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation toggle;
-    toggle.address = coil(kCoil);
+    toggle.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
     toggle.nOperateType = 3;
     s->setBitOperation(toggle);
     MonitorSetting lamp;
     lamp.nKind = 1;
     lamp.bFollowOperation = true;
-    lamp.address = coil(kCoil);
+    lamp.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
     s->setMonitor(lamp);
     f.screenA->addItemEx(s, 10);
     s->setPos(kX, kY);
