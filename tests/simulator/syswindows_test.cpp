@@ -500,6 +500,27 @@ TEST_F(SysWindows, PasswordFieldTakesNineDigitsThroughTheKeyboard)
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 1);
 }
 
+TEST(SysWindowsSettings, TheFirmwareCodeComesFromTheEnvironmentOrKeepsItsDefault)
+{
+    const struct {
+        const char *value;
+        uint32_t code;
+    } cases[] = {{nullptr, UPGRADE_FIRMWARE_CODE_DEFAULT}, {"4711", 4711}, {"0", 0}, {"", UPGRADE_FIRMWARE_CODE_DEFAULT},
+                 {"12345", UPGRADE_FIRMWARE_CODE_DEFAULT}, {"12a4", UPGRADE_FIRMWARE_CODE_DEFAULT},
+                 {"-1", UPGRADE_FIRMWARE_CODE_DEFAULT}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            setenv("TOLVANE_FIRMWARE_CODE", c.value, 1);
+        else
+            unsetenv("TOLVANE_FIRMWARE_CODE");
+        SystemTargets_Reset();
+        EXPECT_EQ(Upgrade_FirmwareCode, c.code);
+    }
+    unsetenv("TOLVANE_FIRMWARE_CODE");
+    SystemTargets_Reset();
+}
+
 TEST_F(SysWindows, FirmwareCodeIsASettingCheckedByTheKeyboard)
 {
     EXPECT_EQ(Upgrade_FirmwareCode, UPGRADE_FIRMWARE_CODE_DEFAULT);

@@ -12,6 +12,9 @@
 #include "userlevels.h"
 #include "workertasks.h"
 
+#include <cstdlib>
+#include <cstring>
+
 uint32_t TimeEdit_Values[7];
 uint32_t Upgrade_FirmwareCode = UPGRADE_FIRMWARE_CODE_DEFAULT;
 uint8_t Upgrade_FirmwareAccepted = 0;
@@ -156,10 +159,24 @@ void PasswordKeyboard_CancelSystem()
     }
 }
 
+uint32_t SystemTargets_ConfiguredFirmwareCode()
+{
+    const char *text = std::getenv("TOLVANE_FIRMWARE_CODE");
+    if (!text || !*text || std::strlen(text) > 4)
+        return UPGRADE_FIRMWARE_CODE_DEFAULT;
+    uint32_t code = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return UPGRADE_FIRMWARE_CODE_DEFAULT;
+        code = code * 10 + uint32_t(*c - '0');
+    }
+    return code;
+}
+
 void SystemTargets_Reset()
 {
     for (uint32_t &v : TimeEdit_Values)
         v = 0;
-    Upgrade_FirmwareCode = UPGRADE_FIRMWARE_CODE_DEFAULT;
+    Upgrade_FirmwareCode = SystemTargets_ConfiguredFirmwareCode();
     Upgrade_FirmwareAccepted = 0;
 }

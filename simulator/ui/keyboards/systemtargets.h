@@ -16,9 +16,11 @@ constexpr int TIME_EDIT_YEAR = 6;
 extern uint32_t TimeEdit_Values[7];
 
 // The code the firmware button of the upgrade window asks for: a panel setting, four decimal
-// digits at most.
+// digits at most. The simulator takes it from the environment variable TOLVANE_FIRMWARE_CODE,
+// and keeps the default for a value that is not one to four digits.
 constexpr uint32_t UPGRADE_FIRMWARE_CODE_DEFAULT = 2580;
 extern uint32_t Upgrade_FirmwareCode;
+uint32_t SystemTargets_ConfiguredFirmwareCode();
 // 1 once an accepted code handed the upgrade over.
 extern uint8_t Upgrade_FirmwareAccepted;
 
