@@ -1026,6 +1026,14 @@ void MainWindow::updateScreenSwitchRefs()
         }
         return changed;
     });
+    // Items that name the removed scene in their own records lead to the first screen too.
+    const QString removedName = SceneIdentity::labelName(entry->text(0));
+    editItemScreenRefs([&removedName, &firstName](QString &name) {
+        if (name != removedName)
+            return false;
+        name = firstName;
+        return true;
+    });
 }
 
 void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)
@@ -1040,6 +1048,26 @@ void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, Q
                 continue;
             if (edit(ids.at(19).left(2), ids))
                 item->setData(ItemIdListKey, ids);
+        }
+    }
+}
+
+void MainWindow::editItemScreenRefs(const std::function<bool(QString &name)> &edit)
+{
+    for (TvnDrawScene *scene : std::as_const(scenes)) {
+        if (!scene || scene->m_kind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            if (item->type() != ItemGroupType)
+                continue;
+            auto *group = static_cast<QItemGroup *>(item);
+            QStringList names = group->getScreenRefs();
+            bool changed = false;
+            for (QString &name : names)
+                changed = edit(name) || changed;
+            if (changed)
+                group->setScreenRefs(names);
         }
     }
 }

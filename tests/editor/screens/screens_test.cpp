@@ -3,15 +3,18 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mfbtnitem.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
+#include "qdropdownattr.h"
 #include "qitemgroup.h"
 #include "qnewwindowdlg.h"
 #include "qrectitem.h"
 #include "qtreectrlnewscreendlg.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewwindowdlg.h"
@@ -54,6 +57,65 @@ QStringList jumpIds(const QString &id, int target, const QString &name)
     ids[48] = QString::number(target);
     ids[56] = name;
     return ids;
+}
+
+// The items that name scenes in their own records, on one screen: a switch leading to a
+// screen, a second one inside a group, a multi-function button that opens the screen, goes
+// back and opens a window, and a function selection that opens the screen.
+struct SceneNamers
+{
+    SwitchItem *toScreen = nullptr;
+    SwitchItem *grouped = nullptr;
+    MfBtnItem *button = nullptr;
+    QDropdownAttr *select = nullptr;
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (QItemGroup *item : {static_cast<QItemGroup *>(toScreen), static_cast<QItemGroup *>(grouped),
+                                 static_cast<QItemGroup *>(button), static_cast<QItemGroup *>(select)})
+            all << item->getScreenRefs();
+        return all;
+    }
+};
+
+SwitchItem *screenSwitch(const QString &target)
+{
+    auto *s = new SwitchItem;
+    s->initDefault();
+    ScreenOperation op;
+    op.sScreenName = target;
+    s->setScreenOperation(op);
+    return s;
+}
+
+MfBtnOperation screenOperation(int oper, const QString &target)
+{
+    MfBtnOperation op;
+    op.nType = MfBtnOperation::Screen;
+    op.nScreenOper = oper;
+    op.sSceneName = target;
+    return op;
+}
+
+SceneNamers addSceneNamers(TvnDrawScene *scene, const QString &screen, const QString &window)
+{
+    SceneNamers n;
+    n.toScreen = screenSwitch(screen);
+    scene->addItem(n.toScreen);
+    n.grouped = screenSwitch(screen);
+    auto *group = new QItemGroup;
+    scene->addItem(group);
+    group->addToGroup(n.grouped);
+    n.button = new MfBtnItem;
+    n.button->createDefaultParts();
+    n.button->m_operations = {screenOperation(1, screen), screenOperation(2, screen), screenOperation(3, window)};
+    scene->addItem(n.button);
+    n.select = new QDropdownAttr;
+    n.select->m_funcList = {screenOperation(1, screen)};
+    n.select->m_nFuncCount = 1;
+    scene->addItem(n.select);
+    return n;
 }
 
 class ScreensTest : public WindowInFolder
@@ -366,6 +428,89 @@ TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), QStringList{u("B")});
     EXPECT_EQ(toA->data(ItemIdListKey).toStringList().at(56), u("B"));
+}
+
+// A rename through the property dialogs follows into every item that names the screen or
+// window, and into the settings that name the screen; the saved file holds the new names.
+TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFile)
+{
+    newScreen(u("S2"));
+    newScreen(u("C3x"));
+    newWindow(u("W"));
+    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    // Back names no scene of its own: it is not a reference and is left alone.
+    ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W"), u("C3x")}));
+    w->project_data->sFirstScene = u("C3x");
+    w->project_data->bitAlarm.sJumpScreens = {u("C3x"), u("S2")};
+
+    w->current_scene = 1;
+    script = [](QDialog *d) {
+        auto *dlg = qobject_cast<QTreeCtrlNewScreenDlg *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->ui->newscreen_name_lineedit->setText(u("C4"));
+        QTest::mouseClick(dlg->ui->pushButton_sure, Qt::LeftButton);
+    };
+    w->newscreen_property();
+    ASSERT_EQ(w->scenes.at(1)->m_sName, u("C4"));
+    w->current_scene = 2;
+    script = [](QDialog *d) {
+        auto *dlg = qobject_cast<QNewWindowDlg *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->ui->lineEdit_name->setText(u("W2"));
+        QTest::mouseClick(dlg->ui->pushButton_ok, Qt::LeftButton);
+    };
+    w->newswindow_property();
+    ASSERT_EQ(w->scenes.at(2)->m_sName, u("W2"));
+
+    EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2"), u("C4")}));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
+    EXPECT_EQ(w->project_data->sFirstScene, u("C4"));
+    EXPECT_EQ(w->project_data->bitAlarm.sJumpScreens, (QVector<QString>{u("C4"), u("S2")}));
+
+    const QString file = dir.filePath(QStringLiteral("renamed.xdh"));
+    ASSERT_TRUE(w->SaveProjectToFile(file, 1));
+    w->createopenprodlg(file);
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C4"), u("W2")}));
+    QStringList reopened;
+    for (QGraphicsItem *item : w->scenes.at(0)->items())
+        if (item->type() == ItemGroupType)
+            reopened << static_cast<QItemGroup *>(item)->getScreenRefs();
+    reopened.sort();
+    EXPECT_EQ(reopened, (QStringList{u("C4"), u("C4"), u("C4"), u("C4"), u("W2")}));
+}
+
+// Deleting a scene that items name leads them to the first screen, as the jump buttons' id
+// lists are led; undo puts every name back, redo leads them again.
+TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRestoresThem)
+{
+    newScreen(u("S2"));
+    newScreen(u("C3x"));
+    newWindow(u("W"));
+    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    const QStringList before = n.names();
+
+    w->current_scene = 1;
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
+
+    w->undo_stack->undo();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
+    EXPECT_EQ(n.names(), before);
+    w->undo_stack->redo();
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    w->undo_stack->undo();
+
+    // A window's removal leads its openers to the first screen as well.
+    w->current_scene = 2;
+    answer = u("确定");
+    w->newswindow_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
+    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2"), u("C3x")}));
+    expectInStep();
 }
 
 TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
