@@ -1054,21 +1054,12 @@ void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, Q
 
 void MainWindow::editItemScreenRefs(const std::function<bool(QString &name)> &edit)
 {
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
-        if (!scene || scene->m_kind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            if (item->type() != ItemGroupType)
-                continue;
-            auto *group = static_cast<QItemGroup *>(item);
-            QStringList names = group->getScreenRefs();
-            bool changed = false;
-            for (QString &name : names)
-                changed = edit(name) || changed;
-            if (changed)
-                group->setScreenRefs(names);
-        }
+    for (auto &[item, names] : itemScreenRefs(scenes)) {
+        bool changed = false;
+        for (QString &name : names)
+            changed = edit(name) || changed;
+        if (changed)
+            item->setScreenRefs(names);
     }
 }
 

@@ -88,8 +88,7 @@ static QList<QPair<QGraphicsItem *, QStringList>> idLists(const QVector<TvnDrawS
     return lists;
 }
 
-// The scene names that the items of every screen and window keep in their own records.
-static QList<QPair<QItemGroup *, QStringList>> screenRefs(const QVector<TvnDrawScene *> &scenes)
+QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScene *> &scenes)
 {
     QList<QPair<QItemGroup *, QStringList>> refs;
     for (TvnDrawScene *scene : scenes) {
@@ -117,7 +116,7 @@ void SceneListEdit::saveRefs()
     QVector<TvnDrawScene *> others = *scenes;
     others.removeAll(m_scene);
     m_savedRefs = idLists(others);
-    m_savedScreenRefs = screenRefs(others);
+    m_savedScreenRefs = itemScreenRefs(others);
     if (SysParameter *sys = mw->sysParam()) {
         m_startRefs[0] = sys->options.screenRefA;
         m_startRefs[1] = sys->options.screenRefB;

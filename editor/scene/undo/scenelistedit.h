@@ -4,11 +4,16 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 
 class QGraphicsItem;
 class QItemGroup;
 class QTreeWidgetItem;
 class TvnDrawScene;
+
+// The items of the screens and windows that keep scene names in their own records, with those
+// names (custom keyboards lead to no scene).
+QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScene *> &scenes);
 
 // The record and the two bodies shared by the commands that put whole screens, windows and
 // custom keyboards into the project and take them out: the removal and the re-insertion.

@@ -44,6 +44,21 @@ T *child(QWidget &dialog, const char *name)
     return w;
 }
 
+// A word switch on LW12 on the screen.
+SwitchItem *placedWordSwitch(QGraphicsScene &screen)
+{
+    auto *source = new SwitchItem;
+    source->initDefault();
+    screen.addItem(source);
+    WordOperation word;
+    word.address = internalAddr("LW", 12);
+    word.nOperateType = 4;
+    word.nDataType = 2;
+    word.dConstant = 3;
+    source->setWordOperation(word);
+    return source;
+}
+
 } // namespace
 
 TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
@@ -79,15 +94,7 @@ TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
     std::unique_ptr<MainWindow> window = projectWindow();
     window->file_version = window->opened_file_version = 110;
     QGraphicsScene screen;
-    auto *source = new SwitchItem;
-    source->initDefault();
-    screen.addItem(source);
-    WordOperation word;
-    word.address = internalAddr("LW", 12);
-    word.nOperateType = 4;
-    word.nDataType = 2;
-    word.dConstant = 3;
-    source->setWordOperation(word);
+    SwitchItem *source = placedWordSwitch(screen);
     source->setExterior(false, {{SwitchStateText()}}, {SwitchStatePicture()});
     MonitorSetting none;
     none.nStateCount = 1;
@@ -128,12 +135,7 @@ TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompile
 {
     std::unique_ptr<MainWindow> window = projectWindow();
     QGraphicsScene screen;
-    auto *source = new SwitchItem;
-    source->initDefault();
-    screen.addItem(source);
-    WordOperation word;
-    word.address = internalAddr("LW", 12);
-    source->setWordOperation(word);
+    SwitchItem *source = placedWordSwitch(screen);
     source->m_bUseMacro = true;
     source->m_sMacroName = QStringLiteral("Edited");
     source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
