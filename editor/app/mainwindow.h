@@ -405,6 +405,9 @@ public:
     bool m_bRestoreTree = false;
     // Shows scene index after a tab or selector change: view at its origin, title, item count.
     void showChosenScene(int index);
+    // The status bar's item fields show the selection of the current scene, as a click on it
+    // would leave them: a screen shown in place of another takes them over.
+    void showSelectionFields();
 
     // The status bar (left to right as added).
     QLabel *compressed_size_label = nullptr;

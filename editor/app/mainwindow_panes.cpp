@@ -308,6 +308,8 @@ void MainWindow::selectScene(TvnDrawScene *scene)
             break;
         }
     }
+    if (found)
+        OnSingleClickItem();
     scene->selItemsChanged();
 }
 
@@ -447,6 +449,7 @@ void MainWindow::showSceneAt(int index)
         if (row >= 0)
             screen_combo->setCurrentIndex(row);
     }
+    showSelectionFields();
 }
 
 void MainWindow::initToolboxButtons()

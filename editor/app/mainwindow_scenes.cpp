@@ -1366,6 +1366,7 @@ void MainWindow::OnSetTheNextScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    showSelectionFields();
 }
 
 void MainWindow::OnSetTheFrontScreen()
@@ -1378,6 +1379,7 @@ void MainWindow::OnSetTheFrontScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    showSelectionFields();
 }
 
 void MainWindow::showChosenScene(int index)
@@ -1393,6 +1395,14 @@ void MainWindow::showChosenScene(int index)
     showCurrentSceneTitle();
     if (item_count_field)
         item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+    showSelectionFields();
+}
+
+void MainWindow::showSelectionFields()
+{
+    OnSingleClickItem();
+    if (TvnDrawScene *scene = currentDrawScene())
+        scene->updateGeometryDisplay();
 }
 
 void MainWindow::pTabScreenChange(int index)

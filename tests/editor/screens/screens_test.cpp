@@ -4,6 +4,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "mfbtnitem.h"
+#include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
@@ -21,7 +22,9 @@
 #include "ui_qtreectrlnewscreendlg.h"
 #include "windowinfolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -511,6 +514,87 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
     EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2"), u("C3x")}));
     expectInStep();
+}
+
+// An undo or redo of a command on another screen shows that screen, and the tab bar, the
+// screen selector, the title and the tree show it too, with one tree entry selected.
+TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    w->show();
+    w->screen_tabs->setCurrentIndex(0);
+    ASSERT_EQ(w->current_scene, 0);
+    TvnDrawScene *a = w->scenes.at(0);
+    auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    a->addItem(item);
+    item->setSelected(true);
+    w->OnDeleteItem();
+    ASSERT_EQ(item->scene(), nullptr);
+
+    auto expectShown = [this](const QString &name, int index, bool treeToo = true) {
+        EXPECT_EQ(w->current_scene, index);
+        EXPECT_EQ(w->view->scene(), w->scenes.at(index));
+        EXPECT_EQ(w->screen_tabs->tabText(w->screen_tabs->currentIndex()), name);
+        EXPECT_EQ(w->screen_combo->currentText(), name);
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
+        if (!treeToo)
+            return;
+        const QList<QTreeWidgetItem *> selected = w->project_tree->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first(), w->screens_root->child(index));
+    };
+    w->screen_tabs->setCurrentIndex(1);
+    expectShown(u("B"), 1, false);
+    w->m_undoAction->trigger();
+    EXPECT_EQ(item->scene(), a);
+    expectShown(u("A"), 0);
+
+    w->screen_tabs->setCurrentIndex(1);
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_redoAction->trigger();
+    EXPECT_EQ(item->scene(), nullptr);
+    expectShown(u("A"), 0);
+}
+
+// The status bar's size and position fields act on the current screen's selection: after a
+// change of tab an item still selected on the screen left behind is not changed, and the
+// fields show the selection of the screen shown.
+TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->screen_tabs->setCurrentIndex(0);
+    TvnDrawScene *a = w->scenes.at(0);
+    auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    a->addItemEx(item, -1);
+    item->setSelected(true);
+    w->OnSingleClickItem();
+    ASSERT_TRUE(w->width_field->isEnabled());
+    const QRectF before = item->sceneBoundingRect();
+
+    w->screen_tabs->setCurrentIndex(1);
+    ASSERT_EQ(w->current_scene, 1);
+    EXPECT_FALSE(w->width_field->isEnabled()) << "nothing is selected on B";
+    for (QLineEdit *field : {w->width_field, w->height_field, w->x_field, w->y_field}) {
+        field->setEnabled(true); // as a field a user could still reach
+        field->setText(QStringLiteral("150"));
+        emit field->editingFinished();
+    }
+    EXPECT_EQ(item->sceneBoundingRect(), before);
+    EXPECT_TRUE(item->isSelected()) << "A keeps its own selection";
+
+    // Back on A the fields show and change A's item.
+    w->screen_tabs->setCurrentIndex(0);
+    EXPECT_TRUE(w->width_field->isEnabled());
+    w->width_field->setText(QStringLiteral("150"));
+    emit w->width_field->editingFinished();
+    EXPECT_NEAR(item->sceneBoundingRect().width(), 150, 1.5);
 }
 
 TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
