@@ -247,7 +247,9 @@ TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensNoDialog)
         dialog->reject();
         return int(QDialog::Rejected);
     };
-    w->keepAsPending(QDialog::Accepted, new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    // The dialog's own item; the pending item is a copy of it.
+    QRectItem made(QRectF(0, 0, 30, 20), nullptr);
+    w->keepAsPending(QDialog::Accepted, &made);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const int before = int(scene->items().size());
     const QPointF at(200, 150);
