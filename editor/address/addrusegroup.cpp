@@ -2,6 +2,7 @@
 
 #include "itemtypeid.h"
 #include "language.h"
+#include "macrolib.h"
 #include "plcaddr.h"
 #include "projectsysdata.h"
 #include "qitemgroup.h"
@@ -101,6 +102,16 @@ void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &
             use(data->bitAlarm.sReadAddr, texts("数位地址报警", "Digit addr alarm") + monitor);
         if (data->condAlarm.nReadLen != 0)
             use(data->condAlarm.sReadAddr, texts("条件报警", "Condition alarm") + monitor);
+    }
+
+    // Every variable of every macro, whether anything runs the macro or not: the compile
+    // writes them all into the panel's variable table.
+    if (QVector<MacroLib> *libs = sources.macroLibs) {
+        for (MacroLib &lib : *libs) {
+            for (MacroVar &var : lib.variablesInPlace())
+                use(var.addr, texts("宏指令: ", "Macro: ") + lib.libName + texts(" 变量: ", " variable: ") + var.name +
+                                  texts(" 地址: ", " addr: "));
+        }
     }
 
     if (SysParameter *sys = sources.sysParam) {

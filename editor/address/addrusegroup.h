@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+class MacroLib;
 class PlcAddr;
 class ProjectSysData;
 class QItemGroup;
@@ -24,13 +25,14 @@ struct AddrUseGroup
     QVector<AddrUse> uses;
 };
 
-// What a collection reads: the scene list in project order and the two settings records.
-// A null part contributes nothing.
+// What a collection reads: the scene list in project order, the two settings records and the
+// macro library. A null part contributes nothing.
 struct AddrUseSources
 {
     const QVector<TvnDrawScene *> *scenes = nullptr;
     SysParameter *sysParam = nullptr;
     ProjectSysData *projectData = nullptr;
+    QVector<MacroLib> *macroLibs = nullptr;
 };
 
 // The composite items of a scene that stand on their own (no parent item), in the scene's
@@ -47,8 +49,9 @@ void addAddrUseEntry(AddrUseGroup &group, PlcAddr &addr, const QString &text, qu
 void collectAddrUses(const AddrUseSources &sources, QVector<AddrUseGroup> &groups);
 
 // The settings' group: every address that a setting has switched on, with the text that says
-// where, in a fixed order (clock, panel status, PLC control, data logs, alarms, global
-// macros, screen and window macros, data transfers, recipes). Appended only when it holds a
+// where, in a fixed order (clock, panel status, PLC control, data logs, alarms, the variables
+// of every macro of the library, global macros, screen and window macros, data transfers,
+// recipes). Appended only when it holds a
 // use.
 void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &groups);
 

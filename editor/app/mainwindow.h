@@ -223,7 +223,8 @@ public:
     void createScene(int orientation, int first, int second);
     void createLogoView(int orientation, int first, int second);
     // The screen jumps of the buttons ("SB") and function items ("MF") of every screen and
-    // window follow a screen's new name.
+    // window, the scenes that items name in their own records, and the screens the project
+    // settings name follow a screen's or window's new name.
     void updateScreenSwitchItems(QString &oldName, QString &newName);
     void replaceScreenNameInList(const QString &oldName, const QString &newName, QStringList &list);
     // The first device of a new project, from the wizard's choices and the serial driver
@@ -388,6 +389,10 @@ public:
     // Every id list of the screens' and windows' items (custom keyboards hold no jumps), given
     // with its kind (its id's first two letters); a list that edit changed is stored back.
     void editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit);
+    // Every scene name that an item of a screen or window keeps in its own record (switches,
+    // multi-function buttons, function selections, groups' members included), given to edit
+    // one by one; an item whose names edit changed gets them back.
+    void editItemScreenRefs(const std::function<bool(QString &name)> &edit);
     // The tree's scroll position and branch expansion, kept across a property change.
     void saveTreeState();
     void restoreTreeState();
@@ -400,6 +405,9 @@ public:
     bool m_bRestoreTree = false;
     // Shows scene index after a tab or selector change: view at its origin, title, item count.
     void showChosenScene(int index);
+    // The status bar's item fields show the selection of the current scene, as a click on it
+    // would leave them: a screen shown in place of another takes them over.
+    void showSelectionFields();
 
     // The status bar (left to right as added).
     QLabel *compressed_size_label = nullptr;

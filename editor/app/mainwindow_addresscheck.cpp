@@ -25,7 +25,7 @@ AddressCheckContext MainWindow::addressCheckContext()
 
 void MainWindow::collectAddrUses()
 {
-    ::collectAddrUses(AddrUseSources{&scenes, sys_param, project_data}, m_addrUseGroups);
+    ::collectAddrUses(AddrUseSources{&scenes, sys_param, project_data, &macro_libs}, m_addrUseGroups);
 }
 
 bool MainWindow::checkProjectAddresses()

@@ -118,6 +118,25 @@ void MainWindow::updateScreenSwitchItems(QString &oldName, QString &newName)
         }
         return false;
     });
+    if (oldName == newName)
+        return;
+    editItemScreenRefs([&oldName, &newName](QString &name) {
+        if (name != oldName)
+            return false;
+        name = newName;
+        return true;
+    });
+    // The screens the project settings name by name: start, screen saver, start-up logo and
+    // the screens the bit alarms open and return to.
+    if (project_data) {
+        for (QString *name : {&project_data->sFirstScene, &project_data->sScreensaver, &project_data->sThirdScene})
+            if (*name == oldName)
+                *name = newName;
+        for (QVector<QString> *list : {&project_data->bitAlarm.sJumpScreens, &project_data->bitAlarm.sBackScreens})
+            for (QString &name : *list)
+                if (name == oldName)
+                    name = newName;
+    }
 }
 
 void MainWindow::replaceScreenNameInList(const QString &oldName, const QString &newName, QStringList &list)

@@ -25,9 +25,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -264,24 +266,50 @@ void MainWindow::selectScene(TvnDrawScene *scene)
     if (!scene)
         return;
     const QString name = scene->m_sName;
+    bool found = false;
     for (int i = 0; i < scenes.size(); ++i) {
         if (scenes[i] && scenes[i]->m_sName == name) {
             current_scene = i;
+            found = true;
             break;
         }
     }
-    // The master entry is hidden behind its displayed copy: the copy's child at the same place
-    // is selected too, so that the user sees the selection.
-    for (int i = 0; tree_screens && i < tree_screens->childCount(); ++i) {
-        const QStringList parts = tree_screens->child(i)->text(0).split(QLatin1Char(':'));
-        if (parts.size() > 1 && parts.at(1) == name) {
-            tree_screens->child(i)->setSelected(true);
-            if (screens_root && i < screens_root->childCount()
-                && screens_root->child(i)->text(0) == tree_screens->child(i)->text(0))
-                screens_root->child(i)->setSelected(true);
+    // An undo or redo on another screen shows that screen: the tab bar, the screen selector,
+    // the title and the tree follow what the view shows, as a change of tab would.
+    if (found) {
+        if (view && view->scene() != scenes[current_scene])
+            view->setScene(scenes[current_scene]);
+        showCurrentSceneTitle();
+        if (screen_combo && screen_tabs) {
+            const int row = screen_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const QSignalBlocker comboQuiet(screen_combo);
+            const QSignalBlocker tabsQuiet(screen_tabs);
+            if (row >= 0) {
+                screen_combo->setCurrentIndex(row);
+                screen_tabs->setCurrentIndex(row);
+            }
+        }
+    }
+    // One entry is selected: the scene's entry in the branch the tree shows (its hidden master
+    // where no copy stands), whether a screen or a window.
+    if (project_tree && found) {
+        const int kind = scenes[current_scene]->m_kind;
+        QTreeWidgetItem *master = kind == 0 ? tree_screens : kind == 1 ? tree_windows : nullptr;
+        QTreeWidgetItem *shown = kind == 0 ? screens_root : kind == 1 ? windows_root : nullptr;
+        for (int i = 0; master && i < master->childCount(); ++i) {
+            const QStringList parts = master->child(i)->text(0).split(QLatin1Char(':'));
+            if (parts.size() < 2 || parts.at(1) != name)
+                continue;
+            QTreeWidgetItem *entry = master->child(i);
+            if (shown && i < shown->childCount() && shown->child(i)->text(0) == entry->text(0))
+                entry = shown->child(i);
+            project_tree->clearSelection();
+            entry->setSelected(true);
             break;
         }
     }
+    if (found)
+        OnSingleClickItem();
     scene->selItemsChanged();
 }
 
@@ -421,6 +449,7 @@ void MainWindow::showSceneAt(int index)
         if (row >= 0)
             screen_combo->setCurrentIndex(row);
     }
+    showSelectionFields();
 }
 
 void MainWindow::initToolboxButtons()

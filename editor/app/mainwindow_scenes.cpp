@@ -1026,6 +1026,14 @@ void MainWindow::updateScreenSwitchRefs()
         }
         return changed;
     });
+    // Items that name the removed scene in their own records lead to the first screen too.
+    const QString removedName = SceneIdentity::labelName(entry->text(0));
+    editItemScreenRefs([&removedName, &firstName](QString &name) {
+        if (name != removedName)
+            return false;
+        name = firstName;
+        return true;
+    });
 }
 
 void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)
@@ -1041,6 +1049,17 @@ void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, Q
             if (edit(ids.at(19).left(2), ids))
                 item->setData(ItemIdListKey, ids);
         }
+    }
+}
+
+void MainWindow::editItemScreenRefs(const std::function<bool(QString &name)> &edit)
+{
+    for (auto &[item, names] : itemScreenRefs(scenes)) {
+        bool changed = false;
+        for (QString &name : names)
+            changed = edit(name) || changed;
+        if (changed)
+            item->setScreenRefs(names);
     }
 }
 
@@ -1347,6 +1366,7 @@ void MainWindow::OnSetTheNextScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    showSelectionFields();
 }
 
 void MainWindow::OnSetTheFrontScreen()
@@ -1359,6 +1379,7 @@ void MainWindow::OnSetTheFrontScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    showSelectionFields();
 }
 
 void MainWindow::showChosenScene(int index)
@@ -1374,6 +1395,14 @@ void MainWindow::showChosenScene(int index)
     showCurrentSceneTitle();
     if (item_count_field)
         item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+    showSelectionFields();
+}
+
+void MainWindow::showSelectionFields()
+{
+    OnSingleClickItem();
+    if (TvnDrawScene *scene = currentDrawScene())
+        scene->updateGeometryDisplay();
 }
 
 void MainWindow::pTabScreenChange(int index)

@@ -69,7 +69,7 @@ void MainWindow::runProjectFind(const FindRequest &request)
     m_addrUseGroups.clear();
 
     QVector<TextUseGroup> textGroups;
-    const AddrUseSources sources{&scenes, sys_param, project_data};
+    const AddrUseSources sources{&scenes, sys_param, project_data, &macro_libs};
     if (request.findType == 0)
         ::collectAddrUses(sources, m_addrUseGroups);
     else

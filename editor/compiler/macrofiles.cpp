@@ -117,6 +117,7 @@ VarResult writeMacroVar(MainWindowServices *services, const QString &workDir, co
         compiled.append(&macro);
     }
 
+    bool failed = false;
     QByteArray bytes(int(compiled.size()) * kVarRecordSize, '\0');
     uchar *record = reinterpret_cast<uchar *>(bytes.data());
     for (const MacroLib *macro : std::as_const(compiled)) {
@@ -130,9 +131,16 @@ VarResult writeMacroVar(MainWindowServices *services, const QString &workDir, co
             use.accessKind = kAccessMacroVar;
             use.dataType = var.rwMode == 1 ? kUseWrite : global ? kUseGlobalRead : kUseRead;
             CompiledAddr addr{};
-            // An address that does not compile names nothing; the address check before the
-            // compile has already listed it.
-            compileAddress(links, usedAddrs, var.addr, &addr, use);
+            // A slot of zeros would let the macro read and write the panel's first register:
+            // a variable whose address does not compile fails the compile, naming it.
+            QString reason;
+            if (!compileAddress(links, usedAddrs, var.addr, &addr, use, &reason)) {
+                report(pickText("宏指令 %1 的变量 %2 的地址 %3 无法编译：%4",
+                                "Macro %1 has the variable %2 at the address %3, which cannot be compiled: %4")
+                           .arg(macro->libName, var.name, var.addr.sText, reason),
+                       MSG_ERROR);
+                failed = true;
+            }
             std::memcpy(entry, &addr, sizeof addr);
             entry[3] = quint8(wordsOfDataType(var.dataType) * var.length);
             entry[5] = quint8(var.rwMode);
@@ -140,6 +148,8 @@ VarResult writeMacroVar(MainWindowServices *services, const QString &workDir, co
         }
         record += kVarRecordSize;
     }
+    if (failed)
+        return VarResult::Refused;
     const QString path = CompileFileNames::inWorkDir(workDir, CompileFileNames::MARCOVAR_FILE);
     if (!services->writeBufToFile(bytes.constData(), int(bytes.size()), path, true)) {
         report(cannotWriteText(path), MSG_ERROR);

@@ -39,7 +39,7 @@ int wordsOfDataType(qint32 dataType);
 enum class VarResult {
     Written,
     TooManyVariables, // not reported here: the caller has the message
-    Refused,          // a failed write; reported
+    Refused,          // a failed write or a variable address that does not compile; reported
 };
 
 // The variable records of the compiled macros. A macro with more variables than a record

@@ -36,6 +36,9 @@ public:
     void setCompiled(bool compiled);
     QVector<MacroVar> variables() const { return m_vars; }
     void setVariables(const QVector<MacroVar> &vars) { m_vars = vars; }
+    // The variables where they are stored, for the address tools that list and rewrite the
+    // addresses in place.
+    QVector<MacroVar> &variablesInPlace() { return m_vars; }
     // Appends the variable unless one of the same name (exact) exists.
     bool addVariable(const MacroVar &var);
     // Whether the compiled class of the second macro form, below the current folder, still

@@ -322,6 +322,7 @@ void readShape(QGraphicsItem *item, QPainterPath &path, QPolygonF &polygon)
 
 void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_bPlacingClick = false;
     const QPointF p = event->scenePos();
     m_lastPos = p;
     m_curPos = p;
@@ -539,6 +540,7 @@ void TvnDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_bPlacingClick = g_currentShapeId == 32;
     // What the press left may have been deleted since (a scene cleared mid-gesture).
     if (m_gridItem && !allPresent(this, {m_gridItem}))
         m_gridItem = nullptr;

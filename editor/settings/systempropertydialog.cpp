@@ -147,6 +147,7 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget *parent, ProjectSysData *data
 
     m_bReady = true;
     m_nOpenModelIndex = ui->comboBox->currentIndex();
+    m_sOpenModelName = ui->comboBox->currentText();
     m_nOpenDisplayIndex = ui->nDisplayMode->currentIndex();
     showVersionNote(versionNoteIndex(model, false));
 
@@ -318,6 +319,7 @@ void SystemPropertyDialog::accept()
 
 void SystemPropertyDialog::adaptIfChanged()
 {
-    if (ui->comboBox->currentIndex() != m_nOpenModelIndex || ui->nDisplayMode->currentIndex() != m_nOpenDisplayIndex)
+    if (ui->comboBox->currentIndex() != m_nOpenModelIndex || ui->comboBox->currentText() != m_sOpenModelName
+        || ui->nDisplayMode->currentIndex() != m_nOpenDisplayIndex)
         adaptScreensToModel();
 }

@@ -61,6 +61,9 @@ private:
     ProjectSysData *m_pSysData;
     bool m_bReady = false;
     int m_nOpenModelIndex = -1;
+    // The model shown when opening finished: another series lists other models, so the same
+    // index may hold another model.
+    QString m_sOpenModelName;
     int m_nOpenDisplayIndex = -1;
 };
 

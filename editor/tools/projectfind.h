@@ -49,7 +49,7 @@ struct FindOutcome
     QString lastLine;
     QVector<ItemTextChange> itemChanges;
     // Set when a hit lies in the project settings' texts: the replacement then reaches every
-    // settings text that holds the find text.
+    // settings text that equals the find text, the ones listed.
     bool replacesSettings = false;
 };
 

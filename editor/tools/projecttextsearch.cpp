@@ -26,10 +26,14 @@ void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups)
     if (!data)
         return;
     for (int r = 0; r < data->recipes.size(); ++r) {
-        // A recipe is found by its name only; its texts take no part in the search.
+        // A recipe is found by its name only, one row; its texts take no part in the search.
         TextUseGroup group;
         group.sceneIndex = r;
         group.texts.itemName = QString::fromUtf8("配方:") + data->recipes[r].sRecipeName;
+        group.texts.languageIndexes.append(0);
+        group.texts.stateIndexes.append(0);
+        group.texts.labels.append(group.texts.itemName);
+        group.texts.texts.append(data->recipes[r].sRecipeName);
         groups.append(group);
     }
 
@@ -101,9 +105,12 @@ int ProjectTexts::replace(const QString &found, const QString &replacement)
     if (found.isEmpty())
         return 0;
     int changed = 0;
+    // The same rule as the replacement's listing: a text that equals the found text, in every
+    // character and case, becomes the replacement; a text that only holds it is not listed and
+    // so is not touched.
     auto replaceIn = [&](QString &text) {
-        if (text.contains(found, Qt::CaseSensitive)) {
-            text.replace(found, replacement, Qt::CaseSensitive);
+        if (text == found) {
+            text = replacement;
             ++changed;
         }
     };

@@ -26,7 +26,7 @@ struct TextUseGroup
 // without texts), scene by scene in the scene's item order, then the project's own texts.
 void collectTextUses(const AddrUseSources &sources, QVector<TextUseGroup> &groups);
 
-// The project's own texts: one group per recipe (a name and no rows), then the bit alarms,
+// The project's own texts: one group per recipe (one row, its name), then the bit alarms,
 // then the condition alarms, always these two, also when their zones are empty.
 void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups);
 
@@ -42,8 +42,9 @@ struct ProjectTexts
     // Puts the texts back into data; false (and nothing changed) when data no longer has the
     // same number of recipes and alarm entries.
     bool apply(ProjectSysData &data) const;
-    // Replaces, case-sensitively, every occurrence of found by replacement; the rest of each
-    // text stays. An empty found text changes nothing. Returns the number of texts changed.
+    // Replaces every text that equals found (case-sensitive, the whole text) by replacement,
+    // just the texts that the replacement lists. An empty found text changes nothing. Returns
+    // the number of texts changed.
     int replace(const QString &found, const QString &replacement);
     bool operator==(const ProjectTexts &other) const;
     bool operator!=(const ProjectTexts &other) const { return !(*this == other); }

@@ -455,6 +455,15 @@ void QItemGroup::setAddrs(const QList<PlcAddr> &)
 {
 }
 
+QStringList QItemGroup::getScreenRefs()
+{
+    return QStringList();
+}
+
+void QItemGroup::setScreenRefs(const QStringList &)
+{
+}
+
 void QItemGroup::setFontBold(bool bold)
 {
     if (QSimpleTextItem *t = asText(m_textItem))

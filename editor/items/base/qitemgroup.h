@@ -52,6 +52,11 @@ public:
     virtual QGraphicsItem *getPicItem();
     virtual QList<PlcAddr> getAddrs();
     virtual void setAddrs(const QList<PlcAddr> &addrs);
+    // The names of the screens and windows the item leads to, in its own order; setScreenRefs
+    // takes a list of the same length back (a shorter one leaves the rest as they are). They
+    // let a rename or a removal of a scene follow into every item that names it.
+    virtual QStringList getScreenRefs();
+    virtual void setScreenRefs(const QStringList &names);
     virtual void setFontBold(bool bold);
     virtual void setFontItalic(bool italic);
     virtual void setFontUnderline(bool underline);

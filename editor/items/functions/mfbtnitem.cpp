@@ -233,6 +233,16 @@ void MfBtnItem::setAddrs(const QList<PlcAddr> &addrs)
     setOperationAddrs(m_operations, addrs);
 }
 
+QStringList MfBtnItem::getScreenRefs()
+{
+    return operationScreenNames(m_operations);
+}
+
+void MfBtnItem::setScreenRefs(const QStringList &names)
+{
+    setOperationScreenNames(m_operations, names);
+}
+
 QVector<AddrUse> MfBtnItem::addrList()
 {
     const QVector<AddrUse> security = QVisableItem::addrList();

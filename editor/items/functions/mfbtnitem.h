@@ -48,6 +48,8 @@ public:
     QGraphicsItem *setPicture(const QString &path, int kind, int alpha, const QColor &color) override;
     QList<PlcAddr> getAddrs() override;
     void setAddrs(const QList<PlcAddr> &addrs) override;
+    QStringList getScreenRefs() override;
+    void setScreenRefs(const QStringList &names) override;
     void changeLanguage(int language) override;
     void setLanguageCount(int count) override;
     void changeItem(int state, int language) override;

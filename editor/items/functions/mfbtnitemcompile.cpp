@@ -114,9 +114,9 @@ bool MfBtnItem::buildRecord(QByteArray &record, const ItemCompileContext &contex
             if (op.nScreenOper == 1 || op.nScreenOper == 3) {
                 index = sceneIndexOf(scenes, op.sSceneName);
                 if (index < 0) {
-                    fail(pickText("多功能按钮 %1 打开的画面 %2 不存在",
-                                  "Multi-function button %1 opens the screen %2, which does not exist")
-                             .arg(button, op.sSceneName));
+                    fail(pickText("%1 的多功能按钮 %2 打开的画面 %3 不存在",
+                                  "Multi-function button %2 on %1 opens the screen %3, which does not exist")
+                             .arg(placeText(), button, op.sSceneName));
                     index = 0;
                 }
             } else {

@@ -40,6 +40,32 @@ void setOperationAddrs(QVector<MfBtnOperation> &ops, const QList<PlcAddr> &addrs
     }
 }
 
+// Back and close-window lead to no scene of their own.
+static bool namesScene(const MfBtnOperation &op)
+{
+    return op.nType == MfBtnOperation::Screen && (op.nScreenOper == 1 || op.nScreenOper == 3);
+}
+
+QStringList operationScreenNames(const QVector<MfBtnOperation> &ops)
+{
+    QStringList names;
+    for (const MfBtnOperation &op : ops)
+        if (namesScene(op))
+            names << op.sSceneName;
+    return names;
+}
+
+void setOperationScreenNames(QVector<MfBtnOperation> &ops, const QStringList &names)
+{
+    int next = 0;
+    for (MfBtnOperation &op : ops) {
+        if (next >= names.size())
+            return;
+        if (namesScene(op))
+            op.sSceneName = names.at(next++);
+    }
+}
+
 QVector<AddrUse> operationAddrUses(QVector<MfBtnOperation> &ops, const QVector<AddrUse> &security,
                                    const OperationAddrLabels &labels)
 {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "addruse.h"
@@ -49,6 +50,10 @@ int checkMacroReference(bool useMacro, const QString &name);
 QList<PlcAddr> operationAddrs(const QVector<MfBtnOperation> &ops);
 // Writes such a list back in the same order; a shorter list leaves the rest as they are.
 void setOperationAddrs(QVector<MfBtnOperation> &ops, const QList<PlcAddr> &addrs);
+// The scenes that the open-screen and open-window operations name, in list order, and the
+// same list written back; a shorter list leaves the rest as they are.
+QStringList operationScreenNames(const QVector<MfBtnOperation> &ops);
+void setOperationScreenNames(QVector<MfBtnOperation> &ops, const QStringList &names);
 // The address uses of the coil and word operations, then the item's permission uses, each
 // under the item's own label for its role.
 struct OperationAddrLabels {

@@ -490,6 +490,13 @@ void QValueBaseDlg::selectMacro(const QString &name)
     ui->m_MacroCmBox->setCurrentIndex(ui->m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+QString QValueBaseDlg::chosenMacro(const QString &stored) const
+{
+    // The box lists compiled macros only: a bound macro edited since its last build is not
+    // among them, and the box then shows no choice. Only a choice replaces the binding.
+    return ui->m_MacroCmBox->currentIndex() >= 0 ? ui->m_MacroCmBox->currentText() : stored;
+}
+
 void QValueBaseDlg::on_btn_new_clicked()
 {
     QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
@@ -674,7 +681,7 @@ bool QValueBaseDlg::saveNumeric(ValueDisplayPara &n)
         n.nDisplayType = pageKind();
     n.bInputIsMonitor = ui->checkBox_2->isChecked();
     n.bUseMacro = ui->m_UseMacroCkkgroupBox->isChecked();
-    n.sMacroName = ui->m_MacroCmBox->currentText();
+    n.sMacroName = chosenMacro(n.sMacroName);
     n.sMacroEntry = QStringLiteral("MACRO_MAIN");
     n.bAutoWrap = ui->check_cloud->isChecked();
     return true;
@@ -701,7 +708,7 @@ bool QValueBaseDlg::saveAscii(AsciiDisplayPara &a)
     a.bSwapBytes = ui->m_HtoLCkBox->isChecked();
     a.bInputIsMonitor = ui->checkBox_2->isChecked();
     a.bUseMacro = ui->m_UseMacroCkkgroupBox->isChecked();
-    a.sMacroName = ui->m_MacroCmBox->currentText();
+    a.sMacroName = chosenMacro(a.sMacroName);
     a.sMacroEntry = QStringLiteral("MACRO_MAIN");
     a.bAutoWrap = ui->check_cloud->isChecked();
     return true;

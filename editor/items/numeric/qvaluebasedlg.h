@@ -101,6 +101,8 @@ private:
     void redrawForInput(bool mark);
     void fillMacroList();
     void selectMacro(const QString &name);
+    // The macro that OK stores: the box's choice, or the stored name while the box shows none.
+    QString chosenMacro(const QString &stored) const;
     void updateDateTimePreview();
     void keepOneDateTimePart(class QCheckBox *clicked, bool dateBox);
     void pickAddress(PlcAddr &record, QLineEdit *edit);

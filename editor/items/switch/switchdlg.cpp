@@ -507,7 +507,10 @@ void SwitchDlg::accept()
     if (ui->groupBox_macro->isEnabled()) {
         s->m_bUseMacro = ui->groupBox_macro->isChecked();
         if (s->m_bUseMacro) {
-            s->m_sMacroName = ui->comboBox_macroIndex->currentText();
+            // The box lists compiled macros only; while it shows no choice (the bound macro was
+            // edited since its last build) the binding stays.
+            if (ui->comboBox_macroIndex->currentIndex() >= 0)
+                s->m_sMacroName = ui->comboBox_macroIndex->currentText();
             s->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
         }
     }

@@ -386,6 +386,22 @@ void SwitchItem::setAddrs(const QList<PlcAddr> &addrs)
     }
 }
 
+bool SwitchItem::namesScene() const
+{
+    return m_nSwitchType == ScreenSwitch && (m_screenOperation.nOperType == 0 || m_screenOperation.nOperType == 2);
+}
+
+QStringList SwitchItem::getScreenRefs()
+{
+    return namesScene() ? QStringList{m_screenOperation.sScreenName} : QStringList();
+}
+
+void SwitchItem::setScreenRefs(const QStringList &names)
+{
+    if (namesScene() && !names.isEmpty())
+        m_screenOperation.sScreenName = names.first();
+}
+
 QVector<AddrUse> SwitchItem::addrList()
 {
     m_addrUses = QVisableItem::addrList();

@@ -32,6 +32,8 @@ public:
     QGraphicsItem *setPicture(const QString &path, int kind, int value, const QColor &color) override;
     QList<PlcAddr> getAddrs() override;
     void setAddrs(const QList<PlcAddr> &addrs) override;
+    QStringList getScreenRefs() override;
+    void setScreenRefs(const QStringList &names) override;
     void changeLanguage(int language) override;
     void changeItem(int state, int language) override;
     void changePicture(int state, int language) override;
@@ -66,6 +68,8 @@ public:
     int stateCount() const;
     // The picture files the item shows, for a packed project.
     QVector<PackedPicture> packedPictures();
+    // Whether the switch leads to a scene of its own: a screen change or a window it opens.
+    bool namesScene() const;
 
     // The switch's record, bytes 0 to 639; false with the reasons in *errors when it cannot be
     // compiled (a missing macro, an address the project cannot compile).

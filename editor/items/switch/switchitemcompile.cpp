@@ -157,6 +157,14 @@ bool SwitchItem::compileBody(Body &b, const ItemCompileContext &context, QString
     case ScreenSwitch: {
         ScreenOperation &op = m_screenOperation;
         op.nScreenIndex = ProjectSysData::findSceneIndex(sceneNames(), op.sScreenName);
+        // A jump to a scene the project lacks would open nothing on the panel.
+        if (op.nScreenIndex < 0 && namesScene()) {
+            ok = false;
+            if (errors)
+                errors->append(pickText("%1 的开关打开的画面 %2 不存在",
+                                        "The switch on %1 opens the screen %2, which does not exist")
+                                   .arg(placeText(), op.sScreenName));
+        }
         b[168] = op.bLoginIfLevelLow ? 1 : 0;
         b[169] = op.bChangeLevel ? 1 : 0;
         putText10(b, 170, op.sScreenName);

@@ -9,6 +9,7 @@
 #include "language.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
+#include "tvndrawscene.h"
 
 namespace {
 
@@ -230,6 +231,14 @@ void QVisableItem::cloneChildrenInto(QItemGroup *copy)
         copy->addToGroup(child);
     }
     delete group;
+}
+
+QString QVisableItem::placeText() const
+{
+    const auto *own = dynamic_cast<const TvnDrawScene *>(scene());
+    const QPointF at = sceneBoundingRect().topLeft();
+    const QString position = QStringLiteral("(%1, %2)").arg(qRound(at.x())).arg(qRound(at.y()));
+    return own ? own->m_sName + QLatin1Char(' ') + position : position;
 }
 
 int QVisableItem::macroListIndex(const QString &name)

@@ -73,6 +73,9 @@ public:
     void cloneChildrenInto(QItemGroup *copy);
     // The place of the named macro in the project's macro list, -1 when it has none.
     static int macroListIndex(const QString &name);
+    // Where a compile message finds the item: the name of its screen or window and its
+    // top-left there, "Main (10, 21)"; only the position while it is on none.
+    QString placeText() const;
 
     // Every widget item gets a stamp of its own when it is made, never given to another item
     // in the program's run; 0 for anything that is not a living widget item. The item is not

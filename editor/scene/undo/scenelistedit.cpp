@@ -9,6 +9,8 @@
 
 #include "commanditems.h"
 #include "itemdatakey.h"
+#include "itemtypeid.h"
+#include "qitemgroup.h"
 #include "language.h"
 #include "mainwindowservices.h"
 #include "sysparameter.h"
@@ -86,6 +88,25 @@ static QList<QPair<QGraphicsItem *, QStringList>> idLists(const QVector<TvnDrawS
     return lists;
 }
 
+QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScene *> &scenes)
+{
+    QList<QPair<QItemGroup *, QStringList>> refs;
+    for (TvnDrawScene *scene : scenes) {
+        if (!scene || (scene->m_kind != 0 && scene->m_kind != 1))
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            if (item->type() != ItemGroupType)
+                continue;
+            auto *group = static_cast<QItemGroup *>(item);
+            const QStringList names = group->getScreenRefs();
+            if (!names.isEmpty())
+                refs.append({group, names});
+        }
+    }
+    return refs;
+}
+
 void SceneListEdit::saveRefs()
 {
     MainWindowServices *mw = g_mainServices;
@@ -95,6 +116,7 @@ void SceneListEdit::saveRefs()
     QVector<TvnDrawScene *> others = *scenes;
     others.removeAll(m_scene);
     m_savedRefs = idLists(others);
+    m_savedScreenRefs = itemScreenRefs(others);
     if (SysParameter *sys = mw->sysParam()) {
         m_startRefs[0] = sys->options.screenRefA;
         m_startRefs[1] = sys->options.screenRefB;
@@ -204,6 +226,10 @@ void SceneListEdit::reinsert()
         if (saved.first->data(ItemIdListKey).toStringList() != saved.second)
             saved.first->setData(ItemIdListKey, saved.second);
     m_savedRefs.clear();
+    for (const auto &saved : std::as_const(m_savedScreenRefs))
+        if (saved.first->getScreenRefs() != saved.second)
+            saved.first->setScreenRefs(saved.second);
+    m_savedScreenRefs.clear();
     if (m_haveStartRefs) {
         if (SysParameter *sys = mw->sysParam()) {
             sys->options.screenRefA = m_startRefs[0];

@@ -4,18 +4,25 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 
 class QGraphicsItem;
+class QItemGroup;
 class QTreeWidgetItem;
 class TvnDrawScene;
+
+// The items of the screens and windows that keep scene names in their own records, with those
+// names (custom keyboards lead to no scene).
+QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScene *> &scenes);
 
 // The record and the two bodies shared by the commands that put whole screens, windows and
 // custom keyboards into the project and take them out: the removal and the re-insertion.
 // Kind 0 works on the screens branch and checks the index first, kind 1 on the windows
 // branch, kind 2 on the custom-keyboard branch.
 //
-// A removal rewrites the screen references of the jump buttons and shifts the start-screen
-// settings; the record keeps what it rewrote so that the matching re-insertion puts both back.
+// A removal rewrites the screen references of the jump buttons and of the items that name
+// scenes in their own records, and shifts the start-screen settings; the record keeps what it
+// rewrote so that the matching re-insertion puts all of it back.
 struct SceneListEdit
 {
     SceneListEdit(int kind, TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -46,6 +53,7 @@ struct SceneListEdit
 private:
     QTreeWidgetItem *m_entry = nullptr; // detached entry, kept with its item entries
     QList<QPair<QGraphicsItem *, QStringList>> m_savedRefs;
+    QList<QPair<QItemGroup *, QStringList>> m_savedScreenRefs; // scene names items keep in their records
     qint8 m_startRefs[3] = {0, 0, 0};
     bool m_haveStartRefs = false;
 };

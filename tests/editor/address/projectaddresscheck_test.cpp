@@ -1,12 +1,18 @@
 #include "addressproject.h"
 #include "addrusegroup.h"
+#include "datadisplayitem.h"
+#include "dropdownlistitem.h"
 #include "macrolib.h"
 #include "macroreferences.h"
+#include "mfbtnitem.h"
 #include "msgoutput.h"
 #include "projectaddresscheck.h"
+#include "projectfind.h"
+#include "qdropdownattr.h"
 #include "qitemgroup.h"
 #include "qrectbasicitem.h"
 #include "qvisableitem.h"
+#include "switchitem.h"
 #include "tvndrawscene.h"
 
 #include <QRegularExpression>
@@ -372,9 +378,20 @@ TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
     reads.sRecipeName = QStringLiteral("R");
     reads.bRRecipeFromPlc = true;
     data->recipes = {idle, reads};
+    // Every variable of every macro, run by anything or not.
+    MacroLib mixer;
+    mixer.libName = QStringLiteral("Mixer");
+    MacroVar speed;
+    speed.name = QStringLiteral("speed");
+    MacroVar level = speed;
+    level.name = QStringLiteral("level");
+    mixer.setVariables({speed, level});
+    MacroLib noVariables;
+    noVariables.libName = QStringLiteral("Quiet");
+    QVector<MacroLib> libs = {mixer, noVariables};
 
     QVector<AddrUseGroup> groups;
-    listProjectAddresses(AddrUseSources{&window->scenes, sys, data}, groups);
+    listProjectAddresses(AddrUseSources{&window->scenes, sys, data, &libs}, groups);
     ASSERT_EQ(groups.size(), 1);
     QStringList texts;
     for (const AddrUse &use : groups[0].uses)
@@ -391,6 +408,8 @@ TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
         text("数据采样控制采样地址", "Date samplingcontrol sampling addr"),
         text("数据采样控制数据保存地址", "Date samplingControl date save addr"),
         text("数位地址报警报警监视地址", "Digit addr alarmAlarm monitor addr"),
+        text("宏指令: Mixer 变量: speed 地址: ", "Macro: Mixer variable: speed addr: "),
+        text("宏指令: Mixer 变量: level 地址: ", "Macro: Mixer variable: level addr: "),
         text("全局宏2控制地址", "Globel macros2control addr"),
         u("Main宏指令1控制地址"),
         u("Main宏指令2控制地址"),
@@ -403,6 +422,8 @@ TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(groups[0].uses[1].addr, &data->clock.write.sTriggerAddr);
     EXPECT_EQ(groups[0].uses[9].addr, &data->dataLogs[1].sTriggerAddr);
+    // The uses point at the variables where the library keeps them.
+    EXPECT_EQ(groups[0].uses[12].addr, &libs[0].variablesInPlace()[1].addr);
 
     // Settings that switch no address on add no group.
     ProjectSysData quiet;
@@ -410,6 +431,107 @@ TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
     QVector<AddrUseGroup> none;
     listProjectAddresses(AddrUseSources{nullptr, &plain, &quiet}, none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// A macro variable on a device the project no longer has is caught before the compile, and
+// the address find and the address table reach it as they reach every other address.
+TEST_P(ProjectCheck, AMacroVariableOnADeletedDeviceFailsTheCheckAndIsFound)
+{
+    MacroLib mixer;
+    mixer.libName = QStringLiteral("Mixer");
+    mixer.isMacro = true;
+    mixer.setCompiled(true);
+    MacroVar speed;
+    speed.name = QStringLiteral("speed");
+    speed.addr = address("[GONE]D5", 1, 1);
+    MacroVar level;
+    level.name = QStringLiteral("level");
+    level.addr = address("LW4", 1);
+    mixer.setVariables({speed, level});
+    window->macro_libs = {mixer};
+
+    EXPECT_FALSE(window->checkProjectAddresses());
+    EXPECT_EQ(paneRows(), QStringList{text("error:工程管理器 -: 宏指令: Mixer 变量: speed 地址: 输入有误",
+                                           "error:ProManerger -: Macro: Mixer variable: speed addr: Input error")});
+
+    FindRequest request;
+    request.findText = QStringLiteral("gone");
+    window->runProjectFind(request);
+    EXPECT_EQ(paneRows().value(1), text("位置: 工程管理器 -宏指令: Mixer 变量: speed 地址: [GONE]D5",
+                                        "位置: 工程管理器 -Macro: Mixer variable: speed addr: [GONE]D5"));
+    EXPECT_EQ(paneRows().last(), u("1 个结果被找到"));
+
+    window->macro_libs[0].variablesInPlace()[0].addr = address("LW5", 1);
+    EXPECT_TRUE(window->checkProjectAddresses());
+}
+
+// The macro use table lists every item kind that runs a macro, as the macro find lists them:
+// switches, numeric and ASCII displays, function selections, drop-down lists and
+// multi-function buttons; a set flag without a name, or a name without the flag, gives none.
+TEST_P(ProjectCheck, MacroUseTableListsEveryItemKindThatRunsAMacro)
+{
+    TvnDrawScene *screen = addScene("Main", 0);
+    QList<QGraphicsItem *> items;
+    auto *sw = new SwitchItem;
+    sw->initDefault();
+    sw->m_bUseMacro = true;
+    sw->m_sMacroName = QStringLiteral("S");
+    sw->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+    auto *numeric = new DataDisplayItem;
+    numeric->nDisplayType = DataDisplayItem::Numeric;
+    numeric->m_numeric.bUseMacro = true;
+    numeric->m_numeric.sMacroName = QStringLiteral("N");
+    numeric->m_numeric.sMacroEntry = QStringLiteral("MACRO_MAIN");
+    numeric->m_ascii.bUseMacro = true;
+    numeric->m_ascii.sMacroName = QStringLiteral("not read");
+    auto *ascii = new DataDisplayItem;
+    ascii->nDisplayType = DataDisplayItem::Ascii;
+    ascii->m_ascii.bUseMacro = true;
+    ascii->m_ascii.sMacroName = QStringLiteral("A");
+    ascii->m_ascii.sMacroEntry = QStringLiteral("MACRO_MAIN");
+    auto *select = new QDropdownAttr;
+    select->m_bUseMacro = true;
+    select->m_sMacroName = QStringLiteral("F");
+    select->m_sParamB = QStringLiteral("MACRO_MAIN");
+    auto *list = new DropDownListItem;
+    DropDownListPara para;
+    para.bUseMacro = true;
+    para.sMacroName = QStringLiteral("D");
+    list->setPara(para);
+    auto *button = new MfBtnItem;
+    button->createDefaultParts();
+    button->m_bUseMacro = true;
+    button->m_sMacroName = QStringLiteral("M");
+    button->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+    auto *unnamed = new SwitchItem;
+    unnamed->initDefault();
+    unnamed->m_bUseMacro = true;
+    auto *unflagged = new MfBtnItem;
+    unflagged->createDefaultParts();
+    unflagged->m_sMacroName = QStringLiteral("kept but off");
+    items << sw << numeric << ascii << select << list << button << unnamed << unflagged;
+    // Listed topmost first.
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setZValue(items.size() - i);
+        screen->addItem(items[i]);
+    }
+
+    QVector<MacroUseRow> rows;
+    window->findMacroReferences(rows);
+    QVector<QStringList> got;
+    for (const MacroUseRow &r : rows)
+        got.append({r.place, r.owner, r.macro, r.entry});
+    const QString main = QStringLiteral("Main");
+    const QString entry = QStringLiteral("MACRO_MAIN");
+    const QVector<QStringList> expected = {
+        {main, text("开关", "Switch"), QStringLiteral("S"), entry},
+        {main, text("数值显示", "Value Display"), QStringLiteral("N"), entry},
+        {main, text("ASCII显示", "ASCII Display"), QStringLiteral("A"), entry},
+        {main, u("多功能开关"), QStringLiteral("F"), entry},
+        {main, text("下拉框", "Dropdown List"), QStringLiteral("D"), QString()},
+        {main, text("多功能按钮", "Multifunction Button"), QStringLiteral("M"), entry},
+    };
+    EXPECT_EQ(got, expected);
 }
 
 TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)

@@ -237,6 +237,38 @@ TEST_F(EditingTest, TheFirstClickAfterAnItemDialogPlacesTheItem)
     w->pending_item = nullptr;
 }
 
+// A double click that places an item is the placing click: its second click opens no dialog
+// of the item just placed under the pointer. A double click of its own on the item does.
+TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensNoDialog)
+{
+    int dialogs = 0;
+    w->dialog_runner = [&dialogs](QDialog *dialog) {
+        ++dialogs;
+        dialog->reject();
+        return int(QDialog::Rejected);
+    };
+    // The dialog's own item; the pending item is a copy of it.
+    QRectItem made(QRectF(0, 0, 30, 20), nullptr);
+    w->keepAsPending(QDialog::Accepted, &made);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const int before = int(scene->items().size());
+    const QPointF at(200, 150);
+    const QPointF inside(210, 160); // within the 40 x 40 item a click places
+    sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(w->pending_item, nullptr);
+    ASSERT_GT(int(scene->items().size()), before);
+    sendMouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dialogs, 0);
+
+    sendMouse(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
 {
     QMenu *menu = w->ui->menu_F;

@@ -365,14 +365,13 @@ TEST_F(PanesTest, SelectSceneMakesTheFirstOfItsNameCurrent)
 
     w->selectScene(second);
     EXPECT_EQ(w->current_scene, 1);
-    EXPECT_TRUE(w->sceneTreeEntry(1)->isSelected());
-    EXPECT_FALSE(w->sceneTreeEntry(3)->isSelected());
-    EXPECT_TRUE(w->screens_root->child(1)->isSelected());
+    // One entry is selected: the shown copy of the first entry of that name.
+    EXPECT_EQ(w->project_tree->selectedItems(), QList<QTreeWidgetItem *>{w->screens_root->child(1)});
 
-    w->project_tree->clearSelection();
+    // A window's entry is selected the same way, and the screen's is no longer.
     w->selectScene(pop);
     EXPECT_EQ(w->current_scene, 2);
-    EXPECT_TRUE(w->project_tree->selectedItems().isEmpty());
+    EXPECT_EQ(w->project_tree->selectedItems(), QList<QTreeWidgetItem *>{w->windows_root->child(0)});
 
     w->selectScene(nullptr);
     EXPECT_EQ(w->current_scene, 2);

@@ -212,6 +212,21 @@ TEST_F(MacroFilesTest, VariableRecordsOfTheCompiledMacros)
     EXPECT_EQ(offsets, (QList<quint32>{100, 200}));
 }
 
+// A variable whose device is gone from the project would read and write the panel's first
+// register: the file is refused, naming the macro and the variable.
+TEST_F(MacroFilesTest, AVariableWhoseAddressNoLongerCompilesRefusesTheFile)
+{
+    macro(QStringLiteral("Fine")).setVariables({var(plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 1), 1, 0)});
+    MacroVar speed = var(plcAddr(QStringLiteral("GONE"), QStringLiteral("D"), 5), 1, 0);
+    speed.name = QStringLiteral("speed");
+    macro(QStringLiteral("Mixer")).setVariables({speed});
+    EXPECT_EQ(vars(), MacroFiles::VarResult::Refused);
+    EXPECT_FALSE(exists("MarcoVar.dat"));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("Mixer"))) << fake.messages.first().toStdString();
+    EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("speed")));
+}
+
 TEST_F(MacroFilesTest, TheTwentySixthVariableRefusesTheFileBeforeAnyAddressIsCompiled)
 {
     GlobalMacroInfo g;

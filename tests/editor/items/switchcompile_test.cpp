@@ -191,11 +191,29 @@ TEST_F(SwitchCompile, ScreenAndFunctionSwitches)
     EXPECT_EQ(r.i32(300), 2);
     r.expectAddr(308, 'B', 9, 0);
 
-    // A renamed target compiles to no screen; a short name is zero-padded.
+    // A target the project lacks fails the compile, naming the switch, its screen and the
+    // target; no record is written.
+    const int savedLanguage = g_bEnglish;
+    g_bEnglish = 1;
+    main->addItem(s);
     s->m_screenOperation.sScreenName = QStringLiteral("Old");
-    r = compile(s);
-    EXPECT_EQ(r.i32(188), -1);
+    QFile::remove(fake.recordPath);
+    fake.messages.clear();
+    s->compile(0, nullptr, 2);
+    EXPECT_FALSE(fake.ok);
+    EXPECT_FALSE(QFile::exists(fake.recordPath));
     EXPECT_EQ(s->m_screenOperation.nScreenIndex, -1);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages.first(),
+              QStringLiteral("The switch on Main (10, 21) opens the screen Old, which does not exist"));
+    g_bEnglish = savedLanguage;
+    // Back names no screen of its own: a stale name stays harmless; a short one is
+    // zero-padded.
+    fake.ok = true;
+    s->m_screenOperation.nOperType = 1;
+    r = compile(s);
+    EXPECT_TRUE(fake.ok);
+    EXPECT_EQ(r.i32(188), -1);
     EXPECT_EQ(r.b.mid(170, 10), QByteArray("Old\0\0\0\0\0\0\0", 10));
 
     delete s;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -43,6 +44,21 @@ T *child(QWidget &dialog, const char *name)
     return w;
 }
 
+// A word switch on LW12 on the screen.
+SwitchItem *placedWordSwitch(QGraphicsScene &screen)
+{
+    auto *source = new SwitchItem;
+    source->initDefault();
+    screen.addItem(source);
+    WordOperation word;
+    word.address = internalAddr("LW", 12);
+    word.nOperateType = 4;
+    word.nDataType = 2;
+    word.dConstant = 3;
+    source->setWordOperation(word);
+    return source;
+}
+
 } // namespace
 
 TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
@@ -78,15 +94,7 @@ TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
     std::unique_ptr<MainWindow> window = projectWindow();
     window->file_version = window->opened_file_version = 110;
     QGraphicsScene screen;
-    auto *source = new SwitchItem;
-    source->initDefault();
-    screen.addItem(source);
-    WordOperation word;
-    word.address = internalAddr("LW", 12);
-    word.nOperateType = 4;
-    word.nDataType = 2;
-    word.dConstant = 3;
-    source->setWordOperation(word);
+    SwitchItem *source = placedWordSwitch(screen);
     source->setExterior(false, {{SwitchStateText()}}, {SwitchStatePicture()});
     MonitorSetting none;
     none.nStateCount = 1;
@@ -119,4 +127,41 @@ TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
     EXPECT_TRUE(edited->m_bCloudUpload);
     // The switch on the screen is untouched.
     EXPECT_EQ(source->m_wordOperation.nOperateType, 4);
+}
+
+// Changing the operation type unlocks the macro group; the box still shows no choice for a
+// macro edited since its last build, and OK keeps that binding. A choice replaces it.
+TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompiledNow)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QGraphicsScene screen;
+    SwitchItem *source = placedWordSwitch(screen);
+    source->m_bUseMacro = true;
+    source->m_sMacroName = QStringLiteral("Edited");
+    source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+    for (const char *name : {"Edited", "Ready"}) {
+        MacroLib lib;
+        lib.libName = QString::fromLatin1(name);
+        lib.isMacro = true;
+        lib.setCompiled(lib.libName == QLatin1String("Ready"));
+        window->macro_libs.append(lib);
+    }
+
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose);
+        SwitchDlg dialog(source, window.get());
+        auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
+        EXPECT_EQ(macros->currentIndex(), -1);
+        child<QRadioButton>(dialog, "radio_bit")->click();
+        ASSERT_TRUE(child<QGroupBox>(dialog, "groupBox_macro")->isEnabled());
+        child<QLineEdit>(dialog, "edit_operatingAddr")->setText(QStringLiteral("LB3"));
+        if (choose)
+            macros->setCurrentIndex(macros->findText(QStringLiteral("Ready")));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        SwitchItem *edited = dialog.item();
+        EXPECT_EQ(edited->m_nSwitchType, SwitchItem::BitSwitch);
+        EXPECT_TRUE(edited->m_bUseMacro);
+        EXPECT_EQ(edited->m_sMacroName, choose ? QStringLiteral("Ready") : QStringLiteral("Edited"));
+    }
 }

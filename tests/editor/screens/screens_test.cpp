@@ -3,22 +3,28 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mfbtnitem.h"
+#include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
+#include "qdropdownattr.h"
 #include "qitemgroup.h"
 #include "qnewwindowdlg.h"
 #include "qrectitem.h"
 #include "qtreectrlnewscreendlg.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewwindowdlg.h"
 #include "ui_qtreectrlnewscreendlg.h"
 #include "windowinfolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -54,6 +60,65 @@ QStringList jumpIds(const QString &id, int target, const QString &name)
     ids[48] = QString::number(target);
     ids[56] = name;
     return ids;
+}
+
+// The items that name scenes in their own records, on one screen: a switch leading to a
+// screen, a second one inside a group, a multi-function button that opens the screen, goes
+// back and opens a window, and a function selection that opens the screen.
+struct SceneNamers
+{
+    SwitchItem *toScreen = nullptr;
+    SwitchItem *grouped = nullptr;
+    MfBtnItem *button = nullptr;
+    QDropdownAttr *select = nullptr;
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (QItemGroup *item : {static_cast<QItemGroup *>(toScreen), static_cast<QItemGroup *>(grouped),
+                                 static_cast<QItemGroup *>(button), static_cast<QItemGroup *>(select)})
+            all << item->getScreenRefs();
+        return all;
+    }
+};
+
+SwitchItem *screenSwitch(const QString &target)
+{
+    auto *s = new SwitchItem;
+    s->initDefault();
+    ScreenOperation op;
+    op.sScreenName = target;
+    s->setScreenOperation(op);
+    return s;
+}
+
+MfBtnOperation screenOperation(int oper, const QString &target)
+{
+    MfBtnOperation op;
+    op.nType = MfBtnOperation::Screen;
+    op.nScreenOper = oper;
+    op.sSceneName = target;
+    return op;
+}
+
+SceneNamers addSceneNamers(TvnDrawScene *scene, const QString &screen, const QString &window)
+{
+    SceneNamers n;
+    n.toScreen = screenSwitch(screen);
+    scene->addItem(n.toScreen);
+    n.grouped = screenSwitch(screen);
+    auto *group = new QItemGroup;
+    scene->addItem(group);
+    group->addToGroup(n.grouped);
+    n.button = new MfBtnItem;
+    n.button->createDefaultParts();
+    n.button->m_operations = {screenOperation(1, screen), screenOperation(2, screen), screenOperation(3, window)};
+    scene->addItem(n.button);
+    n.select = new QDropdownAttr;
+    n.select->m_funcList = {screenOperation(1, screen)};
+    n.select->m_nFuncCount = 1;
+    scene->addItem(n.select);
+    return n;
 }
 
 class ScreensTest : public WindowInFolder
@@ -366,6 +431,170 @@ TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), QStringList{u("B")});
     EXPECT_EQ(toA->data(ItemIdListKey).toStringList().at(56), u("B"));
+}
+
+// A rename through the property dialogs follows into every item that names the screen or
+// window, and into the settings that name the screen; the saved file holds the new names.
+TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFile)
+{
+    newScreen(u("S2"));
+    newScreen(u("C3x"));
+    newWindow(u("W"));
+    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    // Back names no scene of its own: it is not a reference and is left alone.
+    ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W"), u("C3x")}));
+    w->project_data->sFirstScene = u("C3x");
+    w->project_data->bitAlarm.sJumpScreens = {u("C3x"), u("S2")};
+
+    w->current_scene = 1;
+    script = [](QDialog *d) {
+        auto *dlg = qobject_cast<QTreeCtrlNewScreenDlg *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->ui->newscreen_name_lineedit->setText(u("C4"));
+        QTest::mouseClick(dlg->ui->pushButton_sure, Qt::LeftButton);
+    };
+    w->newscreen_property();
+    ASSERT_EQ(w->scenes.at(1)->m_sName, u("C4"));
+    w->current_scene = 2;
+    script = [](QDialog *d) {
+        auto *dlg = qobject_cast<QNewWindowDlg *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->ui->lineEdit_name->setText(u("W2"));
+        QTest::mouseClick(dlg->ui->pushButton_ok, Qt::LeftButton);
+    };
+    w->newswindow_property();
+    ASSERT_EQ(w->scenes.at(2)->m_sName, u("W2"));
+
+    EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2"), u("C4")}));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
+    EXPECT_EQ(w->project_data->sFirstScene, u("C4"));
+    EXPECT_EQ(w->project_data->bitAlarm.sJumpScreens, (QVector<QString>{u("C4"), u("S2")}));
+
+    const QString file = dir.filePath(QStringLiteral("renamed.xdh"));
+    ASSERT_TRUE(w->SaveProjectToFile(file, 1));
+    w->createopenprodlg(file);
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C4"), u("W2")}));
+    QStringList reopened;
+    for (QGraphicsItem *item : w->scenes.at(0)->items())
+        if (item->type() == ItemGroupType)
+            reopened << static_cast<QItemGroup *>(item)->getScreenRefs();
+    reopened.sort();
+    EXPECT_EQ(reopened, (QStringList{u("C4"), u("C4"), u("C4"), u("C4"), u("W2")}));
+}
+
+// Deleting a scene that items name leads them to the first screen, as the jump buttons' id
+// lists are led; undo puts every name back, redo leads them again.
+TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRestoresThem)
+{
+    newScreen(u("S2"));
+    newScreen(u("C3x"));
+    newWindow(u("W"));
+    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    const QStringList before = n.names();
+
+    w->current_scene = 1;
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
+
+    w->undo_stack->undo();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
+    EXPECT_EQ(n.names(), before);
+    w->undo_stack->redo();
+    EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
+    w->undo_stack->undo();
+
+    // A window's removal leads its openers to the first screen as well.
+    w->current_scene = 2;
+    answer = u("确定");
+    w->newswindow_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
+    EXPECT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("S2"), u("C3x")}));
+    expectInStep();
+}
+
+// An undo or redo of a command on another screen shows that screen, and the tab bar, the
+// screen selector, the title and the tree show it too, with one tree entry selected.
+TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    w->show();
+    w->screen_tabs->setCurrentIndex(0);
+    ASSERT_EQ(w->current_scene, 0);
+    TvnDrawScene *a = w->scenes.at(0);
+    auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    a->addItem(item);
+    item->setSelected(true);
+    w->OnDeleteItem();
+    ASSERT_EQ(item->scene(), nullptr);
+
+    auto expectShown = [this](const QString &name, int index, bool treeToo = true) {
+        EXPECT_EQ(w->current_scene, index);
+        EXPECT_EQ(w->view->scene(), w->scenes.at(index));
+        EXPECT_EQ(w->screen_tabs->tabText(w->screen_tabs->currentIndex()), name);
+        EXPECT_EQ(w->screen_combo->currentText(), name);
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
+        if (!treeToo)
+            return;
+        const QList<QTreeWidgetItem *> selected = w->project_tree->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first(), w->screens_root->child(index));
+    };
+    w->screen_tabs->setCurrentIndex(1);
+    expectShown(u("B"), 1, false);
+    w->m_undoAction->trigger();
+    EXPECT_EQ(item->scene(), a);
+    expectShown(u("A"), 0);
+
+    w->screen_tabs->setCurrentIndex(1);
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_redoAction->trigger();
+    EXPECT_EQ(item->scene(), nullptr);
+    expectShown(u("A"), 0);
+}
+
+// The status bar's size and position fields act on the current screen's selection: after a
+// change of tab an item still selected on the screen left behind is not changed, and the
+// fields show the selection of the screen shown.
+TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->screen_tabs->setCurrentIndex(0);
+    TvnDrawScene *a = w->scenes.at(0);
+    auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    a->addItemEx(item, -1);
+    item->setSelected(true);
+    w->OnSingleClickItem();
+    ASSERT_TRUE(w->width_field->isEnabled());
+    const QRectF before = item->sceneBoundingRect();
+
+    w->screen_tabs->setCurrentIndex(1);
+    ASSERT_EQ(w->current_scene, 1);
+    EXPECT_FALSE(w->width_field->isEnabled()) << "nothing is selected on B";
+    for (QLineEdit *field : {w->width_field, w->height_field, w->x_field, w->y_field}) {
+        field->setEnabled(true); // as a field a user could still reach
+        field->setText(QStringLiteral("150"));
+        emit field->editingFinished();
+    }
+    EXPECT_EQ(item->sceneBoundingRect(), before);
+    EXPECT_TRUE(item->isSelected()) << "A keeps its own selection";
+
+    // Back on A the fields show and change A's item.
+    w->screen_tabs->setCurrentIndex(0);
+    EXPECT_TRUE(w->width_field->isEnabled());
+    w->width_field->setText(QStringLiteral("150"));
+    emit w->width_field->editingFinished();
+    EXPECT_NEAR(item->sceneBoundingRect().width(), 150, 1.5);
 }
 
 TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)

@@ -114,6 +114,28 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     EXPECT_EQ(window->undo_stack->count(), 0) << "no step may restore positions of the old page";
 }
 
+// A model of another series at the same place of its list is another model all the same: the
+// project takes on its page, whatever index the model list shows it at.
+TEST_F(Adaptation, AModelOfAnotherSeriesAtTheSameListIndexIsApplied)
+{
+    openWindow(0, QStringLiteral("EK043A"), 1, 480, 272);
+    TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 480, 272);
+    openEntry(window->tree_sys_param, [&](QDialog *d) {
+        auto *models = d->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        const int opened = models->currentIndex();
+        ASSERT_EQ(models->currentText(), QStringLiteral("EK043A"));
+        auto *series = d->findChild<QComboBox *>(QStringLiteral("comboBox_HMISeries"));
+        series->setCurrentIndex(series->findText(QStringLiteral("QRA")));
+        models->setCurrentIndex(models->findText(QStringLiteral("QRA070")));
+        ASSERT_EQ(models->currentIndex(), opened) << "the case needs the same index";
+    });
+    const SysParameter &s = *window->sys_param;
+    EXPECT_EQ(s.model.modelName, QStringLiteral("QRA070"));
+    EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
+    EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), QSize(800, 480));
+    EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
+}
+
 TEST_F(Adaptation, LineWidthsEndMarksAndLockMarksSurviveTheRescale)
 {
     openWindow(0, QStringLiteral("EK043A"), 1, 480, 272);

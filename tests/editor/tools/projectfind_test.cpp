@@ -131,18 +131,22 @@ TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
                                   u("位置: Main-泵-语言:English-state0:-文本内容:start"),
                                   u("位置: Main-泵-语言:English-state1:-文本内容:Start now"),
                                   u("位置: Second-Valve-语言:中文-state0:-文本内容:Start"),
+                                  // A recipe is found by its name.
+                                  u("位置: 工程管理器 -配方:Start mix-语言:中文-文本内容:Start mix"),
                                   u("位置: 工程管理器 -数位地址报警:-语言:中文-文本内容:Start"),
                                   // A limit's index stands in the language slot; the third
                                   // limit has no language name of its own in this project.
                                   u("位置: 工程管理器 -条件报警:-语言:2-文本内容:Pump Start"),
-                                  u("6 个结果被找到")}));
+                                  u("7 个结果被找到")}));
     find(1, QStringLiteral("start"), true, true);
     EXPECT_EQ(rows().size(), 3);
     find(1, QStringLiteral("mix"));
-    EXPECT_EQ(rows().last(), u("没有找到文本 'mix'.")) << "recipes hold no searchable texts";
+    EXPECT_EQ(rows().last(), u("1 个结果被找到")) << "a recipe's name is searched";
 }
 
-TEST_F(ProjectFindTest, ReplaceChangesExactTextsAndOnlyTheMatchedPartOfSettingsAsOneUndoStep)
+// What is replaced is what is listed and counted: texts equal to the find text, in items and
+// in the settings alike; a recipe name or an alarm text that only holds it stays.
+TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
 {
     window->saved = true;
     const int before = window->undo_stack->count();
@@ -155,20 +159,19 @@ TEST_F(ProjectFindTest, ReplaceChangesExactTextsAndOnlyTheMatchedPartOfSettingsA
     EXPECT_EQ(pump->text(1, 1), QStringLiteral("Start now"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(pump->m_shown, 0);
-    // Settings: the found part, the rest of each text kept.
+    // Settings: only the text equal to the find text; those holding it are not listed and stay.
     const ProjectSysData &data = *window->project_data;
-    EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Go mix"));
+    EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("Overheat"));
-    EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Go"));
+    EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
     EXPECT_FALSE(window->saved);
     ASSERT_EQ(window->undo_stack->count(), before + 1);
 
     window->undo_stack->undo();
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
-    EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
-    EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
+    EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
     window->undo_stack->redo();
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
@@ -178,7 +181,25 @@ TEST_F(ProjectFindTest, ReplacementHoldingTheFindTextIsMadeOncePerText)
 {
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("StartStart"));
     EXPECT_EQ(window->project_data->bitAlarm.messages[0].sMessage, QStringLiteral("StartStart"));
-    EXPECT_EQ(window->project_data->recipes[0].sRecipeName, QStringLiteral("StartStart mix"));
+    EXPECT_EQ(window->project_data->recipes[0].sRecipeName, QStringLiteral("Start mix"));
+}
+
+// A recipe whose name equals the find text is listed, counted and renamed, also when no alarm
+// text equals it; one that only holds it is neither.
+TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
+{
+    ProjectSysData &data = *window->project_data;
+    data.bitAlarm.messages = {{true, QStringLiteral("Overheat")}};
+    RecipeInfo exact;
+    exact.sRecipeName = QStringLiteral("Start");
+    data.recipes.append(exact);
+    find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
+    EXPECT_EQ(rows().mid(3), QStringList({u("替换: 工程管理器 -配方:Start-语言:中文-文本内容:Start->Go"),
+                                          u("3 个结果被替换")}));
+    EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
+    EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Go"));
+    window->undo_stack->undo();
+    EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Start"));
 }
 
 TEST_F(ProjectFindTest, EmptyFindTextReplacesNothing)
@@ -236,7 +257,8 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
     ASSERT_EQ(groups.size(), 4);
     EXPECT_EQ(groups[1].sceneIndex, 1);
     EXPECT_EQ(groups[1].texts.itemName, u("配方:B"));
-    EXPECT_TRUE(groups[1].texts.texts.isEmpty());
+    EXPECT_EQ(groups[1].texts.texts, QVector<QString>{QStringLiteral("B")});
+    EXPECT_EQ(groups[1].texts.languageIndexes, QVector<int>{0});
     EXPECT_EQ(groups[2].texts.stateIndexes, QVector<int>({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(groups[2].texts.languageIndexes, QVector<int>(6, 0));
     EXPECT_EQ(groups[2].texts.labels[5], u("数位地址报警:5"));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QDir>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -149,6 +150,16 @@ QStringList tabTitles(QValueDlg &dialog)
     for (int i = 0; i < dialog.m_pTabWidget->count(); ++i)
         titles << dialog.m_pTabWidget->tabText(i);
     return titles;
+}
+
+// The double click on the locked macro group that unlocks it, as the page receives it.
+void doubleClickMacroGroup(QValueDlg &dialog)
+{
+    QWidget *page = dialog.m_pBaseDlg;
+    const QPointF at = dialog.m_pBaseDlg->ui->m_UseMacroCkkgroupBox->geometry().center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, page->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &click);
 }
 
 } // namespace
@@ -465,6 +476,53 @@ TEST_F(NumericDialog, AnAsciiDisplayWhoseMacroIsGoneStaysUnboundAndFailsTheCompi
     QStringList errors;
     EXPECT_FALSE(saved->buildRecord(record, fake.context, 0, &errors));
     EXPECT_FALSE(errors.isEmpty());
+}
+
+// A macro edited since its last build is not offered, so the box shows no choice for a display
+// bound to it: OK keeps the binding, with the group locked as the dialog opens and unlocked by
+// a double click; only a choice in the box replaces it.
+TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
+{
+    for (const int kind : {int(DataDisplayItem::Numeric), int(DataDisplayItem::Ascii)}) {
+        SCOPED_TRACE(kind);
+        for (const bool unlock : {false, true}) {
+            SCOPED_TRACE(unlock);
+            std::unique_ptr<DataDisplayItem> item(kind == DataDisplayItem::Numeric ? numericItem() : asciiItem());
+            if (kind == DataDisplayItem::Numeric) {
+                item->m_numeric.bUseMacro = true;
+                item->m_numeric.sMacroName = QStringLiteral("draft");
+            } else {
+                item->m_ascii.bUseMacro = true;
+                item->m_ascii.sMacroName = QStringLiteral("draft");
+            }
+            QValueDlg dialog(item.get());
+            Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+            EXPECT_EQ(base->m_MacroCmBox->currentIndex(), -1);
+            EXPECT_FALSE(base->m_UseMacroCkkgroupBox->isEnabled());
+            if (unlock) {
+                dialog.show();
+                doubleClickMacroGroup(dialog);
+                ASSERT_TRUE(base->m_UseMacroCkkgroupBox->isEnabled());
+            }
+            dialog.ui->m_okBtn->click();
+            ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+            DataDisplayItem *saved = dialog.previewItem();
+            QString name;
+            EXPECT_EQ(saved->checkMacro(name), 0) << "bound to the macro, which is not compiled";
+            EXPECT_EQ(name, QStringLiteral("draft"));
+        }
+    }
+
+    std::unique_ptr<DataDisplayItem> item(numericItem());
+    item->m_numeric.sMacroName = QStringLiteral("draft");
+    QValueDlg dialog(item.get());
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    dialog.show();
+    doubleClickMacroGroup(dialog);
+    base->m_MacroCmBox->setCurrentIndex(base->m_MacroCmBox->findText(QStringLiteral("text")));
+    dialog.ui->m_okBtn->click();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.previewItem()->m_numeric.sMacroName, QStringLiteral("text"));
 }
 
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
