@@ -201,13 +201,14 @@ uint32_t limitListWord(int type)
 }
 
 // The two rows typed into the value cells of a new list as the user types them: the cell
-// editor's validator takes the bounds and refuses what lies past them.
-DropDownListItem *madeWithTheDialog(MainWindow *window, const RowLimits &limits)
+// editor's validator takes the bounds and refuses what lies past them. The list writes the
+// type's own word unless it is given one.
+DropDownListItem *madeWithTheDialog(MainWindow *window, const RowLimits &limits, int word = -1)
 {
     DropDownListDlg dialog(nullptr, window);
     dialog.findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(limits.type);
     dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))
-        ->setText(QStringLiteral("LW%1").arg(limitListWord(limits.type)));
+        ->setText(QStringLiteral("LW%1").arg(word < 0 ? limitListWord(limits.type) : uint32_t(word)));
     auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
     const char *values[2] = {limits.low, limits.high};
     const char *past[2] = {limits.belowLow, limits.aboveHigh};
@@ -298,6 +299,112 @@ TEST_F(DropDownLimitsRun, EveryTypesSmallestAndLargestRowIsWrittenAsTyped)
             EXPECT_EQ(LocalWord[word + 1], 0) << "a 16-bit row writes one word";
         // The list shows the row of the value it wrote.
         EXPECT_EQ(Dropdown_GetSel(DropDown_Widget(item)), 0);
+    }
+}
+
+namespace {
+
+// Seven lists made with the dialog, of the 16-bit unsigned and the 16-bit BCD type in turn, each
+// on a word of its own: four in a row along the top, over the screen's blue shape, and three
+// just below them, where the list of the one above opens over them.
+QPoint sevenListsPlace(int k)
+{
+    return k < 4 ? QPoint(10 + 120 * k, 10) : QPoint(10 + 120 * (k - 4), 40);
+}
+
+class SevenListsRun : public DropDownLimitsRun
+{
+protected:
+    static constexpr int kLists = 7;
+
+    void place(CompileFixture &f) override
+    {
+        for (int k = 0; k < kLists; ++k) {
+            DropDownListItem *list = madeWithTheDialog(f.window.get(), kRowLimits[k % 2 ? 4 : 0], 100 + 2 * k);
+            ASSERT_TRUE(list) << k;
+            f.screenA->addItemEx(list, 20 + k);
+            list->setPos(sevenListsPlace(k));
+        }
+    }
+
+    static GuiRect rectOf(int item)
+    {
+        const ItemAttr &a = Item_Attr[item];
+        return GuiRect{a.u16(ITEM_X), a.u16(ITEM_Y), a.u16(ITEM_X) + a.u16(ITEM_W) - 1,
+                       a.u16(ITEM_Y) + a.u16(ITEM_H) - 1};
+    }
+
+    static std::vector<uint16_t> panel()
+    {
+        std::vector<uint16_t> out;
+        for (int y = 0; y < CompileFixture::kHeight; ++y)
+            for (int x = 0; x < CompileFixture::kWidth; ++x)
+                out.push_back(pixel(x, y));
+        return out;
+    }
+
+    // The places where two pictures of the panel differ outside the rectangle `except`.
+    static std::vector<std::pair<int, int>> changedOutside(const std::vector<uint16_t> &before,
+                                                           const std::vector<uint16_t> &after,
+                                                           const GuiRect &except)
+    {
+        std::vector<std::pair<int, int>> changed;
+        for (int y = 0; y < CompileFixture::kHeight; ++y)
+            for (int x = 0; x < CompileFixture::kWidth; ++x) {
+                const bool inside = x >= except.x0 && x <= except.x1 && y >= except.y0 && y <= except.y1;
+                const size_t at = size_t(x + y * CompileFixture::kWidth);
+                if (!inside && before[at] != after[at])
+                    changed.emplace_back(x, y);
+            }
+        return changed;
+    }
+};
+
+} // namespace
+
+// Choosing a row closes the list over the screen: what it covered is drawn again and every other
+// list, covered by the open list or not, shows what it showed before; the chosen list shows its
+// new row.
+TEST_F(SevenListsRun, ChoosingARowLeavesEveryOtherListAsItWas)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    int items[kLists];
+    for (int k = 0; k < kLists; ++k) {
+        items[k] = listAt(sevenListsPlace(k));
+        ASSERT_GE(items[k], 0) << k;
+        ASSERT_NE(DropDown_Widget(items[k]), 0) << k;
+    }
+    // The lists are drawn: no list shows the screen's colour where its row text stands.
+    const uint16_t screen = rgb565(CompileFixture::kScreenColour);
+    for (int k = 0; k < kLists; ++k) {
+        const GuiRect r = rectOf(items[k]);
+        EXPECT_NE(pixel(r.x0 + 2, r.y0 + 2), screen) << k;
+    }
+    // The open list of a top list lies over the list below it.
+    const GuiRect below = rectOf(items[4]);
+    ASSERT_LT(below.y0, rectOf(items[0]).y1 + 1 + 2 * (rectOf(items[0]).y1 - rectOf(items[0]).y0 + 1));
+
+    for (int k = 0; k < kLists; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<uint16_t> before = panel();
+        const WmHWin widget = DropDown_Widget(items[k]);
+        const GuiRect box = rectOf(items[k]);
+        tap(box.x0 + 20, box.y0 + 8);
+        ASSERT_TRUE(Dropdown_IsOpen(widget));
+        ASSERT_TRUE(OS_TickStep(120));
+        GuiRect row{};
+        ASSERT_TRUE(Dropdown_RowRect(widget, 1, &row));
+        EXPECT_FALSE(changedOutside(before, panel(), box).empty()) << "the open list shows over the screen";
+        tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+        ASSERT_FALSE(Dropdown_IsOpen(widget));
+        ASSERT_TRUE(OS_TickStep(300));
+        EXPECT_EQ(Dropdown_GetSel(widget), 1);
+        EXPECT_EQ(LocalWord[100 + 2 * k], k % 2 ? 0x9999 : 0xFFFF);
+        const std::vector<uint16_t> after = panel();
+        const std::vector<std::pair<int, int>> changed = changedOutside(before, after, box);
+        EXPECT_TRUE(changed.empty()) << changed.size() << " pixels changed, the first at ("
+                                     << changed.front().first << ", " << changed.front().second << ")";
+        EXPECT_NE(pixel(box.x0 + 2, box.y0 + 2), screen) << "the chosen list is drawn";
     }
 }
 
