@@ -24,6 +24,8 @@ struct GuiContext {
     int dispY = 0;
     int lineStartX = 0;
     GuiRect clip{0, 0, -1, -1};
+    GuiRect holes[GUI_MAX_CLIP_HOLES];
+    int holeCount = 0;
 };
 
 const GuiDisplayDriver *g_driver = nullptr;
@@ -75,8 +77,49 @@ bool clipRect(int &x0, int &y0, int &x1, int &y1)
 
 bool inClip(int x, int y)
 {
-    const GuiRect &c = ctx().clip;
-    return g_driver && x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
+    const GuiContext &k = ctx();
+    const GuiRect &c = k.clip;
+    if (!g_driver || x < c.x0 || x > c.x1 || y < c.y0 || y > c.y1)
+        return false;
+    for (int i = 0; i < k.holeCount; ++i) {
+        const GuiRect &h = k.holes[i];
+        if (x >= h.x0 && x <= h.x1 && y >= h.y0 && y <= h.y1)
+            return false;
+    }
+    return true;
+}
+
+// Calls draw (x0, y0, x1, y1) for each piece of a rectangle, already clipped, that the holes
+// from `from` on leave: the parts above, below, left and right of the first hole it meets, each
+// cut by the holes after that one.
+template <typename Draw> void outsideHoles(int x0, int y0, int x1, int y1, int from, Draw &draw)
+{
+    const GuiContext &c = ctx();
+    for (int i = from; i < c.holeCount; ++i) {
+        const GuiRect &h = c.holes[i];
+        if (h.x1 < x0 || h.x0 > x1 || h.y1 < y0 || h.y0 > y1)
+            continue;
+        if (h.y0 > y0)
+            outsideHoles(x0, y0, x1, h.y0 - 1, i + 1, draw);
+        if (h.y1 < y1)
+            outsideHoles(x0, h.y1 + 1, x1, y1, i + 1, draw);
+        const int my0 = std::max(y0, h.y0), my1 = std::min(y1, h.y1);
+        if (h.x0 > x0)
+            outsideHoles(x0, my0, h.x0 - 1, my1, i + 1, draw);
+        if (h.x1 < x1)
+            outsideHoles(h.x1 + 1, my0, x1, my1, i + 1, draw);
+        return;
+    }
+    draw(x0, y0, x1, y1);
+}
+
+// Fills a rectangle in the current colour and mode, within the clip and outside its holes.
+void fillClipped(int x0, int y0, int x1, int y1)
+{
+    if (!clipRect(x0, y0, x1, y1))
+        return;
+    auto fill = [](int a0, int b0, int a1, int b1) { g_driver->fillRect(a0, b0, a1, b1); };
+    outsideHoles(x0, y0, x1, y1, 0, fill);
 }
 
 void plot(int x, int y)
@@ -132,13 +175,10 @@ void drawBitmapMagnified(int x0, int y0, int xSize, int ySize, int bpp, int byte
                     continue;
                 index = (table && bpp <= 8) ? table[v] : uint16_t(v);
             }
-            int bx0 = x0 + col * xMag, by0 = y0 + row * yMag;
-            int bx1 = bx0 + xMag - 1, by1 = by0 + yMag - 1;
-            if (!clipRect(bx0, by0, bx1, by1))
-                continue;
+            const int bx0 = x0 + col * xMag, by0 = y0 + row * yMag;
             c.drawMode = invert ? GUI_DM_XOR : GUI_DM_NORMAL;
             c.colorIndex = index;
-            g_driver->fillRect(bx0, by0, bx1, by1);
+            fillClipped(bx0, by0, bx0 + xMag - 1, by0 + yMag - 1);
         }
     }
     c.drawMode = mode;
@@ -322,6 +362,15 @@ void Gui_SetClipRect(const GuiRect *rect)
                          std::min(rect->x1, full.x1), std::min(rect->y1, full.y1)};
 }
 
+void Gui_SetClipHoles(const GuiRect *holes, int count)
+{
+    GuiContext &c = ctx();
+    c.holeCount = 0;
+    for (int i = 0; holes && i < count && c.holeCount < GUI_MAX_CLIP_HOLES; ++i)
+        if (holes[i].x0 <= holes[i].x1 && holes[i].y0 <= holes[i].y1)
+            c.holes[c.holeCount++] = holes[i];
+}
+
 GuiRect Gui_GetClipRect()
 {
     return ctx().clip;
@@ -341,8 +390,7 @@ void Gui_ClearRect(int x0, int y0, int x1, int y1)
     const uint16_t index = c.colorIndex;
     c.drawMode = GUI_DM_NORMAL;
     c.colorIndex = c.bkColorIndex;
-    if (clipRect(x0, y0, x1, y1))
-        g_driver->fillRect(x0, y0, x1, y1);
+    fillClipped(x0, y0, x1, y1);
     c.drawMode = mode;
     c.colorIndex = index;
 }
@@ -362,15 +410,19 @@ uint16_t Gui_GetPixelIndex(int x, int y)
 void Gui_DrawHLine(int y, int x0, int x1)
 {
     int y1 = y;
-    if (clipRect(x0, y, x1, y1))
-        g_driver->drawHLine(x0, y, x1);
+    if (!clipRect(x0, y, x1, y1))
+        return;
+    auto line = [](int a0, int b0, int a1, int) { g_driver->drawHLine(a0, b0, a1); };
+    outsideHoles(x0, y, x1, y1, 0, line);
 }
 
 void Gui_DrawVLine(int x, int y0, int y1)
 {
     int x1 = x;
-    if (clipRect(x, y0, x1, y1))
-        g_driver->drawVLine(x, y0, y1);
+    if (!clipRect(x, y0, x1, y1))
+        return;
+    auto line = [](int a0, int b0, int, int b1) { g_driver->drawVLine(a0, b0, b1); };
+    outsideHoles(x, y0, x1, y1, 0, line);
 }
 
 namespace {
@@ -499,8 +551,7 @@ void Gui_DrawRect(int x0, int y0, int x1, int y1)
 
 void Gui_FillRect(int x0, int y0, int x1, int y1)
 {
-    if (clipRect(x0, y0, x1, y1))
-        g_driver->fillRect(x0, y0, x1, y1);
+    fillClipped(x0, y0, x1, y1);
 }
 
 void Gui_DrawBitmap(int x0, int y0, int xSize, int ySize, int bitsPerPixel, int bytesPerLine,
@@ -520,13 +571,15 @@ void Gui_DrawBitmap(int x0, int y0, int xSize, int ySize, int bitsPerPixel, int 
     int cx0 = x0, cy0 = y0, cx1 = x0 + xSize - 1, cy1 = y0 + ySize - 1;
     if (!clipRect(cx0, cy0, cx1, cy1))
         return;
-    const int skipX = cx0 - x0;
-    const int skipY = cy0 - y0;
-    const long skipBits = long(skipX) * bpp;
-    const uint8_t *first = data + long(skipY) * bytesPerLine + skipBits / 8;
-    const int pixelOffset = bpp < 8 ? int(skipBits % 8) / bpp : 0;
-    g_driver->drawBitmap(cx0, cy0, cx1 - cx0 + 1, cy1 - cy0 + 1, bpp, bytesPerLine, first,
-                         pixelOffset, colorTable);
+    // Each piece starts as many pixels into the bitmap as it lies from its corner.
+    auto piece = [&](int px0, int py0, int px1, int py1) {
+        const long skipBits = long(px0 - x0) * bpp;
+        const uint8_t *first = data + long(py0 - y0) * bytesPerLine + skipBits / 8;
+        const int pixelOffset = bpp < 8 ? int(skipBits % 8) / bpp : 0;
+        g_driver->drawBitmap(px0, py0, px1 - px0 + 1, py1 - py0 + 1, bpp, bytesPerLine, first,
+                             pixelOffset, colorTable);
+    };
+    outsideHoles(cx0, cy0, cx1, cy1, 0, piece);
 }
 
 const GuiFont *Gui_SetFont(const GuiFont *font)

@@ -140,6 +140,11 @@ int Gui_GetLineStyle();
 // Clipping: the calling thread's clip rectangle, always inside the display.
 void Gui_SetClipRect(const GuiRect *rect);  // nullptr: the whole display
 GuiRect Gui_GetClipRect();
+// Holes in the clip: rectangles that drawing leaves as they are, the windows lying on top of the
+// one selected for drawing (the window manager sets them with the selection; setting the clip
+// rectangle keeps them). At most GUI_MAX_CLIP_HOLES; count 0 drops them.
+constexpr int GUI_MAX_CLIP_HOLES = 16;
+void Gui_SetClipHoles(const GuiRect *holes, int count);
 
 // Drawing.
 void Gui_Clear();  // the whole clip area in the background colour; text position to (0, 0)

@@ -341,6 +341,36 @@ void Wm_MoveTo(WmHWin h, int x, int y)
     Wm_InvalidateWindow(h);
 }
 
+namespace {
+
+// The stay-on-top windows that lie over the visible part r of window h, other than its own
+// children: drawing into h leaves them as they are, so that a list opened over the screen is not
+// drawn over by the items beneath it. The desktop draws everywhere.
+int holesOver(WmHWin h, const GuiRect &r, GuiRect *holes)
+{
+    int n = 0;
+    if (h == DESKTOP)
+        return 0;
+    const int at = orderIndex(h);
+    for (int i = at + 1; at >= 0 && i < g_orderCount && n < GUI_MAX_CLIP_HOLES; ++i) {
+        const WmHWin o = g_order[i];
+        GuiRect part;
+        if (!g_windows[o].onTop || isAncestor(h, o) || !visibleRect(o, &part) ||
+            !intersect(part, r, &part))
+            continue;
+        // A window within a hole already found (a child of that window) adds nothing.
+        bool within = false;
+        for (int k = 0; k < n && !within; ++k)
+            within = part.x0 >= holes[k].x0 && part.x1 <= holes[k].x1 &&
+                     part.y0 >= holes[k].y0 && part.y1 <= holes[k].y1;
+        if (!within)
+            holes[n++] = part;
+    }
+    return n;
+}
+
+}  // namespace
+
 WmHWin Wm_SelectWindow(WmHWin h)
 {
     Lock lock;
@@ -351,10 +381,13 @@ WmHWin Wm_SelectWindow(WmHWin h)
     GuiRect r;
     if (visibleRect(h, &r)) {
         Gui_SetClipRect(&r);
+        GuiRect holes[GUI_MAX_CLIP_HOLES];
+        Gui_SetClipHoles(holes, holesOver(h, r, holes));
     } else {
         // Nothing of the window shows: a clip outside the display draws nothing.
         const GuiRect none{-1, -1, -2, -2};
         Gui_SetClipRect(&none);
+        Gui_SetClipHoles(nullptr, 0);
     }
     return previous;
 }

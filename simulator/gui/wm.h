@@ -69,8 +69,9 @@ void Wm_MoveTo(WmHWin h, int x, int y);
 void Wm_EnableWindow(WmHWin h, bool enabled);
 bool Wm_IsEnabled(WmHWin h);
 
-// Selects a window for drawing: the clip becomes its visible part and Wm_GetOrgX/Y its top-left
-// corner. Returns the window selected before.
+// Selects a window for drawing: the clip becomes its visible part, less the stay-on-top windows
+// over it that are not its own children, and Wm_GetOrgX/Y its top-left corner. Returns the
+// window selected before.
 WmHWin Wm_SelectWindow(WmHWin h);
 WmHWin Wm_GetActiveWindow();
 int Wm_GetOrgX();

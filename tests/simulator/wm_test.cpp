@@ -151,6 +151,82 @@ TEST_F(WindowManagerTest, APaintReachesOnlyTheInvalidPart)
     EXPECT_EQ(pixel(210, 160), Gui_Color2Index(RED));
 }
 
+// Drawing into a window, in its paint or outside it, leaves the stay-on-top windows over it as
+// they are (an open list over the screen's items); its own children it draws over, and once the
+// window on top is hidden, there too. A bitmap across such a window lands on both sides of it
+// with the pixels of its places.
+TEST_F(WindowManagerTest, StayOnTopWindowsAreNotDrawnOverByTheWindowsBeneath)
+{
+    const WmHWin screen = Wm_CreateWindowAsChild(0, 0, 480, 272, Wm_GetDesktopWindow(), WM_CF_SHOW,
+                                                 fillProc<RED>);
+    const WmHWin item = Wm_CreateWindowAsChild(20, 20, 100, 60, screen, WM_CF_SHOW, nullptr);
+    const WmHWin list = Wm_CreateWindowAsChild(40, 30, 30, 20, Wm_GetDesktopWindow(),
+                                               WM_CF_SHOW | WM_CF_STAYONTOP, fillProc<BLUE>);
+    const WmHWin second = Wm_CreateWindowAsChild(90, 10, 20, 20, Wm_GetDesktopWindow(),
+                                                 WM_CF_SHOW | WM_CF_STAYONTOP, fillProc<BLUE>);
+    const WmHWin own = Wm_CreateWindowAsChild(0, 50, 10, 10, item, WM_CF_SHOW | WM_CF_STAYONTOP,
+                                              nullptr);
+    paintAll();
+    ASSERT_EQ(pixel(50, 40), Gui_Color2Index(BLUE));
+    ASSERT_TRUE(Wm_IsVisible(second) && Wm_IsVisible(own));
+
+    const WmHWin previous = Wm_SelectWindow(item);
+    Gui_SetColor(GREEN);
+    Gui_FillRect(20, 20, 119, 79);
+    EXPECT_EQ(pixel(50, 40), Gui_Color2Index(BLUE));   // under the list
+    EXPECT_EQ(pixel(95, 25), Gui_Color2Index(BLUE));   // under the second one, at the item's top
+    EXPECT_EQ(pixel(39, 40), Gui_Color2Index(GREEN));  // around them
+    EXPECT_EQ(pixel(70, 40), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(50, 29), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(50, 50), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(95, 31), Gui_Color2Index(GREEN));
+    EXPECT_EQ(pixel(25, 75), Gui_Color2Index(GREEN));  // its own child
+    // Lines and single pixels keep out too.
+    Gui_SetColor(0xFFFFFF);
+    Gui_DrawHLine(40, 20, 119);
+    Gui_DrawVLine(50, 20, 79);
+    Gui_DrawPixel(60, 45);
+    EXPECT_EQ(pixel(45, 40), Gui_Color2Index(BLUE));
+    EXPECT_EQ(pixel(50, 35), Gui_Color2Index(BLUE));
+    EXPECT_EQ(pixel(60, 45), Gui_Color2Index(BLUE));
+    EXPECT_EQ(pixel(30, 40), Gui_Color2Index(0xFFFFFF));
+    EXPECT_EQ(pixel(80, 40), Gui_Color2Index(0xFFFFFF));
+    EXPECT_EQ(pixel(50, 60), Gui_Color2Index(0xFFFFFF));
+
+    // A 16-bit bitmap of 60 x 10 whose pixel values count along each line, from x 30 on.
+    std::vector<uint16_t> bits(60 * 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 60; ++x)
+            bits[size_t(x + 60 * y)] = uint16_t(1 + x + 100 * y);
+    Gui_DrawBitmap(30, 35, 60, 10, 16, 120, reinterpret_cast<const uint8_t *>(bits.data()), nullptr);
+    EXPECT_EQ(pixel(35, 37), 1 + 5 + 100 * 2);
+    EXPECT_EQ(pixel(75, 44), 1 + 45 + 100 * 9);
+    EXPECT_EQ(pixel(50, 40), Gui_Color2Index(BLUE));
+
+    // The paint of the window beneath keeps out as well.
+    Wm_SelectWindow(previous);
+    Wm_InvalidateWindow(screen);
+    g_seen.clear();
+    const GuiRect before = Wm_GetWindowRect(list);
+    int seenBeforeTheList = 0;
+    while (Wm_Exec1()) {
+        if (Wm_IsInvalid(list)) {
+            ++seenBeforeTheList;
+            // Painted up to the list, which has not painted itself again yet.
+            EXPECT_EQ(pixel(before.x0 + 5, before.y0 + 5), Gui_Color2Index(BLUE));
+            EXPECT_EQ(pixel(before.x0 - 1, before.y0 + 5), Gui_Color2Index(RED));
+        }
+    }
+    EXPECT_GT(seenBeforeTheList, 0);
+
+    Wm_HideWindow(list);
+    Wm_SelectWindow(item);
+    Gui_SetColor(GREEN);
+    Gui_FillRect(20, 20, 119, 79);
+    EXPECT_EQ(pixel(50, 40), Gui_Color2Index(GREEN));
+    Wm_SelectWindow(previous);
+}
+
 TEST_F(WindowManagerTest, ButtonsNotifyTheirParentOfClicksReleasesAndLeaving)
 {
     const WmHWin parent = Wm_CreateWindowAsChild(0, 0, 200, 200, Wm_GetDesktopWindow(),

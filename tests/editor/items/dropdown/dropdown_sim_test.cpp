@@ -8,6 +8,7 @@
 #include "dropdownitem.h"
 #include "itemrecord.h"
 #include "projectload.h"
+#include "screens.h"
 #include "simwindow.h"
 #include "syspara.h"
 
@@ -15,6 +16,7 @@
 
 #include "dropdownfixture.h"
 #include "dropdownlistdlg.h"
+#include "qrcode/qrfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -319,6 +321,12 @@ protected:
 
     void place(CompileFixture &f) override
     {
+        // The fixture's stand-in items compile no records: only the lists are on the screens,
+        // so that the records of a pop-up's items lie where the loader looks for them.
+        for (LookItem **stand : {&f.numeric, &f.alarm, &f.dropdown}) {
+            delete *stand;
+            *stand = nullptr;
+        }
         for (int k = 0; k < kLists; ++k) {
             DropDownListItem *list = madeWithTheDialog(f.window.get(), kRowLimits[k % 2 ? 4 : 0], 100 + 2 * k);
             ASSERT_TRUE(list) << k;
@@ -408,6 +416,81 @@ TEST_F(SevenListsRun, ChoosingARowLeavesEveryOtherListAsItWas)
     }
 }
 
+namespace {
+
+constexpr QRect kQrUnderList(10, 70, 100, 80);
+
+// The seven lists and a QR code of the text in LW40.. below the lower left list, where that
+// list's open list reaches over the code's top part.
+class ListOverQrRun : public SevenListsRun
+{
+protected:
+    void place(CompileFixture &f) override
+    {
+        SevenListsRun::place(f);
+        placeQr(f.screenA, kQrUnderList, 60);
+    }
+
+    static std::vector<uint16_t> pixelsOf(const GuiRect &r)
+    {
+        std::vector<uint16_t> out;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x)
+                out.push_back(pixel(x, y));
+        return out;
+    }
+
+    static int differing(const std::vector<uint16_t> &a, const std::vector<uint16_t> &b)
+    {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += a[i] != b[i] ? 1 : 0;
+        return n + int(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+    }
+};
+
+} // namespace
+
+// An item drawing beneath an open list leaves the list as it is; when the list closes the item
+// shows whole again, as a drawing of its own would show it.
+TEST_F(ListOverQrRun, AnItemBeneathAnOpenListDoesNotDrawOverIt)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    const int qr = findKind(KIND_QR_CODE);
+    ASSERT_GE(qr, 0);
+    const GuiRect code = rectOf(qr);
+    const int item = listAt(sevenListsPlace(4));
+    ASSERT_GE(item, 0);
+    const WmHWin widget = DropDown_Widget(item);
+    const GuiRect box = rectOf(item);
+    tap(box.x0 + 20, box.y0 + 8);
+    ASSERT_TRUE(Dropdown_IsOpen(widget));
+    GuiRect first{}, second{};
+    ASSERT_TRUE(Dropdown_RowRect(widget, 0, &first));
+    ASSERT_TRUE(Dropdown_RowRect(widget, 1, &second));
+    const GuiRect open{first.x0, first.y0, second.x1, second.y1};
+    ASSERT_GT(open.y1, code.y0) << "the open list reaches over the code";
+    ASSERT_TRUE(OS_TickStep(120));
+    const std::vector<uint16_t> list = pixelsOf(open);
+    const std::vector<uint16_t> codeBefore = pixelsOf(GuiRect{code.x0, open.y1 + 1, code.x1, code.y1});
+
+    // A new text: the code is drawn again, all but the part under the list.
+    LocalWord[40] = uint16_t('A' | ('B' << 8));
+    LocalWord[41] = uint16_t('C');
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_STREQ(reinterpret_cast<const char *>(Item_Attr[qr].data + ITEM_CHAR_READ_VALUE), "ABC");
+    EXPECT_GT(differing(pixelsOf(GuiRect{code.x0, open.y1 + 1, code.x1, code.y1}), codeBefore), 0);
+    EXPECT_EQ(differing(pixelsOf(open), list), 0) << "pixels of the open list drawn over";
+
+    tap((second.x0 + second.x1) / 2, (second.y0 + second.y1) / 2);
+    ASSERT_FALSE(Dropdown_IsOpen(widget));
+    ASSERT_TRUE(OS_TickStep(300));
+    const std::vector<uint16_t> shown = pixelsOf(code);
+    Item_Attr[qr].u8(ITEM_REDRAW) = 1;
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(differing(pixelsOf(code), shown), 0) << "pixels the closing list left wrong";
+}
+
 // A double click's dialog on a placed list: OK puts the result in its place as one undo step and
 // undoing it brings the old list back. The list command keeps its result as the item to place.
 TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
@@ -456,3 +539,4 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
     delete pending;
     f.window->pending_item = nullptr;
 }
+

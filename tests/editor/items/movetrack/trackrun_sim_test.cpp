@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <QSpinBox>
-#include "qrcodeitem.h"
+#include "qrcode/qrfixture.h"
 #include "trackfixture.h"
 #include "datadisplayfixture.h"
 #include <QRect>
@@ -45,25 +45,6 @@ int findKind(int kind)
         if (Item_Attr[j].konglx() == kind)
             return j;
     return -1;
-}
-
-// A QR code of the text in LW40.., with the description "PANEL" while the words hold none.
-void placeQr(TvnDrawScene *screen, const QRect &at)
-{
-    auto *qr = new QRcodeItem;
-    qr->initDefaultLook();
-    QRcodePara q;
-    q.sWriteAddr = QStringLiteral("LW40");
-    q.writeAddr = internalAddr(QStringLiteral("LW"), 40);
-    q.nLength = 10;
-    q.sLink = QStringLiteral("PANEL");
-    q.picture.nPicType = 1;
-    q.picture.sPicPath = QRcodeItem::markPath();
-    qr->setQRcodePara(q);
-    screen->addItemEx(qr, 11);
-    qr->setPos(at.topLeft());
-    ItemModifier(qr).setWidth(at.width());
-    ItemModifier(qr).setHeight(at.height());
 }
 
 void expectSlot(ItemAttr &a, int at, char area, uint32_t address)
@@ -98,7 +79,7 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
     showBit.showAddr = internalAddr(QStringLiteral("LB"), 4);
     track->setSecurity(showBit);
 
-    placeQr(f.screenA, QRect(300, 20, 100, 80));
+    placeQr(f.screenA, QRect(300, 20, 100, 80), 11);
 
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());
@@ -252,7 +233,7 @@ protected:
         f.screenA->addItemEx(track, 10);
         track->setPos(kTrackX, kTrackY);
 
-        placeQr(f.screenA, kQrRect);
+        placeQr(f.screenA, kQrRect, 11);
 
         DataDisplayItem *display =
             makeFilledNumeric(kDisplayRect.size(), kDisplayColour, QStringLiteral("LW"), 10);
