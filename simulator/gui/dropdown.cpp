@@ -3,6 +3,7 @@
 #include "textwidget.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,9 @@ struct DropdownState {
     int sel;
     int top;  // first row shown in the list
     char rows[DROPDOWN_MAX_ROWS][DROPDOWN_ROW_TEXT];
+    // While the list is open: the pixels it covers on the display and where they lie.
+    std::vector<uint16_t> under;
+    GuiRect underRect;
 };
 
 DropdownState g_boxes[WM_MAX_WINDOWS];
@@ -75,11 +79,45 @@ void paintBox(WmHWin h, const DropdownState &d)
     }
 }
 
+// What an open list covers is kept and put back when it closes, before the windows beneath paint
+// their parts again: the screen beneath an open pop-up does not paint again, and without its
+// pixels the list would stay on it. Nothing beneath draws over an open list meanwhile.
+void saveUnder(DropdownState &d, const GuiRect &r)
+{
+    d.underRect = GuiRect{r.x0 < 0 ? 0 : r.x0, r.y0 < 0 ? 0 : r.y0,
+                          r.x1 >= Gui_GetXSize() ? Gui_GetXSize() - 1 : r.x1,
+                          r.y1 >= Gui_GetYSize() ? Gui_GetYSize() - 1 : r.y1};
+    d.under.clear();
+    const GuiRect &u = d.underRect;
+    if (u.x0 > u.x1 || u.y0 > u.y1)
+        return;
+    d.under.reserve(size_t(u.x1 - u.x0 + 1) * size_t(u.y1 - u.y0 + 1));
+    for (int y = u.y0; y <= u.y1; ++y)
+        for (int x = u.x0; x <= u.x1; ++x)
+            d.under.push_back(Gui_GetPixelIndex(x, y));
+}
+
+void restoreUnder(DropdownState &d)
+{
+    if (d.under.empty())
+        return;
+    const GuiRect &u = d.underRect;
+    const WmHWin previous = Wm_SelectWindow(Wm_GetDesktopWindow());
+    const int mode = Gui_SetDrawMode(GUI_DM_NORMAL);
+    const int w = u.x1 - u.x0 + 1;
+    Gui_DrawBitmap(u.x0, u.y0, w, u.y1 - u.y0 + 1, 16, 2 * w,
+                   reinterpret_cast<const uint8_t *>(d.under.data()), nullptr);
+    Gui_SetDrawMode(mode);
+    Wm_SelectWindow(previous);
+    d.under.clear();
+}
+
 void closeList(DropdownState &d)
 {
     if (d.list) {
         const WmHWin list = d.list;
         d.list = 0;
+        restoreUnder(d);
         Wm_DeleteWindow(list);
     }
 }
@@ -141,8 +179,10 @@ void openList(WmHWin h, DropdownState &d)
     // The list lies over everything on the panel: a stay-on-top window of the desktop.
     d.list = Wm_CreateWindowAsChild(r.x0, y, r.x1 - r.x0 + 1, height, Wm_GetDesktopWindow(),
                                     WM_CF_SHOW | WM_CF_STAYONTOP, listCallback);
-    if (d.list)
+    if (d.list) {
         g_listOwner[d.list] = h;
+        saveUnder(d, Wm_GetWindowRect(d.list));
+    }
     const int visible = height / (rh > 0 ? rh : 1);
     d.top = d.sel >= visible ? d.sel - visible + 1 : 0;
 }

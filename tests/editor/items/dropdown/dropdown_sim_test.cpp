@@ -491,6 +491,63 @@ TEST_F(ListOverQrRun, AnItemBeneathAnOpenListDoesNotDrawOverIt)
     EXPECT_EQ(differing(pixelsOf(code), shown), 0) << "pixels the closing list left wrong";
 }
 
+namespace {
+
+// The same screen with a list near the bottom edge of the pop-up window, whose open list reaches
+// past the pop-up over the screen's QR code.
+class PopupListRun : public ListOverQrRun
+{
+protected:
+    void place(CompileFixture &f) override
+    {
+        ListOverQrRun::place(f);
+        DropDownListItem *list = madeWithTheDialog(f.window.get(), kRowLimits[4], 150);
+        ASSERT_TRUE(list);
+        f.popup->addItemEx(list, 70);
+        list->setPos(10, 70);
+    }
+};
+
+} // namespace
+
+// Beneath an open pop-up the screen does not paint again: a list of the pop-up that closes over
+// the screen gives it back its own pixels, the QR code's among them.
+TEST_F(PopupListRun, AListClosingOverTheScreenBeneathAPopupLeavesItAsItWas)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    Screen_ChangeMode = 2;
+    Screen_ChangeTarget = 2;
+    ASSERT_TRUE(OS_TickStep(700));
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    int item = -1;
+    for (int j = Sheet_ItemCount[0]; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == KIND_DROPDOWN)
+            item = j;
+    ASSERT_GE(item, 0);
+    const WmHWin widget = DropDown_Widget(item);
+    ASSERT_NE(widget, 0);
+    const GuiRect box = Wm_GetWindowRect(widget);
+    const GuiRect popup = Wm_GetWindowRect(Wm_GetParent(widget));
+    const std::vector<uint16_t> before = panel();
+
+    tap(box.x0 + 20, box.y0 + 8);
+    ASSERT_TRUE(Dropdown_IsOpen(widget));
+    GuiRect row{};
+    ASSERT_TRUE(Dropdown_RowRect(widget, 1, &row));
+    ASSERT_GT(row.y1, popup.y1) << "the open list reaches past the pop-up";
+    ASSERT_LE(row.y0, rectOf(findKind(KIND_QR_CODE)).y1);
+    ASSERT_TRUE(OS_TickStep(120));
+    EXPECT_FALSE(changedOutside(before, panel(), box).empty()) << "the open list shows";
+    tap((row.x0 + row.x1) / 2, (row.y0 + row.y1) / 2);
+    ASSERT_FALSE(Dropdown_IsOpen(widget));
+    ASSERT_TRUE(OS_TickStep(300));
+    EXPECT_EQ(Dropdown_GetSel(widget), 1);
+    EXPECT_EQ(LocalWord[150], 0x9999);
+    const std::vector<std::pair<int, int>> changed = changedOutside(before, panel(), box);
+    EXPECT_TRUE(changed.empty()) << changed.size() << " pixels changed, the first at ("
+                                 << changed.front().first << ", " << changed.front().second << ")";
+}
+
 // A double click's dialog on a placed list: OK puts the result in its place as one undo step and
 // undoing it brings the old list back. The list command keeps its result as the item to place.
 TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
