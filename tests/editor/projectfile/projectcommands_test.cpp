@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <QUndoStack>
 
 #include <csignal>
@@ -211,6 +212,14 @@ protected:
         EXPECT_TRUE(writeFile(file, f.bytes()));
         return file;
     }
+    // An older file (in the clear) of a project protected by the password "abc".
+    QString lockedFile()
+    {
+        Fixture f;
+        f.data.fileProtect.bUsePWD = true;
+        f.data.fileProtect.sPWD = QStringLiteral("abc");
+        return fixtureFile("locked.xdh", f);
+    }
     bool sendClose()
     {
         QCloseEvent event;
@@ -324,7 +333,7 @@ TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
     const QString wrongHeader = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
     const Case cases[] = {
         {"wrong header", [](Fixture &f) { f.header = QStringLiteral("TolvaneStudio-V1.0.1"); }, nullptr, wrongHeader},
-        {"version 115", [](Fixture &f) { f.version = 115; }, nullptr,
+        {"version 116", [](Fixture &f) { f.version = 116; }, nullptr,
          u("错误|该组态是高版本软件生成，请将软件升级到最新版本")},
         {"no scene", [](Fixture &f) { f.sceneCount = 0; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
         {"201 scenes", [](Fixture &f) { f.sceneCount = 201; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
@@ -373,10 +382,7 @@ TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
 
 TEST_F(ProjectCommandsTest, PasswordPrompt)
 {
-    Fixture f;
-    f.data.fileProtect.bUsePWD = true;
-    f.data.fileProtect.sPWD = QStringLiteral("abc");
-    const QString file = fixtureFile("locked.xdh", f);
+    const QString file = lockedFile();
 
     // Cancelled: no project, and valid empty objects instead of none.
     {
@@ -426,7 +432,8 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_TRUE(window->project_data->fileProtect.isHashed());
     }
 
-    // A password kept while the protection is off is not asked for, and kept hashed too.
+    // A password an older file kept while the protection was off is not asked for and goes:
+    // an unprotected project keeps no password, so that a digest always means protection.
     window->closeProject();
     Fixture off;
     off.data.fileProtect.sPWD = QStringLiteral("abc");
@@ -436,8 +443,78 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         window->createopenprodlg(open);
         EXPECT_TRUE(answers.seen.isEmpty());
         EXPECT_FALSE(window->no_project);
-        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
-        EXPECT_TRUE(window->project_data->fileProtect.matches(QStringLiteral("abc")));
+        EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+        EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+    }
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(open).mid(44, 4), QByteArray::fromHex("00000072")) << "an unprotected file stays at 114";
+}
+
+// The protection cannot be taken out by editing the flag byte or by putting a password in the
+// clear where the digest stood: a protected project's file carries the digest's version, in
+// which only a digest opens, and a digest asks for the password whatever the flag says.
+TEST_F(ProjectCommandsTest, EditingTheFileDoesNotTakeThePasswordOut)
+{
+    const QString file = lockedFile();
+    {
+        ModalAnswers answers;
+        answers.text(QStringLiteral("abc"));
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->no_project);
+    }
+    ASSERT_TRUE(window->createsavedlg());
+    window->closeProject();
+    const QByteArray saved = readFile(file);
+    // The header text is 4 + 40 bytes; the version follows.
+    EXPECT_EQ(saved.mid(44, 4), QByteArray::fromHex("00000073"));
+    const QByteArray prefix = QByteArray::fromHex("00700062006b006400660032"); // "pbkdf2" in UTF-16BE
+    const int text = int(saved.indexOf(prefix));
+    ASSERT_GT(text, 48);
+    const int length = int(text - 4); // the text's byte count
+    const int flag = length - 1;      // the flag byte before it
+    ASSERT_EQ(saved.at(flag), char(1));
+    const quint32 bytes = qFromBigEndian<quint32>(saved.constData() + length);
+    auto withPassword = [&](const QByteArray &stored, char flagByte, qint32 version) {
+        QByteArray edited = saved.left(flag) + QByteArray(1, flagByte) + stored + saved.mid(text + int(bytes));
+        qToBigEndian<qint32>(version, edited.data() + 44);
+        return edited;
+    };
+    const QByteArray digestText = saved.mid(length, 4 + int(bytes));
+    const QByteArray plainX = QByteArray::fromHex("000000020078");
+    const QByteArray empty = QByteArray::fromHex("ffffffff");
+    const QString refused = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool prompt;  // the password is asked for (and "abc" opens)
+    } cases[] = {
+        {"flag byte cleared", withPassword(digestText, 0, 115), true},
+        {"flag byte cleared in a file marked older", withPassword(digestText, 0, 114), true},
+        {"the clear x in the digest's place", withPassword(plainX, 1, 115), false},
+        {"the clear x with the flag cleared", withPassword(plainX, 0, 115), false},
+        {"no password at all", withPassword(empty, 0, 115), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        ModalAnswers answers;
+        if (c.prompt) {
+            answers.text(QStringLiteral("x"));
+            answers.button(QMessageBox::Ok);
+            answers.text(QStringLiteral("abc"));
+        }
+        window->createopenprodlg(file);
+        if (c.prompt) {
+            EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                                                 QStringLiteral("password")}));
+            EXPECT_FALSE(window->no_project);
+            EXPECT_TRUE(window->project_data->fileProtect.bUsePWD);
+            window->closeProject();
+        } else {
+            EXPECT_EQ(answers.seen, QStringList({refused}));
+            expectNoProject();
+            EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+        }
     }
 }
 
