@@ -5,6 +5,7 @@
 #include "midifylogo.h"
 #include "mydockwidget.h"
 #include "startup.h"
+#include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -113,7 +114,12 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     // The status bar's captions and its ready message. The item name field keeps what it
     // shows (nothing before the first selection, blanks once the selection was cleared); the
     // language commands then show a selected item's kind again in the new language.
-    const QString shownName = w->item_name_label ? w->item_name_label->text() : QString();
+    QString shownName = w->item_name_label ? w->item_name_label->text() : QString();
+    // A kind left from a selection that is gone is no longer the selection's: the field goes
+    // blank, as a click on an empty place leaves it.
+    const TvnDrawScene *scene = w->currentDrawScene();
+    if (!shownName.trimmed().isEmpty() && (!scene || scene->selectedItems().isEmpty()))
+        shownName = QString(10, QLatin1Char(' '));
     w->setStatusBarTexts(en);
     if (w->item_name_label)
         w->item_name_label->setText(shownName);

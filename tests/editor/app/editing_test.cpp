@@ -391,5 +391,14 @@ TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
         language->trigger();
         EXPECT_EQ(w->item_name_label->text(), blank) << language->objectName().toStdString();
     }
+
+    // A kind still shown for a selection that went without a click (the selection cleared by a
+    // command) is not carried into the other language: the field goes blank.
+    rect->setSelected(true);
+    scene->updateGeometryDisplay();
+    ASSERT_EQ(w->item_name_label->text(), chineseKind);
+    scene->clearSelection();
+    w->ui->action_english->trigger();
+    EXPECT_EQ(w->item_name_label->text(), blank);
     g_bEnglish = 0;
 }
