@@ -316,6 +316,17 @@ TEST_F(TextsTest, WizardPagesFitBothLanguages)
     LanguageSwitcher().applyChinese();
 }
 
+namespace {
+
+// A bare form on the widget that carries it, the form kept as long as the widget.
+template <class Form, class Base> struct FormHost : Base
+{
+    FormHost() { form.setupUi(this); }
+    Form form;
+};
+
+} // namespace
+
 // The multiple-copy dialog in English has an English text for each of its sixteen captions, and
 // it, the bit operation page and the data log form show every caption whole in either language.
 TEST_F(TextsTest, MultipleCopyBitOperationAndDataLogFormsFitBothLanguages)
@@ -335,20 +346,8 @@ TEST_F(TextsTest, MultipleCopyBitOperationAndDataLogFormsFitBothLanguages)
              return dialog;
          },
          true},
-        {"bit operation page",
-         [] {
-             auto *page = new QWidget;
-             (new Ui_BitWidget)->setupUi(page);
-             return page;
-         },
-         false},
-        {"data log form",
-         [] {
-             auto *dialog = new QDialog;
-             (new Ui_HisdatalogPropertyDialog)->setupUi(dialog);
-             return dialog;
-         },
-         false},
+        {"bit operation page", [] { return new FormHost<Ui_BitWidget, QWidget>; }, false},
+        {"data log form", [] { return new FormHost<Ui_HisdatalogPropertyDialog, QDialog>; }, false},
     };
     for (const Form &form : forms) {
         LanguageSwitcher().applyChinese();
