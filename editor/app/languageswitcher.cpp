@@ -5,6 +5,7 @@
 #include "midifylogo.h"
 #include "mydockwidget.h"
 #include "startup.h"
+#include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -110,12 +111,18 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     if (w->language_label)
         w->language_label->setText(pick(" 语言", "Language"));
     w->setProjectTreeTexts(en);
-    // The status bar's captions and its ready message. The item name caption stays empty
-    // until the first selection, as the window starts it.
-    const bool noItemName = w->item_name_label && w->item_name_label->text().isEmpty();
+    // The status bar's captions and its ready message. The item name field keeps what it
+    // shows (nothing before the first selection, blanks once the selection was cleared); the
+    // language commands then show a selected item's kind again in the new language.
+    QString shownName = w->item_name_label ? w->item_name_label->text() : QString();
+    // A kind left from a selection that is gone is no longer the selection's: the field goes
+    // blank, as a click on an empty place leaves it.
+    const TvnDrawScene *scene = w->currentDrawScene();
+    if (!shownName.trimmed().isEmpty() && (!scene || scene->selectedItems().isEmpty()))
+        shownName = QString(10, QLatin1Char(' '));
     w->setStatusBarTexts(en);
-    if (noItemName)
-        w->item_name_label->clear();
+    if (w->item_name_label)
+        w->item_name_label->setText(shownName);
     if (en) {
         setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Inteval", "Vertical Equal Inteval"});

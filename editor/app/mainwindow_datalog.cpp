@@ -54,8 +54,13 @@ void MainWindow::handleOpenHisdatalog(int index)
         return;
     DataLogGroup &group = project_data->dataLogs[index];
     HisdatalogPropertyDialog dialog(this, &group, index);
-    if (runDialog(&dialog) == QDialog::Accepted && tree_data_logs && index < tree_data_logs->childCount())
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (tree_data_logs && index < tree_data_logs->childCount())
         tree_data_logs->child(index)->setText(0, group.sHisdatalogName);
+    // The dialog edited the project's own group: closing without saving must ask, whichever
+    // way the dialog was opened.
+    setModified();
 }
 
 void MainWindow::handleOpenHisdatalog()

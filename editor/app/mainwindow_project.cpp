@@ -560,10 +560,16 @@ void MainWindow::createopenprodlg(QString path)
     }
 
     // An older file keeps its password in the clear; from here on, and in the file from the
-    // next save on, only its digest is kept.
+    // next save on, only its digest is kept. A newer file with no digest in its place was
+    // edited and is refused as damaged.
     FileProtectSetting &protect = project_data->fileProtect;
-    if (!protect.sPWD.isEmpty() && !protect.isHashed())
-        protect.sPWD = FileProtectSetting::hashPassword(protect.sPWD);
+    if (!protect.takeFromFile(version)) {
+        file_version = ProjectVersion::kCurrent;
+        refuse(ProjectFile::ReadResult::Damaged);
+        resetProject();
+        cleanProjectBranches();
+        return;
+    }
     if (protect.bUsePWD && !askFilePassword(protect)) {
         // No project, but valid empty objects: the protected project's data is dropped.
         cleanProjectBranches();

@@ -51,8 +51,13 @@ void MainWindow::handleOpenRecipe(int index)
         return;
     RecipeInfo &recipe = project_data->recipes[index];
     RecipePropertyDialog dialog(this, &recipe, index);
-    if (runDialog(&dialog) == QDialog::Accepted && tree_recipes && index < tree_recipes->childCount())
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (tree_recipes && index < tree_recipes->childCount())
         tree_recipes->child(index)->setText(0, recipe.sRecipeName);
+    // The dialog edited the project's own record: closing without saving must ask, whichever
+    // way the dialog was opened.
+    setModified();
 }
 
 void MainWindow::handleOpenRecipe()

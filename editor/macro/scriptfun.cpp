@@ -81,12 +81,14 @@ void scriptFun::on_pushButton_sure_clicked()
     info.nFreq = ui->spinBox_freq->value();
     info.nCount = ui->spinBox_count->value();
     info.nType = qint16(ui->comboBox_type->currentIndex());
-    // An unconditional entry drops whatever address the hidden row holds. The address counts
-    // as in use exactly while the entry runs on it, so the tables and the address-use report
-    // show the trigger of every address-triggered entry.
+    // An unconditional entry drops whatever address the hidden row holds.
     info.ctrlAddr = info.nType == 1 ? m_ctrlAddr : PlcAddr();
-    info.bCtrl = info.nType == 1;
     const bool changing = m_nMode == 0 && m_edited && m_nIndex >= 0 && m_nIndex < m_edited->size();
+    // A new entry's address counts as in use while the entry runs on it, so the tables and the
+    // address-use report show the trigger of every new address-triggered entry. A changed
+    // entry keeps its own flag: an OK without an edit must not change what the scene tables,
+    // the address-use report and the saved file hold.
+    info.bCtrl = changing ? m_edited->at(m_nIndex).bCtrl : info.nType == 1;
     info.nAux = changing ? m_edited->at(m_nIndex).nAux : 0;
     m_macroInfo = info;
     if (m_nMode == 1 && !m_bCreating && m_edited)

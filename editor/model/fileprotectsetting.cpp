@@ -1,5 +1,7 @@
 #include "projectsysdata.h"
 
+#include "projectversion.h"
+
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -62,4 +64,19 @@ bool FileProtectSetting::matches(const QString &entry) const
     if (salt.isEmpty() || digest.size() != kDigestBytes)
         return false;
     return sameBytes(derive(entry, salt, rounds), digest);
+}
+
+bool FileProtectSetting::takeFromFile(int version)
+{
+    if (isHashed()) {
+        bUsePWD = true;
+        return true;
+    }
+    if (version >= ProjectVersion::kPasswordDigest)
+        return false;
+    if (bUsePWD)
+        sPWD = hashPassword(sPWD);
+    else
+        sPWD.clear();
+    return true;
 }

@@ -66,9 +66,15 @@ QVector<QPair<qint32, qint32>> screenTable(const QVector<TvnDrawScene *> &scenes
     return pairs;
 }
 
+int fileVersion(const ProjectSysData *data)
+{
+    const bool digest = data && data->fileProtect.bUsePWD && data->fileProtect.isHashed();
+    return digest ? ProjectVersion::kPasswordDigest : ProjectVersion::kCurrent;
+}
+
 WriteResult write(QDataStream &out, const Parts &p, int saveKind)
 {
-    out << header() << qint32(ProjectVersion::kCurrent) << leadingText(p.sys->leadingText);
+    out << header() << qint32(fileVersion(p.data)) << leadingText(p.sys->leadingText);
     out << *p.sys;
     saveSystemData(out, p.data);
     out << qint32(p.scenes.size());
@@ -131,7 +137,7 @@ ReadResult readHeader(QDataStream &in, QString &head, qint32 &version)
         return head.isEmpty() || head != header() ? ReadResult::WrongHeader : ReadResult::Damaged;
     if (head != header())
         return ReadResult::WrongHeader;
-    if (version > ProjectVersion::kCurrent)
+    if (version > ProjectVersion::kNewest)
         return ReadResult::NewerVersion;
     return ReadResult::Ok;
 }

@@ -53,6 +53,10 @@ bool hasLogoScene(const SysParameter &sys);
 // stores them: the largest ordinal first.
 QVector<QPair<qint32, qint32>> screenTable(const QVector<TvnDrawScene *> &scenes);
 
+// The version the writer gives the file: the password digest's for a protected project,
+// the current one otherwise; the layout is the same.
+int fileVersion(const ProjectSysData *data);
+
 enum class WriteResult { Written, TooManyScenes };
 // Writes the whole file. With more than kMaxScenes scenes it stops after the scene count and
 // says so; the caller throws the partial output away.

@@ -144,10 +144,18 @@ public:
 
 // The project file's own password, asked for when the project is opened. Only the editor checks
 // it, so sPWD holds a salted digest of it (hashPassword); a text without the digest's prefix is
-// an older file's password in the clear.
+// an older file's password in the clear. The password guards opening the project in the editor,
+// not the bytes of the file: whoever edits the file can take the protection out.
 class FileProtectSetting
 {
 public:
+    // Makes the record as a file of `version` gave it into the one the open works with. A
+    // digest is only ever stored with the protection on, so it switches the prompt on whatever
+    // the flag byte says. A file older than the digest keeps its password in the clear: it
+    // becomes a digest while the protection is on and goes while it is off. A file of the
+    // digest's version with anything but a digest where the password belongs was edited: false.
+    bool takeFromFile(int version);
+
     bool operator==(const FileProtectSetting &o) const { return bUsePWD == o.bUsePWD && sPWD == o.sPWD; }
 
     // The stored form of plain: prefix, rounds, salt and digest, with a fresh salt each time.

@@ -6,6 +6,12 @@
 // write the current layout.
 namespace ProjectVersion {
 constexpr int kCurrent = 114;
+// The first version whose file password is kept only as a salted digest. The writer gives it
+// to the file of a protected project alone, so an unprotected project's file stays as it has
+// always been; a reader takes a password in the clear only from a file older than this.
+constexpr int kPasswordDigest = 115;
+// The newest version a reader accepts.
+constexpr int kNewest = kPasswordDigest;
 }
 
 #endif

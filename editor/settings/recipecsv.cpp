@@ -1,7 +1,6 @@
 #include "recipecsv.h"
 
 #include "addresscsv.h"
-#include "gb2312codec.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ QByteArray writeRecipeCsv(const RecipeCsvGroup &g)
     text += tableLine(g.names) + crlf;
     for (const QStringList &row : g.rows)
         text += tableLine(row) + crlf;
-    return Gb2312Codec::fromUnicode(text);
+    return encodeCsvText(text);
 }
 
 QVector<QStringList> splitCsvRecords(const QString &text)

@@ -8,8 +8,10 @@
 
 // A recipe group as its CSV file holds it: ten label lines ("名称:" and the name, and so on),
 // the recipe names, then one line per element with one field per recipe. The file is GB2312
-// with CR LF line ends; a field holding a comma, a double quote or a line break is quoted with
-// its quotes doubled, so a spreadsheet reads and writes it unchanged.
+// with CR LF line ends, or UTF-8 after a byte-order mark when GB2312 cannot hold one of its
+// texts (a name such as "Größe"), so that nothing comes back as question marks; a field holding
+// a comma, a double quote or a line break is quoted with its quotes doubled, so a spreadsheet
+// reads and writes it unchanged.
 struct RecipeCsvGroup
 {
     QString name;

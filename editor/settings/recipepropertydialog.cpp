@@ -7,11 +7,10 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidgetItem>
 
-#include "gb2312codec.h"
+#include "addresscsv.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "plcaddressrows.h"
@@ -20,6 +19,7 @@
 #include "recipevalues.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -461,18 +461,7 @@ void RecipePropertyDialog::exportCsv()
         return;
     const QString title = pickText("提示", "Tips");
     // The file is replaced only once the whole of it has been written.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        const QByteArray bytes = writeRecipeCsv(csvGroup());
-        // A write the file system refuses shows only when the buffer is flushed, and commit
-        // does not see it: the flush is checked before the file is put in place.
-        written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
-            && file.commit();
-        if (!written)
-            file.cancelWriting();
-    }
-    if (!written) {
+    if (!writeWholeFile(path, writeRecipeCsv(csvGroup()))) {
         warnOk(this, title, pickText("数据导出失败", "Data export failed"));
         return;
     }
@@ -530,7 +519,7 @@ void RecipePropertyDialog::importCsv()
         runImportBox(&box, QStringLiteral("数据导入失败"));
         return;
     }
-    const QVector<QStringList> records = splitCsvRecords(Gb2312Codec::toUnicode(file.readAll()));
+    const QVector<QStringList> records = splitCsvRecords(decodeCsvText(file.readAll()));
     file.close();
 
     // The whole file is read and checked before anything in the dialog changes.

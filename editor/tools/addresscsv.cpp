@@ -1,6 +1,12 @@
 #include "addresscsv.h"
 
+#include <QTextCodec>
+
+#include "gb2312codec.h"
+
 namespace {
+
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 QString csvField(const QString &field)
 {
@@ -70,4 +76,18 @@ QVector<QStringList> parseCsv(const QString &text)
         records << record;
     }
     return records;
+}
+
+QByteArray encodeCsvText(const QString &text)
+{
+    if (Gb2312Codec::codec()->canEncode(text))
+        return Gb2312Codec::fromUnicode(text);
+    return QByteArray(kUtf8Mark) + text.toUtf8();
+}
+
+QString decodeCsvText(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.mid(3));
+    return Gb2312Codec::toUnicode(bytes);
 }

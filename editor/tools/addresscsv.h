@@ -16,4 +16,10 @@ QString csvLine(const QStringList &fields, const QString &lineEnd = QStringLiter
 // record of one empty field, and the break after the last record starts none.
 QVector<QStringList> parseCsv(const QString &text);
 
+// The bytes of a CSV file's text: GB2312, as panels and spreadsheets on Chinese systems read
+// it, when GB2312 holds every character; otherwise UTF-8 after a byte-order mark, so that no
+// text turns into question marks. decodeCsvText reads either form back.
+QByteArray encodeCsvText(const QString &text);
+QString decodeCsvText(const QByteArray &bytes);
+
 #endif

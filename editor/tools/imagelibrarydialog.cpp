@@ -119,6 +119,19 @@ QString ImageLibraryDialog::customRootPath() const
     return QDir::currentPath() + QStringLiteral("/Mycustom");
 }
 
+void ImageLibraryDialog::removeEmptyCustomRoot() const
+{
+    // The page file that showing a single picture writes into the root is the dialog's own,
+    // not a category: once it is all that is left, it goes with the root.
+    const QString root = customRootPath();
+    const QFileInfoList left =
+        QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (left.size() == 1 && left.first().fileName() == QLatin1String("layout.xml") && left.first().isFile()
+        && !left.first().isSymLink())
+        QFile::remove(left.first().filePath());
+    QDir().rmdir(root);
+}
+
 // --- The gallery tree --------------------------------------------------------------------------
 
 QTreeWidgetItem *ImageLibraryDialog::buildGallery(const QString &folderName, const char *chinese, const char *english,
@@ -530,7 +543,7 @@ void ImageLibraryDialog::handleDelFileLibrary()
         }
         delete current;
         QDir().rmdir(path);
-        QDir().rmdir(customRootPath());
+        removeEmptyCustomRoot();
         m_bLayoutRebuilt = false;
         return;
     }
@@ -543,5 +556,6 @@ void ImageLibraryDialog::handleDelFileLibrary()
         current->parent()->removeChild(current);
         delete current;
     }
+    removeEmptyCustomRoot();
     m_bLayoutRebuilt = false;
 }

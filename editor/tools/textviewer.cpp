@@ -2,15 +2,14 @@
 
 #include "addresscsv.h"
 #include "addrusegroup.h"
-#include "gb2312codec.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "qvisableitem.h"
 #include "sysparameter.h"
 #include "ui_textviewer.h"
+#include "wholefile.h"
 
 #include <QComboBox>
-#include <QTextCodec>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -25,28 +24,6 @@ void keepFolder(const QString &path)
     if (slash >= 0)
         pwnd->last_file_dir = path.left(slash + 1);
 }
-
-const char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-} // namespace
-
-// GB2312 is what other tools expect, but the project's languages may hold letters it has no
-// code for (Korean, German); such a list goes out as UTF-8, marked so that it is read back so.
-QByteArray TextViewer::encodeCsv(const QString &text)
-{
-    if (Gb2312Codec::codec()->canEncode(text))
-        return Gb2312Codec::fromUnicode(text);
-    return QByteArray(kUtf8Mark) + text.toUtf8();
-}
-
-QString TextViewer::decodeCsv(const QByteArray &bytes)
-{
-    if (bytes.startsWith(kUtf8Mark))
-        return QString::fromUtf8(bytes.mid(3));
-    return Gb2312Codec::toUnicode(bytes);
-}
-
-namespace {
 
 int shownLanguage()
 {
@@ -195,9 +172,6 @@ void TextViewer::on_btn_Export_clicked()
 bool TextViewer::exportTo(const QString &path)
 {
     keepFolder(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     const QString lineEnd = QStringLiteral("\n");
     QStringList header{tr("Id"), tr("名称"), tr("序号")};
     header << languageNames().mid(0, languageCount());
@@ -214,14 +188,18 @@ bool TextViewer::exportTo(const QString &path)
         }
         text += csvLine(fields, lineEnd);
     }
-    const QByteArray bytes = encodeCsv(text);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    QMessageBox box(QMessageBox::Information, g_bEnglish ? tr("The text is export") : tr("文本导出"),
-                    g_bEnglish ? tr("The text export successful") : tr("文本导出成功"), QMessageBox::Ok, this);
+    QString reason;
+    const bool written = writeWholeFile(path, encodeCsvText(text), &reason);
+    // A full disk or a folder the user may not write to is told with the device's reason; a
+    // success box after a failed write would leave the user with a list that is not there.
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
+                    g_bEnglish ? tr("The text is export") : tr("文本导出"),
+                    written ? (g_bEnglish ? tr("The text export successful") : tr("文本导出成功"))
+                            : (g_bEnglish ? tr("The text export failed") : tr("文本导出失败")) + QLatin1Char('\n')
+                                  + reason,
+                    QMessageBox::Ok, this);
     pwnd->runDialog(&box);
-    return true;
+    return written;
 }
 
 void TextViewer::on_btn_Import_clicked()
@@ -238,7 +216,7 @@ bool TextViewer::importFrom(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QVector<QStringList> lines = parseCsv(decodeCsv(file.readAll()));
+    QVector<QStringList> lines = parseCsv(decodeCsvText(file.readAll()));
     file.close();
     const int languages = languageCount();
     for (int k = 1; k < lines.size(); ++k) {

@@ -32,13 +32,11 @@ public:
 
     void collectTexts();
     void fillTable();
-    // The file work of the two buttons once a file is chosen.
+    // The file work of the two buttons once a file is chosen. The list's bytes are those of
+    // encodeCsvText: GB2312 when it holds every text, else marked UTF-8. An export that
+    // cannot write the whole file says so and leaves a file that was there as it was.
     bool exportTo(const QString &path);
     bool importFrom(const QString &path);
-    // The bytes of a list file: GB2312 when every text has a code there, else UTF-8 after a
-    // byte-order mark; reading honours the mark and takes GB2312 otherwise.
-    static QByteArray encodeCsv(const QString &text);
-    static QString decodeCsv(const QByteArray &bytes);
 
     Ui_TextViewer *ui = nullptr;
     QVector<TextRow> m_rows;

@@ -6638,4 +6638,71 @@
         <translation>preview</translation>
     </message>
 </context>
+<context>
+    <name>QMultiCopy</name>
+    <message>
+        <source>多重复制</source>
+        <translation>Multiple Copy</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间隔型</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>X方向属性</source>
+        <translation>X Direction</translation>
+    </message>
+    <message>
+        <source>X方向数量：</source>
+        <translation>X Count:</translation>
+    </message>
+    <message>
+        <source>X方向间隔：</source>
+        <translation>X Interval:</translation>
+    </message>
+    <message>
+        <source>Y方向属性</source>
+        <translation>Y Direction</translation>
+    </message>
+    <message>
+        <source>Y方向数量：</source>
+        <translation>Y Count:</translation>
+    </message>
+    <message>
+        <source>Y方向间隔：</source>
+        <translation>Y Interval:</translation>
+    </message>
+    <message>
+        <source>地址设置</source>
+        <translation>Address Settings</translation>
+    </message>
+    <message>
+        <source>是否地址递增</source>
+        <translation>Addr Increase</translation>
+    </message>
+    <message>
+        <source>地址递增间隔：</source>
+        <translation>Address Step:</translation>
+    </message>
+    <message>
+        <source>地址右增</source>
+        <translation>Rightward</translation>
+    </message>
+    <message>
+        <source>地址下增</source>
+        <translation>Downward</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -257,6 +257,11 @@ void QItemGroup::compile(int, int *, int)
 {
 }
 
+bool QItemGroup::savesChild(const QGraphicsItem *) const
+{
+    return true;
+}
+
 void QItemGroup::save(QDataStream &stream)
 {
     // Only children that the reader can recreate are written, and the count says how many:
@@ -265,6 +270,8 @@ void QItemGroup::save(QDataStream &stream)
     QList<QGraphicsItem *> written;
     for (QGraphicsItem *child : all) {
         const int t = child->type();
+        if (!savesChild(child))
+            continue;
         if (isShapeCopiedByItsClass(t) || isVectorPicture(child)
             || (t == ItemGroupType && dynamic_cast<QItemGroup *>(child)))
             written.append(child);

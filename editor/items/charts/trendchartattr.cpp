@@ -133,6 +133,11 @@ void QTrendAttr::changePicture(int state, int)
 
 // --- Stream --------------------------------------------------------------------------------
 
+bool QTrendAttr::savesChild(const QGraphicsItem *child) const
+{
+    return !CurveItems::isPreviewCurve(child);
+}
+
 void QTrendAttr::save(QDataStream &s)
 {
     QVisableItem::save(s);

@@ -129,6 +129,9 @@ void StaticTexts::on_accept_clicked()
     m_para = StaticTextPara();
     m_pPage->saveData(&m_para);
     m_pPreviewItem->setPara(m_para);
+    // The item shows its language as its record gives it, as it will once read back: the
+    // record's font is the one the item keeps, even where the font list lacks it.
+    m_pPreviewItem->changeLanguage(m_para.nCurLan);
     m_pPreviewItem->setData(ItemNameKey, m_sItemName);
     accept();
 }

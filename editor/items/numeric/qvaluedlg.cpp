@@ -328,6 +328,9 @@ void QValueDlg::confyButton()
         m_pItem->m_ascii.sPicPath = m_pItem->m_numeric.sPicPath = m_dateTime.sPicPath;
         break;
     }
+    // A display without a picture holds the kind "no picture", as its stored form reads back.
+    if (m_pItem->m_numeric.sPicPath.isEmpty())
+        m_pItem->nPicType = 3;
     accept();
 }
 

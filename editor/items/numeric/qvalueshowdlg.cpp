@@ -446,7 +446,7 @@ void QValueShowDlg::on_m_sLowAddress_EntryBtn_clicked()
 void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
 {
     m_pictureItem = nullptr;
-    const QString start = pwnd ? pwnd->m_sPicturePath : QString();
+    const QString start = pwnd ? pwnd->m_sLastPicPath : QString();
     const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), start, tr("Images (*.png *.jpg *.bmp *.tvg)"));
     if (!path.isEmpty())
         takePicture(path);
@@ -468,7 +468,7 @@ void QValueShowDlg::takePicture(const QString &path)
     if (QFileInfo(path).suffix().toUpper() == QLatin1String("TVG")) {
         m_pictureItem = vectorPicture(path);
         if (pwnd)
-            pwnd->m_sPicturePath = path;
+            pwnd->m_sLastPicPath = path;
         emit addPicture(m_pictureItem, &m_picture, path, ITEM_SVG);
         return;
     }
@@ -477,7 +477,7 @@ void QValueShowDlg::takePicture(const QString &path)
         return;
     m_picture = loaded;
     if (pwnd)
-        pwnd->m_sPicturePath = path;
+        pwnd->m_sLastPicPath = path;
     m_pictureItem = new QPixmapItem(m_picture, QSize(100, 100));
     emit addPicture(m_pictureItem, &m_picture, path, ITEM_PIXMAP);
 }

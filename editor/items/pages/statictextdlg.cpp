@@ -69,7 +69,9 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
     const QVector<QString> names = pwnd && pwnd->sys_param ? pwnd->sys_param->model.languageNames : QVector<QString>();
     for (int i = 0; i < languages; ++i)
         ui->lanCombox->addItem(i < names.size() ? names.at(i) : QString::number(i + 1));
-    if (pwnd && pwnd->language_combo && pwnd->language_combo->currentIndex() < languages)
+    // A window that shows no language yet leaves the first one chosen: the records need one.
+    if (pwnd && pwnd->language_combo && pwnd->language_combo->currentIndex() >= 0
+        && pwnd->language_combo->currentIndex() < languages)
         ui->lanCombox->setCurrentIndex(pwnd->language_combo->currentIndex());
     ui->font->setCurrentIndex(ui->font->findText(tr("微软雅黑")));
     if (pwnd)

@@ -95,6 +95,11 @@ void ImageItem::changeItem(int state, int)
     if (!old)
         return;
     const QRectF area = old->sceneBoundingRect();
+    // The state shown is kept as it is: redrawing it from its file at the size shown would give
+    // another copy of the same picture, so that a project read back and saved would no longer
+    // be the file it was read from. A picture with no area shows nothing and is redrawn.
+    if (state == m_nCurState && area.width() > 0 && area.height() > 0)
+        return;
     qreal width = area.width();
     qreal height = area.height();
     if (width <= 0 || height <= 0) {

@@ -139,8 +139,14 @@ void QHisTrendDisplayGenDlg::on_NumberofCurve_currentIndexChanged(int index)
     ui->CB_CurrentValue->clear();
     for (int i = 1; i <= curves; ++i)
         ui->CB_CurrentValue->addItem(QString::number(i));
-    while (m_vecChannels.size() < curves)
-        m_vecChannels.append(HisChannelPara());
+    // A curve the page adds shows the first data source, so it is stored with that source: a
+    // curve without one would fail the compile although the page showed it bound.
+    while (m_vecChannels.size() < curves) {
+        HisChannelPara added;
+        if (ui->CB_DataSource->count() > 0)
+            added.sDataSource = ui->CB_DataSource->itemText(0);
+        m_vecChannels.append(added);
+    }
     ui->CB_CurrentValue->setCurrentIndex(0);
 }
 

@@ -362,3 +362,43 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
     w->undo_stack->redo();
     EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
 }
+
+// A live switch of the language leaves the status bar's item name field showing what the
+// selection gives: the selected item's kind, in the new language, or the blanks a click on an
+// empty place left; never the field's caption.
+TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
+{
+    QRectItem *rect = put(QRectF(100, 100, 80, 40), false);
+    sendMouse(QEvent::MouseButtonPress, QPointF(140, 120), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(140, 120), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(rect->isSelected());
+    const QString chineseKind = w->item_name_label->text();
+    ASSERT_FALSE(chineseKind.trimmed().isEmpty());
+    w->ui->action_english->trigger();
+    ASSERT_EQ(g_bEnglish, 1);
+    const QString englishKind = w->item_name_label->text();
+    EXPECT_NE(englishKind, QStringLiteral("Contrl Name"));
+    EXPECT_NE(englishKind, chineseKind);
+    w->ui->action_chinese->trigger();
+    EXPECT_EQ(w->item_name_label->text(), chineseKind);
+
+    sendMouse(QEvent::MouseButtonPress, QPointF(600, 400), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(600, 400), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(scene->selectedItems().isEmpty());
+    const QString blank = w->item_name_label->text();
+    ASSERT_TRUE(blank.trimmed().isEmpty());
+    for (QAction *language : {w->ui->action_english, w->ui->action_chinese}) {
+        language->trigger();
+        EXPECT_EQ(w->item_name_label->text(), blank) << language->objectName().toStdString();
+    }
+
+    // A kind still shown for a selection that went without a click (the selection cleared by a
+    // command) is not carried into the other language: the field goes blank.
+    rect->setSelected(true);
+    scene->updateGeometryDisplay();
+    ASSERT_EQ(w->item_name_label->text(), chineseKind);
+    scene->clearSelection();
+    w->ui->action_english->trigger();
+    EXPECT_EQ(w->item_name_label->text(), blank);
+    g_bEnglish = 0;
+}

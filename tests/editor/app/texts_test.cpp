@@ -13,14 +13,18 @@
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
+#include "qmulticopy.h"
 #include "sysparameter.h"
 #include "textwidth.h"
 #include "tvndrawscene.h"
+#include "ui_bitwidget.h"
+#include "ui_hisdatalogpropertydialog.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMap>
@@ -308,6 +312,66 @@ TEST_F(TextsTest, WizardPagesFitBothLanguages)
         ASSERT_EQ(chinese.keys(), english.keys()) << page.name;
         expectWideEnough(page.name, englishPage.get(), chinese, english);
         expectWideEnough(page.name, chinesePage.get(), chinese, english);
+    }
+    LanguageSwitcher().applyChinese();
+}
+
+namespace {
+
+// A bare form on the widget that carries it, the form kept as long as the widget.
+template <class Form, class Base> struct FormHost : Base
+{
+    FormHost() { form.setupUi(this); }
+    Form form;
+};
+
+} // namespace
+
+// The multiple-copy dialog in English has an English text for each of its sixteen captions, and
+// it, the bit operation page and the data log form show every caption whole in either language.
+TEST_F(TextsTest, MultipleCopyBitOperationAndDataLogFormsFitBothLanguages)
+{
+    openProject(0);
+    struct Form {
+        const char *name;
+        std::function<QWidget *()> make;
+        bool allTranslated;
+    };
+    const Form forms[] = {
+        {"multiple copy",
+         [] {
+             auto *dialog = new QMultiCopy(nullptr);
+             // The address row shows once its box is ticked: measured too.
+             dialog->findChild<QAbstractButton *>(QStringLiteral("if_Increse_Address"))->click();
+             return dialog;
+         },
+         true},
+        {"bit operation page", [] { return new FormHost<Ui_BitWidget, QWidget>; }, false},
+        {"data log form", [] { return new FormHost<Ui_HisdatalogPropertyDialog, QDialog>; }, false},
+    };
+    for (const Form &form : forms) {
+        LanguageSwitcher().applyChinese();
+        std::unique_ptr<QWidget> chineseForm(form.make());
+        const FormTexts chinese = formTexts(chineseForm.get());
+        LanguageSwitcher().applyEnglish();
+        std::unique_ptr<QWidget> englishForm(form.make());
+        const FormTexts english = formTexts(englishForm.get());
+        ASSERT_EQ(chinese.keys(), english.keys()) << form.name;
+        if (form.allTranslated) {
+            // Eleven labels and buttons, four group titles and the window title.
+            EXPECT_EQ(chinese.size(), 11) << form.name;
+            for (const QString &key : chinese.keys())
+                EXPECT_NE(chinese.value(key), english.value(key)) << form.name << " " << key.toStdString();
+            const QList<QGroupBox *> chineseGroups = chineseForm->findChildren<QGroupBox *>();
+            const QList<QGroupBox *> englishGroups = englishForm->findChildren<QGroupBox *>();
+            ASSERT_EQ(chineseGroups.size(), 4);
+            ASSERT_EQ(englishGroups.size(), 4);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NE(chineseGroups.at(i)->title(), englishGroups.at(i)->title()) << form.name << " " << i;
+            EXPECT_NE(chineseForm->windowTitle(), englishForm->windowTitle()) << form.name;
+        }
+        expectWideEnough(form.name, englishForm.get(), chinese, english);
+        expectWideEnough(form.name, chineseForm.get(), chinese, english);
     }
     LanguageSwitcher().applyChinese();
 }

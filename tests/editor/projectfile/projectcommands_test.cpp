@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/gif89awriter.h"
 #include "compilethrd.h"
 #include "itemdatakey.h"
+#include "itemkind.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "mainwindowservices.h"
@@ -13,12 +15,18 @@
 #include "mydockwidget.h"
 #include "projectfile.h"
 #include "projectfixture.h"
+#include "projectsysdata.h"
+#include "qitemgroup.h"
+#include "gifdisplaydlg.h"
 #include "qfilepassworddlg.h"
+#include "qimageshowdlg.h"
+#include "ui_qimageshowdlg.h"
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
 #include "settingsdir.h"
 #include "smalldisk.h"
+#include "tvndatastream.h"
 #include "ui_mainwindow.h"
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
@@ -39,6 +47,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <QUndoStack>
 
 #include <csignal>
@@ -177,7 +186,11 @@ protected:
         MainWindow *w = window.get();
         w->resetProject();
         w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->sys_param->model.modelText6 = QStringLiteral("COM1");
+        // The model's catalogue texts, which the wizard fills as an open does.
+        ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("EK070A")),
+                                      w->sys_param->model);
+        w->sys_param->model.languageNames = {u("中文")};
+        w->sys_param->model.languageCount = 1;
         w->project_info->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
         w->project_info->projectName = QStringLiteral("line1.xdh");
         w->scenes = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
@@ -210,6 +223,14 @@ protected:
         const QString file = path(name);
         EXPECT_TRUE(writeFile(file, f.bytes()));
         return file;
+    }
+    // An older file (in the clear) of a project protected by the password "abc".
+    QString lockedFile()
+    {
+        Fixture f;
+        f.data.fileProtect.bUsePWD = true;
+        f.data.fileProtect.sPWD = QStringLiteral("abc");
+        return fixtureFile("locked.xdh", f);
     }
     bool sendClose()
     {
@@ -258,10 +279,11 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->state_combo->count(), 256);
     EXPECT_EQ(window->file_version, 114);
 
-    // The open fills the model texts from the catalogue; from then on saving the opened file,
-    // opening it and saving it again gives the same bytes.
+    // Saving the opened file, opening it and saving it again gives the same bytes, those of
+    // the first save.
     ASSERT_TRUE(window->createsavedlg());
     const QByteArray second = readFile(file);
+    EXPECT_EQ(second, first);
     window->createopenprodlg(file);
     ASSERT_TRUE(window->createsavedlg());
     EXPECT_EQ(readFile(file), second);
@@ -324,7 +346,7 @@ TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
     const QString wrongHeader = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
     const Case cases[] = {
         {"wrong header", [](Fixture &f) { f.header = QStringLiteral("TolvaneStudio-V1.0.1"); }, nullptr, wrongHeader},
-        {"version 115", [](Fixture &f) { f.version = 115; }, nullptr,
+        {"version 116", [](Fixture &f) { f.version = 116; }, nullptr,
          u("错误|该组态是高版本软件生成，请将软件升级到最新版本")},
         {"no scene", [](Fixture &f) { f.sceneCount = 0; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
         {"201 scenes", [](Fixture &f) { f.sceneCount = 201; }, nullptr, u("打开工程出错|请检查工程版本是否相符！")},
@@ -373,10 +395,7 @@ TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
 
 TEST_F(ProjectCommandsTest, PasswordPrompt)
 {
-    Fixture f;
-    f.data.fileProtect.bUsePWD = true;
-    f.data.fileProtect.sPWD = QStringLiteral("abc");
-    const QString file = fixtureFile("locked.xdh", f);
+    const QString file = lockedFile();
 
     // Cancelled: no project, and valid empty objects instead of none.
     {
@@ -426,7 +445,8 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_TRUE(window->project_data->fileProtect.isHashed());
     }
 
-    // A password kept while the protection is off is not asked for, and kept hashed too.
+    // A password an older file kept while the protection was off is not asked for and goes:
+    // an unprotected project keeps no password, so that a digest always means protection.
     window->closeProject();
     Fixture off;
     off.data.fileProtect.sPWD = QStringLiteral("abc");
@@ -436,8 +456,78 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         window->createopenprodlg(open);
         EXPECT_TRUE(answers.seen.isEmpty());
         EXPECT_FALSE(window->no_project);
-        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
-        EXPECT_TRUE(window->project_data->fileProtect.matches(QStringLiteral("abc")));
+        EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+        EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+    }
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(open).mid(44, 4), QByteArray::fromHex("00000072")) << "an unprotected file stays at 114";
+}
+
+// The protection cannot be taken out by editing the flag byte or by putting a password in the
+// clear where the digest stood: a protected project's file carries the digest's version, in
+// which only a digest opens, and a digest asks for the password whatever the flag says.
+TEST_F(ProjectCommandsTest, EditingTheFileDoesNotTakeThePasswordOut)
+{
+    const QString file = lockedFile();
+    {
+        ModalAnswers answers;
+        answers.text(QStringLiteral("abc"));
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->no_project);
+    }
+    ASSERT_TRUE(window->createsavedlg());
+    window->closeProject();
+    const QByteArray saved = readFile(file);
+    // The header text is 4 + 40 bytes; the version follows.
+    EXPECT_EQ(saved.mid(44, 4), QByteArray::fromHex("00000073"));
+    const QByteArray prefix = QByteArray::fromHex("00700062006b006400660032"); // "pbkdf2" in UTF-16BE
+    const int text = int(saved.indexOf(prefix));
+    ASSERT_GT(text, 48);
+    const int length = int(text - 4); // the text's byte count
+    const int flag = length - 1;      // the flag byte before it
+    ASSERT_EQ(saved.at(flag), char(1));
+    const quint32 bytes = qFromBigEndian<quint32>(saved.constData() + length);
+    auto withPassword = [&](const QByteArray &stored, char flagByte, qint32 version) {
+        QByteArray edited = saved.left(flag) + QByteArray(1, flagByte) + stored + saved.mid(text + int(bytes));
+        qToBigEndian<qint32>(version, edited.data() + 44);
+        return edited;
+    };
+    const QByteArray digestText = saved.mid(length, 4 + int(bytes));
+    const QByteArray plainX = QByteArray::fromHex("000000020078");
+    const QByteArray empty = QByteArray::fromHex("ffffffff");
+    const QString refused = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool prompt;  // the password is asked for (and "abc" opens)
+    } cases[] = {
+        {"flag byte cleared", withPassword(digestText, 0, 115), true},
+        {"flag byte cleared in a file marked older", withPassword(digestText, 0, 114), true},
+        {"the clear x in the digest's place", withPassword(plainX, 1, 115), false},
+        {"the clear x with the flag cleared", withPassword(plainX, 0, 115), false},
+        {"no password at all", withPassword(empty, 0, 115), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        ModalAnswers answers;
+        if (c.prompt) {
+            answers.text(QStringLiteral("x"));
+            answers.button(QMessageBox::Ok);
+            answers.text(QStringLiteral("abc"));
+        }
+        window->createopenprodlg(file);
+        if (c.prompt) {
+            EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                                                 QStringLiteral("password")}));
+            EXPECT_FALSE(window->no_project);
+            EXPECT_TRUE(window->project_data->fileProtect.bUsePWD);
+            window->closeProject();
+        } else {
+            EXPECT_EQ(answers.seen, QStringList({refused}));
+            expectNoProject();
+            EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+        }
     }
 }
 
@@ -952,3 +1042,133 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
 }
 
 } // namespace
+
+namespace {
+
+// Presses the OK of an item dialog as the user does: its button box's OK, else its own OK
+// button, else accept.
+int pressOk(QDialog *dialog)
+{
+    dialog->setResult(QDialog::Rejected);
+    if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok)) {
+            ok->click();
+            return dialog->result();
+        }
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == QString::fromUtf8("确定") && button->isVisibleTo(dialog)) {
+            button->click();
+            return dialog->result();
+        }
+    }
+    dialog->accept();
+    return dialog->result();
+}
+
+QString firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    int at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    return QStringLiteral("sizes %1 and %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(at);
+}
+
+} // namespace
+
+// An item of every family that a command makes, each taken from its dialog at once and placed
+// with a click, in a project as New leaves it: saving it, opening the file and saving again
+// writes the very same bytes, and so does a second round.
+TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes)
+{
+    makeProject();
+    MainWindow *w = window.get();
+    DataLogGroup log;
+    log.sHisdatalogName = QStringLiteral("Log");
+    HisdatalogData channel;
+    channel.sAddrName = QStringLiteral("T1");
+    log.channels = {channel, channel};
+    log.channels[1].sAddrName = QStringLiteral("T2");
+    w->project_data->dataLogs = {log};
+    // The picture displays need their pictures: a PNG and a GIF of the test's own.
+    const QString png = path("state.png");
+    QPixmap pixels(24, 16);
+    pixels.fill(QColor(20, 120, 220));
+    ASSERT_TRUE(pixels.save(png));
+    const QString gif = path("moving.gif");
+    ASSERT_TRUE(Gif89a::write(gif, Gif89a::make(16, 12, 3)));
+    w->dialog_runner = [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            return int(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+        if (auto *image = qobject_cast<QImageShowDlg *>(dialog)) {
+            image->chooseFiles = [&](QWidget *, const QString &, const QString &, const QString &) {
+                return QStringList{png};
+            };
+            image->ui->m_SelectPicpushBtn->click();
+        } else if (auto *moving = qobject_cast<QStaticPictureDlg *>(dialog)) {
+            EXPECT_TRUE(moving->choosePicture(gif));
+        }
+        return pressOk(dialog);
+    };
+    w->showSceneAt(0);
+    TvnDrawScene *screen = w->scenes.first();
+    const int before = int(screen->TopItems().size());
+    const char *commands[] = {
+        "createbitbtndlg()",     "createchart()",           "onDrawText()",         "OnCreateScales()",
+        "createvalue()",         "createimage()",           "createflowblock()",    "createDropListdlg()",
+        "createstaticpicturedlg()", "OnCreateTable()",      "createMoveTrack()",    "createQRcode()",
+        "createalarmcontroldlg()", "createhisalarm()",      "createhisrecord()",    "createmsgdisplay()",
+        "createdynalarmbar()",   "createMFbtndlg()",        "createDataGroupdlg()", "createtrendchartdlg()",
+        "createXYtrend()",       "createHisTrenddlg()",
+    };
+    QSet<int> kinds;
+    int placed = 0;
+    bool trendCurveSeen = false;
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        ModalAnswers answers;
+        const QByteArray slot = QByteArray(command).left(int(qstrlen(command)) - 2);
+        ASSERT_TRUE(QMetaObject::invokeMethod(w, slot.constData())) << command;
+        EXPECT_NE(w->pending_item, nullptr) << answers.seen.join(QLatin1Char('|')).toStdString();
+        QGraphicsItem *item = w->pending_item;
+        if (!item)
+            continue;
+        const QPointF at(20 + 120 * (placed % 6), 20 + 110 * (placed / 6));
+        screen->m_pressPos = at;
+        screen->m_releasePos = at + QPointF(100, 90);
+        w->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen) << command;
+        if (item->type() == ItemGroupType)
+            if (auto *group = dynamic_cast<QItemGroup *>(item))
+                kinds.insert(group->getItemKind());
+        ++placed;
+        // The trend shows its preview curve until the project is read back; the file keeps none.
+        if (kinds.contains(KIND_TREND) && !trendCurveSeen) {
+            trendCurveSeen = true;
+            bool curve = false;
+            for (QGraphicsItem *child : item->childItems())
+                curve = curve || child->data(ItemNameKey).toString() == QLatin1String("PenLine0");
+            EXPECT_TRUE(curve);
+        }
+    }
+    for (int kind : {KIND_SWITCH, KIND_CHART, KIND_NUMERIC, KIND_PICTURE, KIND_FLOW_BLOCK, KIND_DROPDOWN, KIND_GIF,
+                     KIND_TABLE, KIND_MOVE_TRACK, KIND_QR_CODE, KIND_ALARM, KIND_HIS_ALARM, KIND_HIS_DATA,
+                     KIND_MESSAGE, KIND_ALARM_BAR, KIND_MULTI_BUTTON, KIND_DATA_GROUP, KIND_TREND, KIND_XY_TREND,
+                     KIND_HIS_TREND, KIND_STATIC_TEXT, KIND_SCALE})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    w->dialog_runner = nullptr;
+
+    ModalAnswers answers;
+    ASSERT_TRUE(w->createsavedlg());
+    const QString file = path("line1.xdh");
+    const QByteArray first = readFile(file);
+    for (int round = 1; round <= 2; ++round) {
+        w->createopenprodlg(file);
+        ASSERT_FALSE(w->no_project) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(w->scenes.first()->TopItems().size(), before + placed) << round;
+        ASSERT_TRUE(w->SaveProjectToFile(file, 1));
+        const QByteArray again = readFile(file);
+        EXPECT_TRUE(again == first) << "round " << round << ": " << firstDifference(first, again).toStdString();
+    }
+    EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+}

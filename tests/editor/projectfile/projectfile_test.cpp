@@ -220,8 +220,9 @@ TEST_F(ProjectFileTest, RefusalsOfHeaderVersionAndSceneCount)
     const QString good = QStringLiteral("TolvaneStudio-V1.0.2");
     const Case cases[] = {
         {"wrong header", QStringLiteral("TolvaneStudio-V1.0.3"), 114, -1, ProjectFile::ReadResult::WrongHeader},
-        {"wrong header, newer version", QStringLiteral("Other"), 115, -1, ProjectFile::ReadResult::WrongHeader},
-        {"newer version", good, 115, -1, ProjectFile::ReadResult::NewerVersion},
+        {"wrong header, newer version", QStringLiteral("Other"), 116, -1, ProjectFile::ReadResult::WrongHeader},
+        {"newer version", good, 116, -1, ProjectFile::ReadResult::NewerVersion},
+        {"the password digest's version", good, 115, -1, ProjectFile::ReadResult::Ok},
         {"no scene", good, 114, 0, ProjectFile::ReadResult::TooFewScenes},
         {"201 scenes", good, 114, 201, ProjectFile::ReadResult::TooManyScenes},
         {"older version", good, 113, -1, ProjectFile::ReadResult::Ok},

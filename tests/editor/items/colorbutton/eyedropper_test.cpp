@@ -68,10 +68,24 @@ TEST(ColorButtonEyedropper, ReadsTheScreenUnderThePointerOnAnXServer)
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
-TEST(ColorButtonEyedropperOnX, LeftPressTakesTheScreenColorAndRightPressOnlyCloses)
+// The half that needs the screen. It exists only in the copy of this program that the test
+// above runs on its own X server, so a plain run lists no test that cannot run there.
+class EyedropperOnX : public ::testing::Test
 {
+public:
+    void TestBody() override;
+};
+
+const bool kOnXRegistered = [] {
     if (qEnvironmentVariableIsEmpty(kChildFlag))
-        GTEST_SKIP() << "runs only on the test's own X server";
+        return false;
+    ::testing::RegisterTest("ColorButtonEyedropperOnX", "LeftPressTakesTheScreenColorAndRightPressOnlyCloses", nullptr,
+                            nullptr, __FILE__, __LINE__, []() -> ::testing::Test * { return new EyedropperOnX; });
+    return true;
+}();
+
+void EyedropperOnX::TestBody()
+{
     PressCounter target;
     target.setWindowFlag(Qt::FramelessWindowHint);
     target.setAutoFillBackground(true);

@@ -180,6 +180,10 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     EXPECT_EQ(added.nFontSize, 16);
     EXPECT_EQ(child<QComboBox>(*wider.m_pPage, "FontSize")->itemText(added.nFontSizeIndex), QStringLiteral("16"));
     EXPECT_EQ(added.sFont, QStringLiteral("宋体"));
+    // Looking at that language shows size 16 and leaves its record at 16.
+    child<QComboBox>(*wider.m_pPage, "lanCombox")->setCurrentIndex(2);
+    EXPECT_EQ(child<QComboBox>(*wider.m_pPage, "FontSize")->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(wider.m_pPage->m_lanStyles.at(2).nFontSize, 16);
 
     // A language the compile added to an item shows its size 16 when the page switches to it.
     auto window2 = projectWindow(2);

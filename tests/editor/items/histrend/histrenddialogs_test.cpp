@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -86,7 +89,7 @@ protected:
 
 // --- General page ----------------------------------------------------------------------------
 
-TEST_F(HisTrendPages, ANewItemOverThreeChannelsOffersThemAndStoresTheFirstSource)
+TEST_F(HisTrendPages, ANewItemOverThreeChannelsOffersThemAndStoresTheSourceEachCurveShows)
 {
     fake.setDataLog(channelNames(3));
     QHisTrendDisplayGenDlg page;
@@ -113,11 +116,50 @@ TEST_F(HisTrendPages, ANewItemOverThreeChannelsOffersThemAndStoresTheFirstSource
     ASSERT_EQ(item.m_channels.size(), 3);
     EXPECT_EQ(item.m_channels.at(0).sDataSource, QStringLiteral("T1"));
     EXPECT_EQ(item.m_channels.at(0).color, QColor(255, 0, 0));
+    // Curves 2 and 3 show the first source, and that is what they are stored with.
     for (int i : {1, 2}) {
-        EXPECT_TRUE(item.m_channels.at(i).sDataSource.isEmpty()) << i;
+        EXPECT_EQ(item.m_channels.at(i).sDataSource, QStringLiteral("T1")) << i;
         EXPECT_EQ(item.m_channels.at(i).nLineStyle, 1);
         EXPECT_EQ(item.m_channels.at(i).dMax, 1000.0);
     }
+    for (int i : {1, 2}) {
+        current->setCurrentIndex(i);
+        EXPECT_EQ(part<QComboBox>(&page, "CB_DataSource")->currentText(), item.m_channels.at(i).sDataSource) << i;
+    }
+}
+
+// A two-channel group and OK at once: every curve is bound to the source its page shows, so
+// the trend compiles without a message.
+TEST_F(HisTrendPages, ADefaultTrendTakenAtOnceCompiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fake.recordPath = dir.filePath(QStringLiteral("ControlPara.dat"));
+    fake.setDataLog(channelNames(2));
+    QHisTrendDisplayDlg dialog(nullptr);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    std::unique_ptr<QHistrendAttr> made(dialog.m_pItem);
+    dialog.m_pItem = nullptr;
+    ASSERT_EQ(made->m_nCurveNum, 2);
+    auto *sources = part<QComboBox>(dialog.m_pGenDlg, "CB_DataSource");
+    auto *current = part<QComboBox>(dialog.m_pGenDlg, "CB_CurrentValue");
+    for (int i : {0, 1}) {
+        current->setCurrentIndex(i);
+        EXPECT_EQ(made->m_channels.at(i).sDataSource, sources->currentText()) << i;
+    }
+    QByteArray record, curveEntry;
+    QStringList errors;
+    EXPECT_TRUE(made->buildRecord(record, curveEntry, fake.context, &fake.data.dataLogs.first(), 0, 1, &errors));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    QGraphicsScene scene;
+    scene.addItem(made.get());
+    fake.ok = true;
+    fake.messages.clear();
+    made->compile(0, nullptr, 0);
+    scene.removeItem(made.get());
+    EXPECT_TRUE(fake.ok) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QFileInfo(fake.recordPath).size(), 640);
 }
 
 TEST_F(HisTrendPages, AGroupOfTwelveChannelsOffersEightSourcesAndEightCurves)

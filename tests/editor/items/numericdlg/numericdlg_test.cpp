@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "doublevalidator.h"
 #include "itemkind.h"
 #include "language.h"
+#include "mainwindow.h"
 #include "numericdlgfixture.h"
 #include "qitemgroup.h"
 #include "securitywidget.h"
@@ -567,6 +569,57 @@ TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
     dialog.ui->m_okBtn->click();
     ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_TRUE(dialog.previewItem()->m_numeric.sPicPath.isEmpty());
+}
+
+// The file choice starts where the last picture choice of any picture page left off and
+// leaves its own choice there, as the library choice of the same page does; the exterior
+// page's own picture place is not touched.
+TEST_F(NumericDialog, AFilePictureStartsAtAndSavesTheLastPicturePlaceOfThePicturePages)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("first")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("second")));
+    const QString first = dir.filePath(QStringLiteral("first/a.png"));
+    const QString second = dir.filePath(QStringLiteral("second/b.png"));
+    QPixmap pixels(8, 8);
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(first));
+    ASSERT_TRUE(pixels.save(second));
+
+    auto window = std::make_unique<MainWindow>();
+    window->m_sLastPicPath = first;
+    window->m_sPicturePath = QStringLiteral("/exterior/page.png");
+    QValueDlg dialog(nullptr);
+    QValueShowDlg *show = dialog.m_pShowDlg;
+
+    // Answers the file dialog the button opens with file, noting the folder it started in.
+    auto choose = [&](const QString &file) {
+        QString started;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            opened = true;
+            started = files->directory().absolutePath();
+            if (file.isEmpty()) {
+                files->reject();
+            } else {
+                files->selectFile(file);
+                static_cast<QDialog *>(files)->accept();
+            }
+        });
+        show->ui->m_SelectPicpushBtn->click();
+        EXPECT_TRUE(opened);
+        return started;
+    };
+
+    EXPECT_EQ(choose(second), QFileInfo(first).absolutePath());
+    EXPECT_EQ(window->m_sLastPicPath, second);
+    EXPECT_EQ(dialog.previewItem()->m_numeric.sPicPath, second);
+    EXPECT_EQ(choose(QString()), QFileInfo(second).absolutePath());
+    EXPECT_EQ(window->m_sLastPicPath, second) << "a cancelled choice leaves the place as it was";
+    EXPECT_EQ(window->m_sPicturePath, QStringLiteral("/exterior/page.png"));
 }
 
 TEST_F(NumericDialog, KeyboardCommandsAndAPasteLeaveTheNumericEntriesAsTheyAre)

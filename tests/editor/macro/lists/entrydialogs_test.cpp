@@ -191,7 +191,9 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
             EXPECT_EQ(s.sMacroName, name);
             EXPECT_EQ(s.sFuncName, QStringLiteral("MACRO_MAIN"));
             EXPECT_EQ(s.nType, c.trigger ? 1 : 0);
-            EXPECT_EQ(s.bCtrl, c.trigger) << "the address counts as in use exactly for a trigger";
+            // A new entry's address counts as in use exactly for a trigger; a changed one keeps
+            // the stored entry's flag.
+            EXPECT_EQ(s.bCtrl, c.change ? true : c.trigger);
             EXPECT_EQ(s.nAux, c.change ? 42 : 0);
             EXPECT_EQ(s.ctrlAddr.sText, QString::fromUtf8(c.addr));
             EXPECT_EQ(s.ctrlAddr.nLinkNo, c.link);
@@ -217,6 +219,47 @@ TEST_F(EntryDialogs, AGlobalEntryOfTheWordTypeShowsAndStoresTheBitType)
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('\n')));
     EXPECT_EQ(window->sys_param->globalMacros.first().nCtrlType, 0);
     EXPECT_EQ(window->sys_param->globalMacros.first().ctrlAddr.sText, QStringLiteral("LB2"));
+}
+
+// An entry's in-use flag is its own: whatever OK changes, or when it changes nothing, the
+// flag stays as the entry had it, so the scene's tables, the address-use report and the saved
+// scene come out as they were.
+TEST_F(EntryDialogs, ChangingAScreenEntryKeepsItsOwnInUseFlag)
+{
+    struct FlagCase
+    {
+        const char *what;
+        int storedType;
+        bool storedFlag;
+        int typeOnOk; // -1 leaves the run mode as it is
+    };
+    const FlagCase cases[] = {
+        {"triggered, not in use, OK untouched", 1, false, -1},
+        {"unconditional, in use, OK untouched", 0, true, -1},
+        {"triggered, not in use, made unconditional", 1, false, 0},
+        {"unconditional, not in use, made triggered", 0, false, 1},
+        {"triggered, in use, made unconditional", 1, true, 0},
+    };
+    for (const FlagCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow(0);
+        storeEntries(QStringLiteral("Md"));
+        screenList.first().nType = qint16(c.storedType);
+        screenList.first().bCtrl = c.storedFlag;
+        const ScreenMacroInfo stored = screenList.first();
+        scriptFun dialog(0, 0, false, &screenList, nullptr);
+        if (c.typeOnOk >= 0)
+            child<QComboBox>(&dialog, "comboBox_type")->setCurrentIndex(c.typeOnOk);
+        boxes.clear();
+        answeringBoxes([&] { click(&dialog, "pushButton_sure"); });
+        EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('\n')));
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(screenList.size(), 1);
+        EXPECT_EQ(screenList.first().bCtrl, c.storedFlag);
+        EXPECT_EQ(dialog.m_macroInfo.bCtrl, c.storedFlag);
+        if (c.typeOnOk < 0 && c.storedType == 1)
+            EXPECT_EQ(screenList.first(), stored) << "an OK without an edit keeps the whole entry";
+    }
 }
 
 TEST_F(EntryDialogs, TitlesAndFormTextsInBothLanguages)

@@ -102,13 +102,14 @@ TEST_F(ScreenMacros, NewEntriesWaitInThePendingListWhileTheSceneIsCreated)
         EXPECT_EQ(rows(h.dialog), QStringList({u("Mc|300|0|地址触发|LB5"), u("Mc|400|0|无条件执行|")}));
         EXPECT_EQ(current->m_macros.size(), 1) << "the current scene keeps its list";
 
-        // Changing the triggered pending entry to unconditional drops its address.
+        // Changing the triggered pending entry to unconditional drops its address; the entry
+        // keeps its own in-use flag.
         child<QTableWidget>(h.dialog, "tableWidget")->setCurrentCell(0, 0);
         answerWith({0, "LB7", 3});
         click(h.dialog, "pushButton_ch");
         EXPECT_EQ(h.pending->at(0).nType, 0);
         EXPECT_EQ(h.pending->at(0).ctrlAddr.sText, QStringLiteral("LB0"));
-        EXPECT_FALSE(h.pending->at(0).bCtrl);
+        EXPECT_TRUE(h.pending->at(0).bCtrl);
         EXPECT_EQ(rows(h.dialog).first(), u("Mc|300|0|无条件执行|"));
         ASSERT_EQ(parents.size(), 3);
         EXPECT_EQ(parents[0], h.dialog);
@@ -133,7 +134,9 @@ TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItWithTheDialogsOkAndShowTheir
     EXPECT_EQ(current->m_macros[0].ctrlAddr.sText, QStringLiteral("LB0"));
     EXPECT_EQ(current->m_macros[1].ctrlAddr.sText, QStringLiteral("LB5"));
 
-    // The address-use report lists the new trigger and no longer the dropped one.
+    // The address-use report lists the address of every entry whose address counts as in use:
+    // the changed entry keeps its flag and now holds the default address in place of the
+    // dropped trigger, and the new entry its trigger.
     window->m_addrUseGroups.clear();
     window->collectAddrUses();
     QStringList used;
@@ -141,7 +144,7 @@ TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItWithTheDialogsOkAndShowTheir
         for (const AddrUse &use : group.uses)
             if (use.text.startsWith(QStringLiteral("Main")))
                 used << use.addr->sText;
-    EXPECT_EQ(used, QStringList({"LB5"}));
+    EXPECT_EQ(used, QStringList({"LB0", "LB5"}));
 }
 
 TEST_F(ScreenMacros, CancelledMacroDialogsLeaveTheTables)

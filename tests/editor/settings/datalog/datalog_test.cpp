@@ -361,7 +361,8 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     EXPECT_EQ(window->project_data->dataLogs.size(), 1);
     EXPECT_TRUE(window->saved);
 
-    // The entry's menu: Open renames the entry after OK and leaves the modified state alone.
+    // The entry's menu: Open renames the entry after OK and marks the project modified, so
+    // that closing asks to save the edit; a cancelled Open changes nothing.
     QTreeWidgetItem *entry = window->tree_data_logs->child(0);
     EXPECT_EQ(window->treeMenuFor(entry), MainWindow::DataLogItemMenu);
     EXPECT_EQ(window->treeMenuFor(window->tree_data_logs), MainWindow::DataLogMenu);
@@ -373,6 +374,16 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     script = [](QDialog *d) {
         d->findChild<QLineEdit *>(QStringLiteral("sHisdatalogName"))->setText(QStringLiteral("renamed"));
         return pressOk(d);
+    };
+    menu.actions()[0]->trigger();
+    EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
+    EXPECT_EQ(window->project_data->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
+    EXPECT_FALSE(window->saved);
+    window->saved = true;
+    script = [](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("sHisdatalogName"))->setText(QStringLiteral("dropped"));
+        d->reject();
+        return int(QDialog::Rejected);
     };
     menu.actions()[0]->trigger();
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));

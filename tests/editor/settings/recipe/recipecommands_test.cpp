@@ -77,7 +77,7 @@ TEST_F(RecipeCommandsTest, ASecondGroupIsRefused)
     EXPECT_TRUE(window->saved);
 }
 
-TEST_F(RecipeCommandsTest, OpenRenamesTheEntryAndADoubleClickMarksTheProject)
+TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProject)
 {
     create(QStringLiteral("Paint"));
     QMenu menu;
@@ -91,6 +91,13 @@ TEST_F(RecipeCommandsTest, OpenRenamesTheEntryAndADoubleClickMarksTheProject)
     actions.at(0)->trigger();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
     EXPECT_EQ(window->project_data->recipes.first().sRecipeName, QStringLiteral("Glaze"));
+    EXPECT_FALSE(window->saved) << "closing without saving would lose the edit without a question";
+    // A cancelled Open from the menu changes nothing.
+    window->saved = true;
+    editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Lost")); };
+    accept = false;
+    actions.at(0)->trigger();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
     EXPECT_TRUE(window->saved);
     // Cancel on a double click: the group stays, the project counts as changed.
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Lost")); };

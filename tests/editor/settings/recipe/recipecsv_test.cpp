@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -127,6 +128,72 @@ TEST_F(RecipeCsvTest, ExportThatCannotBeWrittenReportsItAndKeepsTheOldFile)
     EXPECT_EQ(readFile(chosen), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("keep")),
               QStringList{QStringLiteral("keep.csv")});
+}
+
+// A name GB2312 holds goes out as GB2312; one it cannot hold ("Größe") goes out as UTF-8 after
+// a byte-order mark. Either comes back through the import as it was, never as question marks.
+TEST_F(RecipeCsvTest, ARecipeNameInLatinGermanAndChineseComesBackFromTheFile)
+{
+    const struct {
+        const char *name;
+        bool gb2312;
+    } cases[] = {{"Mixer", true}, {"Größe", false}, {"配方甲", true}};
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        record = RecipeInfo();
+        record.sRecipeName = name;
+        record.sDescription = name + QStringLiteral(" mix");
+        record.nRecipeLen = 1;
+        record.nRecipeTotalNum = 2;
+        record.sRecipeNames = {name, QStringLiteral("B")};
+        record.sRecipeRows = {{QStringLiteral("1"), QStringLiteral("2")}};
+        open();
+        const QStringList exported = state();
+        chosen = dir.path() + QStringLiteral("/names.csv");
+        messages.clear();
+        ui()->ExportButton->click();
+        ASSERT_EQ(messages, QStringList{QStringLiteral("数据导出成功")});
+        const QByteArray written = readFile(chosen);
+        const QString head = QStringLiteral("名称:") + name + QStringLiteral("\r\n");
+        if (c.gb2312) {
+            EXPECT_TRUE(written.startsWith(gb(head)));
+        } else {
+            EXPECT_TRUE(written.startsWith(QByteArray("\xEF\xBB\xBF") + head.toUtf8()));
+        }
+        EXPECT_FALSE(written.contains('?'));
+
+        record = RecipeInfo();
+        record.nRecipeLen = 1;
+        open();
+        importFrom(chosen);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("数据导入成功")});
+        EXPECT_EQ(ui()->sRecipeName->text(), name);
+        EXPECT_EQ(state(), exported);
+    }
+}
+
+// A full device, a folder that is not there and a folder in the file's place are refused
+// with the failure notice, and the device stays the device it is.
+TEST_F(RecipeCsvTest, AnExportToAFullDeviceOrAMissingFolderSaysSo)
+{
+    namedGroup();
+    open();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.csv")));
+    QStringList targets = {dir.path() + QStringLiteral("/missing/out.csv"), dir.path() + QStringLiteral("/taken.csv")};
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        targets << QStringLiteral("/dev/full");
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        chosen = target;
+        messages.clear();
+        ui()->ExportButton->click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("数据导出失败")});
+    }
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/taken.csv")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/missing")));
 }
 
 TEST_F(RecipeCsvTest, ImportFillsTheDialogFromTheFile)

@@ -427,8 +427,9 @@ TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEnt
     EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
     EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
 
-    // The last folder goes with its files, and "Mycustom" with it once nothing else is left.
-    QFile::remove(custom() + QStringLiteral("/layout.xml"));
+    // The last folder goes with its files, and "Mycustom" with it once nothing else is left:
+    // the page file that showing the single picture wrote there goes too.
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
     dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
     EXPECT_EQ(dialog.m_strCustomPath, custom() + QStringLiteral("/Valves"));
     dialog.handleDelFileLibrary();
@@ -436,6 +437,23 @@ TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEnt
     EXPECT_FALSE(QFileInfo::exists(custom()));
     EXPECT_TRUE(dialog.m_scene.items().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(pics + QStringLiteral("/Valves/a.png"))) << "the sources stay";
+
+    // A single picture that was viewed and is the last entry takes "Mycustom" with it too.
+    dialog.on_pushButton_clicked();
+    ASSERT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
+    dialog.handleDelFileLibrary();
+    EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(custom()));
+
+    // A root that still holds something of the user's besides the page file stays whole.
+    dialog.on_pushButton_clicked();
+    writeFile(custom() + QStringLiteral("/.notes"), "mine");
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
+    dialog.handleDelFileLibrary();
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/.notes")));
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
 }
 
 TEST_F(ImageLibraryTest, DeletingNeverFollowsASymbolicLink)
