@@ -50,13 +50,6 @@ QPainterPath curve()
     return path;
 }
 
-QPixmap picture()
-{
-    QPixmap p(6, 4);
-    p.fill(QColor(30, 120, 200));
-    return p;
-}
-
 // A composite item as its family's constructor leaves it, before any dialog has filled it in:
 // its record is the family's own, field for field.
 SeedItem composite(const char *name, int kind)
@@ -72,6 +65,13 @@ SeedItem composite(const char *name, int kind)
 }
 
 } // namespace
+
+QPixmap seedPicture()
+{
+    QPixmap p(6, 4);
+    p.fill(QColor(30, 120, 200));
+    return p;
+}
 
 const QList<SeedItem> &seedItems()
 {
@@ -96,7 +96,7 @@ const QList<SeedItem> &seedItems()
          }},
         {"text", SimpleTextItemType,
          [] { return new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("文字 text")); }},
-        {"picture", PixmapItemType, [] { return new QPixmapItem(picture(), QSize(6, 4)); }},
+        {"picture", PixmapItemType, [] { return new QPixmapItem(seedPicture(), QSize(6, 4)); }},
         {"rect-basic", RectBasicItemType, [] { return new QRectBasicItem(QRectF(0, 0, 20, 10), nullptr); }},
         {"ellipse-basic", ElipseBasicItemType, [] { return new QElipseBasicItem(QRectF(0, 0, 20, 10)); }},
         {"line-basic", LineBasicItemType, [] { return new QLineBasicItem(polyline({{0, 0}, {30, 0}}), nullptr); }},
@@ -115,7 +115,7 @@ const QList<SeedItem> &seedItems()
              group->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
              group->addToGroup(new QSimpleTextItem(QRectF(0, 12, 30, 12), QStringLiteral("t")));
              auto *inner = new QItemGroup();
-             inner->addToGroup(new QPixmapItem(picture(), QSize(6, 4)));
+             inner->addToGroup(new QPixmapItem(seedPicture(), QSize(6, 4)));
              inner->addToGroup(new QPolygonItem(QPolygonF({{0, 0}, {5, 5}, {0, 5}})));
              group->addToGroup(inner);
              return group;

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QGraphicsItem;
+class QPixmap;
 
 struct SeedItem {
     const char *name;
@@ -16,6 +17,9 @@ struct SeedItem {
     int code;
     std::function<QGraphicsItem *()> make;
 };
+
+// The small picture the seeds' picture items carry.
+QPixmap seedPicture();
 
 // The primitive shapes, their Basic twins, a nested group and every composite item kind.
 const QList<SeedItem> &seedItems();

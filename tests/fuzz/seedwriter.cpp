@@ -37,26 +37,9 @@
 #include "projectsysdata.h"
 #include "projectversion.h"
 #include "ptypair.h"
-#include "qarcbasicitem.h"
-#include "qarcitem.h"
-#include "qelipsebasicitem.h"
-#include "qelipseitem.h"
-#include "qfoldlinebasicitem.h"
-#include "qfoldlineitem.h"
-#include "qfreelinebasicitem.h"
 #include "qitemgroup.h"
-#include "qlinebasicitem.h"
-#include "qlinecirclebasicitem.h"
-#include "qlinecircleitem.h"
-#include "qlineitem.h"
 #include "qpixmapitem.h"
-#include "qpolygonbasicitem.h"
-#include "qpolygonitem.h"
-#include "qrectbasicitem.h"
 #include "qrectitem.h"
-#include "qroundedrect.h"
-#include "qroundedrectbasic.h"
-#include "qsimpletextitem.h"
 #include "scenestreamfake.h"
 #include "seeditems.h"
 #include "seedproject.h"
@@ -98,13 +81,6 @@ void refused(const char *target, const QString &name)
 }
 
 // ---- Items and scenes -----------------------------------------------------------------------
-
-QPixmap picture()
-{
-    QPixmap p(6, 4);
-    p.fill(QColor(30, 120, 200));
-    return p;
-}
 
 ScreenMacroInfo screenMacro(const QString &name)
 {
@@ -285,7 +261,7 @@ void projectSeed(const QString &name, bool full)
         // Every kind on each of two screens and in a window.
         scenes = {sceneWith(0, QStringLiteral("画面1"), makeAll()), sceneWith(0, QStringLiteral("画面2"), makeAll()),
                   sceneWith(1, QStringLiteral("窗口1"), makeAll())};
-        logo.reset(sceneWith(0, QStringLiteral("Logo"), {new QPixmapItem(picture(), QSize(6, 4))}));
+        logo.reset(sceneWith(0, QStringLiteral("Logo"), {new QPixmapItem(seedPicture(), QSize(6, 4))}));
     } else {
         scenes = {sceneWith(0, QStringLiteral("画面1"), {new QRectItem(QRectF(0, 0, 40, 30), nullptr)})};
     }
