@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "itemdatakey.h"
+#include "colortext.h"
+#include "dialogcombos.h"
 #include "helpviewer.h"
 #include "itemids.h"
 #include "language.h"
@@ -241,6 +243,13 @@ MainWindow::MainWindow(QWidget *parent)
     pwnd = this;
     services_binding = new MainWindowBinding(this);
     g_mainServices = services_binding;
+    g_projectRecords = services_binding;
+    g_outputPane = services_binding;
+    g_dialogHost = services_binding;
+    g_projectAddresses = services_binding;
+    g_compileState = services_binding;
+    g_editorPanes = services_binding;
+    g_userFolders = services_binding;
     QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
@@ -302,6 +311,19 @@ MainWindow::~MainWindow()
     // The scenes go with the window's children, after this body: they must find no services.
     if (g_mainServices == services_binding)
         g_mainServices = nullptr;
+    // Each registry is cleared only where it still points here: a test may have put a fake of
+    // its own in one of them.
+    auto release = [this](auto *&registry) {
+        if (registry == services_binding)
+            registry = nullptr;
+    };
+    release(g_projectRecords);
+    release(g_outputPane);
+    release(g_dialogHost);
+    release(g_projectAddresses);
+    release(g_compileState);
+    release(g_editorPanes);
+    release(g_userFolders);
     if (pwnd == this)
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;
@@ -623,19 +645,12 @@ void MainWindow::imageToRgb565(const QImage &picture, unsigned char *buffer)
 
 QString MainWindow::colorToString(const QColor &colour)
 {
-    if (!colour.isValid())
-        return QStringLiteral("0+0+0");
-    return QStringLiteral("%1+%2+%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    return ::colorToString(colour);
 }
 
 QColor MainWindow::stringToColor(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
-    if (parts.size() < 3)
-        return QColor(0, 0, 0);
-    // A part that is no number counts as 0; out-of-range numbers are clamped by the colour.
-    auto component = [](const QString &part) { return qBound(0, part.toInt(), 255); };
-    return QColor(component(parts[0]), component(parts[1]), component(parts[2]), 255);
+    return ::stringToColor(text);
 }
 
 QString MainWindow::addrToString(const PlcAddr &address)
@@ -729,47 +744,12 @@ QRectF MainWindow::getItemRect(QGraphicsItem *item)
 
 void MainWindow::initPatternCombo(QComboBox *combo)
 {
-    struct Pattern {
-        const char *chinese;
-        const char *english;
-        const char *icon;
-    };
-    static const Pattern patterns[] = {
-        {"透明", "Transition", "1"},
-        {"纯色", "Solid", "1"},
-        {"横向过度", "Horizontal Transition", "15"},
-        {"横向对称过度", "Horizontal Symmetry", "16"},
-        {"纵向过度", "Vertical Transition", "17"},
-        {"纵向对称过度", "Vertical Symmetry", "18"},
-        {"斜上过渡", "Rap On the transition", "19"},
-        {"斜上对称过渡", "Skew Symmetric", "20"},
-        {"斜下过渡", "Rap Under the transition", "21"},
-        {"斜下对称过渡", "Skew-Symmetric", "22"},
-        {"右上角辐射", "top right-Spoke", "24"},
-        {"左上角辐射", "top left-Spoke", "23"},
-        {"中心辐射", "Hub-Spoke", "25"},
-    };
-    if (!combo)
-        return;
-    combo->clear();
-    for (const Pattern &p : patterns) {
-        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))),
-                       QCoreApplication::translate("MainWindow", g_bEnglish ? p.english : p.chinese));
-    }
-    combo->setCurrentIndex(1);
+    ::initPatternCombo(combo);
 }
 
 bool MainWindow::initFontSizeCombo(QComboBox *combo)
 {
-    if (!combo)
-        return false;
-    for (int size = 5; size <= 256; ++size)
-        combo->addItem(QString::number(size));
-    combo->setEditable(true);
-    const bool sevenInch = sys_param && sys_param->model.modelText1.contains(mw("7.0"));
-    combo->setCurrentIndex(sevenInch ? 10 : 16);
-    combo->setValidator(new QIntValidator(5, 256, this));
-    return true;
+    return ::initFontSizeCombo(combo, sys_param);
 }
 
 void MainWindow::loadHelp(int topic)

@@ -368,3 +368,233 @@ void MainWindowBinding::showStatusMessage(const QString &text)
 {
     m_window->ui->statusBar->showMessage(text);
 }
+
+ProjectInfo *MainWindowBinding::projectInfo()
+{
+    return m_window->project_info;
+}
+
+QVector<MacroVar> *MainWindowBinding::globalMacroVars()
+{
+    return &m_window->global_macro_vars;
+}
+
+TvnDrawScene *MainWindowBinding::currentDrawScene()
+{
+    return m_window->currentDrawScene();
+}
+
+TvnDrawScene *MainWindowBinding::logoScene()
+{
+    return m_window->logo_scene;
+}
+
+bool MainWindowBinding::hasStartPicture() const
+{
+    return m_window->hasStartPicture();
+}
+
+bool MainWindowBinding::languagesChanged() const
+{
+    return m_window->languages_changed;
+}
+
+void MainWindowBinding::setLanguagesChanged(bool changed)
+{
+    m_window->languages_changed = changed;
+}
+
+void MainWindowBinding::setAcceptedRecipe(const RecipeInfo &recipe)
+{
+    m_window->m_acceptedRecipe = recipe;
+}
+
+ModelParam MainWindowBinding::getModelInfo(const QString &name)
+{
+    return m_window->getModelInfo(name);
+}
+
+const QMap<QString, ModelParam> *MainWindowBinding::modelCatalogue() const
+{
+    return &m_window->model_params;
+}
+
+const QVector<SerialMakerEntry> *MainWindowBinding::serialDrivers() const
+{
+    return &m_window->serial_drivers;
+}
+
+const QMap<QString, QString> *MainWindowBinding::serialMakerLabels() const
+{
+    return &m_window->serial_maker_labels;
+}
+
+void MainWindowBinding::MessageOut(QString text, MSG_TYPE type)
+{
+    m_window->MessageOut(text, type);
+}
+
+int MainWindowBinding::runDialog(QDialog *dialog)
+{
+    return m_window->runDialog(dialog);
+}
+
+void MainWindowBinding::loadHelp(int topic)
+{
+    m_window->loadHelp(topic);
+}
+
+bool MainWindowBinding::writeMacroFromDialog(QWidget *dialog, const QString &title)
+{
+    return m_window->writeMacroFromDialog(dialog, title);
+}
+
+int MainWindowBinding::shapeLibrary() const
+{
+    return m_window->shape_library;
+}
+
+void MainWindowBinding::setShapeLibrary(int library)
+{
+    m_window->shape_library = library;
+}
+
+int MainWindowBinding::shapePage() const
+{
+    return m_window->shape_page;
+}
+
+void MainWindowBinding::setShapePage(int page)
+{
+    m_window->shape_page = page;
+}
+
+void MainWindowBinding::setAddrKind(int kind)
+{
+    m_window->m_nAddrKind = kind;
+}
+
+PlcAddr MainWindowBinding::getDefaultAddr(bool bit)
+{
+    return m_window->getDefaultAddr(bit);
+}
+
+QString MainWindowBinding::getDefaultAddrText(int kind)
+{
+    return m_window->getDefaultAddrText(kind);
+}
+
+QVector<AddrUseGroup> *MainWindowBinding::addrUseGroups()
+{
+    return &m_window->m_addrUseGroups;
+}
+
+void MainWindowBinding::collectAddrUses()
+{
+    m_window->collectAddrUses();
+}
+
+void MainWindowBinding::findMacroReferences(QVector<MacroUseRow> &rows)
+{
+    m_window->findMacroReferences(rows);
+}
+
+void MainWindowBinding::setCompiling(bool compiling)
+{
+    m_window->compiling = compiling;
+}
+
+bool MainWindowBinding::needsCompile() const
+{
+    return m_window->needs_compile;
+}
+
+void MainWindowBinding::setNeedsCompile(bool needs)
+{
+    m_window->needs_compile = needs;
+}
+
+CompileThrd *MainWindowBinding::compileThread()
+{
+    return m_window->compile_thread;
+}
+
+bool MainWindowBinding::stopCompile(int timeoutMs)
+{
+    return m_window->stopCompile(timeoutMs);
+}
+
+QByteArray MainWindowBinding::loadArchive() const
+{
+    return m_window->load_archive;
+}
+
+QComboBox *MainWindowBinding::languageSelector()
+{
+    return m_window->language_combo;
+}
+
+QComboBox *MainWindowBinding::screenSelector()
+{
+    return m_window->screen_combo;
+}
+
+QTabWidget *MainWindowBinding::screenTabs()
+{
+    return m_window->screen_tabs;
+}
+
+QLineEdit *MainWindowBinding::resolutionField()
+{
+    return m_window->resolution_field;
+}
+
+QString MainWindowBinding::lastPicturePath() const
+{
+    return m_window->m_sLastPicPath;
+}
+
+void MainWindowBinding::setLastPicturePath(const QString &path)
+{
+    m_window->m_sLastPicPath = path;
+}
+
+QString MainWindowBinding::picturePath() const
+{
+    return m_window->m_sPicturePath;
+}
+
+void MainWindowBinding::setPicturePath(const QString &path)
+{
+    m_window->m_sPicturePath = path;
+}
+
+QString MainWindowBinding::pictureLibraryDir() const
+{
+    return m_window->picture_lib_dir;
+}
+
+void MainWindowBinding::setPictureLibraryDir(const QString &path)
+{
+    m_window->picture_lib_dir = path;
+}
+
+QString MainWindowBinding::lastFileDir() const
+{
+    return m_window->last_file_dir;
+}
+
+void MainWindowBinding::setLastFileDir(const QString &path)
+{
+    m_window->last_file_dir = path;
+}
+
+QString MainWindowBinding::upgradePath() const
+{
+    return m_window->m_sUpgradePath;
+}
+
+void MainWindowBinding::setUpgradePath(const QString &path)
+{
+    m_window->m_sUpgradePath = path;
+}

@@ -2,14 +2,15 @@
 #define MAINWINDOWBINDING_H
 
 #include "mainwindowservices.h"
+#include "userfolders.h"
 
 class MainWindow;
 
-// The main window's side of MainWindowServices: every service forwards to the window's own
-// member of the same meaning. It is a separate object because the window's scene list is a
+// The main window's side of MainWindowServices and of the editor-wide interfaces it builds on,
+// and of UserFolders: every service forwards to the window's own member of the same meaning. It is a separate object because the window's scene list is a
 // data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
-class MainWindowBinding : public MainWindowServices
+class MainWindowBinding : public MainWindowServices, public UserFolders
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -79,6 +80,60 @@ public:
     StatusFields statusFields() override;
     void setMultiCopyEnabled(bool enabled) override;
     void showStatusMessage(const QString &text) override;
+
+    // ProjectRecords beyond what the scene already took.
+    ProjectInfo *projectInfo() override;
+    QVector<MacroVar> *globalMacroVars() override;
+    TvnDrawScene *currentDrawScene() override;
+    TvnDrawScene *logoScene() override;
+    bool hasStartPicture() const override;
+    bool languagesChanged() const override;
+    void setLanguagesChanged(bool changed) override;
+    void setAcceptedRecipe(const RecipeInfo &recipe) override;
+    ModelParam getModelInfo(const QString &name) override;
+    const QMap<QString, ModelParam> *modelCatalogue() const override;
+    const QVector<SerialMakerEntry> *serialDrivers() const override;
+    const QMap<QString, QString> *serialMakerLabels() const override;
+    // OutputPane.
+    void MessageOut(QString text, MSG_TYPE type) override;
+    // DialogHost.
+    int runDialog(QDialog *dialog) override;
+    void loadHelp(int topic) override;
+    bool writeMacroFromDialog(QWidget *dialog, const QString &title) override;
+    int shapeLibrary() const override;
+    void setShapeLibrary(int library) override;
+    int shapePage() const override;
+    void setShapePage(int page) override;
+    // ProjectAddresses.
+    void setAddrKind(int kind) override;
+    PlcAddr getDefaultAddr(bool bit) override;
+    QString getDefaultAddrText(int kind) override;
+    QVector<AddrUseGroup> *addrUseGroups() override;
+    void collectAddrUses() override;
+    void findMacroReferences(QVector<MacroUseRow> &rows) override;
+    // CompileState.
+    void setCompiling(bool compiling) override;
+    bool needsCompile() const override;
+    void setNeedsCompile(bool needs) override;
+    CompileThrd *compileThread() override;
+    bool stopCompile(int timeoutMs) override;
+    QByteArray loadArchive() const override;
+    // EditorPanes.
+    QComboBox *languageSelector() override;
+    QComboBox *screenSelector() override;
+    QTabWidget *screenTabs() override;
+    QLineEdit *resolutionField() override;
+    // UserFolders.
+    QString lastPicturePath() const override;
+    void setLastPicturePath(const QString &path) override;
+    QString picturePath() const override;
+    void setPicturePath(const QString &path) override;
+    QString pictureLibraryDir() const override;
+    void setPictureLibraryDir(const QString &path) override;
+    QString lastFileDir() const override;
+    void setLastFileDir(const QString &path) override;
+    QString upgradePath() const override;
+    void setUpgradePath(const QString &path) override;
 
 private:
     MainWindow *m_window;

@@ -6,8 +6,12 @@
 #include <QString>
 #include <QVector>
 
-#include "addresschecks.h"
-#include "msgtype.h"
+#include "compilestate.h"
+#include "dialoghost.h"
+#include "editorpanes.h"
+#include "outputpane.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 
 class QComboBox;
 class QGraphicsItem;
@@ -24,10 +28,20 @@ class TvnDrawScene;
 class MacroLib;
 struct ItemCompileContext;
 
-// The narrow set of main-window services that the scene, the drawing tools and the undo
-// commands call. The main window implements it and sets g_mainServices to itself when it is
-// built; tests put a fake in its place. The names are those of the main window's own members.
-class MainWindowServices
+// The main-window services that the scene, the drawing tools and the undo commands call: the
+// scene's own (item ids, the project tree's entries, the status fields, the placement of new
+// items, the compile's tables) and the editor-wide interfaces it builds on (the project's
+// records, the output pane, the dialog host, the project's addresses, the compile's state and
+// the window's panes; the main window's context menu is the dialog host's main widget, whose
+// form actions and sub-menus the menu finds by their object names). The main window implements
+// it and sets g_mainServices to itself when it is built; tests put a fake in its place. The
+// names are those of the main window's own members.
+class MainWindowServices : public ProjectRecords,
+                           public OutputPane,
+                           public DialogHost,
+                           public ProjectAddresses,
+                           public CompileState,
+                           public EditorPanes
 {
 public:
     virtual ~MainWindowServices() = default;
@@ -38,17 +52,9 @@ public:
     virtual int newItemId() = 0;
     virtual bool reserveItemId(int id, bool keepList) = 0;
 
-    // The one undo stack of the project (m_undoStack).
-    virtual QUndoStack *undoStack() = 0;
-    // The graphics view that shows the current scene (m_view); may be null.
-    virtual QGraphicsView *mainView() = 0;
-    // m_bCompiling: while set, the scene leaves the status fields alone.
-    virtual bool isCompiling() const = 0;
     // m_pendingItem: the prepared item that the placement mode drops at the next click.
     virtual QGraphicsItem *pendingItem() const = 0;
 
-    // Marks the project changed.
-    virtual void setModified() = 0;
     // Makes the scene the current one and selects its project-tree entry; nothing for null.
     virtual void selectScene(TvnDrawScene *scene) = 0;
     // Repaints the main window.
@@ -61,8 +67,6 @@ public:
     virtual void addItemToTree(QGraphicsItem *item) = 0;
     virtual void upDatetreeScreenItem() = 0;
     virtual void removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items) = 0;
-    // A line of the output pane.
-    virtual void emitInformation(QString text, MSG_TYPE type) = 0;
 
     // --- What the item, screen, window and recipe commands change besides the scene. The
     // defaults let a fake that serves only the scene leave them out.
@@ -71,12 +75,8 @@ public:
     // An item is about to be freed: every pointer the main window keeps into it (output-pane
     // rows) must go.
     virtual void itemDeleted(QGraphicsItem *item) { Q_UNUSED(item); }
-    // The scene list (every screen, window and custom keyboard, in project order) and the
-    // tree-entry table (one entry per scene, same order); null without a project.
-    virtual QVector<TvnDrawScene *> *scenes() { return nullptr; }
+    // The tree-entry table: one entry per scene, in the order of the scene list.
     virtual QVector<QTreeWidgetItem *> *sceneTreeEntries() { return nullptr; }
-    virtual int currentScene() const { return 0; }
-    virtual void setCurrentScene(int index) { Q_UNUSED(index); }
     // The hidden master branch that owns the entries of scene kind 0 (screens), 1 (windows)
     // or 2 (custom keyboards), the visible copy the project tree shows (none for keyboards),
     // and the tree itself.
@@ -90,20 +90,8 @@ public:
     virtual void updateScreenTabs() {}
     virtual void buildWindowTitle(QString &title, const QString &name) { title = name; }
     virtual void setMainWindowTitle(const QString &title) { Q_UNUSED(title); }
-    // A message box with one OK button, parented to the main window.
-    virtual void showMessage(const QString &text) { Q_UNUSED(text); }
-    // The project's system parameters and system data (sys_param, project_data); null
-    // without a project.
-    virtual SysParameter *sysParam() { return nullptr; }
-    virtual ProjectSysData *projectData() { return nullptr; }
     // The recipes branch of the project tree: one entry per recipe group.
     virtual QTreeWidgetItem *recipeBranch() { return nullptr; }
-    // What the address checks and the address input dialog read of the project: its links and
-    // the panel model's addrRange (0 for a model the catalogue lacks); nothing without a project.
-    virtual AddressCheckContext addressCheckContext() { return AddressCheckContext(); }
-    // m_nAddrKind: the address kind (0 bit, 1 word) of the next address input dialog that is
-    // built from a record alone.
-    virtual int addrKind() const { return 0; }
 
     // --- What the clipboard, the screen compile and the keyboard fitting use. The defaults
     // stand for a main window without a project.
@@ -112,13 +100,9 @@ public:
     // Appends to prefix the smallest free four-digit number among the id texts of every
     // scene's items and returns it (newSceneName).
     virtual QString nextItemLabel(QString &prefix) { return prefix; }
-    // The project's macro library (m_macroLibs) in project order; null without a project.
-    virtual QVector<MacroLib> *macroLibs() { return nullptr; }
-    // The compile in progress: m_bCompileOk, the links and used-address map of the compile, and
-    // what the picture pass left for the current scene (its compiled-item count and the bytes
-    // of its item pictures).
-    virtual bool compileOk() const { return true; }
-    virtual void setCompileOk(bool ok) { Q_UNUSED(ok); }
+    // The compile in progress: the links and used-address map of the compile, and what the
+    // picture pass left for the current scene (its compiled-item count and the bytes of its
+    // item pictures).
     virtual ItemCompileContext *compileContext() { return nullptr; }
     virtual int compiledItemCount() const { return 0; }
     virtual quint32 itemPictureTotal() const { return 0; }
@@ -134,8 +118,6 @@ public:
     virtual int messageBlockCount() const { return 0; }
     virtual quint32 messageBlockBytes() const { return 0; }
     virtual int appendMessageBlock(quint16 size) { Q_UNUSED(size); return -1; }
-    // The UsbKind of the project's panel model as the model catalogue gives it (0 without one).
-    virtual int panelUsbKind() const { return 0; }
     // Writes length bytes to path, emptying the file first when truncate is set and appending
     // otherwise; true only when every byte was written.
     virtual bool writeBufToFile(const void *data, int length, const QString &path, bool truncate)
@@ -143,17 +125,8 @@ public:
         Q_UNUSED(data); Q_UNUSED(length); Q_UNUSED(path); Q_UNUSED(truncate);
         return false;
     }
-    // The project stream version that item records are read or written in (the version of the
-    // file being read, the current one while writing), and the version the open project was
-    // read from.
-    static constexpr int kCurrentStreamVersion = 114;
-    virtual int streamVersion() const { return kCurrentStreamVersion; }
-    virtual int openedFileVersion() const { return kCurrentStreamVersion; }
 
     // --- What the scene's keyboard, status display and context menu reach.
-    // The main window itself: the parent of the scene's context menu, whose form actions and
-    // sub-menus the menu finds by their object names ("action_cut", "menu_thing", ...).
-    virtual QWidget *mainWidget() { return nullptr; }
     // One zoom step in or out of the editor's view.
     virtual void OnSetZoomEnlarge() {}
     virtual void OnSetZoomSmall() {}

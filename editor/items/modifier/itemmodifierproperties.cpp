@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QVariant>
 
+#include "colortext.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "qelipseitem.h"
@@ -50,11 +51,7 @@ void withShape(QGraphicsItem *item, F f)
 
 QColor ItemModifier::stringToColor(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
-    if (parts.size() < 3)
-        return QColor(0, 0, 0, 255);
-    return QColor(qBound(0, parts.at(0).toInt(), 255), qBound(0, parts.at(1).toInt(), 255),
-                  qBound(0, parts.at(2).toInt(), 255), 255);
+    return ::stringToColor(text);
 }
 
 void ItemModifier::setChildProperty(const QString &key, const QVariant &value)

@@ -1,0 +1,3 @@
+#include "projectaddresses.h"
+
+ProjectAddresses *g_projectAddresses = nullptr;

@@ -1,0 +1,56 @@
+#include "dialogcombos.h"
+
+#include "language.h"
+#include "sysparameter.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QIntValidator>
+
+void initPatternCombo(QComboBox *combo)
+{
+    struct Pattern {
+        const char *chinese;
+        const char *english;
+        const char *icon;
+    };
+    static const Pattern patterns[] = {
+        {"透明", "Transition", "1"},
+        {"纯色", "Solid", "1"},
+        {"横向过度", "Horizontal Transition", "15"},
+        {"横向对称过度", "Horizontal Symmetry", "16"},
+        {"纵向过度", "Vertical Transition", "17"},
+        {"纵向对称过度", "Vertical Symmetry", "18"},
+        {"斜上过渡", "Rap On the transition", "19"},
+        {"斜上对称过渡", "Skew Symmetric", "20"},
+        {"斜下过渡", "Rap Under the transition", "21"},
+        {"斜下对称过渡", "Skew-Symmetric", "22"},
+        {"右上角辐射", "top right-Spoke", "24"},
+        {"左上角辐射", "top left-Spoke", "23"},
+        {"中心辐射", "Hub-Spoke", "25"},
+    };
+    if (!combo)
+        return;
+    combo->clear();
+    for (const Pattern &p : patterns) {
+        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))),
+                       QCoreApplication::translate("MainWindow", g_bEnglish ? p.english : p.chinese));
+    }
+    combo->setCurrentIndex(1);
+}
+
+
+bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys)
+{
+    if (!combo)
+        return false;
+    for (int size = 5; size <= 256; ++size)
+        combo->addItem(QString::number(size));
+    combo->setEditable(true);
+    const bool sevenInch = sys && sys->model.modelText1.contains(QCoreApplication::translate("mw", "7.0"));
+    combo->setCurrentIndex(sevenInch ? 10 : 16);
+    // The combo box owns its validator.
+    combo->setValidator(new QIntValidator(5, 256, combo));
+    return true;
+}
