@@ -1,12 +1,13 @@
 #include "exteriorwidget.h"
 
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qitemgroup.h"
 #include "imagelibrarydialog.h"
 #include "shapedialogparts.h"
 #include "sysparameter.h"
 #include "ui_exteriorwidget.h"
+#include "userfolders.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -51,8 +52,8 @@ ExteriorWidget::ExteriorWidget(QWidget *parent) : QWidget(parent), ui(new Ui_Ext
     ui->setupUi(this);
     m_defaultText.fontFamily = tr("微软雅黑");
 
-    if (pwnd && pwnd->sys_param) {
-        const QVector<QString> &names = pwnd->sys_param->model.languageNames;
+    if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr) {
+        const QVector<QString> &names = sys->model.languageNames;
         m_languageCount = int(names.size());
         for (const QString &name : names)
             ui->lanCombox->addItem(name);
@@ -420,8 +421,8 @@ void ExteriorWidget::showStatePicture(int state)
         return;
     const StatePictureRecord p = m_picture.at(state);
     ui->edit_path->setText(QFileInfo(p.picturePath).fileName());
-    if (pwnd)
-        pwnd->m_sPicturePath = p.picturePath;
+    if (g_userFolders)
+        g_userFolders->setPicturePath(p.picturePath);
     m_showing = true;
     ui->spin_Trans->setValue(p.transparency);
     m_showing = false;
@@ -452,13 +453,13 @@ void ExteriorWidget::choosePicture(int kind, const QString &path)
     p->pictureKind = kind;
     p->picturePath = path;
     showStatePicture(ui->spin_StatusIndex->value());
-    if (pwnd)
-        pwnd->m_sPicturePath = path;
+    if (g_userFolders)
+        g_userFolders->setPicturePath(path);
 }
 
 void ExteriorWidget::on_btn_picture_clicked()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), pwnd ? pwnd->m_sPicturePath : QString(),
+    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), g_userFolders ? g_userFolders->picturePath() : QString(),
                                                       tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.tvg)"));
     if (file.isEmpty())
         return;
@@ -471,12 +472,12 @@ void ExteriorWidget::on_btn_picture_clicked()
 // The library keeps its own last pick, apart from the page's picture file folder.
 void ExteriorWidget::on_btn_lib_clicked()
 {
-    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
     if (path.isEmpty())
         return;
     choosePicture(1, path);
-    if (pwnd)
-        pwnd->m_sLastPicPath = path;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(path);
 }
 
 void ExteriorWidget::on_btn_no_clicked()

@@ -1,7 +1,7 @@
 #include "functionwdiget.h"
 
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_functionwdiget.h"
 
@@ -88,8 +88,8 @@ void FunctionWdiget::on_combo_Funciton_currentIndexChanged(int index)
     } else if (code == 16) {
         types = textsOf(kDownloadTypes);
     } else if (code == kLanguageFunction) {
-        if (pwnd && pwnd->sys_param)
-            types = QStringList(pwnd->sys_param->model.languageNames.begin(), pwnd->sys_param->model.languageNames.end());
+        if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
+            types = QStringList(sys->model.languageNames.begin(), sys->model.languageNames.end());
     } else {
         ui->label_2->setEnabled(false);
         ui->combo_Type->setEnabled(false);
@@ -105,7 +105,8 @@ void FunctionWdiget::init(const FunctionSwitchInfo &info)
 {
     ui->combo_Funciton->setCurrentIndex(ui->combo_Funciton->findData(info.functionCode));
     int type = info.typeIndex;
-    const int languages = pwnd && pwnd->sys_param ? pwnd->sys_param->model.languageCount : 0;
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const int languages = sys ? sys->model.languageCount : 0;
     if (info.functionCode == kLanguageFunction && type >= languages)
         type = 0;
     ui->combo_Type->setCurrentIndex(type >= 0 && type < ui->combo_Type->count() ? type : -1);

@@ -1,9 +1,9 @@
 #include "monitorwidget.h"
 
 #include "addressinputdialog.h"
-#include "mainwindow.h"
 #include "modelparam.h"
 #include "pageaddressedit.h"
+#include "projectrecords.h"
 #include "qitemgroup.h"
 #include "qmultistategenelcunstomdlg.h"
 #include "siemenss7200link.h"
@@ -16,9 +16,10 @@ namespace {
 // catalogue lacks.
 int monitorStates()
 {
-    if (!pwnd || !pwnd->sys_param)
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys)
         return 0;
-    return pwnd->getModelInfo(pwnd->sys_param->model.modelName).MonitorStates;
+    return g_projectRecords->getModelInfo(sys->model.modelName).MonitorStates;
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "pageaddressedit.h"
 
 #include "addresschecks.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
 
 #include <QLineEdit>
 
 bool checkPageAddressEdit(PlcAddr &record, const QString &fieldLabel, QLineEdit *edit, int kind, QWidget *page)
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, record, fieldLabel, edit, kind, page)) {
         edit->setFocus(Qt::OtherFocusReason);
         return false;

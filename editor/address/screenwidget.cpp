@@ -1,7 +1,7 @@
 #include "screenwidget.h"
 
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "tvndrawscene.h"
 #include "ui_screenwidget.h"
 
@@ -9,7 +9,8 @@ namespace {
 
 QVector<TvnDrawScene *> projectScenes()
 {
-    return pwnd ? pwnd->scenes : QVector<TvnDrawScene *>();
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    return scenes ? *scenes : QVector<TvnDrawScene *>();
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "siemenss7200link.h"
 
 #include "linkinfo.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 void isSiemensS7200Link(int, int linkNumber, const QString &linkName, const QString &reg, int &dataType)
 {
-    if (linkNumber <= 0 || !pwnd || !pwnd->sys_param || linkNumber > pwnd->sys_param->links.size())
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (linkNumber <= 0 || !sys || linkNumber > sys->links.size())
         return;
     QString protocol;
-    for (const ProtocolInfo &device : pwnd->sys_param->links.at(linkNumber - 1).protocols) {
+    for (const ProtocolInfo &device : sys->links.at(linkNumber - 1).protocols) {
         if (device.deviceName == linkName)
             protocol = device.protocol;
     }

@@ -250,6 +250,7 @@ MainWindow::MainWindow(QWidget *parent)
     g_compileState = services_binding;
     g_editorPanes = services_binding;
     g_userFolders = services_binding;
+    g_sceneListHost = services_binding;
     QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
@@ -324,6 +325,7 @@ MainWindow::~MainWindow()
     release(g_compileState);
     release(g_editorPanes);
     release(g_userFolders);
+    release(g_sceneListHost);
     if (pwnd == this)
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;

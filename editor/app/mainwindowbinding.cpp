@@ -598,3 +598,64 @@ void MainWindowBinding::setUpgradePath(const QString &path)
 {
     m_window->m_sUpgradePath = path;
 }
+
+// SceneListHost (editor/screens).
+void MainWindowBinding::newScreenScene()
+{
+    m_window->newScreenScene();
+}
+
+void MainWindowBinding::newWindowScene(int width, int height)
+{
+    m_window->newWindowScene(width, height);
+}
+
+void MainWindowBinding::addSceneEntry(int index)
+{
+    m_window->addSceneEntry(index);
+}
+
+void MainWindowBinding::relabelCurrentEntry()
+{
+    m_window->relabelCurrentEntry();
+}
+
+void MainWindowBinding::showCurrentSceneTitle()
+{
+    m_window->showCurrentSceneTitle();
+}
+
+void MainWindowBinding::saveTreeState()
+{
+    m_window->saveTreeState();
+}
+
+void MainWindowBinding::copyCurrentScene(int kind, const QString &name)
+{
+    m_window->copyCurrentScene(kind, name);
+}
+
+QString MainWindowBinding::copyScreenName() const
+{
+    return m_window->copyScreenName();
+}
+
+QString MainWindowBinding::copyWindowName() const
+{
+    return m_window->copyWindowName();
+}
+
+bool MainWindowBinding::checkSceneNameExists(const QString &name)
+{
+    return m_window->checkSceneNameExists(name);
+}
+
+bool MainWindowBinding::confirmSceneDelete(const QString &question, const QString &yes)
+{
+    return m_window->confirmSceneDelete(question, yes);
+}
+
+void MainWindowBinding::removePendingScene()
+{
+    m_window->removePendingScene();
+}

@@ -2,6 +2,7 @@
 #define MAINWINDOWBINDING_H
 
 #include "mainwindowservices.h"
+#include "scenelisthost.h"
 #include "userfolders.h"
 
 class MainWindow;
@@ -10,7 +11,7 @@ class MainWindow;
 // and of UserFolders: every service forwards to the window's own member of the same meaning. It is a separate object because the window's scene list is a
 // data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
-class MainWindowBinding : public MainWindowServices, public UserFolders
+class MainWindowBinding : public MainWindowServices, public UserFolders, public SceneListHost
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -134,6 +135,20 @@ public:
     void setLastFileDir(const QString &path) override;
     QString upgradePath() const override;
     void setUpgradePath(const QString &path) override;
+
+    // SceneListHost (editor/screens); masterBranch above serves it too.
+    void newScreenScene() override;
+    void newWindowScene(int width, int height) override;
+    void addSceneEntry(int index) override;
+    void relabelCurrentEntry() override;
+    void showCurrentSceneTitle() override;
+    void saveTreeState() override;
+    void copyCurrentScene(int kind, const QString &name) override;
+    QString copyScreenName() const override;
+    QString copyWindowName() const override;
+    bool checkSceneNameExists(const QString &name) override;
+    bool confirmSceneDelete(const QString &question, const QString &yes) override;
+    void removePendingScene() override;
 
 private:
     MainWindow *m_window;

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QRegularExpressionValidator>
 
-#include "mainwindow.h"
+#include "scenelisthost.h"
 
 namespace CopyDialogBody {
 
@@ -19,7 +19,7 @@ void prepare(QDialog *dialog, QLineEdit *name)
 
 void acceptFreeName(QDialog *dialog, QLineEdit *name)
 {
-    const bool taken = pwnd && pwnd->checkSceneNameExists(name->text());
+    const bool taken = g_sceneListHost && g_sceneListHost->checkSceneNameExists(name->text());
     name->setFocus(Qt::ActiveWindowFocusReason);
     if (!taken)
         dialog->accept();

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "copydialogbody.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 
 QCopyScreenDlg::QCopyScreenDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui_QCopyScreenDlg)
@@ -32,8 +32,8 @@ void QCopyScreenDlg::on_pushButton_ok_clicked()
                         pickText("画面名字不可以为空，请输入一个名字", "Screen name can not empty,please input a name"),
                         QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
-        if (pwnd)
-            pwnd->runDialog(&box);
+        if (g_dialogHost)
+            g_dialogHost->runDialog(&box);
         return;
     }
     CopyDialogBody::acceptFreeName(this, ui->lineEdit);

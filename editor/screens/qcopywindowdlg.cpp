@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "copydialogbody.h"
-#include "mainwindow.h"
+#include "dialoghost.h"
 
 QCopyWindowDlg::QCopyWindowDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui_QCopyWindowDlg)
@@ -28,8 +28,8 @@ void QCopyWindowDlg::on_pushButton_ok_clicked()
     if (ui->lineEdit->text().isEmpty()) {
         QMessageBox box(this);
         box.setText(QCoreApplication::translate("QCopyWindowDlg", "画面名字不可以为空，请输入一个名字"));
-        if (pwnd)
-            pwnd->runDialog(&box);
+        if (g_dialogHost)
+            g_dialogHost->runDialog(&box);
         ui->lineEdit->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "projectsysdata.h"
 
 QFilePassWordDlg::QFilePassWordDlg(const QString &password, QWidget *parent)
@@ -42,8 +42,8 @@ void QFilePassWordDlg::on_OKBtn_clicked()
                     pickText("请输入正确的文件密码！", "Please enter the correct file password!"), QMessageBox::NoButton,
                     this);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
 }

@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "scenedialogparts.h"
 #include "sceneidentity.h"
+#include "scenelisthost.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -55,9 +57,10 @@ void QNewWindowDlg::showPosition(bool atPosition)
 
 void QNewWindowDlg::setSizeRanges()
 {
-    if (!pwnd || !pwnd->sys_param)
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys)
         return;
-    const QSize extent = SceneIdentity::panelExtent(*pwnd->sys_param);
+    const QSize extent = SceneIdentity::panelExtent(*sys);
     ui->spinBox_w->setRange(0, extent.width());
     ui->spinBox_h->setRange(0, extent.height());
 }
@@ -91,7 +94,7 @@ void QNewWindowDlg::InitWindowPropertyDlg()
     m_macroList.clear();
     setWindowTitle(pickText("窗口属性", "Window property"));
     fillPatterns(ui->newscreen_style_combobox);
-    TvnDrawScene *w = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *w = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     if (!w)
         return;
     ui->lineEdit_name->setText(w->m_sName);
@@ -174,8 +177,8 @@ void QNewWindowDlg::on_newscreen_picture_pushButton_clicked()
 
 void QNewWindowDlg::on_helpbtn_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(144);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(144);
 }
 
 void QNewWindowDlg::on_pushButton_cancel_clicked()
@@ -189,8 +192,9 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
         showPictureMissing(this);
         return;
     }
-    if (ui->radioButton_pos->isChecked() && pwnd && pwnd->sys_param) {
-        const QSize extent = SceneIdentity::panelExtent(*pwnd->sys_param);
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (ui->radioButton_pos->isChecked() && sys) {
+        const QSize extent = SceneIdentity::panelExtent(*sys);
         const bool xOut = ui->spinBox_x->value() > extent.width() - ui->spinBox_w->value();
         const bool yOut = ui->spinBox_y->value() > extent.height() - ui->spinBox_h->value();
         if (xOut || yOut) {
@@ -199,7 +203,8 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
                              : pickText("Y坐标输入超过范围", "Y coordinate input out of range"));
             box.setStandardButtons(QMessageBox::Ok);
             box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
-            pwnd->runDialog(&box);
+            if (g_dialogHost)
+                g_dialogHost->runDialog(&box);
             return;
         }
     }
@@ -216,9 +221,9 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
     }
     if (!macroAddressesValid(this, m_macroList))
         return;
-    TvnDrawScene *current = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *current = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     const bool keepsName = !m_bNew && current && current->m_sName == name;
-    const bool taken = !keepsName && pwnd && pwnd->checkSceneNameExists(name);
+    const bool taken = !keepsName && g_sceneListHost && g_sceneListHost->checkSceneNameExists(name);
     ui->lineEdit_name->setFocus();
     if (!taken)
         accept();
@@ -247,38 +252,42 @@ void QNewWindowDlg::writeInto(TvnDrawScene *scene)
 
 void QNewWindowDlg::newwindow_Assign()
 {
-    if (!pwnd)
+    QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    if (!scenes || !g_sceneListHost)
         return;
-    const int before = pwnd->scenes.size();
-    pwnd->newWindowScene(ui->spinBox_w->value(), ui->spinBox_h->value());
-    if (pwnd->scenes.size() == before)
+    const int before = scenes->size();
+    g_sceneListHost->newWindowScene(ui->spinBox_w->value(), ui->spinBox_h->value());
+    if (scenes->size() == before)
         return;
-    pwnd->current_scene = pwnd->scenes.size() - 1;
-    writeInto(pwnd->scenes.last());
-    pwnd->addSceneEntry(pwnd->current_scene);
-    pwnd->showCurrentSceneTitle();
+    g_projectRecords->setCurrentScene(scenes->size() - 1);
+    writeInto(scenes->last());
+    g_sceneListHost->addSceneEntry(g_projectRecords->currentScene());
+    g_sceneListHost->showCurrentSceneTitle();
 }
 
 void QNewWindowDlg::windowProperty_assign()
 {
-    TvnDrawScene *scene = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *scene = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     if (!scene)
         return;
     writeInto(scene);
-    pwnd->relabelCurrentEntry();
-    pwnd->saveTreeState();
+    if (g_sceneListHost) {
+        g_sceneListHost->relabelCurrentEntry();
+        g_sceneListHost->saveTreeState();
+    }
 }
 
 void QNewWindowDlg::copyWindow()
 {
-    if (pwnd)
-        pwnd->copyCurrentScene(1, pwnd->copyWindowName());
+    if (g_sceneListHost)
+        g_sceneListHost->copyCurrentScene(1, g_sceneListHost->copyWindowName());
 }
 
 void QNewWindowDlg::deleteWindow()
 {
-    if (pwnd && pwnd->confirmSceneDelete(pickText("是否删除所选窗口?", "Is delete the select window?"), pickText("确定", "OK")))
-        pwnd->removePendingScene();
+    if (g_sceneListHost
+        && g_sceneListHost->confirmSceneDelete(pickText("是否删除所选窗口?", "Is delete the select window?"), pickText("确定", "OK")))
+        g_sceneListHost->removePendingScene();
 }
 
 void QNewWindowDlg::on_pushButton_new_clicked()

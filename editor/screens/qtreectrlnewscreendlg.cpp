@@ -5,13 +5,16 @@
 #include <QRegularExpressionValidator>
 #include <QTreeWidgetItem>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qrectitem.h"
 #include "scenedialogparts.h"
 #include "sceneidentity.h"
 #include "scenelistedit.h"
+#include "scenelisthost.h"
 #include "tvndrawscene.h"
+#include "userfolders.h"
 
 using namespace SceneDialogParts;
 
@@ -76,7 +79,7 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
     m_bNew = false;
     m_macroList.clear();
     fillPatterns(ui->newscreen_style_combobox);
-    TvnDrawScene *scene = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *scene = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     if (!scene)
         return;
     ui->newscreen_name_lineedit->setText(scene->m_sName);
@@ -108,8 +111,8 @@ void QTreeCtrlNewScreenDlg::on_newscreen_silence_radiobutton_clicked()
 
 void QTreeCtrlNewScreenDlg::on_newscreen_picture_radiobutton_clicked()
 {
-    if (pwnd)
-        pwnd->picture_lib_dir = ui->newscreen_picture_lineedit->text();
+    if (g_userFolders)
+        g_userFolders->setPictureLibraryDir(ui->newscreen_picture_lineedit->text());
     m_previewScene.clear();
     showPicture(&m_previewScene, ui->newscreen_picture_lineedit->text());
     showColourControls(false);
@@ -170,8 +173,8 @@ void QTreeCtrlNewScreenDlg::DrawStaticTexts()
 
 void QTreeCtrlNewScreenDlg::on_pushButton_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(143);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(143);
 }
 
 void QTreeCtrlNewScreenDlg::on_pushButton_cancel_clicked()
@@ -198,9 +201,9 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
     }
     if (!macroAddressesValid(this, m_macroList))
         return;
-    TvnDrawScene *current = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *current = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     const bool keepsName = !m_bNew && current && current->m_sName == name;
-    const bool taken = !keepsName && pwnd && pwnd->checkSceneNameExists(name);
+    const bool taken = !keepsName && g_sceneListHost && g_sceneListHost->checkSceneNameExists(name);
     ui->newscreen_name_lineedit->setFocus();
     if (!taken)
         accept();
@@ -227,57 +230,62 @@ Appearance screenAppearance(Ui_QTreeCtrlNewScreenDlg *ui)
 
 void QTreeCtrlNewScreenDlg::newscreen_Assign()
 {
-    if (!pwnd)
+    QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    if (!scenes || !g_sceneListHost)
         return;
-    const int before = pwnd->scenes.size();
-    pwnd->newScreenScene();
+    const int before = scenes->size();
+    g_sceneListHost->newScreenScene();
     // A model the catalogue lacks makes no scene: nothing is written into another one.
-    if (pwnd->scenes.size() == before)
+    if (scenes->size() == before)
         return;
-    pwnd->current_scene = pwnd->scenes.size() - 1;
-    TvnDrawScene *scene = pwnd->scenes.last();
+    g_projectRecords->setCurrentScene(scenes->size() - 1);
+    TvnDrawScene *scene = scenes->last();
     applyAppearance(scene, screenAppearance(ui), 0);
     scene->m_macros = m_macroList;
-    pwnd->addSceneEntry(pwnd->current_scene);
-    pwnd->showCurrentSceneTitle();
+    g_sceneListHost->addSceneEntry(g_projectRecords->currentScene());
+    g_sceneListHost->showCurrentSceneTitle();
 }
 
 void QTreeCtrlNewScreenDlg::screenProperty_assign()
 {
-    TvnDrawScene *scene = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *scene = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     if (!scene)
         return;
     applyAppearance(scene, screenAppearance(ui), 0);
     scene->m_macros = m_macroList;
-    pwnd->relabelCurrentEntry();
-    pwnd->saveTreeState();
+    if (g_sceneListHost) {
+        g_sceneListHost->relabelCurrentEntry();
+        g_sceneListHost->saveTreeState();
+    }
 }
 
 void QTreeCtrlNewScreenDlg::copyScreen()
 {
-    if (pwnd)
-        pwnd->copyCurrentScene(0, pwnd->copyScreenName());
+    if (g_sceneListHost)
+        g_sceneListHost->copyCurrentScene(0, g_sceneListHost->copyScreenName());
 }
 
 void QTreeCtrlNewScreenDlg::deleteScreen()
 {
-    if (!pwnd)
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    if (!scenes || !g_dialogHost || !g_sceneListHost)
         return;
-    const int n = pwnd->scenes.size();
-    if (pwnd->current_scene < 0 || pwnd->current_scene >= n) {
+    const int n = scenes->size();
+    const int current = g_projectRecords->currentScene();
+    if (current < 0 || current >= n) {
         QMessageBox box(this);
         box.setText(pickText("请选择一个要删除的项", "Please choose a term to delete"));
-        pwnd->runDialog(&box);
+        g_dialogHost->runDialog(&box);
         return;
     }
     if (n == 1) {
-        QMessageBox box(pwnd);
+        QMessageBox box(g_dialogHost->mainWidget());
         box.setText(pickText("最后一个画面不可以删除", "The last one screen can't be delete"));
-        pwnd->runDialog(&box);
+        g_dialogHost->runDialog(&box);
         return;
     }
-    if (pwnd->confirmSceneDelete(pickText("是否删除所选画面？", "Whether delete choose screen?"), pickText("是", "Yes")))
-        pwnd->removePendingScene();
+    if (g_sceneListHost->confirmSceneDelete(pickText("是否删除所选画面？", "Whether delete choose screen?"), pickText("是", "Yes")))
+        g_sceneListHost->removePendingScene();
 }
 
 void QTreeCtrlNewScreenDlg::on_pushButton_new_clicked()

@@ -13,11 +13,16 @@
 
 #include "addresschecks.h"
 #include "colorbutton.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
+#include "scenelisthost.h"
 #include "scriptfun.h"
 #include "sceneidentity.h"
 #include "tvndrawscene.h"
+#include "userfolders.h"
 
 namespace SceneDialogParts {
 
@@ -45,21 +50,20 @@ bool chooseButtonColour(QPushButton *button)
 void fillPatterns(QComboBox *combo)
 {
     combo->clear();
-    if (pwnd)
-        pwnd->initPatternCombo(combo);
+    initPatternCombo(combo);
     if (combo->count() > 0)
         combo->removeItem(0);
 }
 
 QString choosePicture(QDialog *parent)
 {
-    const QString start = pwnd ? pwnd->picture_lib_dir : QString();
+    const QString start = g_userFolders ? g_userFolders->pictureLibraryDir() : QString();
     const QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8("打开文件"), start,
                                                       QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
     if (path.isEmpty() || QPixmap(path).isNull())
         return QString();
-    if (pwnd)
-        pwnd->picture_lib_dir = path;
+    if (g_userFolders)
+        g_userFolders->setPictureLibraryDir(path);
     return path;
 }
 
@@ -105,7 +109,7 @@ void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros)
 void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros)
 {
     scriptFun dialog(1, -1, creating, &macros, parent);
-    if (!pwnd || pwnd->runDialog(&dialog) != QDialog::Accepted)
+    if (!g_dialogHost || g_dialogHost->runDialog(&dialog) != QDialog::Accepted)
         return;
     if (creating)
         macros.append(dialog.m_macroInfo);
@@ -119,7 +123,7 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
     if (row < 0 || row >= macros.size())
         return;
     scriptFun dialog(0, row, creating, &macros, parent);
-    if (!pwnd || pwnd->runDialog(&dialog) != QDialog::Accepted)
+    if (!g_dialogHost || g_dialogHost->runDialog(&dialog) != QDialog::Accepted)
         return;
     fillMacroTable(table, macros);
     table->setCurrentCell(row, 0);
@@ -127,22 +131,23 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
 
 QList<QTreeWidgetItem *> sceneBranches()
 {
-    if (!pwnd)
+    if (!g_sceneListHost)
         return {};
-    return {pwnd->tree_screens, pwnd->tree_windows};
+    return {g_sceneListHost->masterBranch(0), g_sceneListHost->masterBranch(1)};
 }
 
 bool numberTaken(int number, bool propertyMode)
 {
-    if (!pwnd)
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    if (!scenes)
         return false;
     QList<int> used;
-    for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+    for (TvnDrawScene *scene : std::as_const(*scenes)) {
         if (scene && scene->m_kind != 2)
             used.append(scene->m_sNumber.toInt());
     }
     if (propertyMode) {
-        if (TvnDrawScene *current = pwnd->currentDrawScene())
+        if (TvnDrawScene *current = g_projectRecords->currentDrawScene())
             used.removeOne(current->m_sNumber.toInt() % 1000);
     }
     return used.contains(number);
@@ -152,8 +157,8 @@ void showError(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, pickText("错误", "Error"), text, QMessageBox::NoButton, parent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
 }
 
 void showPictureMissing(QWidget *parent)
@@ -161,15 +166,15 @@ void showPictureMissing(QWidget *parent)
     QMessageBox box(parent);
     box.setText(pickText("请选择一张图片！", "Please select a picture!"));
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
 }
 
 bool macroAddressesValid(QWidget *parent, const QVector<ScreenMacroInfo> &macros)
 {
-    if (!pwnd)
+    if (!g_projectAddresses)
         return true;
-    const AddressCheckContext context = pwnd->addressCheckContext();
+    const AddressCheckContext context = g_projectAddresses->addressCheckContext();
     for (const ScreenMacroInfo &m : macros) {
         if (m.nType != 1)
             continue;
