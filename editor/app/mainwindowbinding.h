@@ -2,6 +2,7 @@
 #define MAINWINDOWBINDING_H
 
 #include "mainwindowservices.h"
+#include "settingstreeentries.h"
 #include "userfolders.h"
 
 class MainWindow;
@@ -10,7 +11,7 @@ class MainWindow;
 // and of UserFolders: every service forwards to the window's own member of the same meaning. It is a separate object because the window's scene list is a
 // data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
-class MainWindowBinding : public MainWindowServices, public UserFolders
+class MainWindowBinding : public MainWindowServices, public UserFolders, public SettingsTreeEntries
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -134,6 +135,15 @@ public:
     void setLastFileDir(const QString &path) override;
     QString upgradePath() const override;
     void setUpgradePath(const QString &path) override;
+
+    // editor/settings: the project tree's entries of the panel-wide settings.
+    QTreeWidgetItem *sysParamEntry() const override;
+    QTreeWidgetItem *clockEntry() const override;
+    QTreeWidgetItem *languagesEntry() const override;
+    QTreeWidgetItem *hmiStatusEntry() const override;
+    QTreeWidgetItem *plcControlEntry() const override;
+    QTreeWidgetItem *bitAlarmsEntry() const override;
+    QTreeWidgetItem *condAlarmsEntry() const override;
 
 private:
     MainWindow *m_window;
