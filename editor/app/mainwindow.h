@@ -1102,7 +1102,7 @@ public:
     int download_font = 1;
 
 public slots:
-    // The bit alarm command: the zone's dialog over the open project (alarmsettingsentries.cpp).
+    // The bit alarm command: the zone's dialog over the open project (mainwindow_alarms.cpp).
     void tree_digitAlarm();
     // The condition alarm command: the zone's dialog over the open project.
     void handleCondAlarm();

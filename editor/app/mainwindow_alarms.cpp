@@ -1,10 +1,16 @@
 // The alarm display and history alarm display commands: the alarm list dialog on a new
 // table, whose result waits to be placed, and on a placed one, whose result replaces it as
-// one undo step.
+// one undo step. The bit alarm and condition alarm commands: the zone's dialog over the open
+// project.
 #include "mainwindow.h"
 
 #include "alarmlistdlg.h"
+#include "bitalarmdialog.h"
+#include "condalarmdialog.h"
+#include "mainwindowbinding.h"
+#include "projectsysdata.h"
 #include "qitemgroup.h"
+#include "settingsentries.h"
 #include "tvndrawtool.h"
 
 namespace {
@@ -42,4 +48,16 @@ void MainWindow::openAlarmListDialog(QGraphicsItem *item)
     if (runDialog(dialog) == QDialog::Accepted)
         replaceItem(item, dialog->resultItem());
     dialog->deleteLater();
+}
+
+void MainWindow::tree_digitAlarm()
+{
+    if (project_data && !no_project && !compiling)
+        runSettingsDialog<BitAlarmDialog>(*services_binding, *services_binding, &project_data->bitAlarm);
+}
+
+void MainWindow::handleCondAlarm()
+{
+    if (project_data && !no_project && !compiling)
+        runSettingsDialog<CondAlarmDialog>(*services_binding, *services_binding, &project_data->condAlarm);
 }

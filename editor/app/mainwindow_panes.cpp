@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include "alarmsettingsentries.h"
+#include "mainwindowbinding.h"
 #include "settingsentries.h"
 
 namespace {
@@ -497,9 +498,9 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         setModified();
         return;
     }
-    if (openSettingsEntry(this, entry))
+    if (openSettingsEntry(services_binding, services_binding, services_binding, entry))
         return;
-    if (openPlcSettingsEntry(this, entry))
+    if (openPlcSettingsEntry(services_binding, services_binding, services_binding, entry))
         return;
     if (MacroListParts::openTreeEntry(this, entry))
         return;

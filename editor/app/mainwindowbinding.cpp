@@ -659,3 +659,38 @@ void MainWindowBinding::removePendingScene()
 {
     m_window->removePendingScene();
 }
+
+QTreeWidgetItem *MainWindowBinding::sysParamEntry() const
+{
+    return m_window->tree_sys_param;
+}
+
+QTreeWidgetItem *MainWindowBinding::clockEntry() const
+{
+    return m_window->tree_clock;
+}
+
+QTreeWidgetItem *MainWindowBinding::languagesEntry() const
+{
+    return m_window->tree_languages;
+}
+
+QTreeWidgetItem *MainWindowBinding::hmiStatusEntry() const
+{
+    return m_window->tree_hmi_status;
+}
+
+QTreeWidgetItem *MainWindowBinding::plcControlEntry() const
+{
+    return m_window->tree_plc_control;
+}
+
+QTreeWidgetItem *MainWindowBinding::bitAlarmsEntry() const
+{
+    return m_window->tree_bit_alarms;
+}
+
+QTreeWidgetItem *MainWindowBinding::condAlarmsEntry() const
+{
+    return m_window->tree_cond_alarms;
+}

@@ -3,15 +3,21 @@
 
 #include "mainwindowservices.h"
 #include "scenelisthost.h"
+#include "settingstreeentries.h"
 #include "userfolders.h"
 
 class MainWindow;
 
-// The main window's side of MainWindowServices and of the editor-wide interfaces it builds on,
-// and of UserFolders: every service forwards to the window's own member of the same meaning. It is a separate object because the window's scene list is a
-// data member named like the service that hands it out. The window makes one in its
+// The main window's side of the service interfaces the rest of the editor reaches it through
+// (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
+// user's folders, the scene list's host and the settings' tree entries): every service
+// forwards to the window's own member of the same meaning. It is a separate object because the
+// window's scene list is a data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
-class MainWindowBinding : public MainWindowServices, public UserFolders, public SceneListHost
+class MainWindowBinding : public MainWindowServices,
+                          public UserFolders,
+                          public SceneListHost,
+                          public SettingsTreeEntries
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -149,6 +155,15 @@ public:
     bool checkSceneNameExists(const QString &name) override;
     bool confirmSceneDelete(const QString &question, const QString &yes) override;
     void removePendingScene() override;
+
+    // editor/settings: the project tree's entries of the panel-wide settings.
+    QTreeWidgetItem *sysParamEntry() const override;
+    QTreeWidgetItem *clockEntry() const override;
+    QTreeWidgetItem *languagesEntry() const override;
+    QTreeWidgetItem *hmiStatusEntry() const override;
+    QTreeWidgetItem *plcControlEntry() const override;
+    QTreeWidgetItem *bitAlarmsEntry() const override;
+    QTreeWidgetItem *condAlarmsEntry() const override;
 
 private:
     MainWindow *m_window;

@@ -3,48 +3,26 @@
 #include "bitalarmdialog.h"
 #include "condalarmdialog.h"
 #include "hmistatusdialog.h"
-#include "mainwindow.h"
 #include "plccontroldialog.h"
 #include "projectsysdata.h"
+#include "settingsentries.h"
+#include "settingstreeentries.h"
 
-namespace {
-
-template <typename Dialog, typename Record>
-void runOnRecord(MainWindow *window, Record *record)
+bool openPlcSettingsEntry(DialogHost *host, ProjectRecords *records, const SettingsTreeEntries *tree,
+                          QTreeWidgetItem *entry)
 {
-    Dialog dialog(window, record);
-    window->runDialog(&dialog);
-    window->setModified();
-}
-
-} // namespace
-
-bool openPlcSettingsEntry(MainWindow *window, QTreeWidgetItem *entry)
-{
-    if (!window || !entry || !window->project_data)
+    if (!host || !records || !tree || !entry || !records->projectData())
         return false;
-    ProjectSysData *data = window->project_data;
-    if (entry == window->tree_hmi_status)
-        runOnRecord<HMIStatusDialog>(window, &data->hmiStatus);
-    else if (entry == window->tree_plc_control)
-        runOnRecord<PLCControlDialog>(window, &data->plcControl);
-    else if (entry == window->tree_bit_alarms)
-        runOnRecord<BitAlarmDialog>(window, &data->bitAlarm);
-    else if (entry == window->tree_cond_alarms)
-        runOnRecord<CondAlarmDialog>(window, &data->condAlarm);
+    ProjectSysData *data = records->projectData();
+    if (entry == tree->hmiStatusEntry())
+        runSettingsDialog<HMIStatusDialog>(*host, *records, &data->hmiStatus);
+    else if (entry == tree->plcControlEntry())
+        runSettingsDialog<PLCControlDialog>(*host, *records, &data->plcControl);
+    else if (entry == tree->bitAlarmsEntry())
+        runSettingsDialog<BitAlarmDialog>(*host, *records, &data->bitAlarm);
+    else if (entry == tree->condAlarmsEntry())
+        runSettingsDialog<CondAlarmDialog>(*host, *records, &data->condAlarm);
     else
         return false;
     return true;
-}
-
-void MainWindow::tree_digitAlarm()
-{
-    if (project_data && !no_project && !compiling)
-        runOnRecord<BitAlarmDialog>(this, &project_data->bitAlarm);
-}
-
-void MainWindow::handleCondAlarm()
-{
-    if (project_data && !no_project && !compiling)
-        runOnRecord<CondAlarmDialog>(this, &project_data->condAlarm);
 }

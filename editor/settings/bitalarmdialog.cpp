@@ -6,12 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "addresschecks.h"
 #include "addresscompiler.h"
-#include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "plcaddressrows.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
+#include "settingsaddress.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -37,8 +38,8 @@ QString typeHeader(int type)
 QStringList projectLanguageNames()
 {
     QStringList names;
-    if (pwnd && pwnd->sys_param)
-        for (const QString &name : std::as_const(pwnd->sys_param->model.languageNames))
+    if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
+        for (const QString &name : std::as_const(sys->model.languageNames))
             names << name;
     return names;
 }
@@ -89,8 +90,8 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     for (QComboBox *screens : {ui->nJumpScreen, ui->nBackScreen}) {
         screens->clear();
         screens->addItem(noScreenText());
-        if (pwnd)
-            for (const TvnDrawScene *scene : std::as_const(pwnd->scenes))
+        if (const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr)
+            for (const TvnDrawScene *scene : std::as_const(*scenes))
                 screens->addItem(scene->m_sName);
     }
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxRows));
@@ -192,8 +193,9 @@ void BitAlarmDialog::updateRowLabels()
         return;
     const int type = ui->nAlarmType->currentIndex();
     QVector<PlcAddr> addrs{m_readAddr};
-    if (type == 0 && n > 1 && pwnd && pwnd->sys_param)
-        addrs += sequentialPlcAddrs(pwnd->sys_param->links, m_readAddr, 1, n - 1);
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (type == 0 && n > 1 && sys)
+        addrs += sequentialPlcAddrs(sys->links, m_readAddr, 1, n - 1);
     for (int r = 0; r < n; ++r)
         table->setItem(r, LabelColumn,
                        new QTableWidgetItem(type == 0 ? addrs.value(r).sText : QString::number(r)));
@@ -288,7 +290,7 @@ void BitAlarmDialog::on_nAlarmType_currentIndexChanged(int type)
     ui->sMessageType->clear();
     PlcAddr defaultAddr;
     defaultAddr.setDefault(type != 0);
-    m_readAddr = pwnd ? pwnd->getDefaultAddr(type == 0) : defaultAddr;
+    m_readAddr = g_projectAddresses ? g_projectAddresses->getDefaultAddr(type == 0) : defaultAddr;
     ui->sReadAddr->setText(m_readAddr.sText);
     rebuildTable();
     m_nAlarmType = type;
@@ -317,29 +319,20 @@ void BitAlarmDialog::handleReadAddrChanged()
 
 void BitAlarmDialog::on_pushButton_addrBegin_clicked()
 {
-    const int kind = addressKind();
-    if (pwnd)
-        pwnd->m_nAddrKind = kind;
-    AddressInputDialog input(&m_readAddr, ui->sReadAddr->text(), kind, this);
-    if (pwnd)
-        pwnd->runDialog(&input);
-    else
-        input.exec();
-    ui->sReadAddr->setText(m_readAddr.sText);
+    enterSettingsAddress(this, &m_readAddr, ui->sReadAddr, addressKind());
     updateRowLabels();
 }
 
 void BitAlarmDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(129);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(129);
 }
 
 void BitAlarmDialog::accept()
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, m_readAddr, pickText("读取地址：", "Read address: "), ui->sReadAddr,
-                          addressKind(), this)) {
+    if (!checkSettingsAddress(this, m_readAddr, pickText("读取地址：", "Read address: "), ui->sReadAddr,
+                              addressKind())) {
         ui->sReadAddr->setFocus();
         return;
     }

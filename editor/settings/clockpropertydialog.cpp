@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "addresschecks.h"
-#include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "projectsysdata.h"
+#include "settingsaddress.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ ClockPropertyDialog::~ClockPropertyDialog()
 
 void ClockPropertyDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(126);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(126);
 }
 
 // Writing the clock to the PLC and reading it from there exclude each other.
@@ -159,14 +159,7 @@ void ClockPropertyDialog::on_bReadByAddrTrigger_clicked(bool checked)
 
 void ClockPropertyDialog::enterAddress(QLineEdit *edit, PlcAddr &address, int kind)
 {
-    if (pwnd)
-        pwnd->m_nAddrKind = kind;
-    AddressInputDialog dialog(&address, edit->text(), kind, this);
-    if (pwnd)
-        pwnd->runDialog(&dialog);
-    else
-        dialog.exec();
-    edit->setText(address.sText);
+    enterSettingsAddress(this, &address, edit, kind);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_clicked() { enterAddress(ui->sWriteAddr, m_writeAddr, 1); }
@@ -176,7 +169,7 @@ void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked() { enterAddress(ui-
 
 void ClockPropertyDialog::accept()
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context = settingsCheckContext();
     const struct { bool needed; PlcAddr *addr; const char *chinese; const char *english; QLineEdit *edit; int kind; } checks[] = {
         {ui->bWriteToPLC->isChecked(), &m_writeAddr, "写入地址：", "Write address: ", ui->sWriteAddr, 1},
         // The trigger addresses are checked by their radio button alone, ticked group or not.

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "addresschecks.h"
 #include "addresscompiler.h"
-#include "addressinputdialog.h"
 #include "bitalarmdialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "plcaddressrows.h"
+#include "projectrecords.h"
+#include "settingsaddress.h"
 #include "sysparameter.h"
 
 namespace {
@@ -68,8 +68,9 @@ QValidator *CondAlarmDialog::limitValidator(int dataType, QObject *parent)
 void CondAlarmDialog::adjustDataTypeForLink(quint8 link, const QString &protocol, const QString &reg, int &dataType)
 {
     QString series;
-    if (link > 0 && pwnd && pwnd->sys_param && link <= pwnd->sys_param->links.size())
-        for (const ProtocolInfo &device : std::as_const(pwnd->sys_param->links[link - 1].protocols))
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (link > 0 && sys && link <= sys->links.size())
+        for (const ProtocolInfo &device : std::as_const(sys->links[link - 1].protocols))
             if (device.deviceName == protocol)
                 series = device.protocol;
     if (series == QLatin1String("Siemens_S7_200") && reg == QLatin1String("VD")
@@ -223,8 +224,9 @@ void CondAlarmDialog::updateTableAddress()
     const int step = is32Bit(ui->nDataType->currentIndex()) ? 2 : 1;
     const int words = table->rowCount() / kLevels;
     QVector<PlcAddr> addrs{m_readAddr};
-    if (words > 1 && pwnd && pwnd->sys_param)
-        addrs += sequentialPlcAddrs(pwnd->sys_param->links, m_readAddr, step, words - 1);
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (words > 1 && sys)
+        addrs += sequentialPlcAddrs(sys->links, m_readAddr, step, words - 1);
     for (int r = 0; r < table->rowCount(); ++r) {
         QTableWidgetItem *header = table->verticalHeaderItem(r);
         if (!header)
@@ -309,14 +311,7 @@ void CondAlarmDialog::handleReadLenChanged(int count)
 
 void CondAlarmDialog::on_pushButton_addrBegin_clicked()
 {
-    if (pwnd)
-        pwnd->m_nAddrKind = 1;
-    AddressInputDialog input(&m_readAddr, ui->sReadAddr->text(), 1, this);
-    if (pwnd)
-        pwnd->runDialog(&input);
-    else
-        input.exec();
-    ui->sReadAddr->setText(m_readAddr.sText);
+    enterSettingsAddress(this, &m_readAddr, ui->sReadAddr, 1);
     updateTableAddress();
 }
 
@@ -334,14 +329,13 @@ void CondAlarmDialog::on_lanCombox_currentIndexChanged(int language)
 
 void CondAlarmDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(130);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(130);
 }
 
 void CondAlarmDialog::accept()
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, m_readAddr, pickText("读取地址：", "Read address: "), ui->sReadAddr, 1, this)) {
+    if (!checkSettingsAddress(this, m_readAddr, pickText("读取地址：", "Read address: "), ui->sReadAddr, 1)) {
         ui->sReadAddr->setFocus();
         return;
     }

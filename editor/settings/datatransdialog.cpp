@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "datatranspropertydialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
 #include "systemdatacompiler.h"
@@ -16,11 +16,6 @@ DataTransProperty entryOf(const QTreeWidgetItem *row)
 {
     const QVariant data = row->data(0, Qt::UserRole);
     return data.canConvert<DataTransProperty>() ? data.value<DataTransProperty>() : DataTransProperty();
-}
-
-int runModal(QDialog *dialog)
-{
-    return pwnd ? pwnd->runDialog(dialog) : dialog->exec();
 }
 
 } // namespace
@@ -82,7 +77,7 @@ void DataTransDialog::handleNewDataTrans()
     }
     DataTransProperty entry;
     DataTransPropertyDialog dialog(this, &entry);
-    if (runModal(&dialog) != QDialog::Accepted)
+    if (runSettingsModal(&dialog) != QDialog::Accepted)
         return;
     auto *row = new QTreeWidgetItem(ui->vDataTrans);
     row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
@@ -101,7 +96,7 @@ void DataTransDialog::handleEditDataTrans()
         return;
     DataTransProperty entry = entryOf(row);
     DataTransPropertyDialog dialog(this, &entry);
-    if (runModal(&dialog) != QDialog::Accepted)
+    if (runSettingsModal(&dialog) != QDialog::Accepted)
         return;
     row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
     updateDataTransItem(row);
@@ -109,8 +104,8 @@ void DataTransDialog::handleEditDataTrans()
 
 void DataTransDialog::on_HelpButton_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(132);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(132);
 }
 
 void DataTransDialog::accept()

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "language.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
 
@@ -64,7 +64,7 @@ int DataTransPropertyDialog::dataAddressKind() const
 void DataTransPropertyDialog::on_nDataType_clicked(int index)
 {
     // Addresses of the other kind would be refused on OK: both start again at the default.
-    const PlcAddr reset = pwnd ? pwnd->getDefaultAddr(index == 0) : PlcAddr();
+    const PlcAddr reset = g_projectAddresses ? g_projectAddresses->getDefaultAddr(index == 0) : PlcAddr();
     m_srcAddr = reset;
     m_destAddr = reset;
     ui->sSrcAddr->setText(m_srcAddr.sText);

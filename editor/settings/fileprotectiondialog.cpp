@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "plcaddressrows.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
@@ -71,6 +71,6 @@ void FileProtectionDialog::accept()
 
 void FileProtectionDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(127);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(127);
 }

@@ -7,9 +7,10 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidgetItem>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "plcaddressrows.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
@@ -39,10 +40,7 @@ QTableWidgetItem *newChannelItem()
 void warn(QDialog *dialog, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, dialog);
-    if (pwnd)
-        pwnd->runDialog(&box);
-    else
-        box.exec();
+    runSettingsModal(&box);
 }
 
 } // namespace
@@ -80,7 +78,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->nTriggerTime->setValue(g.nTriggerTime);
     ui->nFullNoticPercent->setValue(g.nFullNoticPercent);
     // Files before the trigger edge was stored leave the combo box at its first edge.
-    if (!pwnd || pwnd->file_version > 113)
+    if (!g_projectRecords || g_projectRecords->streamVersion() > 113)
         ui->combox_Trigger->setCurrentIndex(g.TriggerModel);
     ui->upload->setChecked(g.nIsUpLoad);
 
@@ -295,13 +293,14 @@ void HisdatalogPropertyDialog::on_nSampleLen_valueChanged(int)
 
 void HisdatalogPropertyDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(135);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(135);
 }
 
 void HisdatalogPropertyDialog::accept()
 {
-    const QString model = pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QString model = sys ? sys->model.modelName : QString();
     if (sampleMemoryBytes(ui->nSampleLen->value(), ui->nSampleSize->value()) > sampleMemoryLimit(model)) {
         warn(this, QString::fromUtf8("数据长度越界"));
         ui->nSampleMemorySize->setFocus();
@@ -313,8 +312,8 @@ void HisdatalogPropertyDialog::accept()
         ui->sHisdatalogName->setFocus();
         return;
     }
-    if (pwnd && pwnd->project_data) {
-        const QVector<DataLogGroup> &groups = pwnd->project_data->dataLogs;
+    if (ProjectSysData *data = g_projectRecords ? g_projectRecords->projectData() : nullptr) {
+        const QVector<DataLogGroup> &groups = data->dataLogs;
         for (int i = 0; i < groups.size(); ++i) {
             if (i != m_nDataLogIndex && groups.at(i).sHisdatalogName == name) {
                 warn(this, QString::fromUtf8("数据采集‘%1’已经存在。").arg(name));

@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 
-#include "mainwindow.h"
+#include "dialoghost.h"
 #include "projectsysdata.h"
 
 HMIStatusDialog::HMIStatusDialog(QWidget *parent, HmiStatusSetting *setting)
@@ -46,8 +46,8 @@ void HMIStatusDialog::on_pushButton_addrBegin_3_clicked() { enterRowAddress(this
 
 void HMIStatusDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(124);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(124);
 }
 
 void HMIStatusDialog::accept()

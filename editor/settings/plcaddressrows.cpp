@@ -7,9 +7,8 @@
 #include <QPushButton>
 
 #include "addresschecks.h"
-#include "addressinputdialog.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "settingsaddress.h"
 
 namespace {
 constexpr int kWordAddress = 1;
@@ -34,19 +33,12 @@ void enableRow(const PlcAddressRow &row, bool on)
 
 void enterRowAddress(QDialog *dialog, const PlcAddressRow &row)
 {
-    if (pwnd)
-        pwnd->m_nAddrKind = kWordAddress;
-    AddressInputDialog input(row.working, row.edit->text(), kWordAddress, dialog);
-    if (pwnd)
-        pwnd->runDialog(&input);
-    else
-        input.exec();
-    row.edit->setText(row.working->sText);
+    enterSettingsAddress(dialog, row.working, row.edit, kWordAddress);
 }
 
 bool checkTickedRows(QDialog *dialog, const QVector<PlcAddressRow> &rows)
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context = settingsCheckContext();
     for (const PlcAddressRow &row : rows) {
         QAbstractButton *box = rowCheckBox(dialog, row);
         if (!box || !box->isChecked())

@@ -1,7 +1,7 @@
 #include "plccontroldialog.h"
 #include "ui_plccontroldialog.h"
 
-#include "mainwindow.h"
+#include "dialoghost.h"
 #include "projectsysdata.h"
 
 PLCControlDialog::PLCControlDialog(QWidget *parent, PlcControlSetting *setting)
@@ -51,8 +51,8 @@ void PLCControlDialog::on_pushButton_addrBegin_4_clicked() { enterRowAddress(thi
 
 void PLCControlDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(125);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(125);
 }
 
 void PLCControlDialog::accept()

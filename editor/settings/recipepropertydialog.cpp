@@ -11,9 +11,10 @@
 #include <QTableWidgetItem>
 
 #include "addresscsv.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "plcaddressrows.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "recipecsv.h"
 #include "recipevalues.h"
@@ -36,16 +37,11 @@ const char *const kToolTips[] = {"有效字符:0-65535", "有效字符:0-4294967
                                  "有效字符:-2147483648-2147483647",
                                  "有效字符:-2147483648-2147483647，最多四位小数"};
 
-int askBox(QMessageBox *box)
-{
-    return pwnd ? pwnd->runDialog(box) : box->exec();
-}
-
 // A warning with the standard OK button.
 void warnOk(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    askBox(&box);
+    runSettingsModal(&box);
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -115,8 +111,8 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     // The language box lists the project's languages; a group last accepted with another
     // number of languages opens on the first one. The record itself changes only on OK.
     ui->lanCombox->clear();
-    if (pwnd && pwnd->sys_param) {
-        for (const QString &language : std::as_const(pwnd->sys_param->model.languageNames))
+    if (SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr) {
+        for (const QString &language : std::as_const(sys->model.languageNames))
             ui->lanCombox->addItem(language);
     }
     const int language = r.lanCount == ui->lanCombox->count() ? int(r.curLan) : 0;
@@ -342,8 +338,8 @@ void RecipePropertyDialog::on_lanCombox_currentIndexChanged(int index)
 
 void RecipePropertyDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(131);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(131);
 }
 
 void RecipePropertyDialog::accept()
@@ -382,8 +378,8 @@ void RecipePropertyDialog::accept()
         }
         values << column;
     }
-    if (pwnd && pwnd->project_data) {
-        const QVector<RecipeInfo> &groups = pwnd->project_data->recipes;
+    if (ProjectSysData *data = g_projectRecords ? g_projectRecords->projectData() : nullptr) {
+        const QVector<RecipeInfo> &groups = data->recipes;
         for (int i = 0; i < groups.size(); ++i) {
             if (i != m_nRecipeIndex && groups.at(i).sRecipeName == name) {
                 warnOk(this, QStringLiteral("Pelrin HMI"),
@@ -417,8 +413,8 @@ void RecipePropertyDialog::accept()
     r.sRecMemAddrRange = ui->sRecMemAddrRange->text();
     r.sCurrRecAddrRange = ui->sCurrRecAddrRange->text();
     r.sRecipeRegNum = ui->sRecipeRegNum->text();
-    if (pwnd)
-        pwnd->m_acceptedRecipe = r;
+    if (g_projectRecords)
+        g_projectRecords->setAcceptedRecipe(r);
     QDialog::accept();
 }
 
@@ -467,13 +463,13 @@ void RecipePropertyDialog::exportCsv()
     }
     QMessageBox box(QMessageBox::NoIcon, title, pickText("数据导出成功", "Data export succeeded"),
                     QMessageBox::Ok, this);
-    askBox(&box);
+    runSettingsModal(&box);
 }
 
 int RecipePropertyDialog::runImportBox(QMessageBox *box, const QString &text)
 {
     box->setText(text);
-    return askBox(box);
+    return runSettingsModal(box);
 }
 
 void RecipePropertyDialog::applyCsv(const RecipeCsvGroup &g, int dataType)

@@ -4,35 +4,38 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
+
+int runSettingsModal(QDialog *dialog)
+{
+    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
+}
+
+AddressCheckContext settingsCheckContext()
+{
+    return g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
+}
 
 void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, int kind)
 {
-    if (pwnd)
-        pwnd->m_nAddrKind = kind;
+    if (g_projectAddresses)
+        g_projectAddresses->setAddrKind(kind);
     AddressInputDialog input(working, edit->text(), kind, dialog);
-    if (pwnd)
-        pwnd->runDialog(&input);
-    else
-        input.exec();
+    runSettingsModal(&input);
     edit->setText(working->sText);
 }
 
 bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind)
 {
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
-    return checkAddressEdit(context, working, label, edit, kind, dialog);
+    return checkAddressEdit(settingsCheckContext(), working, label, edit, kind, dialog);
 }
 
 void showSettingsWarning(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, parent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
-    else
-        box.exec();
+    runSettingsModal(&box);
 }

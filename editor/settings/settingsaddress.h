@@ -1,6 +1,7 @@
 #ifndef SETTINGSADDRESS_H
 #define SETTINGSADDRESS_H
 
+#include "addresschecks.h"
 #include "plcaddr.h"
 
 #include <QString>
@@ -8,6 +9,13 @@
 class QDialog;
 class QLineEdit;
 class QWidget;
+
+// Runs a modal dialog or message box of the settings through the main window's dialog runner,
+// or by itself while there is no main window; answers its result.
+int runSettingsModal(QDialog *dialog);
+
+// The links and panel model the settings' address checks take; empty without a main window.
+AddressCheckContext settingsCheckContext();
 
 // The address button of a settings dialog: records the kind (0 bit, 1 word) as the window's
 // current address kind, runs the address dialog on the working address and shows the working

@@ -1,28 +1,24 @@
 #include "settingsentries.h"
 
 #include "clockpropertydialog.h"
-#include "mainwindow.h"
 #include "projectsysdata.h"
+#include "settingstreeentries.h"
 #include "systempropertydialog.h"
 #include "tvn_mullanguagedlg.h"
 
-bool openSettingsEntry(MainWindow *window, QTreeWidgetItem *entry)
+bool openSettingsEntry(DialogHost *host, ProjectRecords *records, const SettingsTreeEntries *tree,
+                       QTreeWidgetItem *entry)
 {
-    if (!window || !entry || !window->project_data)
+    if (!host || !records || !tree || !entry || !records->projectData())
         return false;
-    ProjectSysData *data = window->project_data;
-    if (entry == window->tree_sys_param) {
-        SystemPropertyDialog dialog(window, data);
-        window->runDialog(&dialog);
-    } else if (entry == window->tree_clock) {
-        ClockPropertyDialog dialog(window, &data->clock);
-        window->runDialog(&dialog);
-    } else if (entry == window->tree_languages) {
-        Tvn_MulLanguageDlg dialog(window, &data->languages);
-        window->runDialog(&dialog);
-    } else {
+    ProjectSysData *data = records->projectData();
+    if (entry == tree->sysParamEntry())
+        runSettingsDialog<SystemPropertyDialog>(*host, *records, data);
+    else if (entry == tree->clockEntry())
+        runSettingsDialog<ClockPropertyDialog>(*host, *records, &data->clock);
+    else if (entry == tree->languagesEntry())
+        runSettingsDialog<Tvn_MulLanguageDlg>(*host, *records, &data->languages);
+    else
         return false;
-    }
-    window->setModified();
     return true;
 }

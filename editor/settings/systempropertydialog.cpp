@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -11,11 +10,13 @@
 
 #include <algorithm>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
+#include "settingsaddress.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -68,11 +69,11 @@ bool inSeries(const QString &model, const QString &series)
 // or a value beyond the series, counts as the first series.
 int seriesIndexOf(const QString &model)
 {
-    const int usb = pwnd ? pwnd->getModelInfo(model).USB : 0;
+    const int usb = g_projectRecords ? g_projectRecords->getModelInfo(model).USB : 0;
     return usb >= 0 && usb < SystemPropertyDialog::kSeriesCount ? usb : 0;
 }
 
-SysParameter *sysParam() { return pwnd ? pwnd->sys_param : nullptr; }
+SysParameter *sysParam() { return g_projectRecords ? g_projectRecords->sysParam() : nullptr; }
 
 } // namespace
 
@@ -99,8 +100,8 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget *parent, ProjectSysData *data
     const QString model = sys ? sys->model.modelName : QString();
     ui->comboBox_HMISeries->setCurrentIndex(seriesIndexOf(model));
 
-    if (pwnd) {
-        for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+    if (const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr) {
+        for (TvnDrawScene *scene : std::as_const(*scenes)) {
             if (!scene || scene->m_kind != 0)
                 continue;
             ui->sFirstScene->addItem(scene->m_sName);
@@ -242,19 +243,14 @@ void SystemPropertyDialog::on_comboBox_currentIndexChanged(int index)
 
 void SystemPropertyDialog::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(123);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(123);
 }
 
 void SystemPropertyDialog::accept()
 {
     auto refuseText = [this](QLineEdit *edit, const QString &text) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, this);
-        box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-        if (pwnd)
-            pwnd->runDialog(&box);
-        else
-            box.exec();
+        showSettingsWarning(this, text);
         edit->setFocus();
     };
     auto refuse = [&refuseText](QLineEdit *edit, const char *chinese, const char *english) {
@@ -299,8 +295,8 @@ void SystemPropertyDialog::accept()
     const int display = std::max(0, ui->nDisplayMode->currentIndex());
     if (sys)
         sys->model.orientation = display + 1;
-    if (pwnd && pwnd->project_info)
-        pwnd->project_info->orientationText = tr(display % 2 ? "垂直" : "水平");
+    if (ProjectInfo *info = g_projectRecords ? g_projectRecords->projectInfo() : nullptr)
+        info->orientationText = tr(display % 2 ? "垂直" : "水平");
 
     adaptIfChanged();
 

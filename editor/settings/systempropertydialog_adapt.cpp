@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
+#include "editorpanes.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
+#include "projectrecords.h"
 #include "qarcitem.h"
 #include "qlinecircleitem.h"
 #include "qpixmapitem.h"
@@ -131,7 +132,8 @@ void SystemPropertyDialog::moveLockMark(QGraphicsItem *item, QGraphicsScene *sce
 
 bool SystemPropertyDialog::adaptScreensToModel()
 {
-    if (!pwnd || !pwnd->sys_param)
+    ProjectRecords *records = g_projectRecords;
+    if (!records || !records->sysParam())
         return false;
     const QString model = ui->comboBox->currentText();
     const QMap<QString, ModelDesc> &descs = ModelCatalog::instance().descMap();
@@ -143,12 +145,12 @@ bool SystemPropertyDialog::adaptScreensToModel()
     if (!parsePixels(desc.pixels(), w, h))
         return false;
 
-    SysParameter *sys = pwnd->sys_param;
+    SysParameter *sys = records->sysParam();
     ModelSetup &m = sys->model;
     ModelCatalog::applyModelTexts(desc, m);
     m.modelName = model;
-    if (pwnd->project_info)
-        pwnd->project_info->modelName = model;
+    if (ProjectInfo *info = records->projectInfo())
+        info->modelName = model;
 
     const bool vertical = m.orientation == 2 || m.orientation == 4;
     const int pageW = vertical ? h : w;
@@ -161,21 +163,26 @@ bool SystemPropertyDialog::adaptScreensToModel()
     sys->options.screenWidth = pageW;
     sys->options.screenHeight = pageH;
 
-    for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
-        if (!scene)
-            continue;
-        if (scene->m_kind == 2) {
-            scene->adaptToScreenSize();
-            continue;
+    if (const QVector<TvnDrawScene *> *scenes = records->scenes()) {
+        for (TvnDrawScene *scene : std::as_const(*scenes)) {
+            if (!scene)
+                continue;
+            if (scene->m_kind == 2) {
+                scene->adaptToScreenSize();
+                continue;
+            }
+            adaptScene(scene, fx, fy, pageW, pageH);
         }
-        adaptScene(scene, fx, fy, pageW, pageH);
     }
-    if (pwnd->logo_scene && pwnd->hasStartPicture())
-        pwnd->logo_scene->setPageRect(0, 0, pageW, pageH);
-    if (pwnd->resolution_field)
-        pwnd->resolution_field->setText(m.pixelText);
+    TvnDrawScene *logo = records->logoScene();
+    if (logo && records->hasStartPicture())
+        logo->setPageRect(0, 0, pageW, pageH);
+    QLineEdit *resolution = g_editorPanes ? g_editorPanes->resolutionField() : nullptr;
+    if (resolution)
+        resolution->setText(m.pixelText);
     // The earlier geometry steps would put items back at their places on the old page.
-    if (pwnd->undo_stack)
-        pwnd->undo_stack->clear();
+    QUndoStack *undo = g_editorPanes ? g_editorPanes->undoStack() : nullptr;
+    if (undo)
+        undo->clear();
     return true;
 }

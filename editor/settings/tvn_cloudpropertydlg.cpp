@@ -1,7 +1,7 @@
 #include "tvn_cloudpropertydlg.h"
 #include "ui_tvn_cloudpropertydlg.h"
 
-#include "mainwindow.h"
+#include "dialoghost.h"
 
 Tvn_CloudPropertyDlg::Tvn_CloudPropertyDlg(QWidget *parent, qint32 *cloudIndex)
     : QDialog(parent), ui(new Ui_Tvn_CloudPropertyDlg), m_index(cloudIndex)
@@ -24,8 +24,8 @@ void Tvn_CloudPropertyDlg::accept()
 
 void Tvn_CloudPropertyDlg::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(145);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(145);
 }
 
 // A new choice takes effect only through OK.

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 
+#include "dialoghost.h"
+#include "editorpanes.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 Tvn_MulLanguageDlg::Tvn_MulLanguageDlg(QWidget *parent, LanguageSetting *setting)
@@ -18,8 +20,8 @@ Tvn_MulLanguageDlg::Tvn_MulLanguageDlg(QWidget *parent, LanguageSetting *setting
     ui->setupUi(this);
     setFixedSize(size());
     // The toolbar selector switches no item while the languages are being set up.
-    if (pwnd)
-        pwnd->languages_changed = false;
+    if (g_projectRecords)
+        g_projectRecords->setLanguagesChanged(false);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(pickText("确定", "OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(pickText("取消", "Cancel"));
     ui->buttonBox->button(QDialogButtonBox::Help)->setText(pickText("帮助", "Help"));
@@ -118,8 +120,8 @@ void Tvn_MulLanguageDlg::on_lineEdit_6_textChanged(const QString &text) { nameEd
 
 void Tvn_MulLanguageDlg::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(137);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(137);
 }
 
 void Tvn_MulLanguageDlg::applyLanguages()
@@ -127,8 +129,8 @@ void Tvn_MulLanguageDlg::applyLanguages()
     const int k = lanCount();
     const int c = std::max(0, ui->curLanComboBox->currentIndex());
     m_work.m_nCurLanNum = c;
-    SysParameter *sys = pwnd ? pwnd->sys_param : nullptr;
-    QComboBox *toolbar = pwnd ? pwnd->language_combo : nullptr;
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    QComboBox *toolbar = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
     if (sys) {
         sys->model.languageCount = qint16(k);
         sys->model.currentLanguage = qint16(c);
@@ -159,7 +161,7 @@ void Tvn_MulLanguageDlg::accept()
 
 void Tvn_MulLanguageDlg::done(int result)
 {
-    if (pwnd)
-        pwnd->languages_changed = true;
+    if (g_projectRecords)
+        g_projectRecords->setLanguagesChanged(true);
     QDialog::done(result);
 }
