@@ -3,10 +3,10 @@
 
 #include <QGraphicsScene>
 
+#include "dialoghost.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "movetrackgeneral.h"
 #include "movetrackitem.h"
 #include "pictureitemdialog.h"
@@ -62,6 +62,6 @@ void moveTrackDlg::on_m_cancelBtn_clicked()
 
 void moveTrackDlg::on_m_helpBtn_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_MOVE_TRACK);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_MOVE_TRACK);
 }

@@ -8,15 +8,16 @@
 
 #include "addressinputdialog.h"
 #include "imagelibrarydialog.h"
-#include "mainwindow.h"
 #include "movetrackitem.h"
 #include "pageaddressedit.h"
+#include "projectaddresses.h"
+#include "userfolders.h"
 
 namespace {
 
 QString defaultWordAddr()
 {
-    return pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0");
+    return g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0");
 }
 
 void pickAddress(PlcAddr &record, QLineEdit *edit, QWidget *page)
@@ -89,8 +90,8 @@ void moveTrackGeneral::setItem(moveTrackItem *item, bool isNew)
 
 void moveTrackGeneral::showPicture()
 {
-    if (pwnd)
-        pwnd->m_sLastPicPath = m_picture.sPicPath;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(m_picture.sPicPath);
     applyPicture();
     update();
 }
@@ -106,8 +107,8 @@ void moveTrackGeneral::setPictureChoice(int kind, const QString &path)
     m_picture.nPicType = kind;
     m_picture.sPicPath = path;
     showPicture();
-    if (pwnd)
-        pwnd->m_sLastPicPath = path;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(path);
 }
 
 bool moveTrackGeneral::takePictureFile(const QString &path)
@@ -129,14 +130,14 @@ bool moveTrackGeneral::takePictureFile(const QString &path)
 
 void moveTrackGeneral::on_btn_picture_clicked()
 {
-    const QString start = pwnd ? pwnd->m_sLastPicPath : QString();
+    const QString start = g_userFolders ? g_userFolders->lastPicturePath() : QString();
     takePictureFile(QFileDialog::getOpenFileName(this, tr("打开文件"), start,
                                                  tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.tvg)")));
 }
 
 void moveTrackGeneral::on_lib_btn_clicked()
 {
-    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
     if (!path.isEmpty())
         setPictureChoice(1, path);
 }

@@ -1,13 +1,16 @@
 #include "qmstatebtn.h"
 #include "ui_qmstatebtn.h"
 
+#include <QMap>
 #include <QSet>
 
 #include "addressinputdialog.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "modelparam.h"
+#include "outputpane.h"
 #include "pageaddressedit.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 #include "siemenss7200link.h"
 #include "sysparameter.h"
 
@@ -19,27 +22,30 @@ constexpr int kFormMaxStates = 32;
 // catalogue lacks, which is reported once per model in the output pane.
 int modelMaxStates()
 {
-    if (!pwnd || !pwnd->sys_param)
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys)
         return kFormMaxStates;
-    const QString name = pwnd->sys_param->model.modelName;
-    if (!pwnd->model_params.contains(name)) {
+    const QString name = sys->model.modelName;
+    const QMap<QString, ModelParam> *catalogue = g_projectRecords->modelCatalogue();
+    if (!catalogue || !catalogue->contains(name)) {
         static QSet<QString> reported;
         if (!reported.contains(name)) {
             reported.insert(name);
-            pwnd->emitInformation(pickText("型号 %1 不在型号表中，多态按钮的状态数按 2 到 32 设置",
-                                           "The panel model %1 is not in the model catalogue: a multi-state "
-                                           "switch takes 2 to 32 states")
-                                      .arg(name),
-                                  MSG_NOTICE);
+            if (g_outputPane)
+                g_outputPane->emitInformation(pickText("型号 %1 不在型号表中，多态按钮的状态数按 2 到 32 设置",
+                                                       "The panel model %1 is not in the model catalogue: a "
+                                                       "multi-state switch takes 2 to 32 states")
+                                                  .arg(name),
+                                              MSG_NOTICE);
         }
         return kFormMaxStates;
     }
-    return pwnd->getModelInfo(name).MfbStates;
+    return g_projectRecords->getModelInfo(name).MfbStates;
 }
 
 QString defaultWordAddress()
 {
-    return pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0");
+    return g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0");
 }
 
 } // namespace

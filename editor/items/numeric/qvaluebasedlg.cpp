@@ -15,8 +15,9 @@
 #include "linkinfo.h"
 #include "macroedit.h"
 #include "macrolib.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 #include "qvalueshowdlg.h"
 #include "sysparameter.h"
 #include "ui_qvalueshowdlg.h"
@@ -51,7 +52,7 @@ QString inRadix(double v, int radix)
 
 QString defaultWordAddress()
 {
-    return pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0");
+    return g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0");
 }
 
 // Each line ends in CR LF, as the macro editor writes them.
@@ -151,9 +152,10 @@ int QValueBaseDlg::pageKind() const
 
 bool QValueBaseDlg::panelHasGb2312()
 {
-    if (!pwnd || !pwnd->sys_param)
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys)
         return false;
-    return pwnd->getModelInfo(pwnd->sys_param->model.modelName).bgb2312;
+    return g_projectRecords->getModelInfo(sys->model.modelName).bgb2312;
 }
 
 // --- Choosing the kind -----------------------------------------------------------------------
@@ -346,8 +348,9 @@ void QValueBaseDlg::setLimitColourFields(int source)
 int QValueBaseDlg::adjustTypeForS7Vd(int linkIndex, const QString &linkName, const QString &reg, int dataType)
 {
     QString protocol;
-    if (linkIndex > 0 && pwnd && pwnd->sys_param && linkIndex <= pwnd->sys_param->links.size())
-        for (const ProtocolInfo &device : pwnd->sys_param->links.at(linkIndex - 1).protocols)
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (linkIndex > 0 && sys && linkIndex <= sys->links.size())
+        for (const ProtocolInfo &device : sys->links.at(linkIndex - 1).protocols)
             if (device.deviceName == linkName)
                 protocol = device.protocol;
     if (protocol != QLatin1String("Siemens_S7_200") || reg != QLatin1String("VD"))

@@ -6,12 +6,13 @@
 #include <QGraphicsScene>
 #include <QTabWidget>
 
+#include "colortext.h"
 #include "datadisplayitem.h"
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qsimpletextitem.h"
 #include "qvaluebasedlg.h"
 #include "securitywidget.h"
@@ -242,10 +243,10 @@ void QValueDlg::onSetColor(const QString &part)
         return;
     if (part == QLatin1String("mBackRect"))
         m_pModifier->setChildProperty(QStringLiteral("mBackRect.BackColor"),
-                                      pwnd ? pwnd->colorToString(m_pShowDlg->valueBackColor()) : QString());
+                                      g_dialogHost ? colorToString(m_pShowDlg->valueBackColor()) : QString());
     else if (part == QLatin1String("mFramRect"))
         m_pModifier->setChildProperty(QStringLiteral("mFramRect.BackColor"),
-                                      pwnd ? pwnd->colorToString(m_pShowDlg->valueColor()) : QString());
+                                      g_dialogHost ? colorToString(m_pShowDlg->valueColor()) : QString());
 }
 
 void QValueDlg::onAddPicture(QGraphicsItem *picture, QPixmap *, const QString &path, EITEM_TYPE kind)
@@ -337,6 +338,6 @@ void QValueDlg::confyButton()
 void QValueDlg::loadHelp()
 {
     const int topic = m_pBaseDlg->m_nKind == 1 ? KIND_ASCII : m_pBaseDlg->m_nKind == 2 ? KIND_DATETIME : KIND_NUMERIC;
-    if (pwnd)
-        pwnd->loadHelp(topic);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(topic);
 }

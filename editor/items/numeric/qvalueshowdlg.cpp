@@ -13,9 +13,9 @@
 #include "itemmodifier.h"
 #include "language.h"
 #include "mainwindowservices.h"
-#include "mainwindow.h"
 #include "qpixmapitem.h"
 #include "shapedialogparts.h"
+#include "userfolders.h"
 
 namespace {
 
@@ -446,7 +446,7 @@ void QValueShowDlg::on_m_sLowAddress_EntryBtn_clicked()
 void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
 {
     m_pictureItem = nullptr;
-    const QString start = pwnd ? pwnd->m_sLastPicPath : QString();
+    const QString start = g_userFolders ? g_userFolders->lastPicturePath() : QString();
     const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), start, tr("Images (*.png *.jpg *.bmp *.tvg)"));
     if (!path.isEmpty())
         takePicture(path);
@@ -454,12 +454,12 @@ void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
 
 void QValueShowDlg::on_m_SelectLibpushBtn_clicked()
 {
-    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
     if (path.isEmpty())
         return;
     m_pictureItem = vectorPicture(path);
-    if (pwnd)
-        pwnd->m_sLastPicPath = path;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(path);
     emit addPicture(m_pictureItem, &m_picture, path, ITEM_SVG);
 }
 
@@ -467,8 +467,8 @@ void QValueShowDlg::takePicture(const QString &path)
 {
     if (QFileInfo(path).suffix().toUpper() == QLatin1String("TVG")) {
         m_pictureItem = vectorPicture(path);
-        if (pwnd)
-            pwnd->m_sLastPicPath = path;
+        if (g_userFolders)
+            g_userFolders->setLastPicturePath(path);
         emit addPicture(m_pictureItem, &m_picture, path, ITEM_SVG);
         return;
     }
@@ -476,8 +476,8 @@ void QValueShowDlg::takePicture(const QString &path)
     if (!loaded.load(path))
         return;
     m_picture = loaded;
-    if (pwnd)
-        pwnd->m_sLastPicPath = path;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(path);
     m_pictureItem = new QPixmapItem(m_picture, QSize(100, 100));
     emit addPicture(m_pictureItem, &m_picture, path, ITEM_PIXMAP);
 }

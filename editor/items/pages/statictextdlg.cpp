@@ -1,15 +1,19 @@
 // The static text's appearance page: one style record per project language.
 #include "statictextdlg.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QIntValidator>
 #include <QLabel>
 
+#include "dialogcombos.h"
+#include "dialoghost.h"
+#include "editorpanes.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "pagecolors.h"
+#include "projectrecords.h"
 #include "statictextitem.h"
 #include "sysparameter.h"
 #include "ui_statictextdlg.h"
@@ -18,7 +22,8 @@ namespace {
 
 int projectLanguageCount()
 {
-    return pwnd && pwnd->sys_param ? qMax(0, pwnd->sys_param->model.languageCount) : 1;
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? qMax(0, sys->model.languageCount) : 1;
 }
 
 QString colourText(const QColor &c)
@@ -57,7 +62,7 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
 {
     ui->setupUi(this);
     fitLabels(this);
-    if (!pwnd || !pwnd->initFontSizeCombo(ui->FontSize)) {
+    if (!g_projectRecords || !initFontSizeCombo(ui->FontSize, g_projectRecords->sysParam())) {
         for (int size = 5; size <= 256; ++size)
             ui->FontSize->addItem(QString::number(size));
         ui->FontSize->setEditable(true);
@@ -66,16 +71,17 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
     ui->lanCombox->clear();
     const int languages = projectLanguageCount();
     m_lanStyles.resize(languages);
-    const QVector<QString> names = pwnd && pwnd->sys_param ? pwnd->sys_param->model.languageNames : QVector<QString>();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QVector<QString> names = sys ? sys->model.languageNames : QVector<QString>();
     for (int i = 0; i < languages; ++i)
         ui->lanCombox->addItem(i < names.size() ? names.at(i) : QString::number(i + 1));
     // A window that shows no language yet leaves the first one chosen: the records need one.
-    if (pwnd && pwnd->language_combo && pwnd->language_combo->currentIndex() >= 0
-        && pwnd->language_combo->currentIndex() < languages)
-        ui->lanCombox->setCurrentIndex(pwnd->language_combo->currentIndex());
+    const QComboBox *shown = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
+    if (shown && shown->currentIndex() >= 0 && shown->currentIndex() < languages)
+        ui->lanCombox->setCurrentIndex(shown->currentIndex());
     ui->font->setCurrentIndex(ui->font->findText(tr("微软雅黑")));
-    if (pwnd)
-        pwnd->initPatternCombo(ui->Pattern);
+    if (g_dialogHost)
+        initPatternCombo(ui->Pattern);
     ui->plainTextEdit->setFocus();
 }
 

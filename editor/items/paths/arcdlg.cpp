@@ -4,10 +4,10 @@
 #include <QTabWidget>
 
 #include "arcgendlg.h"
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "shapedialogparts.h"
 
 ArcDlg::ArcDlg(QGraphicsItem *item, QWidget *parent)
@@ -36,6 +36,6 @@ void ArcDlg::accept()
 
 void ArcDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(65563);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(65563);
 }

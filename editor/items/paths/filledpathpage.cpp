@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "mainwindow.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "qroundedrect.h"
 #include "shapedialogparts.h"
 
@@ -29,8 +30,8 @@ void FilledPathPage::setUpPage(const Widgets &widgets)
     m_pScene = new QGraphicsScene(this);
     m_w.view->setScene(m_pScene);
     m_bInit = false;
-    if (pwnd)
-        pwnd->initPatternCombo(m_w.pattern);
+    if (g_dialogHost)
+        initPatternCombo(m_w.pattern);
     fillLineWidths(m_w.lineWidth);
     m_bInit = true;
 }

@@ -3,11 +3,11 @@
 #include <QDialogButtonBox>
 #include <QTabWidget>
 
+#include "dialoghost.h"
 #include "roundedrectgendlg.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "shapedialogparts.h"
 
 RoundedRectDlg::RoundedRectDlg(QGraphicsItem *item, QWidget *parent)
@@ -36,6 +36,6 @@ void RoundedRectDlg::accept()
 
 void RoundedRectDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(65562);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(65562);
 }

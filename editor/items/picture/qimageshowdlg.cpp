@@ -9,14 +9,16 @@
 #include <QMessageBox>
 
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "imagelibrarydialog.h"
 #include "itemmodifier.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "pageaddressedit.h"
+#include "projectaddresses.h"
 #include "qpixmapitem.h"
 #include "securitywidget.h"
+#include "userfolders.h"
 
 namespace {
 
@@ -63,8 +65,8 @@ void placeAt(QGraphicsItem *item, const QPointF &corner)
 
 QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_QImageShowDlg)
 {
-    m_sWordAddrText = pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0");
-    m_sBitAddrText = pwnd ? pwnd->getDefaultAddrText(0) : QStringLiteral("LB0");
+    m_sWordAddrText = g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0");
+    m_sBitAddrText = g_projectAddresses ? g_projectAddresses->getDefaultAddrText(0) : QStringLiteral("LB0");
     m_bInited = false;
     chooseFiles = [](QWidget *parent, const QString &title, const QString &start, const QString &filter) {
         return QFileDialog::getOpenFileNames(parent, title, start, filter);
@@ -383,7 +385,7 @@ void QImageShowDlg::selectPicture(int source)
     }
     const QPointF corner = newItemCorner();
     const int start = currentState();
-    const QString lastPath = pwnd ? pwnd->m_sLastPicPath : QString();
+    const QString lastPath = g_userFolders ? g_userFolders->lastPicturePath() : QString();
     const QStringList files = chooseFiles(this, pickText("打开文件", "Open File"), lastPath,
                                           QStringLiteral("Images (*.png *.jpg *.bmp)"));
     if (files.isEmpty())
@@ -391,8 +393,8 @@ void QImageShowDlg::selectPicture(int source)
     const QPixmap first(files.first());
     if (first.isNull())
         return;
-    if (pwnd)
-        pwnd->m_sLastPicPath = files.first();
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(files.first());
     int k = 0;
     for (; start + k < m_states.size() && k < files.size(); ++k) {
         StatePicture &entry = m_states[start + k];
@@ -427,7 +429,7 @@ void QImageShowDlg::selectLibraryPicture()
     const int row = currentState();
     if (row >= m_states.size())
         return;
-    const QString path = ImageLibraryDialog::getImage(this, pwnd ? pwnd->m_sLastPicPath : QString());
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
     if (path.isEmpty())
         return;
     StatePicture &entry = m_states[row];
@@ -436,8 +438,8 @@ void QImageShowDlg::selectLibraryPicture()
     entry.nSource = 1;
     showStateName(row);
     showStatePicture(row);
-    if (pwnd)
-        pwnd->m_sLastPicPath = path;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(path);
 }
 
 void QImageShowDlg::on_m_deletepicbtn_clicked()
@@ -507,6 +509,6 @@ void QImageShowDlg::confyButton()
 
 void QImageShowDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_PICTURE);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_PICTURE);
 }

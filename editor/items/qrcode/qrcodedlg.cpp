@@ -3,10 +3,10 @@
 
 #include <QGraphicsScene>
 
+#include "dialoghost.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qrcodegeneral.h"
 #include "pictureitemdialog.h"
 #include "qrcodeitem.h"
@@ -62,6 +62,6 @@ void QRcodeDlg::on_pushButton_Cancel_clicked()
 
 void QRcodeDlg::on_pushButton_Help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_QR_CODE);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_QR_CODE);
 }

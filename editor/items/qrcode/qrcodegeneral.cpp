@@ -6,14 +6,15 @@
 #include "addressinputdialog.h"
 #include "gb2312codec.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "pageaddressedit.h"
+#include "projectaddresses.h"
 #include "qrcodeitem.h"
+#include "userfolders.h"
 
 QRcodeGeneral::QRcodeGeneral(QWidget *parent) : QWidget(parent), ui(new Ui_QRcodeGeneral)
 {
     ui->setupUi(this);
-    ui->lineEdit_writeAddr->setText(pwnd ? pwnd->getDefaultAddrText(1) : QStringLiteral("LW0"));
+    ui->lineEdit_writeAddr->setText(g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0"));
     ui->lineEdit_link->clear();
     ui->spinBox_Length->setValue(25);
 }
@@ -47,8 +48,8 @@ void QRcodeGeneral::setItem(QRcodeItem *item, bool isNew)
 
 void QRcodeGeneral::showPicture()
 {
-    if (pwnd)
-        pwnd->m_sLastPicPath = m_picture.sPicPath;
+    if (g_userFolders)
+        g_userFolders->setLastPicturePath(m_picture.sPicPath);
     applyPicture();
     update();
 }

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QScrollBar>
 
+#include "dialoghost.h"
 #include "itemcloner.h"
-#include "mainwindow.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
 
@@ -14,7 +14,7 @@ LoadShape::LoadShape(QWidget *parent) : QDialog(parent), ui(new Ui_LoadShape)
     ui->setupUi(this);
     setWindowTitle(tr("外形"));
     ui->graphicsView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int library = pwnd ? pwnd->shape_library : 0;
+    const int library = g_dialogHost ? g_dialogHost->shapeLibrary() : 0;
     loadLibrary(QLatin1String(library == 1 ? "android.tz" : "shape.tz"));
 }
 
@@ -51,7 +51,7 @@ void LoadShape::loadLibrary(const QString &path)
         connect(page, &TvnDrawScene::SingleClickItem, this, &LoadShape::onSelectSingleItem);
     }
     file.close();
-    const int wanted = pwnd ? pwnd->shape_page : 0;
+    const int wanted = g_dialogHost ? g_dialogHost->shapePage() : 0;
     if (wanted >= 0 && wanted < m_scenes.size()) {
         m_nPage = wanted;
         ui->graphicsView->setScene(m_scenes.at(m_nPage));

@@ -5,9 +5,9 @@
 #include <QGraphicsScene>
 #include <QVBoxLayout>
 
+#include "dialoghost.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qfoldlineitem.h"
 #include "qlinecircleitem.h"
 #include "qlineitem.h"
@@ -191,8 +191,8 @@ void QLineDlg::on_Line_Color_clicked()
 void QLineDlg::loadHelp()
 {
     const LineKind *kind = lineKind(m_pItem);
-    if (kind && pwnd)
-        pwnd->loadHelp(kind->helpTopic);
+    if (kind && g_dialogHost)
+        g_dialogHost->loadHelp(kind->helpTopic);
 }
 
 void QLineDlg::confyButton()

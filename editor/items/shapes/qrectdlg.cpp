@@ -5,9 +5,10 @@
 #include <QGraphicsScene>
 #include <QVBoxLayout>
 
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qelipseitem.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
@@ -49,8 +50,8 @@ const RectKind *rectKind(const QGraphicsItem *item)
 QRectDlg::QRectDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new Ui::QRectDlg)
 {
     ui->setupUi(this);
-    if (pwnd)
-        pwnd->initPatternCombo(ui->Pattern);
+    if (g_dialogHost)
+        initPatternCombo(ui->Pattern);
     setWindowColour(this);
     m_pButtonBox = makeButtonBox();
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &QRectDlg::confyButton);
@@ -199,8 +200,8 @@ void QRectDlg::on_Fore_Color_clicked()
 void QRectDlg::loadHelp()
 {
     const RectKind *kind = rectKind(m_pItem);
-    if (kind && pwnd)
-        pwnd->loadHelp(kind->helpTopic);
+    if (kind && g_dialogHost)
+        g_dialogHost->loadHelp(kind->helpTopic);
 }
 
 void QRectDlg::confyButton()

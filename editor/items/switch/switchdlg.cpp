@@ -6,13 +6,15 @@
 #include <QPushButton>
 
 #include "bitwidget.h"
+#include "dialoghost.h"
 #include "exteriorwidget.h"
 #include "functionwdiget.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "macrolib.h"
 #include "monitorwidget.h"
+#include "projectrecords.h"
 #include "qmstatebtn.h"
 #include "screenwidget.h"
 #include "securitywidget.h"
@@ -542,24 +544,25 @@ void SwitchDlg::accept()
 void SwitchDlg::on_buttonBox_helpRequested()
 {
     // The help topic of an item is its kind.
-    if (pwnd)
-        pwnd->loadHelp(KIND_SWITCH);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_SWITCH);
 }
 
 void SwitchDlg::fillMacroList()
 {
     ui->comboBox_macroIndex->clear();
-    if (!pwnd)
+    const QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!libs)
         return;
-    for (const MacroLib &lib : pwnd->macro_libs)
+    for (const MacroLib &lib : *libs)
         if (lib.isMacro && lib.isCompiled())
             ui->comboBox_macroIndex->addItem(lib.libName);
 }
 
 void SwitchDlg::addMacro()
 {
-    if (pwnd)
-        pwnd->writeMacroFromDialog(this);
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->comboBox_macroIndex->currentText();
     fillMacroList();
     ui->comboBox_macroIndex->setCurrentIndex(

@@ -3,10 +3,10 @@
 #include <QGraphicsPixmapItem>
 
 #include "datagroupgendlg.h"
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qdatagroupchartxydlg.h"
 #include "qtrenddatagroupattr.h"
 #include "securitywidget.h"
@@ -106,6 +106,6 @@ void QDataGroup::on_cancel_clicked()
 
 void QDataGroup::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_DATA_GROUP);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_DATA_GROUP);
 }

@@ -8,10 +8,10 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qhistrendattr.h"
 #include "qhistrenddisplaygendlg.h"
 #include "qhistrenddisplayxydlg.h"
@@ -146,6 +146,6 @@ void QHisTrendDisplayDlg::accept()
 
 void QHisTrendDisplayDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_HIS_TREND);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_HIS_TREND);
 }

@@ -35,7 +35,7 @@ void initPatternCombo(QComboBox *combo)
     combo->clear();
     for (const Pattern &p : patterns) {
         combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))),
-                       QCoreApplication::translate("MainWindow", g_bEnglish ? p.english : p.chinese));
+                       QCoreApplication::translate("DialogCombos", g_bEnglish ? p.english : p.chinese));
     }
     combo->setCurrentIndex(1);
 }

@@ -2,10 +2,10 @@
 
 #include "curvedialogparts.h"
 #include "curvevaluecheck.h"
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qxytrendchartxydlg.h"
 #include "securitywidget.h"
 #include "ui_xytrenddlg.h"
@@ -94,6 +94,6 @@ void XYTrendDlg::on_cancel_clicked()
 
 void XYTrendDlg::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_XY_TREND);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_XY_TREND);
 }
