@@ -3,30 +3,64 @@
 
 // How the main window runs an item's property dialog: on a new item, whose copy after OK is
 // the item the next click places, or on a placed item, which the dialog's result replaces as
-// one undo step. `result` gives the dialog's result item; the dialog is released afterwards.
+// one undo step. The dialog is released afterwards.
+//
+// What an item family does its own way is handed in: `result`, the dialog's member (field or
+// getter) that holds its result item; `ready`, a check that may keep a new item's dialog
+// closed after telling the user why; `make`, for the ...With forms, how the dialog is built on
+// the placed item (null for a new one) where the plain way, the item and then the window as
+// the parent, does not fit.
 #include <QDialog>
+
+#include <functional>
 
 #include "mainwindow.h"
 #include "tvndrawtool.h"
 
-template <typename Dialog>
-void createByDialog(MainWindow *window, QGraphicsItem *(*result)(Dialog *))
+// Runs before a new item's dialog opens, once no drawing or compile is under way.
+using ItemDialogReady = bool (*)(MainWindow *window);
+
+template <typename Make, typename Result>
+void createByDialogWith(MainWindow *window, Make make, Result result, ItemDialogReady ready = nullptr)
 {
     if (g_drawingBusy || window->compiling)
         return;
-    auto *dialog = new Dialog(nullptr, window);
+    if (ready && !ready(window))
+        return;
+    auto *dialog = make(nullptr);
+    // The dialog runs before its item is read.
     const int answer = window->runDialog(dialog);
-    window->keepAsPending(answer, result(dialog));
+    window->keepAsPending(answer, std::invoke(result, dialog));
     dialog->deleteLater();
 }
 
-template <typename Dialog>
-void modifyByDialog(MainWindow *window, QGraphicsItem *item, QGraphicsItem *(*result)(Dialog *))
+// `item` keeps the family's own item type where its dialog is built on that type.
+template <typename Placed, typename Make, typename Result>
+void modifyByDialogWith(MainWindow *window, Placed *item, Make make, Result result)
 {
-    auto *dialog = new Dialog(item, window);
+    auto *dialog = make(item);
     if (window->runDialog(dialog) == QDialog::Accepted)
-        window->replaceItem(item, result(dialog));
+        window->replaceItem(item, std::invoke(result, dialog));
     dialog->deleteLater();
+}
+
+// The plain way of building a family's dialog.
+template <typename Dialog>
+auto plainItemDialog(MainWindow *window)
+{
+    return [window](auto item) { return new Dialog(item, window); };
+}
+
+template <typename Dialog, typename Result>
+void createByDialog(MainWindow *window, Result result, ItemDialogReady ready = nullptr)
+{
+    createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready);
+}
+
+template <typename Dialog, typename Placed, typename Result>
+void modifyByDialog(MainWindow *window, Placed *item, Result result)
+{
+    modifyByDialogWith(window, item, plainItemDialog<Dialog>(window), result);
 }
 
 #endif

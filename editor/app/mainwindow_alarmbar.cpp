@@ -16,10 +16,10 @@ QGraphicsItem *barResult(AlarmbarDlg *dialog)
 
 void MainWindow::createdynalarmbar()
 {
-    createByDialog(this, barResult);
+    createByDialog<AlarmbarDlg>(this, barResult);
 }
 
 void MainWindow::openAlarmBarDialog(QGraphicsItem *item)
 {
-    modifyByDialog(this, item, barResult);
+    modifyByDialog<AlarmbarDlg>(this, item, barResult);
 }

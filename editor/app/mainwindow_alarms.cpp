@@ -7,35 +7,30 @@
 #include "alarmlistdlg.h"
 #include "bitalarmdialog.h"
 #include "condalarmdialog.h"
+#include "itemdialogrun.h"
 #include "mainwindowbinding.h"
 #include "projectsysdata.h"
 #include "qitemgroup.h"
 #include "settingsentries.h"
-#include "tvndrawtool.h"
 
 namespace {
 
-void createAlarmTable(MainWindow *window, int kind)
+// The one dialog serves both tables; `kind` says which it builds.
+auto alarmDialog(MainWindow *window, int kind)
 {
-    if (g_drawingBusy || window->compiling)
-        return;
-    auto *dialog = new AlarmListDlg(nullptr, kind, window);
-    // The dialog runs before its item is read.
-    const int answer = window->runDialog(dialog);
-    window->keepAsPending(answer, dialog->resultItem());
-    dialog->deleteLater();
+    return [window, kind](auto item) { return new AlarmListDlg(item, kind, window); };
 }
 
 } // namespace
 
 void MainWindow::createalarmcontroldlg()
 {
-    createAlarmTable(this, AlarmListDlg::AlarmDisplay);
+    createByDialogWith(this, alarmDialog(this, AlarmListDlg::AlarmDisplay), &AlarmListDlg::resultItem);
 }
 
 void MainWindow::createhisalarm()
 {
-    createAlarmTable(this, AlarmListDlg::HistoryAlarmDisplay);
+    createByDialogWith(this, alarmDialog(this, AlarmListDlg::HistoryAlarmDisplay), &AlarmListDlg::resultItem);
 }
 
 void MainWindow::openAlarmListDialog(QGraphicsItem *item)
@@ -44,10 +39,7 @@ void MainWindow::openAlarmListDialog(QGraphicsItem *item)
         return;
     const bool alarm = static_cast<QItemGroup *>(item)->getItemKind() == KIND_ALARM;
     const int kind = alarm ? AlarmListDlg::AlarmDisplay : AlarmListDlg::HistoryAlarmDisplay;
-    auto *dialog = new AlarmListDlg(item, kind, this);
-    if (runDialog(dialog) == QDialog::Accepted)
-        replaceItem(item, dialog->resultItem());
-    dialog->deleteLater();
+    modifyByDialogWith(this, item, alarmDialog(this, kind), &AlarmListDlg::resultItem);
 }
 
 void MainWindow::tree_digitAlarm()

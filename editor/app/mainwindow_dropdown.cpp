@@ -17,11 +17,11 @@ QGraphicsItem *listResult(DropDownListDlg *dialog)
 
 void MainWindow::createDropListdlg()
 {
-    createByDialog(this, listResult);
+    createByDialog<DropDownListDlg>(this, listResult);
 }
 
 void MainWindow::editDropList(QGraphicsItem *item)
 {
     if (dynamic_cast<DropDownListItem *>(item))
-        modifyByDialog(this, item, listResult);
+        modifyByDialog<DropDownListDlg>(this, item, listResult);
 }

@@ -17,10 +17,10 @@ QGraphicsItem *messageResult(qMessageShow *dialog)
 
 void MainWindow::createmsgdisplay()
 {
-    createByDialog(this, messageResult);
+    createByDialog<qMessageShow>(this, messageResult);
 }
 
 void MainWindow::openMessageDisplayDialog(QGraphicsItem *item)
 {
-    modifyByDialog(this, item, messageResult);
+    modifyByDialog<qMessageShow>(this, item, messageResult);
 }

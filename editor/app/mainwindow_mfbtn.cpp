@@ -17,10 +17,10 @@ QGraphicsItem *buttonResult(MFBtnDlg *dialog)
 
 void MainWindow::createMFbtndlg()
 {
-    createByDialog(this, buttonResult);
+    createByDialog<MFBtnDlg>(this, buttonResult);
 }
 
 void MainWindow::openMFBtnDialog(QGraphicsItem *item)
 {
-    modifyByDialog(this, item, buttonResult);
+    modifyByDialog<MFBtnDlg>(this, item, buttonResult);
 }

@@ -3,26 +3,16 @@
 #include "mainwindow.h"
 
 #include "datadisplayitem.h"
+#include "itemdialogrun.h"
 #include "qvaluedlg.h"
-#include "tvndrawtool.h"
 
 void MainWindow::createvalue()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    auto *dialog = new QValueDlg(nullptr, this);
-    // The dialog runs before its item is read.
-    const int answer = runDialog(dialog);
-    keepAsPending(answer, dialog->previewItem());
-    dialog->deleteLater();
+    createByDialog<QValueDlg>(this, &QValueDlg::previewItem);
 }
 
 void MainWindow::editValue(QGraphicsItem *item)
 {
-    if (!dynamic_cast<DataDisplayItem *>(item))
-        return;
-    auto *dialog = new QValueDlg(item, this);
-    if (runDialog(dialog) == QDialog::Accepted && dialog->previewItem())
-        replaceItem(item, dialog->previewItem());
-    dialog->deleteLater();
+    if (dynamic_cast<DataDisplayItem *>(item))
+        modifyByDialog<QValueDlg>(this, item, &QValueDlg::previewItem);
 }

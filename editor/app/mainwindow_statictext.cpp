@@ -26,20 +26,20 @@ void MainWindow::onDrawText()
 {
     if (g_drawingBusy || compiling)
         return;
-    createByDialog(this, textResult);
+    createByDialog<StaticTexts>(this, textResult);
 }
 
 void MainWindow::OnCreateScales()
 {
-    createByDialog(this, scaleResult);
+    createByDialog<qScale>(this, scaleResult);
 }
 
 void MainWindow::openStaticTextDialog(QGraphicsItem *item)
 {
-    modifyByDialog(this, item, textResult);
+    modifyByDialog<StaticTexts>(this, item, textResult);
 }
 
 void MainWindow::openScaleDialog(QGraphicsItem *item)
 {
-    modifyByDialog(this, item, scaleResult);
+    modifyByDialog<qScale>(this, item, scaleResult);
 }
