@@ -6,22 +6,13 @@
 #include "qchartdlg.h"
 #include "chartitem.h"
 
-namespace {
-
-QGraphicsItem *chartResult(QChartDlg *dialog)
-{
-    return dialog->item();
-}
-
-} // namespace
-
 void MainWindow::createchart()
 {
-    createByDialog<QChartDlg>(this, chartResult);
+    createByDialog<QChartDlg>(this, &QChartDlg::item);
 }
 
 void MainWindow::modifychartdlg(QGraphicsItem *item)
 {
     if (dynamic_cast<ChartItem *>(item))
-        modifyByDialog<QChartDlg>(this, item, chartResult);
+        modifyByDialog<QChartDlg>(this, item, &QChartDlg::item);
 }

@@ -8,38 +8,24 @@
 #include "xytrend.h"
 #include "xytrenddlg.h"
 
-namespace {
-
-QGraphicsItem *trendResult(QTrend *dialog)
-{
-    return dialog->item();
-}
-
-QGraphicsItem *xyResult(XYTrendDlg *dialog)
-{
-    return dialog->item();
-}
-
-} // namespace
-
 void MainWindow::createtrendchartdlg()
 {
-    createByDialog<QTrend>(this, trendResult);
+    createByDialog<QTrend>(this, &QTrend::item);
 }
 
 void MainWindow::createXYtrend()
 {
-    createByDialog<XYTrendDlg>(this, xyResult);
+    createByDialog<XYTrendDlg>(this, &XYTrendDlg::item);
 }
 
 void MainWindow::editTrendChart(QGraphicsItem *item)
 {
     if (auto *trend = dynamic_cast<QTrendAttr *>(item))
-        modifyByDialog<QTrend>(this, trend, trendResult);
+        modifyByDialog<QTrend>(this, trend, &QTrend::item);
 }
 
 void MainWindow::editXYtrend(QGraphicsItem *item)
 {
     if (auto *curve = dynamic_cast<XYtrend *>(item))
-        modifyByDialog<XYTrendDlg>(this, curve, xyResult);
+        modifyByDialog<XYTrendDlg>(this, curve, &XYTrendDlg::item);
 }

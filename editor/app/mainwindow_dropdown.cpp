@@ -6,22 +6,13 @@
 #include "dropdownlistitem.h"
 #include "itemdialogrun.h"
 
-namespace {
-
-QGraphicsItem *listResult(DropDownListDlg *dialog)
-{
-    return dialog->m_pItem;
-}
-
-} // namespace
-
 void MainWindow::createDropListdlg()
 {
-    createByDialog<DropDownListDlg>(this, listResult);
+    createByDialog<DropDownListDlg>(this, &DropDownListDlg::m_pItem);
 }
 
 void MainWindow::editDropList(QGraphicsItem *item)
 {
     if (dynamic_cast<DropDownListItem *>(item))
-        modifyByDialog<DropDownListDlg>(this, item, listResult);
+        modifyByDialog<DropDownListDlg>(this, item, &DropDownListDlg::m_pItem);
 }

@@ -8,38 +8,24 @@
 #include "tabledialog.h"
 #include "tableitem.h"
 
-namespace {
-
-QGraphicsItem *gifResult(QStaticPictureDlg *dialog)
-{
-    return dialog->m_pItem;
-}
-
-QGraphicsItem *tableResult(Table *dialog)
-{
-    return dialog->item();
-}
-
-} // namespace
-
 void MainWindow::createstaticpicturedlg()
 {
-    createByDialog<QStaticPictureDlg>(this, gifResult);
+    createByDialog<QStaticPictureDlg>(this, &QStaticPictureDlg::m_pItem);
 }
 
 void MainWindow::OnCreateTable()
 {
-    createByDialog<Table>(this, tableResult);
+    createByDialog<Table>(this, &Table::item);
 }
 
 void MainWindow::modifystaticpicturedlg(QGraphicsItem *item)
 {
     if (dynamic_cast<QStaticPictureItem *>(item))
-        modifyByDialog<QStaticPictureDlg>(this, item, gifResult);
+        modifyByDialog<QStaticPictureDlg>(this, item, &QStaticPictureDlg::m_pItem);
 }
 
 void MainWindow::modifyTabledlg(QGraphicsItem *item)
 {
     if (dynamic_cast<QTableItem *>(item))
-        modifyByDialog<Table>(this, item, tableResult);
+        modifyByDialog<Table>(this, item, &Table::item);
 }

@@ -6,22 +6,13 @@
 #include "qdatagroup.h"
 #include "qtrenddatagroupattr.h"
 
-namespace {
-
-QGraphicsItem *dataGroupResult(QDataGroup *dialog)
-{
-    return dialog->item();
-}
-
-} // namespace
-
 void MainWindow::createDataGroupdlg()
 {
-    createByDialog<QDataGroup>(this, dataGroupResult);
+    createByDialog<QDataGroup>(this, &QDataGroup::item);
 }
 
 void MainWindow::editDataGroup(QGraphicsItem *item)
 {
     if (auto *group = dynamic_cast<QTrendDataGroupAttr *>(item))
-        modifyByDialog<QDataGroup>(this, group, dataGroupResult);
+        modifyByDialog<QDataGroup>(this, group, &QDataGroup::item);
 }
