@@ -5,21 +5,12 @@
 #include "alarmbardlg.h"
 #include "itemdialogrun.h"
 
-namespace {
-
-QGraphicsItem *barResult(AlarmbarDlg *dialog)
-{
-    return dialog->resultItem();
-}
-
-} // namespace
-
 void MainWindow::createdynalarmbar()
 {
-    createByDialog<AlarmbarDlg>(this, barResult);
+    createByDialog<AlarmbarDlg>(this, &AlarmbarDlg::resultItem);
 }
 
 void MainWindow::openAlarmBarDialog(QGraphicsItem *item)
 {
-    modifyByDialog<AlarmbarDlg>(this, item, barResult);
+    modifyByDialog<AlarmbarDlg>(this, item, &AlarmbarDlg::resultItem);
 }

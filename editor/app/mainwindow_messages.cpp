@@ -6,21 +6,12 @@
 #include "msgdisplaydlg.h"
 #include "msgdisplayitem.h"
 
-namespace {
-
-QGraphicsItem *messageResult(qMessageShow *dialog)
-{
-    return dialog->result();
-}
-
-} // namespace
-
 void MainWindow::createmsgdisplay()
 {
-    createByDialog<qMessageShow>(this, messageResult);
+    createByDialog<qMessageShow>(this, &qMessageShow::result);
 }
 
 void MainWindow::openMessageDisplayDialog(QGraphicsItem *item)
 {
-    modifyByDialog<qMessageShow>(this, item, messageResult);
+    modifyByDialog<qMessageShow>(this, item, &qMessageShow::result);
 }

@@ -6,21 +6,12 @@
 #include "mfbtndlg.h"
 #include "mfbtnitem.h"
 
-namespace {
-
-QGraphicsItem *buttonResult(MFBtnDlg *dialog)
-{
-    return dialog->m_pItem;
-}
-
-} // namespace
-
 void MainWindow::createMFbtndlg()
 {
-    createByDialog<MFBtnDlg>(this, buttonResult);
+    createByDialog<MFBtnDlg>(this, &MFBtnDlg::m_pItem);
 }
 
 void MainWindow::openMFBtnDialog(QGraphicsItem *item)
 {
-    modifyByDialog<MFBtnDlg>(this, item, buttonResult);
+    modifyByDialog<MFBtnDlg>(this, item, &MFBtnDlg::m_pItem);
 }

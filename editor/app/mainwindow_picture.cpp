@@ -6,36 +6,22 @@
 #include "qflowblock.h"
 #include "qimageshowdlg.h"
 
-namespace {
-
-QGraphicsItem *imageResult(QImageShowDlg *dialog)
-{
-    return dialog->m_pNewItem;
-}
-
-QGraphicsItem *flowResult(qFlowBlock *dialog)
-{
-    return dialog->m_pFlowItem;
-}
-
-} // namespace
-
 void MainWindow::createimage()
 {
-    createByDialog<QImageShowDlg>(this, imageResult);
+    createByDialog<QImageShowDlg>(this, &QImageShowDlg::m_pNewItem);
 }
 
 void MainWindow::modifyimagedlg(QGraphicsItem *item)
 {
-    modifyByDialog<QImageShowDlg>(this, item, imageResult);
+    modifyByDialog<QImageShowDlg>(this, item, &QImageShowDlg::m_pNewItem);
 }
 
 void MainWindow::createflowblock()
 {
-    createByDialog<qFlowBlock>(this, flowResult);
+    createByDialog<qFlowBlock>(this, &qFlowBlock::m_pFlowItem);
 }
 
 void MainWindow::modifyflowblockdlg(QGraphicsItem *item)
 {
-    modifyByDialog<qFlowBlock>(this, item, flowResult);
+    modifyByDialog<qFlowBlock>(this, item, &qFlowBlock::m_pFlowItem);
 }

@@ -8,38 +8,22 @@
 #include "statictextitem.h"
 #include "statictexts.h"
 
-namespace {
-
-QGraphicsItem *textResult(StaticTexts *dialog)
-{
-    return dialog->previewItem();
-}
-
-QGraphicsItem *scaleResult(qScale *dialog)
-{
-    return dialog->m_pScaleItem;
-}
-
-} // namespace
-
 void MainWindow::onDrawText()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    createByDialog<StaticTexts>(this, textResult);
+    createByDialog<StaticTexts>(this, &StaticTexts::previewItem);
 }
 
 void MainWindow::OnCreateScales()
 {
-    createByDialog<qScale>(this, scaleResult);
+    createByDialog<qScale>(this, &qScale::m_pScaleItem);
 }
 
 void MainWindow::openStaticTextDialog(QGraphicsItem *item)
 {
-    modifyByDialog<StaticTexts>(this, item, textResult);
+    modifyByDialog<StaticTexts>(this, item, &StaticTexts::previewItem);
 }
 
 void MainWindow::openScaleDialog(QGraphicsItem *item)
 {
-    modifyByDialog<qScale>(this, item, scaleResult);
+    modifyByDialog<qScale>(this, item, &qScale::m_pScaleItem);
 }
