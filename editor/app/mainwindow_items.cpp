@@ -8,6 +8,7 @@
 #include "deletecommand.h"
 #include "itemcloner.h"
 #include "itemdatakey.h"
+#include "itemdialogrun.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "mainwindowservices.h"
@@ -387,13 +388,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         return;
     switch (itemKind(item)) {
     case KIND_CHART: modifychartdlg(item); break;
-    case KIND_SWITCH: {
-        auto *dialog = new SwitchDlg(item, this, false);
-        if (runDialog(dialog) == QDialog::Accepted)
-            replaceItem(item, dialog->item());
-        dialog->deleteLater();
-        break;
-    }
+    case KIND_SWITCH: modifyByDialog<SwitchDlg>(this, item, &SwitchDlg::item); break;
     case KIND_DROPDOWN: editDropList(item); break;
     case KIND_MOVE_TRACK: editMoveTrack(item); break;
     case KIND_QR_CODE: editQRcode(item); break;
@@ -422,13 +417,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
 
 void MainWindow::createbitbtndlg()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    auto *dialog = new SwitchDlg(nullptr, this, false);
-    // The dialog runs before its item is read.
-    const int answer = runDialog(dialog);
-    keepAsPending(answer, dialog->item());
-    dialog->deleteLater();
+    createByDialog<SwitchDlg>(this, &SwitchDlg::item);
 }
 
 void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
