@@ -3,42 +3,14 @@
 // shows what the first data-log group logs, so neither opens without one.
 #include "mainwindow.h"
 
-#include <QMessageBox>
-
+#include "datalogcheck.h"
 #include "hisdataitem.h"
 #include "itemdialogrun.h"
-#include "language.h"
-#include "projectsysdata.h"
 #include "qhistorydatashow.h"
-#include "tvndrawtool.h"
-
-namespace {
-
-QGraphicsItem *hisDataResult(QHistoryDataShow *dialog)
-{
-    return dialog->m_pItem;
-}
-
-// False, after saying so, when the project has no data-log group.
-bool dataLogReady(MainWindow *window)
-{
-    if (window->project_data && !window->project_data->dataLogs.isEmpty())
-        return true;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
-                    pickText("没有建立数据采集", "Haven't set up the data collection"), QMessageBox::Ok, window);
-    window->runDialog(&box);
-    return false;
-}
-
-} // namespace
 
 void MainWindow::createhisrecord()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    if (!dataLogReady(this))
-        return;
-    createByDialog<QHistoryDataShow>(this, hisDataResult);
+    createByDialog<QHistoryDataShow>(this, &QHistoryDataShow::m_pItem, dataLogReady);
 }
 
 void MainWindow::editHistoryDataShow(QGraphicsItem *item)
@@ -46,5 +18,5 @@ void MainWindow::editHistoryDataShow(QGraphicsItem *item)
     auto *display = dynamic_cast<QHistoryDataShowAttr *>(item);
     if (!display || !dataLogReady(this))
         return;
-    modifyByDialog<QHistoryDataShow>(this, display, hisDataResult);
+    modifyByDialog<QHistoryDataShow>(this, display, &QHistoryDataShow::m_pItem);
 }

@@ -5,39 +5,32 @@
 
 #include <QMessageBox>
 
+#include "datalogcheck.h"
 #include "itemdialogrun.h"
 #include "language.h"
-#include "projectsysdata.h"
 #include "qhistrendattr.h"
 #include "qhistrenddisplaydlg.h"
 
 namespace {
 
-QGraphicsItem *hisTrendResult(QHisTrendDisplayDlg *dialog)
+// A new history trend is refused with a warning of its own.
+bool dataLogReadyForNewTrend(MainWindow *window)
 {
-    return dialog->m_pItem;
-}
-
-bool hasDataLog(const MainWindow *window)
-{
-    return window->project_data && !window->project_data->dataLogs.isEmpty();
+    if (hasDataLog(window))
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    pickText("尚未建立数据采集！", "Data collection has not been established!"),
+                    QMessageBox::NoButton, window);
+    box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
+    window->runDialog(&box);
+    return false;
 }
 
 } // namespace
 
 void MainWindow::createHisTrenddlg()
 {
-    if (g_drawingBusy || compiling)
-        return;
-    if (!hasDataLog(this)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
-                        pickText("尚未建立数据采集！", "Data collection has not been established!"),
-                        QMessageBox::NoButton, this);
-        box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-        runDialog(&box);
-        return;
-    }
-    createByDialog<QHisTrendDisplayDlg>(this, hisTrendResult);
+    createByDialog<QHisTrendDisplayDlg>(this, &QHisTrendDisplayDlg::m_pItem, dataLogReadyForNewTrend);
 }
 
 void MainWindow::on_btn_HisTrend_clicked()
@@ -48,13 +41,7 @@ void MainWindow::on_btn_HisTrend_clicked()
 void MainWindow::editHisTrend(QGraphicsItem *item)
 {
     auto *trend = dynamic_cast<QHistrendAttr *>(item);
-    if (!trend)
+    if (!trend || !dataLogReady(this))
         return;
-    if (!hasDataLog(this)) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
-                        pickText("没有建立数据采集", "Haven't set up the data collection"), QMessageBox::Ok, this);
-        runDialog(&box);
-        return;
-    }
-    modifyByDialog<QHisTrendDisplayDlg>(this, trend, hisTrendResult);
+    modifyByDialog<QHisTrendDisplayDlg>(this, trend, &QHisTrendDisplayDlg::m_pItem);
 }
