@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/gif89awriter.h"
+#include "../../support/itemdialogok.h"
 #include "compilethrd.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
@@ -1044,27 +1045,6 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
 } // namespace
 
 namespace {
-
-// Presses the OK of an item dialog as the user does: its button box's OK, else its own OK
-// button, else accept.
-int pressOk(QDialog *dialog)
-{
-    dialog->setResult(QDialog::Rejected);
-    if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
-        if (QPushButton *ok = box->button(QDialogButtonBox::Ok)) {
-            ok->click();
-            return dialog->result();
-        }
-    }
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == QString::fromUtf8("确定") && button->isVisibleTo(dialog)) {
-            button->click();
-            return dialog->result();
-        }
-    }
-    dialog->accept();
-    return dialog->result();
-}
 
 QString firstDifference(const QByteArray &a, const QByteArray &b)
 {

@@ -1,0 +1,234 @@
+// Every item family's property dialog as the main window runs it, on a real window and a real
+// screen: each create command runs its own family's dialog, keeps nothing after Cancel and
+// opens nothing while a compile or a drawing is under way; each placed item opens its family's
+// dialog on a double click, whose OK puts a new item of that kind in its place as one undo
+// step that Undo and Redo take back and forth, and whose Cancel leaves the screen as it was.
+#include "../../support/gif89awriter.h"
+#include "../../support/itemdialogok.h"
+#include "../projectfile/projectfixture.h"
+#include "../screens/windowinfolder.h"
+#include "gifdisplaydlg.h"
+#include "itemkind.h"
+#include "mainwindow.h"
+#include "projectsysdata.h"
+#include "qimageshowdlg.h"
+#include "qitemgroup.h"
+#include "tvndrawscene.h"
+#include "tvndrawtool.h"
+#include "ui_qimageshowdlg.h"
+
+#include <QMessageBox>
+#include <QPixmap>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Family {
+    const char *command;
+    int kind;
+    const char *dialog;
+};
+
+const Family kFamilies[] = {
+    {"createbitbtndlg", KIND_SWITCH, "SwitchDlg"},
+    {"createchart", KIND_CHART, "QChartDlg"},
+    {"onDrawText", KIND_STATIC_TEXT, "StaticTexts"},
+    {"OnCreateScales", KIND_SCALE, "qScale"},
+    {"createvalue", KIND_NUMERIC, "QValueDlg"},
+    {"createimage", KIND_PICTURE, "QImageShowDlg"},
+    {"createflowblock", KIND_FLOW_BLOCK, "qFlowBlock"},
+    {"createDropListdlg", KIND_DROPDOWN, "DropDownListDlg"},
+    {"createstaticpicturedlg", KIND_GIF, "QStaticPictureDlg"},
+    {"OnCreateTable", KIND_TABLE, "Table"},
+    {"createMoveTrack", KIND_MOVE_TRACK, "moveTrackDlg"},
+    {"createQRcode", KIND_QR_CODE, "QRcodeDlg"},
+    {"createalarmcontroldlg", KIND_ALARM, "AlarmListDlg"},
+    {"createhisalarm", KIND_HIS_ALARM, "AlarmListDlg"},
+    {"createhisrecord", KIND_HIS_DATA, "QHistoryDataShow"},
+    {"createmsgdisplay", KIND_MESSAGE, "qMessageShow"},
+    {"createdynalarmbar", KIND_ALARM_BAR, "AlarmbarDlg"},
+    {"createMFbtndlg", KIND_MULTI_BUTTON, "MFBtnDlg"},
+    {"createDataGroupdlg", KIND_DATA_GROUP, "QDataGroup"},
+    {"createtrendchartdlg", KIND_TREND, "QTrend"},
+    {"createXYtrend", KIND_XY_TREND, "XYTrendDlg"},
+    {"createHisTrenddlg", KIND_HIS_TREND, "QHisTrendDisplayDlg"},
+};
+
+int kindOf(QGraphicsItem *item)
+{
+    return item && item->type() == ItemGroupType ? static_cast<QItemGroup *>(item)->getItemKind() : 0;
+}
+
+class ItemDialogsTest : public WindowInFolder
+{
+protected:
+    void SetUp() override
+    {
+        WindowInFolder::SetUp();
+        g_drawingBusy = false;
+        g_currentShapeId = 0;
+        openEmptyProject();
+        // The history data display and the history trend show a data-log group's channels.
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        w->project_data->dataLogs = {log};
+        screen = makeScene(0, QStringLiteral("Main"), false);
+        screen->setParent(w);
+        w->scenes = {screen};
+        ASSERT_EQ(w->currentDrawScene(), screen);
+        // The picture displays want a picture of their own before their OK takes.
+        png = dir.filePath(QStringLiteral("state.png"));
+        QPixmap pixels(24, 16);
+        pixels.fill(QColor(20, 120, 220));
+        ASSERT_TRUE(pixels.save(png));
+        gif = dir.filePath(QStringLiteral("moving.gif"));
+        ASSERT_TRUE(Gif89a::write(gif, Gif89a::make(16, 12, 3)));
+    }
+    void TearDown() override
+    {
+        WindowInFolder::TearDown();
+        g_drawingBusy = false;
+        g_currentShapeId = 0;
+    }
+
+    // Runs each dialog as the user would: a message box gets OK, an item dialog is noted and
+    // answered with OK (after the picture a new picture display needs) or Cancel.
+    void answerDialogs(bool ok)
+    {
+        window->dialog_runner = [this, ok](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            if (!ok) {
+                dialog->reject();
+                return dialog->result();
+            }
+            if (auto *image = qobject_cast<QImageShowDlg *>(dialog)) {
+                if (!image->m_pNewItem) {
+                    image->chooseFiles = [this](QWidget *, const QString &, const QString &, const QString &) {
+                        return QStringList{png};
+                    };
+                    image->ui->m_SelectPicpushBtn->click();
+                }
+            } else if (auto *moving = qobject_cast<QStaticPictureDlg *>(dialog); moving && !moving->m_pItem) {
+                EXPECT_TRUE(moving->choosePicture(gif));
+            }
+            return pressOk(dialog);
+        };
+    }
+
+    // The family's item made with its create command and OK, placed on the screen by a click.
+    QGraphicsItem *placed(const Family &family, int at)
+    {
+        answerDialogs(true);
+        shown.clear();
+        EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        QGraphicsItem *item = window->pending_item;
+        EXPECT_NE(item, nullptr) << seen();
+        if (!item)
+            return nullptr;
+        const QPointF where(20 + 120 * (at % 6), 20 + 110 * (at / 6));
+        screen->m_pressPos = where;
+        screen->m_releasePos = where + QPointF(100, 90);
+        window->AddItemToScene();
+        EXPECT_EQ(item->scene(), screen);
+        return item->scene() == screen ? item : nullptr;
+    }
+
+    QList<QGraphicsItem *> topItemsOfKind(int kind) const
+    {
+        QList<QGraphicsItem *> found;
+        for (QGraphicsItem *item : screen->TopItems())
+            if (kindOf(item) == kind)
+                found << item;
+        return found;
+    }
+
+    TvnDrawScene *screen = nullptr;
+    QString png;
+    QString gif;
+    QStringList shown;
+
+    // What was shown since the last clear, one entry a dialog or box.
+    std::string seen() const { return shown.join(QLatin1Char('|')).toStdString(); }
+};
+
+} // namespace
+
+TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUnderWayAndKeepsNothingAfterCancel)
+{
+    answerDialogs(false);
+    for (const Family &family : kFamilies) {
+        SCOPED_TRACE(family.command);
+        shown.clear();
+        window->compiling = true;
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        window->compiling = false;
+        g_drawingBusy = true;
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        g_drawingBusy = false;
+        EXPECT_EQ(seen(), "");
+
+        // A shape tool chosen before the command is dropped by the Cancel.
+        g_currentShapeId = 2;
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        EXPECT_EQ(seen(), family.dialog);
+        EXPECT_EQ(window->pending_item, nullptr);
+        EXPECT_EQ(g_currentShapeId, 0);
+    }
+    EXPECT_EQ(window->undo_stack->count(), 0);
+}
+
+TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoStepOrChangesNothing)
+{
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < int(std::size(kFamilies)); ++i) {
+        SCOPED_TRACE(kFamilies[i].command);
+        items << placed(kFamilies[i], i);
+        ASSERT_NE(items.last(), nullptr);
+        ASSERT_EQ(kindOf(items.last()), kFamilies[i].kind);
+    }
+    for (int i = 0; i < int(std::size(kFamilies)); ++i) {
+        const Family &family = kFamilies[i];
+        SCOPED_TRACE(family.command);
+        QGraphicsItem *item = items.at(i);
+        const int steps = window->undo_stack->count();
+        const QList<QGraphicsItem *> before = screen->TopItems();
+
+        answerDialogs(false);
+        shown.clear();
+        window->SlotItemDBClick(item);
+        EXPECT_EQ(seen(), family.dialog);
+        EXPECT_EQ(window->undo_stack->count(), steps);
+        EXPECT_EQ(screen->TopItems(), before);
+
+        answerDialogs(true);
+        shown.clear();
+        window->SlotItemDBClick(item);
+        EXPECT_EQ(seen(), family.dialog);
+        ASSERT_EQ(window->undo_stack->count(), steps + 1);
+        EXPECT_EQ(item->scene(), nullptr);
+        const QList<QGraphicsItem *> sameKind = topItemsOfKind(family.kind);
+        ASSERT_EQ(sameKind.size(), 1);
+        QGraphicsItem *replacement = sameKind.first();
+        EXPECT_NE(replacement, item);
+        EXPECT_TRUE(replacement->isSelected());
+        EXPECT_EQ(screen->TopItems().size(), before.size());
+
+        window->undo_stack->undo();
+        EXPECT_EQ(item->scene(), screen);
+        EXPECT_EQ(replacement->scene(), nullptr);
+        EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{item});
+        window->undo_stack->redo();
+        EXPECT_EQ(item->scene(), nullptr);
+        EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
+        items[i] = replacement;
+    }
+}
