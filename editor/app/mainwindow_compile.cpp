@@ -21,6 +21,7 @@
 #include "picturecopies.h"
 #include "projectsysdata.h"
 #include "qvisableitem.h"
+#include "scenelimit.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
@@ -113,7 +114,7 @@ void MainWindow::showCompiledSizes()
     if (!compile_thread || !compile_thread->hasCompiledSizes || !page_memory_field || !compressed_size_field)
         return;
     const int c = current_scene;
-    if (c < 0 || c >= CompileTables::kSceneSlots)
+    if (c < 0 || c >= ProjectFile::kMaxScenes)
         return;
     const QString kb = tr("KB");
     if (compile_thread->m_modelParam.USB != 0) {

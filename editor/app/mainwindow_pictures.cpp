@@ -14,6 +14,7 @@
 #include "language.h"
 #include "minilzo.h"
 #include "qitemgroup.h"
+#include "scenelimit.h"
 #include "tvndrawscene.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool MainWindow::storePicture(const QImage &picture, unsigned char *pixels, std:
 void MainWindow::writeSheetBitmap(int screenIndex)
 {
     if (!compile_thread || screenIndex < 0 || screenIndex >= scenes.size() || !scenes.at(screenIndex)
-        || screenIndex >= CompileTables::kSceneSlots)
+        || screenIndex >= ProjectFile::kMaxScenes)
         return;
     TvnDrawScene *scene = scenes.at(screenIndex);
     const QRectF page = scene->sceneRect();
@@ -118,7 +119,7 @@ void MainWindow::writeLogoBitmap()
 
 quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 {
-    if (!item || !compile_thread || screenIndex < 0 || screenIndex >= CompileTables::kSceneSlots)
+    if (!item || !compile_thread || screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes)
         return 0;
     int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
     // A ring's line reaches past its rectangle by its width: the chart's head takes the same margin.

@@ -6,6 +6,7 @@
 #include "language.h"
 #include "mainwindowservices.h"
 #include "plcregistertable.h"
+#include "scenelimit.h"
 #include "tvndrawscene.h"
 
 #include <QDebug>
@@ -130,15 +131,15 @@ bool buildAddrPara(MainWindowServices *services, const QString &workDir, int scr
                    const UsedAddrMap &usedAddrs, const QVector<LinkInfo> &links, quint8 *head)
 {
     const QString path = CompileFileNames::inWorkDir(workDir, CompileFileNames::ADDRPARA_FILE);
-    if (screenIndex < 0 || screenIndex >= kSceneSlots) {
+    if (screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes) {
         refuse(services, sceneHead(services, screenIndex)
-                             + pickText(QStringLiteral("地址表最多容纳%1个画面").arg(kSceneSlots),
-                                        QStringLiteral("the address table holds at most %1 screens").arg(kSceneSlots)));
+                             + pickText(QStringLiteral("地址表最多容纳%1个画面").arg(ProjectFile::kMaxScenes),
+                                        QStringLiteral("the address table holds at most %1 screens").arg(ProjectFile::kMaxScenes)));
         return false;
     }
     if (screenIndex == 0) {
-        std::memset(head, 0, kSceneSlots);
-        if (!services->writeBufToFile(head, kSceneSlots, path, true)) {
+        std::memset(head, 0, ProjectFile::kMaxScenes);
+        if (!services->writeBufToFile(head, ProjectFile::kMaxScenes, path, true)) {
             refuse(services, cannotWriteText(path));
             return false;
         }
@@ -202,11 +203,11 @@ void rewriteAddrPara(MainWindowServices *services, const QString &workDir, const
     }
     QByteArray bytes = file.readAll();
     file.close();
-    if (bytes.size() < kSceneSlots) {
+    if (bytes.size() < ProjectFile::kMaxScenes) {
         qDebug() << "open AddrPara file error";
         return;
     }
-    std::memcpy(bytes.data(), head, kSceneSlots);
+    std::memcpy(bytes.data(), head, ProjectFile::kMaxScenes);
     if (!services->writeBufToFile(bytes.constData(), int(bytes.size()), path, true))
         refuse(services, cannotWriteText(path));
 }

@@ -15,7 +15,6 @@ class MainWindowServices;
 // last one; the counts are kept meanwhile in a 200-byte block that the caller owns.
 namespace AddrParaTable {
 
-constexpr int kSceneSlots = 200;     // one count byte per scene index
 // What the panel's reader holds of one screen's table; a screen needing more cannot be polled
 // as compiled, so it fails the compile (the count byte could not hold more than 255 anyway).
 constexpr int kPanelEntries = 200;

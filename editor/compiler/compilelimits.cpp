@@ -2,6 +2,7 @@
 
 #include "compilefilenames.h"
 #include "language.h"
+#include "scenelimit.h"
 #include "tvndrawscene.h"
 
 #include <QFileInfo>
@@ -60,7 +61,7 @@ bool checkCompileLimits(const CompileLimitInput &input, const CompileReport &rep
                     + QString::number(m.maxScreen));
     }
 
-    const int measured = qMin(int(input.scenes.size()), int(CompileLimitInput::kSceneSlots));
+    const int measured = qMin(int(input.scenes.size()), int(ProjectFile::kMaxScenes));
     for (int i = 0; i < measured; ++i) {
         const QString prefix = input.scenes.at(i) ? scenePrefix(*input.scenes.at(i)) : scenePrefix(QString(), QString());
         const quint32 raw = input.screenPicBytesOf ? input.screenPicBytesOf[i] : 0;

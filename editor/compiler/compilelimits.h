@@ -26,13 +26,11 @@ QString kbText(qint64 bytes);
 
 // What the limits of the panel model are compared with once every file is written.
 struct CompileLimitInput {
-    static constexpr int kSceneSlots = 200;
-
     ModelParam model;
     // The scene list in project order (number text and name are read).
     QVector<const TvnDrawScene *> scenes;
     bool hasDataLogs = false;
-    // Per scene index, kSceneSlots entries each: raw item picture bytes, compressed item
+    // Per scene index, ProjectFile::kMaxScenes entries each: raw item picture bytes, compressed item
     // picture bytes, compressed background bytes.
     const quint32 *screenPicBytesOf = nullptr;
     const quint32 *screenPicLen = nullptr;

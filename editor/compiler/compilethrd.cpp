@@ -20,6 +20,7 @@
 #include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "picturecopies.h"
+#include "scenelimit.h"
 #include "sysparameter.h"
 #include "systemdatacompiler.h"
 
@@ -177,11 +178,11 @@ bool CompileThrd::compileProject(bool offline)
 
     // Every per-scene table and the panel's files hold this many scenes; one more would be
     // written beyond them, so such a project is refused before anything is written.
-    if (count > CompileTables::kSceneSlots) {
+    if (count > ProjectFile::kMaxScenes) {
         report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个，编译失败...",
                         "The project has %1 screens and windows, at most %2 can be compiled; compile failed...")
                    .arg(count)
-                   .arg(CompileTables::kSceneSlots),
+                   .arg(ProjectFile::kMaxScenes),
                MSG_ERROR);
         m_window->compile_ok = false;
         return false;

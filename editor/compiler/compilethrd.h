@@ -15,6 +15,7 @@
 #include "modelparam.h"
 #include "msgtype.h"
 #include "qvisableitem.h"
+#include "scenelimit.h"
 #include "systemrecords.h"
 
 class MainWindow;
@@ -26,7 +27,6 @@ class SystemDataCompiler;
 // on its scene) and live in the item compile context, which the items' record writers read;
 // the per-scene tables keep one entry per scene index for the whole compile.
 struct CompileTables {
-    static constexpr int kSceneSlots = 200;
     static constexpr int kItemSlots = ItemCompileContext::kPictureSlots;
     static constexpr int kPicturesPerScene = 1000;
     static constexpr int kCurveSlots = 9;
@@ -46,12 +46,12 @@ struct CompileTables {
     quint32 screenPicBytes = 0;  // raw picture bytes of it
     // Per scene index: raw item picture bytes, compressed background length, compressed item
     // picture bytes and compressed item picture count.
-    std::array<quint32, kSceneSlots> screenPicBytesOf{};
-    std::array<quint32, kSceneSlots> sheetPicLen{};
-    std::array<quint32, kSceneSlots> screenPicLen{};
-    std::array<quint32, kSceneSlots> screenPicNum{};
+    std::array<quint32, ProjectFile::kMaxScenes> screenPicBytesOf{};
+    std::array<quint32, ProjectFile::kMaxScenes> sheetPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> screenPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> screenPicNum{};
     // Length of each compressed item picture, kPicturesPerScene entries per scene index.
-    std::vector<quint32> picLen = std::vector<quint32>(size_t(kSceneSlots) * kPicturesPerScene, 0);
+    std::vector<quint32> picLen = std::vector<quint32>(size_t(ProjectFile::kMaxScenes) * kPicturesPerScene, 0);
 
     // Raised by the items' record writers: curve items and their index entries, message
     // display items and the text lengths of the message head.
@@ -149,7 +149,7 @@ public:
     int m_nMode = ModeCompile;
     QString m_sModelName;
     ModelParam m_modelParam;
-    std::array<quint8, 200> m_addrParaBlock{};
+    std::array<quint8, ProjectFile::kMaxScenes> m_addrParaBlock{};
 
 signals:
     void SignalStartDownload();

@@ -17,6 +17,7 @@
 #include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "qitemgroup.h"
+#include "scenelimit.h"
 #include "statictextitem.h"
 #include "mfbtnitem.h"
 #include "switchitem.h"
@@ -222,7 +223,7 @@ void CompileThrd::renderScreenItems(int screenIndex)
     t.screenPicCount = 0;
     t.screenItemCount = 0;
     t.screenPicBytes = 0;
-    if (screenIndex < 0 || screenIndex >= m_window->scenes.size() || screenIndex >= CompileTables::kSceneSlots)
+    if (screenIndex < 0 || screenIndex >= m_window->scenes.size() || screenIndex >= ProjectFile::kMaxScenes)
         return;
     TvnDrawScene *scene = m_window->scenes.at(screenIndex);
     if (!scene)

@@ -3,6 +3,7 @@
 #include "compilefilenames.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "scenelimit.h"
 
 #include <QFile>
 
@@ -90,10 +91,10 @@ QByteArray simMessageBytes(quint32 messageCount, const quint8 *head, const QByte
 QByteArray picLenParaBytes(const quint32 *sheetPicLen, const quint32 *screenPicLen, const quint32 *screenPicNum,
                            const quint32 *picLen, int sceneCount)
 {
-    const int scenes = qBound(0, sceneCount, kSceneSlots);
+    const int scenes = qBound(0, sceneCount, ProjectFile::kMaxScenes);
     QByteArray bytes(kPicLenHead + scenes * kPicturesPerScene * 4, '\0');
     uchar *p = reinterpret_cast<uchar *>(bytes.data());
-    for (int i = 0; i < kSceneSlots; ++i) {
+    for (int i = 0; i < ProjectFile::kMaxScenes; ++i) {
         qToLittleEndian<quint32>(sheetPicLen[i], p + 4 * i);
         qToLittleEndian<quint32>(screenPicLen[i], p + 800 + 4 * i);
         qToLittleEndian<quint32>(screenPicNum[i], p + 1600 + 4 * i);

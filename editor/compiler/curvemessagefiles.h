@@ -23,7 +23,6 @@ constexpr int kDataTransEntrySize = 120;
 constexpr int kCurveFileHead = 501;     // curve count, curve entries, transfer count at 500
 constexpr int kMessageHeadSize = 512;
 constexpr int kMessageItems = 255;      // lengths the head has room for
-constexpr int kSceneSlots = 200;
 constexpr int kPicturesPerScene = 1000;
 constexpr int kPicLenHead = 2400;
 

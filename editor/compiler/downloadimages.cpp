@@ -85,7 +85,7 @@ bool writeLoadBin(const QString &workDir, const QString &path, const DownloadIma
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (source.pageSizes.size() > kMaxScenes)
+    if (source.pageSizes.size() > ProjectFile::kMaxScenes)
         return false;
 
     QStringList programs;
@@ -170,7 +170,7 @@ QByteArray usbLoadRecord(const QString &workDir, const DownloadImageSource &sour
     putU32(record, kPicLenParaSizeAt, fileSize(under(workDir, QLatin1String(PICLENPARA_FILE))));
 
     qDebug() << "CURRENT_PROJECT" << source.orientation;
-    for (int i = 0; i < source.pageSizes.size() && i < kBitmapSizes; ++i) {
+    for (int i = 0; i < source.pageSizes.size() && i < ProjectFile::kMaxScenes; ++i) {
         const QSizeF &s = source.pageSizes.at(i);
         putU32(record, kBitmapSizesAt + 4 * i, quint32(qint64(s.height() * s.width() * 2)));
     }

@@ -3,6 +3,7 @@
 
 #include "linkinfo.h"
 #include "modelparam.h"
+#include "scenelimit.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -49,12 +50,10 @@ struct LinkDriver
 
 namespace DownloadImages {
 
-constexpr int kMaxScenes = 200;
 constexpr int kUsbLoadSize = 1704;
 constexpr int kUsbLoadVersion = 115;
 constexpr int kDriverSlots = 5;
 constexpr int kDriverSlotWidth = 50;
-constexpr int kBitmapSizes = 200;
 
 // Offsets of the fields of the system image.
 enum UsbLoadOffset {
@@ -82,7 +81,8 @@ enum UsbLoadOffset {
     kBitmapSizesAt = 904,
 };
 static_assert(kDriverTableAt + kDriverSlots * kDriverSlotWidth == 554);
-static_assert(kBitmapSizesAt + kBitmapSizes * 4 == kUsbLoadSize);
+// The bitmap sizes are one per scene index.
+static_assert(kBitmapSizesAt + ProjectFile::kMaxScenes * 4 == kUsbLoadSize);
 
 // Every link that has a device protocol, in link order. A link without one has no driver on
 // the panel, but the links after it still have theirs.

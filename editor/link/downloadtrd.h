@@ -3,6 +3,7 @@
 
 #include "modelparam.h"
 #include "panelprotocol.h"
+#include "scenelimit.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,8 +24,6 @@ class MainWindow;
 // thread takes it once at the start of every run, on the GUI thread, so that it never reads
 // the window's data while the user could change them.
 struct DownloadInputs {
-    static constexpr int kSceneSlots = 200;
-
     struct Scene {
         QString name;
         QString number;
@@ -43,9 +42,9 @@ struct DownloadInputs {
     QVector<Scene> scenes;
     // Per scene position, from the last compile: compressed background length, compressed
     // item picture bytes and the item picture memory of the scene.
-    std::array<quint32, kSceneSlots> sheetPicLen{};
-    std::array<quint32, kSceneSlots> itemPicLen{};
-    std::array<quint32, kSceneSlots> itemPicMem{};
+    std::array<quint32, ProjectFile::kMaxScenes> sheetPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> itemPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> itemPicMem{};
     bool startScreen = false;
     QString startPicture;
     // The first device protocol of every connection that has one, in connection order.

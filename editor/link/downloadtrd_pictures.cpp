@@ -3,6 +3,7 @@
 
 #include "compilefilenames.h"
 #include "language.h"
+#include "scenelimit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -68,8 +69,8 @@ bool downloadTrd::downloadSheetPixel()
         return ok;
     }
     // The tables end at the last scene the panel holds; a longer list cannot be checked.
-    if (m_in.scenes.size() > DownloadInputs::kSceneSlots) {
-        sayScreenLimit(DownloadInputs::kSceneSlots);
+    if (m_in.scenes.size() > ProjectFile::kMaxScenes) {
+        sayScreenLimit(ProjectFile::kMaxScenes);
         return false;
     }
     for (int i = 0; i < m_in.scenes.size(); ++i) {
@@ -118,8 +119,8 @@ bool downloadTrd::downloadControlPixel()
         return downloadControlPixelByScreen();
     say("下载控件信息", "Download Control information");
     const quint32 pageLimit = quint32(m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect);
-    if (m_in.scenes.size() > DownloadInputs::kSceneSlots) {
-        sayScreenLimit(DownloadInputs::kSceneSlots);
+    if (m_in.scenes.size() > ProjectFile::kMaxScenes) {
+        sayScreenLimit(ProjectFile::kMaxScenes);
         return false;
     }
     for (int i = 0; i < m_in.scenes.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "scenelimit.h"
+
 class MacroLib;
 class MacroVar;
 class QSaveFile;
@@ -28,7 +30,6 @@ class TvnDrawScene;
 namespace ProjectFile {
 
 inline QString header() { return QStringLiteral("TolvaneStudio-V1.0.2"); }
-constexpr int kMaxScenes = 200;
 constexpr int kMaxTrailingAddrs = 1000;
 // The version in which the start-logo screen first follows the scenes.
 constexpr int kFirstLogoVersion = 102;

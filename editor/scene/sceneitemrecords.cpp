@@ -15,19 +15,14 @@
 #include "xytrend.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
-#include "drawnshapeio.h"
 #include "itemkind.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "movetrackitem.h"
-#include "qelipseitem.h"
 #include "qitemgroup.h"
-#include "qlineitem.h"
-#include "qpixmapitem.h"
 #include "qrcodeitem.h"
-#include "qrectitem.h"
-#include "qsimpletextitem.h"
 #include "scaleitem.h"
+#include "shapeio.h"
 #include "statictextitem.h"
 #include "switchitem.h"
 #include "gifdisplayitem.h"
@@ -72,19 +67,6 @@ bool isBasicShape(int code)
     }
 }
 
-QGraphicsItem *readShape(QDataStream &in, int code)
-{
-    switch (code) {
-    case RectItemType: { auto *item = new QRectItem(); in >> item; return item; }
-    case ElipseItemType: { auto *item = new QElipseItem(); in >> item; return item; }
-    case LineItemType: { auto *item = new QLineItem(); in >> item; return item; }
-    case SimpleTextItemType: { auto *item = new QSimpleTextItem(); in >> item; return item; }
-    case PixmapItemType: { auto *item = new QPixmapItem(); in >> item; return item; }
-    default: return DrawnShapeIO::read(in, code);
-    }
-}
-
-
 // The codes a reader leaves out on purpose although the editor has their class.
 bool dropsCode(SceneItemRecords::Reader reader, int code)
 {
@@ -102,6 +84,12 @@ SceneItemRecords::Outcome refuse(QDataStream &in, const QString &text)
     in.setStatus(QDataStream::ReadCorruptData);
     return SceneItemRecords::Refused;
 }
+
+// Groups recreate their composite children through the records' own factory: one map from
+// the stored kind to the class, whoever reads.
+const struct CompositeFactoryRegistration {
+    CompositeFactoryRegistration() { QItemGroup::setCompositeFactory(&SceneItemRecords::createComposite); }
+} g_compositeFactoryRegistration;
 
 } // namespace
 
@@ -164,18 +152,12 @@ bool SceneItemRecords::writeCodeAndData(QDataStream &out, QGraphicsItem *item)
     const int code = recordCode(item);
     if (code < 0)
         return false;
-    switch (item->type()) {
-    case RectItemType: out << qint32(code) << static_cast<QRectItem *>(item); return true;
-    case ElipseItemType: out << qint32(code) << static_cast<QElipseItem *>(item); return true;
-    case LineItemType: out << qint32(code) << static_cast<QLineItem *>(item); return true;
-    case SimpleTextItemType: out << qint32(code) << static_cast<QSimpleTextItem *>(item); return true;
-    case PixmapItemType: out << qint32(code) << static_cast<QPixmapItem *>(item); return true;
-    case ItemGroupType:
+    if (item->type() == ItemGroupType) {
         out << qint32(code);
         static_cast<QItemGroup *>(item)->save(out);
         return true;
-    default: return DrawnShapeIO::write(out, item);
     }
+    return ShapeIO::write(out, item);
 }
 
 SceneItemRecords::Outcome SceneItemRecords::readItemData(QDataStream &in, int code, Reader reader,
@@ -184,7 +166,7 @@ SceneItemRecords::Outcome SceneItemRecords::readItemData(QDataStream &in, int co
     *item = nullptr;
     std::unique_ptr<QGraphicsItem> made;
     if (isPrimitiveShape(code) || isBasicShape(code)) {
-        made.reset(readShape(in, code));
+        made.reset(ShapeIO::read(in, code));
     } else if (QItemGroup *group = createComposite(code)) {
         made.reset(group);
         group->load(in);

@@ -38,7 +38,7 @@ public:
     static Outcome readItemData(QDataStream &in, int code, Reader reader, QGraphicsItem **item);
 
     // A new, empty composite item of the code it is stored under, or null for a code no class of
-    // this editor answers to.
+    // this editor answers to. Groups recreate their composite children through it as well.
     static QItemGroup *createComposite(int code);
 
     // Why the last read of any scene or clipboard stream was refused; empty when none was.

@@ -38,12 +38,10 @@ void setButtonColour(QPushButton *button, const QColor &colour)
 
 bool chooseButtonColour(QPushButton *button)
 {
-    ColorButton chooser;
-    chooser.setColor(buttonColour(button));
-    chooser.showColorDialog();
-    if (!chooser.isColorChosen())
+    QColor chosen;
+    if (!ColorButton::chooseColor(buttonColour(button), &chosen))
         return false;
-    setButtonColour(button, chooser.color());
+    setButtonColour(button, chosen);
     return true;
 }
 

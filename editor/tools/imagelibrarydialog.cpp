@@ -263,10 +263,10 @@ void ImageLibraryDialog::accept()
 
 void ImageLibraryDialog::on_changecolor_clicked()
 {
-    ColorButton chooser;
-    chooser.showColorDialog();
-    if (chooser.isColorChosen())
-        ui->imageBrowser->setStyleSheet(QStringLiteral("background:%1").arg(chooser.color().name()));
+    // The dialog starts from black, the colour a new chooser holds.
+    QColor chosen;
+    if (ColorButton::chooseColor(QColor(Qt::black), &chosen))
+        ui->imageBrowser->setStyleSheet(QStringLiteral("background:%1").arg(chosen.name()));
 }
 
 QString ImageLibraryDialog::getImage(QWidget *parent, const QString &currentPath)

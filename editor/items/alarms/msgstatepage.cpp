@@ -427,11 +427,9 @@ void qMessageShowOne::chooseColour(QPushButton *button, void (qMessageShowOne::*
 {
     if (!m_bInit)
         return;
-    ColorButton chooser;
-    chooser.setColor(button->property("swatch").value<QColor>());
-    chooser.showColorDialog();
-    if (chooser.isColorChosen())
-        (this->*apply)(chooser.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(button->property("swatch").value<QColor>(), &chosen))
+        (this->*apply)(chosen);
 }
 
 void qMessageShowOne::on_pushButton_fontColor_clicked()

@@ -5,48 +5,21 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "alarmbar.h"
-#include "alarmitem.h"
-#include "hisalarmitem.h"
-#include "hisdataitem.h"
-#include "datadisplayitem.h"
 #include "drawnshapeio.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "qelipseitem.h"
 #include "qlineitem.h"
-#include "chartitem.h"
-#include "qtrenddatagroupattr.h"
-#include "qhistrendattr.h"
-#include "trendchartattr.h"
-#include "xytrend.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
-#include "dropdownlistitem.h"
-#include "movetrackitem.h"
-#include "qrcodeitem.h"
-#include "scaleitem.h"
-#include "statictextitem.h"
-#include "switchitem.h"
-#include "gifdisplayitem.h"
-#include "tableitem.h"
-#include "imageitem.h"
-#include "flowblockitem.h"
-#include "mfbtnitem.h"
-#include "msgdisplayitem.h"
-#include "qdropdownattr.h"
-#include "qrcipeitem.h"
-#include "keyboarditem.h"
-#include "animationitem.h"
-#include "msgboarditem.h"
-#include "rotaryitem.h"
-#include "scheduleitem.h"
+#include "shapeio.h"
 #include "streamlists.h"
 
 namespace {
 
 QString g_loadError;
+QItemGroup::CompositeFactory g_compositeFactory = nullptr;
 
 // Groups nest as deep as a user groups groups again and again, which is never this deep; a
 // record nested deeper is damaged, and reading it on would run the reader out of stack.
@@ -78,74 +51,6 @@ void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
     const QRectF own = svg->sceneBoundingRect();
     if (own.width() > 0 && own.height() > 0)
         svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
-}
-
-// The shapes a group stores by their type number, each with its own stream form.
-bool writeShape(QDataStream &out, QGraphicsItem *child)
-{
-    switch (child->type()) {
-    case RectItemType: out << qint32(RectItemType) << static_cast<QRectItem *>(child); return true;
-    case ElipseItemType: out << qint32(ElipseItemType) << static_cast<QElipseItem *>(child); return true;
-    case LineItemType: out << qint32(LineItemType) << static_cast<QLineItem *>(child); return true;
-    case SimpleTextItemType:
-        out << qint32(SimpleTextItemType) << static_cast<QSimpleTextItem *>(child);
-        return true;
-    case PixmapItemType: out << qint32(PixmapItemType) << static_cast<QPixmapItem *>(child); return true;
-    default: return DrawnShapeIO::write(out, child);
-    }
-}
-
-QGraphicsItem *readShape(QDataStream &in, int type)
-{
-    switch (type) {
-    case RectItemType: { auto *item = new QRectItem(); in >> item; return item; }
-    case ElipseItemType: { auto *item = new QElipseItem(); in >> item; return item; }
-    case LineItemType: { auto *item = new QLineItem(); in >> item; return item; }
-    case SimpleTextItemType: { auto *item = new QSimpleTextItem(); in >> item; return item; }
-    case PixmapItemType: { auto *item = new QPixmapItem(); in >> item; return item; }
-    default: return DrawnShapeIO::read(in, type);
-    }
-}
-
-// The composite items a group recreates by their kind number.
-QItemGroup *createGroup(int kind)
-{
-    switch (kind) {
-    case KIND_GROUP:
-    case ItemGroupType: return new QItemGroup();
-    case KIND_SWITCH: return new SwitchItem();
-    case KIND_GIF: return new QStaticPictureItem();
-    case KIND_TABLE: return new QTableItem();
-    case KIND_STATIC_TEXT: return new StaticTextItem();
-    case KIND_SCALE: return new CalibrationItem();
-    case KIND_ALARM: return new AlarmItem();
-    case KIND_HIS_ALARM: return new HisAlarmItem();
-    case KIND_HIS_DATA: return new QHistoryDataShowAttr();
-    case KIND_MESSAGE: return new QMessageShowAttr();
-    case KIND_ALARM_BAR: return new AlarmBar();
-    case KIND_NUMERIC:
-    case KIND_ASCII:
-    case KIND_DATETIME: return new DataDisplayItem();
-    case KIND_PICTURE: return new ImageItem();
-    case KIND_FLOW_BLOCK: return new FlowBlockItem();
-    case KIND_CHART: return new ChartItem();
-    case KIND_DATA_GROUP: return new QTrendDataGroupAttr();
-    case KIND_TREND: return new QTrendAttr();
-    case KIND_XY_TREND: return new XYtrend();
-    case KIND_HIS_TREND: return new QHistrendAttr();
-    case KIND_DROPDOWN: return new DropDownListItem();
-    case KIND_MOVE_TRACK: return new moveTrackItem();
-    case KIND_QR_CODE: return new QRcodeItem();
-    case KIND_MULTI_BUTTON: return new MfBtnItem();
-    case KIND_FUNC_SELECT: return new QDropdownAttr();
-    case KIND_RECIPE_SELECT: return new QRcipeItem();
-    case KIND_KEYBOARD: return new KeyBoardItem();
-    case KIND_ANIMATION: return new AnimationItem();
-    case KIND_MESSAGE_BOARD: return new qMessageBoradAttr();
-    case KIND_SCHEDULER: return new SchedulerItem();
-    case KIND_ROTARY: return new rollGraphicItem();
-    default: return nullptr;
-    }
 }
 
 bool isShapeCopiedByItsClass(int type)
@@ -191,6 +96,11 @@ QItemGroup::~QItemGroup() = default;
 QString QItemGroup::loadError()
 {
     return g_loadError;
+}
+
+void QItemGroup::setCompositeFactory(CompositeFactory factory)
+{
+    g_compositeFactory = factory;
 }
 
 void QItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -279,7 +189,7 @@ void QItemGroup::save(QDataStream &stream)
 
     stream << qint32(written.size());
     for (QGraphicsItem *child : written) {
-        if (writeShape(stream, child))
+        if (ShapeIO::write(stream, child))
             continue;
         if (isVectorPicture(child)) {
             stream << qint32(QGraphicsSvgItem::Type) << getPicPath() << double(child->zValue())
@@ -318,7 +228,7 @@ void QItemGroup::load(QDataStream &stream)
         --count;
         qint32 number = -1;
         stream >> number;
-        QGraphicsItem *child = readShape(stream, number);
+        QGraphicsItem *child = ShapeIO::read(stream, number);
         if (!child && number == QGraphicsSvgItem::Type) {
             QString path;
             double z = 0;
@@ -339,7 +249,7 @@ void QItemGroup::load(QDataStream &stream)
             svg->setData(ItemIdListKey, ids);
             child = svg;
         } else if (!child) {
-            if (QItemGroup *group = createGroup(number)) {
+            if (QItemGroup *group = g_compositeFactory ? g_compositeFactory(number) : nullptr) {
                 group->load(stream);
                 child = group;
                 if (!g_loadError.isEmpty()) {

@@ -81,6 +81,12 @@ public:
     // Why the last load refused its stream; empty after a load that met no unknown child.
     static QString loadError();
 
+    // Makes a new, empty composite item of a kind number, or null for a kind no class answers
+    // to. The item families stand above this class, so load cannot name them itself: the
+    // scene's records hand in their factory, and until they do no composite child is read.
+    using CompositeFactory = QItemGroup *(*)(int kind);
+    static void setCompositeFactory(CompositeFactory factory);
+
 protected:
     // Whether save writes this child. Parts that only the editor shows until the project is
     // read back (a trend's preview curves) stay out, so that saving a project read back from

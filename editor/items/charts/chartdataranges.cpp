@@ -91,13 +91,7 @@ QString colorText(const QColor &c)
 
 bool chooseColor(QPushButton *button, QColor *chosen)
 {
-    ColorButton picker;
-    picker.setColor(buttonColor(button));
-    picker.showColorDialog();
-    if (!picker.isColorChosen())
-        return false;
-    *chosen = picker.color();
-    return true;
+    return ColorButton::chooseColor(buttonColor(button), chosen);
 }
 
 } // namespace ChartDataRanges

@@ -274,11 +274,9 @@ void DropDownListDlg::chooseColor(const QColor &current, void (DropDownListDlg::
 {
     if (!m_bInit)
         return;
-    ColorButton chooser;
-    chooser.setColor(current);
-    chooser.showColorDialog();
-    if (chooser.isColorChosen())
-        (this->*apply)(chooser.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(current, &chosen))
+        (this->*apply)(chosen);
 }
 
 void DropDownListDlg::on_back_color_btn_clicked()

@@ -172,11 +172,9 @@ void QFlowBlockGenDlg::on_m_Vradio_clicked()
 
 void QFlowBlockGenDlg::pickColor(QPushButton *button, void (QFlowBlockGenDlg::*apply)(const QColor &))
 {
-    ColorButton chooser;
-    chooser.setColor(buttonColor(button));
-    chooser.showColorDialog();
-    if (chooser.isColorChosen())
-        (this->*apply)(chooser.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(buttonColor(button), &chosen))
+        (this->*apply)(chosen);
 }
 
 void QFlowBlockGenDlg::on_m_flowfrontcolorbtn_clicked()

@@ -357,11 +357,9 @@ void TableDlg::on_m_bordercheck_clicked()
 
 void TableDlg::pickColour(QPushButton *button, void (TableDlg::*apply)(const QColor &))
 {
-    ColorButton picker;
-    picker.setColor(buttonColour(button));
-    picker.showColorDialog();
-    if (picker.isColorChosen())
-        (this->*apply)(picker.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(buttonColour(button), &chosen))
+        (this->*apply)(chosen);
 }
 
 void TableDlg::on_m_backcolorbtn_clicked()

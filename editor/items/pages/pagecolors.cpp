@@ -23,13 +23,7 @@ void showColor(QWidget *button, const QColor &color)
 
 bool pickColor(const QColor &current, QColor *chosen)
 {
-    ColorButton picker;
-    picker.setColor(current);
-    picker.showColorDialog();
-    if (!picker.isColorChosen())
-        return false;
-    *chosen = picker.color();
-    return true;
+    return ColorButton::chooseColor(current, chosen);
 }
 
 void fitLabels(QWidget *page)

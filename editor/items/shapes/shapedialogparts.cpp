@@ -63,11 +63,9 @@ QColor swatchColour(const QPushButton *swatch)
 
 void chooseColour(QPushButton *swatch, const std::function<void(const QColor &)> &apply)
 {
-    ColorButton chooser;
-    chooser.setColor(swatchColour(swatch));
-    chooser.showColorDialog();
-    if (chooser.isColorChosen())
-        apply(chooser.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(swatchColour(swatch), &chosen))
+        apply(chosen);
 }
 
 QGraphicsItem *drawPreview(QGraphicsScene *scene, QGraphicsItem *shape)

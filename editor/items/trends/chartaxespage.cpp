@@ -198,13 +198,7 @@ void ChartAxesPage::on_Y_If_Show_Marks_clicked(bool checked)
 
 bool ChartAxesPage::chooseColour(const QPushButton *button, QColor *chosen)
 {
-    ColorButton picker;
-    picker.setColor(shownColour(button));
-    picker.showColorDialog();
-    if (!picker.isColorChosen())
-        return false;
-    *chosen = picker.color();
-    return true;
+    return ColorButton::chooseColor(shownColour(button), chosen);
 }
 
 void ChartAxesPage::pickColour(QPushButton *button, void (ChartAxesPage::*setter)(const QColor &))

@@ -210,11 +210,9 @@ bool DataGroupGenDlg::saveData()
 
 void DataGroupGenDlg::pickColour(QPushButton *button, void (DataGroupGenDlg::*setter)(const QColor &))
 {
-    ColorButton picker;
-    picker.setColor(ChartAxesPage::shownColour(button));
-    picker.showColorDialog();
-    if (picker.isColorChosen())
-        (this->*setter)(picker.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(ChartAxesPage::shownColour(button), &chosen))
+        (this->*setter)(chosen);
 }
 
 void DataGroupGenDlg::on_PB_showColor_clicked()

@@ -102,6 +102,17 @@ void ColorButton::showColorDialog()
     setColor(chosen);
 }
 
+bool ColorButton::chooseColor(const QColor &current, QColor *chosen)
+{
+    ColorButton chooser;
+    chooser.setColor(current);
+    chooser.showColorDialog();
+    if (!chooser.isColorChosen())
+        return false;
+    *chosen = chooser.color();
+    return true;
+}
+
 QIcon ColorButton::createColorIcon(const QColor &color, const QSize &size)
 {
     QPixmap swatch(size.isEmpty() ? QSize(1, 1) : size);

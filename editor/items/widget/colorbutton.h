@@ -13,9 +13,9 @@ class QMenu;
 // colour name field with a preview square and "More Color", and while that popup is open the
 // pointer reads the colour of any pixel on the screen.
 //
-// Dialogs that show their colours on plain push buttons use it modally: they make one without
-// a parent, setColor() with the colour their push button shows, showColorDialog(), and take
-// color() when isColorChosen(). The button is never shown in that use.
+// Dialogs that show their colours on plain push buttons use it modally through chooseColor():
+// one without a parent, given the colour their push button shows, runs showColorDialog(), and
+// its color() is taken when isColorChosen(). The button is never shown in that use.
 class ColorButton : public QToolButton
 {
     Q_OBJECT
@@ -28,6 +28,11 @@ public:
     const QColor &color() const { return m_color; }
     // True once the user has accepted a colour in the colour dialog; nothing resets it.
     bool isColorChosen() const { return m_bChosen; }
+
+    // The modal use in one call: a chooser that is never shown runs the colour dialog preset
+    // with current. True, with *chosen set, when the user accepted a colour; false, *chosen
+    // untouched, when the dialog was cancelled.
+    static bool chooseColor(const QColor &current, QColor *chosen);
 
     // The fixed palette, five rows of ten opaque colours.
     static QColor standardColor(int row, int column);

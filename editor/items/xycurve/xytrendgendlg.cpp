@@ -229,11 +229,9 @@ bool XYTrendGenDlg::saveData()
 
 void XYTrendGenDlg::pickColour(QPushButton *button, void (XYTrendGenDlg::*setter)(const QColor &))
 {
-    ColorButton picker;
-    picker.setColor(ChartAxesPage::shownColour(button));
-    picker.showColorDialog();
-    if (picker.isColorChosen())
-        (this->*setter)(picker.color());
+    QColor chosen;
+    if (ColorButton::chooseColor(ChartAxesPage::shownColour(button), &chosen))
+        (this->*setter)(chosen);
 }
 
 void XYTrendGenDlg::on_PB_showColor_clicked()

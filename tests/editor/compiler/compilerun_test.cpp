@@ -16,6 +16,7 @@
 #include "../macro/macrobuildfixture.h"
 #include "plcaddrfixture.h"
 #include "projectsysdata.h"
+#include "scenelimit.h"
 #include "systemcompilefake.h"
 
 namespace {
@@ -241,7 +242,7 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
         {"more scenes than the tables hold",
          [](CompileFixture &x) {
              x.window->model_params[QStringLiteral("TestPanel")].maxScreen = 300;
-             while (x.window->scenes.size() <= CompileTables::kSceneSlots)
+             while (x.window->scenes.size() <= ProjectFile::kMaxScenes)
                  x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
          },
          QStringLiteral("The project has 201 screens and windows, at most 200 can be compiled")},

@@ -14,6 +14,7 @@
 #include "language.h"
 #include "plcaddrfixture.h"
 #include "projectload.h"
+#include "scenelimit.h"
 #include "systemcompilefake.h"
 
 #include <cstring>
@@ -71,7 +72,7 @@ protected:
     SimWorkDir dir; // the simulator reads from its current folder
     SystemCompileFake fake;
     QVector<LinkInfo> links;
-    quint8 head[AddrParaTable::kSceneSlots] = {};
+    quint8 head[ProjectFile::kMaxScenes] = {};
     CompileReport report;
 };
 
@@ -210,7 +211,7 @@ TEST_F(TableFilesTest, AScreenPollsAtMostWhatThePanelReadsOfIt)
     }
     fake.ok = true;
     fake.messages.clear();
-    EXPECT_FALSE(build(AddrParaTable::kSceneSlots, UsedAddrMap()));
+    EXPECT_FALSE(build(ProjectFile::kMaxScenes, UsedAddrMap()));
     EXPECT_FALSE(fake.ok);
 }
 

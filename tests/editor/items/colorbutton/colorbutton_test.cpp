@@ -93,6 +93,40 @@ TEST(ColorButtonTest, ModalUseTakesOnlyAnAcceptedColor)
     }
 }
 
+TEST(ColorButtonTest, ChooseColorRunsTheDialogOnTheGivenColorAndAnswersAcceptOrCancel)
+{
+    struct Case {
+        const char *name;
+        QColor current;
+        bool accept;
+        QColor picked;
+        bool answer;
+        QColor expected; // what *chosen holds afterwards
+    } cases[] = {
+        {"accepted", QColor(40, 50, 60), true, QColor(10, 120, 230), true, QColor(10, 120, 230)},
+        {"accepted unchanged", QColor(40, 50, 60), true, QColor(40, 50, 60), true, QColor(40, 50, 60)},
+        {"accepted from black", QColor(Qt::black), true, QColor(255, 255, 0), true, QColor(255, 255, 0)},
+        {"cancelled", QColor(40, 50, 60), false, QColor(10, 120, 230), false, QColor(7, 8, 9)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QColor offered;
+        bool modal = false;
+        whenColorDialogOpens([&](QColorDialog *dialog) {
+            offered = dialog->currentColor();
+            modal = dialog->isModal();
+            dialog->setCurrentColor(c.picked);
+            c.accept ? dialog->accept() : dialog->reject();
+        });
+        QColor chosen(7, 8, 9);
+        EXPECT_EQ(ColorButton::chooseColor(c.current, &chosen), c.answer);
+        EXPECT_EQ(offered, c.current) << "the dialog starts from the given colour";
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(chosen, c.expected);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
+    }
+}
+
 TEST(ColorButtonTest, ChosenSurvivesAPaletteCellAndTheCellSetsItsColor)
 {
     ColorButton chooser;
