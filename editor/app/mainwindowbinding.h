@@ -1,6 +1,8 @@
 #ifndef MAINWINDOWBINDING_H
 #define MAINWINDOWBINDING_H
 
+#include "compilehost.h"
+#include "macrolisthost.h"
 #include "mainwindowservices.h"
 #include "userfolders.h"
 
@@ -10,7 +12,10 @@ class MainWindow;
 // and of UserFolders: every service forwards to the window's own member of the same meaning. It is a separate object because the window's scene list is a
 // data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
-class MainWindowBinding : public MainWindowServices, public UserFolders
+class MainWindowBinding : public MainWindowServices,
+                          public UserFolders,
+                          public MacroListHost,
+                          public CompileHost
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -134,6 +139,27 @@ public:
     void setLastFileDir(const QString &path) override;
     QString upgradePath() const override;
     void setUpgradePath(const QString &path) override;
+
+    // editor/macro: MacroListHost.
+    QTreeWidgetItem *globalMacroEntry() override;
+    QTreeWidgetItem *initMacroEntry() override;
+    void on_action_GlobalMacro_triggered() override;
+    void on_action_InitMacro_triggered() override;
+
+    // editor/compiler: CompileHost, and the archive's bytes of CompileState.
+    TemplatePictures *templatePictures() override;
+    PictureCopies *pictureCopies() override;
+    void setPackingForCompile(bool packing) override;
+    bool packProject(const QString &outPath) override;
+    void compile(int screenIndex, int systemValue) override;
+    quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) override;
+    void showSceneAt(int index) override;
+    QAction *undoAction() override;
+    QAction *redoAction() override;
+    void showCompiledSizes() override;
+    QMap<QString, QString> copyCompileMap() const override;
+    int downloadFont() const override;
+    void setLoadArchive(const QByteArray &archive) override;
 
 private:
     MainWindow *m_window;
