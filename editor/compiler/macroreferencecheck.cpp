@@ -23,6 +23,7 @@ Status lookUp(const QVector<MacroLib> &macros, const QString &name)
     return Status::Missing;
 }
 
+// The texts are looked up under the context the English catalogue keeps the window's texts in.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
