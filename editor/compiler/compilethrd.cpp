@@ -1,5 +1,6 @@
 #include "compilethrd.h"
 
+#include <QAction>
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QAction>
 #include <QSemaphore>
 #include <QUndoStack>
 

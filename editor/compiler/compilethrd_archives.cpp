@@ -66,8 +66,10 @@ bool CompileThrd::writeUsbLoad(const QString &path)
 
 void CompileThrd::packLoadArchive()
 {
-    if (CompileArchives::packLoadArchive(compileFolder(workDir)) && g_compileState)
-        g_compileState->setLoadArchive(fileMd5(CompileFileNames::inWorkDir(workDir, CompileFileNames::LOADTVN_FILE)));
+    if (CompileArchives::packLoadArchive(compileFolder(workDir)) && g_compileState) {
+        const QString archive = CompileFileNames::inWorkDir(workDir, CompileFileNames::LOADTVN_FILE);
+        g_compileState->setLoadArchive(fileMd5(archive));
+    }
 }
 
 void CompileThrd::packCompileBin()

@@ -129,7 +129,7 @@ void MacroCmptrd::takeSnapshot()
     m_stop = false;
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (!m_modelFixed)
-        m_model = g_projectRecords && sys ? g_projectRecords->getModelInfo(sys->model.modelName) : ModelParam();
+        m_model = sys ? g_projectRecords->getModelInfo(sys->model.modelName) : ModelParam();
     if (!m_linksFixed)
         m_links = sys ? sys->links : QVector<LinkInfo>();
 }

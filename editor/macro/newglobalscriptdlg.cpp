@@ -71,7 +71,8 @@ bool newGlobalScriptDlg::checkInput()
     // The typed text decides the address: it is parsed first and its link tested afterwards,
     // so a text typed over a picked address is judged for what it names.
     PlcAddr typed = m_ctrlAddr;
-    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, typed, pickText("受控地址：", "Controlled Address: "), ui->addredit, 0, this)) {
         ui->addredit->setFocus();
         return false;

@@ -63,7 +63,8 @@ bool scriptFun::checkInput()
     }
     if (ui->comboBox_type->currentIndex() != 1)
         return true;
-    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_ctrlAddr, QString::fromUtf8("受控地址"), ui->lineEdit_addr, 0, this)) {
         ui->lineEdit_addr->setFocus();
         return false;

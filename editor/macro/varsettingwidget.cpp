@@ -182,7 +182,8 @@ void varSettingWidget::saveVarInfo()
     }
     const int type = m_dataTypeCombo->currentIndex();
     const int kind = type == 0 ? 0 : 1;
-    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_addr, QStringLiteral("写入地址"), m_addrEdit, kind, this)) {
         m_addrEdit->setFocus();
         return;
@@ -234,7 +235,8 @@ QVector<PlcAddr> varSettingWidget::getBatchAddrs(const PlcAddr &start, QString *
     const int count = m_countSpin->value() - 1;
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     const QVector<LinkInfo> links = sys ? sys->links : QVector<LinkInfo>();
-    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     const int kind = start.nAddrType;
     const QVector<PlcAddr> next = sequentialPlcAddrs(links, start, step, count);
     for (int i = 0; i < next.size(); ++i) {
