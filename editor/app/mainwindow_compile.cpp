@@ -16,6 +16,7 @@
 #include "compilethrd.h"
 #include "itemkind.h"
 #include "language.h"
+#include "mainwindowbinding.h"
 #include "msgoutput.h"
 #include "mydockwidget.h"
 #include "picturecopies.h"
@@ -78,7 +79,7 @@ void startChainedCompile(MainWindow *w, int mode)
 
 void MainWindow::createCompileThread()
 {
-    compile_thread = new CompileThrd(this);
+    compile_thread = new CompileThrd(services_binding);
     connect(compile_thread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
     connect(compile_thread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
     connect(compile_thread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
@@ -270,6 +271,22 @@ void MainWindow::compile(int screenIndex, int systemValue)
     }
     compile_thread->buildAddrPara(screenIndex);
     QCoreApplication::processEvents();
+}
+
+void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
+{
+    const QString name = screenIndex >= 0 && screenIndex < scenes.size() && scenes.at(screenIndex)
+        ? scenes.at(screenIndex)->m_sName
+        : QString();
+    const QString title = pickText("编译错误: ", "compile error: ");
+    const QString text = QStringLiteral("[ ") + name + QStringLiteral(" ]")
+        + pickText("页面, 超过单个画面控件图像长度，请适当删除一些控件",
+                   "page, more than a single screen items image length, please delete some items");
+    compiling = false;
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box.setFixedSize(box.sizeHint());
+    runDialog(&box);
+    QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
 }
 
 void MainWindow::releaseCompileThread()

@@ -2,6 +2,7 @@
 // state, language and screen selectors, the screen tabs, the output pane and the tree menus.
 #include "mainwindow.h"
 #include "macrolistparts.h"
+#include "mainwindowbinding.h"
 
 #include "hoverflatfilter.h"
 #include "itemdatakey.h"
@@ -502,7 +503,7 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         return;
     if (openPlcSettingsEntry(services_binding, services_binding, services_binding, entry))
         return;
-    if (MacroListParts::openTreeEntry(this, entry))
+    if (MacroListParts::openTreeEntry(services_binding, entry))
         return;
     if (openDataLogEntry(entry))
         return;

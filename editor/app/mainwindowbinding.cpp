@@ -694,3 +694,88 @@ QTreeWidgetItem *MainWindowBinding::condAlarmsEntry() const
 {
     return m_window->tree_cond_alarms;
 }
+
+QTreeWidgetItem *MainWindowBinding::globalMacroEntry()
+{
+    return m_window->tree_global_macro;
+}
+
+QTreeWidgetItem *MainWindowBinding::initMacroEntry()
+{
+    return m_window->tree_init_macro;
+}
+
+void MainWindowBinding::on_action_GlobalMacro_triggered()
+{
+    m_window->on_action_GlobalMacro_triggered();
+}
+
+void MainWindowBinding::on_action_InitMacro_triggered()
+{
+    m_window->on_action_InitMacro_triggered();
+}
+
+TemplatePictures *MainWindowBinding::templatePictures()
+{
+    return &m_window->template_pictures;
+}
+
+PictureCopies *MainWindowBinding::pictureCopies()
+{
+    return &m_window->picture_copies;
+}
+
+void MainWindowBinding::setPackingForCompile(bool packing)
+{
+    m_window->packing_for_compile = packing;
+}
+
+bool MainWindowBinding::packProject(const QString &outPath)
+{
+    return m_window->packProject(outPath);
+}
+
+void MainWindowBinding::compile(int screenIndex, int systemValue)
+{
+    m_window->compile(screenIndex, systemValue);
+}
+
+quint32 MainWindowBinding::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
+{
+    return m_window->RenderWidget(item, screenIndex, margin);
+}
+
+void MainWindowBinding::showSceneAt(int index)
+{
+    m_window->showSceneAt(index);
+}
+
+QAction *MainWindowBinding::undoAction()
+{
+    return m_window->m_undoAction;
+}
+
+QAction *MainWindowBinding::redoAction()
+{
+    return m_window->m_redoAction;
+}
+
+void MainWindowBinding::showCompiledSizes()
+{
+    m_window->showCompiledSizes();
+}
+
+QMap<QString, QString> MainWindowBinding::copyCompileMap() const
+{
+    return m_window->copyCompileMap;
+}
+
+int MainWindowBinding::downloadFont() const
+{
+    return m_window->download_font;
+}
+
+void MainWindowBinding::setLoadArchive(const QByteArray &archive)
+{
+    m_window->load_archive = archive;
+}

@@ -1,6 +1,8 @@
 #ifndef MAINWINDOWBINDING_H
 #define MAINWINDOWBINDING_H
 
+#include "compilehost.h"
+#include "macrolisthost.h"
 #include "mainwindowservices.h"
 #include "scenelisthost.h"
 #include "settingstreeentries.h"
@@ -10,14 +12,17 @@ class MainWindow;
 
 // The main window's side of the service interfaces the rest of the editor reaches it through
 // (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
-// user's folders, the scene list's host and the settings' tree entries): every service
+// user's folders, the scene list's host, the settings' tree entries, the macro lists' host
+// and the compile's host): every service
 // forwards to the window's own member of the same meaning. It is a separate object because the
 // window's scene list is a data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
 class MainWindowBinding : public MainWindowServices,
                           public UserFolders,
                           public SceneListHost,
-                          public SettingsTreeEntries
+                          public SettingsTreeEntries,
+                          public MacroListHost,
+                          public CompileHost
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -164,6 +169,27 @@ public:
     QTreeWidgetItem *plcControlEntry() const override;
     QTreeWidgetItem *bitAlarmsEntry() const override;
     QTreeWidgetItem *condAlarmsEntry() const override;
+
+    // editor/macro: MacroListHost.
+    QTreeWidgetItem *globalMacroEntry() override;
+    QTreeWidgetItem *initMacroEntry() override;
+    void on_action_GlobalMacro_triggered() override;
+    void on_action_InitMacro_triggered() override;
+
+    // editor/compiler: CompileHost, and the archive's bytes of CompileState.
+    TemplatePictures *templatePictures() override;
+    PictureCopies *pictureCopies() override;
+    void setPackingForCompile(bool packing) override;
+    bool packProject(const QString &outPath) override;
+    void compile(int screenIndex, int systemValue) override;
+    quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) override;
+    void showSceneAt(int index) override;
+    QAction *undoAction() override;
+    QAction *redoAction() override;
+    void showCompiledSizes() override;
+    QMap<QString, QString> copyCompileMap() const override;
+    int downloadFont() const override;
+    void setLoadArchive(const QByteArray &archive) override;
 
 private:
     MainWindow *m_window;

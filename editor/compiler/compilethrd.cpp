@@ -1,5 +1,6 @@
 #include "compilethrd.h"
 
+#include <QAction>
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,15 +15,20 @@
 #include <cstring>
 
 #include "compilefilenames.h"
+#include "compilehost.h"
+#include "compilestate.h"
+#include "dialoghost.h"
+#include "editorpanes.h"
 #include "language.h"
 #include "macrocmptrd.h"
 #include "macrofiles.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "picturecopies.h"
 #include "scenelimit.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "systemdatacompiler.h"
+#include "templatepictures.h"
 
 void CompileTables::resetForCompile()
 {
@@ -89,15 +95,69 @@ struct MacroBuildEnd {
 };
 using MacroBuild = std::unique_ptr<MacroCmptrd, MacroBuildEnd>;
 
+// The compile's flags, kept by the main window; left alone without one.
+bool compileOk()
+{
+    return !g_compileState || g_compileState->compileOk();
+}
+
+void setCompileOk(bool ok)
+{
+    if (g_compileState)
+        g_compileState->setCompileOk(ok);
+}
+
+void setCompiling(bool compiling)
+{
+    if (g_compileState)
+        g_compileState->setCompiling(compiling);
+}
+
+void setNeedsCompile(bool needs)
+{
+    if (g_compileState)
+        g_compileState->setNeedsCompile(needs);
+}
+
 } // namespace
 
-CompileThrd::CompileThrd(MainWindow *window) : QThread(nullptr), m_window(window)
+CompileThrd::CompileThrd(CompileHost *host) : QThread(nullptr), m_host(host)
 {
     // The object lives on the GUI thread, so the end of a run is handled there, queued.
     connect(this, &QThread::finished, this, &CompileThrd::threadfinished);
 }
 
 CompileThrd::~CompileThrd() = default;
+
+SysParameter *CompileThrd::sysParam()
+{
+    return g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+}
+
+ProjectSysData *CompileThrd::projectData()
+{
+    return g_projectRecords ? g_projectRecords->projectData() : nullptr;
+}
+
+const QVector<TvnDrawScene *> &CompileThrd::projectScenes()
+{
+    static const QVector<TvnDrawScene *> none;
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    return scenes ? *scenes : none;
+}
+
+const QVector<MacroLib> &CompileThrd::projectMacros()
+{
+    static const QVector<MacroLib> none;
+    const QVector<MacroLib> *macros = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    return macros ? *macros : none;
+}
+
+QVector<LinkInfo> CompileThrd::projectLinks()
+{
+    const SysParameter *sys = sysParam();
+    return sys ? sys->links : QVector<LinkInfo>();
+}
 
 QString CompileThrd::filePath(const char *relative) const
 {
@@ -144,10 +204,10 @@ void CompileThrd::removeCompileMarker()
 
 void CompileThrd::run()
 {
-    SysParameter *sys = m_window->sys_param;
+    SysParameter *sys = sysParam();
     m_sModelName = sys ? sys->model.modelName : QString();
-    m_modelParam = m_window->getModelInfo(m_sModelName);
-    m_window->needs_compile = true;
+    m_modelParam = g_projectRecords ? g_projectRecords->getModelInfo(m_sModelName) : ModelParam();
+    setNeedsCompile(true);
     report(pickText("开始编译...", "Start Compile..."), MSG_INFO);
 
     const bool ok = compileProject(m_nMode == ModeOfflineSimulation);
@@ -158,10 +218,10 @@ void CompileThrd::run()
             emit SignalStartOnSimulator();
         else if (m_nMode == ModeDownload)
             emit SignalStartDownload();
-        m_window->compiling = false;
-        m_window->needs_compile = false;
+        setCompiling(false);
+        setNeedsCompile(false);
     } else {
-        m_window->compiling = false;
+        setCompiling(false);
         removeCompileMarker();
     }
     m_nMode = ModeCompile;
@@ -170,8 +230,8 @@ void CompileThrd::run()
 bool CompileThrd::compileProject(bool offline)
 {
     Q_UNUSED(offline);
-    m_window->compile_ok = true;
-    const int count = int(m_window->scenes.size());
+    setCompileOk(true);
+    const int count = int(projectScenes().size());
     const QString compileDir = filePath(CompileFileNames::COMPILE_DIR);
     if (!QDir(compileDir).exists())
         QDir().mkpath(compileDir);
@@ -184,22 +244,21 @@ bool CompileThrd::compileProject(bool offline)
                    .arg(count)
                    .arg(ProjectFile::kMaxScenes),
                MSG_ERROR);
-        m_window->compile_ok = false;
+        setCompileOk(false);
         return false;
     }
     tables.resetForCompile();
-    SysParameter *sys = m_window->sys_param;
-    tables.context.links = sys ? sys->links : QVector<LinkInfo>();
+    tables.context.links = projectLinks();
     tables.context.usedAddrs = &tables.usedAddrMap;
 
     report(pickText("准备组态数据...", "Configuration data..."), MSG_INFO);
     // The packed copy is written from the scenes and items, which belong to the GUI thread.
     const bool packed = runOnGuiThread([this]() {
-        m_window->template_pictures.clear();
-        m_window->packing_for_compile = true;
-        m_window->packProject(filePath(CompileFileNames::UPLOAD_FILE));
-        m_window->packing_for_compile = false;
-        m_window->picture_copies.clear();
+        m_host->templatePictures()->clear();
+        m_host->setPackingForCompile(true);
+        m_host->packProject(filePath(CompileFileNames::UPLOAD_FILE));
+        m_host->setPackingForCompile(false);
+        m_host->pictureCopies()->clear();
     });
     if (!packed)
         return false;
@@ -209,7 +268,7 @@ bool CompileThrd::compileProject(bool offline)
     // The macros are built again for the panel beside the system data when any of them was
     // built in the macro editor; the images are packed once the build has ended.
     MacroBuild macroBuild;
-    const QVector<MacroLib> &macros = m_window->macro_libs;
+    const QVector<MacroLib> &macros = projectMacros();
     if (std::any_of(macros.cbegin(), macros.cend(), [](const MacroLib &lib) { return lib.isCompiled(); })) {
         report(pickText("编译宏指令...", "Compile Macro..."), MSG_INFO);
         qDebug() << "start compress librarys";
@@ -223,7 +282,7 @@ bool CompileThrd::compileProject(bool offline)
 
     systemData = std::make_unique<SystemDataCompiler>(g_mainServices, workDir);
     systemData->compileSystemData();
-    if (!m_window->compile_ok || isInterruptionRequested())
+    if (!compileOk() || isInterruptionRequested())
         return false;
     if (macroBuild) {
         QElapsedTimer clock;
@@ -283,9 +342,9 @@ bool CompileThrd::compileProject(bool offline)
     for (int i = 0; i < count; ++i) {
         if (isInterruptionRequested())
             return false;
-        if (!runOnGuiThread([this, i, &systemValue]() { m_window->compile(i, systemValue); }))
+        if (!runOnGuiThread([this, i, &systemValue]() { m_host->compile(i, systemValue); }))
             return false;
-        if (!m_window->compile_ok)
+        if (!compileOk())
             return false;
         if (tables.screenPicCount > quint32(CompileTables::kPicturesPerScene)) {
             emit moreSingleWidgetLen(i);
@@ -297,8 +356,9 @@ bool CompileThrd::compileProject(bool offline)
             runOnGuiThread([this, i, limit]() {
                 QMessageBox box(QMessageBox::NoIcon, QStringLiteral("注意"),
                                 QStringLiteral("该型号，一个画面最多只能有%1个控件").arg(limit), QMessageBox::Ok);
-                m_window->runDialog(&box);
-                m_window->showSceneAt(i);
+                if (g_dialogHost)
+                    g_dialogHost->runDialog(&box);
+                m_host->showSceneAt(i);
             });
             return false;
         }
@@ -345,10 +405,11 @@ bool CompileThrd::waitForLogoStep()
 void CompileThrd::threadfinished()
 {
     qDebug() << " after DOWNLOAD";
-    if (m_window->m_undoAction && m_window->undo_stack)
-        m_window->m_undoAction->setEnabled(m_window->undo_stack->canUndo());
-    if (m_window->m_redoAction && m_window->undo_stack)
-        m_window->m_redoAction->setEnabled(m_window->undo_stack->canRedo());
+    QUndoStack *undoStack = g_editorPanes ? g_editorPanes->undoStack() : nullptr;
+    if (QAction *undo = m_host->undoAction(); undo && undoStack)
+        undo->setEnabled(undoStack->canUndo());
+    if (QAction *redo = m_host->redoAction(); redo && undoStack)
+        redo->setEnabled(undoStack->canRedo());
     qDebug() << "CompileThrd::finished";
     if (isFinished())
         hasCompiledSizes = true;
@@ -358,5 +419,5 @@ void CompileThrd::threadfinished()
         return;
     packLoadArchive();
     packCompileBin();
-    m_window->showCompiledSizes();
+    m_host->showCompiledSizes();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -12,15 +13,21 @@
 #include <vector>
 
 #include "addresscompiler.h"
+#include "linkinfo.h"
 #include "modelparam.h"
 #include "msgtype.h"
 #include "qvisableitem.h"
 #include "scenelimit.h"
 #include "systemrecords.h"
 
-class MainWindow;
+class CompileHost;
+class MacroLib;
+class ProjectSysData;
 class QItemGroup;
+class SysParameter;
 class SystemDataCompiler;
+class TvnDrawScene;
+struct DownloadImageSource;
 
 // What one compile fills and its steps read, kept for the life of the compile thread and
 // never saved. The per-item tables describe the scene being compiled (slot = the item's index
@@ -88,8 +95,9 @@ public:
     static constexpr char kCompileMarker[] = "gEKip";
     static constexpr char kLogoMarker[] = "gSingle";
 
-    // The thread reads and sets the window's compile flags and reaches the project through it.
-    explicit CompileThrd(MainWindow *window);
+    // The thread runs the window's steps through its host; it reads the project through the
+    // project's records and reads and sets the compile's flags through the compile's state.
+    explicit CompileThrd(CompileHost *host);
     ~CompileThrd() override;
 
     void setMode(int mode) { m_nMode = mode; }
@@ -174,7 +182,17 @@ private:
     // or interruption.
     bool waitForLogoStep();
 
-    MainWindow *m_window;
+    // The open project as the steps read it: null or empty without one.
+    static SysParameter *sysParam();
+    static ProjectSysData *projectData();
+    static const QVector<TvnDrawScene *> &projectScenes();
+    static const QVector<MacroLib> &projectMacros();
+    static QVector<LinkInfo> projectLinks();
+    // What the two download images sum up, taken from the project as it is when the compile
+    // has ended.
+    DownloadImageSource imageSource() const;
+
+    CompileHost *m_host;
 };
 
 #endif

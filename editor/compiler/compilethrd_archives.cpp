@@ -4,42 +4,44 @@
 
 #include "compilearchives.h"
 #include "compilefilenames.h"
+#include "compilehost.h"
+#include "compilestate.h"
 #include "downloadimages.h"
 #include "filemd5.h"
-#include "mainwindow.h"
+#include "macrolib.h"
+#include "mainwindowservices.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
-namespace {
-
-// What the two images sum up, taken from the project as it is when the compile has ended.
-DownloadImageSource imageSource(const MainWindow *w, const CompileTables &tables)
+DownloadImageSource CompileThrd::imageSource() const
 {
     DownloadImageSource s;
-    if (w->sys_param) {
-        s.modelName = w->sys_param->model.modelName;
-        s.startLogo = w->sys_param->startLogoEnabled;
-        s.startLogoPath = w->sys_param->startLogoPicture;
-        s.links = w->sys_param->links;
-        s.orientation = w->sys_param->model.orientation;
+    if (const SysParameter *sys = sysParam()) {
+        s.modelName = sys->model.modelName;
+        s.startLogo = sys->startLogoEnabled;
+        s.startLogoPath = sys->startLogoPicture;
+        s.links = sys->links;
+        s.orientation = sys->model.orientation;
     }
-    if (w->project_data) {
-        s.uploadNeedsPassword = w->project_data->bUploadPWD;
-        s.uploadAllowed = w->project_data->bNeedUpLoad;
-        s.highLevelPassword = w->project_data->bHighLevelPWD;
-        s.uploadPassword = w->project_data->sUploadPWD;
-        s.dataLogGroups = w->project_data->dataLogs.size();
+    if (const ProjectSysData *data = projectData()) {
+        s.uploadNeedsPassword = data->bUploadPWD;
+        s.uploadAllowed = data->bNeedUpLoad;
+        s.highLevelPassword = data->bHighLevelPWD;
+        s.uploadPassword = data->sUploadPWD;
+        s.dataLogGroups = data->dataLogs.size();
     }
-    for (const TvnDrawScene *scene : w->scenes)
+    for (const TvnDrawScene *scene : projectScenes())
         s.pageSizes.append(scene ? scene->m_pageRect.size() : QSizeF());
-    for (const MacroLib &lib : w->macro_libs)
+    for (const MacroLib &lib : projectMacros())
         s.macroNames.append(lib.libName);
-    s.compileMap = w->copyCompileMap;
-    s.fontDownload = w->download_font;
+    s.compileMap = m_host->copyCompileMap();
+    s.fontDownload = m_host->downloadFont();
     s.messageItems = qint32(tables.messageItemCount);
     return s;
 }
+
+namespace {
 
 QString compileFolder(const QString &workDir)
 {
@@ -50,21 +52,24 @@ QString compileFolder(const QString &workDir)
 
 bool CompileThrd::writeLoadBin(const QString &path)
 {
-    return DownloadImages::writeLoadBin(workDir, path, imageSource(m_window, tables), m_modelParam);
+    return DownloadImages::writeLoadBin(workDir, path, imageSource(), m_modelParam);
 }
 
 bool CompileThrd::writeUsbLoad(const QString &path)
 {
-    const QByteArray record = DownloadImages::usbLoadRecord(workDir, imageSource(m_window, tables), m_modelParam,
+    const QByteArray record = DownloadImages::usbLoadRecord(workDir, imageSource(), m_modelParam,
                                                             DownloadImages::compileNumberNow());
-    m_window->writeBufToFile(record.constData(), int(record.size()), path, true);
+    if (g_mainServices)
+        g_mainServices->writeBufToFile(record.constData(), int(record.size()), path, true);
     return true;
 }
 
 void CompileThrd::packLoadArchive()
 {
-    if (CompileArchives::packLoadArchive(compileFolder(workDir)))
-        m_window->load_archive = fileMd5(CompileFileNames::inWorkDir(workDir, CompileFileNames::LOADTVN_FILE));
+    if (CompileArchives::packLoadArchive(compileFolder(workDir)) && g_compileState) {
+        const QString archive = CompileFileNames::inWorkDir(workDir, CompileFileNames::LOADTVN_FILE);
+        g_compileState->setLoadArchive(fileMd5(archive));
+    }
 }
 
 void CompileThrd::packCompileBin()
@@ -74,12 +79,10 @@ void CompileThrd::packCompileBin()
 
 QStringList CompileThrd::driverFilePaths() const
 {
-    return DownloadImages::driverFilePaths(m_window->sys_param ? m_window->sys_param->links : QVector<LinkInfo>(),
-                                           m_modelParam);
+    return DownloadImages::driverFilePaths(projectLinks(), m_modelParam);
 }
 
 QStringList CompileThrd::driverFileNames() const
 {
-    return DownloadImages::driverFileNames(m_window->sys_param ? m_window->sys_param->links : QVector<LinkInfo>(),
-                                           m_modelParam);
+    return DownloadImages::driverFileNames(projectLinks(), m_modelParam);
 }

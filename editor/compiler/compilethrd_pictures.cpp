@@ -10,12 +10,12 @@
 
 #include "bitalarmdialog.h"
 #include "chartitem.h"
+#include "compilehost.h"
+#include "compilestate.h"
 #include "gifdisplayitem.h"
 #include "imageitem.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
-#include "mainwindowservices.h"
 #include "qitemgroup.h"
 #include "scenelimit.h"
 #include "statictextitem.h"
@@ -223,14 +223,15 @@ void CompileThrd::renderScreenItems(int screenIndex)
     t.screenPicCount = 0;
     t.screenItemCount = 0;
     t.screenPicBytes = 0;
-    if (screenIndex < 0 || screenIndex >= m_window->scenes.size() || screenIndex >= ProjectFile::kMaxScenes)
+    const QVector<TvnDrawScene *> &scenes = projectScenes();
+    if (screenIndex < 0 || screenIndex >= scenes.size() || screenIndex >= ProjectFile::kMaxScenes)
         return;
-    TvnDrawScene *scene = m_window->scenes.at(screenIndex);
+    TvnDrawScene *scene = scenes.at(screenIndex);
     if (!scene)
         return;
 
     Languages lang;
-    if (SysParameter *sys = m_window->sys_param) {
+    if (SysParameter *sys = sysParam()) {
         lang.count = sys->model.languageCount;
         lang.current = sys->model.currentLanguage;
         lang.named = projectLanguageCount();
@@ -259,8 +260,8 @@ void CompileThrd::renderScreenItems(int screenIndex)
                              + pickText("图片不存在或格式错误，请重新选择GIF图片！",
                                         "image does not exist or format error, please reselect GIF image!"),
                          MSG_ERROR);
-            if (g_mainServices)
-                g_mainServices->setCompileOk(false);
+            if (g_compileState)
+                g_compileState->setCompileOk(false);
             ++index;
             continue;
         }
@@ -281,7 +282,7 @@ void CompileThrd::renderScreenItems(int screenIndex)
                 // Pictures beyond what the panel holds are counted, not stored: the compile
                 // fails on the count once the scene has been walked.
                 if (t.screenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene))
-                    itemBytes += m_window->RenderWidget(item, screenIndex, step.kind == PictureStep::RenderWithMargin);
+                    itemBytes += m_host->RenderWidget(item, screenIndex, step.kind == PictureStep::RenderWithMargin);
                 break;
             }
         }

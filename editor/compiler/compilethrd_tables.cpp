@@ -8,25 +8,15 @@
 #include "addrparatable.h"
 #include "compilelimits.h"
 #include "curvemessagefiles.h"
-#include "language.h"
+#include "compilestate.h"
 #include "macrofiles.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
 #include "systemdatacompiler.h"
 #include "tvndrawscene.h"
 
-#include <QFile>
-#include <QMessageBox>
-
 namespace {
-
-// The window's services, as the system-data step of the compile reaches them.
-MainWindowServices *servicesOf(MainWindow *)
-{
-    return g_mainServices;
-}
 
 CompileReport reporterOf(CompileThrd *thread)
 {
@@ -43,15 +33,10 @@ CompileReport failingReporterOf(CompileThrd *thread, MainWindowServices *service
     };
 }
 
-QVector<LinkInfo> linksOf(MainWindow *window)
-{
-    return window->sys_param ? window->sys_param->links : QVector<LinkInfo>();
-}
-
-QStringList sceneNamesOf(MainWindow *window)
+QStringList sceneNamesOf(const QVector<TvnDrawScene *> &scenes)
 {
     QStringList names;
-    for (const TvnDrawScene *scene : std::as_const(window->scenes))
+    for (const TvnDrawScene *scene : scenes)
         names << (scene ? scene->m_sName : QString());
     return names;
 }
@@ -60,57 +45,57 @@ QStringList sceneNamesOf(MainWindow *window)
 
 void CompileThrd::buildAddrPara(int screenIndex)
 {
-    AddrParaTable::buildAddrPara(servicesOf(m_window), workDir, screenIndex, tables.usedAddrMap, linksOf(m_window),
+    AddrParaTable::buildAddrPara(g_mainServices, workDir, screenIndex, tables.usedAddrMap, projectLinks(),
                                  m_addrParaBlock.data());
 }
 
 void CompileThrd::rewriteAddrPara()
 {
-    AddrParaTable::rewriteAddrPara(servicesOf(m_window), workDir, m_addrParaBlock.data());
+    AddrParaTable::rewriteAddrPara(g_mainServices, workDir, m_addrParaBlock.data());
 }
 
 void CompileThrd::writeCurveData()
 {
-    MainWindowServices *services = servicesOf(m_window);
+    MainWindowServices *services = g_mainServices;
     const quint8 transfers = systemData ? systemData->dataTransCount() : 0;
     CurveDataRecord none[1] = {};
     CurveMessageFiles::writeCurveData(services, workDir, tables.curveCount, tables.curveEntries.data(),
                                       qMin<quint8>(transfers, SystemDataCompiler::kMaxDataTrans),
-                                      systemData ? systemData->dataTransTable() : none, sceneNamesOf(m_window),
+                                      systemData ? systemData->dataTransTable() : none, sceneNamesOf(projectScenes()),
                                       failingReporterOf(this, services));
 }
 
 void CompileThrd::writeSimMessage()
 {
-    MainWindowServices *services = servicesOf(m_window);
+    MainWindowServices *services = g_mainServices;
     CurveMessageFiles::writeSimMessage(services, workDir, tables.messageItemCount, tables.simMessageHead.data(),
                                        failingReporterOf(this, services));
 }
 
 void CompileThrd::writePicLenPara()
 {
-    MainWindowServices *services = servicesOf(m_window);
+    MainWindowServices *services = g_mainServices;
     CurveMessageFiles::writePicLenPara(services, workDir, tables.sheetPicLen.data(), tables.screenPicLen.data(),
-                                       tables.screenPicNum.data(), tables.picLen.data(), int(m_window->scenes.size()),
+                                       tables.screenPicNum.data(), tables.picLen.data(), int(projectScenes().size()),
                                        failingReporterOf(this, services));
 }
 
 int CompileThrd::writeMacroRun()
 {
-    MainWindowServices *services = servicesOf(m_window);
+    MainWindowServices *services = g_mainServices;
     // A refused binary (kRunRefused) has reported its reason; the model's size limit
     // (kRunTooLarge) has the caller's message.
-    return MacroFiles::writeMacroRun(services, workDir, m_window->macro_libs, m_modelParam.macrofileSize,
+    return MacroFiles::writeMacroRun(services, workDir, projectMacros(), m_modelParam.macrofileSize,
                                      failingReporterOf(this, services));
 }
 
 bool CompileThrd::writeMacroVar()
 {
-    MainWindowServices *services = servicesOf(m_window);
-    const QVector<GlobalMacroInfo> globals = m_window->sys_param ? m_window->sys_param->globalMacros
-                                                                 : QVector<GlobalMacroInfo>();
+    MainWindowServices *services = g_mainServices;
+    const SysParameter *sys = sysParam();
+    const QVector<GlobalMacroInfo> globals = sys ? sys->globalMacros : QVector<GlobalMacroInfo>();
     const MacroFiles::VarResult result =
-        MacroFiles::writeMacroVar(services, workDir, m_window->macro_libs, globals, linksOf(m_window),
+        MacroFiles::writeMacroVar(services, workDir, projectMacros(), globals, projectLinks(),
                                   &tables.usedAddrMap, failingReporterOf(this, services));
     return result != MacroFiles::VarResult::TooManyVariables;
 }
@@ -118,32 +103,17 @@ bool CompileThrd::writeMacroVar()
 bool CompileThrd::checkCompileLimits()
 {
     // A table step that failed has reported; the compile ends here as failed.
-    if (!servicesOf(m_window)->compileOk())
+    if (g_compileState && !g_compileState->compileOk())
         return false;
     CompileLimitInput input;
     input.model = m_modelParam;
-    for (const TvnDrawScene *scene : std::as_const(m_window->scenes))
+    for (const TvnDrawScene *scene : projectScenes())
         input.scenes.append(scene);
-    input.hasDataLogs = m_window->project_data && !m_window->project_data->dataLogs.isEmpty();
+    const ProjectSysData *data = projectData();
+    input.hasDataLogs = data && !data->dataLogs.isEmpty();
     input.screenPicBytesOf = tables.screenPicBytesOf.data();
     input.screenPicLen = tables.screenPicLen.data();
     input.sheetPicLen = tables.sheetPicLen.data();
     input.workDir = workDir;
     return ::checkCompileLimits(input, reporterOf(this));
-}
-
-void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
-{
-    const QString name = screenIndex >= 0 && screenIndex < scenes.size() && scenes.at(screenIndex)
-        ? scenes.at(screenIndex)->m_sName
-        : QString();
-    const QString title = pickText("编译错误: ", "compile error: ");
-    const QString text = QStringLiteral("[ ") + name + QStringLiteral(" ]")
-        + pickText("页面, 超过单个画面控件图像长度，请适当删除一些控件",
-                   "page, more than a single screen items image length, please delete some items");
-    compiling = false;
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.setFixedSize(box.sizeHint());
-    runDialog(&box);
-    QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
 }

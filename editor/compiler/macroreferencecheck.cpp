@@ -1,7 +1,5 @@
 #include "macroreferencecheck.h"
 
-#include <QCoreApplication>
-
 #include "language.h"
 #include "macrolib.h"
 #include "qvisableitem.h"
@@ -23,11 +21,6 @@ Status lookUp(const QVector<MacroLib> &macros, const QString &name)
     return Status::Missing;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 } // namespace
 
 QVector<MacroReferenceRow> macroReferenceErrors(const QVector<MacroLib> &macros, const SysParameter *sys,
@@ -36,8 +29,10 @@ QVector<MacroReferenceRow> macroReferenceErrors(const QVector<MacroLib> &macros,
     QVector<MacroReferenceRow> rows;
     const auto listEntry = [&](const QString &name, const char *notCompiled, const char *missing) {
         const Status status = lookUp(macros, name);
-        if (status != Status::Compiled)
-            rows.append({tr(status == Status::NotCompiled ? notCompiled : missing).arg(name), nullptr, 0});
+        if (status == Status::Compiled)
+            return;
+        const char *text = status == Status::NotCompiled ? notCompiled : missing;
+        rows.append({QString::fromUtf8(text).arg(name), nullptr, 0});
     };
     if (sys) {
         for (const InitMacroInfo &entry : sys->initMacros)
@@ -55,7 +50,7 @@ QVector<MacroReferenceRow> macroReferenceErrors(const QVector<MacroLib> &macros,
                 continue;
             const char *text = status == Status::NotCompiled ? "error:画面 %1 引用了未编译通过的脚本 %2"
                                                              : "error:画面 %1 引用的脚本 %2 不存在";
-            rows.append({tr(text).arg(scene->m_sName, entry.sMacroName), nullptr, i});
+            rows.append({QString::fromUtf8(text).arg(scene->m_sName, entry.sMacroName), nullptr, i});
         }
         const QList<QGraphicsItem *> items = scene->TopItems();
         for (QGraphicsItem *graphics : items) {
@@ -69,8 +64,8 @@ QVector<MacroReferenceRow> macroReferenceErrors(const QVector<MacroLib> &macros,
             if (answer == 1)
                 continue;
             const QString text = answer == 0
-                ? tr(g_bEnglish ? "error:%1-%2Quote not compile the script%3" : "error:%1-%2引用了未编译通过的脚本%3")
-                : tr(g_bEnglish ? "error:%1-%2Refer to the script “%3” does not exist" : "error:%1-%2引用的脚本“%3”不存在");
+                ? pickText("error:%1-%2引用了未编译通过的脚本%3", "error:%1-%2Quote not compile the script%3")
+                : pickText("error:%1-%2引用的脚本“%3”不存在", "error:%1-%2Refer to the script “%3” does not exist");
             rows.append({text.arg(scene->m_sName, item->getItemName(), name), graphics, i});
         }
     }

@@ -1,11 +1,12 @@
 #include "globalscriptdlg.h"
 #include "ui_globalscriptdlg.h"
 
+#include "dialoghost.h"
 #include "language.h"
 #include "macroedit.h"
 #include "macrolistparts.h"
-#include "mainwindow.h"
 #include "newglobalscriptdlg.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 using namespace MacroListParts;
@@ -14,7 +15,8 @@ namespace {
 
 QVector<GlobalMacroInfo> *globalList()
 {
-    return pwnd && pwnd->sys_param ? &pwnd->sys_param->globalMacros : nullptr;
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? &sys->globalMacros : nullptr;
 }
 
 // The six cells of an entry's row.
@@ -94,8 +96,8 @@ void globalScriptDlg::on_table_cellDoubleClicked(int row, int column)
 
 void globalScriptDlg::on_helpbtn_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(138);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(138);
 }
 
 void globalScriptDlg::on_exsitbtn_clicked()

@@ -1,10 +1,11 @@
 #include "initscriptdlg.h"
 #include "ui_initscriptdlg.h"
 
+#include "dialoghost.h"
 #include "language.h"
 #include "macrolistparts.h"
-#include "mainwindow.h"
 #include "newinitscriptdlg.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 #include <QHeaderView>
@@ -15,7 +16,8 @@ namespace {
 
 QVector<InitMacroInfo> *initList()
 {
-    return pwnd && pwnd->sys_param ? &pwnd->sys_param->initMacros : nullptr;
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? &sys->initMacros : nullptr;
 }
 
 } // namespace
@@ -73,8 +75,8 @@ void initScriptDlg::on_table_itemPressed(QTableWidgetItem *item)
 
 void initScriptDlg::on_helpbtn_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(138);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(138);
 }
 
 void initScriptDlg::on_exsitbtn_clicked()

@@ -6,7 +6,8 @@
 #include "language.h"
 #include "macrobuildtexts.h"
 #include "macrodataarea.h"
-#include "mainwindow.h"
+#include "outputpane.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 #include <QCoreApplication>
@@ -126,9 +127,9 @@ void MacroCmptrd::setLinks(const QVector<LinkInfo> &links)
 void MacroCmptrd::takeSnapshot()
 {
     m_stop = false;
-    const SysParameter *sys = pwnd ? pwnd->sys_param : nullptr;
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (!m_modelFixed)
-        m_model = pwnd && sys ? pwnd->getModelInfo(sys->model.modelName) : ModelParam();
+        m_model = sys ? g_projectRecords->getModelInfo(sys->model.modelName) : ModelParam();
     if (!m_linksFixed)
         m_links = sys ? sys->links : QVector<LinkInfo>();
 }
@@ -167,8 +168,8 @@ void MacroCmptrd::report(const QString &text, MSG_TYPE type)
 {
     if (reporter)
         reporter(text, type);
-    else if (pwnd)
-        pwnd->emitInformation(text, type);
+    else if (g_outputPane)
+        g_outputPane->emitInformation(text, type);
 }
 
 void MacroCmptrd::pause(int ms)

@@ -1,14 +1,16 @@
 #include "macroedit.h"
 
 #include "addlib.h"
+#include "dialoghost.h"
 #include "finddialog.h"
 #include "macrofunctions.h"
 #include "macrocodefile.h"
 #include "language.h"
 #include "macrocmptrd.h"
-#include "mainwindow.h"
 #include "newmacro.h"
+#include "projectrecords.h"
 #include "qsciscintillaex.h"
+#include "userfolders.h"
 #include "varsettingwidget.h"
 
 #include <Qsci/qscilexercpp.h>
@@ -35,6 +37,19 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// The project's macros as the main window keeps them: the editor only ever runs over an open
+// project.
+static QVector<MacroLib> &projectMacros()
+{
+    return *g_projectRecords->macroLibs();
+}
+
+// Where the code files' dialogs start: the folder of the user's last file choice.
+static QString lastFileDir()
+{
+    return g_userFolders ? g_userFolders->lastFileDir() : QString();
+}
 
 // The pictures of the tool bar commands that the main window's resources lack.
 static void initMacroEditResources()
@@ -245,7 +260,7 @@ void MacroEdit::initMacroTree()
     m_macroTree->setHeaderLabels(QStringList(pickText("宏指令", "Macro")));
     m_macroRoot = new QTreeWidgetItem(m_macroTree, QStringList(pickText("宏", "Macro")));
     m_curItem = nullptr;
-    const QVector<MacroLib> &libs = pwnd->macro_libs;
+    const QVector<MacroLib> &libs = projectMacros();
     if (m_startMacro.isEmpty() && !libs.isEmpty())
         m_startMacro = libs.first().libName;
     for (const MacroLib &lib : libs) {
@@ -282,7 +297,7 @@ void MacroEdit::initMsgTabs()
 
 MacroLib *MacroEdit::findLib(const QString &name) const
 {
-    for (MacroLib &lib : pwnd->macro_libs)
+    for (MacroLib &lib : projectMacros())
         if (lib.libName == name)
             return &lib;
     return nullptr;
@@ -295,7 +310,7 @@ bool MacroEdit::isMacroItem(const QTreeWidgetItem *item) const
 
 int MacroEdit::ask(QDialog &box)
 {
-    return pwnd ? pwnd->runDialog(&box) : box.exec();
+    return g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
 }
 
 void MacroEdit::reject()
@@ -431,7 +446,7 @@ void MacroEdit::slotDelete()
     const bool taken = isMacroItem(item);
     if (taken) {
         m_macroRoot->removeChild(item);
-        QVector<MacroLib> &libs = pwnd->macro_libs;
+        QVector<MacroLib> &libs = projectMacros();
         for (int i = 0; i < libs.size(); ++i) {
             if (libs.at(i).libName == name) {
                 libs.remove(i);
@@ -476,7 +491,7 @@ void MacroEdit::treeItemChanged(QTreeWidgetItem *cItem, int)
 
 void MacroEdit::showMacroCode(const QString &name)
 {
-    for (const MacroLib &lib : pwnd->macro_libs) {
+    for (const MacroLib &lib : projectMacros()) {
         if (lib.libName != name)
             continue;
         m_bTrackEdits = false;
@@ -512,13 +527,13 @@ void MacroEdit::slotEdit()
 
 void MacroEdit::slotAddJML()
 {
-    if (!roomForAnotherMacro(pwnd->macro_libs, this))
+    if (!roomForAnotherMacro(projectMacros(), this))
         return;
-    AddLib dialog(pwnd->macro_libs, this);
+    AddLib dialog(projectMacros(), this);
     dialog.setWindowTitle(pickText("添加宏", "Add macros"));
     if (ask(dialog) != QDialog::Accepted)
         return;
-    pwnd->macro_libs.append(makeNewMacro(dialog.m_name, true));
+    projectMacros().append(makeNewMacro(dialog.m_name, true));
     auto *item = new QTreeWidgetItem(m_macroRoot, QStringList(dialog.m_name));
     treeItemChanged(item, 0);
 }
@@ -529,7 +544,7 @@ void MacroEdit::rename()
     if (!item)
         return;
     const QString oldName = item->text(0);
-    AddLib dialog(pwnd->macro_libs, this);
+    AddLib dialog(projectMacros(), this);
     dialog.setWindowTitle(pickText("修改宏名称", "Modify the macro name"));
     dialog.m_lineEdit->setText(oldName);
     if (ask(dialog) != QDialog::Accepted)
@@ -556,7 +571,7 @@ bool MacroEdit::compile()
     save();
     if (!m_curItem)
         return false;
-    QVector<MacroLib> &libs = pwnd->macro_libs;
+    QVector<MacroLib> &libs = projectMacros();
     for (MacroLib &lib : libs)
         if (!lib.isMacro)
             m_compileThread->addMacro(&lib);
@@ -573,7 +588,7 @@ void MacroEdit::onCompileAll()
     if (m_msgTabs->isHidden())
         m_msgTabs->show();
     save();
-    for (MacroLib &lib : pwnd->macro_libs)
+    for (MacroLib &lib : projectMacros())
         if (lib.isMacro)
             m_compileThread->addMacro(&lib);
     m_compileThread->startQueued();
@@ -589,7 +604,7 @@ void MacroEdit::showErrorLog(QString libName, QString log)
         inTree = m_macroRoot->child(i)->text(0) == libName;
     if (!inTree)
         return;
-    for (const MacroLib &lib : pwnd->macro_libs) {
+    for (const MacroLib &lib : projectMacros()) {
         if (lib.libName != libName)
             continue;
         const QString time = QTime::currentTime().toString(Qt::TextDate);
@@ -1048,7 +1063,7 @@ void MacroEdit::onLoadCode()
 {
     if (!m_curItem || m_curItem == m_macroRoot)
         return;
-    const QString path = chooseOpenFile(this, pickText("选择要载入的文件", "Choose the file to load"), pwnd->last_file_dir,
+    const QString path = chooseOpenFile(this, pickText("选择要载入的文件", "Choose the file to load"), lastFileDir(),
                                         QStringLiteral("TEXT Files (*.c *.txt)"));
     if (path.isEmpty())
         return;
@@ -1071,7 +1086,7 @@ void MacroEdit::onSaveCode()
     const QString text = m_editor->text();
     if (text.isEmpty() || !m_curItem)
         return;
-    const QString path = chooseSaveFile(this, pickText("选择要存储的位置", "Select a location to store"), pwnd->last_file_dir,
+    const QString path = chooseSaveFile(this, pickText("选择要存储的位置", "Select a location to store"), lastFileDir(),
                                         QStringLiteral("TEXT Files (*.txt)"));
     if (path.isEmpty())
         return;

@@ -3,7 +3,10 @@
 #include "globalscriptdlg.h"
 #include "initscriptdlg.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "dialoghost.h"
+#include "macrolisthost.h"
+#include "macrolib.h"
+#include "projectrecords.h"
 #include "systemrecords.h"
 
 #include <QApplication>
@@ -29,9 +32,10 @@ int panelGlobalMacros()
 QStringList offeredMacros()
 {
     QStringList names;
-    if (!pwnd)
+    const QVector<MacroLib> *macros = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!macros)
         return names;
-    for (const MacroLib &lib : std::as_const(pwnd->macro_libs))
+    for (const MacroLib &lib : std::as_const(*macros))
         if (lib.isMacro && lib.isCompiled())
             names << lib.libName;
     return names;
@@ -51,8 +55,8 @@ void selectExact(QComboBox *combo, const QString &name)
 
 void writeMacro(QWidget *dialog, QComboBox *combo, const QString &title)
 {
-    if (pwnd)
-        pwnd->writeMacroFromDialog(dialog, title);
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(dialog, title);
     const QString chosen = combo->currentText();
     combo->clear();
     fillOffered(combo);
@@ -63,7 +67,7 @@ void writeMacro(QWidget *dialog, QComboBox *combo, const QString &title)
 
 int run(QDialog *dialog)
 {
-    return pwnd ? pwnd->runDialog(dialog) : dialog->exec();
+    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
 }
 
 void warn(QWidget *parent, const QString &text, const QString &button)
@@ -125,14 +129,14 @@ void pressedItemMenu(QTableWidget *table, QTableWidgetItem *item, const QList<Me
         chosen();
 }
 
-bool openTreeEntry(MainWindow *window, QTreeWidgetItem *entry)
+bool openTreeEntry(MacroListHost *host, QTreeWidgetItem *entry)
 {
-    if (!window || !entry)
+    if (!host || !entry)
         return false;
-    if (entry == window->tree_global_macro)
-        window->on_action_GlobalMacro_triggered();
-    else if (entry == window->tree_init_macro)
-        window->on_action_InitMacro_triggered();
+    if (entry == host->globalMacroEntry())
+        host->on_action_GlobalMacro_triggered();
+    else if (entry == host->initMacroEntry())
+        host->on_action_InitMacro_triggered();
     else
         return false;
     return true;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-class MainWindow;
+class MacroListHost;
 class QComboBox;
 class QDialog;
 class QTableWidget;
@@ -68,7 +68,7 @@ void pressedItemMenu(QTableWidget *table, QTableWidgetItem *item, const QList<Me
 
 // A double click on the global or initialisation macro entry of the project tree opens its
 // manager; true when the entry was one of them.
-bool openTreeEntry(MainWindow *window, QTreeWidgetItem *entry);
+bool openTreeEntry(MacroListHost *host, QTreeWidgetItem *entry);
 
 } // namespace MacroListParts
 

@@ -2,7 +2,8 @@
 #include "ui_marcousedisplay.h"
 
 #include "language.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 #include "tvndrawscene.h"
 
 MarcoUseDisplay::MarcoUseDisplay(QWidget *parent) : QDialog(parent), ui(new Ui_MarcoUseDisplay)
@@ -11,13 +12,13 @@ MarcoUseDisplay::MarcoUseDisplay(QWidget *parent) : QDialog(parent), ui(new Ui_M
     setFixedSize(size());
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
-    if (pwnd)
-        for (const TvnDrawScene *scene : std::as_const(pwnd->scenes))
+    if (const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr)
+        for (const TvnDrawScene *scene : std::as_const(*scenes))
             if (scene)
                 ui->m_sheetcmb->addItem(scene->m_sName);
     ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (pwnd)
-        pwnd->findMacroReferences(m_macroUses);
+    if (g_projectAddresses)
+        g_projectAddresses->findMacroReferences(m_macroUses);
     m_nShowMode = 0;
     fillTable();
 }

@@ -5,7 +5,8 @@
 #include "addressinputdialog.h"
 #include "language.h"
 #include "macrolistparts.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 using namespace MacroListParts;
@@ -14,7 +15,8 @@ namespace {
 
 QVector<GlobalMacroInfo> *globalList()
 {
-    return pwnd && pwnd->sys_param ? &pwnd->sys_param->globalMacros : nullptr;
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? &sys->globalMacros : nullptr;
 }
 
 } // namespace
@@ -69,7 +71,8 @@ bool newGlobalScriptDlg::checkInput()
     // The typed text decides the address: it is parsed first and its link tested afterwards,
     // so a text typed over a picked address is judged for what it names.
     PlcAddr typed = m_ctrlAddr;
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, typed, pickText("受控地址：", "Controlled Address: "), ui->addredit, 0, this)) {
         ui->addredit->setFocus();
         return false;

@@ -3,7 +3,7 @@
 
 #include "language.h"
 #include "macrolistparts.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 using namespace MacroListParts;
@@ -12,7 +12,8 @@ namespace {
 
 QVector<InitMacroInfo> *initList()
 {
-    return pwnd && pwnd->sys_param ? &pwnd->sys_param->initMacros : nullptr;
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? &sys->initMacros : nullptr;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "language.h"
 #include "macrostream.h"
-#include "mainwindow.h"
+#include "dialoghost.h"
 
 #include <QMessageBox>
 
@@ -39,8 +39,8 @@ bool roomForAnotherMacro(const QVector<MacroLib> &libs, QWidget *parent)
                              QStringLiteral("A project keeps at most %1 macros; no more can be added.")
                                  .arg(kMaxMacroLibs)),
                     QMessageBox::Ok, parent);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
     return false;

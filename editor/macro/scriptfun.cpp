@@ -5,7 +5,7 @@
 #include "addressinputdialog.h"
 #include "language.h"
 #include "macrolistparts.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
 
 using namespace MacroListParts;
 
@@ -63,7 +63,8 @@ bool scriptFun::checkInput()
     }
     if (ui->comboBox_type->currentIndex() != 1)
         return true;
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_ctrlAddr, QString::fromUtf8("受控地址"), ui->lineEdit_addr, 0, this)) {
         ui->lineEdit_addr->setFocus();
         return false;

@@ -4,7 +4,9 @@
 #include "addresscompiler.h"
 #include "addressinputdialog.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "dialoghost.h"
+#include "projectaddresses.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 #include <QComboBox>
@@ -27,7 +29,7 @@ bool isWideType(int type)
 
 int runModal(QDialog &dialog)
 {
-    return pwnd ? pwnd->runDialog(&dialog) : dialog.exec();
+    return g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
 }
 
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch)
@@ -132,8 +134,8 @@ void varSettingWidget::setVarInfo(const QVector<MacroVar> &macroVars, const Macr
     m_varNames.clear();
     for (const MacroVar &v : macroVars)
         m_varNames.append(v.name);
-    if (pwnd)
-        for (const MacroVar &v : pwnd->global_macro_vars)
+    if (const QVector<MacroVar> *globals = g_projectRecords ? g_projectRecords->globalMacroVars() : nullptr)
+        for (const MacroVar &v : *globals)
             m_varNames.append(v.name);
     m_oldVarInfo = var;
     m_varInfo = var;
@@ -180,7 +182,8 @@ void varSettingWidget::saveVarInfo()
     }
     const int type = m_dataTypeCombo->currentIndex();
     const int kind = type == 0 ? 0 : 1;
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_addr, QStringLiteral("写入地址"), m_addrEdit, kind, this)) {
         m_addrEdit->setFocus();
         return;
@@ -230,8 +233,10 @@ QVector<PlcAddr> varSettingWidget::getBatchAddrs(const PlcAddr &start, QString *
     QVector<PlcAddr> result{start};
     const int step = isWideType(m_dataTypeCombo->currentIndex()) ? 2 : 1;
     const int count = m_countSpin->value() - 1;
-    const QVector<LinkInfo> links = pwnd && pwnd->sys_param ? pwnd->sys_param->links : QVector<LinkInfo>();
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QVector<LinkInfo> links = sys ? sys->links : QVector<LinkInfo>();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     const int kind = start.nAddrType;
     const QVector<PlcAddr> next = sequentialPlcAddrs(links, start, step, count);
     for (int i = 0; i < next.size(); ++i) {

@@ -29,6 +29,10 @@ public:
     virtual bool stopCompile(int timeoutMs) { (void)timeoutMs; return true; }
     // The bytes of the download archive the last compile wrote (load_archive).
     virtual QByteArray loadArchive() const { return QByteArray(); }
+
+    // --- editor/compiler
+    // Replaces those bytes once a finished run has packed the archive again.
+    virtual void setLoadArchive(const QByteArray &archive) { (void)archive; }
 };
 
 // The compile's state, or null while there is no main window.

@@ -11,6 +11,7 @@
 #include "itemkind.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mainwindowbinding.h"
 #include "mainwindowservices.h"
 #include "modelcatalog.h"
 #include "mydockwidget.h"
@@ -632,7 +633,7 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
 class Busy : public CompileThrd
 {
 public:
-    Busy() : CompileThrd(pwnd) {}
+    Busy() : CompileThrd(pwnd->services_binding) {}
 
 protected:
     void run() override

@@ -1,5 +1,6 @@
 #include "compilethrd.h"
 #include "languageswitcher.h"
+#include "mainwindowbinding.h"
 #include "simulatordlg.h"
 #include "toolsproject.h"
 #include "ui_simulatordlg.h"
@@ -73,7 +74,7 @@ protected:
 
     void startCompile()
     {
-        m_compile = new EndlessCompile(window.get());
+        m_compile = new EndlessCompile(window->services_binding);
         m_real = window->compile_thread;
         window->compile_thread = m_compile;
         m_compile->start();
