@@ -1,6 +1,7 @@
 #ifndef MAINWINDOWBINDING_H
 #define MAINWINDOWBINDING_H
 
+#include "downloadhost.h"
 #include "mainwindowservices.h"
 #include "scenelisthost.h"
 #include "settingstreeentries.h"
@@ -10,14 +11,15 @@ class MainWindow;
 
 // The main window's side of the service interfaces the rest of the editor reaches it through
 // (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
-// user's folders, the scene list's host and the settings' tree entries): every service
+// user's folders, the scene list's host, the settings' tree entries and the download host): every service
 // forwards to the window's own member of the same meaning. It is a separate object because the
 // window's scene list is a data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
 class MainWindowBinding : public MainWindowServices,
                           public UserFolders,
                           public SceneListHost,
-                          public SettingsTreeEntries
+                          public SettingsTreeEntries,
+                          public DownloadHost
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -164,6 +166,20 @@ public:
     QTreeWidgetItem *plcControlEntry() const override;
     QTreeWidgetItem *bitAlarmsEntry() const override;
     QTreeWidgetItem *condAlarmsEntry() const override;
+
+    // DownloadHost (editor/link).
+    int clearHisAlarm() const override;
+    void setClearHisAlarm(int clear) override;
+    int clearHisData() const override;
+    void setClearHisData(int clear) override;
+    int clearRecipe() const override;
+    void setClearRecipe(int clear) override;
+    int downloadWord() const override;
+    void setDownloadWord(int download) override;
+    int downloadFont() const override;
+    DownloadInputs downloadInputs() override;
+    QString compileWorkDir() const override;
+    void compileSystemData() override;
 
 private:
     MainWindow *m_window;

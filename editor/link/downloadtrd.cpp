@@ -1,13 +1,8 @@
 #include "downloadtrd.h"
 
 #include "compilefilenames.h"
-#include "compilethrd.h"
+#include "downloadhost.h"
 #include "language.h"
-#include "mainwindow.h"
-#include "projectsysdata.h"
-#include "systemdatacompiler.h"
-#include "sysparameter.h"
-#include "tvndrawscene.h"
 #include "usblink.h"
 
 #include <QCoreApplication>
@@ -15,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMetaObject>
 #include <QTextCodec>
 
 quint32 byteSum(int len, const unsigned char *bytes)
@@ -24,81 +18,6 @@ quint32 byteSum(int len, const unsigned char *bytes)
     for (int i = 0; i < len; ++i)
         sum += bytes[i];
     return sum;
-}
-
-DownloadInputs DownloadInputs::fromWindow(MainWindow *window)
-{
-    DownloadInputs in;
-    if (!window)
-        return in;
-    const SysParameter *sys = window->sys_param;
-    in.modelName = sys ? sys->model.modelName : QString();
-    in.model = window->getModelInfo(in.modelName);
-    in.catalogue = window->model_params;
-    for (TvnDrawScene *scene : window->scenes) {
-        Scene s;
-        if (scene) {
-            s.name = scene->m_sName;
-            s.number = scene->m_sNumber;
-            s.width = int(scene->m_pageRect.width());
-            s.height = int(scene->m_pageRect.height());
-        }
-        in.scenes.append(s);
-    }
-    if (const CompileThrd *compile = window->compile_thread) {
-        in.sheetPicLen = compile->tables.sheetPicLen;
-        in.itemPicLen = compile->tables.screenPicLen;
-        in.itemPicMem = compile->tables.screenPicBytesOf;
-        if (compile->systemData)
-            in.clockToPanel = compile->systemData->sysPara().clock.downloadToHmi != 0;
-        SystemDataCompiler *systemData = compile->systemData.get();
-        in.refreshSystemParameters = [window, systemData] {
-            // The compile that owns the compiler may be replaced meanwhile; only the one that
-            // was there when the download started is used, and only while it still is.
-            QMetaObject::invokeMethod(
-                window,
-                [window, systemData] {
-                    if (window->compile_thread && window->compile_thread->systemData.get() == systemData
-                        && systemData)
-                        systemData->compileSystemParaOnly();
-                },
-                QThread::currentThread() == window->thread() ? Qt::DirectConnection
-                                                             : Qt::BlockingQueuedConnection);
-        };
-    }
-    if (sys) {
-        in.startScreen = sys->startLogoEnabled;
-        in.startPicture = sys->startLogoPicture;
-        if (!sys->links.isEmpty()) {
-            const LinkInfo &first = sys->links.first();
-            in.baudRate = first.baudRate;
-            in.dataBitsIndex = first.dataBitsIndex;
-            in.parityIndex = first.parityIndex;
-            in.stopBitsIndex = first.stopBitsIndex;
-        }
-        for (const LinkInfo &link : sys->links) {
-            if (link.protocols.isEmpty())
-                continue;
-            in.protocols.append({link.protocols.first().manufacturer, link.protocols.first().text1});
-        }
-    }
-    for (const SerialMakerEntry &maker : window->serial_drivers) {
-        in.knownMakers.append(maker.Maker);
-        for (const SerialDriverInfo &driver : maker.Drivers)
-            in.knownDrivers.append(driver.DriverName);
-    }
-    if (const ProjectSysData *data = window->project_data) {
-        in.hasDataLogs = !data->dataLogs.isEmpty();
-        in.uploadPassword = data->bUploadPWD;
-        in.highLevelPassword = data->bHighLevelPWD;
-        in.needUpload = data->bNeedUpLoad;
-        in.uploadPasswordText = data->sUploadPWD;
-    }
-    in.clearHisAlarm = window->m_nClearHisAlarm;
-    in.clearHisData = window->m_nClearHisData;
-    in.clearRecipe = window->m_nClearRecipe;
-    in.downloadWord = window->m_nDownLoadWord;
-    return in;
 }
 
 downloadTrd::downloadTrd(QObject *parent) : QThread(parent)
@@ -417,10 +336,8 @@ void downloadTrd::runDownload()
 {
     if (m_inputSource) {
         m_in = m_inputSource();
-    } else if (pwnd) {
-        MainWindow *window = pwnd;
-        QMetaObject::invokeMethod(
-            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    } else if (g_downloadHost) {
+        takeHostInputs(m_in);
     }
     UsbKind = m_in.model.USB;
 

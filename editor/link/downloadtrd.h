@@ -1,9 +1,9 @@
 #ifndef DOWNLOADTRD_H
 #define DOWNLOADTRD_H
 
+#include "downloadinputs.h"
 #include "modelparam.h"
 #include "panelprotocol.h"
-#include "scenelimit.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,62 +17,6 @@
 #include <array>
 #include <atomic>
 #include <functional>
-
-class MainWindow;
-
-// What one USB download reads of the project, the compile and the download options. The
-// thread takes it once at the start of every run, on the GUI thread, so that it never reads
-// the window's data while the user could change them.
-struct DownloadInputs {
-    struct Scene {
-        QString name;
-        QString number;
-        int width = 0;
-        int height = 0;
-    };
-    struct Protocol {
-        QString maker;
-        QString driver;
-    };
-
-    QString modelName;
-    ModelParam model;
-    // The whole model catalogue, to name the model of a panel that reports another code.
-    QMap<QString, ModelParam> catalogue;
-    QVector<Scene> scenes;
-    // Per scene position, from the last compile: compressed background length, compressed
-    // item picture bytes and the item picture memory of the scene.
-    std::array<quint32, ProjectFile::kMaxScenes> sheetPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> itemPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> itemPicMem{};
-    bool startScreen = false;
-    QString startPicture;
-    // The first device protocol of every connection that has one, in connection order.
-    QVector<Protocol> protocols;
-    // The driver names the serial driver catalogue holds; a driver path is built only from a
-    // maker and driver that it names.
-    QStringList knownMakers;
-    QStringList knownDrivers;
-    bool hasDataLogs = false;
-    bool uploadPassword = false;
-    bool highLevelPassword = false;
-    bool needUpload = false;
-    QString uploadPasswordText;
-    int clearHisAlarm = 1;
-    int clearHisData = 1;
-    int clearRecipe = 1;
-    int downloadWord = 1;
-    bool clockToPanel = false;
-    // The settings of the project's first PLC connection, which a serial download uses.
-    int baudRate = 9600;
-    int dataBitsIndex = 1;
-    int parityIndex = 0;
-    int stopBitsIndex = 0;
-    // Rewrites "compile/SysPara.dat" with the time of the download.
-    std::function<void()> refreshSystemParameters;
-
-    static DownloadInputs fromWindow(MainWindow *window);
-};
 
 // One PLC driver file per connection with a device protocol, in connection order: the model's
 // driver folder, maker and driver and the model's suffix for the first or a further connection;
@@ -114,7 +58,7 @@ public:
     int usbKind() const { return UsbKind; }
     // Where the compiled files are read (empty: the current folder).
     void setWorkDir(const QString &dir) { m_workDir = dir; }
-    // Where a run takes its inputs (default: the main window through pwnd).
+    // Where a run takes its inputs (default: the main window through the download host).
     void setInputSource(std::function<DownloadInputs()> source) { m_inputSource = std::move(source); }
     // The wait between two connect passes (tests shorten it).
     void setConnectPassDelayMs(int ms) { m_passDelayMs = ms; }

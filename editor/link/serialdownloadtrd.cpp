@@ -1,14 +1,13 @@
 #include "serialdownloadtrd.h"
 
 #include "compilefilenames.h"
+#include "downloadhost.h"
 #include "language.h"
-#include "mainwindow.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QSerialPort>
 
 #include <algorithm>
@@ -323,10 +322,8 @@ void SerialDownLoadTrd::runDownload()
 {
     if (m_inputSource) {
         m_in = m_inputSource();
-    } else if (pwnd) {
-        MainWindow *window = pwnd;
-        QMetaObject::invokeMethod(
-            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    } else if (g_downloadHost) {
+        takeHostInputs(m_in);
     }
     m_sModelName = m_in.modelName;
     m_fault = LinkFault::None;
