@@ -1,6 +1,5 @@
 #include "downloadtrd.h"
 
-#include "compilefilenames.h"
 #include "downloadhost.h"
 #include "language.h"
 #include "usblink.h"
@@ -20,7 +19,7 @@ quint32 byteSum(int len, const unsigned char *bytes)
     return sum;
 }
 
-downloadTrd::downloadTrd(QObject *parent) : QThread(parent)
+downloadTrd::downloadTrd(QObject *parent) : QThread(parent), DownloadSteps(Link::Usb)
 {
     // A download archive of an earlier version of the editor would be taken for this one's.
     const QString stale = QStringLiteral("compile/EK.tvz");
@@ -39,25 +38,9 @@ void downloadTrd::requestStop(bool reboot)
     m_stop = true;
 }
 
-QString downloadTrd::filePath(const QString &relative) const
-{
-    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
-}
-
-void downloadTrd::say(const char *chinese, const char *english)
-{
-    emit information(pickText(chinese, english));
-}
-
-void downloadTrd::refuse(const QString &text)
-{
-    m_explained = true;
-    emit information(text);
-}
-
 void downloadTrd::explainStop()
 {
-    if (m_stop || m_explained)
+    if (m_stop || m_refused)
         return;
     emit information(linkFaultText(m_fault, false));
 }
@@ -176,11 +159,6 @@ bool downloadTrd::writeBlock(PanelCmdBlock &block)
     return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1;
 }
 
-bool downloadTrd::writeBlockAcked(PanelCmdBlock &block)
-{
-    return writeBlock(block) && check_ok() == 1;
-}
-
 int downloadTrd::check_ok()
 {
     if (UsbKind == 0)
@@ -214,6 +192,11 @@ bool downloadTrd::sendReboot()
     PanelCmdBlock block(PanelCmd::RebootCMD);
     // The restart after a stop is the one block a stopped download still sends.
     return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 && check_ok() == 1;
+}
+
+bool downloadTrd::linkData(const char *data, int len)
+{
+    return !m_stop && CommonUsb_writeRaw(const_cast<char *>(data), len) == 1;
 }
 
 bool downloadTrd::sendFile(const QString &path)
@@ -279,21 +262,6 @@ int downloadTrd::compareModel(int code, const QString &text)
     return 1;
 }
 
-PanelCmdBlock downloadTrd::clockBlock(const QDateTime &when)
-{
-    PanelCmdBlock block(PanelCmd::SetTimeCMD);
-    const QDate d = when.date();
-    const QTime t = when.time();
-    block.setByte(18, d.year() + 48);
-    block.setByte(19, d.month());
-    block.setByte(20, d.day());
-    block.setByte(21, t.hour());
-    block.setByte(22, t.minute());
-    block.setByte(23, t.second());
-    block.setByte(24, d.dayOfWeek());
-    return block;
-}
-
 // --- the thread's own steps -------------------------------------------------------------
 
 bool downloadTrd::downloadInitControl()
@@ -304,21 +272,6 @@ bool downloadTrd::downloadInitControl()
     block.setByte(19, m_in.clearHisData == 1 ? 1 : 0);
     block.setByte(20, m_in.clearRecipe == 1 ? 1 : 0);
     return writeBlock(block);
-}
-
-bool downloadTrd::downloadSysPara()
-{
-    return plainFileStep(PanelCmd::SysPropCMD, "开始下载系统参数", "Start Load System Parameters",
-                         CompileFileNames::SYSPARA_FILE);
-}
-
-bool downloadTrd::downloadSystemTime()
-{
-    if (!m_in.clockToPanel)
-        return true;
-    say("下载系统时间", "Download system time");
-    PanelCmdBlock block = clockBlock(QDateTime::currentDateTime());
-    return writeBlockAcked(block);
 }
 
 void downloadTrd::run()
@@ -388,7 +341,7 @@ void downloadTrd::runDownload()
     if (m_in.refreshSystemParameters)
         m_in.refreshSystemParameters();
     m_fault = LinkFault::None;
-    m_explained = false;
+    m_refused = false;
     if (!checkCompiledFiles())
         return;
 
@@ -412,36 +365,4 @@ void downloadTrd::runDownload()
     sendDownloadEnd();
     sendReboot();
     emit signalProgress(100);
-}
-
-bool downloadTrd::runSteps()
-{
-    emit signalProgress(20);
-    if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
-        return false;
-    emit signalProgress(30);
-    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
-        || !downloadAlarmMuti())
-        return false;
-    emit signalProgress(40);
-    if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
-        return false;
-    if (UsbKind != 0 && !downloadPicLenPara())
-        return false;
-    if (!downloadCurve())
-        return false;
-    emit signalProgress(50);
-    if (!downloadUpLoadFile())
-        return false;
-    emit signalProgress(60);
-    if (!downloadControlPixel())
-        return false;
-    emit signalProgress(70);
-    if (!downloadSheetPixel())
-        return false;
-    emit signalProgress(80);
-    if (!downloadPlcDrivers())
-        return false;
-    emit signalProgress(90);
-    return downloadFontLibrary() && downloadSystemTime();
 }
