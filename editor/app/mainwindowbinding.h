@@ -11,10 +11,11 @@ class MainWindow;
 
 // The main window's side of the service interfaces the rest of the editor reaches it through
 // (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
-// user's folders, the scene list's host, the settings' tree entries and the download host): every service
-// forwards to the window's own member of the same meaning. It is a separate object because the
-// window's scene list is a data member named like the service that hands it out. The window makes one in its
-// constructor, points g_mainServices at it and clears that again in its destructor.
+// user's folders, the scene list's host, the settings' tree entries and the download host): every
+// service forwards to the window's own member of the same meaning. It is a separate object
+// because the window's scene list is a data member named like the service that hands it out. The
+// window makes one in its constructor, points g_mainServices at it and clears that again in its
+// destructor.
 class MainWindowBinding : public MainWindowServices,
                           public UserFolders,
                           public SceneListHost,

@@ -52,8 +52,8 @@ bool DownloadSteps::runSteps()
     if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
         return false;
     linkProgress(30);
-    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
-        || !downloadAlarmMuti())
+    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara() ||
+        !downloadAlarmMuti())
         return false;
     linkProgress(40);
     if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
@@ -79,8 +79,8 @@ bool DownloadSteps::runSteps()
     return downloadFontLibrary() && (!usbLink() || downloadSystemTime());
 }
 
-bool DownloadSteps::sendSegments(quint8 code, const QByteArray &data, int seqAt, int lengthAt, int totalLengthAt,
-                                 bool endEach)
+bool DownloadSteps::sendSegments(quint8 code, const QByteArray &data, int seqAt, int lengthAt,
+                                 int totalLengthAt, bool endEach)
 {
     const int total = int(data.size());
     for (int n = 0, offset = 0; offset < total; ++n, offset += PanelProtocol::kSegmentSize) {
@@ -119,13 +119,14 @@ bool DownloadSteps::checkCompiledFiles()
             return false;
         }
     }
-    if (m_in.model.USB != 0 && !QFileInfo::exists(filePath(QString::fromLatin1(CompileFileNames::PICLENPARA_FILE)))) {
+    if (m_in.model.USB != 0 &&
+        !QFileInfo::exists(filePath(QString::fromLatin1(CompileFileNames::PICLENPARA_FILE)))) {
         sayMissing(CompileFileNames::PICLENPARA_FILE);
         return false;
     }
     // Control parameters the panel cannot hold would leave it with a part of a project.
-    if (QFileInfo(filePath(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE))).size()
-        > m_in.model.controlParaFileSize) {
+    if (QFileInfo(filePath(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE))).size() >
+        m_in.model.controlParaFileSize) {
         sayControlParaLimit();
         return false;
     }
@@ -134,12 +135,12 @@ bool DownloadSteps::checkCompiledFiles()
 
 void DownloadSteps::sayMissing(const char *file)
 {
-    refuse(pickText("缺少编译文件，请重新编译：", "A compiled file is missing, please compile again: ")
-           + QString::fromLatin1(file));
+    refuse(pickText("缺少编译文件，请重新编译：", "A compiled file is missing, please compile again: ") +
+           QString::fromLatin1(file));
 }
 
-bool DownloadSteps::fileStep(quint8 code, const char *chinese, const char *english, const char *file, bool required,
-                             bool blockAcked)
+bool DownloadSteps::fileStep(quint8 code, const char *chinese, const char *english, const char *file,
+                             bool required, bool blockAcked)
 {
     if (chinese)
         say(chinese, english);
@@ -159,7 +160,8 @@ bool DownloadSteps::fileStep(quint8 code, const char *chinese, const char *engli
 }
 
 bool DownloadSteps::presenceTestedStep(quint8 code, const char *chinese, const char *english,
-                                       const char *missingChinese, const char *missingEnglish, const char *file)
+                                       const char *missingChinese, const char *missingEnglish,
+                                       const char *file)
 {
     say(chinese, english);
     QByteArray content;
@@ -221,8 +223,8 @@ bool DownloadSteps::downloadControlParaInOne()
 
 bool DownloadSteps::downloadSheetPara()
 {
-    return fileStep(PanelCmd::SheetParaCMD, "下载画面参数", "Download page parameters", CompileFileNames::SHEETPARA_FILE,
-                    true);
+    return fileStep(PanelCmd::SheetParaCMD, "下载画面参数", "Download page parameters",
+                    CompileFileNames::SHEETPARA_FILE, true);
 }
 
 bool DownloadSteps::downloadMarcoVar()
@@ -241,9 +243,10 @@ bool DownloadSteps::downloadMarcoRun()
         return true;
     }
     if (content.size() > m_in.model.macrofileSize) {
-        const QString text = pickText("宏指令编译占用空间太大，下位无法支持，请适当删除",
-                                      "Under the macro instruction compilation takes up too much space, cannot "
-                                      "support, please delete the appropriate");
+        const QString text =
+            pickText("宏指令编译占用空间太大，下位无法支持，请适当删除",
+                     "Under the macro instruction compilation takes up too much space, cannot "
+                     "support, please delete the appropriate");
         // The USB download goes on without the macros; the serial download stops.
         if (usbLink()) {
             linkSay(text);
@@ -275,21 +278,22 @@ bool DownloadSteps::downloadSimMessage()
 
 bool DownloadSteps::downloadCollect()
 {
-    return fileStep(PanelCmd::CollectCMD, "下载历史数据采集器参数", "Download historical data collector parameters",
-                    CompileFileNames::COLLECT_FILE, false);
+    return fileStep(PanelCmd::CollectCMD, "下载历史数据采集器参数",
+                    "Download historical data collector parameters", CompileFileNames::COLLECT_FILE, false);
 }
 
 bool DownloadSteps::downloadRecipe()
 {
     if (m_in.clearRecipe == 0)
         return true;
-    return fileStep(PanelCmd::RecipeCMD, "下载配方参数", "Download the formula parameters", CompileFileNames::RECIPE_FILE,
-                    false);
+    return fileStep(PanelCmd::RecipeCMD, "下载配方参数", "Download the formula parameters",
+                    CompileFileNames::RECIPE_FILE, false);
 }
 
 bool DownloadSteps::downloadAddrPara()
 {
-    return fileStep(PanelCmd::AddrParaCMD, "下载地址数据", "Download address data", CompileFileNames::ADDRPARA_FILE, true);
+    return fileStep(PanelCmd::AddrParaCMD, "下载地址数据", "Download address data",
+                    CompileFileNames::ADDRPARA_FILE, true);
 }
 
 bool DownloadSteps::downloadPicLenPara()
@@ -303,7 +307,8 @@ bool DownloadSteps::downloadPicLenPara()
 
 bool DownloadSteps::downloadCurve()
 {
-    return fileStep(PanelCmd::CurveCMD, "下载曲线数据", "Download the curve data", CompileFileNames::CURVE_FILE, true);
+    return fileStep(PanelCmd::CurveCMD, "下载曲线数据", "Download the curve data",
+                    CompileFileNames::CURVE_FILE, true);
 }
 
 QByteArray uploadImage(const QByteArray &file, int padTo)
@@ -347,7 +352,8 @@ bool DownloadSteps::downloadUpLoadFileInPackets()
     if (n > m_in.model.UploadSize) {
         if (usbLink())
             say("上载文件过大，下位无法支持上载功能，请适当删除",
-                "The loadfile is too big, who can not support the upload function, please delete the appropriate");
+                "The loadfile is too big, who can not support the upload function, please delete the "
+                "appropriate");
         else
             say("组态过大，下位无法支持，请适当删除",
                 "The configuration is too big, who can not support, please delete the appropriate");
@@ -373,14 +379,14 @@ QStringList driverPathList(const DownloadInputs &in)
     // A maker or driver name is a plain name the driver catalogue knows: a project cannot
     // make the download read any other file.
     auto plain = [](const QString &name) {
-        return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-            && name != QLatin1String(".") && name != QLatin1String("..");
+        return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+               name != QLatin1String(".") && name != QLatin1String("..");
     };
     QStringList paths;
     int k = 0;
     for (const DownloadInputs::Protocol &p : in.protocols) {
-        const bool known = plain(p.maker) && plain(p.driver) && in.knownMakers.contains(p.maker)
-            && in.knownDrivers.contains(p.driver);
+        const bool known = plain(p.maker) && plain(p.driver) && in.knownMakers.contains(p.maker) &&
+                           in.knownDrivers.contains(p.driver);
         const QString suffix = k == 0 ? in.model.com1Suffix : in.model.com2Suffix;
         paths.append(known ? in.model.drivePath + p.maker + QLatin1Char('/') + p.driver + suffix : QString());
         ++k;
@@ -403,8 +409,9 @@ bool DownloadSteps::downloadPlcDrivers()
         // The driver files of the panel are not shipped with the editor: an empty driver is
         // sent in place of one that is missing, and the user is told.
         if (length == 0)
-            linkSay(pickText("PLC 驱动文件不存在，发送空驱动：", "The PLC driver file is missing, an empty driver is sent: ")
-                    + paths.at(i));
+            linkSay(pickText("PLC 驱动文件不存在，发送空驱动：",
+                             "The PLC driver file is missing, an empty driver is sent: ") +
+                    paths.at(i));
         PanelCmdBlock block(codes[i]);
         block.setU32LittleEndian(18, quint32(length));
         if (!writeBlockAcked(block))
@@ -429,12 +436,13 @@ bool DownloadSteps::downloadFontLibrary()
         // the editor: over the serial link the panel keeps the one it has, the USB download
         // stops.
         if (!usbLink()) {
-            say("汉字库文件不存在，触摸屏保留现有的汉字库", "The character library file is missing, the panel keeps its own");
+            say("汉字库文件不存在，触摸屏保留现有的汉字库",
+                "The character library file is missing, the panel keeps its own");
             return true;
         }
         refuse(pickText("汉字库文件不存在，下载中止：",
-                        "The character library file is missing, the download stops: ")
-               + name);
+                        "The character library file is missing, the download stops: ") +
+               name);
         return false;
     }
     const QByteArray content = file.readAll();

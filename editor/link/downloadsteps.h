@@ -115,7 +115,8 @@ private:
     // Sends data in segments, each announced by its block (its sequence at seqAt, the segment's
     // length big-endian at lengthAt and the whole length little-endian at totalLengthAt, each
     // where not negative), with a segment end after each one where endEach.
-    bool sendSegments(quint8 code, const QByteArray &data, int seqAt, int lengthAt, int totalLengthAt, bool endEach);
+    bool sendSegments(quint8 code, const QByteArray &data, int seqAt, int lengthAt, int totalLengthAt,
+                      bool endEach);
     bool readWhole(const char *file, QByteArray &content) const;
     // The length of a file as a limit check takes it: 0 for one that is not there (the serial
     // download also takes 0 for a folder in its place).

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 const QString kFullComma = QString(QChar(0xFF0C));
 
@@ -23,8 +24,8 @@ QString sceneLabel(const DownloadInputs::Scene &scene)
 
 void DownloadSteps::sayScreenLimit(int screens)
 {
-    refuse(pickText("此型号最大支持页面数为:", "The model that the maximum support page number is:")
-           + QString::number(screens));
+    refuse(pickText("此型号最大支持页面数为:", "The model that the maximum support page number is:") +
+           QString::number(screens));
 }
 
 bool DownloadSteps::downloadLogoPixel()
@@ -66,20 +67,20 @@ bool DownloadSteps::downloadControlPixel()
         for (int i = 0; i < m_in.scenes.size(); ++i) {
             const DownloadInputs::Scene &s = m_in.scenes.at(i);
             if (m_in.itemPicMem[size_t(i)] > pageLimit) {
-                refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
-                                    + QStringLiteral("] ,控件占用内存过多，下位无法支持，请适当删除"),
-                                QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
-                                    + QStringLiteral("] ,Under control too much memory, unable to support, "
-                                                     "please delete the appropriate")));
+                refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name +
+                                    QStringLiteral("] ,控件占用内存过多，下位无法支持，请适当删除"),
+                                QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name +
+                                    QStringLiteral("] ,Under control too much memory, unable to support, "
+                                                   "please delete the appropriate")));
                 return false;
             }
             if (m_in.model.SigleScreen != 0 && m_in.itemPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
-                refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name
-                                    + QStringLiteral("] ,超过单个画面压缩控件图像长度，请更换外部图片"),
-                                QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name
-                                    + QStringLiteral("] ,Over the image length of a single picture "
-                                                     "compression control, please replace the external "
-                                                     "picture")));
+                refuse(pickText(QStringLiteral("第") + s.number + QStringLiteral("页面: [") + s.name +
+                                    QStringLiteral("] ,超过单个画面压缩控件图像长度，请更换外部图片"),
+                                QStringLiteral("NO") + s.number + QStringLiteral("Page: [") + s.name +
+                                    QStringLiteral("] ,Over the image length of a single picture "
+                                                   "compression control, please replace the external "
+                                                   "picture")));
                 return false;
             }
         }
@@ -87,8 +88,8 @@ bool DownloadSteps::downloadControlPixel()
     const QByteArray name = QByteArray(CompileFileNames::CONTROLPIXEL_FILE) + ".dat";
     if (fileLength(filePath(QString::fromLatin1(name))) > m_in.model.controlFileSize) {
         refuse(pickText(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除"),
-                        QStringLiteral("Exceeds the maximum limit for control images, we can't to support")
-                            + kFullComma + QStringLiteral("delete the control appropriately")));
+                        QStringLiteral("Exceeds the maximum limit for control images, we can't to support") +
+                            kFullComma + QStringLiteral("delete the control appropriately")));
         return false;
     }
     // A file that cannot be read sends nothing.
@@ -96,7 +97,8 @@ bool DownloadSteps::downloadControlPixel()
     readWhole(name.constData(), content);
     for (int offset = 0; offset < content.size(); offset += PanelProtocol::kSegmentSize)
         qDebug() << "size" << std::min<int>(PanelProtocol::kSegmentSize, int(content.size()) - offset)
-                 << "sendData.size()" << std::min<int>(PanelProtocol::kSegmentSize, int(content.size()) - offset);
+                 << "sendData.size()"
+                 << std::min<int>(PanelProtocol::kSegmentSize, int(content.size()) - offset);
     // The serial panel takes the segments of the item pictures with no segment ends.
     return sendSegments(PanelCmd::ControlPixelCMD, content, 18, 20, -1, usbLink());
 }
@@ -111,8 +113,8 @@ bool DownloadSteps::downloadControlPixelByScreen()
     const qint64 pageLimit = m_in.hasDataLogs ? m_in.model.Pagecolect : m_in.model.Pagenocolect;
     for (int i = 0; i < m_in.scenes.size(); ++i) {
         const DownloadInputs::Scene &s = m_in.scenes.at(i);
-        const QString path =
-            filePath(QString::fromLatin1(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(i) + QStringLiteral(".dat"));
+        const QString path = filePath(QString::fromLatin1(CompileFileNames::CONTROLPIXEL_FILE) +
+                                      QString::number(i) + QStringLiteral(".dat"));
         // The USB download names the scene of each page; the serial download gives its number.
         const QString page = usbLink() ? QString::number(i) + QLatin1Char(':') + s.name : QString::number(i);
         linkSay(pickText(QStringLiteral("下载页面") + page + QStringLiteral("控件"),
@@ -120,11 +122,11 @@ bool DownloadSteps::downloadControlPixelByScreen()
         const qint64 length = fileLength(path);
         if (length > pageLimit) {
             refuse(pickText((usbLink() ? QStringLiteral("画面") + page + QStringLiteral("画面，")
-                                       : QStringLiteral("页面") + page)
-                                + QStringLiteral("控件占用内存过多，下位无法支持，请适当删除"),
-                            QStringLiteral("Page") + page
-                                + QStringLiteral("Under control too much memory, unable to support, "
-                                                 "please delete the appropriate")));
+                                       : QStringLiteral("页面") + page) +
+                                QStringLiteral("控件占用内存过多，下位无法支持，请适当删除"),
+                            QStringLiteral("Page") + page +
+                                QStringLiteral("Under control too much memory, unable to support, "
+                                               "please delete the appropriate")));
             return false;
         }
         qDebug() << "filename" << path;
@@ -143,9 +145,9 @@ bool DownloadSteps::downloadSheetPixel()
     const QString path = filePath(QString::fromLatin1(CompileFileNames::SHEETPIXEL_FILE));
     if (fileLength(path) > m_in.model.screenFileSize) {
         refuse(pickText(QStringLiteral("超过页面最大内存限制，下位无法支持，请适当删除控件"),
-                        QStringLiteral("Exceeded page maximum memory limit") + kFullComma
-                            + QStringLiteral("we can't to support") + kFullComma
-                            + QStringLiteral("delete the control appropriately")));
+                        QStringLiteral("Exceeded page maximum memory limit") + kFullComma +
+                            QStringLiteral("we can't to support") + kFullComma +
+                            QStringLiteral("delete the control appropriately")));
         return false;
     }
     QByteArray content;
@@ -173,13 +175,14 @@ bool DownloadSteps::downloadSheetPixel()
             return false;
         }
         for (int i = 0; i < m_in.scenes.size(); ++i) {
-            if (m_in.model.SigleScreen != 0 && m_in.sheetPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
+            if (m_in.model.SigleScreen != 0 &&
+                m_in.sheetPicLen[size_t(i)] > quint32(m_in.model.SigleScreen)) {
                 const DownloadInputs::Scene &s = m_in.scenes.at(i);
-                refuse(pickText(QStringLiteral("下载页面信息") + sceneLabel(s)
-                                    + QStringLiteral("页面图像占用内存过多，下位无法支持，请更换背景图"),
-                                QStringLiteral("Download page infomation") + sceneLabel(s)
-                                    + QStringLiteral("screen need too much memory, we can't to support, "
-                                                     "please change your background pic")));
+                refuse(pickText(QStringLiteral("下载页面信息") + sceneLabel(s) +
+                                    QStringLiteral("页面图像占用内存过多，下位无法支持，请更换背景图"),
+                                QStringLiteral("Download page infomation") + sceneLabel(s) +
+                                    QStringLiteral("screen need too much memory, we can't to support, "
+                                                   "please change your background pic")));
                 return false;
             }
         }
@@ -196,8 +199,9 @@ bool DownloadSteps::downloadSheetPixelByScreen()
         block.setSequence(18, i);
         if (!writeBlockAcked(block))
             return false;
-        linkSay(pickText(QStringLiteral("下载页面") + QString::number(i) + QStringLiteral("信息"),
-                         QStringLiteral("Download page") + QString::number(i) + QStringLiteral("infomation")));
+        linkSay(
+            pickText(QStringLiteral("下载页面") + QString::number(i) + QStringLiteral("信息"),
+                     QStringLiteral("Download page") + QString::number(i) + QStringLiteral("infomation")));
         // Two bytes a pixel. The serial download has always taken the product as it comes.
         const qint64 want = usbLink() ? qint64(std::max(0, s.width)) * qint64(std::max(0, s.height)) * 2
                                       : qint64(double(s.width) * double(s.height) * 2.0);
