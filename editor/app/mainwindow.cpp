@@ -251,6 +251,7 @@ MainWindow::MainWindow(QWidget *parent)
     g_editorPanes = services_binding;
     g_userFolders = services_binding;
     g_sceneListHost = services_binding;
+    g_downloadHost = services_binding;
     QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
@@ -326,6 +327,7 @@ MainWindow::~MainWindow()
     release(g_editorPanes);
     release(g_userFolders);
     release(g_sceneListHost);
+    release(g_downloadHost);
     if (pwnd == this)
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;

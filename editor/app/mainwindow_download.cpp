@@ -4,11 +4,20 @@
 #include "compilethrd.h"
 #include "currentversiondlg.h"
 #include "downloaddlg.h"
+#include "downloadinputs.h"
+#include "mainwindowbinding.h"
+#include "projectsysdata.h"
 #include "quploaddlgex.h"
+#include "serialdriverinfo.h"
+#include "sysparameter.h"
+#include "systemdatacompiler.h"
+#include "tvndrawscene.h"
 #include "upgradedlg.h"
 #include "usbinstalldlg.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
 
 void MainWindow::USB_DownLoad()
 {
@@ -58,4 +67,79 @@ void MainWindow::OnCreatUploadDlg()
     auto *dlg = new QUpLoadDlgEx(this);
     runDialog(dlg);
     dlg->deleteLater();
+}
+
+// What one download reads of the project, the compile and the download options.
+DownloadInputs MainWindowBinding::downloadInputs()
+{
+    MainWindow *window = m_window;
+    DownloadInputs in;
+    const SysParameter *sys = window->sys_param;
+    in.modelName = sys ? sys->model.modelName : QString();
+    in.model = window->getModelInfo(in.modelName);
+    in.catalogue = window->model_params;
+    for (TvnDrawScene *scene : window->scenes) {
+        DownloadInputs::Scene s;
+        if (scene) {
+            s.name = scene->m_sName;
+            s.number = scene->m_sNumber;
+            s.width = int(scene->m_pageRect.width());
+            s.height = int(scene->m_pageRect.height());
+        }
+        in.scenes.append(s);
+    }
+    if (const CompileThrd *compile = window->compile_thread) {
+        in.sheetPicLen = compile->tables.sheetPicLen;
+        in.itemPicLen = compile->tables.screenPicLen;
+        in.itemPicMem = compile->tables.screenPicBytesOf;
+        if (compile->systemData)
+            in.clockToPanel = compile->systemData->sysPara().clock.downloadToHmi != 0;
+        SystemDataCompiler *systemData = compile->systemData.get();
+        in.refreshSystemParameters = [window, systemData] {
+            // The compile that owns the compiler may be replaced meanwhile; only the one that
+            // was there when the download started is used, and only while it still is.
+            QMetaObject::invokeMethod(
+                window,
+                [window, systemData] {
+                    if (window->compile_thread && window->compile_thread->systemData.get() == systemData
+                        && systemData)
+                        systemData->compileSystemParaOnly();
+                },
+                QThread::currentThread() == window->thread() ? Qt::DirectConnection
+                                                             : Qt::BlockingQueuedConnection);
+        };
+    }
+    if (sys) {
+        in.startScreen = sys->startLogoEnabled;
+        in.startPicture = sys->startLogoPicture;
+        if (!sys->links.isEmpty()) {
+            const LinkInfo &first = sys->links.first();
+            in.baudRate = first.baudRate;
+            in.dataBitsIndex = first.dataBitsIndex;
+            in.parityIndex = first.parityIndex;
+            in.stopBitsIndex = first.stopBitsIndex;
+        }
+        for (const LinkInfo &link : sys->links) {
+            if (link.protocols.isEmpty())
+                continue;
+            in.protocols.append({link.protocols.first().manufacturer, link.protocols.first().text1});
+        }
+    }
+    for (const SerialMakerEntry &maker : window->serial_drivers) {
+        in.knownMakers.append(maker.Maker);
+        for (const SerialDriverInfo &driver : maker.Drivers)
+            in.knownDrivers.append(driver.DriverName);
+    }
+    if (const ProjectSysData *data = window->project_data) {
+        in.hasDataLogs = !data->dataLogs.isEmpty();
+        in.uploadPassword = data->bUploadPWD;
+        in.highLevelPassword = data->bHighLevelPWD;
+        in.needUpload = data->bNeedUpLoad;
+        in.uploadPasswordText = data->sUploadPWD;
+    }
+    in.clearHisAlarm = window->m_nClearHisAlarm;
+    in.clearHisData = window->m_nClearHisData;
+    in.clearRecipe = window->m_nClearRecipe;
+    in.downloadWord = window->m_nDownLoadWord;
+    return in;
 }

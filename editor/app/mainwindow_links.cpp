@@ -5,6 +5,7 @@
 #include "protocolinfo.h"
 #include "addrusegroup.h"
 #include "language.h"
+#include "linkcatalogue.h"
 #include "mytreewidget.h"
 #include "newplcctrl.h"
 #include "plcaddr.h"
@@ -25,17 +26,7 @@
 
 void MainWindow::copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d)
 {
-    p.text1 = d.DriverName;
-    const QStringList lists[] = {d.ALL_ADDR_REG, d.BIT_ADDR_REG, d.WORT_ADDR_REG, d.DWORT_ADDR_REG,
-                                 d.ALL_ADDR_RADIX, d.ADDR_RANGE};
-    for (int i = 0; i < int(std::size(lists)); ++i)
-        p.registerLists[i] = lists[i];
-    p.driverBaud = d.Baud;
-    p.driverParity = d.Parity;
-    p.driverDataBits = d.DataBits;
-    p.driverStopBits = d.StopBits;
-    p.driverWorkMode = d.WorkMode;
-    p.driverPortType = d.PortType;
+    ::copyCatalogDriverFields(p, d);
 }
 
 void MainWindow::applyProtocolSerialDefaults(int linkIndex)

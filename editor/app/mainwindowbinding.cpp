@@ -6,6 +6,7 @@
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "sysparameter.h"
+#include "systemdatacompiler.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -778,4 +779,57 @@ int MainWindowBinding::downloadFont() const
 void MainWindowBinding::setLoadArchive(const QByteArray &archive)
 {
     m_window->load_archive = archive;
+}
+
+// DownloadHost (editor/link); what a download reads of the project is gathered in
+// mainwindow_download.cpp.
+int MainWindowBinding::clearHisAlarm() const
+{
+    return m_window->m_nClearHisAlarm;
+}
+
+void MainWindowBinding::setClearHisAlarm(int clear)
+{
+    m_window->m_nClearHisAlarm = clear;
+}
+
+int MainWindowBinding::clearHisData() const
+{
+    return m_window->m_nClearHisData;
+}
+
+void MainWindowBinding::setClearHisData(int clear)
+{
+    m_window->m_nClearHisData = clear;
+}
+
+int MainWindowBinding::clearRecipe() const
+{
+    return m_window->m_nClearRecipe;
+}
+
+void MainWindowBinding::setClearRecipe(int clear)
+{
+    m_window->m_nClearRecipe = clear;
+}
+
+int MainWindowBinding::downloadWord() const
+{
+    return m_window->m_nDownLoadWord;
+}
+
+void MainWindowBinding::setDownloadWord(int download)
+{
+    m_window->m_nDownLoadWord = download;
+}
+
+QString MainWindowBinding::compileWorkDir() const
+{
+    return m_window->compile_thread ? m_window->compile_thread->workDir : QString();
+}
+
+void MainWindowBinding::compileSystemData()
+{
+    if (m_window->compile_thread && m_window->compile_thread->systemData)
+        m_window->compile_thread->systemData->compileSystemData();
 }

@@ -2,6 +2,7 @@
 #define MAINWINDOWBINDING_H
 
 #include "compilehost.h"
+#include "downloadhost.h"
 #include "macrolisthost.h"
 #include "mainwindowservices.h"
 #include "scenelisthost.h"
@@ -10,19 +11,20 @@
 
 class MainWindow;
 
-// The main window's side of the service interfaces the rest of the editor reaches it through
-// (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
-// user's folders, the scene list's host, the settings' tree entries, the macro lists' host
-// and the compile's host): every service
-// forwards to the window's own member of the same meaning. It is a separate object because the
-// window's scene list is a data member named like the service that hands it out. The window makes one in its
-// constructor, points g_mainServices at it and clears that again in its destructor.
+// The main window's side of the service interfaces the rest of the editor reaches it through:
+// MainWindowServices with the editor-wide interfaces it builds on, and the user's folders, the
+// scene list's host, the settings' tree entries, the macro lists' host, the compile's host and
+// the download host. Every service forwards to the window's own member of the same meaning. It
+// is a separate object because the window's scene list is a data member named like the service
+// that hands it out. The window makes one in its constructor, points the registries at it and
+// clears them again in its destructor.
 class MainWindowBinding : public MainWindowServices,
                           public UserFolders,
                           public SceneListHost,
                           public SettingsTreeEntries,
                           public MacroListHost,
-                          public CompileHost
+                          public CompileHost,
+                          public DownloadHost
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -190,6 +192,19 @@ public:
     QMap<QString, QString> copyCompileMap() const override;
     int downloadFont() const override;
     void setLoadArchive(const QByteArray &archive) override;
+
+    // DownloadHost (editor/link).
+    int clearHisAlarm() const override;
+    void setClearHisAlarm(int clear) override;
+    int clearHisData() const override;
+    void setClearHisData(int clear) override;
+    int clearRecipe() const override;
+    void setClearRecipe(int clear) override;
+    int downloadWord() const override;
+    void setDownloadWord(int download) override;
+    DownloadInputs downloadInputs() override;
+    QString compileWorkDir() const override;
+    void compileSystemData() override;
 
 private:
     MainWindow *m_window;

@@ -3,7 +3,7 @@
 
 #include "downloadtrd.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 
 #include <QMessageBox>
@@ -15,8 +15,9 @@ CurrentVersionDlg::CurrentVersionDlg(QWidget *parent) : QDialog(parent), ui(new 
 {
     ui->setupUi(this);
     setFixedSize(size());
-    const QString model = pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
-    const ModelParam param = pwnd ? pwnd->getModelInfo(model) : ModelParam();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QString model = sys ? sys->model.modelName : QString();
+    const ModelParam param = g_projectRecords ? g_projectRecords->getModelInfo(model) : ModelParam();
     m_link = new downloadTrd;
     m_link->setUsbKind(param.USB);
     setWindowTitle(pickText("查询底层版本号", "Query the underlying version number"));

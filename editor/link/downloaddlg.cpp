@@ -2,13 +2,14 @@
 #include "ui_downloaddlg.h"
 
 #include "compilefilenames.h"
-#include "compilethrd.h"
+#include "compilestate.h"
+#include "dialoghost.h"
+#include "downloadhost.h"
 #include "downloadtrd.h"
 #include "filemd5.h"
 #include "serialdownloadtrd.h"
 #include "language.h"
-#include "mainwindow.h"
-#include "systemdatacompiler.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "upgradedlg.h"
 
@@ -33,10 +34,22 @@ void removeMarker(bool withDebugLine)
     QFile::remove(QString::fromLatin1(kMarker));
 }
 
-void setOption(qint32 MainWindow::*field, bool checked)
+void setOption(void (DownloadHost::*set)(int), bool checked)
 {
-    if (pwnd)
-        pwnd->*field = checked ? 1 : 0;
+    if (g_downloadHost)
+        (g_downloadHost->*set)(checked ? 1 : 0);
+}
+
+// The parent of the message boxes that stand for the whole program.
+QWidget *mainWidget()
+{
+    return g_dialogHost ? g_dialogHost->mainWidget() : nullptr;
+}
+
+QString projectModelName()
+{
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? sys->model.modelName : QString();
 }
 
 } // namespace
@@ -66,15 +79,13 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
         w->hide();
 
     m_pUsbTrd = new downloadTrd;
-    if (pwnd && pwnd->compile_thread)
-        m_pUsbTrd->setWorkDir(pwnd->compile_thread->workDir);
+    m_pUsbTrd->setWorkDir(workDir());
     connect(m_pUsbTrd, &downloadTrd::information, this, qOverload<QString>(&DownLoadDlg::information));
     connect(m_pUsbTrd, &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
     connect(m_pUsbTrd, &downloadTrd::openUpgrade, this, &DownLoadDlg::openUpgradeWindow);
     connect(m_pUsbTrd, &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
     m_pSerialTrd = new SerialDownLoadTrd;
-    if (pwnd && pwnd->compile_thread)
-        m_pSerialTrd->setWorkDir(pwnd->compile_thread->workDir);
+    m_pSerialTrd->setWorkDir(workDir());
     connect(m_pSerialTrd, &SerialDownLoadTrd::information, this, qOverload<QString>(&DownLoadDlg::information));
     connect(m_pSerialTrd, &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
 
@@ -82,8 +93,12 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
     ShowIpEdit(0);
     for (QCheckBox *box : {ui->isDownLoadWord, ui->clear_hisAlarm_CB, ui->clear_hisData_CB, ui->clear_recipe_CB})
         box->setChecked(true);
-    if (pwnd)
-        pwnd->m_nDownLoadWord = pwnd->m_nClearHisAlarm = pwnd->m_nClearHisData = pwnd->m_nClearRecipe = 1;
+    if (g_downloadHost) {
+        g_downloadHost->setDownloadWord(1);
+        g_downloadHost->setClearHisAlarm(1);
+        g_downloadHost->setClearHisData(1);
+        g_downloadHost->setClearRecipe(1);
+    }
     ui->radioPort->show();
     ui->port_label->show();
     ui->Port_Com->show();
@@ -123,7 +138,7 @@ int DownLoadDlg::box(int icon, const QString &title, const QString &text, int bu
 
 QString DownLoadDlg::workDir() const
 {
-    return pwnd && pwnd->compile_thread ? pwnd->compile_thread->workDir : QString();
+    return g_downloadHost ? g_downloadHost->compileWorkDir() : QString();
 }
 
 bool DownLoadDlg::downloadRunning() const
@@ -142,28 +157,28 @@ void DownLoadDlg::stopDownload(bool reboot)
 
 void DownLoadDlg::on_clear_recipe_CB_clicked(bool checked)
 {
-    setOption(&MainWindow::m_nClearRecipe, checked);
+    setOption(&DownloadHost::setClearRecipe, checked);
 }
 
 void DownLoadDlg::on_clear_hisData_CB_clicked(bool checked)
 {
-    setOption(&MainWindow::m_nClearHisData, checked);
+    setOption(&DownloadHost::setClearHisData, checked);
 }
 
 void DownLoadDlg::on_clear_hisAlarm_CB_clicked(bool checked)
 {
-    setOption(&MainWindow::m_nClearHisAlarm, checked);
+    setOption(&DownloadHost::setClearHisAlarm, checked);
 }
 
 void DownLoadDlg::on_isDownLoadWord_clicked(bool checked)
 {
-    setOption(&MainWindow::m_nDownLoadWord, checked);
+    setOption(&DownloadHost::setDownloadWord, checked);
 }
 
 void DownLoadDlg::on_radioUdisk_clicked()
 {
-    const QString model = pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
-    if (!pwnd || pwnd->getModelInfo(model).USB != 0)
+    const QString model = projectModelName();
+    if (!g_projectRecords || g_projectRecords->getModelInfo(model).USB != 0)
         return;
     ui->edit_path->setEnabled(false);
     ui->btn_destDir->setEnabled(false);
@@ -237,9 +252,9 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
 {
     const QString title = pickText("提示", "prompt");
     const QString archive = CompileFileNames::inWorkDir(workDir(), CompileFileNames::LOADTVN_FILE);
-    if (!pwnd || !compiledFileMd5(pwnd->load_archive, archive)) {
-        if (pwnd)
-            pwnd->needs_compile = true;
+    if (!g_compileState || !compiledFileMd5(g_compileState->loadArchive(), archive)) {
+        if (g_compileState)
+            g_compileState->setNeedsCompile(true);
         box(QMessageBox::Information, title, pickText("校验错误，请重新编译下载", "Check error, please recompile and download"),
             QMessageBox::Ok, this);
         return;
@@ -254,15 +269,15 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
                     QMessageBox::Cancel, this);
             return;
         }
-        if (pwnd->compile_thread && pwnd->compile_thread->systemData)
-            pwnd->compile_thread->systemData->compileSystemData();
+        if (g_downloadHost)
+            g_downloadHost->compileSystemData();
         resetLog();
         m_pUsbTrd->start(QThread::InheritPriority);
     } else if (ui->radioPort->isChecked()) {
         if (downloadRunning())
             return;
-        if (pwnd->compile_thread && pwnd->compile_thread->systemData)
-            pwnd->compile_thread->systemData->compileSystemData();
+        if (g_downloadHost)
+            g_downloadHost->compileSystemData();
         resetLog();
         m_pSerialTrd->setComPort(ui->Port_Com->currentIndex());
         m_pSerialTrd->setDownloadMode(0, QString(), false, false);
@@ -281,7 +296,7 @@ void DownLoadDlg::copyToFolder()
     if (dest.isEmpty()) {
         QMessageBox b(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
                       pickText("路径有误，请输入正确的路径", "The file path is incorrect, please enter the correct path"),
-                      QMessageBox::Ok | QMessageBox::No, pwnd);
+                      QMessageBox::Ok | QMessageBox::No, mainWidget());
         b.button(QMessageBox::Ok)->setText(pickText("是", "Yes"));
         b.button(QMessageBox::No)->setText(pickText("否", "NO"));
         runBox ? runBox(&b) : b.exec();
@@ -350,8 +365,9 @@ void DownLoadDlg::openUpgradeWindow()
 
 void DownLoadDlg::ErrInfo(QString projectModel, int code)
 {
-    const QString panelModel = pwnd ? modelNameOfCode(pwnd->model_params, code) : QString();
-    const int projectCode = pwnd ? pwnd->getModelInfo(projectModel).Device : 0;
+    const QMap<QString, ModelParam> *catalogue = g_projectRecords ? g_projectRecords->modelCatalogue() : nullptr;
+    const QString panelModel = catalogue ? modelNameOfCode(*catalogue, code) : QString();
+    const int projectCode = g_projectRecords ? g_projectRecords->getModelInfo(projectModel).Device : 0;
     const QString title = pickText("下载出错", "Download error");
     const QString shortText = pickText("组态型号和触摸屏型号不一致，请确认型号，重新下载！",
                                        "Configuration model and touch screen model are inconsistent, please confirm "
@@ -364,7 +380,7 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
     removeMarker(false);
     if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
         return;
-    box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, pwnd);
+    box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
     stopDownload(true);
     QDialog::reject();
 }
@@ -375,7 +391,7 @@ void DownLoadDlg::reject()
     if (downloadRunning()) {
         if (box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
                 pickText("下载中，是否强制结束？", "DownLoading,is it mandatory to end?"),
-                QMessageBox::Ok | QMessageBox::No, pwnd)
+                QMessageBox::Ok | QMessageBox::No, mainWidget())
             != QMessageBox::Ok)
             return;
         stopDownload(false);
@@ -394,7 +410,7 @@ void DownLoadDlg::closeEvent(QCloseEvent *event)
     if (downloadRunning()) {
         if (box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
                 pickText("下载中，是否强制结束？", "DownLoading,is it mandatory to end?"),
-                QMessageBox::Ok | QMessageBox::No, pwnd)
+                QMessageBox::Ok | QMessageBox::No, mainWidget())
             != QMessageBox::Ok) {
             event->ignore();
             return;

@@ -1,13 +1,7 @@
 #include "downloadtrd.h"
 
-#include "compilefilenames.h"
-#include "compilethrd.h"
+#include "downloadhost.h"
 #include "language.h"
-#include "mainwindow.h"
-#include "projectsysdata.h"
-#include "systemdatacompiler.h"
-#include "sysparameter.h"
-#include "tvndrawscene.h"
 #include "usblink.h"
 
 #include <QCoreApplication>
@@ -15,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMetaObject>
 #include <QTextCodec>
 
 quint32 byteSum(int len, const unsigned char *bytes)
@@ -26,82 +19,7 @@ quint32 byteSum(int len, const unsigned char *bytes)
     return sum;
 }
 
-DownloadInputs DownloadInputs::fromWindow(MainWindow *window)
-{
-    DownloadInputs in;
-    if (!window)
-        return in;
-    const SysParameter *sys = window->sys_param;
-    in.modelName = sys ? sys->model.modelName : QString();
-    in.model = window->getModelInfo(in.modelName);
-    in.catalogue = window->model_params;
-    for (TvnDrawScene *scene : window->scenes) {
-        Scene s;
-        if (scene) {
-            s.name = scene->m_sName;
-            s.number = scene->m_sNumber;
-            s.width = int(scene->m_pageRect.width());
-            s.height = int(scene->m_pageRect.height());
-        }
-        in.scenes.append(s);
-    }
-    if (const CompileThrd *compile = window->compile_thread) {
-        in.sheetPicLen = compile->tables.sheetPicLen;
-        in.itemPicLen = compile->tables.screenPicLen;
-        in.itemPicMem = compile->tables.screenPicBytesOf;
-        if (compile->systemData)
-            in.clockToPanel = compile->systemData->sysPara().clock.downloadToHmi != 0;
-        SystemDataCompiler *systemData = compile->systemData.get();
-        in.refreshSystemParameters = [window, systemData] {
-            // The compile that owns the compiler may be replaced meanwhile; only the one that
-            // was there when the download started is used, and only while it still is.
-            QMetaObject::invokeMethod(
-                window,
-                [window, systemData] {
-                    if (window->compile_thread && window->compile_thread->systemData.get() == systemData
-                        && systemData)
-                        systemData->compileSystemParaOnly();
-                },
-                QThread::currentThread() == window->thread() ? Qt::DirectConnection
-                                                             : Qt::BlockingQueuedConnection);
-        };
-    }
-    if (sys) {
-        in.startScreen = sys->startLogoEnabled;
-        in.startPicture = sys->startLogoPicture;
-        if (!sys->links.isEmpty()) {
-            const LinkInfo &first = sys->links.first();
-            in.baudRate = first.baudRate;
-            in.dataBitsIndex = first.dataBitsIndex;
-            in.parityIndex = first.parityIndex;
-            in.stopBitsIndex = first.stopBitsIndex;
-        }
-        for (const LinkInfo &link : sys->links) {
-            if (link.protocols.isEmpty())
-                continue;
-            in.protocols.append({link.protocols.first().manufacturer, link.protocols.first().text1});
-        }
-    }
-    for (const SerialMakerEntry &maker : window->serial_drivers) {
-        in.knownMakers.append(maker.Maker);
-        for (const SerialDriverInfo &driver : maker.Drivers)
-            in.knownDrivers.append(driver.DriverName);
-    }
-    if (const ProjectSysData *data = window->project_data) {
-        in.hasDataLogs = !data->dataLogs.isEmpty();
-        in.uploadPassword = data->bUploadPWD;
-        in.highLevelPassword = data->bHighLevelPWD;
-        in.needUpload = data->bNeedUpLoad;
-        in.uploadPasswordText = data->sUploadPWD;
-    }
-    in.clearHisAlarm = window->m_nClearHisAlarm;
-    in.clearHisData = window->m_nClearHisData;
-    in.clearRecipe = window->m_nClearRecipe;
-    in.downloadWord = window->m_nDownLoadWord;
-    return in;
-}
-
-downloadTrd::downloadTrd(QObject *parent) : QThread(parent)
+downloadTrd::downloadTrd(QObject *parent) : QThread(parent), DownloadSteps(Link::Usb)
 {
     // A download archive of an earlier version of the editor would be taken for this one's.
     const QString stale = QStringLiteral("compile/EK.tvz");
@@ -120,25 +38,9 @@ void downloadTrd::requestStop(bool reboot)
     m_stop = true;
 }
 
-QString downloadTrd::filePath(const QString &relative) const
-{
-    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
-}
-
-void downloadTrd::say(const char *chinese, const char *english)
-{
-    emit information(pickText(chinese, english));
-}
-
-void downloadTrd::refuse(const QString &text)
-{
-    m_explained = true;
-    emit information(text);
-}
-
 void downloadTrd::explainStop()
 {
-    if (m_stop || m_explained)
+    if (m_stop || m_refused)
         return;
     emit information(linkFaultText(m_fault, false));
 }
@@ -257,11 +159,6 @@ bool downloadTrd::writeBlock(PanelCmdBlock &block)
     return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1;
 }
 
-bool downloadTrd::writeBlockAcked(PanelCmdBlock &block)
-{
-    return writeBlock(block) && check_ok() == 1;
-}
-
 int downloadTrd::check_ok()
 {
     if (UsbKind == 0)
@@ -295,6 +192,11 @@ bool downloadTrd::sendReboot()
     PanelCmdBlock block(PanelCmd::RebootCMD);
     // The restart after a stop is the one block a stopped download still sends.
     return CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 && check_ok() == 1;
+}
+
+bool downloadTrd::linkData(const char *data, int len)
+{
+    return !m_stop && CommonUsb_writeRaw(const_cast<char *>(data), len) == 1;
 }
 
 bool downloadTrd::sendFile(const QString &path)
@@ -360,21 +262,6 @@ int downloadTrd::compareModel(int code, const QString &text)
     return 1;
 }
 
-PanelCmdBlock downloadTrd::clockBlock(const QDateTime &when)
-{
-    PanelCmdBlock block(PanelCmd::SetTimeCMD);
-    const QDate d = when.date();
-    const QTime t = when.time();
-    block.setByte(18, d.year() + 48);
-    block.setByte(19, d.month());
-    block.setByte(20, d.day());
-    block.setByte(21, t.hour());
-    block.setByte(22, t.minute());
-    block.setByte(23, t.second());
-    block.setByte(24, d.dayOfWeek());
-    return block;
-}
-
 // --- the thread's own steps -------------------------------------------------------------
 
 bool downloadTrd::downloadInitControl()
@@ -385,21 +272,6 @@ bool downloadTrd::downloadInitControl()
     block.setByte(19, m_in.clearHisData == 1 ? 1 : 0);
     block.setByte(20, m_in.clearRecipe == 1 ? 1 : 0);
     return writeBlock(block);
-}
-
-bool downloadTrd::downloadSysPara()
-{
-    return plainFileStep(PanelCmd::SysPropCMD, "开始下载系统参数", "Start Load System Parameters",
-                         CompileFileNames::SYSPARA_FILE);
-}
-
-bool downloadTrd::downloadSystemTime()
-{
-    if (!m_in.clockToPanel)
-        return true;
-    say("下载系统时间", "Download system time");
-    PanelCmdBlock block = clockBlock(QDateTime::currentDateTime());
-    return writeBlockAcked(block);
 }
 
 void downloadTrd::run()
@@ -417,10 +289,8 @@ void downloadTrd::runDownload()
 {
     if (m_inputSource) {
         m_in = m_inputSource();
-    } else if (pwnd) {
-        MainWindow *window = pwnd;
-        QMetaObject::invokeMethod(
-            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    } else if (g_downloadHost) {
+        takeHostInputs(m_in);
     }
     UsbKind = m_in.model.USB;
 
@@ -471,7 +341,7 @@ void downloadTrd::runDownload()
     if (m_in.refreshSystemParameters)
         m_in.refreshSystemParameters();
     m_fault = LinkFault::None;
-    m_explained = false;
+    m_refused = false;
     if (!checkCompiledFiles())
         return;
 
@@ -495,36 +365,4 @@ void downloadTrd::runDownload()
     sendDownloadEnd();
     sendReboot();
     emit signalProgress(100);
-}
-
-bool downloadTrd::runSteps()
-{
-    emit signalProgress(20);
-    if (!downloadSysPara() || !downloadControlPara() || !downloadLogoPixel())
-        return false;
-    emit signalProgress(30);
-    if (!downloadSheetPara() || !downloadMarcoVar() || !downloadMarcoRun() || !downloadAlarmPara()
-        || !downloadAlarmMuti())
-        return false;
-    emit signalProgress(40);
-    if (!downloadSimMessage() || !downloadCollect() || !downloadRecipe() || !downloadAddrPara())
-        return false;
-    if (UsbKind != 0 && !downloadPicLenPara())
-        return false;
-    if (!downloadCurve())
-        return false;
-    emit signalProgress(50);
-    if (!downloadUpLoadFile())
-        return false;
-    emit signalProgress(60);
-    if (!downloadControlPixel())
-        return false;
-    emit signalProgress(70);
-    if (!downloadSheetPixel())
-        return false;
-    emit signalProgress(80);
-    if (!downloadPlcDrivers())
-        return false;
-    emit signalProgress(90);
-    return downloadFontLibrary() && downloadSystemTime();
 }

@@ -1,9 +1,10 @@
 #ifndef DOWNLOADTRD_H
 #define DOWNLOADTRD_H
 
+#include "downloadinputs.h"
+#include "downloadsteps.h"
 #include "modelparam.h"
 #include "panelprotocol.h"
-#include "scenelimit.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,71 +19,8 @@
 #include <atomic>
 #include <functional>
 
-class MainWindow;
-
-// What one USB download reads of the project, the compile and the download options. The
-// thread takes it once at the start of every run, on the GUI thread, so that it never reads
-// the window's data while the user could change them.
-struct DownloadInputs {
-    struct Scene {
-        QString name;
-        QString number;
-        int width = 0;
-        int height = 0;
-    };
-    struct Protocol {
-        QString maker;
-        QString driver;
-    };
-
-    QString modelName;
-    ModelParam model;
-    // The whole model catalogue, to name the model of a panel that reports another code.
-    QMap<QString, ModelParam> catalogue;
-    QVector<Scene> scenes;
-    // Per scene position, from the last compile: compressed background length, compressed
-    // item picture bytes and the item picture memory of the scene.
-    std::array<quint32, ProjectFile::kMaxScenes> sheetPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> itemPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> itemPicMem{};
-    bool startScreen = false;
-    QString startPicture;
-    // The first device protocol of every connection that has one, in connection order.
-    QVector<Protocol> protocols;
-    // The driver names the serial driver catalogue holds; a driver path is built only from a
-    // maker and driver that it names.
-    QStringList knownMakers;
-    QStringList knownDrivers;
-    bool hasDataLogs = false;
-    bool uploadPassword = false;
-    bool highLevelPassword = false;
-    bool needUpload = false;
-    QString uploadPasswordText;
-    int clearHisAlarm = 1;
-    int clearHisData = 1;
-    int clearRecipe = 1;
-    int downloadWord = 1;
-    bool clockToPanel = false;
-    // The settings of the project's first PLC connection, which a serial download uses.
-    int baudRate = 9600;
-    int dataBitsIndex = 1;
-    int parityIndex = 0;
-    int stopBitsIndex = 0;
-    // Rewrites "compile/SysPara.dat" with the time of the download.
-    std::function<void()> refreshSystemParameters;
-
-    static DownloadInputs fromWindow(MainWindow *window);
-};
-
-// One PLC driver file per connection with a device protocol, in connection order: the model's
-// driver folder, maker and driver and the model's suffix for the first or a further connection;
-// empty where the maker or driver is not a plain name the driver catalogue knows.
-QStringList driverPathList(const DownloadInputs &in);
 // The handshake block: the download password of the project when it has one.
 PanelCmdBlock handshakeBlock(const DownloadInputs &in);
-// The packed project as the panel keeps it: its length big-endian, then the file, zero-padded
-// to padTo bytes.
-QByteArray uploadImage(const QByteArray &file, int padTo);
 
 // Why an exchange with the panel failed, as far as the link can tell.
 enum class LinkFault { None, Write, Silent, Refused };
@@ -96,9 +34,10 @@ QString downloadRefusedText();
 QString modelNameOfCode(const QMap<QString, ModelParam> &catalogue, int code);
 
 // The USB download: connects the panel through the library of its kind, checks its model and
-// protocol version and sends the compiled files in a fixed order, reporting through signals.
-// Every object is also a USB link that the firmware upgrade uses without starting the thread.
-class downloadTrd : public QThread
+// protocol version and sends the compiled files in the fixed order of the download's file
+// steps, reporting through signals. Every object is also a USB link that the firmware upgrade
+// uses without starting the thread.
+class downloadTrd : public QThread, public DownloadSteps
 {
     Q_OBJECT
 
@@ -114,7 +53,7 @@ public:
     int usbKind() const { return UsbKind; }
     // Where the compiled files are read (empty: the current folder).
     void setWorkDir(const QString &dir) { m_workDir = dir; }
-    // Where a run takes its inputs (default: the main window through pwnd).
+    // Where a run takes its inputs (default: the main window through the download host).
     void setInputSource(std::function<DownloadInputs()> source) { m_inputSource = std::move(source); }
     // The wait between two connect passes (tests shorten it).
     void setConnectPassDelayMs(int ms) { m_passDelayMs = ms; }
@@ -145,41 +84,8 @@ public:
     int check_version();
     int compareModel(int code, const QString &text);
 
-    // The steps of a download, in the order run() calls them.
+    // The download's own step before the file steps: the panel clears what the options say.
     bool downloadInitControl();
-    bool downloadSysPara();
-    bool downloadControlPara();
-    bool downloadControlParaInOne();
-    bool downloadLogoPixel();
-    bool downloadSheetPara();
-    bool downloadMarcoVar();
-    bool downloadMarcoRun();
-    bool downloadAlarmPara();
-    bool downloadAlarmMuti();
-    bool downloadSimMessage();
-    bool downloadCollect();
-    bool downloadRecipe();
-    bool downloadAddrPara();
-    bool downloadPicLenPara();
-    bool downloadCurve();
-    bool downloadUpLoadFile();
-    bool downloadUpLoadFileInPackets();
-    bool downloadControlPixel();
-    bool downloadControlPixelByScreen();
-    bool downloadSheetPixel();
-    bool downloadSheetPixelByScreen();
-    bool downloadPlcDrivers();
-    bool downloadFontLibrary();
-    bool downloadSystemTime();
-    QStringList getDriverPathList() const;
-    // Before the panel is told to clear anything: every file each compile writes is there
-    // and the control parameters fit the model.
-    bool checkCompiledFiles();
-
-    // The path of a compiled file given relative ("compile/SysPara.dat").
-    QString filePath(const QString &relative) const;
-    // The clock block for a moment (byte 18 the year - 2000 .. byte 24 the day of the week).
-    static PanelCmdBlock clockBlock(const QDateTime &when);
 
 signals:
     void information(QString text);
@@ -193,39 +99,24 @@ protected:
 private:
     // Writes one 32-byte block; false when it was not written or a stop was asked for.
     bool writeBlock(PanelCmdBlock &block);
-    bool writeBlockAcked(PanelCmdBlock &block);
-    // Block, acknowledgement, data and segment end: one piece of a file.
-    bool sendPiece(PanelCmdBlock &block, const char *data, int len);
-    bool plainFileStep(quint8 code, const char *chinese, const char *english, const char *file,
-                       bool required = true);
-    bool presenceTestedStep(quint8 code, const char *chinese, const char *english, const char *missingChinese,
-                            const char *missingEnglish, const char *file);
-    // Sends data in segments, each announced by block (its sequence at seqAt, and the
-    // segment's length big-endian at lengthAt when lengthAt is not negative).
-    bool sendSegments(quint8 code, const QByteArray &data, int seqAt, int lengthAt, int totalLengthAt = -1);
-    bool readWhole(const char *file, QByteArray &content) const;
-    void say(const char *chinese, const char *english);
-    void sayMissing(const char *file);
-    void sayControlParaLimit();
-    void sayScreenLimit(int screens);
-    void sayText(const QString &text) { emit information(text); }
-    // A line that explains why the download stops: the run adds no closing line of its own.
-    void refuse(const QString &text);
     // After a step that failed: the reason, unless the step gave one or the user stopped.
     void explainStop();
     void runDownload();
-    // The file steps from the system parameters to the clock; false at the first that fails.
-    bool runSteps();
+
+    // The file steps' link.
+    bool linkBlock(PanelCmdBlock &block) override { return writeBlock(block); }
+    bool linkAck() override { return check_ok() == 1; }
+    bool linkData(const char *data, int len) override;
+    bool linkFile(const QString &path) override { return sendFile(path); }
+    bool linkPiece(const char *data, int len) override { return linkData(data, len); }
+    bool linkSegEnd() override { return writeSegEnd(); }
+    void linkSay(const QString &text) override { emit information(text); }
+    void linkProgress(int value) override { emit signalProgress(value); }
 
     int UsbKind = 0;
-    DownloadInputs m_in;
-    QString m_workDir;
     std::function<DownloadInputs()> m_inputSource;
     int m_passDelayMs = 100;
-    // The background file while the per-screen form cuts it.
-    QByteArray m_sheetContent;
     LinkFault m_fault = LinkFault::None;
-    bool m_explained = false;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_rebootOnStop{false};
 };

@@ -7,9 +7,15 @@
 #include <QString>
 #include <QVector>
 
+class ProtocolInfo;
+
 // The main window's serial driver catalogue and maker labels, as the link dialogs read them;
 // empty while no main window exists.
 const QVector<SerialMakerEntry> &mainSerialCatalogue();
 const QMap<QString, QString> &mainSerialMakerLabels();
+
+// The driver fields a device takes from its catalogue entry and a project file does not
+// keep: driver name, register lists, line settings and link kind.
+void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);
 
 #endif

@@ -1,8 +1,9 @@
 #include "newplcctrl.h"
 
+#include "dialoghost.h"
 #include "language.h"
 #include "linkcatalogue.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_newplcctrl.h"
 
@@ -83,8 +84,8 @@ void NewPLCCtrl::showIpLabel(bool on)
 
 void NewPLCCtrl::on_pushButton_sure_2_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(122);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(122);
 }
 
 void NewPLCCtrl::on_DefaultSet_clicked()
@@ -150,8 +151,8 @@ void NewPLCCtrl::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, this);
     box.addButton(pickText("确定", "Ok"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
 }
@@ -164,8 +165,8 @@ void NewPLCCtrl::on_pushButton_sure_clicked()
         ui->edit_name->setFocus();
         return;
     }
-    if (pwnd && pwnd->sys_param) {
-        const QVector<LinkInfo> &links = pwnd->sys_param->links;
+    if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr) {
+        const QVector<LinkInfo> &links = sys->links;
         for (int i = 0; i < links.size(); ++i) {
             if (i == m_nIndex)
                 continue;

@@ -1,9 +1,10 @@
 #include "protocoldlg.h"
 
+#include "dialoghost.h"
 #include "language.h"
 #include "linkcatalogue.h"
 #include "linkinfo.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "serialmakernames.h"
 #include "sysparameter.h"
 #include "ui_protocoldlg.h"
@@ -109,8 +110,8 @@ void ProtocolDlg::on_btn_ActionAddr_clicked()
 
 void ProtocolDlg::on_btn_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(300);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(300);
 }
 
 void ProtocolDlg::showLengthNote(const QString &note)
@@ -169,8 +170,8 @@ void ProtocolDlg::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, this);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
 }
@@ -180,8 +181,8 @@ void ProtocolDlg::on_btn_accepted()
     const QString name = ui->edit_name->text();
     const int station = ui->spin_stationIndex->value();
     const int port = m_protocolInfo.devicePort;
-    if (pwnd && pwnd->sys_param) {
-        for (const LinkInfo &link : std::as_const(pwnd->sys_param->links)) {
+    if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr) {
+        for (const LinkInfo &link : std::as_const(sys->links)) {
             for (int i = 0; i < link.protocols.size(); ++i) {
                 const ProtocolInfo &q = link.protocols.at(i);
                 const bool itself = i == m_nIndex && q.devicePort == port;
@@ -232,7 +233,7 @@ void ProtocolDlg::on_btn_accepted()
             continue;
         for (const SerialDriverInfo &driver : entry.Drivers) {
             if (driver.baseName == m_protocolInfo.protocol)
-                MainWindow::copyCatalogDriverFields(m_protocolInfo, driver);
+                copyCatalogDriverFields(m_protocolInfo, driver);
         }
     }
     accept();

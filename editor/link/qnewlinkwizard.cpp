@@ -2,7 +2,6 @@
 
 #include "compilefilenames.h"
 #include "linkcatalogue.h"
-#include "mainwindow.h"
 #include "serialmakernames.h"
 #include "ui_qnewlinkwizard.h"
 

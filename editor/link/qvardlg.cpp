@@ -1,7 +1,8 @@
 #include "qvardlg.h"
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qvarnewdlg.h"
 #include "sysparameter.h"
 #include "ui_qvardlg.h"
@@ -14,8 +15,8 @@ namespace {
 
 void runModal(QDialog *dialog)
 {
-    if (pwnd)
-        pwnd->runDialog(dialog);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(dialog);
     else
         dialog->exec();
 }
@@ -65,14 +66,16 @@ QString QVardlg::connectionText(int linkIndex)
 {
     if (linkIndex == 0)
         return QStringLiteral("内部存储区");
-    if (!pwnd || !pwnd->sys_param || linkIndex < 0 || linkIndex > pwnd->sys_param->links.size())
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys || linkIndex < 0 || linkIndex > sys->links.size())
         return QString();
-    return pwnd->sys_param->links.at(linkIndex - 1).name;
+    return sys->links.at(linkIndex - 1).name;
 }
 
 void QVardlg::loadVariables()
 {
-    const QVector<VarRecord> vars = pwnd && pwnd->sys_param ? pwnd->sys_param->variables : QVector<VarRecord>();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QVector<VarRecord> vars = sys ? sys->variables : QVector<VarRecord>();
     ui->tableWidget->setRowCount(vars.size());
     for (int i = 0; i < vars.size(); ++i)
         setRowItems(vars[i], i);
@@ -140,8 +143,8 @@ void QVardlg::on_m_del_all_clicked()
 
 void QVardlg::on_pushButton_clicked()
 {
-    if (pwnd && pwnd->sys_param)
-        pwnd->sys_param->variables = m_vars;
+    if (SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
+        sys->variables = m_vars;
     accept();
 }
 
@@ -152,6 +155,6 @@ void QVardlg::on_pushButton_2_clicked()
 
 void QVardlg::on_pushButton_3_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(153);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(153);
 }

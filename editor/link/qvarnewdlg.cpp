@@ -2,8 +2,9 @@
 
 #include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectaddresses.h"
 #include "qvardlg.h"
 #include "ui_qvarnewdlg.h"
 #include "varrecord.h"
@@ -57,12 +58,12 @@ void QVarNewdlg::on_m_ok_clicked()
     box.addButton(pickText("确定", "Ok"), QMessageBox::AcceptRole);
     const auto refuse = [&](const char *chinese, const char *english) {
         box.setText(pickText(chinese, english));
-        if (pwnd)
-            pwnd->runDialog(&box);
+        if (g_dialogHost)
+            g_dialogHost->runDialog(&box);
         else
             box.exec();
     };
-    const AddressCheckContext context = pwnd ? pwnd->addressCheckContext() : AddressCheckContext();
+    const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     if (!checkAddressEdit(context, m_record->addr, QStringLiteral("控制地址"), ui->m_addredit, addressKind(), this))
         return;
     const QString name = ui->m_varedit->text();
@@ -86,7 +87,7 @@ void QVarNewdlg::on_m_addrinput_clicked()
 {
     PlcAddr addr = m_record->addr;
     AddressInputDialog dialog(&addr, ui->m_addredit->text(), addressKind(), this);
-    const int result = pwnd ? pwnd->runDialog(&dialog) : dialog.exec();
+    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return;
     ui->m_addredit->setText(addr.sText);

@@ -1,14 +1,11 @@
 #include "serialdownloadtrd.h"
 
-#include "compilefilenames.h"
+#include "downloadhost.h"
 #include "language.h"
-#include "mainwindow.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QMetaObject>
 #include <QSerialPort>
 
 #include <algorithm>
@@ -22,7 +19,7 @@ QString serialPortPath(int comNo)
     return QStringLiteral("/dev/ttyS%1").arg(comNo - 1);
 }
 
-SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent) : QThread(parent)
+SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent) : QThread(parent), DownloadSteps(Link::Serial)
 {
     qDebug() << "SerialDownLoadTrd::SerialDownLoadTrd";
     // A download archive of an earlier version of the editor would be taken for this one's.
@@ -48,22 +45,6 @@ void SerialDownLoadTrd::requestStop(bool reboot)
 {
     m_rebootOnStop = reboot;
     m_stop = true;
-}
-
-QString SerialDownLoadTrd::filePath(const QString &relative) const
-{
-    return m_workDir.isEmpty() ? relative : m_workDir + QLatin1Char('/') + relative;
-}
-
-void SerialDownLoadTrd::say(const char *chinese, const char *english)
-{
-    emit information(pickText(chinese, english));
-}
-
-void SerialDownLoadTrd::refuse(const QString &text)
-{
-    m_refused = true;
-    emit information(text);
 }
 
 // --- the link ---------------------------------------------------------------------------
@@ -188,11 +169,6 @@ int SerialDownLoadTrd::writeBlock(PanelCmdBlock &block)
     return writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 ? 1 : 0;
 }
 
-int SerialDownLoadTrd::writeBlockAcked(PanelCmdBlock &block)
-{
-    return writeBlock(block) == 1 && check_ok() == 1 ? 1 : 0;
-}
-
 int SerialDownLoadTrd::writeFile(const QString &path)
 {
     QFile file(path);
@@ -222,7 +198,7 @@ int SerialDownLoadTrd::writeSegEnd()
 {
     qDebug() << "writeSegEnd";
     PanelCmdBlock block(PanelCmd::SegEndCMD);
-    return writeBlockAcked(block);
+    return writeBlockAcked(block) ? 1 : 0;
 }
 
 int SerialDownLoadTrd::sendInitControl()
@@ -235,7 +211,7 @@ int SerialDownLoadTrd::sendInitControl()
 int SerialDownLoadTrd::sendDownloadEnd()
 {
     PanelCmdBlock block(PanelCmd::DownloadEndCMD);
-    return writeBlockAcked(block);
+    return writeBlockAcked(block) ? 1 : 0;
 }
 
 int SerialDownLoadTrd::sendReboot()
@@ -244,11 +220,6 @@ int SerialDownLoadTrd::sendReboot()
     PanelCmdBlock block(PanelCmd::RebootCMD);
     // The restart after a stop is the one block a stopped download still sends.
     return writeRaw(block.data(), PanelProtocol::kBlockSize) == 1 && check_ok() == 1 ? 1 : 0;
-}
-
-QStringList SerialDownLoadTrd::getDriverPathList() const
-{
-    return driverPathList(m_in);
 }
 
 int SerialDownLoadTrd::check_model()
@@ -323,10 +294,8 @@ void SerialDownLoadTrd::runDownload()
 {
     if (m_inputSource) {
         m_in = m_inputSource();
-    } else if (pwnd) {
-        MainWindow *window = pwnd;
-        QMetaObject::invokeMethod(
-            window, [this, window] { m_in = DownloadInputs::fromWindow(window); }, Qt::BlockingQueuedConnection);
+    } else if (g_downloadHost) {
+        takeHostInputs(m_in);
     }
     m_sModelName = m_in.modelName;
     m_fault = LinkFault::None;
@@ -369,7 +338,7 @@ void SerialDownLoadTrd::runDownload()
         emit information(downloadRefusedText());
         return;
     }
-    if (runSteps() == 0) {
+    if (!runSteps()) {
         if (m_stop || m_refused)
             return;
         emit information(linkFaultText(m_fault == LinkFault::None ? LinkFault::Silent : m_fault, true));
@@ -383,33 +352,23 @@ void SerialDownLoadTrd::runDownload()
     emit signalProgress(100);
 }
 
-int SerialDownLoadTrd::runSteps()
+int SerialDownLoadTrd::writeFirmware()
 {
-    emit signalProgress(20);
-    if (!writeSysPara() || !writeControlPara() || !writeLogoPixel())
+    say("更新下位程序", "Update lower program");
+    const QString path = filePath(QStringLiteral("Firmware/") + m_in.model.fbottomFile);
+    QFile file(path);
+    if (m_in.model.fbottomFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray content = file.readAll();
+    qDebug() << "77899 data" << path;
+    PanelCmdBlock block(PanelCmd::UpgradeCMD);
+    block.setU32LittleEndian(21, quint32(content.size()));
+    block.setU32LittleEndian(25, byteSum(int(content.size()), reinterpret_cast<const unsigned char *>(content.constData())));
+    // The panel answers the firmware header with nothing: its acknowledgement comes after the
+    // image.
+    if (!writeBlock(block))
         return 0;
-    emit signalProgress(30);
-    if (!writeSheetPara() || !writeMarcoVar() || !writeMarcoRun() || !writeAlarmPara() || !writeAlarmMuti())
+    if (!writeFile(path))
         return 0;
-    emit signalProgress(40);
-    if (!writeSimMessage() || !writeCollect() || !writeRecipe() || !writeAddrPara())
-        return 0;
-    if (m_in.model.USB != 0 && !writePicLen())
-        return 0;
-    if (!writeCurve())
-        return 0;
-    emit signalProgress(50);
-    if (!writeConfFile())
-        return 0;
-    emit signalProgress(60);
-    if (!writeControlInfo())
-        return 0;
-    emit signalProgress(70);
-    if (!writeSheetPixel())
-        return 0;
-    emit signalProgress(80);
-    if (!writePlcDriver())
-        return 0;
-    emit signalProgress(90);
-    return writeHZ();
+    return writeSegEnd();
 }

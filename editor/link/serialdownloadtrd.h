@@ -1,6 +1,7 @@
 #ifndef SERIALDOWNLOADTRD_H
 #define SERIALDOWNLOADTRD_H
 
+#include "downloadsteps.h"
 #include "downloadtrd.h"
 
 #include <QString>
@@ -17,11 +18,12 @@ class QSerialPort;
 QString serialPortPath(int comNo);
 
 // The serial download: opens a COM port with the settings of the project's first PLC
-// connection, checks the panel's model and sends the compiled files in a fixed order over the
-// panel command protocol, reporting through signals. The firmware upgrade uses its primitives
-// on the GUI thread without starting the thread. The port lives on the thread that opened it
-// and is closed at the end of every run, so a retry opens the port chosen then.
-class SerialDownLoadTrd : public QThread
+// connection, checks the panel's model and sends the compiled files in the fixed order of the
+// download's file steps over the panel command protocol, reporting through signals. The
+// firmware upgrade uses its primitives on the GUI thread without starting the thread. The port
+// lives on the thread that opened it and is closed at the end of every run, so a retry opens
+// the port chosen then.
+class SerialDownLoadTrd : public QThread, public DownloadSteps
 {
     Q_OBJECT
 
@@ -33,8 +35,6 @@ public:
     // The model check gives up after this long, however slowly a station answers.
     static constexpr int kModelCheckLimitMs = 15000;
     static constexpr int kPieceSize = 4096;
-    static constexpr int kPageFiller = 8192;
-    static constexpr int kControlParaLimit = 0x200000;
 
     explicit SerialDownLoadTrd(QObject *parent = nullptr);
     ~SerialDownLoadTrd() override;
@@ -69,37 +69,11 @@ public:
     int sendDownloadEnd();
     int sendReboot();
     static unsigned int byteSum(int len, const unsigned char *data) { return ::byteSum(len, data); }
-    QStringList getDriverPathList() const;
 
     int check_model();
 
-    // The steps, in the order run() calls them.
-    int writeSysPara();
-    int writeControlPara();
-    int writeControlParaWhole();
-    int writeLogoPixel();
-    int writeSheetPara();
-    int writeMarcoVar();
-    int writeMarcoRun();
-    int writeAlarmPara();
-    int writeAlarmMuti();
-    int writeSimMessage();
-    int writeCollect();
-    int writeRecipe();
-    int writeAddrPara();
-    int writePicLen();
-    int writeCurve();
-    int writeConfFile();
-    int writeConfFileWhole();
-    int writeControlInfo();
-    int writeControlInfoWhole();
-    int writeSheetPixel();
-    int writeSheetPixelByPage();
-    int writePlcDriver();
-    int writeHZ();
+    // The firmware image of the model (not a step of the download).
     int writeFirmware();
-
-    QString filePath(const QString &relative) const;
 
 signals:
     void information(QString text);
@@ -111,23 +85,19 @@ protected:
 
 private:
     int writeBlock(PanelCmdBlock &block);
-    int writeBlockAcked(PanelCmdBlock &block);
-    // Block with acknowledgement, the file whole with its acknowledgement, segment end.
-    int wholeFileStep(quint8 code, const char *chinese, const char *english, const char *file, int sceneByte = -1);
-    int presenceTestedStep(quint8 code, const char *chinese, const char *english, const char *missingChinese,
-                           const char *missingEnglish, const char *file);
-    // Segments of 0x40000 bytes, each announced by a block carrying its number (bytes 18, 19)
-    // and, when withLength, its length big-endian in bytes 20..23.
-    int sendSegments(quint8 code, const QByteArray &data, bool withLength, bool segEndEach);
-    bool readWhole(const char *file, QByteArray &content) const;
-    qint64 fileSize(const char *file) const;
-    void say(const char *chinese, const char *english);
-    // A message that explains why the download stops: the sequence adds no fault text then.
-    void refuse(const QString &text);
     // After a model check that found no panel of the project's model: what answered.
     void sayWhatAnswered(int code, bool silent);
     void runDownload();
-    int runSteps();
+
+    // The file steps' link.
+    bool linkBlock(PanelCmdBlock &block) override { return writeBlock(block) == 1; }
+    bool linkAck() override { return check_ok() == 1; }
+    bool linkData(const char *data, int len) override { return !m_stop && writeRaw(data, len) == 1; }
+    bool linkFile(const QString &path) override { return writeFile(path) == 1; }
+    bool linkPiece(const char *data, int len) override { return writeBlocks(data, len) == 1; }
+    bool linkSegEnd() override { return writeSegEnd() == 1; }
+    void linkSay(const QString &text) override { emit information(text); }
+    void linkProgress(int value) override { emit signalProgress(value); }
 
     std::unique_ptr<QSerialPort> myCom;
     bool m_bPortOpen = false;
@@ -137,14 +107,11 @@ private:
     QString m_sDestDir;
     bool m_bFlag = false;
     QString m_sModelName;
-    DownloadInputs m_in;
-    QString m_workDir;
     std::function<DownloadInputs()> m_inputSource;
     int m_attemptMs = 20;
     int m_blockPauseMs = 1000;
     // Why the last exchange failed (for the download's closing text).
     LinkFault m_fault = LinkFault::None;
-    bool m_refused = false;
     // Whether the last handshake got any answer at all.
     bool m_handshakeAnswered = false;
     std::atomic<bool> m_stop{false};

@@ -4,9 +4,10 @@
 #include "downloadtrd.h"
 #include "serialdownloadtrd.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -38,13 +39,13 @@ UpGradeDlg::UpGradeDlg(QWidget *parent) : QDialog(parent), ui(new Ui::UpGradeDlg
                                   "When upgrading the underlying machine, select the correct underlying machine in the "
                                   "Install directory Firmware folder."));
     const QString model = modelName();
-    if (!model.isEmpty() && pwnd) {
-        const ModelParam p = pwnd->getModelInfo(model);
+    if (!model.isEmpty() && g_projectRecords) {
+        const ModelParam p = g_projectRecords->getModelInfo(model);
         m_nUsbKind = p.USB;
         m_nDevice = p.Device;
         m_sFirmwareFile = p.fbottomFile;
     }
-    const QString remembered = pwnd ? pwnd->m_sUpgradePath : QString();
+    const QString remembered = g_userFolders ? g_userFolders->upgradePath() : QString();
     ui->EditFileName->setText(remembered.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Firmware/")
                                                    : remembered);
     connect(ui->USB_radioButton, &QRadioButton::clicked, this, &UpGradeDlg::on_USB_radioButton_click);
@@ -91,7 +92,8 @@ UpGradeDlg::~UpGradeDlg()
 
 QString UpGradeDlg::modelName() const
 {
-    return pwnd && pwnd->sys_param ? pwnd->sys_param->model.modelName : QString();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys ? sys->model.modelName : QString();
 }
 
 void UpGradeDlg::fillComPorts()
@@ -148,8 +150,8 @@ void UpGradeDlg::on_FilePathBTN_clicked()
                                                                      start, QStringLiteral("UpGrade File (*.bin )"));
     if (chosen.isEmpty())
         return;
-    if (pwnd)
-        pwnd->m_sUpgradePath = QFileInfo(chosen).path() + QLatin1Char('/');
+    if (g_userFolders)
+        g_userFolders->setUpgradePath(QFileInfo(chosen).path() + QLatin1Char('/'));
     ui->EditFileName->setText(chosen);
 }
 
@@ -193,10 +195,10 @@ bool UpGradeDlg::upgradeUsb()
         return false;
     }
     m_pUsbTrd->setUsbKind(m_nUsbKind);
-    if (pwnd && pwnd->project_data) {
+    if (const ProjectSysData *data = g_projectRecords ? g_projectRecords->projectData() : nullptr) {
         DownloadInputs &in = m_pUsbTrd->inputs();
-        in.uploadPassword = pwnd->project_data->bUploadPWD;
-        in.uploadPasswordText = pwnd->project_data->sUploadPWD;
+        in.uploadPassword = data->bUploadPWD;
+        in.uploadPasswordText = data->sUploadPWD;
     }
     CommonUsb_disconnect();
     CommonUsb_init();
@@ -247,8 +249,8 @@ bool UpGradeDlg::upgradeUsb()
         return false;
     }
     ui->label->setText(pickText("升级成功", "upgrade sucessful"));
-    if (pwnd)
-        pwnd->m_sUpgradePath = path;
+    if (g_userFolders)
+        g_userFolders->setUpgradePath(path);
     return true;
 }
 
@@ -281,8 +283,9 @@ bool UpGradeDlg::upgradeSerial()
     const QString path = ui->EditFileName->text();
     const QString failed = pickText("升级失败", "upgrade failed");
     m_pSerialTrd->setComPort(ui->Serial_comboBox->currentIndex());
-    if (pwnd && pwnd->sys_param && !pwnd->sys_param->links.isEmpty()) {
-        const LinkInfo &link = pwnd->sys_param->links.first();
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (sys && !sys->links.isEmpty()) {
+        const LinkInfo &link = sys->links.first();
         DownloadInputs &in = m_pSerialTrd->inputs();
         in.baudRate = link.baudRate;
         in.dataBitsIndex = link.dataBitsIndex;
@@ -326,7 +329,7 @@ bool UpGradeDlg::upgradeSerial()
     }
     m_pSerialTrd->closePort();
     ui->label->setText(pickText("升级成功", "upgrade sucessful"));
-    if (pwnd)
-        pwnd->m_sUpgradePath = path;
+    if (g_userFolders)
+        g_userFolders->setUpgradePath(path);
     return true;
 }

@@ -3,9 +3,13 @@
 // missing files and a stop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "downloadfixture.h"
+#include "downloadhost.h"
 #include "language.h"
 
 namespace {
@@ -469,6 +473,68 @@ TEST_F(DownloadTest, TheClockAndTheOptionsOfTheStartBlock)
     EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::FontCMD).isEmpty());
     EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::SetTimeCMD).size(), 1);
     EXPECT_TRUE(r.texts.contains(QStringLiteral("Download system time")));
+}
+
+// The download host of a test: the inputs of one download, and where it was asked for them.
+class FakeDownloadHost : public DownloadHost
+{
+public:
+    explicit FakeDownloadHost(DownloadInputs in) : m_in(std::move(in)) {}
+
+    int clearHisAlarm() const override { return 1; }
+    void setClearHisAlarm(int) override {}
+    int clearHisData() const override { return 1; }
+    void setClearHisData(int) override {}
+    int clearRecipe() const override { return 1; }
+    void setClearRecipe(int) override {}
+    int downloadWord() const override { return 1; }
+    void setDownloadWord(int) override {}
+    DownloadInputs downloadInputs() override
+    {
+        ++asked;
+        onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        return m_in;
+    }
+    QString compileWorkDir() const override { return QString(); }
+    void compileSystemData() override {}
+
+    int asked = 0;
+    bool onGuiThread = false;
+
+private:
+    DownloadInputs m_in;
+};
+
+// A download that has no input source of its own takes the host's inputs on the GUI thread,
+// which runs its events meanwhile, and sends the project they describe.
+TEST_F(DownloadTest, WithoutAnInputSourceTheDownloadTakesTheHostsInputsOnTheGuiThread)
+{
+    DownloadFixture f(1);
+    DownloadInputs in = f.inputs();
+    int refreshed = 0;
+    in.refreshSystemParameters = [&refreshed] { ++refreshed; };
+    FakeDownloadHost host(in);
+    DownloadHost *const before = g_downloadHost;
+    g_downloadHost = &host;
+    QStringList texts;
+    {
+        downloadTrd thread;
+        thread.setWorkDir(f.dir.path());
+        thread.setConnectPassDelayMs(1);
+        QObject::connect(&thread, &downloadTrd::information, [&texts](const QString &t) { texts << t; });
+        thread.start();
+        QElapsedTimer clock;
+        clock.start();
+        while (!thread.wait(10) && clock.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(thread.isFinished());
+    }
+    g_downloadHost = before;
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_TRUE(host.onGuiThread);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Download Finished"))) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.panel.transcript(), expectedDownload(1));
 }
 
 TEST(PanelProtocol, SequencesAndSums)
