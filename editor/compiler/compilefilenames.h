@@ -10,6 +10,9 @@
 namespace CompileFileNames {
 
 constexpr char COMPILE_DIR[] = "compile";
+// The marker file in the current folder while a compile for download or simulation is under
+// way (the macro build and the simulator launcher clear it too).
+constexpr char COMPILE_MARKER[] = "gEKip";
 
 constexpr char SYSPARA_FILE[] = "compile/SysPara.dat";
 constexpr char ADDRPARA_FILE[] = "compile/AddrPara.dat";

@@ -1,7 +1,8 @@
 #include "macrocmptrd.h"
 
 #include "addresschecks.h"
-#include "compilethrd.h"
+#include "compilefilenames.h"
+#include "devicemd5.h"
 #include "gb2312codec.h"
 #include "language.h"
 #include "macrobuildtexts.h"
@@ -32,7 +33,6 @@ constexpr int kImageWaitMs = 3000;
 constexpr int kExistenceSleeps = 6;
 constexpr int kOpenTries = 11;
 constexpr int kMaxRestarts = 9;
-constexpr qint64 kMd5Piece = 4096;
 constexpr int kPollMs = 50;
 
 // The part of an error file before its first NUL, as the tool chain's GB2312 text.
@@ -43,30 +43,6 @@ QString textBeforeNul(const QByteArray &bytes)
 }
 
 } // namespace
-
-QByteArray getDeviceMd5(QIODevice &device, qint64 total)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    qint64 left = total;
-    while (left > 0) {
-        const QByteArray piece = device.read(qMin(left, kMd5Piece));
-        if (piece.isEmpty())
-            return QByteArray(); // a failed read or a file that shrank: no digest at all
-        hash.addData(piece);
-        left -= piece.size();
-    }
-    return hash.result();
-}
-
-QByteArray getFileMd5(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QLatin1Char('"') + path + QLatin1Char('"') << "file open error.";
-        return QByteArray();
-    }
-    return getDeviceMd5(file, file.size());
-}
 
 MacroCmptrd::MacroCmptrd() : QThread(nullptr)
 {
@@ -196,7 +172,7 @@ void MacroCmptrd::run()
         m_success = ok;
         m_compileAll = false;
         if (!ok)
-            QFile::remove(QDir(programFolder()).filePath(QString::fromLatin1(CompileThrd::kCompileMarker)));
+            QFile::remove(QDir(programFolder()).filePath(QString::fromLatin1(CompileFileNames::COMPILE_MARKER)));
         return;
     }
     AddressCheckContext context;

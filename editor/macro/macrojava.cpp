@@ -4,6 +4,8 @@
 // purpose (minimal matching, a dot that crosses line ends).
 #include "macrocmptrd.h"
 
+#include "devicemd5.h"
+
 #include <QDebug>
 #include <QRegExp>
 

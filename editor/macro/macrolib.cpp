@@ -1,6 +1,6 @@
 #include "macrolib.h"
 
-#include "macrocmptrd.h"
+#include "devicemd5.h"
 #include "streamlists.h"
 
 #include <QDebug>

@@ -6,43 +6,13 @@
 #include "additemtoscence.h"
 #include "mainwindowservices.h"
 #include "qrectitem.h"
-#include "tvndrawanimationtool.h"
-#include "tvndrawarctool.h"
-#include "tvndrawelipsetool.h"
-#include "tvndrawfoldlinetool.h"
-#include "tvndrawfreelinetool.h"
 #include "tvndrawitembase.h"
-#include "tvndrawlinecircletool.h"
-#include "tvndrawlinetool.h"
-#include "tvndrawpolygontool.h"
-#include "tvndrawrecttool.h"
-#include "tvndrawroundedrecttool.h"
 #include "tvndrawscene.h"
-#include "tvndrawselecttool.h"
 #include "tvndrawtackerrect.h"
-#include "tvndrawtexttool.h"
 #include "undoframe.h"
 
 int g_currentShapeId = 0;
 int g_drawingBusy = 0;
-
-// The list comes first: the tools below append themselves to it as they are built.
-QVector<TvnDrawTool *> TvnDrawTool::c_tools;
-
-// Every tool, in the order of the list; defined here, beside the lookup, so that they are built
-// in this order and linked into every program that looks a tool up.
-static TvnDrawRectTool s_rectTool;
-static TvnDrawElipseTool s_elipseTool;
-static TvnDrawLineTool s_lineTool;
-static TvnDrawPolygonTool s_polygonTool;
-static TvnDrawSelectTool s_selectTool;
-static TvnDrawFoldLineTool s_foldLineTool;
-static TvnDrawFreeLineTool s_freeLineTool;
-static TvnDrawLineCircleTool s_lineCircleTool;
-static TvnDrawRoundedRectTool s_roundedRectTool;
-static TvnDrawArcTool s_arcTool;
-static TvnDrawTextTool s_textTool;
-static TvnDrawAnimationTool s_animationTool;
 
 TvnDrawTool::TvnDrawTool(int shapeId) : m_shapeId(shapeId), m_preview(nullptr)
 {

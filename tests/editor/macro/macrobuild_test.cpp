@@ -5,6 +5,7 @@
 #include "macrobuildtexts.h"
 
 #include "addresschecks.h"
+#include "devicemd5.h"
 #include "language.h"
 #include "macrodataarea.h"
 
