@@ -779,3 +779,10 @@ void MainWindowBinding::setLoadArchive(const QByteArray &archive)
 {
     m_window->load_archive = archive;
 }
+
+// --- editor/items/functions
+
+QGraphicsItem *MainWindowBinding::findTemplateItem(const QString &reference)
+{
+    return m_window->findTemplateItem(reference);
+}

@@ -191,6 +191,9 @@ public:
     int downloadFont() const override;
     void setLoadArchive(const QByteArray &archive) override;
 
+    // --- editor/items/functions
+    QGraphicsItem *findTemplateItem(const QString &reference) override;
+
 private:
     MainWindow *m_window;
 };
