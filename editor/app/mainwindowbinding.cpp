@@ -833,3 +833,10 @@ void MainWindowBinding::compileSystemData()
     if (m_window->compile_thread && m_window->compile_thread->systemData)
         m_window->compile_thread->systemData->compileSystemData();
 }
+
+// --- editor/items/functions
+
+QGraphicsItem *MainWindowBinding::findTemplateItem(const QString &reference)
+{
+    return m_window->findTemplateItem(reference);
+}

@@ -206,6 +206,9 @@ public:
     QString compileWorkDir() const override;
     void compileSystemData() override;
 
+    // --- editor/items/functions
+    QGraphicsItem *findTemplateItem(const QString &reference) override;
+
 private:
     MainWindow *m_window;
 };

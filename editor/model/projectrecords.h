@@ -11,6 +11,7 @@ class MacroLib;
 class MacroVar;
 class ProjectInfo;
 class ProjectSysData;
+class QGraphicsItem;
 class RecipeInfo;
 class SerialMakerEntry;
 class SysParameter;
@@ -72,6 +73,15 @@ public:
     virtual const QMap<QString, QString> *serialMakerLabels() const { return nullptr; }
     // The UsbKind of the project's panel model as the model catalogue gives it (0 without one).
     virtual int panelUsbKind() const { return 0; }
+
+    // --- editor/items/functions
+    // A copy of the template library's item that a reference ("<template index>-<item name>")
+    // names, for the caller to own; null when no template scene or item answers it.
+    virtual QGraphicsItem *findTemplateItem(const QString &reference)
+    {
+        (void)reference;
+        return nullptr;
+    }
 };
 
 // The open project's records, or null while there is no main window.

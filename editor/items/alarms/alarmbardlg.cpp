@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "alarmbar.h"
+#include "dialoghost.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qdynalarmbargendlg.h"
 #include "securitywidget.h"
 
@@ -82,8 +82,8 @@ void AlarmbarDlg::accept()
 
 void AlarmbarDlg::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_ALARM_BAR);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_ALARM_BAR);
 }
 
 void AlarmbarDlg::on_buttonBox_accepted()

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "alarmitem.h"
+#include "dialoghost.h"
 #include "hisalarmitem.h"
 #include "itemdatakey.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qalarmcontrolgendlg.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
@@ -277,6 +277,6 @@ void AlarmListDlg::buildAlarmTable()
 
 void AlarmListDlg::on_buttonBox_helpRequested()
 {
-    if (pwnd)
-        pwnd->loadHelp(m_nKind == AlarmDisplay ? KIND_ALARM : KIND_HIS_ALARM);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(m_nKind == AlarmDisplay ? KIND_ALARM : KIND_HIS_ALARM);
 }

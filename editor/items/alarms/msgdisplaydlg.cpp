@@ -4,10 +4,10 @@
 #include <QGraphicsScene>
 
 #include "addresschecks.h"
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "msgdisplayitem.h"
 #include "msgstatepage.h"
@@ -110,6 +110,6 @@ void qMessageShow::on_cancel_clicked()
 
 void qMessageShow::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_MESSAGE);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_MESSAGE);
 }

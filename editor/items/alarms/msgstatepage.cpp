@@ -2,15 +2,19 @@
 // editing rules (texts per state and language, styles per language in all states).
 #include "msgstatepage.h"
 
+#include <QComboBox>
 #include <QSignalBlocker>
 
 #include <iterator>
 
 #include "addressinputdialog.h"
 #include "colorbutton.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
+#include "editorpanes.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
+#include "projectaddresses.h"
 #include "sysparameter.h"
 #include "ui_msgstatepage.h"
 
@@ -26,7 +30,8 @@ QVector<QString> languageNames()
 
 int mainWindowLanguage()
 {
-    return pwnd && pwnd->language_combo ? qMax(0, pwnd->language_combo->currentIndex()) : 0;
+    QComboBox *selector = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
+    return selector ? qMax(0, selector->currentIndex()) : 0;
 }
 
 // A project never opened from a file counts as current.
@@ -64,8 +69,9 @@ qMessageShowOne::~qMessageShowOne()
 
 void qMessageShowOne::initCombos()
 {
-    if (pwnd)
-        pwnd->initPatternCombo(ui->comboBox_style);
+    // The fill patterns are offered in a dialog over the main window only.
+    if (g_dialogHost)
+        initPatternCombo(ui->comboBox_style);
     ui->comboBox_dataType->clear();
     ui->comboBox_dataType->addItems(g_bEnglish ? QStringList{QStringLiteral("16-Bit Unsigned Int"),
                                                              QStringLiteral("32-Bit Unsigned Int")}
@@ -92,8 +98,8 @@ void qMessageShowOne::initFromItem(QMessageShowAttr *item)
         m_nCurState = 0;
         m_sExtra.clear();
         m_b32Bit = false;
-        m_monitorAddr = pwnd ? pwnd->getDefaultAddr(false) : PlcAddr();
-        if (!pwnd)
+        m_monitorAddr = g_projectAddresses ? g_projectAddresses->getDefaultAddr(false) : PlcAddr();
+        if (!g_projectAddresses)
             m_monitorAddr.setDefault(true);
         m_nStateCount = 2;
         m_nMoveMode = 0;

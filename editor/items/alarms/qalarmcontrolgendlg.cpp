@@ -6,8 +6,8 @@
 #include "bitalarmdialog.h"
 #include "hisalarmitem.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "pagecolors.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_qalarmcontrolgendlg.h"
 
@@ -25,8 +25,8 @@ QString songFont()
 QAlarmControlGenDlg::QAlarmControlGenDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QAlarmControlGenDlg)
 {
     ui->setupUi(this);
-    if (pwnd && pwnd->sys_param)
-        for (const QString &name : std::as_const(pwnd->sys_param->model.languageNames))
+    if (SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
+        for (const QString &name : std::as_const(sys->model.languageNames))
             ui->lanCombox->addItem(name);
     ui->fontCombox->addItem(songFont());
     ui->fontCombox->setCurrentIndex(0);
@@ -56,7 +56,8 @@ void QAlarmControlGenDlg::initDefault()
     settbackcolorbtnColor(QColor(255, 255, 0));
     setttextcolorbtnColor(Qt::black);
     setfontcolorbtnColor(Qt::black);
-    const int current = pwnd && pwnd->sys_param ? pwnd->sys_param->model.currentLanguage : 0;
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const int current = sys ? sys->model.currentLanguage : 0;
     ui->lanCombox->setCurrentIndex(current);
     ui->m_timecheck->setChecked(true);
     ui->m_datecheck->setChecked(true);

@@ -7,11 +7,13 @@
 #include <QPushButton>
 
 #include "alarmbar.h"
+#include "colortext.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "itemcloner.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "loadshape.h"
-#include "mainwindow.h"
 #include "pagecolors.h"
 
 namespace {
@@ -21,21 +23,14 @@ const char kBackColor[] = "mBackRect.BackColor";
 const char kForeColor[] = "mBackRect.FrontColor";
 const char kTextColor[] = "mText.FontColor";
 
-// "%1+%2+%3" as the property keys take colours; the same text without a main window.
-QString colorText(const QColor &c)
-{
-    if (pwnd)
-        return pwnd->colorToString(c);
-    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
 } // namespace
 
 QDynAlarmBarGenDlg::QDynAlarmBarGenDlg(QWidget *parent) : QWidget(parent), ui(new Ui_QDynAlarmBarGenDlg)
 {
     ui->setupUi(this);
-    if (pwnd)
-        pwnd->initPatternCombo(ui->Pattern);
+    // The fill patterns are offered in a dialog over the main window only.
+    if (g_dialogHost)
+        initPatternCombo(ui->Pattern);
     m_directionGroup = new QButtonGroup(this);
     m_directionGroup->addButton(ui->Left, 1);
     m_directionGroup->addButton(ui->Right, 2);
@@ -244,7 +239,7 @@ void QDynAlarmBarGenDlg::setColorOf(QPushButton *button, const char *key, const 
 {
     showColor(button, color);
     if (m_pModifier)
-        m_pModifier->setChildProperty(QLatin1String(key), colorText(color));
+        m_pModifier->setChildProperty(QLatin1String(key), colorToString(color));
 }
 
 void QDynAlarmBarGenDlg::setFrameColor(const QColor &color)

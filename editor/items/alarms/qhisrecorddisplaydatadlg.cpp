@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-#include "mainwindow.h"
 #include "pagecolors.h"
+#include "projectrecords.h"
 #include "projectsysdata.h"
 #include "qhisrecorddisplaygendlg.h"
 #include "ui_qhisrecorddisplaydatadlg.h"
@@ -91,7 +91,7 @@ void QHisRecordDisplaydataDlg::initData(QHistoryDataShowAttr *item)
 {
     if (!item)
         return;
-    if (pwnd && pwnd->opened_file_version < pwnd->file_version) {
+    if (g_projectRecords && g_projectRecords->openedFileVersion() < g_projectRecords->streamVersion()) {
         initLanColumns();
         item->m_lanColumns = m_lanColumns;
     }

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "language.h"
-#include "mainwindow.h"
 #include "pagecolors.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_qhisrecorddisplaygendlg.h"
 
@@ -31,7 +31,7 @@ HisDataTitleEntry chineseTitles()
 
 bool openedFromOlderFile()
 {
-    return pwnd && pwnd->opened_file_version < pwnd->file_version;
+    return g_projectRecords && g_projectRecords->openedFileVersion() < g_projectRecords->streamVersion();
 }
 
 } // namespace
@@ -39,8 +39,8 @@ bool openedFromOlderFile()
 int fillHisDataLanguages(QComboBox *box)
 {
     box->clear();
-    if (pwnd && pwnd->sys_param)
-        for (const QString &name : std::as_const(pwnd->sys_param->model.languageNames))
+    if (SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
+        for (const QString &name : std::as_const(sys->model.languageNames))
             box->addItem(name);
     if (box->count() == 0)
         box->addItem(QString());

@@ -5,9 +5,9 @@
 #include <QGraphicsPixmapItem>
 
 #include "alarmlistdlg.h"
+#include "dialoghost.h"
 #include "hisdataitem.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qhisrecorddisplaydatadlg.h"
 #include "qhisrecorddisplaygendlg.h"
 #include "qlineitem.h"
@@ -74,8 +74,8 @@ void QHistoryDataShow::initData(QHistoryDataShowAttr *item)
 
 void QHistoryDataShow::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_HIS_DATA);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_HIS_DATA);
 }
 
 void QHistoryDataShow::on_cancel_clicked()

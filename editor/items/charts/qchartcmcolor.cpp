@@ -4,9 +4,10 @@
 
 #include "chartdataranges.h"
 #include "chartitem.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
-#include "mainwindow.h"
 #include "qrectitem.h"
 #include "ui_qchartcmcolor.h"
 
@@ -28,8 +29,9 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent), ui(new Ui::QCha
     ui->setupUi(this);
     m_pScene = new QGraphicsScene(this);
     ui->MainView->setScene(m_pScene);
-    if (pwnd)
-        pwnd->initPatternCombo(ui->m_patterncmbox);
+    // The fill patterns are offered in a dialog over the main window only.
+    if (g_dialogHost)
+        initPatternCombo(ui->m_patterncmbox);
     // A new bar has pattern 0, whose second colour does not apply.
     ui->m_patterncmbox->setCurrentIndex(0);
     on_m_patterncmbox_currentIndexChanged(ui->m_patterncmbox->currentIndex());

@@ -3,10 +3,10 @@
 #include <QGraphicsScene>
 
 #include "chartitem.h"
+#include "dialoghost.h"
 #include "donutdlg.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qchartcmcolor.h"
 #include "qchartcommon.h"
 #include "qchartmecolor.h"
@@ -241,8 +241,8 @@ void QChartDlg::cancelButton()
 
 void QChartDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_CHART);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_CHART);
 }
 
 void QChartDlg::copyMeterColours()

@@ -2,10 +2,10 @@
 
 #include "curvedialogparts.h"
 #include "curvevaluecheck.h"
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qxytrendchartxydlg.h"
 #include "securitywidget.h"
 #include "trendchartattr.h"
@@ -96,6 +96,6 @@ void QTrend::on_cancel_clicked()
 
 void QTrend::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_TREND);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_TREND);
 }

@@ -10,13 +10,14 @@
 
 #include "addressinputdialog.h"
 #include "colorbutton.h"
+#include "dialoghost.h"
 #include "doublevalidator.h"
 #include "dropdownlistitem.h"
 #include "itemkind.h"
 #include "language.h"
 #include "macrolib.h"
-#include "mainwindow.h"
 #include "pageaddressedit.h"
+#include "projectrecords.h"
 #include "securitywidget.h"
 #include "shapedialogparts.h"
 
@@ -89,9 +90,10 @@ DropDownListDlg::~DropDownListDlg()
 void DropDownListDlg::fillMacroCombo()
 {
     ui->comboBox_macroIndex->clear();
-    if (!pwnd)
+    const QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!libs)
         return;
-    for (const MacroLib &lib : std::as_const(pwnd->macro_libs))
+    for (const MacroLib &lib : std::as_const(*libs))
         if (lib.isMacro && lib.isCompiled())
             ui->comboBox_macroIndex->addItem(lib.libName);
 }
@@ -392,6 +394,6 @@ void DropDownListDlg::on_m_cancelBtn_clicked()
 
 void DropDownListDlg::on_m_helpBtn_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_DROPDOWN);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_DROPDOWN);
 }

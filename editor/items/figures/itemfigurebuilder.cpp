@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "editorpanes.h"
 #include "figureparts.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
-#include "mainwindow.h"
 #include "qfoldlineitem.h"
 #include "qitemgroup.h"
 #include "qpixmapitem.h"
@@ -238,7 +238,9 @@ void addRowLines(QItemGroup *group, int rows, const QColor *colour)
 QItemGroup *ItemFigureBuilder::buildListTableFigure(const QStringList &properties)
 {
     auto *group = new QItemGroup();
-    QComboBox *selector = g_languageSelector ? g_languageSelector.data() : pwnd ? pwnd->language_combo : nullptr;
+    QComboBox *selector = g_languageSelector ? g_languageSelector.data()
+                          : g_editorPanes    ? g_editorPanes->languageSelector()
+                                             : nullptr;
     int language = selector ? selector->currentIndex() : 0;
     if (language < 0)
         language = 0;

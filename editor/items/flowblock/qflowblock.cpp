@@ -5,10 +5,10 @@
 #include <QGraphicsScene>
 #include <QSpinBox>
 
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "pageaddressedit.h"
 #include "qflowblockgendlg.h"
 #include "qrectitem.h"
@@ -108,6 +108,6 @@ void qFlowBlock::on_cancel_clicked()
 
 void qFlowBlock::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_FLOW_BLOCK);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_FLOW_BLOCK);
 }

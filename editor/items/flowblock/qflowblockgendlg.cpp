@@ -5,10 +5,12 @@
 
 #include "addressinputdialog.h"
 #include "colorbutton.h"
+#include "dialogcombos.h"
+#include "dialoghost.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "pageaddressedit.h"
+#include "projectaddresses.h"
 
 namespace {
 
@@ -31,9 +33,11 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget *parent) : QWidget(parent), ui(new Ui
     m_pSpeedGroup->addButton(ui->low, 3);
     m_pSpeedGroup->addButton(ui->middle, 4);
     m_pSpeedGroup->addButton(ui->high, 5);
-    ui->Monitor_Address->setText(pwnd ? pwnd->getDefaultAddrText(0) : QStringLiteral("LB0"));
-    if (pwnd)
-        pwnd->initPatternCombo(ui->m_patterncmb);
+    ui->Monitor_Address->setText(g_projectAddresses ? g_projectAddresses->getDefaultAddrText(0)
+                                                    : QStringLiteral("LB0"));
+    // The fill patterns are offered in a dialog over the main window only.
+    if (g_dialogHost)
+        initPatternCombo(ui->m_patterncmb);
     ui->Monitor_Address->setFocus();
     m_bReady = true;
 }

@@ -12,7 +12,7 @@
 #include "itemdatakey.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qpixmapitem.h"
 #include "streamlists.h"
 
@@ -49,7 +49,7 @@ void readInPlace(QDataStream &in, QVector<T> &list, int entryBytes, ReadOne read
 // The first template item a reference names, copied; the main window answers it.
 QGraphicsItem *lookUpTemplate(const QString &reference)
 {
-    return pwnd ? pwnd->findTemplateItem(reference) : nullptr;
+    return g_projectRecords ? g_projectRecords->findTemplateItem(reference) : nullptr;
 }
 
 } // namespace

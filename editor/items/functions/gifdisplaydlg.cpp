@@ -14,16 +14,18 @@
 
 #include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "gifdisplayitem.h"
 #include "gifframes.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
+#include "projectaddresses.h"
 #include "qpixmapitem.h"
 #include "qrectitem.h"
 #include "securitywidget.h"
 #include "ui_gifdisplaydlg.h"
+#include "userfolders.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem *item, QWidget *parent)
     connect(m_pTimer, &QTimer::timeout, this, &QStaticPictureDlg::OnGifRun);
     m_pScene = new QGraphicsScene(this);
     ui->MainView->setScene(m_pScene);
-    ui->ControlBit->setText(pwnd ? pwnd->getDefaultAddrText(0) : QStringLiteral("LB0"));
+    ui->ControlBit->setText(g_projectAddresses ? g_projectAddresses->getDefaultAddrText(0)
+                                               : QStringLiteral("LB0"));
 
     std::unique_ptr<QGraphicsItem> copy;
     if (auto *edited = dynamic_cast<QStaticPictureItem *>(item))
@@ -98,8 +101,8 @@ void QStaticPictureDlg::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, this);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
 }
@@ -167,12 +170,12 @@ bool QStaticPictureDlg::choosePicture(const QString &path)
         warn(pickText("GIF大小超过1M，无法添加！", "GIF size over 1M, cannot be added!"));
         return false;
     }
-    if (pwnd) {
+    if (g_userFolders) {
         QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (!parts.isEmpty())
             parts.removeLast();
-        pwnd->m_sLastPicPath = (path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString())
-            + parts.join(QLatin1Char('/'));
+        const QString root = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+        g_userFolders->setLastPicturePath(root + parts.join(QLatin1Char('/')));
     }
     showPicture(picture);
     m_pMovie->setFileName(path);
@@ -191,8 +194,8 @@ bool QStaticPictureDlg::choosePicture(const QString &path)
 
 void QStaticPictureDlg::on_m_pathbtn_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, pickText("打开文件", "Open File"),
-                                                      pwnd ? pwnd->m_sLastPicPath : QString(),
+    const QString start = g_userFolders ? g_userFolders->lastPicturePath() : QString();
+    const QString path = QFileDialog::getOpenFileName(this, pickText("打开文件", "Open File"), start,
                                                       QStringLiteral("Images (*.gif)"));
     if (!path.isEmpty())
         choosePicture(path);
@@ -284,6 +287,6 @@ void QStaticPictureDlg::reject()
 
 void QStaticPictureDlg::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_GIF);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_GIF);
 }

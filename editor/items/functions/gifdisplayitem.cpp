@@ -15,10 +15,10 @@
 #include "itemkind.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "packedpictures.h"
 #include "picturelookup.h"
+#include "projectrecords.h"
 #include "qpixmapitem.h"
 #include "sysparameter.h"
 
@@ -145,7 +145,8 @@ int QStaticPictureItem::checkGifFrames()
 {
     const int frames = fileFrameCount(m_sGifPath);
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
-    const int limit = pwnd && sys ? pwnd->getModelInfo(sys->model.modelName).gifFrames : 0;
+    const int limit =
+        g_projectRecords && sys ? g_projectRecords->getModelInfo(sys->model.modelName).gifFrames : 0;
     return limit >= 1 && frames > limit ? limit : frames;
 }
 

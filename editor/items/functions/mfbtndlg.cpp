@@ -9,13 +9,15 @@
 
 #include "addresschecks.h"
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "doublevalidator.h"
 #include "exteriorwidget.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "macrolib.h"
 #include "mainwindowservices.h"
 #include "mfbtnitem.h"
+#include "projectrecords.h"
 #include "securitywidget.h"
 #include "tvndrawscene.h"
 #include "ui_mfbtndlg.h"
@@ -107,9 +109,10 @@ MFBtnDlg::~MFBtnDlg()
 void MFBtnDlg::fillMacroList()
 {
     ui->combo_macroIndex->clear();
-    if (!pwnd)
+    const QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!libs)
         return;
-    for (const MacroLib &lib : std::as_const(pwnd->macro_libs))
+    for (const MacroLib &lib : std::as_const(*libs))
         if (lib.isMacro && lib.isCompiled())
             ui->combo_macroIndex->addItem(lib.libName);
 }
@@ -525,8 +528,8 @@ void MFBtnDlg::on_group_macro_clicked(bool checked)
 
 void MFBtnDlg::on_btn_new_clicked()
 {
-    if (pwnd)
-        pwnd->writeMacroFromDialog(this);
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
     ui->combo_macroIndex->setCurrentIndex(
@@ -567,6 +570,6 @@ void MFBtnDlg::on_buttonBox_rejected()
 void MFBtnDlg::on_buttonBox_helpRequested()
 {
     // The help topic of an item is its kind.
-    if (pwnd)
-        pwnd->loadHelp(KIND_MULTI_BUTTON);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_MULTI_BUTTON);
 }

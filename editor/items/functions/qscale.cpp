@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <QCheckBox>
 
+#include "dialoghost.h"
 #include "itemfigurebuilder.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qlineitem.h"
 #include "qsimpletextitem.h"
 #include "scalesdlg.h"
@@ -189,8 +189,8 @@ void qScale::onDrawScales()
 
 void qScale::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_SCALE);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_SCALE);
 }
 
 void qScale::on_cancel_clicked()
@@ -209,8 +209,8 @@ bool qScale::on_accept_clicked()
                         QString::fromUtf8("最小值不能大于最大值"), QMessageBox::Ok, this,
                         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
-        if (pwnd)
-            pwnd->runDialog(&box);
+        if (g_dialogHost)
+            g_dialogHost->runDialog(&box);
         else
             box.exec();
         minEdit->setFocus(Qt::OtherFocusReason);

@@ -3,11 +3,11 @@
 
 #include <QGraphicsScene>
 
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
 #include "securitywidget.h"
@@ -143,6 +143,6 @@ void StaticTexts::on_cancel_clicked()
 
 void StaticTexts::on_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_STATIC_TEXT);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_STATIC_TEXT);
 }

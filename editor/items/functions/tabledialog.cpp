@@ -5,10 +5,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialoghost.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "tabledlg.h"
 #include "tableitem.h"
 
@@ -75,6 +75,6 @@ void Table::accept()
 
 void Table::loadHelp()
 {
-    if (pwnd)
-        pwnd->loadHelp(KIND_TABLE);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(KIND_TABLE);
 }
