@@ -251,6 +251,13 @@ MainWindow::MainWindow(QWidget *parent)
     g_editorPanes = services_binding;
     g_userFolders = services_binding;
     g_sceneListHost = services_binding;
+    g_simulatorHost = services_binding;
+    g_newProjectSetup = services_binding;
+    // The Compress dialog follows a packing's progress through the binding.
+    connect(this, &MainWindow::SignalCompressProgress, services_binding->packingProgress(),
+            &PackingProgress::SignalCompressProgress, Qt::DirectConnection);
+    connect(this, &MainWindow::SignalGetvalue, services_binding->packingProgress(),
+            &PackingProgress::SignalGetvalue, Qt::DirectConnection);
     QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
@@ -326,6 +333,8 @@ MainWindow::~MainWindow()
     release(g_editorPanes);
     release(g_userFolders);
     release(g_sceneListHost);
+    release(g_simulatorHost);
+    release(g_newProjectSetup);
     if (pwnd == this)
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;

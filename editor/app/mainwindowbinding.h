@@ -4,16 +4,20 @@
 #include "compilehost.h"
 #include "macrolisthost.h"
 #include "mainwindowservices.h"
+#include "newprojectsetup.h"
+#include "projectpacking.h"
 #include "scenelisthost.h"
 #include "settingstreeentries.h"
+#include "simulatorhost.h"
 #include "userfolders.h"
 
 class MainWindow;
 
 // The main window's side of the service interfaces the rest of the editor reaches it through
 // (MainWindowServices and the editor-wide interfaces it builds on, and the interfaces of the
-// user's folders, the scene list's host, the settings' tree entries, the macro lists' host
-// and the compile's host): every service
+// user's folders, the scene list's host, the settings' tree entries, the macro lists' host,
+// the compile's host, the Compress dialog's packing, the launcher's record and the new-project
+// dialog's setup): every service
 // forwards to the window's own member of the same meaning. It is a separate object because the
 // window's scene list is a data member named like the service that hands it out. The window makes one in its
 // constructor, points g_mainServices at it and clears that again in its destructor.
@@ -22,7 +26,10 @@ class MainWindowBinding : public MainWindowServices,
                           public SceneListHost,
                           public SettingsTreeEntries,
                           public MacroListHost,
-                          public CompileHost
+                          public CompileHost,
+                          public ProjectPacking,
+                          public SimulatorHost,
+                          public NewProjectSetup
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -191,8 +198,32 @@ public:
     int downloadFont() const override;
     void setLoadArchive(const QByteArray &archive) override;
 
+    // editor/tools: the Compress dialog's packing, the launcher's record and what the
+    // new-project dialog sets up; setPackingForCompile and packProject above serve the first
+    // too, visibleBranch, projectTree and upDatetreeScreenItem the last.
+    QString readPackedProject(const QString &packedPath, const QString &xdhPath) override;
+    PackingProgress *packingProgress() override;
+    SimulatorDlg *simulatorDlg() const override;
+    void setSimulatorDlg(SimulatorDlg *dialog) override;
+    void setProjectOpen(bool open) override;
+    void setSaved(bool saved) override;
+    void setNoProject(bool none) override;
+    void setProjectLoaded(bool loaded) override;
+    void arrangeMenus() override;
+    QAction *formAction(const char *name) override;
+    void setSceneTreeEntry(int index, QTreeWidgetItem *entry) override;
+    void newLogoScene() override;
+    QTreeWidgetItem *logoTreeItem() override;
+    void setLogoTreeItem(QTreeWidgetItem *entry) override;
+    QTreeWidgetItem *startScreenBranch() override;
+    QDockWidget *outputDock() override;
+    QDockWidget *toolboxDock() override;
+    void setProjectWindowTitle(const QString &path, const QString &screenName) override;
+
 private:
     MainWindow *m_window;
+    // editor/tools: the window forwards its packing progress signals into it.
+    PackingProgress m_packingProgress;
 };
 
 #endif
