@@ -252,6 +252,13 @@ MainWindow::MainWindow(QWidget *parent)
     g_userFolders = services_binding;
     g_sceneListHost = services_binding;
     g_downloadHost = services_binding;
+    g_simulatorHost = services_binding;
+    g_newProjectSetup = services_binding;
+    // The Compress dialog follows a packing's progress through the binding.
+    connect(this, &MainWindow::SignalCompressProgress, services_binding->packingProgress(),
+            &PackingProgress::SignalCompressProgress, Qt::DirectConnection);
+    connect(this, &MainWindow::SignalGetvalue, services_binding->packingProgress(),
+            &PackingProgress::SignalGetvalue, Qt::DirectConnection);
     QArcItem::setModifiedHook(&markProjectModified);
 
     createUndoRedoActions();
@@ -328,6 +335,8 @@ MainWindow::~MainWindow()
     release(g_userFolders);
     release(g_sceneListHost);
     release(g_downloadHost);
+    release(g_simulatorHost);
+    release(g_newProjectSetup);
     if (pwnd == this)
         QArcItem::setModifiedHook(nullptr);
     delete services_binding;

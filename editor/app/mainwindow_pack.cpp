@@ -12,6 +12,7 @@
 #include "itemtypeid.h"
 #include "keyboarditem.h"
 #include "language.h"
+#include "mainwindowbinding.h"
 #include "mfbtnitem.h"
 #include "movetrackitem.h"
 #include "packedpictures.h"
@@ -222,7 +223,7 @@ void MainWindow::writePanelFontDir(const QStringList &fonts, QDataStream &out)
 
 void MainWindow::on_actionCompress_triggered()
 {
-    Compress dialog(this);
+    Compress dialog(services_binding, this);
     dialog.setCompressDisabled(no_project);
     runDialog(&dialog);
 }

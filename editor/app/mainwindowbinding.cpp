@@ -3,13 +3,16 @@
 #include "compilethrd.h"
 #include "curvemessagefiles.h"
 #include "mainwindow.h"
+#include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "recentprojectlist.h"
 #include "sysparameter.h"
 #include "systemdatacompiler.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -839,4 +842,95 @@ void MainWindowBinding::compileSystemData()
 QGraphicsItem *MainWindowBinding::findTemplateItem(const QString &reference)
 {
     return m_window->findTemplateItem(reference);
+}
+
+// editor/tools; setPackingForCompile and packProject above serve ProjectPacking too.
+QString MainWindowBinding::readPackedProject(const QString &packedPath, const QString &xdhPath)
+{
+    return m_window->readPackedProject(packedPath, xdhPath);
+}
+
+PackingProgress *MainWindowBinding::packingProgress()
+{
+    return &m_packingProgress;
+}
+
+SimulatorDlg *MainWindowBinding::simulatorDlg() const
+{
+    return m_window->simulator_dlg;
+}
+
+void MainWindowBinding::setSimulatorDlg(SimulatorDlg *dialog)
+{
+    m_window->simulator_dlg = dialog;
+}
+
+void MainWindowBinding::setProjectOpen(bool open)
+{
+    m_window->project_open = open;
+}
+
+void MainWindowBinding::setSaved(bool saved)
+{
+    m_window->saved = saved;
+}
+
+void MainWindowBinding::setNoProject(bool none)
+{
+    m_window->no_project = none;
+}
+
+void MainWindowBinding::setProjectLoaded(bool loaded)
+{
+    m_window->project_loaded = loaded;
+}
+
+void MainWindowBinding::arrangeMenus()
+{
+    m_window->arrangeMenus();
+}
+
+QAction *MainWindowBinding::formAction(const char *name)
+{
+    return m_window->findChild<QAction *>(QLatin1String(name));
+}
+
+void MainWindowBinding::setSceneTreeEntry(int index, QTreeWidgetItem *entry)
+{
+    m_window->setSceneTreeEntry(index, entry);
+}
+
+void MainWindowBinding::newLogoScene()
+{
+    m_window->newLogoScene();
+}
+
+QTreeWidgetItem *MainWindowBinding::logoTreeItem()
+{
+    return m_window->logo_tree_item;
+}
+
+void MainWindowBinding::setLogoTreeItem(QTreeWidgetItem *entry)
+{
+    m_window->logo_tree_item = entry;
+}
+
+QTreeWidgetItem *MainWindowBinding::startScreenBranch()
+{
+    return m_window->tree_start_screen;
+}
+
+QDockWidget *MainWindowBinding::outputDock()
+{
+    return m_window->output_dock;
+}
+
+QDockWidget *MainWindowBinding::toolboxDock()
+{
+    return m_window->toolbox_dock;
+}
+
+void MainWindowBinding::setProjectWindowTitle(const QString &path, const QString &screenName)
+{
+    m_window->setWindowTitle(projectWindowTitle(path, screenName));
 }

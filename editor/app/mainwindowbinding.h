@@ -5,17 +5,21 @@
 #include "downloadhost.h"
 #include "macrolisthost.h"
 #include "mainwindowservices.h"
+#include "newprojectsetup.h"
+#include "projectpacking.h"
 #include "scenelisthost.h"
 #include "settingstreeentries.h"
+#include "simulatorhost.h"
 #include "userfolders.h"
 
 class MainWindow;
 
 // The main window's side of the service interfaces the rest of the editor reaches it through:
 // MainWindowServices with the editor-wide interfaces it builds on, and the user's folders, the
-// scene list's host, the settings' tree entries, the macro lists' host, the compile's host and
-// the download host. Every service forwards to the window's own member of the same meaning. It
-// is a separate object because the window's scene list is a data member named like the service
+// scene list's host, the settings' tree entries, the macro lists' host, the compile's host, the
+// download host, the Compress dialog's packing, the launcher's record and the new-project
+// dialog's setup. Every service forwards to the window's own member of the same meaning. It is
+// a separate object because the window's scene list is a data member named like the service
 // that hands it out. The window makes one in its constructor, points the registries at it and
 // clears them again in its destructor.
 class MainWindowBinding : public MainWindowServices,
@@ -24,7 +28,10 @@ class MainWindowBinding : public MainWindowServices,
                           public SettingsTreeEntries,
                           public MacroListHost,
                           public CompileHost,
-                          public DownloadHost
+                          public DownloadHost,
+                          public ProjectPacking,
+                          public SimulatorHost,
+                          public NewProjectSetup
 {
 public:
     explicit MainWindowBinding(MainWindow *window) : m_window(window) {}
@@ -209,8 +216,32 @@ public:
     // --- editor/items/functions
     QGraphicsItem *findTemplateItem(const QString &reference) override;
 
+    // editor/tools: the Compress dialog's packing, the launcher's record and what the
+    // new-project dialog sets up; setPackingForCompile and packProject above serve the first
+    // too, visibleBranch, projectTree and upDatetreeScreenItem the last.
+    QString readPackedProject(const QString &packedPath, const QString &xdhPath) override;
+    PackingProgress *packingProgress() override;
+    SimulatorDlg *simulatorDlg() const override;
+    void setSimulatorDlg(SimulatorDlg *dialog) override;
+    void setProjectOpen(bool open) override;
+    void setSaved(bool saved) override;
+    void setNoProject(bool none) override;
+    void setProjectLoaded(bool loaded) override;
+    void arrangeMenus() override;
+    QAction *formAction(const char *name) override;
+    void setSceneTreeEntry(int index, QTreeWidgetItem *entry) override;
+    void newLogoScene() override;
+    QTreeWidgetItem *logoTreeItem() override;
+    void setLogoTreeItem(QTreeWidgetItem *entry) override;
+    QTreeWidgetItem *startScreenBranch() override;
+    QDockWidget *outputDock() override;
+    QDockWidget *toolboxDock() override;
+    void setProjectWindowTitle(const QString &path, const QString &screenName) override;
+
 private:
     MainWindow *m_window;
+    // editor/tools: the window forwards its packing progress signals into it.
+    PackingProgress m_packingProgress;
 };
 
 #endif

@@ -1,8 +1,10 @@
 #include "compress.h"
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectpacking.h"
 #include "ui_compress.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,8 @@ QString usablePath(const QString &text)
 
 } // namespace
 
-Compress::Compress(MainWindow *window) : QDialog(window), ui(new Ui_Compress), m_window(window)
+Compress::Compress(ProjectPacking *packing, QWidget *parent)
+    : QDialog(parent), ui(new Ui_Compress), m_packing(packing)
 {
     ui->setupUi(this);
     setWindowTitle(tr("压缩/解压"));
@@ -73,17 +76,18 @@ int Compress::ask(const QString &title, const QString &text, bool twoButtons)
     } else {
         box.addButton(QMessageBox::Ok)->setText(tr("确定"));
     }
-    const int answer = m_window ? m_window->runDialog(&box) : box.exec();
+    const int answer = g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
     return answer;
 }
 
 void Compress::choose(Chooser which, const QString &title, const QString &filter, QLineEdit *edit)
 {
-    const QString chosen = choose_file(which, title, m_window ? m_window->last_file_dir : QString(), filter);
+    const QString chosen =
+        choose_file(which, title, g_userFolders ? g_userFolders->lastFileDir() : QString(), filter);
     if (chosen.isEmpty())
         return;
-    if (m_window)
-        m_window->last_file_dir = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1);
+    if (g_userFolders)
+        g_userFolders->setLastFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
     edit->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -136,17 +140,20 @@ void Compress::on_StartCompress_clicked()
             QFile::remove(resource.filePath(file));
     }
     const QString text = ui->EditFileName->text();
-    if (text.isEmpty() || !m_window)
+    if (text.isEmpty() || !m_packing)
         return;
     const QString suffix = QLatin1String(kPackedSuffix);
     if (!acceptTarget(text, QLatin1Char('*') + suffix, suffix))
         return;
-    connect(m_window, &MainWindow::SignalGetvalue, this, &Compress::SignalGetvalue, Qt::DirectConnection);
-    connect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress, Qt::DirectConnection);
-    m_window->packing_for_compile = false;
-    const bool packed = m_window->packProject(usablePath(text));
-    disconnect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress);
-    disconnect(m_window, &MainWindow::SignalGetvalue, this, &Compress::SignalGetvalue);
+    PackingProgress *progress = m_packing->packingProgress();
+    connect(progress, &PackingProgress::SignalGetvalue, this, &Compress::SignalGetvalue,
+            Qt::DirectConnection);
+    connect(progress, &PackingProgress::SignalCompressProgress, this, &Compress::SetProgress,
+            Qt::DirectConnection);
+    m_packing->setPackingForCompile(false);
+    const bool packed = m_packing->packProject(usablePath(text));
+    disconnect(progress, &PackingProgress::SignalCompressProgress, this, &Compress::SetProgress);
+    disconnect(progress, &PackingProgress::SignalGetvalue, this, &Compress::SignalGetvalue);
     if (!packed)
         ask(tr("压缩/解压"), pickText("无法写入压缩文件：", "Cannot write the compressed file: ") + text, false);
 }
@@ -159,14 +166,16 @@ void Compress::on_StartUncompress_clicked()
         ask(tr("文件不存在"), tr("请检查路径是否正确"), false);
         return;
     }
-    if (target.isEmpty() || !m_window)
+    if (target.isEmpty() || !m_packing)
         return;
     if (!acceptTarget(target, QStringLiteral("*.xdh"), QStringLiteral("*.xdh")))
         return;
-    connect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress, Qt::DirectConnection);
-    const QString failure = m_window->readPackedProject(usablePath(packedText), usablePath(target));
+    PackingProgress *progress = m_packing->packingProgress();
+    connect(progress, &PackingProgress::SignalCompressProgress, this, &Compress::SetProgress,
+            Qt::DirectConnection);
+    const QString failure = m_packing->readPackedProject(usablePath(packedText), usablePath(target));
     ui->progressBar->setValue(100);
-    disconnect(m_window, &MainWindow::SignalCompressProgress, this, &Compress::SetProgress);
+    disconnect(progress, &PackingProgress::SignalCompressProgress, this, &Compress::SetProgress);
     if (!failure.isEmpty())
         ask(tr("压缩/解压"), failure, false);
 }

@@ -6,17 +6,18 @@
 
 #include <functional>
 
-class MainWindow;
+class ProjectPacking;
 class Ui_Compress;
 
 // Packs the open project into a ".tvr" file of the user's choosing and unpacks such a file into
-// an ".xdh" project with its pictures, showing the progress of either.
+// an ".xdh" project with its pictures, showing the progress of either. The packing itself is
+// the project's, given at construction.
 class Compress : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Compress(MainWindow *window);
+    explicit Compress(ProjectPacking *packing, QWidget *parent = nullptr);
     ~Compress() override;
 
     // Greys out the packing half (no project open).
@@ -45,7 +46,7 @@ private:
     bool acceptTarget(const QString &path, const QString &pattern, const QString &suffixText);
     int ask(const QString &title, const QString &text, bool twoButtons);
 
-    MainWindow *m_window;
+    ProjectPacking *m_packing;
 };
 
 #endif

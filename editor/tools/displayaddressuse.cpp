@@ -2,11 +2,14 @@
 
 #include "addresschecks.h"
 #include "addresscsv.h"
+#include "addrusegroup.h"
+#include "dialoghost.h"
 #include "gb2312codec.h"
 #include "itemnavigation.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "outputpane.h"
 #include "plcaddr.h"
+#include "projectaddresses.h"
 #include "qvisableitem.h"
 #include "tvndrawscene.h"
 #include "ui_displayaddressuse.h"
@@ -24,14 +27,18 @@ QString u(const char *text)
 
 QVector<AddrUseGroup> &groupList()
 {
-    return pwnd->m_addrUseGroups;
+    // Without a main window the list is empty and stays so: nothing collects into it.
+    static QVector<AddrUseGroup> none;
+    QVector<AddrUseGroup> *groups = g_projectAddresses ? g_projectAddresses->addrUseGroups() : nullptr;
+    return groups ? *groups : none;
 }
 
 QString sceneNameAt(int index)
 {
-    if (index < 0 || index >= pwnd->scenes.size() || !pwnd->scenes[index])
+    const QVector<TvnDrawScene *> &scenes = listedScenes();
+    if (index < 0 || index >= scenes.size() || !scenes[index])
         return QString();
-    return pwnd->scenes[index]->m_sName;
+    return scenes[index]->m_sName;
 }
 
 // The screen column of a group in the table; the settings have a label of their own.
@@ -65,7 +72,7 @@ DisplayAddressUse::DisplayAddressUse(QWidget *parent) : QDialog(parent), ui(new 
     ui->m_sheetcmb->hide();
     {
         const QSignalBlocker block(ui->m_sheetcmb);
-        for (int i = 0; i < pwnd->scenes.size(); ++i)
+        for (int i = 0; i < listedScenes().size(); ++i)
             ui->m_sheetcmb->addItem(sceneNameAt(i));
     }
     ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,7 +91,8 @@ DisplayAddressUse::~DisplayAddressUse()
 void DisplayAddressUse::recollect()
 {
     groupList().clear();
-    pwnd->collectAddrUses();
+    if (g_projectAddresses)
+        g_projectAddresses->collectAddrUses();
     m_stamps.clear();
     for (const AddrUseGroup &group : std::as_const(groupList()))
         m_stamps.append(QVisableItem::liveStamp(group.item));
@@ -328,7 +336,7 @@ void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
 int DisplayAddressUse::message(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    return pwnd->runDialog(&box);
+    return g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
 }
 
 void DisplayAddressUse::on_btnExport_clicked()
@@ -403,7 +411,8 @@ bool DisplayAddressUse::importFrom(const QString &path)
 
     // Every line is checked before any address changes: a file is taken whole or not at all.
     // The uses of an item deleted since the list was taken are not read, nor written through.
-    const AddressCheckContext context = pwnd->addressCheckContext();
+    const AddressCheckContext context =
+        g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
     QVector<int> kinds(uses.size(), 0);
     for (int k = 0; k < uses.size(); ++k) {
         if (!groupLive(owners[k]))
@@ -443,8 +452,11 @@ bool DisplayAddressUse::importFrom(const QString &path)
     }
     if (!skipped.isEmpty())
         ui->m_table->setRowCount(ui->m_table->rowCount() - int(skipped.size()));
-    for (const QString &name : std::as_const(skipped))
-        pwnd->MessageOut(pickText("导入时跳过已删除的控件: ", "Import skipped a deleted item: ") + name, MSG_NOTICE);
+    for (const QString &name : std::as_const(skipped)) {
+        if (g_outputPane)
+            g_outputPane->MessageOut(
+                pickText("导入时跳过已删除的控件: ", "Import skipped a deleted item: ") + name, MSG_NOTICE);
+    }
 
     showImportedUses();
     message(QMessageBox::Information, importTitle, pickText("导入成功", "Import successfully"));

@@ -1,9 +1,10 @@
 #include "imagelibrarydialog.h"
 
 #include "colorbutton.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "ui_imagelibrarydialog.h"
+#include "userfolders.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -78,7 +79,7 @@ ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent), ui(ne
     initExternLibrary();
     initExternAddLibrary();
     initCustomLibrary();
-    m_strImagePath = pwnd ? pwnd->m_sLastPicPath : QString();
+    m_strImagePath = g_userFolders ? g_userFolders->lastPicturePath() : QString();
     ui->imageBrowser->setScene(&m_scene);
     ui->imageBrowser->setInteractive(true);
     connect(ui->libraryBrowser, &QTreeWidget::currentItemChanged, this,
@@ -253,8 +254,8 @@ void ImageLibraryDialog::accept()
     const QList<QGraphicsItem *> selected = m_scene.selectedItems();
     if (!selected.isEmpty()) {
         m_strImagePath = selected.first()->data(kPathKey).toString();
-        if (pwnd)
-            pwnd->m_sLastPicPath = m_strImagePath;
+        if (g_userFolders)
+            g_userFolders->setLastPicturePath(m_strImagePath);
     } else {
         m_strImagePath.clear();
     }
@@ -285,7 +286,7 @@ QString ImageLibraryDialog::getImage(QWidget *parent, const QString &currentPath
         search = false;
     if (root && root->childCount() > 0)
         dialog.handleLibraryChanged(root->child(search ? findCategoryIndex(root, currentPath) : 0));
-    const int result = pwnd ? pwnd->runDialog(&dialog) : dialog.exec();
+    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
     return result == QDialog::Accepted ? dialog.m_strImagePath : QString();
 }
 
@@ -473,11 +474,12 @@ bool ImageLibraryDialog::generaSvg(const QString &source, const QString &destina
 void ImageLibraryDialog::on_addmenu_clicked()
 {
     const QString title = g_bEnglish ? tr("Add custom gallery directory") : tr("选择添加自定义图库目录");
-    const QString chosen = chooseFolder(this, title, pwnd ? pwnd->last_file_dir : QString());
+    const QString chosen =
+        chooseFolder(this, title, g_userFolders ? g_userFolders->lastFileDir() : QString());
     if (chosen.isEmpty())
         return;
-    if (pwnd)
-        pwnd->last_file_dir = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1);
+    if (g_userFolders)
+        g_userFolders->setLastFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
     const QString filename = QDir::toNativeSeparators(chosen);
     m_nSvgMode = 1;
     qDebug() << "filename" << filename;
@@ -507,11 +509,12 @@ void ImageLibraryDialog::on_pushButton_clicked()
     // "*" rather than "*.*": on this platform "*.*" would hide files without an extension.
     const QString filter = QStringLiteral("Custom File (") + QStringLiteral("*") + QStringLiteral(" )");
     const QString title = g_bEnglish ? tr("Add custom library files") : tr("选择添加自定义图库文件");
-    const QString chosen = chooseFile(this, title, pwnd ? pwnd->last_file_dir : QString(), filter);
+    const QString chosen =
+        chooseFile(this, title, g_userFolders ? g_userFolders->lastFileDir() : QString(), filter);
     if (chosen.isEmpty())
         return;
-    if (pwnd)
-        pwnd->last_file_dir = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1);
+    if (g_userFolders)
+        g_userFolders->setLastFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
     const QString path = QDir::toNativeSeparators(chosen);
     m_nSvgMode = 0;
     const QString root = customRootPath();

@@ -1,28 +1,40 @@
 #include "itemnavigation.h"
 
-#include "mainwindow.h"
-#include "mygraphicsview.h"
+#include "editorpanes.h"
+#include "projectrecords.h"
 #include "tvndrawscene.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QTabWidget>
+
+const QVector<TvnDrawScene *> &listedScenes()
+{
+    static const QVector<TvnDrawScene *> none;
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    return scenes ? *scenes : none;
+}
 
 TvnDrawScene *showListedItem(int sceneIndex, QGraphicsItem *item, bool makeMovable)
 {
-    if (!pwnd || !item || sceneIndex < 0 || sceneIndex >= pwnd->scenes.size())
+    if (!g_projectRecords || !g_editorPanes || !item)
         return nullptr;
-    TvnDrawScene *scene = pwnd->scenes[sceneIndex];
+    const QVector<TvnDrawScene *> &scenes = listedScenes();
+    if (sceneIndex < 0 || sceneIndex >= scenes.size())
+        return nullptr;
+    TvnDrawScene *scene = scenes[sceneIndex];
     if (!scene || !scene->items().contains(item))
         return nullptr;
-    pwnd->current_scene = sceneIndex;
-    if (pwnd->screen_tabs) {
-        const int tab = pwnd->screen_combo ? pwnd->screen_combo->findText(scene->m_sName, Qt::MatchExactly) : -1;
-        pwnd->screen_tabs->setCurrentIndex(tab < 0 ? 0 : tab);
+    g_projectRecords->setCurrentScene(sceneIndex);
+    if (QTabWidget *tabs = g_editorPanes->screenTabs()) {
+        QComboBox *selector = g_editorPanes->screenSelector();
+        const int tab = selector ? selector->findText(scene->m_sName, Qt::MatchExactly) : -1;
+        tabs->setCurrentIndex(tab < 0 ? 0 : tab);
     }
     // The tab change may have moved the current scene; the item's own scene is shown.
-    pwnd->current_scene = sceneIndex;
-    if (pwnd->view)
-        pwnd->view->setScene(scene);
+    g_projectRecords->setCurrentScene(sceneIndex);
+    if (QGraphicsView *view = g_editorPanes->mainView())
+        view->setScene(scene);
     scene->clearSelection();
     if (makeMovable) {
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);

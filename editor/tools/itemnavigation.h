@@ -1,8 +1,14 @@
 #ifndef ITEMNAVIGATION_H
 #define ITEMNAVIGATION_H
 
+#include <QVector>
+
 class QGraphicsItem;
 class TvnDrawScene;
+
+// The project's scene list as the listings read it: every screen, window and keyboard in
+// project order; empty without a main window.
+const QVector<TvnDrawScene *> &listedScenes();
 
 // Takes the main window to the item of a list row: the item's scene becomes the current one
 // and is shown with its screen tab, and the item alone is selected (made selectable and

@@ -1,7 +1,8 @@
 #include "midifylogo.h"
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_midifylogo.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 SysParameter *sys()
 {
-    return pwnd ? pwnd->sys_param : nullptr;
+    return g_projectRecords ? g_projectRecords->sysParam() : nullptr;
 }
 
 } // namespace
@@ -71,8 +72,8 @@ void MidifyLogo::ModifyLogoScreenDlg()
 
 void MidifyLogo::on_pushButton_help_clicked()
 {
-    if (pwnd)
-        pwnd->loadHelp(48);
+    if (g_dialogHost)
+        g_dialogHost->loadHelp(48);
 }
 
 void MidifyLogo::on_pushButton_cancel_clicked()

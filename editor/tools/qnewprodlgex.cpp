@@ -1,14 +1,15 @@
 #include "qnewprodlgex.h"
 
+#include "editorpanes.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "modelcatalog.h"
-#include "mytreewidget.h"
+#include "newprojectsetup.h"
 #include "projectinfo.h"
+#include "projectrecords.h"
 #include "qnewlinkwizard.h"
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
-#include "recentprojectlist.h"
+#include "scenelisthost.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewprodlgex.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -24,9 +26,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
-
-#include "mydockwidget.h"
 
 namespace {
 
@@ -47,14 +48,19 @@ W *pageWidget(QWidget *page, const char *name)
 }
 
 // A form action of the main window: checked (check) or enabled (!check) as given.
-void setActionState(MainWindow *window, const char *name, bool check, bool on)
+void setActionState(NewProjectSetup *setup, const char *name, bool check, bool on)
 {
-    if (QAction *action = window->findChild<QAction *>(QLatin1String(name))) {
+    if (QAction *action = setup->formAction(name)) {
         if (check)
             action->setChecked(on);
         else
             action->setEnabled(on);
     }
+}
+
+SysParameter *sys()
+{
+    return g_projectRecords ? g_projectRecords->sysParam() : nullptr;
 }
 
 } // namespace
@@ -129,7 +135,7 @@ bool qNewProDlgEx::folderTakesFiles(const QString &folder, const QString &name)
 
 void qNewProDlgEx::setDefaultTextStyle()
 {
-    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    SysParameter *s = sys();
     if (!s)
         return;
     s->options.flag14 = true;
@@ -144,13 +150,13 @@ void qNewProDlgEx::setDefaultTextStyle()
 
 void qNewProDlgEx::setDefaultLanguage()
 {
-    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    SysParameter *s = sys();
     if (!s)
         return;
     const QString name = g_bEnglish ? tr("Chinese") : QString::fromUtf8("中文");
     s->model.languageCount = 1;
     s->model.languageNames = {name};
-    if (QComboBox *combo = pwnd->language_combo) {
+    if (QComboBox *combo = g_editorPanes ? g_editorPanes->languageSelector() : nullptr) {
         combo->clear();
         combo->addItem(s->model.languageNames.first());
         combo->setEnabled(true);
@@ -159,7 +165,7 @@ void qNewProDlgEx::setDefaultLanguage()
 
 void qNewProDlgEx::setDefaultConnection()
 {
-    SysParameter *s = pwnd ? pwnd->sys_param : nullptr;
+    SysParameter *s = sys();
     if (!s)
         return;
     if (s->legacyLinks.isEmpty())
@@ -224,9 +230,9 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         m_bOverwriteConfirmed = true;
     }
 
-    if (pwnd && pwnd->project_info && pwnd->sys_param) {
-        ProjectInfo &info = *pwnd->project_info;
-        SysParameter &s = *pwnd->sys_param;
+    if (g_projectRecords && g_projectRecords->projectInfo() && g_projectRecords->sysParam()) {
+        ProjectInfo &info = *g_projectRecords->projectInfo();
+        SysParameter &s = *g_projectRecords->sysParam();
         info.projectName = name;
         info.projectFolder = folder;
         info.modelName = model;
@@ -270,9 +276,9 @@ void qNewProDlgEx::on_pushButton_Pre_clicked()
 
 void qNewProDlgEx::reject()
 {
-    if (pwnd) {
-        pwnd->project_open = false;
-        pwnd->saved = true;
+    if (g_newProjectSetup) {
+        g_newProjectSetup->setProjectOpen(false);
+        g_newProjectSetup->setSaved(true);
     }
     QDialog::reject();
 }
@@ -301,11 +307,13 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         device->setFocus();
         return;
     }
-    if (!pwnd || !pwnd->project_info || !pwnd->sys_param)
+    ProjectRecords *records = g_projectRecords;
+    NewProjectSetup *setup = g_newProjectSetup;
+    QVector<TvnDrawScene *> *scenes = records ? records->scenes() : nullptr;
+    if (!records || !setup || !g_sceneListHost || !scenes || !records->projectInfo() || !records->sysParam())
         return;
-    MainWindow *mw = pwnd;
-    ProjectInfo &info = *mw->project_info;
-    SysParameter &s = *mw->sys_param;
+    ProjectInfo &info = *records->projectInfo();
+    SysParameter &s = *records->sysParam();
     LegacyLinkEntry &entry = s.legacyLinks.first();
 
     info.linkLabel = pageWidget<QLabel>(m_pLinkPage, "newlinkwizard_linknum_label")->text();
@@ -328,9 +336,9 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     info.infoFlag2 = false;
     entry.byte5 = qint8(interval->currentText().toInt());
 
-    const int scenesBefore = mw->scenes.size();
-    mw->newScreenScene();
-    if (mw->scenes.size() == scenesBefore) {
+    const int scenesBefore = scenes->size();
+    g_sceneListHost->newScreenScene();
+    if (scenes->size() == scenesBefore) {
         // The model is not in the catalogue: no screen can be made for it.
         QMessageBox::warning(this, tr("警告"),
                              pickText("型号 %1 不在型号表中，无法创建画面", "The model %1 is not in the model list: no screen can be made")
@@ -338,21 +346,22 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         return;
     }
 
-    mw->project_open = true;
-    mw->setModified();
-    mw->no_project = false;
-    mw->arrangeMenus();
-    setActionState(mw, "action_copym", false, false);
+    setup->setProjectOpen(true);
+    records->setModified();
+    setup->setNoProject(false);
+    setup->arrangeMenus();
+    setActionState(setup, "action_copym", false, false);
 
     // The entry goes under the screen branch the shown copy is rebuilt from, as an opened
     // project's entries do; the copy under the settings branch is refreshed below.
-    QTreeWidgetItem *screenBranch = mw->tree_screens ? mw->tree_screens : mw->screens_root;
+    QTreeWidgetItem *treeScreens = g_sceneListHost->masterBranch(0);
+    QTreeWidgetItem *screenBranch = treeScreens ? treeScreens : setup->visibleBranch(0);
     QTreeWidgetItem *screenEntry = new QTreeWidgetItem(screenBranch, QStringList(QStringLiteral("000:") + screenName));
-    mw->setSceneTreeEntry(0, screenEntry);
-    if (mw->project_tree)
-        mw->project_tree->expandAll();
+    setup->setSceneTreeEntry(0, screenEntry);
+    if (QTreeWidget *tree = setup->projectTree())
+        tree->expandAll();
 
-    TvnDrawScene *first = mw->scenes.last();
+    TvnDrawScene *first = scenes->last();
     first->m_sName = screenName;
     first->m_sNumber = QStringLiteral("000");
     first->m_backColor = screenColour;
@@ -366,19 +375,19 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     first->m_bLogoScreen = false;
     first->m_nSpare1 = first->m_nSpare2 = first->m_nSpare3 = 1;
     first->m_saveListA.clear();
-    mw->current_scene = mw->scenes.size() - 1;
+    records->setCurrentScene(scenes->size() - 1);
 
-    mw->project_loaded = true;
-    mw->upDatetreeScreenItem();
+    setup->setProjectLoaded(true);
+    setup->upDatetreeScreenItem();
     s.initMacros.clear();
     s.globalMacros.clear();
 
-    if (mw->output_dock)
-        mw->output_dock->hide();
-    setActionState(mw, "action_41", true, false);
-    if (mw->toolbox_dock)
-        mw->toolbox_dock->show();
-    setActionState(mw, "action_tool", true, true);
+    if (QDockWidget *output = setup->outputDock())
+        output->hide();
+    setActionState(setup, "action_41", true, false);
+    if (QDockWidget *toolbox = setup->toolboxDock())
+        toolbox->show();
+    setActionState(setup, "action_tool", true, true);
 
     info.infoText7 = QStringLiteral("COM1");
     info.infoText4 = device->text();
@@ -390,12 +399,13 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     const bool wantsStart = s.startLogoEnabled && !s.startLogoPicture.isEmpty();
     if (wantsStart && QImageReader(s.startLogoPicture).canRead()) {
         const QString startName = g_bEnglish ? tr("Start") : QString::fromUtf8("启动");
-        mw->newLogoScene();
-        if (TvnDrawScene *logo = mw->logo_scene) {
-            delete mw->logo_tree_item;
-            mw->logo_tree_item = new QTreeWidgetItem(QStringList(startName));
-            if (mw->tree_start_screen)
-                mw->tree_start_screen->addChild(mw->logo_tree_item);
+        setup->newLogoScene();
+        if (TvnDrawScene *logo = records->logoScene()) {
+            delete setup->logoTreeItem();
+            QTreeWidgetItem *logoEntry = new QTreeWidgetItem(QStringList(startName));
+            setup->setLogoTreeItem(logoEntry);
+            if (QTreeWidgetItem *startBranch = setup->startScreenBranch())
+                startBranch->addChild(logoEntry);
             logo->m_sName = startName;
             logo->m_sNumber = QStringLiteral("000");
             logo->m_backColor = screenColour;
@@ -415,6 +425,6 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         s.startLogoPicture.clear();
     }
 
-    mw->setWindowTitle(projectWindowTitle(projectFilePath(), screenName));
+    setup->setProjectWindowTitle(projectFilePath(), screenName);
     accept();
 }

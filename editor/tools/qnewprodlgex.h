@@ -13,7 +13,7 @@ class Ui_qNewProDlgEx;
 // after another in one fixed-size dialog. Next checks the project page and copies it into the
 // project; Done checks the link page, builds the project's first data and its first screen
 // (and the start screen when one is wanted) and accepts. Works on the project objects of the
-// main window (pwnd), which the new-project command has just made fresh.
+// main window, which the new-project command has just made fresh.
 class qNewProDlgEx : public QDialog
 {
     Q_OBJECT

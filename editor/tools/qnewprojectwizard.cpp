@@ -2,8 +2,8 @@
 
 #include "compilefilenames.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "modelcatalog.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_qnewprojectwizard.h"
 
@@ -182,9 +182,10 @@ void QNewProjectWizard::on_HMImodel_currentIndexChanged(const QString &m)
 
 void QNewProjectWizard::applyModel()
 {
-    if (!pwnd || !pwnd->sys_param)
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys)
         return;
-    SysParameter &s = *pwnd->sys_param;
+    SysParameter &s = *sys;
     s.model.modelName = ui->HMImodel->currentText();
     PanelOptions &o = s.options;
     o.setting1 = 0;
@@ -217,9 +218,10 @@ void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
 {
     int w = 0;
     int h = 0;
-    if (!pwnd || !pwnd->sys_param || !modelSize(ui->HMImodel->currentText(), w, h))
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    if (!sys || !modelSize(ui->HMImodel->currentText(), w, h))
         return;
-    ModelSetup &m = pwnd->sys_param->model;
+    ModelSetup &m = sys->model;
     // Index 1 is the vertical direction; an empty list (while the page is built) counts as
     // horizontal.
     if (index == 1) {

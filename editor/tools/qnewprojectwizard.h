@@ -8,8 +8,8 @@ class Ui_QNewProjectWizard;
 
 // The first page of the new-project wizard: project name and folder, panel series, model and
 // screen direction, with the chosen model's parameters. Every change of model or direction is
-// written into the project's system parameters (pwnd->sys_param) at once; the wizard frame
-// reads the page's widgets by their object names when the user goes on.
+// written into the project's system parameters at once; the wizard frame reads the page's
+// widgets by their object names when the user goes on.
 class QNewProjectWizard : public QWizardPage
 {
     Q_OBJECT

@@ -2,9 +2,10 @@
 
 #include "compilefilenames.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "sysparameter.h"
 #include "ui_qnewprostartscreen.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +18,7 @@ namespace {
 
 SysParameter *sys()
 {
-    return pwnd ? pwnd->sys_param : nullptr;
+    return g_projectRecords ? g_projectRecords->sysParam() : nullptr;
 }
 
 } // namespace
@@ -47,7 +48,9 @@ QNewProStartScreen::~QNewProStartScreen()
 
 QString QNewProStartScreen::defaultPicturePath(const QString &model) const
 {
-    const ModelParam param = pwnd ? pwnd->model_params.value(model) : ModelParam();
+    const QMap<QString, ModelParam> *catalogue =
+        g_projectRecords ? g_projectRecords->modelCatalogue() : nullptr;
+    const ModelParam param = catalogue ? catalogue->value(model) : ModelParam();
     return m_sExternDir + param.startScreen;
 }
 
@@ -111,8 +114,8 @@ void QNewProStartScreen::on_StartScreen_Picture_Btn_clicked()
     if (file.isEmpty() || !picture.load(file))
         return;
     ui->StartScreen_Picture_Lineedit->setText(file);
-    if (pwnd)
-        pwnd->picture_lib_dir = file;
+    if (g_userFolders)
+        g_userFolders->setPictureLibraryDir(file);
     if (SysParameter *s = sys()) {
         s->startLogoEnabled = ui->radioSelect->isChecked();
         if (s->startLogoEnabled) {
@@ -120,5 +123,5 @@ void QNewProStartScreen::on_StartScreen_Picture_Btn_clicked()
             s->startLogoTime = qint16(ui->spinBox->value());
         }
     }
-    showPreview(pwnd ? pwnd->picture_lib_dir : file);
+    showPreview(g_userFolders ? g_userFolders->pictureLibraryDir() : file);
 }

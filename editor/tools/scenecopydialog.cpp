@@ -1,6 +1,7 @@
 #include "scenecopydialog.h"
 
-#include "mainwindow.h"
+#include "dialoghost.h"
+#include "projectrecords.h"
 #include "tvndrawscene.h"
 #include "ui_scenecopydialog.h"
 
@@ -20,7 +21,7 @@ SceneCopyDialog::~SceneCopyDialog()
 QString SceneCopyDialog::getSceneName(QWidget *parent)
 {
     SceneCopyDialog dialog(parent);
-    const int result = pwnd ? pwnd->runDialog(&dialog) : dialog.exec();
+    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
     return result == QDialog::Accepted ? dialog.m_sceneName : QString();
 }
 
@@ -28,8 +29,8 @@ void SceneCopyDialog::refuse(const char *message)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     QCoreApplication::translate("SceneCopyDialog", message), QMessageBox::Ok, this);
-    if (pwnd)
-        pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
     else
         box.exec();
     ui->sSceneName->selectAll();
@@ -49,8 +50,8 @@ void SceneCopyDialog::accept()
         refuse("名称首位不能为空格或者数字。");
         return;
     }
-    if (pwnd) {
-        for (const TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+    if (const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr) {
+        for (const TvnDrawScene *scene : std::as_const(*scenes)) {
             if (scene && scene->m_sName == m_sceneName) {
                 refuse("该名称已经存在！");
                 return;

@@ -1,8 +1,11 @@
 #include "simulatordlg.h"
 
+#include "compilestate.h"
 #include "compilethrd.h"
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
+#include "simulatorhost.h"
 #include "sysparameter.h"
 #include "ui_simulatordlg.h"
 
@@ -38,8 +41,8 @@ SimulatorDlg::SimulatorDlg(QWidget *parent) : QDialog(parent), ui(new Ui_Simulat
 SimulatorDlg::~SimulatorDlg()
 {
     // The window's pointer to the open launcher never outlives it.
-    if (pwnd && pwnd->simulator_dlg == this)
-        pwnd->simulator_dlg = nullptr;
+    if (g_simulatorHost && g_simulatorHost->simulatorDlg() == this)
+        g_simulatorHost->setSimulatorDlg(nullptr);
     removeInCurrentFolder(CompileThrd::kCompileMarker);
     delete ui;
 }
@@ -69,7 +72,7 @@ bool SimulatorDlg::startEmulatorVm()
     runCommand({QStringLiteral("setextradata"), QStringLiteral("global"), QStringLiteral("GUI/LanguageID"),
                 g_bEnglish ? QStringLiteral("C") : QStringLiteral("zh_CN")});
 
-    const SysParameter *sys = pwnd ? pwnd->sys_param : nullptr;
+    const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     const int width = sys ? sys->options.screenWidth : 0;
     const int height = sys ? sys->options.screenHeight : 0;
     qDebug() << "currentModel.width" << width;
@@ -99,7 +102,8 @@ void SimulatorDlg::reject()
 
 bool SimulatorDlg::compileRunning() const
 {
-    return pwnd && pwnd->compile_thread && pwnd->compile_thread->isRunning();
+    CompileThrd *compile = g_compileState ? g_compileState->compileThread() : nullptr;
+    return compile && compile->isRunning();
 }
 
 void SimulatorDlg::closeEvent(QCloseEvent *event)
@@ -111,19 +115,23 @@ void SimulatorDlg::closeEvent(QCloseEvent *event)
     QMessageBox box(QMessageBox::Warning, tr_("警告"), tr_("关闭对话框将强制退出离线模拟！"), QMessageBox::NoButton, this);
     QPushButton *sure = box.addButton(tr_("确定"), QMessageBox::AcceptRole);
     box.addButton(tr_("取消"), QMessageBox::RejectRole);
-    pwnd->runDialog(&box);
+    if (g_dialogHost)
+        g_dialogHost->runDialog(&box);
+    else
+        box.exec();
     if (box.clickedButton() != sure) {
         event->ignore();
         return;
     }
     removeInCurrentFolder(CompileThrd::kCompileMarker);
-    pwnd->simulator_dlg = nullptr;
+    if (g_simulatorHost)
+        g_simulatorHost->setSimulatorDlg(nullptr);
     // The compile may have ended while the question was open; then its results stay.
     if (compileRunning()) {
         removeInCurrentFolder("vdisk/prepare_OK.ini");
         removeInCurrentFolder("vdisk/prepare.ini");
-        pwnd->compiling = false;
-        pwnd->stopCompile(kCompileStopWaitMs);
+        g_compileState->setCompiling(false);
+        g_compileState->stopCompile(kCompileStopWaitMs);
     }
     event->accept();
 }

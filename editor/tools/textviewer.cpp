@@ -2,11 +2,14 @@
 
 #include "addresscsv.h"
 #include "addrusegroup.h"
+#include "dialoghost.h"
+#include "editorpanes.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qvisableitem.h"
 #include "sysparameter.h"
 #include "ui_textviewer.h"
+#include "userfolders.h"
 #include "wholefile.h"
 
 #include <QComboBox>
@@ -21,13 +24,35 @@ namespace {
 void keepFolder(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        pwnd->last_file_dir = path.left(slash + 1);
+    if (slash >= 0 && g_userFolders)
+        g_userFolders->setLastFileDir(path.left(slash + 1));
 }
 
 int shownLanguage()
 {
-    return pwnd->language_combo ? qMax(0, pwnd->language_combo->currentIndex()) : 0;
+    QComboBox *combo = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
+    return combo ? qMax(0, combo->currentIndex()) : 0;
+}
+
+const SysParameter *sys()
+{
+    return g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+}
+
+QString lastFileDir()
+{
+    return g_userFolders ? g_userFolders->lastFileDir() : QString();
+}
+
+int run(QDialog &dialog)
+{
+    return g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
+}
+
+void markModified()
+{
+    if (g_projectRecords)
+        g_projectRecords->setModified();
 }
 
 } // namespace
@@ -50,14 +75,15 @@ TextViewer::~TextViewer()
 
 int TextViewer::languageCount() const
 {
-    return pwnd->sys_param ? qMax(0, int(pwnd->sys_param->model.languageCount)) : 0;
+    const SysParameter *s = sys();
+    return s ? qMax(0, int(s->model.languageCount)) : 0;
 }
 
 QStringList TextViewer::languageNames() const
 {
     QStringList names;
-    if (pwnd->sys_param) {
-        for (const QString &name : pwnd->sys_param->model.languageNames)
+    if (const SysParameter *s = sys()) {
+        for (const QString &name : s->model.languageNames)
             names << name;
     }
     return names;
@@ -66,7 +92,10 @@ QStringList TextViewer::languageNames() const
 void TextViewer::collectTexts()
 {
     m_rows.clear();
-    for (TvnDrawScene *scene : std::as_const(pwnd->scenes)) {
+    const QVector<TvnDrawScene *> *scenes = g_projectRecords ? g_projectRecords->scenes() : nullptr;
+    if (!scenes)
+        return;
+    for (TvnDrawScene *scene : std::as_const(*scenes)) {
         for (QItemGroup *item : topLevelComposites(scene)) {
             const ItemTextTable table = item->getLanTexts();
             if (table.stateIndexes.isEmpty())
@@ -157,13 +186,13 @@ void TextViewer::on_itemchanged(int row, int column)
     entry.item->setLanText(column - 3, entry.state, text);
     entry.item->changeLanguage(shownLanguage());
     // The edit is in the item now: closing the project must ask first.
-    pwnd->setModified();
+    markModified();
 }
 
 void TextViewer::on_btn_Export_clicked()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, g_bEnglish ? tr("Select the location to store") : tr("选择要存储的位置"), pwnd->last_file_dir,
+        this, g_bEnglish ? tr("Select the location to store") : tr("选择要存储的位置"), lastFileDir(),
         QStringLiteral("CSV Files (*.csv)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         exportTo(path);
@@ -198,14 +227,15 @@ bool TextViewer::exportTo(const QString &path)
                             : (g_bEnglish ? tr("The text export failed") : tr("文本导出失败")) + QLatin1Char('\n')
                                   + reason,
                     QMessageBox::Ok, this);
-    pwnd->runDialog(&box);
+    run(box);
     return written;
 }
 
 void TextViewer::on_btn_Import_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, g_bEnglish ? tr("Please select the file") : tr("选择文件"),
-                                                      pwnd->last_file_dir, QStringLiteral("CSV (*.csv )"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, g_bEnglish ? tr("Please select the file") : tr("选择文件"),
+                                     lastFileDir(), QStringLiteral("CSV (*.csv )"));
     if (!path.isEmpty())
         importFrom(path);
 }
@@ -244,8 +274,8 @@ bool TextViewer::importFrom(const QString &path)
     }
     QMessageBox box(QMessageBox::Information, g_bEnglish ? tr("The text is import") : tr("文本导入"),
                     g_bEnglish ? tr("The text imported successfully") : tr("文本导入成功"), QMessageBox::Ok, this);
-    pwnd->runDialog(&box);
-    pwnd->setModified();
+    run(box);
+    markModified();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "itemnavigation.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "mainwindow.h"
+#include "projectrecords.h"
 #include "qitemgroup.h"
 #include "tvndrawscene.h"
 #include "ui_tvn_finditemsdlg.h"
@@ -29,7 +29,7 @@ Tvn_FindItemsDlg::Tvn_FindItemsDlg(QWidget *parent) : QDialog(parent), ui(new Ui
     setWindowTitle(pick("控件使用一览表", "ContrlUsedTable"));
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
-    for (const TvnDrawScene *scene : std::as_const(pwnd->scenes))
+    for (const TvnDrawScene *scene : listedScenes())
         ui->m_sheetcmb->addItem(scene ? scene->m_sName : QString());
     ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -92,10 +92,11 @@ QString Tvn_FindItemsDlg::controlName(QGraphicsItem *item) const
 
 int Tvn_FindItemsDlg::countKindItems(int sceneIndex, QGraphicsItem *item, const QString &name) const
 {
-    if (sceneIndex < 0 || sceneIndex >= pwnd->scenes.size() || !pwnd->scenes[sceneIndex] || !item)
+    const QVector<TvnDrawScene *> &scenes = listedScenes();
+    if (sceneIndex < 0 || sceneIndex >= scenes.size() || !scenes[sceneIndex] || !item)
         return 0;
     int count = 0;
-    for (QGraphicsItem *other : pwnd->scenes[sceneIndex]->TopItems()) {
+    for (QGraphicsItem *other : scenes[sceneIndex]->TopItems()) {
         if (!other)
             continue;
         if (other->type() != ItemGroupType && other->type() == item->type())
@@ -122,14 +123,15 @@ void Tvn_FindItemsDlg::fillTable()
     const QString width = pick("宽：", "Width: ");
     const QString height = pick("高：", "Height: ");
 
+    const QVector<TvnDrawScene *> &scenes = listedScenes();
     QVector<int> shown;
     if (m_nShowMode == 0) {
-        for (int i = 0; i < pwnd->scenes.size(); ++i)
+        for (int i = 0; i < scenes.size(); ++i)
             shown << i;
     } else {
         const QString chosen = ui->m_sheetcmb->currentText();
-        for (int i = 0; i < pwnd->scenes.size(); ++i) {
-            if (pwnd->scenes[i] && pwnd->scenes[i]->m_sName == chosen) {
+        for (int i = 0; i < scenes.size(); ++i) {
+            if (scenes[i] && scenes[i]->m_sName == chosen) {
                 shown << i;
                 break;
             }
@@ -137,12 +139,12 @@ void Tvn_FindItemsDlg::fillTable()
     }
     int rows = 0;
     for (int i : std::as_const(shown))
-        rows += pwnd->scenes[i] ? int(pwnd->scenes[i]->TopItems().size()) : 0;
+        rows += scenes[i] ? int(scenes[i]->TopItems().size()) : 0;
     table->setRowCount(rows);
 
     int base = 0;
     for (int i : std::as_const(shown)) {
-        const TvnDrawScene *scene = pwnd->scenes[i];
+        const TvnDrawScene *scene = scenes[i];
         if (!scene)
             continue;
         const QList<QGraphicsItem *> items = scene->TopItems();
@@ -177,7 +179,7 @@ void Tvn_FindItemsDlg::on_m_table_cellClicked(int row, int column)
         return;
 
     const QString name = controlName(link.item);
-    const int count = countKindItems(pwnd->current_scene, link.item, name);
+    const int count = countKindItems(g_projectRecords->currentScene(), link.item, name);
     ui->label_info->setText(scene->m_sName + have + QString::number(count) + unit + name);
     QFont font;
     font.setPixelSize(16);

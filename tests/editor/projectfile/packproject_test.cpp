@@ -16,6 +16,7 @@
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindow.h"
+#include "mainwindowbinding.h"
 #include "plcaddr.h"
 #include "projectfile.h"
 #include "projectfixture.h"
@@ -150,7 +151,7 @@ TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
 TEST_F(PackedProjectWindow, DialogRefusesBadNamesAndAsksBeforeItWrites)
 {
     openProjectWithPictures();
-    Compress dialog(w);
+    Compress dialog(w->services_binding, w);
     EXPECT_TRUE(dialog.ui->groupBox->isEnabled());
     EXPECT_EQ(dialog.ui->progressBar->value(), 0);
 
@@ -185,10 +186,34 @@ TEST_F(PackedProjectWindow, DialogRefusesBadNamesAndAsksBeforeItWrites)
     EXPECT_EQ(boxes, QStringList{QString::fromUtf8("文件已存在|是否覆盖该文件")});
 }
 
+TEST_F(PackedProjectWindow, WhileTheDialogPacksTheWindowsProgressMovesItsBarAndAsksItsValue)
+{
+    openProjectWithPictures();
+    Compress dialog(w->services_binding, w);
+    // At each step the window reports, the value it would be told is the bar's.
+    QList<QPair<int, int>> told;
+    QObject::connect(w, &MainWindow::SignalCompressProgress, [&](int) {
+        int value = -1;
+        emit w->SignalGetvalue(value);
+        told.append(qMakePair(value, dialog.ui->progressBar->value()));
+    });
+    dialog.ui->EditFileName->setText(program + "/steps.tvr");
+    dialog.ui->StartCompress->click();
+    ASSERT_TRUE(QFile::exists(program + "/steps.tvr"));
+    ASSERT_GE(told.size(), 3);
+    for (const auto &step : std::as_const(told))
+        EXPECT_EQ(step.first, step.second);
+    EXPECT_EQ(told.last().second, 100);
+    // Once the dialog is done, nothing answers the window.
+    int after = -1;
+    emit w->SignalGetvalue(after);
+    EXPECT_EQ(after, -1);
+}
+
 TEST_F(PackedProjectWindow, DialogSaysSoWhenAPackingOrUnpackingFails)
 {
     openProjectWithPictures();
-    Compress dialog(w);
+    Compress dialog(w->services_binding, w);
     QFile blocker(program + "/taken");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -228,7 +253,7 @@ TEST_F(PackedProjectWindow, DialogSaysSoWhenAPackingOrUnpackingFails)
 
 TEST_F(PackedProjectWindow, WithoutAProjectOnlyUnpackingIsOffered)
 {
-    Compress dialog(w);
+    Compress dialog(w->services_binding, w);
     dialog.setCompressDisabled(w->no_project);
     EXPECT_FALSE(dialog.ui->groupBox->isEnabled());
     EXPECT_TRUE(dialog.ui->groupBox_2->isEnabled());
@@ -240,7 +265,7 @@ TEST_F(PackedProjectWindow, TheEnglishInterfaceShowsTheDialogInEnglish)
     g_bEnglish = 1;
     LanguageSwitcher().applyEnglish();
     {
-        Compress dialog(w);
+        Compress dialog(w->services_binding, w);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Compress/UnCompress"));
         EXPECT_EQ(dialog.ui->StartCompress->text(), QStringLiteral("Start Compress"));
         EXPECT_EQ(dialog.ui->groupBox_2->title(), QStringLiteral("Unzip the files"));
