@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "compilefilenames.h"
 #include "itemdatakey.h"
 #include "colortext.h"
 #include "dialogcombos.h"
@@ -50,9 +51,6 @@ MainWindow *pwnd = nullptr;
 
 namespace {
 
-// The marker file that says a compile is running; a leftover one from an earlier run would
-// keep the compile command from starting.
-const char kCompileMarker[] = "gEKip";
 
 // Commands the constructor connects: the form action (or widget-box button) and the slot.
 struct FormWiring {
@@ -267,7 +265,7 @@ MainWindow::MainWindow(QWidget *parent)
     createProjectTree();
     createOutputDock();
     allocateWorkBuffers();
-    QFile::remove(QString::fromLatin1(kCompileMarker));
+    QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
     createDocks();
 
     file_version = 114;

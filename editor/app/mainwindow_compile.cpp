@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "compilefilenames.h"
 #include "compilethrd.h"
 #include "itemkind.h"
 #include "language.h"
@@ -34,18 +35,18 @@ constexpr int kWindowItemLimit = 50;
 
 bool compileMarkerExists()
 {
-    return QFile::exists(QString::fromLatin1(CompileThrd::kCompileMarker));
+    return QFile::exists(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
 }
 
 void removeCompileMarker()
 {
     if (compileMarkerExists())
-        QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
+        QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
 }
 
 void createCompileMarker()
 {
-    QFile marker(QString::fromLatin1(CompileThrd::kCompileMarker));
+    QFile marker(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
     if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         marker.close();
 }
@@ -286,7 +287,7 @@ void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setFixedSize(box.sizeHint());
     runDialog(&box);
-    QFile::remove(QString::fromLatin1(CompileThrd::kCompileMarker));
+    QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
 }
 
 void MainWindow::releaseCompileThread()

@@ -31,7 +31,7 @@ void MainWindow::StartSimulator_on()
 
 void MainWindow::startSimulator(const QString &folder, bool online)
 {
-    QFile::remove(QLatin1String(CompileThrd::kCompileMarker));
+    QFile::remove(QLatin1String(CompileFileNames::COMPILE_MARKER));
     compiling = false;
 
     // The simulator finds the compiled project through its working folder, the editor's own.

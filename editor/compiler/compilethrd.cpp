@@ -197,7 +197,7 @@ void CompileThrd::report(const QString &text, MSG_TYPE type)
 
 void CompileThrd::removeCompileMarker()
 {
-    const QString marker = QString::fromLatin1(kCompileMarker);
+    const QString marker = QString::fromLatin1(CompileFileNames::COMPILE_MARKER);
     if (QFile::exists(marker))
         QFile::remove(marker);
 }

@@ -90,9 +90,8 @@ public:
     // How long the worker waits for the macro build and for the start-logo step.
     static constexpr int kMacroBuildWaitMs = 300000;
     static constexpr int kLogoStepWaitMs = 30000;
-    // Marker files in the current folder: a compile for download or simulation is under way,
-    // and the hand-shake with the start-logo step.
-    static constexpr char kCompileMarker[] = "gEKip";
+    // The marker file of the hand-shake with the start-logo step (the compile's own marker is
+    // CompileFileNames::COMPILE_MARKER).
     static constexpr char kLogoMarker[] = "gSingle";
 
     // The thread runs the window's steps through its host; it reads the project through the

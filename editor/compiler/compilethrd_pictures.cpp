@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "bitalarmdialog.h"
+#include "projectlanguages.h"
 #include "chartitem.h"
 #include "compilehost.h"
 #include "compilestate.h"

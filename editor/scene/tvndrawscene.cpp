@@ -22,7 +22,7 @@
 QGraphicsItem *g_boundRectItem = nullptr;
 
 TvnDrawScene::TvnDrawScene(QObject *parent)
-    : QGraphicsScene(parent), m_bPressed(false), m_bPictureDirty(true), m_kind(0), m_nBackMode(0),
+    : NamedScene(parent), m_bPressed(false), m_bPictureDirty(true), m_kind(0), m_nBackMode(0),
       m_nPattern(0), m_bSpareFlag(false), m_bCloseButton(false), m_bLogoScreen(false), m_nSpare1(0),
       m_nSpare2(0), m_nSpare3(0), m_bCentered(false), m_bSpareWindowFlag(false), m_windowPos(0, 0),
       m_pageRect(0, 0, 0, 0), m_editPressedItem(nullptr), m_editOldSize(-1, -1), m_bCtrlDragCopy(true),

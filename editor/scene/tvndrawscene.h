@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "msgtype.h"
+#include "namedscene.h"
 #include "screenmacroinfo.h"
 
 class QDataStream;
@@ -42,7 +43,7 @@ struct GridLineRecord
 // the editing state that the mouse and keyboard handlers share between press, move and release,
 // and the item registry through which every part of the editor adds, removes, lists and stacks
 // items so that resize handles and lock marks stay consistent.
-class TvnDrawScene : public QGraphicsScene
+class TvnDrawScene : public NamedScene
 {
     Q_OBJECT
 
@@ -138,7 +139,7 @@ public:
     QImage m_picture;
     QVector<qint32> m_saveListA;
     QVector<qint32> m_saveListB;
-    QString m_sName;
+    // m_sName, the scene's name, comes with NamedScene.
     QString m_sNumber;
     qint8 m_kind;
     QString m_sPicturePath;

@@ -1,4 +1,5 @@
 #include "bitalarmdialog.h"
+#include "projectlanguages.h"
 #include "ui_bitalarmdialog.h"
 
 #include <QCoreApplication>
@@ -35,25 +36,12 @@ QString typeHeader(int type)
     }
 }
 
-QStringList projectLanguageNames()
-{
-    QStringList names;
-    if (const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr)
-        for (const QString &name : std::as_const(sys->model.languageNames))
-            names << name;
-    return names;
-}
 
 } // namespace
 
 bool isNoScreenText(const QString &text)
 {
     return text == QString::fromUtf8("未使用") || text == QLatin1String("No Use");
-}
-
-int projectLanguageCount()
-{
-    return qMax(1, int(projectLanguageNames().size()));
 }
 
 int showProjectLanguages(QComboBox *box, int storedCount, qint32 &curLan)

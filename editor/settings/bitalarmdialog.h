@@ -58,9 +58,6 @@ private:
 // The not-used screen text in either editor language.
 bool isNoScreenText(const QString &text);
 
-// The project's language count as a dialog lists the languages: at least one.
-int projectLanguageCount();
-
 // Lists the project's languages in the box and selects curLan, which falls back to 0 when the
 // zone was stored for another number of languages; returns the project's language count.
 int showProjectLanguages(class QComboBox *box, int storedCount, qint32 &curLan);

@@ -1,5 +1,6 @@
 #include "simulatordlg.h"
 
+#include "compilefilenames.h"
 #include "compilestate.h"
 #include "compilethrd.h"
 #include "dialoghost.h"
@@ -43,7 +44,7 @@ SimulatorDlg::~SimulatorDlg()
     // The window's pointer to the open launcher never outlives it.
     if (g_simulatorHost && g_simulatorHost->simulatorDlg() == this)
         g_simulatorHost->setSimulatorDlg(nullptr);
-    removeInCurrentFolder(CompileThrd::kCompileMarker);
+    removeInCurrentFolder(CompileFileNames::COMPILE_MARKER);
     delete ui;
 }
 
@@ -123,7 +124,7 @@ void SimulatorDlg::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    removeInCurrentFolder(CompileThrd::kCompileMarker);
+    removeInCurrentFolder(CompileFileNames::COMPILE_MARKER);
     if (g_simulatorHost)
         g_simulatorHost->setSimulatorDlg(nullptr);
     // The compile may have ended while the question was open; then its results stay.

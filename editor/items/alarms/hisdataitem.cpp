@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
-#include "bitalarmdialog.h"
+#include "projectlanguages.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"

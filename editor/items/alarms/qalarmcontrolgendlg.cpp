@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "alarmitem.h"
-#include "bitalarmdialog.h"
+#include "projectlanguages.h"
 #include "hisalarmitem.h"
 #include "language.h"
 #include "pagecolors.h"

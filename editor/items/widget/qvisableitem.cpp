@@ -9,7 +9,7 @@
 #include "language.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
-#include "tvndrawscene.h"
+#include "namedscene.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ void QVisableItem::cloneChildrenInto(QItemGroup *copy)
 
 QString QVisableItem::placeText() const
 {
-    const auto *own = dynamic_cast<const TvnDrawScene *>(scene());
+    const auto *own = dynamic_cast<const NamedScene *>(scene());
     const QPointF at = sceneBoundingRect().topLeft();
     const QString position = QStringLiteral("(%1, %2)").arg(qRound(at.x())).arg(qRound(at.y()));
     return own ? own->m_sName + QLatin1Char(' ') + position : position;

@@ -3,6 +3,7 @@
 // picture-count message of a scene.
 
 #include "../screens/windowinfolder.h"
+#include "compilefilenames.h"
 
 #include "compilethrd.h"
 #include "macrofiles.h"
@@ -99,7 +100,7 @@ TEST_F(CompileThrdTablesTest, AStepThatFailsOnItsOwnEndsTheCompileAtTheLimitChec
 TEST_F(CompileThrdTablesTest, ThePictureCountMessageNamesTheSceneAndRemovesTheMarker)
 {
     g_bEnglish = 1;
-    QFile marker(QString::fromLatin1(CompileThrd::kCompileMarker));
+    QFile marker(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     w->compiling = true;
@@ -113,7 +114,7 @@ TEST_F(CompileThrdTablesTest, ThePictureCountMessageNamesTheSceneAndRemovesTheMa
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
-            markerWhileShown = QFile::exists(QString::fromLatin1(CompileThrd::kCompileMarker));
+            markerWhileShown = QFile::exists(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
         }
         return int(QMessageBox::Ok);
     };
@@ -123,7 +124,7 @@ TEST_F(CompileThrdTablesTest, ThePictureCountMessageNamesTheSceneAndRemovesTheMa
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(markerWhileShown); // removed when the box is closed
     EXPECT_FALSE(w->compiling);
-    EXPECT_FALSE(QFile::exists(QString::fromLatin1(CompileThrd::kCompileMarker)));
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(CompileFileNames::COMPILE_MARKER)));
     // Already removed: nothing to do, nothing goes wrong.
     w->moreSingleWidgetLenInfo(0);
     EXPECT_EQ(text.left(10), QStringLiteral("[ Pump ]pa"));

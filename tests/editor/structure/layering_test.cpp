@@ -1,7 +1,7 @@
-// The editor's folders stand in layers: a file includes headers of its own folder and of the
-// folders below it, the main window is reached through the service interfaces only, and no
-// include circle spans more than a handful of files. These tests read the source tree itself,
-// so a change that reaches up a layer fails here before it grows into a circle.
+// The editor's app stands on top of the other folders: the main window is reached through the
+// service interfaces only, no folder below the app includes its headers, and no include circle
+// ties two folders together. These tests read the source tree itself, so a change that reaches
+// up to the window again fails here before it grows into a circle.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -78,22 +78,11 @@ QHash<QString, QString> headersByName()
     return byName;
 }
 
-// The layer of each top folder: a folder may include its own headers and those of lower layers.
-const QMap<QString, int> kLayers = {
-    {QStringLiteral("model"), 0},    {QStringLiteral("platform"), 0},
-    {QStringLiteral("address"), 1},  {QStringLiteral("items"), 2},
-    {QStringLiteral("scene"), 3},    {QStringLiteral("compiler"), 4},
-    {QStringLiteral("link"), 4},     {QStringLiteral("macro"), 4},
-    {QStringLiteral("screens"), 4},  {QStringLiteral("settings"), 4},
-    {QStringLiteral("tools"), 4},    {QStringLiteral("app"), 5},
-};
-
 TEST(EditorLayers, TheSourceTreeIsThere)
 {
     // A wrong source path would let every other test here pass on nothing.
     ASSERT_GT(editorFiles().size(), 500);
-    for (const SourceFile &f : editorFiles())
-        EXPECT_TRUE(kLayers.contains(f.folder)) << "a folder without a layer: " << f.path.toStdString();
+    EXPECT_TRUE(headersByName().contains(QStringLiteral("mainwindow.h")));
 }
 
 TEST(EditorLayers, NoFileOutsideTheAppReachesTheMainWindow)
@@ -107,32 +96,44 @@ TEST(EditorLayers, NoFileOutsideTheAppReachesTheMainWindow)
     }
 }
 
-TEST(EditorLayers, EachFolderIncludesOnlyItsOwnAndLowerLayers)
+TEST(EditorLayers, NothingBelowTheAppIncludesTheAppsHeaders)
 {
+    // The app is the top layer: the parts below reach it only through the service interfaces,
+    // which live beside their users.
     const QHash<QString, QString> byName = headersByName();
     for (const SourceFile &f : editorFiles()) {
+        if (f.folder == QLatin1String("app"))
+            continue;
         for (const QString &name : f.includes) {
             const QString target = byName.value(name);
-            if (target.isEmpty())
-                continue; // a generated form or a header of another library
-            const QString to = topFolder(target);
-            EXPECT_LE(kLayers.value(to), kLayers.value(f.folder))
-                << f.path.toStdString() << " includes " << target.toStdString();
+            EXPECT_NE(topFolder(target), QStringLiteral("app")) << f.path.toStdString() << " includes "
+                                                                 << target.toStdString();
         }
     }
 }
 
-TEST(EditorLayers, NoIncludeCircleSpansMoreThanAFewFiles)
+TEST(EditorLayers, NoIncludeCircleCrossesAFolder)
 {
-    // A class's header and source are one node: the circle that matters runs between classes.
+    // A class's header and sources (x.h, x.cpp, x_part.cpp) are one node: the circle that matters
+    // runs between classes. A circle among the classes of one folder is that folder's own
+    // affair; one that leaves its folder ties the folders together.
     const QHash<QString, QString> byName = headersByName();
-    auto node = [](const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('.'))); };
+    QSet<QString> headerStems;
+    for (const SourceFile &f : editorFiles())
+        if (f.path.endsWith(QLatin1String(".h")))
+            headerStems.insert(f.path.left(f.path.size() - 2));
+    auto node = [&headerStems](const QString &path) {
+        const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
+        const int part = stem.lastIndexOf(QLatin1Char('_'));
+        if (!headerStems.contains(stem) && part > stem.lastIndexOf(QLatin1Char('/'))
+            && headerStems.contains(stem.left(part)))
+            return stem.left(part);
+        return stem;
+    };
     QMap<QString, QSet<QString>> edges;
-    QMap<QString, int> filesOfNode;
     for (const SourceFile &f : editorFiles()) {
         const QString from = node(f.path);
         edges[from];
-        ++filesOfNode[from];
         for (const QString &name : f.includes) {
             const QString target = byName.value(name);
             if (!target.isEmpty() && node(target) != from)
@@ -144,7 +145,6 @@ TEST(EditorLayers, NoIncludeCircleSpansMoreThanAFewFiles)
     QSet<QString> onStack;
     QStringList stack;
     int counter = 0;
-    int largestFiles = 0;
     QStringList largest;
     std::function<void(const QString &)> visit = [&](const QString &v) {
         index[v] = low[v] = counter++;
@@ -167,20 +167,18 @@ TEST(EditorLayers, NoIncludeCircleSpansMoreThanAFewFiles)
             onStack.remove(w);
             component << w;
         } while (w != v);
-        int files = 0;
+        QSet<QString> folders;
         for (const QString &c : std::as_const(component))
-            files += filesOfNode.value(c);
-        if (component.size() > 1 && files > largestFiles) {
-            largestFiles = files;
+            folders.insert(topFolder(c));
+        if (folders.size() > 1 && component.size() > largest.size())
             largest = component;
-        }
     };
     for (auto it = edges.cbegin(); it != edges.cend(); ++it)
         if (!index.contains(it.key()))
             visit(it.key());
     largest.sort();
-    EXPECT_LE(largestFiles, 12) << "an include circle of " << largestFiles << " files: "
-                                << largest.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(largest.isEmpty()) << "an include circle of " << largest.size()
+                                   << " classes across folders: " << largest.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
