@@ -87,7 +87,7 @@ void QVarNewdlg::on_m_addrinput_clicked()
 {
     PlcAddr addr = m_record->addr;
     AddressInputDialog dialog(&addr, ui->m_addredit->text(), addressKind(), this);
-    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
+    const int result = runModalDialog(&dialog);
     if (result != QDialog::Accepted)
         return;
     ui->m_addredit->setText(addr.sText);

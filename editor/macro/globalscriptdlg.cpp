@@ -134,5 +134,5 @@ void globalScriptDlg::on_newadd_clicked()
 void globalScriptDlg::openScriptLib()
 {
     MacroEdit editor(QString(), this);
-    run(&editor);
+    runModalDialog(&editor);
 }

@@ -310,7 +310,7 @@ bool MacroEdit::isMacroItem(const QTreeWidgetItem *item) const
 
 int MacroEdit::ask(QDialog &box)
 {
-    return g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
+    return runModalDialog(&box);
 }
 
 void MacroEdit::reject()

@@ -65,16 +65,11 @@ void writeMacro(QWidget *dialog, QComboBox *combo, const QString &title)
         combo->setCurrentIndex(kept);
 }
 
-int run(QDialog *dialog)
-{
-    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
-}
-
 void warn(QWidget *parent, const QString &text, const QString &button)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, parent);
     box.addButton(button, QMessageBox::AcceptRole);
-    run(&box);
+    runModalDialog(&box);
 }
 
 void deleteCurrentRow(QTableWidget *table, const std::function<void(int)> &eraseEntry)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "dialoghost.h"
+
 class MacroListHost;
 class QComboBox;
 class QDialog;
@@ -34,8 +36,6 @@ void selectExact(QComboBox *combo, const QString &name);
 // then refills the combo, keeping its choice when that is still offered.
 void writeMacro(QWidget *dialog, QComboBox *combo, const QString &title);
 
-// A modal dialog through the main window's runner (plain exec without a main window).
-int run(QDialog *dialog);
 // The warning box titled "Pelrin HMI" with one accept button.
 void warn(QWidget *parent, const QString &text, const QString &button);
 
@@ -55,7 +55,7 @@ int currentEntryRow(const QTableWidget *table, int length);
 template <typename EntryDialog> bool runEntryDialog(int mode, int index, QWidget *manager)
 {
     EntryDialog dialog(mode, index, manager);
-    return run(&dialog) == QDialog::Accepted;
+    return runModalDialog(&dialog) == QDialog::Accepted;
 }
 
 // One entry of a right-button menu: its text and what it runs; an empty text is a separator.

@@ -1,4 +1,5 @@
 #include "newglobalscriptdlg.h"
+#include "dialoghost.h"
 #include "ui_newglobalscriptdlg.h"
 
 #include "addresschecks.h"
@@ -115,7 +116,7 @@ void newGlobalScriptDlg::on_Ok_clicked()
 void newGlobalScriptDlg::on_addrbtn_clicked()
 {
     AddressInputDialog dialog(&m_ctrlAddr, ui->addredit->text(), 0, this);
-    if (run(&dialog))
+    if (runModalDialog(&dialog))
         ui->addredit->setText(m_ctrlAddr.sText);
 }
 

@@ -1,4 +1,5 @@
 #include "scriptfun.h"
+#include "dialoghost.h"
 #include "ui_scriptfun.h"
 
 #include "addresschecks.h"
@@ -50,7 +51,7 @@ void scriptFun::on_comboBox_type_currentIndexChanged(int index)
 void scriptFun::on_pushButton_addr_clicked()
 {
     AddressInputDialog dialog(&m_ctrlAddr, ui->lineEdit_addr->text(), 0, this);
-    if (run(&dialog))
+    if (runModalDialog(&dialog))
         ui->lineEdit_addr->setText(m_ctrlAddr.sText);
 }
 

@@ -27,11 +27,6 @@ bool isWideType(int type)
     return type == 3 || type == 4 || type == 6 || type == 7;
 }
 
-int runModal(QDialog &dialog)
-{
-    return g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
-}
-
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch)
 {
     auto *layout = new QHBoxLayout;
@@ -150,7 +145,7 @@ void varSettingWidget::addrInput()
 {
     const int kind = m_dataTypeCombo->currentIndex() == 0 ? 0 : 1;
     AddressInputDialog dialog(&m_addr, m_addrEdit->text(), kind, this);
-    if (runModal(dialog) != QDialog::Accepted)
+    if (runModalDialog(&dialog) != QDialog::Accepted)
         return;
     m_addrEdit->setText(m_addr.sText);
     m_okButton->setFocus();
@@ -171,7 +166,7 @@ void varSettingWidget::nameTaken(const QString &name)
 {
     m_nameEdit->setFocus();
     QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("%1 已存在").arg(name), QMessageBox::Ok, m_nameEdit);
-    runModal(box);
+    runModalDialog(&box);
 }
 
 void varSettingWidget::saveVarInfo()
@@ -212,7 +207,7 @@ void varSettingWidget::saveVarInfo()
                                 pickText("写入地址%1 不存在：批量的地址超出范围", "Write address %1 does not exist: the batch runs past the address range")
                                     .arg(beyond),
                                 QMessageBox::Ok, this);
-                runModal(box);
+                runModalDialog(&box);
                 return;
             }
             for (int i = 1; i < n; ++i) {

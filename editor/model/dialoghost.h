@@ -44,4 +44,8 @@ public:
 // The dialog host, or null while there is no main window.
 extern DialogHost *g_dialogHost;
 
+// Runs a modal dialog or message box through the dialog host, or by itself while there is no
+// main window; its result.
+int runModalDialog(QDialog *dialog);
+
 #endif

@@ -20,3 +20,8 @@ int DialogHost::runDialog(QDialog *dialog)
 {
     return dialog ? dialog->exec() : int(QDialog::Rejected);
 }
+
+int runModalDialog(QDialog *dialog)
+{
+    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
+}

@@ -77,7 +77,7 @@ void DataTransDialog::handleNewDataTrans()
     }
     DataTransProperty entry;
     DataTransPropertyDialog dialog(this, &entry);
-    if (runSettingsModal(&dialog) != QDialog::Accepted)
+    if (runModalDialog(&dialog) != QDialog::Accepted)
         return;
     auto *row = new QTreeWidgetItem(ui->vDataTrans);
     row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
@@ -96,7 +96,7 @@ void DataTransDialog::handleEditDataTrans()
         return;
     DataTransProperty entry = entryOf(row);
     DataTransPropertyDialog dialog(this, &entry);
-    if (runSettingsModal(&dialog) != QDialog::Accepted)
+    if (runModalDialog(&dialog) != QDialog::Accepted)
         return;
     row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
     updateDataTransItem(row);

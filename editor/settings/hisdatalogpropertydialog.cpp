@@ -40,7 +40,7 @@ QTableWidgetItem *newChannelItem()
 void warn(QDialog *dialog, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, dialog);
-    runSettingsModal(&box);
+    runModalDialog(&box);
 }
 
 } // namespace

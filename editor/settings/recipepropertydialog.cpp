@@ -41,7 +41,7 @@ const char *const kToolTips[] = {"有效字符:0-65535", "有效字符:0-4294967
 void warnOk(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    runSettingsModal(&box);
+    runModalDialog(&box);
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -463,13 +463,13 @@ void RecipePropertyDialog::exportCsv()
     }
     QMessageBox box(QMessageBox::NoIcon, title, pickText("数据导出成功", "Data export succeeded"),
                     QMessageBox::Ok, this);
-    runSettingsModal(&box);
+    runModalDialog(&box);
 }
 
 int RecipePropertyDialog::runImportBox(QMessageBox *box, const QString &text)
 {
     box->setText(text);
-    return runSettingsModal(box);
+    return runModalDialog(box);
 }
 
 void RecipePropertyDialog::applyCsv(const RecipeCsvGroup &g, int dataType)

@@ -9,11 +9,6 @@
 #include "language.h"
 #include "projectaddresses.h"
 
-int runSettingsModal(QDialog *dialog)
-{
-    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
-}
-
 AddressCheckContext settingsCheckContext()
 {
     return g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
@@ -24,7 +19,7 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
     if (g_projectAddresses)
         g_projectAddresses->setAddrKind(kind);
     AddressInputDialog input(working, edit->text(), kind, dialog);
-    runSettingsModal(&input);
+    runModalDialog(&input);
     edit->setText(working->sText);
 }
 
@@ -37,5 +32,5 @@ void showSettingsWarning(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, parent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
-    runSettingsModal(&box);
+    runModalDialog(&box);
 }

@@ -10,9 +10,6 @@ class QDialog;
 class QLineEdit;
 class QWidget;
 
-// Runs a modal dialog or message box of the settings through the main window's dialog runner,
-// or by itself while there is no main window; answers its result.
-int runSettingsModal(QDialog *dialog);
 
 // The links and panel model the settings' address checks take; empty without a main window.
 AddressCheckContext settingsCheckContext();

@@ -76,7 +76,7 @@ int Compress::ask(const QString &title, const QString &text, bool twoButtons)
     } else {
         box.addButton(QMessageBox::Ok)->setText(tr("确定"));
     }
-    const int answer = g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
+    const int answer = runModalDialog(&box);
     return answer;
 }
 

@@ -336,7 +336,7 @@ void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
 int DisplayAddressUse::message(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    return g_dialogHost ? g_dialogHost->runDialog(&box) : box.exec();
+    return runModalDialog(&box);
 }
 
 void DisplayAddressUse::on_btnExport_clicked()

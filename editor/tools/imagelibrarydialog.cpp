@@ -286,7 +286,7 @@ QString ImageLibraryDialog::getImage(QWidget *parent, const QString &currentPath
         search = false;
     if (root && root->childCount() > 0)
         dialog.handleLibraryChanged(root->child(search ? findCategoryIndex(root, currentPath) : 0));
-    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
+    const int result = runModalDialog(&dialog);
     return result == QDialog::Accepted ? dialog.m_strImagePath : QString();
 }
 

@@ -21,7 +21,7 @@ SceneCopyDialog::~SceneCopyDialog()
 QString SceneCopyDialog::getSceneName(QWidget *parent)
 {
     SceneCopyDialog dialog(parent);
-    const int result = g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
+    const int result = runModalDialog(&dialog);
     return result == QDialog::Accepted ? dialog.m_sceneName : QString();
 }
 

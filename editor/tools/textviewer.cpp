@@ -44,11 +44,6 @@ QString lastFileDir()
     return g_userFolders ? g_userFolders->lastFileDir() : QString();
 }
 
-int run(QDialog &dialog)
-{
-    return g_dialogHost ? g_dialogHost->runDialog(&dialog) : dialog.exec();
-}
-
 void markModified()
 {
     if (g_projectRecords)
@@ -227,7 +222,7 @@ bool TextViewer::exportTo(const QString &path)
                             : (g_bEnglish ? tr("The text export failed") : tr("文本导出失败")) + QLatin1Char('\n')
                                   + reason,
                     QMessageBox::Ok, this);
-    run(box);
+    runModalDialog(&box);
     return written;
 }
 
@@ -274,7 +269,7 @@ bool TextViewer::importFrom(const QString &path)
     }
     QMessageBox box(QMessageBox::Information, g_bEnglish ? tr("The text is import") : tr("文本导入"),
                     g_bEnglish ? tr("The text imported successfully") : tr("文本导入成功"), QMessageBox::Ok, this);
-    run(box);
+    runModalDialog(&box);
     markModified();
     return true;
 }
