@@ -57,9 +57,10 @@ void MainWindowBinding::setModified()
     m_window->setModified();
 }
 
-void MainWindowBinding::selectScene(TvnDrawScene *scene)
+void MainWindowBinding::selectScene(EditedScene *scene)
 {
-    m_window->selectScene(scene);
+    // The drawing surface is the one kind of edited scene the editor makes.
+    m_window->selectScene(static_cast<TvnDrawScene *>(scene));
 }
 
 void MainWindowBinding::PreviewWindow()

@@ -43,7 +43,7 @@ public:
     bool isCompiling() const override;
     QGraphicsItem *pendingItem() const override;
     void setModified() override;
-    void selectScene(TvnDrawScene *scene) override;
+    void selectScene(EditedScene *scene) override;
     void PreviewWindow() override;
     void OnSingleClickItem() override;
     void AddItemToScene() override;

@@ -5,10 +5,10 @@
 #include "commanditems.h"
 #include "mainwindowservices.h"
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-addItemToScence::addItemToScence(TvnDrawScene *scene, QGraphicsItem *item, bool ignoreRedo)
+addItemToScence::addItemToScence(EditedScene *scene, QGraphicsItem *item, bool ignoreRedo)
     : m_scene(scene), m_item(item), m_ignoreRedo(ignoreRedo)
 {
 }
@@ -59,9 +59,9 @@ void addItemToScence::undo()
     UndoFrame::closingSteps(m_scene);
 }
 
-void addHandlesToScene(TvnDrawScene *scene, QGraphicsItem *item)
+void addHandlesToScene(EditedScene *scene, QGraphicsItem *item)
 {
-    TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    TvnDrawItemBase *base = EditedScene::drawBase(item);
     if (!base || !scene)
         return;
     for (QGraphicsItem *h : std::as_const(base->m_handles))

@@ -4,7 +4,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // The undo step of one new item that a drawing tool or a placement put on a scene. Pushed after
 // the item is on the scene with ignoreRedo set, so the push's redo only marks the project
@@ -13,13 +13,13 @@ class TvnDrawScene;
 class addItemToScence : public QUndoCommand
 {
 public:
-    addItemToScence(TvnDrawScene *scene, QGraphicsItem *item, bool ignoreRedo);
+    addItemToScence(EditedScene *scene, QGraphicsItem *item, bool ignoreRedo);
     ~addItemToScence() override;
 
     void undo() override;
     void redo() override;
 
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
     QGraphicsItem *m_item;
     bool m_ignoreRedo;
 
@@ -29,6 +29,6 @@ private:
 
 // Puts the handle items of an item back into the scene after the item itself was put back;
 // handles keep their own z. Drawn types only (the Basic twins too); nothing for other items.
-void addHandlesToScene(TvnDrawScene *scene, QGraphicsItem *item);
+void addHandlesToScene(EditedScene *scene, QGraphicsItem *item);
 
 #endif

@@ -7,7 +7,7 @@
 #include "language.h"
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 QList<QGraphicsItem *> ItemClipboardPayload::sortedByZ(QList<QGraphicsItem *> items)
 {
@@ -29,7 +29,7 @@ QByteArray ItemClipboardPayload::write(const QList<QGraphicsItem *> &sortedItems
     return bytes;
 }
 
-bool ItemClipboardPayload::read(const QByteArray &payload, TvnDrawScene *scene, QList<QGraphicsItem *> &items,
+bool ItemClipboardPayload::read(const QByteArray &payload, EditedScene *scene, QList<QGraphicsItem *> &items,
                                 QString *error)
 {
     items.clear();

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // The items of a copy or cut as the clipboard carries them under "Tolvane_Item": a count, then
 // one record per item in ascending z order (type code, the item's own data, z value), without
@@ -32,7 +32,7 @@ public:
     // none are in a scene. A payload that ends between two records gives the items read before
     // it ended. False, with no items and the reason in *error, for a payload that is refused:
     // one with a damaged record or a record cut off inside.
-    static bool read(const QByteArray &payload, TvnDrawScene *scene, QList<QGraphicsItem *> &items,
+    static bool read(const QByteArray &payload, EditedScene *scene, QList<QGraphicsItem *> &items,
                      QString *error);
 };
 

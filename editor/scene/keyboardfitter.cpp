@@ -3,7 +3,7 @@
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "qpixmapitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 QSize KeyboardFitter::pageSizeFor(const QString &modelName)
 {
@@ -18,7 +18,7 @@ QSize KeyboardFitter::pageSizeFor(const QString &modelName)
     return QSize();
 }
 
-void KeyboardFitter::fit(TvnDrawScene *scene, const QSize &page)
+void KeyboardFitter::fit(EditedScene *scene, const QSize &page)
 {
     if (!scene || page.width() <= 0 || page.height() <= 0)
         return;

@@ -24,6 +24,7 @@ class QTreeWidgetItem;
 class ProjectSysData;
 class SysParameter;
 class QUndoStack;
+class EditedScene;
 class TvnDrawScene;
 class MacroLib;
 struct ItemCompileContext;
@@ -56,7 +57,7 @@ public:
     virtual QGraphicsItem *pendingItem() const = 0;
 
     // Makes the scene the current one and selects its project-tree entry; nothing for null.
-    virtual void selectScene(TvnDrawScene *scene) = 0;
+    virtual void selectScene(EditedScene *scene) = 0;
     // Repaints the main window.
     virtual void PreviewWindow() = 0;
     // Shows the selection's geometry in the status fields and enables the edit actions.

@@ -12,7 +12,7 @@
 #include "qelipseitem.h"
 #include "qsimpletextitem.h"
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ QItemGroup *buildMainGroup(AnimationItem *source)
 
 void TvnDrawAnimationTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     event->accept();
     if (!s || !heldTemplate()) {
         if (g_mainServices)
@@ -91,7 +91,7 @@ void TvnDrawAnimationTool::mouseReleaseEvent(QGraphicsScene *, QGraphicsSceneMou
 {
 }
 
-AnimationItem *TvnDrawAnimationTool::finish(TvnDrawScene *scene)
+AnimationItem *TvnDrawAnimationTool::finish(EditedScene *scene)
 {
     AnimationItem *source = heldTemplate();
     if (!scene || !source || m_markers.isEmpty()) {
@@ -151,7 +151,7 @@ AnimationItem *TvnDrawAnimationTool::finish(TvnDrawScene *scene)
 void TvnDrawAnimationTool::dropMarkers()
 {
     for (QGraphicsItem *marker : std::as_const(m_markers)) {
-        if (auto *s = qobject_cast<TvnDrawScene *>(marker->scene()))
+        if (auto *s = qobject_cast<EditedScene *>(marker->scene()))
             s->removeItemEx(marker);
         else if (marker->scene())
             marker->scene()->removeItem(marker);

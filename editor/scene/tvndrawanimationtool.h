@@ -6,7 +6,7 @@
 #include "tvndrawtool.h"
 
 class AnimationItem;
-class TvnDrawScene;
+class EditedScene;
 
 // The tool that builds a new animation item from the main window's template animation item:
 // each left click places a point marker of the trajectory, a right click finishes. The item
@@ -25,7 +25,7 @@ public:
 
     // The finishing step: the animation item built from the template and the markers, on the
     // scene with its undo step; null (and nothing changed) without a template or markers.
-    AnimationItem *finish(TvnDrawScene *scene);
+    AnimationItem *finish(EditedScene *scene);
 
     QList<QGraphicsItem *> m_markers; // placed markers, on the scene until finish adopts them
 

@@ -1,13 +1,13 @@
 #include "tvndrawarctool.h"
 
 #include "qarcbasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawArcTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
 {
     beginRelease(scene);
     QArcBasicItem *item = nullptr;
-    if (auto *s = qobject_cast<TvnDrawScene *>(scene)) {
+    if (auto *s = qobject_cast<EditedScene *>(scene)) {
         const Drag drag = dragOf(s);
         item = createItem(drag.rect.topLeft(), s);
         if (item && drag.sized) {
@@ -28,7 +28,7 @@ void TvnDrawArcTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMous
 
 QArcBasicItem *TvnDrawArcTool::createItem(const QPointF &topLeft, QGraphicsScene *scene)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return nullptr;
     auto *item = new QArcBasicItem;

@@ -3,7 +3,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawBoxTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
@@ -15,7 +15,7 @@ void TvnDrawBoxTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseE
 
 void TvnDrawBoxTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (s && s->m_bPressed)
         drawRubberBand(event->scenePos(), scene);
     TvnDrawTool::mouseMoveEvent(scene, event);
@@ -25,7 +25,7 @@ void TvnDrawBoxTool::mouseDoubleClickEvent(QGraphicsScene *, QGraphicsSceneMouse
 {
 }
 
-TvnDrawBoxTool::Drag TvnDrawBoxTool::dragOf(const TvnDrawScene *scene)
+TvnDrawBoxTool::Drag TvnDrawBoxTool::dragOf(const EditedScene *scene)
 {
     const QPointF a = scene->m_pressPos, b = scene->m_releasePos;
     const qreal w = qAbs(b.x() - a.x()), h = qAbs(b.y() - a.y());

@@ -22,7 +22,7 @@ public:
         QRectF rect;
         bool sized;
     };
-    static Drag dragOf(const TvnDrawScene *scene);
+    static Drag dragOf(const EditedScene *scene);
 
 protected:
     // Release steps shared by the box tools: the preview goes; afterwards the new item is

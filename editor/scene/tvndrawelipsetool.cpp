@@ -1,11 +1,11 @@
 #include "tvndrawelipsetool.h"
 
 #include "qelipsebasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawElipseTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     beginRelease(scene);
     QElipseBasicItem *item = nullptr;
     if (s) {
@@ -20,7 +20,7 @@ void TvnDrawElipseTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneM
     endRelease(scene, item);
 }
 
-QElipseBasicItem *TvnDrawElipseTool::createItem(const QPointF &topLeft, TvnDrawScene *scene)
+QElipseBasicItem *TvnDrawElipseTool::createItem(const QPointF &topLeft, EditedScene *scene)
 {
     auto *item = new QElipseBasicItem(QRectF(topLeft, QSizeF(100, 100)));
     registerNewItem(scene, item, item);

@@ -12,7 +12,7 @@ public:
     TvnDrawElipseTool() : TvnDrawBoxTool(1) {}
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     // A 100 x 100 ellipse at the top-left point.
-    QElipseBasicItem *createItem(const QPointF &topLeft, TvnDrawScene *scene);
+    QElipseBasicItem *createItem(const QPointF &topLeft, EditedScene *scene);
 };
 
 #endif

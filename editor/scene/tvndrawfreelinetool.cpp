@@ -3,9 +3,9 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "qfreelinebasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
-QFreeLineBasicItem *TvnDrawFreeLineTool::createItem(const QPointF &p, TvnDrawScene *scene)
+QFreeLineBasicItem *TvnDrawFreeLineTool::createItem(const QPointF &p, EditedScene *scene)
 {
     m_points = {p};
     auto *item = new QFreeLineBasicItem(QPainterPath(p), nullptr);
@@ -25,7 +25,7 @@ void TvnDrawFreeLineTool::reset()
 
 void TvnDrawFreeLineTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return;
     if (event->button() == Qt::LeftButton) {

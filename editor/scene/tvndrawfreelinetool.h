@@ -21,7 +21,7 @@ public:
     void endDrawing(QGraphicsScene *scene) override;
     void forgetScene(QGraphicsScene *scene) override;
 
-    QFreeLineBasicItem *createItem(const QPointF &p, TvnDrawScene *scene);
+    QFreeLineBasicItem *createItem(const QPointF &p, EditedScene *scene);
 
     QVector<QPointF> m_points;
     QFreeLineBasicItem *m_item;

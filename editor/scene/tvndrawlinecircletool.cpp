@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "qlinecirclebasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 // A line of length 0 at p: what the segment preview shows between two segments.
 static QPainterPath pointLine(const QPointF &p)
@@ -27,7 +27,7 @@ TvnDrawLineCircleTool::~TvnDrawLineCircleTool()
 
 QLineCircleBasicItem *TvnDrawLineCircleTool::createItem(const QPointF &p, QGraphicsScene *scene)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return nullptr;
     delete m_path;

@@ -4,11 +4,11 @@
 #include <QPainterPath>
 
 #include "qlinebasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawLineTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     dropPreview(scene);
     QGraphicsItem *item = s ? createItem(s->m_pressPos, s->m_releasePos, s) : nullptr;
     if (item)
@@ -18,7 +18,7 @@ void TvnDrawLineTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMou
     g_currentShapeId = 0;
 }
 
-QLineBasicItem *TvnDrawLineTool::createItem(const QPointF &start, const QPointF &end, TvnDrawScene *scene)
+QLineBasicItem *TvnDrawLineTool::createItem(const QPointF &start, const QPointF &end, EditedScene *scene)
 {
     const QPointF to = samePoint(end, start) ? start + QPointF(100, 100) : end;
     QPainterPath path(start);

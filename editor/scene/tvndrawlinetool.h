@@ -11,7 +11,7 @@ class TvnDrawLineTool : public TvnDrawBoxTool
 public:
     TvnDrawLineTool() : TvnDrawBoxTool(3) {}
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
-    QLineBasicItem *createItem(const QPointF &start, const QPointF &end, TvnDrawScene *scene);
+    QLineBasicItem *createItem(const QPointF &start, const QPointF &end, EditedScene *scene);
 };
 
 #endif

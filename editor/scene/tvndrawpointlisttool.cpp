@@ -4,13 +4,13 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
-QGraphicsItem *TvnDrawPointListTool::createItem(const QPointF &p, TvnDrawScene *scene)
+QGraphicsItem *TvnDrawPointListTool::createItem(const QPointF &p, EditedScene *scene)
 {
     m_points = {p};
     QGraphicsItem *item = newShape(p);
-    TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    TvnDrawItemBase *base = EditedScene::drawBase(item);
     registerNewItem(scene, item, base);
     m_item = item;
     addVertexHandle(scene, base, p);
@@ -28,7 +28,7 @@ void TvnDrawPointListTool::finish()
 
 void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return;
     const QPointF p = event->scenePos();
@@ -53,7 +53,7 @@ void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScene
     if (button == Qt::RightButton) {
         // The floating vertex stays in the shape as its last vertex.
         if (m_item) {
-            addVertexHandle(scene, TvnDrawScene::drawBase(m_item), p);
+            addVertexHandle(scene, EditedScene::drawBase(m_item), p);
             scene->clearSelection();
             m_item->setSelected(true);
             event->accept();
@@ -74,7 +74,7 @@ void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScene
     m_points.append(p);
     m_item->setSelected(true);
     event->accept();
-    addVertexHandle(scene, TvnDrawScene::drawBase(m_item), p);
+    addVertexHandle(scene, EditedScene::drawBase(m_item), p);
 }
 
 void TvnDrawPointListTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
@@ -106,7 +106,7 @@ void TvnDrawPointListTool::mouseDoubleClickEvent(QGraphicsScene *, QGraphicsScen
 void TvnDrawPointListTool::endDrawing(QGraphicsScene *scene)
 {
     if (m_item) {
-        TvnDrawItemBase *base = TvnDrawScene::drawBase(m_item);
+        TvnDrawItemBase *base = EditedScene::drawBase(m_item);
         if (base && m_points.size() > base->m_handles.size())
             addVertexHandle(scene, base, m_points.last());
     }

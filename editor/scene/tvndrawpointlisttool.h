@@ -21,7 +21,7 @@ public:
     void forgetScene(QGraphicsScene *scene) override;
 
     // The new shape on its first point P, on the scene with its undo step.
-    QGraphicsItem *createItem(const QPointF &p, TvnDrawScene *scene);
+    QGraphicsItem *createItem(const QPointF &p, EditedScene *scene);
 
     QVector<QPointF> m_points; // scene coordinates; the last one follows the pointer
     QGraphicsItem *m_item;     // the shape being drawn, owned by the scene

@@ -1,17 +1,17 @@
 #include "tvndrawrecttool.h"
 
 #include "qrectbasicitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawRectTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     beginRelease(scene);
     QGraphicsItem *item = s ? createItem(s->m_pressPos, s) : nullptr;
     endRelease(scene, item);
 }
 
-QRectBasicItem *TvnDrawRectTool::createItem(const QPointF &pressPos, TvnDrawScene *scene)
+QRectBasicItem *TvnDrawRectTool::createItem(const QPointF &pressPos, EditedScene *scene)
 {
     const Drag drag = dragOf(scene);
     QRectF r(pressPos, QSizeF(100, 100));

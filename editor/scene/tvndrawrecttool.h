@@ -13,7 +13,7 @@ public:
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     // The new rectangle for the press point P: 100 x 100 at P, its left and top edges moved to
     // the drag's left and top (right and bottom edges kept), or the drag itself when sized.
-    QRectBasicItem *createItem(const QPointF &pressPos, TvnDrawScene *scene);
+    QRectBasicItem *createItem(const QPointF &pressPos, EditedScene *scene);
 };
 
 #endif

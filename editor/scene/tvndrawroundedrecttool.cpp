@@ -1,13 +1,13 @@
 #include "tvndrawroundedrecttool.h"
 
 #include "qroundedrectbasic.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawRoundedRectTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
 {
     beginRelease(scene);
     QRoundedRectBasic *item = nullptr;
-    if (auto *s = qobject_cast<TvnDrawScene *>(scene)) {
+    if (auto *s = qobject_cast<EditedScene *>(scene)) {
         const Drag drag = dragOf(s);
         item = createItem(drag.rect.topLeft(), s);
         if (item && drag.sized) {
@@ -20,7 +20,7 @@ void TvnDrawRoundedRectTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsS
 
 QRoundedRectBasic *TvnDrawRoundedRectTool::createItem(const QPointF &topLeft, QGraphicsScene *scene)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return nullptr;
     auto *item = new QRoundedRectBasic;

@@ -14,7 +14,7 @@
 #include <QVector>
 
 #include "msgtype.h"
-#include "namedscene.h"
+#include "editedscene.h"
 #include "screenmacroinfo.h"
 
 class QDataStream;
@@ -24,9 +24,6 @@ class QMenu;
 class QTimer;
 struct MsgOutPut;
 class TvnDrawItemBase;
-
-// The move asked of TvnDrawScene::changeZOrder. Other values reorder nothing but renumber.
-enum ZOrderMove { ZToBottom = 1, ZOneDown = 2, ZOneUp = 3, ZToTop = 4 };
 
 // One child of a table-like item while one of its grid lines is dragged: the child, the scene
 // left and top edges of its bounding rectangle at the press, and whether the press lies on it
@@ -39,11 +36,11 @@ struct GridLineRecord
     bool hit = false;
 };
 
-// The drawing surface of one screen, pop-up window or custom keyboard: its document properties,
-// the editing state that the mouse and keyboard handlers share between press, move and release,
-// and the item registry through which every part of the editor adds, removes, lists and stacks
-// items so that resize handles and lock marks stay consistent.
-class TvnDrawScene : public NamedScene
+// The drawing surface of one screen, pop-up window or custom keyboard: its document properties
+// and the editing state that the mouse and keyboard handlers share between press, move and
+// release. The item registry through which every part of the editor adds, removes, lists and
+// stacks items, so that resize handles and lock marks stay consistent, is the EditedScene's.
+class TvnDrawScene : public EditedScene
 {
     Q_OBJECT
 
@@ -51,37 +48,7 @@ public:
     explicit TvnDrawScene(QObject *parent = nullptr);
     ~TvnDrawScene() override;
 
-    // The drawable part of an item: for the drawn type ids only (rectangles to Basic arcs,
-    // composites included, the picture item not), null for every other item.
-    static TvnDrawItemBase *drawBase(QGraphicsItem *item);
-    static bool isDrawableType(int type);
-    // The item's top-most ancestor; null for null.
-    static QGraphicsItem *topParentItem(QGraphicsItem *item);
-
-    void setPageRect(qreal x, qreal y, qreal w, qreal h);
-
-    // Items without a parent, topmost first, leaving out resize handles and lock marks.
-    QList<QGraphicsItem *> TopItems() const;
-    // The z of the topmost top item, 0 without one.
-    double highestZ() const;
-    // Adds the item; z -1 puts it on top (the highest z, the item itself counted, plus 1, kept
-    // in m_topZ), any other z is given unchanged. Handles and lock marks keep their own z.
-    void addItemEx(QGraphicsItem *item, double z);
-    // Removes the item with its handles and lock mark; nothing is deleted but the lock mark,
-    // which the item owns. A null item is ignored.
-    void removeItemEx(QGraphicsItem *item);
-    // Brings the handles and lock marks of m_topItems up to date; unless keep, unselected items
-    // lose their edit flag and handle visibility follows the selection.
-    void refreshHandles(bool keep);
-    void refreshHandlePositions() { refreshHandles(true); }
-    void setItemEditFlag(QGraphicsItem *item, bool flag);
-    bool itemEditFlag(QGraphicsItem *item) const;
     void resetPressState();
-
-    // The selected item when exactly one is selected, else null.
-    QGraphicsItem *singleSelectedItem() const;
-    // Restacks the item among the top items and renumbers them n .. 1, topmost first.
-    void changeZOrder(QGraphicsItem *item, int move);
 
     // The status bar: kind, position and size of the selection and the item count of the main
     // window's current scene; nothing while a compile runs or nothing is selected.
@@ -134,7 +101,6 @@ public:
     // Editing state shared by the handlers and the tools (public: the tools and the main
     // window read and write it).
     QVector<qreal> m_pressOffsets;
-    bool m_bPressed;
     bool m_bPictureDirty;
     QImage m_picture;
     QVector<qint32> m_saveListA;
@@ -156,7 +122,6 @@ public:
     bool m_bCentered;
     bool m_bSpareWindowFlag;
     QPoint m_windowPos;
-    QRectF m_pageRect;
     QGraphicsItem *m_editPressedItem;
     QPointF m_editOldTopLeft;
     QPointF m_editPressPos;
@@ -171,13 +136,9 @@ public:
     QList<QPointF> m_editOldPositions;
     QList<QPointF> m_editNewPositions;
     QList<QRectF> m_tableOldGeometry;
-    bool m_bCtrlDragCopy;
     QPointF m_pressScreenPos;
-    QPointF m_pressPos;
-    QPointF m_releasePos;
     QPointF m_lastPos;
     QPointF m_curPos;
-    QPointF m_moveStartPos;
     QTimer *m_pressTimer;
     QList<QGraphicsItem *> m_pasteSources;
     QList<QGraphicsItem *> m_pasteItems;
@@ -185,8 +146,6 @@ public:
     // Set by the release that ends a placement click; the double click that completes that
     // click is part of the placing, not a double click on the item just placed.
     bool m_bPlacingClick = false;
-    double m_topZ;
-    QVector<QGraphicsItem *> m_topItems;
 
     // The macros the panel runs for this screen or window, in list order.
     QVector<ScreenMacroInfo> m_macros;
@@ -209,9 +168,7 @@ public:
     // Frees what the last paste read and copied but never placed (items that joined no scene;
     // a placed copy is its scene's or an undo command's) and empties both lists.
     void dropUnplacedPaste();
-    // One clipboard item of the code, filled from the stream with its z value; null for a
-    // code without a class (the stream is then marked corrupt) or a damaged record.
-    QGraphicsItem *createItemFromStream(QDataStream &in, int code);
+    QGraphicsItem *createItemFromStream(QDataStream &in, int code) override;
     // A new id text for a copy: the same prefix, the next free number across the project.
     void renewItemId(QGraphicsItem *item);
 
@@ -257,8 +214,7 @@ signals:
     void Messageout(QString text, MSG_TYPE type, MsgOutPut *link);
 
 public slots:
-    // Rebuilds m_topItems and refreshes the handles for the new selection.
-    void selItemsChanged();
+    void selItemsChanged() override;
     // Refills the main window's state box with the states of the selected components.
     void multiStatus();
     // The property dialog of the one selected item.
@@ -284,9 +240,5 @@ private:
     void endPlacement();
     void compileSheet(int index, bool window);
 };
-
-// The dashed frame named "BOUNDRECT" around a multiple selection, from the press that makes it
-// to the release that removes it; null otherwise.
-extern QGraphicsItem *g_boundRectItem;
 
 #endif

@@ -23,7 +23,7 @@
 #include "qrectitem.h"
 #include "qroundedrect.h"
 #include "qsimpletextitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 #include "vertexhandles.h"
 
@@ -146,7 +146,7 @@ int axesOf(int handle)
 
 void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEvent *event)
 {
-    auto *scene = qobject_cast<TvnDrawScene *>(s);
+    auto *scene = qobject_cast<EditedScene *>(s);
     if (!scene)
         return;
     m_keepChartRatio = 0;
@@ -159,7 +159,7 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
         QGraphicsItem *hit = itemAtPoint(scene, event->scenePos());
         if (!hit)
             return;
-        QGraphicsItem *top = TvnDrawScene::topParentItem(hit);
+        QGraphicsItem *top = EditedScene::topParentItem(hit);
         if (!top->isSelected())
             scene->clearSelection();
         top->setSelected(true);
@@ -175,7 +175,7 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
             scene->removeItem(item);
 
     QGraphicsItem *hit = itemAtPoint(scene, p);
-    QGraphicsItem *hitTop = TvnDrawScene::topParentItem(hit);
+    QGraphicsItem *hitTop = EditedScene::topParentItem(hit);
     if (shift && hitTop) {
         // Selected before the framework's press, which would otherwise drop the others.
         hitTop->setSelected(true);
@@ -189,7 +189,7 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
             event->accept();
     } else if (m_selectMode == 0 && selected.size() == 1) {
         QGraphicsItem *item = selected.first();
-        TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+        TvnDrawItemBase *base = EditedScene::drawBase(item);
         const Family family = familyOf(item);
         if (base) {
             switch (family) {
@@ -270,7 +270,7 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
 
 void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEvent *event)
 {
-    auto *scene = qobject_cast<TvnDrawScene *>(s);
+    auto *scene = qobject_cast<EditedScene *>(s);
     if (!scene)
         return;
     const QPointF p = event->scenePos();
@@ -280,7 +280,7 @@ void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEve
 
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     QGraphicsItem *item = selected.size() == 1 ? selected.first() : nullptr;
-    TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    TvnDrawItemBase *base = EditedScene::drawBase(item);
     if (item && base && m_selectMode != 1 && m_selectMode != 2 && isMovable(item)) {
         const QRectF R = item->sceneBoundingRect();
         if (m_dragHandle >= 1 && m_dragHandle <= 8)
@@ -384,7 +384,7 @@ void TvnDrawSelectTool::mouseMoveEvent(QGraphicsScene *s, QGraphicsSceneMouseEve
     }
 }
 
-void TvnDrawSelectTool::resizeGroupByHandle(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+void TvnDrawSelectTool::resizeGroupByHandle(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                                             const QRectF &R, const QPointF &p, bool ctrl)
 {
     QRectF N = base->dragHandle(m_dragHandle, p, R, false);

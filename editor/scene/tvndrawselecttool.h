@@ -29,13 +29,13 @@ public:
     // Same size: every movable selected item of a drawn kind takes the width (flags 0x01), the
     // height (0x10) or both (0x11) of the leftmost selected item, keeping its top-left corner;
     // nothing unless some selected item is the reference item (edit flag).
-    void sameSize(int flags, TvnDrawScene *scene);
-    void sameWidthHeight(TvnDrawScene *scene) { sameSize(0x11, scene); }
-    void sameHeight(TvnDrawScene *scene) { sameSize(0x10, scene); }
-    void sameWidth(TvnDrawScene *scene) { sameSize(0x01, scene); }
+    void sameSize(int flags, EditedScene *scene);
+    void sameWidthHeight(EditedScene *scene) { sameSize(0x11, scene); }
+    void sameHeight(EditedScene *scene) { sameSize(0x10, scene); }
+    void sameWidth(EditedScene *scene) { sameSize(0x01, scene); }
     // The selected item with the smallest scene-bounds left plus scene x, the first on a tie;
     // null with no scene or fewer than two selected items.
-    static QGraphicsItem *leftmostSelected(TvnDrawScene *scene);
+    static QGraphicsItem *leftmostSelected(EditedScene *scene);
 
     // 0 idle, 1 rubber band, 2 moving the selection, 3 dragging a handle.
     int m_selectMode = 0;
@@ -48,7 +48,7 @@ public:
 
 private:
     // One step of a composite's handle resize: its children scale about the fixed corner.
-    void resizeGroupByHandle(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+    void resizeGroupByHandle(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                              const QRectF &frame, const QPointF &p, bool ctrl);
 };
 

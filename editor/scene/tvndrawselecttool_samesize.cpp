@@ -14,9 +14,9 @@
 #include "qrectitem.h"
 #include "qroundedrect.h"
 #include "qsimpletextitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
-QGraphicsItem *TvnDrawSelectTool::leftmostSelected(TvnDrawScene *scene)
+QGraphicsItem *TvnDrawSelectTool::leftmostSelected(EditedScene *scene)
 {
     if (!scene)
         return nullptr;
@@ -35,7 +35,7 @@ QGraphicsItem *TvnDrawSelectTool::leftmostSelected(TvnDrawScene *scene)
     return best;
 }
 
-void TvnDrawSelectTool::sameSize(int flags, TvnDrawScene *scene)
+void TvnDrawSelectTool::sameSize(int flags, EditedScene *scene)
 {
     if (!scene)
         return;

@@ -1,11 +1,11 @@
 #include "tvndrawtexttool.h"
 
 #include "qsimpletextitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 void TvnDrawTextTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     beginRelease(scene);
     QGraphicsItem *item = nullptr;
     if (s) {
@@ -15,7 +15,7 @@ void TvnDrawTextTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMou
     endRelease(scene, item);
 }
 
-QSimpleTextItem *TvnDrawTextTool::createItem(const QRectF &rect, TvnDrawScene *scene)
+QSimpleTextItem *TvnDrawTextTool::createItem(const QRectF &rect, EditedScene *scene)
 {
     auto *item = new QSimpleTextItem(rect, QStringLiteral("Simple Text"));
     registerNewItem(scene, item, item);

@@ -11,7 +11,7 @@ class TvnDrawTextTool : public TvnDrawBoxTool
 public:
     TvnDrawTextTool() : TvnDrawBoxTool(8) {}
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
-    QSimpleTextItem *createItem(const QRectF &rect, TvnDrawScene *scene);
+    QSimpleTextItem *createItem(const QRectF &rect, EditedScene *scene);
 };
 
 #endif

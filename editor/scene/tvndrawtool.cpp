@@ -7,7 +7,7 @@
 #include "mainwindowservices.h"
 #include "qrectitem.h"
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "tvndrawtackerrect.h"
 #include "undoframe.h"
 
@@ -70,7 +70,7 @@ void TvnDrawTool::dropPreview(QGraphicsScene *scene)
 {
     if (!m_preview)
         return;
-    if (auto *s = qobject_cast<TvnDrawScene *>(scene))
+    if (auto *s = qobject_cast<EditedScene *>(scene))
         s->removeItemEx(m_preview);
     else if (m_preview->scene())
         m_preview->scene()->removeItem(m_preview);
@@ -80,7 +80,7 @@ void TvnDrawTool::dropPreview(QGraphicsScene *scene)
 
 void TvnDrawTool::drawRubberBand(const QPointF &current, QGraphicsScene *scene)
 {
-    auto *s = qobject_cast<TvnDrawScene *>(scene);
+    auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return;
     dropPreview(scene);
@@ -97,7 +97,7 @@ void TvnDrawTool::drawRubberBand(const QPointF &current, QGraphicsScene *scene)
     band->setFlag(QGraphicsItem::ItemIsMovable, false);
 }
 
-void TvnDrawTool::registerNewItem(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+void TvnDrawTool::registerNewItem(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                                   bool selectable)
 {
     const int id = g_mainServices ? g_mainServices->newItemId() : 0;
@@ -111,14 +111,14 @@ void TvnDrawTool::registerNewItem(TvnDrawScene *scene, QGraphicsItem *item, TvnD
     }
 }
 
-void TvnDrawTool::finishBoxItem(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+void TvnDrawTool::finishBoxItem(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                                 const QRectF &frame)
 {
     base->createHandles(1, scene, frame);
     pushCreation(scene, item);
 }
 
-void TvnDrawTool::pushCreation(TvnDrawScene *scene, QGraphicsItem *item)
+void TvnDrawTool::pushCreation(EditedScene *scene, QGraphicsItem *item)
 {
     UndoFrame::push(new addItemToScence(scene, item, true));
 }

@@ -11,7 +11,7 @@ class QRectF;
 class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
 class TvnDrawItemBase;
-class TvnDrawScene;
+class EditedScene;
 
 // The shape id of the active drawing tool: 0 select, 1 ellipse, 2 rectangle, 3 line,
 // 4 polygon, 5 fold line, 6 free line, 7 line-circle, 8 text, 9 animation, 16 rounded
@@ -69,13 +69,13 @@ protected:
     // added on top of the scene, the id reserved, and, when selectable, the selectable and
     // movable flags on. The caller then gives it its handles and records the creation with
     // pushCreation.
-    static void registerNewItem(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+    static void registerNewItem(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                                 bool selectable = true);
     // Box shapes: resize handles on the frame (scene coordinates), then the undo step.
-    static void finishBoxItem(TvnDrawScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
+    static void finishBoxItem(EditedScene *scene, QGraphicsItem *item, TvnDrawItemBase *base,
                               const QRectF &frame);
     // One undo step for the new item, already on the scene.
-    static void pushCreation(TvnDrawScene *scene, QGraphicsItem *item);
+    static void pushCreation(EditedScene *scene, QGraphicsItem *item);
     // A vertex handle at the scene point, when the item takes handles.
     static void addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p);
 };

@@ -5,9 +5,9 @@
 #include <QUndoStack>
 
 #include "mainwindowservices.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
-void UndoFrame::refreshHandles(TvnDrawScene *scene)
+void UndoFrame::refreshHandles(EditedScene *scene)
 {
     if (scene)
         scene->refreshHandles(true);
@@ -19,7 +19,7 @@ void UndoFrame::selectItem(QGraphicsItem *item)
         item->setSelected(true);
 }
 
-void UndoFrame::repaint(TvnDrawScene *scene)
+void UndoFrame::repaint(EditedScene *scene)
 {
     if (scene)
         scene->update();
@@ -31,7 +31,7 @@ void UndoFrame::markModified()
         g_mainServices->setModified();
 }
 
-void UndoFrame::showScene(TvnDrawScene *scene)
+void UndoFrame::showScene(EditedScene *scene)
 {
     if (!g_mainServices)
         return;
@@ -39,13 +39,13 @@ void UndoFrame::showScene(TvnDrawScene *scene)
         view->setScene(scene);
 }
 
-void UndoFrame::selectScene(TvnDrawScene *scene)
+void UndoFrame::selectScene(EditedScene *scene)
 {
     if (g_mainServices)
         g_mainServices->selectScene(scene);
 }
 
-void UndoFrame::closingSteps(TvnDrawScene *scene)
+void UndoFrame::closingSteps(EditedScene *scene)
 {
     markModified();
     showScene(scene);

@@ -3,7 +3,7 @@
 
 class QGraphicsItem;
 class QUndoCommand;
-class TvnDrawScene;
+class EditedScene;
 
 // What every undo command of the editor has in common. Each command derives from QUndoCommand
 // alone, has no text, no parent and no children, holds plain pointers to the scenes and items it
@@ -19,18 +19,18 @@ public:
 
     // Selected items show their resize handles, the others hide them (visibility kept as the
     // selection says; edit flags left alone).
-    static void refreshHandles(TvnDrawScene *scene);
+    static void refreshHandles(EditedScene *scene);
     static void selectItem(QGraphicsItem *item);
     // A repaint of the whole scene.
-    static void repaint(TvnDrawScene *scene);
+    static void repaint(EditedScene *scene);
     // The project counts as changed.
     static void markModified();
     // The main window's drawing view shows the command's scene.
-    static void showScene(TvnDrawScene *scene);
+    static void showScene(EditedScene *scene);
     // The scene becomes the current one and its project-tree entry is selected.
-    static void selectScene(TvnDrawScene *scene);
+    static void selectScene(EditedScene *scene);
     // markModified, showScene, selectScene.
-    static void closingSteps(TvnDrawScene *scene);
+    static void closingSteps(EditedScene *scene);
 
     // Hands a new command to the main window's undo stack, whose push runs its first redo; with
     // no stack the command is dropped unrun.

@@ -3,10 +3,10 @@
 #include <QGraphicsItem>
 
 #include "itemgeometry.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-AlignCommand::AlignCommand(TvnDrawScene *scene, const QList<QGraphicsItem *> &items, const QList<QSizeF> &oldSizes,
+AlignCommand::AlignCommand(EditedScene *scene, const QList<QGraphicsItem *> &items, const QList<QSizeF> &oldSizes,
                            const QList<QPointF> &oldTopLefts)
     : m_items(items), m_oldTopLefts(oldTopLefts), m_oldSizes(oldSizes), m_scene(scene)
 {

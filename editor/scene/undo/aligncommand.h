@@ -7,7 +7,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // Several selected items were given the same width, height or both. Built after the scene
 // resized them: their present scene corners and bounding sizes are the new state. The lists
@@ -15,7 +15,7 @@ class TvnDrawScene;
 class AlignCommand : public QUndoCommand
 {
 public:
-    AlignCommand(TvnDrawScene *scene, const QList<QGraphicsItem *> &items, const QList<QSizeF> &oldSizes,
+    AlignCommand(EditedScene *scene, const QList<QGraphicsItem *> &items, const QList<QSizeF> &oldSizes,
                  const QList<QPointF> &oldTopLefts);
     ~AlignCommand() override;
 
@@ -27,7 +27,7 @@ public:
     QList<QPointF> m_newTopLefts;
     QList<QSizeF> m_oldSizes;
     QList<QSizeF> m_newSizes;
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
 
 private:
     void apply(const QList<QSizeF> &sizes, const QList<QPointF> &topLefts);

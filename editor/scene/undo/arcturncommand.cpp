@@ -1,10 +1,10 @@
 #include "arcturncommand.h"
 
 #include "qarcitem.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-ArcTurnCommand::ArcTurnCommand(TvnDrawScene *scene, QArcItem *arc, double oldStart, double oldSpan)
+ArcTurnCommand::ArcTurnCommand(EditedScene *scene, QArcItem *arc, double oldStart, double oldSpan)
     : m_scene(scene), m_arc(arc), m_oldStart(oldStart), m_oldSpan(oldSpan)
 {
     if (arc) {

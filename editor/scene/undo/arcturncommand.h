@@ -4,20 +4,20 @@
 #include <QUndoCommand>
 
 class QArcItem;
-class TvnDrawScene;
+class EditedScene;
 
 // A radius of an arc was turned with its handle. Built after the turn: the arc's present start
 // and span angles are its new state; undo and redo set the angles, not the rectangle.
 class ArcTurnCommand : public QUndoCommand
 {
 public:
-    ArcTurnCommand(TvnDrawScene *scene, QArcItem *arc, double oldStart, double oldSpan);
+    ArcTurnCommand(EditedScene *scene, QArcItem *arc, double oldStart, double oldSpan);
     ~ArcTurnCommand() override;
 
     void undo() override;
     void redo() override;
 
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
     QArcItem *m_arc;
     double m_oldStart;
     double m_oldSpan;

@@ -7,10 +7,10 @@
 #include "itemdatakey.h"
 #include "mainwindowservices.h"
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-void CommandItems::enterInTree(TvnDrawScene *scene, QGraphicsItem *item)
+void CommandItems::enterInTree(EditedScene *scene, QGraphicsItem *item)
 {
     if (!g_mainServices || !item)
         return;
@@ -27,7 +27,7 @@ void CommandItems::enterInTree(TvnDrawScene *scene, QGraphicsItem *item)
     }
 }
 
-void CommandItems::putBack(TvnDrawScene *scene, QGraphicsItem *item, double z)
+void CommandItems::putBack(EditedScene *scene, QGraphicsItem *item, double z)
 {
     if (!scene || !item)
         return;
@@ -39,7 +39,7 @@ void CommandItems::putBack(TvnDrawScene *scene, QGraphicsItem *item, double z)
     enterInTree(scene, item);
 }
 
-void CommandItems::takeOut(TvnDrawScene *scene, const QList<QGraphicsItem *> &items)
+void CommandItems::takeOut(EditedScene *scene, const QList<QGraphicsItem *> &items)
 {
     if (scene)
         for (QGraphicsItem *item : items)
@@ -64,13 +64,13 @@ static void freeHandles(TvnDrawItemBase *base)
 
 void CommandItems::dropHandles(QGraphicsItem *item)
 {
-    if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+    if (TvnDrawItemBase *base = EditedScene::drawBase(item))
         freeHandles(base);
 }
 
-void CommandItems::renewHandles(TvnDrawScene *scene, QGraphicsItem *item)
+void CommandItems::renewHandles(EditedScene *scene, QGraphicsItem *item)
 {
-    TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    TvnDrawItemBase *base = EditedScene::drawBase(item);
     if (!base || !scene)
         return;
     freeHandles(base);
@@ -91,7 +91,7 @@ void CommandItems::dispose(QGraphicsItem *item)
         return;
     if (g_mainServices)
         forgetTree(item);
-    if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+    if (TvnDrawItemBase *base = EditedScene::drawBase(item))
         freeHandles(base);
     delete item;
 }

@@ -4,7 +4,7 @@
 #include <QList>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // Steps that several item commands share: putting an item back with its handles and tree
 // entries, taking a list of items out, and freeing the items a command alone still holds.
@@ -15,17 +15,17 @@ public:
     // item itself; each entry is followed by a tree rebuild and a repaint of the main window.
     // The entries go under the command's own scene, which is made current first (the tree
     // files new entries under whatever scene is current).
-    static void enterInTree(TvnDrawScene *scene, QGraphicsItem *item);
+    static void enterInTree(EditedScene *scene, QGraphicsItem *item);
     // Adds the item at z, puts its handles back, makes it selectable and movable, selects it
     // and enters it in the project tree.
-    static void putBack(TvnDrawScene *scene, QGraphicsItem *item, double z);
+    static void putBack(EditedScene *scene, QGraphicsItem *item, double z);
     // Takes every item out of the scene (handles and lock marks with it), then drops their tree
     // entries and repaints the main window.
-    static void takeOut(TvnDrawScene *scene, const QList<QGraphicsItem *> &items);
+    static void takeOut(EditedScene *scene, const QList<QGraphicsItem *> &items);
 
     // Gives a group new resize handles about its scene bounding rectangle; handles it had from
     // an earlier stay in the scene are freed first.
-    static void renewHandles(TvnDrawScene *scene, QGraphicsItem *item);
+    static void renewHandles(EditedScene *scene, QGraphicsItem *item);
     // Frees the handle items an item keeps, in a scene or not, and empties its list.
     static void dropHandles(QGraphicsItem *item);
 

@@ -3,10 +3,10 @@
 #include <QGraphicsItem>
 
 #include "commanditems.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-cutItemCommand::cutItemCommand(TvnDrawScene *scene, const QList<QGraphicsItem *> &items, bool itemsOut)
+cutItemCommand::cutItemCommand(EditedScene *scene, const QList<QGraphicsItem *> &items, bool itemsOut)
     : m_scene(scene), m_items(items), m_itemsOut(itemsOut)
 {
 }

@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // The scene's cut took the selected items out (and onto the clipboard): undo puts them back
 // at the z values they had, redo takes them out again. Items out when the command is
@@ -13,13 +13,13 @@ class TvnDrawScene;
 class cutItemCommand : public QUndoCommand
 {
 public:
-    cutItemCommand(TvnDrawScene *scene, const QList<QGraphicsItem *> &items, bool itemsOut);
+    cutItemCommand(EditedScene *scene, const QList<QGraphicsItem *> &items, bool itemsOut);
     ~cutItemCommand() override;
 
     void undo() override;
     void redo() override;
 
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
     QList<QGraphicsItem *> m_items;
     bool m_itemsOut;
 };

@@ -6,10 +6,10 @@
 
 #include "itemtypeid.h"
 #include "tvndrawitembase.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-mirrorCommand::mirrorCommand(TvnDrawScene *scene, int direction, bool ignoreRedo)
+mirrorCommand::mirrorCommand(EditedScene *scene, int direction, bool ignoreRedo)
     : m_scene(scene), m_direction(direction), m_ignoreRedo(ignoreRedo),
       m_item(scene ? scene->singleSelectedItem() : nullptr)
 {
@@ -24,7 +24,7 @@ static QPointF flipPoint(const QPointF &p, int direction, const QPointF &top, co
 
 static bool hasEndMark(QGraphicsItem *item)
 {
-    const TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+    const TvnDrawItemBase *base = EditedScene::drawBase(item);
     return base && base->m_endMarkType != 0;
 }
 
@@ -84,7 +84,7 @@ bool mirrorCommand::flipItem(QGraphicsItem *item, int direction)
     }
 }
 
-bool mirrorCommand::flipSelected(TvnDrawScene *scene, int direction)
+bool mirrorCommand::flipSelected(EditedScene *scene, int direction)
 {
     return scene && flipItem(scene->singleSelectedItem(), direction);
 }

@@ -4,7 +4,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // A drawn line, polyline, free line, curve line or polygon was flipped left to right
 // (direction 1) or top to bottom (direction 2) within its bounding rectangle. The flip is its
@@ -14,7 +14,7 @@ class TvnDrawScene;
 class mirrorCommand : public QUndoCommand
 {
 public:
-    mirrorCommand(TvnDrawScene *scene, int direction, bool ignoreRedo);
+    mirrorCommand(EditedScene *scene, int direction, bool ignoreRedo);
     ~mirrorCommand() override;
 
     void undo() override;
@@ -24,9 +24,9 @@ public:
     // with an end mark.
     static bool flipItem(QGraphicsItem *item, int direction);
     // The scene's mirror: flips the selected item when exactly one is selected.
-    static bool flipSelected(TvnDrawScene *scene, int direction);
+    static bool flipSelected(EditedScene *scene, int direction);
 
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
     int m_direction;
     bool m_ignoreRedo;
     QGraphicsItem *m_item;

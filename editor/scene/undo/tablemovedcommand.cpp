@@ -3,10 +3,10 @@
 #include <QGraphicsItem>
 
 #include "itemmodifier.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 #include "undoframe.h"
 
-tableMovedCommand::tableMovedCommand(TvnDrawScene *scene, QGraphicsItem *item, const QList<QRectF> &newRects,
+tableMovedCommand::tableMovedCommand(EditedScene *scene, QGraphicsItem *item, const QList<QRectF> &newRects,
                                      const QList<QRectF> &oldRects)
     : m_scene(scene), m_item(item), m_newRects(newRects), m_oldRects(oldRects)
 {

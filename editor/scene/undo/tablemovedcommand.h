@@ -6,7 +6,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class TvnDrawScene;
+class EditedScene;
 
 // The parts of a composite (a table) were moved and resized together. One rectangle per child
 // in child order: top-left = the child's position, size = its bounding size. A composite that
@@ -14,14 +14,14 @@ class TvnDrawScene;
 class tableMovedCommand : public QUndoCommand
 {
 public:
-    tableMovedCommand(TvnDrawScene *scene, QGraphicsItem *item, const QList<QRectF> &newRects,
+    tableMovedCommand(EditedScene *scene, QGraphicsItem *item, const QList<QRectF> &newRects,
                       const QList<QRectF> &oldRects);
     ~tableMovedCommand() override;
 
     void undo() override;
     void redo() override;
 
-    TvnDrawScene *m_scene;
+    EditedScene *m_scene;
     QGraphicsItem *m_item;
     QList<QRectF> m_newRects;
     QList<QRectF> m_oldRects;

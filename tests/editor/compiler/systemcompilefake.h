@@ -36,7 +36,7 @@ public:
     bool isCompiling() const override { return true; }
     QGraphicsItem *pendingItem() const override { return nullptr; }
     void setModified() override {}
-    void selectScene(TvnDrawScene *) override {}
+    void selectScene(EditedScene *) override {}
     void PreviewWindow() override {}
     void OnSingleClickItem() override {}
     void AddItemToScene() override {}

@@ -39,7 +39,7 @@ public:
     bool isCompiling() const override { return false; }
     QGraphicsItem *pendingItem() const override { return pending; }
     void setModified() override { ++modifiedCount; log << "setModified"; }
-    void selectScene(TvnDrawScene *s) override { selected = s; log << "selectScene"; }
+    void selectScene(EditedScene *s) override { selected = static_cast<TvnDrawScene *>(s); log << "selectScene"; }
     void PreviewWindow() override { log << "PreviewWindow"; }
     void OnSingleClickItem() override { log << "OnSingleClickItem"; }
     void AddItemToScene() override { log << "AddItemToScene"; }

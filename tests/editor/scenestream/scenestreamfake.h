@@ -33,7 +33,7 @@ public:
     bool isCompiling() const override { return compiling; }
     QGraphicsItem *pendingItem() const override { return pending; }
     void setModified() override {}
-    void selectScene(TvnDrawScene *) override {}
+    void selectScene(EditedScene *) override {}
     void PreviewWindow() override {}
     void OnSingleClickItem() override {}
     void AddItemToScene() override {}

@@ -47,10 +47,11 @@ public:
     QGraphicsItem *pendingItem() const override { return pending; }
     void setPendingItem(QGraphicsItem *item) override { pending = item; }
     void setModified() override { ++modifiedCount; }
-    void selectScene(TvnDrawScene *s) override
+    void selectScene(EditedScene *edited) override
     {
-        if (!s)
+        if (!edited)
             return;
+        auto *s = static_cast<TvnDrawScene *>(edited);
         selected = s;
         const int i = sceneList.indexOf(s);
         if (i >= 0)
