@@ -2,7 +2,7 @@
 
 #include "datadisplayitem.h"
 #include "itemkind.h"
-#include "tvndrawscene.h"
+#include "editedscene.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ DataDisplayItem *numericEntry(QGraphicsItem *item)
 }
 
 // The place of the custom keyboard of that name among the project's keyboards; -1 without one.
-int keyboardIndex(const QVector<TvnDrawScene *> &scenes, const QString &name)
+int keyboardIndex(const QVector<EditedScene *> &scenes, const QString &name)
 {
     int index = 0;
-    for (TvnDrawScene *scene : scenes) {
+    for (EditedScene *scene : scenes) {
         if (!scene || scene->m_kind != 2)
             continue;
         if (scene->m_sName == name)
@@ -28,11 +28,9 @@ int keyboardIndex(const QVector<TvnDrawScene *> &scenes, const QString &name)
 
 } // namespace
 
-void DataDisplayKeyboards::followKeyboards(const QVector<TvnDrawScene *> *scenes)
+void DataDisplayKeyboards::followKeyboards(const QVector<EditedScene *> &scenes)
 {
-    if (!scenes)
-        return;
-    for (TvnDrawScene *scene : *scenes) {
+    for (EditedScene *scene : scenes) {
         if (!scene)
             continue;
         const QList<QGraphicsItem *> items = scene->items();
@@ -42,7 +40,7 @@ void DataDisplayKeyboards::followKeyboards(const QVector<TvnDrawScene *> *scenes
                 continue;
             const QString name = entry->getKeyboardName();
             if (!name.isEmpty())
-                entry->setKeyboardName(name, keyboardIndex(*scenes, name));
+                entry->setKeyboardName(name, keyboardIndex(scenes, name));
         }
     }
 }

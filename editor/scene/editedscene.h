@@ -65,6 +65,8 @@ public:
     // code without a class (the stream is then marked corrupt) or a damaged record.
     virtual QGraphicsItem *createItemFromStream(QDataStream &in, int code) = 0;
 
+    // 0 screen, 1 pop-up window, 2 custom keyboard.
+    qint8 m_kind = 0;
     QRectF m_pageRect = QRectF(0, 0, 0, 0);
     double m_topZ = 0;
     QVector<QGraphicsItem *> m_topItems;

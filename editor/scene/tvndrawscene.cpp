@@ -15,7 +15,7 @@
 #include "tvndrawtool.h"
 
 TvnDrawScene::TvnDrawScene(QObject *parent)
-    : EditedScene(parent), m_bPictureDirty(true), m_kind(0), m_nBackMode(0), m_nPattern(0),
+    : EditedScene(parent), m_bPictureDirty(true), m_nBackMode(0), m_nPattern(0),
       m_bSpareFlag(false), m_bCloseButton(false), m_bLogoScreen(false), m_nSpare1(0), m_nSpare2(0),
       m_nSpare3(0), m_bCentered(false), m_bSpareWindowFlag(false), m_windowPos(0, 0),
       m_editPressedItem(nullptr), m_editOldSize(-1, -1), m_pressTimer(nullptr), m_bPastePlacing(false)

@@ -107,7 +107,6 @@ public:
     QVector<qint32> m_saveListB;
     // m_sName, the scene's name, comes with NamedScene.
     QString m_sNumber;
-    qint8 m_kind;
     QString m_sPicturePath;
     QColor m_backColor;
     QColor m_frontColor;

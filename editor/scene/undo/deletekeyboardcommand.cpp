@@ -2,6 +2,7 @@
 
 #include "datadisplaykeyboards.h"
 #include "mainwindowservices.h"
+#include "tvndrawscene.h"
 
 DeleteKeyBoardCommand::DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
     : m_edit(2, scene, sceneIndex, treePosition, inEffect)
