@@ -2,21 +2,22 @@
 
 #include <QMessageBox>
 
+#include "dialoghost.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "projectsysdata.h"
 
-bool hasDataLog(const MainWindow *window)
+bool hasDataLog(const ProjectSysData *data)
 {
-    return window->project_data && !window->project_data->dataLogs.isEmpty();
+    return data && !data->dataLogs.isEmpty();
 }
 
-bool dataLogReady(MainWindow *window)
+bool dataLogReady(const ProjectSysData *data, DialogHost &host)
 {
-    if (hasDataLog(window))
+    if (hasDataLog(data))
         return true;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),
-                    pickText("没有建立数据采集", "Haven't set up the data collection"), QMessageBox::Ok, window);
-    window->runDialog(&box);
+                    pickText("没有建立数据采集", "Haven't set up the data collection"), QMessageBox::Ok,
+                    host.mainWidget());
+    host.runDialog(&box);
     return false;
 }

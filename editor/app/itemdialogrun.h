@@ -10,18 +10,22 @@
 // closed after telling the user why; `make`, for the ...With forms, how the dialog is built on
 // the placed item (null for a new one) where the plain way, the item and then the window as
 // the parent, does not fit.
+//
+// The window comes in as a template parameter, so this header needs no more than its name: the
+// forms are instantiated in the window's own files, where the whole class is known.
 #include <QDialog>
 
 #include <functional>
 
-#include "mainwindow.h"
 #include "tvndrawtool.h"
+
+class MainWindow;
 
 // Runs before a new item's dialog opens, once no drawing or compile is under way.
 using ItemDialogReady = bool (*)(MainWindow *window);
 
-template <typename Make, typename Result>
-void createByDialogWith(MainWindow *window, Make make, Result result, ItemDialogReady ready = nullptr)
+template <typename Window, typename Make, typename Result>
+void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr)
 {
     if (g_drawingBusy || window->compiling)
         return;
@@ -35,8 +39,8 @@ void createByDialogWith(MainWindow *window, Make make, Result result, ItemDialog
 }
 
 // `item` keeps the family's own item type where its dialog is built on that type.
-template <typename Placed, typename Make, typename Result>
-void modifyByDialogWith(MainWindow *window, Placed *item, Make make, Result result)
+template <typename Window, typename Placed, typename Make, typename Result>
+void modifyByDialogWith(Window *window, Placed *item, Make make, Result result)
 {
     auto *dialog = make(item);
     if (window->runDialog(dialog) == QDialog::Accepted)
@@ -45,20 +49,20 @@ void modifyByDialogWith(MainWindow *window, Placed *item, Make make, Result resu
 }
 
 // The plain way of building a family's dialog.
-template <typename Dialog>
-auto plainItemDialog(MainWindow *window)
+template <typename Dialog, typename Window>
+auto plainItemDialog(Window *window)
 {
     return [window](auto item) { return new Dialog(item, window); };
 }
 
-template <typename Dialog, typename Result>
-void createByDialog(MainWindow *window, Result result, ItemDialogReady ready = nullptr)
+template <typename Dialog, typename Window, typename Result>
+void createByDialog(Window *window, Result result, ItemDialogReady ready = nullptr)
 {
     createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready);
 }
 
-template <typename Dialog, typename Placed, typename Result>
-void modifyByDialog(MainWindow *window, Placed *item, Result result)
+template <typename Dialog, typename Window, typename Placed, typename Result>
+void modifyByDialog(Window *window, Placed *item, Result result)
 {
     modifyByDialogWith(window, item, plainItemDialog<Dialog>(window), result);
 }

@@ -6,17 +6,28 @@
 #include "datalogcheck.h"
 #include "hisdataitem.h"
 #include "itemdialogrun.h"
+#include "mainwindowbinding.h"
 #include "qhistorydatashow.h"
+
+namespace {
+
+// A new display is refused with the same box as a placed one.
+bool dataLogReadyForNewDisplay(MainWindow *window)
+{
+    return dataLogReady(window->project_data, *window->services_binding);
+}
+
+} // namespace
 
 void MainWindow::createhisrecord()
 {
-    createByDialog<QHistoryDataShow>(this, &QHistoryDataShow::m_pItem, dataLogReady);
+    createByDialog<QHistoryDataShow>(this, &QHistoryDataShow::m_pItem, dataLogReadyForNewDisplay);
 }
 
 void MainWindow::editHistoryDataShow(QGraphicsItem *item)
 {
     auto *display = dynamic_cast<QHistoryDataShowAttr *>(item);
-    if (!display || !dataLogReady(this))
+    if (!display || !dataLogReady(project_data, *services_binding))
         return;
     modifyByDialog<QHistoryDataShow>(this, display, &QHistoryDataShow::m_pItem);
 }

@@ -8,6 +8,7 @@
 #include "datalogcheck.h"
 #include "itemdialogrun.h"
 #include "language.h"
+#include "mainwindowbinding.h"
 #include "qhistrendattr.h"
 #include "qhistrenddisplaydlg.h"
 
@@ -16,7 +17,7 @@ namespace {
 // A new history trend is refused with a warning of its own.
 bool dataLogReadyForNewTrend(MainWindow *window)
 {
-    if (hasDataLog(window))
+    if (hasDataLog(window->project_data))
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     pickText("尚未建立数据采集！", "Data collection has not been established!"),
@@ -41,7 +42,7 @@ void MainWindow::on_btn_HisTrend_clicked()
 void MainWindow::editHisTrend(QGraphicsItem *item)
 {
     auto *trend = dynamic_cast<QHistrendAttr *>(item);
-    if (!trend || !dataLogReady(this))
+    if (!trend || !dataLogReady(project_data, *services_binding))
         return;
     modifyByDialog<QHisTrendDisplayDlg>(this, trend, &QHisTrendDisplayDlg::m_pItem);
 }

@@ -1,11 +1,12 @@
 #include "qmulticopy.h"
 
 #include "addresscompiler.h"
+#include "editorpanes.h"
 #include "itemcloner.h"
 #include "itemtypeid.h"
-#include "mainwindow.h"
 #include "mainwindowservices.h"
 #include "multicopycommand.h"
+#include "projectrecords.h"
 #include "qvisableitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
@@ -119,7 +120,8 @@ void QMultiCopy::increaseAddresses(QGraphicsItem *source, const QList<QGraphicsI
     auto *item = source && source->type() == ItemGroupType ? dynamic_cast<QVisableItem *>(source) : nullptr;
     if (!item || copies.isEmpty())
         return;
-    const QVector<LinkInfo> links = pwnd && pwnd->sys_param ? pwnd->sys_param->links : QVector<LinkInfo>();
+    const SysParameter *param = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    const QVector<LinkInfo> links = param ? param->links : QVector<LinkInfo>();
     QVector<QVector<PlcAddr>> sequences;
     for (const AddrUse &use : item->addrList()) {
         if (use.addr)
@@ -141,7 +143,7 @@ void QMultiCopy::increaseAddresses(QGraphicsItem *source, const QList<QGraphicsI
 
 void QMultiCopy::on_OK_clicked()
 {
-    TvnDrawScene *scene = pwnd ? pwnd->currentDrawScene() : nullptr;
+    TvnDrawScene *scene = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     const QList<QGraphicsItem *> selected = scene ? scene->selectedItems() : QList<QGraphicsItem *>();
     if (selected.size() != 1) {
         accept();
@@ -155,8 +157,9 @@ void QMultiCopy::on_OK_clicked()
         increaseAddresses(source, copies, ui->Increse_Interval->value());
     if (g_mainServices && !copies.isEmpty())
         g_mainServices->upDatetreeScreenItem();
-    if (pwnd->undo_stack)
-        pwnd->undo_stack->push(new multiCopyCommand(scene, copies, true));
-    pwnd->PreviewWindow();
+    if (QUndoStack *undo = g_editorPanes ? g_editorPanes->undoStack() : nullptr)
+        undo->push(new multiCopyCommand(scene, copies, true));
+    if (g_mainServices)
+        g_mainServices->PreviewWindow();
     accept();
 }
