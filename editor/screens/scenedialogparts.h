@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include "buttoncolour.h"
 #include "screenmacroinfo.h"
 
 class QComboBox;
@@ -23,9 +24,9 @@ class TvnDrawScene;
 // writes of the OK path.
 namespace SceneDialogParts {
 
-// The colour a button shows (its palette's window colour) and the style sheet that shows one.
-QColor buttonColour(const QPushButton *button);
-void setButtonColour(QPushButton *button, const QColor &colour);
+// The colour a button shows and the style sheet that shows one, as the item dialogs keep theirs.
+using ::buttonColour;
+using ::setButtonColour;
 // The standard colour dialog at the button's colour; true when a colour was chosen.
 bool chooseButtonColour(QPushButton *button);
 // The twelve patterns of a screen background: the shape patterns without the transparent one.

@@ -7,13 +7,12 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-#include "addlib.h"
 #include "addressinputdialog.h"
 #include "datadisplayitem.h"
+#include "dialoghost.h"
 #include "doublevalidator.h"
 #include "language.h"
 #include "linkinfo.h"
-#include "macroedit.h"
 #include "macrolib.h"
 #include "mainwindowservices.h"
 #include "projectaddresses.h"
@@ -503,20 +502,17 @@ QString QValueBaseDlg::chosenMacro(const QString &stored) const
 void QValueBaseDlg::on_btn_new_clicked()
 {
     QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
-    if (libs) {
-        AddLib dialog(*libs, this);
-        dialog.setWindowTitle(g_bEnglish ? tr("Add Marco") : tr("添加宏"));
-        if (dialog.exec() == QDialog::Accepted) {
-            MacroLib lib;
-            lib.libName = dialog.m_name;
-            lib.isMacro = true;
-            lib.setCompiled(false);
-            lib.setCode(newMacroCode());
-            libs->append(lib);
-            MacroEdit editor(lib.libName, this);
-            editor.exec();
-            g_mainServices->setModified();
-        }
+    QString name;
+    if (libs && g_dialogHost
+        && g_dialogHost->askMacroName(*libs, g_bEnglish ? tr("Add Marco") : tr("添加宏"), this, &name)) {
+        MacroLib lib;
+        lib.libName = name;
+        lib.isMacro = true;
+        lib.setCompiled(false);
+        lib.setCode(newMacroCode());
+        libs->append(lib);
+        g_dialogHost->editMacro(lib.libName, this);
+        g_mainServices->setModified();
     }
     const QString current = ui->m_MacroCmBox->currentText();
     fillMacroList();

@@ -9,11 +9,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "buttoncolour.h"
 #include "colorbutton.h"
 #include "itemcloner.h"
 #include "itemmodifier.h"
 #include "language.h"
-#include "scenedialogparts.h"
 
 namespace ShapeDialogParts {
 
@@ -51,14 +51,14 @@ void setSwatch(QPushButton *swatch, const QColor &colour)
 {
     QColor opaque = colour;
     opaque.setAlpha(255);
-    SceneDialogParts::setButtonColour(swatch, opaque);
+    setButtonColour(swatch, opaque);
     // The style sheet reaches the palette when the button is polished.
     swatch->ensurePolished();
 }
 
 QColor swatchColour(const QPushButton *swatch)
 {
-    return SceneDialogParts::buttonColour(swatch);
+    return buttonColour(swatch);
 }
 
 void chooseColour(QPushButton *swatch, const std::function<void(const QColor &)> &apply)
