@@ -1,9 +1,7 @@
 #include "mainwindowbinding.h"
 
-#include "addlib.h"
 #include "compilethrd.h"
 #include "curvemessagefiles.h"
-#include "macroedit.h"
 #include "mainwindow.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
@@ -936,23 +934,4 @@ QDockWidget *MainWindowBinding::toolboxDock()
 void MainWindowBinding::setProjectWindowTitle(const QString &path, const QString &screenName)
 {
     m_window->setWindowTitle(projectWindowTitle(path, screenName));
-}
-
-// editor/items: the dialogs run by themselves, not through runDialog, as that button always has.
-bool MainWindowBinding::askMacroName(const QVector<MacroLib> &libs, const QString &title, QWidget *parent,
-                                     QString *name)
-{
-    AddLib dialog(libs, parent);
-    dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (name)
-        *name = dialog.m_name;
-    return true;
-}
-
-void MainWindowBinding::editMacro(const QString &macroName, QWidget *parent)
-{
-    MacroEdit editor(macroName, parent);
-    editor.exec();
 }

@@ -238,10 +238,6 @@ public:
     QDockWidget *toolboxDock() override;
     void setProjectWindowTitle(const QString &path, const QString &screenName) override;
 
-    // editor/items: the numeric entry's new-macro button runs the macro folder's dialogs.
-    bool askMacroName(const QVector<MacroLib> &libs, const QString &title, QWidget *parent, QString *name) override;
-    void editMacro(const QString &macroName, QWidget *parent) override;
-
 private:
     MainWindow *m_window;
     // editor/tools: the window forwards its packing progress signals into it.

@@ -2,9 +2,7 @@
 #define DIALOGHOST_H
 
 #include <QString>
-#include <QVector>
 
-class MacroLib;
 class QDialog;
 class QWidget;
 
@@ -41,19 +39,6 @@ public:
     virtual void setShapeLibrary(int library) { (void)library; }
     virtual int shapePage() const { return 0; }
     virtual void setShapePage(int page) { (void)page; }
-
-    // editor/items: the numeric entry's own new-macro button runs the macro folder's two
-    // dialogs one after the other itself, without the checks writeMacroFromDialog makes first.
-    // The name dialog for a new macro among libs, titled title, modal over parent: true, with
-    // the accepted name in *name, when the user accepts it.
-    virtual bool askMacroName(const QVector<MacroLib> &libs, const QString &title, QWidget *parent,
-                              QString *name)
-    {
-        (void)libs; (void)title; (void)parent; (void)name;
-        return false;
-    }
-    // The macro editor on the named macro, modal over parent; returns when it is closed.
-    virtual void editMacro(const QString &macroName, QWidget *parent) { (void)macroName; (void)parent; }
 };
 
 // The dialog host, or null while there is no main window.

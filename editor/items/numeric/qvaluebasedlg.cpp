@@ -54,26 +54,6 @@ QString defaultWordAddress()
     return g_projectAddresses ? g_projectAddresses->getDefaultAddrText(1) : QStringLiteral("LW0");
 }
 
-// Each line ends in CR LF, as the macro editor writes them.
-QString newMacroCode()
-{
-    static const char *const lines[] = {
-        "/*********************Please don't delete******************************/",
-        "#include \"macro.h\"",
-        "#include \"include\\macrolib.h\"",
-        "#include \"include\\glib.h\"",
-        "",
-        "void Macro_Entry( )",
-        "{",
-        "// TO DO",
-        "}",
-    };
-    QString code;
-    for (const char *line : lines)
-        code += QLatin1String(line) + QLatin1String("\r\n");
-    return code;
-}
-
 } // namespace
 
 const QValueBaseDlg::DataTypeRow &QValueBaseDlg::dataTypeRow(int index)
@@ -501,19 +481,10 @@ QString QValueBaseDlg::chosenMacro(const QString &stored) const
 
 void QValueBaseDlg::on_btn_new_clicked()
 {
-    QVector<MacroLib> *libs = g_mainServices ? g_mainServices->macroLibs() : nullptr;
-    QString name;
-    if (libs && g_dialogHost
-        && g_dialogHost->askMacroName(*libs, g_bEnglish ? tr("Add Marco") : tr("添加宏"), this, &name)) {
-        MacroLib lib;
-        lib.libName = name;
-        lib.isMacro = true;
-        lib.setCompiled(false);
-        lib.setCode(newMacroCode());
-        libs->append(lib);
-        g_dialogHost->editMacro(lib.libName, this);
-        g_mainServices->setModified();
-    }
+    // The same command as the other item pages' new-macro buttons: it refuses a macro the
+    // project file could not keep.
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, QString());
     const QString current = ui->m_MacroCmBox->currentText();
     fillMacroList();
     const int index = ui->m_MacroCmBox->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);

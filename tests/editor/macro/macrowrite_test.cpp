@@ -1,10 +1,15 @@
-// The "写宏" button of an item dialog (here the switch's): a new macro written in the macro
-// editor over the dialog, the dialog's list of compiled macros refilled, and the macro group
-// locked on an existing switch until a double click.
+// The "写宏" button of an item dialog (the switch's, and the numeric entry's page): a new macro
+// written in the macro editor over the dialog, the dialog's list of compiled macros refilled,
+// no macro past what the project file keeps, and the macro group locked on an existing switch
+// until a double click.
 #include "../screens/windowinfolder.h"
 #include "addlib.h"
 #include "macrobuildfixture.h"
 #include "macroedit.h"
+#include "macrostream.h"
+#include "qvaluebasedlg.h"
+#include "qvaluedlg.h"
+#include "ui_qvaluebasedlg.h"
 #include "switchdlg.h"
 #include "switchitem.h"
 
@@ -12,6 +17,8 @@
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +106,61 @@ TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
     EXPECT_TRUE(dialog.item()->m_bUseMacro);
     EXPECT_EQ(dialog.item()->m_sMacroName, QStringLiteral("Fresh"));
     EXPECT_EQ(dialog.item()->m_sMacroFunc, QStringLiteral("MACRO_MAIN"));
+}
+
+// The numeric entry's page has a button of its own that runs the same command: the page is the
+// parent, the built macro joins its list with the choice kept, and a project that holds as many
+// macros as its file keeps is told so and gets no more (one added past that would be lost at
+// the next save).
+TEST_F(MacroWriteTest, TheNumericPagesButtonWritesTheSameWayAndStopsAtTheFilesLimit)
+{
+    QStringList boxes;
+    const auto runner = w->dialog_runner;
+    w->dialog_runner = [&](QDialog *d) -> int {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            boxes << box->text();
+            return QMessageBox::Ok;
+        }
+        return runner(d);
+    };
+    QValueDlg dialog(nullptr);
+    QValueBaseDlg *page = dialog.m_pBaseDlg;
+    Ui_QValueBaseDlg *base = page->ui;
+    dialog.show();
+    if (!base->m_UseMacroCkkgroupBox->isEnabled()) {
+        // The macro group of a new entry opens with a double click, as on a placed one.
+        const QPointF at = base->m_UseMacroCkkgroupBox->geometry().center();
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, page->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &click);
+    }
+    base->m_UseMacroCkkgroupBox->setChecked(true);
+    ASSERT_TRUE(base->btn_new->isEnabled());
+    EXPECT_EQ(entries(base->m_MacroCmBox), QStringList{QStringLiteral("Old")});
+    base->m_MacroCmBox->setCurrentIndex(0);
+
+    name = QStringLiteral("Fresh");
+    w->saved = true;
+    base->btn_new->click();
+    EXPECT_EQ(titles, QStringList{pickText("添加宏", "Add Marco")});
+    EXPECT_EQ(parents, (QList<QWidget *>{page, page}));
+    ASSERT_EQ(w->macro_libs.size(), 4);
+    EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
+    EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
+    EXPECT_FALSE(w->saved);
+    EXPECT_EQ(entries(base->m_MacroCmBox), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
+    EXPECT_EQ(base->m_MacroCmBox->currentText(), QStringLiteral("Old"));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    while (w->macro_libs.size() < kMaxMacroLibs)
+        w->macro_libs.append(makeNewMacro(QStringLiteral("m%1").arg(w->macro_libs.size()), true));
+    titles.clear();
+    name = QStringLiteral("Extra");
+    base->btn_new->click();
+    EXPECT_EQ(w->macro_libs.size(), kMaxMacroLibs);
+    EXPECT_TRUE(titles.isEmpty()) << "no name is asked for";
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(QString::number(kMaxMacroLibs)));
 }
 
 TEST_F(MacroWriteTest, AnExistingSwitchsMacroIsLockedUntilADoubleClick)

@@ -73,34 +73,6 @@ public:
 // The macro folder's name dialog and editor as the base page's own new-macro button asks the
 // dialog host for them: the name it answers (none for a cancelled dialog) and what it was
 // asked.
-class MacroDialogsFake : public DialogHost
-{
-public:
-    MacroDialogsFake() { g_dialogHost = this; }
-    ~MacroDialogsFake() override { g_dialogHost = nullptr; }
-    bool askMacroName(const QVector<MacroLib> &libs, const QString &title, QWidget *parent, QString *name) override
-    {
-        titles << title;
-        namesOffered = libs.size();
-        nameParent = parent;
-        if (answer.isEmpty())
-            return false;
-        *name = answer;
-        return true;
-    }
-    void editMacro(const QString &macroName, QWidget *parent) override
-    {
-        edited << macroName;
-        editorParent = parent;
-    }
-    QString answer;
-    QStringList titles;
-    QStringList edited;
-    int namesOffered = -1;
-    QWidget *nameParent = nullptr;
-    QWidget *editorParent = nullptr;
-};
-
 class NumericDialog : public ::testing::Test
 {
 protected:
@@ -560,45 +532,6 @@ TEST_F(NumericDialog, OkKeepsABindingToAMacroThatIsNotCompiledNow)
     dialog.ui->m_okBtn->click();
     ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(dialog.previewItem()->m_numeric.sMacroName, QStringLiteral("text"));
-}
-
-// The base page's own new-macro button: a cancelled name adds nothing and opens no editor; an
-// accepted one becomes a new, uncompiled macro with the template every add command starts
-// from, the macro editor opens on it over the page and the project counts as changed. The new
-// macro is not compiled, so the box does not offer it and keeps its choice.
-TEST_F(NumericDialog, TheNewMacroButtonAddsTheNamedMacroAndOpensTheEditorOnIt)
-{
-    MacroDialogsFake host;
-    QValueDlg dialog(nullptr);
-    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
-    dialog.show();
-    if (!base->m_UseMacroCkkgroupBox->isEnabled())
-        doubleClickMacroGroup(dialog);
-    base->m_UseMacroCkkgroupBox->setChecked(true);
-    ASSERT_TRUE(base->btn_new->isEnabled());
-    base->m_MacroCmBox->setCurrentIndex(base->m_MacroCmBox->findText(QStringLiteral("text")));
-
-    base->btn_new->click();
-    EXPECT_EQ(host.titles, QStringList{QStringLiteral("添加宏")});
-    EXPECT_EQ(host.namesOffered, 3);
-    EXPECT_EQ(host.nameParent, static_cast<QWidget *>(dialog.m_pBaseDlg));
-    EXPECT_EQ(fake.macros.size(), 3);
-    EXPECT_TRUE(host.edited.isEmpty());
-    EXPECT_EQ(fake.modified, 0);
-
-    host.answer = QStringLiteral("pump");
-    base->btn_new->click();
-    ASSERT_EQ(fake.macros.size(), 4);
-    const MacroLib &added = fake.macros.last();
-    EXPECT_EQ(added.libName, QStringLiteral("pump"));
-    EXPECT_TRUE(added.isMacro);
-    EXPECT_FALSE(added.isCompiled());
-    EXPECT_EQ(added.code(), newMacroTemplate());
-    EXPECT_EQ(host.edited, QStringList{QStringLiteral("pump")});
-    EXPECT_EQ(host.editorParent, static_cast<QWidget *>(dialog.m_pBaseDlg));
-    EXPECT_EQ(fake.modified, 1);
-    EXPECT_EQ(base->m_MacroCmBox->count(), 2);
-    EXPECT_EQ(base->m_MacroCmBox->currentText(), QStringLiteral("text"));
 }
 
 TEST_F(NumericDialog, APictureGoesUnderTheTextAndRemovingItRestoresTheSolidBack)
