@@ -1,9 +1,11 @@
 // The editor's folders stand in layers: the project's records and the platform's stand-ins at
-// the bottom, the items and the scene on them, the editor's parts (the address pages, the
-// compile, the panel link, the macros, the screen dialogs, the settings and the tools) above
-// those, and the app on top. A file includes headers of its own layer or below, so a layer can
-// be read, built and tested without the ones above it. The few includes that still reach up are
-// listed below, each with the reason it stays; anything new that reaches up fails here.
+// the bottom; the items, the scene and the address entry with the pages the item dialogs share
+// on them (the shared pages edit items, and every item dialog is built from them); the editor's
+// other parts (the compile, the panel link, the macros, the screen dialogs, the settings and the
+// tools) above those; and the app on top. A file includes headers of its own layer or below, so
+// a layer can be read, built and tested without the ones above it. The few includes that still
+// reach up are listed below, each with the reason it stays; anything new that reaches up fails
+// here.
 #include <gtest/gtest.h>
 
 #include "editorsources.h"
@@ -21,11 +23,10 @@ const QMap<QString, int> &folderLayers()
     static const QMap<QString, int> layers{
         {QStringLiteral("model"), 0},    {QStringLiteral("platform"), 0},
 
-        {QStringLiteral("items"), 1},    {QStringLiteral("scene"), 1},
+        {QStringLiteral("items"), 1},    {QStringLiteral("scene"), 1},    {QStringLiteral("address"), 1},
 
-        {QStringLiteral("address"), 2},  {QStringLiteral("compiler"), 2}, {QStringLiteral("link"), 2},
-        {QStringLiteral("macro"), 2},    {QStringLiteral("screens"), 2},  {QStringLiteral("settings"), 2},
-        {QStringLiteral("tools"), 2},
+        {QStringLiteral("compiler"), 2}, {QStringLiteral("link"), 2},     {QStringLiteral("macro"), 2},
+        {QStringLiteral("screens"), 2},  {QStringLiteral("settings"), 2}, {QStringLiteral("tools"), 2},
 
         {QStringLiteral("app"), 3},
     };
@@ -42,6 +43,15 @@ const UpwardInclude kUpwardIncludes[] = {
     // The project file holds the scenes, and a scene is read and written by the scene's own
     // stream code; the file's other parts are the model's.
     {"model/projectfile.cpp", "tvndrawscene.h"},
+    // The picture library is one of the editor's tools; the picture pages of the item dialogs
+    // and the shared exterior page open it to take a vector picture from it.
+    {"address/exteriorwidget.cpp", "imagelibrarydialog.h"},
+    {"items/movetrack/movetrackgeneral.cpp", "imagelibrarydialog.h"},
+    {"items/numeric/qvalueshowdlg.cpp", "imagelibrarydialog.h"},
+    {"items/picture/qimageshowdlg.cpp", "imagelibrarydialog.h"},
+    // The stand-in for the outside register-table library answers for the serial drivers that
+    // the panel link's catalogue describes.
+    {"platform/plcregistertable.cpp", "serialdrivercatalog.h"},
 };
 
 QString edgeText(const QString &file, const QString &header)
