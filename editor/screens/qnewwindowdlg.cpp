@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
+#include "buttoncolour.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "projectrecords.h"

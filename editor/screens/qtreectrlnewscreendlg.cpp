@@ -5,6 +5,7 @@
 #include <QRegularExpressionValidator>
 #include <QTreeWidgetItem>
 
+#include "buttoncolour.h"
 #include "dialoghost.h"
 #include "language.h"
 #include "projectrecords.h"

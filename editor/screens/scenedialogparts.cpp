@@ -12,6 +12,7 @@
 #include <QTreeWidgetItem>
 
 #include "addresschecks.h"
+#include "buttoncolour.h"
 #include "colorbutton.h"
 #include "dialogcombos.h"
 #include "dialoghost.h"

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVector>
 
-#include "buttoncolour.h"
 #include "screenmacroinfo.h"
 
 class QComboBox;
@@ -24,9 +23,6 @@ class TvnDrawScene;
 // writes of the OK path.
 namespace SceneDialogParts {
 
-// The colour a button shows and the style sheet that shows one, as the item dialogs keep theirs.
-using ::buttonColour;
-using ::setButtonColour;
 // The standard colour dialog at the button's colour; true when a colour was chosen.
 bool chooseButtonColour(QPushButton *button);
 // The twelve patterns of a screen background: the shape patterns without the transparent one.

@@ -15,12 +15,10 @@
 #include <QTranslator>
 
 #include "datadisplayfixture.h"
-#include "dialoghost.h"
 #include "doublevalidator.h"
 #include "itemkind.h"
 #include "language.h"
 #include "mainwindow.h"
-#include "newmacro.h"
 #include "numericdlgfixture.h"
 #include "qitemgroup.h"
 #include "securitywidget.h"
@@ -65,14 +63,9 @@ public:
     ~DialogFake() override { delete pending; }
     QGraphicsItem *pendingItem() const override { return pending; }
     void setPendingItem(QGraphicsItem *item) override { pending = item; }
-    void setModified() override { ++modified; }
     QGraphicsItem *pending = nullptr;
-    int modified = 0;
 };
 
-// The macro folder's name dialog and editor as the base page's own new-macro button asks the
-// dialog host for them: the name it answers (none for a cancelled dialog) and what it was
-// asked.
 class NumericDialog : public ::testing::Test
 {
 protected:
