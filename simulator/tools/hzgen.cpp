@@ -4,9 +4,12 @@
 //
 //   hzgen OUT.bin BITMAP12 BITMAP16 CJK_OUTLINE LATIN_MONO
 //
-// BITMAP12 and BITMAP16 are bitmap fonts with 12- and 16-pixel strikes (they give both the Latin
-// half-width and the Chinese glyphs of those sizes); the 24- and 48-pixel sections are rendered
-// with FreeType from the outline fonts. A code without a glyph stays blank.
+// BITMAP12 and BITMAP16 are bitmap fonts with 12- and 16-pixel strikes for the Chinese glyphs of
+// those sizes; the 24- and 48-pixel Chinese sections are rendered with FreeType from the CJK
+// outline. Every ASCII section comes from the monospaced Latin outline, at the largest size at
+// which each of its glyphs lies whole inside the half-width cell: the bitmap fonts' Latin glyphs
+// are proportional and wider than the cell, and a cut glyph reads as another letter ("O" as
+// "C") or vanishes ("_"). A code without a glyph stays blank.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -14,6 +17,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -24,7 +28,10 @@ namespace {
 
 // The face that draws each section: 0 the 12-pixel bitmap font, 1 the 16-pixel one, 2 the CJK
 // outline, 3 the Latin outline.
-const int kSectionFace[HZ_SECTION_COUNT] = {0, 1, 3, 3, 0, 1, 2, 2};
+const int kSectionFace[HZ_SECTION_COUNT] = {3, 3, 3, 3, 0, 1, 2, 2};
+
+constexpr uint32_t kFirstAscii = 0x20;
+constexpr uint32_t kLastAscii = 0x7E;
 
 struct Face {
     FT_Face face = nullptr;
@@ -53,20 +60,28 @@ int prepare(const Face &f, int cellW, int cellH, bool wide)
         const double total = f.face->ascender - f.face->descender;
         return total > 0 ? int(cellH * asc / total + 0.5) : cellH * 7 / 8;
     }
-    // The largest pixel size whose line and advance fit the cell.
-    int size = cellH;
-    int asc = 0, desc = 0;
-    for (; size > 4; --size) {
+    // The largest pixel size at which every printable glyph, drawn on one baseline, lies whole
+    // inside the cell: its ink (not only the face's nominal ascender and descender) and its
+    // advance.
+    for (int size = cellH; size > 4; --size) {
         FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(size));
-        asc = int(f.face->size->metrics.ascender >> 6);
-        desc = int(-(f.face->size->metrics.descender >> 6));
-        int advance = cellW;
-        if (FT_Load_Char(f.face, 'M', FT_LOAD_DEFAULT) == 0)
-            advance = int((f.face->glyph->advance.x + 32) >> 6);
-        if (asc + desc <= cellH && advance <= cellW)
-            break;
+        int above = 0, below = 0;
+        bool fits = true;
+        for (uint32_t c = kFirstAscii; fits && c <= kLastAscii; ++c) {
+            if (FT_Load_Char(f.face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+                continue;
+            const FT_GlyphSlot g = f.face->glyph;
+            const int advance = int((g->advance.x + 32) >> 6);
+            fits = advance <= cellW && int(g->bitmap.width) <= cellW;
+            if (g->bitmap.rows > 0) {
+                above = std::max(above, g->bitmap_top);
+                below = std::max(below, int(g->bitmap.rows) - g->bitmap_top);
+            }
+        }
+        if (fits && above + below <= cellH)
+            return above + (cellH - above - below) / 2;
     }
-    return asc + (cellH - asc - desc) / 2;
+    return cellH * 3 / 4;
 }
 
 void renderGlyph(const Face &f, uint32_t codepoint, const HzFontSection &s, int baseline,
@@ -78,15 +93,19 @@ void renderGlyph(const Face &f, uint32_t codepoint, const HzFontSection &s, int 
         FT_Load_Char(f.face, codepoint, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
         const FT_GlyphSlot g = f.face->glyph;
         const FT_Bitmap &bm = g->bitmap;
-        // Centre the glyph in its cell horizontally when it is narrower than the cell.
+        // Centre the glyph in its cell horizontally when it is narrower than the cell; a glyph
+        // that reaches past either side of its advance is moved in rather than cut.
         const int advance = int((g->advance.x + 32) >> 6);
         const int shift = advance < s.width ? (s.width - advance) / 2 : 0;
+        int left = shift + (g->bitmap_left > 0 ? g->bitmap_left : 0);
+        if (left + int(bm.width) > s.width)
+            left = std::max(0, s.width - int(bm.width));
         for (unsigned r = 0; r < bm.rows; ++r) {
             const int y = baseline - g->bitmap_top + int(r);
             if (y < 0 || y >= s.height)
                 continue;
             for (unsigned c = 0; c < bm.width; ++c) {
-                const int x = shift + (g->bitmap_left > 0 ? g->bitmap_left : 0) + int(c);
+                const int x = left + int(c);
                 if (x < 0 || x >= s.width)
                     continue;
                 const uint8_t *row = bm.buffer + long(r) * bm.pitch;
@@ -148,7 +167,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < s.glyphs; ++i) {
             uint32_t cp;
             if (s.firstRow == 0)
-                cp = uint32_t(0x20 + i);
+                cp = kFirstAscii + uint32_t(i);
             else
                 cp = gbToUnicode(cd, s.firstRow + i / 94, 0xA1 + i % 94);
             renderGlyph(f, cp, s, baseline, out);
