@@ -176,6 +176,9 @@ void PanelClock_Update()
     PanelClock.hour = local.tm_hour;
     PanelClock.minute = local.tm_min;
     PanelClock.second = local.tm_sec;
+    // Sunday 0 to Saturday 6: the numbering the date and time items name their weekdays by and
+    // the clock registers and the time window show.
+    PanelClock.weekday = local.tm_wday;
 }
 
 void Task_Start(void *)

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-// Second, minute, hour, day of the week (never set, stays 0), day, month, year (four digits).
+// Second, minute, hour, day of the week (0 Sunday to 6 Saturday), day, month, year (four digits).
 struct PanelClockRecord {
     int32_t second;
     int32_t minute;

@@ -223,6 +223,8 @@ TEST_F(SettingsWindows, TimeFieldsGoThroughTheKeyboardAndApplyWritesTheClockReco
     ASSERT_NE(w, 0);
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, TIME_ID_FIRST_FIELD)), "2026");
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, TIME_ID_FIRST_FIELD + 4)), "45");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, TIME_ID_FIRST_FIELD + 6)), "3")
+        << "the clock's day of the week";
 
     // The year field: the window gives way to the decimal keyboard with the year's range.
     touch(w, TIME_ID_FIRST_FIELD);

@@ -162,15 +162,27 @@ TEST_F(StartUp, TaskSetsAndTheSystemWindowBracket)
     EXPECT_EQ(livePriorities(), (std::set<int>{0, 7, 24, 25, 62, 63}));
 }
 
-TEST(PanelClock, TakesThePcDateAndTimeButNotTheWeekday)
+// The day of the week of a date, 0 Sunday to 6 Saturday.
+int weekdayOf(int year, int month, int day)
 {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3)
+        --year;
+    return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+}
+
+TEST(PanelClock, TakesThePcDateTimeAndWeekdayFromSunday)
+{
+    ASSERT_EQ(weekdayOf(2026, 12, 28), 1);  // a Monday
+    ASSERT_EQ(weekdayOf(2024, 3, 3), 0);    // a Sunday
     PanelClock = PanelClockRecord{};
+    PanelClock.weekday = -1;
     PanelClock_Update();
     EXPECT_GE(PanelClock.year, 2024);
     EXPECT_GE(PanelClock.month, 1);
     EXPECT_LE(PanelClock.month, 12);
     EXPECT_GE(PanelClock.day, 1);
-    EXPECT_EQ(PanelClock.weekday, 0);
+    EXPECT_EQ(PanelClock.weekday, weekdayOf(PanelClock.year, PanelClock.month, PanelClock.day));
 }
 
 }  // namespace
