@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
+#include "alarmtableitem.h"
 #include "editorpanes.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
@@ -80,6 +81,10 @@ void resizeItem(QGraphicsItem *item, TvnDrawScene *scene, double fx, double fy)
     if (r.left() + r.width() > limit)
         item->setX(limit - r.width() - item->boundingRect().left());
 
+    // An alarm table's font stays as it was while its rows and columns shrink: it takes the
+    // largest of its sizes that still fits, so that neither the editor nor the panel cuts it.
+    if (auto *table = dynamic_cast<AlarmTableItem *>(item))
+        table->fitFontToTable();
     if (g_mainServices)
         g_mainServices->unitedBoundingRect(item);
     if (!(item->flags() & QGraphicsItem::ItemIsMovable))

@@ -1,5 +1,6 @@
 #include "alarmtableitem.h"
 
+#include <QFontMetricsF>
 #include <QtEndian>
 
 #include <algorithm>
@@ -59,6 +60,69 @@ QVector<double> AlarmTableItem::columnLineXs(const QGraphicsItem *table)
             lines << child->scenePos().x() + child->boundingRect().x();
     std::stable_sort(lines.begin(), lines.end());
     return lines;
+}
+
+const QVector<int> &AlarmTableItem::fontSizes()
+{
+    static const QVector<int> sizes{12, 16, 24, 48, 64, 96, 192};
+    return sizes;
+}
+
+int AlarmTableItem::fittingFontSize() const
+{
+    const QRectF r = sceneBoundingRect();
+    const double rowHeight = r.height() / qMax(1, m_attr.rowCount + 1);
+    // Column edges left to right; the columns are time, date (each when shown) and message.
+    QVector<double> edges{r.left()};
+    edges << columnLineXs(this) << r.right();
+    enum Column { Time, Date, Message };
+    QVector<Column> columns;
+    if (m_attr.showTime)
+        columns << Time;
+    if (m_attr.showDate)
+        columns << Date;
+    columns << Message;
+    // The panel draws its stamps in glyphs half as wide as the font is high.
+    const double stampGlyphs[] = {8, 10, 0};
+    const int current = m_attr.fontSize > 0 ? m_attr.fontSize : fontSizes().last();
+    for (int k = fontSizes().size() - 1; k >= 0; --k) {
+        const int size = fontSizes().at(k);
+        if (size > current || size > rowHeight)
+            continue;
+        bool fits = true;
+        for (int c = 0; fits && c < columns.size() && c + 1 < edges.size(); ++c) {
+            const double width = edges.at(c + 1) - edges.at(c);
+            fits = stampGlyphs[columns.at(c)] * size / 2 <= width;
+            for (const AlarmTitleEntry &e : m_attr.titles) {
+                if (!fits)
+                    break;
+                QFont font(e.fontName);
+                font.setPixelSize(size);
+                const QString &title = columns.at(c) == Time   ? e.timeTitle
+                                       : columns.at(c) == Date ? e.dateTitle
+                                                               : e.messageTitle;
+                fits = QFontMetricsF(font).horizontalAdvance(title) <= width;
+            }
+        }
+        if (fits)
+            return size;
+    }
+    return 0;
+}
+
+void AlarmTableItem::fitFontToTable()
+{
+    int size = fittingFontSize();
+    if (size == 0)
+        size = fontSizes().first();
+    if (size == m_attr.fontSize)
+        return;
+    m_attr.fontSize = size;
+    for (AlarmTitleEntry &e : m_attr.titles)
+        e.fontSize = size;
+    for (QGraphicsItem *child : childItems())
+        if (child->type() == SimpleTextItemType)
+            static_cast<QSimpleTextItem *>(child)->setFontSize(size);
 }
 
 AlarmTableItem::AlarmTableItem() = default;

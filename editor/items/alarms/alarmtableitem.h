@@ -44,6 +44,18 @@ public:
     static void putDataArea(uchar *record, QRectF sceneRect, int rowCount, quint32 *left, quint32 *width);
     static QVector<double> columnLineXs(const QGraphicsItem *table);
 
+    // The font sizes the general page offers, smallest first.
+    static const QVector<int> &fontSizes();
+    // The largest of those sizes, never above the table's own, at which its texts fit the table
+    // as it now stands: a row holds the font's height, the time and date columns the panel's
+    // stamps in half-width glyphs ("00:00:00", "0000/00/00"), and each column its titles in
+    // every language. 0 when even the smallest does not fit.
+    int fittingFontSize() const;
+    // After a resize that scaled the table but not its font (a new panel model): the fitting
+    // size, or the smallest when none fits, becomes the table's, every language's and every
+    // text child's. A font that fits is kept.
+    void fitFontToTable();
+
     ItemTextTable m_textTable;
     AlarmTableAttr m_attr;
     QVector<AddrUse> m_addrs;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const int kFontSizes[] = {12, 16, 24, 48, 64, 96, 192};
-
 QString songFont()
 {
     return QCoreApplication::translate("QAlarmControlGenDlg", "宋体");
@@ -150,8 +148,9 @@ void QAlarmControlGenDlg::on_fontSize_currentIndexChanged(int index)
     AlarmTitleEntry *entry = currentEntry();
     if (!entry)
         return;
-    if (index >= 0 && index < int(std::size(kFontSizes)))
-        entry->fontSize = kFontSizes[index];
+    const QVector<int> &sizes = AlarmTableItem::fontSizes();
+    if (index >= 0 && index < sizes.size())
+        entry->fontSize = sizes.at(index);
     // One size serves every language.
     const int size = entry->fontSize;
     for (AlarmTitleEntry &e : m_titles)

@@ -1,7 +1,7 @@
 // An alarm display and a history alarm display placed through their dialog, compiled by the
 // real main window with a bit alarm on an internal bit, and run by the simulator's own
 // loader and screen passes: setting the bit shows the alarm's text in the first row of both,
-// also after a model change has rescaled them.
+// also after a model change has rescaled them, with a font that fits the rescaled table.
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names; its
@@ -25,12 +25,15 @@
 #include "alarmsfixture.h"
 #include "bitalarmfixture.h"
 #include "compiledwriter.h"
+#include "itemdatakey.h"
 #include "projectsysdata.h"
 #include "qalarmcontrolgendlg.h"
+#include "qsimpletextitem.h"
 #include "switchfake.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QSpinBox>
 
 namespace {
@@ -229,3 +232,166 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     }
     g_projectLoaded = 0;
 }
+
+// A fresh project's alarm display, drawn on an 800 x 480 page, taken to the small panel and to
+// the turned 480 x 272 one: the adaptation scales the table but not its font, so the table
+// takes the largest of its sizes that fits its rows and columns. The titles the editor renders
+// then lie whole inside the title row in the simulator, and the first row's cells between
+// their lines, on the small panel. The turned panel's three columns are 54 pixels wide, less
+// than the 60 of the smallest font's date: the table takes that smallest font, its titles fit,
+// and the stamps fill their columns to the lines or beyond.
+struct AdaptedTableCase {
+    const char *model;
+    int displayMode; // index of the display mode list: 0 horizontal, 1 vertical
+    int panelW, panelH;
+    bool portrait;
+    int fontSize;
+    bool stampsFit;
+};
+
+class AlarmTableAfterModelChange : public ::testing::TestWithParam<AdaptedTableCase> {};
+
+TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
+{
+    const AdaptedTableCase &c = GetParam();
+    SimWorkDir dir;
+    for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TVN_BIN_DIR "/") + QLatin1String(file),
+                                QString::fromStdString(dir.path()) + QLatin1Char('/') + QLatin1String(file)));
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    useOneBitAlarm(f);
+    ModelSetup &m = f.window->sys_param->model;
+    m.modelName = QStringLiteral("EK070A");
+    m.orientation = 1;
+    m.panelWidth = 800;
+    m.panelHeight = 480;
+    f.window->sys_param->options.screenWidth = 800;
+    f.window->sys_param->options.screenHeight = 480;
+    for (TvnDrawScene *scene : std::as_const(f.window->scenes))
+        if (scene && scene->m_kind == 0)
+            scene->setPageRect(0, 0, 800, 480);
+    f.screenA->removeItem(f.numeric);
+    delete f.numeric;
+    f.numeric = nullptr;
+
+    // The page's defaults: five rows, time, date and message, 16 pixels; titles in a colour of
+    // their own.
+    const QColor titleColour(0, 128, 0);
+    AlarmListDlg dialog(nullptr, 1);
+    dialog.m_pGenDlg->setfontcolorbtnColor(kRowText);
+    dialog.m_pGenDlg->setttextcolorbtnColor(titleColour);
+    dialog.accept();
+    auto *table = static_cast<AlarmTableItem *>(dialog.takeResultItem());
+    f.screenA->addItemEx(table, 10);
+    table->setPos(100, 100);
+    ASSERT_EQ(table->m_attr.fontSize, 16);
+    ASSERT_EQ(table->m_attr.rowCount, 5);
+
+    const auto answer = f.window->dialog_runner;
+    f.window->dialog_runner = [&](QDialog *d) {
+        auto *models = d->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        if (!models)
+            return answer(d);
+        models->setCurrentIndex(models->findText(QLatin1String(c.model)));
+        d->findChild<QComboBox *>(QStringLiteral("nDisplayMode"))->setCurrentIndex(c.displayMode);
+        d->accept();
+        return int(d->result());
+    };
+    f.window->saved = true;
+    f.window->treeItemLDclick(f.window->tree_sys_param, 0);
+    f.window->dialog_runner = answer;
+    ASSERT_EQ(m.modelName, QLatin1String(c.model));
+
+    // The editor: every language and every text of the table in the fitted size, each title
+    // text's box as high as the font at least.
+    EXPECT_EQ(table->m_attr.fontSize, c.fontSize);
+    for (const AlarmTitleEntry &e : std::as_const(table->m_attr.titles))
+        EXPECT_EQ(e.fontSize, c.fontSize);
+    int titles = 0;
+    for (QGraphicsItem *child : table->childItems()) {
+        if (child->type() != SimpleTextItemType)
+            continue;
+        auto *text = static_cast<QSimpleTextItem *>(child);
+        EXPECT_EQ(text->getFontSize(), c.fontSize);
+        if (child->data(ItemNameKey).toString().startsWith(QLatin1String("Text"))) {
+            ++titles;
+            EXPECT_GE(text->sceneBoundingRect().height() + 0.5, c.fontSize);
+        }
+    }
+    EXPECT_EQ(titles, 3);
+    const QVector<double> lines = AlarmTableItem::columnLineXs(table);
+    ASSERT_EQ(lines.size(), 2);
+    const QRectF box = table->sceneBoundingRect();
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    startScreenRuntime();
+    startSimGui(c.panelW, c.panelH, f.window->model_params.value(QLatin1String(c.model)).USB != 0, c.portrait);
+    loadAlarmProject(dir);
+    PanelClock = PanelClockRecord{56, 34, 12, 1, 28, 12, 2026};
+    Screen_Change(0);
+    settle();
+    LocalBit[100] = 1;
+    DataRefresh_Pass();
+    Alarm_Scan();
+    settle();
+
+    int index = -1;
+    for (int j = 0; j < Sheet_ItemCount[0]; ++j)
+        if (Item_Attr[j].konglx() == KIND_ALARM)
+            index = j;
+    ASSERT_GE(index, 0);
+    const ItemAttr &a = Item_Attr[index];
+    EXPECT_EQ(int32_t(a.u32(184)), c.fontSize);
+    const int x = int32_t(a.u32(160)), y = int32_t(a.u32(164)), w = int32_t(a.u32(168));
+    const int rowHeight = int32_t(a.u32(172)) / int32_t(a.u32(192));
+
+    // The title row as the editor rendered it, its texts green over yellow: their ink spans
+    // as many lines as the font draws the titles with, so no glyph is cut at the table's top
+    // edge or at the title row's line.
+    auto titleInk = [](int px, int py) {
+        const QColor p = QColor::fromRgb(framePixel(px, py));
+        return p.green() > 2 * p.red() && p.green() > 2 * p.blue();
+    };
+    const AlarmTitleEntry &e = table->m_attr.titles.first();
+    QFont titleFont(e.fontName);
+    titleFont.setPixelSize(c.fontSize);
+    const int glyphLines = int(QFontMetricsF(titleFont).tightBoundingRect(e.timeTitle).height());
+    int firstLine = -1, lastLine = -1, ink = 0;
+    for (int py = int(box.top()) - 4; py < y; ++py)
+        for (int px = int(box.left()); px < int(box.right()); ++px)
+            if (titleInk(px, py)) {
+                ++ink;
+                lastLine = py;
+                if (firstLine < 0)
+                    firstLine = py;
+            }
+    EXPECT_GT(ink, 30);
+    EXPECT_GE(firstLine, int(box.top())) << "title ink above the table";
+    EXPECT_GE(lastLine - firstLine + 1, glyphLines - 1) << "title glyphs cut";
+    EXPECT_GT(glyphLines, c.fontSize / 2);
+
+    // The first alarm row: each stamp between its column's lines, and the message shown.
+    const quint16 colour = rgb565(kRowText);
+    const int edges[4] = {x, int(lines[0]), int(lines[1]), x + w};
+    for (int col = 0; col < 3; ++col) {
+        int inside = 0, onLine = 0;
+        for (int py = y + 1; py < y + rowHeight - 1; ++py)
+            for (int px = edges[col] - 1; px <= edges[col + 1] + 1; ++px) {
+                if (LCD_Reduce(framePixel(px, py)) != colour)
+                    continue;
+                ++((px <= edges[col] + 1 || px >= edges[col + 1] - 1) ? onLine : inside);
+            }
+        EXPECT_GT(inside, 10) << col;
+        if (col < 2 && c.stampsFit) {
+            EXPECT_EQ(onLine, 0) << "the stamp of column " << col << " crosses its line";
+        }
+    }
+    g_projectLoaded = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndTurned, AlarmTableAfterModelChange,
+                         ::testing::Values(AdaptedTableCase{"EK035A", 0, 320, 240, false, 12, true},
+                                           AdaptedTableCase{"EK043A", 1, 480, 272, true, 12, false}));
