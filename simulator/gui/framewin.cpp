@@ -29,6 +29,15 @@ FrameState *frame(WmHWin h)
     return Wm_IsWindow(h) && g_frames[h].used ? &g_frames[h] : nullptr;
 }
 
+// The width of the title bar left of the close button.
+int titleRoom(const FrameState &f, const GuiRect &r)
+{
+    const int width = r.x1 - r.x0 + 1;
+    if (!Wm_IsWindow(f.close))
+        return width;
+    return Wm_GetWindowRect(f.close).x0 - r.x0;
+}
+
 void frameCallback(WmMessage *msg)
 {
     FrameState *f = frame(msg->hWin);
@@ -45,8 +54,9 @@ void frameCallback(WmMessage *msg)
             Gui_SetColor(GUI_WHITE);
             const int mode = Gui_SetTextMode(GUI_TM_TRANS);
             const GuiFont *old = Gui_SetFont(f->font ? f->font : &GuiFont_Prop13);
-            const int x = f->centred ? r.x0 + (r.x1 - r.x0 + 1 - Gui_GetStringDistX(f->title)) / 2
-                                     : r.x0 + 3;
+            // Centred in the room the close button leaves, so that it never covers the title.
+            const int room = titleRoom(*f, r);
+            const int x = f->centred ? r.x0 + (room - Gui_GetStringDistX(f->title)) / 2 : r.x0 + 3;
             Gui_DispStringAt(f->title, x, r.y0 + (f->titleHeight - Gui_GetFontSizeY()) / 2);
             Gui_SetFont(old);
             Gui_SetTextMode(mode);
@@ -128,6 +138,15 @@ void Framewin_SetTitleColor(WmHWin h, GuiColor color)
         Wm_InvalidateWindow(h);
     }
     Gui_Unlock();
+}
+
+int Framewin_GetTitleRoom(WmHWin h)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const int room = f ? titleRoom(*f, Wm_GetWindowRect(h)) : 0;
+    Gui_Unlock();
+    return room;
 }
 
 GuiColor Framewin_GetTitleColor(WmHWin h)

@@ -13,3 +13,5 @@ void Framewin_SetFont(WmHWin frame, const GuiFont *font);
 void Framewin_SetTitleCentred(WmHWin frame, bool centred);
 void Framewin_SetTitleColor(WmHWin frame, GuiColor color);  // the title bar's colour
 GuiColor Framewin_GetTitleColor(WmHWin frame);
+// The width of the title bar that the title may take: left of the close button.
+int Framewin_GetTitleRoom(WmHWin frame);

@@ -3,6 +3,7 @@
 #include "flashblock.h"
 #include "guifonts.h"
 
+#include <algorithm>
 #include <cstring>
 
 uint8_t HzFont_GlyphBuffer[HZ_GLYPH_BUFFER_SIZE];
@@ -112,6 +113,67 @@ const GuiFont *Font_BySize(int size)
     case 192: return &HzFont_192;
     default: return &HzFont_16;
     }
+}
+
+namespace {
+
+// Each kind of font from the largest down.
+const GuiFont *const kPanelFonts[] = {&HzFont_48, &HzFont_24, &HzFont_16, &HzFont_12};
+const GuiFont *const kKitFonts[] = {&GuiFont_Prop96, &GuiFont_Prop64, &GuiFont_Prop48,
+                                    &GuiFont_Prop40, &GuiFont_Prop33, &GuiFont_Prop32,
+                                    &GuiFont_Prop24, &GuiFont_Prop20, &GuiFont_Prop16,
+                                    &GuiFont_Prop15, &GuiFont_Prop13, &GuiFont_Prop12};
+const GuiFont *const kBoldFonts[] = {&GuiFont_Bold95, &GuiFont_Bold64, &GuiFont_Bold48,
+                                     &GuiFont_Bold40, &GuiFont_Bold32, &GuiFont_Bold24,
+                                     &GuiFont_Bold16};
+
+int widestLine(const char *text)
+{
+    int widest = 0;
+    char line[256];
+    while (text && *text) {
+        const char *end = std::strchr(text, '\n');
+        const size_t n = std::min(end ? size_t(end - text) : std::strlen(text), sizeof line - 1);
+        std::memcpy(line, text, n);
+        line[n] = 0;
+        widest = std::max(widest, Gui_GetStringDistX(line));
+        text = end ? end + 1 : nullptr;
+    }
+    return widest;
+}
+
+template <size_t N>
+const GuiFont *fitIn(const GuiFont *const (&kind)[N], const GuiFont *font, const char *text,
+                     int width)
+{
+    size_t from = N;
+    for (size_t i = 0; i < N; ++i)
+        if (kind[i] == font)
+            from = i;
+    if (from == N)
+        return nullptr;
+    for (size_t i = from; i < N; ++i) {
+        Gui_SetFont(kind[i]);
+        if (widestLine(text) <= width)
+            return kind[i];
+    }
+    return kind[N - 1];
+}
+
+}  // namespace
+
+const GuiFont *Font_FittingWidth(const GuiFont *font, const char *text, int width)
+{
+    Gui_Lock();
+    const GuiFont *previous = Gui_GetFont();
+    const GuiFont *fit = fitIn(kPanelFonts, font, text, width);
+    if (!fit)
+        fit = fitIn(kKitFonts, font, text, width);
+    if (!fit)
+        fit = fitIn(kBoldFonts, font, text, width);
+    Gui_SetFont(previous);
+    Gui_Unlock();
+    return fit ? fit : font;
 }
 
 void Font_SelectBySize(int size)

@@ -34,6 +34,11 @@ void HzFont_InstallDecoder();
 void Font_SelectBySize(int size);       // 12, 16, 24, 48, 64, 96, 192; any other: 16
 void Font_SelectLabelBySize(int size);  // 12, 16, 24, 48; any other: the kit's 16-pixel font
 const GuiFont *Font_BySize(int size);
+// The font, or where the text (its widest line) is wider than width, the largest smaller font of
+// the same kind that holds it: the panel's fonts step 24, 16, 12, the kit's through its heights.
+// The smallest of the kind when none holds it; a font of no known kind stays as it is. Windows
+// whose texts the small and turned panels cannot hold in the designed font take it.
+const GuiFont *Font_FittingWidth(const GuiFont *font, const char *text, int width);
 
 void HzFont_DispChar(uint16_t code);
 int HzFont_GetCharWidth(uint16_t code);

@@ -19,6 +19,7 @@ uint32_t MessageWindow_Flag = 0;
 namespace {
 
 constexpr int TITLE_HEIGHT = 34;
+constexpr char FRAME_TITLE[] = "Message Show";
 
 WmHWin g_frame = 0;
 WmHWin g_content = 0;
@@ -99,9 +100,11 @@ void MessageWindow_Geometry(int *x, int *y, int *width, int *height)
 
 void MessageWindow_Create(int x, int y, int width, int height)
 {
-    g_frame = Framewin_Create("Message Show", x, y, width, height, Wm_GetDesktopWindow(),
+    g_frame = Framewin_Create(FRAME_TITLE, x, y, width, height, Wm_GetDesktopWindow(),
                               WM_CF_SHOW | WM_CF_MEMDEV | WM_CF_STAYONTOP, TITLE_HEIGHT);
-    Framewin_SetFont(g_frame, layout().title);
+    // The small and turned panels' frames are narrower than the title in the designed font.
+    Framewin_SetFont(g_frame, Font_FittingWidth(layout().title, FRAME_TITLE,
+                                                Framewin_GetTitleRoom(g_frame) - 4));
     Framewin_SetTitleCentred(g_frame, true);
     const WmHWin client = Framewin_GetClientWindow(g_frame);
     const GuiRect r = Wm_GetWindowRect(client);
@@ -126,11 +129,18 @@ void MessageWindow_Update()
     Gui_SetBkColor(GUI_WHITE);
     Gui_ClearRect(r.x0, r.y0, r.x1, r.y1);
     Gui_SetColor(GUI_BLACK);
-    Gui_SetFont(Sim_Portrait() ? layout().textPortrait : layout().textLandscape);
+    // Each of the two texts in the designed font, or a smaller one where its lines are wider
+    // than the window.
+    const GuiFont *designed = Sim_Portrait() ? layout().textPortrait : layout().textLandscape;
+    const char *title = MessageTitle ? MessageTitle : "";
+    const char *text = MessageText ? MessageText : "";
+    const int room = r.x1 - r.x0 + 1 - 4;
     Gui_SetTextMode(GUI_TM_TRANS);
-    drawCentredLines(MessageTitle ? MessageTitle : "", xc, r.y0);
+    Gui_SetFont(Font_FittingWidth(designed, title, room));
+    drawCentredLines(title, xc, r.y0);
     Gui_SetColor(GUI_RED);
-    drawCentredLines(MessageText ? MessageText : "", xc, r.y0 + layout().textY);
+    Gui_SetFont(Font_FittingWidth(designed, text, room));
+    drawCentredLines(text, xc, r.y0 + layout().textY);
     Wm_SelectWindow(previous);
     Gui_SetColor(color);
     Gui_SetBkColor(bk);

@@ -8,6 +8,7 @@
 #include "linkstate.h"
 #include "itemrecord.h"
 #include "memoryareas.h"
+#include "messagewindow.h"
 #include "multiedit.h"
 #include "os.h"
 #include "settingswindows.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -543,6 +545,105 @@ TEST_F(FullKeyboardLayouts, CloseSequencesDeleteKeyboardsAndSystemWindowsInOrder
     Input_ResetState();
     EXPECT_EQ(KbdTextLen, 0);
     EXPECT_EQ(CommError_Pending, 0);
+}
+
+// Red ink of a text line or message inside the box r, and the part of it on the box's two
+// outer columns at the right (both sides: at either side), where a text wider than its box is
+// cut: left-aligned texts run out at the right, centred ones at both sides.
+struct BoxInk {
+    int inside = 0;
+    int atEdge = 0;
+};
+BoxInk redInk(const GuiRect &r, bool bothSides)
+{
+    BoxInk ink;
+    const uint16_t red = LCD_Reduce(LCD_Expand565(0xF800));
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            if (LCD_Reduce(framePixel(x, y)) == red)
+                ++((x >= r.x1 - 1 || (bothSides && x <= r.x0 + 1)) ? ink.atEdge : ink.inside);
+    return ink;
+}
+
+// Each numeric keyboard's limits on every panel and orientation in both languages: the line's
+// designed font where the text fits, else a smaller one; never a text cut at the line's end.
+TEST_F(KeyboardLayouts, TextLinesHoldTheLimitsOnEveryPanel)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    // The limits of a 16-bit word of each kind; the binary keyboard's of a byte, since sixteen
+    // binary digits with the Chinese labels are wider than the portrait 320x240 line in the
+    // smallest font.
+    struct Kind {
+        const char *name;
+        WmHWin (*open)();
+        double min, max;
+    };
+    const Kind kinds[] = {{"decimal", PasswordKeyboard_Open, -32768, 32767},
+                          {"hexadecimal", HexKeyboard_Open, 0, 65535},
+                          {"octal", OctKeyboard_Open, 0, 65535},
+                          {"binary", NumKeyboard_Open, 0, 255}};
+    for (const Panel &p : kPanels)
+        for (int zh = 0; zh < 2; ++zh)
+            for (const Kind &k : kinds) {
+                SCOPED_TRACE(name(p) + (zh ? " Chinese " : " English ") + k.name);
+                usePanel(p);
+                HzFont_InstallDecoder();
+                Gui_SetBkColor(GUI_BLACK);
+                Gui_Clear();
+                KbdLanguageChinese = zh;
+                numericTarget(k.min, k.max);
+                const WmHWin w = k.open();
+                ASSERT_NE(w, 0);
+                while (Wm_Exec1()) {
+                }
+                const BoxInk ink = redInk(Wm_GetWindowRect(Dialog_GetItem(w, KBD_ID_TEXT_LINE)), false);
+                EXPECT_GT(ink.inside, 100);
+                EXPECT_EQ(ink.atEdge, 0) << "the limits are cut";
+                Keyboard_CloseWindow();
+            }
+    Gui_SetTextDecoder(nullptr);
+}
+
+// The longest system notice on every panel: the frame's title clear of its close button and
+// each line of the notice inside the window, in the designed fonts where they fit.
+TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    for (const Panel &p : kPanels) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        HzFont_InstallDecoder();
+        Gui_SetBkColor(GUI_BLACK);
+        Gui_Clear();
+        g_sysWindowOpen = 0;
+        MessageTitle = "Communicate Error";
+        MessageText = "com2\nStop Bit:2 Baud Rate:115200\nData Bit:7 Parity:none\nError address:65535\n";
+        SysMessage_Show();
+        while (Wm_Exec1()) {
+        }
+        int x, y, w, h;
+        MessageWindow_Geometry(&x, &y, &w, &h);
+        // The title bar: the white title centred in the room left of the close button.
+        const int room = x + w - (34 - 4) - 2;
+        int left = x + w, right = -1;
+        for (int py = y + 2; py < y + 32; ++py)
+            for (int px = x; px < room; ++px)
+                if (LCD_Reduce(framePixel(px, py)) == LCD_Reduce(GUI_WHITE)) {
+                    left = std::min(left, px);
+                    right = std::max(right, px);
+                }
+        ASSERT_GT(right, left);
+        EXPECT_LT(right, room - 1) << "the close button covers the title";
+        EXPECT_NEAR(left - x, room - 1 - right, 4) << "the title is not centred in its room";
+        // The notice: red lines, none reaching the window's sides.
+        const BoxInk ink = redInk(GuiRect{x, y + 34, x + w - 1, y + h - 1}, true);
+        EXPECT_GT(ink.inside, 200);
+        EXPECT_EQ(ink.atEdge, 0) << "a line of the notice is cut";
+        MessageWindow_Close();
+    }
+    Gui_SetTextDecoder(nullptr);
 }
 
 }  // namespace

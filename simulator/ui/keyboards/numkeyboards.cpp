@@ -668,10 +668,11 @@ void keyboardInit(WmHWin client)
     Text_SetTextColor(line, 0x0000FF);
     Text_SetBkColor(line, GUI_WHITE);
     const bool small = smallTextLine(d);
-    Text_SetFont(line, chinese() ? (small ? &HzFont_16 : &HzFont_24)
-                                 : (small ? &GuiFont_Prop16 : &GuiFont_Prop24));
     char limits[128];
     Keyboard_LimitText(d.kind, limits, sizeof limits);
+    Text_SetFont(line, Keyboard_TextLineFont(line, chinese() ? (small ? &HzFont_16 : &HzFont_24)
+                                                             : (small ? &GuiFont_Prop16 : &GuiFont_Prop24),
+                                             limits));
     Text_SetText(line, limits);
     // The touch that opened the decimal keyboard must not press one of its keys; the 320x240
     // build's keys are usable at once.
@@ -900,6 +901,12 @@ void Keyboard_StyleKey(WmHWin key)
     Button_SetTextColor(key, BUTTON_CI_UNPRESSED, KEY_TEXT);
     Button_SetTextColor(key, BUTTON_CI_PRESSED, KEY_TEXT_PRESSED);
     Button_SetFont(key, &GuiFont_Prop32);
+}
+
+const GuiFont *Keyboard_TextLineFont(WmHWin line, const GuiFont *designed, const char *text)
+{
+    const GuiRect r = Wm_GetWindowRect(line);
+    return Font_FittingWidth(designed, text, r.x1 - r.x0 + 1 - 2);
 }
 
 void Keyboard_StyleWhiteKey(WmHWin key)

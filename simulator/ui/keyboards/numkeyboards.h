@@ -55,5 +55,8 @@ void Keyboard_CloseWindow();
 void Keyboard_StyleKey(WmHWin key);
 // The white keys of the 800x480 keyboards: black text, black with white text while pressed.
 void Keyboard_StyleWhiteKey(WmHWin key);
+// The font of a keyboard's text line for its text: the designed one, or a smaller one of its
+// kind where the limits are wider than the line (the small and turned panels' lines).
+const GuiFont *Keyboard_TextLineFont(WmHWin line, const GuiFont *designed, const char *text);
 void Keyboard_ClosingSteps();
 void Keyboards_Reset();

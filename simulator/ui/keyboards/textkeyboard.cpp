@@ -232,11 +232,12 @@ void init(WmHWin client)
     const WmHWin line = Dialog_GetItem(frame, KBD_ID_TEXT_LINE);
     Text_SetTextColor(line, 0x0000FF);
     Text_SetBkColor(line, GUI_WHITE);
-    Text_SetFont(line, chinese() ? (portrait ? &HzFont_16 : &HzFont_24)
-                                 : (portrait ? &GuiFont_Prop16 : &GuiFont_Prop24));
     char limits[128];
     std::snprintf(limits, sizeof limits, "%s%.0f        %s%.0f", chinese() ? ZH_MIN : "MINLEN:",
                   KbdMin, chinese() ? ZH_MAX : "MAXLEN:", KbdMax);
+    Text_SetFont(line, Keyboard_TextLineFont(line, chinese() ? (portrait ? &HzFont_16 : &HzFont_24)
+                                                             : (portrait ? &GuiFont_Prop16 : &GuiFont_Prop24),
+                                             limits));
     Text_SetText(line, limits);
     if (KbdColourCyan == 1 || Com1_Settings.plcType == 18)
         Dialog_SetClientColor(frame, KBD_CLIENT_CYAN);
