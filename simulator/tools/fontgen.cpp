@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,15 +29,28 @@ bool renderFont(FT_Library lib, const char *path, const std::string &name, int h
         std::fprintf(stderr, "fontgen: cannot open %s\n", path);
         return false;
     }
-    // The largest pixel size whose ascender and descender fit the cell.
+    // The largest pixel size at which the ink of every printable glyph, on one baseline, fits
+    // the cell. The face's own ascender and descender leave room for accents that printable
+    // ASCII does not have: sized by them, a 16-pixel font drew its digits a quarter smaller
+    // than the editor draws the same text at 16 pixels.
     int size = height, asc = 0, desc = 0;
     for (; size > 4; --size) {
         FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
-        asc = int(face->size->metrics.ascender >> 6);
-        desc = int(-(face->size->metrics.descender >> 6));
+        asc = 0;
+        desc = 0;
+        for (int code = 0x20; code <= 0x7E; ++code) {
+            if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+                continue;
+            const FT_GlyphSlot g = face->glyph;
+            if (g->bitmap.rows == 0)
+                continue;
+            asc = std::max(asc, g->bitmap_top);
+            desc = std::max(desc, int(g->bitmap.rows) - g->bitmap_top);
+        }
         if (asc + desc <= height)
             break;
     }
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
     const int baseline = asc + (height - asc - desc) / 2;
     std::vector<Glyph> glyphs;
     for (int code = 0x20; code <= 0x7E; ++code) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -85,6 +86,17 @@ public:
         return cropInk(int(bm.width), int(bm.rows), [&](int x, int y) {
             return (bm.buffer[y * bm.pitch + x / 8] >> (7 - x % 8)) & 1;
         });
+    }
+
+    // The advance of a text at a pixel size, in whole pixels per glyph as the kit adds them.
+    int advance(int size, const char *text)
+    {
+        FT_Set_Pixel_Sizes(face_, 0, FT_UInt(size));
+        int sum = 0;
+        for (; *text; ++text)
+            if (FT_Load_Char(face_, FT_ULong(*text), FT_LOAD_DEFAULT) == 0)
+                sum += int((face_->glyph->advance.x + 32) >> 6);
+        return sum;
     }
 
 private:
@@ -200,6 +212,36 @@ TEST(PanelGlyphs, EveryGlyphOfTheKitFontsIsWhole)
         std::string misses;
         EXPECT_GT(matchingSize(ref, k.font->ySize, glyphOf, misses), 0)
             << "cut or changed glyphs: " << misses;
+    }
+}
+
+// The editor draws an item's text in the outline at a pixel size of the item's font size; the
+// panel's kit font of that height must draw the same digits, which numeric displays show, as
+// high to within a line (6 % for the large ones) and no narrower than 90 % of that: the cell
+// also holds the descenders.
+TEST(PanelGlyphs, KitFontsDrawDigitsAsLargeAsTheEditorAtTheirHeight)
+{
+    const KitFont fonts[] = {
+        {&GuiFont_Prop16, "Prop16", TVN_FONT_SANS},     {&GuiFont_Prop24, "Prop24", TVN_FONT_SANS},
+        {&GuiFont_Prop32, "Prop32", TVN_FONT_SANS},     {&GuiFont_Prop48, "Prop48", TVN_FONT_SANS},
+        {&GuiFont_Bold16, "Bold16", TVN_FONT_SANS_BOLD}, {&GuiFont_Bold24, "Bold24", TVN_FONT_SANS_BOLD},
+        {&GuiFont_Bold32, "Bold32", TVN_FONT_SANS_BOLD}, {&GuiFont_Bold48, "Bold48", TVN_FONT_SANS_BOLD},
+    };
+    for (const KitFont &k : fonts) {
+        SCOPED_TRACE(k.name);
+        Reference ref(k.outline);
+        ASSERT_TRUE(ref.ok());
+        const GuiFontProp *prop = k.font->prop;
+        int panelHeight = 0, panelAdvance = 0, editorHeight = 0;
+        for (unsigned c = '0'; c <= '9'; ++c) {
+            const GuiCharInfo &ci = prop->chars[c - prop->first];
+            panelHeight = std::max(panelHeight, rowsInk(ci.data, ci.xSize, k.font->ySize, ci.bytesPerLine).height);
+            panelAdvance += ci.xDist;
+            editorHeight = std::max(editorHeight, ref.glyph(k.font->ySize, c).height);
+        }
+        EXPECT_GE(panelHeight, editorHeight - std::max(1, editorHeight * 6 / 100))
+            << panelHeight << " against " << editorHeight;
+        EXPECT_GE(panelAdvance * 10, ref.advance(k.font->ySize, "0123456789") * 9);
     }
 }
 

@@ -401,7 +401,7 @@ TEST_F(KeyboardLayouts, TextKeyboardLooksByPanel)
             while (Wm_Exec1()) {
             }
             const GuiRect key = Wm_GetWindowRect(Dialog_GetItem(k, TEXTKBD_ID_FIRST_LETTER));
-            const uint16_t face = LCD_Reduce(framePixel(key.x0 + 3, key.y0 + 3));
+            const uint16_t face = LCD_Reduce(framePixel(key.x0 + 2, key.y1 - 2));  // clear of the label
             EXPECT_EQ(face, c.white ? 0xFFFF : Gui_Color2Index(0xF0F0F0));
             // The text line's red limits, and a function key's black Chinese label: the 16-pixel
             // fonts draw them at most 12 (Latin) and 16 (Chinese) rows high, the 24-pixel ones

@@ -138,8 +138,10 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     const TextPixels later = textPixels(box);
     EXPECT_GT(later.count, early.count);
     EXPECT_LT(later.left, early.left);
-    // Both bars scroll the alarm, and nothing is drawn outside their text areas.
+    // Both bars scroll the alarm, and nothing is drawn outside their text areas: a glyph that
+    // enters at the right edge may reach the area's last column.
     EXPECT_GT(textPixels(upperBox).count, 10);
-    EXPECT_EQ(textPixels(screen).count, later.count + textPixels(upperBox).count);
+    EXPECT_EQ(textPixels(screen).count,
+              textPixels(area.toAlignedRect()).count + textPixels(upper.toAlignedRect()).count);
     g_projectLoaded = 0;
 }
