@@ -1,5 +1,6 @@
 #include "projectload.h"
 
+#include "datatrans.h"
 #include "debugprintf.h"
 #include "flashblock.h"
 #include "gui.h"
@@ -171,6 +172,7 @@ void Curve_Load()
         std::memset(Curve_XYPoints[c], 0, sizeof Curve_XYPoints[c]);
     }
     Trends_Reset();
+    DataTrans_Reset();
     const int b = g_flashScratch[500];
     DataTrans_Count = b > DATA_TRANS_TABLE_SIZE ? DATA_TRANS_TABLE_SIZE : b;
     Debug_Printf("DataTransmissionNO %d\r\n", b);

@@ -6,6 +6,7 @@
 #include "linkstate.h"
 #include "macrovars.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "projectload.h"
 #include "startup.h"
 #include "syspara.h"
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(ClockSync, IntervalOneWritesEveryTenthTurnIntoInternalMemory)
+TEST_F(ClockSync, IntervalOneWritesEverySecondOfTheTickClockIntoInternalMemory)
 {
     PlcClock_Settings.writeEnabled = 1;
     PlcClock_Settings.write.interval = 1;
@@ -37,7 +38,9 @@ TEST_F(ClockSync, IntervalOneWritesEveryTenthTurnIntoInternalMemory)
     PlcClock_Settings.write.area = 'W';
     PlcClock_Settings.write.address = 100;
     std::vector<int> writes;
-    for (int turn = 1; turn <= 20; ++turn) {
+    // Turns of 50 ticks (0.1 s); the first starts the interval.
+    for (int turn = 0; turn <= 20; ++turn) {
+        OSTimeSet(INT32U(turn * 50));
         ClockSync_WriteStep();
         if (Memory_ReadWord('W', 100) != 0x2026)
             continue;
