@@ -254,7 +254,8 @@ void XYCurve_Draw(int item)
     }
     clear->previous = clear->value;
     if (trigger->value == 1.0) {
-        a.setF64(224, a.f64(224) + 1.0);
+        // The interval is seconds: the counter runs in tenths of a second of the tick clock.
+        a.setF64(224, a.f64(224) + Item_DrawPassTenths());
         if (a.f64(224) >= 10.0 * int32_t(a.u32(176)) || asked) {
             a.setF64(224, 0.0);
             g_points.clear();
