@@ -164,8 +164,9 @@ void Link_CallDriver(LinkChannel &link)
     if (Link_Settings(link).plcType == 0)
         return;
     if (!g_simConfig.online) {
-        // No PLC answers offline: the simulator keeps what the write would have set.
-        OfflinePlc_TakeRequest(link.number, link.request);
+        // No PLC answers offline: the simulator's own PLC memory takes the writes and answers
+        // the reads.
+        OfflinePlc_Answer(link);
         return;
     }
     Link_SplitAtUpperBlock(link);

@@ -201,15 +201,25 @@ bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, u
     return true;
 }
 
-bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
+namespace {
+
+// The bits a reply to the link's current bit read carries, counted in points: from `first`
+// (the reply's bit 0) up to `end`; an element's bit is its point less `shift`.
+struct BitWindow {
+    int64_t first;
+    int64_t end;
+    int64_t shift;
+    bool octal;
+};
+
+bool bitWindowOf(const LinkChannel &link, BitWindow *out)
 {
     Request r = requestOf(link);
-    int64_t item = address;
-    if (octalDigits(r.type, r.subtype, r.area)) {
+    const bool octal = octalDigits(r.type, r.subtype, r.area);
+    if (octal) {
         // Windows are counted in points.
         r.start = pointOfDigits(r.start);
-        item = pointOfDigits(item);
-        if (r.start < 0 || item < 0)
+        if (r.start < 0)
             return false;
     }
     const int w = Link_BitGroupWidth(r.type, r.area, r.subtype);
@@ -223,7 +233,6 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
         else if (inSet(r.area, "HJq"))
             n = n / 2;
     }
-    const int64_t bit = (r.type == 1 && r.subtype == 4) ? item - 1 : item;
     int64_t b;
     if (fx)
         b = r.area == 'L' ? r.start : roundDown(r.start, 16);
@@ -238,7 +247,36 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
         e = r.start + n * 8;
     else
         e = r.start + n * w;
-    return bitInWindow(link, bit, b, e, value);
+    *out = BitWindow{b, e, (r.type == 1 && r.subtype == 4) ? 1 : 0, octal};
+    return true;
+}
+
+}  // namespace
+
+bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
+{
+    BitWindow w;
+    if (!bitWindowOf(link, &w))
+        return false;
+    const int64_t item = w.octal ? pointOfDigits(address) : int64_t(address);
+    if (item < 0)
+        return false;
+    return bitInWindow(link, item - w.shift, w.first, w.end, value);
+}
+
+bool Link_BitAtReplyOffset(const LinkChannel &link, int64_t offset, uint32_t *address)
+{
+    BitWindow w;
+    if (offset < 0 || !bitWindowOf(link, &w) || w.first + offset >= w.end)
+        return false;
+    const int64_t point = w.first + offset + w.shift;
+    if (point < 0)
+        return false;
+    const int64_t a = w.octal ? digitsOfPoint(point) : point;
+    if (a > INT32_MAX)
+        return false;
+    *address = uint32_t(a);
+    return true;
 }
 
 bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value)
