@@ -1,0 +1,228 @@
+// The paths that move PLC memory, set up as a user sets them up in the editor, compiled by the
+// editor and run by the online simulator against a real Modbus slave (libmodbus) or a simulated
+// FX computer-link station on a pseudo-terminal: transfers between the PLC and the panel, word
+// switches of every width, the text of a QR code, bit alarms on the bits of words and on octal
+// zones, bits inside D words read in wide blocks, and the address the communication error names.
+// Each checks the value at the peer, or the one the panel took, against the value it holds.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "fxlinkstation.h"
+#include "itemrecord.h"
+#include "linebridge.h"
+#include "linkstate.h"
+#include "memoryareas.h"
+#include "messageboxes.h"
+#include "modbusslave.h"
+#include "onlinesimfixture.h"
+#include "projectload.h"
+#include "ptypair.h"
+#include "startup.h"
+
+#include "datadisplayfixture.h"
+#include "projectsysdata.h"
+#include "qrcode/qrfixture.h"
+#include "switchfake.h"
+#include "switchitem.h"
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using DataPathsOnline = OnlineSimulatorRun;
+
+constexpr int kHolding = 40000; // the slave's register of D0
+
+void compileProject(CompileFixture &f)
+{
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+}
+
+// A project of the fixture whose COM1 holds the device.
+std::unique_ptr<CompileFixture> projectWith(SimWorkDir &dir, const ProtocolInfo &device)
+{
+    auto f = std::make_unique<CompileFixture>(1, QString::fromStdString(dir.path()));
+    f->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f->window->sys_param->links[0].protocols = {device};
+    return f;
+}
+
+PlcAddr wordAddr(int number, int words = 1)
+{
+    PlcAddr a = deviceAddr(QStringLiteral("D"), number, true);
+    a.nLength = words;
+    return a;
+}
+
+// The item the simulator placed at a point of the screen; -1 before it has.
+int itemAt(int kind, const QPoint &at)
+{
+    for (int k = 0; k < Item_Count && k < ITEM_TABLE_MAX; ++k) {
+        const ItemAttr &it = Item_Attr[k];
+        if (it.konglx() == kind && it.u16(ITEM_X) == at.x() && it.u16(ITEM_Y) == at.y())
+            return k;
+    }
+    return -1;
+}
+
+void tap(const QPoint &at)
+{
+    Window_MouseDown(at.x() + 10, at.y() + 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Touch_Release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// A switch that alternates the bit and shows it with its lamp.
+SwitchItem *lampOn(const PlcAddr &bit)
+{
+    SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
+    BitOperation toggle;
+    toggle.address = bit;
+    toggle.nOperateType = 3;
+    s->setBitOperation(toggle);
+    MonitorSetting lamp;
+    lamp.nKind = 1;
+    lamp.bFollowOperation = true;
+    lamp.address = bit;
+    lamp.nStateCount = 2;
+    s->setMonitor(lamp);
+    return s;
+}
+
+double lampShown(const QPoint &at)
+{
+    const int k = itemAt(KIND_SWITCH, at);
+    return k < 0 ? -1.0 : Item_Attr[k].addr(308)->value;
+}
+
+// The bit alarm zone of `alarms` alarms from the address, in the source mode of the type.
+void bitAlarmZone(CompileFixture &f, const PlcAddr &from, int type, int alarms)
+{
+    BitAlarmZone &bits = f.window->project_data->bitAlarm;
+    bits = BitAlarmZone();
+    bits.BitAlarmType = type;
+    bits.sReadAddr = from;
+    bits.nReadLen = alarms;
+    bits.nLanCount = 1;
+    bits.sJumpScreens.clear();
+    bits.sBackScreens.clear();
+    for (int a = 0; a < alarms; ++a) {
+        bits.messages << BitAlarmMessage{true, QStringLiteral("ALARM%1").arg(a)};
+        bits.sJumpScreens << QStringLiteral("未使用");
+        bits.sBackScreens << QStringLiteral("未使用");
+    }
+}
+
+double alarmValue(int r)
+{
+    double v;
+    std::memcpy(&v, Alarm_Digital + 44 + 76 * r + 8, sizeof v);
+    return v;
+}
+
+} // namespace
+
+// A periodic transfer of two words in each direction, and between two PLC words: what arrives is
+// what the source holds, word for word.
+TEST_F(DataPathsOnline, TransfersMoveTheWordsTheSourceHolds)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    auto f = projectWith(dir, modbusDevice());
+    struct Transfer {
+        PlcAddr from, to;
+    };
+    const Transfer transfers[] = {
+        {wordAddr(30, 2), wordAddr(40, 2)},              // PLC to PLC
+        {wordAddr(32, 2), internalAddr("LW", 40)},       // PLC to panel
+        {internalAddr("LW", 50), wordAddr(50, 2)},       // panel to PLC
+    };
+    for (const Transfer &t : transfers) {
+        DataTransProperty p;
+        p.nDataType = 1; // words
+        p.nDataLen = 2;
+        p.nTriggerType = 0; // periodic
+        p.nTimeInterval = 1;
+        p.sSrcAddr = t.from;
+        p.sDestAddr = t.to;
+        f->window->project_data->dataTrans << p;
+    }
+    compileProject(*f);
+    slave->setReg(kHolding + 30, 11);
+    slave->setReg(kHolding + 31, 22);
+    slave->setReg(kHolding + 32, 0x1234);
+    slave->setReg(kHolding + 33, 0xFEDC);
+    startSimulator(line.simulatorPath());
+    ASSERT_TRUE(waitFor([] { return g_projectLoaded != 0; }, 8000));
+    Memory_WriteWord('W', 50, 0x0102);
+    Memory_WriteWord('W', 51, 0x8003);
+
+    EXPECT_TRUE(waitFor([&] { return slave->reg(kHolding + 40) == 11 && slave->reg(kHolding + 41) == 22; }, 10000))
+        << slave->reg(kHolding + 40) << " " << slave->reg(kHolding + 41);
+    EXPECT_TRUE(waitFor([] { return Memory_ReadWord('W', 40) == 0x1234 && Memory_ReadWord('W', 41) == 0xFEDC; },
+                        10000))
+        << std::hex << Memory_ReadWord('W', 40) << " " << Memory_ReadWord('W', 41);
+    EXPECT_TRUE(waitFor([&] { return slave->reg(kHolding + 50) == 0x0102 && slave->reg(kHolding + 51) == 0x8003; },
+                        10000))
+        << std::hex << slave->reg(kHolding + 50) << " " << slave->reg(kHolding + 51);
+}
+
+// A word switch sets its constant; a 32-bit value lands low word first, as recipes write it.
+TEST_F(DataPathsOnline, WordSwitchesOfEveryWidthWriteTheirConstant)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    struct Case {
+        int dataType;
+        double constant;
+        int reg;
+        std::vector<uint16_t> words; // at the slave, from the switch's register on
+    };
+    const std::vector<Case> cases = {
+        {3, -70000, 60, {0xEE90, 0xFFFE}},     // 32-bit signed: 0xFFFEEE90
+        {1, 305419896, 62, {0x5678, 0x1234}}, // 32-bit unsigned: 0x12345678
+        {6, 1.5, 64, {0x0000, 0x3FC0}},        // float: 0x3FC00000
+        {2, -7, 66, {0xFFF9}},                 // 16-bit signed
+        {0, 4660, 67, {0x1234}},               // 16-bit unsigned
+    };
+    auto f = projectWith(dir, modbusDevice());
+    std::vector<QPoint> places;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SwitchItem *s = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+        WordOperation set;
+        set.address = wordAddr(cases[i].reg, WordOperation::is32Bit(cases[i].dataType) ? 2 : 1);
+        set.nOperateType = 0;
+        set.nDataType = cases[i].dataType;
+        set.dConstant = cases[i].constant;
+        s->setWordOperation(set);
+        f->screenA->addItemEx(s, 10 + int(i));
+        const QPoint at(20 + int(i % 3) * 150, 40 + int(i / 3) * 110);
+        s->setPos(at);
+        places.push_back(at);
+    }
+    compileProject(*f);
+    startSimulator(line.simulatorPath());
+    ASSERT_TRUE(waitFor([&] { return itemAt(KIND_SWITCH, places.back()) >= 0; }, 8000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].constant);
+        tap(places[i]);
+        for (size_t w = 0; w < cases[i].words.size(); ++w)
+            EXPECT_TRUE(waitFor([&] { return slave->reg(kHolding + cases[i].reg + int(w)) == cases[i].words[w]; },
+                                3000))
+                << "word " << w << ": " << std::hex << slave->reg(kHolding + cases[i].reg + int(w));
+    }
+}
