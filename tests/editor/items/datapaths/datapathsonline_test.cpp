@@ -226,3 +226,50 @@ TEST_F(DataPathsOnline, WordSwitchesOfEveryWidthWriteTheirConstant)
                 << "word " << w << ": " << std::hex << slave->reg(kHolding + cases[i].reg + int(w));
     }
 }
+
+// A QR code on PLC words shows their text, and keeps it while another item's words are read.
+TEST_F(DataPathsOnline, AQrCodeShowsThePlcsTextSteadily)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    const char text[] = "ABCDEFGH";
+    for (int w = 0; w < 4; ++w) // two characters a register, the first in its high byte
+        slave->setReg(kHolding + 20 + w, uint16_t(uint8_t(text[2 * w]) << 8 | uint8_t(text[2 * w + 1])));
+    slave->setReg(kHolding + 100, 77);
+
+    auto f = projectWith(dir, modbusDevice());
+    QRcodeItem *qr = placeQr(f->screenA, QRect(20, 20, 120, 120), 10);
+    QRcodePara q = qr->qrPara();
+    q.writeAddr = wordAddr(20, 8);
+    q.sWriteAddr = q.writeAddr.sText;
+    q.nLength = 8;
+    qr->setQRcodePara(q);
+    DataDisplayItem *numeric = makeFilledNumeric(QSizeF(100, 30), QColor(200, 200, 200), QStringLiteral("LW"), 0);
+    ValueDisplayPara n = numeric->m_numeric;
+    n.monitorAddr = wordAddr(100);
+    n.sMonitorAddr = n.monitorAddr.sText;
+    numeric->setNumericPara(n);
+    f->screenA->addItemEx(numeric, 11);
+    numeric->setPos(300, 40);
+    compileProject(*f);
+
+    startSimulator(line.simulatorPath());
+    auto shown = [] {
+        const int k = itemAt(KIND_QR_CODE, QPoint(20, 20));
+        return k < 0 ? std::string() : std::string(reinterpret_cast<const char *>(Item_Attr[k].data + ITEM_CHAR_READ_VALUE));
+    };
+    auto numericShown = [] {
+        const int k = itemAt(KIND_NUMERIC, QPoint(300, 40));
+        return k < 0 ? -1.0 : Item_Attr[k].addr(260)->value;
+    };
+    ASSERT_TRUE(waitFor([&] { return shown() == text && numericShown() == 77.0; }, 8000))
+        << shown() << " " << numericShown();
+    // Both are read over and over; the text stays.
+    for (int i = 0; i < 40; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(shown(), text) << "after " << 50 * i << " ms";
+    }
+    EXPECT_EQ(numericShown(), 77.0);
+}
