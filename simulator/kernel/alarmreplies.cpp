@@ -168,7 +168,9 @@ void AlarmBits_FromReplyWords(int plcType, int subtype, char area, uint32_t word
         if (2 * k + 1 >= bytes || uint32_t(k) >= words)
             break;
         const uint8_t *b = reply + 2 * k;
-        const bool lowFirst = (plcType == 2 || plcType == 27 || plcType == 28) && area == 'D';
+        // The Modbus driver of types 27 and 28 hands these words on in the wire's order, so
+        // they read by the link's class like any other word; only the Siemens D bytes differ.
+        const bool lowFirst = plcType == 2 && area == 'D';
         const uint16_t w = lowFirst ? uint16_t(b[1] << 8 | b[0]) : Value_DecodeU16(plcType, subtype, b);
         setBitValue(r, double((w >> (r % 16)) & 1));
     }

@@ -273,3 +273,25 @@ TEST_F(DataPathsOnline, AQrCodeShowsThePlcsTextSteadily)
     }
     EXPECT_EQ(numericShown(), 77.0);
 }
+
+// Bit alarms on the bits of D words: bit k of the zone's first word is alarm k.
+TEST_F(DataPathsOnline, ABitAlarmOnTheBitsOfWordsRaisesTheAlarmOfItsBit)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setReg(kHolding + 70, 0x0001);
+    slave->setReg(kHolding + 71, 0x8000);
+    auto f = projectWith(dir, modbusDevice());
+    bitAlarmZone(*f, wordAddr(70), 1, 32);
+    compileProject(*f);
+    startSimulator(line.simulatorPath());
+    ASSERT_TRUE(waitFor([] { return alarmValue(0) == 1.0 && alarmValue(31) == 1.0; }, 8000))
+        << alarmValue(0) << " " << alarmValue(31);
+    for (int r : {1, 7, 8, 15, 16, 30})
+        EXPECT_EQ(alarmValue(r), 0.0) << "alarm " << r;
+    slave->setReg(kHolding + 70, 0x0100);
+    EXPECT_TRUE(waitFor([] { return alarmValue(8) == 1.0 && alarmValue(0) == 0.0; }, 3000))
+        << alarmValue(8) << " " << alarmValue(0);
+}
