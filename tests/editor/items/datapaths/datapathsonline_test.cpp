@@ -295,3 +295,73 @@ TEST_F(DataPathsOnline, ABitAlarmOnTheBitsOfWordsRaisesTheAlarmOfItsBit)
     EXPECT_TRUE(waitFor([] { return alarmValue(8) == 1.0 && alarmValue(0) == 0.0; }, 3000))
         << alarmValue(8) << " " << alarmValue(0);
 }
+
+// A zone on the inputs of an FX computer-link station from X10: alarm k is input X10 + k, counted
+// in octal points.
+TEST_F(DataPathsOnline, AnOctalZoneFromX10RaisesItsAlarmsFromX10On)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    FxLinkStation plc(1);
+    plc.start(pty.masterFd());
+    plc.setBit("X", 10, true);
+    plc.setBit("X", 7, true); // before the zone
+    auto f = projectWith(dir, serialDevice("MITSUBISHI", "Pellinore"));
+    bitAlarmZone(*f, deviceAddr(QStringLiteral("X"), 10, false), 0, 16);
+    compileProject(*f);
+    startSimulator(pty.slavePath());
+    ASSERT_TRUE(waitFor([] { return alarmValue(0) == 1.0; }, 8000)) << alarmValue(0);
+    for (int r = 1; r < 16; ++r)
+        EXPECT_EQ(alarmValue(r), 0.0) << "alarm " << r;
+    plc.setBit("X", 17, true); // the zone's eighth point
+    plc.setBit("X", 27, true); // its sixteenth
+    EXPECT_TRUE(waitFor([] { return alarmValue(7) == 1.0 && alarmValue(15) == 1.0; }, 3000))
+        << alarmValue(7) << " " << alarmValue(15);
+    EXPECT_EQ(alarmValue(8), 0.0);
+    plc.stop();
+}
+
+// Bits inside D words read in blocks of a short maximum length: every lamp shows its own bit
+// and nothing else, steadily, whichever block its read falls in, and follows it when it changes.
+TEST_F(DataPathsOnline, BitsOfWordsReadInWideBlocksTakeOnlyTheirOwnBit)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    ProtocolInfo device = modbusDevice();
+    device.commSetting3 = 16; // bytes a frame
+    auto f = projectWith(dir, device);
+    const int bits[] = {1600, 1700, 1750}; // D_BIT elements: word element / 16, bit element % 16
+    std::vector<QPoint> places;
+    for (size_t i = 0; i < std::size(bits); ++i) {
+        PlcAddr bit = deviceAddr(QStringLiteral("D_BIT"), 0, false);
+        bit.sNumber = QStringLiteral("%1.%2").arg(bits[i] / 16).arg(bits[i] % 16, 2, 10, QLatin1Char('0'));
+        refreshAddrText(bit);
+        SwitchItem *s = lampOn(bit);
+        f->screenA->addItemEx(s, 10 + int(i));
+        const QPoint at(20 + int(i) * 150, 40);
+        s->setPos(at);
+        places.push_back(at);
+    }
+    compileProject(*f);
+    // Each lamp's word holds the lamp's bit as given, every other bit the opposite.
+    auto hold = [&](const std::vector<bool> &on) {
+        for (size_t i = 0; i < std::size(bits); ++i) {
+            const uint16_t mask = uint16_t(1u << (bits[i] % 16));
+            slave->setReg(kHolding + bits[i] / 16, on[i] ? mask : uint16_t(~mask));
+        }
+    };
+    startSimulator(line.simulatorPath());
+    for (const std::vector<bool> &on : {std::vector<bool>{true, false, true}, std::vector<bool>{false, true, false}}) {
+        hold(on);
+        for (size_t i = 0; i < std::size(bits); ++i)
+            ASSERT_TRUE(waitFor([&] { return lampShown(places[i]) == (on[i] ? 1.0 : 0.0); }, 8000))
+                << "D_BIT" << bits[i] << " shows " << lampShown(places[i]);
+        for (int k = 0; k < 20; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (size_t i = 0; i < std::size(bits); ++i)
+                ASSERT_EQ(lampShown(places[i]), on[i] ? 1.0 : 0.0) << "D_BIT" << bits[i] << " after " << 100 * k << " ms";
+        }
+    }
+}
