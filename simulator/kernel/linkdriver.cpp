@@ -199,6 +199,8 @@ void PlcDriver_GetDllPath(int link, char *path, size_t size)
 
 void Link_CallDriver(LinkChannel &link)
 {
+    if (link.request.operation != REQ_CHECK_REPLY)
+        link.state.namedAddress = link.request.address;
     if (stationSkipped(link)) {
         link.request.replyLength[0] = 0;
         link.request.frameIndex = TVN_FRAME_INDEX_DONE;

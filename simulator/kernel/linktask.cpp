@@ -201,6 +201,7 @@ void raiseCommError(const LinkChannel &link)
     UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
     CommError_Pending = 1;
     CommError_Link = uint8_t(link.number);
+    CommError_Address = link.state.namedAddress;
     CommError_Recovered = 0;
     CommError_HoldOff = 0;
 }
@@ -546,6 +547,7 @@ void Link_ReadCycleStep(LinkChannel &link)
     }
     st.readPosition = uint16_t(found + 1);
     Link_CallDriver(link);
+    st.namedAddress = int32_t(e.address);
     if (r.replyLength[0] > 0)
         Link_SendReadFrame(link);
 }

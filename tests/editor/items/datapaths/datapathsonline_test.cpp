@@ -365,3 +365,34 @@ TEST_F(DataPathsOnline, BitsOfWordsReadInWideBlocksTakeOnlyTheirOwnBit)
         }
     }
 }
+
+// The communication error names the address of the item whose read failed, the same at every
+// outage.
+TEST_F(DataPathsOnline, TheCommunicationErrorNamesTheAddressThatFailed)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    slave->setCoil(13, true);
+    auto f = projectWith(dir, modbusDevice());
+    const QPoint at(20, 40);
+    SwitchItem *s = lampOn(deviceAddr(QStringLiteral("X"), 13, false));
+    f->screenA->addItemEx(s, 10);
+    s->setPos(at);
+    compileProject(*f);
+    startSimulator(line.simulatorPath());
+    for (int outage = 0; outage < 2; ++outage) {
+        SCOPED_TRACE(outage);
+        ASSERT_TRUE(waitFor([&] { return lampShown(at) == 1.0 && CommError_Pending == 0; }, 10000));
+        slave.reset();
+        ASSERT_TRUE(waitFor([] { return CommError_Pending == 1; }, 8000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the link goes on asking
+        char text[COMM_ERROR_TEXT_SIZE];
+        CommError_Text(text, sizeof text);
+        EXPECT_NE(std::string(text).find("Error address:13\n"), std::string::npos) << text;
+        slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+        ASSERT_TRUE(slave->start()) << slave->error();
+        slave->setCoil(13, true);
+    }
+}
