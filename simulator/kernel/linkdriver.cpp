@@ -180,6 +180,13 @@ const char *PlcDriver_ProtocolName(int plcType, int subtype)
     return nullptr;
 }
 
+bool PlcDriver_SpeaksModbus(int plcType, int subtype)
+{
+    const char *name = PlcDriver_ProtocolName(plcType, subtype);
+    return name && (std::strcmp(name, "Tessmar") == 0 || std::strncmp(name, "Sorvik", 6) == 0 ||
+                    std::strncmp(name, "Modbus_", 7) == 0);
+}
+
 void PlcDriver_GetDllPath(int link, char *path, size_t size)
 {
     if (!path || size == 0)
