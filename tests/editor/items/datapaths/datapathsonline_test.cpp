@@ -34,7 +34,20 @@
 
 namespace {
 
-using DataPathsOnline = OnlineSimulatorRun;
+// The line of a Modbus slave on COM1; the slave is started by the test that needs it.
+class DataPathsOnline : public OnlineSimulatorRun
+{
+protected:
+    void startSlave()
+    {
+        ASSERT_TRUE(line.ok());
+        slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+        ASSERT_TRUE(slave->start()) << slave->error();
+    }
+
+    LineBridge line;
+    std::unique_ptr<ModbusSlave> slave;
+};
 
 constexpr int kHolding = 40000; // the slave's register of D0
 
@@ -81,23 +94,6 @@ void tap(const QPoint &at)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
-// A switch that alternates the bit and shows it with its lamp.
-SwitchItem *lampOn(const PlcAddr &bit)
-{
-    SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-    BitOperation toggle;
-    toggle.address = bit;
-    toggle.nOperateType = 3;
-    s->setBitOperation(toggle);
-    MonitorSetting lamp;
-    lamp.nKind = 1;
-    lamp.bFollowOperation = true;
-    lamp.address = bit;
-    lamp.nStateCount = 2;
-    s->setMonitor(lamp);
-    return s;
-}
-
 double lampShown(const QPoint &at)
 {
     const int k = itemAt(KIND_SWITCH, at);
@@ -135,10 +131,7 @@ double alarmValue(int r)
 // what the source holds, word for word.
 TEST_F(DataPathsOnline, TransfersMoveTheWordsTheSourceHolds)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     auto f = projectWith(dir, modbusDevice());
     struct Transfer {
         PlcAddr from, to;
@@ -181,10 +174,7 @@ TEST_F(DataPathsOnline, TransfersMoveTheWordsTheSourceHolds)
 // A word switch sets its constant; a 32-bit value lands low word first, as recipes write it.
 TEST_F(DataPathsOnline, WordSwitchesOfEveryWidthWriteTheirConstant)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     struct Case {
         int dataType;
         double constant;
@@ -230,10 +220,7 @@ TEST_F(DataPathsOnline, WordSwitchesOfEveryWidthWriteTheirConstant)
 // A QR code on PLC words shows their text, and keeps it while another item's words are read.
 TEST_F(DataPathsOnline, AQrCodeShowsThePlcsTextSteadily)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     const char text[] = "ABCDEFGH";
     for (int w = 0; w < 4; ++w) // two characters a register, the first in its high byte
         slave->setReg(kHolding + 20 + w, uint16_t(uint8_t(text[2 * w]) << 8 | uint8_t(text[2 * w + 1])));
@@ -277,10 +264,7 @@ TEST_F(DataPathsOnline, AQrCodeShowsThePlcsTextSteadily)
 // Bit alarms on the bits of D words: bit k of the zone's first word is alarm k.
 TEST_F(DataPathsOnline, ABitAlarmOnTheBitsOfWordsRaisesTheAlarmOfItsBit)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     slave->setReg(kHolding + 70, 0x0001);
     slave->setReg(kHolding + 71, 0x8000);
     auto f = projectWith(dir, modbusDevice());
@@ -325,10 +309,7 @@ TEST_F(DataPathsOnline, AnOctalZoneFromX10RaisesItsAlarmsFromX10On)
 // and nothing else, steadily, whichever block its read falls in, and follows it when it changes.
 TEST_F(DataPathsOnline, BitsOfWordsReadInWideBlocksTakeOnlyTheirOwnBit)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     ProtocolInfo device = modbusDevice();
     device.commSetting3 = 16; // bytes a frame
     auto f = projectWith(dir, device);
@@ -338,7 +319,7 @@ TEST_F(DataPathsOnline, BitsOfWordsReadInWideBlocksTakeOnlyTheirOwnBit)
         PlcAddr bit = deviceAddr(QStringLiteral("D_BIT"), 0, false);
         bit.sNumber = QStringLiteral("%1.%2").arg(bits[i] / 16).arg(bits[i] % 16, 2, 10, QLatin1Char('0'));
         refreshAddrText(bit);
-        SwitchItem *s = lampOn(bit);
+        SwitchItem *s = alternatingLamp(bit);
         f->screenA->addItemEx(s, 10 + int(i));
         const QPoint at(20 + int(i) * 150, 40);
         s->setPos(at);
@@ -370,14 +351,11 @@ TEST_F(DataPathsOnline, BitsOfWordsReadInWideBlocksTakeOnlyTheirOwnBit)
 // outage.
 TEST_F(DataPathsOnline, TheCommunicationErrorNamesTheAddressThatFailed)
 {
-    LineBridge line;
-    ASSERT_TRUE(line.ok());
-    auto slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-    ASSERT_TRUE(slave->start()) << slave->error();
+    ASSERT_NO_FATAL_FAILURE(startSlave());
     slave->setCoil(13, true);
     auto f = projectWith(dir, modbusDevice());
     const QPoint at(20, 40);
-    SwitchItem *s = lampOn(deviceAddr(QStringLiteral("X"), 13, false));
+    SwitchItem *s = alternatingLamp(deviceAddr(QStringLiteral("X"), 13, false));
     f->screenA->addItemEx(s, 10);
     s->setPos(at);
     compileProject(*f);
@@ -391,8 +369,7 @@ TEST_F(DataPathsOnline, TheCommunicationErrorNamesTheAddressThatFailed)
         char text[COMM_ERROR_TEXT_SIZE];
         CommError_Text(text, sizeof text);
         EXPECT_NE(std::string(text).find("Error address:13\n"), std::string::npos) << text;
-        slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
-        ASSERT_TRUE(slave->start()) << slave->error();
+        ASSERT_NO_FATAL_FAILURE(startSlave());
         slave->setCoil(13, true);
     }
 }
