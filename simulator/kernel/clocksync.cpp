@@ -6,6 +6,7 @@
 #include "linkrequests.h"
 #include "memoryareas.h"
 #include "startup.h"
+#include "tickperiod.h"
 
 #include <cstring>
 
@@ -50,7 +51,12 @@ struct Direction {
     uint32_t counter;
     double trigger;
     double previous;
+    TickPeriod *period;
 };
+
+// The intervals, in seconds of the tick clock whatever a turn of the system task lasts.
+TickPeriod g_writePeriod = TICK_PERIOD_STOPPED;
+TickPeriod g_readPeriod = TICK_PERIOD_STOPPED;
 
 void syncStep(Direction &d, void (*transfer)())
 {
@@ -59,10 +65,11 @@ void syncStep(Direction &d, void (*transfer)())
     if (d.mode == 0) {
         if (d.pending)
             return;
-        if (++d.counter >= d.interval * 10) {
+        if (TickPeriod_Due(*d.period, TickPeriod_TicksOfSeconds(d.interval)))
             transfer();
-            d.counter = 0;
-        }
+        // The settings' counter shows the time since the last transfer in tenths of a second,
+        // the unit in which it counts up to interval x 10.
+        d.counter = TickPeriod_ElapsedMs(*d.period) / 100;
         return;
     }
     if (d.mode != 1 || d.pending)
@@ -157,7 +164,7 @@ void ClockSync_WriteStep()
     ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.writeEnabled, s.write.mode, s.write.interval, s.writePending, s.writeCounter,
-                s.writeTrigger, s.prevWriteTrigger};
+                s.writeTrigger, s.prevWriteTrigger, &g_writePeriod};
     syncStep(d, Clock_WriteToPlc);
     s.writeCounter = d.counter;
     s.prevWriteTrigger = d.previous;
@@ -168,7 +175,7 @@ void ClockSync_ReadStep()
     ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.readEnabled, s.read.mode, s.read.interval, s.readPending, s.readCounter,
-                s.readTrigger, s.prevReadTrigger};
+                s.readTrigger, s.prevReadTrigger, &g_readPeriod};
     syncStep(d, Clock_ReadFromPlc);
     s.readCounter = d.counter;
     s.prevReadTrigger = d.previous;
@@ -255,4 +262,6 @@ void ClockSync_Reset()
     ClockSet_Values = ClockSetRecord{};
     Clock_WriteRequest = ClockRequest{};
     Clock_ReadRequest = ClockRequest{};
+    TickPeriod_Stop(g_writePeriod);
+    TickPeriod_Stop(g_readPeriod);
 }

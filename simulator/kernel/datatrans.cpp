@@ -6,6 +6,7 @@
 #include "os.h"
 #include "projectload.h"
 #include "syspara.h"
+#include "tickperiod.h"
 #include "valueconv.h"
 #include "writequeue.h"
 
@@ -17,9 +18,10 @@ namespace {
 
 constexpr INT16U RUN_REST = 100;
 
-// The turns of each periodic entry, wider than the entry's own byte so that long periods are
-// served too.
-uint32_t g_turns[DATA_TRANS_TABLE_SIZE];
+// Each periodic entry's period on the tick clock.
+TickPeriod g_periods[DATA_TRANS_TABLE_SIZE];
+// The idle-screen task's turn as the entry's own turn counter counts it.
+constexpr uint32_t TURN_MS = 400;
 
 int32_t i32At(const uint8_t *p)
 {
@@ -188,21 +190,20 @@ void DataTrans_Run(int index)
 void DataTrans_Schedule()
 {
     const int n = DataTrans_Count < DATA_TRANS_TABLE_SIZE ? DataTrans_Count : DATA_TRANS_TABLE_SIZE;
-    uint32_t periodic = 0;
-    for (int i = 0; i < n; ++i)
-        periodic += DataTrans_Records[i][3] == 0 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         uint8_t *r = DataTrans_Records[i];
         const DataTransEntry e = DataTrans_Entry(i);
         if (e.mode == 0) {
-            const uint32_t threshold = ((e.period > 2 ? e.period : 2) + periodic) * 5;
-            if (++g_turns[i] >= threshold) {
-                g_turns[i] = 0;
+            // The interval is kept in seconds of the tick clock (the dialog offers 1 to 60),
+            // however long the idle-screen task's turns and the rests after other entries last.
+            const uint32_t seconds = e.period > 0 ? e.period : 1;
+            if (TickPeriod_Due(g_periods[i], TickPeriod_TicksOfSeconds(seconds))) {
                 DataTrans_Run(i);
                 if (OS_SelfPrio() >= 0)
                     OSTimeDly(RUN_REST);
             }
-            r[2] = uint8_t(g_turns[i]);
+            const uint32_t turns = TickPeriod_ElapsedMs(g_periods[i]) / TURN_MS;
+            r[2] = uint8_t(turns < 0xFF ? turns : 0xFF);
         } else if (e.mode == 1) {
             if (e.triggerArea == 'B')
                 r[0] = Memory_ReadBit(uint32_t(e.triggerAddress));
@@ -310,5 +311,6 @@ void DataTrans_TriggerFromReply(LinkChannel &link)
 
 void DataTrans_Reset()
 {
-    std::memset(g_turns, 0, sizeof g_turns);
+    for (TickPeriod &p : g_periods)
+        TickPeriod_Stop(p);
 }

@@ -11,6 +11,7 @@
 #include "projectload.h"
 #include "startup.h"
 #include "syspara.h"
+#include "tickperiod.h"
 #include "valueconv.h"
 #include "workertasks.h"
 #include "linkelements.h"
@@ -35,9 +36,9 @@ constexpr int TRIGGER_ADDR = 32;
 constexpr int NOTIFY_ADDR = 104;
 constexpr uint8_t UI_REQ_HISTORY_EXPORT = 39;
 
-// Trigger state: the periodic turns, wider than the settings' own counter so that long periods
-// are served; the minute mode's counter and handled mark; the automatic export's minutes.
-uint32_t g_turns = 0;
+// Trigger state: the periodic mode's period on the tick clock; the minute mode's counter and
+// handled mark; the automatic export's minutes.
+TickPeriod g_period = TICK_PERIOD_STOPPED;
 uint32_t g_minutes = 0;
 bool g_minuteHandled = false;
 uint32_t g_exportMinutes = 0;
@@ -210,19 +211,19 @@ void takeSample()
     const uint8_t link = Collect_Settings[68];
     if (link == 0) {
         History_AddSample();
-        g_turns = 0;
     } else if (OfflinePlc_Holds(link)) {
         // No link reads offline: the words are at hand at once, as the panel's own are.
         addOfflineSample();
-        g_turns = 0;
     } else if (link == 1 || link == 2) {
         Collect_Settings[0] = 1;
     }
 }
 
+// The settings' own counter shows the time since the last sample in its turns of 120 ms.
 void mirrorTurns()
 {
-    const uint16_t t = uint16_t(g_turns);
+    const uint32_t turns = TickPeriod_ElapsedMs(g_period) / 120;
+    const uint16_t t = uint16_t(turns < 0xFFFF ? turns : 0xFFFF);
     std::memcpy(Collect_Settings + 10, &t, sizeof t);
 }
 
@@ -479,12 +480,9 @@ void History_Trigger()
     case 0:
         if (Collect_Settings[0] != 0)
             break;
-        if (uint64_t(g_turns) * 120 < uint64_t(u16At(12)) * 1000) {
-            ++g_turns;
-        } else {
+        // The period is kept in seconds of the tick clock, however long the system task's turn.
+        if (TickPeriod_Due(g_period, TickPeriod_TicksOfSeconds(u16At(12))))
             takeSample();
-            g_turns = 0;
-        }
         mirrorTurns();
         break;
     case 1:
@@ -536,7 +534,8 @@ void History_TriggerFromReply(LinkChannel &link)
 
 void History_Reset()
 {
-    g_turns = g_minutes = g_exportMinutes = 0;
+    TickPeriod_Stop(g_period);
+    g_minutes = g_exportMinutes = 0;
     g_minuteHandled = false;
     g_lastMinute = -1;
     History_Dropped = 0;

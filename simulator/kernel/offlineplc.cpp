@@ -87,6 +87,95 @@ bool highWordFirst(uint8_t link)
     return s.plcType == 2 || (s.plcType == 1 && s.plcSubtype == 4);
 }
 
+// The words a reply to one read frame carries, as a driver's frame of a batch read carries at
+// most what its word count can name.
+constexpr int kBatchFrameWords = 100;
+constexpr int kReplyWords = 512;
+
+bool isRead(uint8_t operation)
+{
+    switch (operation) {
+    case REQ_READ:
+    case REQ_READ_WORDS:
+    case REQ_BATCH_READ:
+    case REQ_READ_ALARM_BITS:
+    case REQ_READ_TREND:
+    case REQ_READ_ALARM_WORDS:
+    case REQ_READ_PLC_CONTROL: return true;
+    default: return false;
+    }
+}
+
+void noFrames(PlcRequest &r)
+{
+    r.replyLength[0] = 0;
+    r.frameLength[0] = 0;
+    r.frameIndex = 0;
+}
+
+// Frame k of a read: nothing to send, a reply to wait for (its length is known once it is
+// unpacked).
+void readFrame(PlcRequest &r, int k)
+{
+    r.frameOffset[k] = 0;
+    r.frameLength[k] = 0;
+    r.replyLength[k + 1] = 1;
+    r.replyDataOffset[k + 1] = 0;
+    r.replyDataCount[k + 1] = 0;
+}
+
+void buildRead(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    r.unpackMode = 0;
+    r.frameIndex = 0;
+    if (r.operation != REQ_BATCH_READ) {
+        readFrame(r, 0);
+        r.replyLength[0] = 1;
+        return;
+    }
+    int frames = 0;
+    for (int done = 0; done < r.count && frames < TVN_MAX_ADDRESSED_FRAMES; ++frames) {
+        const int words = r.count - done < kBatchFrameWords ? r.count - done : kBatchFrameWords;
+        readFrame(r, frames);
+        r.frameAddress[frames] = int32_t(uint32_t(r.address) + uint32_t(done));
+        r.frameWordCount[frames] = uint8_t(words);
+        done += words;
+    }
+    r.replyLength[0] = uint16_t(frames);
+}
+
+int wordReply(uint8_t link, uint8_t area, uint32_t first, int words, uint8_t *out)
+{
+    if (words > kReplyWords)
+        words = kReplyWords;
+    for (int k = 0; k < words; ++k)
+        OfflinePlc_ReplyWord(link, area, first + uint32_t(k), out + 2 * k);
+    return 2 * words;
+}
+
+// The bits of a bit read, least significant first, from where the link's replies to such a read
+// begin; a data transmission's read of bytes carries its bits from the source address on.
+int bitReply(LinkChannel &link, uint8_t *out)
+{
+    const PlcRequest &r = link.request;
+    constexpr int kBits = 8 * kReplyWords * 2;
+    std::memset(out, 0, kBits / 8);
+    int bits = 0;
+    if (link.state.itemRead) {
+        bits = 8 * r.count < kBits ? 8 * r.count : kBits;
+        for (int i = 0; i < bits; ++i)
+            if (read(link.number, r.area, uint32_t(r.address) + uint32_t(i)))
+                out[i / 8] = uint8_t(out[i / 8] | 1u << (i % 8));
+    } else {
+        uint32_t address;
+        for (; bits < kBits && Link_BitAtReplyOffset(link, bits, &address); ++bits)
+            if (read(link.number, r.area, address))
+                out[bits / 8] = uint8_t(out[bits / 8] | 1u << (bits % 8));
+    }
+    return bits > 0 ? (bits + 7) / 8 : 1;
+}
+
 }  // namespace
 
 bool OfflinePlc_InUse()
@@ -121,6 +210,57 @@ void OfflinePlc_TakeRequest(uint8_t link, const PlcRequest &request)
     for (int k = 0; k < words; ++k)
         OfflinePlc_WriteWord(link, request.area, first + uint32_t(k),
                              uint16_t(request.writeData[2 * k] | request.writeData[2 * k + 1] << 8));
+}
+
+void OfflinePlc_TakeBatch(uint8_t link, const BatchRequest &batch)
+{
+    const int words = batch.batchCount[0] << 8 | batch.batchCount[1];
+    const uint32_t first = uint32_t(batch.batchAddress[0]) << 24 | uint32_t(batch.batchAddress[1]) << 16 |
+                           uint32_t(batch.batchAddress[2]) << 8 | batch.batchAddress[3];
+    if (Link_AreaKind(batch.batchArea) != AREA_KIND_WORD)
+        return;
+    for (int k = 0; k < words; ++k)
+        OfflinePlc_WriteWord(link, batch.batchArea, first + uint32_t(k),
+                             uint16_t(batch.batchData[2 * k] | batch.batchData[2 * k + 1] << 8));
+}
+
+void OfflinePlc_Answer(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    if (r.operation == REQ_CHECK_REPLY) {
+        r.replyOk = 1;  // the reply was unpacked when its frame went out
+        return;
+    }
+    if (isRead(r.operation)) {
+        buildRead(link);
+        return;
+    }
+    if (r.operation == REQ_BATCH_WRITE)
+        OfflinePlc_TakeBatch(link.number, Link_Batch);
+    else
+        OfflinePlc_TakeRequest(link.number, r);
+    noFrames(r);
+}
+
+void OfflinePlc_FrameSent(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    const int k = r.frameIndex - 1;  // the frame just sent
+    if (!OfflinePlc_Holds(link.number) || r.readReplyAwaited != 1 || k < 0 || k >= r.replyLength[0])
+        return;
+    int bytes;
+    if (r.operation == REQ_BATCH_READ && k < TVN_MAX_ADDRESSED_FRAMES)
+        bytes = wordReply(link.number, r.area, uint32_t(r.frameAddress[k]), r.frameWordCount[k],
+                          link.replyBuffer);
+    else if (Link_AreaKind(r.area) == AREA_KIND_BIT)
+        bytes = bitReply(link, link.replyBuffer);
+    else
+        bytes = wordReply(link.number, r.area, uint32_t(r.address), r.count, link.replyBuffer);
+    r.replyLength[k + 1] = uint16_t(bytes);
+    r.replyDataCount[k + 1] = uint16_t(bytes);
+    r.receivedLength = uint16_t(bytes);
+    r.restartReply = 0;
+    Link_MarkReplyComplete(link);
 }
 
 uint8_t OfflinePlc_ReadBit(uint8_t link, uint8_t area, uint32_t address)

@@ -19,10 +19,15 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "tickperiod.h"
 
 #include <cstring>
 
 namespace {
+
+// The drawing passes on the tick clock.
+TickPeriod g_drawPass = TICK_PERIOD_STOPPED;
+double g_drawPassTenths = 1.0;
 
 constexpr int HIDE_PER_PASS = 6;
 constexpr int ITEM_PICTURE_OFFSET = 12;
@@ -528,8 +533,16 @@ void Items_MarkOverlapping(int x, int y, int width, int height, int item)
     }
 }
 
+double Item_DrawPassTenths()
+{
+    return g_drawPassTenths;
+}
+
 void Item_Draw(int first, int end, int isWindow)
 {
+    g_drawPassTenths =
+        g_drawPass.started ? double(TickPeriod_ElapsedMs(g_drawPass)) / 100.0 : 1.0;
+    TickPeriod_Due(g_drawPass, 0);
     g_itemPictureBase =
         ControlPixel_LoadScreen(popupOpen() ? system_parameter.Window_Sheet : Cur_Sheet);
     if (end > ITEM_TABLE_MAX)

@@ -6,6 +6,11 @@
 #include "itemrecord.h"
 
 void Item_Draw(int first, int end, int isWindow);
+// Tenths of a second of the tick clock since the drawing pass before this one (1 in the first
+// pass). The items that refresh by a period the user set in seconds (alarm tables, X-Y curves)
+// count it up to ten times their period, so that the period holds however long a pass of the
+// system-windows task lasts.
+double Item_DrawPassTenths();
 void Item_SelectWindow(int item);
 void Item_ReselectWindow();
 void Item_DrawPicture(int item, int number);

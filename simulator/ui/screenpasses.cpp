@@ -18,6 +18,7 @@
 #include "syspara.h"
 #include "syswindows.h"
 #include "tasktable.h"
+#include "tickperiod.h"
 #include "trends.h"
 #include "touchactions.h"
 #include "workertasks.h"
@@ -27,7 +28,8 @@ ResultBoxHooks g_resultBoxHooks{};
 
 namespace {
 
-uint8_t g_blinkCounter = 0;
+// The blink phase's half period on the tick clock.
+TickPeriod g_blink = TICK_PERIOD_STOPPED;
 int g_screenReportPasses = 0;
 int g_systemPasses = 0;
 
@@ -120,17 +122,16 @@ void sysWindowsPass()
 
 void Blink_Step()
 {
-    if (g_blinkCounter < system_parameter.blinkPeriod) {
-        ++g_blinkCounter;
-    } else {
-        g_blinkCounter = 0;
+    // The project sets the flicker time in tenths of a second; the phase keeps it on the tick
+    // clock, whatever a pass of the system task lasts (0 changes the phase every pass).
+    const uint32_t ms = 100u * system_parameter.blinkPeriod;
+    if (TickPeriod_Due(g_blink, TickPeriod_TicksOfMs(ms)))
         system_parameter.blinkPhase = system_parameter.blinkPhase ? 0 : 1;
-    }
 }
 
 void Blink_Reset()
 {
-    g_blinkCounter = 0;
+    TickPeriod_Stop(g_blink);
     g_systemPasses = 0;  // the system task's passes count from start-up again
 }
 

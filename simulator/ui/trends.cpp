@@ -8,6 +8,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "tickperiod.h"
 #include "wm.h"
 
 #include <cmath>
@@ -24,6 +25,8 @@ constexpr int PENS = 8;
 std::vector<GuiPoint> g_points;
 // No X-Y curve has been drawn since start-up.
 bool g_noXYCurveDrawn = true;
+// Each curve's sample period on the tick clock.
+TickPeriod g_samplePeriods[CURVE_TABLE_SIZE];
 
 float sample(int curve, int pen, int k)
 {
@@ -117,8 +120,10 @@ void Curve_SampleClock()
     const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
     for (int c = 0; c < curves; ++c) {
         uint8_t *e = Curve_Index[c];
-        if (uint64_t(entryU32(c, 12)) < uint64_t(entryU32(c, 8)) * 1000) {
-            setEntryU32(c, 12, entryU32(c, 12) + 75);
+        // The sample period is kept in seconds of the tick clock, whatever a round of the
+        // system task lasts; the entry shows the time since the last sample.
+        if (!TickPeriod_Due(g_samplePeriods[c], TickPeriod_TicksOfSeconds(entryU32(c, 8)))) {
+            setEntryU32(c, 12, TickPeriod_ElapsedMs(g_samplePeriods[c]));
             continue;
         }
         if (e[6] == KIND_TREND) {
@@ -249,7 +254,8 @@ void XYCurve_Draw(int item)
     }
     clear->previous = clear->value;
     if (trigger->value == 1.0) {
-        a.setF64(224, a.f64(224) + 1.0);
+        // The interval is seconds: the counter runs in tenths of a second of the tick clock.
+        a.setF64(224, a.f64(224) + Item_DrawPassTenths());
         if (a.f64(224) >= 10.0 * int32_t(a.u32(176)) || asked) {
             a.setF64(224, 0.0);
             g_points.clear();
@@ -298,4 +304,6 @@ void XYCurve_Draw(int item)
 void Trends_Reset()
 {
     g_noXYCurveDrawn = true;
+    for (TickPeriod &p : g_samplePeriods)
+        TickPeriod_Stop(p);
 }

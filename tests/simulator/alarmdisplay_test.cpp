@@ -5,6 +5,7 @@
 #include "alarms.h"
 #include "lcd.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "runtimepasses.h"
 #include "screenpasses.h"
 #include "screenproject.h"
@@ -111,6 +112,31 @@ TEST_F(AlarmDisplayTest, TheActiveTableShowsItsRowsInOrderOrNewestFirst)
     settle();
     EXPECT_EQ(red(100, 399, 20, 44), narrow);
     EXPECT_EQ(red(100, 399, 45, 69), wide);
+}
+
+TEST_F(AlarmDisplayTest, TheTablesRefreshByTheirPeriodOnTheTickClock)
+{
+    // A refresh period of 2 s: five refreshes in ten seconds of the tick clock, whether the
+    // drawing passes take 0.2 s or 0.5 s.
+    Bytes alarms = alarmFile(2, 0);
+    alarms[9] = 'B';
+    alarms[1] = 2;
+    dir.write("compile/AlarmPara.dat", alarms);
+    for (const INT32U pass : {INT32U(100), INT32U(250)}) {
+        SCOPED_TRACE(pass);
+        show({alarmTable(KIND_ALARM, 20, 4)});
+        int refreshes = 0;
+        double counter = Item_Attr[0].f64(208);
+        for (INT32U t = pass; t <= 10 * OS_TICKS_PER_SEC; t += pass) {
+            OSTimeSet(OSTimeGet() + pass);
+            ScreenPasses_RunSysWindows();
+            if (Item_Attr[0].f64(208) < counter)
+                ++refreshes;
+            counter = Item_Attr[0].f64(208);
+        }
+        EXPECT_GE(refreshes, 4);
+        EXPECT_LE(refreshes, 6);
+    }
 }
 
 TEST_F(AlarmDisplayTest, TheHistoryTableKeepsAClearedAlarm)

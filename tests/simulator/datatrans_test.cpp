@@ -3,6 +3,7 @@
 #include "compiledwriter.h"
 #include "datatrans.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "syspara.h"
@@ -110,37 +111,53 @@ protected:
     SimWorkDir dir;
 };
 
-TEST_F(DataTransTest, APeriodicEntryRunsEveryPeriodPlusPeriodicCountTimesFiveTurns)
+TEST_F(DataTransTest, APeriodicEntryRunsEveryPeriodOfTheTickClock)
 {
-    // Period 2 beside two more periodic entries: (2 + 3) x 5 = 25 turns.
+    // Period 2 beside two more periodic entries, turns of 200 ticks (0.4 s): a run every fifth
+    // turn, counted from the first.
     Transfer copy;
     copy.count = 1;
     Transfer idle = copy;
     idle.count = 0;
-    idle.period = 200;
+    idle.period = 60;
     load({copy, idle, idle});
     std::vector<int> runs;
-    for (int turn = 1; turn <= 60; ++turn) {
-        Memory_WriteWord('W', 0, uint16_t(turn));
+    for (int turn = 0; turn <= 20; ++turn) {
+        OSTimeSet(INT32U(turn * 200));
+        Memory_WriteWord('W', 0, uint16_t(turn + 1));
         IdleScreen_Pass();
-        if (Memory_ReadWord('W', 100) == turn)
+        if (Memory_ReadWord('W', 100) == turn + 1)
             runs.push_back(turn);
     }
-    EXPECT_EQ(runs, (std::vector<int>{25, 50}));
+    EXPECT_EQ(runs, (std::vector<int>{5, 10, 15, 20}));
+
+    // A period of 0, which the dialog does not offer, runs once a second.
+    copy.period = 0;
+    load({copy});
+    runs.clear();
+    for (int turn = 0; turn <= 5; ++turn) {
+        OSTimeSet(INT32U(turn * 250));
+        Memory_WriteWord('W', 0, uint16_t(turn + 1));
+        IdleScreen_Pass();
+        if (Memory_ReadWord('W', 100) == turn + 1)
+            runs.push_back(turn);
+    }
+    EXPECT_EQ(runs, (std::vector<int>{2, 4}));
 }
 
 TEST_F(DataTransTest, LongPeriodsAreServedPastTheEntrysByteCounter)
 {
     Transfer copy;
-    copy.period = 100;  // (100 + 1) x 5 = 505 turns
+    copy.period = 100;  // 250 turns of 0.4 s, past the entry's byte
     load({copy});
     int runs = 0;
-    for (int turn = 1; turn <= 1010; ++turn) {
-        Memory_WriteWord('W', 0, uint16_t(turn));
+    for (int turn = 0; turn <= 1010; ++turn) {
+        OSTimeSet(INT32U(turn * 200));
+        Memory_WriteWord('W', 0, uint16_t(turn + 1));
         IdleScreen_Pass();
-        runs += Memory_ReadWord('W', 100) == turn ? 1 : 0;
+        runs += Memory_ReadWord('W', 100) == turn + 1 ? 1 : 0;
     }
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 4);
 }
 
 TEST_F(DataTransTest, ATriggeredEntryRunsOnTheRisingEdgeOfItsBit)

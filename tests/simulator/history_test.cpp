@@ -18,6 +18,7 @@
 #include "linkstore.h"
 #include "memoryareas.h"
 #include "offlineplc.h"
+#include "os.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "startup.h"
@@ -118,17 +119,35 @@ TEST_F(HistoryTest, RecordSizeAndLimitsAtLoad)
     }
 }
 
-TEST_F(HistoryTest, PeriodicSamplesComeEvery18thTurnForTwoSeconds)
+TEST_F(HistoryTest, PeriodicSamplesComeEveryPeriodOfTheTickClock)
 {
+    // Period 2 with turns of 100 ticks (0.2 s): a sample every tenth turn, counted from the
+    // first; turns of uneven length keep the period all the same.
     load(Log{});
     std::vector<int> samples;
-    for (int turn = 1; turn <= 40; ++turn) {
+    for (int turn = 0; turn <= 40; ++turn) {
+        OSTimeSet(INT32U(turn * 100));
         const uint32_t before = History_Count();
         History_Trigger();
         if (History_Count() != before)
             samples.push_back(turn);
     }
-    EXPECT_EQ(samples, (std::vector<int>{18, 36}));
+    EXPECT_EQ(samples, (std::vector<int>{10, 20, 30, 40}));
+    load(Log{});
+    History_Reset();
+    std::vector<INT32U> at;
+    INT32U now = 0;
+    for (int turn = 0; turn < 60; ++turn) {
+        now += INT32U(100 + 150 * (turn % 3));  // 0.2 s, 0.5 s and 0.8 s turns
+        OSTimeSet(now);
+        const uint32_t before = History_Count();
+        History_Trigger();
+        if (History_Count() != before)
+            at.push_back(now);
+    }
+    ASSERT_GE(at.size(), 2u);
+    const double seconds = double(at.back() - at.front()) / OS_TICKS_PER_SEC;
+    EXPECT_NEAR(seconds / double(at.size() - 1), 2.0, 0.2);
 
     // Nothing before the start-up counter has passed 19.
     load(Log{});

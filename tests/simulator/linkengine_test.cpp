@@ -849,6 +849,48 @@ TEST(LinkElements, BitReadsStartWhereTheProtocolsBitRepliesStartAndCountInItsUni
     EXPECT_FALSE(Link_TakeBit(Com1_Link, 28, &v));  // no such output
 }
 
+TEST(LinkElements, ItemAndTriggerWindowsEndWhereTheReplyEnds)
+{
+    // Octal digits count in points; bits inside the Modbus driver's D words end with the words it
+    // read (one word for a count of 1, half the count for more); past either, no bit is taken.
+    struct Case {
+        uint8_t type, subtype;
+        char area;
+        int32_t start;
+        uint16_t count;
+        uint32_t address;
+        bool inside;
+        double value;
+    };
+    const uint8_t reply[4] = {0x08, 0x80, 0x01, 0xFF};  // the last two bytes lie past a 2-byte reply
+    for (const Case c : {
+             Case{4, 4, 'X', 10, 2, 13, true, 1.0},     // X13: point 11, bit 3 of the first byte
+             Case{4, 4, 'X', 10, 2, 27, true, 1.0},     // X27: point 23
+             Case{4, 4, 'X', 10, 2, 30, false, 0.0},    // X30: point 24, past the reply
+             Case{27, 0, 'K', 1600, 2, 1603, true, 1.0}, // one word from bit 1600
+             Case{27, 0, 'K', 1600, 2, 1615, true, 1.0},
+             Case{27, 0, 'K', 1600, 2, 1616, false, 0.0}, // the next word was not read
+             Case{27, 0, 'K', 1600, 1, 1615, true, 1.0},  // a count of 1 reads a word too
+             Case{28, 0, 'K', 1600, 4, 1631, true, 1.0},  // two words
+             Case{28, 0, 'K', 1600, 4, 1632, false, 0.0},
+         }) {
+        SCOPED_TRACE(std::string(1, c.area) + std::to_string(c.address) + " type " + std::to_string(c.type));
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = c.subtype;
+        Com1_Link.request.area = uint8_t(c.area);
+        Com1_Link.request.address = c.start;
+        Com1_Link.request.count = c.count;
+        std::memcpy(Com1_Link.replyBuffer, reply, sizeof reply);
+        for (auto take : {Link_TakeBit, Link_TakeTriggerBit}) {
+            double v = -1;
+            ASSERT_EQ(take(Com1_Link, c.address, &v), c.inside);
+            if (c.inside)
+                EXPECT_EQ(v, c.value);
+        }
+    }
+    Com1_Settings = LinkSettings{};
+}
+
 TEST(LinkElements, WordValuesByFormat)
 {
     // Both Modbus drivers' registers are taken in the wire's big-endian order (the link turns

@@ -4,6 +4,7 @@
 #include "lcd.h"
 #include "memoryareas.h"
 #include "messagewindow.h"
+#include "os.h"
 #include "pictures.h"
 #include "screenpasses.h"
 #include "screenproject.h"
@@ -188,17 +189,37 @@ TEST_F(ScreensTest, LampsBlinkBetweenTheirFrames)
     }
 }
 
-TEST_F(ScreensTest, BlinkPhaseTogglesEveryPeriodPlusOnePasses)
+TEST_F(ScreensTest, BlinkPhaseTogglesEveryFlickerTimeOfTheTickClock)
 {
+    // A flicker time of 0.3 s with passes of 0.1 s: the phase changes every third pass from the
+    // first.
     system_parameter.blinkPeriod = 3;
     system_parameter.blinkPhase = 0;
     Blink_Reset();
     std::vector<int> phases;
-    for (int pass = 0; pass < 9; ++pass) {
+    for (int pass = 0; pass < 10; ++pass) {
+        OSTimeSet(INT32U(50 * pass));
         Blink_Step();
         phases.push_back(system_parameter.blinkPhase);
     }
-    EXPECT_EQ(phases, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(phases, (std::vector<int>{0, 0, 0, 1, 1, 1, 0, 0, 0, 1}));
+
+    // A flicker time of 1 s with passes of 0.2 s and 0.5 s in turn: ten changes in ten seconds.
+    system_parameter.blinkPeriod = 10;
+    Blink_Reset();
+    int changes = 0;
+    INT32U now = 0;
+    OSTimeSet(now);
+    Blink_Step();
+    for (int pass = 0; now < 10 * OS_TICKS_PER_SEC; ++pass) {
+        now += pass % 2 ? 250 : 100;
+        OSTimeSet(now);
+        const uint8_t before = system_parameter.blinkPhase;
+        Blink_Step();
+        changes += system_parameter.blinkPhase != before ? 1 : 0;
+    }
+    EXPECT_GE(changes, 9);
+    EXPECT_LE(changes, 11);
 }
 
 TEST_F(ScreensTest, AnimatedPictureAdvancesOneFramePerPass)

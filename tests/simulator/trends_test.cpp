@@ -5,6 +5,7 @@
 #include "itemrecord.h"
 #include "lcd.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "projectload.h"
 #include "runtimepasses.h"
 #include "screenpasses.h"
@@ -121,12 +122,15 @@ TEST_F(TrendsTest, TheSampleClockShiftsTheSamplesOncePerPeriod)
     float one = 1.0f;
     std::memcpy(Curve_Samples[0][0], &one, 4);
     Curve_Index[0][5] = 0;
+    // Rounds of 100 ticks (0.2 s): the first starts the second of the tick clock, the sixth
+    // ends it.
     int rounds = 0;
     while (Curve_Index[0][0] == 0 && rounds < 100) {
+        OSTimeSet(INT32U(rounds * 100));
         Curve_SampleClock();
         ++rounds;
     }
-    EXPECT_EQ(rounds, 15);  // 75 ms a round up to a second
+    EXPECT_EQ(rounds, 6);
     EXPECT_EQ(sampleOf(0, 1), 1.0f);
     EXPECT_EQ(sampleOf(0, 0), 1.0f);  // kept for the next store
     EXPECT_EQ(Curve_Index[0][5], 1);

@@ -81,6 +81,23 @@ inline SwitchItem *plainSwitch(const QString &offText, const QString &onText)
     return s;
 }
 
+// A switch that alternates the bit and shows it with its lamp.
+inline SwitchItem *alternatingLamp(const PlcAddr &bit)
+{
+    SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
+    BitOperation toggle;
+    toggle.address = bit;
+    toggle.nOperateType = 3;
+    s->setBitOperation(toggle);
+    MonitorSetting lamp;
+    lamp.nKind = 1;
+    lamp.bFollowOperation = true;
+    lamp.address = bit;
+    lamp.nStateCount = 2;
+    s->setMonitor(lamp);
+    return s;
+}
+
 class OnlineSimulatorRun : public ::testing::Test
 {
 protected:

@@ -10,6 +10,7 @@
 #include "itemrecord.h"
 #include "lcd.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "projectload.h"
 #include "screenpasses.h"
 #include "screenproject.h"
@@ -52,8 +53,11 @@ void settle()
 // taken and the bits and words of the items refreshed, then the screen is drawn.
 void step()
 {
-    for (int tick = 0; tick < 15; ++tick)
+    // A second of the tick clock in turns of the system task (100 ticks).
+    for (int turn = 0; turn < 5; ++turn) {
+        OSTimeSet(OSTimeGet() + 100);
         Curve_SampleClock();
+    }
     Curves_FromInternal();
     Items_RefreshInternal();
     settle();

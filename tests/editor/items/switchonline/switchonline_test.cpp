@@ -90,18 +90,7 @@ void switchesShowAndToggleTheirOwnPoint(SimWorkDir &dir, const ProtocolInfo &dev
     f.window->sys_param->links[0].protocols = {device};
     std::vector<QPoint> places;
     for (size_t i = 0; i < cases.size(); ++i) {
-        SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-        const PlcAddr a = deviceAddr(QString::fromLatin1(cases[i].reg), cases[i].number, false);
-        BitOperation toggle;
-        toggle.address = a;
-        toggle.nOperateType = 3;  // alternate
-        s->setBitOperation(toggle);
-        MonitorSetting lamp;
-        lamp.nKind = 1;
-        lamp.bFollowOperation = true;
-        lamp.address = a;
-        lamp.nStateCount = 2;
-        s->setMonitor(lamp);
+        SwitchItem *s = alternatingLamp(deviceAddr(QString::fromLatin1(cases[i].reg), cases[i].number, false));
         f.screenA->addItemEx(s, 10 + int(i));
         const QPoint at(20 + int(i % 3) * 150, 40 + int(i / 3) * 110);
         s->setPos(at);
