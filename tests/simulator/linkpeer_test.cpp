@@ -3,6 +3,7 @@
 // driver, a touched switch sets the slave's coil, a stopped slave raises the communication error
 // and a restarted one is read again; and an FX programming-port PLC is read through its driver.
 #include "calibration.h"
+#include "clocksync.h"
 #include "datagroup.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
@@ -396,6 +397,43 @@ TEST_F(OnlineSimulator, ADataGroupLongerThanOneModbusReadIsReadWhole)
         wrong += DataGroupDisplay.values[i] != 1000 + i;
     EXPECT_EQ(wrong, 0) << "first value " << DataGroupDisplay.values[0];
     EXPECT_EQ(CommError_Pending, 0);
+}
+
+// The panel clock written to a Modbus slave and a clock read from it, each as the clock
+// synchronisation asks its link: seven BCD words, each register the value as written.
+TEST_F(OnlineSimulator, TheClockIsWrittenToAndReadFromAModbusSlaveWordForWord)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    const uint16_t clock[7] = {0x2031, 0x0003, 0x0015, 0x0011, 0x0022, 0x0033, 0x0004};
+    for (int i = 0; i < 7; ++i)
+        slave.setReg(40600 + i, clock[i]);
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister)},
+                   {addrParaEntry('D', 1, kRegister)});
+    ASSERT_TRUE(waitFor([] { return Com1_Link.state.framesSent > 0; }, 8000));
+
+    uint16_t words[7];
+    Clock_PanelWords(words);
+    ClockRequest &w = Clock_WriteRequest;
+    w = ClockRequest{'D', 1, 500, 7, 1, {}};
+    for (int i = 0; i < 7; ++i) {
+        w.data[2 * i] = uint8_t(words[i]);
+        w.data[2 * i + 1] = uint8_t(words[i] >> 8);
+    }
+    PlcClock_Settings.writePending = 1;
+    EXPECT_TRUE(waitFor([&] { return slave.reg(40500) == words[0] && slave.reg(40502) == words[2]; }, 5000))
+        << std::hex << slave.reg(40500) << " " << slave.reg(40502);
+    EXPECT_EQ(slave.reg(40501), words[1]);
+
+    Clock_ReadRequest = ClockRequest{'D', 1, 600, 7, 1, {}};
+    PlcClock_Settings.readPending = 1;
+    // The values read from the slave, not the panel's own clock.
+    const ClockSetRecord expected{31, 3, 15, 11, 22, 33, 4};
+    auto read = [&] { return std::memcmp(&ClockSet_Values, &expected, sizeof expected) == 0; };
+    EXPECT_TRUE(waitFor(read, 5000)) << ClockSet_Values.year << " " << ClockSet_Values.month << " "
+                                     << ClockSet_Values.day << " " << ClockSet_Values.minute;
 }
 
 }  // namespace
