@@ -49,6 +49,7 @@ namespace {
 constexpr int SCREEN_WORKER_IDS[] = {3, 4, 8, 16, 23, 20};
 constexpr int SYS_WINDOWS_TASK_ID = 8;
 constexpr INT8U SYS_WINDOWS_PRIO = 10;
+constexpr int SCREEN_TASK_PRIO = 7;
 constexpr INT16U POPUP_CLOSE_SLEEP = 500;
 constexpr INT16U POPUP_DELETED_SLEEP = 200;
 
@@ -56,6 +57,7 @@ uint32_t g_screenChangedRounds = 0;
 int g_plcScreenDebounce = 0;
 bool g_plcScreenSeen = false;
 bool g_drawAllRan = false;
+bool g_deletionRestPending = false;
 
 // Sleeping is for tasks only, and not while the scheduler is locked.
 void sleepIfAllowed(INT16U ticks)
@@ -181,21 +183,41 @@ void popupDeleted()
     if (g_screenHooks.closeMessageWindow)
         g_screenHooks.closeMessageWindow();
     popupClosedState();
-    sleepIfAllowed(POPUP_DELETED_SLEEP);
+    // The kit deletes the pop-up inside a touch's handling, under the GUI lock: a rest taken here
+    // would keep every task from drawing, and the screen the pop-up uncovered would stay unpainted
+    // for its whole length. The screen task takes it once its pass has painted that screen.
+    if (OS_SelfPrio() == SCREEN_TASK_PRIO)
+        g_deletionRestPending = true;
+    else
+        sleepIfAllowed(POPUP_DELETED_SLEEP);
 }
 
-int windowOriginX(int kind)
-{
-    return kind == 1 ? system_parameter.Window_X : 0;
-}
-
+// Where a sheet's background goes: the top-left corner of the window that shows the sheet. A
+// pop-up's content window lies below its frame's title bar, where its items are drawn too; the
+// pop-up's place is the frame's corner.
 void windowOrigin(int kind, int *x, int *y)
 {
-    *x = windowOriginX(kind);
-    *y = kind == 1 ? system_parameter.Window_Y : 0;
+    *x = *y = 0;
+    if (kind != 1)
+        return;
+    *x = system_parameter.Window_X;
+    *y = system_parameter.Window_Y;
+    if (Wm_IsWindow(g_popupWindow)) {
+        const GuiRect r = Wm_GetWindowRect(g_popupWindow);
+        *x = r.x0;
+        *y = r.y0;
+    }
 }
 
 }  // namespace
+
+void PopupWindow_RestAfterDeletion()
+{
+    if (!g_deletionRestPending)
+        return;
+    g_deletionRestPending = false;
+    sleepIfAllowed(POPUP_DELETED_SLEEP);
+}
 
 int Screen_BaseCount()
 {
@@ -669,6 +691,7 @@ void Screens_Reset()
     g_plcScreenDebounce = 0;
     g_plcScreenSeen = false;
     g_drawAllRan = false;
+    g_deletionRestPending = false;
     g_itemPictureBase = nullptr;
     Blink_Reset();
     CloseWindows_Reset();

@@ -47,6 +47,9 @@ extern const uint8_t *g_itemPictureBase;
 void Screen_Change(int sheet);
 void PopupWindow_Open(int sheet);
 void PopupWindow_Close();
+// The rest that follows the kit's deletion of the pop-up, taken by the screen task after its
+// pass has painted the screen beneath.
+void PopupWindow_RestAfterDeletion();
 void Sheet_CreateWindow(int sheet);
 void Screen_Redraw();
 void Items_CreateAll();
