@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 namespace {
@@ -162,26 +163,37 @@ TEST_F(TitledPopupRun, APopupClosedForTheFirstTimeLeavesTheScreenWholeAtTheNextP
 {
     ASSERT_TRUE(OS_TickStep(600));
     expectBaseScreen();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        Screen_ChangeMode = 2;
-        Screen_ChangeTarget = 1;
-        ASSERT_TRUE(OS_TickStep(700));
-        ASSERT_EQ(system_parameter.Window_Flag, 1);
-        // The close button at the right end of the title bar.
-        GuiTouchState t{kLeft + 120 - 9, 96 + 9, 1};
-        Gui_TouchStoreState(&t);
-        ASSERT_TRUE(OS_TickStep(30));
-        t.pressed = 0;
-        Gui_TouchStoreState(&t);
-        // The screen task's next passes (20 ticks each): the screen beneath is whole again.
-        ASSERT_TRUE(OS_TickStep(60));
-        EXPECT_EQ(system_parameter.Window_Flag, 0);
-        expectBaseScreen();
-        EXPECT_EQ(pixel(kLeft + 60, kContentBottom), BG565);
-        ASSERT_TRUE(OS_TickStep(700));
-        expectBaseScreen();
-    }
+    // Closed by the close button at the right end of its title bar, and by a screen switch
+    // that closes the window (a request for the base screen while the pop-up is open).
+    for (const bool byTitleButton : {true, false})
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(byTitleButton ? "title button " : "close request ") +
+                         std::to_string(round));
+            Screen_ChangeMode = 2;
+            Screen_ChangeTarget = 1;
+            ASSERT_TRUE(OS_TickStep(700));
+            ASSERT_EQ(system_parameter.Window_Flag, 1);
+            if (byTitleButton) {
+                GuiTouchState t{kLeft + 120 - 9, 96 + 9, 1};
+                Gui_TouchStoreState(&t);
+                ASSERT_TRUE(OS_TickStep(30));
+                t.pressed = 0;
+                Gui_TouchStoreState(&t);
+            } else {
+                Screen_ChangeMode = 2;
+                Screen_ChangeTarget = 0;
+            }
+            // The screen task's next passes (20 ticks each): the screen beneath is whole again.
+            ASSERT_TRUE(OS_TickStep(60));
+            EXPECT_EQ(system_parameter.Window_Flag, 0);
+            expectBaseScreen();
+            EXPECT_EQ(pixel(kLeft + 60, kContentBottom), BG565);
+            // And stays so.
+            for (int step = 0; step < 10; ++step) {
+                ASSERT_TRUE(OS_TickStep(70));
+                expectBaseScreen();
+            }
+        }
 }
 
 }  // namespace
