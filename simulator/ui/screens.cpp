@@ -193,14 +193,18 @@ void popupDeleted()
         sleepIfAllowed(POPUP_DELETED_SLEEP);
 }
 
-// Where a sheet's background goes: the top-left corner of the window that shows the sheet. A
-// pop-up's content window lies below its frame's title bar, where its items are drawn too; the
-// pop-up's place is the frame's corner.
+// Where a sheet's background goes: the top-left corner of the window that shows the sheet.
 void windowOrigin(int kind, int *x, int *y)
 {
     *x = *y = 0;
-    if (kind != 1)
-        return;
+    if (kind == 1)
+        Popup_ContentOrigin(x, y);
+}
+
+}  // namespace
+
+void Popup_ContentOrigin(int *x, int *y)
+{
     *x = system_parameter.Window_X;
     *y = system_parameter.Window_Y;
     if (Wm_IsWindow(g_popupWindow)) {
@@ -209,8 +213,6 @@ void windowOrigin(int kind, int *x, int *y)
         *y = r.y0;
     }
 }
-
-}  // namespace
 
 void PopupWindow_RestAfterDeletion()
 {

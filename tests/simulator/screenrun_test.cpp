@@ -13,6 +13,7 @@
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
+#include "touchactions.h"
 #include "workertasks.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,9 @@ TEST_F(TitledPopupRun, TheBackgroundStartsBelowTheTitleBarWhereTheItemsStand)
     EXPECT_EQ(pixel(kLeft + 1, kContentBottom), POPUP565);
     EXPECT_EQ(pixel(kLeft + 118, kContentBottom), POPUP565);
     EXPECT_NE(pixel(kLeft + 60, kContentTop - 9), POPUP565) << "the title bar";
+    // A touch finds the pop-up's item (the third record) where it is drawn, not in the title.
+    EXPECT_TRUE(Item_ContainsTouch(2, kLeft + 10, kContentTop + 8));
+    EXPECT_FALSE(Item_ContainsTouch(2, kLeft + 10, 96 + 8));
 }
 
 TEST_F(TitledPopupRun, APopupClosedForTheFirstTimeLeavesTheScreenWholeAtTheNextPass)
