@@ -15,9 +15,11 @@
 #include "transfermessages.h"
 #include "workertasks.h"
 
+#include <chrono>
 #include <clocale>
 #include <ctime>
 #include <locale>
+#include <thread>
 
 PanelClockRecord PanelClock{};
 StartupHooks g_startupHooks{};
@@ -129,7 +131,12 @@ int Sim_Init()
     call(g_startupHooks.sysParaLoad, 0);
     if (call(g_startupHooks.logoFlag, 0) == 1) {
         call(g_startupHooks.logoLoadAndDraw);
-        Debug_Printf("system_parameter.loadtime %d\n", call(g_startupHooks.logoTime, 0));
+        const int seconds = call(g_startupHooks.logoTime, 0);
+        Debug_Printf("system_parameter.loadtime %d\n", seconds);
+        // The start picture stays for the start delay the project sets: nothing draws over it
+        // until the start screen is loaded after it.
+        if (seconds > 0)
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
     } else {
         Boot_ShowBooting();
     }

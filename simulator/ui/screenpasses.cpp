@@ -42,6 +42,7 @@ void screenPass()
         if (!touched && !painted)
             break;
     }
+    PopupWindow_RestAfterDeletion();
     IdleClose_Step();
     ReturnKey_Step();
     Screen_RequestProcess();

@@ -49,6 +49,7 @@ namespace {
 constexpr int SCREEN_WORKER_IDS[] = {3, 4, 8, 16, 23, 20};
 constexpr int SYS_WINDOWS_TASK_ID = 8;
 constexpr INT8U SYS_WINDOWS_PRIO = 10;
+constexpr int SCREEN_TASK_PRIO = 7;
 constexpr INT16U POPUP_CLOSE_SLEEP = 500;
 constexpr INT16U POPUP_DELETED_SLEEP = 200;
 
@@ -56,6 +57,8 @@ uint32_t g_screenChangedRounds = 0;
 int g_plcScreenDebounce = 0;
 bool g_plcScreenSeen = false;
 bool g_drawAllRan = false;
+bool g_deletionRestPending = false;
+bool g_closeRebuiltScreen = false;  // the last PopupWindow_Close built its base screen again
 
 // Sleeping is for tasks only, and not while the scheduler is locked.
 void sleepIfAllowed(INT16U ticks)
@@ -181,21 +184,43 @@ void popupDeleted()
     if (g_screenHooks.closeMessageWindow)
         g_screenHooks.closeMessageWindow();
     popupClosedState();
-    sleepIfAllowed(POPUP_DELETED_SLEEP);
+    // The kit deletes the pop-up inside a touch's handling, under the GUI lock: a rest taken here
+    // would keep every task from drawing, and the screen the pop-up uncovered would stay unpainted
+    // for its whole length. The screen task takes it once its pass has painted that screen.
+    if (OS_SelfPrio() == SCREEN_TASK_PRIO)
+        g_deletionRestPending = true;
+    else
+        sleepIfAllowed(POPUP_DELETED_SLEEP);
 }
 
-int windowOriginX(int kind)
-{
-    return kind == 1 ? system_parameter.Window_X : 0;
-}
-
+// Where a sheet's background goes: the top-left corner of the window that shows the sheet.
 void windowOrigin(int kind, int *x, int *y)
 {
-    *x = windowOriginX(kind);
-    *y = kind == 1 ? system_parameter.Window_Y : 0;
+    *x = *y = 0;
+    if (kind == 1)
+        Popup_ContentOrigin(x, y);
 }
 
 }  // namespace
+
+void Popup_ContentOrigin(int *x, int *y)
+{
+    *x = system_parameter.Window_X;
+    *y = system_parameter.Window_Y;
+    if (Wm_IsWindow(g_popupWindow)) {
+        const GuiRect r = Wm_GetWindowRect(g_popupWindow);
+        *x = r.x0;
+        *y = r.y0;
+    }
+}
+
+void PopupWindow_RestAfterDeletion()
+{
+    if (!g_deletionRestPending)
+        return;
+    g_deletionRestPending = false;
+    sleepIfAllowed(POPUP_DELETED_SLEEP);
+}
 
 int Screen_BaseCount()
 {
@@ -275,8 +300,18 @@ void Screen_Redraw()
 void Screen_Change(int sheet)
 {
     if (popupOpen()) {
+        g_closeRebuiltScreen = false;
         PopupWindow_Close();
+        // The screen task paints what the pop-up uncovered before it rests, so that the screen
+        // beneath shows, and its items are drawn by the system-windows task, while it waits.
+        if (OS_SelfPrio() == SCREEN_TASK_PRIO)
+            while (Wm_Exec1()) {
+            }
         sleepIfAllowed(POPUP_CLOSE_SLEEP);
+        // Closing the pop-up has built this very screen again: a second build would only take
+        // its items off the display once more.
+        if (g_closeRebuiltScreen && sheet == Cur_Sheet)
+            return;
     }
     ValueCache_Save(uint8_t(Cur_Sheet), VALUE_CACHE_BASE);
     if (g_screenHooks.closeMessageWindow)
@@ -335,8 +370,10 @@ void PopupWindow_Close()
     PopupWindow_DeleteItemWindows();
     popupClosedState();
     AddrTable_LoadScreen(Cur_Sheet);
-    if (!g_sysWindowOpen && !AlarmJump_Pending())
+    if (!g_sysWindowOpen && !AlarmJump_Pending()) {
         Screen_Change(Cur_Sheet);
+        g_closeRebuiltScreen = true;
+    }
 }
 
 void Items_CreateAll()
@@ -669,6 +706,7 @@ void Screens_Reset()
     g_plcScreenDebounce = 0;
     g_plcScreenSeen = false;
     g_drawAllRan = false;
+    g_deletionRestPending = false;
     g_itemPictureBase = nullptr;
     Blink_Reset();
     CloseWindows_Reset();

@@ -47,6 +47,9 @@ extern const uint8_t *g_itemPictureBase;
 void Screen_Change(int sheet);
 void PopupWindow_Open(int sheet);
 void PopupWindow_Close();
+// The rest that follows the kit's deletion of the pop-up, taken by the screen task after its
+// pass has painted the screen beneath.
+void PopupWindow_RestAfterDeletion();
 void Sheet_CreateWindow(int sheet);
 void Screen_Redraw();
 void Items_CreateAll();
@@ -65,6 +68,9 @@ int Touch_ResolveOverlap(int id);
 
 // Where a pop-up of the sheet sits on the panel in its current orientation.
 void Popup_Place(int sheet, int *x, int *y);
+// The panel position of the open pop-up's content, where its background and items stand: its
+// place, below the title bar of a titled frame.
+void Popup_ContentOrigin(int *x, int *y);
 // The base screen's item count and the item range of the sheet on display.
 int Screen_BaseCount();
 // The window set of the base screen or of the open pop-up, and the item's entry index in it.

@@ -83,11 +83,13 @@ void repeatSetUp(int item)
     Touch_Pressed.repeatCounter = 0;
 }
 
+// Item rectangles are relative to the window that shows them: the screen's, or the open pop-up's
+// content below its title bar.
 void itemOrigin(int *x, int *y)
 {
-    const bool popup = system_parameter.Window_Flag != 0;
-    *x = popup ? system_parameter.Window_X : 0;
-    *y = popup ? system_parameter.Window_Y : 0;
+    *x = *y = 0;
+    if (system_parameter.Window_Flag != 0)
+        Popup_ContentOrigin(x, y);
 }
 
 void panelSize(int *w, int *h)

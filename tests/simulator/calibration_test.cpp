@@ -6,12 +6,15 @@
 #include "syspara.h"
 #include "sysregisters.h"
 #include "syswindowtest.h"
+#include "simtestgui.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 
 namespace {
@@ -97,7 +100,7 @@ TEST_F(Calibration, HitBoxesReachHalfTheirSizeAroundTheCross)
     }
 }
 
-TEST_F(Calibration, RunOnTheKitStoresItsResultAndShowsItAsItIs)
+TEST_F(Calibration, RunOnTheKitEndsAtTheFifthCrossAndStoresTheDefaultsOfAFailedFit)
 {
     system_parameter.calibration = CalibrationData{};
     UiRequestFlags[0] = 1;
@@ -120,6 +123,54 @@ TEST_F(Calibration, RunOnTheKitStoresItsResultAndShowsItAsItIs)
     Calibration_Load();
     EXPECT_EQ(system_parameter.calibration.a, -16283) << "the stored coefficients";
     EXPECT_EQ(system_parameter.calibration.divider, 65536);
+}
+
+// The columns of the display's rows y0..y1 that hold black, the colour of the calibration's texts
+// (its crosses are red): the leftmost and the rightmost, -1 when there is none.
+static std::pair<int, int> blackColumns(int width, int y0, int y1)
+{
+    int left = -1, right = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((framePixel(x, y) & 0xFFFFFF) == 0) {
+                left = left < 0 || x < left ? x : left;
+                right = x > right ? x : right;
+            }
+    return {left, right};
+}
+
+TEST_F(Calibration, TextsFitEveryPanelInBothOrientations)
+{
+    struct Case {
+        int w, h;
+        bool portrait;
+        int resultY;  // the top of the closing text
+    };
+    for (const Case c : {Case{320, 240, false, 108}, Case{320, 240, true, 108},
+                         Case{480, 272, false, 124}, Case{480, 272, true, 124},
+                         Case{800, 480, false, 228}, Case{800, 480, true, 228}}) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.portrait ? " turned" : ""));
+        startSimGui(c.w, c.h, true, c.portrait);
+        Wm_Init();
+        Calibration_Reset();
+        Calibration_SetDefaults();
+        Calibration_Start();
+        while (Wm_Exec1()) {
+        }
+        const int width = c.portrait ? c.h : c.w;
+        // The request stands whole in the top rows: neither edge of the display cuts it.
+        const auto [left, right] = blackColumns(width, 0, 23);
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, width - 1);
+        EXPECT_GT(right - left, 150) << "the whole line is written";
+        Calibration_Finish();
+        const auto [rLeft, rRight] = blackColumns(width, c.resultY, c.resultY + 23);
+        EXPECT_GT(rLeft, 0);
+        EXPECT_LT(rRight, width - 1);
+        EXPECT_GT(rRight - rLeft, 120);
+        Wm_DeleteWindow(Calibration_Handle);
+    }
+    Sim_SetPortrait(false);
 }
 
 TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -123,10 +126,23 @@ TEST_F(FixtureProject, StartScreenShowsItsBackgroundAndTexts)
         saveFrame(shot, 480, 272);
 }
 
-TEST_F(FixtureProject, LogoIsShownAtStart)
+TEST_F(FixtureProject, LogoIsShownAtStartForItsStartDelay)
 {
     writeProject(true);
+    // The project's start delay is 3 s: start-up holds the picture that long before it goes on
+    // to the start screen, and the picture is what the display shows meanwhile.
+    uint32_t midway = 0;
+    std::thread look([&midway] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        midway = framePixel(240, 136);
+    });
+    const auto before = std::chrono::steady_clock::now();
     ASSERT_EQ(Sim_Init(), 1);
+    const auto held = std::chrono::steady_clock::now() - before;
+    look.join();
+    EXPECT_GE(held, std::chrono::milliseconds(2900));
+    EXPECT_LT(held, std::chrono::seconds(20));
+    EXPECT_EQ(midway, LCD_Expand565(PANEL565));
     EXPECT_EQ(framePixel(0, 0), LCD_Expand565(PANEL565));
     EXPECT_EQ(framePixel(479, 271), LCD_Expand565(PANEL565));
 }

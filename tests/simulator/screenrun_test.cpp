@@ -13,10 +13,12 @@
 #include "startup.h"
 #include "syspara.h"
 #include "tasktable.h"
+#include "touchactions.h"
 #include "workertasks.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 namespace {
@@ -123,6 +125,79 @@ TEST_F(ScreenRun, StartScreenPopupAndSystemWindowsRebuildTheScreenEachTime)
         expectBaseScreen();
         EXPECT_EQ(g_baseItemsCreated, 1u);
     }
+}
+
+// The same project with a title bar on its pop-up: the frame is 18 pixels taller than the sheet,
+// its content window lies below the title, and its close button ends the pop-up.
+class TitledPopupRun : public ScreenRun {
+protected:
+    void writeProject() override
+    {
+        ScreenRun::writeProject();
+        Bytes table = sheetEntry(0, 2, 0, "Main", 480, 272);
+        Bytes popup = sheetEntry(1, 1, 1, "Pop", 120, 80);
+        popup[2] = 1;
+        popup[5] = 1;
+        table.insert(table.end(), popup.begin(), popup.end());
+        dir.write("compile/SheetPara.dat", table);
+    }
+    // The centred pop-up: its frame at (180, 96), its content from (180, 114) to (299, 193).
+    static constexpr int kLeft = 180, kContentTop = 114, kContentBottom = 193;
+};
+
+TEST_F(TitledPopupRun, TheBackgroundStartsBelowTheTitleBarWhereTheItemsStand)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    Screen_ChangeMode = 2;
+    Screen_ChangeTarget = 1;
+    ASSERT_TRUE(OS_TickStep(700));
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    // The item at (5, 5) of the pop-up, and its background down to the content's last row.
+    EXPECT_EQ(pixel(kLeft + 5, kContentTop + 5), TEXT565);
+    EXPECT_EQ(pixel(kLeft + 60, kContentTop + 40), POPUP565);
+    EXPECT_EQ(pixel(kLeft + 1, kContentBottom), POPUP565);
+    EXPECT_EQ(pixel(kLeft + 118, kContentBottom), POPUP565);
+    EXPECT_NE(pixel(kLeft + 60, kContentTop - 9), POPUP565) << "the title bar";
+    // A touch finds the pop-up's item (the third record) where it is drawn, not in the title.
+    EXPECT_TRUE(Item_ContainsTouch(2, kLeft + 10, kContentTop + 8));
+    EXPECT_FALSE(Item_ContainsTouch(2, kLeft + 10, 96 + 8));
+}
+
+TEST_F(TitledPopupRun, APopupClosedForTheFirstTimeLeavesTheScreenWholeAtTheNextPass)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    expectBaseScreen();
+    // Closed by the close button at the right end of its title bar, and by a screen switch
+    // that closes the window (a request for the base screen while the pop-up is open).
+    for (const bool byTitleButton : {true, false})
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(byTitleButton ? "title button " : "close request ") +
+                         std::to_string(round));
+            Screen_ChangeMode = 2;
+            Screen_ChangeTarget = 1;
+            ASSERT_TRUE(OS_TickStep(700));
+            ASSERT_EQ(system_parameter.Window_Flag, 1);
+            if (byTitleButton) {
+                GuiTouchState t{kLeft + 120 - 9, 96 + 9, 1};
+                Gui_TouchStoreState(&t);
+                ASSERT_TRUE(OS_TickStep(30));
+                t.pressed = 0;
+                Gui_TouchStoreState(&t);
+            } else {
+                Screen_ChangeMode = 2;
+                Screen_ChangeTarget = 0;
+            }
+            // The screen task's next passes (20 ticks each): the screen beneath is whole again.
+            ASSERT_TRUE(OS_TickStep(60));
+            EXPECT_EQ(system_parameter.Window_Flag, 0);
+            expectBaseScreen();
+            EXPECT_EQ(pixel(kLeft + 60, kContentBottom), BG565);
+            // And stays so.
+            for (int step = 0; step < 10; ++step) {
+                ASSERT_TRUE(OS_TickStep(70));
+                expectBaseScreen();
+            }
+        }
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     ProjectLoad_InstallStartupHooks();
     Sim_InstallScreenHooks();
     Link_InstallHooks();
+    // As the program does before it opens its window: the orientation from the project.
+    if (g_startupHooks.sysParaLoad)
+        Sim_SetPortrait(Sim_IsPortrait(g_startupHooks.sysParaLoad()));
     OS_SetManualTick(false);
     m_gui = std::thread(GUI_Thead);
 }

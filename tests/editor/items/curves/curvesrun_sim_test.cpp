@@ -23,6 +23,7 @@
 #include "../compiler/compilefixture.h"
 #include "itemcloner.h"
 #include "trendchartattr.h"
+#include "qxytrendchartxydlg.h"
 #include "trendchartdlg.h"
 #include "xytrend.h"
 #include "xytrenddlg.h"
@@ -245,4 +246,59 @@ TEST(CurvesInTheSimulator, ATrendPenIsDrawnInItsLineStyle)
     while (dashes.size() < 40)
         dashes += "111100";
     EXPECT_EQ(row.substr(start, 40), dashes.substr(0, 40)) << row;
+}
+
+// What the trend dialog stores for the range of the drawing: a channel's maximum and minimum
+// bound its pen (a sample beyond them is drawn at the bound), the display page's Y minimum and
+// maximum are the plot's bottom and top. A sample of 1234 on a screen of the panel's own memory,
+// drawn on the row that the stored fields give.
+TEST(CurvesInTheSimulator, TheChannelRangeBoundsThePenAndTheDisplayRangeScalesThePlot)
+{
+    struct Case {
+        const char *channelMax;
+        const char *yMax;
+        double drawnAs;  // the sample as the plot shows it
+    };
+    for (const Case c : {Case{"2000", "1000", 1000}, Case{"500", "1000", 500},
+                         Case{"2000", "2000", 1234}}) {
+        SCOPED_TRACE(std::string(c.channelMax) + " / " + c.yMax);
+        SimWorkDir dir;
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        dropStandIn(f);
+        QTrend dialog(nullptr, f.window.get());
+        setText(dialog.m_pGenDlg, "LE_TriggerAddr", QStringLiteral("LB30"));
+        setText(dialog.m_pGenDlg, "LE_ReadAddr", QStringLiteral("LW40"));
+        setText(dialog.m_pGenDlg, "LE_ClearAddr", QStringLiteral("LB31"));
+        auto *channelMax = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+        ASSERT_NE(channelMax, nullptr);
+        channelMax->setText(QString::fromLatin1(c.channelMax));
+        emit channelMax->editingFinished();
+        setText(dialog.m_pChartXYDlg, "Y_Max", QString::fromLatin1(c.yMax));
+        dialog.on_accept_clicked();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_TRUE(placedCopy<QTrendAttr>(dialog.item(), f.screenA, QPointF(20, 10)));
+        ASSERT_TRUE(compileAndLoad(f));
+        const int t = itemOfKind(KIND_TREND);
+        ASSERT_GE(t, 0);
+        ItemAttr &a = Item_Attr[t];
+        EXPECT_EQ(a.f64(292 + 8), QByteArray(c.channelMax).toDouble()) << "the pen's upper bound";
+        EXPECT_EQ(a.f64(204), QByteArray(c.yMax).toDouble()) << "the plot's top";
+
+        Memory_WriteBit(30, 1);
+        Memory_WriteBit(31, 0);
+        Memory_WriteWord('W', 40, 1234);
+        for (int i = 0; i < 20; ++i)
+            step();
+        const int x0 = int32_t(a.u32(160)), y0 = int32_t(a.u32(164)), w = int32_t(a.u32(168)),
+                  h = int32_t(a.u32(172));
+        const int expected = Plot_Y(c.drawnAs, a.f64(196), a.f64(204), y0, h);
+        // The pen's row next to the edge where the newest samples are drawn.
+        const int x = a.u32(188) == 1 ? x0 + 2 : x0 + w - 3;
+        int row = -1;
+        for (int y = y0; y < y0 + h && row < 0; ++y)
+            if (LCD_Reduce(framePixel(x, y)) == Red565)
+                row = y;
+        EXPECT_NEAR(row, expected, 1) << "plot rows " << y0 << ".." << y0 + h - 1;
+    }
 }
