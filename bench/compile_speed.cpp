@@ -31,6 +31,7 @@
 #include "compilethrd.h"
 #include "datadisplayitem.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
@@ -40,7 +41,6 @@
 #include "qpolygonitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
-#include "sceneitemrecords.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -73,7 +73,7 @@ QGraphicsItem *makeItem(int screen, int i)
     switch (i % 10) {
     case 0: case 5: {
         static const int widgets[] = {KIND_SWITCH, KIND_NUMERIC, KIND_CHART, KIND_ALARM};
-        return SceneItemRecords::createComposite(widgets[(i / 5) % 4]);
+        return ItemKindRegistry::makeComposite(widgets[(i / 5) % 4]);
     }
     case 1: case 6: {
         auto *r = new QRectItem(QRectF(0, 0, 60, 40), nullptr);

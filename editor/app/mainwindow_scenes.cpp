@@ -1120,6 +1120,16 @@ void selectNewEntry(MainWindow *w, QTreeWidgetItem *shown, const QString &name)
     }
 }
 
+// The scene just added is shown in the tabs, becomes the current entry under its root in the
+// tree, and its addition goes onto the undo stack.
+template <class Command>
+void settleAddedScene(MainWindow *w, QTreeWidgetItem *root)
+{
+    w->updateScreenTabs();
+    selectNewEntry(w, root, SceneIdentity::labelName(w->sceneTreeEntry(w->current_scene)->text(0)));
+    w->undo_stack->push(new Command(w->currentDrawScene(), w->current_scene, w->treePositionOf(w->current_scene), true));
+}
+
 } // namespace
 
 void MainWindow::OnAddNewScreen()
@@ -1146,9 +1156,7 @@ void MainWindow::tree_newscreen()
     QString name = newScreenDialog->nameEdit()->text();
     QString sameName = currentDrawScene()->m_sName;
     updateScreenSwitchItems(sameName, name);
-    updateScreenTabs();
-    selectNewEntry(this, screens_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
-    undo_stack->push(new AddSceneCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+    settleAddedScene<AddSceneCommand>(this, screens_root);
 }
 
 void MainWindow::tree_newWindow()
@@ -1166,9 +1174,7 @@ void MainWindow::tree_newWindow()
     if (scenes.size() == before)
         return;
     upDatetreeScreenItem();
-    updateScreenTabs();
-    selectNewEntry(this, windows_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
-    undo_stack->push(new AddWindowCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+    settleAddedScene<AddWindowCommand>(this, windows_root);
 }
 
 void MainWindow::newscreen_copy()
@@ -1189,9 +1195,7 @@ void MainWindow::newscreen_copy()
         project_tree->collapseAll();
         project_tree->expandAll();
     }
-    updateScreenTabs();
-    selectNewEntry(this, screens_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
-    undo_stack->push(new AddSceneCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+    settleAddedScene<AddSceneCommand>(this, screens_root);
 }
 
 void MainWindow::newswindow_copy()
@@ -1209,9 +1213,7 @@ void MainWindow::newswindow_copy()
         return;
     upDatetreeScreenItem();
     update();
-    updateScreenTabs();
-    selectNewEntry(this, windows_root, SceneIdentity::labelName(sceneTreeEntry(current_scene)->text(0)));
-    undo_stack->push(new AddWindowCommand(currentDrawScene(), current_scene, treePositionOf(current_scene), true));
+    settleAddedScene<AddWindowCommand>(this, windows_root);
 }
 
 namespace {

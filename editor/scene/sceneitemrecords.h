@@ -5,7 +5,6 @@
 
 class QDataStream;
 class QGraphicsItem;
-class QItemGroup;
 
 // The item records of the scene's stored form and of the clipboard: a type code, the item's
 // own data as its class writes it, and the z value. For a composite item the code is its kind,
@@ -36,10 +35,6 @@ public:
     // Creates the item of the code and fills it from the stream (the z value is the caller's).
     // Composite items come without a parent and without a redraw.
     static Outcome readItemData(QDataStream &in, int code, Reader reader, QGraphicsItem **item);
-
-    // A new, empty composite item of the code it is stored under, or null for a code no class of
-    // this editor answers to. Groups recreate their composite children through it as well.
-    static QItemGroup *createComposite(int code);
 
     // Why the last read of any scene or clipboard stream was refused; empty when none was.
     static QString error();

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include "itemtypeid.h"
+#include "loadshape.h"
 #include "qarcitem.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
@@ -19,6 +20,24 @@
 #include "tvndrawitembase.h"
 
 namespace {
+
+// The shape library dialog shows its pages as scenes of this surface, read by the library
+// reader.
+QGraphicsScene *readLibraryPage(QDataStream &in, LoadShape *dialog)
+{
+    auto *page = new TvnDrawScene(nullptr);
+    page->loadScene(in, page);
+    if (in.status() != QDataStream::Ok) {
+        delete page;
+        return nullptr;
+    }
+    QObject::connect(page, &TvnDrawScene::SingleClickItem, dialog, &LoadShape::onSelectSingleItem);
+    return page;
+}
+
+const struct LibraryPageReaderRegistration {
+    LibraryPageReaderRegistration() { LoadShape::setPageReader(&readLibraryPage); }
+} g_libraryPageReaderRegistration;
 
 void copyFormat(QDataStream &to, const QDataStream &from)
 {

@@ -8,6 +8,7 @@
 
 #include "datadisplayitem.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "qarcbasicitem.h"
 #include "qarcitem.h"
@@ -29,7 +30,6 @@
 #include "qroundedrect.h"
 #include "qroundedrectbasic.h"
 #include "qsimpletextitem.h"
-#include "sceneitemrecords.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ QPainterPath curve()
 SeedItem composite(const char *name, int kind)
 {
     return {name, kind, [kind]() -> QGraphicsItem * {
-                QItemGroup *item = SceneItemRecords::createComposite(kind);
+                QItemGroup *item = ItemKindRegistry::makeComposite(kind);
                 if (auto *display = dynamic_cast<DataDisplayItem *>(item))
                     display->nDisplayType = kind == KIND_ASCII      ? DataDisplayItem::Ascii
                                             : kind == KIND_DATETIME ? DataDisplayItem::DateTime
@@ -168,7 +168,7 @@ QList<int> readableItemCodes()
         // The group's older code reads into the same class as its kind; no writer writes it.
         if (code == ItemGroupType)
             continue;
-        std::unique_ptr<QItemGroup> made(SceneItemRecords::createComposite(code));
+        std::unique_ptr<QItemGroup> made(ItemKindRegistry::makeComposite(code));
         if (made && !codes.contains(code))
             codes.append(code);
     }

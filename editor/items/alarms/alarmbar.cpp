@@ -8,6 +8,7 @@
 #include "chartitem.h"
 #include "itemdatakey.h"
 #include "itemfigurebuilder.h"
+#include "itemkindregistry.h"
 #include "language.h"
 #include "qsimpletextitem.h"
 #include "streamlists.h"
@@ -174,3 +175,8 @@ void AlarmBar::compile(int, int *, int itemIndex)
         return buildRecord(record, context, itemIndex, errors);
     });
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<AlarmBar> kAlarmBarKind({KIND_ALARM_BAR});
+} // namespace

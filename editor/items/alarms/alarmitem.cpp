@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include "itemkindregistry.h"
 #include "projectlanguages.h"
 #include "language.h"
 #include "mainwindowservices.h"
@@ -106,3 +107,8 @@ void AlarmItem::load(QDataStream &stream)
     }
     m_attr.titles = rebuilt;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<AlarmItem> kAlarmItemKind({KIND_ALARM});
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 
+#include "itemkindregistry.h"
 #include "language.h"
 
 HisAlarmItem::HisAlarmItem() = default;
@@ -65,3 +66,8 @@ void HisAlarmItem::load(QDataStream &stream)
         return;
     readAlarmTableFields(stream, m_attr);
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<HisAlarmItem> kHisAlarmItemKind({KIND_HIS_ALARM});
+} // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include "itemkindregistry.h"
 #include "projectlanguages.h"
 #include "itemdatakey.h"
 #include "language.h"
@@ -335,3 +336,8 @@ void QHistoryDataShowAttr::load(QDataStream &stream)
         return;
     upgradeOldTitles();
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QHistoryDataShowAttr> kQHistoryDataShowAttrKind({KIND_HIS_DATA});
+} // namespace

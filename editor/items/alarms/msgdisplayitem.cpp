@@ -1,5 +1,6 @@
 // The message display: how it shows a state in a language, its fitting to the project's
 // languages, its copy and the lists it lends to the rest of the editor.
+#include "itemkindregistry.h"
 #include "msgdisplayitem.h"
 
 #include <QCoreApplication>
@@ -330,3 +331,8 @@ QGraphicsItem *QMessageShowAttr::Clone()
         copy->m_nCurLan = m_nCurLan;
     return copy;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QMessageShowAttr> kQMessageShowAttrKind({KIND_MESSAGE});
+} // namespace

@@ -2,11 +2,6 @@
 #define ITEMCLONER_H
 
 class QGraphicsItem;
-class QElipseItem;
-class QLineItem;
-class QPixmapItem;
-class QRectItem;
-class QSimpleTextItem;
 
 // Copies any item of a screen through one call, whatever its class: the class named by the
 // item's type() makes the copy, and every copy is then made not selectable and given the
@@ -18,12 +13,6 @@ public:
     void cloneItem(QGraphicsItem *&out, QGraphicsItem *source);
     // The same for the primitive shapes, the composite items and the picture item only.
     void cloneShape(QGraphicsItem *&out, QGraphicsItem *source);
-
-    QGraphicsItem *clone(QRectItem *item);
-    QGraphicsItem *clone(QElipseItem *item);
-    QGraphicsItem *clone(QLineItem *item);
-    QGraphicsItem *clone(QSimpleTextItem *item);
-    QGraphicsItem *clone(QPixmapItem *item);
 
 private:
     void cloneInRange(QGraphicsItem *&out, QGraphicsItem *source, int lastRow);

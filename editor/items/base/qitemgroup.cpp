@@ -1,25 +1,24 @@
 #include "qitemgroup.h"
 
 #include <QDataStream>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsSvgItem>
 #include <QPainter>
 #include <QtMath>
 
-#include "drawnshapeio.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "language.h"
-#include "qelipseitem.h"
-#include "qlineitem.h"
-#include "qpixmapitem.h"
-#include "qrectitem.h"
-#include "qsimpletextitem.h"
 #include "shapeio.h"
 #include "streamlists.h"
+#include "textpart.h"
 
 namespace {
 
 QString g_loadError;
-QItemGroup::CompositeFactory g_compositeFactory = nullptr;
+
+// A plain group is read back from its kind and, in older streams, from its type number.
+const CompositeKindRegistration<QItemGroup> kGroupKind({KIND_GROUP, ItemGroupType});
 
 // Groups nest as deep as a user groups groups again and again, which is never this deep; a
 // record nested deeper is damaged, and reading it on would run the reader out of stack.
@@ -53,34 +52,10 @@ void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
         svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
 }
 
-bool isShapeCopiedByItsClass(int type)
-{
-    switch (type) {
-    case RectItemType:
-    case ElipseItemType:
-    case LineItemType:
-    case SimpleTextItemType:
-    case PixmapItemType: return true;
-    default: return DrawnShapeIO::handles(type);
-    }
-}
-
-QGraphicsItem *cloneShape(QGraphicsItem *child)
-{
-    switch (child->type()) {
-    case RectItemType: return static_cast<QRectItem *>(child)->Clone();
-    case ElipseItemType: return static_cast<QElipseItem *>(child)->Clone();
-    case LineItemType: return static_cast<QLineItem *>(child)->Clone();
-    case SimpleTextItemType: return static_cast<QSimpleTextItem *>(child)->Clone();
-    case PixmapItemType: return static_cast<QPixmapItem *>(child)->Clone();
-    default: return DrawnShapeIO::clone(child);
-    }
-}
-
-QSimpleTextItem *asText(QGraphicsItem *item)
+TextPart *asText(QGraphicsItem *item)
 {
     if (item && item->type() == SimpleTextItemType)
-        return static_cast<QSimpleTextItem *>(item);
+        return dynamic_cast<TextPart *>(item);
     return nullptr;
 }
 
@@ -96,11 +71,6 @@ QItemGroup::~QItemGroup() = default;
 QString QItemGroup::loadError()
 {
     return g_loadError;
-}
-
-void QItemGroup::setCompositeFactory(CompositeFactory factory)
-{
-    g_compositeFactory = factory;
 }
 
 void QItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -120,7 +90,7 @@ qreal QItemGroup::aspectRatio()
 {
     QGraphicsItem *picture = getPicItem();
     if (picture && picture->type() == PixmapItemType) {
-        const QSize size = static_cast<QPixmapItem *>(picture)->pixmap().size();
+        const QSize size = static_cast<QGraphicsPixmapItem *>(picture)->pixmap().size();
         if (size.height() != 0)
             return double(size.width()) / double(size.height());
     }
@@ -134,8 +104,8 @@ QGraphicsItem *QItemGroup::Clone()
     for (QGraphicsItem *child : children) {
         QGraphicsItem *made = nullptr;
         const int t = child->type();
-        if (isShapeCopiedByItsClass(t)) {
-            made = cloneShape(child);
+        if (ShapeIO::handles(t)) {
+            made = ShapeIO::clone(child);
         } else if (t == ItemGroupType) {
             if (auto *group = dynamic_cast<QItemGroup *>(child))
                 made = group->Clone();
@@ -182,7 +152,7 @@ void QItemGroup::save(QDataStream &stream)
         const int t = child->type();
         if (!savesChild(child))
             continue;
-        if (isShapeCopiedByItsClass(t) || isVectorPicture(child)
+        if (ShapeIO::handles(t) || isVectorPicture(child)
             || (t == ItemGroupType && dynamic_cast<QItemGroup *>(child)))
             written.append(child);
     }
@@ -249,7 +219,7 @@ void QItemGroup::load(QDataStream &stream)
             svg->setData(ItemIdListKey, ids);
             child = svg;
         } else if (!child) {
-            if (QItemGroup *group = g_compositeFactory ? g_compositeFactory(number) : nullptr) {
+            if (QItemGroup *group = ItemKindRegistry::makeComposite(number)) {
                 group->load(stream);
                 child = group;
                 if (!g_loadError.isEmpty()) {
@@ -293,36 +263,26 @@ void QItemGroup::load(QDataStream &stream)
 
 void QItemGroup::setText(const QString &text)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setText(text);
 }
 
 void QItemGroup::setFontSize(int pixelSize)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setFontSize(pixelSize);
 }
 
 void QItemGroup::setFontName(const QString &family)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setFontFamily(family);
 }
 
 void QItemGroup::setAlignment(int code)
 {
-    QSimpleTextItem *t = asText(m_textItem);
-    if (!t)
-        return;
-    t->m_alignCode = code;
-    // Right alignment carries the horizontal centre flag as well (0x86), as items always had.
-    switch (code) {
-    case 4: t->m_drawAlign = 0x81; break;
-    case 5: t->m_drawAlign = 0x84; break;
-    case 6: t->m_drawAlign = 0x86; break;
-    default: break;
-    }
-    t->update(t->boundingRect());
+    if (TextPart *t = asText(m_textItem))
+        t->setGroupAlignment(code);
 }
 
 QGraphicsItem *QItemGroup::setPicture(const QString &, int, int, const QColor &)
@@ -383,25 +343,25 @@ void QItemGroup::setScreenRefs(const QStringList &)
 
 void QItemGroup::setFontBold(bool bold)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setFontBold(bold);
 }
 
 void QItemGroup::setFontItalic(bool italic)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setFontItalic(italic);
 }
 
 void QItemGroup::setFontUnderline(bool underline)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setUnderline(underline);
 }
 
 void QItemGroup::setTextColor(const QColor &color)
 {
-    if (QSimpleTextItem *t = asText(m_textItem))
+    if (TextPart *t = asText(m_textItem))
         t->setFontColor(color);
 }
 

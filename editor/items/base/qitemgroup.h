@@ -38,7 +38,8 @@ public:
     // The head of every item record: the children, each under its type or kind number, then
     // the tag, the name, the bounds of tags 100 and 101, and the item id.
     virtual void save(QDataStream &stream);
-    // Reads what save wrote, recreating every child as its own class. A child number that names
+    // Reads what save wrote, recreating every child as its own class, which the shapes and the
+    // item families register with ItemKindRegistry. A child number that names
     // no class that this editor has stops the read with the stream marked corrupt and
     // loadError() telling why: without a length field such a child cannot be stepped over.
     virtual void load(QDataStream &stream);
@@ -80,12 +81,6 @@ public:
 
     // Why the last load refused its stream; empty after a load that met no unknown child.
     static QString loadError();
-
-    // Makes a new, empty composite item of a kind number, or null for a kind no class answers
-    // to. The item families stand above this class, so load cannot name them itself: the
-    // scene's records hand in their factory, and until they do no composite child is read.
-    using CompositeFactory = QItemGroup *(*)(int kind);
-    static void setCompositeFactory(CompositeFactory factory);
 
 protected:
     // Whether save writes this child. Parts that only the editor shows until the project is

@@ -1,5 +1,7 @@
 #include "qarcbasicitem.h"
 
+#include "itemkindregistry.h"
+
 QArcBasicItem *QArcBasicItem::Clone()
 {
     return cloneBasicShape<QArcItem>(this, new QArcBasicItem());
@@ -22,3 +24,8 @@ QDataStream &operator>>(QDataStream &in, QArcBasicItem *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QArcBasicItem> kQArcBasicItemKind(ArcBasicItemType, true);
+} // namespace

@@ -1,6 +1,7 @@
 #include "qelipsebasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemkindregistry.h"
 
 QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : QElipseItem(rect)
 {
@@ -28,3 +29,8 @@ QDataStream &operator>>(QDataStream &in, QElipseBasicItem *item)
     readSplicedShape<QElipseItem>(in, item, {StreamField::Color, StreamField::Int32, StreamField::PointF, StreamField::PointF, StreamField::String, StreamField::Int32, StreamField::Int32, StreamField::Int32, StreamField::Double, StreamField::Color, StreamField::Color, StreamField::Int32, StreamField::Int32, StreamField::StringList, StreamField::PointF, StreamField::Bool, StreamField::Int32, StreamField::StringList, StreamField::Float});
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QElipseBasicItem> kQElipseBasicItemKind(ElipseBasicItemType, true);
+} // namespace

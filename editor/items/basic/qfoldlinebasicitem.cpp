@@ -1,5 +1,7 @@
 #include "qfoldlinebasicitem.h"
 
+#include "itemkindregistry.h"
+
 QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFoldLineItem(path, parent)
 {
 }
@@ -26,3 +28,8 @@ QDataStream &operator>>(QDataStream &in, QFoldLineBasicItem *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QFoldLineBasicItem> kQFoldLineBasicItemKind(FoldLineBasicItemType, true);
+} // namespace

@@ -1,5 +1,7 @@
 #include "qfreelinebasicitem.h"
 
+#include "itemkindregistry.h"
+
 QFreeLineBasicItem::QFreeLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFreeLineItem(path, parent)
 {
 }
@@ -26,3 +28,8 @@ QDataStream &operator>>(QDataStream &in, QFreeLineBasicItem *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QFreeLineBasicItem> kQFreeLineBasicItemKind(FreeLineBasicItemType, true);
+} // namespace

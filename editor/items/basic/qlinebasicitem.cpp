@@ -1,6 +1,7 @@
 #include "qlinebasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemkindregistry.h"
 
 QLineBasicItem::QLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineItem(path, parent)
 {
@@ -28,3 +29,8 @@ QDataStream &operator>>(QDataStream &in, QLineBasicItem *item)
     readSplicedShape<QLineItem>(in, item, {StreamField::Path, StreamField::Int32, StreamField::Int32, StreamField::Color, StreamField::PointF, StreamField::Bool, StreamField::String, StreamField::Int32, StreamField::Int32, StreamField::Int32, StreamField::Int32, StreamField::StringList});
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QLineBasicItem> kQLineBasicItemKind(LineBasicItemType, true);
+} // namespace

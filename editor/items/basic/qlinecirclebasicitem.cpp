@@ -1,5 +1,7 @@
 #include "qlinecirclebasicitem.h"
 
+#include "itemkindregistry.h"
+
 QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineCircleItem(path, parent)
 {
 }
@@ -26,3 +28,8 @@ QDataStream &operator>>(QDataStream &in, QLineCircleBasicItem *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QLineCircleBasicItem> kQLineCircleBasicItemKind(LineCircleBasicItemType, true);
+} // namespace

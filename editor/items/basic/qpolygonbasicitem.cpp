@@ -1,5 +1,7 @@
 #include "qpolygonbasicitem.h"
 
+#include "itemkindregistry.h"
+
 QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : QPolygonItem(polygon)
 {
 }
@@ -26,3 +28,8 @@ QDataStream &operator>>(QDataStream &in, QPolygonBasicItem *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QPolygonBasicItem> kQPolygonBasicItemKind(PolygonBasicItemType, true);
+} // namespace

@@ -1,6 +1,7 @@
 #include "qrectbasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemkindregistry.h"
 
 QRectBasicItem::QRectBasicItem(const QRectF &rect, QGraphicsItem *parent) : QRectItem(rect, parent)
 {
@@ -28,3 +29,8 @@ QDataStream &operator>>(QDataStream &in, QRectBasicItem *item)
     readSplicedShape<QRectItem>(in, item, {StreamField::PointF, StreamField::PointF, StreamField::Color, StreamField::Int32, StreamField::Color, StreamField::Color, StreamField::Int32, StreamField::PointF, StreamField::Int32, StreamField::Bool, StreamField::String, StreamField::Int32, StreamField::Int32, StreamField::StringList});
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QRectBasicItem> kQRectBasicItemKind(RectBasicItemType, true);
+} // namespace

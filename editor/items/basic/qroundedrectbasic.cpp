@@ -1,5 +1,7 @@
 #include "qroundedrectbasic.h"
 
+#include "itemkindregistry.h"
+
 QRoundedRectBasic *QRoundedRectBasic::Clone()
 {
     return cloneBasicShape<QRoundedRect>(this, new QRoundedRectBasic());
@@ -22,3 +24,8 @@ QDataStream &operator>>(QDataStream &in, QRoundedRectBasic *item)
     readBasicShape(in, item);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QRoundedRectBasic> kQRoundedRectBasicKind(RoundedRectBasicType, true);
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "language.h"
@@ -250,3 +251,8 @@ void ChartItem::setRingPicture(int state, int)
         if (partName(child).contains(QLatin1String("mDonut")))
             child->setVisible(state != 0);
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<ChartItem> kChartItemKind({KIND_CHART});
+} // namespace

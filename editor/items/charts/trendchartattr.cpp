@@ -1,5 +1,6 @@
 // The trend graph: its stored form, copies, address list, preview curves and its compiled
 // record of 640 bytes with its entry of the curve table.
+#include "itemkindregistry.h"
 #include "trendchartattr.h"
 
 #include <QDataStream>
@@ -220,3 +221,8 @@ void QTrendAttr::compile(int sceneIndex, int *, int itemIndex)
                                      return buildRecord(record, entry, context, sceneIndex, itemIndex, errors);
                                  });
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QTrendAttr> kQTrendAttrKind({KIND_TREND});
+} // namespace

@@ -8,6 +8,7 @@
 
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "macrolib.h"
@@ -239,3 +240,8 @@ ItemTextTable DropDownListItem::getLanTexts()
     }
     return m_textTable;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<DropDownListItem> kDropDownListItemKind({KIND_DROPDOWN});
+} // namespace

@@ -11,6 +11,7 @@
 
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "mainwindowservices.h"
@@ -195,3 +196,8 @@ void FlowBlockItem::compile(int, int *, int itemIndex)
         return buildRecord(record, context, itemIndex, errors);
     });
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<FlowBlockItem> kFlowBlockItemKind({KIND_FLOW_BLOCK});
+} // namespace

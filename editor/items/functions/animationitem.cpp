@@ -10,6 +10,7 @@
 #include "itemchildren.h"
 #include "itemcloner.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "projectrecords.h"
@@ -282,3 +283,8 @@ QVector<AddrUse> AnimationItem::addrList()
     m_addrRefs = m_addrUses;
     return m_addrUses;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<AnimationItem> kAnimationItemKind({KIND_ANIMATION});
+} // namespace

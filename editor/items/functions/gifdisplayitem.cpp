@@ -13,6 +13,7 @@
 #include "functionsitemcopy.h"
 #include "gifframes.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "language.h"
 #include "mainwindowservices.h"
@@ -233,3 +234,8 @@ QVector<PackedPicture> QStaticPictureItem::packedPictures()
         return {};
     return {{&m_sGifPath, sceneBoundingRect().size(), false}};
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QStaticPictureItem> kQStaticPictureItemKind({KIND_GIF});
+} // namespace

@@ -1,4 +1,5 @@
 // The keyboard component: its stream, copy, picture child and its picture in packed projects.
+#include "itemkindregistry.h"
 #include "keyboarditem.h"
 
 #include <QDataStream>
@@ -207,3 +208,8 @@ void KeyBoardItem::restorePicture(const QMap<QString, QString> &packedNames)
     if (m_para.bUsePicture)
         PackedPictures::restore({{&m_para.sPicturePath, QSizeF(), false}}, packedNames);
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<KeyBoardItem> kKeyBoardItemKind({KIND_KEYBOARD});
+} // namespace

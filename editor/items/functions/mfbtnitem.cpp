@@ -1,5 +1,6 @@
 // The multi-function button: its copy, its look per state and language, and the lists it
 // gives the rest of the editor (addresses, fonts, texts, macro status).
+#include "itemkindregistry.h"
 #include "mfbtnitem.h"
 
 #include <QGraphicsScene>
@@ -264,3 +265,8 @@ QVector<PackedPicture> MfBtnItem::packedPictures()
 {
     return PackedPictures::ofStates(m_pics, &StatePictureRecord::picturePath, &StatePictureRecord::pictureKind, sceneBoundingRect().size());
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<MfBtnItem> kMfBtnItemKind({KIND_MULTI_BUTTON});
+} // namespace

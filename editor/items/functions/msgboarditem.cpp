@@ -5,6 +5,7 @@
 
 #include "itemchildren.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "language.h"
 #include "streamlists.h"
 
@@ -204,3 +205,8 @@ void qMessageBoradAttr::setLanText(int language, int state, const QString &text)
         return;
     m_titles[language].*kTitleFields[state].title = text;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<qMessageBoradAttr> kqMessageBoradAttrKind({KIND_MESSAGE_BOARD});
+} // namespace

@@ -3,6 +3,7 @@
 #include <QDataStream>
 
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "language.h"
 #include "mfbtnoperation.h"
 
@@ -75,3 +76,8 @@ QStringList QRcipeItem::getFontNames()
 {
     return {m_sFontName};
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QRcipeItem> kQRcipeItemKind({KIND_RECIPE_SELECT});
+} // namespace

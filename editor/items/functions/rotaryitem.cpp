@@ -3,6 +3,7 @@
 #include <QDataStream>
 
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "language.h"
 
 bool RollKeyPara::operator==(const RollKeyPara &o) const
@@ -105,3 +106,8 @@ QVector<AddrUse> rollGraphicItem::addrList()
     m_addrRefs = m_addrUses;
     return m_addrUses;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<rollGraphicItem> krollGraphicItemKind({KIND_ROTARY});
+} // namespace

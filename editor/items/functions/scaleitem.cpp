@@ -1,4 +1,5 @@
 // The scale item: its settings record, its stream and its copy.
+#include "itemkindregistry.h"
 #include "scaleitem.h"
 
 #include <QDataStream>
@@ -64,3 +65,8 @@ QGraphicsItem *CalibrationItem::Clone()
     copy->setSecurity(m_security);
     return copy;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<CalibrationItem> kCalibrationItemKind({KIND_SCALE});
+} // namespace

@@ -1,4 +1,5 @@
 // The schedule: its stored form, copy, look and texts.
+#include "itemkindregistry.h"
 #include "scheduleitem.h"
 
 #include <QCoreApplication>
@@ -407,3 +408,8 @@ QVector<AddrUse> SchedulerItem::addrList()
     m_addrRefs = m_addrUses;
     return m_addrUses;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<SchedulerItem> kSchedulerItemKind({KIND_SCHEDULER});
+} // namespace

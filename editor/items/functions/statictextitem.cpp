@@ -1,5 +1,6 @@
 // The static text: its language records, how it shows one of them, its copy and the lists it
 // lends to the rest of the editor.
+#include "itemkindregistry.h"
 #include "statictextitem.h"
 
 #include <QColor>
@@ -232,3 +233,8 @@ QGraphicsItem *StaticTextItem::Clone()
     copy->setSecurity(m_security);
     return copy;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<StaticTextItem> kStaticTextItemKind({KIND_STATIC_TEXT});
+} // namespace

@@ -1,4 +1,5 @@
 // The table item: its stream and its copy.
+#include "itemkindregistry.h"
 #include "tableitem.h"
 
 #include <QDataStream>
@@ -95,3 +96,8 @@ QGraphicsItem *QTableItem::Clone()
     copy->copyFieldsFrom(*this);
     return copy;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QTableItem> kQTableItemKind({KIND_TABLE});
+} // namespace

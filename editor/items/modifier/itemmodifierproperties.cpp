@@ -68,19 +68,8 @@ void ItemModifier::setChildProperty(const QString &key, const QVariant &value)
                 continue;
             // The first named child of a type that takes properties ends the walk, whether or
             // not its type knows this property.
-            switch (child->type()) {
-            case RectItemType: setRectProperty(static_cast<QRectItem *>(child), property, value); return;
-            case ElipseItemType: setElipseProperty(static_cast<QElipseItem *>(child), property, value); return;
-            case LineItemType: setLineProperty(static_cast<QLineItem *>(child), property, value); return;
-            case SimpleTextItemType:
-                setTextProperty(static_cast<QSimpleTextItem *>(child), property, value);
+            if (setPartProperty(child, property, value, true))
                 return;
-            case PolygonItemType: setPolygonProperty(static_cast<QPolygonItem *>(child), property, value); return;
-            case RoundedRectType:
-                setRoundedRectProperty(static_cast<QRoundedRect *>(child), property, value);
-                return;
-            default: break;
-            }
         }
         return;
     }
@@ -93,16 +82,27 @@ void ItemModifier::setChildProperty(const QString &key, const QVariant &value)
         for (QGraphicsItem *part : inner) {
             if (childName(part) != parts.at(1))
                 continue;
-            switch (part->type()) {
-            case RectItemType: setRectProperty(static_cast<QRectItem *>(part), property, value); break;
-            case ElipseItemType: setElipseProperty(static_cast<QElipseItem *>(part), property, value); break;
-            case LineItemType: setLineProperty(static_cast<QLineItem *>(part), property, value); break;
-            case SimpleTextItemType: setTextProperty(static_cast<QSimpleTextItem *>(part), property, value); break;
-            case PolygonItemType: setPolygonProperty(static_cast<QPolygonItem *>(part), property, value); break;
-            default: break;
-            }
+            setPartProperty(part, property, value, false);
             break;
         }
+    }
+}
+
+bool ItemModifier::setPartProperty(QGraphicsItem *part, const QString &property, const QVariant &value,
+                                   bool roundedRects)
+{
+    switch (part->type()) {
+    case RectItemType: setRectProperty(static_cast<QRectItem *>(part), property, value); return true;
+    case ElipseItemType: setElipseProperty(static_cast<QElipseItem *>(part), property, value); return true;
+    case LineItemType: setLineProperty(static_cast<QLineItem *>(part), property, value); return true;
+    case SimpleTextItemType: setTextProperty(static_cast<QSimpleTextItem *>(part), property, value); return true;
+    case PolygonItemType: setPolygonProperty(static_cast<QPolygonItem *>(part), property, value); return true;
+    case RoundedRectType:
+        if (!roundedRects)
+            return false;
+        setRoundedRectProperty(static_cast<QRoundedRect *>(part), property, value);
+        return true;
+    default: return false;
     }
 }
 
@@ -132,17 +132,27 @@ bool setFilledShapeProperty(Shape *child, const QString &property, const QVarian
     return true;
 }
 
-} // namespace
-
-void ItemModifier::setRectProperty(QRectItem *child, const QString &property, const QVariant &value)
+// The top-left corner that the rectangle and the ellipse take; false when the property is
+// neither.
+template <class Shape>
+bool setCornerProperty(Shape *child, const QString &property, const QVariant &value)
 {
-    if (setFilledShapeProperty(child, property, value))
-        return;
     if (named(property, "Left", "left"))
         child->setLeft(lengthValue(value));
     else if (named(property, "Top", "top"))
         child->setTop(lengthValue(value));
-    else if (named(property, "Alpha", "alpha"))
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void ItemModifier::setRectProperty(QRectItem *child, const QString &property, const QVariant &value)
+{
+    if (setFilledShapeProperty(child, property, value) || setCornerProperty(child, property, value))
+        return;
+    if (named(property, "Alpha", "alpha"))
         child->setAlpha(value.toInt());
 }
 
@@ -154,13 +164,9 @@ void ItemModifier::setRoundedRectProperty(QRoundedRect *child, const QString &pr
 
 void ItemModifier::setElipseProperty(QElipseItem *child, const QString &property, const QVariant &value)
 {
-    if (setFilledShapeProperty(child, property, value))
+    if (setFilledShapeProperty(child, property, value) || setCornerProperty(child, property, value))
         return;
-    if (named(property, "Left", "left"))
-        child->setLeft(lengthValue(value));
-    else if (named(property, "Top", "top"))
-        child->setTop(lengthValue(value));
-    else if (named(property, "SpanAngle", "spanangle"))
+    if (named(property, "SpanAngle", "spanangle"))
         child->setSpanAngle(value.toInt());
     else if (named(property, "StartAngle", "startangle"))
         child->setStartAngle(value.toInt());

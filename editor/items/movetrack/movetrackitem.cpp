@@ -1,4 +1,5 @@
 // The movement track item: its record, copy, project stream, picture and compiled record.
+#include "itemkindregistry.h"
 #include "movetrackitem.h"
 
 #include <QDataStream>
@@ -197,3 +198,8 @@ QVector<PackedPicture> moveTrackItem::packedPictures()
         return {};
     return {{&picture.sPicPath, sceneBoundingRect().size(), true}};
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<moveTrackItem> kmoveTrackItemKind({KIND_MOVE_TRACK});
+} // namespace

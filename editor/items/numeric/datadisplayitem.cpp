@@ -10,6 +10,7 @@
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "macrolib.h"
@@ -458,3 +459,8 @@ QVector<PackedPicture> DataDisplayItem::packedPictures()
         return {};
     return {{path, sceneBoundingRect().size(), true}};
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<DataDisplayItem> kDataDisplayItemKind({KIND_NUMERIC, KIND_ASCII, KIND_DATETIME});
+} // namespace

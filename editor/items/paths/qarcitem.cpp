@@ -1,4 +1,5 @@
 #include "qarcitem.h"
+#include "itemkindregistry.h"
 #include "shapestream.h"
 
 #include <QtMath>
@@ -244,3 +245,8 @@ QDataStream &operator>>(QDataStream &in, QArcItem *item)
 {
     return readShapeStream(in, item);
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QArcItem> kQArcItemKind(ArcItemType);
+} // namespace

@@ -1,5 +1,6 @@
 #include "qfoldlineitem.h"
 
+#include "itemkindregistry.h"
 #include "shapestream.h"
 
 namespace {
@@ -99,3 +100,9 @@ QDataStream &operator>>(QDataStream &in, QFreeLineItem *item)
 {
     return readShapeStream(in, item);
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QFoldLineItem> kQFoldLineItemKind(FoldLineItemType);
+const ShapeKindRegistration<QFreeLineItem> kQFreeLineItemKind(FreeLineItemType);
+} // namespace

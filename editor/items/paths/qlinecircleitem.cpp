@@ -1,4 +1,5 @@
 #include "qlinecircleitem.h"
+#include "itemkindregistry.h"
 #include "shapestream.h"
 
 QLineCircleItem::QLineCircleItem()
@@ -59,3 +60,8 @@ QDataStream &operator>>(QDataStream &in, QLineCircleItem *item)
 {
     return readShapeStream(in, item);
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QLineCircleItem> kQLineCircleItemKind(LineCircleItemType);
+} // namespace

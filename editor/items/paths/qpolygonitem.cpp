@@ -1,4 +1,5 @@
 #include "qpolygonitem.h"
+#include "itemkindregistry.h"
 #include "shapestream.h"
 
 #include <QPainter>
@@ -152,3 +153,8 @@ QDataStream &operator>>(QDataStream &in, QPolygonItem *item)
 {
     return readShapeStream(in, item);
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QPolygonItem> kQPolygonItemKind(PolygonItemType);
+} // namespace

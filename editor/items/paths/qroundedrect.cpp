@@ -1,4 +1,5 @@
 #include "qroundedrect.h"
+#include "itemkindregistry.h"
 #include "shapestream.h"
 
 #include <QPainter>
@@ -211,3 +212,8 @@ QDataStream &operator>>(QDataStream &in, QRoundedRect *item)
 {
     return readShapeStream(in, item);
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QRoundedRect> kQRoundedRectKind(RoundedRectType);
+} // namespace

@@ -10,6 +10,7 @@
 
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "language.h"
 #include "packedpictures.h"
 #include "picturelookup.h"
@@ -215,3 +216,8 @@ QVector<PackedPicture> ImageItem::packedPictures()
 {
     return PackedPictures::ofStates(m_states, &StatePicture::sPath, &StatePicture::nSource, sceneBoundingRect().size());
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<ImageItem> kImageItemKind({KIND_PICTURE});
+} // namespace

@@ -1,4 +1,5 @@
 // The QR code item: its record, copy, project stream, mark and compiled record.
+#include "itemkindregistry.h"
 #include "qrcodeitem.h"
 
 #include <QDataStream>
@@ -208,3 +209,8 @@ QVector<PackedPicture> QRcodeItem::packedPictures()
         return {};
     return {{&picture.sPicPath, sceneBoundingRect().size(), true}};
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QRcodeItem> kQRcodeItemKind({KIND_QR_CODE});
+} // namespace

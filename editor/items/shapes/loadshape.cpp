@@ -2,12 +2,23 @@
 #include "ui_loadshape.h"
 
 #include <QFile>
+#include <QGraphicsScene>
 #include <QScrollBar>
 
 #include "dialoghost.h"
 #include "itemcloner.h"
 #include "tvndatastream.h"
-#include "tvndrawscene.h"
+
+namespace {
+
+LoadShape::PageReader g_pageReader = nullptr;
+
+} // namespace
+
+void LoadShape::setPageReader(PageReader reader)
+{
+    g_pageReader = reader;
+}
 
 LoadShape::LoadShape(QWidget *parent) : QDialog(parent), ui(new Ui_LoadShape)
 {
@@ -40,15 +51,11 @@ void LoadShape::loadLibrary(const QString &path)
     in >> count;
     // The count is not trusted: pages are read one by one while the stream holds them, and a
     // page that does not read cleanly ends the library there.
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
-        auto *page = new TvnDrawScene(nullptr);
-        page->loadScene(in, page);
-        if (in.status() != QDataStream::Ok) {
-            delete page;
+    for (qint32 i = 0; g_pageReader && i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
+        QGraphicsScene *page = g_pageReader(in, this);
+        if (!page)
             break;
-        }
         m_scenes.append(page);
-        connect(page, &TvnDrawScene::SingleClickItem, this, &LoadShape::onSelectSingleItem);
     }
     file.close();
     const int wanted = g_dialogHost ? g_dialogHost->shapePage() : 0;

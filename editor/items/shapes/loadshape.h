@@ -4,8 +4,9 @@
 #include <QDialog>
 #include <QVector>
 
+class QDataStream;
 class QGraphicsItem;
-class TvnDrawScene;
+class QGraphicsScene;
 class Ui_LoadShape;
 
 // Shows one page of a shape library (a file of ready-made drawings beside the program) and
@@ -21,8 +22,15 @@ public:
     // Reads the pages of a library, then shows the page the main window asks for.
     void loadLibrary(const QString &path);
 
+    // The pages are scenes of the drawing surface, which stands beside the shapes: the scene
+    // hands in how one page is read from the library stream and how a single click on one of
+    // its drawings reaches the dialog's onSelectSingleItem. The reader gives null, and leaves
+    // the stream marked, for a page that does not read cleanly.
+    using PageReader = QGraphicsScene *(*)(QDataStream &in, LoadShape *dialog);
+    static void setPageReader(PageReader reader);
+
     Ui_LoadShape *ui;
-    QVector<TvnDrawScene *> m_scenes;
+    QVector<QGraphicsScene *> m_scenes;
     // The page shown; -1 when the library has no such page.
     int m_nPage = -1;
     // The copy of the clicked drawing, taken over by the caller after acceptance.

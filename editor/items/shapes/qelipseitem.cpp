@@ -6,6 +6,7 @@
 
 #include "fillpattern.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemstreamio.h"
 #include "streamlists.h"
 
@@ -282,3 +283,8 @@ QDataStream &operator>>(QDataStream &in, QElipseItem *item)
     item->m_itemId = itemId;
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QElipseItem> kQElipseItemKind(ElipseItemType);
+} // namespace

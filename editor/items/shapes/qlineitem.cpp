@@ -9,6 +9,7 @@
 
 #include "fillpattern.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemstreamio.h"
 #include "streamlists.h"
 
@@ -192,3 +193,8 @@ QDataStream &operator>>(QDataStream &in, QLineItem *item)
     item->m_itemId = itemId;
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QLineItem> kQLineItemKind(LineItemType);
+} // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemstreamio.h"
 
 QPixmapItem::QPixmapItem(const QPixmap &pixmap, QSize size)
@@ -118,3 +119,8 @@ QDataStream &operator>>(QDataStream &in, QPixmapItem *item)
     ItemStreamIO::applyTagAndIds(item, extra);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QPixmapItem> kQPixmapItemKind(PixmapItemType);
+} // namespace

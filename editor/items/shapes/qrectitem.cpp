@@ -6,6 +6,7 @@
 
 #include "fillpattern.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemstreamio.h"
 
 QRectItem::QRectItem() : GraphicsRectItemTesExt(QRectF(0, 0, 100, 100), nullptr)
@@ -238,3 +239,8 @@ QDataStream &operator>>(QDataStream &in, QRectItem *item)
     item->m_itemId = itemId;
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QRectItem> kQRectItemKind(RectItemType);
+} // namespace

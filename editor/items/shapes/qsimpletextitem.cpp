@@ -9,6 +9,7 @@
 
 #include "fillpattern.h"
 #include "itemdatakey.h"
+#include "itemkindregistry.h"
 #include "itemstreamio.h"
 
 QSimpleTextItem::QSimpleTextItem(const QRectF &rect, const QString &text) : m_rect(rect), m_text(text)
@@ -119,6 +120,19 @@ void QSimpleTextItem::setAlignment(int code)
         Qt::AlignLeft | Qt::AlignBottom,     Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom};
     if (code >= 1 && code <= 9)
         m_drawAlign = flags[code - 1];
+    refresh();
+}
+
+void QSimpleTextItem::setGroupAlignment(int code)
+{
+    m_alignCode = code;
+    // Right alignment carries the horizontal centre flag as well (0x86), as items always had.
+    switch (code) {
+    case 4: m_drawAlign = 0x81; break;
+    case 5: m_drawAlign = 0x84; break;
+    case 6: m_drawAlign = 0x86; break;
+    default: break;
+    }
     refresh();
 }
 
@@ -328,3 +342,8 @@ QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item)
     item->setZValue(z);
     return in;
 }
+
+namespace {
+// Groups, scenes and the clipboard read, write and copy the shape by its type number.
+const ShapeKindRegistration<QSimpleTextItem> kQSimpleTextItemKind(SimpleTextItemType);
+} // namespace

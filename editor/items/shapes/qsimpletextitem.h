@@ -8,13 +8,14 @@
 
 #include "graphicssimpletextitemtesext.h"
 #include "itemtypeid.h"
+#include "textpart.h"
 
 class QDataStream;
 class QItemGroup;
 
 // The text shape: one text in one font and colour inside a rectangle that may carry a frame
 // and a fill; aligned at one of nine places or stretched to fill the rectangle.
-class QSimpleTextItem : public GraphicsSimpleTextItemTesExt
+class QSimpleTextItem : public GraphicsSimpleTextItemTesExt, public TextPart
 {
 public:
     QSimpleTextItem(const QRectF &rect, const QString &text);
@@ -27,18 +28,19 @@ public:
     QSimpleTextItem *Clone() override;
     void compile(int sceneIndex, int *compileState, int itemIndex);
 
-    void setText(const QString &text);
-    void setFontSize(int pixelSize);
-    void setFontFamily(const QString &family);
-    void setFontBold(bool bold);
-    void setFontItalic(bool italic);
-    void setUnderline(bool underline);
+    void setText(const QString &text) override;
+    void setFontSize(int pixelSize) override;
+    void setFontFamily(const QString &family) override;
+    void setFontBold(bool bold) override;
+    void setFontItalic(bool italic) override;
+    void setUnderline(bool underline) override;
     void setWordInterval(int spacing);
-    void setFontColor(const QColor &c);
+    void setFontColor(const QColor &c) override;
     void setLineInterval(int interval);
     // Codes 1..9: a three-by-three grid, row by row from the top; any other code is stored
     // and leaves the drawing alignment as it was.
     void setAlignment(int code);
+    void setGroupAlignment(int code) override;
     void setShowFrame(bool show);
     void setFrameColor(const QColor &c);
     void setBackColor(const QColor &c);
@@ -99,9 +101,6 @@ private:
     QFont m_font;
     bool m_fitSize;
 
-    // The composite base sets the family, size, alignment code and flags of its text child
-    // directly.
-    friend class QItemGroup;
     friend QDataStream &operator<<(QDataStream &out, QSimpleTextItem *item);
     friend QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item);
 };

@@ -23,137 +23,107 @@
 
 namespace {
 
-// The pages keep records of their own; the switch keeps its own. These carry one into the other
-// field by field.
-BitSwitchInfo toPage(const BitOperation &op)
+// The pages keep records of their own; the switch keeps its own. Each pair of records names
+// its fields once, and the copy runs towards the page or back from it.
+struct ToPage {
+    template <class Field, class PageField>
+    void operator()(Field &field, PageField &page) const { page = field; }
+};
+struct FromPage {
+    template <class Field, class PageField>
+    void operator()(Field &field, PageField &page) const { field = page; }
+};
+
+template <class Copy>
+void fields(BitOperation &op, BitSwitchInfo &i, Copy copy)
 {
-    BitSwitchInfo i;
-    i.address = op.address;
-    i.operation = op.nOperateType;
-    i.itemFlag1 = op.bOption1;
-    i.itemFlag2 = op.bOption2;
-    i.itemValue = op.nOption;
+    copy(op.address, i.address);
+    copy(op.nOperateType, i.operation);
+    copy(op.bOption1, i.itemFlag1);
+    copy(op.bOption2, i.itemFlag2);
+    copy(op.nOption, i.itemValue);
+}
+
+template <class Copy>
+void fields(WordOperation &op, WordSwitchInfo &i, Copy copy)
+{
+    copy(op.address, i.address);
+    copy(op.nOperateType, i.operation);
+    copy(op.nDataType, i.dataType);
+    copy(op.dConstant, i.constant);
+    copy(op.bOption, i.itemFlag1);
+    copy(op.dMax, i.maximum);
+    copy(op.dMin, i.minimum);
+    copy(op.nTotalDigits, i.totalDigits);
+    copy(op.nDecimals, i.decimalDigits);
+    copy(op.bSecondAddress, i.itemFlag2);
+    copy(op.secondAddress, i.secondAddress);
+}
+
+template <class Copy>
+void fields(ScreenOperation &op, ScreenSwitchInfo &i, Copy copy)
+{
+    copy(op.nOperType, i.operation);
+    copy(op.nOption, i.itemValue);
+    copy(op.sScreenName, i.screenName);
+    copy(op.nScreenIndex, i.screenIndex);
+    copy(op.bLoginIfLevelLow, i.loginIfLevelLow);
+    copy(op.bChangeLevel, i.changeUserLevel);
+    copy(op.nNewLevel, i.newUserLevel);
+}
+
+// The page edits only the function and its argument; the rest is the switch's and stays.
+template <class Copy>
+void fields(FunctionOperation &op, FunctionSwitchInfo &i, Copy copy)
+{
+    copy(op.nFunction, i.functionCode);
+    copy(op.nParam, i.typeIndex);
+}
+
+template <class Copy>
+void fields(MonitorSetting &m, MonitorInfo &i, Copy copy)
+{
+    copy(m.nKind, i.monitorKind);
+    copy(m.bBitOfWord, i.isWordAddress);
+    copy(m.nBitIndex, i.bitIndex);
+    copy(m.bFollowOperation, i.sameAsOperation);
+    copy(m.address, i.address);
+    copy(m.nDataType, i.dataType);
+    copy(m.nStateCount, i.stateCount);
+    copy(m.nOption, i.itemValue);
+    copy(m.customValues, i.stateValues);
+}
+
+template <class Info, class Op>
+Info toPage(Op op)
+{
+    Info i;
+    fields(op, i, ToPage());
     return i;
 }
 
-BitOperation fromPage(const BitSwitchInfo &i)
+template <class Op, class Info>
+Op fromPage(Info i)
 {
-    BitOperation op;
-    op.address = i.address;
-    op.nOperateType = i.operation;
-    op.bOption1 = i.itemFlag1;
-    op.bOption2 = i.itemFlag2;
-    op.nOption = i.itemValue;
+    Op op;
+    fields(op, i, FromPage());
     return op;
 }
 
-WordSwitchInfo toPage(const WordOperation &op)
-{
-    WordSwitchInfo i;
-    i.address = op.address;
-    i.operation = op.nOperateType;
-    i.dataType = op.nDataType;
-    i.constant = op.dConstant;
-    i.itemFlag1 = op.bOption;
-    i.maximum = op.dMax;
-    i.minimum = op.dMin;
-    i.totalDigits = op.nTotalDigits;
-    i.decimalDigits = op.nDecimals;
-    i.itemFlag2 = op.bSecondAddress;
-    i.secondAddress = op.secondAddress;
-    return i;
-}
-
-WordOperation fromPage(const WordSwitchInfo &i)
-{
-    WordOperation op;
-    op.address = i.address;
-    op.nOperateType = i.operation;
-    op.nDataType = i.dataType;
-    op.dConstant = i.constant;
-    op.bOption = i.itemFlag1;
-    op.dMax = i.maximum;
-    op.dMin = i.minimum;
-    op.nTotalDigits = i.totalDigits;
-    op.nDecimals = i.decimalDigits;
-    op.bSecondAddress = i.itemFlag2;
-    op.secondAddress = i.secondAddress;
-    return op;
-}
-
-ScreenSwitchInfo toPage(const ScreenOperation &op)
-{
-    ScreenSwitchInfo i;
-    i.operation = op.nOperType;
-    i.itemValue = op.nOption;
-    i.screenName = op.sScreenName;
-    i.screenIndex = op.nScreenIndex;
-    i.loginIfLevelLow = op.bLoginIfLevelLow;
-    i.changeUserLevel = op.bChangeLevel;
-    i.newUserLevel = op.nNewLevel;
-    return i;
-}
-
-ScreenOperation fromPage(const ScreenSwitchInfo &i)
-{
-    ScreenOperation op;
-    op.nOperType = i.operation;
-    op.nOption = i.itemValue;
-    op.sScreenName = i.screenName;
-    op.nScreenIndex = i.screenIndex;
-    op.bLoginIfLevelLow = i.loginIfLevelLow;
-    op.bChangeLevel = i.changeUserLevel;
-    op.nNewLevel = i.newUserLevel;
-    return op;
-}
-
-FunctionSwitchInfo toPage(const FunctionOperation &op)
+FunctionSwitchInfo toPage(FunctionOperation op)
 {
     FunctionSwitchInfo i;
-    i.functionCode = op.nFunction;
-    i.typeIndex = op.nParam;
+    fields(op, i, ToPage());
     i.text = op.sText;
     i.flag1 = op.bOption1;
     i.flag2 = op.bOption2;
     return i;
 }
 
-// The page edits only the function and its argument; the rest is the switch's and stays.
-FunctionOperation fromPage(const FunctionSwitchInfo &i, FunctionOperation kept)
+FunctionOperation fromPage(FunctionSwitchInfo i, FunctionOperation kept)
 {
-    kept.nFunction = i.functionCode;
-    kept.nParam = i.typeIndex;
+    fields(kept, i, FromPage());
     return kept;
-}
-
-MonitorInfo toPage(const MonitorSetting &m)
-{
-    MonitorInfo i;
-    i.monitorKind = m.nKind;
-    i.isWordAddress = m.bBitOfWord;
-    i.bitIndex = m.nBitIndex;
-    i.sameAsOperation = m.bFollowOperation;
-    i.address = m.address;
-    i.dataType = m.nDataType;
-    i.stateCount = m.nStateCount;
-    i.itemValue = m.nOption;
-    i.stateValues = m.customValues;
-    return i;
-}
-
-MonitorSetting fromPage(const MonitorInfo &i)
-{
-    MonitorSetting m;
-    m.nKind = i.monitorKind;
-    m.bBitOfWord = i.isWordAddress;
-    m.nBitIndex = i.bitIndex;
-    m.bFollowOperation = i.sameAsOperation;
-    m.address = i.address;
-    m.nDataType = i.dataType;
-    m.nStateCount = i.stateCount;
-    m.nOption = i.itemValue;
-    m.customValues = i.stateValues;
-    return m;
 }
 
 ItemExterior toPage(const SwitchItem &s)
@@ -318,7 +288,7 @@ void SwitchDlg::loadItem()
     if (QAbstractButton *button = ui->buttonGroup->button(type))
         button->setChecked(true);
     functionChanged(type);
-    m_monitorWidget->m_info = toPage(m_item->m_monitor);
+    m_monitorWidget->m_info = toPage<MonitorInfo>(m_item->m_monitor);
     m_monitorWidget->init(m_item);
     ItemExterior stored = toPage(*m_item);
     m_exteriorWidget->init(m_item, false, &stored);
@@ -326,15 +296,15 @@ void SwitchDlg::loadItem()
         m_securityWidget->init(m_item);
     switch (type) {
     case SwitchItem::BitSwitch:
-        m_bitWidget->init(toPage(m_item->m_bitOperation));
+        m_bitWidget->init(toPage<BitSwitchInfo>(m_item->m_bitOperation));
         m_address = m_item->m_bitOperation.address.sText;
         m_monitorWidget->hideWordMonitor();
         break;
     case SwitchItem::WordSwitch:
-        m_wordWidget->init(toPage(m_item->m_wordOperation));
+        m_wordWidget->init(toPage<WordSwitchInfo>(m_item->m_wordOperation));
         m_address = m_item->m_wordOperation.address.sText;
         break;
-    case SwitchItem::ScreenSwitch: m_screenWidget->init(toPage(m_item->m_screenOperation)); break;
+    case SwitchItem::ScreenSwitch: m_screenWidget->init(toPage<ScreenSwitchInfo>(m_item->m_screenOperation)); break;
     case SwitchItem::FunctionSwitch: m_functionWidget->init(toPage(m_item->m_functionOperation)); break;
     case SwitchItem::MultiStateSwitch:
         m_mstateWidget->init(m_item->m_multiStateOperation);
@@ -476,17 +446,17 @@ void SwitchDlg::accept()
     case 0:
         if (!m_bitWidget || m_currentWidget != m_bitWidget || !m_bitWidget->save())
             return;
-        s->setBitOperation(fromPage(m_bitWidget->m_info));
+        s->setBitOperation(fromPage<BitOperation>(m_bitWidget->m_info));
         break;
     case 1:
         if (!m_wordWidget || m_currentWidget != m_wordWidget || !m_wordWidget->save())
             return;
-        s->setWordOperation(fromPage(m_wordWidget->m_info));
+        s->setWordOperation(fromPage<WordOperation>(m_wordWidget->m_info));
         break;
     case 2:
         if (!m_screenWidget || m_currentWidget != m_screenWidget || !m_screenWidget->save())
             return;
-        s->setScreenOperation(fromPage(m_screenWidget->m_info));
+        s->setScreenOperation(fromPage<ScreenOperation>(m_screenWidget->m_info));
         break;
     case 3:
         if (!m_functionWidget || m_currentWidget != m_functionWidget || !m_functionWidget->save())
@@ -519,7 +489,7 @@ void SwitchDlg::accept()
 
     if (!m_monitorWidget->save())
         return;
-    MonitorSetting monitor = fromPage(m_monitorWidget->m_info);
+    MonitorSetting monitor = fromPage<MonitorSetting>(m_monitorWidget->m_info);
     // A multi-state switch's state count is its own.
     if (s->m_nSwitchType == SwitchItem::MultiStateSwitch)
         monitor.nStateCount = s->m_multiStateOperation.nStateCount;

@@ -1,5 +1,6 @@
 // The switch item: its operations and monitor, its look per state and language, and the lists
 // it gives the rest of the editor (addresses, fonts, texts, macro status).
+#include "itemkindregistry.h"
 #include "switchitem.h"
 
 #include <QGraphicsScene>
@@ -480,3 +481,8 @@ QVector<PackedPicture> SwitchItem::packedPictures()
 {
     return PackedPictures::ofStates(m_pictures, &SwitchStatePicture::sPath, &SwitchStatePicture::nPicType, sceneBoundingRect().size());
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<SwitchItem> kSwitchItemKind({KIND_SWITCH});
+} // namespace

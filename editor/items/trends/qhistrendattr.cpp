@@ -1,4 +1,5 @@
 // The history trend display: copies, address list, the two picture states and its stored form.
+#include "itemkindregistry.h"
 #include "qhistrendattr.h"
 
 #include <QDataStream>
@@ -137,3 +138,8 @@ void QHistrendAttr::load(QDataStream &s)
     m_channels = channels;
     m_chartXY = axes;
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QHistrendAttr> kQHistrendAttrKind({KIND_HIS_TREND});
+} // namespace

@@ -1,4 +1,5 @@
 // The data group display: copies, address list and the preview curves the editor shows.
+#include "itemkindregistry.h"
 #include "qtrenddatagroupattr.h"
 
 #include <QGraphicsScene>
@@ -172,3 +173,8 @@ void QTrendDataGroupAttr::changePicture(int state, int)
     removePreviewCurves();
     addPreviewCurves();
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<QTrendDataGroupAttr> kQTrendDataGroupAttrKind({KIND_DATA_GROUP});
+} // namespace

@@ -1,5 +1,6 @@
 // The X-Y curve: its stored form, copies, address list and its compiled record of 640 bytes
 // with its entry of the curve table.
+#include "itemkindregistry.h"
 #include "xytrend.h"
 
 #include <QDataStream>
@@ -168,3 +169,8 @@ void XYtrend::compile(int sceneIndex, int *, int itemIndex)
                                      return buildRecord(record, entry, context, sceneIndex, itemIndex, errors);
                                  });
 }
+
+namespace {
+// Screens, groups and the clipboard make the item from the kind it is stored under.
+const CompositeKindRegistration<XYtrend> kXYtrendKind({KIND_XY_TREND});
+} // namespace

@@ -87,7 +87,7 @@ TEST_F(LoadShapeTest, ShowsTheNamedPageAndAcceptsAClickOnOneDrawing)
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("外形"));
     d->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-    const int onPage = int(d->m_scenes.at(2)->TopItems().size());
+    const int onPage = int(static_cast<TvnDrawScene *>(d->m_scenes.at(2))->TopItems().size());
     clickAt(*d, QPointF(700, 110)); // empty space
     EXPECT_EQ(d->m_pSelectItem, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -98,7 +98,7 @@ TEST_F(LoadShapeTest, ShowsTheNamedPageAndAcceptsAClickOnOneDrawing)
     EXPECT_EQ(picked->type(), int(PolygonItemType));
     EXPECT_FALSE(picked->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_EQ(picked->scene(), nullptr);
-    EXPECT_EQ(int(d->m_scenes.at(2)->TopItems().size()), onPage);
+    EXPECT_EQ(int(static_cast<TvnDrawScene *>(d->m_scenes.at(2))->TopItems().size()), onPage);
     EXPECT_EQ(onPage, 3);
 }
 

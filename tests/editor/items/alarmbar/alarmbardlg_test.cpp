@@ -129,7 +129,7 @@ void pickFromLibrary(bool wantBar)
             picker->reject();
             return;
         }
-        TvnDrawScene *page = picker->m_scenes.at(picker->m_nPage);
+        auto *page = static_cast<TvnDrawScene *>(picker->m_scenes.at(picker->m_nPage));
         for (QGraphicsItem *top : page->TopItems())
             if ((dynamic_cast<AlarmBar *>(top) != nullptr) == wantBar)
                 top->setSelected(true);

@@ -84,6 +84,10 @@ private:
     QString shapeText(const QString &name) const;
     QPixmap *shapePixmap(const QString &name) const;
 
+    // Gives the property to a part of a type that takes properties (the rounded rectangle
+    // only where roundedRects is set); false, and nothing changed, for any other type.
+    static bool setPartProperty(QGraphicsItem *part, const QString &property, const QVariant &value,
+                                bool roundedRects);
     static void setRectProperty(QRectItem *child, const QString &property, const QVariant &value);
     static void setRoundedRectProperty(QRoundedRect *child, const QString &property, const QVariant &value);
     static void setElipseProperty(QElipseItem *child, const QString &property, const QVariant &value);
