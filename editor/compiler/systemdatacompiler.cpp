@@ -390,11 +390,13 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
         // Frame interval and time-out are typed in milliseconds; the panel counts them in its
         // ticks and waits at least as long as typed.
         if (!ProtocolInfo::frameIntervalFits(device.commSetting5))
-            error(pickText(QStringLiteral("设备%1：帧间隔时间%2毫秒。"), QStringLiteral("Device %1: frame interval %2 ms. "))
+            error(pickText(QStringLiteral("设备%1：帧间隔时间%2毫秒。"),
+                           QStringLiteral("Device %1: frame interval %2 ms. "))
                       .arg(device.deviceName)
                       .arg(device.commSetting5)
                   + ProtocolInfo::frameIntervalRangeText());
-        block.frameInterval = quint8(ProtocolInfo::panelTicks(qBound(0, device.commSetting5, ProtocolInfo::kMaxFrameIntervalMs)));
+        const int interval = qBound(0, device.commSetting5, ProtocolInfo::kMaxFrameIntervalMs);
+        block.frameInterval = quint8(ProtocolInfo::panelTicks(interval));
         block.retries = quint8(device.commSetting4);
         block.multiDevice = flag(link.protocols.size() >= 2);
         block.timeout = quint32(ProtocolInfo::panelTicks(qMax<qint64>(device.commSetting2, 0)));
