@@ -387,12 +387,19 @@ void SystemDataCompiler::buildPlcLinkCatalogue()
         LinkBlock block = lineSettings(link);
         block.maxLength = quint8(device.commSetting3);
         block.station = quint8(device.commSetting1);
-        block.frameInterval = quint8(device.commSetting5);
+        // Frame interval and time-out are typed in milliseconds; the panel counts them in its
+        // ticks and waits at least as long as typed.
+        if (!ProtocolInfo::frameIntervalFits(device.commSetting5))
+            error(pickText(QStringLiteral("设备%1：帧间隔时间%2毫秒。"),
+                           QStringLiteral("Device %1: frame interval %2 ms. "))
+                      .arg(device.deviceName)
+                      .arg(device.commSetting5)
+                  + ProtocolInfo::frameIntervalRangeText());
+        const int interval = qBound(0, device.commSetting5, ProtocolInfo::kMaxFrameIntervalMs);
+        block.frameInterval = quint8(ProtocolInfo::panelTicks(interval));
         block.retries = quint8(device.commSetting4);
         block.multiDevice = flag(link.protocols.size() >= 2);
-        // The time-out is typed in milliseconds; the panel counts it in ticks of 2 ms and waits
-        // at least as long as typed.
-        block.timeout = quint32((qMax<qint64>(device.commSetting2, 0) + 1) / 2);
+        block.timeout = quint32(ProtocolInfo::panelTicks(qMax<qint64>(device.commSetting2, 0)));
 
         if (const PlcProtocolDef *def =
                 PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString())) {

@@ -68,6 +68,11 @@ QString downloadRefusedText()
     return pickText("触摸屏没有接受下载", "The panel did not accept the download");
 }
 
+QString downloadEndRefusedText()
+{
+    return pickText("触摸屏没有确认下载结束", "The panel did not confirm the end of the download");
+}
+
 QString modelNameOfCode(const QMap<QString, ModelParam> &catalogue, int code)
 {
     QString name;
@@ -361,8 +366,13 @@ void downloadTrd::runDownload()
         explainStop();
         return;
     }
+    // The panel keeps the project only once it has taken the end of the download and the
+    // restart: a refused or unanswered end is a failed download, not a finished one.
+    if (!sendDownloadEnd() || !sendReboot()) {
+        if (!m_stop)
+            emit information(downloadEndRefusedText());
+        return;
+    }
     say("下载完成", "Download Finished");
-    sendDownloadEnd();
-    sendReboot();
     emit signalProgress(100);
 }

@@ -29,6 +29,8 @@ enum class LinkFault { None, Write, Silent, Refused };
 QString linkFaultText(LinkFault fault, bool serialPort);
 // The closing line when the panel refuses or never acknowledges the start of a download.
 QString downloadRefusedText();
+// The panel refused or did not answer the end of a download or the restart after it.
+QString downloadEndRefusedText();
 // The name of the catalogue's panel model that reports a handshake code; with several, the
 // last in name order; empty when none does.
 QString modelNameOfCode(const QMap<QString, ModelParam> &catalogue, int code);

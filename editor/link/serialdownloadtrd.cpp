@@ -318,7 +318,8 @@ void SerialDownLoadTrd::runDownload()
         // Silence is never the answer of a panel, whatever code the project's model has.
         if (m_handshakeAnswered && code == m_in.model.Device)
             break;
-        emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
+        // A mismatch is told once, when the check gives up, with what answered: a line per
+        // attempt would only repeat it, ending in the code taken as a character.
         silent = m_handshakeAnswered ? 0 : silent + 1;
         if (m_stop)
             return;
@@ -346,7 +347,7 @@ void SerialDownLoadTrd::runDownload()
     }
     // The panel keeps the project only once it has taken the end of the download.
     if (sendDownloadEnd() != 1 || sendReboot() != 1) {
-        say("触摸屏没有确认下载结束", "The panel did not confirm the end of the download");
+        emit information(downloadEndRefusedText());
         return;
     }
     emit signalProgress(100);

@@ -254,7 +254,7 @@ bool UpGradeDlg::upgradeUsb()
     return true;
 }
 
-bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &path)
+bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &modelFirmware, const QString &path)
 {
     static const QStringList kFamilies[] = {
         {QStringLiteral("035"), QStringLiteral("3.5")},
@@ -267,14 +267,18 @@ bool UpGradeDlg::firmwareFitsFamily(const QString &model, const QString &path)
     // family says nothing about the file in it.
     const QString name =
         path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-    for (const QStringList &keys : kFamilies) {
-        const bool family = std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return model.contains(k); });
-        if (family)
-            return std::any_of(keys.cbegin(), keys.cend(),
-                               [&](const QString &k) { return name.contains(k); });
-    }
-    // A model of no known family has no firmware this check could accept.
-    return false;
+    const auto familyOf = [](const QString &text) -> const QStringList * {
+        for (const QStringList &keys : kFamilies)
+            if (std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return text.contains(k); }))
+                return &keys;
+        return nullptr;
+    };
+    // A model named after no family (a 5-inch panel that runs the 7-inch firmware) takes the
+    // family of the firmware the catalogue ships for it; without either no file is accepted.
+    const QStringList *keys = familyOf(model);
+    if (!keys)
+        keys = familyOf(modelFirmware);
+    return keys && std::any_of(keys->cbegin(), keys->cend(), [&](const QString &k) { return name.contains(k); });
 }
 
 bool UpGradeDlg::upgradeSerial()
@@ -297,7 +301,7 @@ bool UpGradeDlg::upgradeSerial()
         ui->label->setText(pickText("串口未打开", "Serial port not opened"));
         return false;
     }
-    if (!firmwareFitsFamily(modelName(), path)) {
+    if (!firmwareFitsFamily(modelName(), m_sFirmwareFile, path)) {
         m_pSerialTrd->closePort();
         tell(pickText("升级文件与当前设备型号不符合！", "The upgrade file does not match the current device model!"),
              pickText("取消", "Cancel"));

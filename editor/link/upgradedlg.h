@@ -28,8 +28,9 @@ public:
     // The width a label's or button's text needs to show whole.
     static int widthForText(const QWidget *w);
     // Whether a firmware file's name fits the family of a model name (the serial upgrade's
-    // check); the folders of the path play no part.
-    static bool firmwareFitsFamily(const QString &modelName, const QString &path);
+    // check); the folders of the path play no part. A model whose name is of no family is of the
+    // family of its own firmware file in the model catalogue (`modelFirmware`).
+    static bool firmwareFitsFamily(const QString &modelName, const QString &modelFirmware, const QString &path);
     bool checkFirmwareModel(const QString &modelName, const QString &path, int code) const;
     void fillComPorts();
     downloadTrd *usbLink() const { return m_pUsbTrd; }

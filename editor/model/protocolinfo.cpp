@@ -1,11 +1,19 @@
 #include "protocolinfo.h"
 
+#include "language.h"
 #include "streamlists.h"
 
 ProtocolInfo::ProtocolInfo()
     : manufacturer(QStringLiteral("MITSUBISHI")), protocol(QStringLiteral("Quillon")),
       deviceIp(QStringLiteral("192.168.1.100")), addressText(QStringLiteral("LW0"))
 {
+}
+
+QString ProtocolInfo::frameIntervalRangeText()
+{
+    return pickText(QStringLiteral("帧间隔时间必须在0到%1毫秒之间"),
+                    QStringLiteral("The frame interval must be between 0 and %1 ms"))
+        .arg(kMaxFrameIntervalMs);
 }
 
 bool ProtocolInfo::operator==(const ProtocolInfo &o) const

@@ -11,6 +11,15 @@ class ProtocolInfo
 {
 public:
     static constexpr int kRegisterLists = 7;
+    // The panel waits the frame interval in its 2 ms ticks, counted in one byte: 510 ms is the
+    // longest interval it can keep.
+    static constexpr int kMaxFrameIntervalMs = 510;
+    static constexpr int kPanelTickMs = 2;
+    // A time in milliseconds as the panel's ticks, never shorter than typed.
+    static constexpr qint64 panelTicks(qint64 ms) { return (ms + kPanelTickMs - 1) / kPanelTickMs; }
+    static bool frameIntervalFits(qint32 ms) { return ms >= 0 && ms <= kMaxFrameIntervalMs; }
+    // What the user is told of an interval outside that range.
+    static QString frameIntervalRangeText();
 
     ProtocolInfo();
     bool operator==(const ProtocolInfo &other) const;
@@ -19,10 +28,10 @@ public:
     QString manufacturer;
     QString protocol;
     qint32 commSetting1 = 0; // station number
-    qint32 commSetting2 = 0; // time-out
+    qint32 commSetting2 = 0; // time-out, milliseconds
     qint32 commSetting3 = 0; // maximum read/write length
     qint32 commSetting4 = 0; // retry count
-    qint32 commSetting5 = 0; // frame interval
+    qint32 commSetting5 = 0; // frame interval, milliseconds
     qint32 commSetting6 = 0; // cycle time
     QString text1;           // driver name; refilled from the driver catalogue, not stored
     QString text2;

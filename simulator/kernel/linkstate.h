@@ -49,6 +49,9 @@ struct LinkState {
     uint8_t started;         // the link task has made its start wait
     uint8_t jogRead;         // COM1: one full read pass before the momentary resets go out
     int32_t namedAddress;    // the address the current request is for, as its source names it
+    // Ticks a frame has waited beyond what the request's 16-bit wait timer counts: a time-out
+    // may be set up to 300 s, longer than the timer's 131 s.
+    uint32_t waitBeyond;
     // The second part of a read or write that one frame of the driver could not carry.
     uint8_t splitPending;
     uint8_t splitOperation;

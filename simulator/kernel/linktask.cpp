@@ -88,8 +88,7 @@ bool framesRemain(const PlcRequest &r)
     return r.frameIndex < r.replyLength[0] && r.frameIndex < TVN_FRAME_INDEX_DONE;
 }
 
-// The wait timer of the request is 16 bits wide; it stops at its top rather than wrapping, and
-// a time-out longer than it can count waits as long as it can count.
+// The wait timer of the request is 16 bits wide; it stops at its top rather than wrapping.
 constexpr uint32_t kTimerTop = 0xFFFF;
 
 uint16_t waitAfterTurn(uint16_t timer, uint8_t period)
@@ -98,9 +97,26 @@ uint16_t waitAfterTurn(uint16_t timer, uint8_t period)
     return uint16_t(t < kTimerTop ? t : kTimerTop);
 }
 
-uint32_t timeoutTicks(const LinkSettings &s)
+// A frame's wait grows by the period of each turn. Past the timer's top the link counts on in its
+// own state, so that a time-out longer than the timer can count is still waited in full. Every
+// place that restarts the wait clears the timer; a timer below its top therefore starts the
+// count beyond it afresh.
+void waitOneTurn(LinkChannel &link, uint8_t period)
 {
-    return s.timeout < kTimerTop ? s.timeout : kTimerTop - 1;
+    PlcRequest &r = link.request;
+    if (r.waitTimer < kTimerTop)
+        link.state.waitBeyond = 0;
+    const uint32_t t = uint32_t(r.waitTimer) + period;
+    if (t > kTimerTop)
+        link.state.waitBeyond += t - kTimerTop;
+    r.waitTimer = waitAfterTurn(r.waitTimer, period);
+}
+
+bool waitedPastTimeout(const LinkChannel &link, const LinkSettings &s)
+{
+    const uint32_t timer = link.request.waitTimer;
+    const uint64_t waited = timer + (timer >= kTimerTop ? uint64_t(link.state.waitBeyond) : 0);
+    return waited > s.timeout;
 }
 
 int planCount()
@@ -693,7 +709,7 @@ int Link_Turn(LinkChannel &link)
         return s.period;
     }
     if (outstanding(r))
-        r.waitTimer = waitAfterTurn(r.waitTimer, s.period);
+        waitOneTurn(link, s.period);
     // A reply that is whole is taken, however late in the turn it came: only a frame still
     // without its reply times out.
     if (Link_ReplyComplete(link)) {
@@ -702,7 +718,7 @@ int Link_Turn(LinkChannel &link)
             link.state.noReselect = 0;
         else
             Link_Selection(link);
-    } else if (outstanding(r) && r.waitTimer > timeoutTicks(s)) {
+    } else if (outstanding(r) && waitedPastTimeout(link, s)) {
         Link_OnTimeout(link);
     } else if (r.frameIndex < r.replyLength[0] && Link_IsIdle(link)) {
         Link_SendNextFrame(link);

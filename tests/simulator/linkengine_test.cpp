@@ -306,6 +306,31 @@ TEST_F(LinkEngine, RetriesDecideWhichTimeOutRaisesTheCommunicationError)
     }
 }
 
+// The request's wait timer counts 16 bits of ticks (131 s); the device dialog takes time-outs up
+// to 300 s, and a frame waits each in full before the link gives up on it.
+TEST_F(LinkEngine, ATimeOutLongerThanTheWaitTimerCountsIsWaitedInFull)
+{
+    for (const uint32_t timeout : {uint32_t(0xFFFF + 100), uint32_t(150000)}) {
+        SCOPED_TRACE(timeout);
+        Link_ResetAll();
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+        written(pty);
+        Com1_Settings = linkSettings(1, 0, timeout);
+        Com1_Settings.period = 255;
+        addPlanEntry('D', 1, 1, 1, 5);
+        int turns = 0;
+        while (Com1_Link.request.busy == 0 && turns < 2000) {
+            Link_Turn(Com1_Link);
+            ++turns;
+        }
+        ASSERT_EQ(Com1_Link.request.busy, 1);
+        EXPECT_EQ(written(pty).size(), kFrame);
+        EXPECT_GE(255 * (turns - 1), int(timeout));
+        EXPECT_LE(255 * (turns - 1), int(timeout) + 2 * 255);
+        clearPlan();
+    }
+}
+
 TEST_F(LinkEngine, SkippedStationsGetNoFrameAndNoTimeOutOnEitherPort)
 {
     // COM1 station 1 in list place 0; COM2 station 7 in list place 2 (entries 512 + station).

@@ -222,6 +222,58 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_EQ(followUps, 1);
 }
 
+// Whatever step stops a compile, the output ends with the one line that says the compile
+// failed, after the reason the step gave.
+TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
+{
+    struct Case {
+        const char *name;
+        std::function<void(CompileFixture &)> setUp;
+        QString reason; // part of an earlier line
+    };
+    const Case cases[] = {
+        {"a picture file that cannot be written",
+         // A folder where the background file goes, as a full disk refuses the write.
+         [this](CompileFixture &) { QDir().mkpath(path("compile/SheetPixel.dat")); },
+         QStringLiteral("Compile error: cannot write the file compile/SheetPixel.dat")},
+        {"a system-data error",
+         [](CompileFixture &x) {
+             ProtocolInfo device;
+             device.deviceName = QStringLiteral("Far");
+             device.manufacturer = QStringLiteral("Tessmar");
+             device.protocol = QStringLiteral("Tessmar");
+             x.window->sys_param->links[1].portIndex = 2;
+             x.window->sys_param->links[1].protocols = {device};
+         },
+         QStringLiteral("the panel has the PLC serial ports COM1 and COM2 only")},
+        {"a stored frame interval the panel cannot keep",
+         [](CompileFixture &x) {
+             ProtocolInfo device;
+             device.deviceName = QStringLiteral("Slow");
+             device.manufacturer = QStringLiteral("Tessmar");
+             device.protocol = QStringLiteral("Tessmar");
+             device.commSetting5 = 1000;
+             x.window->sys_param->links[0].protocols = {device};
+         },
+         QStringLiteral("The frame interval must be between 0 and 510 ms")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CompileFixture &f = make(1);
+        c.setUp(f);
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        const QStringList lines = f.outputLines();
+        const QString all = lines.join(QLatin1Char('\n'));
+        EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << all.toStdString();
+        EXPECT_TRUE(all.contains(c.reason)) << all.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), QStringLiteral("Compile Fail...")) << all.toStdString();
+        EXPECT_EQ(lines.count(QStringLiteral("Compile Fail...")), 1) << all.toStdString();
+        QDir(path("compile/SheetPixel.dat")).removeRecursively();
+    }
+}
+
 TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
 {
     struct Case {

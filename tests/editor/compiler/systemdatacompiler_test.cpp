@@ -125,7 +125,8 @@ TEST_F(SystemCompileTest, LinkBlockFields)
     com1.rsModeIndex = 1;
     fake.sys.links = {com1};
     const QByteArray b = compile();
-    const quint8 expected[] = {0, 3, 0, 1, 32, 5, 7, 9, 3, 1, 27, 0, 1, 0, 0, 0};
+    // The frame interval of 9 ms in ticks of 2 ms, rounded up.
+    const quint8 expected[] = {0, 3, 0, 1, 32, 5, 7, 5, 3, 1, 27, 0, 1, 0, 0, 0};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(byteAt(b, 2124 + i), expected[i]) << i;
     EXPECT_EQ(u32At(b, 2124 + 16), 37283u); // 74565 ms in ticks of 2 ms, rounded up

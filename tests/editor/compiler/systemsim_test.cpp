@@ -9,6 +9,7 @@
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "gb2312codec.h"
+#include "language.h"
 #include "projectload.h"
 #include "syspara.h"
 #include "systemcompilefake.h"
@@ -137,13 +138,54 @@ TEST_F(SystemSimTest, TheTimeOutTypedInMillisecondsIsWhatThePanelWaitsInItsTicks
     }
 }
 
+TEST_F(SystemSimTest, TheFrameIntervalTypedInMillisecondsIsWhatThePanelWaitsInItsTicks)
+{
+    // The panel counts 2 ms a tick in one byte and waits at least the typed time.
+    struct Case {
+        qint32 ms;
+        uint8_t ticks;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{24, 12}, Case{100, 50}, Case{101, 51}, Case{300, 150},
+                         Case{510, 255}}) {
+        ProtocolInfo device = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1);
+        device.commSetting5 = c.ms;
+        ProtocolInfo second = compileDevice(QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM"), 2);
+        second.commSetting5 = c.ms;
+        fake.sys.links = {link(0, {device}), link(1, {second})};
+        fake.ok = true;
+        compile();
+        ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+        EXPECT_EQ(quint8(file("SysPara.dat").at(2124 + 7)), c.ticks) << c.ms;
+        SysPara_Load();
+        EXPECT_EQ(Com1_Settings.period, c.ticks) << c.ms;
+        EXPECT_EQ(Com2_Settings.period, c.ticks) << c.ms;
+    }
+    // A stored interval the panel cannot keep (one the dialog refuses) fails the compile with
+    // the range, instead of polling at another pace.
+    g_bEnglish = 1;
+    for (const qint32 ms : {511, 30000, -1}) {
+        ProtocolInfo device = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1);
+        device.deviceName = QStringLiteral("Press");
+        device.commSetting5 = ms;
+        fake.sys.links = {link(0, {device})};
+        fake.ok = true;
+        fake.messages.clear();
+        compile();
+        EXPECT_FALSE(fake.ok) << ms;
+        EXPECT_TRUE(fake.messages.join('\n').contains(
+            QStringLiteral("Device Press: frame interval %1 ms. The frame interval must be between 0 and 510 ms").arg(ms)))
+            << fake.messages.join('\n').toStdString();
+    }
+    g_bEnglish = 0;
+}
+
 TEST_F(SystemSimTest, TheSimulatorTestsSysParaWriterAgreesWithTheCompile)
 {
     fake.sys.model.orientation = 2;
     fake.sys.model.languageCount = 1;
     ProtocolInfo device = compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1);
     device.commSetting3 = 16;
-    device.commSetting5 = 3;
+    device.commSetting5 = 6;  // ms: 3 ticks
     device.commSetting2 = 100;
     LinkInfo com1 = link(0, {device, compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 2)});
     com1.parityIndex = 1;

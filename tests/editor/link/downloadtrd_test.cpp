@@ -234,6 +234,42 @@ TEST_F(DownloadTest, EveryStepThatFailsSaysWhy)
     }
 }
 
+// The panel keeps the project only once it has taken the end of the download and the restart:
+// either refused or unanswered is a failed download, told in one line, without "Download
+// Finished" and without 100 %.
+TEST_F(DownloadTest, ARefusedEndOrRestartIsAFailedDownload)
+{
+    const QString notConfirmed = QStringLiteral("The panel did not confirm the end of the download");
+    struct Case {
+        const char *what;
+        int refuse;
+        int silence;
+        bool restartSent;
+    };
+    const Case cases[] = {
+        {"end refused", PanelCmd::DownloadEndCMD, -1, false},
+        {"end unanswered", -1, PanelCmd::DownloadEndCMD, false},
+        {"restart refused", PanelCmd::RebootCMD, -1, true},
+        {"restart unanswered", -1, PanelCmd::RebootCMD, true},
+    };
+    for (int kind : {1, 2}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(kind).arg(QLatin1String(c.what)).toStdString());
+            DownloadFixture f(kind);
+            f.panel.refuseAckAfterCode = c.refuse;
+            f.panel.silentAfterCode = c.silence;
+            const DownloadRun r = f.run();
+            EXPECT_FALSE(r.finished()) << r.texts.join(QLatin1Char('\n')).toStdString();
+            ASSERT_FALSE(r.texts.isEmpty());
+            EXPECT_EQ(r.texts.last(), notConfirmed);
+            EXPECT_EQ(r.texts.count(notConfirmed), 1);
+            EXPECT_LT(r.progress.last(), 100);
+            EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::DownloadEndCMD).size(), 1);
+            EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::RebootCMD).size(), c.restartSent ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(DownloadTest, TheModelsLimits)
 {
     struct Case {

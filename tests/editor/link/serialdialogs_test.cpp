@@ -137,6 +137,7 @@ TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
         const char *model;
         const char *path;
         bool fits;
+        const char *modelFirmware = "";
     };
     const Case cases[] = {
         {"TP043", "/fw/Panel4.3.bin", true}, {"TP043", "/fw/Panel070.bin", false}, {"TP3.5", "/fw/x035.bin", true},
@@ -146,10 +147,18 @@ TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
         // Only the file's name counts, not the folders it lies in, with either separator.
         {"ULK043", "/srv/043/ULK070.bin", false}, {"ULK070", "/srv/070/ULK043.bin", false},
         {"ULK043", "C:\\fw\\043\\ULK070.bin", false}, {"ULK043", "C:\\fw\\070\\ULK043.bin", true},
+        // A model named after no family is of the family of its own firmware in the catalogue.
+        {"ULK050K", "/fw/Tolvane070.bin", true, "Tolvane070.bin"},
+        {"ULK050K", "/fw/Tolvane043.bin", false, "Tolvane070.bin"},
+        {"ULK050K", "/fw/Tolvane070.bin", false},
+        // A model's own name still decides over its firmware's.
+        {"TP043", "/fw/Tolvane070.bin", false, "Tolvane070.bin"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(UpGradeDlg::firmwareFitsFamily(QString::fromLatin1(c.model), QString::fromLatin1(c.path)), c.fits)
-            << c.model << " " << c.path;
+        EXPECT_EQ(UpGradeDlg::firmwareFitsFamily(QString::fromLatin1(c.model), QString::fromLatin1(c.modelFirmware),
+                                                 QString::fromLatin1(c.path)),
+                  c.fits)
+            << c.model << " " << c.path << " " << c.modelFirmware;
 }
 
 // The serial upgrade: header with length and byte sum, acknowledged, the file, segment end and

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +25,12 @@ struct SerialRun {
     bool portOpenAfter = true;
     bool reached100() const { return !progress.isEmpty() && progress.last() == 100; }
 };
+
+// Whether a line of the log begins with the text.
+bool containsText(const QStringList &texts, const QString &start)
+{
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(start); });
+}
 
 class SerialDownload : public ::testing::Test
 {
@@ -262,7 +269,8 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     FakeSerialPanel wrong(0);
     wrong.modelCode = 'A';
     const SerialRun first = run(files, wrong);
-    EXPECT_EQ(first.texts.count(QStringLiteral("Control terminal model is wrongA")), SerialDownLoadTrd::kModelAttempts);
+    // One line tells the mismatch, once the check gives up.
+    EXPECT_FALSE(containsText(first.texts, QStringLiteral("Control terminal model is wrong")));
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
@@ -289,7 +297,7 @@ TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
         otherModel.Device = 43;
         in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), otherModel}};
     });
-    EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong+")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_FALSE(containsText(r.texts, QStringLiteral("Control terminal model is wrong")));
     EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for TestPanel "
                                              "(code 7)"));
     EXPECT_FALSE(r.portOpenAfter);
@@ -325,6 +333,10 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         plc.stop();
         EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
         EXPECT_EQ(r.texts.last(), nothing);
+        // The failure is that one line: no line per attempt, no code taken as a character.
+        QStringList failures = r.texts;
+        failures.removeAll(QStringLiteral("Is checking the model matching"));
+        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), nothing}));
         EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
         EXPECT_FALSE(r.portOpenAfter);
         EXPECT_EQ(plc.requests(), 0);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "../../support/programfolder.h"
@@ -28,6 +29,7 @@
 #include "modelcatalog.h"
 #include "qnewprojectwizard.h"
 #include "serialdownloadtrd.h"
+#include "upgradedlg.h"
 
 namespace {
 
@@ -210,8 +212,10 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
             ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
             download(true);
             const QStringList rows = log();
-            EXPECT_EQ(rows.count(QStringLiteral("Control terminal model is wrong") + QChar(other->param.Device)),
-                      SerialDownLoadTrd::kModelAttempts);
+            // One line tells the mismatch, naming both models.
+            EXPECT_FALSE(std::any_of(rows.cbegin(), rows.cend(), [](const QString &row) {
+                return row.startsWith(QStringLiteral("Control terminal model is wrong"));
+            }));
             EXPECT_EQ(rows.last(), QStringLiteral("The panel on COM1 is a %1 (code %2), the project is for %3 (code %4)")
                                        .arg(modelNameOfCode(fixture->window->model_params, other->param.Device))
                                        .arg(other->param.Device)
@@ -266,4 +270,23 @@ TEST_F(ShippedModels, AStationOfNoModelIsNamedByItsCode)
                                            "project is for %1 (code %2)")
                                 .arg(m.name)
                                 .arg(m.param.Device));
+}
+
+// Every shipped model can be upgraded over the serial port with the firmware file the catalogue
+// names for it, and with no other model's firmware of another family.
+TEST_F(ShippedModels, EachModelTakesItsOwnFirmwareInTheSerialUpgrade)
+{
+    for (const ShippedModel &m : std::as_const(models)) {
+        SCOPED_TRACE(m.name.toStdString());
+        ASSERT_FALSE(m.param.fbottomFile.isEmpty());
+        const QString own = QStringLiteral(TVN_BIN_DIR "/Firmware/") + m.param.fbottomFile;
+        EXPECT_TRUE(UpGradeDlg::firmwareFitsFamily(m.name, m.param.fbottomFile, own));
+        for (const ShippedModel &other : std::as_const(models)) {
+            if (other.param.fbottomFile == m.param.fbottomFile)
+                continue;
+            EXPECT_FALSE(UpGradeDlg::firmwareFitsFamily(m.name, m.param.fbottomFile,
+                                                        QStringLiteral(TVN_BIN_DIR "/Firmware/") + other.param.fbottomFile))
+                << other.param.fbottomFile.toStdString();
+        }
+    }
 }
