@@ -1,0 +1,745 @@
+// Every driver's address areas through every reader and writer of PLC memory: for each driver,
+// each of its kinds of area (bits, words, the bits of words, 32-bit pairs, octal points) is put
+// under every reader the project offers, the project is compiled by the real main window and
+// compile, and the online simulator runs it against a real peer on a pseudo-terminal (libmodbus
+// for the Modbus maps, the fake FX PLCs for the FX protocols). Each cell checks the value where it
+// must arrive (at the peer, or in what the panel shows and keeps) and, for the periodic readers,
+// the time between their operations on the clock.
+//
+// The bit alarm zone, the condition alarm zone and the recipe are one each in a project, so each
+// area of a driver is a run of its own: one compile and one simulator run put every reader on
+// that area.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "alarms.h"
+#include "datagroup.h"
+#include "history.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "linebridge.h"
+#include "linkstate.h"
+#include "memoryareas.h"
+#include "messagewindow.h"
+#include "modbusslave.h"
+#include "onlinesimfixture.h"
+#include "ptypair.h"
+#include "recipes.h"
+#include "screenpasses.h"
+#include "syspara.h"
+#include "trends.h"
+
+#include "fxlinkstation.h"
+#include "fxportplc.h"
+
+#include "datadisplayfixture.h"
+#include "datagroupgendlg.h"
+#include "historysimfixture.h"
+#include "loggedcurves.h"
+#include "projectsysdata.h"
+#include "qdatagroup.h"
+#include "qtrenddatagroupattr.h"
+#include "switchitem.h"
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- the peers ---------------------------------------------------------------------------------
+
+// A place in the peer's memory: a bit, a 16-bit word, one bit of a word, or a 32-bit value over
+// two words, the low word at the place and the high word after it.
+struct Place {
+    enum Kind { Bit, Word, WordBit, Pair };
+    Kind kind;
+    std::string device;  // the peer's name of the device (FX), or "coil"/"reg" (Modbus)
+    int number;          // as the peer numbers it (FX: as written on the PLC, octal for X/Y)
+    int bit = 0;         // WordBit: the bit of the word
+};
+
+class Peer
+{
+public:
+    virtual ~Peer() = default;
+    virtual std::string simulatorPath() const = 0;
+    // The peer goes silent, and answers again.
+    virtual void silence() = 0;
+    virtual bool resume() = 0;
+
+    uint32_t get(const Place &p)
+    {
+        switch (p.kind) {
+        case Place::Bit: return bit(p.device, p.number) ? 1 : 0;
+        case Place::Word: return word(p.device, p.number);
+        case Place::WordBit: return (word(p.device, p.number) >> p.bit) & 1;
+        case Place::Pair: return word(p.device, p.number) | uint32_t(word(p.device, p.number + 1)) << 16;
+        }
+        return 0;
+    }
+    void set(const Place &p, uint32_t v)
+    {
+        switch (p.kind) {
+        case Place::Bit: setBit(p.device, p.number, v != 0); break;
+        case Place::Word: setWord(p.device, p.number, uint16_t(v)); break;
+        case Place::WordBit: {
+            const uint16_t w = word(p.device, p.number);
+            setWord(p.device, p.number, uint16_t(v ? w | (1u << p.bit) : w & ~(1u << p.bit)));
+            break;
+        }
+        case Place::Pair:
+            setWord(p.device, p.number, uint16_t(v));
+            setWord(p.device, p.number + 1, uint16_t(v >> 16));
+            break;
+        }
+    }
+
+protected:
+    virtual bool bit(const std::string &device, int number) = 0;
+    virtual void setBit(const std::string &device, int number, bool on) = 0;
+    virtual uint16_t word(const std::string &device, int number) = 0;
+    virtual void setWord(const std::string &device, int number, uint16_t v) = 0;
+};
+
+// A libmodbus slave, station 1, on one end of a line bridge. Silenced, it is closed; resumed, a
+// new slave takes the line with the memory the old one had.
+class ModbusPeer : public Peer
+{
+public:
+    bool open()
+    {
+        if (!m_line.ok())
+            return false;
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        return m_slave->start();
+    }
+    std::string simulatorPath() const override { return m_line.simulatorPath(); }
+    void silence() override
+    {
+        for (int a = 0; a < 65536; ++a) {
+            m_coils[a] = m_slave->coil(a);
+            m_regs[a] = m_slave->reg(a);
+        }
+        m_slave.reset();
+    }
+    bool resume() override
+    {
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        for (int a = 0; a < 65536; ++a) {
+            m_slave->setCoil(a, m_coils[a]);
+            m_slave->setReg(a, m_regs[a]);
+        }
+        return m_slave->start();
+    }
+
+protected:
+    bool bit(const std::string &, int n) override { return m_slave->coil(n); }
+    void setBit(const std::string &, int n, bool on) override { m_slave->setCoil(n, on); }
+    uint16_t word(const std::string &, int n) override { return m_slave->reg(n); }
+    void setWord(const std::string &, int n, uint16_t v) override { m_slave->setReg(n, v); }
+
+private:
+    LineBridge m_line;
+    std::unique_ptr<ModbusSlave> m_slave;
+    std::vector<bool> m_coils = std::vector<bool>(65536);
+    std::vector<uint16_t> m_regs = std::vector<uint16_t>(65536);
+};
+
+// A fake FX PLC (programming port or computer-link station 1) on a pseudo-terminal.
+template <class Plc>
+class FxPeer : public Peer
+{
+public:
+    template <class... Args>
+    explicit FxPeer(Args... args) : m_plc(args...)
+    {
+    }
+    bool open()
+    {
+        if (!m_pty.isOpen())
+            return false;
+        m_plc.start(m_pty.masterFd());
+        return true;
+    }
+    ~FxPeer() override { m_plc.stop(); }
+    std::string simulatorPath() const override { return m_pty.slavePath(); }
+    void silence() override { m_plc.stop(); }
+    bool resume() override
+    {
+        m_plc.start(m_pty.masterFd());
+        return true;
+    }
+
+protected:
+    bool bit(const std::string &d, int n) override { return m_plc.bit(d, n); }
+    void setBit(const std::string &d, int n, bool on) override { m_plc.setBit(d, n, on); }
+    uint16_t word(const std::string &d, int n) override { return uint16_t(m_plc.word(d, n)); }
+    void setWord(const std::string &d, int n, uint16_t v) override { m_plc.setWord(d, n, v); }
+
+private:
+    PtyPair m_pty;
+    Plc m_plc;
+};
+
+// ---- the table ---------------------------------------------------------------------------------
+
+// An area of a driver: the register as the user types it, the number typed, what it is, and the
+// place at the peer behind it. Read-only areas (inputs) are read, never written.
+struct Area {
+    const char *reg;
+    const char *number;  // as typed: octal for X/Y, "w.bb" for the bits of words
+    Place place;
+    bool writable = true;
+};
+
+struct Driver {
+    const char *name;
+    const char *manufacturer;
+    const char *protocol;
+    std::function<std::unique_ptr<Peer>()> peer;
+    std::vector<Area> areas;
+};
+
+void PrintTo(const Driver &d, std::ostream *os)
+{
+    *os << d.name;
+}
+
+std::unique_ptr<Peer> modbusPeer()
+{
+    auto p = std::make_unique<ModbusPeer>();
+    return p->open() ? std::move(p) : nullptr;
+}
+
+template <class Plc, class... Args>
+std::unique_ptr<Peer> fxPeer(Args... args)
+{
+    auto p = std::make_unique<FxPeer<Plc>>(args...);
+    return p->open() ? std::move(p) : nullptr;
+}
+
+Place coil(int n) { return {Place::Bit, "coil", n}; }
+Place reg(int n) { return {Place::Word, "reg", n}; }
+Place regBit(int n, int b) { return {Place::WordBit, "reg", n, b}; }
+Place regPair(int n) { return {Place::Pair, "reg", n}; }
+Place fxBit(const char *d, int n) { return {Place::Bit, d, n}; }
+Place fxWord(const char *d, int n) { return {Place::Word, d, n}; }
+Place fxWordBit(const char *d, int n, int b) { return {Place::WordBit, d, n, b}; }
+Place fxPair(const char *d, int n) { return {Place::Pair, d, n}; }
+
+// Elements away from 0 and from multiples of 8 and 16, so that a window or base rounded the
+// wrong way shows.
+const std::vector<Driver> &drivers()
+{
+    static const std::vector<Driver> all = {
+        {"Tessmar", "Tessmar", "Tessmar", modbusPeer,
+         {{"M", "13", coil(30013)},
+          {"D", "100", reg(40100)},
+          {"D_BIT", "120.03", regBit(40120, 3)},
+          {"D", "130", regPair(40130)}}},
+        {"Sorvik", "SORVIK", "Sorvik_XC", modbusPeer,
+         {{"M", "13", coil(13)},
+          {"D", "100", reg(100)},
+          {"D", "130", regPair(130)},
+          {"Y", "13", coil(0x4800 + 11)}}},
+        {"Pellinore", "MITSUBISHI", "Pellinore", [] { return fxPeer<FxLinkStation>(1); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "21", fxBit("Y", 21)},
+          {"X", "13", fxBit("X", 13), false}}},
+        {"Quillon", "MITSUBISHI", "Quillon", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX3U); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "13", fxBit("Y", 13)}}},
+        {"Rastrel", "MITSUBISHI", "Rastrel", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX2N); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "13", fxBit("Y", 13)}}},
+    };
+    return all;
+}
+
+// ---- the project -------------------------------------------------------------------------------
+
+// Below the trend graph and the history trend that take the top of the screen.
+constexpr int kLampX = 20, kLampY = 215;      // the area's display: a lamp or a numeric display
+constexpr int kWriterX = 300, kWriterY = 215; // the area's writer: a bit switch or a word switch
+constexpr uint32_t kWordValue = 0x1234;      // what the peer holds for the readers (4660)
+constexpr uint32_t kPairValue = 0x00012345;  // a 32-bit value whose high word is not 0 (74565)
+constexpr uint32_t kWrittenWord = 0x0A0B;    // what the word switch writes
+constexpr int32_t kWrittenPair = -70000;     // what the 32-bit word switch writes (0xFFFEEE90)
+constexpr int kSourceWord = 300;             // LW: a transfer's internal destination (from the area)
+constexpr int kSinkWord = 400;               // LW: a transfer's internal source (to the area)
+constexpr int kSourceBit = 300, kSinkBit = 400;
+constexpr int kTriggerBit = 500;             // LB: its rise sends internal memory to the area
+constexpr int kTransferPeriod = 1;           // s
+constexpr uint16_t kRecipe[2] = {0x0102, 0x0304};
+constexpr uint16_t kUploaded[2] = {0x0506, 0x0708};
+constexpr int kGroupTriggerBit = 40;         // LB: its rise has the data group read the area
+constexpr uint16_t kSecondWord = 0x2222;     // the word after a 16-bit area, for the data group
+
+PlcAddr areaAddr(const Area &a, int length = 1)
+{
+    PlcAddr addr;
+    addr.nLinkNo = 1;
+    addr.sLinkName = QStringLiteral("PLC");
+    addr.sRegister = QString::fromLatin1(a.reg);
+    addr.sNumber = QString::fromLatin1(a.number);
+    addr.nAddrType = a.place.kind == Place::Bit || a.place.kind == Place::WordBit ? 0 : 1;
+    addr.nLength = length;
+    refreshAddrText(addr);
+    return addr;
+}
+
+bool isBitArea(const Area &a) { return a.place.kind == Place::Bit || a.place.kind == Place::WordBit; }
+bool isPair(const Area &a) { return a.place.kind == Place::Pair; }
+
+ProtocolInfo device(const Driver &d)
+{
+    ProtocolInfo p = serialDevice(d.manufacturer, d.protocol);
+    p.commSetting2 = 300; // ms
+    p.commSetting4 = 2;   // tries
+    return p;
+}
+
+// Puts every reader and writer of PLC memory on the area.
+void buildProject(CompileFixture &f, const Driver &d, const Area &area)
+{
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->sys_param->links[0].protocols = {device(d)};
+    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    const int words = isPair(area) ? 2 : 1;
+    const PlcAddr at = areaAddr(area, words);
+    if (!isBitArea(area) && !isPair(area))
+        loggedcurves::placeOnWord(f, at); // drops the fixture's stand-in item too
+    else
+        historysim::dropStandInItem(f);
+
+    // The item's display and the item's write.
+    if (isBitArea(area)) {
+        SwitchItem *lamp = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
+        BitOperation none;
+        none.address = at;
+        none.nOperateType = 3;
+        lamp->setBitOperation(none);
+        MonitorSetting watch;
+        watch.nKind = 1;
+        watch.bFollowOperation = true;
+        watch.address = at;
+        watch.nStateCount = 2;
+        lamp->setMonitor(watch);
+        f.screenA->addItemEx(lamp, 10);
+        lamp->setPos(kLampX, kLampY);
+        if (area.writable) {
+            SwitchItem *writer = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+            BitOperation set;
+            set.address = at;
+            set.nOperateType = 0;
+            writer->setBitOperation(set);
+            f.screenA->addItemEx(writer, 11);
+            writer->setPos(kWriterX, kWriterY);
+        }
+    } else {
+        DataDisplayItem *display = makeDisplay(0, QRectF(0, 0, 120, 30));
+        ValueDisplayPara n;
+        n.monitorAddr = at;
+        n.sMonitorAddr = at.sText;
+        n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
+        n.nTotalDigits = 10;
+        n.sValueColor = QStringLiteral("0+0+0");
+        n.sMaxLimit = QStringLiteral("4294967295");
+        n.sMinLimit = QStringLiteral("0");
+        display->setNumericPara(n);
+        f.screenA->addItemEx(display, 10);
+        display->setPos(kLampX, kLampY);
+        SwitchItem *writer = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+        WordOperation w;
+        w.address = at;
+        w.nOperateType = 0;
+        w.nDataType = isPair(area) ? 3 : 0; // signed 32-bit, unsigned 16-bit
+        w.dConstant = isPair(area) ? double(kWrittenPair) : double(kWrittenWord);
+        w.dMax = 2147483647.0;
+        w.dMin = -2147483648.0;
+        writer->setWordOperation(w);
+        f.screenA->addItemEx(writer, 11);
+        writer->setPos(kWriterX, kWriterY);
+    }
+
+    ProjectSysData &data = *f.window->project_data;
+    // The bit alarm: alarm 0 on the point itself, or on bit 0 of the word.
+    if (!isPair(area)) {
+        BitAlarmZone &bits = data.bitAlarm;
+        bits.BitAlarmType = isBitArea(area) ? 0 : 1;
+        bits.sReadAddr = at;
+        bits.nReadLen = 1;
+        bits.nLanCount = 1;
+        bits.nScanTime = 1;
+        bits.messages = {BitAlarmMessage{true, QStringLiteral("ALARM 0")}};
+        bits.sJumpScreens = {QStringLiteral("未使用")};
+        bits.sBackScreens = {QStringLiteral("未使用")};
+    }
+    if (!isBitArea(area)) {
+        // The condition alarm: its high-high zone above a limit below the peer's value.
+        CondAlarmZone &conds = data.condAlarm;
+        conds.sReadAddr = at;
+        conds.nReadLen = 1;
+        conds.nLanCount = 1;
+        conds.nScanTime = 1;
+        WordAlarmLimits limits;
+        for (int k = 0; k < WordAlarmLimits::kLimits; ++k) {
+            limits.limit[k].bUse = k == 3;
+            limits.limit[k].nDataType = isPair(area) ? 1 : 0;
+            limits.limit[k].sMessage = QStringLiteral("HIGH HIGH");
+            limits.limit[k].sLimit = QStringLiteral("0");
+        }
+        limits.limit[3].sLimit = QStringLiteral("4000");
+        conds.limits = {limits};
+
+        // The recipe: one group of two values, down to the area and up from it.
+        RecipeInfo recipe;
+        recipe.bUse = true;
+        recipe.bWRecipeToPlc = true;
+        recipe.bRRecipeFromPlc = true;
+        recipe.bRaddrSameWaddr = true;
+        recipe.sRecipeName = QStringLiteral("R");
+        recipe.nRecipeLen = isPair(area) ? 1 : 2;
+        recipe.nRecipeTotalNum = 1;
+        recipe.nDataType = isPair(area) ? 1 : 0;
+        recipe.sWRecipeAddr = areaAddr(area, 2);
+        recipe.sRRecipeAddr = areaAddr(area, 2);
+        recipe.sRecipeNames = {QStringLiteral("G0")};
+        recipe.sRecipeRows = {isPair(area) ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
+                                           : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
+        data.recipes = {recipe};
+
+        // The data log: one channel on the area, every second (on a 16-bit area placed with
+        // the trend graph, which samples it every second while its trigger bit is on).
+        if (isPair(area)) {
+            DataLogGroup log = historysim::everySecond(at, {QStringLiteral("T1")});
+            log.channels[0].nDataType = 1;
+            data.dataLogs = {log};
+        }
+
+        // The data group: the area's word and the next, read when its trigger bit rises.
+        if (!isPair(area)) {
+            QDataGroup dialog(nullptr, f.window.get());
+            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
+                ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
+            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
+            dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(2);
+            dialog.on_accept_clicked();
+            ASSERT_EQ(dialog.result(), QDialog::Accepted);
+            ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+        }
+
+        // The PLC-control record (its addresses are words): the area's value is the screen to
+        // show.
+        data.plcControl.bCtlSceneSwitch = true;
+        data.plcControl.sSwitchSceneAddr = areaAddr(area, 1);
+    }
+
+    // The transfers: the area into internal memory, and internal memory into the area.
+    DataTransProperty in, out;
+    for (DataTransProperty *t : {&in, &out}) {
+        t->nDataType = isBitArea(area) ? 0 : isPair(area) ? 2 : 1;
+        t->nDataLen = 1;
+        t->nTriggerType = 0;
+        t->nTimeInterval = kTransferPeriod;
+    }
+    const QString internalReg = isBitArea(area) ? QStringLiteral("LB") : QStringLiteral("LW");
+    // Sent on the rise of a trigger bit, so that it does not write over the other writers.
+    out.nTriggerType = 1;
+    out.sTriggerAddr = internalAddr(QStringLiteral("LB"), kTriggerBit);
+    in.sSrcAddr = at;
+    in.sDestAddr = internalAddr(internalReg, isBitArea(area) ? kSourceBit : kSourceWord);
+    out.sSrcAddr = internalAddr(internalReg, isBitArea(area) ? kSinkBit : kSinkWord);
+    out.sDestAddr = at;
+    if (isPair(area)) {
+        in.sDestAddr.nLength = 2;
+        out.sSrcAddr.nLength = 2;
+    }
+    data.dataTrans = {in};
+    if (area.writable)
+        data.dataTrans.append(out);
+}
+
+// ---- the run -----------------------------------------------------------------------------------
+
+int itemAt(int kind, int x, int y)
+{
+    for (int k = 0; k < Item_Count && k < ITEM_TABLE_MAX; ++k) {
+        ItemAttr &it = Item_Attr[k];
+        if (it.konglx() == kind && it.u16(ITEM_X) == x && it.u16(ITEM_Y) == y)
+            return k;
+    }
+    return -1;
+}
+
+double shown(const Area &area)
+{
+    if (isBitArea(area)) {
+        const int k = itemAt(KIND_SWITCH, kLampX, kLampY);
+        return k < 0 ? -1.0 : Item_Attr[k].addr(308)->value;
+    }
+    const int k = itemAt(KIND_NUMERIC, kLampX, kLampY);
+    return k < 0 ? -1.0 : Item_Attr[k].addr(260)->value;
+}
+
+void tap(int x, int y)
+{
+    Window_MouseDown(x + 10, y + 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Touch_Release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// The time between two changes of what `probe` gives, measured on the clock over a few changes.
+double secondsBetweenChanges(const std::function<uint64_t()> &probe, int changes, int timeoutMs)
+{
+    uint64_t last = probe();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    Clock::time_point first{};
+    int seen = 0;
+    while (Clock::now() < deadline && seen < changes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const uint64_t now = probe();
+        if (now == last)
+            continue;
+        last = now;
+        if (seen++ == 0)
+            first = Clock::now();
+    }
+    if (seen < changes)
+        return -1.0;
+    return std::chrono::duration<double>(Clock::now() - first).count() / (changes - 1);
+}
+
+class PlcMemoryMatrix : public ::testing::TestWithParam<Driver>
+{
+};
+
+std::string driverName(const ::testing::TestParamInfo<Driver> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
+{
+    const Driver &d = GetParam();
+    for (const Area &area : d.areas) {
+        SCOPED_TRACE(std::string(d.name) + " " + area.reg + area.number);
+        std::unique_ptr<Peer> peer = d.peer();
+        ASSERT_TRUE(peer);
+        const uint32_t held = isBitArea(area) ? 1 : isPair(area) ? kPairValue : kWordValue;
+        peer->set(area.place, held);
+
+        SimWorkDir dir;
+        OnlineRun run;
+        {
+            CompileFixture f(1, QString::fromStdString(dir.path()));
+            buildProject(f, d, area);
+            ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(f.waitForCompile());
+            ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+                << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        }
+        run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+
+        // Item display: the panel shows what the peer holds.
+        EXPECT_TRUE(waitFor([&] { return shown(area) == double(held); }, 8000))
+            << "item display shows " << shown(area) << ", the peer holds " << held;
+
+        // Bit alarm: alarm 0 watches the point, or bit 0 of the word (the peer's word has it
+        // clear: 0x1234), which is then set.
+        if (!isPair(area)) {
+            if (!isBitArea(area)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                EXPECT_EQ(Alarm_Active().bitActive[0], 0) << "bit alarm: bit 0 of 0x1234 is off";
+                peer->set(area.place, held | 1);
+            }
+            EXPECT_TRUE(waitFor([] { return Alarm_Active().bitActive[0] == 1; }, 6000)) << "bit alarm";
+            if (!isBitArea(area))
+                peer->set(area.place, held);
+        }
+
+        // Condition alarm: the value above the high-high limit.
+        if (!isBitArea(area))
+            EXPECT_TRUE(waitFor([] { return Alarm_Active().zoneActive[0][3] == 1; }, 6000)) << "condition alarm";
+
+        // Transfer source: the area arrives in internal memory, once a period.
+        const auto internalIn = [&]() -> uint32_t {
+            if (isBitArea(area))
+                return Memory_ReadBit(kSourceBit);
+            if (isPair(area))
+                return Memory_ReadWord('W', kSourceWord) | uint32_t(Memory_ReadWord('W', kSourceWord + 1)) << 16;
+            return Memory_ReadWord('W', kSourceWord);
+        };
+        EXPECT_TRUE(waitFor([&] { return internalIn() == held; }, 6000))
+            << "transfer source: internal memory holds " << internalIn();
+
+        // Data log: a sample each second, holding the peer's value.
+        if (!isBitArea(area)) {
+            EXPECT_TRUE(waitFor([] { return History_Count() >= 2; }, 6000)) << "data log";
+            if (History_Count() >= 1)
+                EXPECT_EQ(History_ChannelValue(0, 0, 0), double(held)) << "data log";
+            const double period = secondsBetweenChanges([] { return History_Count(); }, 3, 8000);
+            EXPECT_GT(period, 0.5) << "data log period";
+            EXPECT_LT(period, 2.5) << "data log period";
+        }
+
+        // Trend: the newest sample of the trend graph is the peer's value.
+        if (!isBitArea(area) && !isPair(area)) {
+            Memory_WriteBit(loggedcurves::kTriggerBit, 1);
+            const int trend = loggedcurves::itemOfKind(KIND_TREND);
+            const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+            EXPECT_NE(c, CURVE_NONE) << "trend";
+            auto newest = [c] {
+                float v = -1.0f;
+                if (c != CURVE_NONE)
+                    std::memcpy(&v, Curve_Samples[c][0], sizeof v);
+                return v;
+            };
+            EXPECT_TRUE(waitFor([&] { return newest() == float(held); }, 6000)) << "trend: newest sample " << newest();
+        }
+
+        // Data group: a rise of its trigger reads the area's words.
+        if (!isBitArea(area) && !isPair(area)) {
+            Place second = area.place;
+            second.number += 1;
+            peer->set(second, kSecondWord);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Memory_WriteBit(kGroupTriggerBit, 1);
+            EXPECT_TRUE(waitFor([&] {
+                return uint16_t(DataGroupDisplay.values[0]) == held && uint16_t(DataGroupDisplay.values[1]) == kSecondWord;
+            }, 6000)) << "data group: " << DataGroupDisplay.values[0] << " " << DataGroupDisplay.values[1];
+        }
+
+        // Transfer source period: the next change at the peer arrives one period after the last.
+        if (!isBitArea(area) && !isPair(area) && internalIn() == held) {
+            peer->set(area.place, held + 1);
+            ASSERT_TRUE(waitFor([&] { return internalIn() == held + 1; }, 20000)) << "transfer source period";
+            const auto firstArrival = Clock::now();
+            peer->set(area.place, held);
+            ASSERT_TRUE(waitFor([&] { return internalIn() == held; }, 20000)) << "transfer source period";
+            // Every (max(period, 2) + periodic entries) x 5 turns of the idle-screen task, whose
+            // turn is 200 ticks of 2 ms.
+            const double period = std::chrono::duration<double>(Clock::now() - firstArrival).count();
+            const double expected = (std::max(kTransferPeriod, 2) + 1) * 5 * 0.4;
+            EXPECT_GT(period, 0.5 * expected) << "transfer period";
+            EXPECT_LT(period, 2.0 * expected) << "transfer period";
+        }
+
+        if (area.writable) {
+            // Item write: the switch writes its value to the peer.
+            const uint32_t written = isBitArea(area) ? 1 : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord;
+            if (isBitArea(area))
+                peer->set(area.place, 0);
+            tap(kWriterX, kWriterY);
+            EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == written; }, 4000))
+                << "item write: the peer holds " << peer->get(area.place) << ", written " << written;
+            EXPECT_TRUE(waitFor([&] { return shown(area) == double(written); }, 4000))
+                << "item display after the write shows " << shown(area);
+
+            // Transfer destination: internal memory arrives at the peer.
+            const uint32_t sent = isBitArea(area) ? 0 : isPair(area) ? 0x00BC0A0Bu : 0x0BCDu;
+            if (isBitArea(area)) {
+                Memory_WriteBit(kSinkBit, 0);
+            } else {
+                Memory_WriteWord('W', kSinkWord, uint16_t(sent));
+                Memory_WriteWord('W', kSinkWord + 1, uint16_t(sent >> 16));
+            }
+            Memory_WriteBit(kTriggerBit, 1);
+            EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == sent; }, 6000))
+                << "transfer destination: the peer holds " << peer->get(area.place) << ", sent " << sent;
+
+            // Recipe download and upload: the group arrives whole in its order, and comes back.
+            if (!isBitArea(area)) {
+                Recipe_TransferStep();
+                const uint32_t first = isPair(area) ? (uint32_t(kRecipe[1]) << 16 | kRecipe[0]) : kRecipe[0];
+                EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == first; }, 6000))
+                    << "recipe download: the peer holds " << peer->get(area.place);
+                Place second = area.place;
+                second.number += isPair(area) ? 2 : 1;
+                if (!isPair(area))
+                    EXPECT_TRUE(waitFor([&] { return peer->get(second) == kRecipe[1]; }, 2000))
+                        << "recipe download: the second value is " << peer->get(second);
+
+                // Recipe upload: the PLC's values land in the group buffer in their order.
+                const uint32_t up = isPair(area) ? (uint32_t(kUploaded[1]) << 16 | kUploaded[0]) : kUploaded[0];
+                peer->set(area.place, up);
+                if (!isPair(area))
+                    peer->set(second, kUploaded[1]);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Recipe_RequestUpload();
+                auto buffer = [](int i) { return Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)); };
+                EXPECT_TRUE(waitFor([&] { return buffer(0) == kUploaded[0] && buffer(1) == kUploaded[1]; }, 6000))
+                    << "recipe upload: the buffer holds " << buffer(0) << " " << buffer(1);
+            }
+        }
+
+        // PLC-control record of a word: the PLC's value is the screen shown.
+        if (!isBitArea(area)) {
+            ASSERT_EQ(Cur_Sheet, 0);
+            peer->set(area.place, 1);
+            EXPECT_TRUE(waitFor([] { return Cur_Sheet == 1; }, 6000)) << "PLC control: screen " << Cur_Sheet;
+        }
+        EXPECT_TRUE(run.stop());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PlcMemoryMatrix, ::testing::ValuesIn(drivers()), driverName);
+
+// After a recipe download the lost PLC is still reported: a 15-s outage of the peer shows
+// "Communicate Error" while it lasts, the notice goes when the peer answers again, and a second
+// outage is reported as the first was.
+TEST(PlcMemoryOutage, ARecipeDownloadThenAnOutageShowsTheNoticeUntilThePeerAnswers)
+{
+    const Driver &d = drivers().front();
+    const Area &area = d.areas.at(1); // D100
+    ASSERT_EQ(std::string(area.reg), "D");
+    std::unique_ptr<Peer> peer = d.peer();
+    ASSERT_TRUE(peer);
+    peer->set(area.place, kWordValue);
+    SimWorkDir dir;
+    OnlineRun run;
+    {
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        buildProject(f, d, area);
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")));
+    }
+    run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+    ASSERT_TRUE(waitFor([&] { return shown(area) == double(kWordValue); }, 8000));
+    Recipe_TransferStep();
+    ASSERT_TRUE(waitFor([&] { return peer->get(area.place) == kRecipe[0]; }, 6000));
+    auto noticeShown = [] {
+        return MessageWindow_Flag == 1 && MessageTitle && std::string(MessageTitle) == "Communicate Error";
+    };
+    for (int outage = 0; outage < 2; ++outage) {
+        SCOPED_TRACE(outage);
+        peer->silence();
+        const auto lost = Clock::now();
+        EXPECT_TRUE(waitFor(noticeShown, 8000)) << "no notice while the PLC is lost";
+        std::this_thread::sleep_until(lost + std::chrono::seconds(outage == 0 ? 15 : 3));
+        EXPECT_TRUE(noticeShown()) << "the notice stays while the outage lasts";
+        ASSERT_TRUE(peer->resume());
+        EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 8000)) << "the notice stays after the PLC answers";
+        EXPECT_TRUE(waitFor([&] { return shown(area) == double(kRecipe[0]); }, 6000)) << shown(area);
+    }
+    EXPECT_TRUE(run.stop());
+}
