@@ -36,17 +36,20 @@
 #include "datagroupgendlg.h"
 #include "historysimfixture.h"
 #include "loggedcurves.h"
+#include "itemmodifier.h"
 #include "projectsysdata.h"
 #include "qdatagroup.h"
 #include "qtrenddatagroupattr.h"
 #include "switchitem.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -58,7 +61,7 @@ using Clock = std::chrono::steady_clock;
 // A place in the peer's memory: a bit, a 16-bit word, one bit of a word, or a 32-bit value over
 // two words, the low word at the place and the high word after it.
 struct Place {
-    enum Kind { Bit, Word, WordBit, Pair };
+    enum Kind { Bit, Word, WordBit, Pair, Long };
     Kind kind;
     std::string device;  // the peer's name of the device (FX), or "coil"/"reg" (Modbus)
     int number;          // as the peer numbers it (FX: as written on the PLC, octal for X/Y)
@@ -81,6 +84,7 @@ public:
         case Place::Word: return word(p.device, p.number);
         case Place::WordBit: return (word(p.device, p.number) >> p.bit) & 1;
         case Place::Pair: return word(p.device, p.number) | uint32_t(word(p.device, p.number + 1)) << 16;
+        case Place::Long: return longWord(p.device, p.number);
         }
         return 0;
     }
@@ -98,6 +102,7 @@ public:
             setWord(p.device, p.number, uint16_t(v));
             setWord(p.device, p.number + 1, uint16_t(v >> 16));
             break;
+        case Place::Long: setLongWord(p.device, p.number, v); break;
         }
     }
 
@@ -106,6 +111,9 @@ protected:
     virtual void setBit(const std::string &device, int number, bool on) = 0;
     virtual uint16_t word(const std::string &device, int number) = 0;
     virtual void setWord(const std::string &device, int number, uint16_t v) = 0;
+    // A 32-bit device of the peer's own (the FX PLCs' 32-bit counters).
+    virtual uint32_t longWord(const std::string &, int) { return 0; }
+    virtual void setLongWord(const std::string &, int, uint32_t) {}
 };
 
 // A libmodbus slave, station 1, on one end of a line bridge. Silenced, it is closed; resumed, a
@@ -182,6 +190,20 @@ protected:
     void setBit(const std::string &d, int n, bool on) override { m_plc.setBit(d, n, on); }
     uint16_t word(const std::string &d, int n) override { return uint16_t(m_plc.word(d, n)); }
     void setWord(const std::string &d, int n, uint16_t v) override { m_plc.setWord(d, n, v); }
+    uint32_t longWord(const std::string &d, int n) override
+    {
+        if constexpr (std::is_same_v<Plc, FxLinkStation>)
+            return m_plc.longCounter(n);
+        else
+            return m_plc.word(d, n);
+    }
+    void setLongWord(const std::string &d, int n, uint32_t v) override
+    {
+        if constexpr (std::is_same_v<Plc, FxLinkStation>)
+            m_plc.setLongCounter(n, v);
+        else
+            m_plc.setWord(d, n, v);
+    }
 
 private:
     PtyPair m_pty;
@@ -204,7 +226,8 @@ struct Driver {
     const char *manufacturer;
     const char *protocol;
     std::function<std::unique_ptr<Peer>()> peer;
-    std::vector<Area> areas;
+    std::vector<Area> areas;      // one of each kind, each under every reader
+    std::vector<Area> registers;  // every register the driver offers, shown and written
 };
 
 void PrintTo(const Driver &d, std::ostream *os)
@@ -233,6 +256,22 @@ Place fxBit(const char *d, int n) { return {Place::Bit, d, n}; }
 Place fxWord(const char *d, int n) { return {Place::Word, d, n}; }
 Place fxWordBit(const char *d, int n, int b) { return {Place::WordBit, d, n, b}; }
 Place fxPair(const char *d, int n) { return {Place::Pair, d, n}; }
+Place fxLong(const char *d, int n) { return {Place::Long, d, n}; }
+
+// The registers of the FX programming port, FX3U with its file registers.
+std::vector<Area> fxPortRegisters(bool fx3u)
+{
+    std::vector<Area> r = {{"X", "13", fxBit("X", 13)},       {"Y", "13", fxBit("Y", 13)},
+                           {"M", "13", fxBit("M", 13)},       {"SM", "8013", fxBit("SM", 8013)},
+                           {"S", "13", fxBit("S", 13)},       {"T", "13", fxBit("T", 13)},
+                           {"C", "13", fxBit("C", 13)},       {"D", "13", fxWord("D", 13)},
+                           {"D_BIT", "14.05", fxWordBit("D", 14, 5)},
+                           {"SD", "8013", fxWord("SD", 8013)}, {"CV", "13", fxWord("CV", 13)},
+                           {"TV", "13", fxWord("TV", 13)},    {"32CV", "213", fxLong("CV32", 213)}};
+    if (fx3u)
+        r.push_back({"R", "13", fxWord("R", 13)});
+    return r;
+}
 
 // Elements away from 0 and from multiples of 8 and 16, so that a window or base rounded the
 // wrong way shows.
@@ -243,30 +282,57 @@ const std::vector<Driver> &drivers()
          {{"M", "13", coil(30013)},
           {"D", "100", reg(40100)},
           {"D_BIT", "120.03", regBit(40120, 3)},
-          {"D", "130", regPair(40130)}}},
+          {"D", "130", regPair(40130)}},
+         // 32CV is left out: its registers carry four bytes each, which no standard slave answers.
+         {{"X", "13", coil(13)},                {"Y", "13", coil(10013)},
+          {"M", "13", coil(30013)},             {"H", "13", coil(50013)},
+          {"C", "13", coil(60512 + 13)},        {"T", "13", coil(60768 + 13)},
+          {"D", "13", reg(40013)},              {"D_BIT", "14.05", regBit(40014, 5)},
+          {"IW", "13", reg(20013)},             {"QW", "13", reg(20512 + 13)},
+          {"SD", "5", reg(48192 + 5)},          {"SN", "13", reg(48200 + 13)},
+          {"CV", "13", reg(60000 + 13)},        {"TV", "13", reg(60256 + 13)}}},
         {"Sorvik", "SORVIK", "Sorvik_XC", modbusPeer,
          {{"M", "13", coil(13)},
           {"D", "100", reg(100)},
           {"D", "130", regPair(130)},
-          {"Y", "13", coil(0x4800 + 11)}}},
+          {"Y", "13", coil(0x4800 + 11)}},
+         // X and Y are typed in octal: X13 is input 11; inputs are read, never written.
+         {{"X", "13", coil(0x4000 + 11), false}, {"Y", "13", coil(0x4800 + 11)},
+          {"M", "13", coil(13)},                 {"M", "8013", coil(0x6000 + 13)},
+          {"S", "13", coil(0x5000 + 13)},        {"T", "13", coil(0x6400 + 13)},
+          {"C", "13", coil(0x6C00 + 13)},        {"D", "13", reg(13)},
+          {"D", "8013", reg(8013 + 8384)},       {"R", "13", reg(0x4800 + 13)},
+          {"ED", "13", reg(0x7000 + 13)},        {"CV", "13", reg(0x3800 + 13)},
+          {"TV", "13", reg(0x3000 + 13)}}},
         {"Pellinore", "MITSUBISHI", "Pellinore", [] { return fxPeer<FxLinkStation>(1); },
          {{"M", "13", fxBit("M", 13)},
           {"D", "100", fxWord("D", 100)},
           {"D", "130", fxPair("D", 130)},
           {"Y", "21", fxBit("Y", 21)},
-          {"X", "13", fxBit("X", 13), false}}},
+          {"X", "13", fxBit("X", 13), false}},
+         // The link names X and Y by their octal digits; inputs are read, never written, and
+         // file registers are read only (the driver has no write form for them).
+         {{"X", "13", fxBit("X", 13), false}, {"Y", "13", fxBit("Y", 13)},
+          {"M", "13", fxBit("M", 13)},        {"SM", "8013", fxBit("M", 8013)},
+          {"S", "13", fxBit("S", 13)},        {"T", "13", fxBit("TS", 13)},
+          {"C", "13", fxBit("CS", 13)},       {"D", "13", fxWord("D", 13)},
+          {"SD", "8013", fxWord("D", 8013)},  {"R", "13", fxWord("R", 13), false},
+          {"TV", "13", fxWord("TN", 13)},     {"CV", "13", fxWord("CN", 13)},
+          {"32CV", "213", fxLong("CN", 213)}}},
         {"Quillon", "MITSUBISHI", "Quillon", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX3U); },
          {{"M", "13", fxBit("M", 13)},
           {"D", "100", fxWord("D", 100)},
           {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
           {"D", "130", fxPair("D", 130)},
-          {"Y", "13", fxBit("Y", 13)}}},
+          {"Y", "13", fxBit("Y", 13)}},
+         fxPortRegisters(true)},
         {"Rastrel", "MITSUBISHI", "Rastrel", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX2N); },
          {{"M", "13", fxBit("M", 13)},
           {"D", "100", fxWord("D", 100)},
           {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
           {"D", "130", fxPair("D", 130)},
-          {"Y", "13", fxBit("Y", 13)}}},
+          {"Y", "13", fxBit("Y", 13)}},
+         fxPortRegisters(false)},
     };
     return all;
 }
@@ -304,7 +370,7 @@ PlcAddr areaAddr(const Area &a, int length = 1)
 }
 
 bool isBitArea(const Area &a) { return a.place.kind == Place::Bit || a.place.kind == Place::WordBit; }
-bool isPair(const Area &a) { return a.place.kind == Place::Pair; }
+bool isPair(const Area &a) { return a.place.kind == Place::Pair || a.place.kind == Place::Long; }
 
 ProtocolInfo device(const Driver &d)
 {
@@ -312,6 +378,70 @@ ProtocolInfo device(const Driver &d)
     p.commSetting2 = 300; // ms
     p.commSetting4 = 2;   // tries
     return p;
+}
+
+// The item that shows the area (a lamp for bits, a numeric display for words) at `lamp`, and the
+// one that writes `written` to it (a bit switch that sets, a word switch with a constant) at
+// `writer` when the area can be written.
+void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint lamp, QPoint writer,
+                           uint32_t written, const QSizeF &size = QSizeF())
+{
+    auto place = [&](QGraphicsItem *item, QPoint to) {
+        f.screenA->addItemEx(item, 10);
+        if (size.isValid()) {
+            ItemModifier modifier(item);
+            modifier.setWidth(size.width());
+            modifier.setHeight(size.height());
+        }
+        item->setPos(item->pos() + QPointF(to) - item->sceneBoundingRect().topLeft());
+    };
+    if (isBitArea(area)) {
+        SwitchItem *shows = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
+        BitOperation toggle;
+        toggle.address = at;
+        toggle.nOperateType = 3;
+        shows->setBitOperation(toggle);
+        MonitorSetting watch;
+        watch.nKind = 1;
+        watch.bFollowOperation = true;
+        watch.address = at;
+        watch.nStateCount = 2;
+        shows->setMonitor(watch);
+        place(shows, lamp);
+        if (area.writable) {
+            SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+            BitOperation set;
+            set.address = at;
+            set.nOperateType = 0;
+            sets->setBitOperation(set);
+            place(sets, writer);
+        }
+        return;
+    }
+    DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size.isValid() ? size : QSizeF(120, 30)));
+    ValueDisplayPara n;
+    n.monitorAddr = at;
+    n.sMonitorAddr = at.sText;
+    n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
+    n.nTotalDigits = 10;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sMaxLimit = QStringLiteral("4294967295");
+    n.sMinLimit = QStringLiteral("0");
+    display->setNumericPara(n);
+    f.screenA->addItemEx(display, 10);
+    display->setPos(display->pos() + QPointF(lamp) - display->sceneBoundingRect().topLeft());
+    if (!area.writable)
+        return;
+    SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+    WordOperation w;
+    w.address = at;
+    w.nOperateType = 0;
+    w.nDataType = isPair(area) ? 3 : 0; // signed 32-bit, unsigned 16-bit
+    w.dConstant = isPair(area) ? double(int32_t(written)) : double(written);
+    w.dMax = 2147483647.0;
+    w.dMin = -2147483648.0;
+    sets->setWordOperation(w);
+    place(sets, writer);
 }
 
 // Puts every reader and writer of PLC memory on the area.
@@ -328,54 +458,8 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area)
         historysim::dropStandInItem(f);
 
     // The item's display and the item's write.
-    if (isBitArea(area)) {
-        SwitchItem *lamp = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-        BitOperation none;
-        none.address = at;
-        none.nOperateType = 3;
-        lamp->setBitOperation(none);
-        MonitorSetting watch;
-        watch.nKind = 1;
-        watch.bFollowOperation = true;
-        watch.address = at;
-        watch.nStateCount = 2;
-        lamp->setMonitor(watch);
-        f.screenA->addItemEx(lamp, 10);
-        lamp->setPos(kLampX, kLampY);
-        if (area.writable) {
-            SwitchItem *writer = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
-            BitOperation set;
-            set.address = at;
-            set.nOperateType = 0;
-            writer->setBitOperation(set);
-            f.screenA->addItemEx(writer, 11);
-            writer->setPos(kWriterX, kWriterY);
-        }
-    } else {
-        DataDisplayItem *display = makeDisplay(0, QRectF(0, 0, 120, 30));
-        ValueDisplayPara n;
-        n.monitorAddr = at;
-        n.sMonitorAddr = at.sText;
-        n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
-        n.nTotalDigits = 10;
-        n.sValueColor = QStringLiteral("0+0+0");
-        n.sMaxLimit = QStringLiteral("4294967295");
-        n.sMinLimit = QStringLiteral("0");
-        display->setNumericPara(n);
-        f.screenA->addItemEx(display, 10);
-        display->setPos(kLampX, kLampY);
-        SwitchItem *writer = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
-        WordOperation w;
-        w.address = at;
-        w.nOperateType = 0;
-        w.nDataType = isPair(area) ? 3 : 0; // signed 32-bit, unsigned 16-bit
-        w.dConstant = isPair(area) ? double(kWrittenPair) : double(kWrittenWord);
-        w.dMax = 2147483647.0;
-        w.dMin = -2147483648.0;
-        writer->setWordOperation(w);
-        f.screenA->addItemEx(writer, 11);
-        writer->setPos(kWriterX, kWriterY);
-    }
+    placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
+                          isBitArea(area) ? 1u : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord);
 
     ProjectSysData &data = *f.window->project_data;
     // The bit alarm: alarm 0 on the point itself, or on bit 0 of the word.
@@ -477,23 +561,25 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area)
 
 // ---- the run -----------------------------------------------------------------------------------
 
+// The item of the kind whose top left lies within a pixel or two of (x, y).
 int itemAt(int kind, int x, int y)
 {
     for (int k = 0; k < Item_Count && k < ITEM_TABLE_MAX; ++k) {
         ItemAttr &it = Item_Attr[k];
-        if (it.konglx() == kind && it.u16(ITEM_X) == x && it.u16(ITEM_Y) == y)
+        if (it.konglx() == kind && std::abs(int(it.u16(ITEM_X)) - x) <= 2 && std::abs(int(it.u16(ITEM_Y)) - y) <= 2)
             return k;
     }
     return -1;
 }
 
-double shown(const Area &area)
+// What the area's display at `at` shows.
+double shown(const Area &area, QPoint at = QPoint(kLampX, kLampY))
 {
     if (isBitArea(area)) {
-        const int k = itemAt(KIND_SWITCH, kLampX, kLampY);
+        const int k = itemAt(KIND_SWITCH, at.x(), at.y());
         return k < 0 ? -1.0 : Item_Attr[k].addr(308)->value;
     }
-    const int k = itemAt(KIND_NUMERIC, kLampX, kLampY);
+    const int k = itemAt(KIND_NUMERIC, at.x(), at.y());
     return k < 0 ? -1.0 : Item_Attr[k].addr(260)->value;
 }
 
@@ -699,6 +785,64 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
         }
         EXPECT_TRUE(run.stop());
     }
+}
+
+// Every register the driver offers, in one run: each register's display shows the peer's value,
+// and each writable register's switch writes its own place at the peer and nothing beside it.
+TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
+{
+    const Driver &d = GetParam();
+    std::unique_ptr<Peer> peer = d.peer();
+    ASSERT_TRUE(peer);
+    const std::vector<Area> &regs = d.registers;
+    const QSizeF cell(52, 20);
+    auto lampOf = [](size_t i) { return QPoint(4 + int(i % 4) * 120, 4 + int(i / 4) * 26); };
+    auto writerOf = [&](size_t i) { return lampOf(i) + QPoint(60, 0); };
+    auto held = [&](size_t i) -> uint32_t {
+        return isBitArea(regs[i]) ? 1u : isPair(regs[i]) ? 0x00012300u + uint32_t(i) : 0x1100u + uint32_t(i);
+    };
+    auto written = [&](size_t i) -> uint32_t {
+        return isBitArea(regs[i]) ? 1u : isPair(regs[i]) ? uint32_t(-70000 - int(i)) : 0x0A00u + uint32_t(i);
+    };
+    for (size_t i = 0; i < regs.size(); ++i)
+        peer->set(regs[i].place, held(i));
+
+    SimWorkDir dir;
+    OnlineRun run;
+    {
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->model_params[QStringLiteral("TestPanel")].maxControl = 64;
+        f.window->sys_param->links[0].protocols = {device(d)};
+        historysim::dropStandInItem(f);
+        for (size_t i = 0; i < regs.size(); ++i)
+            placeDisplayAndWriter(f, regs[i], areaAddr(regs[i], isPair(regs[i]) ? 2 : 1), lampOf(i), writerOf(i),
+                                  written(i), cell);
+        ASSERT_TRUE(f.window->StartCompileThread())
+            << f.outputLines().join(QLatin1Char('\n')).toStdString() << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    }
+    run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+    for (size_t i = 0; i < regs.size(); ++i)
+        EXPECT_TRUE(waitFor([&] { return shown(regs[i], lampOf(i)) == double(held(i)); }, i == 0 ? 8000 : 3000))
+            << d.name << " " << regs[i].reg << regs[i].number << " shows " << shown(regs[i], lampOf(i)) << ", the peer holds "
+            << held(i);
+    for (size_t i = 0; i < regs.size(); ++i) {
+        if (!regs[i].writable)
+            continue;
+        if (isBitArea(regs[i]))
+            peer->set(regs[i].place, 0);
+        tap(writerOf(i).x() + 16, writerOf(i).y());
+        EXPECT_TRUE(waitFor([&] { return peer->get(regs[i].place) == written(i); }, 4000))
+            << d.name << " " << regs[i].reg << regs[i].number << ": the peer holds " << peer->get(regs[i].place)
+            << ", written " << written(i);
+    }
+    // Nothing written lands on another register's place.
+    for (size_t i = 0; i < regs.size(); ++i)
+        EXPECT_EQ(peer->get(regs[i].place), regs[i].writable ? written(i) : held(i)) << d.name << " " << regs[i].reg << regs[i].number;
+    EXPECT_TRUE(run.stop());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcMemoryMatrix, ::testing::ValuesIn(drivers()), driverName);
