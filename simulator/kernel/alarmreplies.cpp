@@ -126,6 +126,13 @@ void AlarmBits_FromReplyBits(int plcType, int subtype, char area, uint32_t first
     const bool sixteen = plcType == 10 || (plcType == 29 && subtype == 2);
     if (sixteen)
         unit = 16;
+    // Windows of an area numbered by octal digits are counted in points: the request's start
+    // and the alarms' addresses are taken as the points they name.
+    const int64_t firstPoint = Link_PointOf(plcType, subtype, uint8_t(area), first);
+    const int64_t startPoint = Link_PointOf(plcType, subtype, uint8_t(area), bitStart());
+    if (firstPoint < 0 || startPoint < 0)
+        return;
+    first = uint32_t(firstPoint);
     uint64_t n = count;
     uint64_t s;
     if (area == 'L') {
@@ -136,15 +143,18 @@ void AlarmBits_FromReplyBits(int plcType, int subtype, char area, uint32_t first
     } else {
         s = first / uint32_t(unit) * uint32_t(unit);
     }
-    const uint64_t window = n * (sixteen || plcType == 7 ? 16 : 8);
+    // Bits inside words come in the words the driver reads, never beyond them.
+    const int64_t wordBits = Link_WordBitsRead(plcType, uint8_t(area), int64_t(count));
+    const uint64_t window = wordBits >= 0 ? uint64_t(wordBits) : n * (sixteen || plcType == 7 ? 16 : 8);
+    const uint64_t end = wordBits >= 0 ? s + uint64_t(wordBits) : s + uint64_t(unit) * n;
     const uint64_t sRounded = s / uint64_t(unit) * uint64_t(unit);
     for (int r = 0; r < bitAlarmCount(); ++r) {
-        int64_t a = int64_t(bitStart()) + r;
+        int64_t a = startPoint + r;
         if (uint64_t(a) >= s + window)
             break;
         if (plcType == 1 && subtype == 4)
             --a;
-        if (a < int64_t(sRounded) || uint64_t(a) >= s + uint64_t(unit) * n)
+        if (a < int64_t(sRounded) || uint64_t(a) >= end)
             continue;
         const uint64_t offset = uint64_t(a) - sRounded;
         if (offset / 8 >= uint64_t(bytes))
@@ -168,7 +178,9 @@ void AlarmBits_FromReplyWords(int plcType, int subtype, char area, uint32_t word
         if (2 * k + 1 >= bytes || uint32_t(k) >= words)
             break;
         const uint8_t *b = reply + 2 * k;
-        const bool lowFirst = (plcType == 2 || plcType == 27 || plcType == 28) && area == 'D';
+        // The Modbus driver of types 27 and 28 hands these words on in the wire's order, so
+        // they read by the link's class like any other word; only the Siemens D bytes differ.
+        const bool lowFirst = plcType == 2 && area == 'D';
         const uint16_t w = lowFirst ? uint16_t(b[1] << 8 | b[0]) : Value_DecodeU16(plcType, subtype, b);
         setBitValue(r, double((w >> (r % 16)) & 1));
     }

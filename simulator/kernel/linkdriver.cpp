@@ -1,6 +1,7 @@
 #include "linkdriver.h"
 
 #include "debugprintf.h"
+#include "linkelements.h"
 #include "linkrequests.h"
 #include "memoryareas.h"
 #include "offlineplc.h"
@@ -11,6 +12,7 @@
 #include <dlfcn.h>
 #include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -127,6 +129,47 @@ bool stationSkipped(const LinkChannel &link)
     return false;
 }
 
+// The Modbus driver of types 27 and 28 moves words in two orders. Of replies it turns the
+// registers of some word reads (its screen and trend reads of D, its unpacking 99) into
+// little-endian words and hands every other one on in the wire's order; of writes it sends the
+// words of a multi-word write of D as they are given and every other write's words high byte
+// first from little-endian words. The panel takes the words of these types in the wire's order,
+// as their class says, and every writer gives its link little-endian words, so those two are
+// turned here, on the way to and from the driver, and nowhere else. Bits in D words stay as the
+// driver leaves them, read bit by bit from the low byte.
+constexpr uint16_t kUnpackSwappedWords = 99;
+
+bool wordsTurnedByDriver(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    return s.plcType == 27 || s.plcType == 28;
+}
+
+void swapBytePairs(uint8_t *b, int bytes)
+{
+    for (int i = 0; i + 1 < bytes; i += 2)
+        std::swap(b[i], b[i + 1]);
+}
+
+void writeWordsInWireOrder(LinkChannel &link)
+{
+    PlcRequest &r = link.request;
+    if (!wordsTurnedByDriver(link) || r.operation != REQ_WRITE || r.area != 'D' || r.count < 2)
+        return;
+    const int bytes = 2 * int(r.count);
+    swapBytePairs(r.writeData, bytes < int(sizeof r.writeData) ? bytes : int(sizeof r.writeData));
+}
+
+void replyWordsInWireOrder(LinkChannel &link)
+{
+    const PlcRequest &r = link.request;
+    if (!wordsTurnedByDriver(link) || !r.replyOk || r.unpackMode != kUnpackSwappedWords ||
+        Link_AreaKind(r.area) != AREA_KIND_WORD || r.frameIndex < 1 || r.frameIndex >= 100)
+        return;
+    const int n = r.replyDataCount[r.frameIndex];
+    swapBytePairs(link.replyBuffer, n < int(sizeof link.replyBuffer) ? n : int(sizeof link.replyBuffer));
+}
+
 }  // namespace
 
 const char *PlcDriver_ProtocolName(int plcType, int subtype)
@@ -135,6 +178,13 @@ const char *PlcDriver_ProtocolName(int plcType, int subtype)
         if (r.type == plcType && r.subtype == subtype)
             return r.name;
     return nullptr;
+}
+
+bool PlcDriver_SpeaksModbus(int plcType, int subtype)
+{
+    const char *name = PlcDriver_ProtocolName(plcType, subtype);
+    return name && (std::strcmp(name, "Tessmar") == 0 || std::strncmp(name, "Sorvik", 6) == 0 ||
+                    std::strncmp(name, "Modbus_", 7) == 0);
 }
 
 void PlcDriver_GetDllPath(int link, char *path, size_t size)
@@ -156,6 +206,8 @@ void PlcDriver_GetDllPath(int link, char *path, size_t size)
 
 void Link_CallDriver(LinkChannel &link)
 {
+    if (link.request.operation != REQ_CHECK_REPLY)
+        link.state.namedAddress = link.request.address;
     if (stationSkipped(link)) {
         link.request.replyLength[0] = 0;
         link.request.frameIndex = TVN_FRAME_INDEX_DONE;
@@ -177,8 +229,15 @@ void Link_CallDriver(LinkChannel &link)
     const LoadedDriver *d = loadDriver(PlcDriver_ProtocolName(s.plcType, s.plcSubtype), path);
     if (!d)
         return;
-    std::lock_guard<std::mutex> lk(*d->lock);
-    d->entry(link.number == 1 ? Com1_GetDriverBuffers : Com2_GetDriverBuffers);
+    const bool check = link.request.operation == REQ_CHECK_REPLY;
+    if (!check)
+        writeWordsInWireOrder(link);
+    {
+        std::lock_guard<std::mutex> lk(*d->lock);
+        d->entry(link.number == 1 ? Com1_GetDriverBuffers : Com2_GetDriverBuffers);
+    }
+    if (check)
+        replyWordsInWireOrder(link);
 }
 
 void Com1_CallDriver()

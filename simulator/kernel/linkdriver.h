@@ -9,6 +9,11 @@
 
 // The protocol name of a PLC type and subtype; nullptr for a pair without a driver.
 const char *PlcDriver_ProtocolName(int plcType, int subtype);
+// The most registers one read of a Modbus RTU slave may ask for (function 3); its coil reads
+// (function 1) stop at 2000 coils. A link whose driver speaks Modbus never asks for more.
+constexpr int MODBUS_MAX_READ_REGISTERS = 125;
+// Whether the driver of a PLC type and subtype speaks Modbus RTU.
+bool PlcDriver_SpeaksModbus(int plcType, int subtype);
 // link 0 takes COM1's PLC type and subtype, link 1 COM2's: "<folder>/PlcDll/<name>.so" into
 // path; an empty path for a pair without a driver (or a path that would not fit).
 void PlcDriver_GetDllPath(int link, char *path, size_t size);

@@ -35,37 +35,6 @@ int64_t roundDown(int64_t v, int64_t unit)
     return q > v ? q - unit : q;
 }
 
-// The FX computer link names X and Y points by their octal digits, and the panel hands those
-// digits on as the element number: X17 is element 17 and point 15.
-bool octalDigits(int type, int subtype, uint8_t area)
-{
-    return type == 4 && subtype == 4 && (area == 'X' || area == 'Y');
-}
-
-// The point of an element written in octal digits; -1 for a digit of 8 or 9.
-int64_t pointOfDigits(int64_t digits)
-{
-    if (digits < 0)
-        return -1;
-    int64_t point = 0;
-    int64_t weight = 1;
-    for (int64_t d = digits; d > 0; d /= 10, weight *= 8) {
-        if (d % 10 > 7)
-            return -1;
-        point += d % 10 * weight;
-    }
-    return point;
-}
-
-int64_t digitsOfPoint(int64_t point)
-{
-    int64_t digits = 0;
-    int64_t weight = 1;
-    for (int64_t p = point; p > 0; p /= 8, weight *= 10)
-        digits += p % 8 * weight;
-    return digits;
-}
-
 bool bitInWindow(const LinkChannel &link, int64_t bit, int64_t first, int64_t end, double *value)
 {
     if (bit < first || bit >= end)
@@ -172,6 +141,50 @@ int Link_FormatOfDataType(int dataType)
     return dataType >= 0 && dataType <= 6 ? kFormats[dataType] : -1;
 }
 
+// The FX computer link names X and Y points by their octal digits, and the panel hands those
+// digits on as the element number: X17 is element 17 and point 15.
+bool Link_OctalDigits(int plcType, int subtype, uint8_t area)
+{
+    return plcType == 4 && subtype == 4 && (area == 'X' || area == 'Y');
+}
+
+int64_t Link_PointOfDigits(int64_t digits)
+{
+    if (digits < 0)
+        return -1;
+    int64_t point = 0;
+    int64_t weight = 1;
+    for (int64_t d = digits; d > 0; d /= 10, weight *= 8) {
+        if (d % 10 > 7)
+            return -1;
+        point += d % 10 * weight;
+    }
+    return point;
+}
+
+int64_t Link_DigitsOfPoint(int64_t point)
+{
+    int64_t digits = 0;
+    int64_t weight = 1;
+    for (int64_t p = point; p > 0; p /= 8, weight *= 10)
+        digits += p % 8 * weight;
+    return digits;
+}
+
+int64_t Link_PointOf(int plcType, int subtype, uint8_t area, int64_t element)
+{
+    return Link_OctalDigits(plcType, subtype, area) ? Link_PointOfDigits(element) : element;
+}
+
+int64_t Link_WordBitsRead(int plcType, uint8_t area, int64_t count)
+{
+    // The Modbus driver of these types reads bits inside D words a word for a count of 1 and
+    // half the count in words for more.
+    if ((plcType == 27 || plcType == 28) && area == 'K')
+        return 16 * (count >= 2 ? count / 2 : 1);
+    return -1;
+}
+
 bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, uint32_t bits,
                        uint32_t *start, uint16_t *count)
 {
@@ -188,8 +201,8 @@ bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, u
                ((plcType == 27 || plcType == 28) && area == 'K')) {
         unit = 8;
     }
-    const bool octal = octalDigits(plcType, subtype, area);
-    const int64_t point = octal ? pointOfDigits(first) : int64_t(first);
+    const bool octal = Link_OctalDigits(plcType, subtype, area);
+    const int64_t point = octal ? Link_PointOfDigits(first) : int64_t(first);
     if (point < 0)
         return false;
     const int64_t from = roundDown(point, align);
@@ -200,7 +213,7 @@ bool Link_AlignBitRead(int plcType, int subtype, uint8_t area, uint32_t first, u
         units += units % 2;
     if (units > 0xFFFF)
         return false;
-    const int64_t at = octal ? digitsOfPoint(from) : from;
+    const int64_t at = octal ? Link_DigitsOfPoint(from) : from;
     if (at > INT32_MAX)
         return false;
     *start = uint32_t(at);
@@ -212,10 +225,10 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
 {
     Request r = requestOf(link);
     int64_t item = address;
-    if (octalDigits(r.type, r.subtype, r.area)) {
+    if (Link_OctalDigits(r.type, r.subtype, r.area)) {
         // Windows are counted in points.
-        r.start = pointOfDigits(r.start);
-        item = pointOfDigits(item);
+        r.start = Link_PointOfDigits(r.start);
+        item = Link_PointOfDigits(item);
         if (r.start < 0 || item < 0)
             return false;
     }
@@ -237,7 +250,9 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
     else
         b = roundDown(r.start, w);
     int64_t e;
-    if (fx)
+    if (Link_WordBitsRead(r.type, r.area, n) >= 0)
+        e = b + Link_WordBitsRead(r.type, r.area, n);
+    else if (fx)
         e = r.area == 'L' ? b + n * 8 : b + n * w;
     else if (r.type == 9 && r.subtype == 3 && r.area == 'L')
         e = b + n * 8;
@@ -250,10 +265,16 @@ bool Link_TakeBit(const LinkChannel &link, uint32_t address, double *value)
 
 bool Link_TakeTriggerBit(const LinkChannel &link, uint32_t address, double *value)
 {
-    const Request r = requestOf(link);
+    Request r = requestOf(link);
     const int w = Link_BitGroupWidth(r.type, r.area, r.subtype);
-    const int64_t bit = (r.type == 1 && r.subtype == 4) ? int64_t(address) - 1 : int64_t(address);
-    return bitInWindow(link, bit, roundDown(r.start, w), r.start + r.count * w, value);
+    int64_t a = Link_PointOf(r.type, r.subtype, r.area, address);
+    r.start = Link_PointOf(r.type, r.subtype, r.area, r.start);
+    if (a < 0 || r.start < 0)
+        return false;
+    const int64_t bit = (r.type == 1 && r.subtype == 4) ? a - 1 : a;
+    const int64_t b = roundDown(r.start, w);
+    const int64_t wordBits = Link_WordBitsRead(r.type, r.area, r.count);
+    return bitInWindow(link, bit, b, wordBits >= 0 ? b + wordBits : r.start + r.count * w, value);
 }
 
 bool Link_TakeElementBytes(const LinkChannel &link, uint32_t address, int format, uint8_t b[4])

@@ -19,6 +19,19 @@ bool Link_IsFxGroup(int plcType, int subtype);
 // The format code of an item's data type (0..6); -1 for others.
 int Link_FormatOfDataType(int dataType);
 
+// Areas whose element numbers are the octal digits of their points (X and Y of the FX computer
+// link): every window of such an area is counted in points, never in the digits.
+bool Link_OctalDigits(int plcType, int subtype, uint8_t area);
+// The point that octal digits name (-1 for a digit of 8 or 9), and the digits of a point.
+int64_t Link_PointOfDigits(int64_t digits);
+int64_t Link_DigitsOfPoint(int64_t point);
+// The point of an element of the area: its octal digits read, or the element itself.
+int64_t Link_PointOf(int plcType, int subtype, uint8_t area, int64_t element);
+// The bits a read of `count` units brings where the protocol reads them in words of its own
+// (bits inside D words on the Modbus driver of types 27 and 28); -1 where the count in the
+// area's group width gives them.
+int64_t Link_WordBitsRead(int plcType, uint8_t area, int64_t count);
+
 // The read that brings bits first .. first + bits - 1 of a bit area, as the link's driver counts
 // it: the start rounded down to where the protocol's bit replies begin (the group width; whole
 // words on the FX programming port) and the count in the driver's units from there (the group

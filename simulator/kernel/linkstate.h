@@ -48,6 +48,7 @@ struct LinkState {
     uint8_t macroVarInFlight;
     uint8_t started;         // the link task has made its start wait
     uint8_t jogRead;         // COM1: one full read pass before the momentary resets go out
+    int32_t namedAddress;    // the address the current request is for, as its source names it
     // The second part of a read or write that one frame of the driver could not carry.
     uint8_t splitPending;
     uint8_t splitOperation;
@@ -95,6 +96,10 @@ extern uint8_t CommError_Pending;
 extern uint8_t CommError_Link;       // 1 or 2: the link the error window names; 0 none
 extern uint8_t CommError_Recovered;  // the failing link has answered again
 extern int32_t CommError_HoldOff;    // passes of the system task that keep the window away
+// The address of the request that failed, as its item or entry names it (not the start of the
+// bit group its read began at), kept when the error is raised so that the window names it
+// whatever the link asks meanwhile.
+extern int32_t CommError_Address;
 constexpr int32_t COMM_ERROR_HOLD_OFF = 20;
 
 // The reply-complete hand-over between a reader thread and its link task.

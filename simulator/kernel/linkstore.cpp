@@ -54,14 +54,20 @@ void storeSwitchBit(const LinkChannel &link, const ItemAttr &item, ItemAddr &a)
     a.value = k < 64 ? double((bits >> k) & 1) : 0.0;
 }
 
+// A text that the reply does not reach keeps what it holds: the item clears its text only for a
+// reply that brings it, never for another item's read of the same area.
 void storeText(const LinkChannel &link, ItemAttr &item, const ItemAddr &a, int length, bool clear)
 {
     uint8_t *text = item.data + ITEM_CHAR_READ_VALUE;
     if (length > ITEM_TEXT_BYTES)
         length = ITEM_TEXT_BYTES;
-    if (clear)
-        std::memset(text, 0, ITEM_TEXT_BYTES);
-    Link_TakeText(link, a.address, text, length);
+    if (!clear) {
+        Link_TakeText(link, a.address, text, length);
+        return;
+    }
+    uint8_t fresh[ITEM_TEXT_BYTES] = {};
+    if (Link_TakeText(link, a.address, fresh, length))
+        std::memcpy(text, fresh, ITEM_TEXT_BYTES);
 }
 
 void storeWord(const LinkChannel &link, ItemAttr &item, ItemAddr &a)

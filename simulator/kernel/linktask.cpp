@@ -25,7 +25,6 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -67,26 +66,6 @@ void setFailedBit(const LinkChannel &link, bool failed)
     uint16_t mask = Memory_ReadWord('W', reg);
     mask = failed ? uint16_t(mask | 1u << i) : uint16_t(mask & ~(1u << i));
     Memory_WriteWord('W', reg, mask);
-}
-
-// The Modbus driver of types 27 and 28 turns the registers of some word reads (its screen and
-// trend reads of D) into little-endian words and hands every other reply on in the wire's order.
-// The panel takes the words of these types in the wire's order, as their class says, so those are
-// turned back; bits in D words stay as the driver leaves them, read bit by bit from the low byte.
-constexpr uint16_t kUnpackSwappedWords = 99;
-
-void wordsInWireOrder(LinkChannel &link)
-{
-    const LinkSettings &s = Link_Settings(link);
-    const PlcRequest &r = link.request;
-    if ((s.plcType != 27 && s.plcType != 28) || r.unpackMode != kUnpackSwappedWords ||
-        Link_AreaKind(r.area) != AREA_KIND_WORD || r.frameIndex < 1 || r.frameIndex >= 100)
-        return;
-    int n = r.replyDataCount[r.frameIndex];
-    if (n > int(sizeof link.replyBuffer))
-        n = int(sizeof link.replyBuffer);
-    for (int i = 0; i + 1 < n; i += 2)
-        std::swap(link.replyBuffer[i], link.replyBuffer[i + 1]);
 }
 
 void finishReply(LinkChannel &link)
@@ -222,6 +201,7 @@ void raiseCommError(const LinkChannel &link)
     UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
     CommError_Pending = 1;
     CommError_Link = uint8_t(link.number);
+    CommError_Address = link.state.namedAddress;
     CommError_Recovered = 0;
     CommError_HoldOff = 0;
 }
@@ -369,8 +349,6 @@ void Link_HandleReply(LinkChannel &link)
     else
         Link_CallDriver(link);
     r.operation = saved;
-    if (r.replyOk)
-        wordsInWireOrder(link);
 
     if (r.replyOk && r.readReplyAwaited) {
         setFailedBit(link, false);
@@ -569,6 +547,7 @@ void Link_ReadCycleStep(LinkChannel &link)
     }
     st.readPosition = uint16_t(found + 1);
     Link_CallDriver(link);
+    st.namedAddress = int32_t(e.address);
     if (r.replyLength[0] > 0)
         Link_SendReadFrame(link);
 }

@@ -118,7 +118,12 @@ bool storeBit(const LinkChannel &link, const MacroVarEntry &v, double *value)
     const PlcRequest &r = link.request;
     const int width = Link_BitGroupWidth(s.plcType, r.area, s.plcSubtype);
     const int64_t unit = link.number == 1 ? Com1_VarBitUnit : Com2_VarBitUnit;
-    const int64_t A = int64_t(r.address) / width * width;
+    // Windows of an area numbered by octal digits are counted in points.
+    const int64_t start = Link_PointOf(s.plcType, s.plcSubtype, r.area, r.address);
+    const int64_t a = Link_PointOf(s.plcType, s.plcSubtype, r.area, v.address);
+    if (start < 0 || a < 0)
+        return false;
+    const int64_t A = start / width * width;
     int64_t n = r.count;
     const bool fx = Link_IsFxGroup(s.plcType, s.plcSubtype);
     const bool vs = s.plcType == 9 && s.plcSubtype == 3;
@@ -133,13 +138,15 @@ bool storeBit(const LinkChannel &link, const MacroVarEntry &v, double *value)
         first = r.area == 'L' ? A : int64_t(Link_FxFirstBit(uint32_t(A), uint32_t(unit)));
     else
         first = unit > 0 ? A / unit * unit : A;
-    if (s.plcType == 14)
+    const int64_t wordBits = Link_WordBitsRead(s.plcType, r.area, r.count);
+    if (wordBits >= 0)
+        end = A + wordBits;  // the words the driver read, never beyond them
+    else if (s.plcType == 14)
         end = A + 8 * n;
     else if (fx || vs)
         end = r.area == 'L' ? first + 8 * n : first + unit * n;
     else
         end = A + unit * n;
-    const int64_t a = v.address;
     if (a < first || a >= end || (a - first) / 8 >= int64_t(sizeof link.replyBuffer))
         return false;
     *value = (link.replyBuffer[(a - first) / 8] >> ((a - first) % 8)) & 1;
@@ -318,8 +325,14 @@ bool Macros_Round()
 int32_t MacroVar_AlignBitAddress(const MacroVarEntry &v)
 {
     const LinkSettings &s = settingsOf(v.link);
-    if (bitDevice(v.area) && !(s.plcType == 13 && s.plcSubtype == 0))
+    if (bitDevice(v.area) && !(s.plcType == 13 && s.plcSubtype == 0)) {
+        // Points numbered by octal digits go down to their byte in points.
+        if (Link_OctalDigits(s.plcType, s.plcSubtype, v.area)) {
+            const int64_t point = Link_PointOfDigits(v.address);
+            return point < 0 ? v.address : int32_t(Link_DigitsOfPoint(point / 8 * 8));
+        }
         return v.address / 8 * 8;
+    }
     return v.address;
 }
 

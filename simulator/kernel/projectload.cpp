@@ -4,6 +4,7 @@
 #include "flashblock.h"
 #include "gui.h"
 #include "hzfont.h"
+#include "linkdriver.h"
 #include "memoryareas.h"
 #include "offlineplc.h"
 #include "pictures.h"
@@ -269,6 +270,11 @@ void LinkSettings_ApplyLimits()
         limit(Com2_Settings, 27);
     else if (Com2_Settings.plcType == 2)
         limit(Com2_Settings, 16);
+    // Data group lists and transfers are read in frames of the block length: a Modbus slave
+    // answers none longer than its protocol allows, on either port.
+    for (LinkSettings *s : {&Com1_Settings, &Com2_Settings})
+        if (PlcDriver_SpeaksModbus(s->plcType, s->plcSubtype))
+            limit(*s, MODBUS_MAX_READ_REGISTERS);
     for (LinkSettings *s : {&Com1_Settings, &Com2_Settings})
         if (s->period < 12)
             s->period = 12;

@@ -3,6 +3,7 @@
 #include "datagroup.h"
 #include "flashblock.h"
 #include "itemrecord.h"
+#include "linkelements.h"
 #include "projectload.h"
 #include "syspara.h"
 
@@ -74,6 +75,15 @@ bool bitAlarmEntry(AddrParaEntry *e)
     uint32_t count;
     switch (section[3]) {
     case 0: {
+        // Points numbered by octal digits, and bits inside the words of the Modbus driver, are
+        // read as the items' bits are: from where the protocol's reply starts, in its own units.
+        uint16_t units;
+        if ((Link_OctalDigits(type, subtype, uint8_t(area)) ||
+             Link_WordBitsRead(type, uint8_t(area), 1) >= 0) &&
+            Link_AlignBitRead(type, subtype, uint8_t(area), start, alarms, &start, &units)) {
+            count = units;
+            break;
+        }
         const uint32_t unit = link == 1 && type == 1 && (area == 'K' || area == 'H') ? 16 : 8;
         const uint32_t remainder = start % unit;
         start -= remainder;

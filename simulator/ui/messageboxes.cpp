@@ -78,12 +78,11 @@ void CommError_Text(char *text, int size)
     static const char *const dataBits[] = {"7", "8"};
     static const char *const parities[] = {"none", "even", "odd"};
     const LinkSettings &s = CommError_Link == 1 ? Com1_Settings : Com2_Settings;
-    const LinkChannel &link = Link_Channel(CommError_Link);
     std::snprintf(text, size_t(size),
                   "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n",
                   int(CommError_Link), settingText(stops, 2, s.stopBits),
                   settingText(bauds, 10, s.baudIndex), settingText(dataBits, 2, s.dataBits),
-                  settingText(parities, 3, s.parity), int(link.request.address));
+                  settingText(parities, 3, s.parity), int(CommError_Address));
 }
 
 void CommError_Show()

@@ -370,12 +370,12 @@ void NumEntry_Write(int item)
     if (it.u8(169) == 0)
         Debug_Printf("value_int %d\r\n", int32_t(integer));
     WriteValue_SetU32(type == 8 ? floatBits(raw) : integer);
+    // The words go to the link low byte first, low word first; the link hands them to its
+    // driver in the order the driver takes them.
     if (const LinkSettings *s = linkSettings(it.u8(260))) {
         const bool wide = type >= 5 && type <= 10;
         if (wide && s->plcType == 1 && s->plcSubtype == 4)
             swapWords(Plc_WriteValue);
-        else if (wide && (s->plcType == 27 || s->plcType == 28) && it.u8(261) == 'D')
-            swapBytePairs(Plc_WriteValue, 4);
     }
     ItemAddr *a = it.addr(440);
     a->count = uint8_t(words);

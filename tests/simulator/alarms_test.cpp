@@ -475,6 +475,8 @@ TEST_F(AlarmsTest, BitAlarmsFromAReplyOfWordsAndOfOneWord)
         {2, 'D', 0, 1.0},  {2, 'D', 15, 1.0}, {2, 'D', 7, 0.0},   // low byte first
         {3, 'W', 0, 1.0},  {3, 'W', 15, 1.0},                      // a low-byte-first PLC
         {1, 'D', 8, 1.0},  {1, 'D', 7, 1.0},  {1, 'D', 0, 0.0},   // high byte first
+        {27, 'D', 8, 1.0}, {27, 'D', 0, 0.0}, {28, 'D', 23, 0.0}, // the Modbus driver's wire order
+        {28, 'D', 17, 1.0},
         {2, 'R', 31, 0.0}, {2, 'R', 24, 1.0}, {2, 'R', 1, 1.0},   // 32-bit words, big-endian
     };
     for (const Case &c : cases) {

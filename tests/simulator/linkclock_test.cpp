@@ -289,6 +289,36 @@ TEST_F(Macros, ModbusCoilRepliesCoverTheirBytes)
     EXPECT_EQ(Macro_Variables[0].outstanding, 1);  // X24 lies outside the reply
 }
 
+TEST_F(Macros, OctalInputsOfTheFxComputerLinkAreListedAndTakenInPoints)
+{
+    Com1_Settings.plcType = 4;
+    Com1_Settings.plcSubtype = 4;
+    Com1_VarBitUnit = 8;
+    MacroVarEntry &x13 = var(0, 0, 1, 'X', 13, 0);
+    MacroVarEntry &x27 = var(0, 1, 1, 'X', 27, 0);
+    MacroVarEntry &x30 = var(0, 2, 1, 'X', 30, 0);
+    MacroVar_RefreshReads(0, 3);
+    const MacroVarReadList &l = Link_MacroReadList(1);
+    ASSERT_EQ(l.count, 3);
+    EXPECT_EQ(l.entries[0].address, 10);  // X13 lies in the byte of X10..X17
+    EXPECT_EQ(l.entries[1].address, 20);
+    EXPECT_EQ(l.entries[2].address, 30);
+    // A reply of two bytes from X10: X13 is bit 3 of the first, X27 bit 7 of the second.
+    PlcRequest &r = Com1_Link.request;
+    r.area = 'X';
+    r.station = 1;
+    r.address = 10;
+    r.count = 2;
+    Com1_Link.replyBuffer[0] = 0x08;
+    Com1_Link.replyBuffer[1] = 0x80;
+    Com1_Link.replyBuffer[2] = 0xFF;  // beyond the reply
+    MacroVar_StoreReply(Com1_Link);
+    EXPECT_EQ(double(x13.value), 1.0);
+    EXPECT_EQ(double(x27.value), 1.0);
+    EXPECT_EQ(double(x30.value), 0.0);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 1);  // X30 lies outside the reply
+}
+
 TEST_F(Macros, WriteBacksByAccessAndDataType)
 {
     MacroVarEntry &w = var(0, 0, 1, 'D', 40, 2, 2);

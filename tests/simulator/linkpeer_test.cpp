@@ -3,6 +3,7 @@
 // driver, a touched switch sets the slave's coil, a stopped slave raises the communication error
 // and a restarted one is read again; and an FX programming-port PLC is read through its driver.
 #include "calibration.h"
+#include "datagroup.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "fxportplc.h"
@@ -100,6 +101,7 @@ protected:
         project.subtype = subtype;
         project.items = items;
         project.plan = plan;
+        project.blockLength = blockLength;
         project.write(dir);
         run.start(dir, port, TVN_DRIVER_DIR);
     }
@@ -110,6 +112,7 @@ protected:
 
     SimWorkDir dir;
     OnlineRun run;
+    uint8_t blockLength = 32;
 };
 
 TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)
@@ -343,6 +346,56 @@ TEST_F(OnlineSimulator, RecipeDownloadLargerThanOneBatchLandsWhole)
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(plc.word("D", 200 + kWords), 0u) << "nothing past the group";
     plc.stop();
+}
+
+// A data group display of 200 words of a Modbus slave, on a device whose maximum read/write
+// length is above what one Modbus read may carry: its list is read in frames the slave answers,
+// and every value arrives.
+TEST_F(OnlineSimulator, ADataGroupLongerThanOneModbusReadIsReadWhole)
+{
+    LineBridge line;
+    ASSERT_TRUE(line.ok());
+    ModbusSlave slave(line.peerPath(), 1);
+    ASSERT_TRUE(slave.start()) << slave.error();
+    constexpr int kValues = 200;
+    constexpr uint32_t kFrom = 300;
+    for (int i = 0; i < kValues; ++i)
+        slave.setReg(40000 + int(kFrom) + i, uint16_t(1000 + i));
+    Bytes group(ITEM_RECORD_SIZE, 0);
+    group[0] = KIND_DATA_GROUP;
+    putU16(group, 4, 40);
+    putU16(group, 6, 100);
+    putU16(group, 8, 201);
+    putU16(group, 10, 101);
+    putU32(group, 160, 40);
+    putU32(group, 164, 100);
+    putU32(group, 168, 201);
+    putU32(group, 172, 101);
+    group[176] = 2;  // unsigned 16-bit
+    putU32(group, 184, kValues);
+    putU32(group, 192, 1);
+    putF64(group, 212, 2000.0);
+    putU16(group, 228, kValues);
+    group[264] = 1;  // COM1
+    group[265] = 'D';
+    group[266] = 1;
+    putU32(group, 272, kFrom);
+    group[300] = 0;  // triggered by LB5
+    group[301] = 'B';
+    putU32(group, 308, 5);
+    blockLength = 200;
+    startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister), group},
+                   {addrParaEntry('D', 1, kRegister)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 0.0 && Com1_Link.state.framesSent > 0; }, 8000));
+    EXPECT_LE(Com1_Settings.blockLength, 125);
+    Memory_WriteBit(5, 1);
+    EXPECT_TRUE(waitFor([] { return DataGroupDisplay.values[kValues - 1] == 1000 + kValues - 1; }, 8000))
+        << DataGroupDisplay.values[kValues - 1];
+    int wrong = 0;
+    for (int i = 0; i < kValues; ++i)
+        wrong += DataGroupDisplay.values[i] != 1000 + i;
+    EXPECT_EQ(wrong, 0) << "first value " << DataGroupDisplay.values[0];
+    EXPECT_EQ(CommError_Pending, 0);
 }
 
 }  // namespace

@@ -568,7 +568,7 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
         Com1_Settings = c.link == 1 ? c.settings : LinkSettings{};
         Com2_Settings = c.link == 2 ? c.settings : LinkSettings{};
         CommError_Link = c.link;
-        Link_Channel(c.link == 2 ? 2 : 1).request.address = c.address;
+        CommError_Address = c.address;  // kept when the link failed
         MessageWindow_Reset();
         g_screenRebuild = 0;  // the last closing made the screen again
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;

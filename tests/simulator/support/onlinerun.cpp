@@ -29,7 +29,7 @@ void OnlineProject::write(SimWorkDir &dir) const
     dir.write("compile/AddrPara.dat", addr);
     SysParaWriter sys;
     sys.screenCount(1);
-    sys.link(0, plcType, subtype, 32, period, timeoutTicks);
+    sys.link(0, plcType, subtype, blockLength, period, timeoutTicks);
     sys.serialFormat(0, 0, baudIndex, 0, 1);
     sys.devices(0, {1}, 0);
     sys.image[2124 + 6] = 1;  // default station

@@ -18,6 +18,7 @@ struct OnlineProject {
     uint32_t timeoutTicks = 150;
     uint8_t baudIndex = 7;
     uint8_t retries = 2;
+    uint8_t blockLength = 32;     // the device's maximum read/write length
     std::vector<Bytes> items;     // ITEM_RECORD_SIZE bytes each
     std::vector<Bytes> plan;      // 12-byte read-plan entries of the screen
     void write(SimWorkDir &dir) const;
