@@ -51,7 +51,7 @@ ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &n
     for (const LinkInfo &link : links) {
         for (const ProtocolInfo &device : link.protocols) {
             if (device.deviceName.compare(name, Qt::CaseInsensitive) == 0) {
-                linkNo = link.number == 0 ? 1 : link.number == 1 ? 2 : link.number;
+                linkNo = link.panelLink();
                 return device;
             }
         }

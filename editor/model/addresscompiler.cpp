@@ -202,7 +202,7 @@ bool compileAddress(const QVector<LinkInfo> &links, UsedAddrMap *usedAddrMap, co
                                             .arg(addr.sText, addr.sRegister)));
     }
 
-    out->linkKind = link->number == 0 ? 1 : 2;
+    out->linkKind = link->panelLink();
     out->regCode = code;
     out->station = quint8(device->commSetting1);
     out->setOffset(offset);

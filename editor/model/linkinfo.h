@@ -16,6 +16,11 @@ public:
     // A new serial link: the given number and port index, the rest at their defaults.
     explicit LinkInfo(qint32 index = 0, const QString &linkName = QString());
     bool operator==(const LinkInfo &other) const;
+    // The panel's link number of the devices on this connection, as every compiled address,
+    // transfer, alarm and read plan names it: 1 for COM1, 2 for COM2. The panel takes its link
+    // blocks and station tables by port too, so whatever the order of the links in the list,
+    // a device's requests go out on the port its connection is set to.
+    quint8 panelLink() const { return portIndex == 0 ? 1 : 2; }
 
     qint32 number;
     QString name; // unique among the links

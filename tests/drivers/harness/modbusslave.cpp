@@ -66,6 +66,9 @@ void ModbusSlave::serve()
                 modbus_reply(m_ctx, query, rc, m_map);
             }
             ++m_requests;
+        } else if (rc == 0) {
+            // libmodbus hands back a whole frame for another station as an empty indication.
+            ++m_foreign;
         } else if (rc < 0 && errno != ETIMEDOUT) {
             // A garbled frame: drop what is on the line and go on listening.
             modbus_flush(m_ctx);

@@ -31,6 +31,8 @@ public:
     void setCoil(int address, bool on);
     // Requests taken off the line so far (addressed to this slave or broadcast).
     int requests() const { return m_requests.load(); }
+    // Requests seen on the line for another station, which the slave leaves unanswered.
+    int foreignRequests() const { return m_foreign.load(); }
     // Waits until at least n requests were taken; false on time-out.
     bool waitForRequests(int n, int timeoutMs);
     // The next `times` requests that start at Modbus address `address` get no answer: the slave
@@ -50,6 +52,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_foreign{0};
     std::atomic<int> m_quietAddress{-1};
     std::atomic<int> m_quietTimes{0};
     std::string m_error;

@@ -96,6 +96,30 @@ TEST(CompileAddress, InternalAddresses)
     EXPECT_EQ(bytes[11], 0);
 }
 
+// The link kind names the port the device's connection is set to, as the panel's link blocks
+// do: neither the connection's place in the list nor its number decides.
+TEST(CompileAddress, TheLinkKindIsThePortOfTheDevicesConnection)
+{
+    struct Case {
+        int firstPort, secondPort;
+        int firstNumber, secondNumber;
+    };
+    for (const Case c : {Case{0, 1, 0, 1}, Case{1, 0, 0, 1}, Case{1, 0, 1, 0}, Case{0, 1, 5, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.firstPort << c.secondPort << c.firstNumber << c.secondNumber);
+        QVector<LinkInfo> links = testLinks();
+        links[0].portIndex = c.firstPort;
+        links[0].number = c.firstNumber;
+        links[1].portIndex = c.secondPort;
+        links[1].number = c.secondNumber;
+        UsedAddrMap map;
+        CompiledAddr out = callerBlock();
+        ASSERT_TRUE(compileAddress(links, &map, plcAddr("PLC1", "D", "1"), &out, useOf(1, 8)));
+        EXPECT_EQ(out.linkKind, c.firstPort + 1);
+        ASSERT_TRUE(compileAddress(links, &map, plcAddr("PLC2", "D", "1", 1, 2), &out, useOf(1, 8)));
+        EXPECT_EQ(out.linkKind, c.secondPort + 1);
+    }
+}
+
 TEST(CompileAddress, PlcAddressesOnBothLinksLeaveTheProjectRecordAsItWas)
 {
     const QVector<LinkInfo> links = testLinks();

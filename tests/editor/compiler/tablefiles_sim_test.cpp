@@ -254,11 +254,16 @@ TEST_F(TableFilesTest, EntryFieldsAtTheirBounds)
     int linkNo = -1;
     EXPECT_TRUE(AddrParaTable::findProtocolByName(links, QStringLiteral("NONE"), linkNo).deviceName.isEmpty());
     EXPECT_EQ(linkNo, -1);
+    // The panel's link of a device is the port of its connection (1 COM1, 2 COM2), whatever
+    // number the connection carries: the panel takes its link blocks by port too.
     for (int number : {0, 1, 2, 7}) {
-        QVector<LinkInfo> numbered = links;
-        numbered[0].number = number;
-        AddrParaTable::findProtocolByName(numbered, QStringLiteral("Dev4"), linkNo);
-        EXPECT_EQ(linkNo, number == 0 ? 1 : number == 1 ? 2 : number) << number;
+        for (int port : {0, 1}) {
+            QVector<LinkInfo> numbered = links;
+            numbered[0].number = number;
+            numbered[0].portIndex = port;
+            AddrParaTable::findProtocolByName(numbered, QStringLiteral("Dev4"), linkNo);
+            EXPECT_EQ(linkNo, port + 1) << number << " " << port;
+        }
     }
 
     UsedAddrRecord wide{};
