@@ -7,8 +7,10 @@
 // the time between their operations on the clock.
 //
 // The bit alarm zone, the condition alarm zone and the recipe are one each in a project, so each
-// area of a driver is a run of its own: one compile and one simulator run put every reader on
-// that area.
+// kind of area of a driver is a run of its own: one compile and one simulator run put every
+// reader on that area. Every register the driver offers then goes through the item display and
+// write together, in one run per driver. After a recipe download, an outage of the peer is
+// still reported.
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
