@@ -84,9 +84,16 @@ bool siemensBytes(const LinkChannel &link, const Request &r, int64_t a, int form
     return false;
 }
 
+// The FX computer link's 32-bit counters: the elements of "c" above 1000 (1000 + 2 x counter),
+// four reply bytes each. Below them "c" holds the 16-bit counter values, two bytes each.
+bool fxLinkLongCounters(const Request &r)
+{
+    return r.type == 4 && r.subtype == 4 && r.area == 'c' && r.start > 1000;
+}
+
 bool fourByteElements(const Request &r)
 {
-    return (r.type == 4 && r.area == 'x') || (r.type == 4 && r.subtype == 4 && r.area == 'c') ||
+    return (r.type == 4 && r.area == 'x') || fxLinkLongCounters(r) ||
            (r.type == 9 && r.area == 'v') || (r.type == 7 && (r.area == 'x' || r.area == 'g'));
 }
 
@@ -356,7 +363,8 @@ bool Link_TakeNumericValue(const LinkChannel &link, uint32_t address, int format
     const Request r = requestOf(link);
     int64_t span = r.count;
     if ((r.type == 4 && r.area == 'x') || (r.subtype == 8 && r.area == 'a') ||
-        (r.subtype == 4 && r.area == 'c') || (r.type == 7 && (r.area == 'x' || r.area == 'g')) ||
+        (r.subtype == 4 && r.area == 'c' && (r.type != 4 || fxLinkLongCounters(r))) ||
+        (r.type == 7 && (r.area == 'x' || r.area == 'g')) ||
         (r.type == 9 && r.area == 'v'))
         span /= 2;
     else if (r.type == 2 && r.subtype == 0 && !inSet(r.area, "tcD"))

@@ -1,8 +1,10 @@
 #include "linkrequests.h"
 
 #include "datagroup.h"
+#include "datatrans.h"
 #include "itemrecord.h"
 #include "linkdriver.h"
+#include "linkelements.h"
 #include "linkframes.h"
 #include "memoryareas.h"
 #include "projectload.h"
@@ -101,6 +103,18 @@ void Link_TakeDataTransRead(LinkChannel &link)
     const LinkSettings &s = Link_Settings(link);
     fillRead(link.request, e.area, s.perEntryStation ? e.station : s.defaultStation, e.address,
              e.count);
+    // Bits are read from the start of the protocol's bit group, in the driver's units, as the
+    // screen's bits are, so that each bit lies at its offset in the reply's window.
+    uint32_t bitStart;
+    uint16_t bitUnits;
+    if (e.entry < DataTrans_Count && e.entry < DATA_TRANS_TABLE_SIZE) {
+        const DataTransEntry t = DataTrans_Entry(e.entry);
+        if (t.dataType == 0 && Link_AlignBitRead(s.plcType, s.plcSubtype, e.area, uint32_t(e.address),
+                                                 t.count, &bitStart, &bitUnits)) {
+            link.request.address = int32_t(bitStart);
+            link.request.count = bitUnits;
+        }
+    }
     link.state.dataTransEntry = e.entry;
     dropHead(q);
     link.state.itemRead = 1;

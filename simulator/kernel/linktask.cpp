@@ -850,7 +850,20 @@ void dataTransRead(LinkChannel &link)
         return;
     const PlcRequest &r = link.request;
     switch (e.dataType) {
-    case 0: DataTrans_BitsFromReply(link.number, index, e.count, link.replyBuffer); break;
+    case 0: {
+        // Each bit from its place in the reply's window, as the screen's bits are taken.
+        uint8_t bits[TVN_REPLY_BUFFER_SIZE / 8] = {};
+        const int n = e.count < TVN_REPLY_BUFFER_SIZE ? e.count : TVN_REPLY_BUFFER_SIZE;
+        for (int i = 0; i < n; ++i) {
+            double v = 0.0;
+            if (!Link_TakeBit(link, uint32_t(e.sourceAddress) + uint32_t(i), &v))
+                return;
+            if (v != 0.0)
+                bits[i / 8] |= uint8_t(1u << (i % 8));
+        }
+        DataTrans_BitsFromReply(link.number, index, n, bits);
+        break;
+    }
     case 1:
     case 2:  // double words were asked for as twice as many words
         DataTrans_WordsFromReply(link.number, index, uint32_t(r.address), r.count, link.replyBuffer);

@@ -22,8 +22,9 @@ struct RecipeHooks {
 };
 extern RecipeHooks g_recipeHooks;
 extern uint8_t Recipe_SaveMark;  // an upload asked with saving
-// Set running (1) when a download's batch write goes out; while it runs, requests for the
-// communication-error notice count it on and are dropped, and it stops after this many.
+// Set running (1) when a download's batch write goes out; each pass of the system-windows task
+// counts it on, and it stops after this many passes. While it runs, the communication-error
+// notice waits; a notice asked for meanwhile comes once it has stopped, if the link still fails.
 extern uint8_t Recipe_DownloadHoldOff;
 constexpr uint8_t RECIPE_DOWNLOAD_HOLD_OFF = 15;
 

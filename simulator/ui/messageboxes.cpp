@@ -50,6 +50,13 @@ bool screenReadsPlc()
     return false;
 }
 
+// One pass of the system-windows task counts a running download hold-off on, to its end.
+void downloadHoldOffStep()
+{
+    if (Recipe_DownloadHoldOff > 0 && ++Recipe_DownloadHoldOff > RECIPE_DOWNLOAD_HOLD_OFF)
+        Recipe_DownloadHoldOff = 0;
+}
+
 }  // namespace
 
 const ResultBox *ResultBox_ForRequest(int request)
@@ -101,12 +108,6 @@ void ResultBox_Show(int request)
 
 bool CommError_HeldBack()
 {
-    // A recipe download holds the notice back for the requests that follow it.
-    if (Recipe_DownloadHoldOff > 0) {
-        if (++Recipe_DownloadHoldOff > RECIPE_DOWNLOAD_HOLD_OFF)
-            Recipe_DownloadHoldOff = 0;
-        return true;
-    }
     return UpgradeSetting_Opened || Idle_ScreenUp || system_parameter.Window_Flag;
 }
 
@@ -150,7 +151,11 @@ void CommError_SystemStep()
 
 void MessageBoxes_OpenRequested()
 {
-    if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR]) {
+    // A recipe download holds the notice back for a while, not for a number of notices: the
+    // request stays until the hold-off has run out, and a link that answers again meanwhile
+    // withdraws it.
+    downloadHoldOffStep();
+    if (UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] && !Recipe_DownloadHoldOff) {
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
         if (!CommError_HeldBack())
             CommError_Show();

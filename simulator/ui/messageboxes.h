@@ -22,10 +22,10 @@ void CommError_Text(char *text, int size);
 void CommError_Show();
 // Shows the fixed box of the request, waits its ticks and closes it again.
 void ResultBox_Show(int request);
-// Whether a request for the communication-error notice is dropped unshown: while a recipe
-// download's hold-off runs (each request counts it on, up to its end), once the upgrade window
-// has been opened, while the calibration window, the idle screen or the system settings window
-// is up, or while a pop-up is open.
+// Whether a request for the communication-error notice is dropped unshown: once the upgrade
+// window has been opened, while the calibration window, the idle screen or the system settings
+// window is up, or while a pop-up is open. (A recipe download's hold-off does not drop it: the
+// request waits until the hold-off's passes have run out.)
 bool CommError_HeldBack();
 // The system task's communication steps: when a link has answered again (or the screen reads no
 // PLC), the pending error is withdrawn, the screen rebuilt and the keyboard it closed asked for

@@ -611,7 +611,6 @@ TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
         {"the idle screen", [] { Idle_ScreenUp = 1; }, false},
         {"the system settings window", [] { SysSetting_Open(); }, false},
         {"the upgrade window once opened", [] { UpgradeSetting_Opened = 1; }, false},
-        {"a recipe download just sent", [] { Recipe_DownloadHoldOff = 1; }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -641,14 +640,6 @@ TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
             Gui_Unlock();
         }
     }
-    // A recipe download holds back the requests that follow it, and only so many.
-    MessageWindow_Reset();
-    Recipe_DownloadHoldOff = 1;
-    int heldBack = 0;
-    for (int i = 0; i < 20 && Recipe_DownloadHoldOff; ++i, ++heldBack)
-        EXPECT_TRUE(CommError_HeldBack());
-    EXPECT_EQ(heldBack, RECIPE_DOWNLOAD_HOLD_OFF);
-    EXPECT_FALSE(CommError_HeldBack());
     // The system settings window's Cancel lets the notice through again.
     SysSetting_Open();
     ASSERT_EQ(Idle_ScreenUp, 1);
@@ -710,6 +701,60 @@ TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
     CommError_SystemStep();
     EXPECT_EQ(CommError_Pending, 0);
     EXPECT_EQ(CommError_HoldOff, 1);
+    Link_ResetAll();
+}
+
+// A recipe download holds the notice back for its passes of the system-windows task, however
+// many notices are asked for meanwhile: a notice asked for during the hold-off comes when the
+// hold-off ends, one the link withdraws by answering again does not, and every later outage is
+// reported as without a download.
+TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfNotices)
+{
+    AddrTable_ResetEntries();
+    AddrParaEntry e{};
+    e.area = 'D';
+    e.link = 1;
+    e.count = 1;
+    ASSERT_TRUE(AddrTable_Append(e));
+    struct Case {
+        const char *what;
+        bool recoversDuringHoldOff;
+    };
+    for (const Case c : {Case{"the link stays silent", false}, Case{"the link answers again", true}}) {
+        SCOPED_TRACE(c.what);
+        Link_ResetAll();
+        MessageWindow_Reset();
+        g_screenRebuild = 0;
+        Recipe_DownloadHoldOff = 1;  // the download's batch write went out
+        CommError_Pending = 1;
+        CommError_Link = 1;
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+        int passes = 0;
+        while (Recipe_DownloadHoldOff && passes < 3 * RECIPE_DOWNLOAD_HOLD_OFF) {
+            if (c.recoversDuringHoldOff && passes == 3) {
+                CommError_Recovered = 1;
+                CommError_SystemStep();
+            }
+            SysWindow_OpenRequested();
+            ++passes;
+            if (Recipe_DownloadHoldOff)
+                EXPECT_EQ(MessageWindow_Flag, 0u) << "pass " << passes;
+        }
+        EXPECT_EQ(passes, RECIPE_DOWNLOAD_HOLD_OFF) << "the hold-off lasts its passes";
+        SysWindow_OpenRequested();
+        EXPECT_EQ(MessageWindow_Flag, c.recoversDuringHoldOff ? 0u : 1u);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+        MessageWindow_Close();
+
+        // Outages after the hold-off: each one's notice comes on the next pass.
+        for (int outage = 0; outage < 3; ++outage) {
+            CommError_Pending = 0;
+            MessageWindow_Reset();
+            showCommError();
+            EXPECT_EQ(MessageWindow_Flag, 1u) << "outage " << outage;
+            MessageWindow_Close();
+        }
+    }
     Link_ResetAll();
 }
 

@@ -1,0 +1,891 @@
+// Every driver's address areas through every reader and writer of PLC memory: for each driver,
+// each of its kinds of area (bits, words, the bits of words, 32-bit pairs, octal points) is put
+// under every reader the project offers, the project is compiled by the real main window and
+// compile, and the online simulator runs it against a real peer on a pseudo-terminal (libmodbus
+// for the Modbus maps, the fake FX PLCs for the FX protocols). Each cell checks the value where it
+// must arrive (at the peer, or in what the panel shows and keeps) and, for the periodic readers,
+// the time between their operations on the clock.
+//
+// The bit alarm zone, the condition alarm zone and the recipe are one each in a project, so each
+// kind of area of a driver is a run of its own: one compile and one simulator run put every
+// reader on that area. Every register the driver offers then goes through the item display and
+// write together, in one run per driver. After a recipe download, an outage of the peer is
+// still reported.
+#include <gtest/gtest.h>
+
+// The simulator's headers come before Qt's, whose keyword macros they use as names.
+#include "alarms.h"
+#include "datagroup.h"
+#include "history.h"
+#include "itemrecord.h"
+#include "lcd.h"
+#include "linebridge.h"
+#include "linkstate.h"
+#include "memoryareas.h"
+#include "messagewindow.h"
+#include "modbusslave.h"
+#include "onlinesimfixture.h"
+#include "ptypair.h"
+#include "recipes.h"
+#include "screenpasses.h"
+#include "syspara.h"
+#include "trends.h"
+
+#include "fxlinkstation.h"
+#include "fxportplc.h"
+
+#include "datadisplayfixture.h"
+#include "datagroupgendlg.h"
+#include "historysimfixture.h"
+#include "loggedcurves.h"
+#include "itemmodifier.h"
+#include "projectsysdata.h"
+#include "qdatagroup.h"
+#include "qtrenddatagroupattr.h"
+#include "switchitem.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- the peers ---------------------------------------------------------------------------------
+
+// A place in the peer's memory: a bit, a 16-bit word, one bit of a word, or a 32-bit value over
+// two words, the low word at the place and the high word after it.
+struct Place {
+    enum Kind { Bit, Word, WordBit, Pair, Long };
+    Kind kind;
+    std::string device;  // the peer's name of the device (FX), or "coil"/"reg" (Modbus)
+    int number;          // as the peer numbers it (FX: as written on the PLC, octal for X/Y)
+    int bit = 0;         // WordBit: the bit of the word
+};
+
+class Peer
+{
+public:
+    virtual ~Peer() = default;
+    virtual std::string simulatorPath() const = 0;
+    // The peer goes silent, and answers again.
+    virtual void silence() = 0;
+    virtual bool resume() = 0;
+
+    uint32_t get(const Place &p)
+    {
+        switch (p.kind) {
+        case Place::Bit: return bit(p.device, p.number) ? 1 : 0;
+        case Place::Word: return word(p.device, p.number);
+        case Place::WordBit: return (word(p.device, p.number) >> p.bit) & 1;
+        case Place::Pair: return word(p.device, p.number) | uint32_t(word(p.device, p.number + 1)) << 16;
+        case Place::Long: return longWord(p.device, p.number);
+        }
+        return 0;
+    }
+    void set(const Place &p, uint32_t v)
+    {
+        switch (p.kind) {
+        case Place::Bit: setBit(p.device, p.number, v != 0); break;
+        case Place::Word: setWord(p.device, p.number, uint16_t(v)); break;
+        case Place::WordBit: {
+            const uint16_t w = word(p.device, p.number);
+            setWord(p.device, p.number, uint16_t(v ? w | (1u << p.bit) : w & ~(1u << p.bit)));
+            break;
+        }
+        case Place::Pair:
+            setWord(p.device, p.number, uint16_t(v));
+            setWord(p.device, p.number + 1, uint16_t(v >> 16));
+            break;
+        case Place::Long: setLongWord(p.device, p.number, v); break;
+        }
+    }
+
+protected:
+    virtual bool bit(const std::string &device, int number) = 0;
+    virtual void setBit(const std::string &device, int number, bool on) = 0;
+    virtual uint16_t word(const std::string &device, int number) = 0;
+    virtual void setWord(const std::string &device, int number, uint16_t v) = 0;
+    // A 32-bit device of the peer's own (the FX PLCs' 32-bit counters).
+    virtual uint32_t longWord(const std::string &, int) { return 0; }
+    virtual void setLongWord(const std::string &, int, uint32_t) {}
+};
+
+// A libmodbus slave, station 1, on one end of a line bridge. Silenced, it is closed; resumed, a
+// new slave takes the line with the memory the old one had.
+class ModbusPeer : public Peer
+{
+public:
+    bool open()
+    {
+        if (!m_line.ok())
+            return false;
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        return m_slave->start();
+    }
+    std::string simulatorPath() const override { return m_line.simulatorPath(); }
+    void silence() override
+    {
+        for (int a = 0; a < 65536; ++a) {
+            m_coils[a] = m_slave->coil(a);
+            m_regs[a] = m_slave->reg(a);
+        }
+        m_slave.reset();
+    }
+    bool resume() override
+    {
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        for (int a = 0; a < 65536; ++a) {
+            m_slave->setCoil(a, m_coils[a]);
+            m_slave->setReg(a, m_regs[a]);
+        }
+        return m_slave->start();
+    }
+
+protected:
+    bool bit(const std::string &, int n) override { return m_slave->coil(n); }
+    void setBit(const std::string &, int n, bool on) override { m_slave->setCoil(n, on); }
+    uint16_t word(const std::string &, int n) override { return m_slave->reg(n); }
+    void setWord(const std::string &, int n, uint16_t v) override { m_slave->setReg(n, v); }
+
+private:
+    LineBridge m_line;
+    std::unique_ptr<ModbusSlave> m_slave;
+    std::vector<bool> m_coils = std::vector<bool>(65536);
+    std::vector<uint16_t> m_regs = std::vector<uint16_t>(65536);
+};
+
+// A fake FX PLC (programming port or computer-link station 1) on a pseudo-terminal.
+template <class Plc>
+class FxPeer : public Peer
+{
+public:
+    template <class... Args>
+    explicit FxPeer(Args... args) : m_plc(args...)
+    {
+    }
+    bool open()
+    {
+        if (!m_pty.isOpen())
+            return false;
+        m_plc.start(m_pty.masterFd());
+        return true;
+    }
+    ~FxPeer() override { m_plc.stop(); }
+    std::string simulatorPath() const override { return m_pty.slavePath(); }
+    void silence() override { m_plc.stop(); }
+    bool resume() override
+    {
+        m_plc.start(m_pty.masterFd());
+        return true;
+    }
+
+protected:
+    bool bit(const std::string &d, int n) override { return m_plc.bit(d, n); }
+    void setBit(const std::string &d, int n, bool on) override { m_plc.setBit(d, n, on); }
+    uint16_t word(const std::string &d, int n) override { return uint16_t(m_plc.word(d, n)); }
+    void setWord(const std::string &d, int n, uint16_t v) override { m_plc.setWord(d, n, v); }
+    uint32_t longWord(const std::string &d, int n) override
+    {
+        if constexpr (std::is_same_v<Plc, FxLinkStation>)
+            return m_plc.longCounter(n);
+        else
+            return m_plc.word(d, n);
+    }
+    void setLongWord(const std::string &d, int n, uint32_t v) override
+    {
+        if constexpr (std::is_same_v<Plc, FxLinkStation>)
+            m_plc.setLongCounter(n, v);
+        else
+            m_plc.setWord(d, n, v);
+    }
+
+private:
+    PtyPair m_pty;
+    Plc m_plc;
+};
+
+// ---- the table ---------------------------------------------------------------------------------
+
+// An area of a driver: the register as the user types it, the number typed, what it is, and the
+// place at the peer behind it. Read-only areas (inputs) are read, never written.
+struct Area {
+    const char *reg;
+    const char *number;  // as typed: octal for X/Y, "w.bb" for the bits of words
+    Place place;
+    bool writable = true;
+};
+
+struct Driver {
+    const char *name;
+    const char *manufacturer;
+    const char *protocol;
+    std::function<std::unique_ptr<Peer>()> peer;
+    std::vector<Area> areas;      // one of each kind, each under every reader
+    std::vector<Area> registers;  // every register the driver offers, shown and written
+};
+
+void PrintTo(const Driver &d, std::ostream *os)
+{
+    *os << d.name;
+}
+
+std::unique_ptr<Peer> modbusPeer()
+{
+    auto p = std::make_unique<ModbusPeer>();
+    return p->open() ? std::move(p) : nullptr;
+}
+
+template <class Plc, class... Args>
+std::unique_ptr<Peer> fxPeer(Args... args)
+{
+    auto p = std::make_unique<FxPeer<Plc>>(args...);
+    return p->open() ? std::move(p) : nullptr;
+}
+
+Place coil(int n) { return {Place::Bit, "coil", n}; }
+Place reg(int n) { return {Place::Word, "reg", n}; }
+Place regBit(int n, int b) { return {Place::WordBit, "reg", n, b}; }
+Place regPair(int n) { return {Place::Pair, "reg", n}; }
+Place fxBit(const char *d, int n) { return {Place::Bit, d, n}; }
+Place fxWord(const char *d, int n) { return {Place::Word, d, n}; }
+Place fxWordBit(const char *d, int n, int b) { return {Place::WordBit, d, n, b}; }
+Place fxPair(const char *d, int n) { return {Place::Pair, d, n}; }
+Place fxLong(const char *d, int n) { return {Place::Long, d, n}; }
+
+// The registers of the FX programming port, FX3U with its file registers.
+std::vector<Area> fxPortRegisters(bool fx3u)
+{
+    std::vector<Area> r = {{"X", "13", fxBit("X", 13)},       {"Y", "13", fxBit("Y", 13)},
+                           {"M", "13", fxBit("M", 13)},       {"SM", "8013", fxBit("SM", 8013)},
+                           {"S", "13", fxBit("S", 13)},       {"T", "13", fxBit("T", 13)},
+                           {"C", "13", fxBit("C", 13)},       {"D", "13", fxWord("D", 13)},
+                           {"D_BIT", "14.05", fxWordBit("D", 14, 5)},
+                           {"SD", "8013", fxWord("SD", 8013)}, {"CV", "13", fxWord("CV", 13)},
+                           {"TV", "13", fxWord("TV", 13)},    {"32CV", "213", fxLong("CV32", 213)}};
+    if (fx3u)
+        r.push_back({"R", "13", fxWord("R", 13)});
+    return r;
+}
+
+// Elements away from 0 and from multiples of 8 and 16, so that a window or base rounded the
+// wrong way shows.
+const std::vector<Driver> &drivers()
+{
+    static const std::vector<Driver> all = {
+        {"Tessmar", "Tessmar", "Tessmar", modbusPeer,
+         {{"M", "13", coil(30013)},
+          {"D", "100", reg(40100)},
+          {"D_BIT", "120.03", regBit(40120, 3)},
+          {"D", "130", regPair(40130)}},
+         // 32CV is left out: its registers carry four bytes each, which no standard slave answers.
+         {{"X", "13", coil(13)},                {"Y", "13", coil(10013)},
+          {"M", "13", coil(30013)},             {"H", "13", coil(50013)},
+          {"C", "13", coil(60512 + 13)},        {"T", "13", coil(60768 + 13)},
+          {"D", "13", reg(40013)},              {"D_BIT", "14.05", regBit(40014, 5)},
+          {"IW", "13", reg(20013)},             {"QW", "13", reg(20512 + 13)},
+          {"SD", "5", reg(48192 + 5)},          {"SN", "13", reg(48200 + 13)},
+          {"CV", "13", reg(60000 + 13)},        {"TV", "13", reg(60256 + 13)}}},
+        {"Sorvik", "SORVIK", "Sorvik_XC", modbusPeer,
+         {{"M", "13", coil(13)},
+          {"D", "100", reg(100)},
+          {"D", "130", regPair(130)},
+          {"Y", "13", coil(0x4800 + 11)}},
+         // X and Y are typed in octal: X13 is input 11; inputs are read, never written.
+         {{"X", "13", coil(0x4000 + 11), false}, {"Y", "13", coil(0x4800 + 11)},
+          {"M", "13", coil(13)},                 {"M", "8013", coil(0x6000 + 13)},
+          {"S", "13", coil(0x5000 + 13)},        {"T", "13", coil(0x6400 + 13)},
+          {"C", "13", coil(0x6C00 + 13)},        {"D", "13", reg(13)},
+          {"D", "8013", reg(8013 + 8384)},       {"R", "13", reg(0x4800 + 13)},
+          {"ED", "13", reg(0x7000 + 13)},        {"CV", "13", reg(0x3800 + 13)},
+          {"TV", "13", reg(0x3000 + 13)}}},
+        {"Pellinore", "MITSUBISHI", "Pellinore", [] { return fxPeer<FxLinkStation>(1); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "21", fxBit("Y", 21)},
+          {"X", "13", fxBit("X", 13), false}},
+         // The link names X and Y by their octal digits; inputs are read, never written, and
+         // file registers are read only (the driver has no write form for them).
+         {{"X", "13", fxBit("X", 13), false}, {"Y", "13", fxBit("Y", 13)},
+          {"M", "13", fxBit("M", 13)},        {"SM", "8013", fxBit("M", 8013)},
+          {"S", "13", fxBit("S", 13)},        {"T", "13", fxBit("TS", 13)},
+          {"C", "13", fxBit("CS", 13)},       {"D", "13", fxWord("D", 13)},
+          {"SD", "8013", fxWord("D", 8013)},  {"R", "13", fxWord("R", 13), false},
+          {"TV", "13", fxWord("TN", 13)},     {"CV", "13", fxWord("CN", 13)},
+          {"32CV", "213", fxLong("CN", 213)}}},
+        {"Quillon", "MITSUBISHI", "Quillon", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX3U); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "13", fxBit("Y", 13)}},
+         fxPortRegisters(true)},
+        {"Rastrel", "MITSUBISHI", "Rastrel", [] { return fxPeer<FxPortPlc>(FxPortPlc::FX2N); },
+         {{"M", "13", fxBit("M", 13)},
+          {"D", "100", fxWord("D", 100)},
+          {"D_BIT", "120.03", fxWordBit("D", 120, 3)},
+          {"D", "130", fxPair("D", 130)},
+          {"Y", "13", fxBit("Y", 13)}},
+         fxPortRegisters(false)},
+    };
+    return all;
+}
+
+// ---- the project -------------------------------------------------------------------------------
+
+// Below the trend graph and the history trend that take the top of the screen.
+constexpr int kLampX = 20, kLampY = 215;      // the area's display: a lamp or a numeric display
+constexpr int kWriterX = 300, kWriterY = 215; // the area's writer: a bit switch or a word switch
+constexpr uint32_t kWordValue = 0x1234;      // what the peer holds for the readers (4660)
+constexpr uint32_t kPairValue = 0x00012345;  // a 32-bit value whose high word is not 0 (74565)
+constexpr uint32_t kWrittenWord = 0x0A0B;    // what the word switch writes
+constexpr int32_t kWrittenPair = -70000;     // what the 32-bit word switch writes (0xFFFEEE90)
+constexpr int kSourceWord = 300;             // LW: a transfer's internal destination (from the area)
+constexpr int kSinkWord = 400;               // LW: a transfer's internal source (to the area)
+constexpr int kSourceBit = 300, kSinkBit = 400;
+constexpr int kTriggerBit = 500;             // LB: its rise sends internal memory to the area
+constexpr int kTransferPeriod = 1;           // s
+constexpr uint16_t kRecipe[2] = {0x0102, 0x0304};
+constexpr uint16_t kUploaded[2] = {0x0506, 0x0708};
+constexpr int kGroupTriggerBit = 40;         // LB: its rise has the data group read the area
+constexpr uint16_t kSecondWord = 0x2222;     // the word after a 16-bit area, for the data group
+
+PlcAddr areaAddr(const Area &a, int length = 1)
+{
+    PlcAddr addr;
+    addr.nLinkNo = 1;
+    addr.sLinkName = QStringLiteral("PLC");
+    addr.sRegister = QString::fromLatin1(a.reg);
+    addr.sNumber = QString::fromLatin1(a.number);
+    addr.nAddrType = a.place.kind == Place::Bit || a.place.kind == Place::WordBit ? 0 : 1;
+    addr.nLength = length;
+    refreshAddrText(addr);
+    return addr;
+}
+
+bool isBitArea(const Area &a) { return a.place.kind == Place::Bit || a.place.kind == Place::WordBit; }
+bool isPair(const Area &a) { return a.place.kind == Place::Pair || a.place.kind == Place::Long; }
+
+ProtocolInfo device(const Driver &d)
+{
+    ProtocolInfo p = serialDevice(d.manufacturer, d.protocol);
+    p.commSetting2 = 300; // ms
+    p.commSetting4 = 2;   // tries
+    return p;
+}
+
+// The item that shows the area (a lamp for bits, a numeric display for words) at `lamp`, and the
+// one that writes `written` to it (a bit switch that sets, a word switch with a constant) at
+// `writer` when the area can be written.
+void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint lamp, QPoint writer,
+                           uint32_t written, const QSizeF &size = QSizeF())
+{
+    auto place = [&](QGraphicsItem *item, QPoint to) {
+        f.screenA->addItemEx(item, 10);
+        if (size.isValid()) {
+            ItemModifier modifier(item);
+            modifier.setWidth(size.width());
+            modifier.setHeight(size.height());
+        }
+        item->setPos(item->pos() + QPointF(to) - item->sceneBoundingRect().topLeft());
+    };
+    if (isBitArea(area)) {
+        SwitchItem *shows = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
+        BitOperation toggle;
+        toggle.address = at;
+        toggle.nOperateType = 3;
+        shows->setBitOperation(toggle);
+        MonitorSetting watch;
+        watch.nKind = 1;
+        watch.bFollowOperation = true;
+        watch.address = at;
+        watch.nStateCount = 2;
+        shows->setMonitor(watch);
+        place(shows, lamp);
+        if (area.writable) {
+            SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+            BitOperation set;
+            set.address = at;
+            set.nOperateType = 0;
+            sets->setBitOperation(set);
+            place(sets, writer);
+        }
+        return;
+    }
+    DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size.isValid() ? size : QSizeF(120, 30)));
+    ValueDisplayPara n;
+    n.monitorAddr = at;
+    n.sMonitorAddr = at.sText;
+    n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
+    n.nTotalDigits = 10;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sMaxLimit = QStringLiteral("4294967295");
+    n.sMinLimit = QStringLiteral("0");
+    display->setNumericPara(n);
+    f.screenA->addItemEx(display, 10);
+    display->setPos(display->pos() + QPointF(lamp) - display->sceneBoundingRect().topLeft());
+    if (!area.writable)
+        return;
+    SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
+    WordOperation w;
+    w.address = at;
+    w.nOperateType = 0;
+    w.nDataType = isPair(area) ? 3 : 0; // signed 32-bit, unsigned 16-bit
+    w.dConstant = isPair(area) ? double(int32_t(written)) : double(written);
+    w.dMax = 2147483647.0;
+    w.dMin = -2147483648.0;
+    sets->setWordOperation(w);
+    place(sets, writer);
+}
+
+// Puts every reader and writer of PLC memory on the area.
+void buildProject(CompileFixture &f, const Driver &d, const Area &area)
+{
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->sys_param->links[0].protocols = {device(d)};
+    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    const int words = isPair(area) ? 2 : 1;
+    const PlcAddr at = areaAddr(area, words);
+    if (!isBitArea(area) && !isPair(area))
+        loggedcurves::placeOnWord(f, at); // drops the fixture's stand-in item too
+    else
+        historysim::dropStandInItem(f);
+
+    // The item's display and the item's write.
+    placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
+                          isBitArea(area) ? 1u : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord);
+
+    ProjectSysData &data = *f.window->project_data;
+    // The bit alarm: alarm 0 on the point itself, or on bit 0 of the word.
+    if (!isPair(area)) {
+        BitAlarmZone &bits = data.bitAlarm;
+        bits.BitAlarmType = isBitArea(area) ? 0 : 1;
+        bits.sReadAddr = at;
+        bits.nReadLen = 1;
+        bits.nLanCount = 1;
+        bits.nScanTime = 1;
+        bits.messages = {BitAlarmMessage{true, QStringLiteral("ALARM 0")}};
+        bits.sJumpScreens = {QStringLiteral("未使用")};
+        bits.sBackScreens = {QStringLiteral("未使用")};
+    }
+    if (!isBitArea(area)) {
+        // The condition alarm: its high-high zone above a limit below the peer's value.
+        CondAlarmZone &conds = data.condAlarm;
+        conds.sReadAddr = at;
+        conds.nReadLen = 1;
+        conds.nLanCount = 1;
+        conds.nScanTime = 1;
+        WordAlarmLimits limits;
+        for (int k = 0; k < WordAlarmLimits::kLimits; ++k) {
+            limits.limit[k].bUse = k == 3;
+            limits.limit[k].nDataType = isPair(area) ? 1 : 0;
+            limits.limit[k].sMessage = QStringLiteral("HIGH HIGH");
+            limits.limit[k].sLimit = QStringLiteral("0");
+        }
+        limits.limit[3].sLimit = QStringLiteral("4000");
+        conds.limits = {limits};
+
+        // The recipe: one group of two values, down to the area and up from it.
+        RecipeInfo recipe;
+        recipe.bUse = true;
+        recipe.bWRecipeToPlc = true;
+        recipe.bRRecipeFromPlc = true;
+        recipe.bRaddrSameWaddr = true;
+        recipe.sRecipeName = QStringLiteral("R");
+        recipe.nRecipeLen = isPair(area) ? 1 : 2;
+        recipe.nRecipeTotalNum = 1;
+        recipe.nDataType = isPair(area) ? 1 : 0;
+        recipe.sWRecipeAddr = areaAddr(area, 2);
+        recipe.sRRecipeAddr = areaAddr(area, 2);
+        recipe.sRecipeNames = {QStringLiteral("G0")};
+        recipe.sRecipeRows = {isPair(area) ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
+                                           : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
+        data.recipes = {recipe};
+
+        // The data log: one channel on the area, every second (on a 16-bit area placed with
+        // the trend graph, which samples it every second while its trigger bit is on).
+        if (isPair(area)) {
+            DataLogGroup log = historysim::everySecond(at, {QStringLiteral("T1")});
+            log.channels[0].nDataType = 1;
+            data.dataLogs = {log};
+        }
+
+        // The data group: the area's word and the next, read when its trigger bit rises.
+        if (!isPair(area)) {
+            QDataGroup dialog(nullptr, f.window.get());
+            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
+                ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
+            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
+            dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(2);
+            dialog.on_accept_clicked();
+            ASSERT_EQ(dialog.result(), QDialog::Accepted);
+            ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+        }
+
+        // The PLC-control record (its addresses are words): the area's value is the screen to
+        // show.
+        data.plcControl.bCtlSceneSwitch = true;
+        data.plcControl.sSwitchSceneAddr = areaAddr(area, 1);
+    }
+
+    // The transfers: the area into internal memory, and internal memory into the area.
+    DataTransProperty in, out;
+    for (DataTransProperty *t : {&in, &out}) {
+        t->nDataType = isBitArea(area) ? 0 : isPair(area) ? 2 : 1;
+        t->nDataLen = 1;
+        t->nTriggerType = 0;
+        t->nTimeInterval = kTransferPeriod;
+    }
+    const QString internalReg = isBitArea(area) ? QStringLiteral("LB") : QStringLiteral("LW");
+    // Sent on the rise of a trigger bit, so that it does not write over the other writers.
+    out.nTriggerType = 1;
+    out.sTriggerAddr = internalAddr(QStringLiteral("LB"), kTriggerBit);
+    in.sSrcAddr = at;
+    in.sDestAddr = internalAddr(internalReg, isBitArea(area) ? kSourceBit : kSourceWord);
+    out.sSrcAddr = internalAddr(internalReg, isBitArea(area) ? kSinkBit : kSinkWord);
+    out.sDestAddr = at;
+    if (isPair(area)) {
+        in.sDestAddr.nLength = 2;
+        out.sSrcAddr.nLength = 2;
+    }
+    data.dataTrans = {in};
+    if (area.writable)
+        data.dataTrans.append(out);
+}
+
+// ---- the run -----------------------------------------------------------------------------------
+
+// The item of the kind whose top left lies within a pixel or two of (x, y).
+int itemAt(int kind, int x, int y)
+{
+    for (int k = 0; k < Item_Count && k < ITEM_TABLE_MAX; ++k) {
+        ItemAttr &it = Item_Attr[k];
+        if (it.konglx() == kind && std::abs(int(it.u16(ITEM_X)) - x) <= 2 && std::abs(int(it.u16(ITEM_Y)) - y) <= 2)
+            return k;
+    }
+    return -1;
+}
+
+// What the area's display at `at` shows.
+double shown(const Area &area, QPoint at = QPoint(kLampX, kLampY))
+{
+    if (isBitArea(area)) {
+        const int k = itemAt(KIND_SWITCH, at.x(), at.y());
+        return k < 0 ? -1.0 : Item_Attr[k].addr(308)->value;
+    }
+    const int k = itemAt(KIND_NUMERIC, at.x(), at.y());
+    return k < 0 ? -1.0 : Item_Attr[k].addr(260)->value;
+}
+
+void tap(int x, int y)
+{
+    Window_MouseDown(x + 10, y + 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Touch_Release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// The time between two changes of what `probe` gives, measured on the clock over a few changes.
+double secondsBetweenChanges(const std::function<uint64_t()> &probe, int changes, int timeoutMs)
+{
+    uint64_t last = probe();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    Clock::time_point first{};
+    int seen = 0;
+    while (Clock::now() < deadline && seen < changes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const uint64_t now = probe();
+        if (now == last)
+            continue;
+        last = now;
+        if (seen++ == 0)
+            first = Clock::now();
+    }
+    if (seen < changes)
+        return -1.0;
+    return std::chrono::duration<double>(Clock::now() - first).count() / (changes - 1);
+}
+
+class PlcMemoryMatrix : public ::testing::TestWithParam<Driver>
+{
+};
+
+std::string driverName(const ::testing::TestParamInfo<Driver> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
+{
+    const Driver &d = GetParam();
+    for (const Area &area : d.areas) {
+        SCOPED_TRACE(std::string(d.name) + " " + area.reg + area.number);
+        std::unique_ptr<Peer> peer = d.peer();
+        ASSERT_TRUE(peer);
+        const uint32_t held = isBitArea(area) ? 1 : isPair(area) ? kPairValue : kWordValue;
+        peer->set(area.place, held);
+
+        SimWorkDir dir;
+        OnlineRun run;
+        {
+            CompileFixture f(1, QString::fromStdString(dir.path()));
+            buildProject(f, d, area);
+            ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(f.waitForCompile());
+            ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+                << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        }
+        run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+
+        // Item display: the panel shows what the peer holds.
+        EXPECT_TRUE(waitFor([&] { return shown(area) == double(held); }, 8000))
+            << "item display shows " << shown(area) << ", the peer holds " << held;
+
+        // Bit alarm: alarm 0 watches the point, or bit 0 of the word (the peer's word has it
+        // clear: 0x1234), which is then set.
+        if (!isPair(area)) {
+            if (!isBitArea(area)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                EXPECT_EQ(Alarm_Active().bitActive[0], 0) << "bit alarm: bit 0 of 0x1234 is off";
+                peer->set(area.place, held | 1);
+            }
+            EXPECT_TRUE(waitFor([] { return Alarm_Active().bitActive[0] == 1; }, 6000)) << "bit alarm";
+            if (!isBitArea(area))
+                peer->set(area.place, held);
+        }
+
+        // Condition alarm: the value above the high-high limit.
+        if (!isBitArea(area))
+            EXPECT_TRUE(waitFor([] { return Alarm_Active().zoneActive[0][3] == 1; }, 6000)) << "condition alarm";
+
+        // Transfer source: the area arrives in internal memory, once a period.
+        const auto internalIn = [&]() -> uint32_t {
+            if (isBitArea(area))
+                return Memory_ReadBit(kSourceBit);
+            if (isPair(area))
+                return Memory_ReadWord('W', kSourceWord) | uint32_t(Memory_ReadWord('W', kSourceWord + 1)) << 16;
+            return Memory_ReadWord('W', kSourceWord);
+        };
+        EXPECT_TRUE(waitFor([&] { return internalIn() == held; }, 6000))
+            << "transfer source: internal memory holds " << internalIn();
+
+        // Data log: a sample each second, holding the peer's value.
+        if (!isBitArea(area)) {
+            EXPECT_TRUE(waitFor([] { return History_Count() >= 2; }, 6000)) << "data log";
+            if (History_Count() >= 1)
+                EXPECT_EQ(History_ChannelValue(0, 0, 0), double(held)) << "data log";
+            const double period = secondsBetweenChanges([] { return History_Count(); }, 3, 8000);
+            EXPECT_GT(period, 0.5) << "data log period";
+            EXPECT_LT(period, 2.5) << "data log period";
+        }
+
+        // Trend: the newest sample of the trend graph is the peer's value.
+        if (!isBitArea(area) && !isPair(area)) {
+            Memory_WriteBit(loggedcurves::kTriggerBit, 1);
+            const int trend = loggedcurves::itemOfKind(KIND_TREND);
+            const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+            EXPECT_NE(c, CURVE_NONE) << "trend";
+            auto newest = [c] {
+                float v = -1.0f;
+                if (c != CURVE_NONE)
+                    std::memcpy(&v, Curve_Samples[c][0], sizeof v);
+                return v;
+            };
+            EXPECT_TRUE(waitFor([&] { return newest() == float(held); }, 6000)) << "trend: newest sample " << newest();
+        }
+
+        // Data group: a rise of its trigger reads the area's words.
+        if (!isBitArea(area) && !isPair(area)) {
+            Place second = area.place;
+            second.number += 1;
+            peer->set(second, kSecondWord);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Memory_WriteBit(kGroupTriggerBit, 1);
+            EXPECT_TRUE(waitFor([&] {
+                return uint16_t(DataGroupDisplay.values[0]) == held && uint16_t(DataGroupDisplay.values[1]) == kSecondWord;
+            }, 6000)) << "data group: " << DataGroupDisplay.values[0] << " " << DataGroupDisplay.values[1];
+        }
+
+        // Transfer source period: the next change at the peer arrives one period after the last.
+        if (!isBitArea(area) && !isPair(area) && internalIn() == held) {
+            peer->set(area.place, held + 1);
+            ASSERT_TRUE(waitFor([&] { return internalIn() == held + 1; }, 20000)) << "transfer source period";
+            const auto firstArrival = Clock::now();
+            peer->set(area.place, held);
+            ASSERT_TRUE(waitFor([&] { return internalIn() == held; }, 20000)) << "transfer source period";
+            // Every (max(period, 2) + periodic entries) x 5 turns of the idle-screen task, whose
+            // turn is 200 ticks of 2 ms.
+            const double period = std::chrono::duration<double>(Clock::now() - firstArrival).count();
+            const double expected = (std::max(kTransferPeriod, 2) + 1) * 5 * 0.4;
+            EXPECT_GT(period, 0.5 * expected) << "transfer period";
+            EXPECT_LT(period, 2.0 * expected) << "transfer period";
+        }
+
+        if (area.writable) {
+            // Item write: the switch writes its value to the peer.
+            const uint32_t written = isBitArea(area) ? 1 : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord;
+            if (isBitArea(area))
+                peer->set(area.place, 0);
+            tap(kWriterX, kWriterY);
+            EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == written; }, 4000))
+                << "item write: the peer holds " << peer->get(area.place) << ", written " << written;
+            EXPECT_TRUE(waitFor([&] { return shown(area) == double(written); }, 4000))
+                << "item display after the write shows " << shown(area);
+
+            // Transfer destination: internal memory arrives at the peer.
+            const uint32_t sent = isBitArea(area) ? 0 : isPair(area) ? 0x00BC0A0Bu : 0x0BCDu;
+            if (isBitArea(area)) {
+                Memory_WriteBit(kSinkBit, 0);
+            } else {
+                Memory_WriteWord('W', kSinkWord, uint16_t(sent));
+                Memory_WriteWord('W', kSinkWord + 1, uint16_t(sent >> 16));
+            }
+            Memory_WriteBit(kTriggerBit, 1);
+            EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == sent; }, 6000))
+                << "transfer destination: the peer holds " << peer->get(area.place) << ", sent " << sent;
+
+            // Recipe download and upload: the group arrives whole in its order, and comes back.
+            if (!isBitArea(area)) {
+                Recipe_TransferStep();
+                const uint32_t first = isPair(area) ? (uint32_t(kRecipe[1]) << 16 | kRecipe[0]) : kRecipe[0];
+                EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == first; }, 6000))
+                    << "recipe download: the peer holds " << peer->get(area.place);
+                Place second = area.place;
+                second.number += isPair(area) ? 2 : 1;
+                if (!isPair(area))
+                    EXPECT_TRUE(waitFor([&] { return peer->get(second) == kRecipe[1]; }, 2000))
+                        << "recipe download: the second value is " << peer->get(second);
+
+                // Recipe upload: the PLC's values land in the group buffer in their order.
+                const uint32_t up = isPair(area) ? (uint32_t(kUploaded[1]) << 16 | kUploaded[0]) : kUploaded[0];
+                peer->set(area.place, up);
+                if (!isPair(area))
+                    peer->set(second, kUploaded[1]);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Recipe_RequestUpload();
+                auto buffer = [](int i) { return Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)); };
+                EXPECT_TRUE(waitFor([&] { return buffer(0) == kUploaded[0] && buffer(1) == kUploaded[1]; }, 6000))
+                    << "recipe upload: the buffer holds " << buffer(0) << " " << buffer(1);
+            }
+        }
+
+        // PLC-control record of a word: the PLC's value is the screen shown.
+        if (!isBitArea(area)) {
+            ASSERT_EQ(Cur_Sheet, 0);
+            peer->set(area.place, 1);
+            EXPECT_TRUE(waitFor([] { return Cur_Sheet == 1; }, 6000)) << "PLC control: screen " << Cur_Sheet;
+        }
+        EXPECT_TRUE(run.stop());
+    }
+}
+
+// Every register the driver offers, in one run: each register's display shows the peer's value,
+// and each writable register's switch writes its own place at the peer and nothing beside it.
+TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
+{
+    const Driver &d = GetParam();
+    std::unique_ptr<Peer> peer = d.peer();
+    ASSERT_TRUE(peer);
+    const std::vector<Area> &regs = d.registers;
+    const QSizeF cell(52, 20);
+    auto lampOf = [](size_t i) { return QPoint(4 + int(i % 4) * 120, 4 + int(i / 4) * 26); };
+    auto writerOf = [&](size_t i) { return lampOf(i) + QPoint(60, 0); };
+    auto held = [&](size_t i) -> uint32_t {
+        return isBitArea(regs[i]) ? 1u : isPair(regs[i]) ? 0x00012300u + uint32_t(i) : 0x1100u + uint32_t(i);
+    };
+    auto written = [&](size_t i) -> uint32_t {
+        return isBitArea(regs[i]) ? 1u : isPair(regs[i]) ? uint32_t(-70000 - int(i)) : 0x0A00u + uint32_t(i);
+    };
+    for (size_t i = 0; i < regs.size(); ++i)
+        peer->set(regs[i].place, held(i));
+
+    SimWorkDir dir;
+    OnlineRun run;
+    {
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->model_params[QStringLiteral("TestPanel")].maxControl = 64;
+        f.window->sys_param->links[0].protocols = {device(d)};
+        historysim::dropStandInItem(f);
+        for (size_t i = 0; i < regs.size(); ++i)
+            placeDisplayAndWriter(f, regs[i], areaAddr(regs[i], isPair(regs[i]) ? 2 : 1), lampOf(i), writerOf(i),
+                                  written(i), cell);
+        ASSERT_TRUE(f.window->StartCompileThread())
+            << f.outputLines().join(QLatin1Char('\n')).toStdString() << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    }
+    run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+    for (size_t i = 0; i < regs.size(); ++i)
+        EXPECT_TRUE(waitFor([&] { return shown(regs[i], lampOf(i)) == double(held(i)); }, i == 0 ? 8000 : 3000))
+            << d.name << " " << regs[i].reg << regs[i].number << " shows " << shown(regs[i], lampOf(i)) << ", the peer holds "
+            << held(i);
+    for (size_t i = 0; i < regs.size(); ++i) {
+        if (!regs[i].writable)
+            continue;
+        if (isBitArea(regs[i]))
+            peer->set(regs[i].place, 0);
+        tap(writerOf(i).x() + 16, writerOf(i).y());
+        EXPECT_TRUE(waitFor([&] { return peer->get(regs[i].place) == written(i); }, 4000))
+            << d.name << " " << regs[i].reg << regs[i].number << ": the peer holds " << peer->get(regs[i].place)
+            << ", written " << written(i);
+    }
+    // Nothing written lands on another register's place.
+    for (size_t i = 0; i < regs.size(); ++i)
+        EXPECT_EQ(peer->get(regs[i].place), regs[i].writable ? written(i) : held(i)) << d.name << " " << regs[i].reg << regs[i].number;
+    EXPECT_TRUE(run.stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PlcMemoryMatrix, ::testing::ValuesIn(drivers()), driverName);
+
+// After a recipe download the lost PLC is still reported: a 15-s outage of the peer shows
+// "Communicate Error" while it lasts, the notice goes when the peer answers again, and a second
+// outage is reported as the first was.
+TEST(PlcMemoryOutage, ARecipeDownloadThenAnOutageShowsTheNoticeUntilThePeerAnswers)
+{
+    const Driver &d = drivers().front();
+    const Area &area = d.areas.at(1); // D100
+    ASSERT_EQ(std::string(area.reg), "D");
+    std::unique_ptr<Peer> peer = d.peer();
+    ASSERT_TRUE(peer);
+    peer->set(area.place, kWordValue);
+    SimWorkDir dir;
+    OnlineRun run;
+    {
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        buildProject(f, d, area);
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")));
+    }
+    run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+    ASSERT_TRUE(waitFor([&] { return shown(area) == double(kWordValue); }, 8000));
+    Recipe_TransferStep();
+    ASSERT_TRUE(waitFor([&] { return peer->get(area.place) == kRecipe[0]; }, 6000));
+    auto noticeShown = [] {
+        return MessageWindow_Flag == 1 && MessageTitle && std::string(MessageTitle) == "Communicate Error";
+    };
+    for (int outage = 0; outage < 2; ++outage) {
+        SCOPED_TRACE(outage);
+        peer->silence();
+        const auto lost = Clock::now();
+        EXPECT_TRUE(waitFor(noticeShown, 8000)) << "no notice while the PLC is lost";
+        std::this_thread::sleep_until(lost + std::chrono::seconds(outage == 0 ? 15 : 3));
+        EXPECT_TRUE(noticeShown()) << "the notice stays while the outage lasts";
+        ASSERT_TRUE(peer->resume());
+        EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 8000)) << "the notice stays after the PLC answers";
+        EXPECT_TRUE(waitFor([&] { return shown(area) == double(kRecipe[0]); }, 6000)) << shown(area);
+    }
+    EXPECT_TRUE(run.stop());
+}
