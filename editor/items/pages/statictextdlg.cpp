@@ -79,7 +79,7 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
     const QComboBox *shown = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
     if (shown && shown->currentIndex() >= 0 && shown->currentIndex() < languages)
         ui->lanCombox->setCurrentIndex(shown->currentIndex());
-    ui->font->setCurrentIndex(ui->font->findText(tr("微软雅黑")));
+    selectFontFamily(ui->font, tr("微软雅黑"));
     if (g_dialogHost)
         initPatternCombo(ui->Pattern);
     ui->plainTextEdit->setFocus();
@@ -169,10 +169,7 @@ StaticTextDlg::LanStyle *StaticTextDlg::record()
 
 void StaticTextDlg::selectFont(const QString &family, const QString &fallback)
 {
-    int at = ui->font->findText(family);
-    if (at < 0 && !fallback.isEmpty())
-        at = ui->font->findText(fallback);
-    ui->font->setCurrentIndex(at);
+    selectFontFamily(ui->font, family.isEmpty() ? fallback : family);
 }
 
 void StaticTextDlg::setSizeRowsEnabled(bool enabled)

@@ -101,6 +101,25 @@ TEST(StaticTextPage, ANewTextHasTheDefaultsInEveryLanguage)
     EXPECT_NEAR(preview->sceneBoundingRect().width(), 100, 1);
 }
 
+// The font box shows the family a text keeps, one the system lacks too, never an empty box;
+// showing it changes no record.
+TEST(StaticTextPage, TheFontBoxShowsTheKeptFamily)
+{
+    auto window = projectWindow(1);
+    for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("NoSuchFamily")}) {
+        std::unique_ptr<StaticTextItem> item = placedText(1);
+        StaticTextPara p = item->para();
+        p.vLanguages[0].sFontName = family;
+        item->setPara(p);
+        StaticTexts dialog(item.get(), window.get());
+        auto *font = child<QComboBox>(*dialog.m_pPage, "font");
+        EXPECT_EQ(font->currentText(), family);
+        EXPECT_EQ(dialog.m_pPage->m_lanStyles.at(0).sFont, family);
+    }
+    StaticTexts fresh(nullptr, window.get());
+    EXPECT_EQ(child<QComboBox>(*fresh.m_pPage, "font")->currentText(), QStringLiteral("微软雅黑"));
+}
+
 // Edits land in the language shown; switching shows the other record unchanged.
 TEST(StaticTextPage, EditsBelongToTheLanguageShown)
 {
