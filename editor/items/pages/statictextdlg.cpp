@@ -194,10 +194,8 @@ void StaticTextDlg::initDefault()
     ui->WordInterval->setValue(0);
     ui->Alpha->setValue(255);
     showColor(ui->FontColor, Qt::black);
-    m_bInit = true;
-    setCurrentBKColor(Qt::white);
-    setCurrentFrontColor(QColor(255, 0, 0));
-    ui->Pattern->setCurrentIndex(0);
+    // The records first: the colour and pattern setters below redraw the preview from the
+    // current one, which must not be drawn at a font size of 0.
     for (LanStyle &r : m_lanStyles) {
         r = LanStyle();
         r.sText = QStringLiteral("TEXT");
@@ -211,6 +209,10 @@ void StaticTextDlg::initDefault()
         r.sBackColor = QColor(Qt::white).name();
         r.nAlpha = 255;
     }
+    m_bInit = true;
+    setCurrentBKColor(Qt::white);
+    setCurrentFrontColor(QColor(255, 0, 0));
+    ui->Pattern->setCurrentIndex(0);
     m_bInit = true;
 }
 
