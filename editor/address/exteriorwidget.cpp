@@ -1,5 +1,6 @@
 #include "exteriorwidget.h"
 
+#include "dialogcombos.h"
 #include "language.h"
 #include "projectrecords.h"
 #include "qitemgroup.h"
@@ -275,10 +276,7 @@ void ExteriorWidget::showStateText(int state, int language)
     // controls cannot show as it is (a family the system lacks, a size or style out of their
     // range) stays as stored until the user edits it.
     m_showing = true;
-    int font = ui->combo_Font->findText(r.fontFamily, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (font < 0)
-        font = ui->combo_Font->findText(QStringLiteral("system"), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->combo_Font->setCurrentIndex(font);
+    selectFontFamily(ui->combo_Font, r.fontFamily);
     showColor(ui->btn_color, r.textColor);
     ui->btn_bold->setChecked(r.style & kBold);
     ui->btn_Italic->setChecked(r.style & kItalic);

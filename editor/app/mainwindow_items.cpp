@@ -197,6 +197,8 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     }
     copy->setSelected(true);
     undo_stack->push(new ModifyItemCommand(oldItem, copy, scene, QString(), nullptr));
+    if (g_mainServices)
+        g_mainServices->fitItemPictures(copy);
 }
 
 // --- Drawing tools ---------------------------------------------------------------------------
@@ -291,6 +293,10 @@ void MainWindow::placeNewItem(QGraphicsItem *item)
             modifier.setWidth(w);
             modifier.setHeight(h);
         }
+        // A placed item is numbered as a drawn shape is: the text list and the id services
+        // tell the items apart by it.
+        if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+            base->m_itemId = newItemId();
         scene->addItemEx(item, -1);
         item->setPos(QPointF(left, top) - item->boundingRect().topLeft());
         if (g_mainServices)

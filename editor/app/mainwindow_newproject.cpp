@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "itemdatakey.h"
+#include "panelresolution.h"
 #include "language.h"
 #include "linkinfo.h"
 #include "modelcatalog.h"
@@ -315,7 +316,7 @@ void MainWindow::completeNewProject()
         view->verticalScrollBar()->setValue(1);
     }
     if (resolution_field)
-        resolution_field->setText(sys_param->model.pixelText);
+        resolution_field->setText(shownResolution(sys_param->model));
     qDebug() << "bExist !!!" << sys_param->model.pixelText;
     needs_compile = true;
     has_file_name = false;

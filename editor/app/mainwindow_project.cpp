@@ -5,6 +5,7 @@
 #include "compilethrd.h"
 
 #include "itemdatakey.h"
+#include "panelresolution.h"
 #include "language.h"
 #include "linkinfo.h"
 #include "macrolib.h"
@@ -741,7 +742,7 @@ void MainWindow::createopenprodlg(QString path)
     if (item_count_field)
         item_count_field->setText(QString::number(scenes.first()->TopItems().size()));
     if (resolution_field)
-        resolution_field->setText(m.pixelText);
+        resolution_field->setText(shownResolution(m));
     onFrmLanguageChange(0);
     // Kept with "/" separators: the "\" form above is what the creation record keeps.
     project_path = fileName;

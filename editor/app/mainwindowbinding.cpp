@@ -2,11 +2,17 @@
 
 #include "compilethrd.h"
 #include "curvemessagefiles.h"
+#include "gifdisplayitem.h"
+#include "itemkind.h"
+#include "itemtypeid.h"
 #include "mainwindow.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "qitemgroup.h"
+#include "qpixmapitem.h"
 #include "recentprojectlist.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "systemdatacompiler.h"
 #include "tvndrawscene.h"
@@ -362,6 +368,50 @@ MainWindowServices::StatusFields MainWindowBinding::statusFields()
     f.itemCount = m_window->item_count_field;
     f.stateCombo = m_window->state_combo;
     return f;
+}
+
+namespace {
+
+// A picture part shown at the rectangle: moved to its top-left corner, its unscaled source
+// stretched to its size.
+void fitPicture(QPixmapItem *picture, const QRectF &rect)
+{
+    picture->applyRect(rect);
+    picture->scalePixmap(rect);
+}
+
+} // namespace
+
+void MainWindowBinding::fitItemPictures(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    const QRectF rect = item->sceneBoundingRect();
+    QItemGroup *group = item->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(item) : nullptr;
+    if (!group)
+        return;
+    switch (group->getItemKind()) {
+    case KIND_SWITCH: {
+        auto *button = dynamic_cast<SwitchItem *>(group);
+        if (!button)
+            return;
+        const int state = button->getCurState();
+        // A vector picture scales with the item by itself; only a bitmap needs refitting.
+        if (state < 0 || state >= button->m_pictures.size() || button->m_pictures.at(state).nPicType == 1)
+            return;
+        QGraphicsItem *picture = button->getPicItem();
+        if (picture && picture->type() == PixmapItemType)
+            fitPicture(static_cast<QPixmapItem *>(picture), rect);
+        return;
+    }
+    case KIND_GIF:
+        for (QGraphicsItem *child : group->childItems())
+            if (child->type() == PixmapItemType)
+                fitPicture(static_cast<QPixmapItem *>(child), rect);
+        return;
+    default:
+        return;
+    }
 }
 
 void MainWindowBinding::setMultiCopyEnabled(bool enabled)

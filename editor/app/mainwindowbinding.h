@@ -99,6 +99,7 @@ public:
     void SlotItemDBClick(QGraphicsItem *item) override;
     bool isGeometryEditFocused() const override;
     StatusFields statusFields() override;
+    void fitItemPictures(QGraphicsItem *item) override;
     void setMultiCopyEnabled(bool enabled) override;
     void showStatusMessage(const QString &text) override;
 

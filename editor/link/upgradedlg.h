@@ -43,6 +43,11 @@ public:
     void CommonUsb_init();
     int CommonUsb_writeRaw(char *buf, int len);
 
+    // The two radio buttons' handlers, connected in the constructor: a button has no click
+    // signal of that name, so they are plain members that connecting by name leaves alone.
+    void on_USB_radioButton_click();
+    void on_Serial_radioButton_2_click();
+
 signals:
     void information(QString text);
     void signalProgress(int value);
@@ -50,8 +55,6 @@ signals:
 public slots:
     void on_UpGradeBtn_clicked();
     void on_FilePathBTN_clicked();
-    void on_USB_radioButton_click();
-    void on_Serial_radioButton_2_click();
 
 private:
     void tell(const QString &text, const QString &button);

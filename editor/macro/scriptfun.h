@@ -30,12 +30,15 @@ public:
     PlcAddr m_ctrlAddr;
     ScreenMacroInfo m_macroInfo; // what the last successful OK stored
 
+    // The write-macro button's handler, connected in the constructor: no control is named for
+    // it, so it is a plain member that connecting by name leaves alone.
+    void on_add_macro();
+
 public slots:
     void on_pushButton_addr_clicked();
     void on_pushButton_cancel_clicked();
     void on_pushButton_sure_clicked();
     void on_comboBox_type_currentIndexChanged(int index);
-    void on_add_macro();
 
 private:
     QVector<ScreenMacroInfo> *m_edited;

@@ -40,6 +40,8 @@ void EditedScene::setPageRect(qreal x, qreal y, qreal w, qreal h)
 {
     m_pageRect = QRectF(x, y, w, h);
     setSceneRect(m_pageRect);
+    // The background is the page: views repaint it whole, not only where items changed.
+    invalidate(QRectF(), BackgroundLayer);
 }
 
 QList<QGraphicsItem *> EditedScene::TopItems() const

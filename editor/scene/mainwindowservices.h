@@ -154,8 +154,9 @@ public:
     virtual StatusFields statusFields() { return StatusFields(); }
 
     // --- What the scene's mouse handlers reach.
-    // Refits the pictures of a switch or picture-holding component to the item's bounds.
-    virtual void unitedBoundingRect(QGraphicsItem *item) { Q_UNUSED(item); }
+    // After a resize: fits the bitmap of a switch's state, or the pictures of a GIF display, to
+    // the item's scene bounding rectangle.
+    virtual void fitItemPictures(QGraphicsItem *item) { Q_UNUSED(item); }
     // "action_copym" (multiple copy) enabled or disabled.
     virtual void setMultiCopyEnabled(bool enabled) { Q_UNUSED(enabled); }
     // A text in the status bar's message area until the next one (the pointer position).

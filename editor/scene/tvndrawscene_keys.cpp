@@ -328,8 +328,11 @@ bool TvnDrawScene::event(QEvent *event)
                 endPlacement();
         }
     }
-    if (event && g_mainServices && !g_mainServices->isGeometryEditFocused() && isActive())
-        updateGeometryDisplay();
+    const auto showSelection = [this, event] {
+        if (event && g_mainServices && !g_mainServices->isGeometryEditFocused() && isActive())
+            updateGeometryDisplay();
+    };
+    showSelection();
     // The framework spends Tab on its focus chain before any key handler sees it; Tab walks the
     // items here, so it goes to the key handler first.
     if (event && event->type() == QEvent::KeyPress) {
@@ -337,11 +340,17 @@ bool TvnDrawScene::event(QEvent *event)
         if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             key->ignore();
             keyPressEvent(key);
-            if (key->isAccepted())
+            if (key->isAccepted()) {
+                showSelection();
                 return true;
+            }
         }
     }
-    return QGraphicsScene::event(event);
+    const bool handled = QGraphicsScene::event(event);
+    // Once more after the event: a click or key that changed the selection shows it at once,
+    // not only at the next event.
+    showSelection();
+    return handled;
 }
 
 // --- Selection status -----------------------------------------------------------------------

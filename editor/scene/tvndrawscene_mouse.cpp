@@ -334,7 +334,7 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             if (QComboBox *combo = g_mainServices->statusFields().stateCombo)
                 combo->setCurrentIndex(-1);
         } else if (before.size() == 1) {
-            g_mainServices->unitedBoundingRect(before.first());
+            g_mainServices->fitItemPictures(before.first());
         }
     }
     keepPictureRects(this);
@@ -593,7 +593,7 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsItem *> selNow = selectedItems();
     if (g_mainServices) {
         if (selNow.size() == 1)
-            g_mainServices->unitedBoundingRect(selNow.first());
+            g_mainServices->fitItemPictures(selNow.first());
         g_mainServices->setMultiCopyEnabled(selNow.size() == 1);
     }
     if (QGraphicsItem *frame = g_boundRectItem) {
@@ -705,8 +705,11 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId)) {
         tool->mouseReleaseEvent(this, event);
     } else if (g_currentShapeId == 32) {
-        if (event->button() == Qt::LeftButton && g_mainServices)
+        if (event->button() == Qt::LeftButton && g_mainServices) {
             g_mainServices->AddItemToScene();
+            // The placed item is the selection: the edit actions follow it now.
+            g_mainServices->OnSingleClickItem();
+        }
         endPlacement();
         if (TvnDrawTool *rectTool = TvnDrawTool::findTool(2))
             rectTool->dropPreview(this);

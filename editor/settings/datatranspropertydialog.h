@@ -27,9 +27,11 @@ private slots:
     void on_pushButton_addrBegin_3_clicked();
     void on_pushButton_addrBegin_2_clicked();
     void on_pushButton_addrBegin_clicked();
-    void on_nDataType_clicked(int index);
 
 private:
+    // The data type's handler, connected to the box's index signal in the constructor: the box
+    // has no clicked signal, so it is a plain member that connecting by name leaves alone.
+    void on_nDataType_clicked(int index);
     // The kind of the source and target: bits for the bit type, words for the others.
     int dataAddressKind() const;
 

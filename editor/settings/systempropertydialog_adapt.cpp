@@ -12,6 +12,7 @@
 #include "itemmodifier.h"
 #include "mainwindowservices.h"
 #include "modelcatalog.h"
+#include "panelresolution.h"
 #include "projectinfo.h"
 #include "projectrecords.h"
 #include "qarcitem.h"
@@ -86,7 +87,7 @@ void resizeItem(QGraphicsItem *item, TvnDrawScene *scene, double fx, double fy)
     if (auto *table = dynamic_cast<AlarmTableItem *>(item))
         table->fitFontToTable();
     if (g_mainServices)
-        g_mainServices->unitedBoundingRect(item);
+        g_mainServices->fitItemPictures(item);
     if (!(item->flags() & QGraphicsItem::ItemIsMovable))
         SystemPropertyDialog::moveLockMark(item, scene);
 }
@@ -184,10 +185,13 @@ bool SystemPropertyDialog::adaptScreensToModel()
         logo->setPageRect(0, 0, pageW, pageH);
     QLineEdit *resolution = g_editorPanes ? g_editorPanes->resolutionField() : nullptr;
     if (resolution)
-        resolution->setText(m.pixelText);
+        resolution->setText(shownResolution(m));
     // The earlier geometry steps would put items back at their places on the old page.
     QUndoStack *undo = g_editorPanes ? g_editorPanes->undoStack() : nullptr;
     if (undo)
         undo->clear();
+    // The status bar shows the selection's geometry on the new page.
+    if (TvnDrawScene *current = records->currentDrawScene())
+        current->updateGeometryDisplay();
     return true;
 }

@@ -3107,6 +3107,10 @@
         <source>上载是否需要密码</source>
         <translation>Upload Need Password?</translation>
     </message>
+    <message>
+        <source>HMI系列</source>
+        <translation>HMI series</translation>
+    </message>
 </context>
 <context>
     <name>ClockPropertyDialog</name>
@@ -4281,12 +4285,36 @@
         <source>帮助</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
 </context>
 <context>
     <name>QRcodeGeneral</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>监视地址</source>
+        <translation>Monitor Addr</translation>
+    </message>
+    <message>
+        <source>字符长度：</source>
+        <translation>Char Length:</translation>
+    </message>
+    <message>
+        <source>描   述：</source>
+        <translation>Description:</translation>
     </message>
 </context>
 <context>
@@ -5544,6 +5572,30 @@
         <source>常量</source>
         <translation>Const</translation>
     </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>字 体 大 小：</source>
+        <translation>Font Size:</translation>
+    </message>
+    <message>
+        <source>小 数 位 数：</source>
+        <translation>Decimals:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>范 围 类 型：</source>
+        <translation>Range Type:</translation>
+    </message>
 </context>
 <context>
     <name>DataGroupGenDlg</name>
@@ -5627,6 +5679,46 @@
         <source>画连接线</source>
         <translation>Draw Connected Line</translation>
     </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>Data Type:</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Bg Color:</translation>
+    </message>
+    <message>
+        <source>触发地址：</source>
+        <translation>Trigger Addr:</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>Read Addr:</translation>
+    </message>
+    <message>
+        <source>采样地址：</source>
+        <translation>Sample Addr:</translation>
+    </message>
+    <message>
+        <source>采样方式：</source>
+        <translation>Sample Mode:</translation>
+    </message>
 </context>
 <context>
     <name>QDataGroup</name>
@@ -5637,6 +5729,14 @@
     <message>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>

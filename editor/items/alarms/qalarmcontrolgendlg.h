@@ -32,17 +32,20 @@ public:
     bool m_bAllGroups = true;
     QList<QString> m_groups;
 
+    // No control of the form is named for these, so they are plain members: connecting by
+    // name would only complain about them.
+    void on_btn_groupset_clicked();
+    void on_m_linecolorbtn_clicked();
+    void on_m_cleartime_textChanged(const QString &text);
+    void on_m_cleardate_textChanged(const QString &text);
+
 public slots:
     void on_fontSize_currentIndexChanged(int index);
-    void on_btn_groupset_clicked();
     void on_m_fontcolorbtn_clicked();
     void on_m_ttextcolorbtn_clicked();
     void on_m_tbackcolorbtn_clicked();
-    void on_m_linecolorbtn_clicked();
     void on_m_fframcolorbtn_clicked();
     void on_m_fbackcolorbtn_clicked();
-    void on_m_cleartime_textChanged(const QString &text);
-    void on_m_cleardate_textChanged(const QString &text);
     void on_fontCombox_currentIndexChanged(int index);
     void on_m_msgedit_textChanged(const QString &text);
     void on_m_dateedit_textChanged(const QString &text);

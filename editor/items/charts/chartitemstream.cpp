@@ -4,7 +4,10 @@
 
 #include <QDataStream>
 
+#include "itemdatakey.h"
 #include "mainwindowservices.h"
+#include "qelipseitem.h"
+#include "qroundedrect.h"
 
 namespace {
 
@@ -96,6 +99,30 @@ void readRing(QDataStream &s, ChartDonutPara &d)
         >> d.nRingWidth;
 }
 
+// The ring's two pattern colours have no place in its record: its shape part keeps them in its
+// own stream, so a loaded ring takes them from there. A part without valid ones (none, or one
+// an older editor stored without colours) gives the ring page's black and white, the colours
+// of a new ring.
+void ringColoursFromShape(const QGraphicsItem &item, ChartDonutPara &d)
+{
+    QColor front;
+    QColor back;
+    for (const QGraphicsItem *child : item.childItems()) {
+        if (child->data(ItemNameKey).toString() != QLatin1String("mDonut"))
+            continue;
+        if (auto *ring = dynamic_cast<const QElipseItem *>(child)) {
+            front = ring->getFrontColor();
+            back = ring->getBackColor();
+        } else if (auto *arc = dynamic_cast<const FilledPathItem *>(child)) {
+            front = arc->getFrontColor();
+            back = arc->getBackColor();
+        }
+        break;
+    }
+    d.frontColor = front.isValid() ? front : QColor(0, 0, 0);
+    d.backColor = back.isValid() ? back : QColor(255, 255, 255);
+}
+
 } // namespace
 
 void ChartItem::save(QDataStream &s)
@@ -147,6 +174,7 @@ void ChartItem::load(QDataStream &s)
             if (s.status() == QDataStream::Ok)
                 m_donutPara = d;
         }
+        ringColoursFromShape(*this, m_donutPara);
         break;
     default: break;
     }

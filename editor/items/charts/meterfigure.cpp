@@ -3,6 +3,8 @@
 // upright and turned onto their angle.
 #include "meterfigure.h"
 
+#include <QFontMetricsF>
+
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTransform>
@@ -188,6 +190,12 @@ void buildScale(QItemGroup *group, const MeterPara &para, int fontSize, bool sho
         turned.setTransformOriginPoint(kCentre);
         turned.QGraphicsItem::setRotation(para.nScaleStart + double(i) * para.nScaleSpan / n - 90.0);
         QSimpleTextItem *label = turned.Clone();
+        // The box holds three digits; a longer label widens it about its centre, so that a
+        // scale up to 1000 or more shows its values whole.
+        const QRectF box = label->boundingRect();
+        const qreal needed = QFontMetricsF(label->getFont()).horizontalAdvance(text) + 4;
+        if (needed > box.width())
+            label->setRect(QRectF(box.center().x() - needed / 2, box.top(), needed, box.height()));
         label->setFlag(QGraphicsItem::ItemIsSelectable, false);
         label->setFlag(QGraphicsItem::ItemIsMovable, false);
         labels->addToGroup(label);

@@ -60,6 +60,19 @@ DropDownListDlg::ValueRange DropDownListDlg::valueRange(int dataType)
     }
 }
 
+DropDownListDlg::ValueRange DropDownListDlg::typeRange(int dataType)
+{
+    switch (dataType) {
+    case 1: return {0, 4294967295.0, 0};
+    case 2: return {-32768, 32767, 0};
+    case 3:
+    case 6: return {-2147483647.0, 2147483648.0, 5};
+    case 4: return {0, 9999, 0};
+    case 5: return {0, 99999999, 0};
+    default: return {0, 65535, 0};
+    }
+}
+
 DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new Ui_DropDownListDlg)
 {
     ui->setupUi(this);
@@ -109,6 +122,9 @@ void DropDownListDlg::initData(DropDownListItem *item)
         m_nDirection = p.nDirection;
         m_nReserved = p.nReserved;
         m_entries = p.entries;
+        for (const DropDownListEntry &e : std::as_const(m_entries))
+            m_storedValues << e.sValue;
+        m_nStoredDataType = p.nDataType;
         m_styles = p.styles;
         if (m_styles.isEmpty())
             m_styles.append(DropDownListStyle());
@@ -344,11 +360,18 @@ void DropDownListDlg::on_m_okBtn_clicked()
 
     if (!checkPageAddressEdit(m_monitorAddr, tr("字地址"), ui->edit_operatingAddr, 1, this))
         return;
-    const ValueRange range = valueRange(ui->comboBox_dataType->currentIndex());
+    const int dataType = ui->comboBox_dataType->currentIndex();
+    const ValueRange range = valueRange(dataType);
+    const ValueRange whole = typeRange(dataType);
     for (int i = 0; i < m_entries.size(); ++i) {
         bool ok = false;
-        const double v = m_entries.at(i).sValue.trimmed().toDouble(&ok);
+        const QString &text = m_entries.at(i).sValue;
+        const double v = text.trimmed().toDouble(&ok);
         if (ok && v >= range.bottom && v <= range.top && (range.decimals > 0 || v == std::trunc(v)))
+            continue;
+        // A row the list held when it was read, under the type it was read with, stays.
+        const bool kept = dataType == m_nStoredDataType && i < m_storedValues.size() && text == m_storedValues.at(i);
+        if (kept && ok && v >= whole.bottom && v <= whole.top)
             continue;
         QMessageBox box(QMessageBox::Information, tr("错误"), tr("状态值") + QString::number(i) + tr("超出范围"),
                         QMessageBox::Ok, this);

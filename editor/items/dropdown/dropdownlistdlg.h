@@ -35,6 +35,9 @@ public:
         int decimals;
     };
     static ValueRange valueRange(int dataType);
+    // The whole range of a data type, which rows read from a file may hold: the rows typed
+    // here keep valueRange, but a row the dialog did not change is kept within this.
+    static ValueRange typeRange(int dataType);
 
 signals:
     void AddrChanged(const QString &text);
@@ -89,6 +92,9 @@ private:
     // The macro the edited list names, kept when the library no longer offers it.
     QString m_sStoredMacro;
     bool m_bExisting = false;
+    // The row values and data type of the edited list as it was read.
+    QStringList m_storedValues;
+    int m_nStoredDataType = -1;
 };
 
 #endif

@@ -79,7 +79,7 @@ StaticTextDlg::StaticTextDlg(QWidget *parent) : QWidget(parent), ui(new Ui::Stat
     const QComboBox *shown = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
     if (shown && shown->currentIndex() >= 0 && shown->currentIndex() < languages)
         ui->lanCombox->setCurrentIndex(shown->currentIndex());
-    ui->font->setCurrentIndex(ui->font->findText(tr("微软雅黑")));
+    selectFontFamily(ui->font, tr("微软雅黑"));
     if (g_dialogHost)
         initPatternCombo(ui->Pattern);
     ui->plainTextEdit->setFocus();
@@ -169,10 +169,7 @@ StaticTextDlg::LanStyle *StaticTextDlg::record()
 
 void StaticTextDlg::selectFont(const QString &family, const QString &fallback)
 {
-    int at = ui->font->findText(family);
-    if (at < 0 && !fallback.isEmpty())
-        at = ui->font->findText(fallback);
-    ui->font->setCurrentIndex(at);
+    selectFontFamily(ui->font, family.isEmpty() ? fallback : family);
 }
 
 void StaticTextDlg::setSizeRowsEnabled(bool enabled)
@@ -197,10 +194,8 @@ void StaticTextDlg::initDefault()
     ui->WordInterval->setValue(0);
     ui->Alpha->setValue(255);
     showColor(ui->FontColor, Qt::black);
-    m_bInit = true;
-    setCurrentBKColor(Qt::white);
-    setCurrentFrontColor(QColor(255, 0, 0));
-    ui->Pattern->setCurrentIndex(0);
+    // The records first: the colour and pattern setters below redraw the preview from the
+    // current one, which must not be drawn at a font size of 0.
     for (LanStyle &r : m_lanStyles) {
         r = LanStyle();
         r.sText = QStringLiteral("TEXT");
@@ -214,6 +209,10 @@ void StaticTextDlg::initDefault()
         r.sBackColor = QColor(Qt::white).name();
         r.nAlpha = 255;
     }
+    m_bInit = true;
+    setCurrentBKColor(Qt::white);
+    setCurrentFrontColor(QColor(255, 0, 0));
+    ui->Pattern->setCurrentIndex(0);
     m_bInit = true;
 }
 

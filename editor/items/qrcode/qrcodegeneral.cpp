@@ -85,5 +85,6 @@ bool QRcodeGeneral::save(QRcodePara &p)
     if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->lineEdit_writeAddr, 1, this))
         return false;
     p.writeAddr = m_writeAddr;
+    p.writeAddr.nLength = QRcodeItem::addressWords(p.nLength);
     return true;
 }

@@ -167,8 +167,7 @@ bool QRcodeItem::compileHead(ControlParaHead &head, const ItemCompileContext &co
 bool QRcodeItem::buildRecord(QByteArray &out, const ItemCompileContext &context, int itemIndex, QStringList *errors)
 {
     QRcodePara &p = m_para;
-    // Two characters to a word.
-    p.writeAddr.nLength = (p.nLength + 1) / 2;
+    p.writeAddr.nLength = addressWords(p.nLength);
     std::array<quint8, kRecordSize> b{};
     bool ok = compileAddressSlot(context, p.writeAddr, b.data() + kMonitorAt, errors);
     ControlParaHead head;

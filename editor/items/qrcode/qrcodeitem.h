@@ -50,6 +50,10 @@ public:
     // The description's GB2312 bytes, cut after the last whole character that fits the field;
     // *cut tells whether anything was left out.
     static QByteArray panelLink(const QString &text, bool *cut = nullptr);
+    // The words the panel reads for a character length: two characters to a word. The monitor
+    // address keeps this length, set by the compile and by the dialog alike, so that editing a
+    // compiled item stores what the compile left.
+    static int addressWords(int length) { return (length + 1) / 2; }
     // The record, bytes 0 to 639; false with the reasons in *errors when an address cannot be
     // compiled. The monitor address takes the words that the character length needs.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);

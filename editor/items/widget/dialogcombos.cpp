@@ -16,7 +16,7 @@ void initPatternCombo(QComboBox *combo)
         const char *icon;
     };
     static const Pattern patterns[] = {
-        {"透明", "Transition", "1"},
+        {"透明", "Transparent", "1"}, // no fill: the bar or shape shows what lies beneath it
         {"纯色", "Solid", "1"},
         {"横向过度", "Horizontal Transition", "15"},
         {"横向对称过度", "Horizontal Symmetry", "16"},
@@ -53,4 +53,24 @@ bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys)
     // The combo box owns its validator.
     combo->setValidator(new QIntValidator(5, 256, combo));
     return true;
+}
+
+void limitPopupRows(QComboBox *combo, int rows)
+{
+    if (!combo)
+        return;
+    combo->setStyleSheet(combo->styleSheet() + QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    combo->setMaxVisibleItems(rows);
+}
+
+void selectFontFamily(QComboBox *combo, const QString &family)
+{
+    if (!combo || family.isEmpty())
+        return;
+    int at = combo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0) {
+        combo->insertItem(0, family);
+        at = 0;
+    }
+    combo->setCurrentIndex(at);
 }

@@ -2,6 +2,7 @@
 #define DIALOGCOMBOS_H
 
 class QComboBox;
+class QString;
 class SysParameter;
 
 // The combo boxes that many item dialogs fill the same way.
@@ -11,5 +12,12 @@ void initPatternCombo(QComboBox *combo);
 // The font sizes 5 to 256, editable within that range, 15 selected on a 7-inch panel (as the
 // panel model of sys names it) and 21 otherwise; false for a null combo box.
 bool initFontSizeCombo(QComboBox *combo, const SysParameter *sys);
+// A long list opens as a scrolled list of at most rows entries instead of a menu as high as
+// the screen (the style's menu popup shows every entry at once).
+void limitPopupRows(QComboBox *combo, int rows);
+// Selects a font family in a list of families. A family the system lacks (the Windows families
+// that projects name, such as "宋体") is put at the top of the list, so that the box shows
+// the family the item keeps instead of nothing.
+void selectFontFamily(QComboBox *combo, const QString &family);
 
 #endif

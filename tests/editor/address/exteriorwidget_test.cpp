@@ -197,6 +197,8 @@ TEST_P(ExteriorPage, StoredSwitchComesBackUnchanged)
     EXPECT_EQ(stored.currentLanguage, 1);
     EXPECT_EQ(item.text, QStringLiteral("On"));
     EXPECT_EQ(item.family, QStringLiteral("NoSuchFamily"));
+    // The font box shows the kept family, which the system lacks, not an empty box.
+    EXPECT_EQ(p.get<QComboBox>("combo_Font")->currentText(), QStringLiteral("NoSuchFamily"));
     EXPECT_EQ(item.size, 9);
     EXPECT_TRUE(item.italic);
     EXPECT_EQ(item.color, QColor(Qt::green));

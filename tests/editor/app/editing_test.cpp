@@ -8,6 +8,7 @@
 #include "mygraphicsview.h"
 #include "qarcitem.h"
 #include "qrectitem.h"
+#include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_mainwindow.h"
@@ -401,4 +402,33 @@ TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
     w->ui->action_english->trigger();
     EXPECT_EQ(w->item_name_label->text(), blank);
     g_bEnglish = 0;
+}
+
+// The item a click places is the selection, and the controls follow it at once: multiple copy
+// is enabled and the status bar names the item's kind, with no second click on it.
+TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
+{
+    QRectItem shown(QRectF(0, 0, 30, 20), nullptr);
+    put(QRectF(20, 20, 30, 20));
+    sendMouse(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(30, 30), Qt::LeftButton, Qt::NoButton);
+    const QString rectKind = w->item_name_label->text();
+    ASSERT_FALSE(rectKind.trimmed().isEmpty());
+    sendMouse(QEvent::MouseButtonPress, QPointF(600, 400), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(600, 400), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(scene->selectedItems().isEmpty());
+    ASSERT_FALSE(w->ui->action_copym->isEnabled());
+
+    w->keepAsPending(QDialog::Accepted, &shown);
+    ASSERT_NE(w->pending_item, nullptr);
+    sendMouse(QEvent::MouseButtonPress, QPointF(300, 200), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(300, 200), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(w->pending_item, nullptr);
+    ASSERT_EQ(scene->selectedItems().size(), 1);
+    EXPECT_TRUE(w->ui->action_copym->isEnabled());
+    EXPECT_EQ(w->item_name_label->text(), rectKind);
+    // It is numbered after the items already there.
+    TvnDrawItemBase *placed = TvnDrawScene::drawBase(scene->selectedItems().first());
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->m_itemId, 1);
 }

@@ -5,7 +5,11 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "plcaddr.h"
+#include "gifdisplayitem.h"
+#include "mainwindowservices.h"
+#include "qpixmapitem.h"
 #include "qrectitem.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -15,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPixmap>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -311,6 +317,59 @@ TEST_F(ServicesTest, ItemRectangle)
     EXPECT_EQ(window->getItemRect(&plain), plain.sceneBoundingRect());
 }
 
+// Refitting pictures: a switch's bitmap and every picture of a GIF display come to cover their
+// item's rectangle, wherever they stood; a switch showing a vector picture and a plain shape
+// are left as they are.
+TEST_F(ServicesTest, FitItemPicturesCoversTheItemsRectangle)
+{
+    ASSERT_TRUE(g_mainServices);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    QGraphicsScene scene;
+
+    auto *button = new SwitchItem;
+    button->addToGroup(new QRectItem(QRectF(0, 0, 120, 80), nullptr));
+    auto *shown = new QPixmapItem(pixmap, QSize(40, 20));
+    button->addToGroup(shown);
+    SwitchStatePicture bitmap;
+    bitmap.nPicType = 0;
+    button->m_pictures = {bitmap};
+    scene.addItem(button);
+    button->setPos(30, 40);
+    ASSERT_EQ(button->getPicItem(), shown);
+
+    auto *gif = new QStaticPictureItem;
+    gif->addToGroup(new QRectItem(QRectF(0, 0, 90, 60), nullptr));
+    auto *frame = new QPixmapItem(pixmap, QSize(40, 20));
+    gif->addToGroup(frame);
+    scene.addItem(gif);
+    gif->setPos(200, 10);
+
+    struct Fitted {
+        const char *what;
+        QGraphicsItem *item;
+        QPixmapItem *picture;
+    };
+    for (const Fitted &f : {Fitted{"switch", button, shown}, Fitted{"GIF display", gif, frame}}) {
+        SCOPED_TRACE(f.what);
+        g_mainServices->fitItemPictures(f.item);
+        const QRectF rect = f.item->sceneBoundingRect();
+        EXPECT_EQ(f.picture->sceneBoundingRect().topLeft(), rect.topLeft());
+        EXPECT_EQ(f.picture->pixmap().size(), QSize(QPixmapItem::roundedSize(rect.width()),
+                                                    QPixmapItem::roundedSize(rect.height())));
+    }
+
+    // A vector state keeps the picture as it is; so does a shape, and a null item is nothing.
+    shown->applyRect(QRectF(50, 50, 40, 20));
+    button->m_pictures[0].nPicType = 1;
+    g_mainServices->fitItemPictures(button);
+    EXPECT_EQ(shown->pixmap().size(), QSize(40, 20));
+    QRectItem plain(QRectF(0, 0, 10, 10), nullptr);
+    g_mainServices->fitItemPictures(&plain);
+    g_mainServices->fitItemPictures(nullptr);
+}
+
 TEST_F(ServicesTest, PatternAndFontSizeCombos)
 {
     QComboBox patterns;
@@ -323,6 +382,8 @@ TEST_F(ServicesTest, PatternAndFontSizeCombos)
     g_bEnglish = 1;
     window->initPatternCombo(&patterns);
     EXPECT_EQ(patterns.itemText(10), QStringLiteral("top right-Spoke"));
+    // No fill reads as such, not as a gradient.
+    EXPECT_EQ(patterns.itemText(0), QStringLiteral("Transparent"));
     g_bEnglish = 0;
 
     EXPECT_FALSE(window->initFontSizeCombo(nullptr));

@@ -18,6 +18,10 @@
 #include "textwidth.h"
 #include "tvndrawscene.h"
 #include "ui_bitwidget.h"
+#include "ui_qdatagroup.h"
+#include "ui_qrcodedlg.h"
+#include "ui_qrcodegeneral.h"
+#include "ui_wordwidget.h"
 #include "ui_hisdatalogpropertydialog.h"
 #include "ui_mainwindow.h"
 
@@ -328,7 +332,8 @@ template <class Form, class Base> struct FormHost : Base
 } // namespace
 
 // The multiple-copy dialog in English has an English text for each of its sixteen captions, and
-// it, the bit operation page and the data log form show every caption whole in either language.
+// it, the bit and word operation pages, the QR code and data group dialogs and the data log form
+// show every caption whole in either language.
 TEST_F(TextsTest, MultipleCopyBitOperationAndDataLogFormsFitBothLanguages)
 {
     openProject(0);
@@ -347,6 +352,10 @@ TEST_F(TextsTest, MultipleCopyBitOperationAndDataLogFormsFitBothLanguages)
          },
          true},
         {"bit operation page", [] { return new FormHost<Ui_BitWidget, QWidget>; }, false},
+        {"word operation page", [] { return new FormHost<Ui_WordWidget, QWidget>; }, false},
+        {"QR code dialog", [] { return new FormHost<Ui_QRcodeDlg, QDialog>; }, false},
+        {"QR code page", [] { return new FormHost<Ui_QRcodeGeneral, QWidget>; }, false},
+        {"data group dialog", [] { return new FormHost<Ui_QDataGroup, QDialog>; }, false},
         {"data log form", [] { return new FormHost<Ui_HisdatalogPropertyDialog, QDialog>; }, false},
     };
     for (const Form &form : forms) {

@@ -11,10 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "fakepanel.h"
 #include "language.h"
 #include "passworddlg.h"
+#include "projectrecords.h"
 #include "quploaddlgex.h"
 #include "uploadtrd.h"
 
@@ -107,6 +109,30 @@ TEST(UploadDialog, AnEmptyPathStartsNothingAndShowsItInRed)
     child<QPushButton>(&dlg, "btn_find")->click();
     EXPECT_TRUE(child<QLineEdit>(&dlg, "edit_path")->text().isEmpty());
     g_bEnglish = 0;
+}
+
+// The model list starts at the series of the open project's model, and a path can be typed.
+TEST(UploadDialog, StartsAtTheProjectsSeriesAndTakesATypedPath)
+{
+    struct Records : ProjectRecords {
+        int kind = 0;
+        void setModified() override {}
+        int panelUsbKind() const override { return kind; }
+    } records;
+    ProjectRecords *before = g_projectRecords;
+    g_projectRecords = &records;
+    for (int kind : {0, 1, 2}) {
+        records.kind = kind;
+        QUpLoadDlgEx dlg;
+        EXPECT_EQ(child<QComboBox>(&dlg, "modelSelection_comboBox")->currentIndex(), kind);
+        auto *path = child<QLineEdit>(&dlg, "edit_path");
+        EXPECT_FALSE(path->isReadOnly());
+        path->clear();
+        path->setFocus();
+        QTest::keyClicks(path, QStringLiteral("/tmp/back.tvr"));
+        EXPECT_EQ(path->text(), QStringLiteral("/tmp/back.tvr"));
+    }
+    g_projectRecords = before;
 }
 
 TEST(PasswordDialog, TakesTheTypedTextOnlyOnOk)

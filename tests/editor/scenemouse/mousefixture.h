@@ -24,7 +24,7 @@
 class MouseMainWindow : public FakeMainWindow
 {
 public:
-    void unitedBoundingRect(QGraphicsItem *) override { log << "unitedBoundingRect"; }
+    void fitItemPictures(QGraphicsItem *) override { log << "fitItemPictures"; }
     void setMultiCopyEnabled(bool enabled) override { multiCopy = enabled; }
     void showStatusMessage(const QString &text) override { status = text; }
     void enableUngroupAction() override { log << "enableUngroupAction"; }

@@ -4,14 +4,18 @@
 #include "settingsfixture.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 #include "itemdatakey.h"
+#include "gifdisplayitem.h"
 #include "keyboardfitter.h"
 #include "qlinecircleitem.h"
+#include "qpixmapitem.h"
 #include "qrectitem.h"
+#include "switchitem.h"
 #include "systempropertydialog.h"
 #include "tvndrawitembase.h"
 
@@ -110,7 +114,7 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
     EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
-    EXPECT_EQ(window->resolution_field->text(), QStringLiteral("800*480"));
+    EXPECT_EQ(window->resolution_field->text(), QStringLiteral("480*800")) << "the turned page";
     EXPECT_EQ(window->undo_stack->count(), 0) << "no step may restore positions of the old page";
 }
 
@@ -161,6 +165,62 @@ TEST_F(Adaptation, LineWidthsEndMarksAndLockMarksSurviveTheRescale)
     const QRectF lockedAfter = locked->sceneBoundingRect();
     EXPECT_NEAR(lockedAfter.width(), lockedBefore.width() * 800 / 480, 1.5);
     EXPECT_EQ(base->m_lockMark->pos(), lockedAfter.topLeft());
+}
+
+// The bitmap a switch shows for its state and the pictures of a GIF display cover their item's
+// new rectangle; a switch showing a vector picture keeps the picture the resize gave it.
+TEST_F(Adaptation, BitmapPicturesFitTheirItemsNewRectangle)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = dir.path() + QStringLiteral("/state.png");
+    ASSERT_TRUE(image.save(path));
+
+    openWindow(0, QStringLiteral("EK043A"), 1, 480, 272);
+    TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 480, 272);
+    auto *button = new SwitchItem;
+    button->initDefault();
+    SwitchStatePicture bitmap;
+    bitmap.nPicType = 0;
+    bitmap.sPath = path;
+    button->m_pictures = {bitmap, bitmap};
+    button->setStatePicture(path, 0, 255, QColor());
+    screen->addItemEx(button, -1);
+    button->setPos(48, 68);
+    auto *lamp = new SwitchItem;
+    lamp->initDefault();
+    lamp->m_pictures = {SwitchStatePicture(), SwitchStatePicture()};
+    lamp->m_pictures[0].nPicType = 1;
+    screen->addItemEx(lamp, -1);
+    lamp->setPos(300, 100);
+    const QRectF lampPicture = lamp->getPicItem()->sceneBoundingRect();
+
+    auto *gif = new QStaticPictureItem;
+    gif->addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
+    auto *frame = new QPixmapItem(QPixmap::fromImage(image), QSize(100, 100));
+    gif->addToGroup(frame);
+    screen->addItemEx(gif, -1);
+    gif->setPos(200, 100);
+
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
+    struct Fitted {
+        const char *what;
+        QGraphicsItem *item;
+        QGraphicsItem *picture;
+    };
+    for (const Fitted &f : {Fitted{"switch", button, button->getPicItem()}, Fitted{"GIF display", gif, frame}}) {
+        SCOPED_TRACE(f.what);
+        ASSERT_EQ(f.picture->type(), PixmapItemType);
+        const QRectF rect = f.item->sceneBoundingRect();
+        EXPECT_NEAR(rect.width(), 100 * 800.0 / 480, 1.5);
+        const QRectF shown = f.picture->sceneBoundingRect();
+        EXPECT_NEAR(shown.left(), rect.left(), 0.5);
+        EXPECT_NEAR(shown.top(), rect.top(), 0.5);
+        const QSize size = static_cast<QPixmapItem *>(f.picture)->pixmap().size();
+        EXPECT_EQ(size, QSize(QPixmapItem::roundedSize(rect.width()), QPixmapItem::roundedSize(rect.height())));
+    }
+    const QRectF lampNow = lamp->getPicItem()->sceneBoundingRect();
+    EXPECT_NEAR(lampNow.width(), lampPicture.width() * 800 / 480, 1.5);
 }
 
 TEST_F(Adaptation, KeyboardsRefitThemselvesAndTheStartScreenTakesOnlyThePage)

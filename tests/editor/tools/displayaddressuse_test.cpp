@@ -4,11 +4,14 @@
 #include "toolsproject.h"
 #include "ui_displayaddressuse.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -204,6 +207,28 @@ TEST_F(AddressUseTest, EmptyProjectAndTheEnglishLabels)
     EXPECT_EQ(boxes.last(), QStringLiteral("Import data|Import successfully"));
     EXPECT_FALSE(dialog.exportTo(m_dir.filePath(QStringLiteral("missing/folder/address.csv"))));
     EXPECT_EQ(boxes.last(), QStringLiteral("Export Data|Export Failed,Please close address.csv file!"));
+}
+
+// Return in the list leaves it as 退出 does; it never starts the import that would replace every
+// address of the project.
+TEST_F(AddressUseTest, ReturnLeavesTheListAndImportsNothing)
+{
+    DisplayAddressUse dialog(window.get());
+    dialog.show();
+    QStringList opened;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
+            opened << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    guard.start(20);
+    QTest::keyClick(dialog.ui->m_table, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(AddressUseTest, CommandMarksTheProjectModified)

@@ -19,6 +19,8 @@
 
 #include "chartfixture.h"
 #include "donutdlg.h"
+#include "itemkind.h"
+#include "itemreread.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
@@ -141,6 +143,29 @@ TEST(ChartDialog, EditingARingShowsTwoTabs)
     EXPECT_EQ(tabTexts(dialog), QStringList({"基本", "权限设置"}));
     EXPECT_EQ(child<QLineEdit>(dialog.m_pDonutPage, "Monitor_Address")->text(), QStringLiteral("LW7"));
     EXPECT_TRUE(child<QRadioButton>(dialog.m_pDonutPage, "m_DonutBtn")->isChecked());
+}
+
+// A ring's record leaves out the two pattern colours of its shape: read back from its stored
+// form and confirmed unchanged, the ring stores the same bytes again.
+TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartDlg fresh(nullptr, window.get());
+    child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
+    setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
+    fresh.confyButton();
+    ASSERT_TRUE(fresh.item());
+    ASSERT_EQ(fresh.item()->m_nChartType, ChartItem::Ring);
+    const QByteArray stored = savedItem(*fresh.item());
+
+    std::unique_ptr<ChartItem> reopened = rereadItem<ChartItem>(KIND_CHART, stored);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->m_donutPara.frontColor, QColor(0, 0, 0));
+    EXPECT_EQ(reopened->m_donutPara.backColor, QColor(255, 255, 255));
+    QChartDlg edit(reopened.get(), window.get());
+    edit.confyButton();
+    ASSERT_TRUE(edit.item());
+    EXPECT_EQ(savedItem(*edit.item()), stored);
 }
 
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)

@@ -259,8 +259,11 @@ TEST(ChartItem, EachChartTypeComesBackWithEverySavedField)
         EXPECT_EQ(d.nRingWidth, 6);
         EXPECT_TRUE(d.bFullRing);
         EXPECT_EQ(d.nSpare2, 0);
-        EXPECT_FALSE(d.frontColor.isValid());
-        EXPECT_FALSE(d.backColor.isValid());
+        // Not in the record: the pattern colours come back from the ring's shape part.
+        auto *shape = dynamic_cast<QElipseItem *>(back->childItems().value(0));
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(d.frontColor, shape->getFrontColor());
+        EXPECT_EQ(d.backColor, QColor(255, 255, 255));
         EXPECT_EQ(d.nSpare6, 0);
     }
 }

@@ -1,6 +1,7 @@
 // The meter figure: dial, hub, pointer, ticks and labels in the dial's 60 x 60 frame.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <memory>
 
@@ -138,6 +139,21 @@ TEST(MeterFigure, TheDefaultMeter)
     EXPECT_EQ(pointer->pen().width(), 3);
     EXPECT_EQ(pointer->pen().color(), QColor(255, 0, 0));
     EXPECT_EQ(pointer->zValue(), 6.0);
+}
+
+// Four digits show whole: such a label is as wide as its text, centred where a short one is.
+TEST(MeterFigure, FourDigitLabelsKeepTheirWholeText)
+{
+    MeterPara p = defaultMeterFigure();
+    p.dMax = 8000;
+    const Figure f(p);
+    ASSERT_EQ(f.labelTexts(), QStringList({"0", "2000", "4000", "6000"}));
+    for (int i = 0; i < 4; ++i) {
+        auto *label = static_cast<QSimpleTextItem *>(f.labels->childItems().at(i));
+        EXPECT_GE(label->boundingRect().width(), QFontMetricsF(label->getFont()).horizontalAdvance(label->getText()))
+            << label->getText().toStdString();
+        expectNear(f.labelCentre(i), clock(3 * i, 46), "label");
+    }
 }
 
 TEST(MeterFigure, SemicircleLabelsAndPointerByDirection)

@@ -286,6 +286,52 @@ TEST(DropDownListDialog, EditingAPlacedList)
     EXPECT_EQ(arrowTip(arrow), 2.0);
 }
 
+// A row an older file holds beyond what the dialog now lets be typed stays through OK, under the
+// type it was read with; typed over, or under another type, it is judged as typed.
+TEST(DropDownListDialog, AStoredRowBeyondTheTypedRangeIsKept)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    DropDownListPara stored = listPara({QStringLiteral("10"), QStringLiteral("100000000"), QStringLiteral("20")},
+                                       {QStringLiteral("low"), QStringLiteral("big"), QStringLiteral("high")});
+    stored.nDataType = 1;
+    stored.monitorAddr = internalAddr(QStringLiteral("LW"), 8);
+    std::unique_ptr<DropDownListItem> item(makeList(stored));
+    {
+        DropDownListDlg dialog(item.get(), window.get());
+        ModalCloser closer;
+        QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << closer.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialog.m_pItem->para().entries.at(1).sValue, QStringLiteral("100000000"));
+    }
+    struct Case {
+        const char *what;
+        int type;
+        const char *row1; // null: the stored row
+    };
+    const Case refused[] = {
+        {"typed over", 1, "100000001"},
+        {"another type", 5, nullptr},
+    };
+    for (const Case &c : refused) {
+        DropDownListDlg dialog(item.get(), window.get());
+        auto *table = child<QTableWidget>(dialog, "tableWidget");
+        if (c.row1) {
+            QLineEdit *editor = editCell(table, 1, 1);
+            ASSERT_TRUE(editor);
+            editor->setValidator(nullptr);
+            editor->setText(QString::fromLatin1(c.row1));
+            emit editor->editingFinished();
+            table->setCurrentCell(0, 2);
+        }
+        child<QComboBox>(dialog, "comboBox_dataType")->setCurrentIndex(c.type);
+        ModalCloser closer;
+        QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << c.what;
+        ASSERT_EQ(closer.texts.size(), 1) << c.what;
+        EXPECT_EQ(closer.texts.first(), QStringLiteral("状态值1超出范围")) << c.what;
+    }
+}
+
 // A word address the checker refuses keeps the dialog open.
 TEST(DropDownListDialog, AWrongAddressKeepsTheDialogOpen)
 {

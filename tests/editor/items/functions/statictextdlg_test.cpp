@@ -101,6 +101,52 @@ TEST(StaticTextPage, ANewTextHasTheDefaultsInEveryLanguage)
     EXPECT_NEAR(preview->sceneBoundingRect().width(), 100, 1);
 }
 
+namespace {
+
+QStringList g_fontWarnings;
+
+void keepFontWarnings(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QFont")))
+        g_fontWarnings << text;
+}
+
+} // namespace
+
+// Opening the dialog on a new text draws its preview at the default size: no text part is ever
+// given a font size of 0 while the page fills its records.
+TEST(StaticTextPage, ANewTextIsNeverDrawnAtSizeZero)
+{
+    auto window = projectWindow(2);
+    g_fontWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepFontWarnings);
+    {
+        StaticTexts dialog(nullptr, window.get());
+        EXPECT_EQ(textPart(dialog.previewItem())->getFontSize(), 16);
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(g_fontWarnings.isEmpty()) << g_fontWarnings.join(QLatin1Char('|')).toStdString();
+}
+
+// The font box shows the family a text keeps, one the system lacks too, never an empty box;
+// showing it changes no record.
+TEST(StaticTextPage, TheFontBoxShowsTheKeptFamily)
+{
+    auto window = projectWindow(1);
+    for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("NoSuchFamily")}) {
+        std::unique_ptr<StaticTextItem> item = placedText(1);
+        StaticTextPara p = item->para();
+        p.vLanguages[0].sFontName = family;
+        item->setPara(p);
+        StaticTexts dialog(item.get(), window.get());
+        auto *font = child<QComboBox>(*dialog.m_pPage, "font");
+        EXPECT_EQ(font->currentText(), family);
+        EXPECT_EQ(dialog.m_pPage->m_lanStyles.at(0).sFont, family);
+    }
+    StaticTexts fresh(nullptr, window.get());
+    EXPECT_EQ(child<QComboBox>(*fresh.m_pPage, "font")->currentText(), QStringLiteral("微软雅黑"));
+}
+
 // Edits land in the language shown; switching shows the other record unchanged.
 TEST(StaticTextPage, EditsBelongToTheLanguageShown)
 {

@@ -148,6 +148,26 @@ TEST_F(ImageShowDialog, ChoosingFilesFillsStatesFromTheCurrentRow)
     }
 }
 
+// The table shows any state's picture, but OK hands over the display at its first state: the
+// screen, a copy and the saved project show state 0, not the row looked at last.
+TEST_F(ImageShowDialog, OkGivesTheDisplayAtItsFirstState)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    multiByTime(dialog, 3);
+    answer(dialog, {red, green, blue});
+    dialog.ui->m_SelectPicpushBtn->click();
+    dialog.ui->m_tableWidget->setCurrentCell(2, 1);
+    dialog.on_m_tableWidget_clicked(dialog.ui->m_tableWidget->currentIndex());
+    ASSERT_TRUE(dialog.m_pNewItem);
+    ASSERT_EQ(dialog.m_pNewItem->curState(), 2);
+    EXPECT_TRUE(okBoxes(dialog).isEmpty());
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pNewItem->curState(), 0);
+    QGraphicsItem *picture = dialog.m_pNewItem->childItems().value(0);
+    ASSERT_TRUE(picture && picture->type() == PixmapItemType);
+    EXPECT_EQ(static_cast<QPixmapItem *>(picture)->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+}
+
 TEST_F(ImageShowDialog, TheNextChooserStartsAtTheLastPictureAndANonPictureChangesNothing)
 {
     QImageShowDlg dialog(nullptr, window.get());

@@ -106,6 +106,28 @@ TEST_F(QrDialog, ALoadedLengthAboveTheSpinBoxShowsAndSaves99)
     screen.removeItem(back.get());
 }
 
+// A compile gives the monitor address the words of the character length (13 for 25) and the
+// item keeps them: OK without a change keeps the length; a new length gives its words.
+TEST_F(QrDialog, OkOnACompiledCodeKeepsItsAddressLength)
+{
+    QRcodeItem *item = placedCode(25, QStringLiteral("keep"));
+    QRcodePara compiled = item->qrPara();
+    compiled.writeAddr.nLength = 13;
+    item->setQRcodePara(compiled);
+    {
+        QRcodeDlg dialog(item, window.get());
+        clickOk(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.nLength, 13);
+        EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.sText, QStringLiteral("LW30"));
+    }
+    QRcodeDlg dialog(item, window.get());
+    dialog.m_pGeneral->ui->spinBox_Length->setValue(8);
+    clickOk(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_pItem->qrPara().writeAddr.nLength, 4);
+}
+
 // A description whose GB2312 bytes would not fit the panel's field is refused with a message;
 // one that just fits is taken.
 TEST_F(QrDialog, ADescriptionTooLongForThePanelIsRefused)
@@ -172,22 +194,22 @@ TEST_F(QrDialog, CancelLeavesTheScreensItemUntouched)
     EXPECT_EQ(item->sceneBoundingRect(), area);
 }
 
-// In English the dialog takes the catalogue's texts, while the page keeps its Chinese ones.
+// In English every text of the dialog and its page reads in English, its OK button too.
 TEST_F(QrDialog, FormTextsInEnglish)
 {
     LanguageSwitcher().applyEnglish();
     {
         QRcodeDlg dialog(nullptr, window.get());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("QR Code"));
-        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->text(), QString::fromUtf8("确认"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->text(), QStringLiteral("OK"));
         EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->text(), QStringLiteral("Cancel"));
         EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Help"))->text(), QStringLiteral("Help"));
-        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QString::fromUtf8("预览"));
+        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QStringLiteral("Preview"));
         Ui_QRcodeGeneral *ui = dialog.m_pGeneral->ui;
-        EXPECT_EQ(ui->groupBox->title(), QString::fromUtf8("地址"));
-        EXPECT_EQ(ui->label_writeAddr->text(), QString::fromUtf8("监视地址"));
-        EXPECT_EQ(ui->label->text(), QString::fromUtf8("字符长度："));
-        EXPECT_EQ(ui->labellink->text(), QString::fromUtf8("描   述："));
+        EXPECT_EQ(ui->groupBox->title(), QStringLiteral("Address"));
+        EXPECT_EQ(ui->label_writeAddr->text(), QStringLiteral("Monitor Addr"));
+        EXPECT_EQ(ui->label->text(), QStringLiteral("Char Length:"));
+        EXPECT_EQ(ui->labellink->text(), QStringLiteral("Description:"));
     }
     LanguageSwitcher().applyChinese();
 }

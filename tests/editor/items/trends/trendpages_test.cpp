@@ -360,6 +360,48 @@ TEST(DataGroupChannelPage, ARefusedAddressNamesItsFieldAndKeepsTheFocusThere)
     g_bEnglish = english;
 }
 
+// A sample count typed below what the panel takes becomes the nearest count it takes (the spin
+// box takes no key beyond its largest),
+// and the range is said; an OK right after the typing keeps the dialog open for the message.
+TEST(DataGroupChannelPage, ASampleCountOutOfRangeSaysTheRangeAndTakesTheNearestCount)
+{
+    SwitchFake fake;
+    MessageWatcher watcher;
+    const int english = g_bEnglish;
+    g_bEnglish = 0;
+    struct Case {
+        const char *typed;
+        int count;
+        bool thenOk;
+    } cases[] = {{"5", 10, false}, {"5", 10, true}};
+    for (const Case &c : cases) {
+        DataGroupGenDlg page;
+        page.initData(nullptr);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        auto *count = part<QSpinBox>(&page, "m_SampleNum_SpinBox");
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QLatin1String(c.typed));
+        watcher.texts.clear();
+        if (c.thenOk) {
+            part(&page, "LE_ReadAddr")->setFocus(); // the focus leaves as a click on OK takes it
+            EXPECT_FALSE(page.saveData()) << c.typed;
+        } else {
+            QTest::keyClick(count, Qt::Key_Return);
+        }
+        for (int wait = 0; wait < 100 && watcher.texts.isEmpty(); ++wait)
+            QTest::qWait(10);
+        ASSERT_EQ(watcher.texts.size(), 1) << c.typed;
+        EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("采样点数的范围是10到800")) << c.typed;
+        EXPECT_EQ(count->value(), c.count) << c.typed;
+        EXPECT_TRUE(page.saveData()) << "told once, the count is taken";
+        EXPECT_EQ(page.m_nSampleCount, c.count);
+    }
+    g_bEnglish = english;
+}
+
 namespace {
 
 QDataGroup *openDialog(QTrendDataGroupAttr *item)

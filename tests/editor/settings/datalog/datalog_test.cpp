@@ -62,6 +62,11 @@ TEST_F(DataLogDialog, SampleMemoryLimitFollowsThePanelModel)
         DataLogGroup group = namedGroup("log");
         HisdatalogPropertyDialog dialog(window.get(), &group, -1);
         EXPECT_EQ(dialog.ui->nSampleMemorySize->text(), QStringLiteral("22")) << "defaults: one word, one sample";
+        // The note names the limit of the project's own model.
+        const bool sevenInch = QLatin1String(c.model).contains(QLatin1String("070"));
+        EXPECT_TRUE(dialog.ui->label_5->text().endsWith(sevenInch ? u("型号为7.0寸的触摸屏：数据采集内存总数不能超过512kbyte")
+                                                                  : u("本型号的触摸屏：数据采集内存总数不能超过2048kbyte")))
+            << dialog.ui->label_5->text().toStdString();
         dialog.ui->nSampleLen->setValue(c.sampleLen);
         dialog.ui->nSampleSize->setValue(c.sampleSize);
         EXPECT_EQ(dialog.ui->nSampleMemorySize->text(), QString::number(c.sampleSize * 2 * (c.sampleLen + 10)));
