@@ -723,12 +723,10 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
             const auto firstArrival = Clock::now();
             peer->set(area.place, held);
             ASSERT_TRUE(waitFor([&] { return internalIn() == held; }, 20000)) << "transfer source period";
-            // Every (max(period, 2) + periodic entries) x 5 turns of the idle-screen task, whose
-            // turn is 200 ticks of 2 ms.
+            // The period the user set, kept on the panel's tick clock whatever a turn lasts.
             const double period = std::chrono::duration<double>(Clock::now() - firstArrival).count();
-            const double expected = (std::max(kTransferPeriod, 2) + 1) * 5 * 0.4;
-            EXPECT_GT(period, 0.5 * expected) << "transfer period";
-            EXPECT_LT(period, 2.0 * expected) << "transfer period";
+            EXPECT_GT(period, 0.5 * kTransferPeriod) << "transfer period";
+            EXPECT_LT(period, 2.5 * kTransferPeriod) << "transfer period";
         }
 
         if (area.writable) {
