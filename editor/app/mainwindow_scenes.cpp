@@ -1245,7 +1245,6 @@ void MainWindow::newscreen_delete()
 {
     if (compiling || no_project)
         return;
-    bool wasFirstScene = false;
     QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
     if (parent && (parent == screens_root || parent == tree_screens)) {
@@ -1257,10 +1256,10 @@ void MainWindow::newscreen_delete()
             runDialog(&box);
             return;
         }
-        wasFirstScene = project_data && SceneIdentity::labelName(entry->text(0)) == project_data->sFirstScene;
     }
-    if (deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen) && wasFirstScene)
-        project_data->sFirstScene.clear();
+    // The removal itself points the start-up screen and the other settings that named the
+    // screen at the first screen, and its undo puts them back.
+    deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen);
 }
 
 void MainWindow::newswindow_delete()
