@@ -30,6 +30,7 @@
 #include "qcopywindowdlg.h"
 #include "qnewwindowdlg.h"
 #include "qtreectrlnewscreendlg.h"
+#include "openingclick.h"
 #include "recentprojectlist.h"
 #include "sceneidentity.h"
 #include "scenelistedit.h"
@@ -744,7 +745,8 @@ int MainWindow::runDialog(QDialog *dialog)
 {
     if (!dialog)
         return QDialog::Rejected;
-    return dialog_runner ? dialog_runner(dialog) : dialog->exec();
+    // A dialog opened by a click keeps what is left of that click from its controls.
+    return dialog_runner ? dialog_runner(dialog) : execDialog(dialog);
 }
 
 void MainWindow::createSceneDialogs()
