@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
+#include <QWidget>
 #include <QSettings>
 #include <QTranslator>
 
@@ -81,4 +83,20 @@ QStyle *createApplicationStyle()
     if (vistaOr7)
         return new QMyStyleVista;
     return new QMyStyleXP;
+}
+
+EndWithMainWindow::EndWithMainWindow(QWidget *window) : QObject(window), m_window(window)
+{
+    window->installEventFilter(this);
+}
+
+bool EndWithMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whether the close was accepted is known once the window has handled it.
+    if (watched == m_window && event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_window->isVisible())
+                QCoreApplication::quit();
+        });
+    return QObject::eventFilter(watched, event);
 }

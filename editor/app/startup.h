@@ -7,6 +7,7 @@
 #include <QThread>
 
 class QTranslator;
+class QWidget;
 
 // The one translator of the editor. main() creates it with the application as parent; only the
 // language switcher loads and installs it.
@@ -29,6 +30,21 @@ bool isRunAsAdministrator();
 // The text the splash screen shows under the picture: the translated word "版本" / "Versions",
 // two spaces, then the version " V3.3.001".
 QString splashVersionText();
+
+// Ends the program once its main window has closed. The platform's rule (the last shown window
+// closed) would keep it running, with no window left to close, while anything else still counts
+// as shown: a tool's window left open, a launcher, a dialog hidden behind. Lives with the window.
+class EndWithMainWindow : public QObject
+{
+public:
+    explicit EndWithMainWindow(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+};
 
 // A thread that does nothing but yield twice; start-up starts it and waits for it, so that the
 // thread machinery is set up before the main window's workers need it.

@@ -3,9 +3,12 @@
 #include "mainwindow.h"
 #include "mainwindowtables.h"
 #include "mydockwidget.h"
+#include "startup.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -328,3 +331,39 @@ TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
 }
 
 }  // namespace
+
+// The program's event loop ends when its main window closes, also while another top-level
+// window is still shown (which the platform's last-window rule counts); a refused close keeps
+// it running.
+TEST(EndWithMainWindow, TheEventLoopEndsWhenTheMainWindowClosesWhateverElseIsShown)
+{
+    struct Refusing : QWidget {
+        bool refuse = true;
+        void closeEvent(QCloseEvent *event) override { refuse ? event->ignore() : event->accept(); }
+    };
+    auto *window = new Refusing;
+    new EndWithMainWindow(window);
+    QWidget other;
+    window->show();
+    other.show();
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] { window->close(); });
+    QTimer::singleShot(100, [&] {
+        stillRunning = window->isVisible();
+        window->refuse = false;
+        window->close();
+    });
+    // A loop that did not end fails here rather than hanging the suite.
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(stillRunning) << "a refused close keeps the program";
+    delete window;
+}
