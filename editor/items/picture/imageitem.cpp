@@ -100,7 +100,9 @@ void ImageItem::showStatePicture(int state)
     QGraphicsItem *old = pictureChild();
     if (!old)
         return;
-    const QRectF area = old->sceneBoundingRect();
+    QRectF area = old->sceneBoundingRect();
+    if (area.isEmpty() && old->data(ItemStoredAreaKey).isValid())
+        area = old->data(ItemStoredAreaKey).toRectF();
     // The state shown is kept as it is: redrawing it from its file at the size shown would give
     // another copy of the same picture, so that a project read back and saved would no longer
     // be the file it was read from. A picture with no area shows nothing and is redrawn, and so

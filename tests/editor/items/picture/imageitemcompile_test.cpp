@@ -147,6 +147,7 @@ TEST_F(ImageCompile, AnUnpackedDisplayShowsItsOwnCopyAndAPictureFoundNowhereFail
     item->m_states = {fileState(copy, 0, 1), fileState(other, 1)};
     item->setPicPath(library);
     auto *child = new QGraphicsSvgItem(library);
+    child->setTransform(QTransform::fromScale(2, 3));
     item->addToGroup(child);
     item->m_para.nShowType = 1;
     item->m_para.nStatusCount = 2;
@@ -161,6 +162,7 @@ TEST_F(ImageCompile, AnUnpackedDisplayShowsItsOwnCopyAndAPictureFoundNowhereFail
     auto *shown = dynamic_cast<QGraphicsSvgItem *>(back->pictureChild());
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->renderer()->isValid()) << "drawn from the state's copy";
+    EXPECT_EQ(shown->sceneBoundingRect().size(), QSizeF(40, 30)) << "in the place it was stored with";
     EXPECT_TRUE(back->lostPictures().isEmpty());
     scene.addItem(back.get());
     back->compile(0, nullptr, 0);
