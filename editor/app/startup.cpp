@@ -85,7 +85,8 @@ QStyle *createApplicationStyle()
     return new QMyStyleXP;
 }
 
-EndWithMainWindow::EndWithMainWindow(QWidget *window) : QObject(window), m_window(window)
+EndWithMainWindow::EndWithMainWindow(QWidget *window, std::function<void()> end)
+    : QObject(window), m_window(window), m_end(std::move(end))
 {
     window->installEventFilter(this);
 }
@@ -95,8 +96,8 @@ bool EndWithMainWindow::eventFilter(QObject *watched, QEvent *event)
     // Whether the close was accepted is known once the window has handled it.
     if (watched == m_window && event->type() == QEvent::Close)
         QTimer::singleShot(0, this, [this] {
-            if (!m_window->isVisible())
-                QCoreApplication::quit();
+            if (!m_window->isVisible() && m_end)
+                m_end();
         });
     return QObject::eventFilter(watched, event);
 }

@@ -2,9 +2,12 @@
 #define STARTUP_H
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QProxyStyle>
 #include <QString>
 #include <QThread>
+
+#include <functional>
 
 class QTranslator;
 class QWidget;
@@ -37,13 +40,15 @@ QString splashVersionText();
 class EndWithMainWindow : public QObject
 {
 public:
-    explicit EndWithMainWindow(QWidget *window);
+    // `end` ends the program; tests put a recorder in its place.
+    explicit EndWithMainWindow(QWidget *window, std::function<void()> end = &QCoreApplication::quit);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_window;
+    std::function<void()> m_end;
 };
 
 // A thread that does nothing but yield twice; start-up starts it and waits for it, so that the

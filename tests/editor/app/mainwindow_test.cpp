@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -332,38 +331,27 @@ TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
 
 }  // namespace
 
-// The program's event loop ends when its main window closes, also while another top-level
-// window is still shown (which the platform's last-window rule counts); a refused close keeps
-// it running.
-TEST(EndWithMainWindow, TheEventLoopEndsWhenTheMainWindowClosesWhateverElseIsShown)
+// The program ends once its main window has closed, also while another top-level window is
+// still shown (which the platform's last-window rule counts); a refused close keeps it.
+TEST(EndWithMainWindow, TheProgramEndsWhenTheMainWindowClosesWhateverElseIsShown)
 {
     struct Refusing : QWidget {
         bool refuse = true;
         void closeEvent(QCloseEvent *event) override { refuse ? event->ignore() : event->accept(); }
     };
-    auto *window = new Refusing;
-    new EndWithMainWindow(window);
+    Refusing window;
+    int ends = 0;
+    new EndWithMainWindow(&window, [&] { ++ends; });
     QWidget other;
-    window->show();
+    window.show();
     other.show();
-    bool stillRunning = false;
-    QTimer::singleShot(0, [&] { window->close(); });
-    QTimer::singleShot(100, [&] {
-        stillRunning = window->isVisible();
-        window->refuse = false;
-        window->close();
-    });
-    // A loop that did not end fails here rather than hanging the suite.
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(10000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
-    EXPECT_TRUE(stillRunning) << "a refused close keeps the program";
-    delete window;
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 0) << "a refused close keeps the program";
+    EXPECT_TRUE(window.isVisible());
+    window.refuse = false;
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(other.isVisible()) << "the other window would have kept the program running";
 }
