@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     MainWindow window;
+    new EndWithMainWindow(&window);
 
     MyThread *thread = new MyThread;
     thread->start(QThread::InheritPriority);

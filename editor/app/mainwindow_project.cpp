@@ -28,8 +28,10 @@
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
+#include "wholefile.h"
 
 #include <QCloseEvent>
+#include <tuple>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -41,7 +43,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -135,14 +136,8 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     if (!QDir(folder).exists())
         QDir().mkdir(folder);
 
-    // The project is written beside the old file and replaces it only once written whole, so
-    // a failed or refused save leaves the file on disk as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "save file error !";
-        report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
-        return false;
-    }
+    // A file that cannot be opened leaves even the versions as they were.
+    const auto versionsBefore = std::make_pair(opened_file_version, file_version);
     if (opened_file_version < ProjectVersion::kCurrent) {
         opened_file_version = ProjectVersion::kCurrent;
         file_version = ProjectVersion::kCurrent;
@@ -163,22 +158,28 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     {
         TvnDataStream out(&bytes, QIODevice::WriteOnly);
         if (ProjectFile::write(out, parts, saveKind) == ProjectFile::WriteResult::TooManyScenes) {
-            file.cancelWriting();
             report(QString(), u8("保存工程出错"));
             return false;
         }
         if (out.status() != QDataStream::Ok) {
-            file.cancelWriting();
             report(pickText("保存文件出错", "Save file error"), saveFailureText(false, QString()));
             return false;
         }
     }
+    // The project replaces the old file only once written whole, so a failed or refused save
+    // leaves the file on disk as it was; a device or pipe at the path is written, never replaced.
     QString reason;
-    const ProjectFile::CommitResult written = ProjectFile::commitWhole(file, bytes, &reason);
-    if (written != ProjectFile::CommitResult::Written) {
+    const WholeFileResult written = writeWholeFileResult(path, bytes, &reason);
+    if (written == WholeFileResult::OpenFailed) {
+        std::tie(opened_file_version, file_version) = versionsBefore;
+        qDebug() << "save file error !" << reason;
+        report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
+        return false;
+    }
+    if (written != WholeFileResult::Written) {
         qDebug() << "save file error !" << reason;
         report(pickText("保存文件出错", "Save file error"),
-               saveFailureText(written == ProjectFile::CommitResult::DiskFull, reason));
+               saveFailureText(written == WholeFileResult::DiskFull, reason));
         return false;
     }
     // Lists longer than the file keeps lose their tail: say so rather than drop it silently.
@@ -190,7 +191,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
         saved = true;
         ui->action_save->setEnabled(false);
         has_file_name = false;
-        addRecentProject(file.fileName());
+        addRecentProject(path);
     }
     return true;
 }

@@ -30,6 +30,7 @@
 #include "qcopywindowdlg.h"
 #include "qnewwindowdlg.h"
 #include "qtreectrlnewscreendlg.h"
+#include "openingclick.h"
 #include "recentprojectlist.h"
 #include "sceneidentity.h"
 #include "scenelistedit.h"
@@ -744,7 +745,8 @@ int MainWindow::runDialog(QDialog *dialog)
 {
     if (!dialog)
         return QDialog::Rejected;
-    return dialog_runner ? dialog_runner(dialog) : dialog->exec();
+    // A dialog opened by a click keeps what is left of that click from its controls.
+    return dialog_runner ? dialog_runner(dialog) : execDialog(dialog);
 }
 
 void MainWindow::createSceneDialogs()
@@ -1247,7 +1249,6 @@ void MainWindow::newscreen_delete()
 {
     if (compiling || no_project)
         return;
-    bool wasFirstScene = false;
     QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
     if (parent && (parent == screens_root || parent == tree_screens)) {
@@ -1259,10 +1260,10 @@ void MainWindow::newscreen_delete()
             runDialog(&box);
             return;
         }
-        wasFirstScene = project_data && SceneIdentity::labelName(entry->text(0)) == project_data->sFirstScene;
     }
-    if (deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen) && wasFirstScene)
-        project_data->sFirstScene.clear();
+    // The removal itself points the start-up screen and the other settings that named the
+    // screen at the first screen, and its undo puts them back.
+    deleteCurrentScene<DeleteSceneCommand>(this, &MainWindow::deleteScreen);
 }
 
 void MainWindow::newswindow_delete()

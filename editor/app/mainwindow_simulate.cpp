@@ -10,6 +10,7 @@
 #include "sysparameter.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 
 void MainWindow::StartSimulator_off()
 {
@@ -124,9 +124,7 @@ bool MainWindow::packProject(const QString &outPath)
     }
     // The copy holds the whole project, its passwords among them: it does not stay behind.
     QFile::remove(projectCopy);
-    QSaveFile file(outPath);
-    const QByteArray packed = qCompress(payload, 5);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size() && file.commit();
+    const bool written = writeWholeFile(outPath, qCompress(payload, 5));
     emit SignalCompressProgress(100);
 
     if (logo) {

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
+#include <QWidget>
 #include <QSettings>
 #include <QTranslator>
 
@@ -81,4 +83,21 @@ QStyle *createApplicationStyle()
     if (vistaOr7)
         return new QMyStyleVista;
     return new QMyStyleXP;
+}
+
+EndWithMainWindow::EndWithMainWindow(QWidget *window, std::function<void()> end)
+    : QObject(window), m_window(window), m_end(std::move(end))
+{
+    window->installEventFilter(this);
+}
+
+bool EndWithMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whether the close was accepted is known once the window has handled it.
+    if (watched == m_window && event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_window->isVisible() && m_end)
+                m_end();
+        });
+    return QObject::eventFilter(watched, event);
 }

@@ -2,11 +2,15 @@
 #define STARTUP_H
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QProxyStyle>
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class QTranslator;
+class QWidget;
 
 // The one translator of the editor. main() creates it with the application as parent; only the
 // language switcher loads and installs it.
@@ -29,6 +33,23 @@ bool isRunAsAdministrator();
 // The text the splash screen shows under the picture: the translated word "版本" / "Versions",
 // two spaces, then the version " V3.3.001".
 QString splashVersionText();
+
+// Ends the program once its main window has closed. The platform's rule (the last shown window
+// closed) would keep it running, with no window left to close, while anything else still counts
+// as shown: a tool's window left open, a launcher, a dialog hidden behind. Lives with the window.
+class EndWithMainWindow : public QObject
+{
+public:
+    // `end` ends the program; tests put a recorder in its place.
+    explicit EndWithMainWindow(QWidget *window, std::function<void()> end = &QCoreApplication::quit);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_end;
+};
 
 // A thread that does nothing but yield twice; start-up starts it and waits for it, so that the
 // thread machinery is set up before the main window's workers need it.

@@ -1,6 +1,7 @@
 #include "packedproject.h"
 
 #include "tvndatastream.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,9 +76,8 @@ UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QSt
     if (!tag.isEmpty()) {
         QByteArray project;
         in >> project;
-        QFile out(xdhPath);
-        if (in.status() == QDataStream::Ok && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            result.projectWritten = out.write(project) == project.size() && out.flush();
+        if (in.status() == QDataStream::Ok)
+            result.projectWritten = writeWholeFile(xdhPath, project);
     }
     in >> tag;
 

@@ -3,6 +3,7 @@
 #include "compilestate.h"
 #include "dialoghost.h"
 #include "editorpanes.h"
+#include "openingclick.h"
 #include "outputpane.h"
 #include "projectrecords.h"
 #include "userfolders.h"
@@ -18,10 +19,10 @@ EditorPanes *g_editorPanes = nullptr;
 
 int DialogHost::runDialog(QDialog *dialog)
 {
-    return dialog ? dialog->exec() : int(QDialog::Rejected);
+    return execDialog(dialog);
 }
 
 int runModalDialog(QDialog *dialog)
 {
-    return g_dialogHost ? g_dialogHost->runDialog(dialog) : dialog->exec();
+    return g_dialogHost ? g_dialogHost->runDialog(dialog) : execDialog(dialog);
 }

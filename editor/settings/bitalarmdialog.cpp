@@ -16,6 +16,7 @@
 #include "projectrecords.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
+#include "tablefieldreturn.h"
 #include "tvndrawscene.h"
 
 namespace {
@@ -126,6 +127,9 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     connect(ui->nReadLen, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BitAlarmDialog::handleReadLenChanged);
     connect(ui->sMessage, &QLineEdit::textEdited, this, &BitAlarmDialog::handleMessageChanged);
+    // The rows name the addresses the zone will have: a typed read address relabels them.
+    connect(ui->sReadAddr, &QLineEdit::textChanged, this, &BitAlarmDialog::handleReadAddrChanged);
+    new TableFieldReturn(table, {ui->sMessage});
     table->setCurrentCell(0, 0);
     table->setColumnWidth(0, 240);
 }
@@ -182,10 +186,11 @@ void BitAlarmDialog::updateRowLabels()
     if (n <= 0)
         return;
     const int type = ui->nAlarmType->currentIndex();
-    QVector<PlcAddr> addrs{m_readAddr};
+    const PlcAddr first = typedSettingsAddress(m_readAddr, ui->sReadAddr, addressKind());
+    QVector<PlcAddr> addrs{first};
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (type == 0 && n > 1 && sys)
-        addrs += sequentialPlcAddrs(sys->links, m_readAddr, 1, n - 1);
+        addrs += sequentialPlcAddrs(sys->links, first, 1, n - 1);
     for (int r = 0; r < n; ++r)
         table->setItem(r, LabelColumn,
                        new QTableWidgetItem(type == 0 ? addrs.value(r).sText : QString::number(r)));

@@ -16,6 +16,7 @@
 #include "projectrecords.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
+#include "tablefieldreturn.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     connect(ui->nDataType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CondAlarmDialog::updateTableAddress);
     connect(ui->sLimit, &QLineEdit::textEdited, this, &CondAlarmDialog::handleLimitChanged);
+    new TableFieldReturn(table, {ui->sMessage, ui->sLimit});
     table->setCurrentCell(0, 0);
     enableDetails();
 }
@@ -219,16 +221,18 @@ void CondAlarmDialog::updateTableAddress()
     QTableWidget *table = ui->CondAlarmTable;
     if (table->rowCount() == 0)
         return;
-    ui->sCondAddr->setText(m_readAddr.sText);
+    // The rows name the addresses the zone will have: those of a typed read address.
+    const PlcAddr first = typedSettingsAddress(m_readAddr, ui->sReadAddr, 1);
+    ui->sCondAddr->setText(first.sText);
     int type = ui->nDataType->currentIndex();
-    adjustDataTypeForLink(quint8(m_readAddr.nLinkNo), m_readAddr.sLinkName, m_readAddr.sRegister, type);
+    adjustDataTypeForLink(quint8(first.nLinkNo), first.sLinkName, first.sRegister, type);
     ui->nDataType->setCurrentIndex(type);
     const int step = is32Bit(ui->nDataType->currentIndex()) ? 2 : 1;
     const int words = table->rowCount() / kLevels;
-    QVector<PlcAddr> addrs{m_readAddr};
+    QVector<PlcAddr> addrs{first};
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (words > 1 && sys)
-        addrs += sequentialPlcAddrs(sys->links, m_readAddr, step, words - 1);
+        addrs += sequentialPlcAddrs(sys->links, first, step, words - 1);
     for (int r = 0; r < table->rowCount(); ++r) {
         QTableWidgetItem *header = table->verticalHeaderItem(r);
         if (!header)

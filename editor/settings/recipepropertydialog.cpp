@@ -19,6 +19,7 @@
 #include "recipecsv.h"
 #include "recipevalues.h"
 #include "settingsaddress.h"
+#include "tablefieldreturn.h"
 #include "sysparameter.h"
 #include "wholefile.h"
 
@@ -141,6 +142,10 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     connect(ui->sRowHeadName, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRowHeadName, &QLineEdit::textChanged, this, &RecipePropertyDialog::handleRecipeHeadNameChanged);
     connect(ui->sRecipeData, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleRecipeDataChanged);
+    new TableFieldReturn(ui->RecipeDataTable, {ui->sRecipeData, ui->sRowHeadName}, [this] {
+        const QTableWidget *table = ui->RecipeDataTable;
+        cell_active_changed(qMax(table->currentRow(), 0), qMax(table->currentColumn(), 0));
+    });
     connect(ui->ExportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
     connect(ui->ImportButton, &QPushButton::clicked, this, &RecipePropertyDialog::importCsv);
     connect(ui->sWRecipeAddr, &QLineEdit::textChanged, this, &RecipePropertyDialog::updateUIStatus);

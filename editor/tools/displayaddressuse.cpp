@@ -4,7 +4,6 @@
 #include "addresscsv.h"
 #include "addrusegroup.h"
 #include "dialoghost.h"
-#include "gb2312codec.h"
 #include "itemnavigation.h"
 #include "language.h"
 #include "outputpane.h"
@@ -13,6 +12,7 @@
 #include "qvisableitem.h"
 #include "tvndrawscene.h"
 #include "ui_displayaddressuse.h"
+#include "wholefile.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -359,12 +359,8 @@ bool DisplayAddressUse::exportTo(const QString &path)
         for (const AddrUse &use : group.uses)
             text += csvLine({screenLabel(group, settingsLabel), use.text, use.addr ? use.addr->sText : QString()});
     }
-    const QByteArray bytes = Gb2312Codec::fromUnicode(text);
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    if (file.isOpen())
-        file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    // Every name comes back as it went out, also one GB2312 has no character for.
+    if (!writeWholeFile(path, encodeCsvText(text))) {
         message(QMessageBox::Warning, pickText("导出数据", "Export Data"),
                 pickText("导出数据失败,请关闭address.csv文件！", "Export Failed,Please close address.csv file!"));
         return false;
@@ -387,7 +383,7 @@ bool DisplayAddressUse::importFrom(const QString &path)
     QVector<QStringList> lines;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        lines = parseCsv(Gb2312Codec::toUnicode(file.readAll()));
+        lines = parseCsv(decodeCsvText(file.readAll()));
         file.close();
     }
     if (!lines.isEmpty())

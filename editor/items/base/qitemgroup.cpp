@@ -213,6 +213,10 @@ void QItemGroup::load(QDataStream &stream)
             auto *svg = new QGraphicsSvgItem(path);
             svg->setZValue(z);
             coverSize(svg, area.width(), area.height());
+            // A picture whose file is gone has no size of its own: the place it had is kept
+            // for the item that draws it again from another file.
+            if (svg->boundingRect().isEmpty())
+                svg->setData(ItemStoredAreaKey, area);
             svg->setPos(pos);
             svg->setVisible(visible);
             svg->setData(ItemTagKey, int(tag));

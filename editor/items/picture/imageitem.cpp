@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QPixmap>
@@ -89,17 +90,27 @@ void ImageItem::changeItem(int state, int)
 {
     if (state < 0 || state >= getStateNames().size() || state >= m_states.size())
         return;
+    showStatePicture(state);
+}
+
+void ImageItem::showStatePicture(int state)
+{
     const StatePicture &entry = m_states.at(state);
     if (entry.sName.isEmpty())
         return;
     QGraphicsItem *old = pictureChild();
     if (!old)
         return;
-    const QRectF area = old->sceneBoundingRect();
+    QRectF area = old->sceneBoundingRect();
+    if (area.isEmpty() && old->data(ItemStoredAreaKey).isValid())
+        area = old->data(ItemStoredAreaKey).toRectF();
     // The state shown is kept as it is: redrawing it from its file at the size shown would give
     // another copy of the same picture, so that a project read back and saved would no longer
-    // be the file it was read from. A picture with no area shows nothing and is redrawn.
-    if (state == m_nCurState && area.width() > 0 && area.height() > 0)
+    // be the file it was read from. A picture with no area shows nothing and is redrawn, and so
+    // is a vector picture drawn from another file than the state's own (the library file of a
+    // project unpacked from its package, which carries the state's copy).
+    const bool ownVector = entry.nSource != 1 || old->type() != QGraphicsSvgItem::Type || getPicPath() == entry.sPath;
+    if (state == m_nCurState && area.width() > 0 && area.height() > 0 && ownVector)
         return;
     qreal width = area.width();
     qreal height = area.height();
@@ -108,8 +119,11 @@ void ImageItem::changeItem(int state, int)
         height = 100;
     }
     QGraphicsItem *made = nullptr;
-    if (entry.nSource == 1)
+    if (entry.nSource == 1) {
         made = vectorPicture(entry.sPath, width, height);
+        // The stored vector child is read back from this path.
+        setPicPath(entry.sPath);
+    }
     else if (entry.nSource == 0 || entry.nSource == 2)
         made = new QPixmapItem(QPixmap(entry.sPath), QSize(int(width), int(height)));
     if (!made)
@@ -210,6 +224,28 @@ void ImageItem::load(QDataStream &s)
         p.nSource = source;
         m_states.append(p);
     }
+    // The picture child was read from the path the group keeps, which the lookup above does
+    // not see: the current state is drawn from its own picture when the two differ.
+    if (m_nCurState >= 0 && m_nCurState < m_states.size())
+        showStatePicture(m_nCurState);
+}
+
+QStringList ImageItem::lostPictures() const
+{
+    QStringList lost;
+    const int used = qMin(int(m_states.size()), pictureCount());
+    for (int i = 0; i < used; ++i) {
+        const StatePicture &entry = m_states.at(i);
+        if (entry.sName.isEmpty() || (entry.nSource != 0 && entry.nSource != 1 && entry.nSource != 2))
+            continue;
+        // The lookup on load puts a stand-in in the place of a picture it cannot find; the
+        // state's name still names the picture the user chose.
+        const bool standIn = entry.sPath == QLatin1String(PictureLookup::kLostVector)
+                             || entry.sPath == QLatin1String(PictureLookup::kLostRaster);
+        if ((standIn && fileNameOf(entry.sPath) != entry.sName) || (!standIn && !QFile::exists(entry.sPath)))
+            lost << QString::number(i) + QLatin1Char('\t') + entry.sName;
+    }
+    return lost;
 }
 
 QVector<PackedPicture> ImageItem::packedPictures()

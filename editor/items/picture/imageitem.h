@@ -74,6 +74,10 @@ public:
     // (a multi-picture display without states, an address the project cannot compile).
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
 
+    // The states whose picture cannot be found, each "<state>\t<picture name>"; the compile
+    // refuses the item naming them.
+    QStringList lostPictures() const;
+
     // The file name part of a path: the last non-empty part after "/".
     static QString fileNameOf(const QString &path);
 
@@ -81,6 +85,10 @@ public:
     QVector<StatePicture> m_states;
     ImageShowPara m_para;
     qint16 m_nCurState = 0;
+
+private:
+    // Shows a state's picture in the picture child.
+    void showStatePicture(int state);
 };
 
 #endif

@@ -28,6 +28,15 @@ bool ImageItem::buildRecord(QByteArray &out, const ItemCompileContext &context, 
             errors->append(pickText("图片显示器 %1 没有状态，无法编译。", "Picture display %1 has no states and cannot be compiled.")
                                .arg(data(ItemNameKey).toString()));
     }
+    // A picture the project does not carry would compile as a stand-in without a word.
+    for (const QString &lost : lostPictures()) {
+        ok = false;
+        if (errors)
+            errors->append(pickText("图片显示器 %1 状态 %2 的图片 %3 找不到，无法编译。",
+                                    "Picture display %1: the picture %3 of state %2 cannot be found and cannot be compiled.")
+                               .arg(data(ItemNameKey).toString(), lost.section(QLatin1Char('\t'), 0, 0),
+                                    lost.section(QLatin1Char('\t'), 1)));
+    }
     const qint16 states = m_para.nShowType == 0 ? qint16(1) : m_para.nStatusCount;
     qToLittleEndian<qint16>(m_para.nShowType, b.data() + 160);
     qToLittleEndian<qint16>(m_para.nSwitchCond, b.data() + 162);

@@ -13,6 +13,7 @@
 #include "qitemgroup.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "projectsysdata.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "undoframe.h"
@@ -153,7 +154,12 @@ bool SceneListEdit::remove()
     QTreeWidgetItem *entry = entries->at(i);
     if (entry && entry->parent())
         entry->parent()->removeChild(entry);
+    QStringList namesBefore;
+    for (const TvnDrawScene *scene : std::as_const(*scenes))
+        namesBefore << (scene ? scene->m_sName : QString());
     scenes->remove(i);
+    if (m_kind != 2)
+        repointNamedSettings(namesBefore, i);
 
     saveRefs();
     // Still reads the removed scene's entry at the current index. Jump buttons name screens
@@ -177,6 +183,42 @@ bool SceneListEdit::remove()
     // Taking a screen out changes the project like any edit.
     UndoFrame::markModified();
     return true;
+}
+
+// A setting that named the removed scene would compile to "no screen" without a word: it
+// leads to the first screen instead, the screen-saver and start-up screens to the first
+// screen proper, as the jump buttons do. The names are matched the way the compile matches
+// them, so exactly the settings that led to the removed scene move.
+void SceneListEdit::repointNamedSettings(const QStringList &namesBefore, int removed)
+{
+    MainWindowServices *mw = g_mainServices;
+    ProjectSysData *data = mw ? mw->projectData() : nullptr;
+    const QVector<TvnDrawScene *> *scenes = mw ? mw->scenes() : nullptr;
+    if (!data || !scenes)
+        return;
+    QString firstScreen, firstScene;
+    for (const TvnDrawScene *scene : *scenes) {
+        if (!scene)
+            continue;
+        if (firstScene.isEmpty() && (scene->m_kind == 0 || scene->m_kind == 1))
+            firstScene = scene->m_sName;
+        if (firstScreen.isEmpty() && scene->m_kind == 0)
+            firstScreen = scene->m_sName;
+    }
+    m_savedNames = {data->sFirstScene, data->sScreensaver, data->sThirdScene, data->bitAlarm.sJumpScreens,
+                    data->bitAlarm.sBackScreens};
+    m_haveSavedNames = true;
+    const auto repoint = [&](QString &name, const QString &to) {
+        if (!to.isEmpty() && ProjectSysData::findSceneIndex(namesBefore, name) == removed)
+            name = to;
+    };
+    repoint(data->sFirstScene, firstScreen);
+    repoint(data->sScreensaver, firstScreen);
+    repoint(data->sThirdScene, firstScreen);
+    for (QString &name : data->bitAlarm.sJumpScreens)
+        repoint(name, firstScene);
+    for (QString &name : data->bitAlarm.sBackScreens)
+        repoint(name, firstScene);
 }
 
 static QString renumberedLabel(const QString &label)
@@ -230,6 +272,16 @@ void SceneListEdit::reinsert()
         if (saved.first->getScreenRefs() != saved.second)
             saved.first->setScreenRefs(saved.second);
     m_savedScreenRefs.clear();
+    if (m_haveSavedNames) {
+        if (ProjectSysData *data = mw->projectData()) {
+            data->sFirstScene = m_savedNames.firstScene;
+            data->sScreensaver = m_savedNames.screensaver;
+            data->sThirdScene = m_savedNames.thirdScene;
+            data->bitAlarm.sJumpScreens = m_savedNames.jumpScreens;
+            data->bitAlarm.sBackScreens = m_savedNames.backScreens;
+        }
+        m_haveSavedNames = false;
+    }
     if (m_haveStartRefs) {
         if (SysParameter *sys = mw->sysParam()) {
             sys->options.screenRefA = m_startRefs[0];

@@ -21,8 +21,10 @@ QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScen
 // branch, kind 2 on the custom-keyboard branch.
 //
 // A removal rewrites the screen references of the jump buttons and of the items that name
-// scenes in their own records, and shifts the start-screen settings; the record keeps what it
-// rewrote so that the matching re-insertion puts all of it back.
+// scenes in their own records, shifts the start-screen settings, and points the project
+// settings that named the removed scene (the start-up and screen-saver screens, the bit
+// alarms' jump and back screens) at the first screen, as the jump buttons are; the record
+// keeps what it rewrote so that the matching re-insertion puts all of it back.
 struct SceneListEdit
 {
     SceneListEdit(int kind, TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -56,6 +58,15 @@ private:
     QList<QPair<QItemGroup *, QStringList>> m_savedScreenRefs; // scene names items keep in their records
     qint8 m_startRefs[3] = {0, 0, 0};
     bool m_haveStartRefs = false;
+    // The project settings that name scenes, as they were before a removal rewrote them.
+    struct NamedSettings
+    {
+        QString firstScene, screensaver, thirdScene;
+        QVector<QString> jumpScreens, backScreens;
+    };
+    NamedSettings m_savedNames;
+    bool m_haveSavedNames = false;
+    void repointNamedSettings(const QStringList &namesBefore, int removed);
 };
 
 #endif

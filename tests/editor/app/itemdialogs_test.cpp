@@ -17,7 +17,14 @@
 #include "tvndrawtool.h"
 #include "ui_qimageshowdlg.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPixmap>
 #include <QUndoStack>
 
@@ -230,5 +237,101 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         EXPECT_EQ(item->scene(), nullptr);
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
         items[i] = replacement;
+    }
+}
+
+namespace {
+
+// The font-size list and the first colour button a dialog shows, the controls a stray click
+// opened.
+QList<QWidget *> clickTargets(QDialog *dialog)
+{
+    // The colour button first: the list's check ends with a click aimed later.
+    QList<QWidget *> targets;
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (button->isVisible()
+            && (button->inherits("ColorButton") || button->objectName().contains(QLatin1String("color"), Qt::CaseInsensitive))) {
+            targets << button;
+            break;
+        }
+    for (QComboBox *combo : dialog->findChildren<QComboBox *>())
+        if (combo->isVisible() && combo->objectName().contains(QLatin1String("ontsize"), Qt::CaseInsensitive)) {
+            targets << combo;
+            break;
+        }
+    return targets;
+}
+
+} // namespace
+
+// A create command's dialog opens over the canvas, under the pointer, while the click that
+// opened it may not be over. Its release, and the second press of a double click, land on
+// the dialog at the pointer: neither opens a list or the colour chooser there. A click a
+// moment later, as the user aims it, works as ever.
+TEST_F(ItemDialogsTest, TheClickThatOpensAnItemDialogChangesNoControlOfIt)
+{
+    const QPoint pointer(400, 300);
+    for (const char *command : {"createdynalarmbar", "createHisTrenddlg", "createhisrecord"}) {
+        SCOPED_TRACE(command);
+        window->dialog_runner = nullptr;
+        QCursor::setPos(pointer);
+        QStringList faults;
+        int checked = 0;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                faults << QStringLiteral("no dialog");
+                return;
+            }
+            // Anything the stray clicks open is closed again and counted.
+            QTimer watchdog;
+            QObject::connect(&watchdog, &QTimer::timeout, [&] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    faults << QStringLiteral("popup");
+                    popup->close();
+                }
+                QWidget *modal = QApplication::activeModalWidget();
+                if (modal && modal != dialog) {
+                    faults << QString::fromLatin1(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+            for (QWidget *target : clickTargets(dialog)) {
+                // The dialog stands with the control under the pointer.
+                const QPoint centre = target->mapToGlobal(target->rect().center());
+                dialog->move(dialog->pos() + pointer - centre);
+                QCoreApplication::processEvents();
+                QWidget *under = QApplication::widgetAt(pointer);
+                if (!under || (under != target && !target->isAncestorOf(under))) {
+                    faults << QStringLiteral("control not under the pointer");
+                    continue;
+                }
+                const QPoint local = under->mapFromGlobal(pointer);
+                const int index = qobject_cast<QComboBox *>(target) ? qobject_cast<QComboBox *>(target)->currentIndex() : -1;
+                watchdog.start(20);
+                QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+                QTest::mousePress(under, Qt::LeftButton, {}, local);
+                QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+                QTest::qWait(60);
+                watchdog.stop();
+                if (QApplication::activePopupWidget() || QApplication::activeModalWidget() != dialog)
+                    faults << QString::fromLatin1(target->metaObject()->className()) + QStringLiteral(" opened");
+                if (auto *combo = qobject_cast<QComboBox *>(target)) {
+                    EXPECT_EQ(combo->currentIndex(), index);
+                    // Aimed later, the list opens.
+                    QTest::qWait(QApplication::doubleClickInterval() + 50);
+                    QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+                    QTest::qWait(60);
+                    EXPECT_TRUE(combo->view()->isVisible()) << "a later click opens the list";
+                    combo->hidePopup();
+                }
+                ++checked;
+            }
+            dialog->reject();
+        });
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), command));
+        EXPECT_GE(checked, 1);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
+        EXPECT_EQ(g_currentShapeId, 0);
     }
 }

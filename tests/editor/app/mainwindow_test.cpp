@@ -3,9 +3,11 @@
 #include "mainwindow.h"
 #include "mainwindowtables.h"
 #include "mydockwidget.h"
+#include "startup.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -328,3 +330,28 @@ TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
 }
 
 }  // namespace
+
+// The program ends once its main window has closed, also while another top-level window is
+// still shown (which the platform's last-window rule counts); a refused close keeps it.
+TEST(EndWithMainWindow, TheProgramEndsWhenTheMainWindowClosesWhateverElseIsShown)
+{
+    struct Refusing : QWidget {
+        bool refuse = true;
+        void closeEvent(QCloseEvent *event) override { refuse ? event->ignore() : event->accept(); }
+    };
+    Refusing window;
+    int ends = 0;
+    new EndWithMainWindow(&window, [&] { ++ends; });
+    QWidget other;
+    window.show();
+    other.show();
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 0) << "a refused close keeps the program";
+    EXPECT_TRUE(window.isVisible());
+    window.refuse = false;
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(other.isVisible()) << "the other window would have kept the program running";
+}

@@ -29,6 +29,8 @@
 #include "../compiler/testfolders.h"
 
 #include <QDir>
+#include <QGraphicsSvgItem>
+#include <QSvgRenderer>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -470,3 +472,61 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
 }
 
 } // namespace
+
+// A picture display showing a picture of the custom library is packed with a copy of it; the
+// library file is then removed and the package unpacked: the unpacked project never draws
+// from the removed library file. It shows the package's copy, or, where the copy is not found
+// either, its compile names the picture instead of compiling a stand-in.
+TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnLibraryPictureOrNamesItAsMissing)
+{
+    openProjectWithPictures();
+    ASSERT_TRUE(QDir().mkpath(program + "/Mycustom"));
+    const QString library = program + "/Mycustom/mypic.tvg";
+    QFile svg(library);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' fill='red'/></svg>");
+    svg.close();
+    auto *image = new ImageItem;
+    image->m_states = {StatePicture{QStringLiteral("mypic.tvg"), library, 1}};
+    image->setPicPath(library);
+    image->addToGroup(new QGraphicsSvgItem(library));
+    w->scenes.first()->addItemEx(image, 10);
+
+    ASSERT_TRUE(w->packProject(program + "/out.tvr"));
+    EXPECT_EQ(image->m_states.at(0).sPath, library);
+    ASSERT_TRUE(QFile::remove(library));
+    const QString elsewhere = dir.path() + "/elsewhere/back.xdh";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/elsewhere"));
+    ASSERT_EQ(w->readPackedProject(program + "/out.tvr", elsewhere), QString());
+    EXPECT_TRUE(QFile::exists(program + "/Picture/demo.xdh/mypic.tvg"));
+
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TvnDataStream in(&file);
+    QString header;
+    qint32 version = 0;
+    ASSERT_EQ(ProjectFile::readHeader(in, header, version), ProjectFile::ReadResult::Ok);
+    SysParameter sys;
+    ProjectSysData data;
+    ASSERT_EQ(ProjectFile::readObjects(in, version, sys, data), ProjectFile::ReadResult::Ok);
+    QVector<TvnDrawScene *> read;
+    TvnDrawScene *logo = nullptr;
+    ASSERT_EQ(ProjectFile::readScenes(in, version, sys, read, logo), ProjectFile::ReadResult::Ok);
+    ImageItem *back = nullptr;
+    for (QGraphicsItem *item : read.first()->items())
+        if (auto *found = dynamic_cast<ImageItem *>(item))
+            back = found;
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->getPicPath(), library);
+    EXPECT_EQ(back->getPicPath(), back->m_states.at(0).sPath);
+    const QStringList lost = back->lostPictures();
+    if (lost.isEmpty()) {
+        auto *shown = dynamic_cast<QGraphicsSvgItem *>(back->pictureChild());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->renderer()->isValid());
+    } else {
+        EXPECT_EQ(lost, QStringList{QStringLiteral("0\tmypic.tvg")});
+    }
+    qDeleteAll(read);
+    delete logo;
+}

@@ -33,6 +33,13 @@
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -335,6 +342,51 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_FALSE(window->saved);
     EXPECT_EQ(window->opened_file_version, 114);
     EXPECT_EQ(QDir(settings.dir.path()).entryList(QDir::Files).filter(QStringLiteral("line1")).size(), 1);
+}
+
+// A save aimed at a pipe (as at a device) writes through it and leaves it a pipe; with
+// nobody reading it the save is refused at once instead of waiting at the open or putting a
+// file of its own in the pipe's place.
+TEST_F(ProjectCommandsTest, SaveOntoAPipeWritesThroughItOrIsRefusedAndNeverReplacesIt)
+{
+    makeProject();
+    ModalAnswers answers;
+    const QString pipe = path("pipe.xdh");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(window->SaveProjectToFile(path("plain.xdh"), 0));
+    const QByteArray expected = readFile(path("plain.xdh"));
+    ASSERT_FALSE(expected.isEmpty());
+
+    // The reader is there before the save, and reads until the writer closes.
+    const int readEnd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    // A writer of the test's own keeps the reads waiting, not at an end, until the save is over.
+    const int holdOpen = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(holdOpen, 0);
+    ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+    QByteArray received;
+    std::thread reader([&] {
+        char chunk[4096];
+        for (ssize_t n; (n = ::read(readEnd, chunk, sizeof chunk)) != 0;)
+            if (n > 0)
+                received.append(chunk, int(n));
+            else if (errno != EINTR && errno != EAGAIN)
+                break;
+    });
+    const bool saved = window->SaveProjectToFile(pipe, 0);
+    ::close(holdOpen);
+    reader.join();
+    ::close(readEnd);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(QFileInfo(pipe).isSymLink() || !QFileInfo(pipe).isFile()) << "the pipe was replaced by a file";
+    EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('/')).toStdString();
+
+    EXPECT_FALSE(window->SaveProjectToFile(pipe, 0));
+    EXPECT_EQ(answers.seen, QStringList({u("保存文件出错|请检查路径是否正确或者规范")}));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)

@@ -303,7 +303,7 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     w->project_tree->setCurrentItem(w->screens_root->child(1));
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
-    EXPECT_TRUE(w->project_data->sFirstScene.isEmpty()) << "the first-screen setting named it";
+    EXPECT_EQ(w->project_data->sFirstScene, u("Main")) << "the first-screen setting named it";
 
     // The last screen stays, with its message.
     messages.clear();
@@ -415,6 +415,46 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList(), bBefore);
     w->undo_stack->redo();
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList().at(48), u("0"));
+    expectInStep();
+}
+
+// The settings that name a deleted screen lead to the first screen, as the jump buttons do,
+// so the compile finds a screen for each; a window is no start-up or screen-saver screen.
+// Undo gives every setting back its name; a redo takes the same road again.
+TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAndUndoPutsThemBack)
+{
+    newWindow(u("Pop"));
+    newScreen(u("A"));
+    newScreen(u("B"));
+    ProjectSysData *data = w->project_data;
+    data->sFirstScene = u("b"); // the compile matches names without regard to case
+    data->sScreensaver = data->sThirdScene = u("B");
+    data->bitAlarm.nReadLen = 3;
+    data->bitAlarm.sJumpScreens = {u("B"), u("A"), u("未使用")};
+    data->bitAlarm.sBackScreens = {u("Pop"), u("B"), u("B")};
+    const ProjectSysData before = *data;
+    const int b = int(sceneNames().indexOf(u("B")));
+    ASSERT_GE(b, 0);
+    w->current_scene = b;
+    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    answer = u("是");
+    w->newscreen_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("Pop"), u("A")}));
+    EXPECT_EQ(data->sFirstScene, u("A"));
+    EXPECT_EQ(data->sScreensaver, u("A"));
+    EXPECT_EQ(data->sThirdScene, u("A"));
+    EXPECT_EQ(data->bitAlarm.sJumpScreens, (QVector<QString>{u("Pop"), u("A"), u("未使用")}));
+    EXPECT_EQ(data->bitAlarm.sBackScreens, (QVector<QString>{u("Pop"), u("Pop"), u("Pop")}));
+    for (const QString &name : {data->sFirstScene, data->sScreensaver, data->sThirdScene})
+        EXPECT_GE(ProjectSysData::findSceneIndex(sceneNames(), name), 0) << name.toStdString();
+
+    w->undo_stack->undo();
+    EXPECT_TRUE(*data == before);
+    w->undo_stack->redo();
+    EXPECT_EQ(data->sScreensaver, u("A"));
+    EXPECT_EQ(data->bitAlarm.sJumpScreens.value(0), u("Pop"));
+    w->undo_stack->undo();
+    EXPECT_TRUE(*data == before);
     expectInStep();
 }
 

@@ -205,6 +205,53 @@ TEST_P(BitAlarmTest, RowLabelsFollowTheAlarmType)
     EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LW4"));
 }
 
+// The rows name the addresses the zone will have as soon as a read address is typed; a text
+// that reads as no address leaves them at the working address, which only OK changes.
+TEST_P(BitAlarmTest, RowLabelsFollowATypedReadAddress)
+{
+    BitAlarmZone z = zone(3, 2);
+    BitAlarmDialog d(window.get(), &z);
+    EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+    d.ui->sReadAddr->clear();
+    QTest::keyClicks(d.ui->sReadAddr, QStringLiteral("LB100"));
+    EXPECT_EQ(column(d, 0), (QStringList{"LB100", "LB101", "LB102"}));
+    d.ui->sReadAddr->setText(QStringLiteral("LB1x"));
+    EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+    d.ui->sReadAddr->setText(QStringLiteral("LB20"));
+    answer = QMessageBox::Ok;
+    d.ui->nReadLen->setCurrentIndex(4);
+    EXPECT_EQ(column(d, 0), (QStringList{"LB20", "LB21", "LB22", "LB23"}));
+    d.accept();
+    EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LB20"));
+}
+
+// Return while a message is typed ends that edit and keeps it; on the table it starts the
+// edit of the current row. The dialog stays open for both: only its buttons close it.
+TEST_P(BitAlarmTest, ReturnEndsOrStartsARowsEditAndLeavesTheDialogOpen)
+{
+    BitAlarmZone z = zone(3, 2);
+    BitAlarmDialog d(window.get(), &z);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTableWidget *table = d.ui->BitAlarmTable;
+    table->setCurrentCell(1, 2);
+    ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
+    QTest::keyClick(d.ui->sMessage, Qt::Key_End);
+    QTest::keyClicks(d.ui->sMessage, QStringLiteral(" again"));
+    QTest::keyClick(d.ui->sMessage, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("r1l1 again"));
+    QTest::keyClick(table, Qt::Key_Enter);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.ui->sMessage);
+    EXPECT_EQ(d.ui->sMessage->selectedText(), QStringLiteral("r1l1 again"));
+    d.accept();
+    EXPECT_EQ(z.messages[1 * 2 + 1].sMessage, QStringLiteral("r1l1 again"));
+}
+
 // A tick edited with the second language selected reaches the first language's entries that
 // the alarm compile reads; messages stay per language. The stored not-used text of the other
 // editor language selects the not-used item, and compiles as no screen.

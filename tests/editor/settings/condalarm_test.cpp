@@ -212,6 +212,32 @@ TEST_P(CondAlarmTest, RowAddressesStepByTheDataTypeAndTheVdRegister)
     }
 }
 
+// A typed read address names the rows at once; Return in the message ends its edit with the
+// dialog left open, and OK stores the typed address.
+TEST_P(CondAlarmTest, RowsFollowATypedReadAddressAndReturnKeepsTheDialogOpen)
+{
+    CondAlarmZone z = zone(2, 2);
+    CondAlarmDialog d(window.get(), &z);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ui->sReadAddr->clear();
+    QTest::keyClicks(d.ui->sReadAddr, QStringLiteral("LW200"));
+    EXPECT_EQ(headers(d), (QStringList{"LW200", "", "", "", "LW201", "", "", ""}));
+    EXPECT_EQ(d.ui->sCondAddr->text(), QStringLiteral("LW200"));
+    d.ui->CondAlarmTable->setCurrentCell(5, 1);
+    ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
+    QTest::keyClicks(d.ui->sMessage, QStringLiteral("high"));
+    QTest::keyClick(d.ui->sMessage, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.ui->CondAlarmTable);
+    EXPECT_EQ(messages(d).value(5), QStringLiteral("high"));
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LW200"));
+    EXPECT_EQ(z.limits[1 * 2 + 1].limit[1].sMessage, QStringLiteral("high"));
+}
+
 // Use, data type and limit edited with the second language selected reach the first
 // language's entries that the alarm compile reads; messages stay per language.
 TEST_P(CondAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)

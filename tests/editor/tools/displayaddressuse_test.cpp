@@ -134,6 +134,48 @@ TEST_F(AddressUseTest, ExportAndImportRoundTripNamesWithCommasQuotesAndChineseTe
     EXPECT_EQ(column(dialog, 2), QStringList({"LB5", "LW0", "LB12", "LW9", "LW200"}));
 }
 
+// Names GB2312 has no character for are exported as they are (the file is then marked UTF-8)
+// and read back equal by the export's own import.
+TEST_F(AddressUseTest, ExportKeepsEveryCharacterOfTheNames)
+{
+    TvnDrawScene *size = addScene(QString::fromUtf8("Größe"));
+    TextedItem *cafe = addItem(size, QString::fromUtf8("café"), {});
+    useAddresses(cafe, QStringLiteral("LB3"), QStringLiteral("LW3"));
+    TextedItem *pumpItem = addItem(size, u("泵"), {});
+    useAddresses(pumpItem, QStringLiteral("LB4"), QStringLiteral("LW4"));
+    DisplayAddressUse dialog(window.get());
+    ASSERT_TRUE(dialog.exportTo(csv));
+    EXPECT_EQ(boxes.last(), u("导出数据|导出数据成功!"));
+    QFile raw(csv);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_FALSE(bytes.contains('?'));
+    const QVector<QStringList> records = parseCsv(decodeCsvText(bytes));
+    QStringList screens, names;
+    for (const QStringList &record : records) {
+        screens << record.value(0);
+        names << record.value(1);
+    }
+    EXPECT_TRUE(screens.contains(QString::fromUtf8("Größe")));
+    EXPECT_TRUE(names.filter(QString::fromUtf8("café")).size() == 2) << names.join('/').toStdString();
+    EXPECT_TRUE(names.filter(u("泵")).size() >= 2);
+
+    // Read back by the import, which replaces the addresses by what the file holds.
+    QVector<QStringList> edited = records;
+    for (QStringList &record : edited)
+        if (record.value(1).startsWith(QString::fromUtf8("café")) && record.value(2) == QStringLiteral("LB3"))
+            record[2] = QStringLiteral("LB30");
+    QFile out(csv);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString text;
+    for (const QStringList &record : edited)
+        text += csvLine(record);
+    out.write(encodeCsvText(text));
+    out.close();
+    ASSERT_TRUE(dialog.importFrom(csv));
+    EXPECT_EQ(cafe->m_security.touchAddr.sText, QStringLiteral("LB30"));
+}
+
 TEST_F(AddressUseTest, ImportWithOneBadLineChangesNothing)
 {
     DisplayAddressUse dialog(window.get());

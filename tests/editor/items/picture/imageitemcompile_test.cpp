@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "compiledrecord.h"
 #include "language.h"
@@ -127,4 +131,58 @@ TEST_F(ImageCompile, RecordThatCannotBeWrittenFailsTheCompile)
     placed(1, 1, 2)->compile(0, nullptr, 0);
     EXPECT_FALSE(fake.ok);
     EXPECT_FALSE(fake.messages.isEmpty());
+}
+
+// A display unpacked from a package: its states name the package's copies under "Picture",
+// its picture child was stored with the library file it was drawn from. With the library file
+// gone the child is drawn from the state's copy when the project is read; a state whose
+// picture is found nowhere fails the compile naming the display, the state and the picture.
+TEST_F(ImageCompile, AnUnpackedDisplayShowsItsOwnCopyAndAPictureFoundNowhereFailsTheCompile)
+{
+    const QString library = writeVector(dir.filePath(""), "mypic.tvg");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Picture/demo.xdh")));
+    const QString copy = writeVector(dir.filePath("Picture/demo.xdh"), "mypic.tvg");
+    const QString other = writePng(dir.path(), "blue.png", Qt::blue);
+    auto *item = new ImageItem;
+    item->m_states = {fileState(copy, 0, 1), fileState(other, 1)};
+    item->setPicPath(library);
+    auto *child = new QGraphicsSvgItem(library);
+    child->setTransform(QTransform::fromScale(2, 3));
+    item->addToGroup(child);
+    item->m_para.nShowType = 1;
+    item->m_para.nStatusCount = 2;
+    item->setData(ItemNameKey, QStringLiteral("PD_0007"));
+    const QByteArray stored = savedItem(*item);
+    delete item;
+    ASSERT_TRUE(QFile::remove(library));
+
+    std::unique_ptr<ImageItem> back = rereadItem<ImageItem>(KIND_PICTURE, stored);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getPicPath(), copy);
+    auto *shown = dynamic_cast<QGraphicsSvgItem *>(back->pictureChild());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->renderer()->isValid()) << "drawn from the state's copy";
+    EXPECT_EQ(shown->sceneBoundingRect().size(), QSizeF(40, 30)) << "in the place it was stored with";
+    EXPECT_TRUE(back->lostPictures().isEmpty());
+    scene.addItem(back.get());
+    back->compile(0, nullptr, 0);
+    EXPECT_TRUE(fake.ok) << fake.messages.join(QLatin1Char(' ')).toStdString();
+    scene.removeItem(back.get());
+
+    // Neither the library nor the package's copy: the compile says which picture is missing.
+    ASSERT_TRUE(QFile::remove(copy));
+    std::unique_ptr<ImageItem> lost = rereadItem<ImageItem>(KIND_PICTURE, stored);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->lostPictures(), QStringList{QStringLiteral("0\tmypic.tvg")});
+    fake.ok = true;
+    fake.messages.clear();
+    QFile::remove(fake.recordPath);
+    scene.addItem(lost.get());
+    lost->compile(0, nullptr, 0);
+    scene.removeItem(lost.get());
+    EXPECT_FALSE(fake.ok);
+    EXPECT_TRUE(written().isEmpty());
+    const QString said = fake.messages.join(QLatin1Char(' '));
+    EXPECT_TRUE(said.contains(QStringLiteral("PD_0007")) && said.contains(QStringLiteral("mypic.tvg")))
+        << said.toStdString();
 }

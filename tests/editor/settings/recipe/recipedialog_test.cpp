@@ -2,11 +2,13 @@
 // OK stores or refuses.
 #include "recipefixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -361,3 +363,33 @@ TEST_F(RecipeDialogTest, TheAddressButtonsShowTheWorkingAddresses)
 }
 
 } // namespace
+
+// A user double-clicks a cell, types and presses Return: the value reaches the cell and the
+// dialog stays open (Return went to the default button before, which closed the dialog with
+// the typed value lost to the table). Return on the table starts the next edit; OK stores.
+TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellKeepsTheValueAndTheDialog)
+{
+    open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ui()->tabWidget->setCurrentIndex(1);
+    const QPoint cell = table()->visualRect(table()->model()->index(1, 0)).center();
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
+    // The 16-bit unsigned type refuses the sixth digit.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    EXPECT_EQ(table()->item(1, 0)->text(), QStringLiteral("10000"));
+    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
+    EXPECT_EQ(ui()->sRecipeData->selectedText(), QStringLiteral("10000"));
+    ui()->sRecipeName->setText(QStringLiteral("Mix"));
+    EXPECT_TRUE(pressOk());
+    EXPECT_EQ(record.sRecipeRows.value(0).value(1), QStringLiteral("10000"));
+}
