@@ -4,7 +4,7 @@
 # first, for tests that need widgets, fonts or pixmaps; the platform plugin is offscreen.
 #
 # Every discovered test runs with the environment below: no display and no sound device for Qt
-# and SDL, and in sanitizer builds an allocator that lets a huge allocation fail, as readers of
+# and SDL, a settings folder inside the build, and in sanitizer builds an allocator that lets a huge allocation fail, as readers of
 # damaged input expect it to. The environment is a list, and the discovery's PROPERTIES argument
 # splits lists into separate words (only the first variable would arrive), so it is set by a
 # CTest script that runs after the discovered tests are known and names the whole list at once.
@@ -34,9 +34,12 @@ function(tvn_add_gtest name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
-# The environment of every test, as one CMake list in <var>.
+# The environment of every test, as one CMake list in <var>. The user's settings folder is one
+# of the build's own, so that what the tests save through the real main window (the recent
+# project list among it) never lands in the settings of the user who runs them.
 function(tvn_test_environment var)
     set(env "QT_QPA_PLATFORM=offscreen;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    list(APPEND env "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
     if(TVN_SANITIZE)
         # Readers of damaged input catch a failed huge allocation, so the sanitizer must let it
         # fail. The leak checker's thread tracer crashes on this glibc when it intercepts
