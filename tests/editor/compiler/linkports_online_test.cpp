@@ -104,17 +104,7 @@ protected:
     // A switch that alternates its bit and shows it.
     static void addSwitch(CompileFixture &f, const PlcAddr &bit, const QPoint &at, int id)
     {
-        SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-        BitOperation toggle;
-        toggle.address = bit;
-        toggle.nOperateType = 3;
-        s->setBitOperation(toggle);
-        MonitorSetting lamp;
-        lamp.nKind = 1;
-        lamp.bFollowOperation = true;
-        lamp.address = bit;
-        lamp.nStateCount = 2;
-        s->setMonitor(lamp);
+        SwitchItem *s = alternatingLamp(bit);
         f.screenA->addItemEx(s, id);
         s->setPos(at);
     }

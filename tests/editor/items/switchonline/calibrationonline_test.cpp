@@ -87,18 +87,7 @@ TEST_P(CalibrationOverSwitches, TouchesOnTheCrossesAreTheCalibrationsOwnTwiceInA
     f.window->sys_param->model.orientation = c.turned ? 2 : 1;
     f.window->sys_param->links[0].protocols = {modbusDevice()};
     for (int i = 0; i < 5; ++i) {
-        SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
-        const PlcAddr a = deviceAddr(QStringLiteral("Y"), kFirstCoil + i, false);
-        BitOperation toggle;
-        toggle.address = a;
-        toggle.nOperateType = 3; // alternate
-        s->setBitOperation(toggle);
-        MonitorSetting lamp;
-        lamp.nKind = 1;
-        lamp.bFollowOperation = true;
-        lamp.address = a;
-        lamp.nStateCount = 2;
-        s->setMonitor(lamp);
+        SwitchItem *s = alternatingLamp(deviceAddr(QStringLiteral("Y"), kFirstCoil + i, false));
         ItemModifier(s).setWidth(kSide);
         ItemModifier(s).setHeight(kSide);
         f.screenA->addItemEx(s, 10 + i);
