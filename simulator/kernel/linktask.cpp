@@ -410,19 +410,28 @@ void Link_HandleReply(LinkChannel &link)
     finishReply(link);
 }
 
-void Link_SendNextFrame(LinkChannel &link)
+bool Link_IsReadOperation(uint8_t operation)
 {
-    switch (link.request.operation) {
+    switch (operation) {
     case REQ_READ:
     case REQ_READ_WORDS:
     case REQ_BATCH_READ:
     case REQ_READ_ALARM_BITS:
     case REQ_READ_TREND:
     case REQ_READ_ALARM_WORDS:
-    case REQ_READ_PLC_CONTROL:
+    case REQ_READ_PLC_CONTROL: return true;
+    default: return false;
+    }
+}
+
+void Link_SendNextFrame(LinkChannel &link)
+{
+    if (Link_IsReadOperation(link.request.operation)) {
         link.request.receivedLength = 0;
         Link_SendReadFrame(link);
         return;
+    }
+    switch (link.request.operation) {
     case REQ_WRITE:
     case REQ_WRITE_WORDS:
     case REQ_BATCH_WRITE:

@@ -19,6 +19,9 @@ void Link_Selection(LinkChannel &link);
 void Link_ErrorPause(LinkChannel &link);
 void Link_OnTimeout(LinkChannel &link);
 void Link_HandleReply(LinkChannel &link);
+// Whether a request of the operation reads from the PLC: its frames are read frames, and what
+// comes back fills the reply buffer.
+bool Link_IsReadOperation(uint8_t operation);
 void Link_SendNextFrame(LinkChannel &link);
 void Link_SendHandshake(LinkChannel &link);
 void Link_WriteQueueStep(LinkChannel &link);

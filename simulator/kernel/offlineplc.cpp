@@ -3,6 +3,7 @@
 #include "debugprintf.h"
 #include "linkelements.h"
 #include "linkstate.h"
+#include "linktask.h"
 #include "simconfig.h"
 #include "valueconv.h"
 
@@ -91,20 +92,6 @@ bool highWordFirst(uint8_t link)
 // most what its word count can name.
 constexpr int kBatchFrameWords = 100;
 constexpr int kReplyWords = 512;
-
-bool isRead(uint8_t operation)
-{
-    switch (operation) {
-    case REQ_READ:
-    case REQ_READ_WORDS:
-    case REQ_BATCH_READ:
-    case REQ_READ_ALARM_BITS:
-    case REQ_READ_TREND:
-    case REQ_READ_ALARM_WORDS:
-    case REQ_READ_PLC_CONTROL: return true;
-    default: return false;
-    }
-}
 
 void noFrames(PlcRequest &r)
 {
@@ -231,7 +218,7 @@ void OfflinePlc_Answer(LinkChannel &link)
         r.replyOk = 1;  // the reply was unpacked when its frame went out
         return;
     }
-    if (isRead(r.operation)) {
+    if (Link_IsReadOperation(r.operation)) {
         buildRead(link);
         return;
     }

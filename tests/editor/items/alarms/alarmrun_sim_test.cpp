@@ -136,16 +136,22 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
     g_projectLoaded = 0;
 }
 
-// A project drawn for an 800 x 480 model and changed to a 480 x 272 one in the system settings:
-// the tables the adaptation rescaled reach the 480 x 272 simulator with their column lines
-// where the editor now draws them, and each cell of the first row stays between its lines.
-TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
+namespace {
+
+// The model catalogue the model change reads, beside the project.
+bool copyModelCatalogue(SimWorkDir &dir)
 {
-    SimWorkDir dir;
     for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TVN_BIN_DIR "/") + QLatin1String(file),
-                                QString::fromStdString(dir.path()) + QLatin1Char('/') + QLatin1String(file)));
-    CompileFixture f(1, QString::fromStdString(dir.path()));
+        if (!QFile::copy(QStringLiteral(TVN_BIN_DIR "/") + QLatin1String(file),
+                         QString::fromStdString(dir.path()) + QLatin1Char('/') + QLatin1String(file)))
+            return false;
+    return true;
+}
+
+// A project on the 800 x 480 panel with one bit alarm and an empty first screen, ready for the
+// tables a test places before it changes the model.
+void startOnTheSevenInchPanel(CompileFixture &f)
+{
     useOneBitAlarm(f);
     ModelSetup &m = f.window->sys_param->model;
     m.modelName = QStringLiteral("EK070A");
@@ -160,6 +166,19 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     f.screenA->removeItem(f.numeric);
     delete f.numeric;
     f.numeric = nullptr;
+}
+
+} // namespace
+
+// A project drawn for an 800 x 480 model and changed to a 480 x 272 one in the system settings:
+// the tables the adaptation rescaled reach the 480 x 272 simulator with their column lines
+// where the editor now draws them, and each cell of the first row stays between its lines.
+TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
+{
+    SimWorkDir dir;
+    ASSERT_TRUE(copyModelCatalogue(dir));
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    startOnTheSevenInchPanel(f);
     AlarmTableItem *tables[] = {placeTable(f.screenA, 1, QPointF(300, 300)),
                                 placeTable(f.screenA, 2, QPointF(300, 60))};
 
@@ -176,7 +195,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(m.modelName, QStringLiteral("EK043A"));
+    ASSERT_EQ(f.window->sys_param->model.modelName, QStringLiteral("EK043A"));
     QVector<double> lines[2];
     for (int t = 0; t < 2; ++t) {
         EXPECT_NEAR(tables[t]->sceneBoundingRect().width(), 480 * 480.0 / 800, 1.0);
@@ -255,24 +274,9 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
 {
     const AdaptedTableCase &c = GetParam();
     SimWorkDir dir;
-    for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TVN_BIN_DIR "/") + QLatin1String(file),
-                                QString::fromStdString(dir.path()) + QLatin1Char('/') + QLatin1String(file)));
+    ASSERT_TRUE(copyModelCatalogue(dir));
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    useOneBitAlarm(f);
-    ModelSetup &m = f.window->sys_param->model;
-    m.modelName = QStringLiteral("EK070A");
-    m.orientation = 1;
-    m.panelWidth = 800;
-    m.panelHeight = 480;
-    f.window->sys_param->options.screenWidth = 800;
-    f.window->sys_param->options.screenHeight = 480;
-    for (TvnDrawScene *scene : std::as_const(f.window->scenes))
-        if (scene && scene->m_kind == 0)
-            scene->setPageRect(0, 0, 800, 480);
-    f.screenA->removeItem(f.numeric);
-    delete f.numeric;
-    f.numeric = nullptr;
+    startOnTheSevenInchPanel(f);
 
     // The page's defaults: five rows, time, date and message, 16 pixels; titles in a colour of
     // their own.
@@ -300,7 +304,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(m.modelName, QLatin1String(c.model));
+    ASSERT_EQ(f.window->sys_param->model.modelName, QLatin1String(c.model));
 
     // The editor: every language and every text of the table in the fitted size, each title
     // text's box as high as the font at least.
