@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,6 +20,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The diagnostic lines the editor writes on every open, save and compile are for whoever
+    // debugs it; a user's terminal gets warnings and errors only. QT_LOGGING_RULES (for example
+    // "default.debug=true") still turns them on, since the environment overrides these rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
     qDebug() << "VERSION" << 114;
 
     QApplication::setStyle(createApplicationStyle());
