@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "captionroom.h"
 #include "compilefilenames.h"
 #include "itemdatakey.h"
 #include "colortext.h"
@@ -24,6 +25,7 @@
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -220,6 +222,8 @@ MainWindow::MainWindow(QWidget *parent)
     Q_INIT_RESOURCE(mainwindow);
 
     ui = new Ui_MainWindow;
+    // Every dialog the editor opens, from whichever part, gives its captions their room.
+    qApp->installEventFilter(new CaptionRoom(this));
     model_params = ModelCatalog::instance().paramMap();
     undo_stack = new QUndoStack(this);
     screen_tabs = new QTabWidget;

@@ -1,11 +1,16 @@
 #include "textwidth.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 namespace {
@@ -32,7 +37,24 @@ bool hasText(const QWidget *widget)
     return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget);
 }
 
+bool inLayout(const QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *entry = layout->itemAt(i);
+        if (entry->widget() == widget || inLayout(entry->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool TextWidth::laidOut(const QWidget *widget)
+{
+    return widget && widget->parentWidget() && inLayout(widget->parentWidget()->layout(), widget);
+}
 
 int TextWidth::needed(QWidget *widget, const QStringList &texts)
 {
@@ -62,6 +84,52 @@ int TextWidth::needed(QWidget *widget, const QStringList &texts)
     }
     setTextOf(widget, kept);
     return width;
+}
+
+int TextWidth::shownNeed(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+            return 0;
+        return needed(label, {text});
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text().isEmpty() ? 0 : needed(button, {button->text()});
+    if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+        if (box->title().isEmpty())
+            return 0;
+        box->ensurePolished();
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | (box->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect check = box->isCheckable()
+            ? box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box)
+            : QRect();
+        // The title runs from the box's left edge to the right end of its text.
+        return qMax(label.right(), check.right()) + 1;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        // A box the user types in scrolls its text; a list of fonts shows names the machine
+        // has, not captions of the form.
+        if (combo->isEditable() || combo->inherits("QFontComboBox")
+            || combo->objectName().contains(QLatin1String("font"), Qt::CaseInsensitive))
+            return 0;
+        combo->ensurePolished();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        int longest = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            longest = qMax(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
+        }
+        return longest ? combo->width() - room + longest : 0;
+    }
+    return 0;
 }
 
 void TextWidth::fitFixedWidths(const QList<QWidget *> &widgets, const std::function<void(bool english)> &setTexts)

@@ -18,6 +18,16 @@ namespace TextWidth {
 // widget keeps the text it had. Widgets of other kinds need no width.
 int needed(QWidget *widget, const QStringList &texts);
 
+// The width the widget needs to show the caption it now shows whole, measured as `needed` does;
+// a group box its title (and tick), a fixed list of choices (a combo box the user cannot type
+// in) the longest of its entries. 0 for a widget that shows no caption: a picture, rich text,
+// data the user types.
+int shownNeed(QWidget *widget);
+
+// Whether the layout of the widget's parent places it (directly or in a nested layout); a widget
+// it does not place keeps the geometry its form gave it.
+bool laidOut(const QWidget *widget);
+
 // Gives every widget whose width is fixed at least the width its text needs in both languages.
 // setTexts(english) sets the texts of one language on all of them; each widget gets back the
 // text it had before.

@@ -6656,7 +6656,7 @@
     </message>
     <message>
         <source>走 马 灯：</source>
-        <translation>Marpuee:</translation>
+        <translation>Marquee:</translation>
     </message>
     <message>
         <source>移动速度：</source>

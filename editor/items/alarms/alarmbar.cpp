@@ -123,7 +123,7 @@ void AlarmBar::changePicture(int, int)
 
 QString AlarmBar::getItemName()
 {
-    return pickText("动态报警条", "Dynmic Alarm");
+    return pickText("动态报警条", "Dynamic Alarm");
 }
 
 QVector<AddrUse> AlarmBar::addrList()

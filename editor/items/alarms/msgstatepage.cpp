@@ -77,8 +77,8 @@ void qMessageShowOne::initCombos()
                                                              QStringLiteral("32-Bit Unsigned Int")}
                                                : QStringList{QStringLiteral("16位正整数"), QStringLiteral("32位正整数")});
     ui->comboBox_move->clear();
-    ui->comboBox_move->addItems(g_bEnglish ? QStringList{QStringLiteral("Donot mv"), QStringLiteral("mvToleft"),
-                                                         QStringLiteral("mvToright")}
+    ui->comboBox_move->addItems(g_bEnglish ? QStringList{QStringLiteral("Do not move"), QStringLiteral("Move left"),
+                                                         QStringLiteral("Move right")}
                                            : QStringList{QStringLiteral("不移动"), QStringLiteral("向左移动"),
                                                          QStringLiteral("向右移动")});
     ui->pushButton_waixing->hide();

@@ -95,10 +95,10 @@ QVector<AddrUse> rollGraphicItem::addrList()
     m_addrUses.clear();
     AddrUse write;
     write.addr = &m_para.writeAddr;
-    write.text = pickText("旋转按钮--写入地址", "Rotat button--Write addr");
+    write.text = pickText("旋转按钮--写入地址", "Rotary button--Write addr");
     write.kind = 1;
     m_addrUses.append(write);
-    const QString securityLabel = pickText("旋转按钮--权限地址", "Rotat button--premissions addr");
+    const QString securityLabel = pickText("旋转按钮--权限地址", "Rotary button--permissions addr");
     for (AddrUse use : security) {
         use.text = securityLabel;
         m_addrUses.append(use);

@@ -161,7 +161,7 @@ QVector<AddrUse> ImageItem::addrList()
     if (m_para.nSwitchCond != 0) {
         AddrUse use;
         use.addr = &m_para.monitorAddr;
-        use.text = pickText("图片显示器--监视地址", "Picture display premissions addr");
+        use.text = pickText("图片显示器--监视地址", "Picture display permissions addr");
         use.kind = m_para.nSwitchCond == 1 ? 0 : 1;
         m_addrUses.append(use);
     }

@@ -111,18 +111,6 @@ QStringList shownTree(MainWindow *w)
     return texts;
 }
 
-bool inLayout(const QLayout *layout, QWidget *widget)
-{
-    if (!layout)
-        return false;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *entry = layout->itemAt(i);
-        if (entry->widget() == widget || inLayout(entry->layout(), widget))
-            return true;
-    }
-    return false;
-}
-
 // Every label and button of a form whose width the form fixes: placed without a layout, or
 // given a fixed width.
 QList<QWidget *> fixedWidthTextWidgets(QWidget *form)
@@ -138,8 +126,7 @@ QList<QWidget *> fixedWidthTextWidgets(QWidget *form)
             onPage = onPage || up->inherits("QWizardPage");
         if (onPage)
             continue;
-        QWidget *parent = widget->parentWidget();
-        const bool laidOut = parent && inLayout(parent->layout(), widget);
+        const bool laidOut = TextWidth::laidOut(widget);
         const bool fixed = widget->minimumWidth() == widget->maximumWidth();
         if (!laidOut || fixed)
             found << widget;

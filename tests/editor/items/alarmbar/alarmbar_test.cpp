@@ -197,7 +197,7 @@ TEST(AlarmBarItem, CopyNameTextsAndAddresses)
 
     EXPECT_EQ(copy->getItemName(), QStringLiteral("动态报警条"));
     g_bEnglish = 1;
-    EXPECT_EQ(copy->getItemName(), QStringLiteral("Dynmic Alarm"));
+    EXPECT_EQ(copy->getItemName(), QStringLiteral("Dynamic Alarm"));
     g_bEnglish = 0;
 
     // Only switched-on permission addresses are listed; the bar has none of its own.

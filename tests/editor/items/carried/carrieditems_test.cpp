@@ -566,14 +566,14 @@ TEST(CarriedItems, AddressListsInBothLanguages)
         EXPECT_EQ(rotaryUses.at(0).addr, &rotary->m_para.writeAddr);
         EXPECT_EQ(rotaryUses.at(0).kind, 1);
         EXPECT_EQ(rotaryUses.at(0).text,
-                  english ? QStringLiteral("Rotat button--Write addr") : QStringLiteral("旋转按钮--写入地址"));
+                  english ? QStringLiteral("Rotary button--Write addr") : QStringLiteral("旋转按钮--写入地址"));
         rotary->m_security.touchEnabled = true;
         rotary->m_security.touchMode = ByBit;
         rotaryUses = rotary->addrList();
         ASSERT_EQ(rotaryUses.size(), 2);
         EXPECT_EQ(rotaryUses.at(1).addr, &rotary->m_security.touchAddr);
         EXPECT_EQ(rotaryUses.at(1).kind, 0);
-        EXPECT_EQ(rotaryUses.at(1).text, english ? QStringLiteral("Rotat button--premissions addr")
+        EXPECT_EQ(rotaryUses.at(1).text, english ? QStringLiteral("Rotary button--permissions addr")
                                                  : QStringLiteral("旋转按钮--权限地址"));
         EXPECT_EQ(rotary->getItemName(), english ? QStringLiteral("Spin button") : QStringLiteral("旋转按钮"));
 

@@ -239,7 +239,7 @@ TEST(MessageDialog, EnglishTexts)
     EXPECT_EQ(ui->label_7->text(), QStringLiteral("Total state number:"));
     EXPECT_EQ(ui->label_5->text(), QStringLiteral("Pattern:"));
     EXPECT_EQ(ui->comboBox_dataType->itemText(1), QStringLiteral("32-Bit Unsigned Int"));
-    EXPECT_EQ(ui->comboBox_move->itemText(1), QStringLiteral("mvToleft"));
+    EXPECT_EQ(ui->comboBox_move->itemText(1), QStringLiteral("Move left"));
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("accept"))->text(), QStringLiteral("Ok"));
     std::unique_ptr<QMessageShowAttr> item(makeMessage(1, 1));
     EXPECT_EQ(item->getItemName(), QStringLiteral("Message display"));

@@ -177,7 +177,7 @@ TEST(ImageItem, AddressesByDisplayTypeAndCondition)
     g_bEnglish = 1;
     ImageItem english;
     english.m_para.nSwitchCond = 1;
-    EXPECT_EQ(english.addrList().first().text, QStringLiteral("Picture display premissions addr"));
+    EXPECT_EQ(english.addrList().first().text, QStringLiteral("Picture display permissions addr"));
     EXPECT_EQ(english.getItemName(), QStringLiteral("Picture display"));
     g_bEnglish = 0;
     EXPECT_EQ(english.getItemName(), QStringLiteral("图片显示器"));
