@@ -6,6 +6,7 @@
 
 #include "cuttexts.h"
 #include "fontsubstitution.h"
+#include "imagelibrarydialog.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mytreewidget.h"
@@ -42,7 +43,7 @@ const char *const kNoRoomYet[] = {
     "Table: QLabel/label_3",   // the table's number rows
     "Table: QLabel/label_4",
     // The fill-pattern lists: each entry shows whole with its picture in the open list.
-    "QComboBox/Pattern", "QComboBox/m_patterncmb", "QComboBox/comboBox_style",
+    "QComboBox/Pattern", "QComboBox/m_patterncmb", "QComboBox/comboBox_style", "QComboBox/newscreen_style_combobox",
 };
 
 bool knownWithoutRoom(const QString &line)
@@ -104,7 +105,7 @@ protected:
                 if (!knownWithoutRoom(QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ") + line))
                     cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
                            + QStringLiteral(": ") + line;
-            ++dialogs;
+            seen << QString::fromLatin1(dialog->metaObject()->className());
             dialog->reject();
         });
         watchdog.start(10);
@@ -119,7 +120,7 @@ protected:
     std::unique_ptr<MainWindow> window;
     MainWindow *w = nullptr;
     QStringList cut;
-    int dialogs = 0;
+    QStringList seen;
 };
 
 TEST_P(DialogTexts, EveryToolboxDialogShowsItsCaptionsWhole)
@@ -129,7 +130,7 @@ TEST_P(DialogTexts, EveryToolboxDialogShowsItsCaptionsWhole)
             continue;
         measureWhat(button->objectName(), [button] { button->click(); });
     }
-    EXPECT_GE(dialogs, 20);
+    EXPECT_GE(seen.size(), 20) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -141,7 +142,32 @@ TEST_P(DialogTexts, EveryProjectTreeDialogShowsItsCaptionsWhole)
             entries << *it;
     for (QTreeWidgetItem *entry : entries)
         measureWhat(entry->text(0), [this, entry] { w->treeItemLDclick(entry, 0); });
-    EXPECT_GE(dialogs, 8);
+    EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The dialogs of the project's commands: new screens and windows, links and their devices, the
+// variable table, data logs, recipes, the start screen, and the tools of the menus.
+TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
+{
+    LinkInfo link(0, QStringLiteral("COM1"));
+    ProtocolInfo device;
+    device.deviceName = QStringLiteral("PLC");
+    link.protocols.append(device);
+    w->sys_param->links = {link};
+    for (const char *command : {"tree_newscreen", "tree_newWindow", "tree_newcom", "tree_varTable",
+                                "tree_addhisdatalogger", "tree_recipe", "tree_modifylogoscreen"})
+        measureWhat(QLatin1String(command), [this, command] { QMetaObject::invokeMethod(w, command); });
+    measureWhat(QStringLiteral("link"), [this] { w->openLink(QStringLiteral("COM1")); });
+    measureWhat(QStringLiteral("device"), [this] { w->openProtocol(QStringLiteral("COM1"), QStringLiteral("PLC")); });
+    measureWhat(QStringLiteral("gallery"), [this] {
+        ImageLibraryDialog gallery(w);
+        gallery.exec();
+    });
+    for (QAction *action : {w->ui->action_address_find, w->ui->action_items_table, w->ui->action_address_table,
+                            w->ui->action_openpropertiset, w->ui->action_version})
+        measureWhat(action->objectName(), [action] { action->trigger(); });
+    EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
