@@ -521,7 +521,7 @@ void MainWindow::setStatusBarTexts(bool english)
         {page_memory_label, "页面内存", "Page memory"},
         {item_count_label, "控件总数", "Total"},
         {resolution_label, "分辨率", "Resolution"},
-        {item_name_label, "按钮名称", "Contrl Name"},
+        {item_name_label, "按钮名称", "Control Name"},
         {position_label, "控件坐标:", "Coordinates:"},
         {left_label, "左:", "Left:"},
         {top_label, "上:", "Top:"},

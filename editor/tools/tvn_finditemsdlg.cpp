@@ -26,7 +26,7 @@ Tvn_FindItemsDlg::Tvn_FindItemsDlg(QWidget *parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     m_bInit = false;
     setFixedSize(size());
-    setWindowTitle(pick("控件使用一览表", "ContrlUsedTable"));
+    setWindowTitle(pick("控件使用一览表", "ControlUsedTable"));
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
     for (const TvnDrawScene *scene : listedScenes())

@@ -378,7 +378,7 @@ TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
     w->ui->action_english->trigger();
     ASSERT_EQ(g_bEnglish, 1);
     const QString englishKind = w->item_name_label->text();
-    EXPECT_NE(englishKind, QStringLiteral("Contrl Name"));
+    EXPECT_NE(englishKind, QStringLiteral("Control Name"));
     EXPECT_NE(englishKind, chineseKind);
     w->ui->action_chinese->trigger();
     EXPECT_EQ(w->item_name_label->text(), chineseKind);
