@@ -568,7 +568,7 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
         Com1_Settings = c.link == 1 ? c.settings : LinkSettings{};
         Com2_Settings = c.link == 2 ? c.settings : LinkSettings{};
         CommError_Link = c.link;
-        CommError_Address = c.address;  // kept when the link failed
+        CommError_Address[c.link == 2 ? 1 : 0] = c.address;  // kept when the link failed
         MessageWindow_Reset();
         g_screenRebuild = 0;  // the last closing made the screen again
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
