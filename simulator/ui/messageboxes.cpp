@@ -40,13 +40,16 @@ const char *settingText(const char *const *texts, int count, int index)
     return index >= 0 && index < count ? texts[index] : "?";
 }
 
-// The current screen's read plan holds an address of a PLC link.
-bool screenReadsPlc()
+// The current screen's read plan holds an address of one of the links, given by their bits in
+// the way CommError_Link marks them.
+bool screenReadsLinks(uint8_t links)
 {
     const int n = AddrPara_Count < ADDR_TABLE_SIZE ? AddrPara_Count : ADDR_TABLE_SIZE;
-    for (int i = 0; i < n; ++i)
-        if (AddrPara_Table[i].link == 1 || AddrPara_Table[i].link == 2)
+    for (int i = 0; i < n; ++i) {
+        const uint8_t link = AddrPara_Table[i].link;
+        if ((link == 1 || link == 2) && (links & CommError_LinkBit(link)))
             return true;
+    }
     return false;
 }
 
@@ -119,8 +122,11 @@ bool CommError_HeldBack()
 
 void CommError_SystemStep()
 {
-    const bool readsPlc = screenReadsPlc();
-    if (CommError_Pending && (CommError_Recovered || !readsPlc) && IdleState != 2) {
+    const bool readsPlc = screenReadsLinks(CommError_LinkBit(1) | CommError_LinkBit(2));
+    // A reported link that the screen no longer reads cannot answer: the notice goes as it
+    // does on a screen that reads no PLC.
+    const bool readsReported = CommError_Link ? screenReadsLinks(CommError_Link) : readsPlc;
+    if (CommError_Pending && (CommError_Recovered || !readsReported) && IdleState != 2) {
         // The link answers again: the notice goes and the screen is built anew.
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
         UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
