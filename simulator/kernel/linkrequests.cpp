@@ -192,6 +192,13 @@ void Link_SendHistoryRead(LinkChannel &link)
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     Link_CallDriver(link);
+    // A request without a frame to send (a skipped station, no driver) has no reply to wait
+    // for: the sample is dropped, and the next one asked when it is due.
+    const PlcRequest &r = link.request;
+    if (r.replyLength[0] == 0 || r.frameIndex >= TVN_FRAME_INDEX_DONE) {
+        Collect_Settings[0] = 0;
+        return;
+    }
     Link_SendReadFrame(link);
     Collect_Settings[0] = HISTORY_SAMPLE_SENT;
 }

@@ -12,7 +12,7 @@ uint8_t CommError_Pending = 0;
 uint8_t CommError_Link = 0;
 uint8_t CommError_Recovered = 0;
 int32_t CommError_HoldOff = 0;
-int32_t CommError_Address = 0;
+int32_t CommError_Address[2] = {0, 0};
 
 LinkChannel &Link_Channel(int number)
 {
@@ -97,5 +97,5 @@ void Link_ResetAll()
     CommError_Link = 0;
     CommError_Recovered = 0;
     CommError_HoldOff = 0;
-    CommError_Address = 0;
+    CommError_Address[0] = CommError_Address[1] = 0;
 }

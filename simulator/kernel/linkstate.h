@@ -93,16 +93,22 @@ bool Link_IsIdle(const LinkChannel &link);
 bool Com1_IsIdle();
 bool Com2_IsIdle();
 
-// The communication error raised by a silent station; the system task withdraws it when the
-// failing link reports recovery.
+// The communication error raised by a silent station. Each link that has gone silent is marked
+// until it answers again; the system task withdraws the notice once no marked link is left.
 extern uint8_t CommError_Pending;
-extern uint8_t CommError_Link;       // 1 or 2: the link the error window names; 0 none
-extern uint8_t CommError_Recovered;  // the failing link has answered again
+// The links the notice names, one bit each: 1 COM1, 2 COM2 (3 both); 0 none.
+extern uint8_t CommError_Link;
+extern uint8_t CommError_Recovered;  // the last marked link has answered again
 extern int32_t CommError_HoldOff;    // passes of the system task that keep the window away
-// The address of the request that failed, as its item or entry names it (not the start of the
-// bit group its read began at), kept when the error is raised so that the window names it
-// whatever the link asks meanwhile.
-extern int32_t CommError_Address;
+// Per link (COM1, COM2): the address of the request that failed, as its item or entry names it
+// (not the start of the bit group its read began at), kept when the link was marked so that the
+// window names it whatever the link asks meanwhile.
+extern int32_t CommError_Address[2];
+// The bit of link 1 or 2 in CommError_Link.
+constexpr uint8_t CommError_LinkBit(int number)
+{
+    return number == 1 ? 1 : 2;
+}
 constexpr int32_t COMM_ERROR_HOLD_OFF = 20;
 
 // The reply-complete hand-over between a reader thread and its link task.

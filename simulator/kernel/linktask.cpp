@@ -209,17 +209,36 @@ Upload &uploadOf(const LinkChannel &link)
     return g_upload[link.number == 1 ? 0 : 1];
 }
 
-// The communication error of the link, unless a window is open or an error is pending already.
+// The communication error of the link, unless a window is open or the link is reported
+// already. A notice up for the other link is shown again, naming this link too.
 void raiseCommError(const LinkChannel &link)
 {
-    if (g_sysWindowOpen != 0 || CommError_Pending)
+    const uint8_t bit = CommError_LinkBit(link.number);
+    if (g_sysWindowOpen != 0 || (CommError_Pending && (CommError_Link & bit)))
         return;
     UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
     CommError_Pending = 1;
-    CommError_Link = uint8_t(link.number);
-    CommError_Address = link.state.namedAddress;
+    CommError_Link = uint8_t(CommError_Link | bit);
+    CommError_Address[link.number == 1 ? 0 : 1] = link.state.namedAddress;
     CommError_Recovered = 0;
     CommError_HoldOff = 0;
+}
+
+// A reply on the link: the link is no longer reported. The notice goes once no reported link is
+// left; while the other is still silent, it is shown again naming that one alone. The replies of
+// a link that was not reported change nothing.
+void commErrorAnswered(const LinkChannel &link)
+{
+    const uint8_t bit = CommError_LinkBit(link.number);
+    if (!(CommError_Link & bit))
+        return;
+    CommError_Link = uint8_t(CommError_Link & ~bit);
+    if (CommError_Link == 0) {
+        CommError_Recovered = 1;
+        CommError_HoldOff = COMM_ERROR_HOLD_OFF;
+    } else if (CommError_Pending) {
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+    }
 }
 
 void abandonUpload(LinkChannel &link)
@@ -315,7 +334,9 @@ void Link_ErrorPause(LinkChannel &link)
     Link_ResetRequest(link);
     if (link.number == 2)
         Com2_WriteQueue.count = 0;
-    else
+    // The data log's sample waits on this link only when the log reads from it; the other
+    // link's sample goes on as it was.
+    if (Collect_Settings[68] == link.number)
         Collect_Settings[0] = 0;
 }
 
@@ -353,10 +374,7 @@ void Link_HandleReply(LinkChannel &link)
     const uint8_t saved = r.operation;
     r.operation = REQ_CHECK_REPLY;
     link.state.timeoutRun = 0;
-    if (CommError_Link == link.number)
-        CommError_Link = 0;
-    CommError_Recovered = 1;
-    CommError_HoldOff = COMM_ERROR_HOLD_OFF;
+    commErrorAnswered(link);
     static const uint8_t ack[6] = {0x10, 0x00, 0x02, 0x02, 0x04, 0x16};
     if (isType(s, 2, 1) && saved == 7 && r.frameIndex == 1 && link.replyBuffer[0] != 0x10)
         r.frameIndex = 0;
@@ -691,7 +709,10 @@ void Link_Selection(LinkChannel &link)
         Link_SendHistoryRead(link);
         return;
     }
-    if (Collect_Settings[0] == (com1 ? HISTORY_SAMPLE_SENT : HISTORY_SAMPLE_ASKED))
+    // The screen waits for the data log's sample only on the link the log reads from: a sample
+    // out on the other link, however long that link is silent, holds back nothing here.
+    if (Collect_Settings[68] == link.number &&
+        Collect_Settings[0] == (com1 ? HISTORY_SAMPLE_SENT : HISTORY_SAMPLE_ASKED))
         return;
     st.itemRead = 0;
     st.blockRead = 0;

@@ -142,9 +142,19 @@ int widestLine(const char *text)
     return widest;
 }
 
+int lineCount(const char *text)
+{
+    int lines = 1;
+    for (const char *c = text; c && *c; ++c)
+        if (*c == '\n' && c[1] != 0)
+            ++lines;
+    return lines;
+}
+
+// A height of 0 sets no bound.
 template <size_t N>
 const GuiFont *fitIn(const GuiFont *const (&kind)[N], const GuiFont *font, const char *text,
-                     int width)
+                     int width, int height)
 {
     size_t from = N;
     for (size_t i = 0; i < N; ++i)
@@ -154,7 +164,8 @@ const GuiFont *fitIn(const GuiFont *const (&kind)[N], const GuiFont *font, const
         return nullptr;
     for (size_t i = from; i < N; ++i) {
         Gui_SetFont(kind[i]);
-        if (widestLine(text) <= width)
+        if (widestLine(text) <= width &&
+            (height <= 0 || lineCount(text) * Gui_GetFontSizeY() <= height))
             return kind[i];
     }
     return kind[N - 1];
@@ -162,18 +173,23 @@ const GuiFont *fitIn(const GuiFont *const (&kind)[N], const GuiFont *font, const
 
 }  // namespace
 
-const GuiFont *Font_FittingWidth(const GuiFont *font, const char *text, int width)
+const GuiFont *Font_FittingBox(const GuiFont *font, const char *text, int width, int height)
 {
     Gui_Lock();
     const GuiFont *previous = Gui_GetFont();
-    const GuiFont *fit = fitIn(kPanelFonts, font, text, width);
+    const GuiFont *fit = fitIn(kPanelFonts, font, text, width, height);
     if (!fit)
-        fit = fitIn(kKitFonts, font, text, width);
+        fit = fitIn(kKitFonts, font, text, width, height);
     if (!fit)
-        fit = fitIn(kBoldFonts, font, text, width);
+        fit = fitIn(kBoldFonts, font, text, width, height);
     Gui_SetFont(previous);
     Gui_Unlock();
     return fit ? fit : font;
+}
+
+const GuiFont *Font_FittingWidth(const GuiFont *font, const char *text, int width)
+{
+    return Font_FittingBox(font, text, width, 0);
 }
 
 void Font_SelectBySize(int size)

@@ -39,6 +39,8 @@ const GuiFont *Font_BySize(int size);
 // The smallest of the kind when none holds it; a font of no known kind stays as it is. Windows
 // whose texts the small and turned panels cannot hold in the designed font take it.
 const GuiFont *Font_FittingWidth(const GuiFont *font, const char *text, int width);
+// The same, where the text's lines must also stand in height pixels one below the other.
+const GuiFont *Font_FittingBox(const GuiFont *font, const char *text, int width, int height);
 
 void HzFont_DispChar(uint16_t code);
 int HzFont_GetCharWidth(uint16_t code);

@@ -40,13 +40,16 @@ const char *settingText(const char *const *texts, int count, int index)
     return index >= 0 && index < count ? texts[index] : "?";
 }
 
-// The current screen's read plan holds an address of a PLC link.
-bool screenReadsPlc()
+// The current screen's read plan holds an address of one of the links, given by their bits in
+// the way CommError_Link marks them.
+bool screenReadsLinks(uint8_t links)
 {
     const int n = AddrPara_Count < ADDR_TABLE_SIZE ? AddrPara_Count : ADDR_TABLE_SIZE;
-    for (int i = 0; i < n; ++i)
-        if (AddrPara_Table[i].link == 1 || AddrPara_Table[i].link == 2)
+    for (int i = 0; i < n; ++i) {
+        const uint8_t link = AddrPara_Table[i].link;
+        if ((link == 1 || link == 2) && (links & CommError_LinkBit(link)))
             return true;
+    }
     return false;
 }
 
@@ -70,19 +73,25 @@ const ResultBox *ResultBox_ForRequest(int request)
 void CommError_Text(char *text, int size)
 {
     std::memset(text, 0, size_t(size));
-    if (CommError_Link != 1 && CommError_Link != 2)
-        return;
     static const char *const stops[] = {"1", "2"};
     static const char *const bauds[] = {"1200",  "2400",  "4800",   "9600",   "19200",
                                         "38400", "57600", "115200", "187500", "230400"};
     static const char *const dataBits[] = {"7", "8"};
     static const char *const parities[] = {"none", "even", "odd"};
-    const LinkSettings &s = CommError_Link == 1 ? Com1_Settings : Com2_Settings;
-    std::snprintf(text, size_t(size),
-                  "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n",
-                  int(CommError_Link), settingText(stops, 2, s.stopBits),
-                  settingText(bauds, 10, s.baudIndex), settingText(dataBits, 2, s.dataBits),
-                  settingText(parities, 3, s.parity), int(CommError_Address));
+    // Each reported link, COM1 first, with its line's settings and the address it failed at.
+    int used = 0;
+    for (int link = 1; link <= 2; ++link) {
+        if (!(CommError_Link & CommError_LinkBit(link)) || used >= size - 1)
+            continue;
+        const LinkSettings &s = link == 1 ? Com1_Settings : Com2_Settings;
+        const int n = std::snprintf(
+            text + used, size_t(size - used),
+            "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n", link,
+            settingText(stops, 2, s.stopBits), settingText(bauds, 10, s.baudIndex),
+            settingText(dataBits, 2, s.dataBits), settingText(parities, 3, s.parity),
+            int(CommError_Address[link - 1]));
+        used = n < 0 ? size - 1 : used + n < size - 1 ? used + n : size - 1;
+    }
 }
 
 void CommError_Show()
@@ -113,8 +122,11 @@ bool CommError_HeldBack()
 
 void CommError_SystemStep()
 {
-    const bool readsPlc = screenReadsPlc();
-    if (CommError_Pending && (CommError_Recovered || !readsPlc) && IdleState != 2) {
+    const bool readsPlc = screenReadsLinks(CommError_LinkBit(1) | CommError_LinkBit(2));
+    // A reported link that the screen no longer reads cannot answer: the notice goes as it
+    // does on a screen that reads no PLC.
+    const bool readsReported = CommError_Link ? screenReadsLinks(CommError_Link) : readsPlc;
+    if (CommError_Pending && (CommError_Recovered || !readsReported) && IdleState != 2) {
         // The link answers again: the notice goes and the screen is built anew.
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
         UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
@@ -133,6 +145,8 @@ void CommError_SystemStep()
         }
         CommError_Pending = 0;
         CommError_Recovered = 0;
+        // Nothing is reported any more: a link silent later is named anew.
+        CommError_Link = 0;
     }
     if (CommError_HoldOff > 0) {
         // Right after a recovery a late request for the notice is dropped.

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 constexpr int UI_REQ_VERSION = 19;
-constexpr int COMM_ERROR_TEXT_SIZE = 100;
+// Room for the notice's lines of both links, each up to a hundred bytes.
+constexpr int COMM_ERROR_TEXT_SIZE = 200;
 
 struct ResultBox {
     int request;
@@ -17,7 +18,7 @@ struct ResultBox {
 // The fixed box of a request; nullptr for a request that has none.
 const ResultBox *ResultBox_ForRequest(int request);
 
-// The notice's text for the link named failing (empty when none) into the buffer.
+// The notice's text for each link named failing, COM1 first (empty when none), into the buffer.
 void CommError_Text(char *text, int size);
 void CommError_Show();
 // Shows the fixed box of the request, waits its ticks and closes it again.

@@ -130,16 +130,18 @@ void MessageWindow_Update()
     Gui_ClearRect(r.x0, r.y0, r.x1, r.y1);
     Gui_SetColor(GUI_BLACK);
     // Each of the two texts in the designed font, or a smaller one where its lines are wider
-    // than the window.
+    // than the window, or the text's more than the window holds below the title (a notice
+    // that names both links).
     const GuiFont *designed = Sim_Portrait() ? layout().textPortrait : layout().textLandscape;
     const char *title = MessageTitle ? MessageTitle : "";
     const char *text = MessageText ? MessageText : "";
     const int room = r.x1 - r.x0 + 1 - 4;
+    const int below = r.y1 - (r.y0 + layout().textY) + 1;
     Gui_SetTextMode(GUI_TM_TRANS);
     Gui_SetFont(Font_FittingWidth(designed, title, room));
     drawCentredLines(title, xc, r.y0);
     Gui_SetColor(GUI_RED);
-    Gui_SetFont(Font_FittingWidth(designed, text, room));
+    Gui_SetFont(Font_FittingBox(designed, text, room, below));
     drawCentredLines(text, xc, r.y0 + layout().textY);
     Wm_SelectWindow(previous);
     Gui_SetColor(color);

@@ -887,3 +887,206 @@ TEST(PlcMemoryOutage, ARecipeDownloadThenAnOutageShowsTheNoticeUntilThePeerAnswe
     }
     EXPECT_TRUE(run.stop());
 }
+
+// ---- two links, one silent ---------------------------------------------------------------------
+
+namespace {
+
+// The two devices of a panel with both links: link 0 a Tessmar PLC at station 4, link 1 a
+// Sorvik PLC at station 2, each a libmodbus slave on a line of its own answering only its
+// station.
+constexpr int kTessmarStation = 4, kSorvikStation = 2;
+
+struct LinePeer {
+    const char *device;  // the device's name in the project
+    int port;            // 1 COM1, 2 COM2
+    LineBridge line;
+    std::unique_ptr<ModbusSlave> slave;
+};
+
+// The display of a device's D100 and the lamp of its M13, one column per link.
+QPoint wordAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 40); }
+QPoint bitAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 100); }
+const Area kShownWord{"D", "100", reg(0)};
+const Area kShownBit{"M", "13", coil(0), false};
+
+// Requests a peer took per second over a window of the clock, and whether `holds` held at every
+// look during it.
+struct Window {
+    double rate;
+    bool held;
+};
+Window countOver(const ModbusSlave &peer, double seconds, const std::function<bool()> &holds = {})
+{
+    const int before = peer.requests();
+    const auto from = Clock::now();
+    const auto end = from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    bool held = true;
+    while (Clock::now() < end) {
+        if (holds && !holds())
+            held = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const double elapsed = std::chrono::duration<double>(Clock::now() - from).count();
+    return {(peer.requests() - before) / elapsed, held};
+}
+
+bool noticeUp()
+{
+    return MessageWindow_Flag == 1 && MessageTitle && std::string(MessageTitle) == "Communicate Error";
+}
+
+// What the notice says of the link on port `port`: its block, starting "com<port>".
+bool noticeNames(int port)
+{
+    const std::string text = MessageText ? MessageText : "";
+    return text.find("com" + std::to_string(port) + "\nStop Bit:") != std::string::npos;
+}
+
+struct TwoLinkCase {
+    const char *name;
+    int tessmarPort;  // the port of link 0; link 1 takes the other
+    QSize panel;
+};
+
+void PrintTo(const TwoLinkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TwoLinkOutage : public ::testing::TestWithParam<TwoLinkCase>
+{
+};
+
+}  // namespace
+
+// Both links in use: items on both devices, a timed transfer of two words every second from the
+// Tessmar D30 to the Sorvik D40 and a data log on the Tessmar D200. Each peer in turn stops
+// taking requests for 15 s, as a stopped program does: the other line keeps its own request
+// rate (counted at its peer) while the outage lasts and after it; the silent link's notice comes,
+// names that link alone and stays until it answers, whatever the other link's replies; then it
+// goes. With both silent, the notice names each, and the one still silent after the other has
+// answered.
+TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
+{
+    const TwoLinkCase &c = GetParam();
+    LinePeer peers[2] = {{"TES", c.tessmarPort, {}, {}}, {"SOR", 3 - c.tessmarPort, {}, {}}};
+    const int stations[2] = {kTessmarStation, kSorvikStation};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(peers[i].line.ok());
+        peers[i].slave = std::make_unique<ModbusSlave>(peers[i].line.peerPath(), stations[i]);
+        ASSERT_TRUE(peers[i].slave->start()) << peers[i].slave->error();
+    }
+    ModbusSlave &tessmar = *peers[0].slave, &sorvik = *peers[1].slave;
+    // Each device's place of D100 and M13.
+    const int shownReg[2] = {40100, 100}, shownCoil[2] = {30013, 13};
+    tessmar.setReg(shownReg[0], 1111);
+    sorvik.setReg(shownReg[1], 2222);
+    tessmar.setCoil(shownCoil[0], true);
+    sorvik.setCoil(shownCoil[1], true);
+    tessmar.setReg(40030, 0x0707);
+    tessmar.setReg(40031, 0x2929);
+    tessmar.setReg(40200, 77);
+
+    SimWorkDir dir;
+    OnlineRun run;
+    {
+        CompileFixture f(1, QString::fromStdString(dir.path()), c.panel);
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        historysim::dropStandInItem(f);
+        QVector<LinkInfo> &links = f.window->sys_param->links;
+        ASSERT_GE(links.size(), 2);
+        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
+        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
+        ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
+        const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
+        for (int i = 0; i < 2; ++i) {
+            ProtocolInfo p = device(*byLink[i]);
+            p.deviceName = QString::fromLatin1(peers[i].device);
+            p.commSetting1 = stations[i];
+            links[i].protocols = {p};
+            links[i].portIndex = peers[i].port - 1;
+            placeDisplayAndWriter(f, kShownWord, linkDeviceAddr(i, peers[i].device, "D", 100, true), wordAt(i),
+                                  QPoint(), 0);
+            placeDisplayAndWriter(f, kShownBit, linkDeviceAddr(i, peers[i].device, "M", 13, false), bitAt(i),
+                                  QPoint(), 0);
+        }
+        f.window->project_data->dataTrans = {
+            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
+        f.window->project_data->dataLogs = {
+            historysim::everySecond(linkDeviceAddr(0, "TES", "D", 200, true), {QStringLiteral("T1")})};
+        ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    }
+    const LinePeer &onCom1 = peers[0].port == 1 ? peers[0] : peers[1];
+    const LinePeer &onCom2 = peers[0].port == 2 ? peers[0] : peers[1];
+    Com2Line com2(onCom2.line.simulatorPath());
+    run.start(dir, onCom1.line.simulatorPath(), TVN_DRIVER_DIR, c.panel.width(), c.panel.height());
+
+    auto showing = [&](int i, double value) { return shown(kShownWord, wordAt(i)) == value; };
+    ASSERT_TRUE(waitFor([&] { return showing(0, 1111) && showing(1, 2222); }, 10000))
+        << shown(kShownWord, wordAt(0)) << " " << shown(kShownWord, wordAt(1));
+    ASSERT_TRUE(waitFor([&] { return sorvik.reg(40) == 0x0707 && sorvik.reg(41) == 0x2929; }, 8000))
+        << "the transfer";
+    ASSERT_TRUE(waitFor([] { return History_Count() >= 2; }, 8000)) << "the data log";
+
+    // Windows long enough that a busy machine's stalls average out.
+    constexpr double kWindow = 8.0;
+    constexpr double kKept = 0.9;
+    for (int silent = 0; silent < 2; ++silent) {
+        const int other = 1 - silent;
+        ModbusSlave &quiet = *peers[silent].slave, &going = *peers[other].slave;
+        SCOPED_TRACE(std::string(peers[silent].device) + " on COM" + std::to_string(peers[silent].port) +
+                     " silent");
+        ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+        const double before = countOver(going, kWindow).rate;
+        ASSERT_GT(before, 5.0) << "the other line's rate before the outage";
+
+        quiet.pause();
+        const auto lost = Clock::now();
+        EXPECT_TRUE(waitFor([&] { return noticeUp() && noticeNames(peers[silent].port); }, 8000))
+            << "no notice for the silent link";
+        // From the notice to the outage's end: the other line at its rate, the notice up naming
+        // the silent link alone.
+        const double left = std::chrono::duration<double>(lost + std::chrono::seconds(15) - Clock::now()).count();
+        const Window during = countOver(going, left > 4.0 ? left : 4.0, [&] {
+            return noticeUp() && noticeNames(peers[silent].port) && !noticeNames(peers[other].port);
+        });
+        EXPECT_GE(during.rate, kKept * before) << "during the outage; before " << before;
+        EXPECT_TRUE(during.held) << "the notice went or named the other link while the link was silent";
+
+        quiet.resume();
+        EXPECT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000))
+            << "the notice stays after the link answers";
+        const double after = countOver(going, kWindow).rate;
+        EXPECT_GE(after, kKept * before) << "after the outage; before " << before;
+        // The link that was silent reads again.
+        const int reg = shownReg[silent];
+        quiet.setReg(reg, uint16_t(quiet.reg(reg) + 1));
+        EXPECT_TRUE(waitFor([&] { return showing(silent, quiet.reg(reg)); }, 8000))
+            << "the silent link's display after the outage: " << shown(kShownWord, wordAt(silent));
+    }
+
+    // Both silent: the notice names each; the first to answer leaves the other named.
+    tessmar.pause();
+    sorvik.pause();
+    EXPECT_TRUE(waitFor([&] { return noticeUp() && noticeNames(1) && noticeNames(2); }, 10000))
+        << "the notice names " << (MessageText ? MessageText : "");
+    tessmar.resume();
+    EXPECT_TRUE(waitFor([&] {
+        return noticeUp() && noticeNames(peers[1].port) && !noticeNames(peers[0].port);
+    }, 10000)) << "the notice names " << (MessageText ? MessageText : "");
+    sorvik.resume();
+    EXPECT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+    EXPECT_TRUE(run.stop());
+    EXPECT_EQ(tessmar.foreignRequests(), 0);
+    EXPECT_EQ(sorvik.foreignRequests(), 0);
+}
+
+// The first case is the seven-inch panel as a user set it up: link 0 moved to COM2.
+INSTANTIATE_TEST_SUITE_P(PortOrders, TwoLinkOutage,
+                         ::testing::Values(TwoLinkCase{"TessmarOnCom2_800x480", 2, QSize(800, 480)},
+                                           TwoLinkCase{"TessmarOnCom1_480x272", 1, QSize(480, 272)}),
+                         [](const ::testing::TestParamInfo<TwoLinkCase> &info) { return std::string(info.param.name); });

@@ -18,6 +18,7 @@
 #include "linkstate.h"
 #include "linktask.h"
 #include "memoryareas.h"
+#include "messageboxes.h"
 #include "projectload.h"
 #include "ptypair.h"
 #include "recipes.h"
@@ -740,6 +741,105 @@ TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
     run(Com1_Link, 2);
     expectBuilds(Com1_Link, {{'R', 500, 3}, {'R', 5, 1}});
     std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+}
+
+// One link silent, the other answering: the silent link's data log sample, out on its line
+// while it times out, holds back no screen read of the other link, and the silent link's error
+// pause gives the sample up; the notice names the silent link and stays whatever the other's
+// replies. When the other fails too, the notice names both; each answering link leaves the
+// notice to the one still silent, and the last one ends it.
+TEST_F(LinkEngine, ASilentLinkHoldsBackNoOtherLinkAndIsReportedByItself)
+{
+    for (int silentNumber : {2, 1}) {
+        SCOPED_TRACE(silentNumber);
+        LinkChannel &silent = Link_Channel(silentNumber);
+        LinkChannel &other = Link_Other(silent);
+        Link_ResetAll();
+        fake().reset();
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+        clearPlan();
+        addPlanEntry('D', 1, 1, 1, 5);
+        addPlanEntry('D', 2, 1, 1, 6);
+        std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+        Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+        Collect_Settings[1] = 1;
+        Collect_Settings[68] = uint8_t(silent.number);
+        Collect_Settings[69] = 'D';
+        Collect_Settings[70] = 1;
+        putU32Raw(Collect_Settings + 76, 500);
+        const int32_t otherAddress = other.number == 1 ? 5 : 6;
+        // The link's peer answers again: the link's error pause runs out, then a reply comes.
+        auto answerAgain = [&](LinkChannel &link) {
+            for (int t = 0; t < 400 && link.request.busy == 1; ++t)
+                Link_Turn(link);
+            run(link, 4);
+        };
+        auto otherReads = [&] {
+            int n = 0;
+            for (const FakeDriverCall &c : fake().builds(other))
+                n += c.operation == REQ_READ && c.address == otherAddress;
+            return n;
+        };
+
+        // The silent link sends its sample's read and times out on it; the other reads its
+        // screen all the while.
+        Link_Turn(silent);
+        ASSERT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
+        int turns = 0;
+        while (silent.request.busy == 0 && turns++ < 400) {
+            const int before = otherReads();
+            Link_Turn(silent);
+            run(other, 1);
+            run(other, 1);
+            ASSERT_GT(otherReads(), before) << "turn " << turns << ": the other link read nothing";
+        }
+        ASSERT_EQ(silent.request.busy, 1);
+        EXPECT_EQ(CommError_Pending, 1);
+        EXPECT_EQ(CommError_Link, CommError_LinkBit(silent.number));
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1);
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;  // the system-windows task showed it
+        run(other, 20);
+        EXPECT_EQ(CommError_Link, CommError_LinkBit(silent.number)) << "the other link's replies";
+        EXPECT_EQ(CommError_Recovered, 0) << "the other link's replies";
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+        // The error pause gives the sample up, and the log asks anew.
+        for (int t = 0; t < LINK_ERROR_PAUSE / 12 + 1; ++t)
+            Link_Turn(silent);
+        EXPECT_EQ(silent.request.busy, 0);
+        EXPECT_EQ(Collect_Settings[0], 0);
+
+        // Now the other fails too: the notice names both, COM1 first.
+        turns = 0;
+        while (other.request.busy == 0 && turns++ < 400)
+            Link_Turn(other);
+        ASSERT_EQ(other.request.busy, 1);
+        EXPECT_EQ(CommError_Link, 3);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1) << "the notice is shown again";
+        UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 0;
+        char text[COMM_ERROR_TEXT_SIZE];
+        CommError_Text(text, sizeof text);
+        const std::string both = text;
+        const size_t com1 = both.find("com1\nStop Bit:1 Baud Rate:115200\nData Bit:8 Parity:none\nError address:");
+        const size_t com2 = both.find("com2\nStop Bit:1 Baud Rate:115200\nData Bit:8 Parity:none\nError address:");
+        EXPECT_NE(com1, std::string::npos) << both;
+        EXPECT_NE(com2, std::string::npos) << both;
+        EXPECT_LT(com1, com2) << both;
+
+        // The first link back leaves the notice to the other, shown again for it alone.
+        answerAgain(silent);
+        EXPECT_EQ(CommError_Link, CommError_LinkBit(other.number));
+        EXPECT_EQ(CommError_Recovered, 0);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 1);
+        CommError_Text(text, sizeof text);
+        EXPECT_EQ(std::string(text).rfind("com" + std::to_string(other.number) + "\n", 0), 0u) << text;
+        EXPECT_EQ(std::string(text).find("com" + std::to_string(silent.number)), std::string::npos) << text;
+        // The last one back ends it.
+        answerAgain(other);
+        EXPECT_EQ(CommError_Link, 0);
+        EXPECT_EQ(CommError_Recovered, 1);
+    }
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    clearPlan();
 }
 
 TEST(LinkDriverBinding, PathsByTypeAndSubtype)

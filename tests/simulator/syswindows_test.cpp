@@ -35,6 +35,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -568,7 +569,7 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
         Com1_Settings = c.link == 1 ? c.settings : LinkSettings{};
         Com2_Settings = c.link == 2 ? c.settings : LinkSettings{};
         CommError_Link = c.link;
-        CommError_Address = c.address;  // kept when the link failed
+        CommError_Address[c.link == 2 ? 1 : 0] = c.address;  // kept when the link failed
         MessageWindow_Reset();
         g_screenRebuild = 0;  // the last closing made the screen again
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
@@ -701,6 +702,39 @@ TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
     CommError_SystemStep();
     EXPECT_EQ(CommError_Pending, 0);
     EXPECT_EQ(CommError_HoldOff, 1);
+    Link_ResetAll();
+}
+
+// A reported link that the screen reads keeps the notice up; one the screen no longer reads
+// cannot answer, and the notice goes as on a screen without PLC addresses, whatever the other
+// link the screen reads.
+TEST_F(SysWindows, TheNoticeStaysWhileTheScreenReadsAReportedLink)
+{
+    struct Case {
+        uint8_t reported;        // bits of CommError_Link
+        std::vector<int> reads;  // links the screen's addresses are on
+        bool stays;
+    };
+    const Case cases[] = {{1, {1, 2}, true}, {2, {2}, true},  {2, {1}, false},
+                          {1, {2}, false},   {3, {1}, true},  {3, {}, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.reported) << " " << c.reads.size());
+        AddrTable_ResetEntries();
+        for (int link : c.reads) {
+            AddrParaEntry e{};
+            e.area = 'D';
+            e.link = uint8_t(link);
+            e.count = 1;
+            ASSERT_TRUE(AddrTable_Append(e));
+        }
+        showCommError();
+        CommError_Link = c.reported;
+        CommError_SystemStep();
+        EXPECT_EQ(CommError_Pending, c.stays ? 1 : 0);
+        EXPECT_EQ(CommError_Link, c.stays ? c.reported : 0);
+    }
+    AddrTable_ResetEntries();
+    MessageWindow_Close();
     Link_ResetAll();
 }
 

@@ -50,6 +50,14 @@ void ModbusSlave::stop()
         m_thread.join();
 }
 
+void ModbusSlave::resume()
+{
+    if (!m_ctx || !m_map || m_thread.joinable())
+        return;
+    m_stop = false;
+    m_thread = std::thread(&ModbusSlave::serve, this);
+}
+
 void ModbusSlave::serve()
 {
     uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];

@@ -23,6 +23,10 @@ public:
 
     bool start(); // opens the device and starts serving
     void stop();
+    // The slave stops taking requests, as a stopped program does: the device stays open and what
+    // the master sends meanwhile waits on the line; resume() serves again from there.
+    void pause() { stop(); }
+    void resume();
     const std::string &error() const { return m_error; }
 
     uint16_t reg(int address);

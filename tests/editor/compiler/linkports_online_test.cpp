@@ -46,42 +46,6 @@ ProtocolInfo namedDevice(const char *name, const char *maker, const char *protoc
     return d;
 }
 
-// An address of a device on the link at `linkIndex` of the list.
-PlcAddr addrOn(int linkIndex, const char *device, const char *reg, int number, bool word)
-{
-    PlcAddr a;
-    a.nLinkNo = linkIndex + 1;
-    a.sLinkName = QString::fromLatin1(device);
-    a.sRegister = QString::fromLatin1(reg);
-    a.sNumber = QString::number(number);
-    a.nAddrType = word ? 1 : 0;
-    refreshAddrText(a);
-    return a;
-}
-
-// COM2's line for the run: the simulator opens the path the environment names.
-class Com2Line
-{
-public:
-    explicit Com2Line(const std::string &path)
-    {
-        if (const char *old = std::getenv("TOLVANE_COM2"))
-            m_old = old, m_had = true;
-        ::setenv("TOLVANE_COM2", path.c_str(), 1);
-    }
-    ~Com2Line()
-    {
-        if (m_had)
-            ::setenv("TOLVANE_COM2", m_old.c_str(), 1);
-        else
-            ::unsetenv("TOLVANE_COM2");
-    }
-
-private:
-    std::string m_old;
-    bool m_had = false;
-};
-
 class LinkPorts : public OnlineSimulatorRun
 {
 protected:
@@ -179,21 +143,15 @@ TEST_F(LinkPorts, EveryRequestOfADeviceGoesOutOnThePortOfItsConnection)
         ASSERT_EQ(links[1].portIndex, 2 - c.tessmarPort);
 
         const QPoint tessmarAt(20, 40), sorvikAt(200, 40);
-        addSwitch(f, addrOn(0, "TES", "M", 5, false), tessmarAt, 10);
-        addSwitch(f, addrOn(1, "SOR", "M", 6, false), sorvikAt, 11);
+        addSwitch(f, linkDeviceAddr(0, "TES", "M", 5, false), tessmarAt, 10);
+        addSwitch(f, linkDeviceAddr(1, "SOR", "M", 6, false), sorvikAt, 11);
         // A timed transfer of two words from the one PLC to the other.
-        DataTransProperty transfer;
-        transfer.nDataType = 1;
-        transfer.nDataLen = 2;
-        transfer.nTriggerType = 0;
-        transfer.nTimeInterval = 1;
-        transfer.sSrcAddr = addrOn(0, "TES", "D", 30, true);
-        transfer.sDestAddr = addrOn(1, "SOR", "D", 40, true);
-        f.window->project_data->dataTrans = {transfer};
+        f.window->project_data->dataTrans = {
+            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
         // A bit alarm on the Tessmar device.
         f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
         BitAlarmZone &alarm = f.window->project_data->bitAlarm;
-        alarm.sReadAddr = addrOn(0, "TES", "M", 20, false);
+        alarm.sReadAddr = linkDeviceAddr(0, "TES", "M", 20, false);
         alarm.nReadLen = 1;
         alarm.nLanCount = 1;
         alarm.nScanTime = 1;

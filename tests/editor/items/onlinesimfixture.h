@@ -18,10 +18,12 @@
 
 #include "../compiler/compilefixture.h"
 #include "plcregistertable.h"
+#include "projectsysdata.h"
 #include "switchitem.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 // COM1's device of a serial protocol, station 1, with its driver's registers and line timing.
@@ -60,6 +62,58 @@ inline PlcAddr deviceAddr(const QString &reg, int number, bool word)
     refreshAddrText(a);
     return a;
 }
+
+// An address of a device on the link at `linkIndex` of the project's list: a bit or a word of
+// the register.
+inline PlcAddr linkDeviceAddr(int linkIndex, const char *device, const char *reg, int number, bool word)
+{
+    PlcAddr a;
+    a.nLinkNo = linkIndex + 1;
+    a.sLinkName = QString::fromLatin1(device);
+    a.sRegister = QString::fromLatin1(reg);
+    a.sNumber = QString::number(number);
+    a.nAddrType = word ? 1 : 0;
+    refreshAddrText(a);
+    return a;
+}
+
+// A timed transfer of `words` words every second from one address to another.
+inline DataTransProperty wordsEverySecond(const PlcAddr &from, const PlcAddr &to, int words)
+{
+    DataTransProperty t;
+    t.nDataType = 1;
+    t.nDataLen = words;
+    t.nTriggerType = 0;
+    t.nTimeInterval = 1;
+    t.sSrcAddr = from;
+    t.sDestAddr = to;
+    return t;
+}
+
+// COM2's line for a run: the simulator opens the path the environment names.
+class Com2Line
+{
+public:
+    explicit Com2Line(const std::string &path)
+    {
+        if (const char *old = std::getenv("TOLVANE_COM2"))
+            m_old = old, m_had = true;
+        ::setenv("TOLVANE_COM2", path.c_str(), 1);
+    }
+    ~Com2Line()
+    {
+        if (m_had)
+            ::setenv("TOLVANE_COM2", m_old.c_str(), 1);
+        else
+            ::unsetenv("TOLVANE_COM2");
+    }
+    Com2Line(const Com2Line &) = delete;
+    Com2Line &operator=(const Com2Line &) = delete;
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
 
 // A switch in plain grey with a text for each of its two states and no monitor of its own; the
 // caller gives it its operation.
