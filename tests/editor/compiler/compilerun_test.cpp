@@ -475,7 +475,7 @@ TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangin
     const QStringList lines = f.outputLines();
     EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
     EXPECT_TRUE(lines.contains(
-        QStringLiteral("The start screen's picture was not written in time; compile failed...")))
+        QStringLiteral("The start screen's picture was not written in time")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(path("compile/PicLenPara.dat")));
     EXPECT_FALSE(f.window->compiling);

@@ -272,6 +272,8 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     // One line tells the mismatch, once the check gives up.
     EXPECT_FALSE(containsText(first.texts, QStringLiteral("Control terminal model is wrong")));
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+    // The check is announced once, however often the panel is asked.
+    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), 1);
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
@@ -331,7 +333,7 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         thread = std::make_unique<SerialDownLoadTrd>();
         const SerialRun r = runThread(files, files.inputs(), 0);
         plc.stop();
-        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), 1);
         EXPECT_EQ(r.texts.last(), nothing);
         // The failure is that one line: no line per attempt, no code taken as a character.
         QStringList failures = r.texts;
