@@ -278,8 +278,6 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
                  MacroVar v;
                  v.name = QStringLiteral("v%1").arg(i);
                  v.addr.setDefault(true);
-                 v.addr.sText = QStringLiteral("LW%1").arg(i);
-                 v.addr.sNumber = QString::number(i);
                  v.dataType = 1;
                  many.variablesInPlace().append(v);
              }
