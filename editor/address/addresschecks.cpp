@@ -3,6 +3,7 @@
 #include "commondll.h"
 #include "gb2312codec.h"
 #include "language.h"
+#include "plcregistertable.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -222,17 +223,44 @@ QString addressCheckMessage(int code)
     }
 }
 
-bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
-                      QLineEdit *edit, int kind, QWidget *boxParent)
+QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record)
 {
-    const int code = checkAddressText(context, record, edit->text(), kind);
-    if (code == kAddressValid) {
+    if (record.nLinkNo == 0 || !context.links)
+        return QString();
+    for (const LinkInfo &link : *context.links) {
+        for (const ProtocolInfo &device : link.protocols) {
+            if (device.deviceName.compare(record.sLinkName, Qt::CaseInsensitive) != 0)
+                continue;
+            const PlcProtocolDef *protocol =
+                PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString());
+            const PlcRegisterDef *reg =
+                protocol ? PlcRegisterTable::findRegister(*protocol, record.sRegister.toStdString()) : nullptr;
+            if (!reg || PlcRegisterTable::writesRegister(*protocol, *reg))
+                return QString();
+            return pickText(QStringLiteral("%1协议的%2寄存器只能读取，触摸屏不能写入！"),
+                            QStringLiteral("The register %2 of the protocol %1 can only be read; the panel cannot "
+                                           "write it!"))
+                .arg(device.protocol, QString::fromLatin1(reg->name));
+        }
+    }
+    return QString();
+}
+
+bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
+                      QLineEdit *edit, int kind, QWidget *boxParent, bool written)
+{
+    PlcAddr checked = record;
+    const int code = checkAddressText(context, checked, edit->text(), kind);
+    const QString refusal = code == kAddressValid && written ? writeRefusalText(context, checked) : QString();
+    if (code == kAddressValid && refusal.isEmpty()) {
+        record = checked;
         record.nAddrType = qint8(kind);
         edit->setText(record.sText);
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), fieldLabel + addressCheckMessage(code),
-                    QMessageBox::NoButton, boxParent);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
+                    fieldLabel + (refusal.isEmpty() ? addressCheckMessage(code) : refusal), QMessageBox::NoButton,
+                    boxParent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     box.exec();
     edit->setFocus();

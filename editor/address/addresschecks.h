@@ -42,10 +42,16 @@ bool isAddressTextValid(const AddressCheckContext &context, const QString &text,
 // The message of a refusing code in the current language.
 QString addressCheckMessage(int code);
 
+// Why a field the panel writes cannot take the address: the device's driver has no write for
+// its register (the message names the register and the protocol). Empty when the panel can
+// write it, and for internal addresses and registers no driver of ours serves.
+QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record);
+
 // Checks the edit's text; on success fills the record, sets its kind and shows its text in the
-// edit. On a fault shows a warning box (the field label followed by the message), then gives
-// the edit the focus with all of its text selected, and returns false.
+// edit. A field the panel writes (written) also refuses an address that cannot be written.
+// On a fault shows a warning box (the field label followed by the message), then gives the
+// edit the focus with all of its text selected, leaves the record as it was and returns false.
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
-                      QLineEdit *edit, int kind, QWidget *boxParent);
+                      QLineEdit *edit, int kind, QWidget *boxParent, bool written = false);
 
 #endif

@@ -25,7 +25,7 @@ void BitWidget::init(const BitSwitchInfo &info)
 
 bool BitWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this))
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this, true))
         return false;
     m_addr.nLength = 1;
     m_info.address = m_addr;

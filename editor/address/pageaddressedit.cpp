@@ -5,10 +5,11 @@
 
 #include <QLineEdit>
 
-bool checkPageAddressEdit(PlcAddr &record, const QString &fieldLabel, QLineEdit *edit, int kind, QWidget *page)
+bool checkPageAddressEdit(PlcAddr &record, const QString &fieldLabel, QLineEdit *edit, int kind, QWidget *page,
+                          bool written)
 {
     const AddressCheckContext context = g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, record, fieldLabel, edit, kind, page)) {
+    if (!checkAddressEdit(context, record, fieldLabel, edit, kind, page, written)) {
         edit->setFocus(Qt::OtherFocusReason);
         return false;
     }

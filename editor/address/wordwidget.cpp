@@ -135,7 +135,7 @@ void WordWidget::init(const WordSwitchInfo &info)
 
 bool WordWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this))
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this, true))
         return false;
     const int words = limitsOf(ui->comboBox_dataType->currentIndex()).words;
     m_addr.nLength = words;

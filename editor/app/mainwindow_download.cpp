@@ -5,6 +5,7 @@
 #include "currentversiondlg.h"
 #include "downloaddlg.h"
 #include "downloadinputs.h"
+#include "downloadsteps.h"
 #include "mainwindowbinding.h"
 #include "projectsysdata.h"
 #include "quploaddlgex.h"
@@ -112,18 +113,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
     if (sys) {
         in.startScreen = sys->startLogoEnabled;
         in.startPicture = sys->startLogoPicture;
-        if (!sys->links.isEmpty()) {
-            const LinkInfo &first = sys->links.first();
-            in.baudRate = first.baudRate;
-            in.dataBitsIndex = first.dataBitsIndex;
-            in.parityIndex = first.parityIndex;
-            in.stopBitsIndex = first.stopBitsIndex;
-        }
-        for (const LinkInfo &link : sys->links) {
-            if (link.protocols.isEmpty())
-                continue;
-            in.protocols.append({link.protocols.first().manufacturer, link.protocols.first().text1});
-        }
+        takeProjectLinks(in, sys->links);
     }
     for (const SerialMakerEntry &maker : window->serial_drivers) {
         in.knownMakers.append(maker.Maker);

@@ -243,8 +243,8 @@ bool CompileThrd::compileProject(bool offline)
     // Every per-scene table and the panel's files hold this many scenes; one more would be
     // written beyond them, so such a project is refused before anything is written.
     if (count > ProjectFile::kMaxScenes) {
-        report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个，编译失败...",
-                        "The project has %1 screens and windows, at most %2 can be compiled; compile failed...")
+        report(pickText("工程有 %1 个画面和窗口，最多只能有 %2 个",
+                        "The project has %1 screens and windows, at most %2 can be compiled")
                    .arg(count)
                    .arg(ProjectFile::kMaxScenes),
                MSG_ERROR);
@@ -319,10 +319,10 @@ bool CompileThrd::compileProject(bool offline)
     }
     if (!writeMacroVar()) {
         report(pickText("单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的"
-                        "LocalWord,LocalBit,编译失败...",
+                        "LocalWord,LocalBit",
                         "A macro instruction support 25 addresses most variables,If you use the internal variables "
                         "of lw, lb, please delete the address variable and use the corresponding LocalWord, "
-                        "LocalBit, compile failed..."),
+                        "LocalBit"),
                MSG_ERROR);
         return false;
     }
@@ -374,8 +374,7 @@ bool CompileThrd::compileProject(bool offline)
     if (m_modelParam.USB != 0) {
         if (!waitForLogoStep()) {
             if (!isInterruptionRequested())
-                report(pickText("启动画面的图片没有按时写完，编译失败...",
-                                "The start screen's picture was not written in time; compile failed..."),
+                report(pickText("启动画面的图片没有按时写完", "The start screen's picture was not written in time"),
                        MSG_ERROR);
             return false;
         }

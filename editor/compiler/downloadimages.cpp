@@ -43,15 +43,16 @@ quint32 fileSize(const QString &path)
 QVector<LinkDriver> linkDrivers(const QVector<LinkInfo> &links, const ModelParam &model)
 {
     QVector<LinkDriver> drivers;
-    for (int k = 0; k < links.size(); ++k) {
-        if (links.at(k).protocols.isEmpty())
+    for (int port = 0; port < kPanelPorts; ++port) {
+        const LinkInfo *link = linkOnPanelPort(links, port);
+        if (!link || link->protocols.isEmpty())
             continue;
-        const ProtocolInfo &first = links.at(k).protocols.first();
+        const ProtocolInfo &first = link->protocols.first();
         LinkDriver d;
-        d.link = k;
+        d.port = port;
         d.maker = first.manufacturer;
         d.driver = first.text1;
-        const QString suffix = k == 0 ? model.com1Suffix : model.com2Suffix;
+        const QString suffix = port == 0 ? model.com1Suffix : model.com2Suffix;
         d.fileName = first.text1 + suffix;
         d.path = model.drivePath + first.manufacturer + QLatin1Char('/') + first.text1 + suffix;
         drivers.append(d);
@@ -71,7 +72,7 @@ QStringList driverFileNames(const QVector<LinkInfo> &links, const ModelParam &mo
 {
     QStringList names;
     for (const LinkDriver &d : linkDrivers(links, model)) {
-        while (names.size() < d.link)
+        while (names.size() < d.port)
             names.append(QString());
         names.append(d.fileName);
     }
@@ -155,11 +156,9 @@ QByteArray usbLoadRecord(const QString &workDir, const DownloadImageSource &sour
     putGbText(r + kStartLogoPathAt, 128, source.startLogoPath);
 
     const QStringList names = driverFileNames(source.links, model);
-    for (int k = 0; k < names.size(); ++k) {
-        if (names.at(k).isEmpty())
-            continue;
-        const int slot = qMin(k, kDriverSlots - 1);
-        putGbText(r + kDriverTableAt + slot * kDriverSlotWidth, kDriverSlotWidth, names.at(k));
+    for (int port = 0; port < names.size(); ++port) {
+        if (!names.at(port).isEmpty())
+            putGbText(r + kDriverTableAt + port * kDriverSlotWidth, kDriverSlotWidth, names.at(port));
     }
 
     using namespace CompileFileNames;

@@ -36,12 +36,12 @@ struct DownloadImageSource
     qint32 dataLogGroups = 0;
 };
 
-// The driver of one PLC link: the link's first device protocol, its driver file name (driver
-// name and the port's ending: links on COM1, the first link, take com1Suffix, every other
-// link com2Suffix) and the file's path below the program folder.
+// The driver of one of the panel's PLC ports: the first device protocol of the link set to the
+// port (linkOnPanelPort), its driver file name (driver name and the port's ending, com1Suffix
+// on COM1, com2Suffix on COM2) and the file's path below the program folder.
 struct LinkDriver
 {
-    int link = 0;
+    int port = 0; // 0 COM1, 1 COM2
     QString maker;
     QString driver;
     QString fileName;
@@ -81,18 +81,21 @@ enum UsbLoadOffset {
     kBitmapSizesAt = 904,
 };
 static_assert(kDriverTableAt + kDriverSlots * kDriverSlotWidth == 554);
+static_assert(kPanelPorts <= kDriverSlots);
 // The bitmap sizes are one per scene index.
 static_assert(kBitmapSizesAt + ProjectFile::kMaxScenes * 4 == kUsbLoadSize);
 
-// Every link that has a device protocol, in link order. A link without one has no driver on
-// the panel, but the links after it still have theirs.
+// The driver of each panel port whose link has a device protocol, COM1 first. A port without
+// a device has no driver, and links on ports the panel does not have get none (the compile
+// refuses their devices).
 QVector<LinkDriver> linkDrivers(const QVector<LinkInfo> &links, const ModelParam &model);
 
-// The driver file paths (relative to the program folder) of the links that have a driver.
+// The driver file paths (relative to the program folder) of the ports that have a driver.
 QStringList driverFilePaths(const QVector<LinkInfo> &links, const ModelParam &model);
 
-// The driver file names by link: entry k belongs to link k, empty for a link without a device
-// protocol; nothing after the last link that has one.
+// The driver file names by port: entry 0 belongs to COM1, entry 1 to COM2, empty for a port
+// without a device; nothing after the last port that has one. The system image stores entry k
+// in driver slot k.
 QStringList driverFileNames(const QVector<LinkInfo> &links, const ModelParam &model);
 
 // Writes the download summary load.bin at path and copies the model's font and firmware and

@@ -262,19 +262,19 @@ void SystemDataCompiler::compileSystemSettings()
     if (sys->model.orientation >= 1 && sys->model.orientation <= 4)
         b.orientation = quint8(sys->model.orientation - 1);
     b.firstScreen = screenByte(data->sFirstScene);
-    b.screensaverMinutes = quint8(data->nScreensaver);
-    b.flickFqc = quint8(data->nFlickFqc);
+    b.screensaverMinutes = quint8(ProjectSysData::kScreensaverMinutes.bound(data->nScreensaver));
+    b.flickFqc = quint8(ProjectSysData::kFlickFqc.bound(data->nFlickFqc));
     b.zero6 = 0;
     b.alarmVoiceOff = data->bAlarmVoice ? 0 : 1;
     b.touchVoiceOff = data->bTouchVoice ? 0 : 1;
     b.screensaverOn = flag(data->bScreensaver);
     b.screensaverScreen = screenByte(data->sScreensaver);
     b.thirdScreen = screenByte(data->sThirdScene);
-    b.logoTime = quint8(sys->startLogoTime);
+    b.logoTime = quint8(SysParameter::boundedStartLogoTime(sys->startLogoTime));
     b.logoOn = flag(sys->startLogoEnabled && !sys->startLogoPicture.isEmpty());
     const QVector<TvnDrawScene *> *scenes = m_services->scenes();
     b.sceneCount = quint8(scenes ? scenes->size() : 0);
-    b.defaultUser = quint8(data->nDefautUser);
+    b.defaultUser = quint8(ProjectSysData::kDefaultUser.bound(data->nDefautUser));
     b.one25 = 1;
     b.zero36 = 0;
     b.ten42 = 10;
@@ -445,10 +445,12 @@ void SystemDataCompiler::compilePortDeviceTables()
             table.devices[i] = quint16(quint16(link.protocols.at(i).commSetting1) | portBit);
         table.count = quint8(n);
     }
-    if (!sys->links.isEmpty())
-        m_sysPara->firstPort.portIndex = quint16(sys->links.at(0).portIndex);
-    if (sys->links.size() >= 2)
-        m_sysPara->secondPort.portIndex = quint16(sys->links.at(1).portIndex);
+    // Each table's closing word names the port of the link it describes, taken by port like the
+    // table itself.
+    if (linkOnPanelPort(sys->links, 0))
+        m_sysPara->firstPort.portIndex = 0;
+    if (linkOnPanelPort(sys->links, 1))
+        m_sysPara->secondPort.portIndex = 1;
 }
 
 // --- clock -----------------------------------------------------------------------------------

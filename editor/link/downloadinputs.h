@@ -39,8 +39,10 @@ struct DownloadInputs {
     std::array<quint32, ProjectFile::kMaxScenes> itemPicMem{};
     bool startScreen = false;
     QString startPicture;
-    // The first device protocol of every connection that has one, in connection order.
-    QVector<Protocol> protocols;
+    // The driver of each of the panel's PLC ports: entry 0 for COM1, entry 1 for COM2, from the
+    // first device protocol of the link set to the port; a port without a device has an entry
+    // with no maker and no driver, or none after the last port that has one.
+    QVector<Protocol> portDrivers;
     // The driver names the serial driver catalogue holds; a driver path is built only from a
     // maker and driver that it names.
     QStringList knownMakers;
@@ -55,7 +57,8 @@ struct DownloadInputs {
     int clearRecipe = 1;
     int downloadWord = 1;
     bool clockToPanel = false;
-    // The settings of the project's first PLC connection, which a serial download uses.
+    // The line settings of the link on the panel's COM1, which a serial download uses: the panel
+    // is reached with what its first link block holds (these defaults when no link is on COM1).
     int baudRate = 9600;
     int dataBitsIndex = 1;
     int parityIndex = 0;

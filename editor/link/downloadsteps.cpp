@@ -374,6 +374,34 @@ QStringList DownloadSteps::getDriverPathList() const
     return driverPathList(m_in);
 }
 
+void takeProjectLinks(DownloadInputs &in, const QVector<LinkInfo> &links)
+{
+    in.portDrivers.clear();
+    for (int port = 0; port < kPanelPorts; ++port) {
+        const LinkInfo *link = linkOnPanelPort(links, port);
+        DownloadInputs::Protocol driver;
+        if (link && !link->protocols.isEmpty())
+            driver = {link->protocols.first().manufacturer, link->protocols.first().text1};
+        in.portDrivers.append(driver);
+    }
+    const LinkInfo com1 = [&links] {
+        const LinkInfo *link = linkOnPanelPort(links, 0);
+        return link ? *link : LinkInfo(0);
+    }();
+    in.baudRate = com1.baudRate;
+    in.dataBitsIndex = com1.dataBitsIndex;
+    in.parityIndex = com1.parityIndex;
+    in.stopBitsIndex = com1.stopBitsIndex;
+}
+
+bool portHasDriver(const DownloadInputs &in, int port)
+{
+    if (port < 0 || port >= in.portDrivers.size())
+        return false;
+    const DownloadInputs::Protocol &p = in.portDrivers.at(port);
+    return !p.maker.isEmpty() || !p.driver.isEmpty();
+}
+
 QStringList driverPathList(const DownloadInputs &in)
 {
     // A maker or driver name is a plain name the driver catalogue knows: a project cannot
@@ -383,13 +411,12 @@ QStringList driverPathList(const DownloadInputs &in)
                name != QLatin1String(".") && name != QLatin1String("..");
     };
     QStringList paths;
-    int k = 0;
-    for (const DownloadInputs::Protocol &p : in.protocols) {
+    for (int port = 0; port < std::min<int>(kPanelPorts, int(in.portDrivers.size())); ++port) {
+        const DownloadInputs::Protocol &p = in.portDrivers.at(port);
         const bool known = plain(p.maker) && plain(p.driver) && in.knownMakers.contains(p.maker) &&
                            in.knownDrivers.contains(p.driver);
-        const QString suffix = k == 0 ? in.model.com1Suffix : in.model.com2Suffix;
+        const QString suffix = port == 0 ? in.model.com1Suffix : in.model.com2Suffix;
         paths.append(known ? in.model.drivePath + p.maker + QLatin1Char('/') + p.driver + suffix : QString());
-        ++k;
     }
     return paths;
 }
@@ -398,10 +425,13 @@ bool DownloadSteps::downloadPlcDrivers()
 {
     say("下载PLC 驱动", "Download PLC driver");
     const QStringList paths = getDriverPathList();
-    // A project whose connections have no device protocol has no driver to send.
-    const quint8 codes[2] = {PanelCmd::DriverCom1CMD, PanelCmd::DriverCom2CMD};
-    const char *labels[2] = {"---DownLoad::driverpath COM1---", "---DownLoad::driverpath COM2---"};
-    for (int i = 0; i < std::min<int>(2, int(paths.size())); ++i) {
+    // Each port gets the driver of its own link under its own code; a port without a device
+    // gets no driver block.
+    const quint8 codes[kPanelPorts] = {PanelCmd::DriverCom1CMD, PanelCmd::DriverCom2CMD};
+    const char *labels[kPanelPorts] = {"---DownLoad::driverpath COM1---", "---DownLoad::driverpath COM2---"};
+    for (int i = 0; i < int(paths.size()); ++i) {
+        if (!portHasDriver(m_in, i))
+            continue;
         const QString path = paths.at(i).isEmpty() ? QString() : filePath(paths.at(i));
         const QFileInfo info(path);
         const qint64 length = path.isEmpty() || !info.isFile() ? 0 : info.size();

@@ -2,6 +2,7 @@
 #define DOWNLOADSTEPS_H
 
 #include "downloadinputs.h"
+#include "linkinfo.h"
 #include "panelprotocol.h"
 
 #include <QByteArray>
@@ -9,10 +10,15 @@
 #include <QString>
 #include <QStringList>
 
-// One PLC driver file per connection with a device protocol, in connection order: the model's
-// driver folder, maker and driver and the model's suffix for the first or a further connection;
-// empty where the maker or driver is not a plain name the driver catalogue knows.
+// Takes what a download needs of the project's links by the panel's ports: each port's driver
+// and the line settings of the link on COM1.
+void takeProjectLinks(DownloadInputs &in, const QVector<LinkInfo> &links);
+// The PLC driver file of each panel port, entry 0 for COM1 and 1 for COM2: the model's driver
+// folder, maker and driver and the model's suffix of that port; empty for a port without a
+// device and where the maker or driver is not a plain name the driver catalogue knows.
 QStringList driverPathList(const DownloadInputs &in);
+// Whether the panel's port has a device whose driver the download sends.
+bool portHasDriver(const DownloadInputs &in, int port);
 // The packed project as the panel keeps it: its length big-endian, then the file, zero-padded
 // to padTo bytes.
 QByteArray uploadImage(const QByteArray &file, int padTo);

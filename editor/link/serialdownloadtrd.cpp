@@ -225,7 +225,6 @@ int SerialDownLoadTrd::sendReboot()
 int SerialDownLoadTrd::check_model()
 {
     qDebug() << "SerialDownLoadTrd::check_model";
-    say("正在检查机型是否匹配", "Is checking the model matching");
     PanelCmdBlock block = handshakeBlock(m_in);
     m_handshakeAnswered = false;
     const int written = writeRaw(block.data(), PanelProtocol::kBlockSize);
@@ -312,6 +311,8 @@ void SerialDownLoadTrd::runDownload()
     // times; then the user learns what answered and the port is given back.
     QElapsedTimer clock;
     clock.start();
+    // Told once: the check asks again until a panel answers or it gives up.
+    say("正在检查机型是否匹配", "Is checking the model matching");
     for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);

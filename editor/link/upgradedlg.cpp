@@ -288,14 +288,8 @@ bool UpGradeDlg::upgradeSerial()
     const QString failed = pickText("升级失败", "upgrade failed");
     m_pSerialTrd->setComPort(ui->Serial_comboBox->currentIndex());
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
-    if (sys && !sys->links.isEmpty()) {
-        const LinkInfo &link = sys->links.first();
-        DownloadInputs &in = m_pSerialTrd->inputs();
-        in.baudRate = link.baudRate;
-        in.dataBitsIndex = link.dataBitsIndex;
-        in.parityIndex = link.parityIndex;
-        in.stopBitsIndex = link.stopBitsIndex;
-    }
+    if (sys)
+        takeProjectLinks(m_pSerialTrd->inputs(), sys->links);
     m_pSerialTrd->Serial_init();
     if (!m_pSerialTrd->isPortOpen()) {
         ui->label->setText(pickText("串口未打开", "Serial port not opened"));

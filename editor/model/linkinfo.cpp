@@ -13,6 +13,20 @@ bool LinkInfo::operator==(const LinkInfo &o) const
         && ipAddress == o.ipAddress && ipPort == o.ipPort && protocols == o.protocols;
 }
 
+const LinkInfo *linkOnPanelPort(const QVector<LinkInfo> &links, int portIndex)
+{
+    const LinkInfo *withoutDevice = nullptr;
+    for (const LinkInfo &link : links) {
+        if (link.portIndex != portIndex)
+            continue;
+        if (!link.protocols.isEmpty())
+            return &link;
+        if (!withoutDevice)
+            withoutDevice = &link;
+    }
+    return withoutDevice;
+}
+
 QDataStream &operator<<(QDataStream &out, const LinkInfo &l)
 {
     out << l.linkFlag << l.portIndex << l.role1 << l.number << l.baudRate << l.parityIndex << l.dataBitsIndex

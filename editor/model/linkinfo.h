@@ -41,6 +41,13 @@ public:
     QVector<ProtocolInfo> protocols;
 };
 
+// The panel has two PLC ports, COM1 (port index 0) and COM2 (1). Whatever the panel gets for
+// a port (its link block, its driver, the line settings it is reached by) belongs to the link
+// set to that port, never to a position in the list: the first link on the port that has a
+// device, else the first link on the port; null when no link is set to it.
+constexpr int kPanelPorts = 2;
+const LinkInfo *linkOnPanelPort(const QVector<LinkInfo> &links, int portIndex);
+
 QDataStream &operator<<(QDataStream &out, const LinkInfo &link);
 // Reads what the writer wrote; a damaged device count fails the stream instead of
 // allocating for it.

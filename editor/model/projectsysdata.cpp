@@ -368,6 +368,9 @@ bool loadSystemData(QDataStream &in, ProjectSysData *data, int v, QStringList *w
         >> d.nFlickFqc >> d.bAlarmVoice >> d.bTouchVoice >> d.bScreensaver >> d.bInitScene >> d.sScreensaver
         >> d.sThirdScene >> d.nInitTime >> d.nDefautUser >> d.bHighLevelPWD >> d.bNeedUpLoad >> d.bOperate
         >> d.bUploadPWD >> d.sUploadPWD >> d.sHighLevelPWD;
+    d.nScreensaver = ProjectSysData::kScreensaverMinutes.bound(d.nScreensaver);
+    d.nFlickFqc = ProjectSysData::kFlickFqc.bound(d.nFlickFqc);
+    d.nDefautUser = ProjectSysData::kDefaultUser.bound(d.nDefautUser);
     readTextList(in, d.sUserPasswords);
     in >> d.sReserved3 >> d.reservedBlockA >> d.reservedBlockB;
     readCountedList(in, d.recipes, readRecipe);

@@ -266,6 +266,17 @@ class ProjectSysData
 public:
     static constexpr int kUserLevels = 8;
     static constexpr int kMaxDataTrans = 20;
+    // The ranges the system settings dialog offers for its numbers. The reader and the compile
+    // hold a stored value to them: a damaged file must not give the panel a setting the dialog
+    // cannot make (a blink period of 0, a default user of level 200).
+    struct Range {
+        int min;
+        int max;
+        qint32 bound(qint32 value) const { return qBound(min, value, max); }
+    };
+    static constexpr Range kScreensaverMinutes{0, 60};
+    static constexpr Range kFlickFqc{1, 50}; // in 0.1 s
+    static constexpr Range kDefaultUser{1, kUserLevels};
 
     ProjectSysData();
     bool operator==(const ProjectSysData &other) const;

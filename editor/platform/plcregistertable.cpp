@@ -108,6 +108,18 @@ const PlcRegisterDef kRastrel[] = {
 template <size_t N>
 constexpr int countOf(const PlcRegisterDef (&)[N]) { return int(N); }
 
+// The registers each driver reads but never writes, by driver and register name.
+struct ReadOnlyRegister
+{
+    const char *driver;
+    const char *name;
+};
+const ReadOnlyRegister kReadOnly[] = {
+    {"Pellinore", "X"},
+    {"Pellinore", "R"},
+    {"Sorvik", "X"},
+};
+
 const PlcProtocolDef kProtocols[] = {
     {"Tessmar", "Tessmar", "Tessmar", 27, 0, kTessmar, countOf(kTessmar)},
     // The generic Modbus RTU entry that new projects start with is served by the Tessmar driver.
@@ -181,6 +193,15 @@ const PlcRegisterDef *PlcRegisterTable::findRegister(const PlcProtocolDef &proto
             return &protocol.registers[i];
     }
     return nullptr;
+}
+
+bool PlcRegisterTable::writesRegister(const PlcProtocolDef &protocol, const PlcRegisterDef &reg)
+{
+    for (const ReadOnlyRegister &r : kReadOnly) {
+        if (std::string(protocol.driver) == r.driver && std::string(reg.name) == r.name)
+            return false;
+    }
+    return true;
 }
 
 int PlcRegisterTable::matchRegisterPrefix(const std::vector<std::string> &names, const std::string &text)

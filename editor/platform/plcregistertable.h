@@ -64,6 +64,10 @@ public:
 
     // By register name, ignoring letter case; null when the protocol has no such register.
     static const PlcRegisterDef *findRegister(const PlcProtocolDef &protocol, const std::string &name);
+    // Whether the protocol's driver writes the register. Some areas are read only over a link
+    // (the inputs of the FX computer link and the Sorvik map, the FX file registers): the
+    // driver builds no frame for a write there, so a writer on them would write nothing.
+    static bool writesRegister(const PlcProtocolDef &protocol, const PlcRegisterDef &reg);
 
     // The longest register name that begins the text, ignoring letter case; -1 when none.
     static int matchRegisterPrefix(const std::vector<std::string> &names, const std::string &text);

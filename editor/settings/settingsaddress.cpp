@@ -23,9 +23,10 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
     edit->setText(working->sText);
 }
 
-bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind)
+bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
+                          bool written)
 {
-    return checkAddressEdit(settingsCheckContext(), working, label, edit, kind, dialog);
+    return checkAddressEdit(settingsCheckContext(), working, label, edit, kind, dialog, written);
 }
 
 PlcAddr typedSettingsAddress(const PlcAddr &working, const QLineEdit *edit, int kind)

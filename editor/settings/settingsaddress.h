@@ -21,7 +21,8 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
 
 // The address check of a settings dialog's OK: the edit's text against the project, the
 // label leading the refusal's message; false with the message shown and the edit focused.
-bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind);
+bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
+                          bool written = false);
 
 // The address a settings dialog labels its rows from: what the edit holds while it reads as an
 // address of the kind, else the working address. The working address itself changes only

@@ -15,6 +15,7 @@
 #include "transfermessages.h"
 #include "workertasks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <ctime>
@@ -131,7 +132,10 @@ int Sim_Init()
     call(g_startupHooks.sysParaLoad, 0);
     if (call(g_startupHooks.logoFlag, 0) == 1) {
         call(g_startupHooks.logoLoadAndDraw);
-        const int seconds = call(g_startupHooks.logoTime, 0);
+        // The start delay is set from 0 to 99 s; a damaged parameter file holds the start
+        // picture no longer than that.
+        constexpr int kMaxStartDelaySeconds = 99;
+        const int seconds = std::min(call(g_startupHooks.logoTime, 0), kMaxStartDelaySeconds);
         Debug_Printf("system_parameter.loadtime %d\n", seconds);
         // The start picture stays for the start delay the project sets: nothing draws over it
         // until the start screen is loaded after it.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -47,6 +48,14 @@ protected:
     QString oldDir;
     std::unique_ptr<CompileFixture> fixture;
 };
+
+// One scene more than the per-scene tables hold, on a model that would take them.
+void addScenesBeyondTheTables(CompileFixture &x)
+{
+    x.window->model_params[QStringLiteral("TestPanel")].maxScreen = 300;
+    while (x.window->scenes.size() <= ProjectFile::kMaxScenes)
+        x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
+}
 
 QByteArray unpack(const QByteArray &block, std::size_t rawSize)
 {
@@ -256,20 +265,53 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              x.window->sys_param->links[0].protocols = {device};
          },
          QStringLiteral("The frame interval must be between 0 and 510 ms")},
+        {"more scenes than the tables hold",
+         addScenesBeyondTheTables,
+         QStringLiteral("The project has 201 screens and windows, at most 200 can be compiled")},
+        {"a macro with more variables than its record holds",
+         [this](CompileFixture &x) {
+             linkToolChain(path("script"));
+             setPanelMacroFields(x.window->model_params[QStringLiteral("TestPanel")]);
+             MacroLib many = makeNewMacro(QStringLiteral("Many"), true);
+             many.setCode(QStringLiteral("#include \"macro.h\"\r\nvoid Macro_Entry( )\r\n{\r\n}\r\n"));
+             for (int i = 0; i < 26; ++i) {
+                 MacroVar v;
+                 v.name = QStringLiteral("v%1").arg(i);
+                 v.addr.setDefault(true);
+                 v.dataType = 1;
+                 many.variablesInPlace().append(v);
+             }
+             many.setCompiled(true);
+             many.setMd5(QByteArray(16, 'x'));
+             x.window->macro_libs = {many};
+         },
+         QStringLiteral("A macro instruction support 25 addresses most variables")},
+        {"a start picture that is never written",
+         [](CompileFixture &x) {
+             // Nothing removes the hand-shake file: the logo step never runs.
+             QObject::disconnect(x.window->compile_thread, &CompileThrd::WriteLogoScreenMap, x.window.get(), nullptr);
+             x.window->compile_thread->logoStepWaitMs = 300;
+         },
+         QStringLiteral("The start screen's picture was not written in time")},
     };
+    // The closing line and the step texts that once ended in it as well.
+    static const QRegularExpression closing(QStringLiteral("compile fail(ed)?\\.\\.\\.$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
         CompileFixture &f = make(1);
         c.setUp(f);
         ASSERT_TRUE(f.window->StartCompileThread());
-        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.waitForCompile(120000));
         const QStringList lines = f.outputLines();
         const QString all = lines.join(QLatin1Char('\n'));
         EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << all.toStdString();
         EXPECT_TRUE(all.contains(c.reason)) << all.toStdString();
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), QStringLiteral("Compile Fail...")) << all.toStdString();
-        EXPECT_EQ(lines.count(QStringLiteral("Compile Fail...")), 1) << all.toStdString();
+        EXPECT_EQ(lines.filter(closing).size(), 1) << all.toStdString();
         QDir(path("compile/SheetPixel.dat")).removeRecursively();
     }
 }
@@ -292,11 +334,7 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
          [](CompileFixture &x) { x.screenA->addItemEx(new LookItem(KIND_ASCII, QRectF(0, 0, 1800, 900)), 5); },
          QStringLiteral("a picture of 1800×900 is larger than the 3075000-byte picture buffer")},
         {"more scenes than the tables hold",
-         [](CompileFixture &x) {
-             x.window->model_params[QStringLiteral("TestPanel")].maxScreen = 300;
-             while (x.window->scenes.size() <= ProjectFile::kMaxScenes)
-                 x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
-         },
+         addScenesBeyondTheTables,
          QStringLiteral("The project has 201 screens and windows, at most 200 can be compiled")},
         {"more items than a screen's records hold",
          [](CompileFixture &x) {
@@ -475,7 +513,7 @@ TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangin
     const QStringList lines = f.outputLines();
     EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
     EXPECT_TRUE(lines.contains(
-        QStringLiteral("The start screen's picture was not written in time; compile failed...")))
+        QStringLiteral("The start screen's picture was not written in time")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(path("compile/PicLenPara.dat")));
     EXPECT_FALSE(f.window->compiling);

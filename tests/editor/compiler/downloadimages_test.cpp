@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <utility>
+
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +17,12 @@ using namespace DownloadImages;
 
 namespace {
 
-LinkInfo link(const QString &name, const QString &maker = QString(), const QString &driver = QString())
+// A link on a port (0 COM1, 1 COM2, others the panel does not have), with one device when a
+// driver is named.
+LinkInfo link(const QString &name, int port, const QString &maker = QString(), const QString &driver = QString())
 {
     LinkInfo l(0, name);
+    l.portIndex = port;
     if (!driver.isEmpty()) {
         ProtocolInfo p;
         p.manufacturer = maker;
@@ -68,7 +73,8 @@ protected:
         source.startLogoPath = QStringLiteral("Picture/demo/logo.png");
         source.uploadAllowed = true;
         source.macroNames = {QStringLiteral("X"), QStringLiteral("pump")};
-        source.links = {link("COM1", "Maker", "Alpha"), link("COM2"), link("NET", "Maker", "Beta")};
+        source.links = {link("COM1", 0, "Maker", "Alpha"), link("COM2", 1, "Maker", "Beta"),
+                        link("NET", 3, "Maker", "Gamma")};
         source.orientation = 3;
         source.uploadPassword = QStringLiteral("abc");
         source.messageItems = 4;
@@ -113,7 +119,8 @@ TEST_F(DownloadImage, LoadBinHoldsTheFieldsInOrderAndReadsBack)
     EXPECT_FALSE(high);
     EXPECT_EQ(macros, 2);
     EXPECT_EQ(programs, (QStringList{"X.bin", "pump.bin"}));
-    // The link after the one without a device keeps its driver, on the second port's ending.
+    // The panel's two ports, each with its port's ending; a link on a port the panel does not
+    // have sends no driver.
     EXPECT_EQ(drivers, (QStringList{"PlcDll/Maker/Alpha_1.so", "PlcDll/Maker/Beta_2.so"}));
     EXPECT_EQ(mapCount, 0u);
     EXPECT_EQ(orientation, 3);
@@ -134,7 +141,7 @@ TEST_F(DownloadImage, LoadBinCopiesFontFirmwareAndDriversThatExist)
     ASSERT_TRUE(writeFile(work + QStringLiteral("/PlcDll/Maker/Beta_2.so"), "beta"));
     // A maker that climbs out of the driver folder names no file to copy.
     ASSERT_TRUE(writeFile(dir.path() + QStringLiteral("/secret_1.so"), "secret"));
-    source.links.prepend(link("EVIL", "../..", "secret"));
+    source.links.prepend(link("EVIL", 0, "../..", "secret"));
 
     ASSERT_TRUE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
     const QString compile = work + QStringLiteral("/compile/");
@@ -161,20 +168,62 @@ TEST_F(DownloadImage, LoadBinRefusesMoreThanTwoHundredScenes)
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("/compile/HZ.bin")));
 }
 
-TEST_F(DownloadImage, DriverNamesKeepTheirLinksSlot)
+// Each port of the panel gets the driver of the link set to it, with that port's ending,
+// wherever the link stands in the list: in the system image, in load.bin and among the files
+// copied for the download (and so for the USB stick).
+TEST_F(DownloadImage, DriversGoByThePortTheirLinkIsSetTo)
 {
+    const LinkInfo tessmarOnCom2 = link("COM1", 1, "Tessmar", "Tessmar");
+    const LinkInfo sorvikOnCom1 = link("COM2", 0, "SORVIK", "Sorvik");
     struct Case {
         const char *name;
         QVector<LinkInfo> links;
-        QStringList expected;
+        QStringList names;
+        QStringList paths;
     } cases[] = {
-        {"none", {link("A"), link("B")}, {}},
-        {"gap", {link("A", "M", "X"), link("B"), link("C", "M", "Y")}, {"X_1.so", "", "Y_2.so"}},
-        {"first empty", {link("A"), link("B", "M", "Y")}, {"", "Y_2.so"}},
-        {"two", {link("A", "M", "X"), link("B", "M", "Y")}, {"X_1.so", "Y_2.so"}},
+        {"ports swapped against the list", {tessmarOnCom2, sorvikOnCom1}, {"Sorvik_1.so", "Tessmar_2.so"},
+         {"PlcDll/SORVIK/Sorvik_1.so", "PlcDll/Tessmar/Tessmar_2.so"}},
+        {"ports in list order", {sorvikOnCom1, tessmarOnCom2}, {"Sorvik_1.so", "Tessmar_2.so"},
+         {"PlcDll/SORVIK/Sorvik_1.so", "PlcDll/Tessmar/Tessmar_2.so"}},
+        {"no device on COM1", {link("COM1", 0), tessmarOnCom2}, {"", "Tessmar_2.so"}, {"PlcDll/Tessmar/Tessmar_2.so"}},
+        {"only COM1 used, by the second link", {link("A", 1), link("B", 0, "M", "X")}, {"X_1.so"}, {"PlcDll/M/X_1.so"}},
+        {"no device at all", {link("A", 0), link("B", 1)}, {}, {}},
+        {"a port the panel does not have", {link("NET", 3, "M", "Y"), link("A", 0, "M", "X")}, {"X_1.so"},
+         {"PlcDll/M/X_1.so"}},
+        {"a link without a device before the device's on the same port", {link("A", 0), link("B", 0, "M", "X")},
+         {"X_1.so"}, {"PlcDll/M/X_1.so"}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(driverFileNames(c.links, model()), c.expected) << c.name;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(driverFileNames(c.links, model()), c.names);
+        EXPECT_EQ(driverFilePaths(c.links, model()), c.paths);
+        source.links = c.links;
+        const QByteArray r = usbLoadRecord(work, source, model(), 0);
+        for (int slot = 0; slot < kDriverSlots; ++slot)
+            EXPECT_EQ(fieldAt(r, 304 + 50 * slot, 50), padded(c.names.value(slot).toLatin1(), 50)) << slot;
+    }
+}
+
+TEST_F(DownloadImage, TheDriverFilesCopiedForTheDownloadAreEachPortsOwn)
+{
+    ASSERT_TRUE(writeFile(work + QStringLiteral("/PlcDll/Tessmar/Tessmar_1.so"), "tessmar on COM1"));
+    ASSERT_TRUE(writeFile(work + QStringLiteral("/PlcDll/Tessmar/Tessmar_2.so"), "tessmar on COM2"));
+    ASSERT_TRUE(writeFile(work + QStringLiteral("/PlcDll/SORVIK/Sorvik_1.so"), "sorvik on COM1"));
+    ASSERT_TRUE(writeFile(work + QStringLiteral("/PlcDll/SORVIK/Sorvik_2.so"), "sorvik on COM2"));
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        QDir(work + QStringLiteral("/compile")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/compile")));
+        source.links = {link("COM1", 1, "Tessmar", "Tessmar"), link("COM2", 0, "SORVIK", "Sorvik")};
+        if (swapped)
+            std::swap(source.links[0], source.links[1]);
+        ASSERT_TRUE(writeLoadBin(work, work + QStringLiteral("/compile/load.bin"), source, model()));
+        const QString compile = work + QStringLiteral("/compile/");
+        EXPECT_EQ(readFile(compile + "Sorvik_1.so"), QByteArray("sorvik on COM1"));
+        EXPECT_EQ(readFile(compile + "Tessmar_2.so"), QByteArray("tessmar on COM2"));
+        EXPECT_FALSE(QFile::exists(compile + "Tessmar_1.so"));
+        EXPECT_FALSE(QFile::exists(compile + "Sorvik_2.so"));
+    }
 }
 
 TEST_F(DownloadImage, UsbLoadRecordLayout)
@@ -207,8 +256,8 @@ TEST_F(DownloadImage, UsbLoadRecordLayout)
     EXPECT_EQ(u32At(r, 256), 200u);
     EXPECT_EQ(u32At(r, 260), 7u);
     EXPECT_EQ(fieldAt(r, 304, 50), padded("Alpha_1.so", 50));
-    EXPECT_EQ(fieldAt(r, 354, 50), QByteArray(50, '\0'));
-    EXPECT_EQ(fieldAt(r, 404, 50), padded("Beta_2.so", 50));
+    EXPECT_EQ(fieldAt(r, 354, 50), padded("Beta_2.so", 50));
+    EXPECT_EQ(fieldAt(r, 404, 150), QByteArray(150, '\0')); // no third port
     EXPECT_EQ(u32At(r, 904), 800u * 480u * 2u);
     EXPECT_EQ(u32At(r, 908), 2160u); // the fraction is dropped
     for (int i = 2; i < 200; ++i)
@@ -218,16 +267,12 @@ TEST_F(DownloadImage, UsbLoadRecordLayout)
     EXPECT_EQ(fieldAt(r, 554, 350), QByteArray(350, '\0'));
 }
 
-TEST_F(DownloadImage, UsbLoadDriverTableOverflowAndFieldWidths)
+TEST_F(DownloadImage, UsbLoadDriverNamesAreCutAtTheSlotWidth)
 {
-    source.links.clear();
-    for (int i = 0; i < 6; ++i)
-        source.links.append(link(QString::number(i), "M", QStringLiteral("D%1").arg(i)));
-    source.links[0].protocols[0].text1 = QString(50 - 5, QLatin1Char('x')); // + "_1.so" = 50 bytes
-    QByteArray r = usbLoadRecord(work, source, model(), 0);
+    source.links = {link("COM1", 0, "M", QString(50 - 5, QLatin1Char('x'))), link("COM2", 1, "M", "D1")};
+    QByteArray r = usbLoadRecord(work, source, model(), 0); // + "_1.so" = 50 bytes
     EXPECT_EQ(fieldAt(r, 304, 50), QByteArray(45, 'x') + "_1.so");
-    EXPECT_EQ(r.at(354), 'D');
-    EXPECT_EQ(fieldAt(r, 304 + 4 * 50, 50), padded("D5_2.so", 50)); // slot 4 holds the last
+    EXPECT_EQ(fieldAt(r, 354, 50), padded("D1_2.so", 50));
     source.links[0].protocols[0].text1 = QString(46, QLatin1Char('x'));
     r = usbLoadRecord(work, source, model(), 0);
     EXPECT_EQ(fieldAt(r, 304, 50), QByteArray(46, 'x') + "_1.s");

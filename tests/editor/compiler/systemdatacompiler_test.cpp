@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -90,6 +92,32 @@ TEST_F(SystemCompileTest, OrientationAndScreenBytes)
     EXPECT_EQ(byteAt(b, 7), 0);
     EXPECT_EQ(byteAt(b, 8), 1);
     EXPECT_EQ(byteAt(b, 18), 2);
+}
+
+// A setting outside the range its dialog offers (a project the reader did not bound, a record
+// changed in memory) compiles as the nearest value the dialog could have set, never as its
+// low byte: a start delay of 300 s would otherwise hold the start picture for 44 s.
+TEST_F(SystemCompileTest, SettingsAreHeldToTheDialogsRanges)
+{
+    const struct { const char *name; std::function<void(SystemCompileFake &, int)> set; int value; int at; int byte; } cases[] = {
+        {"start delay", [](SystemCompileFake &f, int v) { f.sys.startLogoTime = qint16(v); }, 300, 13, 99},
+        {"start delay", [](SystemCompileFake &f, int v) { f.sys.startLogoTime = qint16(v); }, -4, 13, 0},
+        {"screensaver", [](SystemCompileFake &f, int v) { f.data.nScreensaver = v; }, 256, 3, 60},
+        {"blink period", [](SystemCompileFake &f, int v) { f.data.nFlickFqc = v; }, 256, 4, 50},
+        {"blink period", [](SystemCompileFake &f, int v) { f.data.nFlickFqc = v; }, 0, 4, 1},
+        {"default user", [](SystemCompileFake &f, int v) { f.data.nDefautUser = v; }, 9, 20, 8},
+        {"default user", [](SystemCompileFake &f, int v) { f.data.nDefautUser = v; }, 0, 20, 1},
+        {"start delay in range", [](SystemCompileFake &f, int v) { f.sys.startLogoTime = qint16(v); }, 99, 13, 99},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SysParameter keptSys = fake.sys;
+        const ProjectSysData keptData = fake.data;
+        c.set(fake, c.value);
+        EXPECT_EQ(byteAt(compile(), c.at), c.byte) << c.value;
+        fake.sys = keptSys;
+        fake.data = keptData;
+    }
 }
 
 TEST_F(SystemCompileTest, LinkBlockTypesComeFromTheDriverTableOrTheCatalogue)
@@ -207,6 +235,13 @@ TEST_F(SystemCompileTest, PortDeviceTables)
     EXPECT_EQ(byteAt(b, 4860 + 128), 3);
     EXPECT_EQ(u16At(b, 4860 + 126), 1);
     EXPECT_TRUE(fake.ok);
+
+    // Each table is its port's, and so is its closing port word, with the links in either
+    // order in the list.
+    fake.sys.links = {serialLink(1, devices), serialLink(0, {devices.first()})};
+    const QByteArray swapped = compile();
+    EXPECT_EQ(swapped.mid(4730, 130), b.mid(4730, 130));
+    EXPECT_EQ(swapped.mid(4860, 130), b.mid(4860, 130));
 }
 
 TEST_F(SystemCompileTest, DevicesBeyondWhatAPortHolds)

@@ -11,6 +11,7 @@
 
 #include "downloadtrd.h"
 #include "fakepanel.h"
+#include "linkinfo.h"
 
 struct DownloadRun {
     QStringList texts;
@@ -62,6 +63,52 @@ public:
     }
 
     QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QString::fromLatin1(name); }
+
+    // Two links with the names the project gives its first two, set to the other port each:
+    // a Tessmar device on COM2 and a Sorvik device on COM1, in list order or the other way
+    // round. Every driver file of both makers lies in the driver folder, each of its own
+    // length and byte, so a file sent to the wrong port shows.
+    static QVector<LinkInfo> crossedLinks(bool sorvikFirst)
+    {
+        auto linkOf = [](const char *name, int port, const char *maker, const char *driver, int baud) {
+            LinkInfo link(0, QString::fromLatin1(name));
+            link.portIndex = port;
+            link.baudRate = baud;
+            ProtocolInfo device;
+            device.manufacturer = QString::fromLatin1(maker);
+            device.text1 = QString::fromLatin1(driver);
+            link.protocols = {device};
+            return link;
+        };
+        const LinkInfo tessmar = linkOf("COM1", 1, "Tessmar", "Tessmar", 19200);
+        LinkInfo sorvik = linkOf("COM2", 0, "SORVIK", "Sorvik", 38400);
+        sorvik.parityIndex = 1;
+        return sorvikFirst ? QVector<LinkInfo>{sorvik, tessmar} : QVector<LinkInfo>{tessmar, sorvik};
+    }
+    struct DriverFile {
+        const char *name;
+        int length;
+        char value;
+    };
+    static constexpr DriverFile kCrossedDrivers[] = {
+        {"Driver/Tessmar/Tessmar_COM1.bin", 31, 'a'},
+        {"Driver/Tessmar/Tessmar_COM2.bin", 32, 'T'},
+        {"Driver/SORVIK/Sorvik_COM1.bin", 33, 'S'},
+        {"Driver/SORVIK/Sorvik_COM2.bin", 34, 'b'},
+    };
+    void writeCrossedDrivers()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Driver/Tessmar"));
+        QDir(dir.path()).mkpath(QStringLiteral("Driver/SORVIK"));
+        for (const DriverFile &d : kCrossedDrivers)
+            write(d.name, d.length, d.value);
+    }
+    static void takeCrossedLinks(DownloadInputs &in, bool sorvikFirst)
+    {
+        takeProjectLinks(in, crossedLinks(sorvikFirst));
+        in.knownMakers = {QStringLiteral("Tessmar"), QStringLiteral("SORVIK")};
+        in.knownDrivers = {QStringLiteral("Tessmar"), QStringLiteral("Sorvik")};
+    }
     void write(const char *name, int length, char value = 1)
     {
         QFile f(path(name));
@@ -77,7 +124,7 @@ public:
         in.scenes = {{QStringLiteral("Main"), QStringLiteral("0"), 4, 2}, {QStringLiteral("Next"), QStringLiteral("1"), 4, 2}};
         in.startScreen = true;
         in.startPicture = QStringLiteral("Extern/logo.png");
-        in.protocols = {{QStringLiteral("MAKER"), QStringLiteral("Drv")}};
+        in.portDrivers = {{QStringLiteral("MAKER"), QStringLiteral("Drv")}};
         in.knownMakers = {QStringLiteral("MAKER")};
         in.knownDrivers = {QStringLiteral("Drv")};
         in.clockToPanel = false;

@@ -320,6 +320,61 @@ TEST_F(DownloadTest, TheModelsLimits)
     }
 }
 
+// Each port of the panel gets the driver of the link set to it, under that port's code, with
+// the links in either order in the list and named after the other port.
+TEST_F(DownloadTest, EachPortGetsTheDriverOfItsOwnLink)
+{
+    for (bool sorvikFirst : {false, true}) {
+        SCOPED_TRACE(sorvikFirst);
+        DownloadFixture f(1);
+        f.writeCrossedDrivers();
+        const DownloadRun r = f.run([sorvikFirst](DownloadInputs &in) { DownloadFixture::takeCrossedLinks(in, sorvikFirst); });
+        ASSERT_TRUE(r.finished()) << r.texts.join(QLatin1Char('\n')).toStdString();
+        const QVector<QByteArray> com1 = f.panel.blocksWithCode(PanelCmd::DriverCom1CMD);
+        const QVector<QByteArray> com2 = f.panel.blocksWithCode(PanelCmd::DriverCom2CMD);
+        ASSERT_EQ(com1.size(), 1);
+        ASSERT_EQ(com2.size(), 1);
+        EXPECT_EQ(com1.first().mid(18, 4), QByteArray::fromHex("21000000"));
+        EXPECT_EQ(f.panel.dataAfter(PanelCmd::DriverCom1CMD), QByteArray(33, 'S'));
+        EXPECT_EQ(com2.first().mid(18, 4), QByteArray::fromHex("20000000"));
+        EXPECT_EQ(f.panel.dataAfter(PanelCmd::DriverCom2CMD), QByteArray(32, 'T'));
+    }
+}
+
+// What a download takes of the links goes by port: the drivers, and the line settings of the
+// link on COM1, by which a serial download reaches the panel.
+TEST(DownloadLinks, TakenByThePortEachLinkIsSetTo)
+{
+    struct Case {
+        const char *name;
+        QVector<LinkInfo> links;
+        QStringList makers;
+        int baudRate;
+        int parityIndex;
+    };
+    LinkInfo bare(0, QStringLiteral("COM1"));
+    bare.portIndex = 1;
+    bare.baudRate = 115200;
+    const Case cases[] = {
+        {"Tessmar on COM2 first", DownloadFixture::crossedLinks(false), {"SORVIK", "Tessmar"}, 38400, 1},
+        {"Sorvik on COM1 first", DownloadFixture::crossedLinks(true), {"SORVIK", "Tessmar"}, 38400, 1},
+        {"no link on COM1: the panel's defaults", {bare}, {"", ""}, 9600, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DownloadInputs in;
+        in.baudRate = 1200;
+        in.parityIndex = 2;
+        takeProjectLinks(in, c.links);
+        QStringList makers;
+        for (const DownloadInputs::Protocol &p : in.portDrivers)
+            makers << p.maker;
+        EXPECT_EQ(makers, c.makers);
+        EXPECT_EQ(in.baudRate, c.baudRate);
+        EXPECT_EQ(in.parityIndex, c.parityIndex);
+    }
+}
+
 TEST_F(DownloadTest, AMissingDriverIsSentEmptyWhileAMissingCompiledFileStopsBeforeTheStart)
 {
     {
@@ -336,7 +391,7 @@ TEST_F(DownloadTest, AMissingDriverIsSentEmptyWhileAMissingCompiledFileStopsBefo
     {
         // A driver the catalogue does not know is never looked for on disk.
         DownloadFixture f(1);
-        const DownloadRun r = f.run([](DownloadInputs &in) { in.protocols = {{QStringLiteral("../.."), QStringLiteral("Drv")}}; });
+        const DownloadRun r = f.run([](DownloadInputs &in) { in.portDrivers = {{QStringLiteral("../.."), QStringLiteral("Drv")}}; });
         EXPECT_TRUE(r.finished());
         EXPECT_EQ(f.panel.blocksWithCode(PanelCmd::DriverCom1CMD).first().mid(18, 4), QByteArray(4, 0));
     }

@@ -272,6 +272,8 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     // One line tells the mismatch, once the check gives up.
     EXPECT_FALSE(containsText(first.texts, QStringLiteral("Control terminal model is wrong")));
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+    // The check is announced once, however often the panel is asked.
+    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), 1);
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
@@ -331,7 +333,7 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         thread = std::make_unique<SerialDownLoadTrd>();
         const SerialRun r = runThread(files, files.inputs(), 0);
         plc.stop();
-        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), 1);
         EXPECT_EQ(r.texts.last(), nothing);
         // The failure is that one line: no line per attempt, no code taken as a character.
         QStringList failures = r.texts;
@@ -388,7 +390,7 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
          {QStringLiteral("18")}, nullptr},
         {"no start screen", [](DownloadFixture &, DownloadInputs &in) { in.startScreen = false; }, {QStringLiteral("1F")},
          nullptr},
-        {"no connection with a device protocol", [](DownloadFixture &, DownloadInputs &in) { in.protocols.clear(); },
+        {"no connection with a device protocol", [](DownloadFixture &, DownloadInputs &in) { in.portDrivers.clear(); },
          {QStringLiteral("11"), QStringLiteral("13")}, nullptr},
         {"no character library file", [](DownloadFixture &f, DownloadInputs &) { QFile::remove(f.path("Firmware/HZ.bin")); },
          {QStringLiteral("18")}, "The character library file is missing, the panel keeps its own"},
@@ -407,26 +409,58 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
     }
 }
 
-// A missing driver file is sent as an empty driver with a notice; two connections send two
-// drivers and a third is left out.
-TEST_F(SerialDownload, DriversOfTheFirstTwoConnections)
+// A missing driver file is sent as an empty driver with a notice; each port gets its own
+// link's driver under its own code, whatever the order of the links.
+TEST_F(SerialDownload, DriversOfThePanelsTwoPorts)
 {
-    DownloadFixture files(0);
-    files.write("Driver/MAKER/Drv_COM2.bin", 0x123);
-    FakeSerialPanel panel(0);
-    const SerialRun r = run(files, panel, [](DownloadInputs &in) {
-        in.protocols = {{QStringLiteral("MAKER"), QStringLiteral("Gone")},
-                        {QStringLiteral("MAKER"), QStringLiteral("Drv")},
-                        {QStringLiteral("MAKER"), QStringLiteral("Drv")}};
-        in.knownDrivers << QStringLiteral("Gone");
-    });
-    EXPECT_TRUE(r.reached100());
-    const QStringList t = panel.transcript();
-    const int at = int(t.indexOf(QStringLiteral("11")));
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(t.mid(at, 5), (QStringList{QStringLiteral("11"), QStringLiteral("35"), QStringLiteral("13 23 01"),
-                                         QStringLiteral("data 291 291"), QStringLiteral("35")}));
-    EXPECT_TRUE(r.texts.contains(QStringLiteral("The PLC driver file is missing, an empty driver is sent: Driver/MAKER/Gone_COM1.bin")));
+    {
+        DownloadFixture files(0);
+        files.write("Driver/MAKER/Drv_COM2.bin", 0x123);
+        FakeSerialPanel panel(0);
+        const SerialRun r = run(files, panel, [](DownloadInputs &in) {
+            in.portDrivers = {{QStringLiteral("MAKER"), QStringLiteral("Gone")},
+                              {QStringLiteral("MAKER"), QStringLiteral("Drv")}};
+            in.knownDrivers << QStringLiteral("Gone");
+        });
+        EXPECT_TRUE(r.reached100());
+        const QStringList t = panel.transcript();
+        const int at = int(t.indexOf(QStringLiteral("11")));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(t.mid(at, 5), (QStringList{QStringLiteral("11"), QStringLiteral("35"), QStringLiteral("13 23 01"),
+                                             QStringLiteral("data 291 291"), QStringLiteral("35")}));
+        EXPECT_TRUE(r.texts.contains(
+            QStringLiteral("The PLC driver file is missing, an empty driver is sent: Driver/MAKER/Gone_COM1.bin")));
+    }
+    for (bool sorvikFirst : {false, true}) {
+        SCOPED_TRACE(sorvikFirst);
+        DownloadFixture files(0);
+        files.writeCrossedDrivers();
+        FakeSerialPanel panel(0);
+        const SerialRun r = run(files, panel, [sorvikFirst](DownloadInputs &in) {
+            DownloadFixture::takeCrossedLinks(in, sorvikFirst);
+        });
+        EXPECT_TRUE(r.reached100());
+        const QStringList t = panel.transcript();
+        const int at = int(t.indexOf(QStringLiteral("11 21")));
+        ASSERT_GE(at, 0) << t.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(t.mid(at, 6), (QStringList{QStringLiteral("11 21"), QStringLiteral("data 33 %1").arg(33 * 'S'),
+                                             QStringLiteral("35"), QStringLiteral("13 20"),
+                                             QStringLiteral("data 32 %1").arg(32 * 'T'), QStringLiteral("35")}));
+    }
+    {
+        // A port without a device gets no driver block; the other port still gets its own.
+        DownloadFixture files(0);
+        files.writeCrossedDrivers();
+        FakeSerialPanel panel(0);
+        const SerialRun r = run(files, panel, [](DownloadInputs &in) {
+            DownloadFixture::takeCrossedLinks(in, false);
+            in.portDrivers[0] = {};
+        });
+        EXPECT_TRUE(r.reached100());
+        const QStringList codes = blockCodes(panel.transcript());
+        EXPECT_FALSE(codes.contains(QStringLiteral("11")));
+        EXPECT_EQ(codes.count(QStringLiteral("13")), 1);
+    }
 }
 
 // The handshake carries the download password only when there is one, at most ten bytes.

@@ -259,6 +259,26 @@ TEST(ProjectSysData, DamagedSectionsFailWithoutTouchingTheRecord)
     EXPECT_FALSE(loadSystemData(*std::make_unique<TvnDataStream>(full), nullptr, 114));
 }
 
+// The system settings' numbers a damaged file holds outside what the dialog offers are read as
+// the nearest value the dialog could have set.
+TEST(ProjectSysData, SystemSettingsOutsideTheDialogsRangesAreHeldToThem)
+{
+    const struct { qint32 ProjectSysData::*field; qint32 stored; qint32 read; } cases[] = {
+        {&ProjectSysData::nScreensaver, 60, 60},  {&ProjectSysData::nScreensaver, 61, 60},
+        {&ProjectSysData::nScreensaver, -1, 0},   {&ProjectSysData::nFlickFqc, 0, 1},
+        {&ProjectSysData::nFlickFqc, 50, 50},     {&ProjectSysData::nFlickFqc, 255, 50},
+        {&ProjectSysData::nDefautUser, 0, 1},     {&ProjectSysData::nDefautUser, 8, 8},
+        {&ProjectSysData::nDefautUser, 200, 8},
+    };
+    for (const auto &c : cases) {
+        ProjectSysData data;
+        data.*c.field = c.stored;
+        ProjectSysData back;
+        ASSERT_TRUE(load(sectionOf(data), back, ProjectVersion::kCurrent)) << c.stored;
+        EXPECT_EQ(back.*c.field, c.read) << c.stored;
+    }
+}
+
 TEST(ProjectSysData, FindSceneIndexIgnoresCase)
 {
     const QStringList scenes{QStringLiteral("Main"), QStringLiteral("ALARM"), QStringLiteral("alarm"), QString()};

@@ -139,6 +139,21 @@ TEST(SysParameter, OlderVersions)
     EXPECT_TRUE(readOrFail(bytesOf(sys), 111).globalMacros.at(0).bCtrl);
 }
 
+// A start delay the start-picture dialog cannot set (a damaged file) is held to its 0 to 99 s.
+TEST(SysParameter, TheStartDelayIsHeldToTheDialogsRange)
+{
+    const struct { qint16 stored; qint16 read; } cases[] = {{0, 0}, {99, 99}, {100, 99}, {255, 99}, {-1, 0}, {32767, 99}};
+    for (const auto &c : cases) {
+        SysParameter sys;
+        sys.startLogoEnabled = true;
+        sys.startLogoTime = c.stored;
+        bool ok = false;
+        const SysParameter back = readOrFail(bytesOf(sys), ProjectVersion::kCurrent, &ok);
+        EXPECT_TRUE(ok) << c.stored;
+        EXPECT_EQ(back.startLogoTime, c.read) << c.stored;
+    }
+}
+
 TEST(SysParameter, CappedListsStayInStepAndAreReported)
 {
     SysParameter sys = sampleProject();
