@@ -57,9 +57,11 @@ protected:
         settle();
     }
 
+    // Rounds 100 ticks of the tick clock apart, the system-windows task's own rest.
     void settle()
     {
         for (int round = 0; round < 4; ++round) {
+            OSTimeSet(OSTimeGet() + 100);
             ScreenPasses_RunScreen();
             ScreenPasses_RunSysWindows();
         }
@@ -161,7 +163,7 @@ TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
     putU32(bar, 172, 30);
     putU32(bar, 192, 0x0000FF);
     putU32(bar, 196, 16);
-    putU32(bar, 200, 1);  // a redraw every second pass
+    putU32(bar, 200, 1);  // a step every tenth of a second
     putU32(bar, 204, 1);  // moving left
     show({bar});
     raise(0);
