@@ -191,6 +191,46 @@ TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
     }
 }
 
+TEST_F(AlarmDisplayTest, TheBarStepsAtItsSpeedOnTheTickClock)
+{
+    // Speed 5 (half a second): twenty steps in ten seconds of the tick clock, whether the
+    // drawing passes take 0.2 s or 0.5 s.
+    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
+    putU32(bar, 160, 0);
+    putU32(bar, 164, 200);
+    putU32(bar, 168, 480);
+    putU32(bar, 172, 30);
+    putU32(bar, 192, 0x0000FF);
+    putU32(bar, 196, 16);
+    putU32(bar, 200, 5);
+    putU32(bar, 204, 1);  // moving left
+    show({bar});
+    raise(0);
+    auto leftmost = [] {
+        for (int x = 0; x < 480; ++x)
+            if (red(x, x, 200, 229))
+                return x;
+        return 480;
+    };
+    int last = leftmost();
+    for (const INT32U pass : {INT32U(100), INT32U(250)}) {
+        SCOPED_TRACE(pass);
+        int steps = 0;
+        for (INT32U t = pass; t <= 10 * OS_TICKS_PER_SEC; t += pass) {
+            OSTimeSet(OSTimeGet() + pass);
+            ScreenPasses_RunScreen();
+            ScreenPasses_RunSysWindows();
+            ScreenPasses_RunScreen();
+            const int now = leftmost();
+            if (now != last)
+                ++steps;
+            last = now;
+        }
+        EXPECT_GE(steps, 18);
+        EXPECT_LE(steps, 22);
+    }
+}
+
 TEST_F(AlarmDisplayTest, AlarmItemsAreNotDrawnWithoutAlarms)
 {
     dir.write("compile/AlarmPara.dat", alarmFile(0, 0));
