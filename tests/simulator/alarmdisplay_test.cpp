@@ -31,6 +31,22 @@ Bytes alarmTable(uint8_t kind, uint16_t y, uint32_t rows)
     return r;
 }
 
+// An alarm bar across the screen at y 200, red 16-pixel text moving left, a step every
+// `tenths` tenths of a second.
+Bytes movingBar(uint32_t tenths)
+{
+    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
+    putU32(bar, 160, 0);
+    putU32(bar, 164, 200);
+    putU32(bar, 168, 480);
+    putU32(bar, 172, 30);
+    putU32(bar, 192, 0x0000FF);
+    putU32(bar, 196, 16);
+    putU32(bar, 200, tenths);
+    putU32(bar, 204, 1);  // moving left
+    return bar;
+}
+
 class AlarmDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -156,15 +172,7 @@ TEST_F(AlarmDisplayTest, TheHistoryTableKeepsAClearedAlarm)
 
 TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
 {
-    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
-    putU32(bar, 160, 0);
-    putU32(bar, 164, 200);
-    putU32(bar, 168, 480);
-    putU32(bar, 172, 30);
-    putU32(bar, 192, 0x0000FF);
-    putU32(bar, 196, 16);
-    putU32(bar, 200, 1);  // a step every tenth of a second
-    putU32(bar, 204, 1);  // moving left
+    const Bytes bar = movingBar(1);  // a step every tenth of a second
     show({bar});
     raise(0);
     raise(1);
@@ -195,15 +203,7 @@ TEST_F(AlarmDisplayTest, TheBarStepsAtItsSpeedOnTheTickClock)
 {
     // Speed 5 (half a second): twenty steps in ten seconds of the tick clock, whether the
     // drawing passes take 0.2 s or 0.5 s.
-    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
-    putU32(bar, 160, 0);
-    putU32(bar, 164, 200);
-    putU32(bar, 168, 480);
-    putU32(bar, 172, 30);
-    putU32(bar, 192, 0x0000FF);
-    putU32(bar, 196, 16);
-    putU32(bar, 200, 5);
-    putU32(bar, 204, 1);  // moving left
+    const Bytes bar = movingBar(5);
     show({bar});
     raise(0);
     auto leftmost = [] {
