@@ -134,11 +134,11 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     Alarm_Scan();
     ASSERT_EQ(Alarm_Active().count, 1);
     // The text enters at the right edge and moves left, one character a redraw.
-    passes(12);
+    passes(6);
     const TextPixels early = textPixels(box);
     EXPECT_GT(early.count, 10);
     EXPECT_GT(early.left, box.center().x());
-    passes(40);
+    passes(20);
     const TextPixels later = textPixels(box);
     EXPECT_GT(later.count, early.count);
     EXPECT_LT(later.left, early.left);
