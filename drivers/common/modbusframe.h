@@ -8,6 +8,16 @@ constexpr int MODBUS_BATCH_WORDS = 32;        // words per frame of a batch tran
 constexpr int MODBUS_BATCH_READ_STRIDE = 8;   // send-buffer bytes between batch read frames
 constexpr int MODBUS_BATCH_WRITE_STRIDE = 73; // send-buffer bytes between batch write frames
 constexpr int MODBUS_BATCH_READ_MAX_WORDS = 640;
+// Data bytes one read reply (function 1 or 3) carries: its byte count is one byte and the
+// protocol's frame holds 250 data bytes at most (125 registers, 2000 coils). A device whose
+// registers are four bytes wide answers 62 of them at most.
+constexpr uint32_t MODBUS_MAX_READ_DATA = 250;
+
+// Whether a read whose reply carries `dataBytes` data bytes fits one Modbus frame.
+inline bool modbusReadFits(uint32_t dataBytes)
+{
+    return dataBytes <= MODBUS_MAX_READ_DATA;
+}
 
 // Read frame (function 1 or 3); returns its length, 8.
 uint16_t putModbusRead(uint8_t *frame, uint8_t station, uint8_t function, uint16_t address,

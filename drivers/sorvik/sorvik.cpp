@@ -90,7 +90,7 @@ void buildBitRead(DriverCall &call)
     PlcRequest &req = *call.request;
     // The frame reads whole groups of 16 coils from the group of the element.
     if (!elementsServed(req.area, req.address < 0 ? -1 : req.address / 16 * 16, 16 * int64_t(req.count), true)
-        || !replyFits(2u * req.count + 5)) {
+        || !modbusReadFits(2u * req.count)) {
         clearRequestFrames(req);
         return;
     }
@@ -106,7 +106,7 @@ void buildBitRead(DriverCall &call)
 void buildWordRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    if (!elementsServed(req.area, req.address, req.count, true) || !replyFits(2u * req.count + 5)) {
+    if (!elementsServed(req.area, req.address, req.count, true) || !modbusReadFits(2u * req.count)) {
         clearRequestFrames(req);
         return;
     }

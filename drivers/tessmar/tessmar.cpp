@@ -89,7 +89,7 @@ uint16_t noReplyFor(const PlcRequest &req, int value)
 void buildBitRead(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    if (!bitElementsServed(req.area, req.address, 1) || !replyFits(req.count + 5u)) {
+    if (!bitElementsServed(req.area, req.address, 1) || !modbusReadFits(req.count)) {
         clearRequestFrames(req);
         return;
     }
@@ -124,7 +124,9 @@ void buildWordRead(DriverCall &call, bool readWordsOperation)
             n = n - 1; // the devices' own rule above element 232
     }
     const int bytesPerRegister = letter == 'N' ? 4 : 2;
-    if (!replyFits(uint32_t(bytesPerRegister * n + 5))) {
+    // A read whose reply could not carry its data builds nothing: the slave would refuse it or
+    // answer a byte count that does not fit its one byte, and the link would only time out.
+    if (n < 0 || !modbusReadFits(uint32_t(bytesPerRegister * n))) {
         clearRequestFrames(req);
         return;
     }
@@ -189,7 +191,7 @@ void buildBitInWordWrite(DriverCall &call)
     uint8_t high;
     // A broadcast cannot be read first; a bit value other than 1.0/0.0 names no change.
     if (req.station == 0 || !coilBytes(req.bitValue, high)
-        || !wordElementsServed('K', req.address, 1) || !replyFits(2u * req.count + 5)) {
+        || !wordElementsServed('K', req.address, 1) || !modbusReadFits(2u * req.count)) {
         clearRequestFrames(req);
         return;
     }

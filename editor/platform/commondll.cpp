@@ -165,8 +165,8 @@ int64_t blockLimit(const PlcRegisterDef &reg, int maxRwLen)
 // The most units of the register that one read request of the protocol's driver carries, so
 // that no polled block is one the driver refuses (it builds no frame for a count its frame
 // cannot hold, and the panel then reads nothing and reports nothing):
-// - Modbus RTU (Tessmar, Sorvik): function 3 reads at most 125 registers, with one byte to
-//   count their data bytes (63 of the four-byte registers); function 1 at most 2000 coils,
+// - Modbus RTU (Tessmar, Sorvik): function 3 reads at most 125 registers, 250 data bytes
+//   (62 of the four-byte registers); function 1 at most 2000 coils,
 //   read from the start of the byte or 16-coil group of the first bit.
 // - FX computer link (Pellinore): a two-character count and a reply of at most 1024 bytes
 //   at four characters a word (eight a 32-bit counter); contacts are read eight a byte of
@@ -179,7 +179,7 @@ int64_t driverReadLimit(const PlcProtocolDef &protocol, const PlcRegisterDef &re
     const bool bits = reg.kind == PlcRegKind::Bit || reg.kind == PlcRegKind::BitInWord;
     const int64_t bitLimit = 1984; // whole groups of 16 below 2000 coils and 255 bytes
     if (driver == "Tessmar" || driver == "Sorvik")
-        return bits ? bitLimit : reg.kind == PlcRegKind::DWord ? 63 : 125;
+        return bits ? bitLimit : reg.kind == PlcRegKind::DWord ? 62 : 125;
     if (driver == "Pellinore") {
         if (reg.area == 'C' || reg.area == 'T')
             return 248;

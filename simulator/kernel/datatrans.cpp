@@ -3,7 +3,6 @@
 #include "linkelements.h"
 #include "linkstate.h"
 #include "memoryareas.h"
-#include "os.h"
 #include "projectload.h"
 #include "syspara.h"
 #include "tickperiod.h"
@@ -15,8 +14,6 @@
 DataTransHooks g_dataTransHooks{};
 
 namespace {
-
-constexpr INT16U RUN_REST = 100;
 
 // Each periodic entry's period on the tick clock.
 TickPeriod g_periods[DATA_TRANS_TABLE_SIZE];
@@ -195,13 +192,12 @@ void DataTrans_Schedule()
         const DataTransEntry e = DataTrans_Entry(i);
         if (e.mode == 0) {
             // The interval is kept in seconds of the tick clock (the dialog offers 1 to 60),
-            // however long the idle-screen task's turns and the rests after other entries last.
+            // however long the idle-screen task's turns last. A run only fills queues and
+            // internal memory, so the entries due in one turn all run in it: a rest after each
+            // run would stretch every period by the number of entries.
             const uint32_t seconds = e.period > 0 ? e.period : 1;
-            if (TickPeriod_Due(g_periods[i], TickPeriod_TicksOfSeconds(seconds))) {
+            if (TickPeriod_Due(g_periods[i], TickPeriod_TicksOfSeconds(seconds)))
                 DataTrans_Run(i);
-                if (OS_SelfPrio() >= 0)
-                    OSTimeDly(RUN_REST);
-            }
             const uint32_t turns = TickPeriod_ElapsedMs(g_periods[i]) / TURN_MS;
             r[2] = uint8_t(turns < 0xFF ? turns : 0xFF);
         } else if (e.mode == 1) {

@@ -187,6 +187,20 @@ bool PlcDriver_SpeaksModbus(int plcType, int subtype)
                     std::strncmp(name, "Modbus_", 7) == 0);
 }
 
+int Link_ReadUnitsPerFrame(int linkNumber, uint8_t area)
+{
+    if (linkNumber != 1 && linkNumber != 2)
+        return 0;
+    const LinkSettings &s = linkNumber == 1 ? Com1_Settings : Com2_Settings;
+    int units = s.blockLength;
+    if (PlcDriver_SpeaksModbus(s.plcType, s.plcSubtype)) {
+        const int unitBytes = Link_FourByteModbusArea(s.plcType, area) ? 4 : 2;
+        if (units > MODBUS_MAX_READ_BYTES / unitBytes)
+            units = MODBUS_MAX_READ_BYTES / unitBytes;
+    }
+    return units;
+}
+
 void PlcDriver_GetDllPath(int link, char *path, size_t size)
 {
     if (!path || size == 0)

@@ -14,6 +14,12 @@ const char *PlcDriver_ProtocolName(int plcType, int subtype);
 constexpr int MODBUS_MAX_READ_REGISTERS = 125;
 // Whether the driver of a PLC type and subtype speaks Modbus RTU.
 bool PlcDriver_SpeaksModbus(int plcType, int subtype);
+// The data bytes one Modbus read reply carries: 125 registers of two bytes.
+constexpr int MODBUS_MAX_READ_BYTES = 250;
+// The most units of an area (as the link's driver counts them: words, or the four-byte
+// registers of the Modbus driver's N area) that one list read of link 1 or 2 asks for: the
+// link's block length, and no more than one reply of its protocol carries. 0 for another link.
+int Link_ReadUnitsPerFrame(int linkNumber, uint8_t area);
 // link 0 takes COM1's PLC type and subtype, link 1 COM2's: "<folder>/PlcDll/<name>.so" into
 // path; an empty path for a pair without a driver (or a path that would not fit).
 void PlcDriver_GetDllPath(int link, char *path, size_t size);

@@ -94,10 +94,16 @@ bool fxLinkLongCounters(const Request &r)
 bool fourByteElements(const Request &r)
 {
     return (r.type == 4 && r.area == 'x') || fxLinkLongCounters(r) ||
-           (r.type == 9 && r.area == 'v') || (r.type == 7 && (r.area == 'x' || r.area == 'g'));
+           (r.type == 9 && r.area == 'v') || (r.type == 7 && (r.area == 'x' || r.area == 'g')) ||
+           Link_FourByteModbusArea(r.type, r.area);
 }
 
 }  // namespace
+
+bool Link_FourByteModbusArea(int plcType, uint8_t area)
+{
+    return (plcType == 27 || plcType == 28) && area == 'N';
+}
 
 uint8_t Link_AreaKind(uint8_t letter)
 {

@@ -13,6 +13,9 @@ constexpr uint8_t AREA_KIND_BIT = 1;
 constexpr uint8_t AREA_KIND_NONE = 255;
 
 uint8_t Link_AreaKind(uint8_t letter);
+// The Modbus driver of types 27 and 28 counts each register of its N area as four data bytes
+// and unpacks it so.
+bool Link_FourByteModbusArea(int plcType, uint8_t area);
 int Link_BitGroupWidth(int plcType, uint8_t area, int subtype);
 // The FX2N and FX3U programming-port groups of a PLC type and subtype.
 bool Link_IsFxGroup(int plcType, int subtype);

@@ -176,9 +176,20 @@ int Sim_Init()
     return 1;
 }
 
+namespace {
+
+std::time_t (*g_panelClockSource)() = nullptr;
+
+}  // namespace
+
+void PanelClock_SetSource(std::time_t (*source)())
+{
+    g_panelClockSource = source;
+}
+
 void PanelClock_Update()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = g_panelClockSource ? g_panelClockSource() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     PanelClock.year = local.tm_year + 1900;
@@ -197,8 +208,11 @@ void Task_Start(void *)
     Task_CreateStartSet(g_projectLoaded != 0);
     OSStatInit();
     for (;;) {
+        // Read often enough that the panel clock never misses a second of the PC's: clock
+        // displays show every second, and alarms and logs are stamped with the second they
+        // happened in.
         PanelClock_Update();
-        OSTimeDly(800);
+        OSTimeDly(PANEL_CLOCK_READ_TICKS);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "os.h"
 
 #include <cstdint>
+#include <ctime>
 
 // Second, minute, hour, day of the week (0 Sunday to 6 Saturday), day, month, year (four digits).
 struct PanelClockRecord {
@@ -67,6 +68,11 @@ void Task_Start(void *);
 void GUI_Thead();
 void Boot_ShowBooting();
 void PanelClock_Update();
+// The start task's interval between two readings of the clock (100 ms).
+constexpr INT16U PANEL_CLOCK_READ_TICKS = 50;
+// Where the panel clock reads the local time: the PC's clock (nullptr) or a source of the
+// caller's, as a test's clock that runs on the kernel's manual tick.
+void PanelClock_SetSource(std::time_t (*source)());
 bool Sim_IsPortrait(int orientation);  // the editor's 1 and 3 are the two portrait turns
 bool Sim_Portrait();                   // the orientation read at program start
 void Sim_SetPortrait(bool portrait);

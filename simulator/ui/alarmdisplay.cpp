@@ -7,6 +7,7 @@
 #include "itemrecord.h"
 #include "memoryareas.h"
 #include "projectload.h"
+#include "tickperiod.h"
 #include "wm.h"
 
 #include <cstring>
@@ -21,6 +22,8 @@ constexpr int BAR_SLIDE_STEP = 10;
 int g_barOffset = 0;
 int g_barChars[ITEM_TABLE_MAX];
 int g_barBytes[ITEM_TABLE_MAX];
+// Each bar's scroll speed on the tick clock.
+TickPeriod g_barSteps[ITEM_TABLE_MAX];
 
 struct TableSource {
     int count;
@@ -168,12 +171,13 @@ void AlarmHistoryDisplay_Draw(int item)
 void AlarmBar_Draw(int item)
 {
     ItemAttr &a = Item_Attr[item];
-    const int32_t passes = int32_t(a.u32(176)) + 1;
-    a.setU32(176, uint32_t(passes));
+    // The speed is the time between two steps in tenths of a second, as the editor offers it
+    // (0 stands for 3 and keeps the text still), kept on the tick clock: counted in passes of
+    // the system-windows task it had been twice as slow and slower on a loaded panel.
     const int32_t speed = int32_t(a.u32(200));
-    if (passes <= (speed == 0 ? 3 : speed))
+    const uint32_t tenths = speed <= 0 ? 3u : uint32_t(speed);
+    if (!TickPeriod_Due(g_barSteps[item], TickPeriod_TicksOfMs(100u * tenths)))
         return;
-    a.setU32(176, 0);
     a.u8(ITEM_REDRAW) = 0;
 
     char text[BAR_TEXT_MAX + 1];
@@ -255,4 +259,6 @@ void AlarmDisplay_Reset()
     g_barOffset = 0;
     std::memset(g_barChars, 0, sizeof g_barChars);
     std::memset(g_barBytes, 0, sizeof g_barBytes);
+    for (TickPeriod &p : g_barSteps)
+        TickPeriod_Stop(p);
 }

@@ -6,6 +6,7 @@
 #include "internalvalues.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
+#include "linkdriver.h"
 #include "memoryareas.h"
 #include "screens.h"
 #include "syspara.h"
@@ -143,7 +144,9 @@ void DataGroup_PlanReads(int limit)
     DataGroupReadList &list = DataGroup_ReadLists[link - 1];
     list.count = 0;
     DataGroupDisplay.listPosition = 0;
-    const int64_t frame = (link == 1 ? Com1_Settings : Com2_Settings).blockLength;
+    // Reads of the link's block length, and no longer than one reply of its protocol carries
+    // (62 of the Modbus driver's four-byte N registers).
+    const int64_t frame = Link_ReadUnitsPerFrame(link, a.u8(265));
     if (frame <= 0)
         return;
     int64_t words = int32_t(a.u32(184));

@@ -29,6 +29,12 @@ namespace {
 TickPeriod g_drawPass = TICK_PERIOD_STOPPED;
 double g_drawPassTenths = 1.0;
 
+// Per item of the table: the cycling picture's interval, and the text a date and time display
+// shows now.
+TickPeriod g_pictureCycles[ITEM_TABLE_MAX];
+constexpr size_t DATETIME_SHOWN_BYTES = 64;
+char g_dateTimeShown[ITEM_TABLE_MAX][DATETIME_SHOWN_BYTES];
+
 constexpr int HIDE_PER_PASS = 6;
 constexpr int ITEM_PICTURE_OFFSET = 12;
 constexpr int ITEM_PICTURE_LENGTH = 16;
@@ -268,12 +274,15 @@ void valueStep(int item, int isWindow)
     case KIND_PICTURE: PictureDisplay_Draw(item); break;
     case KIND_GIF: AnimatedPicture_Draw(item); break;
     case KIND_DATETIME: {
-        // Byte 1161 counts the passes between two refreshes.
-        uint8_t &counter = a.u8(1161);
-        ++counter;
-        if (counter >= (a.u8(165) ? 6 : 10) || a.u8(ITEM_REDRAW)) {
+        // The display follows the panel clock: it is drawn again when the text it shows has
+        // changed. A count of passes between refreshes (1.2 s and more on a loaded panel)
+        // skipped seconds and showed a minute late.
+        char text[DATETIME_SHOWN_BYTES];
+        DateTime_Text(item, text, sizeof text);
+        char *shown = g_dateTimeShown[item];
+        if (std::strcmp(text, shown) != 0 || a.u8(ITEM_REDRAW)) {
             DateTime_Draw(item);
-            counter = 0;
+            std::memcpy(shown, text, sizeof text);
             a.u8(ITEM_REDRAW) = 0;
         }
         break;
@@ -696,10 +705,18 @@ void PictureDisplay_Draw(int item)
         const double v = a.f64(184);
         switch (a.u16(162)) {
         case 0: {
-            a.setU16(168, uint16_t(a.u16(168) + 1));
-            if (a.u16(168) > a.u16(170) || redraw) {
+            // The interval is in tenths of a second, as the editor stores it, kept on the tick
+            // clock: counted in passes of the system-windows task (200 ms and more each) it had
+            // stretched to twice its length and more. A redraw shows the next picture at once
+            // and starts the interval again.
+            TickPeriod &cycle = g_pictureCycles[item];
+            bool due = redraw;
+            if (redraw)
+                TickPeriod_Stop(cycle);
+            if (TickPeriod_Due(cycle, TickPeriod_TicksOfMs(100u * a.u16(170))))
+                due = true;
+            if (due) {
                 int picture = a.u16(164) + 1;
-                a.setU16(168, 0);
                 if (picture > count - 1)
                     picture = 0;
                 a.setU16(164, uint16_t(picture));

@@ -31,6 +31,22 @@ Bytes alarmTable(uint8_t kind, uint16_t y, uint32_t rows)
     return r;
 }
 
+// An alarm bar across the screen at y 200, red 16-pixel text moving left, a step every
+// `tenths` tenths of a second.
+Bytes movingBar(uint32_t tenths)
+{
+    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
+    putU32(bar, 160, 0);
+    putU32(bar, 164, 200);
+    putU32(bar, 168, 480);
+    putU32(bar, 172, 30);
+    putU32(bar, 192, 0x0000FF);
+    putU32(bar, 196, 16);
+    putU32(bar, 200, tenths);
+    putU32(bar, 204, 1);  // moving left
+    return bar;
+}
+
 class AlarmDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,9 +73,11 @@ protected:
         settle();
     }
 
+    // Rounds 100 ticks of the tick clock apart, the system-windows task's own rest.
     void settle()
     {
         for (int round = 0; round < 4; ++round) {
+            OSTimeSet(OSTimeGet() + 100);
             ScreenPasses_RunScreen();
             ScreenPasses_RunSysWindows();
         }
@@ -154,15 +172,7 @@ TEST_F(AlarmDisplayTest, TheHistoryTableKeepsAClearedAlarm)
 
 TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
 {
-    Bytes bar = controlRecord(KIND_ALARM_BAR, 0, 200, 480, 30);
-    putU32(bar, 160, 0);
-    putU32(bar, 164, 200);
-    putU32(bar, 168, 480);
-    putU32(bar, 172, 30);
-    putU32(bar, 192, 0x0000FF);
-    putU32(bar, 196, 16);
-    putU32(bar, 200, 1);  // a redraw every second pass
-    putU32(bar, 204, 1);  // moving left
+    const Bytes bar = movingBar(1);  // a step every tenth of a second
     show({bar});
     raise(0);
     raise(1);
@@ -186,6 +196,38 @@ TEST_F(AlarmDisplayTest, TheBarTextJoinsTheActiveTextsAndScrollsInFromTheRight)
         const int now = leftmost();
         EXPECT_LT(now, last);
         last = now;
+    }
+}
+
+TEST_F(AlarmDisplayTest, TheBarStepsAtItsSpeedOnTheTickClock)
+{
+    // Speed 5 (half a second): twenty steps in ten seconds of the tick clock, whether the
+    // drawing passes take 0.2 s or 0.5 s.
+    const Bytes bar = movingBar(5);
+    show({bar});
+    raise(0);
+    auto leftmost = [] {
+        for (int x = 0; x < 480; ++x)
+            if (red(x, x, 200, 229))
+                return x;
+        return 480;
+    };
+    int last = leftmost();
+    for (const INT32U pass : {INT32U(100), INT32U(250)}) {
+        SCOPED_TRACE(pass);
+        int steps = 0;
+        for (INT32U t = pass; t <= 10 * OS_TICKS_PER_SEC; t += pass) {
+            OSTimeSet(OSTimeGet() + pass);
+            ScreenPasses_RunScreen();
+            ScreenPasses_RunSysWindows();
+            ScreenPasses_RunScreen();
+            const int now = leftmost();
+            if (now != last)
+                ++steps;
+            last = now;
+        }
+        EXPECT_GE(steps, 18);
+        EXPECT_LE(steps, 22);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "fxportplc.h"
+#include "wideregisterslave.h"
 #include "itemrecord.h"
 #include "linebridge.h"
 #include "lcd.h"
@@ -85,6 +86,35 @@ Bytes bitSwitch()
     r[183] = 1;
     putU32(r, 188, kCoil);
     return r;
+}
+
+// A data group display of unsigned 16-bit values of COM1 station 1 from `from`, a fixed number
+// of them, read when LB5 rises, drawn up to `top`.
+Bytes dataGroup(char area, uint32_t from, int values, double top)
+{
+    Bytes group(ITEM_RECORD_SIZE, 0);
+    group[0] = KIND_DATA_GROUP;
+    putU16(group, 4, 40);
+    putU16(group, 6, 100);
+    putU16(group, 8, 201);
+    putU16(group, 10, 101);
+    putU32(group, 160, 40);
+    putU32(group, 164, 100);
+    putU32(group, 168, 201);
+    putU32(group, 172, 101);
+    group[176] = 2;  // unsigned 16-bit
+    putU32(group, 184, uint32_t(values));
+    putU32(group, 192, 1);
+    putF64(group, 212, top);
+    putU16(group, 228, uint16_t(values));
+    group[264] = 1;  // COM1
+    group[265] = uint8_t(area);
+    group[266] = 1;
+    putU32(group, 272, from);
+    group[300] = 0;  // triggered by LB5
+    group[301] = 'B';
+    putU32(group, 308, 5);
+    return group;
 }
 
 Bytes addrParaEntry(char area, uint16_t count, uint32_t address)
@@ -362,28 +392,7 @@ TEST_F(OnlineSimulator, ADataGroupLongerThanOneModbusReadIsReadWhole)
     constexpr uint32_t kFrom = 300;
     for (int i = 0; i < kValues; ++i)
         slave.setReg(40000 + int(kFrom) + i, uint16_t(1000 + i));
-    Bytes group(ITEM_RECORD_SIZE, 0);
-    group[0] = KIND_DATA_GROUP;
-    putU16(group, 4, 40);
-    putU16(group, 6, 100);
-    putU16(group, 8, 201);
-    putU16(group, 10, 101);
-    putU32(group, 160, 40);
-    putU32(group, 164, 100);
-    putU32(group, 168, 201);
-    putU32(group, 172, 101);
-    group[176] = 2;  // unsigned 16-bit
-    putU32(group, 184, kValues);
-    putU32(group, 192, 1);
-    putF64(group, 212, 2000.0);
-    putU16(group, 228, kValues);
-    group[264] = 1;  // COM1
-    group[265] = 'D';
-    group[266] = 1;
-    putU32(group, 272, kFrom);
-    group[300] = 0;  // triggered by LB5
-    group[301] = 'B';
-    putU32(group, 308, 5);
+    const Bytes group = dataGroup('D', kFrom, kValues, 2000.0);
     blockLength = 200;
     startSimulator(line.simulatorPath(), 27, 0, {numericDisplay('D', kRegister), group},
                    {addrParaEntry('D', 1, kRegister)});
@@ -397,6 +406,49 @@ TEST_F(OnlineSimulator, ADataGroupLongerThanOneModbusReadIsReadWhole)
         wrong += DataGroupDisplay.values[i] != 1000 + i;
     EXPECT_EQ(wrong, 0) << "first value " << DataGroupDisplay.values[0];
     EXPECT_EQ(CommError_Pending, 0);
+}
+
+// A data group of 100 values on the four-byte N registers of a Modbus slave, on a link whose
+// block length (200, held to the protocol's 125 registers) is more than one reply carries of
+// them: every read asks for no more registers than the slave can count into its one-byte byte
+// count, and each value comes from its own register, four bytes apart in the replies.
+TEST_F(OnlineSimulator, ADataGroupOnFourByteRegistersIsReadInFramesTheSlaveCanAnswer)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    WideRegisterSlave slave(1);
+    constexpr int kValues = 100;
+    constexpr uint32_t kFrom = 248;  // N248, register 60248: the list reads start at multiples
+                                     // of their length, 62 registers
+    // Every byte of register i is 1 + i: whichever two bytes a 16-bit value takes, it is
+    // 257 (1 + i), and the value of a neighbouring register differs.
+    for (int i = 0; i < kValues; ++i)
+        slave.setRegister(60000 + int(kFrom) + i, uint32_t(0x01010101u * uint32_t(1 + i)));
+    slave.setRegister(60210, 0x0B0B0B0Bu);
+    slave.start(pty.masterFd());
+    const Bytes group = dataGroup('N', kFrom, kValues, 30000.0);
+    blockLength = 200;
+    // A numeric display on N210 shows when the link is up.
+    startSimulator(pty.slavePath(), 27, 0, {numericDisplay('N', 210), group},
+                   {addrParaEntry('N', 1, 210)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 257.0 * 11; }, 8000)) << numericValue();
+    Memory_WriteBit(5, 1);
+    // Reads from above element 232 ask the device for one register fewer than their count (its
+    // own rule): the last value of each of the two reads, from N248 and N310, is not read.
+    auto read = [](int i) { return i != 61 && i != 99; };
+    EXPECT_TRUE(waitFor([] { return DataGroupDisplay.values[98] == 257 * 99; }, 8000))
+        << DataGroupDisplay.values[98];
+    int wrong = 0;
+    for (int i = 0; i < kValues; ++i)
+        wrong += read(i) && DataGroupDisplay.values[i] != 257 * (1 + i);
+    EXPECT_EQ(wrong, 0) << "first value " << DataGroupDisplay.values[0] << ", second "
+                        << DataGroupDisplay.values[1] << ", after the first read "
+                        << DataGroupDisplay.values[62];
+    EXPECT_GT(slave.largestRead(), 0);
+    EXPECT_LE(4 * slave.largestRead(), 250);
+    EXPECT_EQ(slave.refusedReads(), 0);
+    EXPECT_EQ(CommError_Pending, 0);
+    slave.stop();
 }
 
 // The panel clock written to a Modbus slave and a clock read from it, each as the clock

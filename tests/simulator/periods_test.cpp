@@ -1,53 +1,104 @@
 // Periods the user sets, run by the kernel's own tasks on the manual tick: a data log, a trend
-// and a data transmission of one second each take their samples and runs once a second of the
-// tick clock, with the tasks' turns as long as the kernel makes them and with turns made slow, as
-// the turns of a loaded panel are (a turn longer than the period serves it once a turn).
+// and data transmissions of one second each take their samples and runs once a second of the
+// tick clock, however many transmissions the project has; a picture display cycling every
+// second and a clock display with seconds change once a second. All of them with the tasks'
+// turns as long as the kernel makes them and with turns made slow, as the turns of a loaded
+// panel are (a turn longer than the period serves it once a turn).
 #include "compiledwriter.h"
 #include "history.h"
 #include "itemrecord.h"
 #include "kernelrun.h"
+#include "lcd.h"
 #include "memoryareas.h"
 #include "os.h"
 #include "projectload.h"
+#include "screenproject.h"
+#include "startup.h"
 #include "workertasks.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
-// The ticks that a loaded turn of the system task and of the idle-screen task takes beyond its
-// own work and delay.
+// The ticks that a loaded turn of the system task, the idle-screen task and the system-windows
+// task takes beyond its own work and delay.
 INT16U g_extraTicks = 0;
-void (*g_systemPass)() = nullptr;
-void (*g_idlePass)() = nullptr;
+WorkerPasses g_kernelPasses{};
+
+void slowTurn()
+{
+    if (g_extraTicks)
+        OSTimeDly(g_extraTicks);
+}
 
 void slowSystemPass()
 {
-    g_systemPass();
-    if (g_extraTicks)
-        OSTimeDly(g_extraTicks);
+    g_kernelPasses.system();
+    slowTurn();
 }
 
 void slowIdlePass()
 {
-    g_idlePass();
-    if (g_extraTicks)
-        OSTimeDly(g_extraTicks);
+    g_kernelPasses.idleScreen();
+    slowTurn();
 }
 
-class PeriodRun : public KernelRunTest, public ::testing::WithParamInterface<INT16U> {
+void slowSysWindowsPass()
+{
+    g_kernelPasses.sysWindows();
+    slowTurn();
+}
+
+// A project's tasks with their turns made longer by `extra` ticks.
+class SlowTurnsRun : public KernelRunTest {
+protected:
+    void slowTurns(INT16U extra)
+    {
+        g_extraTicks = extra;
+        g_kernelPasses = g_workerPasses;
+        ASSERT_NE(g_kernelPasses.system, nullptr);
+        ASSERT_NE(g_kernelPasses.idleScreen, nullptr);
+        ASSERT_NE(g_kernelPasses.sysWindows, nullptr);
+        g_workerPasses.system = slowSystemPass;
+        g_workerPasses.idleScreen = slowIdlePass;
+        g_workerPasses.sysWindows = slowSysWindowsPass;
+    }
+};
+
+// A periodic transmission of one word of W every second, from `from` to `to`.
+void putTransfer(Bytes &curves, int index, uint32_t from, uint32_t to)
+{
+    const size_t t = 501 + 120 * size_t(index);
+    curves[t + 3] = 0;  // periodic
+    curves[t + 4] = 1;  // words
+    putU16(curves, t + 6, 1);
+    putU16(curves, t + 8, 1);
+    curves[t + 49] = 'W';
+    putU32(curves, t + 56, from);
+    curves[t + 85] = 'W';
+    putU32(curves, t + 92, to);
+}
+
+void writeEmptyScreen(SimWorkDir &dir)
+{
+    dir.markProject();
+    dir.linkFont();
+    dir.write("compile/SheetPara.dat", sheetEntry(0, 0, 0, "Main", 480, 272));
+    dir.write("compile/ControlPara.dat", Bytes{});
+    SysParaWriter sys;
+    sys.screenCount(1);
+    dir.write("compile/SysPara.dat", sys.image);
+}
+
+class PeriodRun : public SlowTurnsRun, public ::testing::WithParamInterface<INT16U> {
 protected:
     // One empty screen; a data log of two words from W300 every second; a trend curve of one
     // channel on W200 every second; a transmission of W0 to W100 every second.
     void writeProject() override
     {
-        dir.markProject();
-        dir.linkFont();
-        dir.write("compile/SheetPara.dat", sheetEntry(0, 0, 0, "Main", 480, 272));
-        dir.write("compile/ControlPara.dat", Bytes{});
-        SysParaWriter sys;
-        sys.screenCount(1);
-        dir.write("compile/SysPara.dat", sys.image);
+        writeEmptyScreen(dir);
 
         Bytes log(1428, 0);
         log[2] = 1;  // one 16-bit channel
@@ -64,27 +115,11 @@ protected:
         putU32(curves, 1 + 8, 1);
         curves[1 + 17] = 'W';
         putU32(curves, 1 + 24, 200);
-        const size_t t = 501;
-        curves[t + 3] = 0;  // periodic
-        curves[t + 4] = 1;  // words
-        putU16(curves, t + 6, 1);
-        putU16(curves, t + 8, 1);
-        curves[t + 49] = 'W';
-        curves[t + 85] = 'W';
-        putU32(curves, t + 92, 100);
+        putTransfer(curves, 0, 0, 100);
         dir.write("compile/Curve.dat", curves);
     }
 
-    void beforeStart() override
-    {
-        g_extraTicks = GetParam();
-        g_systemPass = g_workerPasses.system;
-        g_idlePass = g_workerPasses.idleScreen;
-        ASSERT_NE(g_systemPass, nullptr);
-        ASSERT_NE(g_idlePass, nullptr);
-        g_workerPasses.system = slowSystemPass;
-        g_workerPasses.idleScreen = slowIdlePass;
-    }
+    void beforeStart() override { slowTurns(GetParam()); }
 };
 
 TEST_P(PeriodRun, OneSecondPeriodsRunOnceASecondOfTheTickClock)
@@ -116,7 +151,154 @@ TEST_P(PeriodRun, OneSecondPeriodsRunOnceASecondOfTheTickClock)
 }
 
 // No extra ticks; half as long again; turns of the system task 2.5 times as long and of the
-// idle-screen task (200 ticks, 100 more after a run) as long as most of the period.
+// idle-screen task (200 ticks) as long as most of the period.
 INSTANTIATE_TEST_SUITE_P(Turns, PeriodRun, ::testing::Values(INT16U(0), INT16U(75), INT16U(150)));
+
+// Transmissions that fall due in the same turn all run in it.
+class TransferCountRun : public SlowTurnsRun,
+                         public ::testing::WithParamInterface<std::tuple<int, INT16U>> {
+protected:
+    static int transfers() { return std::get<0>(GetParam()); }
+
+    // One empty screen; transmission i copies Wi to W(100 + i) every second.
+    void writeProject() override
+    {
+        writeEmptyScreen(dir);
+        Bytes curves = curveFile(0, transfers());
+        for (int i = 0; i < transfers(); ++i)
+            putTransfer(curves, i, uint32_t(i), uint32_t(100 + i));
+        dir.write("compile/Curve.dat", curves);
+    }
+
+    void beforeStart() override { slowTurns(std::get<1>(GetParam())); }
+};
+
+TEST_P(TransferCountRun, EveryTransmissionRunsOnceASecondWhateverTheirNumber)
+{
+    ASSERT_TRUE(OS_TickStep(1000));
+    const int n = transfers();
+    std::vector<int> runs(size_t(n), 0);
+    std::vector<uint16_t> lastCopy(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+        lastCopy[size_t(i)] = Memory_ReadWord('W', uint32_t(100 + i));
+    constexpr int kChunk = 10;
+    for (int tick = 0; tick < 10 * int(OS_TICKS_PER_SEC); tick += kChunk) {
+        for (int i = 0; i < n; ++i)
+            Memory_WriteWord('W', uint32_t(i), uint16_t(1 + tick / kChunk));
+        ASSERT_TRUE(OS_TickStep(kChunk));
+        for (int i = 0; i < n; ++i) {
+            const uint16_t now = Memory_ReadWord('W', uint32_t(100 + i));
+            if (now != lastCopy[size_t(i)]) {
+                lastCopy[size_t(i)] = now;
+                ++runs[size_t(i)];
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        EXPECT_GE(runs[size_t(i)], 9) << "transmission " << i;
+        EXPECT_LE(runs[size_t(i)], 11) << "transmission " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TransferCountRun,
+                         ::testing::Combine(::testing::Values(5, 10),
+                                            ::testing::Values(INT16U(0), INT16U(150))));
+
+// The local time of the test's clock: a fixed day, then the seconds of the manual tick.
+std::time_t tickClockTime()
+{
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 4;
+    day.tm_mday = 12;
+    day.tm_hour = 9;
+    day.tm_isdst = -1;
+    return std::mktime(&day) + std::time_t(OSTimeGet() / OS_TICKS_PER_SEC);
+}
+
+constexpr int kPictureX = 20, kPictureY = 20;
+constexpr int kClockX = 200, kClockY = 100, kClockW = 120, kClockH = 30;
+constexpr uint16_t kBackground = 0x8410;
+
+class DisplayRun : public SlowTurnsRun, public ::testing::WithParamInterface<INT16U> {
+protected:
+    // One screen: a picture display cycling four pictures of one colour each every second (10
+    // tenths) and a clock display of hours, minutes and seconds over a black picture.
+    void writeProject() override
+    {
+        dir.markProject();
+        dir.linkFont();
+        Bytes cycling = controlRecord(KIND_PICTURE, kPictureX, kPictureY, 20, 10);
+        putU16(cycling, 160, 1);
+        putU16(cycling, 162, 0);
+        putU16(cycling, 166, 4);
+        putU16(cycling, 170, 10);
+        Bytes clock = controlRecord(KIND_DATETIME, kClockX, kClockY, kClockW, kClockH);
+        clock[165] = 1;         // the time
+        putU16(clock, 184, 1);  // hh:mm:ss
+        putU16(clock, 170, kClockX);
+        putU16(clock, 172, kClockY);
+        putU16(clock, 174, kClockW);
+        putU16(clock, 176, kClockH);
+        putU16(clock, 180, 16);
+        putU32(clock, 188, 0x00FFFFFF);
+        writePictureSheets(dir, {{0, 480, 272, 0, kBackground,
+                                  {{cycling, {0xF800, 0x07E0, 0x001F, 0xFFE0}}, {clock, {0x0000}}}}});
+        SysParaWriter sys;
+        sys.screenCount(1);
+        dir.write("compile/SysPara.dat", sys.image);
+    }
+
+    void beforeStart() override
+    {
+        PanelClock_SetSource(tickClockTime);
+        slowTurns(GetParam());
+    }
+
+    void TearDown() override
+    {
+        KernelRunTest::TearDown();
+        PanelClock_SetSource(nullptr);
+    }
+
+    // What the clock display shows, as one number of its pixels in order.
+    static uint64_t clockPixels()
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (int y = kClockY; y < kClockY + kClockH; ++y)
+            for (int x = kClockX; x < kClockX + kClockW; ++x)
+                h = (h ^ pixel(x, y)) * 1099511628211ull;
+        return h;
+    }
+};
+
+TEST_P(DisplayRun, ACyclingPictureAndASecondsClockChangeOnceASecond)
+{
+    ASSERT_TRUE(OS_TickStep(1000));
+    ASSERT_NE(pixel(kPictureX + 5, kPictureY + 5), kBackground);
+    uint16_t picture = pixel(kPictureX + 5, kPictureY + 5);
+    uint64_t shown = clockPixels();
+    int pictures = 0, seconds = 0;
+    constexpr int kChunk = 10;
+    for (int tick = 0; tick < 10 * int(OS_TICKS_PER_SEC); tick += kChunk) {
+        ASSERT_TRUE(OS_TickStep(kChunk));
+        if (pixel(kPictureX + 5, kPictureY + 5) != picture) {
+            picture = pixel(kPictureX + 5, kPictureY + 5);
+            ++pictures;
+        }
+        const uint64_t now = clockPixels();
+        if (now != shown) {
+            shown = now;
+            ++seconds;
+        }
+    }
+    EXPECT_GE(pictures, 9);
+    EXPECT_LE(pictures, 11);
+    EXPECT_GE(seconds, 9);
+    EXPECT_LE(seconds, 11);
+}
+
+// No extra ticks; system-windows turns (100 ticks) two and a half times as long.
+INSTANTIATE_TEST_SUITE_P(Turns, DisplayRun, ::testing::Values(INT16U(0), INT16U(150)));
 
 }  // namespace

@@ -29,6 +29,58 @@ inline Bytes controlRecord(uint8_t type, uint16_t x = 0, uint16_t y = 0, uint16_
     return r;
 }
 
+// A sheet with a background of one colour and items whose pictures are given frame by frame.
+struct SheetFixture {
+    uint8_t kind;
+    uint16_t w, h;
+    uint8_t centred;
+    uint16_t background;
+    std::vector<std::pair<Bytes, std::vector<uint16_t>>> items;  // record, frame colours
+};
+
+// The sheets' table, item records and pictures (packed, as the compressed-picture builds read
+// them), without the system parameters.
+inline void writePictureSheets(SimWorkDir &dir, const std::vector<SheetFixture> &sheets)
+{
+    dir.write("compile/SheetPixel.dat", {});
+    dir.write("compile/ControlPixel.dat", {});
+    Bytes table, records;
+    PicLenWriter lengths(int(sheets.size()));
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        const SheetFixture &sheet = sheets[s];
+        Bytes e = sheetEntry(sheet.kind, uint8_t(sheet.items.size()), uint8_t(s), "Pop",
+                             sheet.w, sheet.h);
+        e[2] = sheet.centred;
+        table.insert(table.end(), e.begin(), e.end());
+        const Bytes bg = lzoCompress(solidPicture(sheet.w, sheet.h, sheet.background));
+        dir.append("compile/SheetPixel.dat", bg);
+        lengths.sheetLen[s] = uint32_t(bg.size());
+        uint32_t offset = 0;
+        for (const auto &[record, frames] : sheet.items) {
+            Bytes r = record;
+            const int w = r[8] | r[9] << 8, h = r[10] | r[11] << 8;
+            Bytes pixels;
+            for (uint16_t c : frames) {
+                const Bytes f = solidPicture(w, h, c);
+                pixels.insert(pixels.end(), f.begin(), f.end());
+            }
+            putU32(r, 12, offset);
+            putU32(r, 16, uint32_t(pixels.size()));
+            offset += uint32_t(pixels.size());
+            records.insert(records.end(), r.begin(), r.end());
+            if (pixels.empty())
+                continue;
+            const Bytes packed = lzoCompress(pixels);
+            dir.append("compile/ControlPixel.dat", packed);
+            lengths.single[s][lengths.widgetCount[s]++] = uint32_t(packed.size());
+            lengths.widgetTotal[s] += uint32_t(packed.size());
+        }
+    }
+    dir.write("compile/SheetPara.dat", table);
+    dir.write("compile/ControlPara.dat", records);
+    dir.write("compile/PicLenPara.dat", lengths.bytes());
+}
+
 using SheetItems = std::vector<std::pair<uint8_t, std::vector<Bytes>>>;  // kind, records
 
 inline void writeScreenProject(SimWorkDir &dir, const SheetItems &sheets)

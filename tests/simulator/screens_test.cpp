@@ -24,15 +24,6 @@ namespace {
 constexpr uint16_t BG565 = 0x8410;     // base screen background
 constexpr uint16_t POPUP565 = 0x07E0;  // pop-up background
 
-// A sheet with a background of one colour and items whose pictures are given frame by frame.
-struct SheetFixture {
-    uint8_t kind;
-    uint16_t w, h;
-    uint8_t centred;
-    uint16_t background;
-    std::vector<std::pair<Bytes, std::vector<uint16_t>>> items;  // record, frame colours
-};
-
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,43 +36,7 @@ protected:
 
     void writeProject(const std::vector<SheetFixture> &sheets)
     {
-        dir.write("compile/SheetPixel.dat", {});
-        dir.write("compile/ControlPixel.dat", {});
-        Bytes table, records;
-        PicLenWriter lengths(int(sheets.size()));
-        for (size_t s = 0; s < sheets.size(); ++s) {
-            const SheetFixture &sheet = sheets[s];
-            Bytes e = sheetEntry(sheet.kind, uint8_t(sheet.items.size()), uint8_t(s), "Pop",
-                                 sheet.w, sheet.h);
-            e[2] = sheet.centred;
-            table.insert(table.end(), e.begin(), e.end());
-            const Bytes bg = lzoCompress(solidPicture(sheet.w, sheet.h, sheet.background));
-            dir.append("compile/SheetPixel.dat", bg);
-            lengths.sheetLen[s] = uint32_t(bg.size());
-            uint32_t offset = 0;
-            for (const auto &[record, frames] : sheet.items) {
-                Bytes r = record;
-                const int w = r[8] | r[9] << 8, h = r[10] | r[11] << 8;
-                Bytes pixels;
-                for (uint16_t c : frames) {
-                    const Bytes f = solidPicture(w, h, c);
-                    pixels.insert(pixels.end(), f.begin(), f.end());
-                }
-                putU32(r, 12, offset);
-                putU32(r, 16, uint32_t(pixels.size()));
-                offset += uint32_t(pixels.size());
-                records.insert(records.end(), r.begin(), r.end());
-                if (pixels.empty())
-                    continue;
-                const Bytes packed = lzoCompress(pixels);
-                dir.append("compile/ControlPixel.dat", packed);
-                lengths.single[s][lengths.widgetCount[s]++] = uint32_t(packed.size());
-                lengths.widgetTotal[s] += uint32_t(packed.size());
-            }
-        }
-        dir.write("compile/SheetPara.dat", table);
-        dir.write("compile/ControlPara.dat", records);
-        dir.write("compile/PicLenPara.dat", lengths.bytes());
+        writePictureSheets(dir, sheets);
         SysParaWriter sys;
         sys.screenCount(uint8_t(sheets.size()));
         dir.write("compile/SysPara.dat", sys.image);
@@ -706,10 +661,13 @@ TEST_F(ScreensTest, CyclingPicturesStoppedAnimationsAndLampsWithoutBlink)
     Screen_Load(0, 0);
     Item_Attr[1].addr(172)->value = 1.0;  // stopped
     settle();
-    // The cycling picture advances once every 11 passes and wraps after the fourth.
+    // The cycling picture (10 tenths) advances once a second of the tick clock, every fifth
+    // pass 100 ticks apart, and wraps after the fourth.
     std::vector<uint16_t> seen;
     std::vector<int> changedAt;
+    const INT32U t0 = OSTimeGet();
     for (int pass = 0; pass < 50; ++pass) {
+        OSTimeSet(t0 + INT32U(100 * pass));
         ScreenPasses_RunSysWindows();
         if (seen.empty() || seen.back() != pixel(15, 55)) {
             seen.push_back(pixel(15, 55));
@@ -719,7 +677,7 @@ TEST_F(ScreensTest, CyclingPicturesStoppedAnimationsAndLampsWithoutBlink)
     }
     ASSERT_GE(seen.size(), 5u);
     for (size_t i = 2; i < changedAt.size(); ++i)
-        EXPECT_EQ(changedAt[i] - changedAt[i - 1], 11) << i;
+        EXPECT_EQ(changedAt[i] - changedAt[i - 1], 5) << i;
     const std::vector<uint16_t> order = {C0, C1, C2, C3};
     const auto start = std::find(order.begin(), order.end(), seen[0]) - order.begin();
     for (size_t i = 0; i < seen.size(); ++i)

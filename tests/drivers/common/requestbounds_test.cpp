@@ -23,7 +23,13 @@ const uint8_t kBuildOperations[] = {REQ_READ,        REQ_WRITE,       REQ_WRITE_
 
 // What the host would send of the request now in the record: its frames, which must lie in
 // the send buffer with replies the host can keep.
-void expectSendable(DriverHost &host, const std::string &what)
+// A Modbus read reply carries at most 250 data bytes behind its one-byte byte count.
+bool speaksModbus(const std::string &driver)
+{
+    return driver == "Tessmar" || driver == "Sorvik";
+}
+
+void expectSendable(DriverHost &host, const std::string &what, bool modbus)
 {
     const PlcRequest &r = host.request();
     const int frames = r.replyLength[0];
@@ -36,6 +42,8 @@ void expectSendable(DriverHost &host, const std::string &what)
         EXPECT_LE(r.replyLength[i + 1], TVN_REPLY_KEEP) << what << " reply " << i + 1;
         EXPECT_LE(r.replyDataOffset[i + 1] + r.replyDataCount[i + 1], r.replyLength[i + 1])
             << what << " reply " << i + 1;
+        if (modbus)
+            EXPECT_LE(r.replyDataCount[i + 1], 250) << what << " reply " << i + 1;
     }
 }
 
@@ -71,6 +79,51 @@ TEST(RequestBounds, ElementsOutsideEveryAreaAreRefused)
                 }
             }
         }
+    }
+}
+
+// The largest reads of each area that one Modbus frame carries (250 data bytes: 125 words,
+// 62 of Tessmar's four-byte N registers, 2000 coils) are built; one unit more builds nothing,
+// where the slave could only refuse it or answer a byte count its one byte cannot hold.
+TEST(RequestBounds, ModbusReadsAreBuiltOnlyAsLargeAsOneFrameCarries)
+{
+    struct Case {
+        const char *driver;
+        char area;
+        int32_t address;
+        uint16_t count;
+        uint8_t operation;
+        bool built;
+    };
+    const Case cases[] = {
+        {"Tessmar", 'D', 0, 125, REQ_READ, true},
+        {"Tessmar", 'D', 0, 126, REQ_READ_WORDS, false},
+        {"Tessmar", 'N', 200, 62, REQ_READ, true},
+        {"Tessmar", 'N', 200, 63, REQ_READ, false},
+        {"Tessmar", 'N', 200, 63, REQ_READ_TREND, false},
+        {"Tessmar", 'N', 200, 62, REQ_READ_WORDS, true},
+        {"Tessmar", 'N', 200, 63, REQ_READ_WORDS, false},
+        {"Tessmar", 'N', 240, 63, REQ_READ, true},  // one register fewer above element 232
+        {"Tessmar", 'N', 240, 64, REQ_READ, false},
+        {"Tessmar", 'K', 0, 250, REQ_READ, true},   // 125 words of bits
+        {"Tessmar", 'K', 0, 252, REQ_READ, false},
+        {"Tessmar", 'M', 0, 250, REQ_READ, true},   // bytes of coils
+        {"Tessmar", 'M', 0, 251, REQ_READ, false},
+        {"Sorvik", 'D', 0, 125, REQ_READ, true},
+        {"Sorvik", 'D', 0, 126, REQ_READ, false},
+        {"Sorvik", 'M', 0, 125, REQ_READ, true},    // groups of 16 coils
+        {"Sorvik", 'M', 0, 126, REQ_READ, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " " + c.area + std::to_string(c.address) + " count "
+                     + std::to_string(c.count) + " op " + std::to_string(c.operation));
+        DriverHost host(driverPath(c.driver));
+        ASSERT_TRUE(host.loaded()) << host.loadError();
+        host.prepare(c.area, 1, c.address, c.count, c.operation);
+        host.build();
+        EXPECT_EQ(host.frameCount() == 1, c.built);
+        if (c.built)
+            EXPECT_LE(host.request().replyDataCount[1], 250);
     }
 }
 
@@ -125,7 +178,7 @@ TEST(RequestBounds, ArbitraryRecordsBuildOnlySendableFrames)
             const PlcRequest before = r;
             host.build();
             if (std::memcmp(&before, &r, sizeof before) != 0)
-                expectSendable(host, what);
+                expectSendable(host, what, speaksModbus(name));
             if (::testing::Test::HasFailure())
                 return;
 

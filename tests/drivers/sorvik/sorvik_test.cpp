@@ -299,12 +299,15 @@ TEST_F(SorvikPeer, BroadcastWritesButNothingAnswers)
     EXPECT_EQ(host.request().receivedLength, 0);
 }
 
-TEST_F(SorvikPeer, ExceptionAndOtherStationFail)
+TEST_F(SorvikPeer, AnOversizedReadIsRefusedAndAnotherStationIsSilent)
 {
+    // 200 registers are more than one reply carries: nothing goes out, the slave sees nothing.
+    const int before = slave->requests();
     host.prepare('D', 3, 0, 200, REQ_READ);
     CycleResult r = host.runCycle(line, 300);
-    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.framesSent.empty());
     EXPECT_TRUE(r.data().empty());
+    EXPECT_EQ(slave->requests(), before);
 
     host.prepare('D', 4, 0, 1, REQ_READ);
     r = host.runCycle(line, 300);

@@ -528,8 +528,8 @@ TEST_F(TessmarPeer, BroadcastIsWrittenAndNotAnswered)
 
 TEST_F(TessmarPeer, ExceptionReplyFailsTheRequest)
 {
-    // 126 registers are more than a Modbus read may ask: the slave answers with exception 3.
-    host.prepare('D', 1, 0, 126, REQ_READ_WORDS);
+    // Registers past the top of the slave's register space: it answers with exception 2.
+    host.prepare('D', 1, 65530 - 40000, 10, REQ_READ_WORDS);
     const CycleResult r = host.runCycle(line, 300);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.timedOut); // shorter than the expected reply: never complete

@@ -14,6 +14,7 @@
 #include "memoryareas.h"
 #include "projectload.h"
 #include "runtimepasses.h"
+#include "os.h"
 #include "screenpasses.h"
 #include "screenproject.h"
 #include "screens.h"
@@ -56,9 +57,12 @@ TextPixels textPixels(const QRect &box)
     return t;
 }
 
+// Rounds of the screen and system-windows tasks, 100 ticks of the tick clock apart as the
+// system-windows task's own rest makes them: the bars step by time.
 void passes(int n)
 {
     for (int round = 0; round < n; ++round) {
+        OSTimeSet(OSTimeGet() + 100);
         ScreenPasses_RunScreen();
         ScreenPasses_RunSysWindows();
     }
@@ -130,11 +134,11 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
     Alarm_Scan();
     ASSERT_EQ(Alarm_Active().count, 1);
     // The text enters at the right edge and moves left, one character a redraw.
-    passes(12);
+    passes(6);
     const TextPixels early = textPixels(box);
     EXPECT_GT(early.count, 10);
     EXPECT_GT(early.left, box.center().x());
-    passes(40);
+    passes(20);
     const TextPixels later = textPixels(box);
     EXPECT_GT(later.count, early.count);
     EXPECT_LT(later.left, early.left);
