@@ -1052,6 +1052,7 @@ void keepDebug(const char *text)
 TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
 {
     Link_ClosePorts();
+    Com_ErrorBoxReset();
     g_debug.clear();
     Debug_SetSink(keepDebug);
     std::vector<std::string> boxes;
