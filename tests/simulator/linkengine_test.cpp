@@ -961,6 +961,10 @@ void recordChunk(int, const uint8_t *, int count)
 
 TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
 {
+    {
+        std::lock_guard<std::mutex> lk(g_chunkLock);
+        g_chunks.clear();
+    }
     PtyPair p;
     ASSERT_TRUE(p.isOpen());
     const char *failed = nullptr;

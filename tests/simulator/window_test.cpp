@@ -566,6 +566,14 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     const std::string dir = dirTemplate;
     std::mt19937 random(std::random_device{}());
+    // On X the video library loads the system's display and D-Bus libraries, which keep what they
+    // allocated until the end; in sanitizer builds the leak checker reports it, and must not
+    // change the status that this test looks at.
+    std::vector<std::string> env;
+    for (const std::string &entry : server.environment())
+        if (entry.rfind("LSAN_OPTIONS=", 0) != 0)
+            env.push_back(entry);
+    env.push_back("LSAN_OPTIONS=exitcode=0");
 
     constexpr int kRounds = 4, kAtOnce = 8;
     for (int round = 0; round < kRounds; ++round) {
@@ -578,7 +586,7 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
         std::vector<Run> runs;
         for (int i = 0; i < kAtOnce; ++i) {
             const std::string errPath = dir + "/stderr" + std::to_string(i);
-            const pid_t pid = spawnProgram(program, dirTemplate, server.environment(), errPath);
+            const pid_t pid = spawnProgram(program, dirTemplate, env, errPath);
             ASSERT_NE(pid, 0);
             runs.push_back({pid, errPath, std::chrono::milliseconds(random() % 400), false});
         }
