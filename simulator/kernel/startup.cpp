@@ -92,6 +92,7 @@ void Sim_ResetState()
     SysRegisters_Reset();
     std::memset(g_retentiveSettings, 0, sizeof g_retentiveSettings);
     Item_Count = 0;
+    g_projectLoaded = 0;
     g_transferState = 0;
     g_sysWindowOpen = 0;
     g_popupClosedOnEntry = 0;
