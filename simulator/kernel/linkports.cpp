@@ -85,6 +85,13 @@ void Com_ErrorBoxClosed()
     g_boxClosedAt = std::chrono::steady_clock::now();
 }
 
+void Com_ErrorBoxReset()
+{
+    std::lock_guard<std::mutex> lk(g_boxLock);
+    g_boxOpen = false;
+    g_boxClosedAt = {};
+}
+
 void Link_OpenPort(LinkChannel &link)
 {
     const int port = link.number == 1 ? 0 : 1;

@@ -32,3 +32,5 @@ void Com_ShowError(const char *call, int port);
 // calls Com_ErrorBoxClosed when the box is closed. Without one only the debug output has it.
 extern void (*Com_ErrorBoxPoster)(const char *text);
 void Com_ErrorBoxClosed();
+// No box open and none held back: as a program starts.
+void Com_ErrorBoxReset();

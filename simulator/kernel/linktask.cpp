@@ -922,13 +922,10 @@ void Link_InstallHooks()
     g_startupHooks.disableCom2 = disableCom2;
     g_startupHooks.resetLinks = resetLinks;
     g_startupHooks.resetRuntimeState = [] {
-        CommError_Pending = CommError_Link = CommError_Recovered = 0;
-        CommError_HoldOff = 0;
+        // The links as a program starts them: no frame counted, nothing outstanding, no box.
+        resetLinkState();
         Com1_WriteQueue.count = Com2_WriteQueue.count = 0;
-        for (LinkChannel *l : {&Com1_Link, &Com2_Link}) {
-            l->request.writeReplyAwaited = 0;
-            l->request.readReplyAwaited = 0;
-        }
+        Com_ErrorBoxReset();
     };
     g_startupHooks.com1ErrorState = com1ErrorState;
     g_projectLoadHooks.resetLinkState = resetLinkState;

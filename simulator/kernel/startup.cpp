@@ -10,6 +10,8 @@
 #include "runtimepasses.h"
 #include "simconfig.h"
 #include "simwindow.h"
+#include "syspara.h"
+#include "sysregisters.h"
 #include "syswindows.h"
 #include "tasktable.h"
 #include "transfermessages.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstring>
 #include <ctime>
 #include <locale>
 #include <thread>
@@ -85,6 +88,12 @@ int Sim_ScreenHeight()
 
 void Sim_ResetState()
 {
+    // A start of the runtime after another in the same process starts from what a program
+    // starts with, not from what the earlier run left.
+    SysRegisters_Reset();
+    std::memset(g_retentiveSettings, 0, sizeof g_retentiveSettings);
+    Item_Count = 0;
+    g_projectLoaded = 0;
     g_transferState = 0;
     g_sysWindowOpen = 0;
     g_popupClosedOnEntry = 0;

@@ -25,6 +25,7 @@ struct Tcb {
     bool timedOut = false;
     bool dying = false;  // deleted while holding the baton: it ends at its next kernel call
     bool timedWait = false;  // sleeping until its delay or time-out ends
+    bool releasing = false;  // gave the baton to a more urgent task while releasing a lock
     int savedNesting = 0;
     INT16U id = 0;
     std::condition_variable cv;
@@ -154,18 +155,16 @@ void delayCancelled(const Tcb &t)
 // A task that does not hold the baton waits here. One that waits for a delay or a time-out
 // sleeps until the tick at which it ends, then counts the ticks that have passed, which readies
 // it (and any other task whose time has come); when no task runs, the most urgent of them gets
-// the baton at once.
-void waitBaton(std::unique_lock<std::mutex> &lk)
+// the baton at once. True once the caller holds the baton again, which a task that is to end at
+// its next kernel call (dying) may too; false when the task was deleted or the kernel stopped.
+bool awaitBaton(std::unique_lock<std::mutex> &lk)
 {
     Tcb &me = g_tcb[t_prio];
     for (;;) {
         if (g_shutdown || !me.used || me.gen != t_gen)
-            throw TaskKilled{};
-        if (g_running == t_prio) {
-            if (me.dying)
-                throw TaskKilled{};
-            return;
-        }
+            return false;
+        if (g_running == t_prio)
+            return true;
         const uint64_t due = g_ticksDone + me.delay;
         if (g_clockRunning && me.delay > 0 && !timerSetFor(due)) {
             me.timedWait = true;
@@ -177,6 +176,12 @@ void waitBaton(std::unique_lock<std::mutex> &lk)
             me.cv.wait(lk);
         }
     }
+}
+
+void waitBaton(std::unique_lock<std::mutex> &lk)
+{
+    if (!awaitBaton(lk) || g_tcb[t_prio].dying)
+        throw TaskKilled{};
 }
 
 // Called by the running task: hands the baton to the most urgent ready task if that is not the
@@ -233,6 +238,44 @@ void readyAfterOutsideChange(std::unique_lock<std::mutex> &lk)
 {
     if (!checkpoint(lk))
         handOutside();
+}
+
+// The calling thread is a live task that holds the baton, whether or not it is to end at its
+// next kernel call; unlike callerIsRunningTask, it never throws.
+bool holdsBaton()
+{
+    return t_prio >= 0 && !g_shutdown && isLiveTask() && g_started && g_running == t_prio;
+}
+
+// The switch point of a release (of the GUI lock, of the scheduler lock). Releases are made by
+// scope guards, whose destructors run while a task's code unwinds and must not throw, so this
+// one never does: a task that is to end goes on to its next kernel call and ends there. A
+// running task that hands the baton to a more urgent one marks its wait, so that deleting it
+// meanwhile lets it run on to that call as the task holding the baton (see OSTaskDel) rather
+// than unwind it here.
+void releaseSwitchPoint(std::unique_lock<std::mutex> &lk)
+{
+    if (!holdsBaton()) {
+        handOutside();
+        return;
+    }
+    Tcb &me = g_tcb[t_prio];
+    if (me.dying)
+        return;
+    advanceClock();
+    if (g_lockNesting > 0)
+        return;
+    const int best = highestReady();
+    if (best == t_prio)
+        return;
+    me.savedNesting = g_lockNesting;
+    g_lockNesting = 0;
+    me.releasing = true;
+    switchTo(best);
+    if (!awaitBaton(lk))
+        return;  // stopped: the record may already be another task's
+    me.releasing = false;
+    g_lockNesting = me.savedNesting;
 }
 
 void statTask(void *)
@@ -333,6 +376,7 @@ void clearTcb(Tcb &t)
     t.timedOut = false;
     t.dying = false;
     t.timedWait = false;
+    t.releasing = false;
     t.savedNesting = 0;
 }
 
@@ -451,6 +495,25 @@ INT8U OSTaskDel(INT8U prio)
             throw TaskKilled{};
         const unsigned gen = t.gen;
         g_stateCv.wait(lk, [&t, gen] { return g_shutdown || !t.used || t.gen != gen; });
+        return OS_ERR_NONE;
+    }
+    if (t.releasing) {
+        // It gave up the baton inside a lock's release, where it cannot be unwound: it ends at
+        // its next kernel call instead, and gets the baton to run there now, so that the
+        // priority is free when this call returns and no two tasks ever run at once.
+        t.dying = true;
+        const unsigned gen = t.gen;
+        if (runningTask) {
+            Tcb &me = g_tcb[t_prio];
+            me.savedNesting = g_lockNesting;
+            g_lockNesting = 0;
+            switchTo(int(prio));
+            waitBaton(lk);
+            g_lockNesting = me.savedNesting;
+        } else {
+            handOutside();
+            g_stateCv.wait(lk, [&t, gen] { return g_shutdown || !t.used || t.gen != gen; });
+        }
         return OS_ERR_NONE;
     }
     delayCancelled(t);
@@ -589,10 +652,10 @@ void OSSchedLock()
 void OSSchedUnlock()
 {
     std::unique_lock<std::mutex> lk(g_k);
-    if (!callerIsRunningTask() || g_lockNesting == 0)
+    if (!holdsBaton() || g_lockNesting == 0)
         return;
     if (--g_lockNesting == 0)
-        yieldToMoreUrgent(lk);
+        releaseSwitchPoint(lk);
 }
 
 void OSStatInit()
@@ -768,16 +831,9 @@ void OsLock_Leave(OsLock *lock)
 {
     const unsigned long long me = threadToken();
     std::unique_lock<std::mutex> lk(g_k);
-    if (!lock->owned || lock->ownerToken != me) {
-        checkpoint(lk);
-        return;
-    }
-    if (--lock->count > 0) {
-        checkpoint(lk);
-        return;
-    }
-    releaseLocked(lock);
-    readyAfterOutsideChange(lk);
+    if (lock->owned && lock->ownerToken == me && --lock->count == 0)
+        releaseLocked(lock);
+    releaseSwitchPoint(lk);
 }
 
 bool OsLock_HeldByMe(const OsLock *lock)

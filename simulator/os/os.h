@@ -29,7 +29,12 @@
 //
 // A task that is deleted while it waits inside a kernel call is unwound by an exception of the
 // kernel's own type: task code must not catch everything around kernel calls, and kernel calls
-// must not be made from destructors.
+// must not be made from destructors. The releases are the exception: leaving the GUI lock
+// (OsLock_Leave) and unlocking the scheduler never throw, so that scope guards may make them as
+// they unwind. A task stopped or deleted before or inside a release runs on from it and ends at
+// its next other kernel call; one deleted while it had handed the baton to a more urgent task
+// inside a release gets the baton back to run to that call, and the deleting call returns once
+// it has ended.
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,8 @@ protected:
         ProjectLoad_InstallStartupHooks();
         Sim_InstallScreenHooks();
         beforeStart();
+        // As the start will, before anything the test looks at can be an earlier run's.
+        Sim_ResetState();
         OS_SetManualTick(true);
         gui = std::thread(GUI_Thead);
         ASSERT_TRUE(OS_WaitIdle());

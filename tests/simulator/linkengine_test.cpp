@@ -1061,6 +1061,10 @@ void recordChunk(int, const uint8_t *, int count)
 
 TEST(SerialPort, ABurstOf300BytesArrivesAs256And44)
 {
+    {
+        std::lock_guard<std::mutex> lk(g_chunkLock);
+        g_chunks.clear();
+    }
     PtyPair p;
     ASSERT_TRUE(p.isOpen());
     const char *failed = nullptr;
@@ -1152,6 +1156,7 @@ void keepDebug(const char *text)
 TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
 {
     Link_ClosePorts();
+    Com_ErrorBoxReset();
     g_debug.clear();
     Debug_SetSink(keepDebug);
     std::vector<std::string> boxes;

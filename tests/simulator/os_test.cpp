@@ -188,6 +188,36 @@ void lockHolder20(void *)
     parkForever();
 }
 
+// Releases the test lock as the graphics kit's scope guards do: from a destructor.
+struct TestLockGuard {
+    TestLockGuard() { OsLock_Enter(&g_testLock); }
+    ~TestLockGuard() { OsLock_Leave(&g_testLock); }
+};
+
+void lockTakerDeletes20(void *)
+{
+    note("5try");
+    OsLock_Enter(&g_testLock);
+    note("5locked");
+    OSTaskDel(20);  // 20 gave up the baton inside its guard's release
+    note(OS_TaskExists(20) ? "20-alive" : "20-gone");
+    OsLock_Leave(&g_testLock);
+    parkForever();
+}
+
+void guardHolder20(void *)
+{
+    {
+        TestLockGuard guard;
+        OSTaskCreate(lockTakerDeletes20, nullptr, nullptr, 5);  // runs at once, waits for the lock
+        note("20holds");
+    }
+    note("20after");  // deleted inside the release: it runs on to its next kernel call
+    OSTimeDly(1);
+    note("20-after-delete");
+    parkForever();
+}
+
 void victim30(void *)
 {
     note("30");
@@ -296,6 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{20, lockHolder20}},
                  0,
                  {"5try", "20holds", "5locked", "20after"}},
+        Scenario{"DeletedInsideAGuardsReleaseItEndsAtItsNextCall",
+                 {{20, guardHolder20}},
+                 0,
+                 {"5try", "20holds", "5locked", "20after", "20-gone"}},
         Scenario{"DeleteAndRecreateOnSamePriority",
                  {{10, deleter10}, {30, victim30}},
                  0,
@@ -561,5 +595,70 @@ TEST_F(KernelFacts, DelaysOnTheClockLastTheirTicks)
     EXPECT_GE(g_countedTicks.load(), 50);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"posted", "delayed"}));
 }
+
+// The kernel stops while a task that holds the baton is inside a scope guard: the guard's release
+// in its destructor returns, and the task ends at its next kernel call after it.
+struct GuardedRelease {
+    const char *name;
+    void (*enter)();
+    void (*leave)();
+};
+
+void PrintTo(const GuardedRelease &g, std::ostream *os)
+{
+    *os << g.name;
+}
+
+const GuardedRelease *g_guarded = nullptr;
+
+struct ReleaseGuard {
+    ReleaseGuard() { g_guarded->enter(); }
+    ~ReleaseGuard() { g_guarded->leave(); }
+};
+
+void computesInsideAGuard(void *)
+{
+    {
+        ReleaseGuard guard;
+        note("10inside");
+        while (!g_release.load()) {
+        }
+    }
+    note("10released");
+    OSTimeDly(1);
+    note("10-after-stop");
+    parkForever();
+}
+
+class StoppingInsideAGuard : public KernelTest,
+                             public ::testing::WithParamInterface<GuardedRelease> {};
+
+TEST_P(StoppingInsideAGuard, ItsReleaseReturnsAndTheTaskEndsAtItsNextCall)
+{
+    g_release = false;
+    g_guarded = &GetParam();
+    ASSERT_EQ(OSTaskCreate(computesInsideAGuard, nullptr, nullptr, 10), OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(logPrioAndPark, reinterpret_cast<void *>(intptr_t(20)), nullptr, 20),
+              OS_ERR_NONE);
+    kernel = std::thread(OSStart);
+    ASSERT_TRUE(waitForLog("10inside"));
+    EXPECT_FALSE(OS_Shutdown(0));  // the task is still in its own code
+    g_release = true;
+    EXPECT_TRUE(OS_Shutdown(5000));
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"10inside", "10released"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, StoppingInsideAGuard,
+    ::testing::Values(GuardedRelease{"GuiLock", enterTestLock, leaveTestLock},
+                      GuardedRelease{"NestedGuiLock", [] {
+                                         enterTestLock();
+                                         enterTestLock();
+                                     },
+                                     leaveTestLockTwice},
+                      GuardedRelease{"SchedulerLock", OSSchedLock, OSSchedUnlock}),
+    [](const ::testing::TestParamInfo<GuardedRelease> &info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -17,6 +17,8 @@ protected:
     {
         std::memset(g_flashScratch, 0, sizeof g_flashScratch);
         std::memset(g_retentiveSettings, 0, sizeof g_retentiveSettings);
+        // Without the defaults hook a load keeps the coefficients it found: none of a test before.
+        system_parameter.calibration = CalibrationData{};
         g_startupHooks = StartupHooks{};
     }
     SimWorkDir dir;

@@ -12,14 +12,23 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char **environ;
 
@@ -352,94 +361,274 @@ TEST(SimWindow, EveryProgramStartsAndClosesCleanly)
     rmdir(dirTemplate);
 }
 
+// A display of its own: the server picks a free number and writes it to the pipe.
+class XServer {
+public:
+    XServer()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string fdText = std::to_string(fds[1]);
+        char *argv[] = {const_cast<char *>(kXvfb), const_cast<char *>("-displayfd"),
+                        const_cast<char *>(fdText.c_str()), const_cast<char *>("-screen"),
+                        const_cast<char *>("0"), const_cast<char *>("800x600x24"),
+                        const_cast<char *>("-nolisten"), const_cast<char *>("tcp"), nullptr};
+        if (posix_spawn(&m_pid, kXvfb, &actions, nullptr, argv, environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char c = 0;
+        while (m_pid && read(fds[0], &c, 1) == 1 && c != '\n')
+            m_number += c;
+        close(fds[0]);
+    }
+    ~XServer()
+    {
+        if (m_pid) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    static bool available() { return access(kXvfb, X_OK) == 0; }
+    bool ok() const { return !m_number.empty(); }
+    std::string display() const { return ":" + m_number; }
+
+    // This environment on the display, with the real X video driver.
+    std::vector<std::string> environment() const
+    {
+        std::vector<std::string> env;
+        for (char **e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0)
+                env.push_back(entry);
+        }
+        env.push_back("DISPLAY=" + display());
+        env.push_back("SDL_VIDEODRIVER=x11");
+        return env;
+    }
+
+private:
+    static constexpr const char *kXvfb = "/usr/bin/Xvfb";
+    pid_t m_pid = 0;
+    std::string m_number;
+};
+
+std::string offline480Program()
+{
+    const std::vector<std::string> programs{TVN_SIM_PROGRAMS};
+    const std::string wanted = "/offlineSimulation/Simulation_480x272";
+    for (const std::string &p : programs)
+        if (p.size() > wanted.size() && p.compare(p.size() - wanted.size(), wanted.size(), wanted) == 0)
+            return p;
+    return std::string();
+}
+
+// The program in the folder, its standard error into errPath (none when empty); 0 when it did
+// not start.
+pid_t spawnProgram(const std::string &program, const char *dir, std::vector<std::string> env,
+                   const std::string &errPath = std::string())
+{
+    std::vector<char *> envp;
+    for (std::string &entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir);
+    if (!errPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for the program's end; one that has not ended by then is killed and counts as hung.
+bool waitForExit(pid_t pid, int seconds, int *status)
+{
+    pid_t done = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while ((done = waitpid(pid, status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done != 0)
+        return true;
+    kill(pid, SIGKILL);
+    waitpid(pid, status, 0);
+    return false;
+}
+
 // Another X client destroys the simulator's window, as a window manager's or xdotool's close
 // does: the X library's error handler calls exit() from inside the event loop while the kernel's
 // tasks are running, and the program must still end.
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 {
-    const std::string xvfb = "/usr/bin/Xvfb", xdotool = "/usr/bin/xdotool";
-    if (access(xvfb.c_str(), X_OK) != 0 || access(xdotool.c_str(), X_OK) != 0)
+    const std::string xdotool = "/usr/bin/xdotool";
+    if (!XServer::available() || access(xdotool.c_str(), X_OK) != 0)
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::vector<std::string> programs{TVN_SIM_PROGRAMS};
-    const std::string wanted = "/offlineSimulation/Simulation_480x272";
-    std::string program;
-    for (const std::string &p : programs)
-        if (p.size() > wanted.size() && p.compare(p.size() - wanted.size(), wanted.size(), wanted) == 0)
-            program = p;
+    const std::string program = offline480Program();
     ASSERT_FALSE(program.empty());
-
-    // The server picks a free display and writes its number to the pipe.
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    posix_spawn_file_actions_t serverActions;
-    posix_spawn_file_actions_init(&serverActions);
-    posix_spawn_file_actions_addclose(&serverActions, fds[0]);
-    const std::string fdText = std::to_string(fds[1]);
-    char *serverArgv[] = {const_cast<char *>(xvfb.c_str()), const_cast<char *>("-displayfd"),
-                          const_cast<char *>(fdText.c_str()), const_cast<char *>("-screen"),
-                          const_cast<char *>("0"), const_cast<char *>("800x600x24"),
-                          const_cast<char *>("-nolisten"), const_cast<char *>("tcp"), nullptr};
-    pid_t server = 0;
-    ASSERT_EQ(posix_spawn(&server, xvfb.c_str(), &serverActions, nullptr, serverArgv, environ), 0);
-    posix_spawn_file_actions_destroy(&serverActions);
-    close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    const auto stopServer = [server] {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    };
-    if (number.empty()) {
-        stopServer();
-        FAIL() << "Xvfb gave no display";
-    }
-    const std::string display = "DISPLAY=:" + number;
-
-    std::vector<std::string> envText;
-    for (char **e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0)
-            envText.push_back(entry);
-    }
-    envText.push_back(display);
-    envText.push_back("SDL_VIDEODRIVER=x11");
-    std::vector<char *> env;
-    for (std::string &entry : envText)
-        env.push_back(entry.data());
-    env.push_back(nullptr);
+    XServer server;
+    ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
 
     char dirTemplate[] = "/tmp/tvn_sim_xclose_XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dirTemplate);
-    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnProgram(program, dirTemplate, server.environment());
+    ASSERT_NE(pid, 0);
 
     // Wait for the window, then close it from outside.
     const std::string close = "exec " + xdotool + " search --sync --name 'Offline Simulation' windowclose";
-    const std::string command = display + " timeout 20 sh -c \"" + close + "\" >/dev/null 2>&1";
+    const std::string command =
+        "DISPLAY=" + server.display() + " timeout 20 sh -c \"" + close + "\" >/dev/null 2>&1";
     const int closed = std::system(command.c_str());
 
     int status = 0;
-    pid_t done = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (done == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    stopServer();
+    const bool ended = waitForExit(pid, 10, &status);
     rmdir(dirTemplate);
     ASSERT_EQ(closed, 0) << "the simulator's window was not found";
-    ASSERT_NE(done, 0) << "the program hung after its window was destroyed";
+    ASSERT_TRUE(ended) << "the program hung after its window was destroyed";
     EXPECT_TRUE(WIFEXITED(status));
+}
+
+// The window of the program with this process id, once it has one that takes the close request.
+Window windowOf(Display *display, pid_t pid)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                               &format, &items, &after, &data) == Success &&
+            data && items == 1 && format == 32 && pid_t(*reinterpret_cast<unsigned long *>(data)) == pid) {
+            Atom *list = nullptr;
+            int n = 0;
+            if (XGetWMProtocols(display, children[i], &list, &n)) {
+                for (int k = 0; k < n; ++k)
+                    if (list[k] == XInternAtom(display, "WM_DELETE_WINDOW", False))
+                        found = children[i];
+                XFree(list);
+            }
+        }
+        if (data)
+            XFree(data);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// What a window manager sends when the user clicks the window's close button.
+void askToClose(Display *display, Window window)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &e);
+    XFlush(display);
+}
+
+// The user closes the simulator's window while its tasks are drawing: many programs at once, each
+// closed at its own moment after its window came up, round after round. Every one ends at once
+// with status 0, and none reports a task that ended the program on its way out.
+TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
+{
+    if (!XServer::available())
+        GTEST_SKIP() << "needs Xvfb";
+    const std::string program = offline480Program();
+    ASSERT_FALSE(program.empty());
+    XServer server;
+    ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
+    Display *display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    // A window can go between the listing and the look at its properties.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    char dirTemplate[] = "/tmp/tvn_sim_wmclose_XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    std::mt19937 random(std::random_device{}());
+    // On X the video library loads the system's display and D-Bus libraries, which keep what they
+    // allocated until the end; in sanitizer builds the leak checker reports it, and must not
+    // change the status that this test looks at.
+    std::vector<std::string> env;
+    for (const std::string &entry : server.environment())
+        if (entry.rfind("LSAN_OPTIONS=", 0) != 0)
+            env.push_back(entry);
+    env.push_back("LSAN_OPTIONS=exitcode=0");
+
+    constexpr int kRounds = 4, kAtOnce = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        struct Run {
+            pid_t pid;
+            std::string errPath;
+            std::chrono::steady_clock::duration after;  // from its window to its close
+            bool closed;
+        };
+        std::vector<Run> runs;
+        for (int i = 0; i < kAtOnce; ++i) {
+            const std::string errPath = dir + "/stderr" + std::to_string(i);
+            const pid_t pid = spawnProgram(program, dirTemplate, env, errPath);
+            ASSERT_NE(pid, 0);
+            runs.push_back({pid, errPath, std::chrono::milliseconds(random() % 400), false});
+        }
+        std::vector<std::chrono::steady_clock::time_point> shown(runs.size());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        size_t open = runs.size();
+        while (open > 0 && std::chrono::steady_clock::now() < end) {
+            for (size_t i = 0; i < runs.size(); ++i) {
+                Run &r = runs[i];
+                if (r.closed)
+                    continue;
+                const Window w = windowOf(display, r.pid);
+                if (!w)
+                    continue;
+                const auto now = std::chrono::steady_clock::now();
+                if (shown[i] == std::chrono::steady_clock::time_point{})
+                    shown[i] = now;
+                if (now - shown[i] >= r.after) {
+                    askToClose(display, w);
+                    r.closed = true;
+                    --open;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (Run &r : runs) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", process " + std::to_string(r.pid));
+            int status = 0;
+            EXPECT_TRUE(r.closed) << "its window never came up";
+            ASSERT_TRUE(waitForExit(r.pid, 30, &status)) << "it did not end after the close";
+            std::ifstream err(r.errPath);
+            const std::string text((std::istreambuf_iterator<char>(err)),
+                                   std::istreambuf_iterator<char>());
+            EXPECT_EQ(text.find("terminate called"), std::string::npos) << text;
+            ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                                           << "\n" << text;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+            std::remove(r.errPath.c_str());
+        }
+    }
+    XCloseDisplay(display);
+    rmdir(dirTemplate);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "button.h"
 #include "framewin.h"
 #include "lcd.h"
+#include "os.h"
 #include "simtestgui.h"
 #include "wm.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -369,6 +375,70 @@ TEST_F(WindowManagerTest, DisabledWindowsTakeNoTouches)
     touch(20, 20, true);
     touch(20, 20, false);
     EXPECT_EQ(touches(item), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Tasks that spend their time inside window calls, and the kernel stopped under them at a random
+// point, as closing the simulator stops it, again and again: each stop ends every task, and
+// none ends the program. The two more urgent tasks wake on the tick clock and take the baton at
+// the third's switch points, inside the window calls among them.
+std::atomic<int> g_windowPasses{0};
+
+void paintsItself(WmMessage *msg)
+{
+    if (msg->msgId == WM_PAINT) {
+        const GuiRect r = Wm_GetWindowRect(msg->hWin);
+        Gui_SetColor(GREEN);
+        Gui_FillRect(r.x0, r.y0, r.x1, r.y1);
+        Gui_DispStringAt("x", r.x0, r.y0);
+    }
+}
+
+void windowCallsForEver(void *pauses)
+{
+    for (;;) {
+        const WmHWin w = Wm_CreateWindowAsChild(10, 10, 120, 60, Wm_GetDesktopWindow(), WM_CF_SHOW,
+                                                paintsItself);
+        const WmHWin child = Wm_CreateWindowAsChild(5, 5, 20, 20, w, WM_CF_SHOW, paintsItself);
+        while (Wm_Exec1()) {
+        }
+        Wm_MoveTo(w, 30, 20);
+        Wm_InvalidateWindow(child);
+        while (Wm_Exec1()) {
+        }
+        Wm_DeleteWindow(w);
+        ++g_windowPasses;
+        if (pauses)
+            OSTimeDly(1);
+    }
+}
+
+TEST(WindowCallsAtShutdown, StoppingTheKernelUnderTasksInsideWindowCallsEndsThemAll)
+{
+    std::mt19937 random(std::random_device{}());
+    for (int run = 0; run < 60; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        startSimGui(480, 272, true);
+        Wm_Init();
+        g_windowPasses = 0;
+        OS_SetManualTick(false);
+        OSInit();
+        int pauses = 1;
+        ASSERT_EQ(OSTaskCreate(windowCallsForEver, &pauses, nullptr, 10), OS_ERR_NONE);
+        ASSERT_EQ(OSTaskCreate(windowCallsForEver, &pauses, nullptr, 11), OS_ERR_NONE);
+        ASSERT_EQ(OSTaskCreate(windowCallsForEver, nullptr, nullptr, 12), OS_ERR_NONE);
+        std::thread kernel(OSStart);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (g_windowPasses.load() < 3 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GE(g_windowPasses.load(), 3);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        EXPECT_TRUE(OS_Shutdown(10000));
+        kernel.join();
+    }
 }
 
 }  // namespace

@@ -62,12 +62,6 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     g_projectLoadHooks = ProjectLoadHooks{};
     g_screenHooks = ScreenHooks{};
     g_workerPasses = WorkerPasses{};
-    // A program starts with its system registers' record of what it last published empty; a run
-    // after another in this process must, too, or it takes the earlier run's registers for
-    // changes and applies them to the new run's link.
-    SysRegisters_Reset();
-    // The item table of an earlier run in the same program is not this project's.
-    Item_Count = 0;
     if (online) {
         ::setenv("TOLVANE_COM1", com1.c_str(), 1);
         std::filesystem::create_directory_symlink(driverDir, dir.path() + "/PlcDll");
@@ -80,6 +74,9 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     // As the program does before it opens its window: the orientation from the project.
     if (g_startupHooks.sysParaLoad)
         Sim_SetPortrait(Sim_IsPortrait(g_startupHooks.sysParaLoad()));
+    // The start resets what an earlier run in this process left; here first as well, so that
+    // nothing the test looks at before the GUI thread gets there is the earlier run's.
+    Sim_ResetState();
     OS_SetManualTick(false);
     m_gui = std::thread(GUI_Thead);
 }
