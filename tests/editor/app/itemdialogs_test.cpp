@@ -8,6 +8,7 @@
 #include "../projectfile/projectfixture.h"
 #include "../screens/windowinfolder.h"
 #include "gifdisplaydlg.h"
+#include "itemcloner.h"
 #include "itemkind.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
@@ -22,6 +23,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +35,8 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -334,4 +342,106 @@ TEST_F(ItemDialogsTest, TheClickThatOpensAnItemDialogChangesNoControlOfIt)
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
         EXPECT_EQ(g_currentShapeId, 0);
     }
+}
+
+namespace {
+
+// The picture an item shows, drawn from a copy of it on a scene of its own; with `firstState`
+// the copy is turned to its first state before it is drawn.
+QImage shownPicture(QGraphicsItem *item, bool firstState)
+{
+    QGraphicsItem *copy = nullptr;
+    ItemCloner().cloneItem(copy, item);
+    if (!copy)
+        return QImage();
+    auto *group = dynamic_cast<QItemGroup *>(copy);
+    if (firstState && group)
+        group->changeItem(0, std::max(0, group->getCurLanguage()));
+    QGraphicsScene scene;
+    scene.addItem(copy);
+    const QRectF area = copy->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+    painter.end();
+    return image;
+}
+
+// Turns every item with more than one state that a dialog shows to its last state, as a user
+// who looked at the last state on the appearance page leaves it; the number of items turned.
+int showLastStates(QDialog *dialog)
+{
+    QSet<QGraphicsScene *> scenes;
+    for (QGraphicsScene *scene : dialog->findChildren<QGraphicsScene *>())
+        scenes.insert(scene);
+    for (QGraphicsView *view : dialog->findChildren<QGraphicsView *>())
+        if (view->scene())
+            scenes.insert(view->scene());
+    int turned = 0;
+    for (QGraphicsScene *scene : scenes) {
+        for (QGraphicsItem *item : scene->items()) {
+            auto *group = item->parentItem() ? nullptr : dynamic_cast<QItemGroup *>(item);
+            const int states = group ? int(group->getStateNames().size()) : 0;
+            if (states < 2)
+                continue;
+            group->changeItem(states - 1, std::max(0, group->getCurLanguage()));
+            ++turned;
+        }
+    }
+    return turned;
+}
+
+} // namespace
+
+// Whatever state the appearance page showed last, the item the dialog's OK gives (the one a
+// click places and the one that replaces an edited item) shows its first state, as it does
+// once the project is read again.
+TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
+{
+    int turned = 0;
+    const auto answerTurned = [&] {
+        answerDialogs(true);
+        auto plain = window->dialog_runner;
+        window->dialog_runner = [&turned, plain](QDialog *dialog) {
+            if (!qobject_cast<QMessageBox *>(dialog))
+                turned += showLastStates(dialog);
+            return plain(dialog);
+        };
+    };
+    QStringList turnedFamilies;
+    for (int i = 0; i < int(std::size(kFamilies)); ++i) {
+        const Family &family = kFamilies[i];
+        SCOPED_TRACE(family.command);
+        turned = 0;
+        answerTurned();
+        shown.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        QGraphicsItem *item = window->pending_item;
+        ASSERT_NE(item, nullptr) << seen();
+        EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
+        if (auto *group = dynamic_cast<QItemGroup *>(item))
+            EXPECT_LE(group->getCurState(), 0);
+        const QPointF where(20 + 120 * (i % 6), 20 + 110 * (i / 6));
+        screen->m_pressPos = where;
+        screen->m_releasePos = where + QPointF(100, 90);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+
+        answerTurned();
+        window->SlotItemDBClick(item);
+        const QList<QGraphicsItem *> sameKind = topItemsOfKind(family.kind);
+        ASSERT_EQ(sameKind.size(), 1);
+        QGraphicsItem *edited = sameKind.first();
+        ASSERT_NE(edited, item) << seen();
+        EXPECT_EQ(shownPicture(edited, false), shownPicture(edited, true)) << "the edited item";
+        if (auto *group = dynamic_cast<QItemGroup *>(edited))
+            EXPECT_LE(group->getCurState(), 0);
+        if (turned > 0)
+            turnedFamilies << QString::fromLatin1(family.command);
+    }
+    // The families whose dialogs show their states were among those turned, so the checks
+    // above saw an item left at another state.
+    for (const char *command : {"createbitbtndlg", "createMFbtndlg", "createimage"})
+        EXPECT_TRUE(turnedFamilies.contains(QString::fromLatin1(command))) << command << " " << turnedFamilies.join(',').toStdString();
 }
