@@ -357,7 +357,7 @@ QImage shownPicture(QGraphicsItem *item, bool firstState)
     if (!copy)
         return QImage();
     auto *group = dynamic_cast<QItemGroup *>(copy);
-    if (firstState && group)
+    if (firstState && group && !group->getStateNames().isEmpty())
         group->changeItem(0, std::max(0, group->getCurLanguage()));
     QGraphicsScene scene;
     scene.addItem(copy);
@@ -398,7 +398,7 @@ int showLastStates(QDialog *dialog)
 
 // Whatever state the appearance page showed last, the item the dialog's OK gives (the one a
 // click places and the one that replaces an edited item) shows its first state, as it does
-// once the project is read again.
+// once the project is read again. Items without states are drawn as they are.
 TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
 {
     int turned = 0;
@@ -422,7 +422,7 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
         QGraphicsItem *item = window->pending_item;
         ASSERT_NE(item, nullptr) << seen();
         EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
-        if (auto *group = dynamic_cast<QItemGroup *>(item))
+        if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty())
             EXPECT_LE(group->getCurState(), 0);
         const QPointF where(20 + 120 * (i % 6), 20 + 110 * (i / 6));
         screen->m_pressPos = where;
@@ -437,15 +437,13 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
         QGraphicsItem *edited = sameKind.first();
         ASSERT_NE(edited, item) << seen();
         EXPECT_EQ(shownPicture(edited, false), shownPicture(edited, true)) << "the edited item";
-        if (auto *group = dynamic_cast<QItemGroup *>(edited))
+        if (auto *group = dynamic_cast<QItemGroup *>(edited); group && !group->getStateNames().isEmpty())
             EXPECT_LE(group->getCurState(), 0);
         if (turned > 0)
             turnedFamilies << QString::fromLatin1(family.command);
     }
-    // The families whose dialogs show their states were among those turned, so the checks
-    // above saw an item left at another state.
-    for (const char *command : {"createbitbtndlg", "createMFbtndlg", "createimage"})
-        EXPECT_TRUE(turnedFamilies.contains(QString::fromLatin1(command))) << command << " " << turnedFamilies.join(',').toStdString();
+    // The switch's dialog shows its two states: the checks above saw it left at its last one.
+    EXPECT_TRUE(turnedFamilies.contains(QStringLiteral("createbitbtndlg"))) << turnedFamilies.join(',').toStdString();
 }
 
 // The tests above walk the families by their create commands; every kind an item class

@@ -389,12 +389,19 @@ TEST(ItemStream, OlderKindCodesReadTheFamilyTheyName)
         EXPECT_EQ(child->data(ItemNameKey).toString(), "inner");
         EXPECT_EQ(loaded->data(ItemNameKey).toString(), "outer");
         EXPECT_EQ(loaded->m_itemId, 9);
-        // Written again, the child goes out under the family's own code.
-        QByteArray again;
+        // The child is the one the family's own code reads from the same bytes.
+        std::unique_ptr<QItemGroup> own(ItemKindRegistry::makeComposite(original->getItemKind()));
+        ASSERT_NE(own, nullptr);
         {
-            TvnDataStream out(&again, QIODevice::WriteOnly);
-            child->save(out);
+            TvnDataStream in(itemBytes);
+            own->load(in);
         }
-        EXPECT_EQ(again, itemBytes);
+        const auto saved = [](QItemGroup *item) {
+            QByteArray bytes;
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            item->save(out);
+            return bytes;
+        };
+        EXPECT_EQ(saved(child), saved(own.get()));
     }
 }

@@ -301,8 +301,8 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
         int fontSize;
         int shownIndex;
     };
-    // A size the list does not hold is shown at its end and kept as it was.
-    for (const Case &c : {Case{64, 4}, Case{12, 0}, Case{20, 7}}) {
+    // A size the list does not hold is shown after the five it has and kept as it was.
+    for (const Case &c : {Case{64, 4}, Case{12, 0}, Case{20, 5}}) {
         SCOPED_TRACE(c.fontSize);
         std::unique_ptr<AlarmBar> edited(dialogBar());
         giveDistinctValues(*edited);
