@@ -2,10 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QTextCodec>
+
+#include "wholefile.h"
 
 namespace macrocodefile {
 
@@ -48,10 +49,22 @@ bool readCode(const QString &path, QString *text)
     return true;
 }
 
+QByteArray codeBytes(const QString &text)
+{
+    // GB2312 is what other tools that take these files read; a text it cannot hold goes out
+    // as UTF-8 behind its mark instead, which the import recognises, so no character turns
+    // into a question mark on the way.
+    if (QTextCodec *codec = gb2312()) {
+        const QByteArray local = codec->fromUnicode(text);
+        if (codec->toUnicode(local) == text)
+            return local;
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 bool writeCode(const QString &path, const QString &text)
 {
-    QTextCodec *codec = gb2312();
-    return codec && writeWhole(path, codec->fromUnicode(text));
+    return writeWholeFile(path, codeBytes(text));
 }
 
 QString baseName(const QString &path)
@@ -80,18 +93,6 @@ QByteArray varXml(const QStringList &headers, const QVector<QStringList> &rows)
     }
     out += QStringLiteral("</") + root + QStringLiteral(">\n");
     return out.toUtf8();
-}
-
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace macrocodefile

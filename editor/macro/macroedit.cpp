@@ -12,6 +12,7 @@
 #include "qsciscintillaex.h"
 #include "userfolders.h"
 #include "varsettingwidget.h"
+#include "wholefile.h"
 
 #include <Qsci/qscilexercpp.h>
 
@@ -1050,7 +1051,7 @@ bool MacroEdit::saveVarXml(QString baseName)
         rows << cells;
     }
     const QString path = QDir::currentPath() + QStringLiteral("/script/") + baseName + QStringLiteral("xml");
-    return macrocodefile::writeWhole(path, macrocodefile::varXml(headers, rows));
+    return writeWholeFile(path, macrocodefile::varXml(headers, rows));
 }
 
 void MacroEdit::warn(const QString &title, const QString &text)

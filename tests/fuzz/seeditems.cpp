@@ -165,8 +165,9 @@ QList<int> readableItemCodes()
                         FreeLineBasicItemType, LineCircleBasicItemType, RoundedRectBasicType,
                         ArcBasicItemType};
     for (int code = 0; code < QGraphicsItem::UserType + 2000; ++code) {
-        // The group's older code reads into the same class as its kind; no writer writes it.
-        if (code == ItemGroupType)
+        // The older codes of the group, the rotary button and the data display read into the
+        // same class as the kind; no writer writes them.
+        if (code == ItemGroupType || code == KIND_ROTARY_ALT || code == KIND_DATA_DISPLAY_ALT)
             continue;
         std::unique_ptr<QItemGroup> made(ItemKindRegistry::makeComposite(code));
         if (made && !codes.contains(code))

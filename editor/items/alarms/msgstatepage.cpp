@@ -209,9 +209,9 @@ void qMessageShowOne::refreshStyle(bool stateLook, bool withSize)
     paintSwatch(ui->pushButton_foreColor, stateLook ? s.foreColor : r->foreColor);
     paintSwatch(ui->pushButton_bkColor, stateLook ? s.bkColor : r->bkColor);
     ui->comboBox_style->setCurrentIndex(stateLook ? s.nStyle : r->nStyle);
-    ui->font->setCurrentIndex(ui->font->findText(r->sFont, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectFontFamily(ui->font, r->sFont);
     if (withSize)
-        ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(r->nFontSize)));
+        selectListedText(ui->fontSize, QString::number(r->nFontSize));
 }
 
 void qMessageShowOne::showSpeedRow()

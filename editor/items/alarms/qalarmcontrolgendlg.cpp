@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "dialogcombos.h"
 #include "alarmitem.h"
 #include "projectlanguages.h"
 #include "hisalarmitem.h"
@@ -106,8 +107,8 @@ void QAlarmControlGenDlg::initData(QGraphicsItem *item)
     settbackcolorbtnColor(m_attr.titleBackColor);
     setttextcolorbtnColor(m_attr.titleTextColor);
     setfontcolorbtnColor(m_attr.textColor);
-    ui->fontCombox->setCurrentIndex(ui->fontCombox->findText(m_attr.fontName));
-    ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(m_attr.fontSize)));
+    selectFontFamily(ui->fontCombox, m_attr.fontName);
+    selectListedText(ui->fontSize, QString::number(m_attr.fontSize));
     ui->m_timecheck->setChecked(m_attr.showTime);
     ui->m_datecheck->setChecked(m_attr.showDate);
     ui->m_rowspin->setValue(m_attr.rowCount);
@@ -247,9 +248,8 @@ void QAlarmControlGenDlg::on_lanCombox_currentIndexChanged(int index)
         return;
     // The entry's texts are copied first: showing them runs the edit slots on this entry.
     const AlarmTitleEntry e = m_titles.at(index);
-    ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(e.fontSize)));
-    const int font = ui->fontCombox->findText(e.fontName);
-    ui->fontCombox->setCurrentIndex(font >= 0 ? font : 0);
+    selectListedText(ui->fontSize, QString::number(e.fontSize));
+    selectFontFamily(ui->fontCombox, e.fontName);
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
     ui->m_msgedit->setText(e.messageTitle);

@@ -96,7 +96,7 @@ void QDynAlarmBarGenDlg::initData(AlarmBar *bar)
     showColor(ui->BG_Color, m_backColor);
     showColor(ui->Text_Color, m_textColor);
     ui->Pattern->setCurrentIndex(m_nPattern);
-    ui->FontSize->setCurrentIndex(ui->FontSize->findText(QString::number(m_nFontSize), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectListedText(ui->FontSize, QString::number(m_nFontSize));
     ui->Speed->setValue(m_nSpeed);
     if (QAbstractButton *b = m_directionGroup->button(m_nDirection))
         b->setChecked(true);
@@ -113,7 +113,8 @@ void QDynAlarmBarGenDlg::saveData(const ItemSecurity &security)
     m_backColor = shownColor(ui->BG_Color);
     m_textColor = shownColor(ui->Text_Color);
     m_nPattern = ui->Pattern->currentIndex();
-    m_nFontSize = ui->FontSize->currentIndex() < 0 ? 0 : ui->FontSize->currentText().toInt();
+    if (ui->FontSize->currentIndex() >= 0)
+        m_nFontSize = ui->FontSize->currentText().toInt();
     m_nSpeed = ui->Speed->value();
     m_nDirection = m_directionGroup->checkedId();
     m_nOrder = m_orderGroup->checkedId();
@@ -220,9 +221,10 @@ void QDynAlarmBarGenDlg::on_FontSize_currentIndexChanged(int index)
 {
     if (!m_bInit || !m_pModifier)
         return;
-    static const int sizes[] = {12, 16, 24, 48, 64, 96, 192};
-    const int size = index >= 0 && index < int(std::size(sizes)) ? sizes[index] : 0;
-    m_pModifier->setChildProperty(QStringLiteral("mText.FontSize"), size);
+    // The entries are the sizes themselves, a stored size the list lacked among them.
+    const int size = index >= 0 ? ui->FontSize->itemText(index).toInt() : 0;
+    if (size > 0)
+        m_pModifier->setChildProperty(QStringLiteral("mText.FontSize"), size);
 }
 
 void QDynAlarmBarGenDlg::on_Pattern_currentIndexChanged(int index)

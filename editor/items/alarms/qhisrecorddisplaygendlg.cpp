@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "dialogcombos.h"
 #include "language.h"
 #include "pagecolors.h"
 #include "projectrecords.h"
@@ -142,7 +143,8 @@ void QHisRecordDisplayGenDlg::initData(QHistoryDataShowAttr *item)
     const HisDataTitleEntry &e = m_titleParas.at(item->m_curLanguage);
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
-    ui->m_tfontsizecmb->setCurrentIndex(ui->m_tfontsizecmb->findText(QString::number(e.fontSize)));
+    selectListedText(ui->m_tfontsizecmb, QString::number(e.fontSize));
+    selectFontFamily(ui->m_tfontcmb, item->m_titleFontName);
     m_bInit = true;
 }
 

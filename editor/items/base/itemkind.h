@@ -22,6 +22,8 @@ enum ItemKind {
     KIND_RECIPE_SELECT = 29,
     KIND_SCALE = 31,
     KIND_HIS_DATA = 32,
+    // Older codes of the rotary button and of the data display: read, never written.
+    KIND_ROTARY_ALT = 33,
     KIND_GIF = 34,
     KIND_MESSAGE = 35,
     KIND_TABLE = 36,
@@ -30,6 +32,7 @@ enum ItemKind {
     KIND_DROPDOWN = 39,
     KIND_XY_TREND = 40,
     KIND_SCHEDULER = 41,
+    KIND_DATA_DISPLAY_ALT = 43,
     KIND_ROTARY = 44,
     KIND_HIS_TREND = 47,
     KIND_MOVE_TRACK = 50,

@@ -139,6 +139,8 @@ void DonutDlg::initData(ChartItem *item)
     else
         ui->drawArcRadio->setChecked(true);
     m_bInit = wasInit;
+    // The data type's ranges and validators, as setting the type gives a new ring.
+    on_Date_type_currentIndexChanged(ui->Date_type->currentIndex());
     ChartItem *preview = buildPreview(1);
     preview->setData(ItemNameKey, m_sName);
     showPreview(preview);

@@ -108,6 +108,7 @@ QVector<AddrUse> rollGraphicItem::addrList()
 }
 
 namespace {
-// Screens, groups and the clipboard make the item from the kind it is stored under.
-const CompositeKindRegistration<rollGraphicItem> krollGraphicItemKind({KIND_ROTARY});
+// Screens, groups and the clipboard make the item from the kind it is stored under, or from the
+// older code of the same button that stored files may still hold.
+const CompositeKindRegistration<rollGraphicItem> krollGraphicItemKind({KIND_ROTARY, KIND_ROTARY_ALT});
 } // namespace

@@ -1,6 +1,6 @@
 #include "statetablestream.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QDataStream>
 
 #include "picturelookup.h"
@@ -63,7 +63,7 @@ bool readStatePictures(QDataStream &in, StatePictureTable &table, bool lookUp)
     qint32 count = 0;
     if (!readEntryCount(in, count, kRecordBytes))
         return false;
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QDir::currentPath();
     for (qint32 i = 0; i < count; ++i) {
         StatePictureRecord p;
         p.pictureKind = readValue<qint32>(in);

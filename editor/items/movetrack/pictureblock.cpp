@@ -1,6 +1,6 @@
 #include "pictureblock.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QDataStream>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -144,7 +144,7 @@ void read(QDataStream &s, PictureBlock &p)
     if (s.status() != QDataStream::Ok)
         return;
     int kind = p.nPicType;
-    p.sPicPath = PictureLookup::findPicturePath(p.sPicPath, kind, QCoreApplication::applicationDirPath());
+    p.sPicPath = PictureLookup::findPicturePath(p.sPicPath, kind, QDir::currentPath());
     p.nPicType = kind;
     s >> p.nPicReserved1 >> p.nPicReserved2 >> p.picColor;
 }

@@ -461,6 +461,9 @@ QVector<PackedPicture> DataDisplayItem::packedPictures()
 }
 
 namespace {
-// Screens, groups and the clipboard make the item from the kind it is stored under.
-const CompositeKindRegistration<DataDisplayItem> kDataDisplayItemKind({KIND_NUMERIC, KIND_ASCII, KIND_DATETIME});
+// Screens, groups and the clipboard make the item from the kind it is stored under. 43 is an
+// older code of the same display that stored files may still hold; the display's own record
+// says which of the three it is.
+const CompositeKindRegistration<DataDisplayItem> kDataDisplayItemKind({KIND_NUMERIC, KIND_ASCII, KIND_DATETIME,
+                                                                      KIND_DATA_DISPLAY_ALT});
 } // namespace

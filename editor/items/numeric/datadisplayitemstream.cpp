@@ -3,7 +3,7 @@
 // from those versions on; a reader leaves missing ones at their defaults.
 #include "datadisplayitem.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QDataStream>
 
 #include "mainwindowservices.h"
@@ -90,7 +90,7 @@ void DataDisplayItem::load(QDataStream &s)
             nPicType = 1;
         if (path.isEmpty())
             nPicType = 3;
-        path = PictureLookup::findPicturePath(path, nPicType, QCoreApplication::applicationDirPath());
+        path = PictureLookup::findPicturePath(path, nPicType, QDir::currentPath());
         m_numeric.sPicPath = m_ascii.sPicPath = m_dateTime.sPicPath = path;
     };
 

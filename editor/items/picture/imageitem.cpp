@@ -2,7 +2,7 @@
 // lists it gives the rest of the editor.
 #include "imageitem.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QDataStream>
 #include <QFile>
 #include <QGraphicsScene>
@@ -213,7 +213,7 @@ void ImageItem::load(QDataStream &s)
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QDir::currentPath();
     for (qint32 i = 0; i < count; ++i) {
         StatePicture p;
         s >> p.sName >> p.sPath >> p.nSource >> p.nValue;

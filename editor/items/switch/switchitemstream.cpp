@@ -3,7 +3,8 @@
 // defaults.
 #include "switchitem.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QGraphicsSvgItem>
 #include <QDataStream>
 #include <QDebug>
 #include <QIODevice>
@@ -259,7 +260,7 @@ void SwitchItem::load(QDataStream &stream)
     if (!readEntryCount(stream, count, 4))
         return;
     m_pictures.clear();
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QDir::currentPath();
     for (qint32 i = 0; i < count; ++i) {
         SwitchStatePicture p;
         p.nPicType = readValue<qint32>(stream);
@@ -287,5 +288,18 @@ void SwitchItem::load(QDataStream &stream)
     if (openedVersion() < 112) {
         m_nCurLanguage = 0;
         m_nLanguageCount = 1;
+    }
+    // A vector picture child is read from the path the group keeps, which the lookup above
+    // does not see: a project unpacked from its package names the package's copy in the state
+    // and the library file it was packed from in the group. The current state is drawn from
+    // its own picture when the two differ.
+    if (m_nCurState >= 0 && m_nCurState < m_pictures.size() && m_pictureItem
+        && m_pictureItem->type() == QGraphicsSvgItem::Type) {
+        const SwitchStatePicture &shown = m_pictures.at(m_nCurState);
+        if (shown.nPicType == 1 && shown.sPath != getPicPath()) {
+            const bool known = m_nCurState < m_text.size() && m_nCurLanguage >= 0
+                && m_nCurLanguage < m_text.at(m_nCurState).size();
+            changePicture(m_nCurState, known ? m_nCurLanguage : 0);
+        }
     }
 }

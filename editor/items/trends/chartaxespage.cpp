@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include "dialogcombos.h"
 #include "colorbutton.h"
 
 namespace {
@@ -93,7 +94,7 @@ void ChartAxesPage::showAxis(Axis &a, bool ticks, bool grid, const QColor &axisC
     a.sub->setValue(sub);
     a.marks->setChecked(marks);
     setShown(a.numbers, marks);
-    a.fontSize->setCurrentIndex(a.fontSize->findText(QString::number(fontSize)));
+    selectListedText(a.fontSize, QString::number(fontSize));
     a.totalDigits->setValue(totalDigits);
     a.fractional->setValue(fractional);
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "dialogcombos.h"
 #include "chartaxespage.h"
 #include "qhistrendattr.h"
 #include "ui_qhistrenddisplayxydlg.h"
@@ -18,7 +19,7 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
 
 void selectFontSize(QComboBox *combo, short size)
 {
-    combo->setCurrentIndex(combo->findText(QString::number(size), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectListedText(combo, QString::number(size));
 }
 
 short shownFontSize(const QComboBox *combo)

@@ -74,3 +74,15 @@ void selectFontFamily(QComboBox *combo, const QString &family)
     }
     combo->setCurrentIndex(at);
 }
+
+void selectListedText(QComboBox *combo, const QString &text)
+{
+    if (!combo)
+        return;
+    int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0) {
+        combo->addItem(text);
+        at = combo->count() - 1;
+    }
+    combo->setCurrentIndex(at);
+}

@@ -19,5 +19,10 @@ void limitPopupRows(QComboBox *combo, int rows);
 // that projects name, such as "宋体") is put at the top of the list, so that the box shows
 // the family the item keeps instead of nothing.
 void selectFontFamily(QComboBox *combo, const QString &family);
+// Selects the entry of a list of choices (font sizes and the like) that reads text. A value
+// the list lacks, as a stored item may hold, is added at the end and selected: the box shows
+// what the item keeps and OK stores it unchanged, where selecting nothing would store 0 or an
+// empty text.
+void selectListedText(QComboBox *combo, const QString &text);
 
 #endif

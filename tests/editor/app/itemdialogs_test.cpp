@@ -8,7 +8,10 @@
 #include "../projectfile/projectfixture.h"
 #include "../screens/windowinfolder.h"
 #include "gifdisplaydlg.h"
+#include "itemcloner.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
+#include "itemtypeid.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
@@ -22,6 +25,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +37,8 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -334,4 +344,124 @@ TEST_F(ItemDialogsTest, TheClickThatOpensAnItemDialogChangesNoControlOfIt)
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
         EXPECT_EQ(g_currentShapeId, 0);
     }
+}
+
+namespace {
+
+// The picture an item shows, drawn from a copy of it on a scene of its own; with `firstState`
+// the copy is turned to its first state before it is drawn.
+QImage shownPicture(QGraphicsItem *item, bool firstState)
+{
+    QGraphicsItem *copy = nullptr;
+    ItemCloner().cloneItem(copy, item);
+    if (!copy)
+        return QImage();
+    auto *group = dynamic_cast<QItemGroup *>(copy);
+    if (firstState && group && !group->getStateNames().isEmpty())
+        group->changeItem(0, std::max(0, group->getCurLanguage()));
+    QGraphicsScene scene;
+    scene.addItem(copy);
+    const QRectF area = copy->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+    painter.end();
+    return image;
+}
+
+// Turns every item with more than one state that a dialog shows to its last state, as a user
+// who looked at the last state on the appearance page leaves it; the number of items turned.
+int showLastStates(QDialog *dialog)
+{
+    QSet<QGraphicsScene *> scenes;
+    for (QGraphicsScene *scene : dialog->findChildren<QGraphicsScene *>())
+        scenes.insert(scene);
+    for (QGraphicsView *view : dialog->findChildren<QGraphicsView *>())
+        if (view->scene())
+            scenes.insert(view->scene());
+    int turned = 0;
+    for (QGraphicsScene *scene : scenes) {
+        for (QGraphicsItem *item : scene->items()) {
+            auto *group = item->parentItem() ? nullptr : dynamic_cast<QItemGroup *>(item);
+            const int states = group ? int(group->getStateNames().size()) : 0;
+            if (states < 2)
+                continue;
+            group->changeItem(states - 1, std::max(0, group->getCurLanguage()));
+            ++turned;
+        }
+    }
+    return turned;
+}
+
+} // namespace
+
+// Whatever state the appearance page showed last, the item the dialog's OK gives (the one a
+// click places and the one that replaces an edited item) shows its first state, as it does
+// once the project is read again. Items without states are drawn as they are.
+TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
+{
+    int turned = 0;
+    const auto answerTurned = [&] {
+        answerDialogs(true);
+        auto plain = window->dialog_runner;
+        window->dialog_runner = [&turned, plain](QDialog *dialog) {
+            if (!qobject_cast<QMessageBox *>(dialog))
+                turned += showLastStates(dialog);
+            return plain(dialog);
+        };
+    };
+    QStringList turnedFamilies;
+    for (int i = 0; i < int(std::size(kFamilies)); ++i) {
+        const Family &family = kFamilies[i];
+        SCOPED_TRACE(family.command);
+        turned = 0;
+        answerTurned();
+        shown.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        QGraphicsItem *item = window->pending_item;
+        ASSERT_NE(item, nullptr) << seen();
+        EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
+        if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty())
+            EXPECT_LE(group->getCurState(), 0);
+        const QPointF where(20 + 120 * (i % 6), 20 + 110 * (i / 6));
+        screen->m_pressPos = where;
+        screen->m_releasePos = where + QPointF(100, 90);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+
+        answerTurned();
+        window->SlotItemDBClick(item);
+        const QList<QGraphicsItem *> sameKind = topItemsOfKind(family.kind);
+        ASSERT_EQ(sameKind.size(), 1);
+        QGraphicsItem *edited = sameKind.first();
+        ASSERT_NE(edited, item) << seen();
+        EXPECT_EQ(shownPicture(edited, false), shownPicture(edited, true)) << "the edited item";
+        if (auto *group = dynamic_cast<QItemGroup *>(edited); group && !group->getStateNames().isEmpty())
+            EXPECT_LE(group->getCurState(), 0);
+        if (turned > 0)
+            turnedFamilies << QString::fromLatin1(family.command);
+    }
+    // The switch's dialog shows its two states: the checks above saw it left at its last one.
+    EXPECT_TRUE(turnedFamilies.contains(QStringLiteral("createbitbtndlg"))) << turnedFamilies.join(',').toStdString();
+}
+
+// The tests above walk the families by their create commands; every kind an item class
+// registers is among them, or is one of the kinds a create command of another family makes,
+// or has no dialog of its own in the editor. A family that registers a new kind must join
+// the walk.
+TEST(ItemDialogFamilies, EveryRegisteredKindIsWalked)
+{
+    const QSet<int> noDialogOfItsOwn{
+        KIND_ASCII,         KIND_DATETIME,     // the numeric display's dialog makes them
+        KIND_ANIMATION,     KIND_KEYBOARD,     KIND_FUNC_SELECT, KIND_RECIPE_SELECT, KIND_MESSAGE_BOARD,
+        KIND_SCHEDULER,     KIND_ROTARY,       // carried in projects, edited by no dialog here
+        KIND_ROTARY_ALT,    KIND_DATA_DISPLAY_ALT, // older codes, read only
+        KIND_GROUP,         ItemGroupType,     // a plain group of items
+    };
+    QSet<int> walked;
+    for (const Family &family : kFamilies)
+        walked.insert(family.kind);
+    for (int kind : ItemKindRegistry::compositeKinds())
+        EXPECT_TRUE(walked.contains(kind) || noDialogOfItsOwn.contains(kind)) << "kind " << kind;
 }

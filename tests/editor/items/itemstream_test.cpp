@@ -6,8 +6,13 @@
 #include <QGraphicsSvgItem>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 
+#include "datadisplayitem.h"
 #include "itemdatakey.h"
+#include "itemkind.h"
+#include "itemkindregistry.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
@@ -335,4 +340,68 @@ TEST(ItemStream, VectorPictureTakesTheGroupPathAndCoversTheStoredRectangle)
     EXPECT_EQ(loaded->getPicPath(), path);
     ASSERT_EQ(loaded->childItems().size(), 1);
     EXPECT_EQ(loaded->childItems()[0]->sceneBoundingRect(), QRectF(3, 4, 100, 40));
+}
+
+TEST(ItemStream, OlderKindCodesReadTheFamilyTheyName)
+{
+    // Stored files hold some families under a second code; each is read as the family whose
+    // own code follows, and what stands behind the child is still the group's.
+    const struct {
+        int stored;
+        int family;
+    } cases[] = {
+        {33, KIND_ROTARY},
+        {44, KIND_ROTARY},
+        {43, KIND_ASCII},
+        {43, KIND_NUMERIC},
+        {27, KIND_FUNC_SELECT},
+        {32, KIND_HIS_DATA},
+        {65559, KIND_GROUP},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << " for " << c.family);
+        std::unique_ptr<QItemGroup> original(ItemKindRegistry::makeComposite(c.family));
+        ASSERT_NE(original, nullptr);
+        if (auto *display = dynamic_cast<DataDisplayItem *>(original.get()))
+            display->nDisplayType = c.family == KIND_ASCII ? DataDisplayItem::Ascii : DataDisplayItem::Numeric;
+        original->setData(ItemNameKey, QStringLiteral("inner"));
+        QByteArray itemBytes;
+        {
+            TvnDataStream out(&itemBytes, QIODevice::WriteOnly);
+            original->save(out);
+        }
+        QByteArray bytes;
+        {
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint32(1) << qint32(c.stored);
+            out.writeRawData(itemBytes.constData(), itemBytes.size());
+            out << qint32(0) << QString("outer") << qint32(9);
+        }
+        QDataStream::Status status;
+        std::unique_ptr<QItemGroup> loaded(loadGroup(bytes, &status));
+        EXPECT_EQ(status, QDataStream::Ok);
+        EXPECT_TRUE(QItemGroup::loadError().isEmpty()) << QItemGroup::loadError().toStdString();
+        ASSERT_EQ(loaded->childItems().size(), 1);
+        auto *child = dynamic_cast<QItemGroup *>(loaded->childItems().first());
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(typeid(*child), typeid(*original));
+        EXPECT_EQ(child->getItemKind(), original->getItemKind());
+        EXPECT_EQ(child->data(ItemNameKey).toString(), "inner");
+        EXPECT_EQ(loaded->data(ItemNameKey).toString(), "outer");
+        EXPECT_EQ(loaded->m_itemId, 9);
+        // The child is the one the family's own code reads from the same bytes.
+        std::unique_ptr<QItemGroup> own(ItemKindRegistry::makeComposite(original->getItemKind()));
+        ASSERT_NE(own, nullptr);
+        {
+            TvnDataStream in(itemBytes);
+            own->load(in);
+        }
+        const auto saved = [](QItemGroup *item) {
+            QByteArray bytes;
+            TvnDataStream out(&bytes, QIODevice::WriteOnly);
+            item->save(out);
+            return bytes;
+        };
+        EXPECT_EQ(saved(child), saved(own.get()));
+    }
 }

@@ -355,6 +355,42 @@ TEST_F(MacroCodeIoTest, ExportAndImportRoundTripInGb2312WithTheirLineEnds)
     EXPECT_TRUE(QFile::exists(QStringLiteral("script/a.b.xml")));
 }
 
+TEST_F(MacroCodeIoTest, ATextGb2312CannotHoldKeepsEveryCharacterThroughExportAndImport)
+{
+    QTextCodec *gb = QTextCodec::codecForName("GB2312");
+    ASSERT_NE(gb, nullptr);
+    const struct {
+        const char *label;
+        QString text;
+    } cases[] = {
+        {"Chinese only", QStringLiteral("// 水泵\r\nint a;\r\n")},
+        {"a German comment", QStringLiteral("// Größe ändern\nint a;\n")},
+        {"a euro sign beside Chinese", QStringLiteral("// 价格 € 泵\n")},
+        {"Korean beside Chinese", QStringLiteral("// 펌프 泵\n")},
+        {"a character beyond the basic plane", QStringLiteral("// ok \U0001F600\n")},
+    };
+    for (const auto &c : cases) {
+        p->editor()->setText(c.text);
+        savePath = at(QStringLiteral("code.txt"));
+        messages.clear();
+        p->exportAct()->trigger();
+        EXPECT_EQ(messages, QStringList(QStringLiteral("|导出成功"))) << c.label;
+        const QByteArray bytes = readAll(savePath);
+        EXPECT_FALSE(bytes.contains('?')) << c.label;
+        // GB2312 as other tools read it wherever it holds the text, else UTF-8 behind its mark.
+        const QByteArray local = gb->fromUnicode(c.text);
+        if (gb->toUnicode(local) == c.text)
+            EXPECT_EQ(bytes, local) << c.label;
+        else
+            EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF") + c.text.toUtf8()) << c.label;
+
+        p->editor()->setText(QStringLiteral("other"));
+        openPath = savePath;
+        p->importAct()->trigger();
+        EXPECT_EQ(p->editor()->text(), c.text) << c.label;
+    }
+}
+
 TEST_F(MacroCodeIoTest, AByteOrderMarkChoosesTheEncoding)
 {
     const QByteArray utf8 = QStringLiteral("int 温度;\r\n").toUtf8();

@@ -473,11 +473,10 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
 
 } // namespace
 
-// A picture display showing a picture of the custom library is packed with a copy of it; the
-// library file is then removed and the package unpacked: the unpacked project never draws
-// from the removed library file. It shows the package's copy, or, where the copy is not found
-// either, its compile names the picture instead of compiling a stand-in.
-TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnLibraryPictureOrNamesItAsMissing)
+// The families that show a picture of the custom library are packed with a copy of it; the
+// library file is then removed and the package unpacked where the editor looks up pictures:
+// the unpacked project shows the package's copy, never the removed library file.
+TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnCopyOfALibraryPicture)
 {
     openProjectWithPictures();
     ASSERT_TRUE(QDir().mkpath(program + "/Mycustom"));
@@ -491,14 +490,25 @@ TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnLibraryPictureOrNamesItA
     image->setPicPath(library);
     image->addToGroup(new QGraphicsSvgItem(library));
     w->scenes.first()->addItemEx(image, 10);
+    auto *button = new SwitchItem;
+    button->initDefault();
+    SwitchStatePicture vector;
+    vector.nPicType = 1;
+    vector.sPath = library;
+    button->setExterior(false, {{SwitchStateText()}, {SwitchStateText()}}, {vector, vector});
+    button->changeItem(0, 0);
+    ASSERT_EQ(button->getPicPath(), library);
+    w->scenes.first()->addItemEx(button, 11);
 
     ASSERT_TRUE(w->packProject(program + "/out.tvr"));
     EXPECT_EQ(image->m_states.at(0).sPath, library);
+    EXPECT_EQ(button->m_pictures.at(0).sPath, library);
     ASSERT_TRUE(QFile::remove(library));
     const QString elsewhere = dir.path() + "/elsewhere/back.xdh";
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/elsewhere"));
     ASSERT_EQ(w->readPackedProject(program + "/out.tvr", elsewhere), QString());
-    EXPECT_TRUE(QFile::exists(program + "/Picture/demo.xdh/mypic.tvg"));
+    const QString copy = QFileInfo(program + "/Picture/demo.xdh/mypic.tvg").canonicalFilePath();
+    ASSERT_FALSE(copy.isEmpty());
 
     QFile file(elsewhere);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -512,21 +522,33 @@ TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnLibraryPictureOrNamesItA
     QVector<TvnDrawScene *> read;
     TvnDrawScene *logo = nullptr;
     ASSERT_EQ(ProjectFile::readScenes(in, version, sys, read, logo), ProjectFile::ReadResult::Ok);
-    ImageItem *back = nullptr;
-    for (QGraphicsItem *item : read.first()->items())
+    ImageItem *backImage = nullptr;
+    SwitchItem *backButton = nullptr;
+    for (QGraphicsItem *item : read.first()->items()) {
         if (auto *found = dynamic_cast<ImageItem *>(item))
-            back = found;
-    ASSERT_TRUE(back);
-    EXPECT_NE(back->getPicPath(), library);
-    EXPECT_EQ(back->getPicPath(), back->m_states.at(0).sPath);
-    const QStringList lost = back->lostPictures();
-    if (lost.isEmpty()) {
-        auto *shown = dynamic_cast<QGraphicsSvgItem *>(back->pictureChild());
+            backImage = found;
+        if (auto *found = dynamic_cast<SwitchItem *>(item))
+            backButton = found;
+    }
+    const struct {
+        const char *family;
+        QItemGroup *item;
+        QString statePath;
+    } cases[] = {
+        {"picture display", backImage, backImage ? backImage->m_states.at(0).sPath : QString()},
+        {"switch", backButton, backButton ? backButton->m_pictures.value(0).sPath : QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.family);
+        ASSERT_TRUE(c.item);
+        EXPECT_EQ(QFileInfo(c.statePath).canonicalFilePath(), copy);
+        EXPECT_EQ(c.item->getPicPath(), c.statePath);
+        auto *shown = dynamic_cast<QGraphicsSvgItem *>(c.item->getPicItem());
         ASSERT_TRUE(shown);
         EXPECT_TRUE(shown->renderer()->isValid());
-    } else {
-        EXPECT_EQ(lost, QStringList{QStringLiteral("0\tmypic.tvg")});
+        EXPECT_GT(shown->sceneBoundingRect().width(), 0);
     }
+    EXPECT_TRUE(backImage->lostPictures().isEmpty());
     qDeleteAll(read);
     delete logo;
 }

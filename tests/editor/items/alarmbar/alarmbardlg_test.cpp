@@ -301,8 +301,8 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
         int fontSize;
         int shownIndex;
     };
-    // A size the list does not hold selects nothing and is stored as 0.
-    for (const Case &c : {Case{64, 4}, Case{12, 0}, Case{20, -1}}) {
+    // A size the list does not hold is shown after the five it has and kept as it was.
+    for (const Case &c : {Case{64, 4}, Case{12, 0}, Case{20, 5}}) {
         SCOPED_TRACE(c.fontSize);
         std::unique_ptr<AlarmBar> edited(dialogBar());
         giveDistinctValues(*edited);
@@ -317,6 +317,7 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
             std::unique_ptr<EnglishInterface> texts(english ? new EnglishInterface() : nullptr);
             AlarmbarDlg dialog(edited.get(), window.get());
             EXPECT_EQ(dialog.m_pGenDlg->ui->FontSize->currentIndex(), c.shownIndex);
+            EXPECT_EQ(dialog.m_pGenDlg->ui->FontSize->currentText(), QString::number(c.fontSize));
             AlarmBar *bar = workingBar(dialog);
             ASSERT_NE(bar, nullptr);
             EXPECT_NE(bar, edited.get());
@@ -329,7 +330,7 @@ TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
             dialog.accept();
             AlarmBar expected;
             giveDistinctValues(expected);
-            expected.m_nFontSize = c.shownIndex < 0 ? 0 : c.fontSize;
+            expected.m_nFontSize = c.fontSize;
             expectSameSettings(*bar, expected);
             EXPECT_EQ(bar->m_security, edited->m_security);
         }

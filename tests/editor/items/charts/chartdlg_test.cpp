@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "chartfixture.h"
 #include "donutdlg.h"
 #include "itemkind.h"
@@ -477,4 +479,94 @@ TEST(ChartDonutPage, AnglesRangesAndTheArc)
     ASSERT_TRUE(edit.previewItem());
     for (QGraphicsItem *part : edit.previewItem()->childItems())
         EXPECT_FALSE(part->isVisible());
+}
+
+TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
+{
+    // Each page opened on a stored chart of data type 2 (16-bit signed), the maximum then
+    // typed over as a user would: the page must refuse what the type cannot hold.
+    std::unique_ptr<MainWindow> window = projectWindow();
+    struct Opened {
+        std::unique_ptr<QWidget> page;
+        QLineEdit *max;
+        std::function<bool(double *)> saveMax;
+    };
+    const struct {
+        const char *label;
+        std::function<Opened(ChartItem *)> open;
+        std::function<ChartItem *()> make;
+    } cases[] = {
+        {"bar graph",
+         [](ChartItem *item) {
+             auto *page = new QChartCommon();
+             page->init(item);
+             return Opened{std::unique_ptr<QWidget>(page), child<QLineEdit>(page, "max_numEdit"), [page](double *max) {
+                               ChartCommonPara r;
+                               const bool ok = page->save(r);
+                               *max = r.dShowMax;
+                               return ok;
+                           }};
+         },
+         [] {
+             ChartItem *item = makeBar();
+             ChartCommonPara c = item->m_commonPara;
+             c.nDataType = 2;
+             c.addrMonitor = internalAddr("LW", 5);
+             c.sMonitorAddr = c.addrMonitor.sText;
+             item->setCommonPara(c);
+             return item;
+         }},
+        {"meter",
+         [](ChartItem *item) {
+             auto *page = new QChartMeter();
+             page->init(item);
+             return Opened{std::unique_ptr<QWidget>(page), child<QLineEdit>(page, "max_spinBox"), [page](double *max) {
+                               ChartMeterPara r;
+                               const bool ok = page->save(&r);
+                               *max = r.dMax;
+                               return ok;
+                           }};
+         },
+         [] {
+             ChartItem *item = makeMeter();
+             ChartMeterPara m = item->m_meterPara;
+             m.nDataType = 2;
+             m.addrMonitor = internalAddr("LW", 5);
+             m.sMonitorAddr = m.addrMonitor.sText;
+             item->setMeterPara(m);
+             return item;
+         }},
+        {"ring",
+         [](ChartItem *item) {
+             auto *page = new DonutDlg();
+             page->initData(item);
+             return Opened{std::unique_ptr<QWidget>(page), child<QLineEdit>(page, "max_spinBox"), [page](double *max) {
+                               ChartDonutPara r;
+                               const bool ok = page->saveData(r);
+                               *max = r.dMax;
+                               return ok;
+                           }};
+         },
+         [] {
+             ChartItem *item = makeRing(true);
+             ChartDonutPara d = item->m_donutPara;
+             d.nDataType = 2;
+             d.addrMonitor = internalAddr("LW", 5);
+             item->setDonutPara(d);
+             return item;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ChartItem> item(c.make());
+        Opened opened = c.open(item.get());
+        ASSERT_NE(opened.max, nullptr);
+        opened.max->selectAll();
+        QTest::keyClicks(opened.max, QStringLiteral("99999x"));
+        double max = 0;
+        ASSERT_TRUE(opened.saveMax(&max));
+        EXPECT_GE(max, -32768);
+        EXPECT_LE(max, 32767);
+        EXPECT_NE(max, 0) << "the digits the type holds are kept: " << opened.max->text().toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 // and reused grids) and the create and property commands with and without a data-log group.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPainterPath>
@@ -213,10 +214,13 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     {
         item->m_lanTitles[0].fontSize = 20;
         QHistoryDataShow dialog(item.get());
-        // No size entry matches: the selector is empty and the title size saves as 0.
-        EXPECT_EQ(dialog.m_pGenPage->ui->m_tfontsizecmb->currentIndex(), -1);
+        // No size entry matches: the selector shows the stored size after its own and OK
+        // keeps it.
+        QComboBox *sizes = dialog.m_pGenPage->ui->m_tfontsizecmb;
+        EXPECT_EQ(sizes->currentIndex(), sizes->count() - 1);
+        EXPECT_EQ(sizes->currentText(), QStringLiteral("20"));
         dialog.on_accept_clicked();
-        EXPECT_EQ(dialog.m_pItem->m_titleFontSize, 0);
+        EXPECT_EQ(dialog.m_pItem->m_titleFontSize, 20);
         EXPECT_EQ(dialog.m_pItem->m_lanTitles[0].fontSize, 20);
     }
     {

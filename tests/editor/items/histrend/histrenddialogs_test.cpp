@@ -340,12 +340,13 @@ TEST_F(HisTrendPages, TheAxisPageShowsOddStoredValuesAsItCanAndStoresThemBack)
     item.m_chartXY.AxisColorY = QColor(10, 20, 30, 40);
     QHisTrendDisplayXYDlg page;
     page.initData(&item);
-    EXPECT_EQ(part<QComboBox>(&page, "Y_FontSize")->currentIndex(), -1);
+    // The size the list lacks is shown after the listed ones and kept.
+    EXPECT_EQ(part<QComboBox>(&page, "Y_FontSize")->currentText(), QStringLiteral("20"));
     EXPECT_EQ(part<QLineEdit>(&page, "Y_Min")->text(), QStringLiteral("1.2346"));
     EXPECT_EQ(part<QLineEdit>(&page, "Y_Max")->text(), QStringLiteral("100"));
     QHistrendAttr saved;
     page.saveData(&saved);
-    EXPECT_EQ(saved.m_chartXY.nFontSizeY, 0);
+    EXPECT_EQ(saved.m_chartXY.nFontSizeY, 20);
     EXPECT_EQ(saved.m_chartXY.nTimeFormat, -1);
     EXPECT_EQ(saved.m_chartXY.nHour, 48);
     EXPECT_EQ(saved.m_chartXY.dMinY, 1.2346);
