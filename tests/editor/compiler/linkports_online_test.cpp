@@ -59,29 +59,6 @@ PlcAddr addrOn(int linkIndex, const char *device, const char *reg, int number, b
     return a;
 }
 
-// COM2's line for the run: the simulator opens the path the environment names.
-class Com2Line
-{
-public:
-    explicit Com2Line(const std::string &path)
-    {
-        if (const char *old = std::getenv("TOLVANE_COM2"))
-            m_old = old, m_had = true;
-        ::setenv("TOLVANE_COM2", path.c_str(), 1);
-    }
-    ~Com2Line()
-    {
-        if (m_had)
-            ::setenv("TOLVANE_COM2", m_old.c_str(), 1);
-        else
-            ::unsetenv("TOLVANE_COM2");
-    }
-
-private:
-    std::string m_old;
-    bool m_had = false;
-};
-
 class LinkPorts : public OnlineSimulatorRun
 {
 protected:
