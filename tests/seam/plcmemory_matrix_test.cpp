@@ -47,6 +47,7 @@
 #include "itemmodifier.h"
 #include "projectsysdata.h"
 #include "qdatagroup.h"
+#include "qdatagroupchartxydlg.h"
 #include "qtrenddatagroupattr.h"
 #include "switchitem.h"
 
@@ -643,6 +644,8 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     const int words = isPair(area) ? 2 : 1;
     const PlcAddr at = areaAddr(area, words, w.link);
+    // The links first: the dialogs check the addresses against the devices.
+    wire(f, d, w);
     if (!isBitArea(area)) {
         // The trend graph on the area's type, its pen's range holding every value of the cells.
         loggedcurves::placeOnWord(f, at, [&](QTrend &dialog) {
@@ -655,7 +658,6 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
     } else {
         historysim::dropStandInItem(f);
     }
-    wire(f, d, w);
 
     // The item's display and the item's write.
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
@@ -826,7 +828,14 @@ bool typeOnKeyboard(const std::string &digits)
     // The keys of the decimal keyboard by digit.
     static const int kDigitKeys[10] = {2353, 2354, 2355, 2356, 2357, 2348, 2349, 2350, 2351, 2352};
     constexpr int kEnterKey = 2364;
-    if (!waitFor([] { return Keyboard_Open() != 0; }, 6000))
+    // The decimal keyboard takes no key until the touch that opened it is over: it is ready once
+    // it is open and its keys are let in, which lasts until it closes (seen twice, a while
+    // apart, past the instant of its opening between the two).
+    auto ready = [] { return Keyboard_Open() != 0 && PasswordKeyboard_EnableRequest == 0; };
+    if (!waitFor(ready, 6000))
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!waitFor(ready, 6000))
         return false;
     auto press = [](int id) {
         const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(Keyboard_Open(), id));
