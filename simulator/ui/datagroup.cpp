@@ -149,9 +149,12 @@ void DataGroup_PlanReads(int limit)
     const int64_t frame = Link_ReadUnitsPerFrame(link, a.u8(265));
     if (frame <= 0)
         return;
-    int64_t words = int32_t(a.u32(184));
-    if (a.u32(196) == 1 && words > limit)
-        words = limit;
+    // The count is of values; a 32-bit value takes two words of the source.
+    int64_t values = int32_t(a.u32(184));
+    if (a.u32(196) == 1 && values > limit)
+        values = limit;
+    const uint8_t type = a.u8(176);
+    int64_t words = type == 1 || type == 3 || type == 5 || type == 6 ? 2 * values : values;
     const int64_t first = a.u32(272);
     const int64_t start = first - first % frame;
     words += first - start;

@@ -9,13 +9,17 @@
 // The bit alarm zone, the condition alarm zone and the recipe are one each in a project, so each
 // kind of area of a driver is a run of its own: one compile and one simulator run put every
 // reader on that area. Every register the driver offers then goes through the item display and
-// write together, in one run per driver. After a recipe download, an outage of the peer is
-// still reported.
+// write together, in one run per driver. Each driver runs in every wiring a project gives it:
+// alone on COM1 or on COM2, and as the second of two links in both port orders, the first link
+// holding a device of its own on a peer of its own on the other line. After a recipe download,
+// an outage of the peer is still reported.
 #include <gtest/gtest.h>
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
 #include "alarms.h"
+#include "clocksync.h"
 #include "datagroup.h"
+#include "dialog.h"
 #include "history.h"
 #include "itemrecord.h"
 #include "lcd.h"
@@ -24,12 +28,14 @@
 #include "memoryareas.h"
 #include "messagewindow.h"
 #include "modbusslave.h"
+#include "numkeyboards.h"
 #include "onlinesimfixture.h"
 #include "ptypair.h"
 #include "recipes.h"
 #include "screenpasses.h"
 #include "syspara.h"
 #include "trends.h"
+#include "wm.h"
 
 #include "fxlinkstation.h"
 #include "fxportplc.h"
@@ -41,8 +47,11 @@
 #include "itemmodifier.h"
 #include "projectsysdata.h"
 #include "qdatagroup.h"
+#include "qdatagroupchartxydlg.h"
 #include "qtrenddatagroupattr.h"
 #include "switchitem.h"
+
+#include <QComboBox>
 
 #include <chrono>
 #include <cstdlib>
@@ -51,6 +60,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -75,6 +85,8 @@ class Peer
 public:
     virtual ~Peer() = default;
     virtual std::string simulatorPath() const = 0;
+    // Requests the peer saw on its line for another station (a peer without stations sees none).
+    virtual int foreignRequests() const { return 0; }
     // The peer goes silent, and answers again.
     virtual void silence() = 0;
     virtual bool resume() = 0;
@@ -118,19 +130,21 @@ protected:
     virtual void setLongWord(const std::string &, int, uint32_t) {}
 };
 
-// A libmodbus slave, station 1, on one end of a line bridge. Silenced, it is closed; resumed, a
-// new slave takes the line with the memory the old one had.
+// A libmodbus slave, station 1 unless told otherwise, on one end of a line bridge. Silenced, it
+// is closed; resumed, a new slave takes the line with the memory the old one had.
 class ModbusPeer : public Peer
 {
 public:
+    explicit ModbusPeer(int station = 1) : m_station(station) {}
     bool open()
     {
         if (!m_line.ok())
             return false;
-        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), m_station);
         return m_slave->start();
     }
     std::string simulatorPath() const override { return m_line.simulatorPath(); }
+    int foreignRequests() const override { return m_slave ? m_slave->foreignRequests() : 0; }
     void silence() override
     {
         for (int a = 0; a < 65536; ++a) {
@@ -141,7 +155,7 @@ public:
     }
     bool resume() override
     {
-        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), 1);
+        m_slave = std::make_unique<ModbusSlave>(m_line.peerPath(), m_station);
         for (int a = 0; a < 65536; ++a) {
             m_slave->setCoil(a, m_coils[a]);
             m_slave->setReg(a, m_regs[a]);
@@ -156,6 +170,7 @@ protected:
     void setWord(const std::string &, int n, uint16_t v) override { m_slave->setReg(n, v); }
 
 private:
+    int m_station;
     LineBridge m_line;
     std::unique_ptr<ModbusSlave> m_slave;
     std::vector<bool> m_coils = std::vector<bool>(65536);
@@ -236,6 +251,7 @@ void PrintTo(const Driver &d, std::ostream *os)
 {
     *os << d.name;
 }
+
 
 std::unique_ptr<Peer> modbusPeer()
 {
@@ -339,6 +355,71 @@ const std::vector<Driver> &drivers()
     return all;
 }
 
+// Where the project puts the driver's device: the port of its link and the link's place in the
+// project's list. With a companion the other place holds a Sorvik device at station 2 on the
+// other port, which a peer of its own answers on its own line while the driver's peer answers
+// the driver's.
+struct Wiring {
+    const char *name;
+    int port;  // 1 COM1, 2 COM2
+    int link;  // 0 the first link of the list, 1 the second
+    bool companion;
+};
+
+const Wiring kAloneOnCom1{"COM1", 1, 0, false};
+
+void PrintTo(const Wiring &w, std::ostream *os)
+{
+    *os << w.name;
+}
+
+const std::vector<Wiring> &wirings()
+{
+    static const std::vector<Wiring> all = {
+        kAloneOnCom1,
+        {"COM2", 2, 0, false},
+        // Both port orders of two links: link 0 on COM1 and link 1 on COM2, then the other way.
+        {"SecondLinkOnCOM2", 2, 1, true},
+        {"SecondLinkOnCOM1", 1, 1, true},
+    };
+    return all;
+}
+
+// The companion: what its display shows, and where.
+constexpr int kCompanionStation = 2;
+constexpr int kCompanionRegister = 40;     // its D40
+constexpr uint16_t kCompanionValue = 0x1357;
+const QPoint kCompanionAt(410, 248);
+
+// The other line of a wiring: the companion's peer, or no peer at all, and the simulator's COM2
+// named for the run.
+class OtherLine
+{
+public:
+    OtherLine(const Wiring &w, const Peer &driverPeer, const std::string &workDir)
+    {
+        if (w.companion) {
+            m_companion = std::make_unique<ModbusPeer>(kCompanionStation);
+            m_ok = m_companion->open();
+            if (m_ok)
+                m_companion->set(Place{Place::Word, "reg", kCompanionRegister}, kCompanionValue);
+        }
+        // A line nobody answers stands for the port the project does not use.
+        const std::string other = m_companion ? m_companion->simulatorPath() : workDir + "/no-line";
+        m_com1 = w.port == 1 ? driverPeer.simulatorPath() : other;
+        m_com2 = std::make_unique<Com2Line>(w.port == 2 ? driverPeer.simulatorPath() : other);
+    }
+    bool ok() const { return m_ok; }
+    const std::string &com1() const { return m_com1; }
+    Peer *companion() const { return m_companion.get(); }
+
+private:
+    std::unique_ptr<ModbusPeer> m_companion;
+    bool m_ok = true;
+    std::string m_com1;
+    std::unique_ptr<Com2Line> m_com2;
+};
+
 // ---- the project -------------------------------------------------------------------------------
 
 // Below the trend graph and the history trend that take the top of the screen.
@@ -355,13 +436,30 @@ constexpr int kTriggerBit = 500;             // LB: its rise sends internal memo
 constexpr int kTransferPeriod = 1;           // s
 constexpr uint16_t kRecipe[2] = {0x0102, 0x0304};
 constexpr uint16_t kUploaded[2] = {0x0506, 0x0708};
+constexpr int kEntryX = 20, kEntryY = 248;   // the area's numeric entry
+constexpr uint32_t kTypedWord = 4321, kTypedPair = 70001; // what is typed on its keyboard (70001: 0x11171)
+// The clock: the panel's written to seven words from the area's element + 20 on a rise of one
+// bit, seven words from + 30 read into the panel's clock setting on a rise of another.
+constexpr int kClockWriteOffset = 20, kClockReadOffset = 30;
+constexpr int kClockWriteBit = 510, kClockReadBit = 511;
+constexpr uint16_t kPlcClock[7] = {0x2031, 0x0003, 0x0015, 0x0011, 0x0022, 0x0033, 0x0004};
 constexpr int kGroupTriggerBit = 40;         // LB: its rise has the data group read the area
-constexpr uint16_t kSecondWord = 0x2222;     // the word after a 16-bit area, for the data group
+// The value after the area's (the next word, or the next 32-bit pair), for the second alarm of
+// the condition zone and the data group's second value; its bytes differ, and swapped they fall
+// outside the alarm's zone.
+constexpr uint16_t kSecondWord = 0x0457;     // 1111
+constexpr uint32_t kSecondPair = 0x00030001; // 196609; its low word alone is 1
+// The data group's and the trend's range holds every value the cells give them: the panel
+// draws a value outside it at the edge and keeps it there.
+constexpr int kPlotTop = 10000;
+constexpr int kGroupValues = 10;             // the data group's values, the fewest its dialog takes
+constexpr uint16_t kLastGroupValue = 0x0077; // the peer's value behind the data group's last
+constexpr int kWidePenTop = 1000000;
 
-PlcAddr areaAddr(const Area &a, int length = 1)
+PlcAddr areaAddr(const Area &a, int length = 1, int link = 0)
 {
     PlcAddr addr;
-    addr.nLinkNo = 1;
+    addr.nLinkNo = link + 1;
     addr.sLinkName = QStringLiteral("PLC");
     addr.sRegister = QString::fromLatin1(a.reg);
     addr.sNumber = QString::fromLatin1(a.number);
@@ -380,6 +478,54 @@ ProtocolInfo device(const Driver &d)
     p.commSetting2 = 300; // ms
     p.commSetting4 = 2;   // tries
     return p;
+}
+
+// The address `by` elements on from `a` (a word area's, numbered in decimal).
+PlcAddr shiftedAddr(PlcAddr a, int by)
+{
+    a.sNumber = QString::number(a.sNumber.toInt() + by);
+    a.nLength = 1;
+    refreshAddrText(a);
+    return a;
+}
+
+// The clock's words go where a 16-bit area of a driver can be written.
+bool hasClock(const Area &a)
+{
+    return a.place.kind == Place::Word && a.writable;
+}
+
+// The place after the area's at the peer: the next point, the next bit of the word, the next
+// word or the next pair.
+Place nextPlace(const Place &p, int steps = 1)
+{
+    Place next = p;
+    if (p.kind == Place::WordBit)
+        next.bit += steps;
+    else
+        next.number += p.kind == Place::Pair || p.kind == Place::Long ? 2 * steps : steps;
+    return next;
+}
+
+// A numeric display of the area's word or pair at `to`; with `input` a touch on it opens the
+// keyboard and what is typed is written to the area.
+void placeNumeric(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint to, const QSizeF &size, bool input)
+{
+    DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size));
+    ValueDisplayPara n;
+    n.monitorAddr = at;
+    n.sMonitorAddr = at.sText;
+    n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
+    n.nTotalDigits = 10;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sMaxLimit = QStringLiteral("4294967295");
+    n.sMinLimit = QStringLiteral("0");
+    n.bAllowInput = input;
+    n.bInputIsMonitor = input;
+    n.inputAddr = at;
+    display->setNumericPara(n);
+    f.screenA->addItemEx(display, 10);
+    display->setPos(display->pos() + QPointF(to) - display->sceneBoundingRect().topLeft());
 }
 
 // The item that shows the area (a lamp for bits, a numeric display for words) at `lamp`, and the
@@ -420,18 +566,7 @@ void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &a
         }
         return;
     }
-    DataDisplayItem *display = makeDisplay(0, QRectF(QPointF(0, 0), size.isValid() ? size : QSizeF(120, 30)));
-    ValueDisplayPara n;
-    n.monitorAddr = at;
-    n.sMonitorAddr = at.sText;
-    n.nDataType = isPair(area) ? 6 : 1; // unsigned 32-bit, unsigned 16-bit
-    n.nTotalDigits = 10;
-    n.sValueColor = QStringLiteral("0+0+0");
-    n.sMaxLimit = QStringLiteral("4294967295");
-    n.sMinLimit = QStringLiteral("0");
-    display->setNumericPara(n);
-    f.screenA->addItemEx(display, 10);
-    display->setPos(display->pos() + QPointF(lamp) - display->sceneBoundingRect().topLeft());
+    placeNumeric(f, area, at, lamp, size.isValid() ? size : QSizeF(120, 30), false);
     if (!area.writable)
         return;
     SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));
@@ -446,52 +581,125 @@ void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &a
     place(sets, writer);
 }
 
-// Puts every reader and writer of PLC memory on the area.
-void buildProject(CompileFixture &f, const Driver &d, const Area &area)
+// The links of the project as the wiring has them, the driver's device on its link, and the
+// companion's display of its D40 when there is one.
+void wire(CompileFixture &f, const Driver &d, const Wiring &w)
+{
+    QVector<LinkInfo> &links = f.window->sys_param->links;
+    ASSERT_GE(links.size(), 2);
+    links[w.link].protocols = {device(d)};
+    links[w.link].portIndex = w.port - 1;
+    links[1 - w.link].portIndex = 2 - w.port;
+    if (!w.companion)
+        return;
+    ProtocolInfo other = serialDevice("SORVIK", "Sorvik_XC");
+    other.deviceName = QStringLiteral("SOR");
+    other.commSetting1 = kCompanionStation;
+    links[1 - w.link].protocols = {other};
+    PlcAddr at;
+    at.nLinkNo = 1 - w.link + 1;
+    at.sLinkName = other.deviceName;
+    at.sRegister = QStringLiteral("D");
+    at.sNumber = QString::number(kCompanionRegister);
+    at.nAddrType = 1;
+    refreshAddrText(at);
+    const Area companion{"D", "40", Place{Place::Word, "reg", kCompanionRegister}, false};
+    placeDisplayAndWriter(f, companion, at, kCompanionAt, QPoint(), 0, QSizeF(60, 22));
+}
+
+// The value the cells give the area's peer place, and the next place's.
+uint32_t heldValue(const Area &a)
+{
+    return isBitArea(a) ? 1 : isPair(a) ? kPairValue : kWordValue;
+}
+uint32_t secondValue(const Area &a)
+{
+    return isBitArea(a) ? 0 : isPair(a) ? kSecondPair : kSecondWord;
+}
+
+// The condition alarms: alarm 0 on the area, alarm 1 on the place after it. Each holds its
+// value in one zone only, and in another when its bytes or words were swapped.
+struct ZoneCell {
+    int zone;       // 0 low-low, 1 low, 2 high, 3 high-high
+    double limits[4];
+};
+ZoneCell conditionZone(const Area &a, int alarm)
+{
+    if (isPair(a)) // 74565 high, its words swapped above 80000; 196609 high-high, its low word alone not
+        return alarm == 0 ? ZoneCell{2, {0, 0, 70000, 80000}} : ZoneCell{3, {0, 0, 100000, 150000}};
+    // 4660 high, swapped 13330 high-high; 1111 low, swapped 22276 in no zone.
+    return alarm == 0 ? ZoneCell{2, {0, 0, 4000, 10000}} : ZoneCell{1, {1000, 2000, 30000, 40000}};
+}
+
+// The bit alarms: three points from the area, or the sixteen bits of its word.
+int bitAlarmCount(const Area &a)
+{
+    return isBitArea(a) ? 3 : 16;
+}
+
+// Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
+void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wiring &w = kAloneOnCom1)
 {
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {device(d)};
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     const int words = isPair(area) ? 2 : 1;
-    const PlcAddr at = areaAddr(area, words);
-    if (!isBitArea(area) && !isPair(area))
-        loggedcurves::placeOnWord(f, at); // drops the fixture's stand-in item too
-    else
+    const PlcAddr at = areaAddr(area, words, w.link);
+    // The links first: the dialogs check the addresses against the devices.
+    wire(f, d, w);
+    if (!isBitArea(area)) {
+        // The trend graph on the area's type, its pen's range holding every value of the cells.
+        loggedcurves::placeOnWord(f, at, [&](QTrend &dialog) {
+            dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))
+                ->setCurrentIndex(isPair(area) ? 3 : 2); // 32-bit unsigned, 16-bit unsigned
+            auto *top = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+            top->setText(QString::number(isPair(area) ? kWidePenTop : kPlotTop));
+            top->editingFinished();
+        }); // drops the fixture's stand-in item too
+    } else {
         historysim::dropStandInItem(f);
+    }
 
     // The item's display and the item's write.
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           isBitArea(area) ? 1u : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord);
 
     ProjectSysData &data = *f.window->project_data;
-    // The bit alarm: alarm 0 on the point itself, or on bit 0 of the word.
+    // The bit alarms: points from the area on, or the bits of its word.
     if (!isPair(area)) {
         BitAlarmZone &bits = data.bitAlarm;
         bits.BitAlarmType = isBitArea(area) ? 0 : 1;
         bits.sReadAddr = at;
-        bits.nReadLen = 1;
+        bits.nReadLen = bitAlarmCount(area);
         bits.nLanCount = 1;
         bits.nScanTime = 1;
-        bits.messages = {BitAlarmMessage{true, QStringLiteral("ALARM 0")}};
-        bits.sJumpScreens = {QStringLiteral("未使用")};
-        bits.sBackScreens = {QStringLiteral("未使用")};
+        bits.messages.clear();
+        bits.sJumpScreens.clear();
+        bits.sBackScreens.clear();
+        for (int k = 0; k < bits.nReadLen; ++k) {
+            bits.messages.append(BitAlarmMessage{true, QStringLiteral("ALARM %1").arg(k)});
+            bits.sJumpScreens.append(QStringLiteral("未使用"));
+            bits.sBackScreens.append(QStringLiteral("未使用"));
+        }
     }
     if (!isBitArea(area)) {
-        // The condition alarm: its high-high zone above a limit below the peer's value.
         CondAlarmZone &conds = data.condAlarm;
         conds.sReadAddr = at;
-        conds.nReadLen = 1;
+        conds.nReadLen = 2;
         conds.nLanCount = 1;
         conds.nScanTime = 1;
-        WordAlarmLimits limits;
-        for (int k = 0; k < WordAlarmLimits::kLimits; ++k) {
-            limits.limit[k].bUse = k == 3;
-            limits.limit[k].nDataType = isPair(area) ? 1 : 0;
-            limits.limit[k].sMessage = QStringLiteral("HIGH HIGH");
-            limits.limit[k].sLimit = QStringLiteral("0");
+        conds.limits.clear();
+        for (int alarm = 0; alarm < conds.nReadLen; ++alarm) {
+            const ZoneCell cell = conditionZone(area, alarm);
+            WordAlarmLimits limits;
+            for (int k = 0; k < WordAlarmLimits::kLimits; ++k) {
+                // Every zone but low-low is on: a value not yet read (0) raises nothing.
+                limits.limit[k].bUse = k != 0;
+                limits.limit[k].nDataType = isPair(area) ? 1 : 0;
+                limits.limit[k].sMessage = QStringLiteral("ZONE %1").arg(k);
+                limits.limit[k].sLimit = QString::number(cell.limits[k], 'f', 0);
+            }
+            conds.limits.append(limits);
         }
-        limits.limit[3].sLimit = QStringLiteral("4000");
-        conds.limits = {limits};
 
         // The recipe: one group of two values, down to the area and up from it.
         RecipeInfo recipe;
@@ -503,37 +711,51 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area)
         recipe.nRecipeLen = isPair(area) ? 1 : 2;
         recipe.nRecipeTotalNum = 1;
         recipe.nDataType = isPair(area) ? 1 : 0;
-        recipe.sWRecipeAddr = areaAddr(area, 2);
-        recipe.sRRecipeAddr = areaAddr(area, 2);
+        recipe.sWRecipeAddr = areaAddr(area, 2, w.link);
+        recipe.sRRecipeAddr = areaAddr(area, 2, w.link);
         recipe.sRecipeNames = {QStringLiteral("G0")};
         recipe.sRecipeRows = {isPair(area) ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
                                            : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
         data.recipes = {recipe};
 
-        // The data log: one channel on the area, every second (on a 16-bit area placed with
-        // the trend graph, which samples it every second while its trigger bit is on).
-        if (isPair(area)) {
-            DataLogGroup log = historysim::everySecond(at, {QStringLiteral("T1")});
-            log.channels[0].nDataType = 1;
-            data.dataLogs = {log};
-        }
+        // The data log: one channel on the area, every second, of the area's type.
+        data.dataLogs[0].channels[0].nDataType = isPair(area) ? 1 : 0;
 
-        // The data group: the area's word and the next, read when its trigger bit rises.
-        if (!isPair(area)) {
-            QDataGroup dialog(nullptr, f.window.get());
-            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
-                ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
-            dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
-            dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(2);
-            dialog.on_accept_clicked();
-            ASSERT_EQ(dialog.result(), QDialog::Accepted);
-            ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
-        }
+        // The data group: the area's value and the next, read when its trigger bit rises, of the
+        // area's type, its range holding both.
+        QDataGroup dialog(nullptr, f.window.get());
+        dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
+            ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
+        dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
+        dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))
+            ->setCurrentIndex(isPair(area) ? 3 : 2); // 32-bit unsigned, 16-bit unsigned
+        dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(kGroupValues);
+        dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
+        dialog.on_accept_clicked();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
 
         // The PLC-control record (its addresses are words): the area's value is the screen to
         // show.
         data.plcControl.bCtlSceneSwitch = true;
-        data.plcControl.sSwitchSceneAddr = areaAddr(area, 1);
+        data.plcControl.sSwitchSceneAddr = areaAddr(area, 1, w.link);
+    }
+
+    // Numeric entry: a display of the area that writes what its keyboard takes.
+    if (!isBitArea(area) && area.writable)
+        placeNumeric(f, area, at, QPoint(kEntryX, kEntryY), QSizeF(96, 22), true);
+
+    if (hasClock(area)) {
+        ClockSetting &clock = data.clock;
+        clock.bWriteToPLC = true;
+        clock.write.nTriggerType = 1;
+        clock.write.sAddr = shiftedAddr(at, kClockWriteOffset);
+        clock.write.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockWriteBit);
+        clock.bReadFromPLC = true;
+        clock.read.nTriggerType = 1;
+        clock.read.nDataLen = 7;
+        clock.read.sAddr = shiftedAddr(at, kClockReadOffset);
+        clock.read.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockReadBit);
     }
 
     // The transfers: the area into internal memory, and internal memory into the area.
@@ -585,12 +807,44 @@ double shown(const Area &area, QPoint at = QPoint(kLampX, kLampY))
     return k < 0 ? -1.0 : Item_Attr[k].addr(260)->value;
 }
 
-void tap(int x, int y)
+// A touch at (x, y) of the screen, held a while.
+void touch(int x, int y)
 {
-    Window_MouseDown(x + 10, y + 10);
+    Window_MouseDown(x, y);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Touch_Release();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void tap(int x, int y)
+{
+    touch(x + 10, y + 10);
+}
+
+// Types the digits on the open decimal keyboard and ends with its Enter key; false when no
+// keyboard opened.
+bool typeOnKeyboard(const std::string &digits)
+{
+    // The keys of the decimal keyboard by digit.
+    static const int kDigitKeys[10] = {2353, 2354, 2355, 2356, 2357, 2348, 2349, 2350, 2351, 2352};
+    constexpr int kEnterKey = 2364;
+    // The decimal keyboard takes no key until the touch that opened it is over: it is ready once
+    // it is open and its keys are let in, which lasts until it closes (seen twice, a while
+    // apart, past the instant of its opening between the two).
+    auto ready = [] { return Keyboard_Open() != 0 && PasswordKeyboard_EnableRequest == 0; };
+    if (!waitFor(ready, 6000))
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!waitFor(ready, 6000))
+        return false;
+    auto press = [](int id) {
+        const GuiRect r = Wm_GetWindowRect(Dialog_GetItem(Keyboard_Open(), id));
+        touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    };
+    for (char c : digits)
+        press(kDigitKeys[c - '0']);
+    press(kEnterKey);
+    return waitFor([] { return Keyboard_Open() == 0; }, 6000);
 }
 
 // The time between two changes of what `probe` gives, measured on the clock over a few changes.
@@ -614,59 +868,151 @@ double secondsBetweenChanges(const std::function<uint64_t()> &probe, int changes
     return std::chrono::duration<double>(Clock::now() - first).count() / (changes - 1);
 }
 
-class PlcMemoryMatrix : public ::testing::TestWithParam<Driver>
+// The driver in one wiring.
+using Cell = std::tuple<Driver, Wiring>;
+
+class PlcMemoryMatrix : public ::testing::TestWithParam<Cell>
 {
 };
 
-std::string driverName(const ::testing::TestParamInfo<Driver> &info)
+std::string cellName(const ::testing::TestParamInfo<Cell> &info)
 {
-    return info.param.name;
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+// The run of one project on the wiring's lines: the driver's peer on its port, the companion's
+// (or a line nobody answers) on the other.
+class WiredRun
+{
+public:
+    WiredRun(const Wiring &w, Peer &peer) : m_wiring(w), m_peer(peer), m_other(w, peer, m_dir.path()) {}
+    SimWorkDir &dir() { return m_dir; }
+    bool linesOk() const { return m_other.ok(); }
+    void start() { m_run.start(m_dir, m_other.com1(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight); }
+
+    // The companion's display shows its value while the driver's link runs.
+    void expectCompanionShown()
+    {
+        if (!m_wiring.companion)
+            return;
+        const Area d40{"D", "40", Place{Place::Word, "reg", kCompanionRegister}, false};
+        EXPECT_TRUE(waitFor([&] { return shown(d40, kCompanionAt) == double(kCompanionValue); }, 8000))
+            << "the other link's display shows " << shown(d40, kCompanionAt);
+    }
+
+    // Ends the run: every task ended, and no request of one line's device went out on the other.
+    void stop()
+    {
+        EXPECT_TRUE(m_run.stop());
+        EXPECT_EQ(m_peer.foreignRequests(), 0) << "the other link's requests went out on the driver's line";
+        if (Peer *c = m_other.companion())
+            EXPECT_EQ(c->foreignRequests(), 0) << "the driver's requests went out on the other link's line";
+    }
+
+private:
+    const Wiring &m_wiring;
+    Peer &m_peer;
+    SimWorkDir m_dir;
+    OtherLine m_other;
+    OnlineRun m_run;
+};
+
+// Compiles the project `build` makes with the real main window and compile; false with the
+// compile's output when it did not succeed.
+::testing::AssertionResult compiled(SimWorkDir &dir, const std::function<void(CompileFixture &)> &build)
+{
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    build(f);
+    if (::testing::Test::HasFatalFailure())
+        return ::testing::AssertionFailure() << "the project was not built";
+    const auto output = [&] {
+        return (f.outputLines() + f.boxTexts).join(QLatin1Char('\n')).toStdString();
+    };
+    if (!f.window->StartCompileThread())
+        return ::testing::AssertionFailure() << output();
+    if (!f.waitForCompile())
+        return ::testing::AssertionFailure() << "the compile did not end";
+    if (!f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        return ::testing::AssertionFailure() << output();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
 
 TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
 {
-    const Driver &d = GetParam();
+    const Driver &d = std::get<0>(GetParam());
+    const Wiring &wiring = std::get<1>(GetParam());
     for (const Area &area : d.areas) {
-        SCOPED_TRACE(std::string(d.name) + " " + area.reg + area.number);
+        SCOPED_TRACE(std::string(d.name) + " " + area.reg + area.number + " " + wiring.name);
         std::unique_ptr<Peer> peer = d.peer();
         ASSERT_TRUE(peer);
-        const uint32_t held = isBitArea(area) ? 1 : isPair(area) ? kPairValue : kWordValue;
+        const uint32_t held = heldValue(area);
         peer->set(area.place, held);
-
-        SimWorkDir dir;
-        OnlineRun run;
-        {
-            CompileFixture f(1, QString::fromStdString(dir.path()));
-            buildProject(f, d, area);
-            ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-            ASSERT_TRUE(f.waitForCompile());
-            ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-                << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        if (isBitArea(area)) {
+            // The bit alarms' points: on, off, on.
+            peer->set(nextPlace(area.place, 1), 0);
+            peer->set(nextPlace(area.place, 2), 1);
+        } else {
+            peer->set(nextPlace(area.place), secondValue(area));
+            peer->set(nextPlace(area.place, kGroupValues - 1), kLastGroupValue);
         }
-        run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+
+        WiredRun run(wiring, *peer);
+        ASSERT_TRUE(run.linesOk());
+        ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildProject(f, d, area, wiring); }));
+        run.start();
 
         // Item display: the panel shows what the peer holds.
         EXPECT_TRUE(waitFor([&] { return shown(area) == double(held); }, 8000))
             << "item display shows " << shown(area) << ", the peer holds " << held;
+        run.expectCompanionShown();
 
-        // Bit alarm: alarm 0 watches the point, or bit 0 of the word (the peer's word has it
-        // clear: 0x1234), which is then set.
+        // Bit alarms: each alarm of the zone is on exactly while its point or bit is, once the
+        // zone has been read; then bit 0 of the word (clear in 0x1234) is set and its alarm comes.
         if (!isPair(area)) {
+            const int alarms = bitAlarmCount(area);
+            auto expected = [&](int k, uint32_t word) {
+                return isBitArea(area) ? (k == 0 || k == 2) : ((word >> k) & 1) != 0;
+            };
+            auto alarmsMatch = [&](uint32_t word) {
+                for (int k = 0; k < alarms; ++k)
+                    if ((Alarm_Active().bitActive[k] == 1) != expected(k, word))
+                        return false;
+                return true;
+            };
+            auto active = [&] {
+                std::string s;
+                for (int k = 0; k < alarms; ++k)
+                    s += Alarm_Active().bitActive[k] ? '1' : '0';
+                return s;
+            };
+            EXPECT_TRUE(waitFor([&] { return alarmsMatch(held); }, 6000)) << "bit alarms: " << active();
             if (!isBitArea(area)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                EXPECT_EQ(Alarm_Active().bitActive[0], 0) << "bit alarm: bit 0 of 0x1234 is off";
                 peer->set(area.place, held | 1);
-            }
-            EXPECT_TRUE(waitFor([] { return Alarm_Active().bitActive[0] == 1; }, 6000)) << "bit alarm";
-            if (!isBitArea(area))
+                EXPECT_TRUE(waitFor([&] { return alarmsMatch(held | 1); }, 6000)) << "bit alarms: " << active();
                 peer->set(area.place, held);
+            }
         }
 
-        // Condition alarm: the value above the high-high limit.
-        if (!isBitArea(area))
-            EXPECT_TRUE(waitFor([] { return Alarm_Active().zoneActive[0][3] == 1; }, 6000)) << "condition alarm";
+        // Condition alarms: each value in its own zone, none in another (a swapped value would be).
+        if (!isBitArea(area)) {
+            auto zonesMatch = [&] {
+                for (int alarm = 0; alarm < 2; ++alarm)
+                    for (int k = 0; k < 4; ++k)
+                        if ((Alarm_Active().zoneActive[alarm][k] == 1) != (k == conditionZone(area, alarm).zone))
+                            return false;
+                return true;
+            };
+            auto zones = [] {
+                std::string s;
+                for (int alarm = 0; alarm < 2; ++alarm)
+                    for (int k = 0; k < 4; ++k)
+                        s += Alarm_Active().zoneActive[alarm][k] ? '1' : '0';
+                return s;
+            };
+            EXPECT_TRUE(waitFor(zonesMatch, 6000)) << "condition alarms: " << zones();
+        }
 
         // Transfer source: the area arrives in internal memory, once a period.
         const auto internalIn = [&]() -> uint32_t {
@@ -679,18 +1025,16 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
         EXPECT_TRUE(waitFor([&] { return internalIn() == held; }, 6000))
             << "transfer source: internal memory holds " << internalIn();
 
-        // Data log: a sample each second, holding the peer's value.
         if (!isBitArea(area)) {
+            // Data log: a sample each second, holding the peer's value.
             EXPECT_TRUE(waitFor([] { return History_Count() >= 2; }, 6000)) << "data log";
             if (History_Count() >= 1)
                 EXPECT_EQ(History_ChannelValue(0, 0, 0), double(held)) << "data log";
             const double period = secondsBetweenChanges([] { return History_Count(); }, 3, 8000);
             EXPECT_GT(period, 0.5) << "data log period";
             EXPECT_LT(period, 2.5) << "data log period";
-        }
 
-        // Trend: the newest sample of the trend graph is the peer's value.
-        if (!isBitArea(area) && !isPair(area)) {
+            // Trend: the newest sample of the trend graph is the peer's value.
             Memory_WriteBit(loggedcurves::kTriggerBit, 1);
             const int trend = loggedcurves::itemOfKind(KIND_TREND);
             const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
@@ -702,18 +1046,25 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
                 return v;
             };
             EXPECT_TRUE(waitFor([&] { return newest() == float(held); }, 6000)) << "trend: newest sample " << newest();
-        }
 
-        // Data group: a rise of its trigger reads the area's words.
-        if (!isBitArea(area) && !isPair(area)) {
-            Place second = area.place;
-            second.number += 1;
-            peer->set(second, kSecondWord);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Data group: a rise of its trigger reads the group's values, each kept as its low
+            // 16 bits.
             Memory_WriteBit(kGroupTriggerBit, 1);
-            EXPECT_TRUE(waitFor([&] {
-                return uint16_t(DataGroupDisplay.values[0]) == held && uint16_t(DataGroupDisplay.values[1]) == kSecondWord;
-            }, 6000)) << "data group: " << DataGroupDisplay.values[0] << " " << DataGroupDisplay.values[1];
+            auto groupHolds = [&] {
+                for (int i = 0; i < kGroupValues; ++i) {
+                    const uint32_t v = i == 0 ? held : i == 1 ? secondValue(area) : i == kGroupValues - 1 ? kLastGroupValue : 0;
+                    if (uint16_t(DataGroupDisplay.values[i]) != uint16_t(v))
+                        return false;
+                }
+                return true;
+            };
+            auto group = [] {
+                std::string s;
+                for (int i = 0; i < kGroupValues; ++i)
+                    s += std::to_string(DataGroupDisplay.values[i]) + " ";
+                return s;
+            };
+            EXPECT_TRUE(waitFor(groupHolds, 6000)) << "data group: " << group();
         }
 
         // Transfer source period: the next change at the peer arrives one period after the last.
@@ -740,6 +1091,15 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
             EXPECT_TRUE(waitFor([&] { return shown(area) == double(written); }, 4000))
                 << "item display after the write shows " << shown(area);
 
+            // Numeric entry: what is typed on its keyboard arrives at the peer.
+            if (!isBitArea(area)) {
+                const uint32_t typed = isPair(area) ? kTypedPair : kTypedWord;
+                tap(kEntryX, kEntryY);
+                EXPECT_TRUE(typeOnKeyboard(std::to_string(typed))) << "numeric entry: no keyboard";
+                EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == typed; }, 4000))
+                    << "numeric entry: the peer holds " << peer->get(area.place) << ", typed " << typed;
+            }
+
             // Transfer destination: internal memory arrives at the peer.
             const uint32_t sent = isBitArea(area) ? 0 : isPair(area) ? 0x00BC0A0Bu : 0x0BCDu;
             if (isBitArea(area)) {
@@ -758,8 +1118,7 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
                 const uint32_t first = isPair(area) ? (uint32_t(kRecipe[1]) << 16 | kRecipe[0]) : kRecipe[0];
                 EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == first; }, 6000))
                     << "recipe download: the peer holds " << peer->get(area.place);
-                Place second = area.place;
-                second.number += isPair(area) ? 2 : 1;
+                const Place second = nextPlace(area.place);
                 if (!isPair(area))
                     EXPECT_TRUE(waitFor([&] { return peer->get(second) == kRecipe[1]; }, 2000))
                         << "recipe download: the second value is " << peer->get(second);
@@ -777,13 +1136,35 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
             }
         }
 
+        // Clock: the panel's clock written to the PLC word for word, and the PLC's read into the
+        // panel's clock setting.
+        if (hasClock(area)) {
+            uint16_t panel[7];
+            Clock_PanelWords(panel);
+            Memory_WriteBit(kClockWriteBit, 1);
+            const Place year = nextPlace(area.place, kClockWriteOffset), month = nextPlace(area.place, kClockWriteOffset + 1);
+            EXPECT_TRUE(waitFor([&] { return peer->get(year) == panel[0] && peer->get(month) == panel[1]; }, 6000))
+                << "clock write: the peer holds " << std::hex << peer->get(year) << " " << peer->get(month) << ", the panel "
+                << panel[0] << " " << panel[1] << std::dec;
+            for (int i = 0; i < 7; ++i)
+                peer->set(nextPlace(area.place, kClockReadOffset + i), kPlcClock[i]);
+            // The setting of an earlier run in this program is not this one's.
+            ClockSet_Values = ClockSetRecord{};
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Memory_WriteBit(kClockReadBit, 1);
+            const ClockSetRecord expected{31, 3, 15, 11, 22, 33, 4};
+            EXPECT_TRUE(waitFor([&] { return std::memcmp(&ClockSet_Values, &expected, sizeof expected) == 0; }, 6000))
+                << "clock read: " << ClockSet_Values.year << " " << ClockSet_Values.month << " " << ClockSet_Values.day
+                << " " << ClockSet_Values.hour << " " << ClockSet_Values.minute;
+        }
+
         // PLC-control record of a word: the PLC's value is the screen shown.
         if (!isBitArea(area)) {
             ASSERT_EQ(Cur_Sheet, 0);
             peer->set(area.place, 1);
             EXPECT_TRUE(waitFor([] { return Cur_Sheet == 1; }, 6000)) << "PLC control: screen " << Cur_Sheet;
         }
-        EXPECT_TRUE(run.stop());
+        run.stop();
     }
 }
 
@@ -791,7 +1172,8 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
 // and each writable register's switch writes its own place at the peer and nothing beside it.
 TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
 {
-    const Driver &d = GetParam();
+    const Driver &d = std::get<0>(GetParam());
+    const Wiring &wiring = std::get<1>(GetParam());
     std::unique_ptr<Peer> peer = d.peer();
     ASSERT_TRUE(peer);
     const std::vector<Area> &regs = d.registers;
@@ -807,28 +1189,23 @@ TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
     for (size_t i = 0; i < regs.size(); ++i)
         peer->set(regs[i].place, held(i));
 
-    SimWorkDir dir;
-    OnlineRun run;
-    {
-        CompileFixture f(1, QString::fromStdString(dir.path()));
+    WiredRun run(wiring, *peer);
+    ASSERT_TRUE(run.linesOk());
+    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) {
         f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
         f.window->model_params[QStringLiteral("TestPanel")].maxControl = 64;
-        f.window->sys_param->links[0].protocols = {device(d)};
         historysim::dropStandInItem(f);
+        wire(f, d, wiring);
         for (size_t i = 0; i < regs.size(); ++i)
-            placeDisplayAndWriter(f, regs[i], areaAddr(regs[i], isPair(regs[i]) ? 2 : 1), lampOf(i), writerOf(i),
-                                  written(i), cell);
-        ASSERT_TRUE(f.window->StartCompileThread())
-            << f.outputLines().join(QLatin1Char('\n')).toStdString() << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-        ASSERT_TRUE(f.waitForCompile());
-        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-            << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    }
-    run.start(dir, peer->simulatorPath(), TVN_DRIVER_DIR, CompileFixture::kWidth, CompileFixture::kHeight);
+            placeDisplayAndWriter(f, regs[i], areaAddr(regs[i], isPair(regs[i]) ? 2 : 1, wiring.link), lampOf(i),
+                                  writerOf(i), written(i), cell);
+    }));
+    run.start();
     for (size_t i = 0; i < regs.size(); ++i)
         EXPECT_TRUE(waitFor([&] { return shown(regs[i], lampOf(i)) == double(held(i)); }, i == 0 ? 8000 : 3000))
             << d.name << " " << regs[i].reg << regs[i].number << " shows " << shown(regs[i], lampOf(i)) << ", the peer holds "
             << held(i);
+    run.expectCompanionShown();
     for (size_t i = 0; i < regs.size(); ++i) {
         if (!regs[i].writable)
             continue;
@@ -842,10 +1219,11 @@ TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
     // Nothing written lands on another register's place.
     for (size_t i = 0; i < regs.size(); ++i)
         EXPECT_EQ(peer->get(regs[i].place), regs[i].writable ? written(i) : held(i)) << d.name << " " << regs[i].reg << regs[i].number;
-    EXPECT_TRUE(run.stop());
+    run.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, PlcMemoryMatrix, ::testing::ValuesIn(drivers()), driverName);
+INSTANTIATE_TEST_SUITE_P(Drivers, PlcMemoryMatrix, ::testing::Combine(::testing::ValuesIn(drivers()), ::testing::ValuesIn(wirings())),
+                         cellName);
 
 // After a recipe download the lost PLC is still reported: a 15-s outage of the peer shows
 // "Communicate Error" while it lasts, the notice goes when the peer answers again, and a second

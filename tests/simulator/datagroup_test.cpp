@@ -168,7 +168,8 @@ TEST_F(DataGroupTest, TheMaximumAndCountAddresses)
 }  // namespace
 
 // The list of a PLC source: the start rounded down to the link's frame, frame-sized reads, and
-// with the count taken from a word, at most that many words.
+// with the count taken from a word, at most that many values; a value of a 32-bit type takes two
+// words.
 TEST(DataGroupReads, PlannedByFrameAndLimit)
 {
     const LinkSettings saved[2] = {Com1_Settings, Com2_Settings};
@@ -177,6 +178,7 @@ TEST(DataGroupReads, PlannedByFrameAndLimit)
         uint32_t start, count, byWord;
         int limit;
         std::vector<std::pair<uint32_t, uint16_t>> reads;
+        uint8_t type = 2;  // 16-bit unsigned
     } cases[] = {
         {1, 8, 13, 20, 0, 0, {{8, 8}, {16, 8}, {24, 8}, {32, 1}}},
         {2, 32, 64, 32, 0, 0, {{64, 32}}},
@@ -184,6 +186,8 @@ TEST(DataGroupReads, PlannedByFrameAndLimit)
         {1, 10, 5, 100, 1, 0, {{0, 5}}},  // before the count word: the remainder only
         {1, 0, 5, 100, 0, 0, {}},
         {1, 1, 0, 500, 0, 0, {}},  // beyond the list's room: cut at its hundred reads
+        {1, 8, 13, 10, 0, 0, {{8, 8}, {16, 8}, {24, 8}, {32, 1}}, 3},  // ten 32-bit values
+        {2, 10, 5, 100, 1, 6, {{0, 10}, {10, 7}}, 6},                  // six floats from the count word
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "link " << int(c.link) << " start " << c.start);
@@ -192,6 +196,7 @@ TEST(DataGroupReads, PlannedByFrameAndLimit)
         a.u8(ITEM_KONGLX) = KIND_DATA_GROUP;
         a.u8(264) = c.link;
         a.u8(265) = 'D';
+        a.u8(176) = c.type;
         a.setU32(272, c.start);
         a.setU32(184, c.count);
         a.setU32(196, c.byWord);

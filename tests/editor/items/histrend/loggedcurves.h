@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <functional>
+
 extern int Item_Count;
 
 namespace loggedcurves {
@@ -75,8 +77,9 @@ Item *placeCopy(QGraphicsItem *made, TvnDrawScene *screen, const QRectF &at)
 }
 
 // The data-log group "oven" samples `word` every second into its channel T1; the history trend
-// shows T1 in blue over a minute, the trend graph samples the word every second in red.
-inline void placeOnWord(CompileFixture &f, const PlcAddr &word)
+// shows T1 in blue over a minute, the trend graph samples the word every second in red. `adjust`
+// sets more of the trend dialog before its OK.
+inline void placeOnWord(CompileFixture &f, const PlcAddr &word, const std::function<void(QTrend &)> &adjust = {})
 {
     historysim::dropStandInItem(f);
     f.window->project_data->dataLogs = {historysim::everySecond(word, {QStringLiteral("T1")})};
@@ -98,6 +101,8 @@ inline void placeOnWord(CompileFixture &f, const PlcAddr &word)
     setText("LE_TriggerAddr", QStringLiteral("LB%1").arg(kTriggerBit));
     setText("LE_ReadAddr", word.sText);
     setText("LE_ClearAddr", QStringLiteral("LB%1").arg(kTriggerBit + 1));
+    if (adjust)
+        adjust(trendDialog);
     trendDialog.on_accept_clicked();
     ASSERT_EQ(trendDialog.result(), QDialog::Accepted);
     ASSERT_TRUE(placeCopy<QTrendAttr>(trendDialog.item(), f.screenA, QRectF(242, 2, 236, 200)));
