@@ -592,6 +592,8 @@ void MainWindow::resizeFromField(QLineEdit *field, bool horizontal)
         return;
     QGraphicsItem *item = selected.first();
     double value = text.toDouble();
+    // The pictures are scaled from where they are shown, not from where the item was placed.
+    scene->keepPictureRects();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();
     const QSizeF oldSize = item->boundingRect().size();
     const double limit = horizontal ? scene->sceneRect().width() - item->sceneBoundingRect().left()

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Made on first use: the registrations run while the library's statics are built, in an
@@ -40,4 +42,11 @@ QItemGroup *ItemKindRegistry::makeComposite(int kind)
 {
     const CompositeMaker make = composites().value(kind, nullptr);
     return make ? make() : nullptr;
+}
+
+QList<int> ItemKindRegistry::compositeKinds()
+{
+    QList<int> kinds = composites().keys();
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
 }

@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QList>
 
 #include <initializer_list>
 
@@ -38,6 +39,8 @@ public:
     static void addComposite(int kind, CompositeMaker make);
     // A new, empty composite item of the kind, or null for a kind no class answers to.
     static QItemGroup *makeComposite(int kind);
+    // Every kind number a composite class answers to, in ascending order.
+    static QList<int> compositeKinds();
 };
 
 // Registers the shape class T under its type number: read, written and copied through the

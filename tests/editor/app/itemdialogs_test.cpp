@@ -8,7 +8,9 @@
 #include "../projectfile/projectfixture.h"
 #include "../screens/windowinfolder.h"
 #include "gifdisplaydlg.h"
+#include "itemfamilies.h"
 #include "itemkind.h"
+#include "itemkindregistry.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -30,38 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace {
-
-struct Family {
-    const char *command;
-    int kind;
-    const char *dialog;
-};
-
-const Family kFamilies[] = {
-    {"createbitbtndlg", KIND_SWITCH, "SwitchDlg"},
-    {"createchart", KIND_CHART, "QChartDlg"},
-    {"onDrawText", KIND_STATIC_TEXT, "StaticTexts"},
-    {"OnCreateScales", KIND_SCALE, "qScale"},
-    {"createvalue", KIND_NUMERIC, "QValueDlg"},
-    {"createimage", KIND_PICTURE, "QImageShowDlg"},
-    {"createflowblock", KIND_FLOW_BLOCK, "qFlowBlock"},
-    {"createDropListdlg", KIND_DROPDOWN, "DropDownListDlg"},
-    {"createstaticpicturedlg", KIND_GIF, "QStaticPictureDlg"},
-    {"OnCreateTable", KIND_TABLE, "Table"},
-    {"createMoveTrack", KIND_MOVE_TRACK, "moveTrackDlg"},
-    {"createQRcode", KIND_QR_CODE, "QRcodeDlg"},
-    {"createalarmcontroldlg", KIND_ALARM, "AlarmListDlg"},
-    {"createhisalarm", KIND_HIS_ALARM, "AlarmListDlg"},
-    {"createhisrecord", KIND_HIS_DATA, "QHistoryDataShow"},
-    {"createmsgdisplay", KIND_MESSAGE, "qMessageShow"},
-    {"createdynalarmbar", KIND_ALARM_BAR, "AlarmbarDlg"},
-    {"createMFbtndlg", KIND_MULTI_BUTTON, "MFBtnDlg"},
-    {"createDataGroupdlg", KIND_DATA_GROUP, "QDataGroup"},
-    {"createtrendchartdlg", KIND_TREND, "QTrend"},
-    {"createXYtrend", KIND_XY_TREND, "XYTrendDlg"},
-    {"createHisTrenddlg", KIND_HIS_TREND, "QHisTrendDisplayDlg"},
-};
 
 int kindOf(QGraphicsItem *item)
 {
@@ -237,6 +213,73 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         EXPECT_EQ(item->scene(), nullptr);
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
         items[i] = replacement;
+    }
+}
+
+// Every kind the registry reads is placed by a create command or listed as made otherwise, so
+// the tests over the families below reach each new family.
+TEST(ItemFamilies, EveryRegisteredKindIsAFamilyOrMadeOtherwise)
+{
+    const QList<int> kinds = ItemKindRegistry::compositeKinds();
+    EXPECT_FALSE(kinds.isEmpty());
+    for (int kind : kinds) {
+        const bool otherwise = std::find(std::begin(kKindsMadeOtherwise), std::end(kKindsMadeOtherwise), kind)
+            != std::end(kKindsMadeOtherwise);
+        EXPECT_TRUE(familyOfKind(kind) || otherwise) << "kind " << kind << " has no family";
+    }
+}
+
+// The status bar's four geometry fields on one placed item of every family: each typed value
+// changes that figure alone (pictures and all, wherever the item was placed), and the undo
+// steps bring the item back where it was.
+TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEveryFamily)
+{
+    struct Field {
+        const char *name;
+        QLineEdit *MainWindow::*field;
+        int figure;   // 0 left, 1 top, 2 width, 3 height
+        double delta; // typed: the figure now plus this
+    };
+    const Field fields[] = {{"width", &MainWindow::width_field, 2, 10},
+                            {"height", &MainWindow::height_field, 3, 10},
+                            {"left", &MainWindow::x_field, 0, -30},
+                            {"top", &MainWindow::y_field, 1, -20}};
+    const auto figures = [](const QRectF &r) { return std::array<double, 4>{r.left(), r.top(), r.width(), r.height()}; };
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        const Family *family = familyOfKind(kind);
+        if (!family)
+            continue;
+        SCOPED_TRACE(family->command);
+        answerDialogs(true);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family->command));
+        QGraphicsItem *item = window->pending_item;
+        ASSERT_NE(item, nullptr) << seen();
+        // Placed by a click well away from the page's corner.
+        screen->m_pressPos = screen->m_releasePos = QPointF(344, 234);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        window->OnSingleClickItem();
+        const QRectF placedAt = item->sceneBoundingRect();
+        const int steps = window->undo_stack->count();
+        for (const Field &f : fields) {
+            SCOPED_TRACE(f.name);
+            QLineEdit *edit = window.get()->*f.field;
+            ASSERT_TRUE(edit && edit->isEnabled());
+            const std::array<double, 4> before = figures(item->sceneBoundingRect());
+            const double typed = std::round(before[f.figure] + f.delta);
+            edit->setText(QString::number(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            const std::array<double, 4> after = figures(item->sceneBoundingRect());
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(after[i], i == f.figure ? typed : before[i], 1.0) << "figure " << i;
+        }
+        EXPECT_EQ(window->undo_stack->count(), steps + 4);
+        for (int i = 0; i < 4; ++i)
+            window->undo_stack->undo();
+        const std::array<double, 4> back = figures(item->sceneBoundingRect()), was = figures(placedAt);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(back[i], was[i], 1.0) << "figure " << i << " after the undo steps";
+        screen->clearSelection();
     }
 }
 
