@@ -11,6 +11,7 @@
 #include "itemfamilies.h"
 #include "itemkind.h"
 #include "itemkindregistry.h"
+#include "newitempictures.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
@@ -65,12 +66,7 @@ protected:
         w->scenes = {screen};
         ASSERT_EQ(w->currentDrawScene(), screen);
         // The picture displays want a picture of their own before their OK takes.
-        png = dir.filePath(QStringLiteral("state.png"));
-        QPixmap pixels(24, 16);
-        pixels.fill(QColor(20, 120, 220));
-        ASSERT_TRUE(pixels.save(png));
-        gif = dir.filePath(QStringLiteral("moving.gif"));
-        ASSERT_TRUE(Gif89a::write(gif, Gif89a::make(16, 12, 3)));
+        ASSERT_TRUE(pictures.make(QDir(dir.path())));
     }
     void TearDown() override
     {
@@ -93,16 +89,7 @@ protected:
                 dialog->reject();
                 return dialog->result();
             }
-            if (auto *image = qobject_cast<QImageShowDlg *>(dialog)) {
-                if (!image->m_pNewItem) {
-                    image->chooseFiles = [this](QWidget *, const QString &, const QString &, const QString &) {
-                        return QStringList{png};
-                    };
-                    image->ui->m_SelectPicpushBtn->click();
-                }
-            } else if (auto *moving = qobject_cast<QStaticPictureDlg *>(dialog); moving && !moving->m_pItem) {
-                EXPECT_TRUE(moving->choosePicture(gif));
-            }
+            pictures.fill(dialog);
             return pressOk(dialog);
         };
     }
@@ -135,8 +122,7 @@ protected:
     }
 
     TvnDrawScene *screen = nullptr;
-    QString png;
-    QString gif;
+    NewItemPictures pictures;
     QStringList shown;
 
     // What was shown since the last clear, one entry a dialog or box.

@@ -8,6 +8,8 @@
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
 #include "mainwindow.h"
+#include "newitempictures.h"
+#include "projectsysdata.h"
 #include "mygraphicsview.h"
 #include "qitemgroup.h"
 #include "settingsdir.h"
@@ -16,6 +18,10 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGraphicsPathItem>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +169,14 @@ public:
         window = std::make_unique<MainWindow>();
         window->createopenprodlg(path);
         ASSERT_FALSE(window->no_project);
+        // The history data display and the history trend show a data-log group's channels.
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        window->project_data->dataLogs = {log};
+        ASSERT_TRUE(pictures.make(QDir(settings.dir.path())));
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 60000));
@@ -203,9 +217,10 @@ public:
     // The family's item, made by its create command and OK (no real input), placed at the point.
     QGraphicsItem *placeByCommand(const Family &family, const QPointF &at)
     {
-        window->dialog_runner = [](QDialog *dialog) {
+        window->dialog_runner = [this](QDialog *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog))
                 return int(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+            pictures.fill(dialog);
             if (QPushButton *ok = okButton(dialog))
                 ok->click();
             else
@@ -226,6 +241,7 @@ public:
     SettingsDir settings;
     QString oldDir;
     std::unique_ptr<MainWindow> window;
+    NewItemPictures pictures;
 
 private:
     class MoveSeen : public QObject
@@ -276,15 +292,19 @@ void placingClickOpensNothing(MainWindowRealInput &t, const QStringList &clickHo
     for (const Family *family : registeredFamilies()) {
         SCOPED_TRACE(family->command);
         // What the dialog shows when nothing but the command opened it.
-        DialogWatch quiet;
-        quiet.answer = [](QDialog *dialog) { dialog->reject(); };
-        runFamilyDialogByCommand(window, *family);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.seen.size() == 1 && quiet.settled(); }, 60000));
-        const QString expected = quiet.seen.first().state;
+        QString expected;
+        {
+            DialogWatch quiet;
+            quiet.answer = [](QDialog *dialog) { dialog->reject(); };
+            runFamilyDialogByCommand(window, *family);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.seen.size() == 1 && quiet.settled(); }, 60000));
+            expected = quiet.seen.first().state;
+        }
 
         DialogWatch watch;
         QPoint controlAt;
-        watch.answer = [&controlAt](QDialog *dialog) {
+        watch.answer = [&controlAt, &t](QDialog *dialog) {
+            t.pictures.fill(dialog);
             QWidget *control = dialog->findChild<QComboBox *>();
             if (!control || !control->isVisible())
                 control = dialog;
