@@ -353,6 +353,12 @@ bool TvnDrawScene::event(QEvent *event)
     // Once more after the event: a click or key that changed the selection shows it at once,
     // not only at the next event.
     showSelection();
+    // A click or key may have started or finished a multi-click shape.
+    static bool busyShown = false;
+    if (g_mainServices && busyShown != (g_drawingBusy != 0)) {
+        busyShown = g_drawingBusy != 0;
+        g_mainServices->showDrawingBusy(busyShown);
+    }
     return handled;
 }
 

@@ -407,6 +407,10 @@ TEST_F(MainWindowRealInput, ARightClickFinishesAFoldLineDrawnWithRealClicks)
                                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(g_drawingBusy, 1);
+    // The toolbox switches no tool while the line is open, and looks so.
+    auto *rectButton = window->findChild<QPushButton *>(QStringLiteral("btn_rect"));
+    ASSERT_NE(rectButton, nullptr);
+    EXPECT_FALSE(rectButton->isEnabled());
     ASSERT_TRUE(clickAt(onScreen(QPointF(300, 120)), {QStringLiteral("click"), QStringLiteral("3")}));
     ASSERT_TRUE(inputDelivered());
     // The release of the right click that finished the line opens no context menu.
@@ -420,7 +424,10 @@ TEST_F(MainWindowRealInput, ARightClickFinishesAFoldLineDrawnWithRealClicks)
     auto *line = dynamic_cast<QGraphicsPathItem *>(shapes.first());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->path().elementCount(), 4) << "a, b, c once, and the right click's point";
-    window->OnDrawRect();
+    ASSERT_TRUE(rectButton->isEnabled());
+    ASSERT_TRUE(rectButton->isVisible());
+    ASSERT_TRUE(clickAt(rectButton->mapToGlobal(rectButton->rect().center())));
+    ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(g_currentShapeId, 2) << "the toolbox switches tools again";
     g_currentShapeId = 0;
 }
