@@ -7,6 +7,7 @@
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
@@ -385,8 +386,9 @@ TEST_F(MainWindowRealInput, EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnot
             ASSERT_TRUE(inputDelivered());
             EXPECT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() > before && watch.settled(); }, 60000))
                 << "round " << round << ": the double click opened no dialog";
-            if (watch.seen.size() > before)
+            if (watch.seen.size() > before) {
                 EXPECT_EQ(watch.seen.last().className, dialogs.at(i));
+            }
             // The next double click goes to another item while this one is still selected.
         }
     }

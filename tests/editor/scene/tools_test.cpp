@@ -66,6 +66,15 @@ protected:
         QTest::mouseMove(port(), at(to));
         QTest::mouseRelease(port(), button, {}, at(to));
     }
+    // A free-hand stroke: press, wait out the press delay, eight moves along the way, release.
+    void stroke(const QPointF &from, const QPointF &to)
+    {
+        QTest::mousePress(port(), Qt::LeftButton, {}, at(from));
+        QTest::qWait(230);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(port(), at(from + (to - from) * i / 8));
+        QTest::mouseRelease(port(), Qt::LeftButton, {}, at(to));
+    }
     void click(const QPointF &p, Qt::MouseButton button = Qt::LeftButton)
     {
         // Another button's release opens the scene's context menu, which runs until it closes.
@@ -540,7 +549,7 @@ TEST_F(ToolTest, AShapeEndedOnItsFirstPointLeavesNothing)
         g_currentShapeId = c.tool;
         const QPointF q = p + QPointF(5, 80), r = q + QPointF(60, 40);
         if (c.tool == 6) {
-            drag(q, r);
+            stroke(q, r);
         } else {
             click(q);
             QTest::mouseMove(port(), at(r));
@@ -582,9 +591,11 @@ TEST_F(ToolTest, ASceneDeletedInTheMiddleOfAShapeIsForgotten)
         QTest::mouseRelease(port(), Qt::LeftButton, {}, at({90, 120}));
         g_currentShapeId = c.tool;
         if (c.tool == 6) {
-            drag({150, 160}, {230, 200}); // a stroke draws while the button is held
+            stroke({150, 160}, {230, 200});
         } else {
             click({150, 160});
+            QTest::mouseMove(port(), at({230, 200}));
+            click({230, 200});
             click({230, 200}, Qt::RightButton);
         }
         EXPECT_FALSE(scene.TopItems().isEmpty());
