@@ -3,6 +3,7 @@
 // through the server (xdotool). What the window system itself delivers around a dialog (the
 // rest of the click that opened it, the activation that comes back when it closes) is what
 // these tests are about; offscreen none of it happens.
+#include "../../support/itemdialogok.h"
 #include "../../support/ownxserver.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
@@ -222,11 +223,7 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(dialog))
                 return int(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes);
             pictures.fill(dialog);
-            if (QPushButton *ok = okButton(dialog))
-                ok->click();
-            else
-                dialog->accept();
-            return dialog->result();
+            return pressOk(dialog);
         };
         QMetaObject::invokeMethod(window.get(), family.command);
         window->dialog_runner = nullptr;
