@@ -380,9 +380,11 @@ TEST_F(MainWindowRealInput, EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnot
             ASSERT_TRUE(clickAt(onScreen(r.center()), {QStringLiteral("click"), QStringLiteral("--repeat"),
                                                        QStringLiteral("2"), QStringLiteral("--delay"),
                                                        QStringLiteral("80"), QStringLiteral("1")}));
+            // The dialog runs inside the double click, and the window is blocked while it runs: what
+            // was sent is known to be delivered only once the dialog has gone.
+            const bool opened = QTest::qWaitFor([&] { return watch.seen.size() > before && watch.settled(); }, 60000);
             ASSERT_TRUE(inputDelivered());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() > before && watch.settled(); }, 60000))
-                << "round " << round << ": the double click opened no dialog";
+            EXPECT_TRUE(opened) << "round " << round << ": the double click opened no dialog";
             if (watch.seen.size() > before) {
                 EXPECT_EQ(watch.seen.last().className, dialogs.at(i));
             }
