@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMap>
 #include <QGraphicsItem>
@@ -275,6 +276,10 @@ public:
     // shows its generic text until the next selection.
     void setStatusBarTexts(bool english);
     bool isGeometryEditFocused() const;
+    // The toolbox buttons while a multi-click shape is drawn: disabled, since no command of theirs
+    // runs then; afterwards the ones it disabled are enabled again.
+    void showDrawingBusy(bool busy);
+    QList<QPointer<QPushButton>> busy_disabled_buttons;
     // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
     // the old one, as one undo step. A null new item leaves the old item in place.
     void replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);

@@ -537,6 +537,23 @@ void MainWindow::setStatusBarTexts(bool english)
     ui->statusBar->showMessage(english ? QStringLiteral("Ready") : QString::fromUtf8("就绪"));
 }
 
+void MainWindow::showDrawingBusy(bool busy)
+{
+    if (busy) {
+        for (QPushButton *button : ui->m_toolwidgetCtl->findChildren<QPushButton *>()) {
+            if (button->isEnabled()) {
+                button->setEnabled(false);
+                busy_disabled_buttons << button;
+            }
+        }
+        return;
+    }
+    for (const QPointer<QPushButton> &button : std::as_const(busy_disabled_buttons))
+        if (button)
+            button->setEnabled(true);
+    busy_disabled_buttons.clear();
+}
+
 bool MainWindow::isGeometryEditFocused() const
 {
     for (QLineEdit *f : {x_field, y_field, width_field, height_field}) {
@@ -592,6 +609,8 @@ void MainWindow::resizeFromField(QLineEdit *field, bool horizontal)
         return;
     QGraphicsItem *item = selected.first();
     double value = text.toDouble();
+    // The pictures are scaled from where they are shown, not from where the item was placed.
+    scene->keepPictureRects();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();
     const QSizeF oldSize = item->boundingRect().size();
     const double limit = horizontal ? scene->sceneRect().width() - item->sceneBoundingRect().left()

@@ -98,6 +98,7 @@ public:
     void OnSetZoomSmall() override;
     void SlotItemDBClick(QGraphicsItem *item) override;
     bool isGeometryEditFocused() const override;
+    void showDrawingBusy(bool busy) override;
     StatusFields statusFields() override;
     void fitItemPictures(QGraphicsItem *item) override;
     void setMultiCopyEnabled(bool enabled) override;

@@ -12,12 +12,15 @@ QFreeLineBasicItem *TvnDrawFreeLineTool::createItem(const QPointF &p, EditedScen
     registerNewItem(scene, item, item);
     m_item = item;
     addVertexHandle(scene, item, p);
-    pushCreation(scene, item);
+    m_creation = pushCreation(scene, item);
     return item;
 }
 
 void TvnDrawFreeLineTool::reset()
 {
+    if (m_item && !drawsSomething(m_points))
+        withdrawCreation(m_creation);
+    m_creation = nullptr;
     m_item = nullptr;
     m_points.clear();
     m_moveCount = 0;
@@ -70,21 +73,25 @@ void TvnDrawFreeLineTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMo
 void TvnDrawFreeLineTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     scene->clearSelection();
-    if (m_item)
-        m_item->setSelected(true);
-    event->accept();
+    QGraphicsItem *stroke = m_item && drawsSomething(m_points) ? m_item : nullptr;
     reset();
+    if (stroke)
+        stroke->setSelected(true);
+    event->accept();
     g_currentShapeId = 0;
 }
 
 void TvnDrawFreeLineTool::endStroke(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
-    if (m_item) {
+    QGraphicsItem *stroke = m_item && drawsSomething(m_points) ? m_item : nullptr;
+    const bool hadStroke = m_item != nullptr;
+    reset();
+    if (hadStroke) {
         scene->clearSelection();
-        m_item->setSelected(true);
+        if (stroke)
+            stroke->setSelected(true);
         event->accept();
     }
-    reset();
     g_currentShapeId = 0;
 }
 
@@ -101,6 +108,8 @@ void TvnDrawFreeLineTool::endDrawing(QGraphicsScene *scene)
 void TvnDrawFreeLineTool::forgetScene(QGraphicsScene *scene)
 {
     TvnDrawTool::forgetScene(scene);
-    if (m_item && m_item->scene() == scene)
+    if (m_item && m_item->scene() == scene) {
+        m_item = nullptr; // the scene frees it, with the stack that holds its step
         reset();
+    }
 }

@@ -35,7 +35,7 @@ QLineCircleBasicItem *TvnDrawLineCircleTool::createItem(const QPointF &p, QGraph
     auto *item = new QLineCircleBasicItem(*m_path, nullptr);
     registerNewItem(s, item, item, false); // flags wait for the finished shape
     m_item = item;
-    pushCreation(s, item);
+    m_creation = pushCreation(s, item);
     return item;
 }
 
@@ -52,13 +52,17 @@ void TvnDrawLineCircleTool::dropSegmentPreview()
 void TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
 {
     Q_UNUSED(scene);
-    if (m_item) {
+    dropSegmentPreview();
+    const bool drawn = m_path && m_path->elementCount() > 1 && drawsSomething(m_points);
+    if (m_item && drawn) {
         m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         m_item->setFlag(QGraphicsItem::ItemIsMovable, true);
         m_item->setSelected(true);
+    } else if (m_item) {
+        withdrawCreation(m_creation);
     }
+    m_creation = nullptr;
     m_points.clear();
-    dropSegmentPreview();
     m_item = nullptr;
     delete m_path;
     m_path = nullptr;
@@ -163,6 +167,7 @@ void TvnDrawLineCircleTool::forgetScene(QGraphicsScene *scene)
         m_segmentPreview = nullptr; // the scene deletes it
     if (m_item && m_item->scene() == scene) {
         m_item = nullptr;
+        m_creation = nullptr;
         m_points.clear();
         delete m_path;
         m_path = nullptr;

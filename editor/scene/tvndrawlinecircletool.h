@@ -38,7 +38,10 @@ public:
 
 private:
     void dropSegmentPreview();
+    // The curve is done: kept with its flags on when it has a segment between two different
+    // points, else its creation is taken back.
     void finishShape(QGraphicsScene *scene);
+    QUndoCommand *m_creation = nullptr; // the undo step of m_item
 };
 
 #endif

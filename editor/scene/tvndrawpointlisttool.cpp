@@ -14,16 +14,26 @@ QGraphicsItem *TvnDrawPointListTool::createItem(const QPointF &p, EditedScene *s
     registerNewItem(scene, item, base);
     m_item = item;
     addVertexHandle(scene, base, p);
-    pushCreation(scene, item);
+    m_creation = pushCreation(scene, item);
     return item;
+}
+
+bool TvnDrawPointListTool::settle()
+{
+    const bool kept = m_item && drawsSomething(m_points);
+    if (m_item && !kept)
+        withdrawCreation(m_creation);
+    m_creation = nullptr;
+    m_item = nullptr;
+    m_points.clear();
+    g_drawingBusy = 0;
+    return kept;
 }
 
 void TvnDrawPointListTool::finish()
 {
-    m_item = nullptr;
-    m_points.clear();
+    settle();
     g_currentShapeId = 0;
-    g_drawingBusy = 0;
 }
 
 void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
@@ -110,9 +120,7 @@ void TvnDrawPointListTool::endDrawing(QGraphicsScene *scene)
         if (base && m_points.size() > base->m_handles.size())
             addVertexHandle(scene, base, m_points.last());
     }
-    m_item = nullptr;
-    m_points.clear();
-    g_drawingBusy = 0;
+    settle();
     TvnDrawTool::endDrawing(scene);
 }
 
@@ -120,8 +128,7 @@ void TvnDrawPointListTool::forgetScene(QGraphicsScene *scene)
 {
     TvnDrawTool::forgetScene(scene);
     if (m_item && m_item->scene() == scene) {
-        m_item = nullptr;
-        m_points.clear();
-        g_drawingBusy = 0;
+        m_item = nullptr; // the scene frees it, with the stack that holds its step
+        settle();
     }
 }

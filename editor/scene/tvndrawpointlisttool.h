@@ -11,7 +11,7 @@
 class TvnDrawPointListTool : public TvnDrawTool
 {
 public:
-    explicit TvnDrawPointListTool(int shapeId) : TvnDrawTool(shapeId), m_item(nullptr) {}
+    explicit TvnDrawPointListTool(int shapeId) : TvnDrawTool(shapeId), m_item(nullptr), m_creation(nullptr) {}
 
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
@@ -33,7 +33,12 @@ protected:
     virtual void setShapePoints(const QVector<QPointF> &itemPoints) = 0;
 
 private:
+    // The shape is done: kept when it draws something, else taken back; the tool forgets it.
+    // Whether it was kept.
+    bool settle();
     void finish();
+
+    QUndoCommand *m_creation; // the undo step of m_item
 };
 
 #endif

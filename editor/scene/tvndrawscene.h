@@ -80,6 +80,11 @@ public:
     void moveColumnLine(double x, int index, int count);
     void moveRowLine(double y, int index, int count);
 
+    // Every picture part stores the rectangle it is shown in now, as a resize reads it: the
+    // mouse does it at each press and release, a resize typed into the status bar before it
+    // scales the item (a placed or moved item's pictures still hold where they were before).
+    void keepPictureRects();
+
     // The end of a mouse gesture (tvndrawscene_mouse.cpp): compares the geometry recorded at the
     // press with the geometry now and emits at most one of lineItemDrag, polygonDrag,
     // itemResize and itemsMoved, naming `scene`; the record is emptied on every path.

@@ -322,8 +322,11 @@ bool TvnDrawScene::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // Control+Z ends an unfinished drawing or placement before the undo runs.
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
-            if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId))
+            if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId)) {
+                TvnDrawTool::c_endingForUndo = true;
                 tool->endDrawing(this);
+                TvnDrawTool::c_endingForUndo = false;
+            }
             else if (g_currentShapeId == 32)
                 endPlacement();
         }
@@ -350,6 +353,12 @@ bool TvnDrawScene::event(QEvent *event)
     // Once more after the event: a click or key that changed the selection shows it at once,
     // not only at the next event.
     showSelection();
+    // A click or key may have started or finished a multi-click shape.
+    static bool busyShown = false;
+    if (g_mainServices && busyShown != (g_drawingBusy != 0)) {
+        busyShown = g_drawingBusy != 0;
+        g_mainServices->showDrawingBusy(busyShown);
+    }
     return handled;
 }
 

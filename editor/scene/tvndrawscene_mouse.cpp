@@ -60,15 +60,6 @@ TvnDrawSelectTool *activeSelectTool()
     return tool && tool->isSelectTool() ? static_cast<TvnDrawSelectTool *>(tool) : nullptr;
 }
 
-// Picture items keep the rectangle they are shown in; a press and a release store it afresh.
-void keepPictureRects(QGraphicsScene *scene)
-{
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all)
-        if (item->type() == PixmapItemType)
-            static_cast<QPixmapItem *>(item)->setRect(item->sceneBoundingRect());
-}
-
 // The limit of a drag: the page of a custom keyboard or of a scene without a view, else the
 // scene rectangle of its first view.
 QRectF dragLimit(const TvnDrawScene *scene)
@@ -318,6 +309,14 @@ void readShape(QGraphicsItem *item, QPainterPath &path, QPolygonF &polygon)
 
 } // namespace
 
+void TvnDrawScene::keepPictureRects()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all)
+        if (item->type() == PixmapItemType)
+            static_cast<QPixmapItem *>(item)->setRect(item->sceneBoundingRect());
+}
+
 // --- Press --------------------------------------------------------------------------------
 
 void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -337,7 +336,7 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             g_mainServices->fitItemPictures(before.first());
         }
     }
-    keepPictureRects(this);
+    keepPictureRects();
 
     if (event->button() == Qt::LeftButton) {
         m_pressTimer->start(200);
@@ -602,7 +601,7 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         g_boundRectItem = nullptr;
         delete frame; // no edit record holds the frame
     }
-    keepPictureRects(this);
+    keepPictureRects();
     if (!isActive())
         return;
 

@@ -13,6 +13,7 @@
 
 int g_currentShapeId = 0;
 int g_drawingBusy = 0;
+bool TvnDrawTool::c_endingForUndo = false;
 
 TvnDrawTool::TvnDrawTool(int shapeId) : m_shapeId(shapeId), m_preview(nullptr)
 {
@@ -118,9 +119,25 @@ void TvnDrawTool::finishBoxItem(EditedScene *scene, QGraphicsItem *item, TvnDraw
     pushCreation(scene, item);
 }
 
-void TvnDrawTool::pushCreation(EditedScene *scene, QGraphicsItem *item)
+QUndoCommand *TvnDrawTool::pushCreation(EditedScene *scene, QGraphicsItem *item)
 {
-    UndoFrame::push(new addItemToScence(scene, item, true));
+    auto *command = new addItemToScence(scene, item, true);
+    UndoFrame::push(command);
+    return command;
+}
+
+void TvnDrawTool::withdrawCreation(QUndoCommand *creation)
+{
+    if (!c_endingForUndo)
+        UndoFrame::withdraw(creation);
+}
+
+bool TvnDrawTool::drawsSomething(const QVector<QPointF> &points)
+{
+    for (const QPointF &p : points)
+        if (!points.isEmpty() && !samePoint(p, points.first()))
+            return true;
+    return false;
 }
 
 void TvnDrawTool::addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p)

@@ -9,9 +9,11 @@
 #include "../screens/windowinfolder.h"
 #include "gifdisplaydlg.h"
 #include "itemcloner.h"
+#include "itemfamilies.h"
 #include "itemkind.h"
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
+#include "newitempictures.h"
 #include "mainwindow.h"
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
@@ -28,6 +30,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSet>
 #include <QMessageBox>
@@ -39,39 +42,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
-
-struct Family {
-    const char *command;
-    int kind;
-    const char *dialog;
-};
-
-const Family kFamilies[] = {
-    {"createbitbtndlg", KIND_SWITCH, "SwitchDlg"},
-    {"createchart", KIND_CHART, "QChartDlg"},
-    {"onDrawText", KIND_STATIC_TEXT, "StaticTexts"},
-    {"OnCreateScales", KIND_SCALE, "qScale"},
-    {"createvalue", KIND_NUMERIC, "QValueDlg"},
-    {"createimage", KIND_PICTURE, "QImageShowDlg"},
-    {"createflowblock", KIND_FLOW_BLOCK, "qFlowBlock"},
-    {"createDropListdlg", KIND_DROPDOWN, "DropDownListDlg"},
-    {"createstaticpicturedlg", KIND_GIF, "QStaticPictureDlg"},
-    {"OnCreateTable", KIND_TABLE, "Table"},
-    {"createMoveTrack", KIND_MOVE_TRACK, "moveTrackDlg"},
-    {"createQRcode", KIND_QR_CODE, "QRcodeDlg"},
-    {"createalarmcontroldlg", KIND_ALARM, "AlarmListDlg"},
-    {"createhisalarm", KIND_HIS_ALARM, "AlarmListDlg"},
-    {"createhisrecord", KIND_HIS_DATA, "QHistoryDataShow"},
-    {"createmsgdisplay", KIND_MESSAGE, "qMessageShow"},
-    {"createdynalarmbar", KIND_ALARM_BAR, "AlarmbarDlg"},
-    {"createMFbtndlg", KIND_MULTI_BUTTON, "MFBtnDlg"},
-    {"createDataGroupdlg", KIND_DATA_GROUP, "QDataGroup"},
-    {"createtrendchartdlg", KIND_TREND, "QTrend"},
-    {"createXYtrend", KIND_XY_TREND, "XYTrendDlg"},
-    {"createHisTrenddlg", KIND_HIS_TREND, "QHisTrendDisplayDlg"},
-};
 
 int kindOf(QGraphicsItem *item)
 {
@@ -99,12 +73,7 @@ protected:
         w->scenes = {screen};
         ASSERT_EQ(w->currentDrawScene(), screen);
         // The picture displays want a picture of their own before their OK takes.
-        png = dir.filePath(QStringLiteral("state.png"));
-        QPixmap pixels(24, 16);
-        pixels.fill(QColor(20, 120, 220));
-        ASSERT_TRUE(pixels.save(png));
-        gif = dir.filePath(QStringLiteral("moving.gif"));
-        ASSERT_TRUE(Gif89a::write(gif, Gif89a::make(16, 12, 3)));
+        ASSERT_TRUE(pictures.make(QDir(dir.path())));
     }
     void TearDown() override
     {
@@ -127,16 +96,7 @@ protected:
                 dialog->reject();
                 return dialog->result();
             }
-            if (auto *image = qobject_cast<QImageShowDlg *>(dialog)) {
-                if (!image->m_pNewItem) {
-                    image->chooseFiles = [this](QWidget *, const QString &, const QString &, const QString &) {
-                        return QStringList{png};
-                    };
-                    image->ui->m_SelectPicpushBtn->click();
-                }
-            } else if (auto *moving = qobject_cast<QStaticPictureDlg *>(dialog); moving && !moving->m_pItem) {
-                EXPECT_TRUE(moving->choosePicture(gif));
-            }
+            pictures.fill(dialog);
             return pressOk(dialog);
         };
     }
@@ -169,8 +129,7 @@ protected:
     }
 
     TvnDrawScene *screen = nullptr;
-    QString png;
-    QString gif;
+    NewItemPictures pictures;
     QStringList shown;
 
     // What was shown since the last clear, one entry a dialog or box.
@@ -247,6 +206,73 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         EXPECT_EQ(item->scene(), nullptr);
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
         items[i] = replacement;
+    }
+}
+
+// Every kind the registry reads is placed by a create command or listed as made otherwise, so
+// the tests over the families below reach each new family.
+TEST(ItemFamilies, EveryRegisteredKindIsAFamilyOrMadeOtherwise)
+{
+    const QList<int> kinds = ItemKindRegistry::compositeKinds();
+    EXPECT_FALSE(kinds.isEmpty());
+    for (int kind : kinds) {
+        const bool otherwise = std::find(std::begin(kKindsMadeOtherwise), std::end(kKindsMadeOtherwise), kind)
+            != std::end(kKindsMadeOtherwise);
+        EXPECT_TRUE(familyOfKind(kind) || otherwise) << "kind " << kind << " has no family";
+    }
+}
+
+// The status bar's four geometry fields on one placed item of every family: each typed value
+// changes that figure alone (pictures and all, wherever the item was placed), and the undo
+// steps bring the item back where it was.
+TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEveryFamily)
+{
+    struct Field {
+        const char *name;
+        QLineEdit *MainWindow::*field;
+        int figure;   // 0 left, 1 top, 2 width, 3 height
+        double delta; // typed: the figure now plus this
+    };
+    const Field fields[] = {{"width", &MainWindow::width_field, 2, 10},
+                            {"height", &MainWindow::height_field, 3, 10},
+                            {"left", &MainWindow::x_field, 0, -30},
+                            {"top", &MainWindow::y_field, 1, -20}};
+    const auto figures = [](const QRectF &r) { return std::array<double, 4>{r.left(), r.top(), r.width(), r.height()}; };
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        const Family *family = familyOfKind(kind);
+        if (!family)
+            continue;
+        SCOPED_TRACE(family->command);
+        answerDialogs(true);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family->command));
+        QGraphicsItem *item = window->pending_item;
+        ASSERT_NE(item, nullptr) << seen();
+        // Placed by a click well away from the page's corner.
+        screen->m_pressPos = screen->m_releasePos = QPointF(344, 234);
+        window->AddItemToScene();
+        ASSERT_EQ(item->scene(), screen);
+        window->OnSingleClickItem();
+        const QRectF placedAt = item->sceneBoundingRect();
+        const int steps = window->undo_stack->count();
+        for (const Field &f : fields) {
+            SCOPED_TRACE(f.name);
+            QLineEdit *edit = window.get()->*f.field;
+            ASSERT_TRUE(edit && edit->isEnabled());
+            const std::array<double, 4> before = figures(item->sceneBoundingRect());
+            const double typed = std::round(before[f.figure] + f.delta);
+            edit->setText(QString::number(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            const std::array<double, 4> after = figures(item->sceneBoundingRect());
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(after[i], i == f.figure ? typed : before[i], 1.0) << "figure " << i;
+        }
+        EXPECT_EQ(window->undo_stack->count(), steps + 4);
+        for (int i = 0; i < 4; ++i)
+            window->undo_stack->undo();
+        const std::array<double, 4> back = figures(item->sceneBoundingRect()), was = figures(placedAt);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(back[i], was[i], 1.0) << "figure " << i << " after the undo steps";
+        screen->clearSelection();
     }
 }
 

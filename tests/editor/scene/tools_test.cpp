@@ -66,6 +66,15 @@ protected:
         QTest::mouseMove(port(), at(to));
         QTest::mouseRelease(port(), button, {}, at(to));
     }
+    // A free-hand stroke: press, wait out the press delay, eight moves along the way, release.
+    void stroke(const QPointF &from, const QPointF &to)
+    {
+        QTest::mousePress(port(), Qt::LeftButton, {}, at(from));
+        QTest::qWait(230);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(port(), at(from + (to - from) * i / 8));
+        QTest::mouseRelease(port(), Qt::LeftButton, {}, at(to));
+    }
     void click(const QPointF &p, Qt::MouseButton button = Qt::LeftButton)
     {
         // Another button's release opens the scene's context menu, which runs until it closes.
@@ -491,6 +500,69 @@ TEST_F(ToolTest, ControlZEndsAnUnfinishedPolygon)
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(g_drawingBusy, 0) << "Control+Z ends the shape";
     EXPECT_EQ(g_currentShapeId, 0);
+    // The undo that Control+Z runs next takes the one-point shape back; ending it must not take
+    // its step first, or that undo would take the step before it.
+    EXPECT_EQ(main.stack.count(), 1);
+}
+
+// A shape tool used with one click and ended at once draws nothing, and leaves nothing: no item,
+// no handle, no undo step, the select tool current. A shape of two points stays.
+TEST_F(ToolTest, AShapeEndedOnItsFirstPointLeavesNothing)
+{
+    enum Ending { RightClickThere, Escape, ReleaseOnly };
+    struct Case {
+        const char *what;
+        int tool;
+        Ending ending;
+    };
+    const Case cases[] = {{"polygon, right click on the point", 4, RightClickThere},
+                          {"polygon, Escape", 4, Escape},
+                          {"fold line, right click on the point", 5, RightClickThere},
+                          {"fold line, Escape", 5, Escape},
+                          {"curve line, right click on the point", 7, RightClickThere},
+                          {"curve line, Escape", 7, Escape},
+                          {"free line, a click without a move", 6, ReleaseOnly}};
+    QRectItem *earlier = new QRectItem(QRectF(0, 0, 20, 20), nullptr);
+    scene.addItemEx(earlier, -1);
+    main.stack.push(new addItemToScence(&scene, earlier, true));
+    double x = 40;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_currentShapeId = c.tool;
+        const QPointF p(x += 23, 70);
+        click(p);
+        if (c.ending == RightClickThere)
+            click(p, Qt::RightButton);
+        else if (c.ending == Escape)
+            QTest::keyClick(&view, Qt::Key_Escape);
+        EXPECT_EQ(scene.TopItems(), QList<QGraphicsItem *>{earlier});
+        EXPECT_EQ(main.stack.count(), 1) << "the step before the shape is still there";
+        EXPECT_EQ(main.stack.index(), 1);
+        EXPECT_EQ(g_drawingBusy, 0);
+        EXPECT_EQ(g_currentShapeId, 0);
+        int handles = 0;
+        for (QGraphicsItem *item : scene.items())
+            handles += dynamic_cast<TvnDrawTackerRect *>(item) != nullptr;
+        EXPECT_EQ(handles, 0);
+        // The same tool still draws a shape of two points (not starting on the last click,
+        // which a polygon swallows).
+        g_currentShapeId = c.tool;
+        const QPointF q = p + QPointF(5, 80), r = q + QPointF(60, 40);
+        if (c.tool == 6) {
+            stroke(q, r);
+        } else {
+            click(q);
+            QTest::mouseMove(port(), at(r));
+            click(r);
+            click(r, Qt::RightButton);
+        }
+        EXPECT_EQ(scene.TopItems().size(), 2);
+        EXPECT_EQ(main.stack.count(), 2);
+        main.stack.undo();
+        main.stack.setIndex(1);
+        EXPECT_EQ(scene.TopItems(), QList<QGraphicsItem *>{earlier});
+        g_currentShapeId = 0;
+    }
 }
 
 // Deleting a screen while a shape is half drawn on it leaves no tool holding a deleted item.
@@ -518,8 +590,14 @@ TEST_F(ToolTest, ASceneDeletedInTheMiddleOfAShapeIsForgotten)
         g_currentShapeId = 0;
         QTest::mouseRelease(port(), Qt::LeftButton, {}, at({90, 120}));
         g_currentShapeId = c.tool;
-        click({150, 160});
-        click({230, 200}, Qt::RightButton);
+        if (c.tool == 6) {
+            stroke({150, 160}, {230, 200});
+        } else {
+            click({150, 160});
+            QTest::mouseMove(port(), at({230, 200}));
+            click({230, 200});
+            click({230, 200}, Qt::RightButton);
+        }
         EXPECT_FALSE(scene.TopItems().isEmpty());
         TvnDrawTool::findTool(c.tool)->endDrawing(&scene);
     }

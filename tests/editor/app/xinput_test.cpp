@@ -1,0 +1,434 @@
+// The main window as a person meets it on a real window system: an X server of the test's own
+// with a window manager, the window maximised, every click and key a real input event sent
+// through the server (xdotool). What the window system itself delivers around a dialog (the
+// rest of the click that opened it, the activation that comes back when it closes) is what
+// these tests are about; offscreen none of it happens.
+#include "../../support/itemdialogok.h"
+#include "../../support/ownxserver.h"
+#include "../projectfile/projectfixture.h"
+#include "itemfamilies.h"
+#include "itemkindregistry.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "newitempictures.h"
+#include "projectsysdata.h"
+#include "mygraphicsview.h"
+#include "qitemgroup.h"
+#include "settingsdir.h"
+#include "tvndrawscene.h"
+#include "tvndrawtool.h"
+#include "ui_mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGraphicsPathItem>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char *const kOnXFlag = "TVN_MAINWINDOW_ON_X";
+
+TEST(MainWindowOnX, RealClicksOnTheMaximisedWindowUnderAWindowManager)
+{
+    if (!OwnXServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    OwnXServer server;
+    const QString failure = server.start(QStringLiteral("1600x1000"), true);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QByteArray output;
+    const bool passed = server.runHere(kOnXFlag, QStringLiteral("MainWindowRealInput.*"), &output);
+    EXPECT_TRUE(passed) << output.constData();
+}
+
+// What a dialog shows that a stray click changes: its open page, any open list, the choice of
+// each list, check box and radio button.
+QString dialogState(QDialog *dialog)
+{
+    QStringList parts;
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+        parts << QStringLiteral("tab %1").arg(tabs->currentIndex());
+    for (QComboBox *combo : dialog->findChildren<QComboBox *>())
+        parts << QStringLiteral("%1=%2%3")
+                     .arg(combo->objectName())
+                     .arg(combo->currentIndex())
+                     .arg(combo->view() && combo->view()->isVisible() ? QStringLiteral(" open") : QString());
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (button->isCheckable())
+            parts << QStringLiteral("%1%2").arg(button->objectName(), button->isChecked() ? "+" : "-");
+    if (QApplication::activePopupWidget())
+        parts << QStringLiteral("a popup is open");
+    return parts.join(QLatin1Char(' '));
+}
+
+QPushButton *okButton(QDialog *dialog)
+{
+    if (auto *box = dialog->findChild<QDialogButtonBox *>())
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+            return ok;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QString::fromUtf8("确定"))
+            return button;
+    return nullptr;
+}
+
+QPushButton *cancelButton(QDialog *dialog)
+{
+    if (auto *box = dialog->findChild<QDialogButtonBox *>())
+        if (QPushButton *cancel = box->button(QDialogButtonBox::Cancel))
+            return cancel;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QString::fromUtf8("取消"))
+            return button;
+    return nullptr;
+}
+
+bool clickAt(const QPoint &global, const QStringList &how = {QStringLiteral("click"), QStringLiteral("1")})
+{
+    return OwnXServer::xdotool(QStringList{QStringLiteral("mousemove"), QString::number(global.x()),
+                                           QString::number(global.y())}
+                               + how);
+}
+
+// Every modal window that comes up while it lives: a message box is answered with its first
+// button; a dialog, once it is the active window, is noted with its state and answered by the
+// handler (which clicks one of its buttons with real input).
+class DialogWatch
+{
+public:
+    struct Seen {
+        QString className;
+        QString state;
+    };
+    std::function<void(QDialog *)> answer;
+    QList<Seen> seen;
+    QStringList boxes;
+
+    DialogWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            if (!dialog || !dialog->isVisible() || dialog == m_answered || !dialog->isActiveWindow())
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                boxes << box->text();
+                box->reject();
+                return;
+            }
+            m_answered = dialog;
+            seen << Seen{QString::fromLatin1(dialog->metaObject()->className()), dialogState(dialog)};
+            if (answer)
+                answer(dialog);
+        });
+        m_timer.start(10);
+    }
+    // The dialog answered last has gone: none is open any more.
+    bool settled() const { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }
+
+private:
+    QTimer m_timer;
+    QPointer<QDialog> m_answered;
+};
+
+class MainWindowRealInput : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kOnXFlag))
+            GTEST_SKIP() << "runs on an X server of its own, from MainWindowOnX";
+        ASSERT_TRUE(settings.dir.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(settings.dir.path());
+        g_bEnglish = 0;
+        g_currentShapeId = 0;
+        g_drawingBusy = 0;
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
+            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
+        Fixture project;
+        project.sys.model.modelName = QStringLiteral("EK070A");
+        project.scenes = {makeScene(0, QString::fromUtf8("画面1"), false)};
+        const QString path = settings.path(QStringLiteral("real.xdh"));
+        ASSERT_TRUE(writeFile(path, project.bytes()));
+        window = std::make_unique<MainWindow>();
+        window->createopenprodlg(path);
+        ASSERT_FALSE(window->no_project);
+        // The history data display and the history trend show a data-log group's channels.
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        window->project_data->dataLogs = {log};
+        ASSERT_TRUE(pictures.make(QDir(settings.dir.path())));
+        window->showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 60000));
+        ASSERT_TRUE(window->view);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->view->isVisible(); }, 60000));
+    }
+    void TearDown() override
+    {
+        if (!window)
+            return;
+        window.reset();
+        g_currentShapeId = 0;
+        g_drawingBusy = 0;
+        QDir::setCurrent(oldDir);
+    }
+
+    TvnDrawScene *scene() const { return window->currentDrawScene(); }
+    QPoint onScreen(const QPointF &scenePos) const
+    {
+        return window->view->viewport()->mapToGlobal(window->view->mapFromScene(scenePos));
+    }
+
+    // Waits until every input event sent so far has been delivered: the server delivers in
+    // order, so once a move to a mark point reaches the view, all that came before it has.
+    bool inputDelivered()
+    {
+        const QPoint mark = window->view->viewport()->mapToGlobal(QPoint(3 + (++m_marks % 5), 3));
+        bool seen = false;
+        MoveSeen filter(mark, &seen);
+        window->view->viewport()->installEventFilter(&filter);
+        const bool sent = OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(mark.x()),
+                                               QString::number(mark.y())});
+        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
+        window->view->viewport()->removeEventFilter(&filter);
+        return arrived;
+    }
+
+    // The family's item, made by its create command and OK (no real input), placed at the point.
+    QGraphicsItem *placeByCommand(const Family &family, const QPointF &at)
+    {
+        window->dialog_runner = [this](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                return int(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+            pictures.fill(dialog);
+            return pressOk(dialog);
+        };
+        QMetaObject::invokeMethod(window.get(), family.command);
+        window->dialog_runner = nullptr;
+        QGraphicsItem *item = window->pending_item;
+        if (!item)
+            return nullptr;
+        scene()->m_pressPos = scene()->m_releasePos = at;
+        window->AddItemToScene();
+        g_currentShapeId = 0;
+        return item->scene() == scene() ? item : nullptr;
+    }
+
+    SettingsDir settings;
+    QString oldDir;
+    std::unique_ptr<MainWindow> window;
+    NewItemPictures pictures;
+
+private:
+    class MoveSeen : public QObject
+    {
+    public:
+        MoveSeen(const QPoint &global, bool *seen) : m_global(global), m_seen(seen) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseMove
+                && static_cast<QMouseEvent *>(event)->globalPosition().toPoint() == m_global)
+                *m_seen = true;
+            return false;
+        }
+
+    private:
+        QPoint m_global;
+        bool *m_seen;
+    };
+    int m_marks = 0;
+};
+
+// The families a person places, in the registry's order.
+QList<const Family *> registeredFamilies()
+{
+    QList<const Family *> families;
+    for (int kind : ItemKindRegistry::compositeKinds())
+        if (const Family *family = familyOfKind(kind))
+            families << family;
+    return families;
+}
+
+void runFamilyDialogByCommand(MainWindow *window, const Family &family)
+{
+    QTimer::singleShot(0, window, [window, &family] { QMetaObject::invokeMethod(window, family.command); });
+}
+
+} // namespace
+
+namespace {
+
+// Each family's dialog opened by its command and answered with a real click on OK; then a real
+// click on the canvas, at the point where the dialog's first list was, places the item. The
+// placing click opens nothing (no dialog, no list), the dialog showed what it shows when the
+// command opens it with no click around it, and the item lands at the click.
+void placingClickOpensNothing(MainWindowRealInput &t, const QStringList &clickHow)
+{
+    MainWindow *window = t.window.get();
+    for (const Family *family : registeredFamilies()) {
+        SCOPED_TRACE(family->command);
+        // What the dialog shows when nothing but the command opened it.
+        QString expected;
+        {
+            DialogWatch quiet;
+            quiet.answer = [](QDialog *dialog) { dialog->reject(); };
+            runFamilyDialogByCommand(window, *family);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.seen.size() == 1 && quiet.settled(); }, 60000));
+            expected = quiet.seen.first().state;
+        }
+
+        DialogWatch watch;
+        QPoint controlAt;
+        watch.answer = [&controlAt, &t](QDialog *dialog) {
+            t.pictures.fill(dialog);
+            QWidget *control = dialog->findChild<QComboBox *>();
+            if (!control || !control->isVisible())
+                control = dialog;
+            controlAt = control->mapToGlobal(control->rect().center());
+            QPushButton *ok = okButton(dialog);
+            if (ok)
+                clickAt(ok->mapToGlobal(ok->rect().center()));
+            else
+                dialog->accept();
+        };
+        runFamilyDialogByCommand(window, *family);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000))
+            << watch.seen.size();
+        EXPECT_EQ(watch.seen.first().state, expected);
+        QGraphicsItem *item = window->pending_item;
+        ASSERT_NE(item, nullptr) << watch.boxes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(g_currentShapeId, 32);
+        ASSERT_TRUE(window->view->viewport()->rect().contains(window->view->viewport()->mapFromGlobal(controlAt)));
+
+        ASSERT_TRUE(clickAt(controlAt, clickHow));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item->scene() == t.scene() && watch.settled(); }, 60000));
+        ASSERT_TRUE(t.inputDelivered());
+        EXPECT_TRUE(watch.settled());
+        EXPECT_EQ(watch.seen.size(), 1) << "the placing click opened " << watch.seen.last().className.toStdString();
+        const QPointF placed = t.scene()->m_releasePos;
+        EXPECT_NEAR(item->sceneBoundingRect().left(), placed.x(), 1.0);
+        EXPECT_NEAR(item->sceneBoundingRect().top(), placed.y(), 1.0);
+        EXPECT_EQ(g_currentShapeId, 0);
+        t.scene()->clearSelection();
+    }
+}
+
+} // namespace
+
+TEST_F(MainWindowRealInput, APlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
+{
+    placingClickOpensNothing(*this, {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+TEST_F(MainWindowRealInput, ASlowPlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
+{
+    placingClickOpensNothing(*this, {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                                     QStringLiteral("0.12"), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// A double click on an item opens its dialog every time: right after another item's dialog was
+// closed with a real click, and right after the window got the focus back from a file dialog.
+TEST_F(MainWindowRealInput, EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnotherDialogClosed)
+{
+    QList<QGraphicsItem *> items;
+    QStringList dialogs;
+    int at = 0;
+    for (const Family *family : registeredFamilies()) {
+        QGraphicsItem *item = placeByCommand(*family, QPointF(20 + 110 * (at % 7), 20 + 100 * (at / 7)));
+        ++at;
+        ASSERT_NE(item, nullptr) << family->command;
+        items << item;
+        dialogs << QString::fromLatin1(family->dialog);
+    }
+    scene()->clearSelection();
+    DialogWatch watch;
+    watch.answer = [](QDialog *dialog) {
+        QPushButton *cancel = cancelButton(dialog);
+        if (cancel)
+            clickAt(cancel->mapToGlobal(cancel->rect().center()));
+        else
+            dialog->reject();
+    };
+    // Twice round: each double click comes right after the dialog before it closed.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(dialogs.at(i).toStdString());
+            const QRectF r = items.at(i)->sceneBoundingRect();
+            const int before = watch.seen.size();
+            ASSERT_TRUE(clickAt(onScreen(r.center()), {QStringLiteral("click"), QStringLiteral("--repeat"),
+                                                       QStringLiteral("2"), QStringLiteral("--delay"),
+                                                       QStringLiteral("80"), QStringLiteral("1")}));
+            // The dialog runs inside the double click, and the window is blocked while it runs: what
+            // was sent is known to be delivered only once the dialog has gone.
+            const bool opened = QTest::qWaitFor([&] { return watch.seen.size() > before && watch.settled(); }, 60000);
+            ASSERT_TRUE(inputDelivered());
+            EXPECT_TRUE(opened) << "round " << round << ": the double click opened no dialog";
+            if (watch.seen.size() > before) {
+                EXPECT_EQ(watch.seen.last().className, dialogs.at(i));
+            }
+            // The next double click goes to another item while this one is still selected.
+        }
+    }
+}
+
+// While a fold line is drawn, left clicks add its vertices, a double click adds one, and a
+// right click finishes it: the select tool is current again and the toolbox switches tools.
+TEST_F(MainWindowRealInput, ARightClickFinishesAFoldLineDrawnWithRealClicks)
+{
+    window->OnDrawFoldLine();
+    ASSERT_EQ(g_currentShapeId, 5);
+    const QPointF a(60, 60), b(200, 80), c(260, 200);
+    for (const QPointF &p : {a, b}) {
+        ASSERT_TRUE(clickAt(onScreen(p)));
+        ASSERT_TRUE(inputDelivered());
+    }
+    ASSERT_TRUE(clickAt(onScreen(c), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                      QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(g_drawingBusy, 1);
+    // The toolbox switches no tool while the line is open, and looks so.
+    auto *rectButton = window->findChild<QPushButton *>(QStringLiteral("btn_rect"));
+    ASSERT_NE(rectButton, nullptr);
+    EXPECT_FALSE(rectButton->isEnabled());
+    ASSERT_TRUE(clickAt(onScreen(QPointF(300, 120)), {QStringLiteral("click"), QStringLiteral("3")}));
+    ASSERT_TRUE(inputDelivered());
+    // The release of the right click that finished the line opens no context menu.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
+    EXPECT_EQ(g_drawingBusy, 0);
+    EXPECT_EQ(g_currentShapeId, 0);
+    const QList<QGraphicsItem *> shapes = scene()->TopItems();
+    ASSERT_EQ(shapes.size(), 1);
+    auto *line = dynamic_cast<QGraphicsPathItem *>(shapes.first());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->path().elementCount(), 4) << "a, b, c once, and the right click's point";
+    ASSERT_TRUE(rectButton->isEnabled());
+    ASSERT_TRUE(rectButton->isVisible());
+    ASSERT_TRUE(clickAt(rectButton->mapToGlobal(rectButton->rect().center())));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(g_currentShapeId, 2) << "the toolbox switches tools again";
+    g_currentShapeId = 0;
+}

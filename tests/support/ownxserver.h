@@ -1,0 +1,122 @@
+// The part of a test program that needs a real window system runs on an X server of its own:
+// a new Xvfb on a display it picks itself (so tests running side by side never share one), a
+// window manager when the test wants one and the machine has it, and this same program again
+// on that display, told by an environment variable to register the tests that need it.
+#ifndef OWNXSERVER_H
+#define OWNXSERVER_H
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class OwnXServer
+{
+public:
+    OwnXServer() = default;
+    OwnXServer(const OwnXServer &) = delete;
+    OwnXServer &operator=(const OwnXServer &) = delete;
+    ~OwnXServer()
+    {
+        for (QProcess *p : {m_manager.get(), m_server.get()}) {
+            if (p && p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(10000))
+                    p->kill();
+                p->waitForFinished(10000);
+            }
+        }
+    }
+
+    // Whether the programs a test on a real server needs are there.
+    static bool available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+
+    // Starts the server with one screen of the size ("1600x1000") and, when asked for and
+    // installed, the window manager; the reason when it could not.
+    QString start(const QString &screen, bool windowManager)
+    {
+        m_server = std::make_unique<QProcess>();
+        // The server picks a free display and writes its number to us.
+        m_server->start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), screen + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (!m_server->waitForStarted(30000))
+            return QStringLiteral("Xvfb did not start");
+        QByteArray number;
+        while (!number.contains('\n') && m_server->waitForReadyRead(60000))
+            number += m_server->readAllStandardOutput();
+        if (!number.contains('\n'))
+            return QStringLiteral("Xvfb gave no display");
+        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (windowManager && !manager.isEmpty()) {
+            m_manager = std::make_unique<QProcess>();
+            m_manager->setProcessEnvironment(environment());
+            m_manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_manager->setStandardOutputFile(QProcess::nullDevice());
+            m_manager->start(manager, {QStringLiteral("--sm-disable")});
+            if (!m_manager->waitForStarted(30000))
+                return QStringLiteral("the window manager did not start");
+        }
+        return QString();
+    }
+
+    QString display() const { return m_display; }
+    bool hasWindowManager() const { return m_manager != nullptr; }
+
+    // The environment of a program on this server: the display, the X platform, and under the
+    // sanitizers no leak report for the X client libraries' own allocations at exit.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!sanitizer.isEmpty())
+            env.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
+        return env;
+    }
+
+    // Runs this program again on the server with the flag set and the test filter; its output,
+    // and whether it ended by itself with exit code 0 after running at least one test.
+    bool runHere(const char *flag, const QString &filter, QByteArray *output, int timeoutMs = 600000) const
+    {
+        QProcess child;
+        QProcessEnvironment env = environment();
+        env.insert(QLatin1String(flag), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+        const bool finished = child.waitForFinished(timeoutMs);
+        *output = child.readAll();
+        if (!finished) {
+            child.kill();
+            child.waitForFinished(10000);
+            return false;
+        }
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+            && output->contains("[  PASSED  ]") && !output->contains("[  PASSED  ] 0 tests");
+    }
+
+    // One xdotool command on the display this program runs on (the copy that runHere started);
+    // whether it succeeded.
+    static bool xdotool(const QStringList &args)
+    {
+        return QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("xdotool")), args) == 0;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_manager;
+    QString m_display;
+};
+
+#endif
