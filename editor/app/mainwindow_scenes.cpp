@@ -495,6 +495,10 @@ void MainWindow::createStatusBar()
     bar->setSizeGripEnabled(true);
     setStatusBarTexts(g_bEnglish != 0);
 
+    // The kind names of the items are longer than the caption it starts with ("History data
+    // display"): the label takes the width of the name it shows.
+    item_name_label->setMinimumWidth(80);
+    item_name_label->setMaximumWidth(QWIDGETSIZE_MAX);
     item_name_label->setEnabled(false);
     for (QLineEdit *f : {x_field, y_field, width_field, height_field})
         f->setEnabled(false);

@@ -7,6 +7,8 @@
 #include "cuttexts.h"
 #include "fontsubstitution.h"
 #include "imagelibrarydialog.h"
+#include "itemkindregistry.h"
+#include "qitemgroup.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mytreewidget.h"
@@ -169,6 +171,31 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
         measureWhat(action->objectName(), [action] { action->trigger(); });
     EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The status bar names the kind of the one selected item whole, for every kind there is.
+TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
+{
+    TvnDrawScene *screen = w->scenes.first();
+    QLabel *name = w->item_name_label;
+    int named = 0;
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        QItemGroup *item = ItemKindRegistry::makeComposite(kind);
+        ASSERT_NE(item, nullptr) << kind;
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        screen->addItem(item);
+        screen->clearSelection();
+        item->setSelected(true);
+        screen->updateGeometryDisplay();
+        QApplication::processEvents();
+        if (!name->text().trimmed().isEmpty()) {
+            ++named;
+            EXPECT_GE(name->width(), TextWidth::needed(name, {name->text()})) << kind << " " << name->text().toStdString();
+        }
+        screen->removeItem(item);
+        delete item;
+    }
+    EXPECT_GT(named, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::Values(false, true),

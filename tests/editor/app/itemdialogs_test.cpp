@@ -471,23 +471,3 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
     // The switch's dialog shows its two states: the checks above saw it left at its last one.
     EXPECT_TRUE(turnedFamilies.contains(QStringLiteral("createbitbtndlg"))) << turnedFamilies.join(',').toStdString();
 }
-
-// The tests above walk the families by their create commands; every kind an item class
-// registers is among them, or is one of the kinds a create command of another family makes,
-// or has no dialog of its own in the editor. A family that registers a new kind must join
-// the walk.
-TEST(ItemDialogFamilies, EveryRegisteredKindIsWalked)
-{
-    const QSet<int> noDialogOfItsOwn{
-        KIND_ASCII,         KIND_DATETIME,     // the numeric display's dialog makes them
-        KIND_ANIMATION,     KIND_KEYBOARD,     KIND_FUNC_SELECT, KIND_RECIPE_SELECT, KIND_MESSAGE_BOARD,
-        KIND_SCHEDULER,     KIND_ROTARY,       // carried in projects, edited by no dialog here
-        KIND_ROTARY_ALT,    KIND_DATA_DISPLAY_ALT, // older codes, read only
-        KIND_GROUP,         ItemGroupType,     // a plain group of items
-    };
-    QSet<int> walked;
-    for (const Family &family : kFamilies)
-        walked.insert(family.kind);
-    for (int kind : ItemKindRegistry::compositeKinds())
-        EXPECT_TRUE(walked.contains(kind) || noDialogOfItsOwn.contains(kind)) << "kind " << kind;
-}

@@ -41,10 +41,12 @@ inline const Family kFamilies[] = {
 
 // Kinds the registry reads that no create command makes: a group is made of placed items, the
 // numeric display's other modes come from its own dialog, and the rest arrive with stored
-// projects. A kind the registry gains belongs in one of the two lists.
+// projects (the older codes of the rotary button and the data display are read, never written).
+// A kind the registry gains belongs in one of the two lists.
 inline const int kKindsMadeOtherwise[] = {KIND_GROUP,     ItemGroupType,      KIND_ASCII,         KIND_DATETIME,
                                           KIND_ANIMATION, KIND_KEYBOARD,      KIND_FUNC_SELECT,   KIND_RECIPE_SELECT,
-                                          KIND_MESSAGE_BOARD, KIND_SCHEDULER, KIND_ROTARY};
+                                          KIND_MESSAGE_BOARD, KIND_SCHEDULER, KIND_ROTARY,    KIND_ROTARY_ALT,
+                                          KIND_DATA_DISPLAY_ALT};
 
 // The family whose item is stored under the kind; null for a kind no create command makes.
 inline const Family *familyOfKind(int kind)
