@@ -358,8 +358,8 @@ TEST(SimWindow, EveryProgramStartsAndClosesCleanly)
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 {
     const std::string xvfb = "/usr/bin/Xvfb", xdotool = "/usr/bin/xdotool";
-    if (access(xvfb.c_str(), X_OK) != 0 || access(xdotool.c_str(), X_OK) != 0)
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_TRUE(access(xvfb.c_str(), X_OK) == 0 && access(xdotool.c_str(), X_OK) == 0)
+        << "the test needs Xvfb and xdotool";
     const std::vector<std::string> programs{TVN_SIM_PROGRAMS};
     const std::string wanted = "/offlineSimulation/Simulation_480x272";
     std::string program;
