@@ -27,10 +27,10 @@ function(tvn_add_gtest name)
 
     tvn_test_environment(test_env)
     # Each test gets a settings folder and a working folder of its own, named after it and
-    # emptied before the run: tests that run at the same time never read each other's settings
-    # or the files they leave in their current folder ("language.ini", "compile/..."), and every
-    # run starts from none. "/" of a parameterised test's name would make one test's folder hold
-    # another's.
+    # emptied when CTest starts: tests that run at the same time never read each other's
+    # settings or the files they leave in their current folder ("language.ini", "compile/..."),
+    # and a run of the suite never reads what the last one left. "/" of a parameterised test's
+    # name would make one test's folder hold another's.
     set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${env_script}
         "set(tvn_env [==[${test_env}]==])\n"
