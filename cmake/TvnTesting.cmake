@@ -29,13 +29,17 @@ function(tvn_add_gtest name)
     # Each test gets a settings folder and a working folder of its own, named after it and
     # emptied when CTest starts: tests that run at the same time never read each other's
     # settings or the files they leave in their current folder ("language.ini", "compile/..."),
-    # and a run of the suite never reads what the last one left. "/" of a parameterised test's
-    # name would make one test's folder hold another's.
+    # and a run of the suite never reads what the last one left. A parameterised test's folder
+    # is named without the parameter's description, and without "/", which would make one
+    # test's folder hold another's; other characters a path may not take as they are (a "\" of
+    # a parameter's name) become "_".
     set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${env_script}
         "set(tvn_env [==[${test_env}]==])\n"
         "foreach(tvn_test IN LISTS ${name}_TESTS)\n"
-        "    string(REPLACE \"/\" \"~\" tvn_folder \"\${tvn_test}\")\n"
+        "    string(REGEX REPLACE \"  # .*\" \"\" tvn_folder \"\${tvn_test}\")\n"
+        "    string(REPLACE \"/\" \"~\" tvn_folder \"\${tvn_folder}\")\n"
+        "    string(REGEX REPLACE \"[^A-Za-z0-9._~-]\" \"_\" tvn_folder \"\${tvn_folder}\")\n"
         "    set(tvn_config \"${CMAKE_BINARY_DIR}/tests/config/\${tvn_folder}\")\n"
         "    set(tvn_work \"${CMAKE_BINARY_DIR}/tests/work/\${tvn_folder}\")\n"
         "    file(REMOVE_RECURSE \"\${tvn_config}\" \"\${tvn_work}\")\n"
