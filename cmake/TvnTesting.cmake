@@ -61,6 +61,9 @@ function(tvn_test_environment var)
         # fail. The leak checker's thread tracer crashes on this glibc when it intercepts
         # __tls_get_addr in programs with many threads (Qt's), so that interception is off.
         list(APPEND env "ASAN_OPTIONS=allocator_may_return_null=1:intercept_tls_get_addr=0")
+        # The font library keeps an allocation for the process's life when the settings folder
+        # (each test's own, named after it) has a long path; that is no finding in the suite.
+        list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
     endif()
     set(${var} "${env}" PARENT_SCOPE)
 endfunction()
