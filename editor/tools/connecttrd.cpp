@@ -31,6 +31,18 @@ QString ConnectTrd::ip() const
     return m_ip;
 }
 
+void ConnectTrd::setPort(quint16 port)
+{
+    QMutexLocker locker(&m_lock);
+    m_port = port;
+}
+
+quint16 ConnectTrd::port() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_port;
+}
+
 QString ConnectTrd::networkPrefix(const QString &base)
 {
     const int dot = base.lastIndexOf(QLatin1Char('.'));
@@ -58,6 +70,7 @@ QString ConnectTrd::networkPrefix(const QString &base)
 void ConnectTrd::run()
 {
     const QString prefix = networkPrefix(ip());
+    const quint16 panelPort = port();
     if (prefix.isEmpty()) {
         qDebug() << "connect thread: no IPv4 network in" << ip();
         return;
@@ -71,7 +84,7 @@ void ConnectTrd::run()
         QTcpSocket *raw = socket.get();
         // The socket lives in this thread, so the read runs here too.
         connect(raw, &QTcpSocket::readyRead, raw, [this, raw] { readReply(raw); });
-        raw->connectToHost(QHostAddress(prefix + QString::number(host)), kPort, QIODevice::ReadWrite);
+        raw->connectToHost(QHostAddress(prefix + QString::number(host)), panelPort, QIODevice::ReadWrite);
         sockets.push_back(std::move(socket));
     }
     exec();

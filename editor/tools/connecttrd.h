@@ -28,6 +28,10 @@ public:
     // The base address of the next scan; only its part up to the last "." counts.
     void setIp(const QString &ip);
     QString ip() const;
+    // The TCP port the next scan probes, kPort unless set: panels always listen on kPort; a
+    // test's stand-in panels listen on a port the system gave them.
+    void setPort(quint16 port);
+    quint16 port() const;
     // The network part of a base address ("10.1.2." of "10.1.2.3" or "10.1.2."), empty when it
     // is not three dotted numbers of 0 to 255: nothing else is ever handed to the sockets.
     static QString networkPrefix(const QString &base);
@@ -44,6 +48,7 @@ private:
     // The base address is set in the GUI thread and read by the run.
     mutable QMutex m_lock;
     QString m_ip;
+    quint16 m_port = kPort;
 };
 
 #endif

@@ -175,13 +175,15 @@ TEST_F(OnlineSimulator, ModbusSlaveIsReadWrittenLostAndFoundAgain)
     EXPECT_EQ(CommError_Pending, 1);
     EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 1);
 
-    // Started again, it is read again once the error pause is over: the failure is reported
-    // recovered and the station's failure bit goes.
+    // Started again, it is read again once the error pause is over: the error is over (the
+    // system task ends it on its next pass and the notice goes) and the station's failure bit
+    // goes.
     slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
     ASSERT_TRUE(slave->start()) << slave->error();
     slave->setReg(40000 + kRegister, 4321);
     ASSERT_TRUE(waitFor([] { return numericValue() == 4321.0; }, 8000)) << numericValue();
-    EXPECT_EQ(CommError_Recovered, 1);
+    EXPECT_TRUE(waitFor([] { return CommError_Pending == 0 && MessageWindow_Flag == 0; }, 8000))
+        << CommError_Pending << " " << int(MessageWindow_Flag);
     EXPECT_EQ(Com1_Link.request.busy, 0);
     EXPECT_EQ(Memory_ReadWord('W', LW_COM1_FAILED_STATIONS), 0);
 }

@@ -473,8 +473,7 @@ bool waitForExit(pid_t pid, int seconds, int *status)
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 {
     const std::string xdotool = "/usr/bin/xdotool";
-    if (!XServer::available() || access(xdotool.c_str(), X_OK) != 0)
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_TRUE(XServer::available() && access(xdotool.c_str(), X_OK) == 0) << "the test needs Xvfb and xdotool";
     const std::string program = offline480Program();
     ASSERT_FALSE(program.empty());
     XServer server;

@@ -1,5 +1,6 @@
-// The environment every test runs in: no display and no sound device for Qt and SDL, and in
-// sanitizer builds an allocator that lets a huge allocation fail instead of ending the program.
+// The environment every test runs in: no display and no sound device for Qt and SDL, folders of
+// its own, and in sanitizer builds an allocator that lets a huge allocation fail instead of
+// ending the program.
 // This plain program sets nothing itself, so what it sees came from the test harness.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -26,6 +28,29 @@ TEST(TestEnvironment, EveryVariableArrives)
     EXPECT_NE(env("ASAN_OPTIONS").find("allocator_may_return_null=1"), std::string::npos)
         << "ASAN_OPTIONS=" << env("ASAN_OPTIONS");
 #endif
+}
+
+// Each test has a settings folder and a working folder of its own, named after it and there
+// when it starts: tests that run at the same time never read each other's settings or files.
+TEST(TestEnvironment, EachTestHasFoldersOfItsOwn)
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    const struct {
+        const char *what;
+        std::string folder;
+        const char *parent;
+    } folders[] = {
+        {"settings", env("XDG_CONFIG_HOME"), "config"},
+        {"working", std::filesystem::current_path().string(), "work"},
+    };
+    for (const auto &f : folders) {
+        SCOPED_TRACE(f.what);
+        const std::filesystem::path folder(f.folder);
+        EXPECT_EQ(folder.filename(), name) << folder;
+        EXPECT_EQ(folder.parent_path().filename(), f.parent) << folder;
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    }
 }
 
 // SDL starts its video and audio on the dummy drivers, whatever display or sound server the

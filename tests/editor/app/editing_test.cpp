@@ -1,6 +1,7 @@
 // The editing controls of the main window, used as a person uses them on a shown window: the
 // faces of the arrange buttons, the lock key, the look of disabled menu and tool box entries,
 // and the turn of an arc's radius reported as an edit.
+#include "../../support/pressdelay.h"
 #include "mainwindow.h"
 
 #include "commanditems.h"
@@ -347,7 +348,7 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
     const QPointF centre = arc->mapToScene(arc->path().elementAt(0));
 
     sendMouse(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(scene));
     sendMouse(QEvent::MouseMove, centre + QPointF(40, -20), Qt::NoButton, Qt::LeftButton);
     sendMouse(QEvent::MouseMove, centre + QPointF(45, 0), Qt::NoButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, centre + QPointF(45, 0), Qt::LeftButton, Qt::NoButton);

@@ -95,8 +95,7 @@ TEST_F(ServicesTest, WriteBufToFileTruncatesAppendsAndReportsFailures)
 TEST_F(ServicesTest, WriteBufToFileReportsAShortWrite)
 {
     // The device opens for writing but refuses every byte: the write must not count as done.
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/dev/full"))) << "the test needs /dev/full";
     QByteArray big(1 << 16, 'x');
     EXPECT_FALSE(window->writeBufToFile(big.constData(), big.size(), QStringLiteral("/dev/full"), false));
 }

@@ -1,6 +1,7 @@
 // The main window's item commands on a real window and real scenes: the services it offers the
 // scene, scene edits and geometry fields as undo steps, item replacement and placement, the
 // screen numbers after a delete, the template lookup and the state preview.
+#include "../../support/pressdelay.h"
 #include "mainwindow.h"
 #include "mainwindowbinding.h"
 #include "mainwindowservices.h"
@@ -829,7 +830,7 @@ TEST_F(ItemCmdsMouseTest, DraggingAnItemIsOneUndoStep)
     item->setPos(100, 100);
     const QPointF start = item->sceneBoundingRect().center();
     send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(scene));
     send(QEvent::MouseMove, start + QPointF(20, 15), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(40, 30), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, start + QPointF(40, 30), Qt::LeftButton, Qt::NoButton);

@@ -5,17 +5,8 @@
 #include "qlinecircleitem.h"
 #include <QGraphicsScene>
 #include "tvndatastream.h"
-// The markers and guides go only onto the editor's drawing scene, which lands with the scene
-// code; until it is in the tree the tests that need it report themselves skipped.
-#if __has_include("tvndrawscene.h")
+// The markers and guides go only onto the editor's drawing scene.
 #include "tvndrawscene.h"
-#define TVN_HAVE_DRAW_SCENE 1
-#else
-#define TVN_HAVE_DRAW_SCENE 0
-class TvnDrawScene : public QGraphicsScene
-{
-};
-#endif
 #include "tvndrawtackerrect.h"
 
 namespace {
@@ -83,8 +74,6 @@ TEST(CurveLineModel, SegmentsReadBackFromThePath)
 
 TEST(CurveLineEditing, DraggingAJointKeepsTheChainJoined)
 {
-    if (!TVN_HAVE_DRAW_SCENE)
-        GTEST_SKIP() << "no drawing scene in this tree";
     TvnDrawScene scene;
     auto *item = new QLineCircleItem(chain({{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}}), nullptr);
     scene.addItem(item);
@@ -105,8 +94,6 @@ TEST(CurveLineEditing, DraggingAJointKeepsTheChainJoined)
 
 TEST(CurveLineEditing, ControlPointDragMovesOnlyTheControlPoint)
 {
-    if (!TVN_HAVE_DRAW_SCENE)
-        GTEST_SKIP() << "no drawing scene in this tree";
     TvnDrawScene scene;
     auto *item = new QLineCircleItem(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
     scene.addItem(item);
@@ -144,8 +131,6 @@ TEST(CurveLineEditing, ControlPointDragMovesOnlyTheControlPoint)
 
 TEST(CurveLineEditing, DraggingACurveEndMovesTheNextStart)
 {
-    if (!TVN_HAVE_DRAW_SCENE)
-        GTEST_SKIP() << "no drawing scene in this tree";
     TvnDrawScene scene;
     auto *item = new QLineCircleItem(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {120, 60}}}), nullptr);
     scene.addItem(item);
@@ -160,8 +145,6 @@ TEST(CurveLineEditing, DraggingACurveEndMovesTheNextStart)
 // segment rebuilds the chain from the segment list and must not lose it.
 TEST(CurveLineEditing, CurveEndingAtTheOriginSurvivesADragOfTheNextSegment)
 {
-    if (!TVN_HAVE_DRAW_SCENE)
-        GTEST_SKIP() << "no drawing scene in this tree";
     struct Case {
         const char *what;
         QList<QPolygonF> chain;
@@ -201,8 +184,6 @@ TEST(CurveLineEditing, CurveEndingAtTheOriginSurvivesADragOfTheNextSegment)
 
 TEST(CurveLineEditing, MovedItemKeepsMarkersOnItsJointsInScene)
 {
-    if (!TVN_HAVE_DRAW_SCENE)
-        GTEST_SKIP() << "no drawing scene in this tree";
     TvnDrawScene scene;
     auto *item = new QLineCircleItem(chain({{{0, 0}, {50, 0}}, {{50, 0}, {50, 50}}}), nullptr);
     scene.addItem(item);

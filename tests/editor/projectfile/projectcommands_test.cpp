@@ -930,8 +930,7 @@ QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray
 TEST_F(ProjectCommandsTest, SaveOntoAFullDiskKeepsTheOldFileAndTheProject)
 {
     SmallDisk disk(path("disk"), 256);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.why.toStdString();
+    ASSERT_TRUE(disk.mounted()) << "the test mounts a small disk of its own: " << disk.why.toStdString();
     const QByteArray before = saveProjectIn(path("disk"));
     ASSERT_FALSE(before.isEmpty());
     const QString file = disk.path(QStringLiteral("line1.xdh"));

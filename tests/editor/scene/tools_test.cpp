@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../../support/pressdelay.h"
 #include "additemtoscence.h"
 #include "fakemainwindow.h"
 #include "qarcitem.h"
@@ -61,7 +62,7 @@ protected:
     void drag(const QPointF &from, const QPointF &to, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(port(), button, {}, at(from));
-        QTest::qWait(230);
+        ASSERT_TRUE(waitOutPressDelay(&scene));
         QTest::mouseMove(port(), at((from + to) / 2));
         QTest::mouseMove(port(), at(to));
         QTest::mouseRelease(port(), button, {}, at(to));
@@ -195,7 +196,7 @@ TEST_F(ToolTest, RubberBandFollowsTheDragAndGoesOnRelease)
 {
     g_currentShapeId = 1;
     QTest::mousePress(port(), Qt::LeftButton, {}, at({100, 100}));
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     QTest::mouseMove(port(), at({60, 70}));
     TvnDrawTool *tool = TvnDrawTool::findTool(1);
     ASSERT_NE(tool->m_preview, nullptr);
@@ -430,7 +431,7 @@ TEST_F(ToolTest, FreeLineSamplesEveryFourthMove)
     g_currentShapeId = 6;
     const QPointF start(20, 20);
     QTest::mousePress(port(), Qt::LeftButton, {}, at(start));
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     for (int i = 1; i <= 8; ++i)
         QTest::mouseMove(port(), at(start + QPointF(10 * i, 5 * i)));
     QTest::mouseRelease(port(), Qt::LeftButton, {}, at(start + QPointF(80, 40)));
@@ -464,7 +465,7 @@ TEST_F(ToolTest, CurveLineWithOneStraightAndOneCurvedSegment)
 
     // A press at v2 dragged to d before the release: a cubic segment from v1 to v2.
     QTest::mousePress(port(), Qt::LeftButton, {}, at(v2));
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     QTest::mouseMove(port(), at(d));
     QTest::mouseRelease(port(), Qt::LeftButton, {}, at(d));
     const QPointF control = 2 * v2 - d;
@@ -577,7 +578,7 @@ TEST_F(ToolTest, ASceneDeletedInTheMiddleOfAShapeIsForgotten)
         view.setScene(doomed);
         g_currentShapeId = c.tool;
         QTest::mousePress(port(), Qt::LeftButton, {}, at({60, 70}));
-        QTest::qWait(230);
+        ASSERT_TRUE(waitOutPressDelay(doomed));
         QTest::mouseMove(port(), at({90, 120})); // the rectangle tool's rubber band
         if (c.tool != 6 && c.tool != 2)
             QTest::mouseRelease(port(), Qt::LeftButton, {}, at({90, 120}));

@@ -97,7 +97,7 @@ TEST_F(MouseTest, SnapNeedsMoreThanOneUnitOfTravelAndTakesOneRulePerAxis)
     QRectItem *moved = rectOn(scene, QRectF(40, 40, 40, 40));
     // Travel of exactly 1 in x and y: never snaps, although the partner is in reach.
     press({60, 60});
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     moveHeld({61, 61});
     release({61, 61});
     EXPECT_EQ(moved->sceneBoundingRect().topLeft(), QPointF(41, 41));
@@ -112,7 +112,7 @@ TEST_F(MouseTest, GuidesShowTheEdgeInReachWhileDragging)
     rectOn(scene, QRectF(250, 100, 40, 40));
     QRectItem *moved = rectOn(scene, QRectF(50, 20, 40, 40));
     press({70, 40});
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     moveHeld({70, 90});  // top now at 70: 30 above the neighbour
     moveHeld({70, 106}); // seen from 70 while moving down: no edge in reach
     EXPECT_TRUE(scene.m_guideItems.isEmpty());
@@ -137,7 +137,7 @@ TEST_F(MouseTest, DragOffThePageIsPutBackAndLockedItemsStay)
     locked->setSelected(true);
 
     press({40, 120});
-    QTest::qWait(230);
+    ASSERT_TRUE(waitOutPressDelay(&scene));
     moveHeld({15, 120});
     moveHeld({-10, 120}); // seen with the left edge at -5: the pointer goes back to keep it on the page
     const int originX = port()->mapToGlobal(view.mapFromScene(QPointF(0, 0))).x();

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "../../support/pressdelay.h"
 #include "../scene/fakemainwindow.h"
 #include "lineitemcommand.h"
 #include "movescommand.h"
@@ -122,7 +123,7 @@ protected:
     void drag(const QPointF &from, const QPointF &to, Qt::KeyboardModifiers mods = {}, bool doRelease = true)
     {
         press(from, mods);
-        QTest::qWait(230);
+        ASSERT_TRUE(waitOutPressDelay(&scene));
         moveHeld((from + to) / 2, mods);
         moveHeld(to, mods);
         if (doRelease)

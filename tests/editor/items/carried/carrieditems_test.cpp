@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QGraphicsSvgItem>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <functional>
@@ -513,11 +514,12 @@ TEST(CarriedItems, SchedulePictureKindsAndAMissingBitmapKeepsItsRecord)
 
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::green);
-    const QString file = QDir::temp().filePath(QStringLiteral("carried-schedule.png"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("carried-schedule.png"));
     ASSERT_TRUE(image.save(file));
     schedule->setPicture(file, 2, 0, QColor());
     EXPECT_NE(dynamic_cast<QPixmapItem *>(schedule->getPicItem()), nullptr);
-    QFile::remove(file);
 
     // Every replacement leaves one picture child: the old one is gone from item and scene.
     EXPECT_EQ(schedule->childItems().size(), before);

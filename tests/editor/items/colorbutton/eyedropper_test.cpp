@@ -33,8 +33,8 @@ bool xdotool(const QStringList &args)
 TEST(ColorButtonEyedropper, ReadsTheScreenUnderThePointerOnAnXServer)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_FALSE(xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        << "the test needs Xvfb and xdotool";
     QProcess server;
     // The server picks a free display and writes its number to us.
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),

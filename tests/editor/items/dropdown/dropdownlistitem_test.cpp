@@ -324,8 +324,7 @@ TEST_F(DropDownCompile, RowsPastTheSixteenSlotsStayOut)
 // The record file lies on a full disk: the append fails and so does the compile.
 TEST(DropDownCompileOnAFullDisk, TheFailedAppendFailsTheCompile)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/dev/full"))) << "the test needs /dev/full";
     // Written as the main window writes: the bytes reach the device when the file is closed.
     struct FullDisk : SwitchFake {
         bool writeBufToFile(const void *data, int length, const QString &, bool) override

@@ -22,7 +22,7 @@ struct FakePanel {
     int connections = 0;
     QByteArray received;
 
-    bool listen(const char *address)
+    FakePanel()
     {
         QObject::connect(server.get(), &QTcpServer::newConnection, server.get(), [this] {
             while (QTcpSocket *socket = server->nextPendingConnection()) {
@@ -32,9 +32,32 @@ struct FakePanel {
                     greet(socket);
             }
         });
-        return server->listen(QHostAddress(QString::fromLatin1(address)), ConnectTrd::kPort);
+    }
+    bool listen(const char *address, quint16 port)
+    {
+        return server->listen(QHostAddress(QString::fromLatin1(address)), port);
     }
 };
+
+// Puts the panels on the given loopback addresses, all on one port: the one the system gives
+// the first, which the others then take on their own addresses. A port some other program
+// holds on one of those addresses is given up for the next one the system gives.
+quint16 listenOnOnePort(std::vector<FakePanel> &panels, const std::vector<const char *> &addresses)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (FakePanel &panel : panels)
+            panel.server->close();
+        if (!panels[0].listen(addresses[0], 0))
+            return 0;
+        const quint16 port = panels[0].server->serverPort();
+        bool all = true;
+        for (size_t i = 1; i < panels.size() && all; ++i)
+            all = panels[i].listen(addresses[i], port);
+        if (all)
+            return port;
+    }
+    return 0;
+}
 
 using Report = std::pair<QString, QString>;
 
@@ -57,8 +80,8 @@ TEST(ConnectTrdTest, OnlyThreeDottedNumbersMakeANetwork)
         EXPECT_EQ(ConnectTrd::networkPrefix(QString::fromLatin1(c.first)), QString::fromLatin1(c.second)) << c.first;
 }
 
-// Every host of 127.0.0.0/24 is probed on the panel port; the test owns that port on four
-// loopback addresses (skipped when something else holds it).
+// Every host of 127.0.0.0/24 is probed on the panels' port, here one the system gave the test
+// on four loopback addresses.
 class ConnectTrdScan : public ::testing::Test
 {
 protected:
@@ -73,11 +96,9 @@ protected:
         };
         // panels[2] accepts and says nothing.
         panels[3].greet = [](QTcpSocket *s) { s->write(QByteArray(10000, 'z')); };
-        const char *addresses[] = {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"};
-        for (int i = 0; i < 4; ++i) {
-            if (!panels[i].listen(addresses[i]))
-                GTEST_SKIP() << "port " << ConnectTrd::kPort << " on " << addresses[i] << " is taken";
-        }
+        const quint16 port = listenOnOnePort(panels, {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"});
+        ASSERT_NE(port, 0) << "no port free on all four loopback addresses";
+        thread.setPort(port);
         QObject::connect(&thread, &ConnectTrd::ConnectTo, &context,
                          [this](const QString &address, const QString &text) { reports.push_back({address, text}); });
     }
