@@ -551,8 +551,7 @@ void askToClose(Display *display, Window window)
 // with status 0, and none reports a task that ended the program on its way out.
 TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
 {
-    if (!XServer::available())
-        GTEST_SKIP() << "needs Xvfb";
+    ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
     const std::string program = offline480Program();
     ASSERT_FALSE(program.empty());
     XServer server;

@@ -47,8 +47,7 @@ const char *const kOnXFlag = "TVN_MAINWINDOW_ON_X";
 
 TEST(MainWindowOnX, RealClicksOnTheMaximisedWindowUnderAWindowManager)
 {
-    if (!OwnXServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_TRUE(OwnXServer::available()) << "the test needs Xvfb, openbox and xdotool";
     OwnXServer server;
     const QString failure = server.start(QStringLiteral("1600x1000"), true);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
