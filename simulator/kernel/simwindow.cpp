@@ -382,6 +382,13 @@ int Sim_Main(const SimBuildConfig &config)
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
 
+    // Set before SDL starts, so that SDL's own handler passes the errors on to it and puts it back
+    // when SDL ends: the window's destruction on the way out meets the same errors.
+    Window_CloseOnXErrors([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         Debug_Printf("SDL_Init: %s\n", SDL_GetError());

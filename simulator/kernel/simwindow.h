@@ -45,6 +45,12 @@ void Window_DestroyRenderer(SimWindowView *view);
 bool Window_Open(SimWindowView *view);
 void Window_Close(SimWindowView *view);
 
+// From now on an X error about the window, which means another client (a window manager's close,
+// xdotool) has destroyed it, calls `close`, as the window's close box does. Xlib's own handler
+// would end the program from inside the event loop, with status 1 and the kernel's tasks still
+// running. Set before SDL starts; harmless when the window is not on an X server.
+void Window_CloseOnXErrors(void (*close)());
+
 // The event loop, on the thread that made the window: every 30 ms the frame buffer's visible
 // corner is shown when something was drawn through Window_Driver since (and at once when the
 // window is exposed), left-button presses and releases go to the touch store, and the loop

@@ -468,8 +468,7 @@ bool waitForExit(pid_t pid, int seconds, int *status)
 }
 
 // Another X client destroys the simulator's window, as a window manager's or xdotool's close
-// does: the X library's error handler calls exit() from inside the event loop while the kernel's
-// tasks are running, and the program must still end.
+// does: the program ends as a close by its own close box ends it, with status 0.
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 {
     const std::string xdotool = "/usr/bin/xdotool";
@@ -495,7 +494,8 @@ TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
     rmdir(dirTemplate);
     ASSERT_EQ(closed, 0) << "the simulator's window was not found";
     ASSERT_TRUE(ended) << "the program hung after its window was destroyed";
-    EXPECT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed window is a close";
 }
 
 // The window of the program with this process id, once it has one that takes the close request.

@@ -602,10 +602,10 @@ void QValueBaseDlg::init(DataDisplayItem *item)
 
 // --- Saving ----------------------------------------------------------------------------------
 
-bool QValueBaseDlg::checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit)
+bool QValueBaseDlg::checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit, bool written)
 {
     const AddressCheckContext context = g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
-    if (checkAddressEdit(context, record, field, edit, 1, this))
+    if (checkAddressEdit(context, record, field, edit, 1, this, written))
         return true;
     edit->setFocus(Qt::OtherFocusReason);
     return false;
@@ -617,7 +617,7 @@ bool QValueBaseDlg::saveNumeric(ValueDisplayPara &n)
         return false;
     n.monitorAddr = m_workAddr;
     if (ui->m_AllowInputckBox->isChecked()) {
-        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2))
+        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2, true))
             return false;
         n.inputAddr = m_workAddr;
         n.nLimitSource = qint16(ui->m_LimitSourcecbBox->currentIndex());
@@ -667,7 +667,7 @@ bool QValueBaseDlg::saveAscii(AsciiDisplayPara &a)
     a.bShowMonitorAddr = ui->showAddrBox->isChecked();
     a.bShowInputFlag = ui->showInputFlag->isChecked();
     if (a.bAllowInput) {
-        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2))
+        if (!checkEdit(m_workAddr, tr("输入地址"), ui->m_offsetAddress_2, true))
             return false;
         a.inputAddr = m_workAddr;
     }

@@ -107,7 +107,7 @@ private:
     void keepOneDateTimePart(class QCheckBox *clicked, bool dateBox);
     void pickAddress(PlcAddr &record, QLineEdit *edit);
     void setLimitColourFields(int source);
-    bool checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit);
+    bool checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit, bool written = false);
     static bool panelHasGb2312();
 
     QValueShowDlg *m_pShowDlg;

@@ -82,7 +82,7 @@ bool QRcodeGeneral::save(QRcodePara &p)
     p.sLink = link;
     p.sWriteAddr = ui->lineEdit_writeAddr->text();
     p.nLength = ui->spinBox_Length->value();
-    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->lineEdit_writeAddr, 1, this))
+    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->lineEdit_writeAddr, 1, this, true))
         return false;
     p.writeAddr = m_writeAddr;
     p.writeAddr.nLength = QRcodeItem::addressWords(p.nLength);

@@ -178,6 +178,8 @@ TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
 {
     TvnDrawScene *screen = w->scenes.first();
     QLabel *name = w->item_name_label;
+    w->resize(1600, 900); // the editor runs maximised
+    w->show();
     int named = 0;
     for (int kind : ItemKindRegistry::compositeKinds()) {
         QItemGroup *item = ItemKindRegistry::makeComposite(kind);
