@@ -426,12 +426,15 @@ int Sim_Main(const SimBuildConfig &config)
         stopped = OS_Shutdown(500) && waitGuiThread(100);
     g_leavingThroughMain = true;
     Com_ErrorBoxPoster = nullptr;
-    Link_ClosePorts();
-    Window_Close(&view);
-    SDL_Quit();
     if (!stopped) {
+        // A task the kernel could not stop may hold what the window's teardown needs (the frame
+        // buffer, the display connection): the program ends without it, as the system would
+        // end it, rather than wait on that task for ever.
         std::fflush(nullptr);
         std::_Exit(0);
     }
+    Link_ClosePorts();
+    Window_Close(&view);
+    SDL_Quit();
     return 0;
 }

@@ -454,7 +454,8 @@ pid_t spawnProgram(const std::string &program, const char *dir, std::vector<std:
 }
 
 // Waits for the program's end; one that has not ended by then is killed and counts as hung.
-bool waitForExit(pid_t pid, int seconds, int *status)
+// Waits for the process to end; one still running then is killed unless killAtEnd is false.
+bool waitForExit(pid_t pid, int seconds, int *status, bool killAtEnd = true)
 {
     pid_t done = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -462,9 +463,27 @@ bool waitForExit(pid_t pid, int seconds, int *status)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (done != 0)
         return true;
-    kill(pid, SIGKILL);
-    waitpid(pid, status, 0);
+    if (killAtEnd) {
+        kill(pid, SIGKILL);
+        waitpid(pid, status, 0);
+    }
     return false;
+}
+
+// Where each thread of a process that does not end is waiting, for the failure's message: the
+// stacks of its threads as the debugger sees them, when there is one.
+std::string threadStacks(pid_t pid)
+{
+    const std::string command = "timeout 20 gdb -batch -p " + std::to_string(pid) +
+                                " -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)'";
+    std::string text;
+    if (FILE *out = popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, out))
+            text += line;
+        pclose(out);
+    }
+    return text;
 }
 
 // Another X client destroys the simulator's window, as a window manager's or xdotool's close
@@ -614,7 +633,11 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
             SCOPED_TRACE("round " + std::to_string(round) + ", process " + std::to_string(r.pid));
             int status = 0;
             EXPECT_TRUE(r.closed) << "its window never came up";
-            ASSERT_TRUE(waitForExit(r.pid, 30, &status)) << "it did not end after the close";
+            const bool ended = waitForExit(r.pid, 30, &status, false);
+            const std::string stacks = ended ? std::string() : threadStacks(r.pid);
+            if (!ended)
+                waitForExit(r.pid, 0, &status);
+            ASSERT_TRUE(ended) << "it did not end after the close\n" << stacks;
             std::ifstream err(r.errPath);
             const std::string text((std::istreambuf_iterator<char>(err)),
                                    std::istreambuf_iterator<char>());
