@@ -536,7 +536,11 @@ Window windowOf(Display *display, pid_t pid)
             data && items == 1 && format == 32 && pid_t(*reinterpret_cast<unsigned long *>(data)) == pid) {
             Atom *list = nullptr;
             int n = 0;
-            if (XGetWMProtocols(display, children[i], &list, &n)) {
+            // A window manager closes a window the user sees: one that is mapped and shown.
+            XWindowAttributes attributes;
+            const bool shown = XGetWindowAttributes(display, children[i], &attributes)
+                               && attributes.map_state == IsViewable;
+            if (shown && XGetWMProtocols(display, children[i], &list, &n)) {
                 for (int k = 0; k < n; ++k)
                     if (list[k] == XInternAtom(display, "WM_DELETE_WINDOW", False))
                         found = children[i];
