@@ -486,6 +486,19 @@ std::string threadStacks(pid_t pid)
     return text;
 }
 
+// The environment of a program whose exit status a test looks at. On X the video library loads
+// the system's display and D-Bus libraries, which keep what they allocated until the end; in
+// sanitizer builds the leak checker reports it, and must not change that status.
+std::vector<std::string> statusEnvironment(const std::vector<std::string> &base)
+{
+    std::vector<std::string> env;
+    for (const std::string &entry : base)
+        if (entry.rfind("LSAN_OPTIONS=", 0) != 0)
+            env.push_back(entry);
+    env.push_back("LSAN_OPTIONS=exitcode=0");
+    return env;
+}
+
 // Another X client destroys the simulator's window, as a window manager's or xdotool's close
 // does: the program ends as a close by its own close box ends it, with status 0.
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
@@ -499,7 +512,7 @@ TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 
     char dirTemplate[] = "/tmp/tvn_sim_xclose_XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const pid_t pid = spawnProgram(program, dirTemplate, server.environment());
+    const pid_t pid = spawnProgram(program, dirTemplate, statusEnvironment(server.environment()));
     ASSERT_NE(pid, 0);
 
     // Wait for the window, then close it from outside.
@@ -587,14 +600,7 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     const std::string dir = dirTemplate;
     std::mt19937 random(std::random_device{}());
-    // On X the video library loads the system's display and D-Bus libraries, which keep what they
-    // allocated until the end; in sanitizer builds the leak checker reports it, and must not
-    // change the status that this test looks at.
-    std::vector<std::string> env;
-    for (const std::string &entry : server.environment())
-        if (entry.rfind("LSAN_OPTIONS=", 0) != 0)
-            env.push_back(entry);
-    env.push_back("LSAN_OPTIONS=exitcode=0");
+    const std::vector<std::string> env = statusEnvironment(server.environment());
 
     constexpr int kRounds = 4, kAtOnce = 8;
     for (int round = 0; round < kRounds; ++round) {
