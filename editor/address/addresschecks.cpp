@@ -3,6 +3,7 @@
 #include "commondll.h"
 #include "gb2312codec.h"
 #include "language.h"
+#include "addresscompiler.h"
 #include "plcregistertable.h"
 
 #include <QLineEdit>
@@ -225,25 +226,19 @@ QString addressCheckMessage(int code)
 
 QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record)
 {
-    if (record.nLinkNo == 0 || !context.links)
+    ProtocolInfo device;
+    LinkInfo link;
+    if (!context.links || !findLinkOfAddr(*context.links, record, device, link))
         return QString();
-    for (const LinkInfo &link : *context.links) {
-        for (const ProtocolInfo &device : link.protocols) {
-            if (device.deviceName.compare(record.sLinkName, Qt::CaseInsensitive) != 0)
-                continue;
-            const PlcProtocolDef *protocol =
-                PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString());
-            const PlcRegisterDef *reg =
-                protocol ? PlcRegisterTable::findRegister(*protocol, record.sRegister.toStdString()) : nullptr;
-            if (!reg || PlcRegisterTable::writesRegister(*protocol, *reg))
-                return QString();
-            return pickText(QStringLiteral("%1协议的%2寄存器只能读取，触摸屏不能写入！"),
-                            QStringLiteral("The register %2 of the protocol %1 can only be read; the panel cannot "
-                                           "write it!"))
-                .arg(device.protocol, QString::fromLatin1(reg->name));
-        }
-    }
-    return QString();
+    const PlcProtocolDef *protocol =
+        PlcRegisterTable::findProtocol(Gb2312Codec::fromUnicode(device.protocol).toStdString());
+    const PlcRegisterDef *reg = protocol ? PlcRegisterTable::findRegister(*protocol, record.sRegister.toStdString()) : nullptr;
+    if (!reg || PlcRegisterTable::writesRegister(*protocol, *reg))
+        return QString();
+    return pickText(QStringLiteral("%1协议的%2寄存器只能读取，触摸屏不能写入！"),
+                    QStringLiteral("The register %2 of the protocol %1 can only be read; the panel cannot "
+                                   "write it!"))
+        .arg(device.protocol, QString::fromLatin1(reg->name));
 }
 
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
