@@ -89,10 +89,19 @@ protected:
     {
         panels.resize(4);
         panels[0].greet = [](QTcpSocket *s) { s->write("ABC"); };
-        panels[1].greet = [](QTcpSocket *s) {
+        // The second part goes only once the first has been reported: a part sent after a fixed
+        // time can reach a scanner slowed by a busy machine together with the first.
+        panels[1].greet = [this](QTcpSocket *s) {
             s->write(QString::fromUtf8("面板").toUtf8());
             s->flush();
-            QTimer::singleShot(300, s, [s] { s->write("XY"); });
+            auto *poll = new QTimer(s);
+            QObject::connect(poll, &QTimer::timeout, s, [this, s, poll] {
+                if (reportsFrom("127.0.0.2") == 0)
+                    return;
+                poll->stop();
+                s->write("XY");
+            });
+            poll->start(20);
         };
         // panels[2] accepts and says nothing.
         panels[3].greet = [](QTcpSocket *s) { s->write(QByteArray(10000, 'z')); };
