@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 
 TableFieldReturn::TableFieldReturn(QTableWidget *table, const QList<QWidget *> &fields, std::function<void()> begin)
     : QObject(table), m_table(table), m_fields(fields), m_begin(std::move(begin))
@@ -11,10 +10,11 @@ TableFieldReturn::TableFieldReturn(QTableWidget *table, const QList<QWidget *> &
     table->installEventFilter(this);
     for (QWidget *field : std::as_const(m_fields))
         field->installEventFilter(this);
-    // The second press of a double click leaves the focus on the table: the edit begins once
-    // the click is over.
-    connect(table, &QTableWidget::cellDoubleClicked, this,
-            [this] { QTimer::singleShot(0, this, &TableFieldReturn::beginEdit); });
+    // The double click comes after its second press has given the table the focus, so the
+    // edit begins at once and keeps it. Begun any later, it would come after keys the window
+    // system delivered meanwhile: typed straight after the double click, they would be lost to
+    // the table or replaced by the edit's fresh selection.
+    connect(table, &QTableWidget::cellDoubleClicked, this, &TableFieldReturn::beginEdit);
 }
 
 void TableFieldReturn::beginEdit()

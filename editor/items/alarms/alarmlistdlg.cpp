@@ -76,8 +76,39 @@ bool TableGrid::normalise(QVector<double> &edges, double size)
     return true;
 }
 
+namespace {
+
+// The widths of n columns: those whose least width is more than the equal width get it, the
+// others share what is left equally in whole units; all equal when that leaves them nothing.
+QVector<double> columnWidths(int n, double columnWidth, const QVector<double> &leastWidths)
+{
+    QVector<double> widths(n, columnWidth);
+    double sized = 0;
+    int others = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i < leastWidths.size() && leastWidths.at(i) > columnWidth) {
+            widths[i] = leastWidths.at(i);
+            sized += leastWidths.at(i);
+        } else {
+            ++others;
+        }
+    }
+    if (sized == 0)
+        return widths;
+    const double left = TableGrid::kTableWidth - sized;
+    const double share = others > 0 ? double(int(left) / others) : 0;
+    if (left < 0 || (others > 0 && share < 1))
+        return QVector<double>(n, columnWidth);
+    for (int i = 0; i < n; ++i)
+        if (!(i < leastWidths.size() && leastWidths.at(i) > columnWidth))
+            widths[i] = share;
+    return widths;
+}
+
+} // namespace
+
 TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double> &rows, int n, int rowCount,
-                                        double tableHeight, double columnWidth)
+                                        double tableHeight, double columnWidth, const QVector<double> &leastWidths)
 {
     Edges e;
     e.columnWidth = columnWidth;
@@ -85,8 +116,9 @@ TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double
                && normalise(rows, tableHeight);
     e.x.resize(n + 1);
     e.y.resize(rowCount + 2);
+    const QVector<double> widths = e.reused ? QVector<double>() : columnWidths(n, columnWidth, leastWidths);
     for (int i = 0; i <= n; ++i)
-        e.x[i] = e.reused ? columns.at(i) : i * columnWidth;
+        e.x[i] = e.reused ? columns.at(i) : (i == 0 ? 0.0 : e.x[i - 1] + widths.at(i - 1));
     for (int j = 0; j <= rowCount + 1; ++j)
         e.y[j] = e.reused ? rows.at(j) : kRowHeight * j;
     return e;
@@ -94,7 +126,7 @@ TableGrid::Edges TableGrid::chooseEdges(QVector<double> &columns, QVector<double
 
 double TableGrid::Edges::width(int column) const
 {
-    return reused ? double(int(x[column + 1] - x[column])) : columnWidth;
+    return reused ? double(int(x[column + 1] - x[column])) : x[column + 1] - x[column];
 }
 
 double TableGrid::Edges::height(int row) const

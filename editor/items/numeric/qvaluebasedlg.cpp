@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "addressinputdialog.h"
+#include "chosenbuttonlook.h"
 #include "datadisplayitem.h"
 #include "dialoghost.h"
 #include "doublevalidator.h"
@@ -70,6 +71,8 @@ QValueBaseDlg::QValueBaseDlg(QWidget *parent, QValueShowDlg *showPage)
                        static_cast<QWidget *>(ui->m_sMinAddress_EntryBtn),
                        static_cast<QWidget *>(ui->m_sMaxAddress_EntryBtn)})
         w->hide();
+    for (QAbstractButton *kind : {ui->m_dateInputBtn, ui->m_asciiInputBtn, ui->m_timeInputBtn})
+        keepChosenButtonLook(kind);
     ui->m_dateInputBtn->setChecked(true);
     ui->m_DateckBox->setChecked(true);
     ui->m_DateTimegroupBox->hide();

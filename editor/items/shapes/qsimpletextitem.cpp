@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QTextOption>
 
@@ -227,6 +228,35 @@ QStringList QSimpleTextItem::getIdList() const
     return data(ItemIdListKey).toStringList();
 }
 
+bool QSimpleTextItem::isFigureLabel(const QString &name)
+{
+    // The axis and scale labels of the chart, meter and scale figures, by the part names the
+    // figure builders give them and the figures' own code finds them by.
+    static const QRegularExpression label(
+        QStringLiteral("^(HTxt|VTxt|XMainText|YMainText|Date|MeterTxt|Txt)[0-9]+$"));
+    return label.match(name).hasMatch();
+}
+
+void QSimpleTextItem::drawWhole(QPainter *painter, const QString &shown) const
+{
+    const QSizeF natural = QFontMetricsF(m_font).size(0, shown);
+    const double k = natural.width() > 0 && natural.height() > 0
+                         ? qMin(1.0, qMin(m_rect.width() / natural.width(), m_rect.height() / natural.height()))
+                         : 1.0;
+    if (!(k > 0) || k >= 1.0) {
+        painter->drawText(m_rect, m_drawAlign, shown);
+        return;
+    }
+    // Scaled about the box's centre, the box grows by as much as the text shrinks: the text
+    // keeps its alignment in it and comes out whole.
+    painter->save();
+    painter->translate(m_rect.center());
+    painter->scale(k, k);
+    const QSizeF box = m_rect.size() / k;
+    painter->drawText(QRectF(QPointF(-box.width() / 2, -box.height() / 2), box), m_drawAlign, shown);
+    painter->restore();
+}
+
 void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
@@ -253,6 +283,8 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
             painter->drawText(QRectF(0, 0, m_rect.width(), m_rect.height()), shown, QTextOption());
             painter->restore();
         }
+    } else if (isFigureLabel(getName())) {
+        drawWhole(painter, shown);
     } else {
         painter->drawText(m_rect, m_drawAlign, shown);
     }

@@ -82,7 +82,14 @@ public:
     // The brush that fills the rectangle, made from the pattern and the two colours.
     QBrush fillBrush() const { return m_fill; }
 
+    // Whether a part of that name is a label of a chart, meter or scale figure. Such a label
+    // keeps its font when its figure is made smaller, so its box may come out smaller than its
+    // text: it is then drawn scaled down to fit, whole, where another text is cut at its box.
+    static bool isFigureLabel(const QString &name);
+
 private:
+    void drawWhole(QPainter *painter, const QString &shown) const;
+
     void initDefaults();
     void refresh() { update(m_rect); }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "bitwidget.h"
+#include "chosenbuttonlook.h"
 #include "dialoghost.h"
 #include "exteriorwidget.h"
 #include "functionwdiget.h"
@@ -252,6 +253,8 @@ void SwitchDlg::initFunctionGroup()
     group->setId(ui->radio_indicator, 4);
     group->setId(ui->radio_Mstate, 5);
     connect(group, &QButtonGroup::idClicked, this, &SwitchDlg::functionChanged);
+    for (QAbstractButton *button : group->buttons())
+        keepChosenButtonLook(button);
 }
 
 void SwitchDlg::initItem(QGraphicsItem *copy)

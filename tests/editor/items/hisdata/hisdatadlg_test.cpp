@@ -241,7 +241,7 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
 
 TEST(HisDataTable, TheTablesOkBuilds)
 {
-    auto window = hisDataWindow(1, 5);
+    auto window = hisDataWindow(1, 7);
     struct Case {
         const char *what;
         int rows;
@@ -250,9 +250,15 @@ TEST(HisDataTable, TheTablesOkBuilds)
         bool hLines, vLines;
         int n;
         double w;
+        // The column edges when they are not the equal grid of w.
+        QVector<double> edges = {};
     } cases[] = {
         {"four columns of 120", 5, true, true, 2, true, true, 4, 120},
-        {"seven columns of 68", 5, true, true, 5, true, true, 7, 68},
+        // The equal width of 68 is too narrow for the panel's time (8 characters of 8 pixels)
+        // and date (10): they get their room and the data columns share the rest.
+        {"seven columns", 5, true, true, 5, true, true, 7, 68, {0, 72, 160, 224, 288, 352, 416, 480}},
+        {"seven columns without the date", 5, true, false, 6, true, true, 7, 68, {0, 72, 140, 208, 276, 344, 412, 480}},
+        {"seven data columns", 5, false, false, 7, true, true, 7, 68},
         {"vertical grid off", 5, true, true, 2, true, false, 4, 120},
         {"horizontal grid off", 5, true, true, 2, false, true, 4, 120},
         {"no data row", 0, true, true, 2, true, true, 4, 120},
@@ -270,7 +276,7 @@ TEST(HisDataTable, TheTablesOkBuilds)
             g->m_verticalcheck->setChecked(c.vLines);
             d.m_pGenPage->setLineColor(QColor(1, 2, 3));
             d.m_pGenPage->setFontColor(QColor(4, 5, 6));
-            for (int i = c.dataShown; i < 5; ++i)
+            for (int i = c.dataShown; i < 7; ++i)
                 showColumn(d, i, false);
         }));
         ASSERT_NE(item, nullptr);
@@ -295,19 +301,21 @@ TEST(HisDataTable, TheTablesOkBuilds)
             titles << QStringLiteral("日期");
         for (int i = 0; i < c.dataShown; ++i)
             titles << QStringLiteral("CH%1").arg(i);
+        const auto edge = [&c](int i) { return c.edges.isEmpty() ? i * c.w : c.edges.at(i); };
+        const auto width = [&](int i) { return edge(i + 1) - edge(i); };
         for (int i = 0; i < c.n; ++i) {
-            EXPECT_EQ(partRect(item.get(), QStringLiteral("Text%1").arg(i)), QRectF(i * c.w, 0, c.w, 25)) << i;
+            EXPECT_EQ(partRect(item.get(), QStringLiteral("Text%1").arg(i)), QRectF(edge(i), 0, width(i), 25)) << i;
             EXPECT_EQ(textOf(item.get(), QStringLiteral("Text%1").arg(i)), titles.at(i)) << i;
         }
         for (int j = 0; c.hLines && j < c.rows; ++j)
             EXPECT_DOUBLE_EQ(lineMiddle(item.get(), QStringLiteral("HLine%1").arg(j)).y(), 25.0 * (j + 1)) << j;
         for (int k = 1; c.vLines && k < c.n; ++k) {
-            EXPECT_DOUBLE_EQ(lineMiddle(item.get(), QStringLiteral("VLine%1").arg(k)).x(), k * c.w) << k;
+            EXPECT_DOUBLE_EQ(lineMiddle(item.get(), QStringLiteral("VLine%1").arg(k)).x(), edge(k)) << k;
             EXPECT_EQ(static_cast<QLineItem *>(namedPart(item.get(), QStringLiteral("VLine%1").arg(k)))->getLineColor(),
                       QColor(1, 2, 3));
         }
         for (int i = 0; c.vLines && i < c.n; ++i) {
-            EXPECT_EQ(partRect(item.get(), QStringLiteral("DateText%1").arg(i)), QRectF(i * c.w, 25, c.w, 25)) << i;
+            EXPECT_EQ(partRect(item.get(), QStringLiteral("DateText%1").arg(i)), QRectF(edge(i), 25, width(i), 25)) << i;
             auto *cell = static_cast<QSimpleTextItem *>(namedPart(item.get(), QStringLiteral("DateText%1").arg(i)));
             EXPECT_EQ(cell->getFontSize(), 16);
             EXPECT_EQ(cell->getFontColor(), QColor(4, 5, 6));

@@ -337,19 +337,27 @@ TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
     EXPECT_EQ(readFile(custom() + QStringLiteral("/Icon.tvg")), kSquareSvg);
     EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 1);
 
+    // A drawing holds the picture at its own size, scaled down to the mode's box (80 by 60 for a
+    // folder's pictures, 640 by 480 for a single file) keeping its proportions when it is
+    // larger: an 80 by 80 icon is never stretched to 640 by 480.
     struct Case {
         int mode;
         QString name;
+        QSize source;
         QSize size;
         int categoriesAdded;
     } cases[] = {
-        {1, QStringLiteral("small.png"), QSize(80, 60), 0},
-        {0, QStringLiteral("large.png"), QSize(640, 480), 1},
+        {1, QStringLiteral("small.png"), QSize(30, 20), QSize(30, 20), 0},
+        {1, QStringLiteral("square.png"), QSize(160, 160), QSize(60, 60), 0},
+        {0, QStringLiteral("icon.png"), QSize(80, 80), QSize(80, 80), 1},
+        {0, QStringLiteral("large.png"), QSize(30, 20), QSize(30, 20), 1},
+        {0, QStringLiteral("wide.png"), QSize(1280, 480), QSize(640, 240), 1},
+        {0, QStringLiteral("tall.png"), QSize(800, 1000), QSize(384, 480), 1},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.name.toStdString());
         const int before = dialog.m_pCustomRoot->childCount();
-        const QString source = png(pics + QLatin1Char('/') + c.name, QSize(30, 20));
+        const QString source = png(pics + QLatin1Char('/') + c.name, c.source);
         const QString tvg = ImageLibraryDialog::tvgPathFor(custom() + QLatin1Char('/') + c.name);
         ASSERT_TRUE(dialog.generaSvg(source, custom() + QLatin1Char('/') + c.name, c.mode));
         const QDomElement root = readXml(tvg).documentElement();
@@ -364,6 +372,13 @@ TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
         EXPECT_EQ(QSize(image.attribute("width").toInt(), image.attribute("height").toInt()), c.size);
         EXPECT_TRUE(image.attribute("xlink:href").startsWith(QLatin1String("data:image/png;base64,")));
         EXPECT_EQ(dialog.m_pCustomRoot->childCount(), before + c.categoriesAdded);
+        // The page shows the drawing at that size.
+        ImageLibraryDialog shown;
+        if (c.mode == 0) {
+            shown.handleLibraryChanged(childNamed(shown.m_pCustomRoot, QFileInfo(tvg).fileName()));
+            ASSERT_EQ(shown.m_scene.items().size(), 1);
+            EXPECT_EQ(shown.m_scene.items().first()->boundingRect().size().toSize(), c.size);
+        }
     }
 
     // A source that is no picture, and a place that cannot be written, give nothing.

@@ -1,0 +1,118 @@
+// The recipe table as a person edits it on a real window system: an X server of the test's own
+// with a window manager, every click and key a real input event sent through the server
+// (xdotool). Offscreen, the window system's own delivery of a double click and of the keys
+// typed after it is not there.
+#include "../../../support/ownxserver.h"
+#include "recipefixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+const char *const kOnXFlag = "TVN_RECIPE_ON_X";
+
+TEST(RecipeTableOnX, RealClicksAndKeysOnTheRecipeTable)
+{
+    ASSERT_TRUE(OwnXServer::available()) << "the test needs Xvfb, openbox and xdotool";
+    OwnXServer server;
+    const QString failure = server.start(QStringLiteral("1600x1000"), true);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QByteArray output;
+    const bool passed = server.runHere(kOnXFlag, QStringLiteral("RecipeTableRealInput.*"), &output);
+    EXPECT_TRUE(passed) << output.constData();
+}
+
+class RecipeTableRealInput : public RecipeFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kOnXFlag))
+            GTEST_SKIP() << "runs on an X server of its own, from RecipeTableOnX";
+        RecipeFixture::SetUp();
+        namedGroup();
+        open();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), 60000));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
+        ui()->tabWidget->setCurrentIndex(1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return table()->isVisible(); }, 60000));
+    }
+
+    QPoint cellOnScreen(int row, int column) const
+    {
+        const QRect cell = table()->visualRect(table()->model()->index(row, column));
+        return table()->viewport()->mapToGlobal(cell.center());
+    }
+    static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
+    static bool at(const QPoint &p, const QStringList &then)
+    {
+        return xdotool(QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}
+                       + then);
+    }
+    // Waits until every key sent so far has been delivered: the server delivers in order, so
+    // once the marker key (F12, which nothing here takes) reaches the application, all that
+    // came before it has.
+    bool keysDelivered()
+    {
+        bool seen = false;
+        KeySeen filter(&seen);
+        qApp->installEventFilter(&filter);
+        const bool sent = xdotool({QStringLiteral("key"), QStringLiteral("F12")});
+        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
+        qApp->removeEventFilter(&filter);
+        QCoreApplication::processEvents();
+        return arrived;
+    }
+
+private:
+    class KeySeen : public QObject
+    {
+    public:
+        explicit KeySeen(bool *seen) : m_seen(seen) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+                *m_seen = true;
+            return false;
+        }
+
+    private:
+        bool *m_seen;
+    };
+};
+
+// A user double-clicks a value and types digits: they become that cell's value, and the
+// recipe's name, the column header, stays. The same holds for a single click, and for each
+// cell the user goes on to.
+TEST_F(RecipeTableRealInput, DigitsTypedAfterADoubleClickEditTheCellAndNotTheRecipesName)
+{
+    struct Case {
+        int row;
+        int column;
+        QStringList click;
+        QString typed;
+    } cases[] = {
+        {1, 0, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")},
+         QStringLiteral("42")},
+        {0, 2, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")},
+         QStringLiteral("7")},
+        {1, 1, {QStringLiteral("click"), QStringLiteral("1")}, QStringLiteral("305")},
+    };
+    const QStringList names = headers();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(at(cellOnScreen(c.row, c.column), c.click));
+        ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), c.typed}));
+        ASSERT_TRUE(keysDelivered());
+        EXPECT_EQ(table()->item(c.row, c.column)->text(), c.typed);
+        EXPECT_EQ(headers(), names);
+        EXPECT_EQ(ui()->sRowHeadName->text(), names.at(c.column));
+    }
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("1|3|7"), QStringLiteral("42|305|6")}));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+} // namespace
