@@ -352,9 +352,12 @@ bool Window_Open(SimWindowView *view)
     SDL_Rect screen{0, 0, geometry.outerWidth, geometry.outerHeight};
     SDL_GetDisplayBounds(0, &screen);
     Window_CentredPosition(screen.w, screen.h, geometry.outerWidth, geometry.outerHeight, &x, &y);
+    // Made hidden and shown only once its renderer exists: a renderer that needs a window of
+    // another kind (OpenGL's) replaces the window with a new one. A window shown before that is
+    // destroyed under the user, and a close asked of it in that moment would be lost.
     SDL_Window *window = SDL_CreateWindow(g_simConfig.title, screen.x + x, screen.y + y,
                                           geometry.clientWidth, geometry.clientHeight,
-                                          SDL_WINDOW_SHOWN);
+                                          SDL_WINDOW_HIDDEN);
     if (!window) {
         Debug_Printf("SDL_CreateWindow: %s\n", SDL_GetError());
         *view = SimWindowView{};
@@ -362,6 +365,7 @@ bool Window_Open(SimWindowView *view)
     }
     *view = SimWindowView{window, nullptr, nullptr, geometry};
     Window_CreateRenderer(view);
+    SDL_ShowWindow(window);
     return true;
 }
 

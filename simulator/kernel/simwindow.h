@@ -41,7 +41,8 @@ struct SimWindowView {
 void Window_CreateRenderer(SimWindowView *view);
 void Window_DestroyRenderer(SimWindowView *view);
 // The program's window for the configuration and orientation in force, centred on the first
-// display, with its renderer (after SDL's start). false when no window could be made.
+// display, with its renderer (after SDL's start), shown once the renderer is made. false when no
+// window could be made.
 bool Window_Open(SimWindowView *view);
 void Window_Close(SimWindowView *view);
 

@@ -515,8 +515,9 @@ TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
     const pid_t pid = spawnProgram(program, dirTemplate, statusEnvironment(server.environment()));
     ASSERT_NE(pid, 0);
 
-    // Wait for the window, then close it from outside.
-    const std::string close = "exec " + xdotool + " search --sync --name 'Offline Simulation' windowclose";
+    // Wait for the window the user sees, then close it from outside.
+    const std::string close =
+        "exec " + xdotool + " search --sync --onlyvisible --name 'Offline Simulation' windowclose";
     const std::string command =
         "DISPLAY=" + server.display() + " timeout 20 sh -c \"" + close + "\" >/dev/null 2>&1";
     const int closed = std::system(command.c_str());
@@ -583,8 +584,9 @@ void askToClose(Display *display, Window window)
 }
 
 // The user closes the simulator's window while its tasks are drawing: many programs at once, each
-// closed at its own moment after its window came up, round after round. Every one ends at once
-// with status 0, and none reports a task that ended the program on its way out.
+// closed once at its own moment after its window came up (half of them as soon as it shows),
+// round after round. Every one ends at that one close with status 0, and none reports a task that
+// ended the program on its way out.
 TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
 {
     ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
@@ -615,7 +617,9 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
             const std::string errPath = dir + "/stderr" + std::to_string(i);
             const pid_t pid = spawnProgram(program, dirTemplate, env, errPath);
             ASSERT_NE(pid, 0);
-            runs.push_back({pid, errPath, std::chrono::milliseconds(random() % 400), false});
+            const auto after = i % 2 == 0 ? std::chrono::milliseconds(0)
+                                          : std::chrono::milliseconds(random() % 400);
+            runs.push_back({pid, errPath, after, false});
         }
         std::vector<std::chrono::steady_clock::time_point> shown(runs.size());
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -643,16 +647,8 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
             SCOPED_TRACE("round " + std::to_string(round) + ", process " + std::to_string(r.pid));
             int status = 0;
             EXPECT_TRUE(r.closed) << "its window never came up";
-            // A close sent as the window appears is now and then not taken by the video library's
-            // event loop (the loop keeps waiting for events, the tasks keep running): the close is
-            // asked again, as a user clicks again, a few times before the run counts as hung.
-            bool ended = false;
-            for (int ask = 0; ask < 6 && !ended; ++ask) {
-                ended = waitForExit(r.pid, 5, &status, false);
-                if (!ended)
-                    if (const Window w = windowOf(display, r.pid))
-                        askToClose(display, w);
-            }
+            // One close ends the program; a busy machine only makes it slower.
+            const bool ended = waitForExit(r.pid, 30, &status, false);
             const std::string stacks = ended ? std::string() : threadStacks(r.pid);
             if (!ended)
                 waitForExit(r.pid, 0, &status);
