@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -89,10 +89,12 @@ protected:
     {
         panels.resize(4);
         panels[0].greet = [](QTcpSocket *s) { s->write("ABC"); };
-        panels[1].greet = [](QTcpSocket *s) {
+        // A reply in two parts: the second is sent once the first has been reported, so that
+        // the two never arrive as one however late the scan's thread reads.
+        panels[1].greet = [this](QTcpSocket *s) {
             s->write(QString::fromUtf8("面板").toUtf8());
             s->flush();
-            QTimer::singleShot(300, s, [s] { s->write("XY"); });
+            secondPartTo = s;
         };
         // panels[2] accepts and says nothing.
         panels[3].greet = [](QTcpSocket *s) { s->write(QByteArray(10000, 'z')); };
@@ -100,7 +102,13 @@ protected:
         ASSERT_NE(port, 0) << "no port free on all four loopback addresses";
         thread.setPort(port);
         QObject::connect(&thread, &ConnectTrd::ConnectTo, &context,
-                         [this](const QString &address, const QString &text) { reports.push_back({address, text}); });
+                         [this](const QString &address, const QString &text) {
+                             reports.push_back({address, text});
+                             if (address == QLatin1String("127.0.0.2") && secondPartTo) {
+                                 secondPartTo->write("XY");
+                                 secondPartTo = nullptr;
+                             }
+                         });
     }
     void TearDown() override
     {
@@ -134,6 +142,7 @@ protected:
     ConnectTrd thread;
     QObject context;
     std::vector<Report> reports;
+    QPointer<QTcpSocket> secondPartTo;
 };
 
 TEST_F(ConnectTrdScan, PanelsThatSpeakAreReportedEachArrivalAlone)
