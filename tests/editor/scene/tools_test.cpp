@@ -71,7 +71,7 @@ protected:
     void stroke(const QPointF &from, const QPointF &to)
     {
         QTest::mousePress(port(), Qt::LeftButton, {}, at(from));
-        QTest::qWait(230);
+        ASSERT_TRUE(waitOutPressDelay(&scene));
         for (int i = 1; i <= 8; ++i)
             QTest::mouseMove(port(), at(from + (to - from) * i / 8));
         QTest::mouseRelease(port(), Qt::LeftButton, {}, at(to));

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -89,19 +89,12 @@ protected:
     {
         panels.resize(4);
         panels[0].greet = [](QTcpSocket *s) { s->write("ABC"); };
-        // The second part goes only once the first has been reported: a part sent after a fixed
-        // time can reach a scanner slowed by a busy machine together with the first.
+        // A reply in two parts: the second is sent once the first has been reported, so that
+        // the two never arrive as one however late the scan's thread reads.
         panels[1].greet = [this](QTcpSocket *s) {
             s->write(QString::fromUtf8("面板").toUtf8());
             s->flush();
-            auto *poll = new QTimer(s);
-            QObject::connect(poll, &QTimer::timeout, s, [this, s, poll] {
-                if (reportsFrom("127.0.0.2") == 0)
-                    return;
-                poll->stop();
-                s->write("XY");
-            });
-            poll->start(20);
+            secondPartTo = s;
         };
         // panels[2] accepts and says nothing.
         panels[3].greet = [](QTcpSocket *s) { s->write(QByteArray(10000, 'z')); };
@@ -109,7 +102,13 @@ protected:
         ASSERT_NE(port, 0) << "no port free on all four loopback addresses";
         thread.setPort(port);
         QObject::connect(&thread, &ConnectTrd::ConnectTo, &context,
-                         [this](const QString &address, const QString &text) { reports.push_back({address, text}); });
+                         [this](const QString &address, const QString &text) {
+                             reports.push_back({address, text});
+                             if (address == QLatin1String("127.0.0.2") && secondPartTo) {
+                                 secondPartTo->write("XY");
+                                 secondPartTo = nullptr;
+                             }
+                         });
     }
     void TearDown() override
     {
@@ -143,6 +142,7 @@ protected:
     ConnectTrd thread;
     QObject context;
     std::vector<Report> reports;
+    QPointer<QTcpSocket> secondPartTo;
 };
 
 TEST_F(ConnectTrdScan, PanelsThatSpeakAreReportedEachArrivalAlone)
