@@ -1,18 +1,104 @@
 #include "openingclick.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
-OpeningClickFilter::OpeningClickFilter(QDialog *dialog) : m_dialog(dialog), m_pointer(QCursor::pos())
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The X server's clock, read through the connection the application already has. The protocol
+// answers no request with the time; it stamps a property notification with it. So a stamp is
+// asked for by appending nothing to a property of a window of our own, which nobody maps and
+// which exists for this alone (the events Qt selects on its own windows play no part), and the
+// notification that comes back in the stream of events carries the time.
+class ServerClock
 {
-    m_opened.start();
+public:
+    // The clock of the application's X server; null on any other window system.
+    static ServerClock *instance()
+    {
+        static ServerClock clock;
+        auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        if (!connection || xcb_connection_has_error(connection))
+            return nullptr;
+        if (clock.m_connection != connection && !clock.open(connection))
+            return nullptr;
+        return &clock;
+    }
+
+    void askTime()
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_window, m_atom, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(m_connection);
+    }
+
+    // Whether the event is the answer to a stamp asked for; the server's time in `time`.
+    bool isAnswer(void *message, quint32 *time) const
+    {
+        auto *event = static_cast<xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        auto *notify = static_cast<xcb_property_notify_event_t *>(message);
+        if (notify->window != m_window || notify->atom != m_atom)
+            return false;
+        *time = notify->time;
+        return true;
+    }
+
+private:
+    bool open(xcb_connection_t *connection)
+    {
+        m_connection = nullptr;
+        static const char name[] = "_TOLVANE_SERVER_TIME";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        if (!atom)
+            return false;
+        m_atom = atom->atom;
+        std::free(atom);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (!screen)
+            return false;
+        m_window = xcb_generate_id(connection);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_generic_error_t *error = xcb_request_check(
+            connection, xcb_create_window_checked(connection, XCB_COPY_FROM_PARENT, m_window, screen->root, -1, -1, 1, 1,
+                                                  0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                                                  XCB_CW_EVENT_MASK, &events));
+        if (error) {
+            std::free(error);
+            return false;
+        }
+        m_connection = connection;
+        return true;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_atom = 0;
+};
+
+} // namespace
+
+OpeningClickFilter::OpeningClickFilter(QDialog *dialog) : m_dialog(dialog)
+{
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+    // A dialog already on the screen is drawn now; no first paint would tell.
+    if (exposed())
+        noteDrawn();
 }
 
 OpeningClickFilter::~OpeningClickFilter()
 {
+    qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
 }
 
@@ -22,9 +108,49 @@ bool OpeningClickFilter::inDialog(QObject *watched) const
     return widget && m_dialog && (widget == m_dialog || m_dialog->isAncestorOf(widget));
 }
 
+bool OpeningClickFilter::exposed() const
+{
+    return m_dialog && m_dialog->isVisible() && m_dialog->windowHandle() && m_dialog->windowHandle()->isExposed();
+}
+
+void OpeningClickFilter::noteDrawn()
+{
+    m_drawn.start();
+    if (ServerClock *clock = ServerClock::instance()) {
+        m_serverTimeAsked = true;
+        clock->askTime();
+    }
+}
+
+bool OpeningClickFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (m_serverTimeAsked && !m_serverTimeKnown && eventType == "xcb_generic_event_t")
+        if (ServerClock *clock = ServerClock::instance())
+            m_serverTimeKnown = clock->isAnswer(message, &m_drawnAt);
+    return false;
+}
+
+bool OpeningClickFilter::aimed(const QMouseEvent *press) const
+{
+    if (!m_drawn.isValid())
+        return false;
+    const int settle = QApplication::doubleClickInterval();
+    if (!m_serverTimeAsked)
+        return m_drawn.elapsed() >= settle;
+    // The server sends its events in the order it makes them: a press read before the answer
+    // to the stamp was made before the stamp, so before the dialog could be seen.
+    if (!m_serverTimeKnown)
+        return false;
+    // The server's time is a 32-bit count of milliseconds that wraps.
+    return qint32(quint32(press->timestamp()) - m_drawnAt) >= settle;
+}
+
 bool OpeningClickFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Drawn on the screen, not into a picture of it.
+    if (type == QEvent::Paint && !m_drawn.isValid() && inDialog(watched) && exposed())
+        noteDrawn();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease
         && type != QEvent::MouseMove)
         return QObject::eventFilter(watched, event);
@@ -33,14 +159,11 @@ bool OpeningClickFilter::eventFilter(QObject *watched, QEvent *event)
     auto *mouse = static_cast<QMouseEvent *>(event);
     switch (type) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const bool sameClick = m_opened.elapsed() < QApplication::doubleClickInterval()
-            && (mouse->globalPosition().toPoint() - m_pointer).manhattanLength() <= QApplication::startDragDistance();
-        if (sameClick)
+    case QEvent::MouseButtonDblClick:
+        if (!aimed(mouse))
             return true;
         m_pressedInside |= mouse->button();
         return false;
-    }
     case QEvent::MouseButtonRelease:
         if (!(m_pressedInside & mouse->button()))
             return true;

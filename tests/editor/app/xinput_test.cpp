@@ -29,12 +29,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -106,8 +109,10 @@ bool clickAt(const QPoint &global, const QStringList &how = {QStringLiteral("cli
 }
 
 // Every modal window that comes up while it lives: a message box is answered with its first
-// button; a dialog, once it is the active window, is noted with its state and answered by the
-// handler (which clicks one of its buttons with real input).
+// button; a dialog, once it is the active window and has been for the double-click time, is
+// noted with its state and answered by the handler (which clicks one of its buttons with real
+// input). A person clicks a dialog only once it has been seen; a press sooner than that is the
+// rest of the click that opened it and does not reach the dialog.
 class DialogWatch
 {
 public:
@@ -125,6 +130,12 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             auto *dialog = qobject_cast<QDialog *>(modal);
             if (!dialog || !dialog->isVisible() || dialog == m_answered || !dialog->isActiveWindow())
+                return;
+            if (dialog != m_active) {
+                m_active = dialog;
+                m_activeFor.start();
+            }
+            if (m_activeFor.elapsed() < QApplication::doubleClickInterval())
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 boxes << box->text();
@@ -144,6 +155,8 @@ public:
 private:
     QTimer m_timer;
     QPointer<QDialog> m_answered;
+    QPointer<QDialog> m_active;
+    QElapsedTimer m_activeFor;
 };
 
 class MainWindowRealInput : public ::testing::Test
@@ -151,8 +164,6 @@ class MainWindowRealInput : public ::testing::Test
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty(kOnXFlag))
-            GTEST_SKIP() << "runs on an X server of its own, from MainWindowOnX";
         ASSERT_TRUE(settings.dir.isValid());
         oldDir = QDir::currentPath();
         QDir::setCurrent(settings.dir.path());
@@ -201,17 +212,21 @@ public:
     }
 
     // Waits until every input event sent so far has been delivered: the server delivers in
-    // order, so once a move to a mark point reaches the view, all that came before it has.
-    bool inputDelivered()
+    // order, so once a move to a mark point reaches the window, all that came before it has.
+    // The mark lies in the top left corner of the widget (the drawing view unless another is
+    // named: a modal dialog blocks the view).
+    bool inputDelivered(QWidget *on = nullptr)
     {
-        const QPoint mark = window->view->viewport()->mapToGlobal(QPoint(3 + (++m_marks % 5), 3));
+        if (!on)
+            on = window->view->viewport();
+        const QPoint mark = on->mapToGlobal(QPoint(3 + (++m_marks % 5), 3));
         bool seen = false;
         MoveSeen filter(mark, &seen);
-        window->view->viewport()->installEventFilter(&filter);
+        qApp->installEventFilter(&filter);
         const bool sent = OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(mark.x()),
                                                QString::number(mark.y())});
         const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        window->view->viewport()->removeEventFilter(&filter);
+        qApp->removeEventFilter(&filter);
         return arrived;
     }
 
@@ -259,6 +274,26 @@ private:
     };
     int m_marks = 0;
 };
+
+// The tests below exist only in the copy of this program that MainWindowOnX runs on its own X
+// server: a plain run, and the test list CTest reads, has none of them, rather than tests that
+// could only skip there.
+bool registerOnX(const char *name, int line, ::testing::Test *(*make)())
+{
+    if (qEnvironmentVariableIsEmpty(kOnXFlag))
+        return false;
+    ::testing::RegisterTest("MainWindowRealInput", name, nullptr, nullptr, __FILE__, line, make);
+    return true;
+}
+
+#define REAL_INPUT_TEST(name)                                                                                \
+    class name : public MainWindowRealInput                                                                  \
+    {                                                                                                        \
+    public:                                                                                                  \
+        void TestBody() override;                                                                            \
+    };                                                                                                       \
+    [[maybe_unused]] const bool name##OnX = registerOnX(#name, __LINE__, []() -> ::testing::Test * { return new name; }); \
+    void name::TestBody()
 
 // The families a person places, in the registry's order.
 QList<const Family *> registeredFamilies()
@@ -334,22 +369,171 @@ void placingClickOpensNothing(MainWindowRealInput &t, const QStringList &clickHo
     }
 }
 
-} // namespace
+// A control of a dialog that a stray click would change, and where it lies on the screen.
+struct Control {
+    QString what;
+    QPoint at;
+};
 
-TEST_F(MainWindowRealInput, APlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
+// The first list, the first page other than the open one and the first radio button not
+// chosen that a click at their place would reach: what a click sent towards the canvas would
+// open, turn or choose had the dialog come up under it.
+QList<Control> strayTargets(QDialog *dialog)
+{
+    QList<Control> targets;
+    auto reachable = [](QWidget *widget, const QPoint &at) {
+        QWidget *under = QApplication::widgetAt(at);
+        return widget->isVisible() && widget->isEnabled() && under && (under == widget || widget->isAncestorOf(under));
+    };
+    for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+        const QPoint at = combo->mapToGlobal(combo->rect().center());
+        if (reachable(combo, at)) {
+            targets << Control{QStringLiteral("the list ") + combo->objectName(), at};
+            break;
+        }
+    }
+    for (QTabBar *bar : dialog->findChildren<QTabBar *>()) {
+        if (bar->count() < 2)
+            continue;
+        const int other = bar->currentIndex() == 0 ? 1 : 0;
+        const QPoint at = bar->mapToGlobal(bar->tabRect(other).center());
+        if (reachable(bar, at)) {
+            targets << Control{QStringLiteral("the page ") + bar->tabText(other), at};
+            break;
+        }
+    }
+    for (QRadioButton *radio : dialog->findChildren<QRadioButton *>()) {
+        const QPoint at = radio->mapToGlobal(radio->rect().center());
+        if (!radio->isChecked() && reachable(radio, at)) {
+            targets << Control{QStringLiteral("the radio button ") + radio->objectName(), at};
+            break;
+        }
+    }
+    return targets;
+}
+
+// Sends a click through the server at the moment the server first shows the dialog's window,
+// before the editor has drawn it: the click of a user who, right after choosing an item in
+// the toolbox, clicked the canvas where the dialog then came up. The editor is held inside
+// the exposure until the click has been sent, however busy the machine is.
+class ClickAsTheDialogComesUp : public QObject
+{
+public:
+    ClickAsTheDialogComesUp(const QPoint &at, const QStringList &how) : m_at(at), m_how(how)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ClickAsTheDialogComesUp() override { qApp->removeEventFilter(this); }
+    bool sent = false;
+    bool clicked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (sent || event->type() != QEvent::Expose || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (window->isExposed() && dialog && !qobject_cast<QMessageBox *>(dialog) && dialog->windowHandle() == window) {
+            sent = true;
+            clicked = clickAt(m_at, m_how);
+        }
+        return false;
+    }
+
+private:
+    QPoint m_at;
+    QStringList m_how;
+};
+
+// Each family's dialog opened by its command while the pointer rests on the toolbox; as the
+// dialog comes up, a real click lands where one of its lists, pages or radio buttons is. The
+// dialog shows what it shows when the command opens it with no click around it, and a click
+// aimed at the same control later works.
+void aClickAsTheDialogComesUpChangesNothing(MainWindowRealInput &t, const QStringList &clickHow, int targetsPerFamily)
+{
+    MainWindow *window = t.window.get();
+    const QPoint toolbox = window->mapToGlobal(QPoint(window->width() - 80, window->height() / 2));
+    int tried = 0;
+    for (const Family *family : registeredFamilies()) {
+        SCOPED_TRACE(family->command);
+        QString expected;
+        QRect placed;
+        QList<Control> targets;
+        {
+            DialogWatch quiet;
+            quiet.answer = [&](QDialog *dialog) {
+                placed = dialog->geometry();
+                targets = strayTargets(dialog);
+                dialog->reject();
+            };
+            ASSERT_TRUE(clickAt(toolbox, {}));
+            runFamilyDialogByCommand(window, *family);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.seen.size() == 1 && quiet.settled(); }, 60000));
+            expected = quiet.seen.first().state;
+        }
+        for (const Control &target : targets.mid(0, targetsPerFamily)) {
+            SCOPED_TRACE(target.what.toStdString());
+            ++tried;
+            ASSERT_TRUE(clickAt(toolbox, {}));
+            ASSERT_TRUE(t.inputDelivered());
+            ClickAsTheDialogComesUp stray(target.at, clickHow);
+            DialogWatch watch;
+            QString shown;
+            QStringList faults;
+            watch.answer = [&](QDialog *dialog) {
+                if (dialog->geometry() != placed)
+                    faults << QStringLiteral("the dialog came up elsewhere");
+                if (!t.inputDelivered(dialog))
+                    faults << QStringLiteral("the input was not delivered");
+                if (QApplication::activeModalWidget() != dialog)
+                    faults << QStringLiteral("the click opened ")
+                                  + QString::fromLatin1(QApplication::activeModalWidget()->metaObject()->className());
+                shown = dialogState(dialog);
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                QWidget *modal = QApplication::activeModalWidget();
+                if (modal && modal != dialog)
+                    modal->close();
+                dialog->reject();
+            };
+            runFamilyDialogByCommand(window, *family);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000));
+            EXPECT_TRUE(stray.sent && stray.clicked);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
+            EXPECT_EQ(shown.toStdString(), expected.toStdString());
+        }
+    }
+    EXPECT_GE(tried, registeredFamilies().size());
+}
+
+
+REAL_INPUT_TEST(APlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
 {
     placingClickOpensNothing(*this, {QStringLiteral("click"), QStringLiteral("1")});
 }
 
-TEST_F(MainWindowRealInput, ASlowPlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
+REAL_INPUT_TEST(ASlowPlacingClickWhereTheDialogWasOpensNothingForEveryFamily)
 {
     placingClickOpensNothing(*this, {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
                                      QStringLiteral("0.12"), QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+REAL_INPUT_TEST(AClickSentAsTheDialogComesUpChangesNoListPageOrRadioButtonOfItForEveryFamily)
+{
+    aClickAsTheDialogComesUpChangesNothing(*this, {QStringLiteral("click"), QStringLiteral("1")}, 3);
+}
+
+REAL_INPUT_TEST(ASlowClickSentAsTheDialogComesUpChangesNoControlOfItForEveryFamily)
+{
+    aClickAsTheDialogComesUpChangesNothing(*this, {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                                                   QStringLiteral("0.12"), QStringLiteral("mouseup"), QStringLiteral("1")},
+                                           1);
+}
+
 // A double click on an item opens its dialog every time: right after another item's dialog was
 // closed with a real click, and right after the window got the focus back from a file dialog.
-TEST_F(MainWindowRealInput, EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnotherDialogClosed)
+REAL_INPUT_TEST(EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnotherDialogClosed)
 {
     QList<QGraphicsItem *> items;
     QStringList dialogs;
@@ -394,7 +578,7 @@ TEST_F(MainWindowRealInput, EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnot
 
 // While a fold line is drawn, left clicks add its vertices, a double click adds one, and a
 // right click finishes it: the select tool is current again and the toolbox switches tools.
-TEST_F(MainWindowRealInput, ARightClickFinishesAFoldLineDrawnWithRealClicks)
+REAL_INPUT_TEST(ARightClickFinishesAFoldLineDrawnWithRealClicks)
 {
     window->OnDrawFoldLine();
     ASSERT_EQ(g_currentShapeId, 5);
@@ -431,3 +615,5 @@ TEST_F(MainWindowRealInput, ARightClickFinishesAFoldLineDrawnWithRealClicks)
     EXPECT_EQ(g_currentShapeId, 2) << "the toolbox switches tools again";
     g_currentShapeId = 0;
 }
+
+} // namespace
