@@ -94,12 +94,16 @@ struct Family {
     bool compiled = true; // false: the panel gets it in the screen's background
 };
 
+// A switch whose every state shows the small caption "RUN" in its middle.
 SwitchItem *makeSwitch(int type, const QVector<SwitchStatePicture> &pictures)
 {
     auto *item = new SwitchItem;
     item->initDefault();
     item->m_nSwitchType = type;
-    item->setExterior(false, QVector<QVector<SwitchStateText>>(pictures.size(), {SwitchStateText()}), pictures);
+    SwitchStateText caption;
+    caption.sText = QStringLiteral("RUN");
+    caption.nFontSize = 8;
+    item->setExterior(false, QVector<QVector<SwitchStateText>>(pictures.size(), {caption}), pictures);
     item->changeItem(0, 0);
     return item;
 }
@@ -303,8 +307,13 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
         EXPECT_EQ(item->sceneBoundingRect(), QRectF(family.box));
         for (const QPointF &at : inside(family.box))
             EXPECT_EQ(shownAt(screen, at), family.colour) << at.x() << "," << at.y();
-        if (auto *lamp = dynamic_cast<SwitchItem *>(item); lamp && lamp->m_nSwitchType == SwitchItem::IndicatorLamp) {
-            EXPECT_EQ(lamp->m_pictures.value(1).sPath, shipped);
+        if (auto *button = dynamic_cast<SwitchItem *>(item)) {
+            // The caption stays with the picture drawn again.
+            auto *caption = ItemChildren::asText(button->getTextItem());
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->getText(), QStringLiteral("RUN"));
+            if (button->m_nSwitchType == SwitchItem::IndicatorLamp)
+                EXPECT_EQ(button->m_pictures.value(1).sPath, shipped);
         }
     }
 
