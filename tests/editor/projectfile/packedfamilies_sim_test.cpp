@@ -360,6 +360,30 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
         }
         EXPECT_TRUE(seen.contains(rgb565(family.colour))) << family.colour.name().toStdString();
     }
+
+    // The panel keeps the compile's package for upload, with the vector pictures rendered as
+    // raster pictures: uploaded and opened, the project shows every family's picture as well.
+    QDir(program + "/Picture").removeRecursively();
+    const QString uploaded = user.path() + "/projects/uploaded/demo.xdh";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(uploaded).absolutePath()));
+    ASSERT_EQ(w->readPackedProject(program + "/compile/upLoad.tvr", uploaded), QString());
+    w->saved = true;
+    w->createopenprodlg(uploaded);
+    ASSERT_FALSE(w->no_project) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    for (const Family &family : families) {
+        SCOPED_TRACE(family.name);
+        QItemGroup *item = itemAt(w->scenes.value(0), family.kind, QRectF(family.box).center());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(family.box));
+        for (const QPointF &at : inside(family.box)) {
+            const QColor shown = shownAt(w->scenes.value(0), at);
+            // A rendered copy is a JPG picture, a few steps off the colour.
+            EXPECT_LE(qAbs(shown.red() - family.colour.red()) + qAbs(shown.green() - family.colour.green())
+                          + qAbs(shown.blue() - family.colour.blue()),
+                      12)
+                << shown.name().toStdString() << " at " << at.x() << "," << at.y();
+        }
+    }
 }
 
 } // namespace
