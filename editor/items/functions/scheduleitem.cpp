@@ -197,12 +197,6 @@ void SchedulerItem::load(QDataStream &stream)
     }
     m_pictureItem = getPicItem();
     m_textItem = getTextItem();
-    // The first record's picture is drawn from its own file when the child shows another.
-    if (!m_pics.isEmpty()) {
-        const StatePictureRecord shown = m_pics.first();
-        if (ItemChildren::showsAnotherFile(this, m_pictureItem, shown.picturePath, shown.pictureKind))
-            setPicture(shown.picturePath, shown.pictureKind, shown.transparency, shown.backColor);
-    }
 }
 
 // --- Copy ----------------------------------------------------------------------------------
