@@ -32,7 +32,6 @@
 
 #include <QGraphicsSvgItem>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <functional>
 
