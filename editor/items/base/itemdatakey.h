@@ -9,8 +9,7 @@ enum ItemDataKey {
     ItemNameKey = QGraphicsItem::UserType + 999,    // name of the item or child part
     ItemTagKey = QGraphicsItem::UserType + 1000,    // integer tag
     ItemIdListKey = QGraphicsItem::UserType + 1001, // string list of ids
-    ItemAuxIntKey = QGraphicsItem::UserType + 1005, // an int that the ellipse and text streams carry
-    ItemStoredAreaKey = QGraphicsItem::UserType + 1006 // the rectangle a vector picture whose file is gone was stored with
+    ItemAuxIntKey = QGraphicsItem::UserType + 1005  // an int that the ellipse and text streams carry
 };
 
 #endif

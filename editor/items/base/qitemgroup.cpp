@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSvgItem>
+#include <QSvgRenderer>
 #include <QPainter>
 #include <QtMath>
 
@@ -212,11 +213,15 @@ void QItemGroup::load(QDataStream &stream)
             setPicPath(path);
             auto *svg = new QGraphicsSvgItem(path);
             svg->setZValue(z);
+            // A picture whose file is gone keeps the place it had, showing nothing, so that the
+            // item's area and its next save stay as they were.
+            if (!svg->renderer()->isValid()) {
+                const QString blank = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'/>")
+                                          .arg(qMax(1, qRound(area.width())))
+                                          .arg(qMax(1, qRound(area.height())));
+                svg->setSharedRenderer(new QSvgRenderer(blank.toUtf8(), svg));
+            }
             coverSize(svg, area.width(), area.height());
-            // A picture whose file is gone has no size of its own: the place it had is kept
-            // for the item that draws it again from another file.
-            if (svg->boundingRect().isEmpty())
-                svg->setData(ItemStoredAreaKey, area);
             svg->setPos(pos);
             svg->setVisible(visible);
             svg->setData(ItemTagKey, int(tag));

@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include "itemchildren.h"
 #include "mainwindowservices.h"
 #include "statetablestream.h"
 #include "streamlists.h"
@@ -130,5 +131,11 @@ void MfBtnItem::load(QDataStream &stream)
             m_nCurLan = readValue<qint32>(stream);
             m_nLanNum = readValue<qint32>(stream);
         }
+    }
+    // The state shown is drawn from its own picture when the child shows another file.
+    if (m_nStatus >= 0 && m_nStatus < m_pics.size()) {
+        const StatePictureRecord shown = m_pics.at(m_nStatus);
+        if (ItemChildren::showsAnotherFile(this, m_pictureItem, shown.picturePath, shown.pictureKind))
+            setPicture(shown.picturePath, shown.pictureKind, shown.transparency, shown.backColor);
     }
 }

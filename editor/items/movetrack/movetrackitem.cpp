@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
@@ -130,6 +131,9 @@ void moveTrackItem::load(QDataStream &s)
         return;
     m_para = p;
     m_pictureItem = getPicItem();
+    // The picture is drawn from its own file when the child shows another.
+    if (ItemChildren::showsAnotherFile(this, m_pictureItem, m_para.picture.sPicPath, m_para.picture.nPicType))
+        changePicture(0, 0);
 }
 
 // --- Compiled record -------------------------------------------------------------------------

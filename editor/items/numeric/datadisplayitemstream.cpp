@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDataStream>
 
+#include "itemchildren.h"
 #include "mainwindowservices.h"
 #include "picturelookup.h"
 
@@ -153,4 +154,8 @@ void DataDisplayItem::load(QDataStream &s)
     }
     m_pictureItem = getPicItem();
     m_textItem = getTextItem();
+    // The picture of the display type in use is drawn from its own file when the child shows
+    // another.
+    if (ItemChildren::showsAnotherFile(this, m_pictureItem, currentPicPath(), nPicType))
+        refreshPicture();
 }

@@ -9,6 +9,7 @@
 #include <QGraphicsSvgItem>
 #include <QPixmap>
 
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemkindregistry.h"
@@ -101,16 +102,13 @@ void ImageItem::showStatePicture(int state)
     QGraphicsItem *old = pictureChild();
     if (!old)
         return;
-    QRectF area = old->sceneBoundingRect();
-    if (area.isEmpty() && old->data(ItemStoredAreaKey).isValid())
-        area = old->data(ItemStoredAreaKey).toRectF();
+    const QRectF area = old->sceneBoundingRect();
     // The state shown is kept as it is: redrawing it from its file at the size shown would give
     // another copy of the same picture, so that a project read back and saved would no longer
     // be the file it was read from. A picture with no area shows nothing and is redrawn, and so
-    // is a vector picture drawn from another file than the state's own (the library file of a
-    // project unpacked from its package, which carries the state's copy).
-    const bool ownVector = entry.nSource != 1 || old->type() != QGraphicsSvgItem::Type || getPicPath() == entry.sPath;
-    if (state == m_nCurState && area.width() > 0 && area.height() > 0 && ownVector)
+    // is a vector picture drawn from another file than the state's own.
+    if (state == m_nCurState && area.width() > 0 && area.height() > 0
+        && !ItemChildren::showsAnotherFile(this, old, entry.sPath, entry.nSource))
         return;
     qreal width = area.width();
     qreal height = area.height();

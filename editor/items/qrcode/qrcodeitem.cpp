@@ -11,6 +11,7 @@
 
 #include "compilefilenames.h"
 #include "gb2312codec.h"
+#include "itemchildren.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "language.h"
@@ -124,6 +125,9 @@ void QRcodeItem::load(QDataStream &s)
         return;
     m_para = p;
     m_pictureItem = getPicItem();
+    // The picture is drawn from its own file when the child shows another.
+    if (ItemChildren::showsAnotherFile(this, m_pictureItem, m_para.picture.sPicPath, m_para.picture.nPicType))
+        changePicture(0, 0);
 }
 
 // --- Compiled record -------------------------------------------------------------------------

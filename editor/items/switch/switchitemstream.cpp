@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QIODevice>
 
+#include "itemchildren.h"
 #include "mainwindowservices.h"
 #include "picturelookup.h"
 #include "streamlists.h"
@@ -289,17 +290,11 @@ void SwitchItem::load(QDataStream &stream)
         m_nCurLanguage = 0;
         m_nLanguageCount = 1;
     }
-    // A vector picture child is read from the path the group keeps, which the lookup above
-    // does not see: a project unpacked from its package names the package's copy in the state
-    // and the library file it was packed from in the group. The current state is drawn from
-    // its own picture when the two differ.
-    if (m_nCurState >= 0 && m_nCurState < m_pictures.size() && m_pictureItem
-        && m_pictureItem->type() == QGraphicsSvgItem::Type) {
-        const SwitchStatePicture &shown = m_pictures.at(m_nCurState);
-        if (shown.nPicType == 1 && shown.sPath != getPicPath()) {
-            const bool known = m_nCurState < m_text.size() && m_nCurLanguage >= 0
-                && m_nCurLanguage < m_text.at(m_nCurState).size();
-            changePicture(m_nCurState, known ? m_nCurLanguage : 0);
-        }
+    // The current state is drawn from its own picture when the child shows another file; its
+    // caption stays as it was read.
+    if (m_nCurState >= 0 && m_nCurState < m_pictures.size()) {
+        const SwitchStatePicture shown = m_pictures.at(m_nCurState);
+        if (ItemChildren::showsAnotherFile(this, m_pictureItem, shown.sPath, shown.nPicType))
+            setStatePicture(shown.sPath, shown.nPicType, shown.nAlpha, shown.backColor);
     }
 }

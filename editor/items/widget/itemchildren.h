@@ -4,6 +4,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTransform>
 
@@ -39,6 +40,20 @@ inline void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
     const QRectF own = svg->sceneBoundingRect();
     if (own.width() > 0 && own.height() > 0 && width > 0 && height > 0)
         svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
+}
+
+// Whether the picture child of an item just read shows another file than the picture the item
+// names for what it shows. A vector child is read from the path the group keeps, which the
+// picture lookup does not map: a project unpacked from its package names the package's copy
+// in its pictures (a copy rendered for the panel as a raster picture) and the file it was
+// packed from in the group.
+inline bool showsAnotherFile(QItemGroup *item, const QGraphicsItem *picture, const QString &path, int kind)
+{
+    if (!picture || picture->type() != QGraphicsSvgItem::Type)
+        return false;
+    if (kind == 1)
+        return path != item->getPicPath();
+    return (kind == 0 || kind == 2) && QImageReader(path).canRead();
 }
 
 // Gives a text child the look of a state's text record (bold bit 0, italic bit 1, underline
