@@ -203,6 +203,9 @@ void ExteriorWidget::setStateCount(int count)
         ui->spin_StatusIndex->setEnabled(true);
     }
     ui->check_Flick->setEnabled(!(m_nOperateType == 2 && count != 1));
+    // The picture controls follow the record of the state shown, a record just made as well.
+    if (const StatePictureRecord *p = currentPicture())
+        showPictureKind(p->pictureKind);
 }
 
 void ExteriorWidget::slotStatusCountChanged(int count)
@@ -426,14 +429,19 @@ void ExteriorWidget::showStatePicture(int state)
     m_showing = false;
     showColor(ui->btn_backcolor, p.backColor);
     ui->check_Flick->setChecked(p.flicker != 0);
-    const bool colourOnly = p.pictureKind == 3;
+    showPictureKind(p.pictureKind);
+    pictureChanged();
+    update();
+}
+
+void ExteriorWidget::showPictureKind(int kind)
+{
+    const bool colourOnly = kind == 3;
     ui->edit_path->setEnabled(!colourOnly);
     ui->label_color->setEnabled(colourOnly);
     ui->btn_backcolor->setEnabled(colourOnly);
     ui->label_Trans->setEnabled(colourOnly);
     ui->spin_Trans->setEnabled(colourOnly);
-    pictureChanged();
-    update();
 }
 
 void ExteriorWidget::pictureChanged()

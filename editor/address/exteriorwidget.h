@@ -69,6 +69,8 @@ private:
     void storeTextStyle();
     void showStateText(int state, int language);
     void showStatePicture(int state);
+    // Enables the path for a picture, the colour and its transparency for kind 3 (colour only).
+    void showPictureKind(int kind);
     void setStateCount(int count);
     // The record that edits go to, null when the tables hold no such state or language (a
     // panel model the catalogue lacks gives no states at all).

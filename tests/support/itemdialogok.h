@@ -9,7 +9,7 @@
 #include <QString>
 
 // Presses the OK of an item dialog as the user does: its button box's OK, else its own OK
-// button, else accept.
+// button ("确定", or "确认" as the QR code dialog has it), else accept.
 inline int pressOk(QDialog *dialog)
 {
     dialog->setResult(QDialog::Rejected);
@@ -20,7 +20,8 @@ inline int pressOk(QDialog *dialog)
         }
     }
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == QString::fromUtf8("确定") && button->isVisibleTo(dialog)) {
+        const QString text = button->text();
+        if ((text == QString::fromUtf8("确定") || text == QString::fromUtf8("确认")) && button->isVisibleTo(dialog)) {
             button->click();
             return dialog->result();
         }

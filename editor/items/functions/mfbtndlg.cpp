@@ -154,6 +154,8 @@ void MFBtnDlg::init(QGraphicsItem *copy)
         m_pSecurity->init(nullptr);
     }
 
+    // The value a new word operation takes is bounded by the type the list shows.
+    setValueRange(ui->comboBox_dataType->currentIndex());
     for (const MfBtnOperation &op : std::as_const(m_operations))
         appendRow(op);
     const int rows = ui->listWidget->count();
@@ -362,6 +364,8 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
         ui->edit_operatingAddr_2->setText(op.wordAddr.sText);
         ui->comboBox_operateType_2->setCurrentIndex(op.nWordOper - 1);
         ui->comboBox_dataType->setCurrentIndex(op.nDataType - 1);
+        // The type the row shows bounds its value, whether or not the list moved to it.
+        setValueRange(ui->comboBox_dataType->currentIndex());
         ui->edit_value->setText(QString::number(op.dValue, 'g', 10));
         ui->label_14->setVisible(op.nWordOper == 2);
         ui->edit_value->setVisible(op.nWordOper == 2);
@@ -464,10 +468,18 @@ void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
     ui->edit_value->setVisible(index == 1);
 }
 
-void MFBtnDlg::on_comboBox_dataType_currentIndexChanged(int index)
+void MFBtnDlg::setValueRange(int index)
 {
     const TypeRange range = typeRange(index + 1);
-    ui->edit_value->setValidator(new DoubleValidator(range.low, range.high, range.decimals, this));
+    // The edit owns its validator; the one it had goes with the next.
+    const QValidator *old = ui->edit_value->validator();
+    ui->edit_value->setValidator(new DoubleValidator(range.low, range.high, range.decimals, ui->edit_value));
+    delete old;
+}
+
+void MFBtnDlg::on_comboBox_dataType_currentIndexChanged(int index)
+{
+    setValueRange(index);
     MfBtnOperation *op = current();
     if (!op || op->nType != MfBtnOperation::Word || index < 0)
         return;

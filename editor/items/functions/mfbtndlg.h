@@ -78,6 +78,8 @@ private:
     QStringList sceneNames(int kind) const;
     void fillScenes(const QStringList &names);
     bool hasUserInput(int except) const;
+    // The value edit takes the range of the data type listed at index.
+    void setValueRange(int index);
 };
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "addressinputdialog.h"
 #include "datadisplayitem.h"
+#include "dialogcombos.h"
 #include "imagelibrarydialog.h"
 #include "itemmodifier.h"
 #include "language.h"
@@ -126,10 +127,15 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->m_customBox->setChecked(n.bCustomShow);
         ui->CustomLineEdit->setEnabled(n.bCustomShow);
         ui->CustomLineEdit->setText(n.sCustomText);
-        ui->m_fontSizecbBox->setCurrentIndex(n.nFontSizeIndex);
+        selectListedIndex(ui->m_fontSizecbBox, n.nFontSizeIndex);
         ui->m_adjust->setCurrentIndex(n.nLeadingStyle);
         ui->m_totalspBox->setValue(n.nTotalDigits);
         ui->m_DecimalspBox->setValue(n.nDecimals);
+        // A custom text sets no digits, as ticking its box shows; the stored counts stay.
+        if (n.bCustomShow) {
+            ui->m_totalspBox->setEnabled(false);
+            ui->m_DecimalspBox->setEnabled(false);
+        }
         onSetValueColor(ItemModifier::stringToColor(n.sValueColor));
         onSetValueBackColor(ItemModifier::stringToColor(n.sValueBackColor));
         onSetLowColor(ItemModifier::stringToColor(n.sLowColor));
@@ -152,7 +158,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
     case DataDisplayItem::Ascii: {
         const AsciiDisplayPara &a = item->m_ascii;
         selectFont(a.sFontName);
-        ui->m_fontSizecbBox->setCurrentIndex(a.nFontSizeIndex);
+        selectListedIndex(ui->m_fontSizecbBox, a.nFontSizeIndex);
         ui->m_totalspBox->setValue(a.nCharCount);
         onSetValueColor(ItemModifier::stringToColor(a.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(a.sBackColor));
@@ -163,7 +169,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
     default: {
         const DateTimeDisplayPara &d = item->m_dateTime;
         selectFont(d.sFontName);
-        ui->m_fontSizecbBox->setCurrentIndex(d.nFontSizeIndex);
+        selectListedIndex(ui->m_fontSizecbBox, d.nFontSizeIndex);
         onSetValueColor(ItemModifier::stringToColor(d.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(d.sBackColor));
         ui->spin_Trans->setValue(d.nTransparency);
@@ -179,7 +185,7 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
 {
     n.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     n.sFontName = ui->m_fontCbBox->currentText();
-    n.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
+    n.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(n.nFontSizeIndex);
     n.nTotalDigits = qint16(qMax(1, ui->m_totalspBox->value()));
     n.nDecimals = qint16(ui->m_DecimalspBox->value());
@@ -218,7 +224,7 @@ bool QValueShowDlg::saveAscii(AsciiDisplayPara &a)
 {
     a.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     a.sFontName = ui->m_fontCbBox->currentText();
-    a.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
+    a.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(a.nFontSizeIndex);
     a.nCharCount = qint16(qMax(1, ui->m_totalspBox->value()));
     a.sTextColor = colourText(valueColor());
@@ -232,7 +238,7 @@ void QValueShowDlg::saveDateTime(DateTimeDisplayPara &d)
 {
     d.nFontIndex = qint16(ui->m_fontCbBox->currentIndex());
     d.sFontName = ui->m_fontCbBox->currentText();
-    d.nFontSizeIndex = qint16(ui->m_fontSizecbBox->currentIndex());
+    d.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(d.nFontSizeIndex);
     d.sTextColor = colourText(valueColor());
     d.sBackColor = colourText(valueBackColor());
@@ -341,7 +347,8 @@ void QValueShowDlg::on_m_fontCbBox_currentIndexChanged(int)
 
 void QValueShowDlg::on_m_fontSizecbBox_currentIndexChanged(int)
 {
-    if (m_bInit)
+    // A stored place the list lacks shows no size: the preview keeps the item's own.
+    if (m_bInit && ui->m_fontSizecbBox->currentIndex() >= 0)
         emit onDrawSence(QStringLiteral("FontSize"));
 }
 

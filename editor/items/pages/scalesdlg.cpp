@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QIntValidator>
 
+#include "dialogcombos.h"
 #include "itemmodifier.h"
 #include "language.h"
 #include "pagecolors.h"
@@ -69,14 +70,16 @@ bool ScalesDlg::showsText() const
     return ui->m_showtextcheck->isChecked();
 }
 
+// An index the list lacks still names its size: the list holds the sizes from 5 up.
 int ScalesDlg::fontPixelSize() const
 {
-    return ui->m_fontsizecmb->currentText().toInt();
+    const QComboBox *sizes = ui->m_fontsizecmb;
+    return sizes->currentIndex() >= 0 ? sizes->currentText().toInt() : listedIndex(sizes) + 5;
 }
 
 int ScalesDlg::fontIndex() const
 {
-    return ui->m_fontsizecmb->currentIndex();
+    return listedIndex(ui->m_fontsizecmb);
 }
 
 int ScalesDlg::textDirection() const
@@ -84,9 +87,11 @@ int ScalesDlg::textDirection() const
     return ui->m_textdirectioncmb->currentIndex();
 }
 
+// The entries are the decimal counts from 0 up, so an unlisted index is its own count.
 int ScalesDlg::decimals() const
 {
-    return ui->m_pointnumcmb->currentText().toInt();
+    const QComboBox *points = ui->m_pointnumcmb;
+    return points->currentIndex() >= 0 ? points->currentText().toInt() : listedIndex(points);
 }
 
 QString ScalesDlg::minText() const
@@ -142,8 +147,8 @@ void ScalesDlg::initData(CalibrationItem *item)
         ui->m_showtextcheck->setChecked(i.bShowText);
         ui->m_minedit->setText(i.sMin);
         ui->m_maxedit->setText(i.sMax);
-        ui->m_fontsizecmb->setCurrentIndex(i.nFontSizeIndex);
-        ui->m_pointnumcmb->setCurrentIndex(i.nPointNum);
+        selectListedIndex(ui->m_fontsizecmb, i.nFontSizeIndex);
+        selectListedIndex(ui->m_pointnumcmb, i.nPointNum);
         on_m_showtextcheck_clicked(i.bShowText);
     }
     m_bInit = true;
@@ -163,9 +168,9 @@ void ScalesDlg::saveData(ScaleInfo *info)
     info->bShowText = ui->m_showtextcheck->isChecked();
     info->sMax = ui->m_maxedit->text();
     info->sMin = ui->m_minedit->text();
-    info->nFontSizeIndex = qint16(ui->m_fontsizecmb->currentIndex());
+    info->nFontSizeIndex = qint16(listedIndex(ui->m_fontsizecmb));
     info->sFontSize = ui->m_fontsizecmb->currentText();
-    info->nPointNum = qint16(ui->m_pointnumcmb->currentIndex());
+    info->nPointNum = qint16(listedIndex(ui->m_pointnumcmb));
 }
 
 void ScalesDlg::fillTextDirections(const char *first, const char *second, const char *firstEnglish,

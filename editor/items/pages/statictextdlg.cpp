@@ -172,6 +172,11 @@ void StaticTextDlg::selectFont(const QString &family, const QString &fallback)
     selectFontFamily(ui->font, family.isEmpty() ? fallback : family);
 }
 
+void StaticTextDlg::selectFontSize(int size)
+{
+    selectListedText(ui->FontSize, QString::number(size));
+}
+
 void StaticTextDlg::setSizeRowsEnabled(bool enabled)
 {
     ui->FontSize->setEnabled(enabled);
@@ -280,7 +285,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
         cur = 0;
     const QString system = QStringLiteral("System");
     if (showsSingleFields(name)) {
-        ui->FontSize->setCurrentIndex(p.nTextSizeIndex);
+        selectFontSize(p.nTextSize);
         selectFont(p.sFontName, system);
         ui->plainTextEdit->setPlainText(p.sText);
         ui->combo_Alignment->setCurrentIndex(p.nAlignIndex);
@@ -295,7 +300,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
         if (version < 112 && r.sFont == QLatin1String("Droid Sans Fallback"))
             r.sFont = tr("宋体");
         ui->lanCombox->setCurrentIndex(cur);
-        ui->FontSize->setCurrentIndex(r.nFontSizeIndex);
+        selectFontSize(r.nFontSize);
         selectFont(r.sFont, system);
         ui->plainTextEdit->setPlainText(r.sText);
         ui->combo_Alignment->setCurrentIndex(r.nAlignment);
@@ -498,7 +503,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     const LanStyle r = m_lanStyles.at(index);
     ui->combo_Alignment->setCurrentIndex(r.nAlignment >= 0 && r.nAlignment <= 2 ? r.nAlignment : 0);
     ui->plainTextEdit->setPlainText(r.sText);
-    ui->FontSize->setCurrentIndex(r.nFontSizeIndex);
+    selectFontSize(r.nFontSize);
     if (r.sFont.isEmpty())
         selectFont(tr("宋体"), QString());
     else

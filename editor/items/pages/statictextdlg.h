@@ -101,6 +101,9 @@ private:
     // Changes the record of the language shown, once the page is filled, and redraws.
     void editRecord(const std::function<void(LanStyle &)> &change);
     void selectFont(const QString &family, const QString &fallback);
+    // Shows a record's font size by the size it keeps: an older list's place of it may name
+    // another size, and a size the list lacks is added, so that OK keeps it.
+    void selectFontSize(int size);
     void setSizeRowsEnabled(bool enabled);
 };
 

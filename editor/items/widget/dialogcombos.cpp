@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QIntValidator>
+#include <QVariant>
 
 void initPatternCombo(QComboBox *combo)
 {
@@ -85,4 +86,29 @@ void selectListedText(QComboBox *combo, const QString &text)
         at = combo->count() - 1;
     }
     combo->setCurrentIndex(at);
+}
+
+namespace {
+
+const char kUnlistedIndex[] = "unlistedIndex";
+
+} // namespace
+
+void selectListedIndex(QComboBox *combo, int index)
+{
+    if (!combo)
+        return;
+    const bool listed = index >= 0 && index < combo->count();
+    combo->setProperty(kUnlistedIndex, listed ? QVariant() : QVariant(index));
+    combo->setCurrentIndex(listed ? index : -1);
+}
+
+int listedIndex(const QComboBox *combo)
+{
+    if (!combo)
+        return -1;
+    if (combo->currentIndex() >= 0)
+        return combo->currentIndex();
+    const QVariant unlisted = combo->property(kUnlistedIndex);
+    return unlisted.isValid() ? unlisted.toInt() : -1;
 }

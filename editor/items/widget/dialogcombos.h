@@ -24,5 +24,11 @@ void selectFontFamily(QComboBox *combo, const QString &family);
 // what the item keeps and OK stores it unchanged, where selecting nothing would store 0 or an
 // empty text.
 void selectListedText(QComboBox *combo, const QString &text);
+// Selects the entry at a stored index. An index the list lacks leaves the box without a
+// selection; listedIndex then gives that index back, so that OK stores it unchanged until the
+// user chooses an entry.
+void selectListedIndex(QComboBox *combo, int index);
+// The index of the entry chosen, or the unlisted stored index the box was opened on.
+int listedIndex(const QComboBox *combo);
 
 #endif

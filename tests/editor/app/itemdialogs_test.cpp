@@ -7,6 +7,10 @@
 #include "../../support/itemdialogok.h"
 #include "../projectfile/projectfixture.h"
 #include "../screens/windowinfolder.h"
+#include "alarmbar.h"
+#include "alarmitem.h"
+#include "datadisplayitem.h"
+#include "doublevalidator.h"
 #include "gifdisplaydlg.h"
 #include "itemcloner.h"
 #include "itemfamilies.h"
@@ -18,21 +22,36 @@
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
 #include "qitemgroup.h"
+#include "qvisableitem.h"
+#include "scaleitem.h"
+#include "statictextitem.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_qimageshowdlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QImage>
+#include <QIntValidator>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSet>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +63,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -107,8 +127,15 @@ protected:
         answerDialogs(true);
         shown.clear();
         EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        EXPECT_NE(window->pending_item, nullptr) << seen();
+        return placePending(at);
+    }
+
+    // The item the last create command's dialog made, placed on the screen by a click at the
+    // place numbered `at`; null when there was none or it was not placed.
+    QGraphicsItem *placePending(int at)
+    {
         QGraphicsItem *item = window->pending_item;
-        EXPECT_NE(item, nullptr) << seen();
         if (!item)
             return nullptr;
         const QPointF where(20 + 120 * (at % 6), 20 + 110 * (at / 6));
@@ -470,4 +497,363 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
     }
     // The switch's dialog shows its two states: the checks above saw it left at its last one.
     EXPECT_TRUE(turnedFamilies.contains(QStringLiteral("createbitbtndlg"))) << turnedFamilies.join(',').toStdString();
+}
+
+namespace {
+
+// What a dialog's controls let a user do, control by control: enabled or not, hidden or not,
+// and the ranges its line edits and spin boxes take. The controls are named by the object
+// names from the dialog down, an unnamed one by its class and its place among its siblings.
+QMap<QString, QString> controlChecks(QDialog *dialog)
+{
+    QMap<QString, QString> checks;
+    const auto nameOf = [dialog](QWidget *widget) {
+        QStringList parts;
+        for (QObject *o = widget; o && o != dialog; o = o->parent()) {
+            QString part = o->objectName();
+            if (part.isEmpty() || part.startsWith(QLatin1String("qt_"))) {
+                int index = 0;
+                if (QObject *parent = o->parent())
+                    for (QObject *sibling : parent->children()) {
+                        if (sibling == o)
+                            break;
+                        if (sibling->metaObject() == o->metaObject())
+                            ++index;
+                    }
+                part = QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('#') + QString::number(index);
+            }
+            parts.prepend(part);
+        }
+        return parts.join(QLatin1Char('/'));
+    };
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        QString check;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            // The line edit of a combo box or spin box is the box's own part.
+            if (qobject_cast<QComboBox *>(edit->parent()) || qobject_cast<QAbstractSpinBox *>(edit->parent()))
+                continue;
+            check = QStringLiteral("edit max %1").arg(edit->maxLength());
+            if (edit->isReadOnly())
+                check += QStringLiteral(" read-only");
+        } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+            check = QStringLiteral("spin %1..%2").arg(spin->minimum()).arg(spin->maximum());
+        } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget)) {
+            check = QStringLiteral("spin %1..%2 /%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->decimals());
+        } else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractButton *>(widget)
+                   || qobject_cast<QAbstractSlider *>(widget)) {
+            check = QString::fromLatin1(widget->metaObject()->className());
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget); group && group->isCheckable()) {
+            check = QStringLiteral("group");
+        } else {
+            continue;
+        }
+        const QValidator *validator = nullptr;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            validator = edit->validator();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            validator = combo->validator();
+        if (auto *v = dynamic_cast<const DoubleValidator *>(validator))
+            check += QStringLiteral(" numbers %1..%2 /%3 radix %4").arg(v->bottom(), 0, 'g', 12).arg(v->top(), 0, 'g', 12).arg(v->decimals()).arg(v->radix());
+        else if (auto *v = qobject_cast<const QDoubleValidator *>(validator))
+            check += QStringLiteral(" numbers %1..%2 /%3").arg(v->bottom(), 0, 'g', 12).arg(v->top(), 0, 'g', 12).arg(v->decimals());
+        else if (auto *v = qobject_cast<const QIntValidator *>(validator))
+            check += QStringLiteral(" whole %1..%2").arg(v->bottom()).arg(v->top());
+        else if (auto *v = qobject_cast<const QRegularExpressionValidator *>(validator))
+            check += QStringLiteral(" pattern ") + v->regularExpression().pattern();
+        else if (validator)
+            check += QStringLiteral(" validator ") + QString::fromLatin1(validator->metaObject()->className());
+        check += widget->isEnabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled");
+        // Hidden on its page, whichever page the dialog shows.
+        QWidget *page = widget;
+        while (page->parentWidget() && page->parentWidget() != dialog && !qobject_cast<QStackedWidget *>(page->parentWidget()))
+            page = page->parentWidget();
+        if (!widget->isVisibleTo(page) || (page != widget && page->isHidden() && !qobject_cast<QStackedWidget *>(page->parentWidget())))
+            check += QStringLiteral(" hidden");
+        checks.insert(nameOf(widget), check);
+    }
+    return checks;
+}
+
+// The macro groups of a placed switch, numeric display, drop-down list and multi-function
+// button stay locked until a double click opens them; a new item's are open.
+bool lockedWhenPlaced(const QString &control)
+{
+    for (const char *group : {"/groupBox_macro", "/m_UseMacroCkkgroupBox", "/macro_groupBox", "/group_macro"})
+        if (control.contains(QLatin1String(group)))
+            return true;
+    return false;
+}
+
+// The controls whose checks differ between two looks at dialogs, one line each; a control
+// that only one of them holds (an operation page the other never built) is not compared.
+QStringList differingChecks(const QMap<QString, QString> &made, const QMap<QString, QString> &reopened)
+{
+    QStringList lines;
+    QSet<QString> names;
+    for (auto it = made.begin(); it != made.end(); ++it)
+        names.insert(it.key());
+    for (auto it = reopened.begin(); it != reopened.end(); ++it)
+        names.insert(it.key());
+    QStringList sorted = names.values();
+    sorted.sort();
+    for (const QString &name : sorted)
+        if (made.contains(name) && reopened.contains(name) && !lockedWhenPlaced(name) && made.value(name) != reopened.value(name))
+            lines << name + QStringLiteral(": new [") + made.value(name) + QStringLiteral("] reopened [")
+                    + reopened.value(name) + QLatin1Char(']');
+    return lines;
+}
+
+// The control of a dialog named `name` inside a page of class `page` (any page when null).
+template <typename Control>
+Control *pageControl(QDialog *dialog, const char *page, const char *name)
+{
+    for (Control *control : dialog->findChildren<Control *>(QLatin1String(name))) {
+        if (!page)
+            return control;
+        for (QObject *o = control->parent(); o && o != dialog; o = o->parent())
+            if (o->inherits(page))
+                return control;
+    }
+    return nullptr;
+}
+
+// A checkable group box clicked as a user clicks its title.
+void clickGroup(QGroupBox *group)
+{
+    group->setChecked(!group->isChecked());
+    emit group->clicked(group->isChecked());
+}
+
+// What a dialog does with an entry typed over a field and OK: the text the field kept, whether
+// OK took the dialog and what the boxes it showed said.
+struct EntryOutcome {
+    QString kept;
+    bool accepted = false;
+    QStringList boxes;
+
+    bool operator==(const EntryOutcome &o) const { return kept == o.kept && accepted == o.accepted && boxes == o.boxes; }
+    std::string text() const
+    {
+        return QStringLiteral("kept \"%1\", %2, boxes [%3]")
+            .arg(kept, accepted ? QStringLiteral("accepted") : QStringLiteral("refused"), boxes.join(QLatin1Char('|')))
+            .toStdString();
+    }
+};
+
+void PrintTo(const EntryOutcome &outcome, std::ostream *os)
+{
+    *os << outcome.text();
+}
+
+// Types `typed` over the field as a user does and presses OK, answering each box the OK shows.
+EntryOutcome typeAndConfirm(QDialog *dialog, QLineEdit *field, const QString &typed)
+{
+    EntryOutcome outcome;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    outcome.kept = field->text();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            outcome.boxes << box->text();
+            box->reject();
+        }
+    });
+    answer.start(10);
+    outcome.accepted = pressOk(dialog) == QDialog::Accepted;
+    return outcome;
+}
+
+} // namespace
+
+// Every family's dialog, and those whose reactions to a choice (a data type, a custom text, the
+// operation a switch does) set ranges and enabled states, set up as a user sets up a new item:
+// its OK makes the item, and the dialog opened again on that item holds the same checks as the
+// one that made it, control by control (enabled, hidden, the ranges it takes). Where the choice
+// bounds an entry, a number typed out of its range is refused by the reopened dialog as by the
+// new one.
+TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceChecks)
+{
+    using Step = std::function<void(QDialog *)>;
+    // Clicks a button of a page, then chooses an entry of a list of a page.
+    const auto clickThenChoose = [](const char *buttonPage, const char *button, const char *listPage,
+                                    const char *list, int entry) -> Step {
+        return [=](QDialog *d) {
+            pageControl<QAbstractButton>(d, buttonPage, button)->click();
+            pageControl<QComboBox>(d, listPage, list)->setCurrentIndex(entry);
+        };
+    };
+    struct Case {
+        const char *label;
+        const char *command;
+        Step choose;          // what the user sets in the new dialog; null: nothing
+        Step reach;           // brings the bounded field into use, in either dialog
+        const char *page;     // the page class of the bounded field
+        const char *field;    // the bounded field; null where no entry is bounded
+        const char *typed;
+    };
+    std::vector<Case> cases = {
+        {"numeric display with a custom text", "createvalue",
+         [](QDialog *d) { pageControl<QAbstractButton>(d, "QValueShowDlg", "m_customBox")->click(); }, nullptr, nullptr,
+         nullptr, nullptr},
+        {"numeric input of 16-bit unsigned data", "createvalue",
+         clickThenChoose("QValueBaseDlg", "m_AllowInputckBox", "QValueBaseDlg", "m_DataTypefontCmbBox", 1), nullptr,
+         "QValueBaseDlg", "m_MaxLimitspBox", "99999"},
+        {"multi-function button setting a 16-bit signed word", "createMFbtndlg",
+         [](QDialog *d) {
+             pageControl<QComboBox>(d, nullptr, "comboBox_operateType_2")->setCurrentIndex(1);
+             pageControl<QAbstractButton>(d, nullptr, "pushButton_word")->click();
+             pageControl<QComboBox>(d, nullptr, "comboBox_dataType")->setCurrentIndex(0);
+             // The placed button's dialog shows its first operation first.
+             pageControl<QListWidget>(d, nullptr, "listWidget")->setCurrentRow(0);
+         },
+         [](QDialog *d) { pageControl<QListWidget>(d, nullptr, "listWidget")->setCurrentRow(1); }, nullptr,
+         "edit_value", "99999"},
+        {"switch opening a screen, with a bit lamp", "createbitbtndlg",
+         [](QDialog *d) {
+             pageControl<QAbstractButton>(d, nullptr, "radio_scene")->click();
+             clickGroup(pageControl<QGroupBox>(d, "Monitorwidget", "groupBox"));
+         },
+         nullptr, nullptr, nullptr, nullptr},
+        {"ring of 16-bit signed data", "createchart", clickThenChoose("QChartCommon", "m_DonutBtn", "DonutDlg", "Date_type", 2),
+         nullptr, "DonutDlg", "max_spinBox", "99999"},
+        {"meter of 16-bit signed data", "createchart",
+         clickThenChoose("QChartCommon", "m_MeterButton_2", "QChartMeter", "datatype_comboBox", 2), nullptr,
+         "QChartMeter", "max_spinBox", "99999"},
+    };
+    for (const Family &family : kFamilies)
+        cases.push_back({"as made", family.command, nullptr, nullptr, nullptr, nullptr, nullptr});
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(std::string(c.command) + ": " + c.label);
+        QMap<QString, QString> made, reopened;
+        EntryOutcome madeEntry, reopenedEntry;
+        QString failure;
+        window->dialog_runner = [&](QDialog *dialog) {
+            if (qobject_cast<QMessageBox *>(dialog))
+                return int(QMessageBox::Ok);
+            if (c.choose)
+                c.choose(dialog);
+            made = controlChecks(dialog);
+            pictures.fill(dialog);
+            if (!c.field)
+                return pressOk(dialog);
+            if (c.reach)
+                c.reach(dialog);
+            QLineEdit *field = pageControl<QLineEdit>(dialog, c.page, c.field);
+            if (!field) {
+                failure = QStringLiteral("no field");
+                dialog->reject();
+                return dialog->result();
+            }
+            const QString before = field->text();
+            madeEntry = typeAndConfirm(dialog, field, QString::fromLatin1(c.typed));
+            if (madeEntry.accepted)
+                return int(QDialog::Accepted);
+            // Refused: the item is made with the entry it had.
+            field->setText(before);
+            return pressOk(dialog);
+        };
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), c.command));
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        QGraphicsItem *item = placePending(i);
+        ASSERT_NE(item, nullptr);
+
+        window->dialog_runner = [&](QDialog *dialog) {
+            if (qobject_cast<QMessageBox *>(dialog))
+                return int(QMessageBox::Ok);
+            reopened = controlChecks(dialog);
+            if (c.field) {
+                if (c.reach)
+                    c.reach(dialog);
+                if (QLineEdit *field = pageControl<QLineEdit>(dialog, c.page, c.field))
+                    reopenedEntry = typeAndConfirm(dialog, field, QString::fromLatin1(c.typed));
+                if (reopenedEntry.accepted)
+                    return int(QDialog::Accepted);
+            }
+            dialog->reject();
+            return dialog->result();
+        };
+        window->SlotItemDBClick(item);
+        ASSERT_FALSE(reopened.isEmpty());
+        const QStringList differ = differingChecks(made, reopened);
+        EXPECT_TRUE(differ.isEmpty()) << differ.join(QLatin1Char('\n')).toStdString();
+        if (c.field) {
+            // The new dialog refuses the entry, by its field or by its OK.
+            EXPECT_TRUE(madeEntry.kept != QLatin1String(c.typed) || !madeEntry.accepted) << madeEntry.text();
+            EXPECT_EQ(reopenedEntry, madeEntry);
+        }
+    }
+}
+
+// A placed item whose stored choice its dialog's list lacks (a font size or a place in a list
+// that an older or another writer left): its dialog opened and confirmed unchanged keeps what
+// the item held, a size as well as a place in a list.
+TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
+{
+    const struct {
+        const char *label;
+        const char *command;
+        std::function<void(QGraphicsItem *)> store; // puts the unlisted choice into the item
+        std::function<int(QGraphicsItem *)> read;   // reads it back
+        int stored;
+    } cases[] = {
+        {"static text font size", "onDrawText",
+         [](QGraphicsItem *item) {
+             auto *text = static_cast<StaticTextItem *>(item);
+             for (StaticTextLanRecord &r : text->m_para.vLanguages)
+                 r.nTextSize = 300;
+             text->m_para.nTextSize = 300;
+         },
+         [](QGraphicsItem *item) {
+             const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             return p.vLanguages.isEmpty() ? -1 : int(p.vLanguages.value(p.nCurLan).nTextSize);
+         },
+         300},
+        {"scale font size place", "OnCreateScales",
+         [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nFontSizeIndex = 20; },
+         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nFontSizeIndex); }, 20},
+        {"scale decimals place", "OnCreateScales",
+         [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nPointNum = 6; },
+         [](QGraphicsItem *item) { return int(static_cast<CalibrationItem *>(item)->m_info.nPointNum); }, 6},
+        {"numeric display font size place", "createvalue",
+         [](QGraphicsItem *item) { static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex = 12; },
+         [](QGraphicsItem *item) { return int(static_cast<DataDisplayItem *>(item)->m_numeric.nFontSizeIndex); }, 12},
+        {"alarm bar font size", "createdynalarmbar",
+         [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nFontSize = 13; },
+         [](QGraphicsItem *item) { return int(static_cast<AlarmBar *>(item)->m_nFontSize); }, 13},
+        {"alarm display font size", "createalarmcontroldlg",
+         [](QGraphicsItem *item) {
+             // The titles of every language carry the one size.
+             AlarmTableAttr &attr = static_cast<AlarmItem *>(item)->m_attr;
+             attr.fontSize = 13;
+             for (AlarmTitleEntry &title : attr.titles)
+                 title.fontSize = 13;
+         },
+         [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.label);
+        const Family *family = nullptr;
+        for (const Family &f : kFamilies)
+            if (QLatin1String(f.command) == QLatin1String(c.command))
+                family = &f;
+        ASSERT_NE(family, nullptr);
+        QGraphicsItem *item = placed(*family, i);
+        ASSERT_NE(item, nullptr);
+        c.store(item);
+        ASSERT_EQ(c.read(item), c.stored);
+        const QList<QGraphicsItem *> before = topItemsOfKind(family->kind);
+        answerDialogs(true);
+        shown.clear();
+        window->SlotItemDBClick(item);
+        QGraphicsItem *edited = nullptr;
+        for (QGraphicsItem *now : topItemsOfKind(family->kind))
+            if (!before.contains(now))
+                edited = now;
+        ASSERT_NE(edited, nullptr) << seen();
+        EXPECT_EQ(c.read(edited), c.stored);
+    }
 }
