@@ -1,5 +1,6 @@
 #include "tablefieldreturn.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -15,6 +16,14 @@ TableFieldReturn::TableFieldReturn(QTableWidget *table, const QList<QWidget *> &
     // system delivered meanwhile: typed straight after the double click, they would be lost to
     // the table or replaced by the edit's fresh selection.
     connect(table, &QTableWidget::cellDoubleClicked, this, &TableFieldReturn::beginEdit);
+}
+
+bool TableFieldReturn::startsTyping(const QKeyEvent *press)
+{
+    if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = press->text();
+    return !text.isEmpty() && text.at(0).isPrint();
 }
 
 void TableFieldReturn::beginEdit()
@@ -34,7 +43,18 @@ bool TableFieldReturn::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
+    auto *press = static_cast<QKeyEvent *>(event);
+    const int key = press->key();
+    if (watched == m_table && startsTyping(press)) {
+        // Typing on the table edits its current cell: the edit begins and the key goes into
+        // the field, in place of its selected text.
+        beginEdit();
+        QWidget *field = QApplication::focusWidget();
+        if (!field || !m_fields.contains(field))
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::sendEvent(field, event);
+        return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QObject::eventFilter(watched, event);
     if (watched == m_table) {

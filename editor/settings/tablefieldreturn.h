@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QTableWidget;
 class QWidget;
 
@@ -14,7 +15,8 @@ class QWidget;
 // the table takes the focus back. Pressed on the table, or a cell double-clicked, it starts an
 // edit of the current cell: `begin` runs, by default the first field takes the focus with its
 // text selected. Neither reaches the dialog's default button, which would close the dialog
-// half way through an edit; the dialog closes only by its buttons.
+// half way through an edit; the dialog closes only by its buttons. A text typed on the table
+// starts the edit too, and its first key goes into the field that took the focus.
 class TableFieldReturn : public QObject
 {
 public:
@@ -25,6 +27,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool startsTyping(const QKeyEvent *press);
     void beginEdit();
 
     QTableWidget *m_table;

@@ -6,6 +6,7 @@
 #include "recipefixture.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -112,6 +113,28 @@ TEST_F(RecipeTableRealInput, DigitsTypedAfterADoubleClickEditTheCellAndNotTheRec
         EXPECT_EQ(ui()->sRowHeadName->text(), names.at(c.column));
     }
     EXPECT_EQ(rows(), QStringList({QStringLiteral("1|3|7"), QStringLiteral("42|305|6")}));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// The data page opened by a click on its tab: typing edits the current cell, the first one,
+// and not the name of its recipe (the focus fell to the name field below the table). After
+// Return has ended an edit, typing on the table edits the current cell again.
+TEST_F(RecipeTableRealInput, TypingOnTheDataPageEditsTheCurrentCell)
+{
+    ui()->tabWidget->setCurrentIndex(0);
+    QTabBar *tabs = ui()->tabWidget->tabBar();
+    ASSERT_TRUE(at(tabs->mapToGlobal(tabs->tabRect(1).center()), {QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui()->tabWidget->currentIndex() == 1; }, 60000));
+    const QStringList names = headers();
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("9")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(headers(), names);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("15")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("15"));
+    EXPECT_EQ(headers(), names);
     EXPECT_TRUE(dialog->isVisible());
 }
 

@@ -393,3 +393,33 @@ TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellKeepsTheValueAnd
     EXPECT_TRUE(pressOk());
     EXPECT_EQ(record.sRecipeRows.value(0).value(1), QStringLiteral("10000"));
 }
+
+// The data page takes the keys on its table: shown, the table has the focus (not the name
+// field, where digits renamed the recipe), and digits typed on it edit the current cell.
+TEST_F(RecipeDialogTest, DigitsTypedOnTheTableEditTheCurrentCellAndNotTheRecipesName)
+{
+    namedGroup();
+    open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ui()->sRecipeName->setFocus();
+    ui()->tabWidget->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    // The first key reaches the table, the next ones the field it handed the edit to.
+    QTest::keyClick(table(), '7');
+    EXPECT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("77"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    press(1, 2);
+    QTest::keyClick(ui()->sRecipeData, Qt::Key_Return);
+    QTest::keyClick(table(), '8');
+    EXPECT_EQ(table()->item(1, 2)->text(), QStringLiteral("8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(headers(), QStringList({QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")}));
+    // Keys that type nothing are the table's own: the arrows move the current cell.
+    QTest::keyClick(table(), Qt::Key_Up);
+    EXPECT_EQ(table()->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+}
