@@ -160,6 +160,9 @@ public:
     void setProjectTreeTexts(bool english);
     // Makes the scene current and selects its screen entry; nothing for null or a foreign scene.
     void selectScene(TvnDrawScene *scene);
+    // The tree marks the scene shown: its entry in the displayed branch, or its hidden master
+    // where no copy stands, becomes the one selected entry. Nothing for a custom keyboard.
+    void selectShownSceneEntry();
     // Replaces the displayed copies of the screens and windows entries with fresh deep copies
     // whose item entries are hidden; the masters stay hidden and receive new children.
     void upDatetreeScreenItem();
@@ -172,6 +175,8 @@ public:
     int sceneIndexFromLabel(const QString &label);
     // Rebuilds scene_index_by_name, the screen combo and the tab strip from the project tree.
     void updateScreenTabs();
+    // The drawing area's layout: the screen tab strip above the view, whichever was made first.
+    void arrangeDrawingArea();
     void initToolboxButtons();
     void makeHoverFlat(QPushButton *button);
     // Makes scene index current and shows it (bounded: an index outside scenes does nothing).
@@ -276,10 +281,12 @@ public:
     // shows its generic text until the next selection.
     void setStatusBarTexts(bool english);
     bool isGeometryEditFocused() const;
-    // The toolbox buttons while a multi-click shape is drawn: disabled, since no command of theirs
-    // runs then; afterwards the ones it disabled are enabled again.
+    // The toolbox buttons, the drawing and item commands and the paste while a multi-click
+    // shape is drawn: disabled, since none of them runs then; afterwards the ones it disabled
+    // are enabled again.
     void showDrawingBusy(bool busy);
     QList<QPointer<QPushButton>> busy_disabled_buttons;
+    QList<QPointer<QAction>> busy_disabled_actions;
     // Puts a copy of the dialog's new item in the old item's place, sized and positioned as
     // the old one, as one undo step. A null new item leaves the old item in place.
     void replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);

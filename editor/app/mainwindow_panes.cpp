@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -292,27 +293,36 @@ void MainWindow::selectScene(TvnDrawScene *scene)
             }
         }
     }
+    if (found) {
+        selectShownSceneEntry();
+        OnSingleClickItem();
+    }
+    scene->selItemsChanged();
+}
+
+void MainWindow::selectShownSceneEntry()
+{
+    if (!project_tree || current_scene < 0 || current_scene >= scenes.size() || !scenes[current_scene])
+        return;
     // One entry is selected: the scene's entry in the branch the tree shows (its hidden master
     // where no copy stands), whether a screen or a window.
-    if (project_tree && found) {
-        const int kind = scenes[current_scene]->m_kind;
-        QTreeWidgetItem *master = kind == 0 ? tree_screens : kind == 1 ? tree_windows : nullptr;
-        QTreeWidgetItem *shown = kind == 0 ? screens_root : kind == 1 ? windows_root : nullptr;
-        for (int i = 0; master && i < master->childCount(); ++i) {
-            const QStringList parts = master->child(i)->text(0).split(QLatin1Char(':'));
-            if (parts.size() < 2 || parts.at(1) != name)
-                continue;
-            QTreeWidgetItem *entry = master->child(i);
-            if (shown && i < shown->childCount() && shown->child(i)->text(0) == entry->text(0))
-                entry = shown->child(i);
+    const QString name = scenes[current_scene]->m_sName;
+    const int kind = scenes[current_scene]->m_kind;
+    QTreeWidgetItem *master = kind == 0 ? tree_screens : kind == 1 ? tree_windows : nullptr;
+    QTreeWidgetItem *shown = kind == 0 ? screens_root : kind == 1 ? windows_root : nullptr;
+    for (int i = 0; master && i < master->childCount(); ++i) {
+        const QStringList parts = master->child(i)->text(0).split(QLatin1Char(':'));
+        if (parts.size() < 2 || parts.at(1) != name)
+            continue;
+        QTreeWidgetItem *entry = master->child(i);
+        if (shown && i < shown->childCount() && shown->child(i)->text(0) == entry->text(0))
+            entry = shown->child(i);
+        if (project_tree->selectedItems() != QList<QTreeWidgetItem *>{entry}) {
             project_tree->clearSelection();
             entry->setSelected(true);
-            break;
         }
+        break;
     }
-    if (found)
-        OnSingleClickItem();
-    scene->selItemsChanged();
 }
 
 void MainWindow::upDatetreeScreenItem()
@@ -336,6 +346,10 @@ void MainWindow::upDatetreeScreenItem()
         }
     }
     project_tree->expandAll();
+    // The copies are new: the shown scene's entry is marked in them again.
+    selectShownSceneEntry();
+    if (item_count_field && currentDrawScene())
+        item_count_field->setText(QString::number(currentDrawScene()->TopItems().size()));
 }
 
 void MainWindow::addItemToTree(QGraphicsItem *item)
@@ -421,14 +435,7 @@ void MainWindow::updateScreenTabs()
                 page->resize(1, 1);
                 screen_tabs->addTab(page, name);
             }
-            if (!view_layout)
-                view_layout = new QVBoxLayout;
-            if (view_layout->indexOf(screen_tabs) < 0)
-                view_layout->addWidget(screen_tabs);
-            if (view && view_layout->indexOf(view) < 0)
-                view_layout->addWidget(view);
-            if (ui->centralWidget->layout() != view_layout)
-                ui->centralWidget->setLayout(view_layout);
+            arrangeDrawingArea();
         }
     }
     current_scene = remembered;
@@ -436,7 +443,29 @@ void MainWindow::updateScreenTabs()
         const int row = screen_combo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         screen_combo->setCurrentIndex(row);
         screen_tabs->setCurrentIndex(row);
+        if (item_count_field)
+            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
     }
+}
+
+void MainWindow::arrangeDrawingArea()
+{
+    if (!view_layout)
+        view_layout = new QVBoxLayout;
+    int row = 0;
+    for (QWidget *part : {static_cast<QWidget *>(screen_tabs), static_cast<QWidget *>(view)}) {
+        if (!part)
+            continue;
+        const int at = view_layout->indexOf(part);
+        if (at != row) {
+            if (at >= 0)
+                view_layout->removeWidget(part);
+            view_layout->insertWidget(row, part);
+        }
+        ++row;
+    }
+    if (ui->centralWidget->layout() != view_layout)
+        ui->centralWidget->setLayout(view_layout);
 }
 
 void MainWindow::showSceneAt(int index)
@@ -451,6 +480,7 @@ void MainWindow::showSceneAt(int index)
         if (row >= 0)
             screen_combo->setCurrentIndex(row);
     }
+    selectShownSceneEntry();
     showSelectionFields();
 }
 

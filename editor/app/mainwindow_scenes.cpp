@@ -134,10 +134,7 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (view_layout->indexOf(view) < 0)
-        view_layout->addWidget(view);
-    if (ui->centralWidget->layout() != view_layout)
-        ui->centralWidget->setLayout(view_layout);
+    arrangeDrawingArea();
     view->verticalScrollBar()->installEventFilter(this);
 
     connect(scene, &TvnDrawScene::DoubleClickItem, this, &MainWindow::SlotItemDBClick);
@@ -541,6 +538,23 @@ void MainWindow::setStatusBarTexts(bool english)
     ui->statusBar->showMessage(english ? QStringLiteral("Ready") : QString::fromUtf8("就绪"));
 }
 
+namespace {
+
+// Every action of the menu and of its submenus, the submenus' own entries included.
+void collectMenuActions(QMenu *menu, QList<QAction *> &into)
+{
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        into << action;
+        collectMenuActions(action->menu(), into);
+    }
+}
+
+} // namespace
+
 void MainWindow::showDrawingBusy(bool busy)
 {
     if (busy) {
@@ -550,12 +564,27 @@ void MainWindow::showDrawingBusy(bool busy)
                 busy_disabled_buttons << button;
             }
         }
+        // The drawing and item commands of the menu (and of the tool bars that show the same
+        // actions) and the paste do nothing while the shape is open: they look it.
+        QList<QAction *> idle;
+        collectMenuActions(ui->menu_thing, idle);
+        idle << ui->action_paste;
+        for (QAction *action : std::as_const(idle)) {
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                busy_disabled_actions << action;
+            }
+        }
         return;
     }
     for (const QPointer<QPushButton> &button : std::as_const(busy_disabled_buttons))
         if (button)
             button->setEnabled(true);
     busy_disabled_buttons.clear();
+    for (const QPointer<QAction> &action : std::as_const(busy_disabled_actions))
+        if (action)
+            action->setEnabled(true);
+    busy_disabled_actions.clear();
 }
 
 bool MainWindow::isGeometryEditFocused() const
@@ -1392,6 +1421,7 @@ void MainWindow::OnSetTheNextScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    selectShownSceneEntry();
     showSelectionFields();
 }
 
@@ -1405,6 +1435,7 @@ void MainWindow::OnSetTheFrontScreen()
     if (view)
         view->setScene(scenes.at(current_scene));
     showCurrentSceneTitle();
+    selectShownSceneEntry();
     showSelectionFields();
 }
 
@@ -1421,6 +1452,7 @@ void MainWindow::showChosenScene(int index)
     showCurrentSceneTitle();
     if (item_count_field)
         item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+    selectShownSceneEntry();
     showSelectionFields();
 }
 

@@ -85,6 +85,7 @@ void EditedScene::removeItemEx(QGraphicsItem *item)
 {
     if (!item)
         return;
+    itemLeaving(item);
     if (TvnDrawItemBase *base = drawBase(item)) {
         for (QGraphicsItem *h : std::as_const(base->m_handles))
             if (h && h->scene() == this)

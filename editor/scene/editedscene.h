@@ -64,6 +64,8 @@ public:
     // One clipboard item of the code, filled from the stream with its z value; null for a
     // code without a class (the stream is then marked corrupt) or a damaged record.
     virtual QGraphicsItem *createItemFromStream(QDataStream &in, int code) = 0;
+    // The item is about to leave the scene through removeItemEx (an undo, a delete, a cut).
+    virtual void itemLeaving(QGraphicsItem *item) { Q_UNUSED(item); }
 
     // 0 screen, 1 pop-up window, 2 custom keyboard.
     qint8 m_kind = 0;

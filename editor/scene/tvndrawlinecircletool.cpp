@@ -54,19 +54,23 @@ void TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
     Q_UNUSED(scene);
     dropSegmentPreview();
     const bool drawn = m_path && m_path->elementCount() > 1 && drawsSomething(m_points);
-    if (m_item && drawn) {
-        m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        m_item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        m_item->setSelected(true);
-    } else if (m_item) {
-        withdrawCreation(m_creation);
-    }
+    // The tool lets go first: taking the step back takes the item off the scene, which the
+    // tool hears of.
+    QLineCircleBasicItem *item = m_item;
+    QUndoCommand *creation = m_creation;
     m_creation = nullptr;
     m_points.clear();
     m_item = nullptr;
     delete m_path;
     m_path = nullptr;
     g_drawingBusy = 0;
+    if (item && drawn) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setSelected(true);
+    } else if (item) {
+        withdrawCreation(creation);
+    }
 }
 
 void TvnDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
@@ -156,6 +160,15 @@ void TvnDrawLineCircleTool::mouseDoubleClickEvent(QGraphicsScene *, QGraphicsSce
 
 void TvnDrawLineCircleTool::endDrawing(QGraphicsScene *scene)
 {
+    finishShape(scene);
+    TvnDrawTool::endDrawing(scene);
+}
+
+void TvnDrawLineCircleTool::forgetItem(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    if (!m_item || m_item != item)
+        return;
+    m_item = nullptr; // its step is the command's now
     finishShape(scene);
     TvnDrawTool::endDrawing(scene);
 }

@@ -23,6 +23,7 @@ public:
     void mouseDoubleClickEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void endDrawing(QGraphicsScene *scene) override;
     void forgetScene(QGraphicsScene *scene) override;
+    void forgetItem(QGraphicsScene *scene, QGraphicsItem *item) override;
 
     // The new curve on its first point; null (nothing on the scene) when the scene is not a
     // drawing scene.

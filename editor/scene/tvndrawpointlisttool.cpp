@@ -20,13 +20,17 @@ QGraphicsItem *TvnDrawPointListTool::createItem(const QPointF &p, EditedScene *s
 
 bool TvnDrawPointListTool::settle()
 {
-    const bool kept = m_item && drawsSomething(m_points);
-    if (m_item && !kept)
-        withdrawCreation(m_creation);
+    // The tool lets go first: taking the step back takes the item off the scene, which the
+    // tool hears of.
+    QGraphicsItem *item = m_item;
+    QUndoCommand *creation = m_creation;
+    const bool kept = item && drawsSomething(m_points);
     m_creation = nullptr;
     m_item = nullptr;
     m_points.clear();
     g_drawingBusy = 0;
+    if (item && !kept)
+        withdrawCreation(creation);
     return kept;
 }
 
@@ -120,6 +124,15 @@ void TvnDrawPointListTool::endDrawing(QGraphicsScene *scene)
         if (base && m_points.size() > base->m_handles.size())
             addVertexHandle(scene, base, m_points.last());
     }
+    settle();
+    TvnDrawTool::endDrawing(scene);
+}
+
+void TvnDrawPointListTool::forgetItem(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    if (!m_item || m_item != item)
+        return;
+    m_item = nullptr; // its step is the command's now
     settle();
     TvnDrawTool::endDrawing(scene);
 }

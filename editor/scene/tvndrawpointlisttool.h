@@ -19,6 +19,7 @@ public:
     void mouseDoubleClickEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void endDrawing(QGraphicsScene *scene) override;
     void forgetScene(QGraphicsScene *scene) override;
+    void forgetItem(QGraphicsScene *scene, QGraphicsItem *item) override;
 
     // The new shape on its first point P, on the scene with its undo step.
     QGraphicsItem *createItem(const QPointF &p, EditedScene *scene);

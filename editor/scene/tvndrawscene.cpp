@@ -176,6 +176,13 @@ void TvnDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
 }
 
+void TvnDrawScene::itemLeaving(QGraphicsItem *item)
+{
+    for (TvnDrawTool *tool : std::as_const(TvnDrawTool::c_tools))
+        tool->forgetItem(this, item);
+    reportDrawingBusy();
+}
+
 TvnDrawScene::~TvnDrawScene()
 {
     // The base class deletes the items after this body, when this part of the scene is gone:

@@ -49,10 +49,18 @@ public:
     ~TvnDrawScene() override;
 
     void resetPressState();
+    // A shape that a drawing tool still holds ends when a command takes it off the scene.
+    void itemLeaving(QGraphicsItem *item) override;
+    // The main window learns when a multi-click shape was started or finished since it last
+    // heard.
+    static void reportDrawingBusy();
 
     // The status bar: kind, position and size of the selection and the item count of the main
-    // window's current scene; nothing while a compile runs or nothing is selected.
+    // window's current scene; nothing while a compile runs. With nothing selected only the
+    // count and the blank kind are shown.
     void updateGeometryDisplay();
+    // What the item-kind label shows when nothing is selected.
+    static QString noKindText();
     void showItemGeometry(QGraphicsItem *item);
     // The right-click menu, built but not run (the caller owns it), and the menu run at the
     // cursor.

@@ -626,7 +626,7 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (g_mainServices) {
         if (sel.isEmpty()) {
             if (QLabel *name = g_mainServices->statusFields().itemName)
-                name->setText(tr("          "));
+                name->setText(noKindText());
         } else if (sel.size() == 1 && sel.first()->data(ItemTagKey).toInt() == 199) {
             g_mainServices->enableUngroupAction();
         }

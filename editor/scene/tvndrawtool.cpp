@@ -58,6 +58,10 @@ void TvnDrawTool::forgetScene(QGraphicsScene *scene)
         m_preview = nullptr; // the scene deletes it
 }
 
+void TvnDrawTool::forgetItem(QGraphicsScene *, QGraphicsItem *)
+{
+}
+
 void TvnDrawTool::setViewCursor(QGraphicsScene *scene, Qt::CursorShape shape)
 {
     if (!scene)

@@ -52,6 +52,10 @@ public:
     // The scene is going away: the tool drops every item of it that it holds, so that the next
     // event on another scene finds no item that is gone.
     virtual void forgetScene(QGraphicsScene *scene);
+    // The item leaves the scene by a command while the tool may still be drawing it (an undo
+    // from the tool bar, a delete, a cut): a shape the tool holds ends with it, as the keyboard
+    // ends it, and the select tool is current again. Base: nothing.
+    virtual void forgetItem(QGraphicsScene *scene, QGraphicsItem *item);
 
     static void setViewCursor(QGraphicsScene *scene, Qt::CursorShape shape);
     // Two points are one when both coordinates differ by at most 1e-12.

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -432,4 +433,83 @@ TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
     TvnDrawItemBase *placed = TvnDrawScene::drawBase(scene->selectedItems().first());
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->m_itemId, 1);
+}
+
+// While a shape of a multi-click tool is open, the drawing and item commands and the paste,
+// which wait for it, look disabled wherever they are offered. A command that takes the open
+// shape off the screen (the undo button, Delete) ends the drawing: no shape, no handle, no tool
+// still waiting for clicks, everything enabled again and nothing counted or named for it.
+TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTakesItAway)
+{
+    struct Tool { int id; const char *what; const char *command; };
+    const Tool tools[] = {{4, "polygon", "OnDrawPolygon"}, {5, "fold line", "OnDrawFoldLine"},
+                          {7, "curve", "onDrawBlightCircle"}};
+    auto choose = [this](const char *command) { ASSERT_TRUE(QMetaObject::invokeMethod(w, command)); };
+    struct Ender { const char *what; std::function<void(MainWindow *)> run; bool curveToo; };
+    const Ender enders[] = {
+        {"the undo button", [](MainWindow *w) { w->m_undoAction->trigger(); }, true},
+        // An open curve is not selectable yet, so Delete has nothing to take there.
+        {"Delete", [](MainWindow *w) { w->ui->action_delete->trigger(); }, false},
+    };
+    QAction *waiting[] = {w->ui->action_rect, w->ui->action_foldline, w->ui->action_bitbutton,
+                          w->ui->action_trendchart, w->ui->action_paste};
+    auto *toolboxRect = w->findChild<QPushButton *>(QStringLiteral("btn_rect"));
+    ASSERT_NE(toolboxRect, nullptr);
+    w->ui->action_paste->setEnabled(true);
+    const QPointF a(100, 100), b(220, 140), c(300, 260);
+    auto click = [this](const QPointF &p, Qt::MouseButton button = Qt::LeftButton) {
+        sendMouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        sendMouse(QEvent::MouseButtonPress, p, button, button);
+        sendMouse(QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+    };
+    auto handles = [this] {
+        int n = 0;
+        for (QGraphicsItem *item : scene->items())
+            n += item->type() == TackerRectType;
+        return n;
+    };
+    for (const Tool &tool : tools) {
+        for (const Ender &ender : enders) {
+            if (tool.id == 7 && !ender.curveToo)
+                continue;
+            SCOPED_TRACE(std::string(tool.what) + ", ended by " + ender.what);
+            choose(tool.command);
+            click(a);
+            click(b);
+            sendMouse(QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
+            ASSERT_EQ(g_drawingBusy, 1);
+            ASSERT_EQ(scene->TopItems().size(), tool.id == 7 ? 2 : 1) << "the shape (and the curve's preview)";
+            for (QAction *action : waiting)
+                EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+            EXPECT_FALSE(toolboxRect->isEnabled());
+            choose("OnDrawRect");
+            EXPECT_EQ(g_currentShapeId, tool.id) << "no other tool while the shape is open";
+
+            ender.run(w);
+            EXPECT_TRUE(scene->TopItems().isEmpty());
+            EXPECT_EQ(handles(), 0) << "no handle stays without its shape";
+            EXPECT_EQ(g_drawingBusy, 0);
+            EXPECT_EQ(g_currentShapeId, 0);
+            for (QAction *action : waiting)
+                EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+            EXPECT_TRUE(toolboxRect->isEnabled());
+            EXPECT_EQ(w->item_count_field->text(), QStringLiteral("0"));
+            EXPECT_TRUE(w->item_name_label->text().trimmed().isEmpty());
+
+            // Clicks go on to draw as before: the same tool makes a shape of its own.
+            choose(tool.command);
+            click(a + QPointF(1, 1));
+            click(c);
+            click(c, Qt::RightButton);
+            EXPECT_EQ(scene->TopItems().size(), 1);
+            EXPECT_EQ(handles() > 0, true);
+            EXPECT_EQ(g_drawingBusy, 0);
+            EXPECT_EQ(w->item_count_field->text(), QStringLiteral("1"));
+            w->undo_stack->clear();
+            for (QGraphicsItem *item : scene->TopItems()) {
+                scene->removeItemEx(item);
+                CommandItems::dispose(item);
+            }
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -749,3 +750,74 @@ TEST_F(PanesTest, ClearTreeEmptiesItsFiveBranches)
 }
 
 } // namespace
+
+// The tab strip lies above the view, whether the view or the tabs were laid out first, and the
+// tabs' rebuild shows the current scene's item count.
+TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
+{
+    MainWindow *w = window.get();
+    TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
+    TvnDrawScene *main = addScene(QStringLiteral("Main"), 0);
+    w->upDatetreeScreenItem();
+    auto below = [w] {
+        return w->view_layout && w->view_layout->indexOf(w->screen_tabs) == 0 && w->view_layout->indexOf(w->view) == 1;
+    };
+    // A new project: the first scene's view comes before the tabs.
+    w->current_scene = 0;
+    w->attachScene(start);
+    w->updateScreenTabs();
+    EXPECT_TRUE(below());
+    // A project opened after the view went with the last one: the tabs come before the view.
+    delete w->view;
+    w->view = nullptr;
+    w->updateScreenTabs();
+    w->attachScene(main);
+    EXPECT_TRUE(below());
+    w->updateScreenTabs();
+    EXPECT_TRUE(below()) << "a rebuild keeps the order";
+
+    main->addItem(new QGraphicsRectItem(0, 0, 5, 5));
+    main->addItem(new QGraphicsRectItem(10, 0, 5, 5));
+    w->current_scene = 1;
+    w->updateScreenTabs();
+    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("2"));
+}
+
+// However the shown scene changes (a tab, the screen selector, the next and previous screen
+// commands, a rebuild of the tree's shown branches after a change of screens or an opened
+// project), the tree's one selected entry is that scene's.
+TEST_F(PanesTest, TheTreeMarksTheSceneShown)
+{
+    MainWindow *w = window.get();
+    TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Main"), 0);
+    addScene(QStringLiteral("Pop"), 1);
+    addScene(QStringLiteral("Tank"), 0);
+    w->current_scene = 0;
+    w->attachScene(start);
+    w->upDatetreeScreenItem();
+    w->updateScreenTabs();
+    auto marked = [w] { return w->project_tree->selectedItems(); };
+    using Entries = QList<QTreeWidgetItem *>;
+    EXPECT_EQ(marked(), Entries{w->screens_root->child(0)}) << "after the project is opened";
+
+    // Tabs and selector list Start, Main, Tank, Pop.
+    w->screen_tabs->setCurrentIndex(2);
+    ASSERT_EQ(w->current_scene, 3);
+    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)}) << "a tab";
+    w->screen_combo->setCurrentIndex(3);
+    ASSERT_EQ(w->current_scene, 2);
+    EXPECT_EQ(marked(), Entries{w->windows_root->child(0)}) << "the selector, a window";
+    w->OnSetTheFrontScreen();
+    ASSERT_EQ(w->current_scene, 1);
+    EXPECT_EQ(marked(), Entries{w->screens_root->child(1)}) << "the previous screen";
+    w->OnSetTheNextScreen();
+    w->OnSetTheNextScreen();
+    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)}) << "the next screen";
+
+    // Another entry chosen in the tree, then the shown branches rebuilt: the shown scene again.
+    w->project_tree->clearSelection();
+    w->tree_settings->child(0)->setSelected(true);
+    w->upDatetreeScreenItem();
+    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)});
+}

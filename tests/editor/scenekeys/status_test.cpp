@@ -63,10 +63,12 @@ TEST_F(KeysTest, StatusShowsOneItem)
     EXPECT_EQ(fake.width.text(), QString::number(polygon->sceneBoundingRect().width(), 'f', 1));
     polygon->setSelected(false);
 
-    // A picture-like item of no listed kind keeps the previous kind text.
+    // A picture-like item of no listed kind keeps the kind text it finds, which the deselection
+    // before it left blank.
     auto *plain = new QGraphicsRectItem(0, 0, 8, 9);
     plain->setFlag(QGraphicsItem::ItemIsSelectable, true);
     scene.addItemEx(plain, -1.0);
+    fake.name.setText(QString::fromUtf8("多边形"));
     plain->setSelected(true);
     EXPECT_EQ(fake.name.text(), QString::fromUtf8("多边形"));
     EXPECT_EQ(fake.width.text(), QString::number(plain->sceneBoundingRect().width(), 'f', 1));
@@ -250,4 +252,25 @@ TEST_F(KeysTest, ContextMenuPropertyEntryByKindAndSelection)
     EXPECT_EQ(menu->actions().at(0)->text(), QString::fromUtf8("属性"));
     EXPECT_EQ(menu->actions().at(20)->menu()->title(), QString::fromUtf8("模拟状态"));
     delete menu;
+}
+
+// With nothing selected the kind label names no kind, and the count follows the screen: an item
+// that left it unselected is no longer counted.
+TEST_F(KeysTest, StatusWithoutASelectionNamesNoKindAndCountsTheScreen)
+{
+    auto *a = box(10, 20, 30, 40);
+    auto *b = box(100, 20, 30, 40);
+    a->setSelected(true);
+    ASSERT_EQ(fake.name.text(), "Rect");
+    ASSERT_EQ(fake.count.text(), "2");
+    a->setSelected(false);
+    EXPECT_TRUE(fake.name.text().trimmed().isEmpty()) << fake.name.text().toStdString();
+    EXPECT_EQ(fake.left.text(), "10.0") << "the geometry fields keep what they showed";
+
+    scene.removeItemEx(b);
+    delete b;
+    QEvent other(QEvent::FontChange);
+    QCoreApplication::sendEvent(&scene, &other);
+    EXPECT_EQ(fake.count.text(), "1");
+    EXPECT_TRUE(fake.name.text().trimmed().isEmpty());
 }
