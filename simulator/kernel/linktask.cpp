@@ -839,6 +839,8 @@ void resetLinkState()
     Link_ResetAll();
     for (Upload &u : g_upload)
         u = Upload{};
+    for (int l = 0; l < 2; ++l)
+        g_recipeWriteCalls[l] = g_downloadSent[l] = 0;
     Link_ResetQueues();
     WriteQueue_Reset();
     ClockSync_Reset();

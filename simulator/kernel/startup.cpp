@@ -3,10 +3,13 @@
 #include "debugprintf.h"
 #include "guifonts.h"
 #include "itemrecord.h"
+#include "kbdstate.h"
+#include "numkeyboards.h"
 #include "screens.h"
 #include "valuecache.h"
 #include "hzfont.h"
 #include "lcd.h"
+#include "recipes.h"
 #include "runtimepasses.h"
 #include "simconfig.h"
 #include "simwindow.h"
@@ -91,7 +94,10 @@ void Sim_ResetState()
     // A start of the runtime after another in the same process starts from what a program
     // starts with, not from what the earlier run left.
     SysRegisters_Reset();
+    Recipes_Reset();
     std::memset(g_retentiveSettings, 0, sizeof g_retentiveSettings);
+    // No item records: an item's last value must not stand for the new run's first read.
+    std::memset(Item_Attr, 0, sizeof Item_Attr);
     Item_Count = 0;
     g_projectLoaded = 0;
     g_transferState = 0;
@@ -99,6 +105,10 @@ void Sim_ResetState()
     g_popupClosedOnEntry = 0;
     Task_UiFlashFlag = 0;
     Task_SysWindowWaiting = 0;
+    // No keyboard or system window open: the kit's windows start anew with the screens.
+    Keyboards_Reset();
+    Kbd_Reset();
+    SysWindows_Reset();
     g_maxScreenCount = SIM_MAX_SCREENS;
     call(g_startupHooks.resetRuntimeState);
     // Numbers are read and written with a decimal point and no grouping.

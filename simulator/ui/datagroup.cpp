@@ -134,6 +134,11 @@ void DataGroupDisplay_CollectInternal()
 
 void DataGroup_PlanReads(int limit)
 {
+    // Only the display's own link reads its group: a list that an earlier screen (or run) left
+    // for the other link would be read there too and end the collection with its replies.
+    for (DataGroupReadList &list : DataGroup_ReadLists)
+        list.count = 0;
+    DataGroupDisplay.listPosition = 0;
     const int item = DataGroup_FindItem();
     if (item == DATA_GROUP_NONE)
         return;
@@ -142,8 +147,6 @@ void DataGroup_PlanReads(int limit)
     if (link != 1 && link != 2)
         return;
     DataGroupReadList &list = DataGroup_ReadLists[link - 1];
-    list.count = 0;
-    DataGroupDisplay.listPosition = 0;
     // Reads of the link's block length, and no longer than one reply of its protocol carries
     // (62 of the Modbus driver's four-byte N registers).
     const int64_t frame = Link_ReadUnitsPerFrame(link, a.u8(265));

@@ -30,8 +30,8 @@ struct DataGroupReadList {
     DataGroupRead reads[DATA_GROUP_READS];
 };
 extern DataGroupReadList DataGroup_ReadLists[2];
-// The read list of the first data group display's link; with its count from a word, at most
-// `limit` words.
+// The read list of the first data group display's link, the other link's list empty; with its
+// count from a word, at most `limit` words.
 void DataGroup_PlanReads(int limit);
 
 int DataGroup_FindItem();

@@ -169,7 +169,7 @@ TEST_F(DataGroupTest, TheMaximumAndCountAddresses)
 
 // The list of a PLC source: the start rounded down to the link's frame, frame-sized reads, and
 // with the count taken from a word, at most that many values; a value of a 32-bit type takes two
-// words.
+// words. The other link has no list.
 TEST(DataGroupReads, PlannedByFrameAndLimit)
 {
     const LinkSettings saved[2] = {Com1_Settings, Com2_Settings};
@@ -203,11 +203,13 @@ TEST(DataGroupReads, PlannedByFrameAndLimit)
         Cur_Sheet = 0;
         Sheet_ItemCount[0] = 1;
         (c.link == 1 ? Com1_Settings : Com2_Settings).blockLength = c.frame;
-        DataGroup_ReadLists[0].count = DataGroup_ReadLists[1].count = 0;
+        // Lists an earlier screen's display left, on either link.
+        DataGroup_ReadLists[0].count = DataGroup_ReadLists[1].count = 2;
         DataGroupDisplay.listPosition = 3;
         DataGroup_PlanReads(c.limit);
         const DataGroupReadList &list = DataGroup_ReadLists[c.link - 1];
         EXPECT_EQ(DataGroupDisplay.listPosition, 0);
+        EXPECT_EQ(DataGroup_ReadLists[2 - c.link].count, 0) << "the other link reads nothing";
         if (c.frame == 1 && c.count == 500) {
             EXPECT_EQ(list.count, DATA_GROUP_READS);
             continue;

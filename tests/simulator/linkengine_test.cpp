@@ -1155,6 +1155,8 @@ void keepDebug(const char *text)
 
 TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
 {
+    // An online program: an offline one answers link 2's frames from its own PLC memory.
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
     Link_ClosePorts();
     Com_ErrorBoxReset();
     g_debug.clear();

@@ -21,6 +21,8 @@ class SysWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // As a start does: no idle screen, window or record an earlier test left.
+        Sim_ResetState();
         startSimGui(480, 272, true);
         Wm_Init();
         g_screenHooks = ScreenHooks{};
