@@ -34,6 +34,7 @@
 #include "recipes.h"
 #include "screenpasses.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "trends.h"
 #include "wm.h"
 
@@ -488,6 +489,15 @@ PlcAddr shiftedAddr(PlcAddr a, int by)
     refreshAddrText(a);
     return a;
 }
+
+// While it lives, the clock registers reach the clock-setting values no more.
+struct ClockSetHeldBack {
+    decltype(g_sysRegisterHooks.setClock) kept = g_sysRegisterHooks.setClock;
+    ClockSetHeldBack() { g_sysRegisterHooks.setClock = nullptr; }
+    ~ClockSetHeldBack() { g_sysRegisterHooks.setClock = kept; }
+    ClockSetHeldBack(const ClockSetHeldBack &) = delete;
+    ClockSetHeldBack &operator=(const ClockSetHeldBack &) = delete;
+};
 
 // The clock's words go where a 16-bit area of a driver can be written.
 bool hasClock(const Area &a)
@@ -1148,6 +1158,11 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
                 << panel[0] << " " << panel[1] << std::dec;
             for (int i = 0; i < 7; ++i)
                 peer->set(nextPlace(area.place, kClockReadOffset + i), kPlcClock[i]);
+            // The idle-screen task copies the clock registers, which show the panel's own clock,
+            // into the clock-setting values on each of its passes: what the read puts there
+            // lasts only until the next one. The registers' copy is held back while the read is
+            // waited for, so that the value read stays.
+            const ClockSetHeldBack heldBack;
             // The setting of an earlier run in this program is not this one's.
             ClockSet_Values = ClockSetRecord{};
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
