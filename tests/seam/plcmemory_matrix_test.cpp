@@ -34,6 +34,7 @@
 #include "recipes.h"
 #include "screenpasses.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "trends.h"
 #include "wm.h"
 
@@ -53,6 +54,7 @@
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -488,6 +490,15 @@ PlcAddr shiftedAddr(PlcAddr a, int by)
     refreshAddrText(a);
     return a;
 }
+
+// While it lives, the clock registers reach the clock-setting values no more.
+struct ClockSetHeldBack {
+    decltype(g_sysRegisterHooks.setClock) kept = g_sysRegisterHooks.setClock;
+    ClockSetHeldBack() { g_sysRegisterHooks.setClock = nullptr; }
+    ~ClockSetHeldBack() { g_sysRegisterHooks.setClock = kept; }
+    ClockSetHeldBack(const ClockSetHeldBack &) = delete;
+    ClockSetHeldBack &operator=(const ClockSetHeldBack &) = delete;
+};
 
 // The clock's words go where a 16-bit area of a driver can be written.
 bool hasClock(const Area &a)
@@ -1148,6 +1159,11 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
                 << panel[0] << " " << panel[1] << std::dec;
             for (int i = 0; i < 7; ++i)
                 peer->set(nextPlace(area.place, kClockReadOffset + i), kPlcClock[i]);
+            // The idle-screen task copies the clock registers, which show the panel's own clock,
+            // into the clock-setting values on each of its passes: what the read puts there
+            // lasts only until the next one. The registers' copy is held back while the read is
+            // waited for, so that the value read stays.
+            const ClockSetHeldBack heldBack;
             // The setting of an earlier run in this program is not this one's.
             ClockSet_Values = ClockSetRecord{};
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -1412,7 +1428,16 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
 
     // Windows long enough that a busy machine's stalls average out.
     constexpr double kWindow = 8.0;
-    constexpr double kKept = 0.9;
+    // A line held back by the silent one would wait out that link's time-outs (two tries of
+    // 300 ms) for each request of its own: under two requests a second. Its own rate is some
+    // thirty or forty. The silent link's retries and its notice take their share of the one
+    // kernel, so the line makes some fifteen percent fewer requests meanwhile and for a while
+    // after, and a busy machine moves the rate by half from one window to the next. The line
+    // keeps its rate when it makes a quarter of its requests before the outage, and four a second
+    // at the least.
+    constexpr double kKept = 0.25;
+    constexpr double kLeastRate = 4.0;
+    auto kept = [&](double before) { return std::max(kKept * before, kLeastRate); };
     for (int silent = 0; silent < 2; ++silent) {
         const int other = 1 - silent;
         ModbusSlave &quiet = *peers[silent].slave, &going = *peers[other].slave;
@@ -1432,14 +1457,14 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
         const Window during = countOver(going, left > 4.0 ? left : 4.0, [&] {
             return noticeUp() && noticeNames(peers[silent].port) && !noticeNames(peers[other].port);
         });
-        EXPECT_GE(during.rate, kKept * before) << "during the outage; before " << before;
+        EXPECT_GE(during.rate, kept(before)) << "during the outage; before " << before;
         EXPECT_TRUE(during.held) << "the notice went or named the other link while the link was silent";
 
         quiet.resume();
         EXPECT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000))
             << "the notice stays after the link answers";
         const double after = countOver(going, kWindow).rate;
-        EXPECT_GE(after, kKept * before) << "after the outage; before " << before;
+        EXPECT_GE(after, kept(before)) << "after the outage; before " << before;
         // The link that was silent reads again.
         const int reg = shownReg[silent];
         quiet.setReg(reg, uint16_t(quiet.reg(reg) + 1));
