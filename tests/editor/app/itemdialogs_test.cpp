@@ -801,10 +801,14 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
     } cases[] = {
         {"static text font size", "onDrawText",
          [](QGraphicsItem *item) {
+             // A size beyond the list, at a place the list does not reach.
              auto *text = static_cast<StaticTextItem *>(item);
-             for (StaticTextLanRecord &r : text->m_para.vLanguages)
+             for (StaticTextLanRecord &r : text->m_para.vLanguages) {
                  r.nTextSize = 300;
+                 r.nTextSizeIndex = 295;
+             }
              text->m_para.nTextSize = 300;
+             text->m_para.nTextSizeIndex = 295;
          },
          [](QGraphicsItem *item) {
              const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
