@@ -10,6 +10,8 @@
 #include "alarmbar.h"
 #include "alarmitem.h"
 #include "datadisplayitem.h"
+#include "hisdataitem.h"
+#include "qhistrendattr.h"
 #include "doublevalidator.h"
 #include "gifdisplaydlg.h"
 #include "itemcloner.h"
@@ -25,6 +27,7 @@
 #include "qvisableitem.h"
 #include "scaleitem.h"
 #include "statictextitem.h"
+#include "trendchartattr.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_qimageshowdlg.h"
@@ -801,10 +804,14 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
     } cases[] = {
         {"static text font size", "onDrawText",
          [](QGraphicsItem *item) {
+             // A size beyond the list, at a place the list does not reach.
              auto *text = static_cast<StaticTextItem *>(item);
-             for (StaticTextLanRecord &r : text->m_para.vLanguages)
+             for (StaticTextLanRecord &r : text->m_para.vLanguages) {
                  r.nTextSize = 300;
+                 r.nTextSizeIndex = 295;
+             }
              text->m_para.nTextSize = 300;
+             text->m_para.nTextSizeIndex = 295;
          },
          [](QGraphicsItem *item) {
              const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
@@ -832,6 +839,22 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
                  title.fontSize = 13;
          },
          [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13},
+        {"history data title size", "createhisrecord",
+         [](QGraphicsItem *item) {
+             for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)
+                 title.fontSize = 13;
+         },
+         [](QGraphicsItem *item) {
+             const auto *data = static_cast<QHistoryDataShowAttr *>(item);
+             return data->m_lanTitles.isEmpty() ? -1 : int(data->m_lanTitles.value(data->m_curLanguage).fontSize);
+         },
+         13},
+        {"trend axis size", "createtrendchartdlg",
+         [](QGraphicsItem *item) { static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY = 13; },
+         [](QGraphicsItem *item) { return int(static_cast<QTrendAttr *>(item)->m_xyPara.nFontSizeY); }, 13},
+        {"history trend axis size", "createHisTrenddlg",
+         [](QGraphicsItem *item) { static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY = 13; },
+         [](QGraphicsItem *item) { return int(static_cast<QHistrendAttr *>(item)->m_chartXY.nFontSizeY); }, 13},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const auto &c = cases[i];

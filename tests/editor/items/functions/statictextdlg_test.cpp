@@ -241,6 +241,30 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     EXPECT_EQ(reopened.m_pPage->m_lanStyles.at(1).nFontSize, 16);
 }
 
+// A record whose size the size list lacks, at a place beyond the list (as another writer left
+// it): the page shows that size, and looking at another language and back keeps it.
+TEST(StaticTextPage, ASizeTheListLacksIsShownAndKeptAcrossLanguages)
+{
+    auto window = projectWindow(2);
+    auto item = placedText(2);
+    StaticTextPara p = item->para();
+    p.vLanguages[1].nTextSize = 300;
+    p.vLanguages[1].nTextSizeIndex = 295;
+    item->setPara(p);
+    StaticTexts dialog(item.get(), window.get());
+    StaticTextDlg *page = dialog.m_pPage;
+    auto *sizes = child<QComboBox>(*page, "FontSize");
+    auto *languages = child<QComboBox>(*page, "lanCombox");
+    ASSERT_EQ(languages->currentIndex(), 1);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("300"));
+    languages->setCurrentIndex(0);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("20"));
+    languages->setCurrentIndex(1);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(page->m_lanStyles.at(1).nFontSize, 300);
+    EXPECT_EQ(page->m_lanStyles.at(0).nFontSize, 20);
+}
+
 // OK on an edited item keeps its name and takes the page; Cancel leaves it as it was.
 TEST(StaticTextDialog, OkGivesTheResultThePageAndTheNameCancelLeavesTheItem)
 {
