@@ -36,17 +36,10 @@ int componentKind(QGraphicsItem *item)
     return group ? group->getItemKind() : -1;
 }
 
-bool isBasicShapeType(int type)
-{
-    return (type >= RectBasicItemType && type <= FreeLineBasicItemType)
-        || (type >= LineCircleBasicItemType && type <= ArcBasicItemType);
-}
-
-// The lock mark these helpers look after, or null.
+// The lock mark these helpers look after, or null: every locked item's mark, whatever its kind,
+// for the mark is the editor's own and never part of a picture the panel shows.
 QGraphicsItem *managedLockMark(QGraphicsItem *item)
 {
-    if (!isBasicShapeType(item->type()) && !isLockMarkKind(componentKind(item)))
-        return nullptr;
     TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
     return base ? base->m_lockMark : nullptr;
 }

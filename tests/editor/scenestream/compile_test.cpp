@@ -478,6 +478,32 @@ TEST_F(CompileTest, PicturesLeaveOutSelectionLockMarksAndPanelDrawnItems)
     EXPECT_TRUE(TvnDrawScene::drawBase(sw)->m_lockMark->isVisible());
 }
 
+// The screen's background and every item's picture are drawn without the editor's lock mark,
+// whatever the locked item's kind: a locked keyboard, recipe selection or group once carried
+// the mark into the picture the panel shows.
+TEST_F(CompileTest, NoLockMarkOfAnyKindReachesTheBackground)
+{
+    const int kinds[] = {KIND_SWITCH,        KIND_ANIMATION, KIND_KEYBOARD,  KIND_FUNC_SELECT, KIND_RECIPE_SELECT,
+                         KIND_MESSAGE_BOARD, KIND_SCHEDULER, KIND_ROTARY,    KIND_GROUP,       KIND_STATIC_TEXT};
+    std::vector<QGraphicsItem *> marks;
+    qreal x = 0;
+    for (int kind : kinds) {
+        auto *item = new KindItem(kind, QRectF(x, 0, 10, 10));
+        x += 20;
+        scene.addItemEx(item, -1);
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        TvnDrawScene::drawBase(item)->showLockMark(item->sceneBoundingRect().topLeft(), &scene, true);
+        marks.push_back(TvnDrawScene::drawBase(item)->m_lockMark);
+        ASSERT_TRUE(marks.back()) << kind;
+    }
+    scene.hideWidgetItems();
+    for (size_t i = 0; i < marks.size(); ++i)
+        EXPECT_FALSE(marks[i]->isVisible()) << "kind " << kinds[i];
+    scene.showWidgetItems();
+    for (size_t i = 0; i < marks.size(); ++i)
+        EXPECT_TRUE(marks[i]->isVisible()) << "kind " << kinds[i] << ": the editor shows the lock again";
+}
+
 TEST_F(CompileTest, KeyboardFitsTheModelsSizeClass)
 {
     EXPECT_EQ(KeyboardFitter::pageSizeFor("TV043-070"), QSize(260, 180));
