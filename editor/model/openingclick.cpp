@@ -186,8 +186,8 @@ namespace {
 // moment the dialog closes: what is pressed over the lingering frame reaches the window below
 // it as it would once the frame is gone. The hold ends when the server shows one of the
 // editor's windows again where something was taken away (the frame gone, or with no window
-// manager at once, the dialog itself), when another dialog opens, or after a few double-click
-// times should the manager never take the frame away.
+// manager at once, the dialog itself), when another dialog opens, or after some seconds should
+// the manager never take the frame away.
 class ClosedDialogHold : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -210,7 +210,7 @@ public:
         m_window = window;
         m_closed = dialog->windowHandle() ? dialog->windowHandle()->winId() : 0;
         qApp->installNativeEventFilter(this);
-        m_timer.start(3 * QApplication::doubleClickInterval());
+        m_timer.start(10 * QApplication::doubleClickInterval());
     }
 
     void end()
