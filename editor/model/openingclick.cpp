@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -175,10 +177,91 @@ bool OpeningClickFilter::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+namespace {
+
+// A dialog that closes leaves the frame its window manager drew around it on the screen until
+// the manager has seen it go; until then a press where the dialog was goes to that frame, is
+// taken by the manager and never reaches the editor, and the first click of a double click on
+// an item under it is lost. So the window the dialog belonged to holds the pointer from the
+// moment the dialog closes: what is pressed over the lingering frame reaches the window below
+// it as it would once the frame is gone. The hold ends when the server shows one of the
+// editor's windows again where something was taken away (the frame gone, or with no window
+// manager at once, the dialog itself), when another dialog opens, or after some seconds should
+// the manager never take the frame away.
+class ClosedDialogHold : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static ClosedDialogHold &instance()
+    {
+        static ClosedDialogHold hold;
+        return hold;
+    }
+
+    void start(QDialog *dialog)
+    {
+        end();
+        QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        QWindow *window = owner ? owner->windowHandle() : nullptr;
+        if (!window || !window->isExposed() || !ServerClock::instance() || QApplication::activePopupWidget()
+            || QApplication::activeModalWidget())
+            return;
+        if (!window->setMouseGrabEnabled(true))
+            return;
+        m_window = window;
+        m_closed = dialog->windowHandle() ? dialog->windowHandle()->winId() : 0;
+        qApp->installNativeEventFilter(this);
+        m_timer.start(10 * QApplication::doubleClickInterval());
+    }
+
+    void end()
+    {
+        m_timer.stop();
+        if (!m_window)
+            return;
+        qApp->removeNativeEventFilter(this);
+        // A list opened meanwhile holds the pointer for itself.
+        if (!QApplication::activePopupWidget())
+            m_window->setMouseGrabEnabled(false);
+        m_window = nullptr;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        auto *event = static_cast<xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_EXPOSE
+            && static_cast<xcb_expose_event_t *>(message)->window != m_closed)
+            // Ended once Qt has handled the event: the filter must not remove itself inside it.
+            QTimer::singleShot(0, this, &ClosedDialogHold::end);
+        return false;
+    }
+
+private:
+    ClosedDialogHold()
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &ClosedDialogHold::end);
+    }
+
+    QPointer<QWindow> m_window;
+    WId m_closed = 0;
+    QTimer m_timer;
+};
+
+} // namespace
+
 int execDialog(QDialog *dialog)
 {
     if (!dialog)
         return QDialog::Rejected;
-    OpeningClickFilter filter(dialog);
-    return dialog->exec();
+    // The pointer is the new dialog's.
+    ClosedDialogHold::instance().end();
+    int result = QDialog::Rejected;
+    {
+        OpeningClickFilter filter(dialog);
+        result = dialog->exec();
+    }
+    ClosedDialogHold::instance().start(dialog);
+    return result;
 }

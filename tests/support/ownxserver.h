@@ -92,6 +92,8 @@ public:
         QProcess child;
         QProcessEnvironment env = environment();
         env.insert(QLatin1String(flag), QStringLiteral("1"));
+        if (m_manager)
+            env.insert(QLatin1String(kManagerVariable), QString::number(m_manager->processId()));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
@@ -106,6 +108,10 @@ public:
             && output->contains("[  PASSED  ]") && !output->contains("[  PASSED  ] 0 tests");
     }
 
+    // In the copy that runHere started, the process of the server's window manager (a test
+    // holds it up to play a manager that is slow to follow what the editor does); 0 when none.
+    static qint64 windowManagerProcess() { return qEnvironmentVariableIntValue(kManagerVariable); }
+
     // One xdotool command on the display this program runs on (the copy that runHere started);
     // whether it succeeded.
     static bool xdotool(const QStringList &args)
@@ -114,6 +120,7 @@ public:
     }
 
 private:
+    static constexpr const char *kManagerVariable = "TVN_OWN_X_WINDOW_MANAGER";
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_manager;
     QString m_display;

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <signal.h>
 #include <memory>
 
 namespace {
@@ -573,6 +574,50 @@ REAL_INPUT_TEST(EveryDoubleClickOnAnItemOpensItsDialogRightAfterAnotherDialogClo
             }
             // The next double click goes to another item while this one is still selected.
         }
+    }
+}
+
+// A double click on an item right after the dialog over it closed opens the item's dialog,
+// for every family, even while the window manager has not yet taken the closed dialog's frame
+// away: the manager is held up from before the dialog closes until the double click has been
+// sent, so both its clicks are made where the frame still lingers.
+REAL_INPUT_TEST(ADoubleClickWhereADialogJustClosedOpensTheItemsDialogWhileTheWindowManagerLags)
+{
+    const qint64 manager = OwnXServer::windowManagerProcess();
+    ASSERT_GT(manager, 0) << "the test needs its window manager";
+    const QStringList doubleClick = {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")};
+    // Where the dialogs come up: over the middle of the window.
+    const QPointF middle = window->view->mapToScene(window->view->viewport()->mapFromGlobal(window->geometry().center()));
+    for (const Family *family : registeredFamilies()) {
+        SCOPED_TRACE(family->command);
+        QGraphicsItem *item = placeByCommand(*family, middle - QPointF(20, 20));
+        ASSERT_NE(item, nullptr);
+        scene()->clearSelection();
+        const QPoint at = onScreen(item->sceneBoundingRect().center());
+        DialogWatch watch;
+        bool heldUp = false;
+        QRect dialogArea;
+        watch.answer = [&](QDialog *dialog) {
+            if (watch.seen.size() > 1) {
+                dialog->reject();
+                return;
+            }
+            dialogArea = dialog->frameGeometry();
+            heldUp = ::kill(pid_t(manager), SIGSTOP) == 0;
+            OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        };
+        ASSERT_TRUE(clickAt(at, doubleClick));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000));
+        ASSERT_TRUE(heldUp);
+        const bool sent = clickAt(at, doubleClick);
+        ::kill(pid_t(manager), SIGCONT);
+        ASSERT_TRUE(sent);
+        EXPECT_TRUE(dialogArea.contains(at)) << "the item lies under its dialog";
+        const bool opened = QTest::qWaitFor([&] { return watch.seen.size() == 2 && watch.settled(); }, 30000);
+        ASSERT_TRUE(inputDelivered());
+        EXPECT_TRUE(opened) << "the double click right after the dialog closed opened no dialog";
+        scene()->clearSelection();
     }
 }
 
