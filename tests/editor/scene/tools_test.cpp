@@ -690,3 +690,69 @@ TEST_F(ToolTest, EveryClickKindExtendsOrEndsTheOpenShapeAsItsToolSays)
         EXPECT_TRUE(shapes.first()->flags() & QGraphicsItem::ItemIsSelectable);
     }
 }
+
+// The pointer goes on working on another screen while a shape is open on the first: the shape
+// ends on its own screen (kept with what it drew, or taken back when it drew nothing), the other
+// screen stays shown, and the clicks there draw a shape of the other screen only.
+TEST_F(ToolTest, AShapeLeftOpenOnAnotherScreenEndsThere)
+{
+    struct Case { int tool; const char *what; bool twoPoints; };
+    const Case cases[] = {{4, "polygon, two points", true}, {5, "fold line, two points", true},
+                          {7, "curve, two points", true}, {4, "polygon, one point", false},
+                          {5, "fold line, one point", false}, {7, "curve, one point", false}};
+    const QPointF a(40, 40), b(160, 60), p(60, 200), q(220, 230);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.clear();
+        main.stack.clear();
+        TvnDrawScene other;
+        other.setPageRect(0, 0, 400, 300);
+        g_currentShapeId = c.tool;
+        click(a);
+        if (c.twoPoints) {
+            QTest::mouseMove(port(), at(b));
+            click(b);
+        }
+        const QList<QGraphicsItem *> first = scene.TopItems();
+        QPainterPath before;
+        if (!first.isEmpty())
+            if (auto *path = dynamic_cast<QGraphicsPathItem *>(first.first()))
+                before = path->path();
+        QPolygonF beforePolygon;
+        if (!first.isEmpty())
+            if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(first.first()))
+                beforePolygon = polygon->polygon();
+
+        view.setScene(&other);
+        QTest::mouseMove(port(), at(p));
+        EXPECT_EQ(view.scene(), &other) << "the screen the pointer works on stays shown";
+        EXPECT_EQ(g_drawingBusy, 0);
+        click(p);
+        QTest::mouseMove(port(), at(q));
+        click(q);
+        click(q, Qt::RightButton);
+        EXPECT_EQ(view.scene(), &other);
+        EXPECT_EQ(other.TopItems().size(), 1) << "a shape of its own";
+
+        QList<QGraphicsItem *> left;
+        for (QGraphicsItem *item : scene.TopItems())
+            if (item->type() != TackerRectType)
+                left << item;
+        if (!c.twoPoints) {
+            EXPECT_TRUE(left.isEmpty()) << "the one-point shape is taken back";
+            EXPECT_EQ(main.stack.count(), 1) << "only the other screen's shape";
+        } else {
+            ASSERT_EQ(left.size(), 1);
+            if (auto *path = dynamic_cast<QGraphicsPathItem *>(left.first())) {
+                EXPECT_EQ(path->path(), before) << "the other screen's clicks leave it alone";
+            }
+            if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(left.first())) {
+                EXPECT_EQ(polygon->polygon(), beforePolygon) << "the other screen's clicks leave it alone";
+            }
+            EXPECT_EQ(main.stack.count(), 2);
+        }
+        main.stack.clear();
+        view.setScene(&scene);
+        g_currentShapeId = 0;
+    }
+}
