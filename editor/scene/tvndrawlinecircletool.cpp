@@ -49,7 +49,7 @@ void TvnDrawLineCircleTool::dropSegmentPreview()
     m_segmentPreview = nullptr;
 }
 
-void TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
+bool TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
 {
     Q_UNUSED(scene);
     dropSegmentPreview();
@@ -71,12 +71,22 @@ void TvnDrawLineCircleTool::finishShape(QGraphicsScene *scene)
     } else if (item) {
         withdrawCreation(creation);
     }
+    return item && drawn;
+}
+
+void TvnDrawLineCircleTool::endOnOtherScene(QGraphicsScene *here)
+{
+    if (!m_item || m_item->scene() == here)
+        return;
+    if (!finishShape(m_item->scene()))
+        keepShowing(here);
 }
 
 void TvnDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     if (!scene || !event)
         return;
+    endOnOtherScene(scene);
     if (event->button() == Qt::LeftButton) {
         const QPointF p = event->scenePos();
         m_bButtonDown = true;
@@ -106,6 +116,7 @@ void TvnDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
 void TvnDrawLineCircleTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     TvnDrawTool::mouseMoveEvent(scene, event);
+    endOnOtherScene(scene);
     if (!scene || !event || m_points.isEmpty())
         return;
     const QPointF p = event->scenePos();

@@ -41,7 +41,10 @@ private:
     void dropSegmentPreview();
     // The curve is done: kept with its flags on when it has a segment between two different
     // points, else its creation is taken back.
-    void finishShape(QGraphicsScene *scene);
+    // Whether the shape was kept.
+    bool finishShape(QGraphicsScene *scene);
+    // The pointer works on another screen than the open shape's: the shape ends there.
+    void endOnOtherScene(QGraphicsScene *here);
     QUndoCommand *m_creation = nullptr; // the undo step of m_item
 };
 

@@ -34,6 +34,14 @@ bool TvnDrawPointListTool::settle()
     return kept;
 }
 
+void TvnDrawPointListTool::endOnOtherScene(QGraphicsScene *here)
+{
+    if (!m_item || m_item->scene() == here)
+        return;
+    if (!settle())
+        keepShowing(here);
+}
+
 void TvnDrawPointListTool::finish()
 {
     settle();
@@ -45,6 +53,7 @@ void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScene
     auto *s = qobject_cast<EditedScene *>(scene);
     if (!s)
         return;
+    endOnOtherScene(scene);
     const QPointF p = event->scenePos();
     const Qt::MouseButton button = event->button();
     if (samePoint(p, m_lastClick)) {
@@ -93,6 +102,7 @@ void TvnDrawPointListTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScene
 
 void TvnDrawPointListTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
+    endOnOtherScene(scene);
     if (m_item) {
         const QPointF p = event->scenePos();
         if (m_points.size() < 2)

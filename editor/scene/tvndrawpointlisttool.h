@@ -38,6 +38,8 @@ private:
     // Whether it was kept.
     bool settle();
     void finish();
+    // The pointer works on another screen than the open shape's: the shape ends there.
+    void endOnOtherScene(QGraphicsScene *here);
 
     QUndoCommand *m_creation; // the undo step of m_item
 };

@@ -144,6 +144,14 @@ bool TvnDrawTool::drawsSomething(const QVector<QPointF> &points)
     return false;
 }
 
+void TvnDrawTool::keepShowing(QGraphicsScene *here)
+{
+    if (auto *s = qobject_cast<EditedScene *>(here)) {
+        UndoFrame::showScene(s);
+        UndoFrame::selectScene(s);
+    }
+}
+
 void TvnDrawTool::addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p)
 {
     if (!base->m_bHandlesEnabled || !scene)

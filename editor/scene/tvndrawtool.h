@@ -89,6 +89,9 @@ protected:
     static void withdrawCreation(QUndoCommand *creation);
     // Whether the points hold at least two different ones: anything less draws nothing.
     static bool drawsSomething(const QVector<QPointF> &points);
+    // A shape left open on another screen was ended from this one and, drawing nothing, was
+    // taken back, which shows the shape's screen: this screen is shown and current again.
+    static void keepShowing(QGraphicsScene *here);
     // A vertex handle at the scene point, when the item takes handles.
     static void addVertexHandle(QGraphicsScene *scene, TvnDrawItemBase *base, const QPointF &p);
 };

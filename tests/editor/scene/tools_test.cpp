@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QGraphicsView>
 #include <QTest>
 #include <QTimer>
@@ -601,5 +602,157 @@ TEST_F(ToolTest, ASceneDeletedInTheMiddleOfAShapeIsForgotten)
         }
         EXPECT_FALSE(scene.TopItems().isEmpty());
         TvnDrawTool::findTool(c.tool)->endDrawing(&scene);
+    }
+}
+
+namespace {
+
+// The distinct points of a shape in scene coordinates, in the order they are first met.
+QList<QPointF> shapePoints(QGraphicsItem *item)
+{
+    QList<QPointF> points;
+    auto add = [&points](const QPointF &p) {
+        if (!points.contains(p))
+            points << p;
+    };
+    if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(item)) {
+        for (const QPointF &p : item->mapToScene(polygon->polygon()))
+            add(p);
+    } else if (auto *path = dynamic_cast<QGraphicsPathItem *>(item)) {
+        const QPainterPath scenePath = item->mapToScene(path->path());
+        for (int i = 0; i < scenePath.elementCount(); ++i)
+            add(QPointF(scenePath.elementAt(i)));
+    }
+    return points;
+}
+
+} // namespace
+
+// Every click kind on an open shape of each multi-click tool, on top of another item: a left
+// click adds a point, a double click adds one point and opens no dialog, a right click finishes
+// the shape (the polygon and the fold line keep the point that follows the pointer). A free
+// line drawn by clicks alone leaves nothing.
+TEST_F(ToolTest, EveryClickKindExtendsOrEndsTheOpenShapeAsItsToolSays)
+{
+    struct Case {
+        const char *what;
+        int tool;
+        int shapes;              // left on the page besides the other item
+        bool keepsFloatingPoint; // the right click's point joins the shape
+    };
+    const Case cases[] = {{"polygon", 4, 1, true}, {"fold line", 5, 1, true}, {"curve", 7, 1, false},
+                          {"free line", 6, 0, false}};
+    const QPointF a(30, 30), b(150, 40), c(160, 150), d(60, 170);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        scene.clear();
+        main.stack.clear();
+        auto *under = new QRectItem(QRectF(10, 10, 250, 200), nullptr);
+        under->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(under, -1.0);
+        QSignalSpy opened(&scene, &TvnDrawScene::DoubleClickItem);
+        g_currentShapeId = k.tool;
+        click(a);
+        QTest::mouseMove(port(), at(b));
+        click(b);
+        QTest::mouseMove(port(), at(c));
+        // A double click as the window system delivers it: a press and a release, then the
+        // second press as a double click and its release.
+        QTest::mousePress(port(), Qt::LeftButton, {}, at(c));
+        QTest::mouseRelease(port(), Qt::LeftButton, {}, at(c));
+        QTest::mouseDClick(port(), Qt::LeftButton, {}, at(c));
+        QTest::mouseRelease(port(), Qt::LeftButton, {}, at(c));
+        // A free line ends with each release, so its double click is the select tool's.
+        const QList<QList<QVariant>> whileOpen = k.tool == 6 ? QList<QList<QVariant>>() : QList<QList<QVariant>>(opened);
+        for (const QList<QVariant> &args : whileOpen) {
+            auto *item = args.first().value<QGraphicsItem *>();
+            EXPECT_TRUE(item == nullptr || item->type() == TackerRectType)
+                << "a double click while drawing opens the dialog of no shape";
+        }
+        if (k.tool != 6) {
+            EXPECT_EQ(g_drawingBusy, 1) << "a double click does not end the shape";
+        }
+        QTest::mouseMove(port(), at(d));
+        click(d, Qt::RightButton);
+        EXPECT_EQ(g_drawingBusy, 0);
+        EXPECT_EQ(g_currentShapeId, 0);
+
+        QList<QGraphicsItem *> shapes = scene.TopItems();
+        shapes.removeAll(under);
+        ASSERT_EQ(shapes.size(), k.shapes);
+        EXPECT_EQ(main.stack.count(), k.shapes) << "one undo step per shape left";
+        if (k.shapes == 0)
+            continue;
+        QList<QPointF> expected{a, b, c};
+        if (k.keepsFloatingPoint)
+            expected << d;
+        EXPECT_EQ(shapePoints(shapes.first()), expected);
+        EXPECT_TRUE(shapes.first()->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+}
+
+// The pointer goes on working on another screen while a shape is open on the first: the shape
+// ends on its own screen (kept with what it drew, or taken back when it drew nothing), the other
+// screen stays shown, and the clicks there draw a shape of the other screen only.
+TEST_F(ToolTest, AShapeLeftOpenOnAnotherScreenEndsThere)
+{
+    struct Case { int tool; const char *what; bool twoPoints; };
+    const Case cases[] = {{4, "polygon, two points", true}, {5, "fold line, two points", true},
+                          {7, "curve, two points", true}, {4, "polygon, one point", false},
+                          {5, "fold line, one point", false}, {7, "curve, one point", false}};
+    const QPointF a(40, 40), b(160, 60), p(60, 200), q(220, 230);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.clear();
+        main.stack.clear();
+        TvnDrawScene other;
+        other.setPageRect(0, 0, 400, 300);
+        g_currentShapeId = c.tool;
+        click(a);
+        if (c.twoPoints) {
+            QTest::mouseMove(port(), at(b));
+            click(b);
+        }
+        const QList<QGraphicsItem *> first = scene.TopItems();
+        QPainterPath before;
+        if (!first.isEmpty())
+            if (auto *path = dynamic_cast<QGraphicsPathItem *>(first.first()))
+                before = path->path();
+        QPolygonF beforePolygon;
+        if (!first.isEmpty())
+            if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(first.first()))
+                beforePolygon = polygon->polygon();
+
+        view.setScene(&other);
+        QTest::mouseMove(port(), at(p));
+        EXPECT_EQ(view.scene(), &other) << "the screen the pointer works on stays shown";
+        EXPECT_EQ(g_drawingBusy, 0);
+        click(p);
+        QTest::mouseMove(port(), at(q));
+        click(q);
+        click(q, Qt::RightButton);
+        EXPECT_EQ(view.scene(), &other);
+        EXPECT_EQ(other.TopItems().size(), 1) << "a shape of its own";
+
+        QList<QGraphicsItem *> left;
+        for (QGraphicsItem *item : scene.TopItems())
+            if (item->type() != TackerRectType)
+                left << item;
+        if (!c.twoPoints) {
+            EXPECT_TRUE(left.isEmpty()) << "the one-point shape is taken back";
+            EXPECT_EQ(main.stack.count(), 1) << "only the other screen's shape";
+        } else {
+            ASSERT_EQ(left.size(), 1);
+            if (auto *path = dynamic_cast<QGraphicsPathItem *>(left.first())) {
+                EXPECT_EQ(path->path(), before) << "the other screen's clicks leave it alone";
+            }
+            if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(left.first())) {
+                EXPECT_EQ(polygon->polygon(), beforePolygon) << "the other screen's clicks leave it alone";
+            }
+            EXPECT_EQ(main.stack.count(), 2);
+        }
+        main.stack.clear();
+        view.setScene(&scene);
+        g_currentShapeId = 0;
     }
 }
