@@ -23,6 +23,7 @@
 #include "qfilepassworddlg.h"
 #include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
+#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
 #include "tvndrawitembase.h"
@@ -803,7 +804,7 @@ void MainWindow::refreshRecentProjectMenu()
 
 void MainWindow::openPro_reTreeCtl()
 {
-    const QString startUp = pickText("启动", "start-up");
+    const QString startUp = SceneIdentity::startUpLabel(g_bEnglish);
     if (project_tree)
         project_tree->expandAll();
     for (QTreeWidgetItem *branch : {tree_screens, tree_windows})
