@@ -15,6 +15,10 @@
 #include "languageswitcher.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
+#include "qarcitem.h"
+#include "qlineitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
@@ -151,6 +155,27 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
                             w->ui->action_openpropertiset, w->ui->action_version})
         measureWhat(action->objectName(), [action] { action->trigger(); });
     EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The dialogs of the drawn shapes, which a double click on a rectangle, a line, a rounded
+// rectangle or an arc opens.
+TEST_P(DialogTexts, EveryShapeDialogShowsItsCaptionsWhole)
+{
+    QPainterPath line(QPointF(20, 20));
+    line.lineTo(120, 60);
+    const std::function<QGraphicsItem *()> shapes[] = {
+        [] { return new QRectItem(QRectF(10, 10, 60, 40), nullptr); },
+        [&line] { return new QLineItem(line); },
+        [] { return new QRoundedRect(); },
+        [] { return new QArcItem(); },
+    };
+    for (const auto &make : shapes) {
+        QGraphicsItem *item = make();
+        w->scenes.first()->addItem(item);
+        measureWhat(QStringLiteral("shape %1").arg(item->type()), [this, item] { w->openShapeDialog(item); });
+    }
+    EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
