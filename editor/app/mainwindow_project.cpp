@@ -520,7 +520,7 @@ void MainWindow::createopenprodlg(QString path)
         case ProjectFile::ReadResult::NewerVersion:
             showBox(this, QMessageBox::Information, pickText("错误", "Error"),
                     pickText("该组态是高版本软件生成，请将软件升级到最新版本",
-                             "The Configuration is highter software release created,please upload thr software"),
+                             "The Configuration is higher software release created,please upload the software"),
                     pickText("确定", "OK"));
             break;
         case ProjectFile::ReadResult::TooFewScenes:

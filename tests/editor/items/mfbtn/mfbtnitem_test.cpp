@@ -257,7 +257,7 @@ TEST_F(MfBtnItemTest, AddressesAreTheCoilAndWordOperationsInOrder)
         EXPECT_EQ(uses[0].text, english ? QStringLiteral("Mult-button--bit switch") : QStringLiteral("多功能按钮--位开关"));
         EXPECT_EQ(uses[1].text, english ? QStringLiteral("Mult-button--word switch") : QStringLiteral("多功能按钮--字开关"));
         EXPECT_EQ(uses[2].text,
-                  english ? QStringLiteral("Mult-button--Premission Addr") : QStringLiteral("多功能按钮--权限地址"));
+                  english ? QStringLiteral("Mult-button--Permission Addr") : QStringLiteral("多功能按钮--权限地址"));
     }
 }
 
