@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>多功能&#10;按钮</source>
-        <translation>Muli Button</translation>
+        <translation>Multi Button</translation>
     </message>
     <message>
         <source>多功能按钮</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>多功能按钮开关</source>
-        <translation>Muli-button</translation>
+        <translation>Multi-button</translation>
     </message>
     <message>
         <source>多功能选择按钮</source>
