@@ -23,10 +23,18 @@ int roomTowards(QWidget *widget, bool right)
         if (!sibling || sibling == widget || sibling->isWindow() || sibling->isHidden())
             continue;
         const QRect other = sibling->geometry();
-        // Only what lies level with the box can stand in its way; what it already overlaps was
-        // placed so by the form.
-        if (other.bottom() < own.top() || other.top() > own.bottom() || other.intersects(own))
+        // Only what lies level with the box can stand in its way. What it already overlaps was
+        // placed so by the form: a control that starts inside the box still bars that side, one
+        // the box lies on (a frame drawn behind it) does not.
+        if (other.bottom() < own.top() || other.top() > own.bottom())
             continue;
+        if (other.intersects(own)) {
+            if (right && other.left() > own.left())
+                edge = qMin(edge, own.right());
+            else if (!right && other.right() < own.right())
+                edge = qMax(edge, own.left());
+            continue;
+        }
         if (right && other.left() > own.right())
             edge = qMin(edge, other.left() - 1);
         else if (!right && other.right() < own.left())
@@ -37,12 +45,13 @@ int roomTowards(QWidget *widget, bool right)
 
 void growPlaced(QWidget *widget, int needed)
 {
-    const QRect own = widget->geometry();
     auto *label = qobject_cast<QLabel *>(widget);
     const bool rightAligned = label && (label->alignment() & Qt::AlignRight);
     // A right-aligned label keeps its right edge; anything else its left one, and turns to the
     // other side only when that one is taken.
     for (bool right : {!rightAligned, rightAligned}) {
+        // The room on the second side is measured from where the first growth left the box.
+        const QRect own = widget->geometry();
         const int width = qMin(needed, roomTowards(widget, right));
         if (width <= widget->width())
             continue;

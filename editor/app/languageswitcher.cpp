@@ -125,7 +125,7 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
         w->item_name_label->setText(shownName);
     if (en) {
         setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
-                     "Make Same Width And Height", "Horizontal Equal Inteval", "Vertical Equal Inteval"});
+                     "Make Same Width And Height", "Horizontal Equal Interval", "Vertical Equal Interval"});
         setMenuTexts(w->align_menu, "Align", {"Left", "Right", "Top", "Bottom", "Horizontal Center",
                      "Vertical Center"});
         setMenuTexts(w->layer_menu, "Layer", {"Moved To The Top", "Send To Bottom", "Bring Forward",

@@ -177,8 +177,8 @@ const ArrangeMenu &spacingMenuDesc()
         {{"宽度相同", "Make Same Width", "makesamewidth.ico"},
          {"高度相同", "Make Same Height", "makesameheight.ico"},
          {"宽度高度都相同", "Make Same Width And Height", "makesamewihi.ico"},
-         {"水平等间距", "Horizontal Equal Inteval", "vertical.ico"},
-         {"垂直等间距", "Vertical Equal Inteval", "horizontal.ico"}}};
+         {"水平等间距", "Horizontal Equal Interval", "vertical.ico"},
+         {"垂直等间距", "Vertical Equal Interval", "horizontal.ico"}}};
     return m;
 }
 const ArrangeMenu &alignMenuDesc()

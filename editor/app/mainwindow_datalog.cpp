@@ -28,7 +28,7 @@ void MainWindow::handleCreateHisdatalog()
         return;
     if (!project_data->dataLogs.isEmpty()) {
         showSettingsWarning(this, pickText("已经达到最大数据采集数量，请删除后再新建。",
-                                           "Date collection has full,plese deleted and built"));
+                                           "Date collection has full,please delete and build"));
         return;
     }
     DataLogGroup group;

@@ -11,6 +11,7 @@
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
+#include "sceneidentity.h"
 #include "serialmakernames.h"
 #include "tvndrawscene.h"
 #include "ui_mainwindow.h"
@@ -176,8 +177,11 @@ void MainWindow::createStateToolbar()
     QHBoxLayout *outer = new QHBoxLayout;
     const auto noTab = [](QWidget *w) { w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus)); };
 
+    // The selectors are filled when a project opens, after the tool bar was laid out: they
+    // follow their entries.
     state_combo = new QComboBox;
     state_combo->clear();
+    state_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     noTab(state_combo);
     state_label = new QLabel(g_bEnglish ? mw("State") : mw("状态"));
     state_label->setEnabled(true);
@@ -188,6 +192,7 @@ void MainWindow::createStateToolbar()
 
     language_combo = new QComboBox;
     language_combo->clear();
+    language_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     noTab(language_combo);
     language_label = new QLabel(g_bEnglish ? mw("Language") : mw("语言"));
     language_label->setEnabled(true);
@@ -255,13 +260,13 @@ void MainWindow::setProjectTreeTexts(bool english)
         tree_links->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
     }
     // The tree shows copies of the screen and window branches, which carry the masters' texts,
-    // and the start screen's entry, labelled as an opened project labels it.
+    // and the start screen's entry.
     if (screens_root && tree_screens)
         screens_root->setText(0, tree_screens->text(0));
     if (windows_root && tree_windows)
         windows_root->setText(0, tree_windows->text(0));
     if (logo_tree_item)
-        logo_tree_item->setText(0, english ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
+        logo_tree_item->setText(0, SceneIdentity::startUpLabel(english));
 }
 
 void MainWindow::selectScene(TvnDrawScene *scene)

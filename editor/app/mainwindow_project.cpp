@@ -23,6 +23,7 @@
 #include "qfilepassworddlg.h"
 #include "qnewprojectwizard.h"
 #include "recentprojectlist.h"
+#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
 #include "tvndrawitembase.h"
@@ -519,7 +520,7 @@ void MainWindow::createopenprodlg(QString path)
         case ProjectFile::ReadResult::NewerVersion:
             showBox(this, QMessageBox::Information, pickText("错误", "Error"),
                     pickText("该组态是高版本软件生成，请将软件升级到最新版本",
-                             "The Configuration is highter software release created,please upload thr software"),
+                             "The Configuration is higher software release created,please upload the software"),
                     pickText("确定", "OK"));
             break;
         case ProjectFile::ReadResult::TooFewScenes:
@@ -803,7 +804,7 @@ void MainWindow::refreshRecentProjectMenu()
 
 void MainWindow::openPro_reTreeCtl()
 {
-    const QString startUp = pickText("启动", "start-up");
+    const QString startUp = SceneIdentity::startUpLabel(g_bEnglish);
     if (project_tree)
         project_tree->expandAll();
     for (QTreeWidgetItem *branch : {tree_screens, tree_windows})

@@ -8,6 +8,7 @@
 #include "mygraphicsview.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
+#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -47,7 +48,7 @@ void MainWindow::tree_modifylogoscreen()
         return;
     }
 
-    logo_tree_item = new QTreeWidgetItem(QStringList(startLabel));
+    logo_tree_item = new QTreeWidgetItem(QStringList(SceneIdentity::startUpLabel(g_bEnglish)));
     if (tree_start_screen)
         tree_start_screen->addChild(logo_tree_item);
     // A panel model missing from the catalogue gives no page size and so no scene.

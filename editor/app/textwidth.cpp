@@ -119,15 +119,19 @@ int TextWidth::shownNeed(QWidget *widget)
             || combo->objectName().contains(QLatin1String("font"), Qt::CaseInsensitive))
             return 0;
         combo->ensurePolished();
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
         int longest = 0;
         for (int i = 0; i < combo->count(); ++i) {
             const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
             longest = qMax(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
         }
-        return longest ? combo->width() - room + longest : 0;
+        if (!longest)
+            return 0;
+        // The frame, the arrow and the margins the style draws the shown entry within, as the
+        // box itself sizes to its contents.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, combo->height()), combo).width();
     }
     return 0;
 }

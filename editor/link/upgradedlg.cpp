@@ -248,7 +248,7 @@ bool UpGradeDlg::upgradeUsb()
         ui->label->setText(pickText("升级失败", "upgrade failed"));
         return false;
     }
-    ui->label->setText(pickText("升级成功", "upgrade sucessful"));
+    ui->label->setText(pickText("升级成功", "upgrade successful"));
     if (g_userFolders)
         g_userFolders->setUpgradePath(path);
     return true;
@@ -326,7 +326,7 @@ bool UpGradeDlg::upgradeSerial()
         return false;
     }
     m_pSerialTrd->closePort();
-    ui->label->setText(pickText("升级成功", "upgrade sucessful"));
+    ui->label->setText(pickText("升级成功", "upgrade successful"));
     if (g_userFolders)
         g_userFolders->setUpgradePath(path);
     return true;

@@ -252,7 +252,7 @@ void UploadTrd::uploadProject()
         emit information(pickText("上载的组态无法保存：", "The uploaded project could not be saved: ") + m_sSavePath, false);
         return;
     }
-    say("读取数据正确,上载成功!", "Read data correct,upload sucessful!", true);
+    say("读取数据正确,上载成功!", "Read data correct,upload successful!", true);
     emit exited();
 }
 

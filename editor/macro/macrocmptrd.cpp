@@ -468,7 +468,7 @@ bool MacroCmptrd::compileAllMacros()
         report(pickText("开始编译宏指令：%1", "Start Compile Macro：%1").arg(lib.libName), MSG_INFO);
         if (!lib.isCompiled()) {
             // The compile worker alone clears the project's compiling flag, when it ends.
-            report(lib.libName + pickText("没有编译，请先编译该条宏指令", "not compile,pelease compile!!!"), MSG_ERROR);
+            report(lib.libName + pickText("没有编译，请先编译该条宏指令", "not compile,please compile!!!"), MSG_ERROR);
             return false;
         }
         writeScriptText(lib.libName + QStringLiteral(".c"), lib.code());

@@ -191,7 +191,7 @@ void MacroEdit::initToolBar()
     m_undoAct = makeAction("撤消", "Undo", ":/standardtool/images/standardtool/undoa.ico");
     m_redoAct = makeAction("恢复", "Redo", ":/standardtool/images/standardtool/redoa.ico");
     m_copyAct = makeAction("复制", "Copy", ":/standardtool/images/standardtool/copy.ico");
-    m_pasteAct = makeAction("粘贴", "Pase", ":/standardtool/images/standardtool/paste.ico");
+    m_pasteAct = makeAction("粘贴", "Paste", ":/standardtool/images/standardtool/paste.ico");
     m_cutAct = makeAction("剪切", "Cut", ":/standardtool/images/standardtool/cut.ico");
     m_msgWindowAct = makeAction("信息/变量窗口", "Information/Variable Window", ":/standardtool/images/Mhide.ico");
     m_msgWindowAct->setToolTip(pickText("收起信息输出窗口", "Put information outputwindow"));
@@ -773,7 +773,7 @@ void MacroEdit::pressFunctree(QTreeWidgetItem *, int)
     if (currentFuncRow(&group) < 0)
         return;
     QMenu menu(m_funcTree);
-    QAction *entry = menu.addAction(pickText("插入例子", "Insert exmple"));
+    QAction *entry = menu.addAction(pickText("插入例子", "Insert example"));
     if (group == m_funcRoot)
         connect(entry, &QAction::triggered, this, &MacroEdit::CopyFuncExple);
     else if (group == m_drawRoot)

@@ -64,7 +64,7 @@ void newGlobalScriptDlg::init()
 bool newGlobalScriptDlg::checkInput()
 {
     if (ui->libcmb->currentText().isEmpty()) {
-        warn(this, pickText("宏指令库名称不能为空!", "Marcos name doesn't empty!"), pickText("确定", "OK"));
+        warn(this, pickText("宏指令库名称不能为空!", "Macro name cannot be empty!"), pickText("确定", "OK"));
         return false;
     }
     if (!ui->bctrlcheck->isChecked())
@@ -79,7 +79,7 @@ bool newGlobalScriptDlg::checkInput()
         return false;
     }
     if (typed.nLinkNo != 0) {
-        warn(this, pickText("受控地址只能为内部地址!", "The controlled addr is momery addr! "), pickText("确定", "OK"));
+        warn(this, pickText("受控地址只能为内部地址!", "The controlled addr is memory addr! "), pickText("确定", "OK"));
         ui->addredit->setFocus();
         return false;
     }

@@ -27,6 +27,11 @@ QString label(const QString &numberText, const QString &name)
     return numberText + QLatin1Char(':') + name;
 }
 
+QString startUpLabel(bool english)
+{
+    return english ? QStringLiteral("start-up") : QString::fromUtf8("启动");
+}
+
 namespace {
 
 template <typename F>

@@ -20,6 +20,10 @@ int labelNumber(const QString &label);
 QString numberText(int number);
 // The label of a scene entry.
 QString label(const QString &numberText, const QString &name);
+// The label of the start screen's entry in the interface language: the same whether the entry
+// was made with the start screen or rebuilt when the project was opened. The start scene itself
+// keeps its own name.
+QString startUpLabel(bool english);
 
 // True when an entry of the branches is named name (exact, case-sensitive).
 bool nameUsed(const QList<QTreeWidgetItem *> &branches, const QString &name);

@@ -377,7 +377,7 @@ void RecipePropertyDialog::accept()
             const QString text = cellText(table, r, c);
             if (!isRecipeValue(type, text)) {
                 warnOk(this, QStringLiteral("Pelrin HMI"),
-                       pickText("表格数据非法，%1行，%2列。", "Illegal table data,row %1,coloumn %2.")
+                       pickText("表格数据非法，%1行，%2列。", "Illegal table data,row %1,column %2.")
                            .arg(r + 1)
                            .arg(c + 1));
                 return;

@@ -50,7 +50,7 @@ void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups)
 
     TextUseGroup conditions;
     conditions.texts.itemName = pickText("条件报警:", "condition alarm:");
-    const QString condLabel = pickText("条件报警:", "xondition alarm:");
+    const QString condLabel = pickText("条件报警:", "condition alarm:");
     for (int c = 0; c < data->condAlarm.limits.size(); ++c) {
         for (int t = 0; t < WordAlarmLimits::kLimits; ++t) {
             // The row's language slot carries the limit's index.

@@ -10,6 +10,7 @@
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
 #include "scenelisthost.h"
+#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewprodlgex.h"
@@ -402,7 +403,7 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         setup->newLogoScene();
         if (TvnDrawScene *logo = records->logoScene()) {
             delete setup->logoTreeItem();
-            QTreeWidgetItem *logoEntry = new QTreeWidgetItem(QStringList(startName));
+            QTreeWidgetItem *logoEntry = new QTreeWidgetItem(QStringList(SceneIdentity::startUpLabel(g_bEnglish)));
             setup->setLogoTreeItem(logoEntry);
             if (QTreeWidgetItem *startBranch = setup->startScreenBranch())
                 startBranch->addChild(logoEntry);

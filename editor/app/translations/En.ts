@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>&#10;粘贴</source>
-        <translation>Pase</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>&#10;组合</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>历史报警显示</source>
-        <translation>Historyc Alarm Display</translation>
+        <translation>History Alarm Display</translation>
     </message>
     <message>
         <source>历史报警显示器</source>
-        <translation>Historyc Alarm Display</translation>
+        <translation>History Alarm Display</translation>
     </message>
     <message>
         <source>历史数据&#10;显示器</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>垂直等间距</source>
-        <translation>Vertical Equal Inteval</translation>
+        <translation>Vertical Equal Interval</translation>
     </message>
     <message>
         <source>垂直翻转</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>多功能&#10;按钮</source>
-        <translation>Muli Button</translation>
+        <translation>Multi Button</translation>
     </message>
     <message>
         <source>多功能按钮</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>多功能按钮开关</source>
-        <translation>Muli-button</translation>
+        <translation>Multi-button</translation>
     </message>
     <message>
         <source>多功能选择按钮</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>安装usb驱动</source>
-        <translation>instaall usb driver</translation>
+        <translation>install usb driver</translation>
     </message>
     <message>
         <source>宏指令&#10;查找</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>水平等间距</source>
-        <translation>Horizontal Equal Inteval</translation>
+        <translation>Horizontal Equal Interval</translation>
     </message>
     <message>
         <source>水平翻转</source>
@@ -777,11 +777,11 @@
     </message>
     <message>
         <source>粘贴(&amp;P)</source>
-        <translation>Pase(&amp;P)</translation>
+        <translation>Paste(&amp;P)</translation>
     </message>
     <message>
         <source>粘贴(P)</source>
-        <translation>Pase(P)</translation>
+        <translation>Paste(P)</translation>
     </message>
     <message>
         <source>组合</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>间距</source>
-        <translation>Inteval</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>静态文本</source>
@@ -2785,7 +2785,7 @@
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>线 宽：</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>短划线</source>
-        <translation>ShortDeshed</translation>
+        <translation>ShortDashed</translation>
     </message>
     <message>
         <source>点划线</source>
@@ -4384,7 +4384,7 @@
     </message>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>  数据类型：</source>
@@ -4498,7 +4498,7 @@
     <name>QChartMeter</name>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -4668,7 +4668,7 @@
     </message>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -4736,7 +4736,7 @@
     </message>
     <message>
         <source>圆弧起始角：</source>
-        <translation>stangle</translation>
+        <translation>Start angle</translation>
     </message>
     <message>
         <source>圆弧跨度：</source>
@@ -5344,7 +5344,7 @@
     </message>
     <message>
         <source>传输方式</source>
-        <translation>Trnssion Mode</translation>
+        <translation>Transmission Mode</translation>
     </message>
     <message>
         <source>触发方式</source>
@@ -5363,7 +5363,7 @@
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>触发</source>
@@ -5499,7 +5499,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits</translation>
     </message>
     <message>
         <source>小数位数：</source>
@@ -5562,7 +5562,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits</translation>
     </message>
     <message>
         <source>小数位数：</source>
@@ -6575,7 +6575,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits</translation>
     </message>
     <message>
         <source>小数位数：</source>

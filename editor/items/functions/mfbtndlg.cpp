@@ -274,7 +274,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
     }
     if (chosen == 0 && hasUserInput(-1)) {
         QMessageBox::about(this, QString(),
-                           pickText("只能添加一项用户输入功能", "Can't add second user input opteration!"));
+                           pickText("只能添加一项用户输入功能", "Can't add second user input operation!"));
         ui->comboBox_operateType_2->setCurrentIndex(1);
         return;
     }
@@ -308,7 +308,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
     for (const MfBtnOperation &op : std::as_const(m_operations))
         if (op.nType == MfBtnOperation::Screen) {
             QMessageBox::about(this, QString(),
-                               pickText("只能添加一项画面操作", "Can't add second screen opteration!"));
+                               pickText("只能添加一项画面操作", "Can't add second screen operation!"));
             return;
         }
     showGroup(MfBtnOperation::Screen);
@@ -453,7 +453,7 @@ void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
 {
     if (index == 0 && hasUserInput(ui->listWidget->currentRow())) {
         QMessageBox box(QMessageBox::Warning, pickText("警告", ""),
-                        pickText("只能添加一项用户输入功能", "Can't add second user input opteration!"),
+                        pickText("只能添加一项用户输入功能", "Can't add second user input operation!"),
                         QMessageBox::Ok, this);
         box.exec();
         ui->comboBox_operateType_2->setCurrentIndex(1);

@@ -247,9 +247,9 @@ void MfBtnItem::setScreenRefs(const QStringList &names)
 QVector<AddrUse> MfBtnItem::addrList()
 {
     const QVector<AddrUse> security = QVisableItem::addrList();
-    const OperationAddrLabels labels{pickText("多功能按钮--位开关", "Mult-button--bit switch"),
-                                     pickText("多功能按钮--字开关", "Mult-button--word switch"),
-                                     pickText("多功能按钮--权限地址", "Mult-button--Premission Addr")};
+    const OperationAddrLabels labels{pickText("多功能按钮--位开关", "Multi-button--bit switch"),
+                                     pickText("多功能按钮--字开关", "Multi-button--word switch"),
+                                     pickText("多功能按钮--权限地址", "Multi-button--Permission Addr")};
     m_addrUses = operationAddrUses(m_operations, security, labels);
     m_addrRefs = m_addrUses;
     return m_addrUses;

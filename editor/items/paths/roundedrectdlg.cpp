@@ -19,7 +19,7 @@ RoundedRectDlg::RoundedRectDlg(QGraphicsItem *item, QWidget *parent)
         m_pGenDlg->initData(item);
     else
         m_pGenDlg->initDefault();
-    ShapeDialogParts::framePage(this, m_pGenDlg, g_bEnglish ? tr("RoudRect") : tr("圆角矩形"), m_pButtonBox);
+    ShapeDialogParts::framePage(this, m_pGenDlg, g_bEnglish ? tr("RoundRect") : tr("圆角矩形"), m_pButtonBox);
     m_pTabWidget = findChild<QTabWidget *>();
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &RoundedRectDlg::accept);
     connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &RoundedRectDlg::reject);

@@ -51,10 +51,15 @@ inline QStringList cutNow(QWidget *root)
         int neededHeight = 0;
         if (auto *label = qobject_cast<QLabel *>(widget); label && label->wordWrap() && needed)
             neededHeight = label->heightForWidth(label->width());
-        if (needed > has || neededHeight > widget->height())
+        // A box pushed partly past its parent's side shows its text clipped there.
+        const QWidget *parent = widget->parentWidget();
+        const bool clipped = needed && parent
+            && (widget->x() < 0 || widget->x() + qMin(needed, has) > parent->width());
+        if (needed > has || neededHeight > widget->height() || clipped)
             cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
                        .arg(nameOf(widget), captionOf(widget))
-                       .arg(needed).arg(neededHeight).arg(has).arg(widget->height());
+                       .arg(needed).arg(neededHeight).arg(has).arg(widget->height())
+                   + (clipped ? QStringLiteral(" at %1,%2 past its parent's edge").arg(widget->x()).arg(widget->y()) : QString());
     }
     return cut;
 }

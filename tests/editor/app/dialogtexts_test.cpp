@@ -4,6 +4,8 @@
 // on every page of its tabs, then closed.
 #include "mainwindow.h"
 
+#include "captionroom.h"
+
 #include "cuttexts.h"
 #include "fontsubstitution.h"
 #include "imagelibrarydialog.h"
@@ -13,6 +15,10 @@
 #include "languageswitcher.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
+#include "qarcitem.h"
+#include "qlineitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
@@ -22,6 +28,8 @@
 #include "../projectfile/projectfixture.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,28 +41,6 @@
 #include <memory>
 
 namespace {
-
-// Captions whose forms leave them no free room beside them: showing them whole takes a new
-// arrangement of the form, not a wider box. Every other cut fails the walk.
-const char *const kNoRoomYet[] = {
-    "QCheckBox/checkBox_3D",   // the appearance page: the picture group holds two columns
-    "QPushButton/btn_lib",     // the same group
-    "QPushButton/lib_btn",     // the move track's picture row
-    "QValueDlg: QCheckBox/checkBox_2", // the numeric dialog's row of three boxes
-    "QValueDlg: QCheckBox/m_secretCkBox",
-    "Table: QLabel/label_3",   // the table's number rows
-    "Table: QLabel/label_4",
-    // The fill-pattern lists: each entry shows whole with its picture in the open list.
-    "QComboBox/Pattern", "QComboBox/m_patterncmb", "QComboBox/comboBox_style", "QComboBox/newscreen_style_combobox",
-};
-
-bool knownWithoutRoom(const QString &line)
-{
-    for (const char *known : kNoRoomYet)
-        if (line.contains(QLatin1String(known)))
-            return true;
-    return false;
-}
 
 class DialogTexts : public ::testing::TestWithParam<bool>
 {
@@ -104,8 +90,7 @@ protected:
             if (!dialog)
                 return;
             for (const QString &line : CutTexts::cutOnEveryPage(dialog))
-                if (!knownWithoutRoom(QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ") + line))
-                    cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
+                cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
                            + QStringLiteral(": ") + line;
             seen << QString::fromLatin1(dialog->metaObject()->className());
             dialog->reject();
@@ -173,6 +158,27 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
+// The dialogs of the drawn shapes, which a double click on a rectangle, a line, a rounded
+// rectangle or an arc opens.
+TEST_P(DialogTexts, EveryShapeDialogShowsItsCaptionsWhole)
+{
+    QPainterPath line(QPointF(20, 20));
+    line.lineTo(120, 60);
+    const std::function<QGraphicsItem *()> shapes[] = {
+        [] { return new QRectItem(QRectF(10, 10, 60, 40), nullptr); },
+        [&line] { return new QLineItem(line); },
+        [] { return new QRoundedRect(); },
+        [] { return new QArcItem(); },
+    };
+    for (const auto &make : shapes) {
+        QGraphicsItem *item = make();
+        w->scenes.first()->addItem(item);
+        measureWhat(QStringLiteral("shape %1").arg(item->type()), [this, item] { w->openShapeDialog(item); });
+    }
+    EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 // The status bar names the kind of the one selected item whole, for every kind there is.
 TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
 {
@@ -198,6 +204,67 @@ TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
         delete item;
     }
     EXPECT_GT(named, 20);
+}
+
+// The tool bar's selectors are laid out empty when the window is built; the language names and
+// states a project brings show whole once it is open.
+TEST_P(DialogTexts, TheToolBarSelectorsShowTheProjectsEntriesWhole)
+{
+    w->resize(1600, 900);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->sys_param->model.languageNames.isEmpty());
+    w->language_combo->clear();
+    for (const QString &name : std::as_const(w->sys_param->model.languageNames))
+        w->language_combo->addItem(name);
+    w->state_combo->clear();
+    for (int n = 0; n < 256; ++n)
+        w->state_combo->addItem(pickText("状态", "St") + QString::number(n));
+    // The boxes ask their group for room, the group asks the tool bar: one pass each.
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    for (QComboBox *combo : {w->language_combo, w->state_combo})
+        EXPECT_GE(combo->width(), TextWidth::shownNeed(combo)) << combo->itemText(combo->count() - 1).toStdString();
+}
+
+// A caption placed by hand grows into the room free beside it and no further: it stays inside
+// its parent, and a control that starts inside its box bars that side while a frame drawn behind
+// it does not.
+TEST(CaptionRoom, ACaptionGrowsIntoFreeRoomOnly)
+{
+    struct Case {
+        const char *name;
+        int neighbourFromNeed; // a control at the label's left + need - this, 0 for none
+        bool frameBehind;
+        bool neighbourInside;  // the control starts inside the label's own box
+        int left, width;       // the label afterwards, -1 for need
+    };
+    QWidget probe;
+    QLabel measure(QStringLiteral("Total state number:"), &probe);
+    const int need = TextWidth::shownNeed(&measure);
+    ASSERT_GT(need, 60);
+    const Case cases[] = {
+        {"right room first, the rest on the left", 10, false, false, 10, -1},
+        {"a frame behind it is no bar", 0, true, false, 20, -1},
+        {"a control starting inside it bars the right", 0, false, true, 0, 60},
+    };
+    for (const Case &c : cases) {
+        QWidget parent;
+        parent.resize(need + 200, 60);
+        if (c.frameBehind)
+            (new QFrame(&parent))->setGeometry(0, 0, need + 200, 60);
+        auto *label = new QLabel(QStringLiteral("Total state number:"), &parent);
+        label->setGeometry(20, 10, 40, 22);
+        if (c.neighbourFromNeed)
+            (new QLineEdit(&parent))->setGeometry(20 + need - c.neighbourFromNeed, 10, 80, 22);
+        if (c.neighbourInside)
+            (new QLineEdit(&parent))->setGeometry(50, 10, 80, 22);
+        label->raise();
+        CaptionRoom::makeRoom(&parent);
+        EXPECT_EQ(label->x(), c.left) << c.name;
+        EXPECT_EQ(label->width(), c.width < 0 ? need : c.width) << c.name;
+        EXPECT_GE(label->x(), 0) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::Values(false, true),

@@ -171,7 +171,7 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         QStringList transcript;
     };
     const Case cases[] = {
-        {-1, "upgrade sucessful",
+        {-1, "upgrade successful",
          {QStringLiteral("69 00 00 00 03 00 00 00 02 01"), QStringLiteral("data 3 258"), QStringLiteral("35"),
           QStringLiteral("6A")}},
         {PanelCmd::UpgradeCMD, "upgrade failed", {QStringLiteral("69 00 00 00 03 00 00 00 02 01")}},

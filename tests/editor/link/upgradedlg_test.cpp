@@ -79,7 +79,7 @@ TEST_F(UpgradeTest, AFirmwareFileGoesWithItsLengthAndSumThenTheEnd)
     panel.modelCode = 5;
     open(0);
     start(firmware("Tolvane043.bin", QByteArray("\x01\x02\xFF", 3)));
-    EXPECT_EQ(status(), QStringLiteral("upgrade sucessful"));
+    EXPECT_EQ(status(), QStringLiteral("upgrade successful"));
     EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("31"), QStringLiteral("69 00 00 00 03 00 00 00 02 01"),
                                                QStringLiteral("data 3 258"), QStringLiteral("35"), QStringLiteral("6A")}));
     EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/Tolvane043.bin"));
@@ -112,7 +112,7 @@ TEST_F(UpgradeTest, WhatStopsAnUpgrade)
         {"another file name", 2, "Tolvane070.bin", 5, 0, -1,
          QStringLiteral("The upgrade file does not match the current device model!"), QString(), 1},
         // The first family's name test looks for the model name in the file name.
-        {"model name in the file name", 1, "fw_TestPanel_v2.bin", 5, 0, -1, QString(), QStringLiteral("upgrade sucessful"), 5},
+        {"model name in the file name", 1, "fw_TestPanel_v2.bin", 5, 0, -1, QString(), QStringLiteral("upgrade successful"), 5},
         {"data refused", 0, "Tolvane043.bin", 5, 0, 2, QString(), QStringLiteral("upgrade failed"), 3},
         {"finish refused", 0, "Tolvane043.bin", 5, 0, 4, QString(), QStringLiteral("upgrade failed"), 5},
     };

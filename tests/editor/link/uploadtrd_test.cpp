@@ -118,7 +118,7 @@ TEST_F(UploadTest, ACompiledProjectComesBackByteForByteAndUnpacks)
         old.close();
         const Run r = upload(panel, kind, path);
         EXPECT_EQ(r.exited, 1);
-        EXPECT_EQ(r.texts.last(), QStringLiteral("Read data correct,upload sucessful!"));
+        EXPECT_EQ(r.texts.last(), QStringLiteral("Read data correct,upload successful!"));
         EXPECT_EQ(readAll(path), packed);
         EXPECT_EQ(panel.transcript().first(), QStringLiteral("33"));
         // One for the answer to the upload command and one per block read.
@@ -144,10 +144,10 @@ TEST_F(UploadTest, PasswordExchange)
         QByteArray sentPassword;
     };
     const Case cases[] = {
-        {"accepted", {reply("TVNNOPASSWORDKiss")}, {QStringLiteral("secret")}, "Read data correct,upload sucessful!", 1,
+        {"accepted", {reply("TVNNOPASSWORDKiss")}, {QStringLiteral("secret")}, "Read data correct,upload successful!", 1,
          QByteArray("secret")},
         {"long password", {reply("TVNNOPASSWORDKiss")}, {QStringLiteral("abcdefghijklmn")},
-         "Read data correct,upload sucessful!", 1, QByteArray("abcdefghij")},
+         "Read data correct,upload successful!", 1, QByteArray("abcdefghij")},
         {"wrong", {reply("TVNPLEASEPASSWORD")}, {QStringLiteral("guess")}, "password error!", 1, QByteArray("guess")},
         {"cancelled", {}, {}, "Cancel upload!", 1, QByteArray()},
         {"garbled answer", {reply("TVNSOMETHINGELSE!")}, {QStringLiteral("x")}, "Communication error", 1, QByteArray("x")},

@@ -380,7 +380,7 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
     MacroLib damaged = macroRecord(QStringLiteral("Damaged"), QStringLiteral("damaged"));
     const QVector<Case> cases{
         {"not compiled", {macroRecord("C0", "8"), macroRecord("C1", "8"), notCompiled}, QString(), 2,
-         QStringLiteral("C2") + pickText("没有编译，请先编译该条宏指令", "not compile,pelease compile!!!")},
+         QStringLiteral("C2") + pickText("没有编译，请先编译该条宏指令", "not compile,please compile!!!")},
         {"a library", {macroRecord("C0", "8"), library}, QStringLiteral("Funcs"), 0, QString()},
         {"a hostile name", {macroRecord("C0", "8"), hostile}, hostile.libName, 0, QString()},
         {"no image", {macroRecord("C0", "8"), noImage}, QStringLiteral("NoImage"), 1, QString()},

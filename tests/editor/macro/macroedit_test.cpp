@@ -484,7 +484,7 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
         if (!a->isEnabled())
             disabled << a->text();
     }
-    EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPase", "\nCut", "\nImport",
+    EXPECT_EQ(texts, (QStringList{"\nNew", "\nUndo", "\nRedo", "\nSave", "\nCopy", "\nPaste", "\nCut", "\nImport",
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;

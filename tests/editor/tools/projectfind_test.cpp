@@ -270,7 +270,7 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
     groups.clear();
     listProjectTexts(&data, groups);
     EXPECT_EQ(groups[3].texts.itemName, QStringLiteral("condition alarm:"));
-    EXPECT_EQ(groups[3].texts.labels[0], QStringLiteral("xondition alarm:0"));
+    EXPECT_EQ(groups[3].texts.labels[0], QStringLiteral("condition alarm:0"));
 }
 
 TEST_F(ProjectFindTest, TextCollectionPairsEveryTopLevelItemWithItsTexts)

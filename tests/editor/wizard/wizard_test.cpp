@@ -238,6 +238,11 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->sceneTreeEntry(0)->text(0), QStringLiteral("000:") + screen);
     ASSERT_NE(window->logo_scene, nullptr);
     EXPECT_EQ(window->logo_scene->m_sName, QString::fromUtf8("启动"));
+    // Its tree entry is labelled in the interface language, as the open of the saved project
+    // labels it again.
+    const QString startUp = english() ? QStringLiteral("start-up") : QString::fromUtf8("启动");
+    ASSERT_NE(window->logo_tree_item, nullptr);
+    EXPECT_EQ(window->logo_tree_item->text(0), startUp);
     EXPECT_EQ(window->logo_scene->sceneRect(), QRectF(0, 0, 480, 800));
     EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
     EXPECT_EQ(window->logo_scene->m_sPicturePath, picture);
@@ -850,6 +855,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(window->screens_root->child(0)->text(0), window->sceneTreeEntry(0)->text(0));
     ASSERT_NE(window->logo_tree_item, nullptr);
     EXPECT_EQ(window->logo_tree_item->parent(), window->tree_start_screen);
+    const QString startUpEntry = window->logo_tree_item->text(0);
 
     const SysParameter made = *window->sys_param;
     const ProjectInfo madeInfo = *window->project_info;
@@ -919,6 +925,9 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(window->logo_scene->sceneRect(), logoRect);
     EXPECT_EQ(window->logo_scene->m_sPicturePath, logoPicture);
     EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
+    // The start screen's entry reads as it did before the project was saved and opened again.
+    ASSERT_NE(window->logo_tree_item, nullptr);
+    EXPECT_EQ(window->logo_tree_item->text(0), startUpEntry);
 
     // The open records where the file was read from; with the wizard's name and folder put
     // back, saving the opened project again writes the same bytes.

@@ -354,7 +354,7 @@ TEST(StaticTextForms, TheDialogPageAndTrajectoryFormsAreBuiltAsLaidOut)
 
     StaticTextDlg &page = *dialog.m_pPage;
     expectForm(page, {
-        {"QPlainTextEdit", "plainTextEdit", "StaticTextDlg", QRect(20, 20, 461, 121), nullptr},
+        {"QPlainTextEdit", "plainTextEdit", "StaticTextDlg", QRect(20, 20, 526, 121), nullptr},
         {"QGroupBox", "groupBox", "StaticTextDlg", QRect(20, 250, 221, 181), "属性"},
         {"QFontComboBox", "font", "groupBox", QRect(70, 20, 131, 22), nullptr},
         {"QSpinBox", "WordInterval", "groupBox", QRect(70, 60, 131, 22), nullptr},
@@ -365,14 +365,14 @@ TEST(StaticTextForms, TheDialogPageAndTrajectoryFormsAreBuiltAsLaidOut)
         {"QCheckBox", "IfBold", "groupBox_4", QRect(115, 10, 90, 22), "粗体"},
         {"QCheckBox", "adaptText", "groupBox_4", QRect(15, 50, 90, 22), "自适应"},
         {"QCheckBox", "m_underlinecheck", "groupBox_4", QRect(115, 50, 100, 22), "下划线"},
-        {"QGroupBox", "groupBox_2", "StaticTextDlg", QRect(260, 150, 221, 91), ""},
-        {"QSpinBox", "Alpha", "groupBox_2", QRect(70, 10, 131, 22), nullptr},
-        {"QComboBox", "lanCombox", "groupBox_2", QRect(70, 50, 131, 22), nullptr},
-        {"QGroupBox", "groupBox_3", "StaticTextDlg", QRect(260, 250, 221, 181), "填充"},
-        {"QPushButton", "FontColor", "groupBox_3", QRect(70, 20, 131, 22), ""},
-        {"QPushButton", "BackColor", "groupBox_3", QRect(70, 60, 131, 22), ""},
-        {"QPushButton", "FrontColor", "groupBox_3", QRect(70, 100, 131, 22), ""},
-        {"QComboBox", "Pattern", "groupBox_3", QRect(70, 140, 131, 22), nullptr},
+        {"QGroupBox", "groupBox_2", "StaticTextDlg", QRect(260, 150, 286, 91), ""},
+        {"QSpinBox", "Alpha", "groupBox_2", QRect(70, 10, 200, 22), nullptr},
+        {"QComboBox", "lanCombox", "groupBox_2", QRect(70, 50, 200, 22), nullptr},
+        {"QGroupBox", "groupBox_3", "StaticTextDlg", QRect(260, 250, 286, 181), "填充"},
+        {"QPushButton", "FontColor", "groupBox_3", QRect(70, 20, 200, 22), ""},
+        {"QPushButton", "BackColor", "groupBox_3", QRect(70, 60, 200, 22), ""},
+        {"QPushButton", "FrontColor", "groupBox_3", QRect(70, 100, 200, 22), ""},
+        {"QComboBox", "Pattern", "groupBox_3", QRect(70, 140, 200, 22), nullptr},
     });
     // Every label fits its text.
     for (QLabel *label : page.findChildren<QLabel *>())

@@ -254,10 +254,10 @@ TEST_F(MfBtnItemTest, AddressesAreTheCoilAndWordOperationsInOrder)
         EXPECT_EQ(uses[1].addr, &b->m_operations[2].wordAddr);
         EXPECT_EQ(uses[1].kind, 1);
         EXPECT_EQ(uses[2].addr, &b->m_security.notifyAddr);
-        EXPECT_EQ(uses[0].text, english ? QStringLiteral("Mult-button--bit switch") : QStringLiteral("多功能按钮--位开关"));
-        EXPECT_EQ(uses[1].text, english ? QStringLiteral("Mult-button--word switch") : QStringLiteral("多功能按钮--字开关"));
+        EXPECT_EQ(uses[0].text, english ? QStringLiteral("Multi-button--bit switch") : QStringLiteral("多功能按钮--位开关"));
+        EXPECT_EQ(uses[1].text, english ? QStringLiteral("Multi-button--word switch") : QStringLiteral("多功能按钮--字开关"));
         EXPECT_EQ(uses[2].text,
-                  english ? QStringLiteral("Mult-button--Premission Addr") : QStringLiteral("多功能按钮--权限地址"));
+                  english ? QStringLiteral("Multi-button--Permission Addr") : QStringLiteral("多功能按钮--权限地址"));
     }
 }
 

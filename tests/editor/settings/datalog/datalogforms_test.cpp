@@ -196,7 +196,7 @@ TEST_F(DataLogForms, DataTransferEntryForm)
 {
     const std::vector<Row> rows = {
         {"widget", "QWidget", "", nullptr},
-        {"groupBox", "QGroupBox", "属性", "Perproty"},
+        {"groupBox", "QGroupBox", "属性", "Property"},
         {"bAddrTrigger", "QRadioButton", "触发", "Triggered"},
         {"fTimeInterval", "QWidget", "", nullptr},
         {"label_5", "QLabel", "s", nullptr},
@@ -249,7 +249,7 @@ TEST_F(DataLogForms, DataTransferListForm)
         for (int c = 0; c < tree->columnCount(); ++c)
             headers << tree->headerItem()->text(c);
         const QStringList expectedHeaders = english
-            ? QStringList{"Source Addr", "Target Addr", "Trnssion Mode", "Trigger mode", "Length"}
+            ? QStringList{"Source Addr", "Target Addr", "Transmission Mode", "Trigger mode", "Length"}
             : QStringList{"源地址", "目标地址", "传输方式", "触发方式", "长度"};
         EXPECT_EQ(headers, expectedHeaders);
         const int widths[] = {200, 200, 80, 320, 40};
