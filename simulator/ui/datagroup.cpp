@@ -252,6 +252,13 @@ void DataGroupDisplay_Draw(int item)
     Item_ReselectWindow();
 }
 
+void DataGroupDisplay_Reset()
+{
+    DataGroupDisplay = DataGroupDisplayState{};
+    for (DataGroupReadList &list : DataGroup_ReadLists)
+        list.count = 0;
+}
+
 void DataGroupDisplay_ResetState()
 {
     DataGroupDisplay.collecting = 0;

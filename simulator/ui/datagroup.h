@@ -44,6 +44,9 @@ void DataGroupDisplay_CollectInternal();
 void DataGroupDisplay_Draw(int item);
 // A screen change or pop-up: every field but the values back to 0.
 void DataGroupDisplay_ResetState();
+// The display and its read lists as a start of the kernel finds them, the values too: no value
+// of an earlier run in the same program is drawn.
+void DataGroupDisplay_Reset();
 // The count and maximum addresses of a data group display, after its word value was taken; a
 // list read in flight keeps its list position.
 void DataGroupDisplay_AddressTaken(int item, uint32_t address, double value,

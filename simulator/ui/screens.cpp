@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "alarmdisplay.h"
 #include "closewindows.h"
 #include "datagroup.h"
 #include "itemdraw.h"
@@ -709,6 +710,8 @@ void Screens_Reset()
     g_deletionRestPending = false;
     g_itemPictureBase = nullptr;
     Blink_Reset();
+    AlarmDisplay_Reset();
+    DataGroupDisplay_Reset();
     CloseWindows_Reset();
     MessageWindow_Reset();
     Wm_Init();

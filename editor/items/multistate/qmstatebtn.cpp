@@ -2,9 +2,11 @@
 #include "ui_qmstatebtn.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 
 #include "addressinputdialog.h"
+#include "dialoghost.h"
 #include "language.h"
 #include "modelparam.h"
 #include "outputpane.h"
@@ -19,7 +21,8 @@ namespace {
 constexpr int kFormMaxStates = 32;
 
 // The most states the project's panel model allows; the form's own bound for a model the
-// catalogue lacks, which is reported once per model in the output pane.
+// catalogue lacks, which is reported once per model in the output pane of each main window: a
+// window made later in the same program reports it again.
 int modelMaxStates()
 {
     SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
@@ -28,7 +31,13 @@ int modelMaxStates()
     const QString name = sys->model.modelName;
     const QMap<QString, ModelParam> *catalogue = g_projectRecords->modelCatalogue();
     if (!catalogue || !catalogue->contains(name)) {
+        static QPointer<QWidget> reportedIn;
         static QSet<QString> reported;
+        QWidget *window = g_dialogHost ? g_dialogHost->mainWidget() : nullptr;
+        if (reportedIn != window) {
+            reported.clear();
+            reportedIn = window;
+        }
         if (!reported.contains(name)) {
             reported.insert(name);
             if (g_outputPane)

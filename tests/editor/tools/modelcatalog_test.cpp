@@ -11,6 +11,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Runs a test inside a folder of its own, which the catalogue reads as the program folder.
@@ -177,8 +184,29 @@ TEST_F(CatalogueFolder, ProjectModelIsSearchedThroughTheEditionFilesInOrder)
     EXPECT_EQ(catalog.descMap().value(QStringLiteral("Shared")).Inch, 7.0);
 }
 
+// The program's catalogue lives as long as the program and is read once: its test runs in a
+// program of its own, this one started again for that test alone, so that it meets the
+// catalogue as a program start does however often and in whatever order the tests here run.
+constexpr char kFreshProgram[] = "TVN_CATALOGUE_IN_A_FRESH_PROGRAM";
+
 TEST_F(CatalogueFolder, TheProgramCatalogueRetriesTheDefaultFileUntilItHasBeenRead)
 {
+    if (!std::getenv(kFreshProgram)) {
+        const std::string program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
+        const std::string filter = std::string("--gtest_filter=")
+            + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "."
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_EQ(setenv(kFreshProgram, "1", 1), 0);
+        char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+        unsetenv(kFreshProgram);
+        ASSERT_EQ(spawned, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in its own program";
+        return;
+    }
     ModelCatalog &catalog = ModelCatalog::instance();
     EXPECT_TRUE(catalog.descMap().isEmpty());
     write(QStringLiteral("EAmodel.dat"), catalogue("EKModel", descModel("First")));

@@ -166,7 +166,7 @@ TEST(MultiStatePage, TheSameAddressBox)
 }
 
 // A model that bounds the states lowers the preset count; a model the catalogue lacks keeps
-// the form's 2 to 32 and is reported once.
+// the form's 2 to 32 and is reported once in each main window, a later one's too.
 TEST(MultiStatePage, TheModelBoundsTheStateCount)
 {
     {
@@ -176,15 +176,18 @@ TEST(MultiStatePage, TheModelBoundsTheStateCount)
         EXPECT_EQ(count->maximum(), 2);
         EXPECT_EQ(count->value(), 2);
     }
-    std::unique_ptr<MainWindow> window = projectWindow(0, false, QStringLiteral("NoSuchPanel"));
-    QSignalSpy reports(window.get(), &MainWindow::SignalInformation);
-    QMStateBtn first;
-    QMStateBtn second;
-    EXPECT_EQ(child<QSpinBox>(first, "SP_TotalNO")->minimum(), 2);
-    EXPECT_EQ(child<QSpinBox>(first, "SP_TotalNO")->maximum(), 32);
-    EXPECT_EQ(child<QSpinBox>(second, "SP_TotalNO")->maximum(), 32);
-    ASSERT_EQ(reports.count(), 1);
-    EXPECT_TRUE(reports.first().at(0).toString().contains(QStringLiteral("NoSuchPanel")));
+    for (const char *which : {"first window", "later window"}) {
+        SCOPED_TRACE(which);
+        std::unique_ptr<MainWindow> window = projectWindow(0, false, QStringLiteral("NoSuchPanel"));
+        QSignalSpy reports(window.get(), &MainWindow::SignalInformation);
+        QMStateBtn first;
+        QMStateBtn second;
+        EXPECT_EQ(child<QSpinBox>(first, "SP_TotalNO")->minimum(), 2);
+        EXPECT_EQ(child<QSpinBox>(first, "SP_TotalNO")->maximum(), 32);
+        EXPECT_EQ(child<QSpinBox>(second, "SP_TotalNO")->maximum(), 32);
+        ASSERT_EQ(reports.count(), 1);
+        EXPECT_TRUE(reports.first().at(0).toString().contains(QStringLiteral("NoSuchPanel")));
+    }
 }
 
 // A wrong write address keeps the page open with the edit focused.
