@@ -152,7 +152,7 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
         gallery.exec();
     });
     for (QAction *action : {w->ui->action_address_find, w->ui->action_items_table, w->ui->action_address_table,
-                            w->ui->action_openpropertiset, w->ui->action_version})
+                            w->ui->action_openpropertiset, w->ui->action_version, w->ui->actionCompress})
         measureWhat(action->objectName(), [action] { action->trigger(); });
     EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
