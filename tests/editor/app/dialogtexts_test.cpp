@@ -152,7 +152,10 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
         gallery.exec();
     });
     for (QAction *action : {w->ui->action_address_find, w->ui->action_items_table, w->ui->action_address_table,
-                            w->ui->action_openpropertiset, w->ui->action_version, w->ui->actionCompress})
+                            w->ui->action_openpropertiset, w->ui->action_version, w->ui->actionCompress,
+                            w->ui->action_TextView, w->ui->action_macro_admin, w->ui->action_macro_find,
+                            w->ui->action_datasamp, w->ui->action_waring, w->ui->action_conalarm, w->ui->action_rep,
+                            w->ui->action_upload, w->ui->action_USBdownload, w->ui->action_upgrade, w->ui->action_usbdriver})
         measureWhat(action->objectName(), [action] { action->trigger(); });
     EXPECT_GE(seen.size(), 10) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
