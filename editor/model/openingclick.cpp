@@ -156,6 +156,12 @@ bool OpeningClickFilter::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease
         && type != QEvent::MouseMove)
         return QObject::eventFilter(watched, event);
+    // The window system's press reaches the dialog's window before any of its controls, and the
+    // control under it takes the focus before its own copy of the press is filtered: a press
+    // kept from the dialog is kept here, so that it moves no focus either.
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_dialog
+        && watched == m_dialog->windowHandle())
+        return !aimed(static_cast<QMouseEvent *>(event));
     if (!inDialog(watched))
         return QObject::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);

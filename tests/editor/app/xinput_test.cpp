@@ -61,7 +61,7 @@ TEST(MainWindowOnX, RealClicksOnTheMaximisedWindowUnderAWindowManager)
 }
 
 // What a dialog shows that a stray click changes: its open page, any open list, the choice of
-// each list, check box and radio button.
+// each list, check box and radio button, and the field that has the focus.
 QString dialogState(QDialog *dialog)
 {
     QStringList parts;
@@ -77,6 +77,10 @@ QString dialogState(QDialog *dialog)
             parts << QStringLiteral("%1%2").arg(button->objectName(), button->isChecked() ? "+" : "-");
     if (QApplication::activePopupWidget())
         parts << QStringLiteral("a popup is open");
+    // A press on a field gives it the focus before any control sees the press: keys typed next
+    // would go into a field the user never chose.
+    if (QWidget *focus = dialog->focusWidget())
+        parts << QStringLiteral("focus %1").arg(focus->objectName());
     return parts.join(QLatin1Char(' '));
 }
 
