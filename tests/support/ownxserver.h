@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 class OwnXServer
@@ -125,5 +127,27 @@ private:
     std::unique_ptr<QProcess> m_manager;
     QString m_display;
 };
+
+// A test that needs the real window system exists only in the copy of its program that runs on
+// the test's own X server (the environment variable `flag` set): a plain run, and the test list
+// CTest reads, has none of them, rather than tests that could only skip there.
+inline bool registerOnOwnXServer(const char *flag, const char *suite, const char *name, const char *file, int line,
+                                 ::testing::Test *(*make)())
+{
+    if (qEnvironmentVariableIsEmpty(flag))
+        return false;
+    ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line, make);
+    return true;
+}
+
+#define OWN_X_SERVER_TEST(flag, fixture, name)                                                                  \
+    class fixture##_##name : public fixture                                                                     \
+    {                                                                                                           \
+    public:                                                                                                     \
+        void TestBody() override;                                                                               \
+    };                                                                                                          \
+    [[maybe_unused]] const bool fixture##_##name##OnX = registerOnOwnXServer(                                   \
+        flag, #fixture, #name, __FILE__, __LINE__, []() -> ::testing::Test * { return new fixture##_##name; }); \
+    void fixture##_##name::TestBody()
 
 #endif

@@ -281,24 +281,8 @@ private:
 };
 
 // The tests below exist only in the copy of this program that MainWindowOnX runs on its own X
-// server: a plain run, and the test list CTest reads, has none of them, rather than tests that
-// could only skip there.
-bool registerOnX(const char *name, int line, ::testing::Test *(*make)())
-{
-    if (qEnvironmentVariableIsEmpty(kOnXFlag))
-        return false;
-    ::testing::RegisterTest("MainWindowRealInput", name, nullptr, nullptr, __FILE__, line, make);
-    return true;
-}
-
-#define REAL_INPUT_TEST(name)                                                                                \
-    class name : public MainWindowRealInput                                                                  \
-    {                                                                                                        \
-    public:                                                                                                  \
-        void TestBody() override;                                                                            \
-    };                                                                                                       \
-    [[maybe_unused]] const bool name##OnX = registerOnX(#name, __LINE__, []() -> ::testing::Test * { return new name; }); \
-    void name::TestBody()
+// server.
+#define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, MainWindowRealInput, name)
 
 // The families a person places, in the registry's order.
 QList<const Family *> registeredFamilies()

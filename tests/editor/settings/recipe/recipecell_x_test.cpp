@@ -29,8 +29,6 @@ class RecipeTableRealInput : public RecipeFixture
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty(kOnXFlag))
-            GTEST_SKIP() << "runs on an X server of its own, from RecipeTableOnX";
         RecipeFixture::SetUp();
         namedGroup();
         open();
@@ -88,7 +86,8 @@ private:
 // A user double-clicks a value and types digits: they become that cell's value, and the
 // recipe's name, the column header, stays. The same holds for a single click, and for each
 // cell the user goes on to.
-TEST_F(RecipeTableRealInput, DigitsTypedAfterADoubleClickEditTheCellAndNotTheRecipesName)
+// Registered only in the copy of this program on the test's own X server.
+OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, DigitsTypedAfterADoubleClickEditTheCellAndNotTheRecipesName)
 {
     struct Case {
         int row;
@@ -119,7 +118,7 @@ TEST_F(RecipeTableRealInput, DigitsTypedAfterADoubleClickEditTheCellAndNotTheRec
 // The data page opened by a click on its tab: typing edits the current cell, the first one,
 // and not the name of its recipe (the focus fell to the name field below the table). After
 // Return has ended an edit, typing on the table edits the current cell again.
-TEST_F(RecipeTableRealInput, TypingOnTheDataPageEditsTheCurrentCell)
+OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCurrentCell)
 {
     ui()->tabWidget->setCurrentIndex(0);
     QTabBar *tabs = ui()->tabWidget->tabBar();
