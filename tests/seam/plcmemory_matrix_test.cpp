@@ -35,6 +35,7 @@
 #include "screenpasses.h"
 #include "syspara.h"
 #include "sysregisters.h"
+#include "../support/clocksetheldback.h"
 #include "trends.h"
 #include "wm.h"
 
@@ -490,15 +491,6 @@ PlcAddr shiftedAddr(PlcAddr a, int by)
     refreshAddrText(a);
     return a;
 }
-
-// While it lives, the clock registers reach the clock-setting values no more.
-struct ClockSetHeldBack {
-    decltype(g_sysRegisterHooks.setClock) kept = g_sysRegisterHooks.setClock;
-    ClockSetHeldBack() { g_sysRegisterHooks.setClock = nullptr; }
-    ~ClockSetHeldBack() { g_sysRegisterHooks.setClock = kept; }
-    ClockSetHeldBack(const ClockSetHeldBack &) = delete;
-    ClockSetHeldBack &operator=(const ClockSetHeldBack &) = delete;
-};
 
 // The clock's words go where a 16-bit area of a driver can be written.
 bool hasClock(const Area &a)

@@ -31,6 +31,7 @@
 #include "startup.h"
 #include "syspara.h"
 #include "sysregisters.h"
+#include "../support/clocksetheldback.h"
 #include "tasktable.h"
 #include "workertasks.h"
 
@@ -481,6 +482,7 @@ TEST_F(OnlineSimulator, TheClockIsWrittenToAndReadFromAModbusSlaveWordForWord)
         << std::hex << slave.reg(40500) << " " << slave.reg(40502);
     EXPECT_EQ(slave.reg(40501), words[1]);
 
+    const ClockSetHeldBack heldBack;
     Clock_ReadRequest = ClockRequest{'D', 1, 600, 7, 1, {}};
     PlcClock_Settings.readPending = 1;
     // The values read from the slave, not the panel's own clock.
