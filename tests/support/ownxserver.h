@@ -41,35 +41,9 @@ public:
     }
 
     // Starts the server with one screen of the size ("1600x1000") and, when asked for and
-    // installed, the window manager; the reason when it could not.
-    QString start(const QString &screen, bool windowManager)
-    {
-        m_server = std::make_unique<QProcess>();
-        // The server picks a free display and writes its number to us.
-        m_server->start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), screen + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        if (!m_server->waitForStarted(30000))
-            return QStringLiteral("Xvfb did not start");
-        QByteArray number;
-        while (!number.contains('\n') && m_server->waitForReadyRead(60000))
-            number += m_server->readAllStandardOutput();
-        if (!number.contains('\n'))
-            return QStringLiteral("Xvfb gave no display");
-        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (windowManager && !manager.isEmpty()) {
-            m_manager = std::make_unique<QProcess>();
-            m_manager->setProcessEnvironment(environment());
-            m_manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            m_manager->setStandardOutputFile(QProcess::nullDevice());
-            m_manager->start(manager, {QStringLiteral("--sm-disable")});
-            if (!m_manager->waitForStarted(30000))
-                return QStringLiteral("the window manager did not start");
-        }
-        return QString();
-    }
+    // installed, the window manager, returning once the manager has taken the screen; the reason
+    // when it could not.
+    QString start(const QString &screen, bool windowManager);
 
     QString display() const { return m_display; }
     bool hasWindowManager() const { return m_manager != nullptr; }
@@ -127,6 +101,18 @@ private:
     std::unique_ptr<QProcess> m_manager;
     QString m_display;
 };
+
+// The outer test of a real-input test program: starts the server (with the window manager when
+// asked) and runs the tests `filter` names in the copy of this program started there.
+inline void runOnOwnXServer(const QString &screen, bool windowManager, const char *flag, const QString &filter)
+{
+    ASSERT_TRUE(OwnXServer::available()) << "the test needs Xvfb and xdotool";
+    OwnXServer server;
+    const QString failure = server.start(screen, windowManager);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QByteArray output;
+    EXPECT_TRUE(server.runHere(flag, filter, &output)) << output.constData();
+}
 
 // A test that needs the real window system exists only in the copy of its program that runs on
 // the test's own X server (the environment variable `flag` set): a plain run, and the test list

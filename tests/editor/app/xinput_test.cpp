@@ -51,13 +51,7 @@ const char *const kOnXFlag = "TVN_MAINWINDOW_ON_X";
 
 TEST(MainWindowOnX, RealClicksOnTheMaximisedWindowUnderAWindowManager)
 {
-    ASSERT_TRUE(OwnXServer::available()) << "the test needs Xvfb, openbox and xdotool";
-    OwnXServer server;
-    const QString failure = server.start(QStringLiteral("1600x1000"), true);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QByteArray output;
-    const bool passed = server.runHere(kOnXFlag, QStringLiteral("MainWindowRealInput.*"), &output);
-    EXPECT_TRUE(passed) << output.constData();
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("MainWindowRealInput.*"));
 }
 
 // What a dialog shows that a stray click changes: its open page, any open list, the choice of

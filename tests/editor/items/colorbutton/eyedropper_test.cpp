@@ -1,13 +1,12 @@
 // The eyedropper reads real screen pixels, so it runs on an X server of its own: the test starts
 // Xvfb and runs this program again there for the part that needs the screen.
+#include "../../../support/ownxserver.h"
 #include "colorbutton.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,66 +24,18 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
-bool xdotool(const QStringList &args)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
-}
-
 TEST(ColorButtonEyedropper, ReadsTheScreenUnderThePointerOnAnXServer)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    ASSERT_FALSE(xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        << "the test needs Xvfb and xdotool";
-    QProcess server;
-    // The server picks a free display and writes its number to us.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-    const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(kChildFlag), QStringLiteral("1"));
-    // Under the sanitizers the X client libraries' own allocations at exit are no finding here.
-    const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!sanitizer.isEmpty())
-        env.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ColorButtonEyedropperOnX.*")});
-    const bool finished = child.waitForFinished(60000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(5000);
-    ASSERT_TRUE(finished) << output.constData();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    runOnOwnXServer(QStringLiteral("800x600"), false, kChildFlag, QStringLiteral("ColorButtonEyedropperOnX.*"));
 }
 
 // The half that needs the screen. It exists only in the copy of this program that the test
 // above runs on its own X server, so a plain run lists no test that cannot run there.
-class EyedropperOnX : public ::testing::Test
+class ColorButtonEyedropperOnX : public ::testing::Test
 {
-public:
-    void TestBody() override;
 };
 
-const bool kOnXRegistered = [] {
-    if (qEnvironmentVariableIsEmpty(kChildFlag))
-        return false;
-    ::testing::RegisterTest("ColorButtonEyedropperOnX", "LeftPressTakesTheScreenColorAndRightPressOnlyCloses", nullptr,
-                            nullptr, __FILE__, __LINE__, []() -> ::testing::Test * { return new EyedropperOnX; });
-    return true;
-}();
-
-void EyedropperOnX::TestBody()
+OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, LeftPressTakesTheScreenColorAndRightPressOnlyCloses)
 {
     PressCounter target;
     target.setWindowFlag(Qt::FramelessWindowHint);
@@ -118,7 +69,7 @@ void EyedropperOnX::TestBody()
         EXPECT_EQ(name->text(), QStringLiteral("#000000"));
         QCursor::setPos(500, 375);
         QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("#3366cc"), 3000);
-        ASSERT_TRUE(xdotool({QStringLiteral("click"), QString::number(c.mouseButton)}));
+        ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("click"), QString::number(c.mouseButton)}));
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3000);
         QTest::qWait(200);
         EXPECT_EQ(button.color(), c.expected);

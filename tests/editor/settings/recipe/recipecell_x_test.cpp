@@ -15,13 +15,7 @@ const char *const kOnXFlag = "TVN_RECIPE_ON_X";
 
 TEST(RecipeTableOnX, RealClicksAndKeysOnTheRecipeTable)
 {
-    ASSERT_TRUE(OwnXServer::available()) << "the test needs Xvfb, openbox and xdotool";
-    OwnXServer server;
-    const QString failure = server.start(QStringLiteral("1600x1000"), true);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QByteArray output;
-    const bool passed = server.runHere(kOnXFlag, QStringLiteral("RecipeTableRealInput.*"), &output);
-    EXPECT_TRUE(passed) << output.constData();
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("RecipeTableRealInput.*"));
 }
 
 class RecipeTableRealInput : public RecipeFixture
