@@ -438,6 +438,13 @@ int Sim_Main(const SimBuildConfig &config)
         std::_Exit(0);
     }
     Link_ClosePorts();
+    if (!Window_StillOnXServer(view.window)) {
+        // Another client destroyed the window. SDL's teardown of it waits on the server for an
+        // event about a window that no longer exists, for ever: the program ends here, its ports
+        // closed, with the status a close by its own box gives.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     Window_Close(&view);
     SDL_Quit();
     return 0;

@@ -52,6 +52,10 @@ void Window_Close(SimWindowView *view);
 // running. Set before SDL starts; harmless when the window is not on an X server.
 void Window_CloseOnXErrors(void (*close)());
 
+// Whether the window is still there to be torn down: false when it lives on an X server and
+// another client (a window manager's or xdotool's close) has destroyed it there.
+bool Window_StillOnXServer(SDL_Window *window);
+
 // The event loop, on the thread that made the window: every 30 ms the frame buffer's visible
 // corner is shown when something was drawn through Window_Driver since (and at once when the
 // window is exposed), left-button presses and releases go to the touch store, and the loop

@@ -1,5 +1,7 @@
 #include "simwindow.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
@@ -23,4 +25,15 @@ void Window_CloseOnXErrors(void (*close)())
 {
     g_close = close;
     XSetErrorHandler(onXError);
+}
+
+bool Window_StillOnXServer(SDL_Window *window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    // A window that is gone answers BadWindow, which the handler above takes.
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0;
 }

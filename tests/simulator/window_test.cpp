@@ -5,6 +5,8 @@
 #include "simwindow.h"
 #include "startup.h"
 
+#include "../support/xwindowmanager.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -361,6 +363,32 @@ TEST(SimWindow, EveryProgramStartsAndClosesCleanly)
     rmdir(dirTemplate);
 }
 
+// The program in the folder with the arguments, its standard error into errPath (none when
+// empty); 0 when it did not start.
+pid_t spawnProgram(const std::string &program, const char *dir, std::vector<std::string> env,
+                   const std::string &errPath = std::string(), std::vector<std::string> args = {})
+{
+    std::vector<char *> envp;
+    for (std::string &entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir);
+    if (!errPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    std::vector<char *> argv{const_cast<char *>(program.c_str())};
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 // A display of its own: the server picks a free number and writes it to the pipe.
 class XServer {
 public:
@@ -388,6 +416,10 @@ public:
     }
     ~XServer()
     {
+        if (m_manager) {
+            kill(m_manager, SIGTERM);
+            waitpid(m_manager, nullptr, 0);
+        }
         if (m_pid) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
@@ -397,6 +429,19 @@ public:
     XServer &operator=(const XServer &) = delete;
 
     static bool available() { return access(kXvfb, X_OK) == 0; }
+    static bool managerAvailable() { return access(kManager, X_OK) == 0; }
+
+    // Starts the window manager on the display and waits for it to take the screen; empty when it
+    // has, otherwise why not.
+    std::string startWindowManager()
+    {
+        m_manager = spawnProgram(kManager, "/", environment(), "/dev/null", {"--sm-disable"});
+        if (!m_manager)
+            return "the window manager did not start";
+        const pid_t manager = m_manager;
+        return waitForWindowManager(display(), 60000, [manager] { return waitpid(manager, nullptr, WNOHANG) == 0; });
+    }
+
     bool ok() const { return !m_number.empty(); }
     std::string display() const { return ":" + m_number; }
 
@@ -416,7 +461,9 @@ public:
 
 private:
     static constexpr const char *kXvfb = "/usr/bin/Xvfb";
+    static constexpr const char *kManager = "/usr/bin/openbox";
     pid_t m_pid = 0;
+    pid_t m_manager = 0;
     std::string m_number;
 };
 
@@ -430,30 +477,6 @@ std::string offline480Program()
     return std::string();
 }
 
-// The program in the folder, its standard error into errPath (none when empty); 0 when it did
-// not start.
-pid_t spawnProgram(const std::string &program, const char *dir, std::vector<std::string> env,
-                   const std::string &errPath = std::string())
-{
-    std::vector<char *> envp;
-    for (std::string &entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir);
-    if (!errPath.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-        pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Waits for the program's end; one that has not ended by then is killed and counts as hung.
 // Waits for the process to end; one still running then is killed unless killAtEnd is false.
 bool waitForExit(pid_t pid, int seconds, int *status, bool killAtEnd = true)
 {
@@ -499,36 +522,63 @@ std::vector<std::string> statusEnvironment(const std::vector<std::string> &base)
     return env;
 }
 
-// Another X client destroys the simulator's window, as a window manager's or xdotool's close
-// does: the program ends as a close by its own close box ends it, with status 0.
+// Another X client destroys the simulator's window, as xdotool's close does, on a screen that a
+// window manager handles, as a user's is: the program ends as a close by its own close box ends
+// it, with status 0. Many programs at once, each destroyed once when its window shows, so that
+// the closes fall at different moments of their runs.
 TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
 {
     const std::string xdotool = "/usr/bin/xdotool";
-    ASSERT_TRUE(XServer::available() && access(xdotool.c_str(), X_OK) == 0) << "the test needs Xvfb and xdotool";
+    ASSERT_TRUE(XServer::available() && XServer::managerAvailable() && access(xdotool.c_str(), X_OK) == 0)
+        << "the test needs Xvfb, openbox and xdotool";
     const std::string program = offline480Program();
     ASSERT_FALSE(program.empty());
     XServer server;
     ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
+    const std::string manager = server.startWindowManager();
+    ASSERT_TRUE(manager.empty()) << manager;
 
     char dirTemplate[] = "/tmp/tvn_sim_xclose_XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const pid_t pid = spawnProgram(program, dirTemplate, statusEnvironment(server.environment()));
-    ASSERT_NE(pid, 0);
-
-    // Wait for the window the user sees, then close it from outside.
-    const std::string close =
-        "exec " + xdotool + " search --sync --onlyvisible --name 'Offline Simulation' windowclose";
-    const std::string command =
-        "DISPLAY=" + server.display() + " timeout 20 sh -c \"" + close + "\" >/dev/null 2>&1";
-    const int closed = std::system(command.c_str());
-
-    int status = 0;
-    const bool ended = waitForExit(pid, 10, &status);
+    const std::string dir = dirTemplate;
+    const std::vector<std::string> env = statusEnvironment(server.environment());
+    constexpr int kAtOnce = 8;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kAtOnce; ++i) {
+        const pid_t pid = spawnProgram(program, dirTemplate, env, dir + "/stderr" + std::to_string(i));
+        ASSERT_NE(pid, 0);
+        pids.push_back(pid);
+    }
+    std::vector<bool> closed;
+    for (const pid_t pid : pids) {
+        // Waits for the program's window to show, then destroys it. The tool's walk of the window
+        // tree ends with an X error when a window it listed goes meanwhile (another program's,
+        // closed just before): that walk is made again.
+        const std::string command = "DISPLAY=" + server.display() + " timeout 60 " + xdotool +
+                                    " search --sync --all --onlyvisible --pid " + std::to_string(pid) +
+                                    " --name 'Offline Simulation' windowclose >/dev/null 2>&1";
+        bool done = false;
+        for (int attempt = 0; attempt < 5 && !done; ++attempt)
+            done = std::system(command.c_str()) == 0;
+        closed.push_back(done);
+    }
+    for (int i = 0; i < kAtOnce; ++i) {
+        SCOPED_TRACE("process " + std::to_string(pids[i]));
+        int status = 0;
+        const bool ended = waitForExit(pids[i], 30, &status, false);
+        const std::string stacks = ended ? std::string() : threadStacks(pids[i]);
+        if (!ended)
+            waitForExit(pids[i], 0, &status);
+        const std::string errPath = dir + "/stderr" + std::to_string(i);
+        std::ifstream err(errPath);
+        const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        std::remove(errPath.c_str());
+        EXPECT_TRUE(closed[i]) << "its window was not found";
+        EXPECT_TRUE(ended) << "it hung after its window was destroyed\n" << stacks;
+        EXPECT_TRUE(WIFEXITED(status)) << text;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed window is a close\n" << text;
+    }
     rmdir(dirTemplate);
-    ASSERT_EQ(closed, 0) << "the simulator's window was not found";
-    ASSERT_TRUE(ended) << "the program hung after its window was destroyed";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed window is a close";
 }
 
 // The window of the program with this process id, once it has one that takes the close request.

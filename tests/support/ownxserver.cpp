@@ -1,29 +1,10 @@
 #include "ownxserver.h"
 
-#include <QElapsedTimer>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
+#include "xwindowmanager.h"
 
 namespace {
 
 constexpr int kStartMs = 60000;
-
-// Whether a window manager has taken the root window of the display's first screen. A manager
-// names its check window on the root (_NET_SUPPORTING_WM_CHECK) once it redirects what is
-// mapped there; until then a window a program maps is shown unmanaged, and the manager that
-// comes up a moment later takes it over while the program is still waiting to see it drawn,
-// which under load left the window never reported exposed. The property stays while the manager
-// runs, so a test that saw it once may rely on it.
-bool managerHoldsTheScreen(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t check)
-{
-    xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    return reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply.get()) >= 4;
-}
 
 } // namespace
 
@@ -56,26 +37,10 @@ QString OwnXServer::start(const QString &screen, bool windowManager)
     if (!m_manager->waitForStarted(kStartMs))
         return QStringLiteral("the window manager did not start");
 
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(m_display.toLocal8Bit().constData(), nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return QStringLiteral("no connection to the server on ") + m_display;
-    const xcb_screen_t *first = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
-    const QByteArray name("_NET_SUPPORTING_WM_CHECK");
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 0, name.size(), name.constData()),
-                              nullptr),
-        &std::free);
-    if (!first || !atom)
-        return QStringLiteral("the server on %1 answered no screen").arg(m_display);
-    QElapsedTimer waited;
-    waited.start();
-    while (!managerHoldsTheScreen(connection.get(), first->root, atom->atom)) {
-        // Waiting on the manager's end is the pause between looks.
-        if (m_manager->waitForFinished(20) || m_manager->state() == QProcess::NotRunning)
-            return QStringLiteral("the window manager ended before it took the screen");
-        if (waited.elapsed() > kStartMs)
-            return QStringLiteral("the window manager did not take the screen within a minute");
-    }
+    const std::string failure = waitForWindowManager(m_display.toStdString(), kStartMs, [this] {
+        return !m_manager->waitForFinished(0) && m_manager->state() != QProcess::NotRunning;
+    });
+    if (!failure.empty())
+        return QString::fromStdString(failure);
     return QString();
 }
