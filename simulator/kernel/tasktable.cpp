@@ -1,6 +1,7 @@
 #include "tasktable.h"
 
 #include "debugprintf.h"
+#include "gui.h"
 #include "workertasks.h"
 
 namespace {
@@ -89,10 +90,19 @@ void Task_WaitSysWindowsPass()
     if (Task_UiFlashFlag != 1)
         return;
     Debug_Printf("Task_UiFlashFlag 11\r\n");
+    // The pass draws under the graphics kit's lock, and a touch's handling (a keyboard opened or
+    // a screen changed from a touch) holds it: kept through the wait, the pass could never end
+    // and both tasks would stop for good. The lock is given up for the wait and taken again as
+    // deep as it was held.
+    const int held = Gui_LockCount();
+    for (int i = 0; i < held; ++i)
+        Gui_Unlock();
     Task_SysWindowWaiting = 1;
     INT8U err = 0;
     OSSemPend(SysWindowSemaphore, 0, &err);
     Task_SysWindowWaiting = 0;
+    for (int i = 0; i < held; ++i)
+        Gui_Lock();
 }
 
 void Task_EndSysWindowsPass()

@@ -1,5 +1,7 @@
 // The kernel's facts under the manual tick: which task runs, and when.
 #include "os.h"
+#include "gui.h"
+#include "tasktable.h"
 
 #include <gtest/gtest.h>
 
@@ -660,5 +662,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GuardedRelease> &info) {
         return std::string(info.param.name);
     });
+
+// A touch's handling that enters a system window holds the graphics kit's lock when it meets the
+// system-windows task in the middle of a pass; the pass draws under that lock before it ends.
+std::atomic<bool> g_passEnded{false};
+std::atomic<bool> g_waitEnded{false};
+std::atomic<int> g_depthAfterWait{-1};
+
+void sysWindowsPassGivingWay(void *)
+{
+    Task_UiFlashFlag = 1;
+    OSTimeDly(1);  // the more urgent touch comes in the middle of the pass
+    Gui_Lock();
+    Gui_Unlock();
+    Task_UiFlashFlag = 0;
+    Task_EndSysWindowsPass();
+    g_passEnded = true;
+    for (;;)
+        OSTimeDly(1000);
+}
+
+void touchWaitingForThePass(void *)
+{
+    OSTimeDly(1);
+    Gui_Lock();  // the window manager's, around the touch
+    Gui_Lock();  // the widget's own
+    Task_WaitSysWindowsPass();
+    g_depthAfterWait = Gui_LockCount();
+    Gui_Unlock();
+    Gui_Unlock();
+    g_waitEnded = true;
+    for (;;)
+        OSTimeDly(1000);
+}
+
+TEST_F(KernelTest, AWaitForTheSystemWindowsPassLetsThePassDrawAndKeepsTheLockItHeld)
+{
+    g_passEnded = false;
+    g_waitEnded = false;
+    g_depthAfterWait = -1;
+    SysWindowSemaphore = OSSemCreate(0);
+    ASSERT_EQ(OSTaskCreate(touchWaitingForThePass, nullptr, nullptr, 7), OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(sysWindowsPassGivingWay, nullptr, nullptr, 10), OS_ERR_NONE);
+    start();
+    ASSERT_TRUE(OS_TickStep(1));
+    ASSERT_TRUE(OS_WaitIdle());
+    EXPECT_TRUE(g_passEnded) << "the pass never took the lock";
+    EXPECT_TRUE(g_waitEnded) << "the wait never ended";
+    EXPECT_EQ(g_depthAfterWait, 2);
+    Task_UiFlashFlag = 0;
+    Task_SysWindowWaiting = 0;
+}
 
 }  // namespace
