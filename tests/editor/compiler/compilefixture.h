@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -198,6 +199,12 @@ public:
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        // A thread counts as not running from the moment it begins to finish, before it sends
+        // the finished signal the finish handler (load.bin, Usbload.bin) runs on: under load that
+        // signal came after a test had gone on to download the files the handler was still
+        // writing. Once the thread has ended the signal is queued here, and is served.
+        if (!window->compile_thread->wait(QDeadlineTimer(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
+            return false;
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         return true;
