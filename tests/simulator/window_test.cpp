@@ -509,6 +509,30 @@ std::string threadStacks(pid_t pid)
     return text;
 }
 
+// How a program ended once its window was closed. A busy machine only makes the end slower: it
+// is waited for up to 30 s, and one still running then has its stacks taken and is killed. What
+// it wrote to errPath is read, and the file removed.
+struct ProgramEnd {
+    bool ended = false;
+    int status = 0;
+    std::string stacks;
+    std::string err;
+};
+
+ProgramEnd awaitEnd(pid_t pid, const std::string &errPath)
+{
+    ProgramEnd end;
+    end.ended = waitForExit(pid, 30, &end.status, false);
+    if (!end.ended) {
+        end.stacks = threadStacks(pid);
+        waitForExit(pid, 0, &end.status);
+    }
+    std::ifstream err(errPath);
+    end.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    std::remove(errPath.c_str());
+    return end;
+}
+
 // The environment of a program whose exit status a test looks at. On X the video library loads
 // the system's display and D-Bus libraries, which keep what they allocated until the end; in
 // sanitizer builds the leak checker reports it, and must not change that status.
@@ -564,19 +588,11 @@ TEST(SimWindow, AWindowDestroyedByAnotherXClientEndsTheProgram)
     }
     for (int i = 0; i < kAtOnce; ++i) {
         SCOPED_TRACE("process " + std::to_string(pids[i]));
-        int status = 0;
-        const bool ended = waitForExit(pids[i], 30, &status, false);
-        const std::string stacks = ended ? std::string() : threadStacks(pids[i]);
-        if (!ended)
-            waitForExit(pids[i], 0, &status);
-        const std::string errPath = dir + "/stderr" + std::to_string(i);
-        std::ifstream err(errPath);
-        const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-        std::remove(errPath.c_str());
+        const ProgramEnd end = awaitEnd(pids[i], dir + "/stderr" + std::to_string(i));
         EXPECT_TRUE(closed[i]) << "its window was not found";
-        EXPECT_TRUE(ended) << "it hung after its window was destroyed\n" << stacks;
-        EXPECT_TRUE(WIFEXITED(status)) << text;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed window is a close\n" << text;
+        EXPECT_TRUE(end.ended) << "it hung after its window was destroyed\n" << end.stacks;
+        EXPECT_TRUE(WIFEXITED(end.status)) << end.err;
+        EXPECT_EQ(WEXITSTATUS(end.status), 0) << "a destroyed window is a close\n" << end.err;
     }
     rmdir(dirTemplate);
 }
@@ -695,22 +711,14 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
         }
         for (Run &r : runs) {
             SCOPED_TRACE("round " + std::to_string(round) + ", process " + std::to_string(r.pid));
-            int status = 0;
             EXPECT_TRUE(r.closed) << "its window never came up";
-            // One close ends the program; a busy machine only makes it slower.
-            const bool ended = waitForExit(r.pid, 30, &status, false);
-            const std::string stacks = ended ? std::string() : threadStacks(r.pid);
-            if (!ended)
-                waitForExit(r.pid, 0, &status);
-            ASSERT_TRUE(ended) << "it did not end after the close\n" << stacks;
-            std::ifstream err(r.errPath);
-            const std::string text((std::istreambuf_iterator<char>(err)),
-                                   std::istreambuf_iterator<char>());
-            EXPECT_EQ(text.find("terminate called"), std::string::npos) << text;
-            ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
-                                           << "\n" << text;
-            EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-            std::remove(r.errPath.c_str());
+            // One close ends the program.
+            const ProgramEnd end = awaitEnd(r.pid, r.errPath);
+            ASSERT_TRUE(end.ended) << "it did not end after the close\n" << end.stacks;
+            EXPECT_EQ(end.err.find("terminate called"), std::string::npos) << end.err;
+            ASSERT_TRUE(WIFEXITED(end.status))
+                << "signal " << (WIFSIGNALED(end.status) ? WTERMSIG(end.status) : 0) << "\n" << end.err;
+            EXPECT_EQ(WEXITSTATUS(end.status), 0) << end.err;
         }
     }
     XCloseDisplay(display);
