@@ -161,8 +161,9 @@ void Project_ShowCorrupt()
 void Curve_Load()
 {
     readZeroed(BLOCK_CURVES, g_flashScratch, 262144);
-    // More curves than the panel keeps count as its table; more data transmissions than it runs
-    // are cut to the ones it runs.
+    // More curves than the panel keeps count as its table. A data-transmission table longer than
+    // the panel runs is taken as none at all: running only its first entries would move some of
+    // a project's data and silently drop the rest.
     Curve_Count = g_flashScratch[0] > CURVE_TABLE_SIZE ? CURVE_TABLE_SIZE : g_flashScratch[0];
     std::memset(Curve_Index, 0, sizeof Curve_Index);
     std::memcpy(Curve_Index, g_flashScratch + 1, size_t(Curve_Count) * CURVE_ENTRY_SIZE);
@@ -175,8 +176,9 @@ void Curve_Load()
     Trends_Reset();
     DataTrans_Reset();
     const int b = g_flashScratch[500];
-    DataTrans_Count = b > DATA_TRANS_TABLE_SIZE ? DATA_TRANS_TABLE_SIZE : b;
-    Debug_Printf("DataTransmissionNO %d\r\n", b);
+    DataTrans_Count = b > DATA_TRANS_TABLE_SIZE ? 0 : b;
+    if (b <= DATA_TRANS_TABLE_SIZE)
+        Debug_Printf("DataTransmissionNO %d\r\n", b);
     std::memset(DataTrans_Records, 0, sizeof DataTrans_Records);
     std::memcpy(DataTrans_Records, g_flashScratch + 501, size_t(DataTrans_Count) * DATA_TRANS_ENTRY_SIZE);
 }

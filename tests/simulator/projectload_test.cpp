@@ -1,4 +1,5 @@
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "flashblock.h"
 #include "memoryareas.h"
 #include "projectload.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -65,25 +67,43 @@ TEST_F(ProjectLoadTest, CurveAndDataTransmissionCounts)
         int curves, transfers, written;
         int expectCurves, expectTransfers;
     };
+    // A table longer than the panel runs loads no entry, prints no count and leaves nothing of
+    // the table loaded before it.
     const Case cases[] = {
-        {7, 5, 5, 4, 5}, {2, 10, 10, 2, 10}, {9, 20, 20, 4, 10}, {255, 255, 0, 4, 10}, {0, 0, 0, 0, 0},
+        {7, 5, 5, 4, 5},   {2, 10, 10, 2, 10}, {2, 11, 11, 2, 0}, {9, 20, 20, 4, 0},
+        {255, 255, 0, 4, 0}, {0, 0, 0, 0, 0},
     };
+    static std::string debugText;
+    Debug_SetSink([](const char *text) { debugText += text; });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.curves * 1000 + c.transfers);
+        dir.write("compile/Curve.dat", curveFile(7, 5, 5));
+        Curve_Load();
+        ASSERT_EQ(DataTrans_Count, 5);
         dir.write("compile/Curve.dat", curveFile(c.curves, c.transfers, c.written));
         std::memset(Curve_Samples, 0x33, sizeof Curve_Samples);
+        debugText.clear();
         Curve_Load();
         EXPECT_EQ(Curve_Count, c.expectCurves);
         EXPECT_EQ(DataTrans_Count, c.expectTransfers);
+        const bool counted = c.transfers <= DATA_TRANS_TABLE_SIZE;
+        EXPECT_EQ(debugText, counted ? "DataTransmissionNO " + std::to_string(c.transfers) + "\r\n"
+                                     : std::string());
+        if (!c.expectTransfers) {
+            for (int i = 0; i < DATA_TRANS_TABLE_SIZE; ++i)
+                for (int b = 0; b < DATA_TRANS_ENTRY_SIZE; ++b)
+                    ASSERT_EQ(DataTrans_Records[i][b], 0) << i << " " << b;
+        }
         if (c.expectCurves) {
             EXPECT_EQ(Curve_Index[c.expectCurves - 1][6], 113);
             EXPECT_EQ(Curve_Samples[c.expectCurves - 1][7][1023], 0);
         }
         if (c.written >= c.expectTransfers && c.expectTransfers) {
             const uint8_t *last = DataTrans_Records[c.expectTransfers - 1];
-            EXPECT_EQ(last[8], c.expectTransfers);  // the first ten run, in order
+            EXPECT_EQ(last[8], c.expectTransfers);  // every entry, in order
         }
     }
+    Debug_SetSink(nullptr);
 }
 
 TEST_F(ProjectLoadTest, RecipeFlagAndCounts)
