@@ -199,7 +199,10 @@ void Trend_Draw(int item)
                 g_points.clear();
                 addPoint(fromLeft ? x0 : x0 + wp,
                          Plot_Y(clampedSample(c, p, 0, lower, upper), bottom, top, y0, h));
-                for (int k = 1; k - 1 <= entry[5] && k < points; ++k) {
+                // The newest value and one point for each sample taken: a place past the
+                // samples taken holds no value yet, and drawing it would end a filling line
+                // at 0.
+                for (int k = 1; k <= entry[5] && k < points; ++k) {
                     const int x = fromLeft ? x0 + int(step * k) : x0 + wp - int(step * k);
                     if (x < x0 || x > x0 + wp)
                         break;

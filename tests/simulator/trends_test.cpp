@@ -165,6 +165,40 @@ TEST_F(TrendsTest, PensAreDrawnAcrossThePointsFromTheChosenEdge)
     }
 }
 
+TEST_F(TrendsTest, AFillingTrendDrawsOnlyTheSamplesTaken)
+{
+    // A constant value of 50 (y 100) from the first read on, sampled once a second: at every
+    // stage of the filling the line is flat, with one point per sample taken plus the newest,
+    // and no point falls to the bottom of the pen (10, y 140) where no sample was taken yet.
+    for (uint32_t direction : {1u, 0u}) {
+        SCOPED_TRACE(direction);
+        show(trend(10, direction, 1));
+        const float value = 50.0f;
+        std::memcpy(Curve_Samples[0][0], &value, 4);
+        OSTimeSet(0);
+        Curve_SampleClock();  // starts the period
+        Memory_WriteBit(1, 1);
+        for (int taken = 0; taken <= 11; ++taken) {
+            SCOPED_TRACE(taken);
+            ASSERT_EQ(Curve_Index[0][5], taken);
+            settle();
+            int reds = 0;
+            for (int y = 50; y <= 150; ++y)
+                reds += y == 100 ? 0 : count(RED565, y, 100, 300);
+            EXPECT_EQ(reds, 0);
+            // Points 200 / 9 apart: the line reaches as far as the samples taken.
+            const int reach = int(200.0 / 9 * (taken < 9 ? taken : 9));
+            int last = 0;
+            const int length = count(RED565, 100, 100, 300, &last);
+            EXPECT_EQ(length, reach + 1);
+            EXPECT_EQ(direction ? last - 100 : 300 - (last - length + 1), reach);
+            OSTimeSet(INT32U(500 * (taken + 1)));
+            Curve_SampleClock();
+        }
+        Memory_WriteBit(1, 0);
+    }
+}
+
 TEST_F(TrendsTest, LimitsEndTheDrawingAndHoldTheValues)
 {
     Bytes item = trend(10, 1, 2);
