@@ -3,6 +3,7 @@
 #include "linkelements.h"
 #include "linkstate.h"
 #include "memoryareas.h"
+#include "os.h"
 #include "projectload.h"
 #include "syspara.h"
 #include "tickperiod.h"
@@ -15,8 +16,42 @@ DataTransHooks g_dataTransHooks{};
 
 namespace {
 
-// Each periodic entry's period on the tick clock.
-TickPeriod g_periods[DATA_TRANS_TABLE_SIZE];
+// Each periodic entry's runs on the tick clock. The first turn starts the count; the first run
+// comes a period later, or at the first turn after that when the task was held up (a start-up
+// that waits on a line, a keyboard that stops the task), and every run after it a period after
+// the one before, counted from the time that run fell due. A run that came so late that the
+// next would follow it within half a period counts from itself instead, so that a held-up
+// task does not make up for the lost time with two runs in a row.
+struct RunClock {
+    uint32_t next;  // tick at which the entry falls due
+    uint8_t started;
+    uint8_t ran;
+};
+RunClock g_clocks[DATA_TRANS_TABLE_SIZE];
+
+// The entry's period in ticks: seconds of the tick clock (the dialog offers 1 to 60).
+uint32_t periodTicks(const DataTransEntry &e)
+{
+    return TickPeriod_TicksOfSeconds(e.period > 0 ? e.period : 1);
+}
+
+// Whether the entry falls due now; a due entry's clock moves on to its next run.
+bool runDue(RunClock &c, uint32_t period, uint32_t now)
+{
+    if (!c.started) {
+        c.started = 1;
+        c.ran = 0;
+        c.next = now + period;
+    }
+    if (int32_t(now - c.next) < 0)
+        return false;
+    const uint32_t due = c.next;
+    c.next = due + period;
+    if (!c.ran || int32_t(c.next - now) < int32_t(period / 2))
+        c.next = now + period;
+    c.ran = 1;
+    return true;
+}
 // The idle-screen task's turn as the entry's own turn counter counts it.
 constexpr uint32_t TURN_MS = 400;
 
@@ -191,14 +226,15 @@ void DataTrans_Schedule()
         uint8_t *r = DataTrans_Records[i];
         const DataTransEntry e = DataTrans_Entry(i);
         if (e.mode == 0) {
-            // The interval is kept in seconds of the tick clock (the dialog offers 1 to 60),
-            // however long the idle-screen task's turns last. A run only fills queues and
+            // The interval is kept on the tick clock however long the idle-screen task's turns
+            // last (the task wakes when an entry falls due). A run only fills queues and
             // internal memory, so the entries due in one turn all run in it: a rest after each
             // run would stretch every period by the number of entries.
-            const uint32_t seconds = e.period > 0 ? e.period : 1;
-            if (TickPeriod_Due(g_periods[i], TickPeriod_TicksOfSeconds(seconds)))
+            const uint32_t period = periodTicks(e), now = OSTimeGet();
+            if (runDue(g_clocks[i], period, now))
                 DataTrans_Run(i);
-            const uint32_t turns = TickPeriod_ElapsedMs(g_periods[i]) / TURN_MS;
+            const uint32_t since = period - (g_clocks[i].next - now);
+            const uint64_t turns = uint64_t(since < period ? since : 0) * OS_TICK_MS / TURN_MS;
             r[2] = uint8_t(turns < 0xFF ? turns : 0xFF);
         } else if (e.mode == 1) {
             if (e.triggerArea == 'B')
@@ -305,8 +341,26 @@ void DataTrans_TriggerFromReply(LinkChannel &link)
     }
 }
 
+uint32_t DataTrans_TicksToNextRun()
+{
+    const int n = DataTrans_Count < DATA_TRANS_TABLE_SIZE ? DataTrans_Count : DATA_TRANS_TABLE_SIZE;
+    const uint32_t now = OSTimeGet();
+    uint32_t soonest = DATA_TRANS_NO_RUN;
+    for (int i = 0; i < n; ++i) {
+        if (DataTrans_Records[i][3] != 0)
+            continue;
+        const RunClock &c = g_clocks[i];
+        // An entry not yet started starts at the next turn.
+        const int32_t left = c.started ? int32_t(c.next - now) : 0;
+        const uint32_t ticks = left > 0 ? uint32_t(left) : 0;
+        if (ticks < soonest)
+            soonest = ticks;
+    }
+    return soonest;
+}
+
 void DataTrans_Reset()
 {
-    for (TickPeriod &p : g_periods)
-        TickPeriod_Stop(p);
+    for (RunClock &c : g_clocks)
+        c = RunClock{};
 }

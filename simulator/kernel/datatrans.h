@@ -63,4 +63,8 @@ void DataTrans_TriggerFromReply(LinkChannel &link);
 uint32_t DataTrans_ChannelBitAddress(uint32_t first, uint32_t i);
 // Words of block length B for a link, 0 when the link has none.
 int DataTrans_BlockLength(int link);
+// Ticks until the next periodic entry falls due (0: due now), or DATA_TRANS_NO_RUN when no
+// entry is periodic: the idle-screen task wakes for it.
+constexpr uint32_t DATA_TRANS_NO_RUN = 0xFFFFFFFFu;
+uint32_t DataTrans_TicksToNextRun();
 void DataTrans_Reset();

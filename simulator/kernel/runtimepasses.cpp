@@ -39,6 +39,9 @@ void RuntimePasses_Install()
 {
     g_workerPasses.dataRefresh = DataRefresh_Pass;
     g_workerPasses.idleScreen = IdleScreen_Pass;
+    g_workerPasses.idleScreenDue = [] {
+        return DataTrans_Count != 0 ? DataTrans_TicksToNextRun() : DATA_TRANS_NO_RUN;
+    };
     g_dataTransHooks.queueBitWrite = DataTrans_QueueBitWrite;
     g_dataTransHooks.queueWordWrite = DataTrans_QueueWordWrite;
     Alarms_Install();

@@ -80,7 +80,19 @@ void Task_SysWindows(void *)
 
 void Task_IdleScreen(void *)
 {
-    runForever(&g_workerPasses.idleScreen, 200);
+    constexpr uint32_t kDelay = 200;
+    for (;;) {
+        if (g_workerPasses.idleScreen)
+            g_workerPasses.idleScreen();
+        // A period that falls due within the delay is served on its time, not at the end of the
+        // delay: its runs would otherwise come early and late by turns.
+        uint32_t delay = kDelay;
+        if (g_workerPasses.idleScreenDue) {
+            const uint32_t due = g_workerPasses.idleScreenDue();
+            delay = due < 1 ? 1 : due < kDelay ? due : kDelay;
+        }
+        OSTimeDly(INT16U(delay));
+    }
 }
 
 void Task_AlarmScan(void *)

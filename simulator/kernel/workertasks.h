@@ -32,6 +32,9 @@ struct WorkerPasses {
     void (*dataRefresh)();
     void (*sysWindows)();
     void (*idleScreen)();
+    // Ticks until the idle-screen pass has timed work due (0: now); the task wakes for it when
+    // that comes before the end of its own delay.
+    uint32_t (*idleScreenDue)();
     void (*alarmScan)();
     void (*commStats)();
     void (*waitDownload)();

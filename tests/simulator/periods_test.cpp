@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -203,6 +205,73 @@ TEST_P(TransferCountRun, EveryTransmissionRunsOnceASecondWhateverTheirNumber)
 INSTANTIATE_TEST_SUITE_P(Counts, TransferCountRun,
                          ::testing::Combine(::testing::Values(5, 10),
                                             ::testing::Values(INT16U(0), INT16U(150))));
+
+// A transmission of one second runs once a second from its first run on: each run a second of
+// the tick clock after the one before, not early and late by the idle-screen task's turns, and
+// after a start that held the task up for most of two periods, no second run right after the
+// first. With turns as long as the kernel makes them and made slow, and with a first turn held
+// up, as the start of an online program that waits on its lines holds it.
+INT16U g_firstTurnHold = 0;
+bool g_firstTurnDone = false;
+
+void heldIdlePass()
+{
+    g_kernelPasses.idleScreen();
+    if (!g_firstTurnDone) {
+        g_firstTurnDone = true;
+        if (g_firstTurnHold)
+            OSTimeDly(g_firstTurnHold);
+    }
+    slowTurn();
+}
+
+class TransferTimingRun : public SlowTurnsRun,
+                          public ::testing::WithParamInterface<std::tuple<INT16U, INT16U>> {
+protected:
+    void writeProject() override
+    {
+        writeEmptyScreen(dir);
+        Bytes curves = curveFile(0, 1);
+        putTransfer(curves, 0, 0, 100);
+        dir.write("compile/Curve.dat", curves);
+    }
+
+    void beforeStart() override
+    {
+        slowTurns(std::get<0>(GetParam()));
+        g_firstTurnHold = std::get<1>(GetParam());
+        g_firstTurnDone = false;
+        g_workerPasses.idleScreen = heldIdlePass;
+    }
+};
+
+TEST_P(TransferTimingRun, ASecondsTransmissionRunsOnceASecondFromItsFirstRun)
+{
+    std::vector<uint32_t> runs;
+    uint16_t copied = Memory_ReadWord('W', 100);
+    constexpr int kChunk = 2;
+    for (int tick = 0; tick < 12 * int(OS_TICKS_PER_SEC); tick += kChunk) {
+        Memory_WriteWord('W', 0, uint16_t(1 + tick / kChunk));
+        ASSERT_TRUE(OS_TickStep(kChunk));
+        if (Memory_ReadWord('W', 100) != copied) {
+            copied = Memory_ReadWord('W', 100);
+            runs.push_back(OSTimeGet());
+        }
+    }
+    ASSERT_GE(runs.size(), size_t(9));
+    for (size_t i = 1; i < runs.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i) + " at tick " + std::to_string(runs[i]));
+        const int gap = int(runs[i] - runs[i - 1]);
+        EXPECT_GE(gap, int(OS_TICKS_PER_SEC) - 2 * kChunk);
+        EXPECT_LE(gap, int(OS_TICKS_PER_SEC) + 4 * kChunk);
+    }
+}
+
+// Turns as the kernel makes them, half as long again and with the idle-screen task's turns as
+// long as most of the period; the first turn as is or held up for 1.9 s.
+INSTANTIATE_TEST_SUITE_P(Turns, TransferTimingRun,
+                         ::testing::Combine(::testing::Values(INT16U(0), INT16U(75), INT16U(150)),
+                                            ::testing::Values(INT16U(0), INT16U(950))));
 
 // The local time of the test's clock: a fixed day, then the seconds of the manual tick.
 std::time_t tickClockTime()
