@@ -412,6 +412,7 @@ int Sim_Main(const SimBuildConfig &config)
         SDL_Quit();
         return 0;
     }
+    Window_WatchOnXServer(view.window);
 
     g_guiThreadDone = false;
     std::thread([] {

@@ -49,8 +49,11 @@ void Window_Close(SimWindowView *view);
 // From now on an X error about the window, which means another client (a window manager's close,
 // xdotool) has destroyed it, calls `close`, as the window's close box does. Xlib's own handler
 // would end the program from inside the event loop, with status 1 and the kernel's tasks still
-// running. Set before SDL starts; harmless when the window is not on an X server.
+// running. Other X errors go to the diagnostic output and end nothing. Set before SDL starts;
+// harmless when the window is not on an X server.
 void Window_CloseOnXErrors(void (*close)());
+// Names the window that those errors are about, once it is made (nullptr: none).
+void Window_WatchOnXServer(SDL_Window *window);
 
 // Whether the window is still there to be torn down: false when it lives on an X server and
 // another client (a window manager's or xdotool's close) has destroyed it there.

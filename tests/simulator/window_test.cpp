@@ -725,4 +725,83 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
     rmdir(dirTemplate);
 }
 
+// The text of a file so far (empty when there is none).
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Another program starts a drag over the simulator's window from a window that has gone
+// meanwhile: the simulator's answers about that window meet X errors naming it. They are the
+// other window's, not the simulator's: the program goes on, reports them on its diagnostic
+// output, and ends with status 0 when its own window is closed.
+TEST(SimWindow, AnXErrorAboutAnotherClientsWindowEndsNothing)
+{
+    ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
+    const std::string program = offline480Program();
+    ASSERT_FALSE(program.empty());
+    XServer server;
+    ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
+    Display *display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    char dirTemplate[] = "/tmp/tvn_sim_xerror_XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string errPath = std::string(dirTemplate) + "/stderr";
+    std::vector<std::string> env = statusEnvironment(server.environment());
+    env.push_back("TOLVANE_SIM_DEBUG=1");
+    const pid_t pid = spawnProgram(program, dirTemplate, env, errPath);
+    ASSERT_NE(pid, 0);
+    Window target = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(target = windowOf(display, pid)) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(target, Window(0)) << "its window never came up";
+
+    // The drag's source: a window of this client, gone before the drag reaches the simulator.
+    const Window source = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, source);
+    XSync(display, False);
+    const auto send = [&](const char *type, long l1, long l2) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = target;
+        e.xclient.message_type = XInternAtom(display, type, False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(source);
+        e.xclient.data.l[1] = l1;
+        e.xclient.data.l[2] = l2;
+        XSendEvent(display, target, False, NoEventMask, &e);
+        XFlush(display);
+    };
+    // Version 5 with the type list on the source, then a position over the window.
+    send("XdndEnter", (5L << 24) | 1, 0);
+    send("XdndPosition", 0, (20L << 16) | 20);
+
+    const std::string gone = "resource 0x" + [&] {
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "%lx", source);
+        return std::string(hex);
+    }();
+    bool reported = false;
+    int status = 0;
+    pid_t done = 0;
+    while (!(reported = fileText(errPath).find(gone) != std::string::npos) &&
+           (done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(done, 0) << "the program ended on an error about another window\n" << fileText(errPath);
+    EXPECT_TRUE(reported) << fileText(errPath);
+    if (done == 0) {
+        askToClose(display, target);
+        const ProgramEnd closed = awaitEnd(pid, errPath);
+        ASSERT_TRUE(closed.ended) << "it did not end after the close\n" << closed.stacks;
+        ASSERT_TRUE(WIFEXITED(closed.status)) << closed.err;
+        EXPECT_EQ(WEXITSTATUS(closed.status), 0) << closed.err;
+    }
+    std::remove(errPath.c_str());
+    XCloseDisplay(display);
+    rmdir(dirTemplate);
+}
+
 }  // namespace
