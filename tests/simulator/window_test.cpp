@@ -649,24 +649,45 @@ void askToClose(Display *display, Window window)
     XFlush(display);
 }
 
+// The offline program's runs on a display of their own, which the test watches through its own
+// connection, from a folder of their own.
+class SimWindowOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
+        program = offline480Program();
+        ASSERT_FALSE(program.empty());
+        ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
+        display = XOpenDisplay(server.display().c_str());
+        ASSERT_NE(display, nullptr);
+        // A window can go between the listing and the look at its properties.
+        XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+        dir = dirTemplate;
+    }
+
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+        if (!dir.empty())
+            rmdir(dir.c_str());
+    }
+
+    std::string program;
+    XServer server;
+    Display *display = nullptr;
+    char dirTemplate[32] = "/tmp/tvn_sim_xrun_XXXXXX";
+    std::string dir;
+};
+
 // The user closes the simulator's window while its tasks are drawing: many programs at once, each
 // closed once at its own moment after its window came up (half of them as soon as it shows),
 // round after round. Every one ends at that one close with status 0, and none reports a task that
 // ended the program on its way out.
-TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
+TEST_F(SimWindowOnX, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
 {
-    ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
-    const std::string program = offline480Program();
-    ASSERT_FALSE(program.empty());
-    XServer server;
-    ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
-    Display *display = XOpenDisplay(server.display().c_str());
-    ASSERT_NE(display, nullptr);
-    // A window can go between the listing and the look at its properties.
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    char dirTemplate[] = "/tmp/tvn_sim_wmclose_XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const std::string dir = dirTemplate;
     std::mt19937 random(std::random_device{}());
     const std::vector<std::string> env = statusEnvironment(server.environment());
 
@@ -721,8 +742,6 @@ TEST(SimWindow, ClosingTheWindowWhileTheTasksDrawEndsTheProgramWithZero)
             EXPECT_EQ(WEXITSTATUS(end.status), 0) << end.err;
         }
     }
-    XCloseDisplay(display);
-    rmdir(dirTemplate);
 }
 
 // The text of a file so far (empty when there is none).
@@ -736,19 +755,9 @@ std::string fileText(const std::string &path)
 // meanwhile: the simulator's answers about that window meet X errors naming it. They are the
 // other window's, not the simulator's: the program goes on, reports them on its diagnostic
 // output, and ends with status 0 when its own window is closed.
-TEST(SimWindow, AnXErrorAboutAnotherClientsWindowEndsNothing)
+TEST_F(SimWindowOnX, AnXErrorAboutAnotherClientsWindowEndsNothing)
 {
-    ASSERT_TRUE(XServer::available()) << "the test needs Xvfb";
-    const std::string program = offline480Program();
-    ASSERT_FALSE(program.empty());
-    XServer server;
-    ASSERT_TRUE(server.ok()) << "Xvfb gave no display";
-    Display *display = XOpenDisplay(server.display().c_str());
-    ASSERT_NE(display, nullptr);
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    char dirTemplate[] = "/tmp/tvn_sim_xerror_XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const std::string errPath = std::string(dirTemplate) + "/stderr";
+    const std::string errPath = dir + "/stderr";
     std::vector<std::string> env = statusEnvironment(server.environment());
     env.push_back("TOLVANE_SIM_DEBUG=1");
     const pid_t pid = spawnProgram(program, dirTemplate, env, errPath);
@@ -800,8 +809,6 @@ TEST(SimWindow, AnXErrorAboutAnotherClientsWindowEndsNothing)
         EXPECT_EQ(WEXITSTATUS(closed.status), 0) << closed.err;
     }
     std::remove(errPath.c_str());
-    XCloseDisplay(display);
-    rmdir(dirTemplate);
 }
 
 }  // namespace
