@@ -9,10 +9,12 @@
 #include "syspara.h"
 #include "valueconv.h"
 #include "writequeue.h"
+#include "linkrequests.h"
 #include "linkstate.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -378,6 +380,54 @@ TEST_F(DataTransTest, TriggerBitsOfAPlcComeFromTheLinksReplies)
     EXPECT_EQ(DataTrans_Records[0][0], 1);
     DataTrans_TriggerFromReply(link);
     EXPECT_EQ(DataTrans_Records[0][0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A line that does not serve yet (its start, a slow line): the runs of a transmission from a PLC
+// leave one read waiting on the link's queue, not one per run, so that the line, once it
+// serves, runs the transmission once and not once for each period it missed. Another block of
+// the entry, or another entry, still has its own read.
+TEST_F(DataTransTest, ARunWhoseReadStillWaitsQueuesNoSecondOne)
+{
+    Transfer words;
+    words.period = 1;
+    words.count = 40;  // blocks of 32 and 8 words
+    words.sourceLink = 1;
+    words.sourceArea = 'D';
+    words.sourceAddress = 30;
+    words.destLink = 1;
+    words.destArea = 'D';
+    words.destAddress = 40;
+    Transfer other = words;
+    other.count = 1;
+    load({words, other}, 1, 32);
+    std::memset(DataTrans_ReadQueue, 0, sizeof DataTrans_ReadQueue);
+    g_dataTransHooks.queueRead = [](int link, char area, uint8_t station, uint32_t address,
+                                    int count, int entry) {
+        return DataTrans_QueueRead(link, DataTransRead{uint8_t(area), station, int32_t(address),
+                                                       uint16_t(count), uint8_t(entry)});
+    };
+    const DataTransReadQueue &q = DataTrans_ReadQueue[0];
+    for (int second = 0; second <= 4; ++second) {
+        OSTimeSet(INT32U(second * 500));
+        IdleScreen_Pass();
+    }
+    ASSERT_EQ(q.count, 3);
+    EXPECT_EQ(q.entries[0].address, 30);
+    EXPECT_EQ(q.entries[0].count, 32);
+    EXPECT_EQ(q.entries[1].address, 62);
+    EXPECT_EQ(q.entries[1].count, 8);
+    EXPECT_EQ(q.entries[2].entry, 1);
+
+    // Served, the next run reads again.
+    DataTrans_ReadQueue[0].count = 0;
+    OSTimeSet(INT32U(5 * 500));
+    IdleScreen_Pass();
+    EXPECT_EQ(q.count, 3);
+    std::memset(DataTrans_ReadQueue, 0, sizeof DataTrans_ReadQueue);
 }
 
 }  // namespace
