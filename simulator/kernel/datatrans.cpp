@@ -52,6 +52,7 @@ bool runDue(RunClock &c, uint32_t period, uint32_t now)
     c.ran = 1;
     return true;
 }
+
 // The idle-screen task's turn as the entry's own turn counter counts it.
 constexpr uint32_t TURN_MS = 400;
 

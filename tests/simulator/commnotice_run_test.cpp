@@ -117,6 +117,15 @@ TEST_P(NoticeRun, TheItemsUnderTheNoticeAreBackAsItGoes)
     ASSERT_TRUE(OS_TickStep(400));
     ASSERT_EQ(MessageWindow_Flag, 1u);
     ASSERT_EQ(itemPixel(), LCD_Reduce(0xFFFFFF)) << "the notice covers the item";
+    // Its red lines, one block per silent link, end above the box's lower edge.
+    int x, y, w, h, lowest = -1;
+    MessageWindow_Geometry(&x, &y, &w, &h);
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col)
+            if (pixel(col, row) == 0xF800)
+                lowest = row;
+    EXPECT_GT(lowest, y);
+    EXPECT_LT(lowest, y + h - 4);
 
     // They answer again: the system task withdraws the error and the notice goes. From the
     // moment the item is no longer under the notice it is drawn within one turn of the screen
