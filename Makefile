@@ -14,9 +14,6 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
-	@# A form changed since the last build gets its header made anew during the first pass, after
-	@# the objects that include it were judged up to date; the second pass compiles those.
-	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)

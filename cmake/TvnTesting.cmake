@@ -21,6 +21,9 @@ function(tvn_add_gtest name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
+    # A test program keeps all its debug information for debuggers and the sanitizers' stack
+    # traces, stored compressed: there are some hundred of them, and they filled the build folder.
+    target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=zlib)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         DISCOVERY_TIMEOUT 60)

@@ -135,7 +135,7 @@ void Wm_Init()
     Lock lock;
     std::memset(g_windows, 0, sizeof g_windows);
     const GuiRect display{0, 0, Gui_GetXSize() - 1, Gui_GetYSize() - 1};
-    g_windows[DESKTOP] = WmWindow{true, true, true, display, false, 0, display, nullptr, 0};
+    g_windows[DESKTOP] = WmWindow{true, true, true, display, false, 0, display, nullptr, 0, false};
     g_order[0] = DESKTOP;
     g_orderCount = 1;
     g_active = DESKTOP;

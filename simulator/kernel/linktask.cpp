@@ -885,7 +885,7 @@ void dataTransRead(LinkChannel &link)
     case 0: {
         // Each bit from its place in the reply's window, as the screen's bits are taken.
         uint8_t bits[TVN_REPLY_BUFFER_SIZE / 8] = {};
-        const int n = e.count < TVN_REPLY_BUFFER_SIZE ? e.count : TVN_REPLY_BUFFER_SIZE;
+        const int n = e.count < int(TVN_REPLY_BUFFER_SIZE) ? int(e.count) : int(TVN_REPLY_BUFFER_SIZE);
         for (int i = 0; i < n; ++i) {
             double v = 0.0;
             if (!Link_TakeBit(link, uint32_t(e.sourceAddress) + uint32_t(i), &v))

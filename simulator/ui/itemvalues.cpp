@@ -13,6 +13,7 @@
 #include "valueconv.h"
 #include "workertasks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -452,6 +453,17 @@ void AsciiItem_Draw(int item)
 
 namespace {
 
+// What the integer words hold: an entry beyond them cannot be written, and one inside them that
+// the item allows must not be refused.
+constexpr double kS16Min = -32768.0, kS16Max = 32767.0, kU16Max = 65535.0;
+constexpr double kS32Min = -2147483648.0, kS32Max = 2147483647.0, kU32Max = 4294967295.0;
+
+void holdToRange(double &mn, double &mx, double lowest, double highest)
+{
+    mn = std::clamp(mn, lowest, highest);
+    mx = std::clamp(mx, lowest, highest);
+}
+
 // Both limit functions end alike: the limits in the entry's decimal units, the smaller one first.
 void setKeyboardLimits(double minimum, double maximum, double f)
 {
@@ -477,19 +489,20 @@ void Keyboard_SetNumericLimits(int mode, double minimum, double maximum, int dec
         mx = maximum;
         mn = minimum;
         switch (type) {
-        case NUM_U16: mx = mx > 65535.0 ? 65535.0 : mx; mn = mn < 0.0 ? 0.0 : mn; break;
-        case NUM_S16: mx = mx > 32768.0 ? 32768.0 : mx; mn = mn < -32767.0 ? -32767.0 : mn; break;
-        case NUM_U32: mn = mn < 0.0 ? 0.0 : mn; break;
+        case NUM_U16: holdToRange(mn, mx, 0.0, kU16Max); break;
+        case NUM_S16: holdToRange(mn, mx, kS16Min, kS16Max); break;
+        case NUM_S32: holdToRange(mn, mx, kS32Min, kS32Max); break;
+        case NUM_U32: holdToRange(mn, mx, 0.0, kU32Max); break;
         default: break;
         }
     } else if (mode == 0 && type <= 11) {
         switch (type) {
-        case NUM_S16: mn = -32767.0; mx = 32768.0; break;
+        case NUM_S16: mn = kS16Min; mx = kS16Max; break;
         case NUM_BCD16: mn = -9999.0; mx = 9999.0; break;
-        case NUM_S32: mn = -2147483647.0; mx = 2147483648.0; break;
-        case NUM_U32: case NUM_OCT32: case NUM_HEX32: mn = 0.0; mx = 4294967296.0; break;
+        case NUM_S32: mn = kS32Min; mx = kS32Max; break;
+        case NUM_U32: case NUM_OCT32: case NUM_HEX32: mn = 0.0; mx = kU32Max; break;
         case NUM_BCD32: case NUM_FLOAT: mn = -99999999.0; mx = 99999999.0; break;
-        default: mn = 0.0; mx = 65535.0; break;
+        default: mn = 0.0; mx = kU16Max; break;
         }
         if ((type == NUM_U16 || type == NUM_U32) && isItem(item) && Item_Attr[item].u8(166) &&
             Item_Attr[item].u8(165))
@@ -508,18 +521,18 @@ void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, do
         mx = maximum;
         mn = minimum;
         switch (type) {
-        case VALUE_U16: mx = mx > 65535.0 ? 65535.0 : mx; mn = mn < 0.0 ? 0.0 : mn; break;
-        case VALUE_S16: mx = mx > 32768.0 ? 32768.0 : mx; mn = mn < -32767.0 ? -32767.0 : mn;
-            break;
-        case VALUE_U32: mn = mn < 0.0 ? 0.0 : mn; break;
+        case VALUE_U16: holdToRange(mn, mx, 0.0, kU16Max); break;
+        case VALUE_S16: holdToRange(mn, mx, kS16Min, kS16Max); break;
+        case VALUE_S32: holdToRange(mn, mx, kS32Min, kS32Max); break;
+        case VALUE_U32: holdToRange(mn, mx, 0.0, kU32Max); break;
         default: break;
         }
     } else if (mode == 0) {
         switch (type) {
-        case VALUE_U16: mn = 0.0; mx = 65535.0; break;
-        case VALUE_U32: mn = 0.0; mx = 4294967296.0; break;
-        case VALUE_S16: mn = -32767.0; mx = 32768.0; break;
-        case VALUE_S32: mn = -2147483647.0; mx = 2147483648.0; break;
+        case VALUE_U16: mn = 0.0; mx = kU16Max; break;
+        case VALUE_U32: mn = 0.0; mx = kU32Max; break;
+        case VALUE_S16: mn = kS16Min; mx = kS16Max; break;
+        case VALUE_S32: mn = kS32Min; mx = kS32Max; break;
         case VALUE_BCD16: mn = -9999.0; mx = 9999.0; break;
         case VALUE_BCD32: case VALUE_FLOAT: mn = -99999999.0; mx = 99999999.0; break;
         default: break;

@@ -295,16 +295,11 @@ QrGeometry Qr_Geometry(int n, int width, int height)
     QrGeometry g{0, 0, 0, 0};
     if (n <= 0)
         return g;
-    int c = std::min(width, height);
-    if (n == 25 || n == 29 || n == 33 || n == 37 || n == 41) {
-        c = c / n * n;
-        if (c < 2 * n)
-            c = 2 * n;
-    }
-    g.side = c;
-    g.module = c / n;
-    g.x0 = (width - c) / 2;
-    g.y0 = (height - c) / 2;
+    const int c = std::min(width, height);
+    g.module = std::max(1, c / (n + 2 * QR_QUIET_MODULES));
+    g.side = g.module * n;
+    g.x0 = (width - g.side) / 2;
+    g.y0 = (height - g.side) / 2;
     return g;
 }
 
@@ -353,8 +348,10 @@ void QrItem_Draw(int item)
     for (int r = 0; r < n; ++r)
         for (int k = 0; k < n; ++k)
             if (code->data[r * n + k] & 1)
-                Gui_FillRect(ox + g.x0 + k * m, oy + g.y0 + r * m, ox + g.x0 + k * m + m,
-                             oy + g.y0 + r * m + m);
+                // The kit fills both corners: a module ends one pixel before its neighbour,
+                // whose light modules would otherwise lose a pixel to every dark one.
+                Gui_FillRect(ox + g.x0 + k * m, oy + g.y0 + r * m, ox + g.x0 + k * m + m - 1,
+                             oy + g.y0 + r * m + m - 1);
     QRcode_free(code);
 }
 

@@ -35,6 +35,9 @@ void MessageDisplay_Draw(int item);
 int64_t MessageDisplay_RecordOffset(int item, int index);
 
 // Where a code of n modules sits in an item of w x h pixels: its side c, module size m, corner.
+// The code keeps a light border of QR_QUIET_MODULES modules inside the item, which readers need
+// to find it; a module is at least one pixel.
+constexpr int QR_QUIET_MODULES = 4;
 struct QrGeometry {
     int side, module, x0, y0;
 };

@@ -908,8 +908,9 @@ public:
     {
         EXPECT_TRUE(m_run.stop());
         EXPECT_EQ(m_peer.foreignRequests(), 0) << "the other link's requests went out on the driver's line";
-        if (Peer *c = m_other.companion())
+        if (Peer *c = m_other.companion()) {
             EXPECT_EQ(c->foreignRequests(), 0) << "the driver's requests went out on the other link's line";
+        }
     }
 
 private:
@@ -1031,8 +1032,9 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
         if (!isBitArea(area)) {
             // Data log: a sample each second, holding the peer's value.
             EXPECT_TRUE(waitFor([] { return History_Count() >= 2; }, 6000)) << "data log";
-            if (History_Count() >= 1)
+            if (History_Count() >= 1) {
                 EXPECT_EQ(History_ChannelValue(0, 0, 0), double(held)) << "data log";
+            }
             const double period = secondsBetweenChanges([] { return History_Count(); }, 3, 8000);
             EXPECT_GT(period, 0.5) << "data log period";
             EXPECT_LT(period, 2.5) << "data log period";
@@ -1122,9 +1124,10 @@ TEST_P(PlcMemoryMatrix, EveryAreaReachesItsPlaceThroughEveryReaderAndWriter)
                 EXPECT_TRUE(waitFor([&] { return peer->get(area.place) == first; }, 6000))
                     << "recipe download: the peer holds " << peer->get(area.place);
                 const Place second = nextPlace(area.place);
-                if (!isPair(area))
+                if (!isPair(area)) {
                     EXPECT_TRUE(waitFor([&] { return peer->get(second) == kRecipe[1]; }, 2000))
                         << "recipe download: the second value is " << peer->get(second);
+                }
 
                 // Recipe upload: the PLC's values land in the group buffer in their order.
                 const uint32_t up = isPair(area) ? (uint32_t(kUploaded[1]) << 16 | kUploaded[0]) : kUploaded[0];

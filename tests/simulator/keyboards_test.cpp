@@ -11,6 +11,7 @@
 #include "syspara.h"
 #include "tasktable.h"
 #include "textwidget.h"
+#include "touchactions.h"
 #include "wm.h"
 #include "workertasks.h"
 #include "writequeue.h"
@@ -99,6 +100,63 @@ TEST_F(Keyboards, DecimalEntryWithinTheLimitsIsWrittenOutsideStaysRed)
     EXPECT_EQ(Memory_ReadWord('W', 40), 100);
     EXPECT_EQ(system_parameter.openWindowKind, 0);
     EXPECT_EQ(UiRequestFlags[6], 1);
+}
+
+// A signed entry takes both ends of its word, from the item's limits or the full range of its type,
+// and nothing the word cannot hold.
+TEST_F(Keyboards, SignedEntriesTakeBothEndsOfTheirWordAndNothingBeyond)
+{
+    struct Case {
+        int type;
+        double lower, upper;
+        const char *typed;
+        bool accepted;
+        uint32_t stored;  // the words at W40 (low) and W41 (high)
+    } cases[] = {
+        {0, -32768, 32767, "-32768", true, 0x8000},
+        {0, -32768, 32767, "32767", true, 0x7FFF},
+        {0, -40000, 40000, "32768", false, 0},
+        {0, -40000, 40000, "-32769", false, 0},
+        {5, -2147483648.0, 2147483647.0, "-2147483648", true, 0x80000000u},
+        {5, -2147483648.0, 2147483647.0, "2147483647", true, 0x7FFFFFFFu},
+        {5, -3e9, 3e9, "2147483648", false, 0},
+        {6, 0, 5e9, "4294967296", false, 0},
+        {6, 0, 5e9, "4294967295", true, 0xFFFFFFFFu},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + " entry " + c.typed);
+        Memory_ClearAreas();
+        ItemAttr &a = Item_Attr[0];
+        a.setU16(188, uint16_t(c.type));
+        a.setF64(244, c.upper);
+        a.setF64(252, c.lower);
+        g_sysWindowOpen = 1;  // the bracket is entered already: only the limits and the request
+        NumEntry_OpenKeyboard(0);
+        g_sysWindowOpen = 0;
+        KbdFormatItem = 0;
+        const WmHWin k = PasswordKeyboard_Open();
+        ASSERT_NE(k, 0);
+        g_sysWindowOpen = 1;
+        PasswordKeyboard_EnableKeys();
+        g_sysWindowOpen = 0;
+        for (const char *p = c.typed; *p; ++p) {
+            if (*p == '-')
+                continue;
+            touch(k, *p <= '4' ? 2353 + (*p - '0') : 2348 + (*p - '5'));
+        }
+        if (c.typed[0] == '-')
+            touch(k, 2360);
+        ASSERT_EQ(entry(k), c.typed);
+        touch(k, 2364);  // Ent
+        if (c.accepted) {
+            EXPECT_EQ(Keyboard_Open(), 0);
+        } else {
+            EXPECT_EQ(entryColour(k), KBD_ENTRY_REJECTED);
+            EXPECT_EQ(Keyboard_Open(), k);
+            touch(k, 2363);  // Esc
+        }
+        EXPECT_EQ(Memory_ReadWord('W', 40) | uint32_t(Memory_ReadWord('W', 41)) << 16, c.stored);
+    }
 }
 
 TEST_F(Keyboards, TwoPointsAndAnEmptyEntryAreRejected)

@@ -1009,8 +1009,9 @@ TEST(LinkElements, ItemAndTriggerWindowsEndWhereTheReplyEnds)
         for (auto take : {Link_TakeBit, Link_TakeTriggerBit}) {
             double v = -1;
             ASSERT_EQ(take(Com1_Link, c.address, &v), c.inside);
-            if (c.inside)
+            if (c.inside) {
                 EXPECT_EQ(v, c.value);
+            }
         }
     }
     Com1_Settings = LinkSettings{};

@@ -394,10 +394,12 @@ TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
         EXPECT_EQ(f.y1, c.frame.y1);
         // Nothing of the window outside its frame; the client's colour inside it, away from the
         // widgets (the client colour fills the frame's last row).
-        if (f.x1 + 1 < c.width && !c.portrait)
+        if (f.x1 + 1 < c.width && !c.portrait) {
             EXPECT_EQ(framePixel(f.x1 + 1, f.y1), 0u);
-        if (f.y1 + 1 < (c.portrait ? c.width : c.height))
+        }
+        if (f.y1 + 1 < (c.portrait ? c.width : c.height)) {
             EXPECT_EQ(framePixel(f.x0, f.y1 + 1), 0u);
+        }
         const uint16_t client = Gui_Color2Index(Dialog_GetClientColor(frame));
         EXPECT_EQ(pixel(f.x1 - 1, f.y1 - 1), client);
         for (const Place &p : c.places) {
@@ -410,8 +412,9 @@ TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
             EXPECT_EQ(r.x1 - r.x0 + 1, p.w);
             EXPECT_EQ(r.y1 - r.y0 + 1, p.h);
             // A button's face is drawn inside its rectangle, not the client's colour.
-            if (p.button)
+            if (p.button) {
                 EXPECT_NE(pixel(p.x + p.w / 2, p.y + 2), client);
+            }
         }
         for (int id : c.absent)
             EXPECT_EQ(Dialog_GetItem(frame, id), 0) << id;
@@ -446,8 +449,9 @@ TEST_F(SettingsWindows, SystemSettingsTitleBarIsGrey)
         // The client area starts below the title bar.
         const GuiRect client = Wm_GetWindowRect(Dialog_GetItem(frame, SYSSET_ID_VERSION));
         EXPECT_GE(client.y0, f.y0 + c.titleHeight);
-        if (c.usbDevice)
+        if (c.usbDevice) {
             EXPECT_STREQ(Button_GetText(Dialog_GetItem(frame, SYSSET_ID_USB_DEVICE)), c.usbDevice);
+        }
     }
 }
 

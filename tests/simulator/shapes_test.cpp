@@ -306,19 +306,20 @@ TEST_F(Shapes, ArrowHeadOfAFortyFivePixelNeedleIsTenPixelsLong)
     EXPECT_TRUE(dark(120, 100));  // the shaft
 }
 
-TEST_F(Shapes, QrModulesFitTheItem)
+TEST_F(Shapes, QrModulesFitTheItemWithALightBorder)
 {
-    const QrGeometry g = Qr_Geometry(25, 100, 80);
-    EXPECT_EQ(g.side, 75);
-    EXPECT_EQ(g.module, 3);
-    EXPECT_EQ(g.x0, 12);
-    EXPECT_EQ(g.y0, 2);
-    const QrGeometry small = Qr_Geometry(25, 30, 30);  // at least two pixels a module
-    EXPECT_EQ(small.side, 50);
-    EXPECT_EQ(small.module, 2);
-    const QrGeometry large = Qr_Geometry(45, 100, 100);  // versions beyond 6 keep the side
-    EXPECT_EQ(large.side, 100);
-    EXPECT_EQ(large.module, 2);
+    // Whole pixels a module, four light modules on every side inside the item.
+    struct Case {
+        int n, w, h, side, module, x0, y0;
+    } cases[] = {{25, 100, 80, 50, 2, 25, 15}, {25, 66, 66, 50, 2, 8, 8}, {25, 99, 99, 75, 3, 12, 12},
+                 {45, 100, 100, 45, 1, 27, 27}, {25, 30, 30, 25, 1, 2, 2}};
+    for (const Case &c : cases) {
+        const QrGeometry g = Qr_Geometry(c.n, c.w, c.h);
+        EXPECT_EQ(g.side, c.side) << c.n << " in " << c.w << " x " << c.h;
+        EXPECT_EQ(g.module, c.module) << c.n << " in " << c.w << " x " << c.h;
+        EXPECT_EQ(g.x0, c.x0) << c.n << " in " << c.w << " x " << c.h;
+        EXPECT_EQ(g.y0, c.y0) << c.n << " in " << c.w << " x " << c.h;
+    }
 
     char out[QR_TEXT_BUFFER];
     ASSERT_TRUE(Qr_EncodedText("www.example.org", out, sizeof out));
@@ -346,16 +347,23 @@ TEST_F(Shapes, QrItemDrawsTheEncodersModules)
     ASSERT_NE(code, nullptr);
     ASSERT_EQ(code->width, 25);
     const QrGeometry g = Qr_Geometry(25, 100, 80);
+    ASSERT_EQ(g.module, 2);
     for (int r = 0; r < 25; ++r)
         for (int k = 0; k < 25; ++k) {
-            // The module's middle pixel: a dark module also covers one pixel of its right and
-            // lower neighbours.
+            // Every pixel of a module is its own colour: a dark module takes nothing of its
+            // right and lower neighbours.
             const bool want = code->data[r * 25 + k] & 1;
             const int x = g.x0 + k * g.module, y = g.y0 + r * g.module;
-            ASSERT_EQ(dark(x + 1, y + 1), want) << r << "," << k;
-            if (want && k + 1 < 25)
-                ASSERT_TRUE(dark(x + g.module, y + 1)) << "overlap " << r << "," << k;
+            for (int dy = 0; dy < g.module; ++dy)
+                for (int dx = 0; dx < g.module; ++dx)
+                    ASSERT_EQ(dark(x + dx, y + dy), want) << r << "," << k;
         }
+    // The border of four modules around the code is light.
+    for (int y = g.y0 - 4 * g.module; y < g.y0 + g.side + 4 * g.module; ++y)
+        for (int x = g.x0 - 4 * g.module; x < g.x0 + g.side + 4 * g.module; ++x)
+            if (x < g.x0 || y < g.y0 || x >= g.x0 + g.side || y >= g.y0 + g.side) {
+                ASSERT_FALSE(dark(x, y)) << x << "," << y;
+            }
     QRcode_free(code);
     EXPECT_FALSE(dark(5, 40));  // the quiet area left of the code is white
 }

@@ -324,8 +324,9 @@ TEST_F(SysWindows, EntryValuesOfSystemTargets)
     for (const Case &c : cases) {
         int32_t v = -1;
         EXPECT_EQ(SystemEntry_Value(c.text, int(std::strlen(c.text)), &v), c.valid) << c.text;
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 
@@ -460,8 +461,9 @@ TEST_F(SysWindows, PasswordWindowShowsOtherLevelsOnlyToTheHighest)
             EXPECT_EQ(Wm_IsVisible(field), c.shown[i] == 1) << int(c.level) << " row " << i;
             EXPECT_EQ(Wm_IsVisible(Dialog_GetItem(w, PASSWORD_ID_FIRST_LABEL + i)),
                       c.shown[i] == 1);
-            if (c.shown[i])
+            if (c.shown[i]) {
                 EXPECT_EQ(std::string(Button_GetText(field)), std::to_string(1111 * (i + 1)));
+            }
         }
         // Every row is edited behind the window's back; APPLY stores only the shown ones.
         for (int i = 0; i < 8; ++i)
@@ -771,8 +773,9 @@ TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfN
             }
             SysWindow_OpenRequested();
             ++passes;
-            if (Recipe_DownloadHoldOff)
+            if (Recipe_DownloadHoldOff) {
                 EXPECT_EQ(MessageWindow_Flag, 0u) << "pass " << passes;
+            }
         }
         EXPECT_EQ(passes, RECIPE_DOWNLOAD_HOLD_OFF) << "the hold-off lasts its passes";
         SysWindow_OpenRequested();

@@ -178,8 +178,9 @@ TEST_F(WriteQueueTest, NumericEntryScalingAndTypeLimits)
         const uint32_t got = Memory_ReadWord('W', 20) | (c.words == 2 ? uint32_t(Memory_ReadWord('W', 21)) << 16 : 0);
         const uint32_t want = c.words == 2 ? c.written : (c.written & 0xFFFF);
         EXPECT_EQ(got, want) << "entry " << c.entered << " type " << c.type;
-        if (c.words == 1)
+        if (c.words == 1) {
             EXPECT_EQ(Memory_ReadWord('W', 21), 0) << "one word only for type " << c.type;
+        }
     }
 }
 

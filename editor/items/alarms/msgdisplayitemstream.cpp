@@ -16,7 +16,6 @@ namespace {
 // so that a damaged count never sizes a list.
 constexpr int kOldStateBytes = 4 + 3 * 11 + 4;
 constexpr int kOldTextBytes = 2 + 4 + 2 + 11;
-constexpr int kNewStateBytes = kOldStateBytes + 4;
 constexpr int kNewTextBytes = kOldTextBytes + 4 + 3 * 11 + 4 + 4;
 
 int dataVersion()

@@ -57,6 +57,15 @@ public:
     // The record, bytes 0 to 639; false with the reasons in *errors when an address cannot be
     // compiled. The monitor address takes the words that the character length needs.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
+    // The longest text, in bytes, that the panel may encode for the item: the words' text with
+    // "http://" put before a "www." address, or the description when the words hold none.
+    static int longestPanelText(const QRcodePara &para);
+    // The QR version the panel's encoder reaches for that many bytes (byte mode, level M, from
+    // version 2); 0 when none holds them.
+    static int panelVersion(int bytes);
+    // The smallest width and height at which the panel's code can be read: two pixels a module
+    // and a light border of four modules on every side.
+    static int readableSide(const QRcodePara &para);
 
     QVector<AddrUse> m_addrUses;
 

@@ -42,8 +42,9 @@ void expectSendable(DriverHost &host, const std::string &what, bool modbus)
         EXPECT_LE(r.replyLength[i + 1], TVN_REPLY_KEEP) << what << " reply " << i + 1;
         EXPECT_LE(r.replyDataOffset[i + 1] + r.replyDataCount[i + 1], r.replyLength[i + 1])
             << what << " reply " << i + 1;
-        if (modbus)
+        if (modbus) {
             EXPECT_LE(r.replyDataCount[i + 1], 250) << what << " reply " << i + 1;
+        }
     }
 }
 
@@ -122,8 +123,9 @@ TEST(RequestBounds, ModbusReadsAreBuiltOnlyAsLargeAsOneFrameCarries)
         host.prepare(c.area, 1, c.address, c.count, c.operation);
         host.build();
         EXPECT_EQ(host.frameCount() == 1, c.built);
-        if (c.built)
+        if (c.built) {
             EXPECT_LE(host.request().replyDataCount[1], 250);
+        }
     }
 }
 

@@ -478,8 +478,9 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
         QGraphicsItem *item = window->pending_item;
         ASSERT_NE(item, nullptr) << seen();
         EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
-        if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty())
+        if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty()) {
             EXPECT_LE(group->getCurState(), 0);
+        }
         const QPointF where(20 + 120 * (i % 6), 20 + 110 * (i / 6));
         screen->m_pressPos = where;
         screen->m_releasePos = where + QPointF(100, 90);
@@ -493,8 +494,9 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
         QGraphicsItem *edited = sameKind.first();
         ASSERT_NE(edited, item) << seen();
         EXPECT_EQ(shownPicture(edited, false), shownPicture(edited, true)) << "the edited item";
-        if (auto *group = dynamic_cast<QItemGroup *>(edited); group && !group->getStateNames().isEmpty())
+        if (auto *group = dynamic_cast<QItemGroup *>(edited); group && !group->getStateNames().isEmpty()) {
             EXPECT_LE(group->getCurState(), 0);
+        }
         if (turned > 0)
             turnedFamilies << QString::fromLatin1(family.command);
     }

@@ -157,8 +157,9 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
         places.append(item->sceneBoundingRect().topLeft() - source->sceneBoundingRect().topLeft());
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 5; ++c) {
-            if (r || c)
+            if (r || c) {
                 EXPECT_TRUE(places.contains(QPointF(c * stepX, r * stepY))) << r << "," << c;
+            }
         }
     }
     for (QGraphicsItem *item : top) {

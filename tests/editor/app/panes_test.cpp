@@ -512,8 +512,9 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     EXPECT_TRUE(valve->isSelected());
     EXPECT_EQ(w->view->scene(), pump);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
-    if (w->screen_combo)
+    if (w->screen_combo) {
         EXPECT_EQ(w->screen_combo->currentIndex(), comboRow);
+    }
 
     // On a custom keyboard the title stays.
     TvnDrawScene *keys = addScene(QStringLiteral("Keys"), 2);

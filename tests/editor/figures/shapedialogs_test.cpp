@@ -490,7 +490,7 @@ FilledPathLook filledPathLook(QGraphicsItem *item)
 {
     auto *s = dynamic_cast<FilledPathItem *>(item);
     FilledPathLook k {s->getLineType(), s->getLineWidth(), s->getPattern(), s->getLineColor().rgba(),
-                      s->getBackColor().rgba(), s->getFrontColor().rgba()};
+                      s->getBackColor().rgba(), s->getFrontColor().rgba(), -1, -1, -1, -1, QSizeF()};
     if (auto *r = dynamic_cast<QRoundedRect *>(item)) {
         k.xr = r->getXRadius();
         k.yr = r->getYRadius();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QtEndian>
 
 #include "language.h"
@@ -213,7 +214,11 @@ TEST(WidgetBaseAddrList, DeletedItemIsNoLongerLive)
     ASSERT_EQ(uses.size(), 1);
     EXPECT_NE(stamp, 0u);
     EXPECT_TRUE(QVisableItem::isLive(item, stamp));
-    delete item;
+    // The screen that holds it deletes it, as closing a screen does; the address stays where a
+    // list kept across edits holds it.
+    QGraphicsScene screen;
+    screen.addItem(item);
+    screen.clear();
     EXPECT_FALSE(QVisableItem::isLive(item, stamp));
     EXPECT_EQ(QVisableItem::liveStamp(item), 0u);
     QRectItem notWidget;

@@ -174,11 +174,13 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
         child<QRadioButton>("radioUdisk")->click();
         child<QLineEdit>("edit_path")->setText(target);
         child<QPushButton>("m_downloadbtn")->click();
-        if (!c.box.isEmpty())
+        if (!c.box.isEmpty()) {
             EXPECT_TRUE(boxes.contains(c.box)) << boxes.join(QLatin1Char('|')).toStdString();
+        }
         EXPECT_EQ(QFile::exists(target + QStringLiteral("/compile/SheetPara.dat")), c.copied);
-        if (c.copied)
+        if (c.copied) {
             EXPECT_EQ(readAll(target + "/compile/SheetPara.dat"), readAll(dir.path() + "/compile/SheetPara.dat"));
+        }
         if (c.oldFiles) {
             EXPECT_EQ(QFile::exists(stick.path() + QStringLiteral("/compile/old.dat")), !c.copied);
             EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/compile/keep/inner.dat")));
@@ -258,8 +260,9 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
         waitForDownload();
         const bool stopped = answerGiven == QMessageBox::Ok;
         EXPECT_EQ(log().contains(QStringLiteral("Download Finished")), !stopped);
-        if (stopped)
+        if (stopped) {
             EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+        }
         boxes.clear();
         dialog.reset();
         fixture.reset();
@@ -345,8 +348,9 @@ TEST_F(DownloadDialogTest, EnglishTextsShowAndFit)
         EXPECT_EQ(child<QAbstractButton>(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("DownLoad"));
     for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
-        if (b->isVisible())
+        if (b->isVisible()) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        }
     }
     QCoreApplication::removeTranslator(&english);
 }

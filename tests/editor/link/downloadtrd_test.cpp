@@ -312,10 +312,12 @@ TEST_F(DownloadTest, TheModelsLimits)
             : !f.panel.dataAfter(codeOf[i]).isEmpty();
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(r.finished(), c.finished);
-        if (c.text)
+        if (c.text) {
             EXPECT_TRUE(r.texts.contains(QString::fromUtf8(c.text))) << r.texts.join(QLatin1Char('\n')).toStdString();
-        if (codeOf[i] == PanelCmd::ControlParaCMD)
+        }
+        if (codeOf[i] == PanelCmd::ControlParaCMD) {
             EXPECT_TRUE(f.panel.blocksWithCode(PanelCmd::InitControlCMD).isEmpty());
+        }
         ++i;
     }
 }

@@ -194,8 +194,9 @@ TEST_F(SerialDownload, AFailedStepEndsTheDownloadWithItsReason)
         EXPECT_EQ(r.texts.last(), QString::fromLatin1(c.reason));
         EXPECT_EQ(r.progress.last(), c.lastProgress);
         EXPECT_FALSE(r.portOpenAfter);
-        if (c.refuseBlock != PanelCmd::DownloadEndCMD)
+        if (c.refuseBlock != PanelCmd::DownloadEndCMD) {
             EXPECT_FALSE(blockCodes(panel.transcript()).contains(QStringLiteral("1B")));
+        }
     }
 }
 
@@ -404,8 +405,9 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
         EXPECT_TRUE(r.reached100());
         for (const QString &code : c.absent)
             EXPECT_FALSE(blockCodes(panel.transcript()).contains(code)) << code.toStdString();
-        if (c.notice)
+        if (c.notice) {
             EXPECT_TRUE(r.texts.contains(QString::fromLatin1(c.notice)));
+        }
     }
 }
 

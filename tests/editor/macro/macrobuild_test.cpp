@@ -407,8 +407,9 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
         EXPECT_EQ(images, c.imagesBefore) << c.what;
         const QStringList texts = build.texts();
         ASSERT_FALSE(texts.isEmpty()) << c.what;
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(texts.last(), c.message) << c.what;
+        }
         if (c.imagesBefore == 0 && c.failed != QStringLiteral("NoImage")) {
             // Refused before anything was built: the folder is as it was, the message names it.
             EXPECT_TRUE(folder.has(QStringLiteral("stale.bin"))) << c.what;
@@ -416,8 +417,9 @@ TEST(MacroProjectBuild, FailuresStopTheBuildAndRemoveTheMarker)
             EXPECT_TRUE(texts.last().contains(c.failed)) << c.what;
             EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/owned"))) << c.what;
         }
-        if (c.failed == QStringLiteral("NoImage"))
-            EXPECT_EQ(build.sleeps, std::vector<int>(6, 3000)); // six looks, then the build gives up
+        if (c.failed == QStringLiteral("NoImage")) {
+            EXPECT_EQ(build.sleeps, std::vector<int>(6, 3000));
+        } // six looks, then the build gives up
     }
 }
 

@@ -679,8 +679,9 @@ TEST_F(VarDialogTest, TheLimitOfTwentyFiveVariables)
         MacroEditProbe(e.get()).varTable()->actions().at(c.action)->trigger();
         EXPECT_EQ(w->macro_libs.at(0).variables().size(), c.after) << c.label;
         EXPECT_EQ(!messages.isEmpty(), c.warned) << c.label << messages.join(QLatin1Char(10)).toStdString();
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(messages.value(0), QStringLiteral("警告！|每条宏指令最多只支持建立25个地址变量，请适当删除！")) << c.label;
+        }
         EXPECT_EQ(!seen.isEmpty(), c.dialog) << c.label;
     }
 }

@@ -311,8 +311,9 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
             auto *caption = ItemChildren::asText(button->getTextItem());
             ASSERT_TRUE(caption);
             EXPECT_EQ(caption->getText(), QStringLiteral("RUN"));
-            if (button->m_nSwitchType == SwitchItem::IndicatorLamp)
+            if (button->m_nSwitchType == SwitchItem::IndicatorLamp) {
                 EXPECT_EQ(button->m_pictures.value(1).sPath, shipped);
+            }
         }
     }
 

@@ -405,7 +405,7 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     qr->setQRcodePara(qrPara);
     auto *button = new SwitchItem;
     frame(button);
-    button->m_pictures = {SwitchStatePicture{0, art + "switch.png"}, SwitchStatePicture{0, dir.path() + "/art/Extern/library.png"}};
+    button->m_pictures = {SwitchStatePicture{0, art + "switch.png", 0, 0, QColor()}, SwitchStatePicture{0, dir.path() + "/art/Extern/library.png", 0, 0, QColor()}};
     auto *image = new ImageItem;
     frame(image);
     image->m_states = {StatePicture{QStringLiteral("image.png"), art + "image.png", 0}};

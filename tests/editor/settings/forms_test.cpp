@@ -62,8 +62,9 @@ protected:
                 EXPECT_EQ(spin->minimum(), r.minimum);
                 EXPECT_EQ(spin->maximum(), r.maximum);
             }
-            if (r.items)
+            if (r.items) {
                 EXPECT_EQ(comboItems(qobject_cast<QComboBox *>(w)).join(QLatin1Char('|')), QString::fromUtf8(english && r.englishItems ? r.englishItems : r.items));
+            }
         }
         QStringList buttons;
         for (QAbstractButton *b : dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons())
@@ -71,8 +72,9 @@ protected:
         buttons.sort();
         QStringList expected = english ? QStringList{"Cancel", "Help", "OK"} : QStringList{"取消", "帮助", "确定"};
         expected.sort();
-        if (!buttons.isEmpty() && buttons.size() == 3)
+        if (!buttons.isEmpty() && buttons.size() == 3) {
             EXPECT_EQ(buttons, expected);
+        }
     }
 
     template <typename Run> void inBothLanguages(Run run)

@@ -179,8 +179,9 @@ TEST_P(PlcSettingsTest, OkChecksTheTickedWordAddressesOnly)
                         ASSERT_EQ(warnings.size(), 1);
                         const QString label = dialogKind == 0 ? plcLabels[row] : hmiLabels[row];
                         EXPECT_TRUE(warnings[0].startsWith(label)) << warnings[0].toStdString();
-                        if (text == Bit)
+                        if (text == Bit) {
                             EXPECT_EQ(warnings[0], label + bitRefusal);
+                        }
                         EXPECT_EQ(dialog->result(), QDialog::Rejected);
                         EXPECT_TRUE(control == controlBefore);
                         EXPECT_TRUE(status == statusBefore);

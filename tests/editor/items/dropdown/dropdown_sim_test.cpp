@@ -297,8 +297,9 @@ TEST_F(DropDownLimitsRun, EveryTypesSmallestAndLargestRowIsWrittenAsTyped)
         EXPECT_EQ(written(word, limits.words), limits.highBits);
         choose(item, at, 0);
         EXPECT_EQ(written(word, limits.words), limits.lowBits);
-        if (limits.words == 1)
+        if (limits.words == 1) {
             EXPECT_EQ(LocalWord[word + 1], 0) << "a 16-bit row writes one word";
+        }
         // The list shows the row of the value it wrote.
         EXPECT_EQ(Dropdown_GetSel(DropDown_Widget(item)), 0);
     }

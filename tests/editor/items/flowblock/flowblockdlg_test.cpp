@@ -189,7 +189,7 @@ TEST(FlowBlockPage, ABadTriggerAddressKeepsTheRecordAndTakesTheFocus)
     QFlowBlockGenDlg page;
     page.initData(nullptr);
     page.show();
-    QTest::qWaitForWindowExposed(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     page.ui->Monitor_Address->setText(QStringLiteral("LW3"));
     FlowBlockPara record;
     record.nCount = 9;
@@ -256,7 +256,7 @@ TEST(FlowBlockDialog, OkGivesTheResultItsSettingsAndABadAddressKeepsItOpen)
     EXPECT_EQ(dialog.ui->tabWidget->count(), 2);
     EXPECT_EQ(dialog.size(), QSize(826, 532));
     dialog.show();
-    QTest::qWaitForWindowExposed(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.m_pFlowPage->ui->Monitor_Address->setText(QStringLiteral("nonsense"));
     auto *accept = child<QPushButton>(dialog, "accept");
     const QStringList boxes = closingBoxes([&] { accept->click(); });

@@ -40,8 +40,9 @@ inline void expectForm(QWidget &form, const QList<FormRow> &rows)
         const QString parent = w->parentWidget() == &form ? form.objectName() : w->parentWidget()->objectName();
         EXPECT_EQ(parent, QLatin1String(row.parent));
         EXPECT_EQ(w->geometry(), row.geometry);
-        if (row.text)
+        if (row.text) {
             EXPECT_EQ(widgetText(w), QString::fromUtf8(row.text));
+        }
     }
 }
 

@@ -123,8 +123,9 @@ TEST(TablePage, CountsOfOneAndThirtyAndAStoredZero)
         page.ui->m_Vnumberspin->setValue(c.count);
         EXPECT_EQ(lineNames(page.item(), QStringLiteral("HLine")).size(), c.lines);
         EXPECT_EQ(lineNames(page.item(), QStringLiteral("VLine")).size(), c.lines);
-        if (c.lines > 0)
+        if (c.lines > 0) {
             EXPECT_NEAR(linePos(page.item(), QStringLiteral("VLine%1").arg(c.lines)), 160.0 * c.lines / c.count, 1e-9);
+        }
     }
     TableDlg page;
     page.initDefault();

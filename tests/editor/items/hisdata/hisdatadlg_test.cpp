@@ -187,8 +187,9 @@ TEST(HisDataPages, AnEditedItemIsFittedToTheProjectsLanguagesAndColumns)
             EXPECT_EQ(d->HisDataTable->item(4, 1)->checkState(), Qt::Checked);
             EXPECT_EQ(edited->m_lanColumns[1].columns[4].name, QStringLiteral("CH4"));
         }
-        if (c.expectLanguage == 1)
+        if (c.expectLanguage == 1) {
             EXPECT_EQ(d->HisDataTable->item(0, 0)->text(), QStringLiteral("keep"));
+        }
         dialog.on_accept_clicked();
         EXPECT_EQ(dialog.m_pItem->m_columnShown.size(), c.expectRows);
         EXPECT_EQ(dialog.m_pItem->m_languageCount, c.languages);

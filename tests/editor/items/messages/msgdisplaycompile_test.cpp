@@ -196,8 +196,9 @@ TEST_F(MessageCompile, AStateCountThatDiffersFromTheRecordsCompilesWhatBothHave)
         EXPECT_EQ(r.u16(162), c.compiled) << c.count;
         const QByteArray block = MessageFake::read(fake.messagePath);
         EXPECT_EQ(block.size(), c.compiled * 2 * 104) << c.count;
-        if (c.compiled > 0)
+        if (c.compiled > 0) {
             EXPECT_EQ(entryText(block, c.compiled).left(4), QByteArray("S0L1")) << c.count;
+        }
     }
 }
 

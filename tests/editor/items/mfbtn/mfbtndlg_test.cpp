@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override { g_bEnglish = 0; }
 
-    static void add(MFBtnDlg &d, QPushButton *button, int times = 1)
+    static void add(MFBtnDlg &, QPushButton *button, int times = 1)
     {
         for (int i = 0; i < times; ++i)
             button->click();

@@ -224,8 +224,9 @@ TEST_F(TrackDialog, PictureFilesByKind)
         EXPECT_EQ(page->takePictureFile(c.path), c.taken);
         EXPECT_EQ(page->picture().nPicType, c.kind);
         EXPECT_EQ(dialog.m_pItem->getPicItem()->type(), c.childType);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(window->m_sLastPicPath, c.path);
+        }
     }
     EXPECT_EQ(page->picture().sPicPath, png);
     dialog.show();

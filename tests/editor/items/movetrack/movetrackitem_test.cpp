@@ -185,8 +185,9 @@ TEST_F(TrackFiles, SetPictureTable)
         EXPECT_NEAR(at.top(), 30, 0.5);
         EXPECT_NEAR(at.width(), 100, 0.5);
         EXPECT_NEAR(at.height(), 100, 0.5);
-        if (!c.shownPath.isEmpty())
+        if (!c.shownPath.isEmpty()) {
             EXPECT_EQ(item->getPicPath(), c.shownPath);
+        }
         EXPECT_EQ(item->trackPara().picture.nPicType, c.kind);
         EXPECT_EQ(item->trackPara().picture.sPicPath, c.path);
         const QByteArray bytes = savedItem(*item);

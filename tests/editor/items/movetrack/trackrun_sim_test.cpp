@@ -133,7 +133,7 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
     EXPECT_EQ(LocalWord[5], 125);
 
     // The monitor words hold no text, so the code is the description's: a version-2 code of
-    // 25 modules, 3 pixels each, centred in the 100 x 80 item.
+    // 25 modules, 2 pixels each, centred in the 100 x 80 item inside a light border.
     Wm_Init();
     Item_Draw(c, c + 1, 0);
     EXPECT_STREQ(reinterpret_cast<const char *>(Item_Attr[c].data + ITEM_CHAR_READ_VALUE), "PANEL");
@@ -147,15 +147,17 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
     ASSERT_NE(code, nullptr);
     ASSERT_EQ(code->width, 25);
     const QrGeometry g = Qr_Geometry(25, 100, 80);
-    EXPECT_EQ(g.x0, 12);
-    EXPECT_EQ(g.y0, 2);
-    EXPECT_EQ(g.module, 3);
+    EXPECT_EQ(g.x0, 25);
+    EXPECT_EQ(g.y0, 15);
+    EXPECT_EQ(g.module, 2);
     auto dark = [](int x, int y) { return LCD_Reduce(framePixel(x, y)) == 0; };
-    // The finder's corner, its white ring, its centre, and the first data module's pixel.
-    EXPECT_TRUE(dark(12 + 1, 2 + 1));
-    EXPECT_FALSE(dark(12 + 3 + 1, 2 + 3 + 1));
-    EXPECT_TRUE(dark(12 + 9 + 1, 2 + 9 + 1));
-    EXPECT_EQ(dark(12 + 8 * 3 + 1, 2 + 8 * 3 + 1), bool(code->data[8 * 25 + 8] & 1));
+    auto module = [&](int row, int column) { return dark(g.x0 + column * g.module + 1, g.y0 + row * g.module + 1); };
+    // The finder's corner, its white ring, its centre, and the first data module.
+    EXPECT_TRUE(module(0, 0));
+    EXPECT_FALSE(module(1, 1));
+    EXPECT_TRUE(module(3, 3));
+    EXPECT_EQ(module(8, 8), bool(code->data[8 * 25 + 8] & 1));
+    EXPECT_FALSE(dark(g.x0 - 1, g.y0 + 1));
     EXPECT_FALSE(dark(5, 40));
     QRcode_free(code);
 
@@ -270,7 +272,7 @@ TEST_F(TrackBesideItemsRun, MovingTheKnobLeavesTheOtherItemsAsTheyWere)
     const int knobW = Item_Attr[t].u16(ITEM_W), knobH = Item_Attr[t].u16(ITEM_H);
     const std::vector<uint16_t> qr = pixelsOf(kQrRect);
     const std::vector<uint16_t> display = pixelsOf(kDisplayRect);
-    ASSERT_GT(darkPixels(kQrRect), 1000) << "the code is drawn";
+    ASSERT_GT(darkPixels(kQrRect), 600) << "the code is drawn";
     // The display shows its value on its own colour.
     EXPECT_EQ(pixel(kDisplayRect.left() + 2, kDisplayRect.top() + 2), rgb565(kDisplayColour));
     const uint16_t screen = rgb565(CompileFixture::kScreenColour);
@@ -297,5 +299,5 @@ TEST_F(TrackBesideItemsRun, MovingTheKnobLeavesTheOtherItemsAsTheyWere)
     ASSERT_TRUE(OS_TickStep(300));
     EXPECT_EQ(pixelsOf(kQrRect), qr);
     EXPECT_EQ(pixelsOf(kDisplayRect), display);
-    EXPECT_GT(darkPixels(kQrRect), 1000);
+    EXPECT_GT(darkPixels(kQrRect), 600);
 }

@@ -171,8 +171,9 @@ TEST(ImageItem, AddressesByDisplayTypeAndCondition)
 
         item.setAddrs({internalAddr("LW", 77)});
         EXPECT_EQ(item.m_para.monitorAddr.sText == QStringLiteral("LW77"), c.inGetAddrs) << c.showType << c.cond;
-        if (c.inGetAddrs)
+        if (c.inGetAddrs) {
             EXPECT_EQ(item.m_para.sMonitorAddr, QStringLiteral("LW77"));
+        }
     }
     g_bEnglish = 1;
     ImageItem english;

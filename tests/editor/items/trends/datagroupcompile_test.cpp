@@ -174,8 +174,9 @@ TEST_F(DataGroupCompile, AConstantCountAboveWhatThePanelKeepsIsWarnedAbout)
         EXPECT_TRUE(fake.ok);
         EXPECT_EQ(r.u32(184), quint32(c.count));
         ASSERT_EQ(fake.messages.size(), c.warned ? 1 : 0) << c.mode << " " << c.count;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_TRUE(fake.messages[0].contains(QLatin1String("DG_2")));
+        }
     }
 }
 

@@ -355,8 +355,9 @@ TEST(DataGroupChannelPage, ARefusedAddressNamesItsFieldAndKeepsTheFocusThere)
         EXPECT_TRUE(watcher.texts[0].startsWith(QString::fromUtf8(c.name))) << watcher.texts[0].toStdString();
         // A disabled edit cannot take the focus: in the constant mode the sample address is
         // still checked but can only be mended after choosing the address mode.
-        if (c.mode == 1 || QLatin1String(c.field) != QLatin1String("m_SampleAddrLineEdit"))
+        if (c.mode == 1 || QLatin1String(c.field) != QLatin1String("m_SampleAddrLineEdit")) {
             EXPECT_EQ(page.focusWidget(), part(&page, c.field)) << c.field;
+        }
     }
     g_bEnglish = english;
 }

@@ -257,8 +257,9 @@ TEST_F(EntryDialogs, ChangingAScreenEntryKeepsItsOwnInUseFlag)
         ASSERT_EQ(screenList.size(), 1);
         EXPECT_EQ(screenList.first().bCtrl, c.storedFlag);
         EXPECT_EQ(dialog.m_macroInfo.bCtrl, c.storedFlag);
-        if (c.typeOnOk < 0 && c.storedType == 1)
+        if (c.typeOnOk < 0 && c.storedType == 1) {
             EXPECT_EQ(screenList.first(), stored) << "an OK without an edit keeps the whole entry";
+        }
     }
 }
 

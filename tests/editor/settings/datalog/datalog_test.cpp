@@ -142,10 +142,12 @@ TEST_F(DataLogDialog, ChecksRunInOrderAndARefusalWritesNothing)
             EXPECT_EQ(group.sReadAddr.sText, QLatin1String(c.readAddr));
             EXPECT_EQ(group.nSampleType, c.sampleType);
             // Unchecked addresses keep the working address, not the text in their edit.
-            if (c.sampleType != 1)
+            if (c.sampleType != 1) {
                 EXPECT_EQ(group.sTriggerAddr.sText, before.sTriggerAddr.sText);
-            if (!c.notice)
+            }
+            if (!c.notice) {
                 EXPECT_EQ(group.sFullNoticAddr.sText, before.sFullNoticAddr.sText);
+            }
             continue;
         }
         EXPECT_EQ(result, QDialog::Rejected);

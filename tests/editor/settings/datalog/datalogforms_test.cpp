@@ -69,9 +69,10 @@ protected:
                 EXPECT_EQ(spin->minimum(), r.minimum);
                 EXPECT_EQ(spin->maximum(), r.maximum);
             }
-            if (r.items)
+            if (r.items) {
                 EXPECT_EQ(comboItems(qobject_cast<QComboBox *>(w)).join(QLatin1Char('|')),
                           QString::fromUtf8(english && r.englishItems ? r.englishItems : r.items));
+            }
             if (auto *button = qobject_cast<QPushButton *>(w); button && r.name[0] == 'p') {
                 EXPECT_TRUE(button->isFlat());
                 EXPECT_TRUE(button->autoDefault());

@@ -262,8 +262,9 @@ TEST_F(DataTransList, ChangeDeleteOkAndCancel)
         };
         window->treeItemLDclick(window->tree_data_transfer, 0);
         EXPECT_EQ(sources(window->project_data->dataTrans), c.after);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(rowsAfterEdit, c.after);
+        }
     }
 
     // A cancelled change leaves the row's entry and texts.

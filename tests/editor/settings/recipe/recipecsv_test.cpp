@@ -190,8 +190,9 @@ TEST_F(RecipeCsvTest, AnExportToAFullDeviceOrAMissingFolderSaysSo)
         ui()->ExportButton->click();
         EXPECT_EQ(messages, QStringList{QStringLiteral("数据导出失败")});
     }
-    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
     EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/taken.csv")).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/missing")));
 }

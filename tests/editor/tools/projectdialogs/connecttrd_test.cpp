@@ -157,8 +157,9 @@ TEST_F(ConnectTrdScan, PanelsThatSpeakAreReportedEachArrivalAlone)
     EXPECT_EQ(textFrom("127.0.0.2"), QString::fromUtf8("面板XY"));
     EXPECT_EQ(reportsFrom("127.0.0.3"), 0) << "a silent panel is not reported";
     for (const Report &r : reports) {
-        if (r.first == QLatin1String("127.0.0.4"))
+        if (r.first == QLatin1String("127.0.0.4")) {
             EXPECT_LE(r.second.size(), ConnectTrd::kReadLimit);
+        }
     }
     EXPECT_GE(reportsFrom("127.0.0.4"), 3);
     int others = 0;

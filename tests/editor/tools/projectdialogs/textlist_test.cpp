@@ -244,8 +244,9 @@ TEST_F(TextListTest, AnExportThatCannotBeWrittenSaysSo)
             }
         }
     }
-    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device is never replaced by a file";
+    }
     EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("taken.csv"))).isDir());
 }
 
