@@ -18,6 +18,7 @@
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
 #include "alarms.h"
 #include "clocksync.h"
+#include "damagingbridge.h"
 #include "datagroup.h"
 #include "dialog.h"
 #include "history.h"
@@ -56,6 +57,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -922,9 +924,9 @@ private:
 
 // Compiles the project `build` makes with the real main window and compile; false with the
 // compile's output when it did not succeed.
-::testing::AssertionResult compiled(SimWorkDir &dir, const std::function<void(CompileFixture &)> &build)
+::testing::AssertionResult compiled(SimWorkDir &dir, const QSize &panel, const std::function<void(CompileFixture &)> &build)
 {
-    CompileFixture f(1, QString::fromStdString(dir.path()));
+    CompileFixture f(1, QString::fromStdString(dir.path()), panel);
     build(f);
     if (::testing::Test::HasFatalFailure())
         return ::testing::AssertionFailure() << "the project was not built";
@@ -938,6 +940,11 @@ private:
     if (!f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         return ::testing::AssertionFailure() << output();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult compiled(SimWorkDir &dir, const std::function<void(CompileFixture &)> &build)
+{
+    return compiled(dir, QSize(CompileFixture::kWidth, CompileFixture::kHeight), build);
 }
 
 } // namespace
@@ -1293,6 +1300,8 @@ struct LinePeer {
 // The display of a device's D100 and the lamp of its M13, one column per link.
 QPoint wordAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 40); }
 QPoint bitAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 100); }
+QPoint wordWriterAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 260); }
+QPoint bitWriterAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 370); }
 const Area kShownWord{"D", "100", reg(0)};
 const Area kShownBit{"M", "13", coil(0), false};
 
@@ -1317,6 +1326,9 @@ Window countOver(const ModbusSlave &peer, double seconds, const std::function<bo
     return {(peer.requests() - before) / elapsed, held};
 }
 
+// The share of its request rate a line keeps whatever the other line does.
+constexpr double kLineKept = 0.9;
+
 bool noticeUp()
 {
     return MessageWindow_Flag == 1 && MessageTitle && std::string(MessageTitle) == "Communicate Error";
@@ -1327,6 +1339,45 @@ bool noticeNames(int port)
 {
     const std::string text = MessageText ? MessageText : "";
     return text.find("com" + std::to_string(port) + "\nStop Bit:") != std::string::npos;
+}
+
+// The panel with both links: on each device a display of D100 and a lamp of M13 (with a switch
+// that writes each when `writers`), a timed transfer of two words every second from the Tessmar
+// D30 to the Sorvik D40, and a data log every second on D200 of link `logLink`'s device.
+struct TwoLinkPorts {
+    int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
+};
+
+::testing::AssertionResult compiledTwoLinks(SimWorkDir &dir, const QSize &panel, const TwoLinkPorts &ports,
+                                            bool writers = false, int logLink = 0)
+{
+    static const char *const names[2] = {"TES", "SOR"};
+    const int stations[2] = {kTessmarStation, kSorvikStation};
+    return compiled(dir, panel, [&](CompileFixture &f) {
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        historysim::dropStandInItem(f);
+        QVector<LinkInfo> &links = f.window->sys_param->links;
+        ASSERT_GE(links.size(), 2);
+        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
+        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
+        ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
+        const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
+        const Area word{"D", "100", reg(0), writers}, bit{"M", "13", coil(0), writers};
+        for (int i = 0; i < 2; ++i) {
+            ProtocolInfo p = device(*byLink[i]);
+            p.deviceName = QString::fromLatin1(names[i]);
+            p.commSetting1 = stations[i];
+            links[i].protocols = {p};
+            links[i].portIndex = ports.port[i] - 1;
+            placeDisplayAndWriter(f, word, linkDeviceAddr(i, names[i], "D", 100, true), wordAt(i), wordWriterAt(i),
+                                  kWrittenWord);
+            placeDisplayAndWriter(f, bit, linkDeviceAddr(i, names[i], "M", 13, false), bitAt(i), bitWriterAt(i), 1);
+        }
+        f.window->project_data->dataTrans = {
+            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
+        f.window->project_data->dataLogs = {historysim::everySecond(
+            linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
+    });
 }
 
 struct TwoLinkCase {
@@ -1376,36 +1427,7 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
 
     SimWorkDir dir;
     OnlineRun run;
-    {
-        CompileFixture f(1, QString::fromStdString(dir.path()), c.panel);
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-        historysim::dropStandInItem(f);
-        QVector<LinkInfo> &links = f.window->sys_param->links;
-        ASSERT_GE(links.size(), 2);
-        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
-        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
-        ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
-        const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
-        for (int i = 0; i < 2; ++i) {
-            ProtocolInfo p = device(*byLink[i]);
-            p.deviceName = QString::fromLatin1(peers[i].device);
-            p.commSetting1 = stations[i];
-            links[i].protocols = {p};
-            links[i].portIndex = peers[i].port - 1;
-            placeDisplayAndWriter(f, kShownWord, linkDeviceAddr(i, peers[i].device, "D", 100, true), wordAt(i),
-                                  QPoint(), 0);
-            placeDisplayAndWriter(f, kShownBit, linkDeviceAddr(i, peers[i].device, "M", 13, false), bitAt(i),
-                                  QPoint(), 0);
-        }
-        f.window->project_data->dataTrans = {
-            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
-        f.window->project_data->dataLogs = {
-            historysim::everySecond(linkDeviceAddr(0, "TES", "D", 200, true), {QStringLiteral("T1")})};
-        ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-        ASSERT_TRUE(f.waitForCompile());
-        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-            << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    }
+    ASSERT_TRUE(compiledTwoLinks(dir, c.panel, {peers[0].port, peers[1].port}));
     const LinePeer &onCom1 = peers[0].port == 1 ? peers[0] : peers[1];
     const LinePeer &onCom2 = peers[0].port == 2 ? peers[0] : peers[1];
     Com2Line com2(onCom2.line.simulatorPath());
@@ -1422,14 +1444,9 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
     constexpr double kWindow = 8.0;
     // A line held back by the silent one would wait out that link's time-outs (two tries of
     // 300 ms) for each request of its own: under two requests a second. Its own rate is some
-    // thirty or forty. The silent link's retries and its notice take their share of the one
-    // kernel, so the line makes some fifteen percent fewer requests meanwhile and for a while
-    // after, and a busy machine moves the rate by half from one window to the next. The line
-    // keeps its rate when it makes a quarter of its requests before the outage, and four a second
-    // at the least.
-    constexpr double kKept = 0.25;
-    constexpr double kLeastRate = 4.0;
-    auto kept = [&](double before) { return std::max(kKept * before, kLeastRate); };
+    // thirty or forty, and the silent link takes nothing of it: the line keeps its rate when it
+    // makes nine tenths of its requests before the outage.
+    auto kept = [&](double before) { return kLineKept * before; };
     for (int silent = 0; silent < 2; ++silent) {
         const int other = 1 - silent;
         ModbusSlave &quiet = *peers[silent].slave, &going = *peers[other].slave;
@@ -1485,3 +1502,215 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, TwoLinkOutage,
                          ::testing::Values(TwoLinkCase{"TessmarOnCom2_800x480", 2, QSize(800, 480)},
                                            TwoLinkCase{"TessmarOnCom1_480x272", 1, QSize(480, 272)}),
                          [](const ::testing::TestParamInfo<TwoLinkCase> &info) { return std::string(info.param.name); });
+
+// ---- a damaged line ----------------------------------------------------------------------------
+
+namespace {
+
+// The Modbus places of the two devices: the Tessmar D n at register 40000 + n, the Sorvik D n at
+// register n.
+int dRegister(int linkIndex, int n)
+{
+    return linkIndex == 0 ? 40000 + n : n;
+}
+
+bool isWrite(uint8_t function)
+{
+    return function == 5 || function == 6 || function == 15 || function == 16;
+}
+
+// A request kind of the two-link panel, on the link that sends it: the request the line picks
+// for the damage, and the writer touched to send it (none: the panel sends it by itself).
+struct DamagedKind {
+    const char *name;
+    int link;
+    DamagingBridge::Pick pick;
+    bool touched;
+    QPoint writer;
+};
+
+std::vector<DamagedKind> damagedKinds(int link, int logLink)
+{
+    using R = DamagingBridge::Request;
+    const int d100 = dRegister(link, 100);
+    std::vector<DamagedKind> kinds = {
+        {"screen word read", link, [=](const R &r) { return r.function == 3 && r.address == d100; }, false, {}},
+        {"screen bit read", link, [](const R &r) { return r.function == 1; }, false, {}},
+        {"word write", link, [=](const R &r) { return isWrite(r.function) && r.function != 5 && r.address == d100; },
+         true, wordWriterAt(link)},
+        {"bit write", link, [](const R &r) { return r.function == 5 || r.function == 15; }, true, bitWriterAt(link)},
+    };
+    if (link == logLink) {
+        const int d200 = dRegister(link, 200);
+        kinds.push_back({"data-log sample", link, [=](const R &r) { return r.function == 3 && r.address == d200; },
+                         false, {}});
+    }
+    if (link == 0)
+        kinds.push_back({"transfer read", 0, [](const R &r) { return r.function == 3 && r.address == dRegister(0, 30); },
+                         false, {}});
+    else
+        kinds.push_back({"transfer write", 1,
+                         [](const R &r) { return isWrite(r.function) && r.address == dRegister(1, 40); }, false, {}});
+    return kinds;
+}
+
+struct DamagedLineCase {
+    const char *name;
+    int tessmarPort;  // the port of link 0; link 1 takes the other
+    int logLink;      // the link the data log reads from
+};
+
+void PrintTo(const DamagedLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedLine : public ::testing::TestWithParam<DamagedLineCase>
+{
+};
+
+// Notes whether the communication-error notice ever showed while it runs.
+class NoticeWatch
+{
+public:
+    NoticeWatch()
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                if (CommError_Pending != 0 || noticeUp())
+                    m_seen = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~NoticeWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false}, m_seen{false};
+};
+
+}  // namespace
+
+// One damaged reply stops nothing. On the two-link panel the line of each link in turn damages
+// one reply of each of its request kinds in each way a line damages a reply; after each, every
+// reader of that link shows what its device holds now and the data log takes it, well within
+// the link's tries and its error pause; the other line keeps its rate meanwhile; and no notice
+// comes, since a refused reply is dropped and a missing one is answered when it is sent again.
+TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
+{
+    const DamagedLineCase &c = GetParam();
+    const int ports[2] = {c.tessmarPort, 3 - c.tessmarPort};
+    const int stations[2] = {kTessmarStation, kSorvikStation};
+    DamagingBridge lines[2];
+    std::unique_ptr<ModbusSlave> slaves[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(lines[i].ok());
+        slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
+        ASSERT_TRUE(slaves[i]->start()) << slaves[i]->error();
+    }
+    uint16_t next = 500;
+    // What device i holds for its readers: D100 for the display, M13 for the lamp, D200 for the
+    // log; and the Tessmar's D30 and D31 for the transfer, which both links carry.
+    auto hold = [&](int i) {
+        ++next;
+        slaves[i]->setReg(dRegister(i, 100), next);
+        slaves[i]->setCoil(i == 0 ? 30013 : 13, next % 2 != 0);
+        slaves[i]->setReg(dRegister(i, 200), next);
+        slaves[0]->setReg(dRegister(0, 30), next);
+        slaves[0]->setReg(dRegister(0, 31), uint16_t(next + 1));
+        return next;
+    };
+    // Every reader of link i shows what `v` put there: the display, the lamp, the log's newest
+    // sample when it reads this link, and the transfer through both links.
+    const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    auto fresh = [&](int i, uint16_t v) {
+        if (shown(d100, wordAt(i)) != v || shown(m13, bitAt(i)) != double(v % 2))
+            return false;
+        if (c.logLink == i) {
+            const uint32_t n = History_Count();
+            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+                return false;
+        }
+        return slaves[1]->reg(dRegister(1, 40)) == v && slaves[1]->reg(dRegister(1, 41)) == uint16_t(v + 1);
+    };
+    auto state = [&](int i) {
+        const uint32_t n = History_Count();
+        return "display " + std::to_string(shown(d100, wordAt(i))) + ", lamp " + std::to_string(shown(m13, bitAt(i))) +
+               ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
+               ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
+    };
+    for (int i = 0; i < 2; ++i)
+        hold(i);
+
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}, true, c.logLink));
+    const DamagingBridge &onCom1 = ports[0] == 1 ? lines[0] : lines[1];
+    const DamagingBridge &onCom2 = ports[0] == 2 ? lines[0] : lines[1];
+    Com2Line com2(onCom2.simulatorPath());
+    run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    for (int i = 0; i < 2; ++i) {
+        const uint16_t v = hold(i);
+        ASSERT_TRUE(waitFor([&] { return fresh(i, v); }, 10000)) << state(i);
+    }
+
+    // A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
+    // dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
+    // and the transfer runs once a second. A busy machine may double all of it.
+    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    for (int link = 0; link < 2; ++link) {
+        const int other = 1 - link;
+        SCOPED_TRACE(std::string(link == 0 ? "Tessmar" : "Sorvik") + " on COM" + std::to_string(ports[link]));
+        ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+        const double before = countOver(*slaves[other], 8.0).rate;
+        const int otherBefore = slaves[other]->requests();
+        const auto from = Clock::now();
+        NoticeWatch watch;
+        for (const DamagedKind &kind : damagedKinds(link, c.logLink)) {
+            for (int d = 0; d < DamagingBridge::kDamages; ++d) {
+                const auto how = DamagingBridge::Damage(d);
+                SCOPED_TRACE(std::string(kind.name) + ", " + DamagingBridge::name(how));
+                lines[link].damageNext(kind.pick, how);
+                if (kind.touched) {
+                    // The writer sets what the device does not hold yet.
+                    slaves[link]->setReg(dRegister(link, 100), 0);
+                    slaves[link]->setCoil(link == 0 ? 30013 : 13, false);
+                    ASSERT_TRUE(waitFor([&] { return shown(d100, wordAt(link)) == 0 && shown(m13, bitAt(link)) == 0; },
+                                        kFreshMs));
+                    tap(kind.writer.x(), kind.writer.y());
+                }
+                ASSERT_TRUE(waitFor([&] { return lines[link].damageDone(); }, 10000)) << "the request never came";
+                if (kind.touched) {
+                    const bool word = kind.writer == wordWriterAt(link);
+                    EXPECT_TRUE(waitFor([&] {
+                        return word ? slaves[link]->reg(dRegister(link, 100)) == kWrittenWord
+                                    : slaves[link]->coil(link == 0 ? 30013 : 13);
+                    }, kFreshMs)) << "the write never landed";
+                }
+                const uint16_t v = hold(link);
+                EXPECT_TRUE(waitFor([&] { return fresh(link, v); }, kFreshMs)) << state(link) << ", the device holds " << v;
+            }
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        const double during = (slaves[other]->requests() - otherBefore) / seconds;
+        EXPECT_GE(during, kLineKept * before) << "the other line's rate while this one was damaged; before " << before;
+        EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
+    }
+    EXPECT_TRUE(run.stop());
+    EXPECT_EQ(slaves[0]->foreignRequests(), 0);
+    EXPECT_EQ(slaves[1]->foreignRequests(), 0);
+}
+
+// Each device on each port, the data log on each link.
+INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
+                         ::testing::Values(DamagedLineCase{"TessmarOnCom1_LogOnTessmar", 1, 0},
+                                           DamagedLineCase{"TessmarOnCom1_LogOnSorvik", 1, 1},
+                                           DamagedLineCase{"TessmarOnCom2_LogOnTessmar", 2, 0},
+                                           DamagedLineCase{"TessmarOnCom2_LogOnSorvik", 2, 1}),
+                         [](const ::testing::TestParamInfo<DamagedLineCase> &info) { return std::string(info.param.name); });
