@@ -1714,3 +1714,88 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
                                            DamagedLineCase{"TessmarOnCom2_LogOnTessmar", 2, 0},
                                            DamagedLineCase{"TessmarOnCom2_LogOnSorvik", 2, 1}),
                          [](const ::testing::TestParamInfo<DamagedLineCase> &info) { return std::string(info.param.name); });
+
+// Run by hand (--gtest_also_run_disabled_tests): the 800x480 two-link panel, the Tessmar on
+// COM2, against lines that damage one reply in fifty, the kinds of damage in turn, for two
+// minutes. Prints each line's rate before and during, the replies damaged, the log's samples
+// against the seconds and the looks at which a display was not fresh.
+TEST(DamagedLineSoak, DISABLED_OneReplyInFiftyDamagedForTwoMinutes)
+{
+    const int ports[2] = {2, 1};
+    const int stations[2] = {kTessmarStation, kSorvikStation};
+    DamagingBridge lines[2];
+    std::unique_ptr<ModbusSlave> slaves[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(lines[i].ok());
+        slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
+        ASSERT_TRUE(slaves[i]->start()) << slaves[i]->error();
+    }
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}));
+    Com2Line com2(lines[0].simulatorPath());
+    run.start(dir, lines[1].simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    const Area d100{"D", "100", reg(0)};
+    uint16_t v = 100;
+    auto hold = [&] {
+        ++v;
+        for (int i = 0; i < 2; ++i)
+            slaves[i]->setReg(dRegister(i, 100), v);
+        slaves[0]->setReg(dRegister(0, 200), v);
+        slaves[0]->setReg(dRegister(0, 30), v);
+        slaves[0]->setReg(dRegister(0, 31), uint16_t(v + 1));
+    };
+    auto fresh = [&] {
+        const uint32_t n = History_Count();
+        return shown(d100, wordAt(0)) == v && shown(d100, wordAt(1)) == v && n > 0 &&
+               History_ChannelValue(0, n - 1, 0) == v && slaves[1]->reg(dRegister(1, 40)) == v;
+    };
+    hold();
+    ASSERT_TRUE(waitFor(fresh, 10000));
+    double before[2];
+    {
+        const int r0 = slaves[0]->requests(), r1 = slaves[1]->requests();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        before[0] = (slaves[0]->requests() - r0) / 10.0;
+        before[1] = (slaves[1]->requests() - r1) / 10.0;
+    }
+    for (DamagingBridge &l : lines)
+        l.damageEvery(50);
+    const int r[2] = {slaves[0]->requests(), slaves[1]->requests()};
+    const uint32_t samples = History_Count();
+    const auto from = Clock::now();
+    int stale = 0, looks = 0;
+    NoticeWatch watch;
+    while (Clock::now() - from < std::chrono::seconds(120)) {
+        hold();
+        // Each value is shown everywhere within the time a damaged reply may cost a link.
+        ++looks;
+        if (!waitFor(fresh, 5000))
+            ++stale;
+        std::this_thread::sleep_until(from + std::chrono::seconds(2 * looks));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    const double during[2] = {(slaves[0]->requests() - r[0]) / seconds, (slaves[1]->requests() - r[1]) / seconds};
+    const uint32_t taken = History_Count() - samples;
+    std::printf("Tessmar line (COM2): %.1f requests/s before, %.1f during, %d replies damaged\n", before[0], during[0],
+                lines[0].damaged());
+    std::printf("Sorvik line (COM1): %.1f requests/s before, %.1f during, %d replies damaged\n", before[1], during[1],
+                lines[1].damaged());
+    std::printf("data log: %u samples in %.1f s; %d of %d looks not fresh; notice %s\n", taken, seconds, stale, looks,
+                watch.seen() ? "shown" : "never shown");
+    // A reply that never comes whole is known only by its time-out: the line waits that out for
+    // each of them and keeps its rate for the rest of the time.
+    for (int i = 0; i < 2; ++i) {
+        using D = DamagingBridge::Damage;
+        const int missing = lines[i].damaged(D::CutShort) + lines[i].damaged(D::TooLong) +
+                            lines[i].damaged(D::Exception) + lines[i].damaged(D::Noise);
+        const double waited = missing * 0.3;
+        std::printf("line %d: %d replies waited out, %.1f s; %.1f requests/s in the rest of the time\n", i, missing,
+                    waited, during[i] * seconds / (seconds - waited));
+        EXPECT_GE(during[i] * seconds / (seconds - waited), kLineKept * before[i]);
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_GE(double(taken), seconds - 2.0);
+    EXPECT_FALSE(watch.seen());
+    EXPECT_TRUE(run.stop());
+}

@@ -733,8 +733,8 @@ TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
     putU32Raw(Collect_Settings + 76, 500);
     Link_Turn(Com1_Link);
     EXPECT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
-    // Until the sample is taken, COM1 reads no screen address.
-    run(Com1_Link, 4);
+    // While the sample is out (its reply not come yet), COM1 reads no screen address.
+    run(Com1_Link, 4, false);
     expectBuilds(Com1_Link, {{'R', 500, 3}});
     EXPECT_EQ(fake().builds(Com1_Link).size(), 1u);
     Collect_Settings[0] = 0;

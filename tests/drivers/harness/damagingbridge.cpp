@@ -151,6 +151,7 @@ void DamagingBridge::fromPeer(const uint8_t *bytes, size_t n)
             if (hurt) {
                 damage(reply, how);
                 ++m_damaged;
+                ++m_byKind[int(how)];
             }
             out.insert(out.end(), reply.begin(), reply.end());
         }

@@ -44,8 +44,9 @@ public:
     bool damageDone() const { return m_armedDone.load(); }
     // Besides, every n-th reply is damaged, the kinds of damage in turn (0: none).
     void damageEvery(int n) { m_every = n; }
-    // Replies damaged so far, and requests seen.
+    // Replies damaged so far, of one kind of damage, and requests seen.
     int damaged() const { return m_damaged.load(); }
+    int damaged(Damage how) const { return m_byKind[int(how)].load(); }
     int requests() const { return m_requests.load(); }
 
     static const char *name(Damage d);
@@ -65,6 +66,7 @@ private:
     std::atomic<bool> m_armedDone{false};
     std::atomic<int> m_every{0};
     std::atomic<int> m_damaged{0};
+    std::atomic<int> m_byKind[kDamages] = {};
     std::atomic<int> m_requests{0};
     int m_replies = 0;
     int m_nextKind = 0;
