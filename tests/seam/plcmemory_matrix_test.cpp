@@ -1595,6 +1595,24 @@ private:
     std::atomic<bool> m_stop{false}, m_seen{false};
 };
 
+// The two devices' lines, each damaging what it is told to, and their libmodbus slaves.
+struct DamagedLines {
+    DamagingBridge lines[2];
+    std::unique_ptr<ModbusSlave> slaves[2];
+    ::testing::AssertionResult start()
+    {
+        const int stations[2] = {kTessmarStation, kSorvikStation};
+        for (int i = 0; i < 2; ++i) {
+            if (!lines[i].ok())
+                return ::testing::AssertionFailure() << "no line";
+            slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
+            if (!slaves[i]->start())
+                return ::testing::AssertionFailure() << slaves[i]->error();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
 }  // namespace
 
 // One damaged reply stops nothing. On the two-link panel the line of each link in turn damages
@@ -1606,14 +1624,10 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
 {
     const DamagedLineCase &c = GetParam();
     const int ports[2] = {c.tessmarPort, 3 - c.tessmarPort};
-    const int stations[2] = {kTessmarStation, kSorvikStation};
-    DamagingBridge lines[2];
-    std::unique_ptr<ModbusSlave> slaves[2];
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(lines[i].ok());
-        slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
-        ASSERT_TRUE(slaves[i]->start()) << slaves[i]->error();
-    }
+    DamagedLines damagedLines;
+    ASSERT_TRUE(damagedLines.start());
+    DamagingBridge (&lines)[2] = damagedLines.lines;
+    std::unique_ptr<ModbusSlave> (&slaves)[2] = damagedLines.slaves;
     uint16_t next = 500;
     // What device i holds for its readers: D100 for the display, M13 for the lamp, D200 for the
     // log; and the Tessmar's D30 and D31 for the transfer, which both links carry.
@@ -1692,6 +1706,9 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
                         return word ? slaves[link]->reg(dRegister(link, 100)) == kWrittenWord
                                     : slaves[link]->coil(link == 0 ? 30013 : 13);
                     }, kFreshMs)) << "the write never landed";
+                    // A write whose reply did not come is sent again: the line has gone on to
+                    // other requests once that is done.
+                    EXPECT_TRUE(waitFor([&] { return !kind.pick(lines[link].lastRequest()); }, kFreshMs));
                 }
                 const uint16_t v = hold(link);
                 EXPECT_TRUE(waitFor([&] { return fresh(link, v); }, kFreshMs)) << state(link) << ", the device holds " << v;
@@ -1722,14 +1739,10 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
 TEST(DamagedLineSoak, DISABLED_OneReplyInFiftyDamagedForTwoMinutes)
 {
     const int ports[2] = {2, 1};
-    const int stations[2] = {kTessmarStation, kSorvikStation};
-    DamagingBridge lines[2];
-    std::unique_ptr<ModbusSlave> slaves[2];
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(lines[i].ok());
-        slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
-        ASSERT_TRUE(slaves[i]->start()) << slaves[i]->error();
-    }
+    DamagedLines damagedLines;
+    ASSERT_TRUE(damagedLines.start());
+    DamagingBridge (&lines)[2] = damagedLines.lines;
+    std::unique_ptr<ModbusSlave> (&slaves)[2] = damagedLines.slaves;
     SimWorkDir dir;
     OnlineRun run;
     ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}));

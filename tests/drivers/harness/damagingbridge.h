@@ -42,6 +42,12 @@ public:
     void damageNext(Pick pick, Damage how);
     // The damage armed last has been done.
     bool damageDone() const { return m_armedDone.load(); }
+    // The request the line carried last.
+    Request lastRequest()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_last;
+    }
     // Besides, every n-th reply is damaged, the kinds of damage in turn (0: none).
     void damageEvery(int n) { m_every = n; }
     // Replies damaged so far, of one kind of damage, and requests seen.
