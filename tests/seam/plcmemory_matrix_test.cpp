@@ -533,6 +533,27 @@ void placeNumeric(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint
     display->setPos(display->pos() + QPointF(to) - display->sceneBoundingRect().topLeft());
 }
 
+// One recipe group of the two words kRecipe (or the one 32-bit value they make) at `at`, written
+// and read there.
+RecipeInfo twoWordRecipe(const PlcAddr &at, bool pair)
+{
+    RecipeInfo recipe;
+    recipe.bUse = true;
+    recipe.bWRecipeToPlc = true;
+    recipe.bRRecipeFromPlc = true;
+    recipe.bRaddrSameWaddr = true;
+    recipe.sRecipeName = QStringLiteral("R");
+    recipe.nRecipeLen = pair ? 1 : 2;
+    recipe.nRecipeTotalNum = 1;
+    recipe.nDataType = pair ? 1 : 0;
+    recipe.sWRecipeAddr = at;
+    recipe.sRRecipeAddr = at;
+    recipe.sRecipeNames = {QStringLiteral("G0")};
+    recipe.sRecipeRows = {pair ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
+                               : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
+    return recipe;
+}
+
 // The item that shows the area (a lamp for bits, a numeric display for words) at `lamp`, and the
 // one that writes `written` to it (a bit switch that sets, a word switch with a constant) at
 // `writer` when the area can be written.
@@ -707,21 +728,7 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
         }
 
         // The recipe: one group of two values, down to the area and up from it.
-        RecipeInfo recipe;
-        recipe.bUse = true;
-        recipe.bWRecipeToPlc = true;
-        recipe.bRRecipeFromPlc = true;
-        recipe.bRaddrSameWaddr = true;
-        recipe.sRecipeName = QStringLiteral("R");
-        recipe.nRecipeLen = isPair(area) ? 1 : 2;
-        recipe.nRecipeTotalNum = 1;
-        recipe.nDataType = isPair(area) ? 1 : 0;
-        recipe.sWRecipeAddr = areaAddr(area, 2, w.link);
-        recipe.sRRecipeAddr = areaAddr(area, 2, w.link);
-        recipe.sRecipeNames = {QStringLiteral("G0")};
-        recipe.sRecipeRows = {isPair(area) ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
-                                           : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
-        data.recipes = {recipe};
+        data.recipes = {twoWordRecipe(areaAddr(area, 2, w.link), isPair(area))};
 
         // The data log: one channel on the area, every second, of the area's type.
         data.dataLogs[0].channels[0].nDataType = isPair(area) ? 1 : 0;
@@ -1344,6 +1351,11 @@ bool noticeNames(int port)
 // The panel with both links: on each device a display of D100 and a lamp of M13 (with a switch
 // that writes each when `writers`), a timed transfer of two words every second from the Tessmar
 // D30 to the Sorvik D40, and a data log every second on D200 of link `logLink`'s device.
+// The features a project has once, on the data log's device: a recipe of two words from D140,
+// the panel's clock written to D150 on a rise of one bit and read from D160 on a rise of
+// another, and the PLC-control record on D180.
+constexpr int kDamagedRecipe = 140, kDamagedClockWrite = 150, kDamagedClockRead = 160, kDamagedControl = 180;
+
 struct TwoLinkPorts {
     int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
 };
@@ -1377,6 +1389,28 @@ struct TwoLinkPorts {
             wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
         f.window->project_data->dataLogs = {historysim::everySecond(
             linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
+        if (!writers)
+            return;
+        auto at = [&](int n, int length = 1) {
+            PlcAddr a = linkDeviceAddr(logLink, names[logLink], "D", n, true);
+            a.nLength = length;
+            refreshAddrText(a);
+            return a;
+        };
+        ProjectSysData &data = *f.window->project_data;
+        data.recipes = {twoWordRecipe(at(kDamagedRecipe, 2), false)};
+        ClockSetting &clock = data.clock;
+        clock.bWriteToPLC = true;
+        clock.write.nTriggerType = 1;
+        clock.write.sAddr = at(kDamagedClockWrite);
+        clock.write.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockWriteBit);
+        clock.bReadFromPLC = true;
+        clock.read.nTriggerType = 1;
+        clock.read.nDataLen = 7;
+        clock.read.sAddr = at(kDamagedClockRead);
+        clock.read.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockReadBit);
+        data.plcControl.bCtlSceneSwitch = true;
+        data.plcControl.sSwitchSceneAddr = at(kDamagedControl);
     });
 }
 
@@ -1520,37 +1554,86 @@ bool isWrite(uint8_t function)
 }
 
 // A request kind of the two-link panel, on the link that sends it: the request the line picks
-// for the damage, and the writer touched to send it (none: the panel sends it by itself).
+// for the damage, what makes the panel send it (none: it sends it by itself) and, for a write,
+// that it has landed.
 struct DamagedKind {
     const char *name;
-    int link;
     DamagingBridge::Pick pick;
-    bool touched;
-    QPoint writer;
+    std::function<void()> send;
+    std::function<bool()> landed;
 };
 
-std::vector<DamagedKind> damagedKinds(int link, int logLink)
+
+// A rise of a clock trigger bit, once the clock's step has seen it low.
+void risingBit(int bit, const std::function<double()> &seen)
+{
+    Memory_WriteBit(uint32_t(bit), 0);
+    waitFor([&] { return seen() == 0.0; }, 8000);
+    Memory_WriteBit(uint32_t(bit), 1);
+}
+
+std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
+                                      const std::function<bool(uint16_t, double)> &shows)
 {
     using R = DamagingBridge::Request;
     const int d100 = dRegister(link, 100);
-    std::vector<DamagedKind> kinds = {
-        {"screen word read", link, [=](const R &r) { return r.function == 3 && r.address == d100; }, false, {}},
-        {"screen bit read", link, [](const R &r) { return r.function == 1; }, false, {}},
-        {"word write", link, [=](const R &r) { return isWrite(r.function) && r.function != 5 && r.address == d100; },
-         true, wordWriterAt(link)},
-        {"bit write", link, [](const R &r) { return r.function == 5 || r.function == 15; }, true, bitWriterAt(link)},
+    const int m13 = link == 0 ? 30013 : 13;
+    auto wordWrite = [=, &peer] {
+        peer.setReg(d100, 0);
+        waitFor([&] { return shows(0, -1); }, 8000);
+        tap(wordWriterAt(link).x(), wordWriterAt(link).y());
     };
-    if (link == logLink) {
-        const int d200 = dRegister(link, 200);
-        kinds.push_back({"data-log sample", link, [=](const R &r) { return r.function == 3 && r.address == d200; },
-                         false, {}});
-    }
+    auto bitWrite = [=, &peer] {
+        peer.setCoil(m13, false);
+        waitFor([&] { return shows(uint16_t(-1), 0); }, 8000);
+        tap(bitWriterAt(link).x(), bitWriterAt(link).y());
+    };
+    std::vector<DamagedKind> kinds = {
+        {"screen word read", [=](const R &r) { return r.function == 3 && r.address == d100; }, {}, {}},
+        {"screen bit read", [](const R &r) { return r.function == 1; }, {}, {}},
+        {"word write", [=](const R &r) { return isWrite(r.function) && r.function != 5 && r.address == d100; },
+         wordWrite, [=, &peer] { return peer.reg(d100) == kWrittenWord; }},
+        {"bit write", [](const R &r) { return r.function == 5 || r.function == 15; }, bitWrite,
+         [=, &peer] { return peer.coil(m13); }},
+    };
     if (link == 0)
-        kinds.push_back({"transfer read", 0, [](const R &r) { return r.function == 3 && r.address == dRegister(0, 30); },
-                         false, {}});
+        kinds.push_back({"transfer read", [](const R &r) { return r.function == 3 && r.address == dRegister(0, 30); },
+                         {}, {}});
     else
-        kinds.push_back({"transfer write", 1,
-                         [](const R &r) { return isWrite(r.function) && r.address == dRegister(1, 40); }, false, {}});
+        kinds.push_back({"transfer write", [](const R &r) { return isWrite(r.function) && r.address == dRegister(1, 40); },
+                         {}, {}});
+    if (link != logLink)
+        return kinds;
+    auto at = [=](int n) { return dRegister(link, n); };
+    kinds.push_back({"data-log sample", [=](const R &r) { return r.function == 3 && r.address == at(200); }, {}, {}});
+    kinds.push_back({"PLC-control read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedControl); },
+                     {}, {}});
+    kinds.push_back({"recipe download", [=](const R &r) { return isWrite(r.function) && r.address == at(kDamagedRecipe); },
+                     [=, &peer] {
+                         peer.setReg(at(kDamagedRecipe), 0);
+                         peer.setReg(at(kDamagedRecipe + 1), 0);
+                         Recipe_TransferStep();
+                     },
+                     [=, &peer] {
+                         return peer.reg(at(kDamagedRecipe)) == kRecipe[0] && peer.reg(at(kDamagedRecipe + 1)) == kRecipe[1];
+                     }});
+    kinds.push_back({"clock write", [=](const R &r) { return isWrite(r.function) && r.address == at(kDamagedClockWrite); },
+                     [=, &peer] {
+                         peer.setReg(at(kDamagedClockWrite), 0xFFFF);
+                         risingBit(kClockWriteBit, [] { return double(PlcClock_Settings.prevWriteTrigger); });
+                     },
+                     [=, &peer] {
+                         uint16_t panel[7];
+                         Clock_PanelWords(panel);
+                         return peer.reg(at(kDamagedClockWrite)) == panel[0];
+                     }});
+    kinds.push_back({"clock read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedClockRead); },
+                     [=, &peer] {
+                         for (int i = 0; i < 7; ++i)
+                             peer.setReg(at(kDamagedClockRead + i), kPlcClock[i]);
+                         risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
+                     },
+                     {}});
     return kinds;
 }
 
@@ -1686,26 +1769,19 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         const int otherBefore = slaves[other]->requests();
         const auto from = Clock::now();
         NoticeWatch watch;
-        for (const DamagedKind &kind : damagedKinds(link, c.logLink)) {
+        auto shows = [&](uint16_t word, double bit) {
+            return (word == uint16_t(-1) || shown(d100, wordAt(link)) == word) && (bit < 0 || shown(m13, bitAt(link)) == bit);
+        };
+        for (const DamagedKind &kind : damagedKinds(link, c.logLink, *slaves[link], shows)) {
             for (int d = 0; d < DamagingBridge::kDamages; ++d) {
                 const auto how = DamagingBridge::Damage(d);
                 SCOPED_TRACE(std::string(kind.name) + ", " + DamagingBridge::name(how));
                 lines[link].damageNext(kind.pick, how);
-                if (kind.touched) {
-                    // The writer sets what the device does not hold yet.
-                    slaves[link]->setReg(dRegister(link, 100), 0);
-                    slaves[link]->setCoil(link == 0 ? 30013 : 13, false);
-                    ASSERT_TRUE(waitFor([&] { return shown(d100, wordAt(link)) == 0 && shown(m13, bitAt(link)) == 0; },
-                                        kFreshMs));
-                    tap(kind.writer.x(), kind.writer.y());
-                }
+                if (kind.send)
+                    kind.send();
                 ASSERT_TRUE(waitFor([&] { return lines[link].damageDone(); }, 10000)) << "the request never came";
-                if (kind.touched) {
-                    const bool word = kind.writer == wordWriterAt(link);
-                    EXPECT_TRUE(waitFor([&] {
-                        return word ? slaves[link]->reg(dRegister(link, 100)) == kWrittenWord
-                                    : slaves[link]->coil(link == 0 ? 30013 : 13);
-                    }, kFreshMs)) << "the write never landed";
+                if (kind.landed) {
+                    EXPECT_TRUE(waitFor(kind.landed, kFreshMs)) << "the write never landed";
                     // A write whose reply did not come is sent again: the line has gone on to
                     // other requests once that is done.
                     EXPECT_TRUE(waitFor([&] { return !kind.pick(lines[link].lastRequest()); }, kFreshMs));
