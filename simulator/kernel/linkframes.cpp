@@ -202,6 +202,7 @@ void Link_ResetRequest(LinkChannel &link)
     link.state.frameKind = 0;
     link.state.splitPending = 0;
     link.state.groupRead = 0;
+    Link_HistoryReadEnded(link);
     Link_DataTransQueue(link).count = 0;
 }
 

@@ -211,7 +211,36 @@ void Link_SendHistoryRead(LinkChannel &link)
         return;
     }
     Link_SendReadFrame(link);
+    // A frame that did not go out, or that awaits no reply, brings no sample: waiting for one
+    // would hold the log, and on COM1 the screen, for good.
+    if (r.readReplyAwaited != 1) {
+        Collect_Settings[0] = 0;
+        return;
+    }
+    link.state.historyRead = 1;
     Collect_Settings[0] = HISTORY_SAMPLE_SENT;
+}
+
+void Link_HistoryReadEnded(LinkChannel &link)
+{
+    LinkState &st = link.state;
+    if (!st.historyRead)
+        return;
+    st.historyRead = 0;
+    if (Collect_Settings[0] != HISTORY_SAMPLE_SENT || Collect_Settings[68] != link.number) {
+        st.sampleRefused = 0;  // the sample was appended
+        return;
+    }
+    // The read ended without the sample (a reply the driver refused, a request dropped): the
+    // sample is asked again, as many times as the link tries a silent request, and then given
+    // up, so that a register that is always refused cannot keep the link from its other work.
+    const uint8_t tries = Link_Settings(link).retries;
+    if (++st.sampleRefused < (tries > 1 ? tries : 1)) {
+        Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+        return;
+    }
+    st.sampleRefused = 0;
+    Collect_Settings[0] = 0;
 }
 
 uint32_t Link_FxWidenCount(uint32_t first, uint32_t count)

@@ -39,6 +39,8 @@ struct LinkState {
     uint8_t itemRead;        // the request holds a data-transmission read
     uint8_t blockRead;       // the request holds a macro variable read
     uint8_t groupRead;       // the request holds a read of the data group display's list
+    uint8_t historyRead;     // the request holds the data log's sample read
+    uint8_t sampleRefused;   // reads of the data log's current sample that ended without it
     uint8_t scanPassDone;    // COM1: one pass over the screen's address table is done
     uint8_t blockToggle;     // macro variable reads and address-table reads alternate
     uint16_t readPosition;   // next address-table entry of the read cycle

@@ -338,6 +338,8 @@ void Link_ErrorPause(LinkChannel &link)
     // link's sample goes on as it was.
     if (Collect_Settings[68] == link.number)
         Collect_Settings[0] = 0;
+    link.state.historyRead = 0;
+    link.state.sampleRefused = 0;
 }
 
 void Link_OnTimeout(LinkChannel &link)
@@ -354,8 +356,11 @@ void Link_OnTimeout(LinkChannel &link)
     r.restartReply = 0;
     r.handshakeNeeded = 1;
     link.state.frameKind = 0;
-    if (isType(s, 2, 1) || isType(s, 4, 5))
-        r.replyLength[0] = 0;
+    if (isType(s, 2, 1) || isType(s, 4, 5)) {
+        r.replyLength[0] = 0;  // the request is dropped: no reply of it comes
+        link.state.groupRead = 0;
+        Link_HistoryReadEnded(link);
+    }
     const bool retriesLeft = r.timeouts < s.retries;
     if (retriesLeft || (link.number == 2 && link.state.timeoutRun < 3)) {
         ++link.state.timeoutRun;
@@ -425,6 +430,12 @@ void Link_HandleReply(LinkChannel &link)
         MacroVar_RefreshRequest = 1;
     if (r.operation == REQ_BATCH_READ && r.frameIndex >= r.replyLength[0])
         uploadBatchEnded(link);
+    if (!framesRemain(r)) {
+        // The request is over, whatever its reply was: a read the driver refused leaves none of
+        // its sources waiting, and its flags do not pass to the next request's reply.
+        link.state.groupRead = 0;
+        Link_HistoryReadEnded(link);
+    }
     finishReply(link);
 }
 

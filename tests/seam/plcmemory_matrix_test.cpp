@@ -18,6 +18,7 @@
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
 #include "alarms.h"
 #include "clocksync.h"
+#include "damagingbridge.h"
 #include "datagroup.h"
 #include "dialog.h"
 #include "history.h"
@@ -56,6 +57,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -531,6 +533,27 @@ void placeNumeric(CompileFixture &f, const Area &area, const PlcAddr &at, QPoint
     display->setPos(display->pos() + QPointF(to) - display->sceneBoundingRect().topLeft());
 }
 
+// One recipe group of the two words kRecipe (or the one 32-bit value they make) at `at`, written
+// and read there.
+RecipeInfo twoWordRecipe(const PlcAddr &at, bool pair)
+{
+    RecipeInfo recipe;
+    recipe.bUse = true;
+    recipe.bWRecipeToPlc = true;
+    recipe.bRRecipeFromPlc = true;
+    recipe.bRaddrSameWaddr = true;
+    recipe.sRecipeName = QStringLiteral("R");
+    recipe.nRecipeLen = pair ? 1 : 2;
+    recipe.nRecipeTotalNum = 1;
+    recipe.nDataType = pair ? 1 : 0;
+    recipe.sWRecipeAddr = at;
+    recipe.sRRecipeAddr = at;
+    recipe.sRecipeNames = {QStringLiteral("G0")};
+    recipe.sRecipeRows = {pair ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
+                               : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
+    return recipe;
+}
+
 // The item that shows the area (a lamp for bits, a numeric display for words) at `lamp`, and the
 // one that writes `written` to it (a bit switch that sets, a word switch with a constant) at
 // `writer` when the area can be written.
@@ -705,21 +728,7 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
         }
 
         // The recipe: one group of two values, down to the area and up from it.
-        RecipeInfo recipe;
-        recipe.bUse = true;
-        recipe.bWRecipeToPlc = true;
-        recipe.bRRecipeFromPlc = true;
-        recipe.bRaddrSameWaddr = true;
-        recipe.sRecipeName = QStringLiteral("R");
-        recipe.nRecipeLen = isPair(area) ? 1 : 2;
-        recipe.nRecipeTotalNum = 1;
-        recipe.nDataType = isPair(area) ? 1 : 0;
-        recipe.sWRecipeAddr = areaAddr(area, 2, w.link);
-        recipe.sRRecipeAddr = areaAddr(area, 2, w.link);
-        recipe.sRecipeNames = {QStringLiteral("G0")};
-        recipe.sRecipeRows = {isPair(area) ? QStringList{QString::number(uint32_t(kRecipe[1]) << 16 | kRecipe[0])}
-                                           : QStringList{QString::number(kRecipe[0]), QString::number(kRecipe[1])}};
-        data.recipes = {recipe};
+        data.recipes = {twoWordRecipe(areaAddr(area, 2, w.link), isPair(area))};
 
         // The data log: one channel on the area, every second, of the area's type.
         data.dataLogs[0].channels[0].nDataType = isPair(area) ? 1 : 0;
@@ -923,9 +932,9 @@ private:
 
 // Compiles the project `build` makes with the real main window and compile; false with the
 // compile's output when it did not succeed.
-::testing::AssertionResult compiled(SimWorkDir &dir, const std::function<void(CompileFixture &)> &build)
+::testing::AssertionResult compiled(SimWorkDir &dir, const QSize &panel, const std::function<void(CompileFixture &)> &build)
 {
-    CompileFixture f(1, QString::fromStdString(dir.path()));
+    CompileFixture f(1, QString::fromStdString(dir.path()), panel);
     build(f);
     if (::testing::Test::HasFatalFailure())
         return ::testing::AssertionFailure() << "the project was not built";
@@ -939,6 +948,11 @@ private:
     if (!f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         return ::testing::AssertionFailure() << output();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult compiled(SimWorkDir &dir, const std::function<void(CompileFixture &)> &build)
+{
+    return compiled(dir, QSize(CompileFixture::kWidth, CompileFixture::kHeight), build);
 }
 
 } // namespace
@@ -1296,6 +1310,8 @@ struct LinePeer {
 // The display of a device's D100 and the lamp of its M13, one column per link.
 QPoint wordAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 40); }
 QPoint bitAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 100); }
+QPoint wordWriterAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 260); }
+QPoint bitWriterAt(int linkIndex) { return QPoint(20 + 230 * linkIndex, 370); }
 const Area kShownWord{"D", "100", reg(0)};
 const Area kShownBit{"M", "13", coil(0), false};
 
@@ -1320,6 +1336,9 @@ Window countOver(const ModbusSlave &peer, double seconds, const std::function<bo
     return {(peer.requests() - before) / elapsed, held};
 }
 
+// The share of its request rate a line keeps whatever the other line does.
+constexpr double kLineKept = 0.9;
+
 bool noticeUp()
 {
     return MessageWindow_Flag == 1 && MessageTitle && std::string(MessageTitle) == "Communicate Error";
@@ -1330,6 +1349,72 @@ bool noticeNames(int port)
 {
     const std::string text = MessageText ? MessageText : "";
     return text.find("com" + std::to_string(port) + "\nStop Bit:") != std::string::npos;
+}
+
+// The panel with both links: on each device a display of D100 and a lamp of M13 (with a switch
+// that writes each when `writers`), a timed transfer of two words every second from the Tessmar
+// D30 to the Sorvik D40, and a data log every second on D200 of link `logLink`'s device.
+// The features a project has once, on the data log's device: a recipe of two words from D140,
+// the panel's clock written to D150 on a rise of one bit and read from D160 on a rise of
+// another, and the PLC-control record on D180.
+constexpr int kDamagedRecipe = 140, kDamagedClockWrite = 150, kDamagedClockRead = 160, kDamagedControl = 180;
+
+struct TwoLinkPorts {
+    int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
+};
+
+::testing::AssertionResult compiledTwoLinks(SimWorkDir &dir, const QSize &panel, const TwoLinkPorts &ports,
+                                            bool writers = false, int logLink = 0)
+{
+    static const char *const names[2] = {"TES", "SOR"};
+    const int stations[2] = {kTessmarStation, kSorvikStation};
+    return compiled(dir, panel, [&](CompileFixture &f) {
+        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        historysim::dropStandInItem(f);
+        QVector<LinkInfo> &links = f.window->sys_param->links;
+        ASSERT_GE(links.size(), 2);
+        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
+        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
+        ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
+        const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
+        const Area word{"D", "100", reg(0), writers}, bit{"M", "13", coil(0), writers};
+        for (int i = 0; i < 2; ++i) {
+            ProtocolInfo p = device(*byLink[i]);
+            p.deviceName = QString::fromLatin1(names[i]);
+            p.commSetting1 = stations[i];
+            links[i].protocols = {p};
+            links[i].portIndex = ports.port[i] - 1;
+            placeDisplayAndWriter(f, word, linkDeviceAddr(i, names[i], "D", 100, true), wordAt(i), wordWriterAt(i),
+                                  kWrittenWord);
+            placeDisplayAndWriter(f, bit, linkDeviceAddr(i, names[i], "M", 13, false), bitAt(i), bitWriterAt(i), 1);
+        }
+        f.window->project_data->dataTrans = {
+            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
+        f.window->project_data->dataLogs = {historysim::everySecond(
+            linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
+        if (!writers)
+            return;
+        auto at = [&](int n, int length = 1) {
+            PlcAddr a = linkDeviceAddr(logLink, names[logLink], "D", n, true);
+            a.nLength = length;
+            refreshAddrText(a);
+            return a;
+        };
+        ProjectSysData &data = *f.window->project_data;
+        data.recipes = {twoWordRecipe(at(kDamagedRecipe, 2), false)};
+        ClockSetting &clock = data.clock;
+        clock.bWriteToPLC = true;
+        clock.write.nTriggerType = 1;
+        clock.write.sAddr = at(kDamagedClockWrite);
+        clock.write.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockWriteBit);
+        clock.bReadFromPLC = true;
+        clock.read.nTriggerType = 1;
+        clock.read.nDataLen = 7;
+        clock.read.sAddr = at(kDamagedClockRead);
+        clock.read.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockReadBit);
+        data.plcControl.bCtlSceneSwitch = true;
+        data.plcControl.sSwitchSceneAddr = at(kDamagedControl);
+    });
 }
 
 struct TwoLinkCase {
@@ -1379,36 +1464,7 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
 
     SimWorkDir dir;
     OnlineRun run;
-    {
-        CompileFixture f(1, QString::fromStdString(dir.path()), c.panel);
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-        historysim::dropStandInItem(f);
-        QVector<LinkInfo> &links = f.window->sys_param->links;
-        ASSERT_GE(links.size(), 2);
-        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
-        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
-        ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
-        const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
-        for (int i = 0; i < 2; ++i) {
-            ProtocolInfo p = device(*byLink[i]);
-            p.deviceName = QString::fromLatin1(peers[i].device);
-            p.commSetting1 = stations[i];
-            links[i].protocols = {p};
-            links[i].portIndex = peers[i].port - 1;
-            placeDisplayAndWriter(f, kShownWord, linkDeviceAddr(i, peers[i].device, "D", 100, true), wordAt(i),
-                                  QPoint(), 0);
-            placeDisplayAndWriter(f, kShownBit, linkDeviceAddr(i, peers[i].device, "M", 13, false), bitAt(i),
-                                  QPoint(), 0);
-        }
-        f.window->project_data->dataTrans = {
-            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
-        f.window->project_data->dataLogs = {
-            historysim::everySecond(linkDeviceAddr(0, "TES", "D", 200, true), {QStringLiteral("T1")})};
-        ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-        ASSERT_TRUE(f.waitForCompile());
-        ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-            << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    }
+    ASSERT_TRUE(compiledTwoLinks(dir, c.panel, {peers[0].port, peers[1].port}));
     const LinePeer &onCom1 = peers[0].port == 1 ? peers[0] : peers[1];
     const LinePeer &onCom2 = peers[0].port == 2 ? peers[0] : peers[1];
     Com2Line com2(onCom2.line.simulatorPath());
@@ -1425,14 +1481,9 @@ TEST_P(TwoLinkOutage, ASilentLinkHoldsBackNoOtherLinkAndRaisesItsOwnNotice)
     constexpr double kWindow = 8.0;
     // A line held back by the silent one would wait out that link's time-outs (two tries of
     // 300 ms) for each request of its own: under two requests a second. Its own rate is some
-    // thirty or forty. The silent link's retries and its notice take their share of the one
-    // kernel, so the line makes some fifteen percent fewer requests meanwhile and for a while
-    // after, and a busy machine moves the rate by half from one window to the next. The line
-    // keeps its rate when it makes a quarter of its requests before the outage, and four a second
-    // at the least.
-    constexpr double kKept = 0.25;
-    constexpr double kLeastRate = 4.0;
-    auto kept = [&](double before) { return std::max(kKept * before, kLeastRate); };
+    // thirty or forty, and the silent link takes nothing of it: the line keeps its rate when it
+    // makes nine tenths of its requests before the outage.
+    auto kept = [&](double before) { return kLineKept * before; };
     for (int silent = 0; silent < 2; ++silent) {
         const int other = 1 - silent;
         ModbusSlave &quiet = *peers[silent].slave, &going = *peers[other].slave;
@@ -1488,3 +1539,355 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, TwoLinkOutage,
                          ::testing::Values(TwoLinkCase{"TessmarOnCom2_800x480", 2, QSize(800, 480)},
                                            TwoLinkCase{"TessmarOnCom1_480x272", 1, QSize(480, 272)}),
                          [](const ::testing::TestParamInfo<TwoLinkCase> &info) { return std::string(info.param.name); });
+
+// ---- a damaged line ----------------------------------------------------------------------------
+
+namespace {
+
+// The Modbus places of the two devices: the Tessmar D n at register 40000 + n, the Sorvik D n at
+// register n.
+int dRegister(int linkIndex, int n)
+{
+    return linkIndex == 0 ? 40000 + n : n;
+}
+
+bool isWrite(uint8_t function)
+{
+    return function == 5 || function == 6 || function == 15 || function == 16;
+}
+
+// A request kind of the two-link panel, on the link that sends it: the request the line picks
+// for the damage, what makes the panel send it (none: it sends it by itself) and, for a write,
+// that it has landed.
+struct DamagedKind {
+    const char *name;
+    DamagingBridge::Pick pick;
+    std::function<void()> send;
+    std::function<bool()> landed;
+};
+
+
+// A rise of a clock trigger bit, once the clock's step has seen it low.
+void risingBit(int bit, const std::function<double()> &seen)
+{
+    Memory_WriteBit(uint32_t(bit), 0);
+    waitFor([&] { return seen() == 0.0; }, 8000);
+    Memory_WriteBit(uint32_t(bit), 1);
+}
+
+std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
+                                      const std::function<bool(uint16_t, double)> &shows)
+{
+    using R = DamagingBridge::Request;
+    const int d100 = dRegister(link, 100);
+    const int m13 = link == 0 ? 30013 : 13;
+    auto wordWrite = [=, &peer] {
+        peer.setReg(d100, 0);
+        waitFor([&] { return shows(0, -1); }, 8000);
+        tap(wordWriterAt(link).x(), wordWriterAt(link).y());
+    };
+    auto bitWrite = [=, &peer] {
+        peer.setCoil(m13, false);
+        waitFor([&] { return shows(uint16_t(-1), 0); }, 8000);
+        tap(bitWriterAt(link).x(), bitWriterAt(link).y());
+    };
+    std::vector<DamagedKind> kinds = {
+        {"screen word read", [=](const R &r) { return r.function == 3 && r.address == d100; }, {}, {}},
+        {"screen bit read", [](const R &r) { return r.function == 1; }, {}, {}},
+        {"word write", [=](const R &r) { return isWrite(r.function) && r.function != 5 && r.address == d100; },
+         wordWrite, [=, &peer] { return peer.reg(d100) == kWrittenWord; }},
+        {"bit write", [](const R &r) { return r.function == 5 || r.function == 15; }, bitWrite,
+         [=, &peer] { return peer.coil(m13); }},
+    };
+    if (link == 0)
+        kinds.push_back({"transfer read", [](const R &r) { return r.function == 3 && r.address == dRegister(0, 30); },
+                         {}, {}});
+    else
+        kinds.push_back({"transfer write", [](const R &r) { return isWrite(r.function) && r.address == dRegister(1, 40); },
+                         {}, {}});
+    if (link != logLink)
+        return kinds;
+    auto at = [=](int n) { return dRegister(link, n); };
+    kinds.push_back({"data-log sample", [=](const R &r) { return r.function == 3 && r.address == at(200); }, {}, {}});
+    kinds.push_back({"PLC-control read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedControl); },
+                     {}, {}});
+    kinds.push_back({"recipe download", [=](const R &r) { return isWrite(r.function) && r.address == at(kDamagedRecipe); },
+                     [=, &peer] {
+                         peer.setReg(at(kDamagedRecipe), 0);
+                         peer.setReg(at(kDamagedRecipe + 1), 0);
+                         Recipe_TransferStep();
+                     },
+                     [=, &peer] {
+                         return peer.reg(at(kDamagedRecipe)) == kRecipe[0] && peer.reg(at(kDamagedRecipe + 1)) == kRecipe[1];
+                     }});
+    kinds.push_back({"clock write", [=](const R &r) { return isWrite(r.function) && r.address == at(kDamagedClockWrite); },
+                     [=, &peer] {
+                         peer.setReg(at(kDamagedClockWrite), 0xFFFF);
+                         risingBit(kClockWriteBit, [] { return double(PlcClock_Settings.prevWriteTrigger); });
+                     },
+                     [=, &peer] {
+                         uint16_t panel[7];
+                         Clock_PanelWords(panel);
+                         return peer.reg(at(kDamagedClockWrite)) == panel[0];
+                     }});
+    kinds.push_back({"clock read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedClockRead); },
+                     [=, &peer] {
+                         for (int i = 0; i < 7; ++i)
+                             peer.setReg(at(kDamagedClockRead + i), kPlcClock[i]);
+                         risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
+                     },
+                     {}});
+    return kinds;
+}
+
+struct DamagedLineCase {
+    const char *name;
+    int tessmarPort;  // the port of link 0; link 1 takes the other
+    int logLink;      // the link the data log reads from
+};
+
+void PrintTo(const DamagedLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedLine : public ::testing::TestWithParam<DamagedLineCase>
+{
+};
+
+// Notes whether the communication-error notice ever showed while it runs.
+class NoticeWatch
+{
+public:
+    NoticeWatch()
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                if (CommError_Pending != 0 || noticeUp())
+                    m_seen = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~NoticeWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false}, m_seen{false};
+};
+
+// The two devices' lines, each damaging what it is told to, and their libmodbus slaves.
+struct DamagedLines {
+    DamagingBridge lines[2];
+    std::unique_ptr<ModbusSlave> slaves[2];
+    ::testing::AssertionResult start()
+    {
+        const int stations[2] = {kTessmarStation, kSorvikStation};
+        for (int i = 0; i < 2; ++i) {
+            if (!lines[i].ok())
+                return ::testing::AssertionFailure() << "no line";
+            slaves[i] = std::make_unique<ModbusSlave>(lines[i].peerPath(), stations[i]);
+            if (!slaves[i]->start())
+                return ::testing::AssertionFailure() << slaves[i]->error();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+}  // namespace
+
+// One damaged reply stops nothing. On the two-link panel the line of each link in turn damages
+// one reply of each of its request kinds in each way a line damages a reply; after each, every
+// reader of that link shows what its device holds now and the data log takes it, well within
+// the link's tries and its error pause; the other line keeps its rate meanwhile; and no notice
+// comes, since a refused reply is dropped and a missing one is answered when it is sent again.
+TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
+{
+    const DamagedLineCase &c = GetParam();
+    const int ports[2] = {c.tessmarPort, 3 - c.tessmarPort};
+    DamagedLines damagedLines;
+    ASSERT_TRUE(damagedLines.start());
+    DamagingBridge (&lines)[2] = damagedLines.lines;
+    std::unique_ptr<ModbusSlave> (&slaves)[2] = damagedLines.slaves;
+    uint16_t next = 500;
+    // What device i holds for its readers: D100 for the display, M13 for the lamp, D200 for the
+    // log; and the Tessmar's D30 and D31 for the transfer, which both links carry.
+    auto hold = [&](int i) {
+        ++next;
+        slaves[i]->setReg(dRegister(i, 100), next);
+        slaves[i]->setCoil(i == 0 ? 30013 : 13, next % 2 != 0);
+        slaves[i]->setReg(dRegister(i, 200), next);
+        slaves[0]->setReg(dRegister(0, 30), next);
+        slaves[0]->setReg(dRegister(0, 31), uint16_t(next + 1));
+        return next;
+    };
+    // Every reader of link i shows what `v` put there: the display, the lamp, the log's newest
+    // sample when it reads this link, and the transfer through both links.
+    const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    auto fresh = [&](int i, uint16_t v) {
+        if (shown(d100, wordAt(i)) != v || shown(m13, bitAt(i)) != double(v % 2))
+            return false;
+        if (c.logLink == i) {
+            const uint32_t n = History_Count();
+            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+                return false;
+        }
+        return slaves[1]->reg(dRegister(1, 40)) == v && slaves[1]->reg(dRegister(1, 41)) == uint16_t(v + 1);
+    };
+    auto state = [&](int i) {
+        const uint32_t n = History_Count();
+        return "display " + std::to_string(shown(d100, wordAt(i))) + ", lamp " + std::to_string(shown(m13, bitAt(i))) +
+               ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
+               ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
+    };
+    for (int i = 0; i < 2; ++i)
+        hold(i);
+
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}, true, c.logLink));
+    const DamagingBridge &onCom1 = ports[0] == 1 ? lines[0] : lines[1];
+    const DamagingBridge &onCom2 = ports[0] == 2 ? lines[0] : lines[1];
+    Com2Line com2(onCom2.simulatorPath());
+    run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    for (int i = 0; i < 2; ++i) {
+        const uint16_t v = hold(i);
+        ASSERT_TRUE(waitFor([&] { return fresh(i, v); }, 10000)) << state(i);
+    }
+
+    // A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
+    // dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
+    // and the transfer runs once a second. A busy machine may double all of it.
+    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    for (int link = 0; link < 2; ++link) {
+        const int other = 1 - link;
+        SCOPED_TRACE(std::string(link == 0 ? "Tessmar" : "Sorvik") + " on COM" + std::to_string(ports[link]));
+        ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+        const double before = countOver(*slaves[other], 8.0).rate;
+        const int otherBefore = slaves[other]->requests();
+        const auto from = Clock::now();
+        NoticeWatch watch;
+        auto shows = [&](uint16_t word, double bit) {
+            return (word == uint16_t(-1) || shown(d100, wordAt(link)) == word) && (bit < 0 || shown(m13, bitAt(link)) == bit);
+        };
+        for (const DamagedKind &kind : damagedKinds(link, c.logLink, *slaves[link], shows)) {
+            for (int d = 0; d < DamagingBridge::kDamages; ++d) {
+                const auto how = DamagingBridge::Damage(d);
+                SCOPED_TRACE(std::string(kind.name) + ", " + DamagingBridge::name(how));
+                lines[link].damageNext(kind.pick, how);
+                if (kind.send)
+                    kind.send();
+                ASSERT_TRUE(waitFor([&] { return lines[link].damageDone(); }, 10000)) << "the request never came";
+                if (kind.landed) {
+                    EXPECT_TRUE(waitFor(kind.landed, kFreshMs)) << "the write never landed";
+                    // A write whose reply did not come is sent again: the line has gone on to
+                    // other requests once that is done.
+                    EXPECT_TRUE(waitFor([&] { return !kind.pick(lines[link].lastRequest()); }, kFreshMs));
+                }
+                const uint16_t v = hold(link);
+                EXPECT_TRUE(waitFor([&] { return fresh(link, v); }, kFreshMs)) << state(link) << ", the device holds " << v;
+            }
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        const double during = (slaves[other]->requests() - otherBefore) / seconds;
+        EXPECT_GE(during, kLineKept * before) << "the other line's rate while this one was damaged; before " << before;
+        EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
+    }
+    EXPECT_TRUE(run.stop());
+    EXPECT_EQ(slaves[0]->foreignRequests(), 0);
+    EXPECT_EQ(slaves[1]->foreignRequests(), 0);
+}
+
+// Each device on each port, the data log on each link.
+INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
+                         ::testing::Values(DamagedLineCase{"TessmarOnCom1_LogOnTessmar", 1, 0},
+                                           DamagedLineCase{"TessmarOnCom1_LogOnSorvik", 1, 1},
+                                           DamagedLineCase{"TessmarOnCom2_LogOnTessmar", 2, 0},
+                                           DamagedLineCase{"TessmarOnCom2_LogOnSorvik", 2, 1}),
+                         [](const ::testing::TestParamInfo<DamagedLineCase> &info) { return std::string(info.param.name); });
+
+// Run by hand (--gtest_also_run_disabled_tests): the 800x480 two-link panel, the Tessmar on
+// COM2, against lines that damage one reply in fifty, the kinds of damage in turn, for two
+// minutes. Prints each line's rate before and during, the replies damaged, the log's samples
+// against the seconds and the looks at which a display was not fresh.
+TEST(DamagedLineSoak, DISABLED_OneReplyInFiftyDamagedForTwoMinutes)
+{
+    const int ports[2] = {2, 1};
+    DamagedLines damagedLines;
+    ASSERT_TRUE(damagedLines.start());
+    DamagingBridge (&lines)[2] = damagedLines.lines;
+    std::unique_ptr<ModbusSlave> (&slaves)[2] = damagedLines.slaves;
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}));
+    Com2Line com2(lines[0].simulatorPath());
+    run.start(dir, lines[1].simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    const Area d100{"D", "100", reg(0)};
+    uint16_t v = 100;
+    auto hold = [&] {
+        ++v;
+        for (int i = 0; i < 2; ++i)
+            slaves[i]->setReg(dRegister(i, 100), v);
+        slaves[0]->setReg(dRegister(0, 200), v);
+        slaves[0]->setReg(dRegister(0, 30), v);
+        slaves[0]->setReg(dRegister(0, 31), uint16_t(v + 1));
+    };
+    auto fresh = [&] {
+        const uint32_t n = History_Count();
+        return shown(d100, wordAt(0)) == v && shown(d100, wordAt(1)) == v && n > 0 &&
+               History_ChannelValue(0, n - 1, 0) == v && slaves[1]->reg(dRegister(1, 40)) == v;
+    };
+    hold();
+    ASSERT_TRUE(waitFor(fresh, 10000));
+    double before[2];
+    {
+        const int r0 = slaves[0]->requests(), r1 = slaves[1]->requests();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        before[0] = (slaves[0]->requests() - r0) / 10.0;
+        before[1] = (slaves[1]->requests() - r1) / 10.0;
+    }
+    for (DamagingBridge &l : lines)
+        l.damageEvery(50);
+    const int r[2] = {slaves[0]->requests(), slaves[1]->requests()};
+    const uint32_t samples = History_Count();
+    const auto from = Clock::now();
+    int stale = 0, looks = 0;
+    NoticeWatch watch;
+    while (Clock::now() - from < std::chrono::seconds(120)) {
+        hold();
+        // Each value is shown everywhere within the time a damaged reply may cost a link.
+        ++looks;
+        if (!waitFor(fresh, 5000))
+            ++stale;
+        std::this_thread::sleep_until(from + std::chrono::seconds(2 * looks));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    const double during[2] = {(slaves[0]->requests() - r[0]) / seconds, (slaves[1]->requests() - r[1]) / seconds};
+    const uint32_t taken = History_Count() - samples;
+    std::printf("Tessmar line (COM2): %.1f requests/s before, %.1f during, %d replies damaged\n", before[0], during[0],
+                lines[0].damaged());
+    std::printf("Sorvik line (COM1): %.1f requests/s before, %.1f during, %d replies damaged\n", before[1], during[1],
+                lines[1].damaged());
+    std::printf("data log: %u samples in %.1f s; %d of %d looks not fresh; notice %s\n", taken, seconds, stale, looks,
+                watch.seen() ? "shown" : "never shown");
+    // A reply that never comes whole is known only by its time-out: the line waits that out for
+    // each of them and keeps its rate for the rest of the time.
+    for (int i = 0; i < 2; ++i) {
+        using D = DamagingBridge::Damage;
+        const int missing = lines[i].damaged(D::CutShort) + lines[i].damaged(D::TooLong) +
+                            lines[i].damaged(D::Exception) + lines[i].damaged(D::Noise);
+        const double waited = missing * 0.3;
+        std::printf("line %d: %d replies waited out, %.1f s; %.1f requests/s in the rest of the time\n", i, missing,
+                    waited, during[i] * seconds / (seconds - waited));
+        EXPECT_GE(during[i] * seconds / (seconds - waited), kLineKept * before[i]);
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_GE(double(taken), seconds - 2.0);
+    EXPECT_FALSE(watch.seen());
+    EXPECT_TRUE(run.stop());
+}

@@ -32,12 +32,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <poll.h>
 #include <string>
@@ -733,14 +735,137 @@ TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
     putU32Raw(Collect_Settings + 76, 500);
     Link_Turn(Com1_Link);
     EXPECT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
-    // Until the sample is taken, COM1 reads no screen address.
-    run(Com1_Link, 4);
+    // While the sample is out (its reply not come yet), COM1 reads no screen address.
+    run(Com1_Link, 4, false);
     expectBuilds(Com1_Link, {{'R', 500, 3}});
     EXPECT_EQ(fake().builds(Com1_Link).size(), 1u);
     Collect_Settings[0] = 0;
     run(Com1_Link, 2);
     expectBuilds(Com1_Link, {{'R', 500, 3}, {'R', 5, 1}});
     std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+}
+
+// Every request kind on either link, its reply refused by the driver's check (a bad sum, another
+// station's or another function's reply all look alike to the link): the reply is dropped, the
+// request ends, no source waits on it, and the link reads its screen again at once. Only the
+// recipe upload reports it, since a batch that does not come whole ends the upload.
+TEST_F(LinkEngine, ARefusedReplyOfAnyRequestKindLeavesNothingWaitingOnEitherLink)
+{
+    auto planRead = [](int link, uint8_t kind, uint32_t address) {
+        AddrParaEntry e{};
+        e.area = 'D';
+        e.link = uint8_t(link);
+        e.kind = kind;
+        e.station = 1;
+        e.count = 1;
+        e.address = address;
+        AddrTable_Append(e);
+    };
+    auto clockOn = [](PlcClockDirection &d, int link, uint32_t address) {
+        d.link = uint8_t(link);
+        d.area = 'D';
+        d.station = 1;
+        d.address = address;
+        d.wordCount = 7;
+    };
+    Bytes recipe = recipeFile(1, 1, 0, 3, {"G0"});
+    recipe[4] = recipe[5] = 1;
+    recipe[33] = recipe[69] = 'D';
+    putU32(recipe, 40, 40);
+    putU32(recipe, 76, 200);
+    auto loadRecipe = [&](int link) {
+        recipe[32] = recipe[68] = uint8_t(link);
+        dir.write("compile/Recipe.dat", recipe);
+        Recipe_Load();
+    };
+    struct Kind {
+        const char *name;
+        std::function<void(int)> start;
+        std::function<bool(int)> waits;
+        bool reported;
+    };
+    const std::vector<Kind> kinds = {
+        {"screen read", [](int) {}, [](int) { return false; }, false},
+        {"alarm bits read", [&](int l) { planRead(l, REQ_READ_ALARM_BITS, 700); }, [](int) { return false; }, false},
+        {"trend read", [&](int l) { planRead(l, REQ_READ_TREND, 710); }, [](int) { return false; }, false},
+        {"alarm words read", [&](int l) { planRead(l, REQ_READ_ALARM_WORDS, 720); }, [](int) { return false; }, false},
+        {"PLC-control read", [&](int l) { planRead(l, REQ_READ_PLC_CONTROL, 730); }, [](int) { return false; }, false},
+        {"data-log sample",
+         [](int l) {
+             Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+             Collect_Settings[1] = 1;
+             Collect_Settings[68] = uint8_t(l);
+             Collect_Settings[69] = 'D';
+             Collect_Settings[70] = 1;
+             putU32Raw(Collect_Settings + 76, 500);
+         },
+         [](int) { return Collect_Settings[0] != 0; }, false},
+        {"transfer read", [](int l) { DataTrans_QueueRead(l, DataTransRead{'D', 1, 600, 2, 0}); },
+         [](int l) { return Link_DataTransQueue(Link_Channel(l)).count > 0; }, false},
+        {"word write", [](int l) { queueWrite(l, 7); }, [](int l) { return WriteQueue_ForLink(l)->count > 0; }, false},
+        {"clock write",
+         [&](int l) {
+             clockOn(PlcClock_Settings.write, l, 300);
+             Clock_WriteToPlc();
+         },
+         [](int) { return PlcClock_Settings.writePending != 0; }, false},
+        {"clock read",
+         [&](int l) {
+             clockOn(PlcClock_Settings.read, l, 310);
+             Clock_ReadFromPlc();
+         },
+         [](int) { return PlcClock_Settings.readPending != 0; }, false},
+        {"recipe download",
+         [&](int l) {
+             loadRecipe(l);
+             Recipe_TransferStep();
+         },
+         [](int) { return Recipe_Image[1] != 0; }, false},
+        {"recipe upload",
+         [&](int l) {
+             loadRecipe(l);
+             Recipe_RequestUpload();
+         },
+         [](int) { return Recipe_Image[1] != 0; }, true},
+    };
+    Com2_Stations.stations[0] = 512 + 1;
+    Com2_Stations.count = 1;
+    Station_LoadTable();
+    for (int number : {1, 2}) {
+        LinkChannel &link = Link_Channel(number);
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) + " on COM" + std::to_string(number));
+            Link_ResetAll();
+            Link_ResetQueues();
+            WriteQueue_Reset();
+            fake().reset();
+            clearPlan();
+            std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+            PlcClock_Settings = PlcClockSettings{};
+            addPlanEntry('D', uint8_t(number), 1, 1, 5);
+            kind.start(number);
+            // Every frame of the first turns gets a reply of the full length that fails the check.
+            for (int t = 0; t < 12; ++t) {
+                Link_Turn(link);
+                const PlcRequest &r = link.request;
+                if (r.readReplyAwaited || r.writeReplyAwaited) {
+                    const uint8_t refused[6] = {'X', 0, 0, 0, 0, 0};
+                    Link_OnReceive(link, refused, int(sizeof refused));
+                }
+            }
+            EXPECT_FALSE(kind.waits(number)) << "a source still waits on the refused reply";
+            EXPECT_EQ(link.request.busy, 0);
+            EXPECT_EQ(CommError_Pending != 0, kind.reported);
+            fake().reset();
+            run(link, 3);
+            const std::vector<FakeDriverCall> b = fake().builds(link);
+            EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const FakeDriverCall &c) {
+                return c.operation == REQ_READ && c.address == 5;
+            })) << "the screen is not read: " << ops(b);
+        }
+    }
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    PlcClock_Settings = PlcClockSettings{};
 }
 
 // One link silent, the other answering: the silent link's data log sample, out on its line
