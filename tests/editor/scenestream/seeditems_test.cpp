@@ -54,19 +54,16 @@ TEST(FuzzSeedItems, EachSeedReadsBackThroughTheProjectLibraryAndClipboardReaders
         ASSERT_EQ(project.TopItems().size(), 1);
         EXPECT_EQ(SceneItemRecords::recordCode(project.TopItems().first()), seed.code);
 
-        // The function selector is a project's own: the library and clipboard readers refuse it.
-        const bool projectOnly = seed.code == KIND_FUNC_SELECT;
         TvnDrawScene library;
         TvnDataStream libraryIn(bytes);
         library.loadScene(libraryIn, &library);
-        EXPECT_EQ(libraryIn.status() == QDataStream::Ok, !projectOnly);
+        EXPECT_EQ(libraryIn.status(), QDataStream::Ok);
 
         QList<QGraphicsItem *> pasted;
         QString error;
         TvnDrawScene target;
         fake.sceneList = {&target};
-        EXPECT_EQ(ItemClipboardPayload::read(ItemClipboardPayload::write(scene.TopItems()), &target, pasted, &error),
-                  !projectOnly)
+        EXPECT_TRUE(ItemClipboardPayload::read(ItemClipboardPayload::write(scene.TopItems()), &target, pasted, &error))
             << qPrintable(error);
         fake.sceneList.clear();
         qDeleteAll(pasted);
