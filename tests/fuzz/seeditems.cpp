@@ -12,6 +12,7 @@
 #include "itemtypeid.h"
 #include "qarcbasicitem.h"
 #include "qarcitem.h"
+#include "qdropdownattr.h"
 #include "qelipsebasicitem.h"
 #include "qelipseitem.h"
 #include "qfoldlinebasicitem.h"
@@ -133,6 +134,9 @@ const QList<SeedItem> &seedItems()
         composite("flow-block", KIND_FLOW_BLOCK),
         composite("animation", KIND_ANIMATION),
         composite("keyboard", KIND_KEYBOARD),
+        // Written under 27, which the readers take as the history data display: no reader makes
+        // the button, so it is made here as its constructor leaves it.
+        {"function-select", KIND_FUNC_SELECT, [] { return new QDropdownAttr(); }},
         composite("static-text", KIND_STATIC_TEXT),
         composite("recipe-select", KIND_RECIPE_SELECT),
         composite("scale", KIND_SCALE),
@@ -164,9 +168,9 @@ QList<int> readableItemCodes()
                         FreeLineBasicItemType, LineCircleBasicItemType, RoundedRectBasicType,
                         ArcBasicItemType};
     for (int code = 0; code < QGraphicsItem::UserType + 2000; ++code) {
-        // The older codes of the group, the rotary button, the data display and the history
-        // data display read into the same class as the kind; no writer of those items writes them.
-        if (code == ItemGroupType || code == KIND_ROTARY_ALT || code == KIND_DATA_DISPLAY_ALT || code == KIND_FUNC_SELECT)
+        // The older codes of the group, the rotary button and the data display read into the
+        // same class as the kind; no writer writes them.
+        if (code == ItemGroupType || code == KIND_ROTARY_ALT || code == KIND_DATA_DISPLAY_ALT)
             continue;
         std::unique_ptr<QItemGroup> made(ItemKindRegistry::makeComposite(code));
         if (made && !codes.contains(code))
