@@ -515,7 +515,7 @@ void MainWindow::createopenprodlg(QString path)
     }
     picture_lib_dir = QStringLiteral("/home");
     TvnDataStream in(&file);
-    auto refuse = [&](ProjectFile::ReadResult result) {
+    auto refuse = [&](ProjectFile::ReadResult result, const QString &detail = QString()) {
         switch (result) {
         case ProjectFile::ReadResult::NewerVersion:
             showBox(this, QMessageBox::Information, pickText("错误", "Error"),
@@ -533,7 +533,8 @@ void MainWindow::createopenprodlg(QString path)
         default: // a wrong header or a damaged file
             showBox(this, QMessageBox::Information, pickText("错误", "Error"),
                     pickText("不是*.xdh支持的文件格式，或者工程文件已损坏",
-                             "No*.xdhSupport file format,perhaps project file have destroy"),
+                             "No*.xdhSupport file format,perhaps project file have destroy")
+                        + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail),
                     pickText("确定", "OK"));
             break;
         }
@@ -618,7 +619,7 @@ void MainWindow::createopenprodlg(QString path)
     result = ProjectFile::readScenes(in, version, *sys_param, read, logo);
     if (result != ProjectFile::ReadResult::Ok) {
         file_version = ProjectVersion::kCurrent;
-        refuse(result);
+        refuse(result, result == ProjectFile::ReadResult::Damaged ? TvnDrawScene::sceneLoadError() : QString());
         return;
     }
     qDebug() << "loadLibrary start";

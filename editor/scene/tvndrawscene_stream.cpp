@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include "itemtypeid.h"
+#include "language.h"
 #include "loadshape.h"
 #include "qarcitem.h"
 #include "qelipseitem.h"
@@ -159,6 +160,17 @@ QDataStream &readRun(QDataStream &in, TvnDrawScene *scene, SceneItemRecords::Rea
         scene->addItemEx(item, z);
         if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
             base->showLockMark(lockMarkRect(item).topLeft(), scene, !movable);
+    }
+    // Records the run promised but the data does not hold are items lost, not an end.
+    if (count > 0 && in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadPastEnd);
+    if (in.status() != QDataStream::Ok) {
+        // There is no length to a record: one that its class reads short or long shows as a
+        // next record that makes no sense, and the whole screen is refused by its name.
+        const QString cause = SceneItemRecords::error().isEmpty()
+            ? pickText("画面数据不完整或已损坏。", "The screen's data is cut short or damaged.")
+            : SceneItemRecords::error();
+        SceneItemRecords::setError(pickText("画面“%1”：%2", "Screen \"%1\": %2").arg(scene->m_sName, cause));
     }
     return in;
 }

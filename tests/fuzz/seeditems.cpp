@@ -12,6 +12,7 @@
 #include "itemtypeid.h"
 #include "qarcbasicitem.h"
 #include "qarcitem.h"
+#include "qdropdownattr.h"
 #include "qelipsebasicitem.h"
 #include "qelipseitem.h"
 #include "qfoldlinebasicitem.h"
@@ -133,7 +134,9 @@ const QList<SeedItem> &seedItems()
         composite("flow-block", KIND_FLOW_BLOCK),
         composite("animation", KIND_ANIMATION),
         composite("keyboard", KIND_KEYBOARD),
-        composite("function-select", KIND_FUNC_SELECT),
+        // Written under 27, which the readers take as the history data display: no reader makes
+        // the button, so it is made here as its constructor leaves it.
+        {"function-select", KIND_FUNC_SELECT, [] { return new QDropdownAttr(); }},
         composite("static-text", KIND_STATIC_TEXT),
         composite("recipe-select", KIND_RECIPE_SELECT),
         composite("scale", KIND_SCALE),

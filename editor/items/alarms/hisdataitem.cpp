@@ -338,6 +338,8 @@ void QHistoryDataShowAttr::load(QDataStream &stream)
 }
 
 namespace {
-// Screens, groups and the clipboard make the item from the kind it is stored under.
-const CompositeKindRegistration<QHistoryDataShowAttr> kQHistoryDataShowAttrKind({KIND_HIS_DATA});
+// Screens, groups and the clipboard make the item from the kind it is stored under. Files of
+// other writers store the display under 27 as well, the number the function selection button
+// reports as its kind; no reader makes a function selection button from a stored record.
+const CompositeKindRegistration<QHistoryDataShowAttr> kQHistoryDataShowAttrKind({KIND_FUNC_SELECT, KIND_HIS_DATA});
 } // namespace

@@ -1,5 +1,6 @@
 #include "packedpictures.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSvgRenderer>
 
@@ -7,6 +8,9 @@ namespace PackedPictures {
 
 bool loadsAsPicture(const QString &path)
 {
+    // A file that is gone is no picture of any kind; the vector reader would only complain.
+    if (!QFileInfo(path).isFile())
+        return false;
     return !QImageReader(path).read().isNull() || QSvgRenderer(path).isValid();
 }
 

@@ -1,6 +1,7 @@
 #include "qitemgroup.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSvgItem>
 #include <QSvgRenderer>
@@ -46,11 +47,36 @@ bool isVectorPicture(const QGraphicsItem *item)
 
 // Scales a vector picture so that it covers the given size; one that did not load has no
 // size and is left unscaled.
+bool isStoredArea(const QRectF &area)
+{
+    for (qreal v : {area.x(), area.y(), area.width(), area.height()})
+        if (!qIsFinite(v) || qAbs(v) > 65535)
+            return false;
+    return area.width() >= 0 && area.height() >= 0;
+}
+
 void coverSize(QGraphicsSvgItem *svg, qreal width, qreal height)
 {
     const QRectF own = svg->sceneBoundingRect();
     if (own.width() > 0 && own.height() > 0)
         svg->setTransform(QTransform::fromScale(width / own.width(), height / own.height()), true);
+}
+
+// The vector picture of the file, covering the area (one a page holds). A picture whose file
+// is gone keeps the place it had, showing nothing, so that the item's area and its next save
+// stay as they were; the file is then not handed to the vector reader, which would only
+// complain.
+QGraphicsSvgItem *vectorPicture(const QString &path, const QRectF &area)
+{
+    auto *svg = QFileInfo(path).isFile() ? new QGraphicsSvgItem(path) : new QGraphicsSvgItem();
+    if (!svg->renderer()->isValid()) {
+        const QString blank = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'/>")
+                                  .arg(qMax(1, qRound(area.width())))
+                                  .arg(qMax(1, qRound(area.height())));
+        svg->setSharedRenderer(new QSvgRenderer(blank.toUtf8(), svg));
+    }
+    coverSize(svg, area.width(), area.height());
+    return svg;
 }
 
 TextPart *asText(QGraphicsItem *item)
@@ -112,10 +138,8 @@ QGraphicsItem *QItemGroup::Clone()
                 made = group->Clone();
         } else if (isVectorPicture(child)) {
             copy->setPicPath(getPicPath());
-            auto *svg = new QGraphicsSvgItem(getPicPath());
+            auto *svg = vectorPicture(getPicPath(), child->sceneBoundingRect());
             svg->setZValue(child->zValue());
-            const QRectF area = child->sceneBoundingRect();
-            coverSize(svg, area.width(), area.height());
             svg->setPos(child->scenePos());
             made = svg;
         }
@@ -210,18 +234,20 @@ void QItemGroup::load(QDataStream &stream)
             QStringList ids;
             stream >> path >> z >> area >> pos >> visible >> tag;
             readTextList(stream, ids);
-            setPicPath(path);
-            auto *svg = new QGraphicsSvgItem(path);
-            svg->setZValue(z);
-            // A picture whose file is gone keeps the place it had, showing nothing, so that the
-            // item's area and its next save stay as they were.
-            if (!svg->renderer()->isValid()) {
-                const QString blank = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'/>")
-                                          .arg(qMax(1, qRound(area.width())))
-                                          .arg(qMax(1, qRound(area.height())));
-                svg->setSharedRenderer(new QSvgRenderer(blank.toUtf8(), svg));
+            // The area sizes the picture and, for a missing file, its placeholder: no page is
+            // larger than 65535 pixels, so a larger, negative or not finite area is damage.
+            if (stream.status() != QDataStream::Ok)
+                return;
+            if (!isStoredArea(area)) {
+                g_loadError = pickText("图元数据中的矢量图区域无效，读取已停止。",
+                                       "The item data holds a vector picture with an impossible area; "
+                                       "reading stopped.");
+                stream.setStatus(QDataStream::ReadCorruptData);
+                return;
             }
-            coverSize(svg, area.width(), area.height());
+            setPicPath(path);
+            auto *svg = vectorPicture(path, area);
+            svg->setZValue(z);
             svg->setPos(pos);
             svg->setVisible(visible);
             svg->setData(ItemTagKey, int(tag));

@@ -1,5 +1,4 @@
 // The function selection button: its stream, copy, captions, addresses and drop-down look.
-#include "itemkindregistry.h"
 #include "qdropdownattr.h"
 
 #include <QDataStream>
@@ -300,8 +299,3 @@ void QDropdownAttr::buildParts(const QColor &backColor, qint16 alpha)
     addToGroup(fold);
     m_pLine = fold;
 }
-
-namespace {
-// Screens, groups and the clipboard make the item from the kind it is stored under.
-const CompositeKindRegistration<QDropdownAttr> kQDropdownAttrKind({KIND_FUNC_SELECT});
-} // namespace

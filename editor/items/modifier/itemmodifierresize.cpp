@@ -90,9 +90,22 @@ void ItemModifier::resizeBy(double requested, bool height)
         case QGraphicsSvgItem::Type:
             m_item->setTransform(QTransform::fromScale(sx, sy), true);
             break;
-        case ItemGroupType:
-            resizeItemGroup(dynamic_cast<QItemGroup *>(m_item), R, sx, sy, 5);
+        case ItemGroupType: {
+            auto *group = dynamic_cast<QItemGroup *>(m_item);
+            resizeItemGroup(group, R, sx, sy, 5);
+            // Parts that keep their pen width do not grow with the group, so its bounds miss
+            // the requested size by a fraction of a pixel, and a size typed and undone would
+            // not come back: a few more steps, each nearer 1, bring the bounds to it.
+            for (int step = 0; group && step < 8; ++step) {
+                const QRectF now = m_item->sceneBoundingRect();
+                const double reached = height ? now.height() : now.width();
+                if (!(reached > 0) || qAbs(reached - requested) <= 1e-9 * requested)
+                    break;
+                const double g = requested / reached;
+                resizeItemGroup(group, now, height ? 1.0 : g, height ? g : 1.0, 5);
+            }
             break;
+        }
         default:
             break;
         }

@@ -3,7 +3,9 @@
 #include "qvaluedlg.h"
 #include "ui_qvaluedlg.h"
 
+#include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTabWidget>
 
 #include "colortext.h"
@@ -109,6 +111,7 @@ void QValueDlg::bindPreview(DataDisplayItem *item)
 void QValueDlg::initDialog(DataDisplayItem *copy)
 {
     if (!copy) {
+        m_bNewItem = true;
         m_pShowDlg->init(nullptr);
         m_pBaseDlg->init(nullptr);
         m_numeric.nReserved1 = m_ascii.nReserved1 = m_dateTime.nReserved1 = 1;
@@ -229,6 +232,35 @@ void QValueDlg::onDrawSence(const QString &key)
     if (m_pItem && !text.isEmpty())
         m_pItem->m_text = text;
     applyTextAlpha();
+    fitPreviewText();
+}
+
+void QValueDlg::fitPreviewText()
+{
+    // The text is drawn within its box: a date and time wider than the new item's box showed
+    // cut at both ends. The box grows to the text, and the view shows the whole item however
+    // wide it is. An item being edited keeps the size the user gave it.
+    if (!m_bNewItem || m_nKind != 2 || !m_pItem || !m_pModifier)
+        return;
+    auto *text = dynamic_cast<QSimpleTextItem *>(m_pItem->getTextItem());
+    if (!text || text->type() != SimpleTextItemType)
+        return;
+    const QFontMetrics metrics(text->getFont());
+    int needed = 0;
+    for (const QString &line : text->getText().split(QLatin1Char('\n')))
+        needed = qMax(needed, metrics.horizontalAdvance(line));
+    needed += 4; // the text is set a little in from the box's edges
+    const double shown = text->sceneBoundingRect().width();
+    if (needed > shown)
+        m_pModifier->setWidth(m_pItem->sceneBoundingRect().width() + needed - shown);
+    QGraphicsView *view = ui->MainView;
+    const QRectF area = m_pItem->sceneBoundingRect();
+    // The scene's own rectangle follows its items only later; the view shows this item.
+    view->setSceneRect(area);
+    view->resetTransform();
+    if (area.width() > view->viewport()->width() || area.height() > view->viewport()->height())
+        view->fitInView(area, Qt::KeepAspectRatio);
+    view->centerOn(area.center());
 }
 
 void QValueDlg::applyTextAlpha()

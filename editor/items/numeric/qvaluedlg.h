@@ -49,12 +49,14 @@ private:
     void bindPreview(DataDisplayItem *item);
     void buildDefaultItem(const QString &text);
     QString valueText(int kind, bool input) const;
+    void fitPreviewText();
     void applyTextAlpha();
 
     DataDisplayItem *m_pItem = nullptr;
     QGraphicsScene *m_pScene = nullptr;
     ItemModifier *m_pModifier = nullptr;
     bool m_bInit = false;
+    bool m_bNewItem = false;
     int m_nKind = 0;
     ValueDisplayPara m_numeric;
     AsciiDisplayPara m_ascii;

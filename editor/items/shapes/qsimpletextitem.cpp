@@ -64,9 +64,26 @@ void QSimpleTextItem::setText(const QString &text)
     refresh();
 }
 
+namespace {
+
+// The largest text the font size fields offer. A stored font beyond it is drawn at it: drawn
+// as stored, a size of tens of thousands of pixels makes the glyph cache ask for gigabytes.
+constexpr int kMaxFontPixels = 256;
+
+void holdFontSize(QFont &font)
+{
+    if (font.pixelSize() > kMaxFontPixels)
+        font.setPixelSize(kMaxFontPixels);
+    else if (font.pixelSize() <= 0 && font.pointSizeF() > kMaxFontPixels)
+        font.setPointSizeF(kMaxFontPixels);
+}
+
+} // namespace
+
 void QSimpleTextItem::setFontSize(int pixelSize)
 {
-    m_font.setPixelSize(pixelSize);
+    // Items set their texts' sizes from their own stored records as well as from the dialogs.
+    m_font.setPixelSize(qMin(pixelSize, kMaxFontPixels));
     refresh();
 }
 
@@ -359,6 +376,7 @@ QDataStream &operator>>(QDataStream &in, QSimpleTextItem *item)
         interval = 0;
     }
 
+    holdFontSize(item->m_font);
     item->prepareGeometryChange();
     item->m_rect = rect;
     item->m_alignCode = align;

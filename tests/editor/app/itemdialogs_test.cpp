@@ -299,9 +299,10 @@ TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEvery
         EXPECT_EQ(window->undo_stack->count(), steps + 4);
         for (int i = 0; i < 4; ++i)
             window->undo_stack->undo();
+        // Exactly where it was: a drop-down once came back a fraction of a pixel wider.
         const std::array<double, 4> back = figures(item->sceneBoundingRect()), was = figures(placedAt);
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(back[i], was[i], 1.0) << "figure " << i << " after the undo steps";
+            EXPECT_NEAR(back[i], was[i], 1e-6) << "figure " << i << " after the undo steps";
         screen->clearSelection();
     }
 }

@@ -354,7 +354,7 @@ TEST(ItemStream, OlderKindCodesReadTheFamilyTheyName)
         {44, KIND_ROTARY},
         {43, KIND_ASCII},
         {43, KIND_NUMERIC},
-        {27, KIND_FUNC_SELECT},
+        {27, KIND_HIS_DATA},
         {32, KIND_HIS_DATA},
         {65559, KIND_GROUP},
     };

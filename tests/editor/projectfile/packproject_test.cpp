@@ -471,6 +471,52 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     EXPECT_TRUE(stored(art + "secret.gif"));
 }
 
+// Qt's messages of one category, gathered while the object lives.
+class CategoryMessages
+{
+public:
+    explicit CategoryMessages(const char *category) : m_category(category)
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&CategoryMessages::handle);
+    }
+    ~CategoryMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_current && context.category && QByteArray(context.category) == s_current->m_category)
+            s_current->lines << text;
+        else if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, text);
+    }
+    static inline CategoryMessages *s_current = nullptr;
+    QByteArray m_category;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A GIF display whose file is gone is packed as it stands, its reference kept, and its file is
+// not handed to the vector reader, which only complained on the error output.
+TEST_F(PackedProjectWindow, AGifWhoseFileIsGoneIsPackedWithoutTheVectorReader)
+{
+    openProjectWithPictures();
+    const QString gone = dir.path() + "/art/items/gone.gif";
+    ASSERT_FALSE(QFile::exists(gone));
+    auto *animation = new QStaticPictureItem;
+    animation->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    animation->m_sGifPath = gone;
+    w->scenes.first()->addItemEx(animation, 10);
+    CategoryMessages svg("qt.svg");
+    ASSERT_TRUE(w->packProject(program + "/out.tvr"));
+    EXPECT_EQ(animation->m_sGifPath, gone);
+    EXPECT_TRUE(svg.lines.isEmpty()) << qPrintable(svg.lines.join('\n'));
+}
+
 } // namespace
 
 // The families that show a picture of the custom library are packed with a copy of it; the

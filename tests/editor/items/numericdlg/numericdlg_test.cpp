@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -693,4 +695,40 @@ TEST_F(NumericDialog, DisplaysInsideAGroupAreReadBackWhole)
         EXPECT_EQ(read->nDisplayType, made[i]->nDisplayType);
         EXPECT_EQ(recordBytes(*read), recordBytes(*made[i])) << i;
     }
+}
+
+// A new date and time display shows its whole text in the preview: its box grows to the text,
+// where "YYYY/MM/DD" once showed as "YYY/MM/I" and "HH:MM:SS" as "HH:MM:S".
+TEST_F(NumericDialog, TheDateTimePreviewShowsItsWholeText)
+{
+    QValueDlg dialog(nullptr);
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    dialog.show();
+    base->m_timeInputBtn->click();
+    const auto textFits = [&dialog]() -> testing::AssertionResult {
+        auto *text = dynamic_cast<QSimpleTextItem *>(dialog.previewItem()->getTextItem());
+        if (!text)
+            return testing::AssertionFailure() << "no text";
+        const int needed = QFontMetrics(text->getFont()).horizontalAdvance(text->getText());
+        const double box = text->sceneBoundingRect().width();
+        if (box < needed)
+            return testing::AssertionFailure() << qPrintable(text->getText()) << " needs " << needed << " in " << box;
+        // The view shows the whole item.
+        QGraphicsView *view = dialog.ui->MainView;
+        const QRect shown = view->mapFromScene(dialog.previewItem()->sceneBoundingRect()).boundingRect();
+        if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
+            return testing::AssertionFailure() << qPrintable(text->getText()) << " beyond the view " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << view->viewport()->width() << "x" << view->viewport()->height();
+        return testing::AssertionSuccess();
+    };
+    EXPECT_EQ(dialog.previewItem()->getText(), QStringLiteral("YYYY/MM/DD"));
+    EXPECT_TRUE(textFits());
+    base->m_TimeckBox->click();
+    base->m_DateckBox->click();
+    base->m_TimecbBox->setCurrentIndex(base->m_TimecbBox->findText(QStringLiteral("HH:MM:SS")));
+    EXPECT_EQ(base->m_ShowlineEdit->text(), QStringLiteral(" HH:MM:SS"));
+    EXPECT_TRUE(textFits());
+    base->m_DateckBox->click();
+    base->m_WeekckBox->click();
+    EXPECT_EQ(base->m_ShowlineEdit->text(), QStringLiteral("YYYY/MM/DD (Mon) HH:MM:SS"));
+    EXPECT_TRUE(textFits());
 }
