@@ -138,7 +138,8 @@ void storeDataGroupValues(const LinkChannel &link)
     const int format = trendFormat(a.u8(176));
     if (format < 0)
         return;
-    const bool wide = format >= 5;
+    // A value takes two elements of a word area, one of an area of 32-bit elements.
+    const bool wide = Link_ElementsPerValue(Link_Settings(link).plcType, r.area, format >= 5) == 2;
     const int64_t first = a.u32(272);
     const int n = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES;
     for (int64_t w = r.address; w < int64_t(r.address) + r.count; ++w) {
