@@ -64,14 +64,14 @@ int valueWords(const DataTransEntry &e)
     return e.dataType == 2 ? 2 : 1;
 }
 
-int elementsPerValue(int link, char area, const DataTransEntry &e)
-{
-    return Link_ElementsPerValue(settingsOf(link).plcType, uint8_t(area), e.dataType == 2);
-}
-
 int elementWords(int link, char area)
 {
     return Link_ElementWords(settingsOf(link).plcType, uint8_t(area));
+}
+
+int elementsPerValue(int link, char area, const DataTransEntry &e)
+{
+    return e.dataType == 2 && elementWords(link, area) == 1 ? 2 : 1;
 }
 
 // Whole values one read or write of the link carries on the area: the link's block length in

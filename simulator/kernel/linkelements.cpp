@@ -115,9 +115,16 @@ int64_t Link_AreaFirstElement(int plcType, uint8_t area)
     return Link_FourByteModbusArea(plcType, area) ? 200 : 0;
 }
 
-int Link_ElementsPerValue(int plcType, uint8_t area, bool wideValue)
+int Link_ElementsPerValue(int plcType, int subtype, uint8_t area, bool wideValue)
 {
-    return wideValue && Link_ElementWords(plcType, area) == 1 ? 2 : 1;
+    if (Link_FourByteModbusArea(plcType, area) || Link_CountPerElement(plcType, subtype, area) == 2)
+        return 1;
+    return wideValue ? 2 : 1;
+}
+
+int Link_CountPerElement(int plcType, int subtype, uint8_t area)
+{
+    return Link_IsFxGroup(plcType, subtype) && area == 'x' ? 2 : 1;
 }
 
 uint16_t Link_DriverReadCount(int plcType, uint8_t area, int operation, int64_t address,

@@ -138,11 +138,14 @@ void storeDataGroupValues(const LinkChannel &link)
     const int format = trendFormat(a.u8(176));
     if (format < 0)
         return;
-    // A value takes two elements of a word area, one of an area of 32-bit elements.
-    const bool wide = Link_ElementsPerValue(Link_Settings(link).plcType, r.area, format >= 5) == 2;
+    // A value takes two elements of a word area, one of an area of 32-bit elements (whose count
+    // may still be in words: two a counter on the FX programming port).
+    const LinkSettings &s = Link_Settings(link);
+    const bool wide = Link_ElementsPerValue(s.plcType, s.plcSubtype, r.area, format >= 5) == 2;
     const int64_t first = a.u32(272);
     const int n = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES;
-    for (int64_t w = r.address; w < int64_t(r.address) + r.count; ++w) {
+    const int64_t elements = r.count / Link_CountPerElement(s.plcType, s.plcSubtype, r.area);
+    for (int64_t w = r.address; w < int64_t(r.address) + elements; ++w) {
         const int64_t k = w - first;
         if (k < 0 || (wide && k % 2 != 0))
             continue;

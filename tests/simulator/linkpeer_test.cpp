@@ -518,6 +518,37 @@ INSTANTIATE_TEST_SUITE_P(
                       WideGroupCell{200, 12, 3, 200}, WideGroupCell{244, 12, 3, 8},
                       WideGroupCell{253, 3, 3, 1}));
 
+// A data group of 32-bit values on the 32-bit counters of an FX3U programming port (area x,
+// element 0 is C200; the driver counts the area in words, four bytes a counter): each value is
+// its own counter's.
+TEST_F(OnlineSimulator, ADataGroupOnThirtyTwoBitCountersTakesOneCounterAValue)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    FxPortPlc plc(FxPortPlc::FX3U);
+    plc.setWord("D", 10, 5150);
+    constexpr int kValues = 10;
+    constexpr uint32_t kFrom = 13;  // C213
+    for (int i = 0; i < kValues + 4; ++i)
+        plc.setWord("CV32", 200 + int(kFrom) + i, uint32_t(0x00070000u + 100u * uint32_t(1 + i)));
+    plc.start(pty.masterFd());
+    Bytes group = dataGroup('x', kFrom, kValues, 30000.0);
+    group[176] = 3;  // unsigned 32-bit
+    startSimulator(pty.slavePath(), 4, 3, {numericDisplay('D', 10), group}, {addrParaEntry('D', 1, 10)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 5150.0; }, 8000)) << numericValue();
+    Memory_WriteBit(5, 1);
+    auto wrong = [] {
+        std::string s;
+        for (int i = 0; i < kValues; ++i)
+            if (DataGroupDisplay.values[i] != 100 * (1 + i))
+                s += " " + std::to_string(i) + ":" + std::to_string(DataGroupDisplay.values[i]);
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return wrong().empty(); }, 8000)) << "values not their own counter's:" << wrong();
+    EXPECT_EQ(CommError_Pending, 0);
+    plc.stop();
+}
+
 // Writes to the four-byte N registers as a transfer queues them, two words a register: sixteen
 // registers (one frame's worth, 32 words) and four more from N256 each reach their own
 // registers, and a single word reaches N250 alone; nothing beside them is written.
