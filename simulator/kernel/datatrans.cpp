@@ -92,27 +92,73 @@ void bitsToLink(const DataTransEntry &e)
     }
 }
 
-void wordsToLink(int link, char area, uint8_t station, uint32_t address, const uint16_t *words,
-                 int count)
+// Counts on a link's area are the driver's: elements of the area, each of which carries one word
+// of data, or two where the driver's elements are 32-bit registers. A value of the entry carries
+// one word, two for double words.
+int valueWords(const DataTransEntry &e)
 {
-    if (g_dataTransHooks.queueWordWrite)
-        g_dataTransHooks.queueWordWrite(link, area, station, address, words, count);
+    return e.dataType == 2 ? 2 : 1;
+}
+
+int elementWords(int link, char area)
+{
+    return Link_ElementWords(settingsOf(link).plcType, uint8_t(area));
+}
+
+int elementsPerValue(int link, char area, const DataTransEntry &e)
+{
+    return e.dataType == 2 && elementWords(link, area) == 1 ? 2 : 1;
+}
+
+// Whole values one read or write of the link carries on the area: the link's block length in
+// the area's elements, and no more than one write-queue entry's words.
+int valuesPerBlock(int link, char area, const DataTransEntry &e)
+{
+    int units = DataTrans_BlockLength(link);
+    const int words = elementWords(link, area);
+    if (units * words > DATA_TRANS_BLOCK_WRITE_MAX)
+        units = DATA_TRANS_BLOCK_WRITE_MAX / words;
+    return units / elementsPerValue(link, area, e);
+}
+
+// Values first .. first + values - 1 of the entry, `words` holding valueWords(e) words for each,
+// written to the destination link in writes of its block length; a 32-bit register takes a
+// 16-bit value with a high word of 0.
+void valuesToLink(const DataTransEntry &e, int first, const uint16_t *words, int values)
+{
+    if (!g_dataTransHooks.queueWordWrite)
+        return;
+    const int block = valuesPerBlock(e.destLink, e.destArea, e);
+    if (block <= 0)
+        return;
+    const int per = elementsPerValue(e.destLink, e.destArea, e);
+    const int wordsAt = per * elementWords(e.destLink, e.destArea);
+    const int carried = valueWords(e);
+    uint16_t out[DATA_TRANS_BLOCK_WRITE_MAX];
+    for (int v0 = 0; v0 < values; v0 += block) {
+        const int n = values - v0 < block ? values - v0 : block;
+        int k = 0;
+        for (int v = v0; v < v0 + n; ++v)
+            for (int w = 0; w < wordsAt && k < DATA_TRANS_BLOCK_WRITE_MAX; ++w)
+                out[k++] = w < carried ? words[v * carried + w] : 0;
+        g_dataTransHooks.queueWordWrite(e.destLink, e.destArea, e.destStation,
+                                        uint32_t(e.destAddress + (first + v0) * per), out, k);
+    }
 }
 
 // The words of internal memory written to a PLC in blocks of the link's block length.
 void wordsFromInternalToLink(const DataTransEntry &e)
 {
-    const int block = DataTrans_BlockLength(e.destLink);
-    if (block == 0)
+    const int block = valuesPerBlock(e.destLink, e.destArea, e);
+    if (block <= 0)
         return;
-    const int n = elements(e);
+    const int carried = valueWords(e);
     uint16_t words[DATA_TRANS_BLOCK_WRITE_MAX];
-    for (int start = 0; start < n; start += block) {
-        const int count = n - start < block ? n - start : block;
-        for (int i = 0; i < count; ++i)
-            words[i] = Memory_ReadWord(e.sourceArea, uint32_t(e.sourceAddress + start + i));
-        wordsToLink(e.destLink, e.destArea, e.destStation, uint32_t(e.destAddress + start), words,
-                    count);
+    for (int v0 = 0; v0 < e.count; v0 += block) {
+        const int n = e.count - v0 < block ? e.count - v0 : block;
+        for (int i = 0; i < n * carried; ++i)
+            words[i] = Memory_ReadWord(e.sourceArea, uint32_t(e.sourceAddress + v0 * carried + i));
+        valuesToLink(e, v0, words, n);
     }
 }
 
@@ -127,14 +173,14 @@ void readsFromLink(const DataTransEntry &e, int index)
                                    uint32_t(e.sourceAddress), (e.count + 7) / 8, index);
         return;
     }
-    const int block = DataTrans_BlockLength(e.sourceLink);
-    if (block == 0)
+    const int block = valuesPerBlock(e.sourceLink, e.sourceArea, e);
+    if (block <= 0)
         return;
-    const int n = elements(e);
-    for (int start = 0; start < n; start += block)
+    const int per = elementsPerValue(e.sourceLink, e.sourceArea, e);
+    for (int v0 = 0; v0 < e.count; v0 += block)
         g_dataTransHooks.queueRead(e.sourceLink, e.sourceArea, e.sourceStation,
-                                   uint32_t(e.sourceAddress + start),
-                                   n - start < block ? n - start : block, index);
+                                   uint32_t(e.sourceAddress + v0 * per),
+                                   (e.count - v0 < block ? e.count - v0 : block) * per, index);
 }
 
 uint16_t decodeWord(int link, const uint8_t *b)
@@ -247,26 +293,35 @@ void DataTrans_Schedule()
     }
 }
 
-void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int words,
+void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int count,
                               const uint8_t *reply)
 {
-    if (!validEntry(entry) || words <= 0)
+    if (!validEntry(entry) || count <= 0)
         return;
     const DataTransEntry e = DataTrans_Entry(entry);
-    const int block = DataTrans_BlockLength(link);
-    if (block == 0)
+    const int per = elementsPerValue(link, e.sourceArea, e);
+    const int stride = per * elementWords(link, e.sourceArea);  // reply words a value takes
+    const int carried = valueWords(e);
+    const int64_t offset = int64_t(requestAddress) - e.sourceAddress;
+    if (offset < 0 || offset % per != 0)
         return;
-    const int k = (int(requestAddress) - e.sourceAddress) / block;
-    const uint32_t to = uint32_t(e.destAddress + k * block);
-    const int count = words < DATA_TRANS_BLOCK_WRITE_MAX ? words : DATA_TRANS_BLOCK_WRITE_MAX;
+    const int first = int(offset / per);
+    int values = count / per;
+    if (values * carried > DATA_TRANS_BLOCK_WRITE_MAX)
+        values = DATA_TRANS_BLOCK_WRITE_MAX / carried;
+    if (values > e.count - first)
+        values = e.count - first;
+    if (values <= 0)
+        return;
     uint16_t decoded[DATA_TRANS_BLOCK_WRITE_MAX];
-    for (int i = 0; i < count; ++i)
-        decoded[i] = decodeWord(link, reply + 2 * i);
+    for (int v = 0; v < values; ++v)
+        for (int w = 0; w < carried; ++w)
+            decoded[v * carried + w] = decodeWord(link, reply + 2 * (v * stride + w));
     if (e.destLink == 0) {
-        for (int i = 0; i < count; ++i)
-            Memory_WriteWord(e.destArea, to + uint32_t(i), decoded[i]);
+        for (int i = 0; i < values * carried; ++i)
+            Memory_WriteWord(e.destArea, uint32_t(e.destAddress + first * carried + i), decoded[i]);
     } else if (e.destLink == 1 || e.destLink == 2) {
-        wordsToLink(e.destLink, e.destArea, e.destStation, to, decoded, count);
+        valuesToLink(e, first, decoded, values);
     }
 }
 
@@ -303,7 +358,7 @@ bool DataTrans_QueueBitWrite(int link, char area, uint8_t station, uint32_t addr
 }
 
 bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t address,
-                              const uint16_t *words, int count)
+                              const uint16_t *data, int count)
 {
     WriteQueue *q = WriteQueue_ForLink(link);
     if (!q || count <= 0 || count > DATA_TRANS_BLOCK_WRITE_MAX)
@@ -314,8 +369,8 @@ bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t add
     e.address = address;
     e.count = int16_t(count);
     for (int i = 0; i < count; ++i) {
-        e.data[2 * i] = uint8_t(words[i]);
-        e.data[2 * i + 1] = uint8_t(words[i] >> 8);
+        e.data[2 * i] = uint8_t(data[i]);
+        e.data[2 * i + 1] = uint8_t(data[i] >> 8);
     }
     // A word write carries its first byte as the bit value too, as every other writer does.
     e.bitValue = int8_t(e.data[0]);

@@ -21,7 +21,8 @@ struct DataTransHooks {
 extern DataTransHooks g_dataTransHooks;
 
 // The writes on the links' own write queues (entries of one bit, or of up to 32 words low byte
-// first); false when the queue is full.
+// first); false when the queue is full. A word write carries two words for each element of an
+// area whose elements are 32-bit registers: the link hands its driver the count in elements.
 bool DataTrans_QueueBitWrite(int link, char area, uint8_t station, uint32_t address,
                              uint8_t value);
 bool DataTrans_QueueWordWrite(int link, char area, uint8_t station, uint32_t address,
@@ -49,10 +50,10 @@ DataTransEntry DataTrans_Entry(int index);
 
 void DataTrans_Schedule();
 void DataTrans_Run(int index);
-// The reply of a data-transmission read on link 1 or 2, for the entry it was made for: words
-// (double words as twice the count) decoded by the replying link's byte order, or bits least
-// significant first.
-void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int words,
+// The reply of a data-transmission read on link 1 or 2, for the entry it was made for: `count`
+// elements of the area (a double word two elements of a word area, one of an area of 32-bit
+// registers) decoded by the replying link's byte order, or bits least significant first.
+void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int count,
                               const uint8_t *reply);
 void DataTrans_BitsFromReply(int link, int entry, int bits, const uint8_t *reply);
 struct LinkChannel;

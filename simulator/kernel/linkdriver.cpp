@@ -247,10 +247,18 @@ void Link_CallDriver(LinkChannel &link)
     const bool check = link.request.operation == REQ_CHECK_REPLY;
     if (!check)
         writeWordsInWireOrder(link);
+    // The driver reads every element the request names, whatever rule of its device it keeps;
+    // the request keeps its own count for the values taken from the reply.
+    const uint16_t count = link.request.count;
+    if (!check)
+        link.request.count = Link_DriverReadCount(s.plcType, link.request.area,
+                                                  link.request.operation, link.request.address,
+                                                  count);
     {
         std::lock_guard<std::mutex> lk(*d->lock);
         d->entry(link.number == 1 ? Com1_GetDriverBuffers : Com2_GetDriverBuffers);
     }
+    link.request.count = count;
     if (check)
         replyWordsInWireOrder(link);
 }

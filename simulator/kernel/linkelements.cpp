@@ -105,6 +105,38 @@ bool Link_FourByteModbusArea(int plcType, uint8_t area)
     return (plcType == 27 || plcType == 28) && area == 'N';
 }
 
+int Link_ElementWords(int plcType, uint8_t area)
+{
+    return Link_FourByteModbusArea(plcType, area) ? 2 : 1;
+}
+
+int64_t Link_AreaFirstElement(int plcType, uint8_t area)
+{
+    return Link_FourByteModbusArea(plcType, area) ? 200 : 0;
+}
+
+int Link_ElementsPerValue(int plcType, int subtype, uint8_t area, bool wideValue)
+{
+    if (Link_FourByteModbusArea(plcType, area) || Link_CountPerElement(plcType, subtype, area) == 2)
+        return 1;
+    return wideValue ? 2 : 1;
+}
+
+int Link_CountPerElement(int plcType, int subtype, uint8_t area)
+{
+    return Link_IsFxGroup(plcType, subtype) && area == 'x' ? 2 : 1;
+}
+
+uint16_t Link_DriverReadCount(int plcType, uint8_t area, int operation, int64_t address,
+                              uint16_t count)
+{
+    const bool plainRead = operation == 0 || (operation >= 10 && operation <= 13);
+    if (plainRead && Link_FourByteModbusArea(plcType, area) && address - 200 > 32 && count > 0 &&
+        count < 0xFFFF)
+        return uint16_t(count + 1);
+    return count;
+}
+
 uint8_t Link_AreaKind(uint8_t letter)
 {
     if (inSet(letter, "012CEFHIJKLMSTUVXYopqr"))

@@ -16,6 +16,21 @@ uint8_t Link_AreaKind(uint8_t letter);
 // The Modbus driver of types 27 and 28 counts each register of its N area as four data bytes
 // and unpacks it so.
 bool Link_FourByteModbusArea(int plcType, uint8_t area);
+// Words of panel data that one element of the area carries (two for those four-byte registers,
+// one elsewhere), and the first element the driver serves of it (N counts from 200).
+int Link_ElementWords(int plcType, uint8_t area);
+int64_t Link_AreaFirstElement(int plcType, uint8_t area);
+// The elements one value of a reader takes on the area: one where an element holds 32 bits (the
+// N registers above, the FX programming port's 32-bit counters x), else two for a 32-bit value
+// and one for a 16-bit one; and the units of a request's count one element takes (two words a
+// counter on the programming port, one elsewhere).
+int Link_ElementsPerValue(int plcType, int subtype, uint8_t area, bool wideValue);
+int Link_CountPerElement(int plcType, int subtype, uint8_t area);
+// The count to hand the driver for a plain read of `count` elements from `address` so that its
+// reply carries all of them: the Modbus driver of types 27 and 28 asks the device for one N
+// register fewer than its count from element 233 on.
+uint16_t Link_DriverReadCount(int plcType, uint8_t area, int operation, int64_t address,
+                              uint16_t count);
 int Link_BitGroupWidth(int plcType, uint8_t area, int subtype);
 // The FX2N and FX3U programming-port groups of a PLC type and subtype.
 bool Link_IsFxGroup(int plcType, int subtype);

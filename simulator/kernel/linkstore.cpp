@@ -138,10 +138,14 @@ void storeDataGroupValues(const LinkChannel &link)
     const int format = trendFormat(a.u8(176));
     if (format < 0)
         return;
-    const bool wide = format >= 5;
+    // A value takes two elements of a word area, one of an area of 32-bit elements (whose count
+    // may still be in words: two a counter on the FX programming port).
+    const LinkSettings &s = Link_Settings(link);
+    const bool wide = Link_ElementsPerValue(s.plcType, s.plcSubtype, r.area, format >= 5) == 2;
     const int64_t first = a.u32(272);
     const int n = a.u16(228) < DATA_GROUP_VALUES ? a.u16(228) : DATA_GROUP_VALUES;
-    for (int64_t w = r.address; w < int64_t(r.address) + r.count; ++w) {
+    const int64_t elements = r.count / Link_CountPerElement(s.plcType, s.plcSubtype, r.area);
+    for (int64_t w = r.address; w < int64_t(r.address) + elements; ++w) {
         const int64_t k = w - first;
         if (k < 0 || (wide && k % 2 != 0))
             continue;
@@ -182,6 +186,7 @@ void storeDataGroupTrigger(const LinkChannel &link)
 void Link_StoreTrendValues(const LinkChannel &link)
 {
     const PlcRequest &r = link.request;
+    const LinkSettings &s = Link_Settings(link);
     const int curves = Curve_Count < CURVE_TABLE_SIZE ? Curve_Count : CURVE_TABLE_SIZE;
     for (int c = 0; c < curves; ++c) {
         const uint8_t *e = Curve_Index[c];
@@ -197,7 +202,7 @@ void Link_StoreTrendValues(const LinkChannel &link)
             if (format < 0 || r.count != (wide ? 4 : 2) * channels)
                 continue;
             // Each channel holds two consecutive values, X and Y.
-            const uint32_t step = wide ? 2 : 1;
+            const uint32_t step = uint32_t(Link_ElementsPerValue(s.plcType, s.plcSubtype, r.area, wide));
             for (int j = 0; j < channels; ++j) {
                 for (int k = 0; k < 2; ++k) {
                     double v;
@@ -209,9 +214,11 @@ void Link_StoreTrendValues(const LinkChannel &link)
         }
         if (format < 0 || r.count != (wide ? 2 : 1) * channels)
             continue;
+        // A channel's value takes two elements of a word area, one of an area of 32-bit elements.
+        const uint32_t step = uint32_t(Link_ElementsPerValue(s.plcType, s.plcSubtype, r.area, wide));
         for (int j = 0; j < channels; ++j) {
             double v;
-            if (!Link_TakeWordValue(link, a.address + uint32_t(wide ? 2 * j : j), format, &v))
+            if (!Link_TakeWordValue(link, a.address + step * uint32_t(j), format, &v))
                 continue;
             const float f = float(v);
             std::memcpy(Curve_Samples[c][j], &f, sizeof f);

@@ -509,7 +509,10 @@ void Link_WriteQueueStep(LinkChannel &link)
         r.area = e.area;
         r.station = station;
         r.address = int32_t(e.address);
-        r.count = uint16_t(e.count);
+        // Writers count the words they carry; the driver counts elements of the area, of which
+        // a 32-bit register carries two words.
+        const int words = Link_ElementWords(s.plcType, e.area);
+        r.count = uint16_t(e.count > 0 ? (e.count + words - 1) / words : e.count);
         r.bitValue = e.bitValue;
         std::memcpy(r.writeData, e.data, sizeof r.writeData);
         std::memmove(&q->entries[0], &q->entries[1], sizeof q->entries[0] * size_t(q->count - 1));
@@ -908,7 +911,7 @@ void dataTransRead(LinkChannel &link)
         break;
     }
     case 1:
-    case 2:  // double words were asked for as twice as many words
+    case 2:  // double words were asked for as two elements of a word area
         DataTrans_WordsFromReply(link.number, index, uint32_t(r.address), r.count, link.replyBuffer);
         break;
     default: break;

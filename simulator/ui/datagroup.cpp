@@ -6,6 +6,7 @@
 #include "internalvalues.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
+#include "linkelements.h"
 #include "linkdriver.h"
 #include "memoryareas.h"
 #include "screens.h"
@@ -152,21 +153,36 @@ void DataGroup_PlanReads(int limit)
     const int64_t frame = Link_ReadUnitsPerFrame(link, a.u8(265));
     if (frame <= 0)
         return;
-    // The count is of values; a 32-bit value takes two words of the source.
+    // The count is of values; a 32-bit value takes two elements of a word area, one of an area
+    // whose elements are 32 bits wide.
     int64_t values = int32_t(a.u32(184));
     if (a.u32(196) == 1 && values > limit)
         values = limit;
     const uint8_t type = a.u8(176);
-    int64_t words = type == 1 || type == 3 || type == 5 || type == 6 ? 2 * values : values;
+    const LinkSettings &settings = link == 1 ? Com1_Settings : Com2_Settings;
+    const uint8_t area = a.u8(265);
+    const bool wide = type == 1 || type == 3 || type == 5 || type == 6;
+    int64_t elements = values * Link_ElementsPerValue(settings.plcType, settings.plcSubtype, area, wide);
     const int64_t first = a.u32(272);
-    const int64_t start = first - first % frame;
-    words += first - start;
+    // Reads start on a multiple of the frame, but never before the first element the driver
+    // serves of the area: it refuses a read from there.
+    int64_t start = first - first % frame;
+    const int64_t areaFirst = Link_AreaFirstElement(settings.plcType, area);
+    if (start < areaFirst)
+        start = first < areaFirst ? first : areaFirst;
+    elements += first - start;
+    // A read's length is in the driver's units, of which an element may take two: a read holds
+    // whole elements, as many as a frame's units carry.
+    const int unit = Link_CountPerElement(settings.plcType, settings.plcSubtype, area);
+    const int64_t perRead = frame / unit;
+    if (perRead <= 0)
+        return;
     // The list holds what it can; a longer range is cut at its end.
-    if (words > frame * DATA_GROUP_READS)
-        words = frame * DATA_GROUP_READS;
-    for (int64_t at = 0; at < words; at += frame) {
-        const int64_t length = words - at < frame ? words - at : frame;
-        list.reads[list.count++] = DataGroupRead{uint32_t(start + at), uint16_t(length)};
+    if (elements > perRead * DATA_GROUP_READS)
+        elements = perRead * DATA_GROUP_READS;
+    for (int64_t at = 0; at < elements; at += perRead) {
+        const int64_t length = elements - at < perRead ? elements - at : perRead;
+        list.reads[list.count++] = DataGroupRead{uint32_t(start + at), uint16_t(length * unit)};
     }
 }
 

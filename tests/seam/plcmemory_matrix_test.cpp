@@ -42,6 +42,7 @@
 
 #include "fxlinkstation.h"
 #include "fxportplc.h"
+#include "wideregisterslave.h"
 
 #include "datadisplayfixture.h"
 #include "datagroupgendlg.h"
@@ -663,6 +664,23 @@ int bitAlarmCount(const Area &a)
     return isBitArea(a) ? 3 : 16;
 }
 
+// A data group of kGroupValues values from `at`, read when its trigger bit rises, 32-bit or
+// 16-bit unsigned, its range up to kPlotTop.
+void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide)
+{
+    QDataGroup dialog(nullptr, f.window.get());
+    dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
+        ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
+    dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
+    dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))
+        ->setCurrentIndex(wide ? 3 : 2); // 32-bit unsigned, 16-bit unsigned
+    dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(kGroupValues);
+    dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
+    dialog.on_accept_clicked();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+}
+
 // Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
 void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wiring &w = kAloneOnCom1)
 {
@@ -735,17 +753,9 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
 
         // The data group: the area's value and the next, read when its trigger bit rises, of the
         // area's type, its range holding both.
-        QDataGroup dialog(nullptr, f.window.get());
-        dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
-            ->setText(QStringLiteral("LB%1").arg(kGroupTriggerBit));
-        dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(at.sText);
-        dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))
-            ->setCurrentIndex(isPair(area) ? 3 : 2); // 32-bit unsigned, 16-bit unsigned
-        dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(kGroupValues);
-        dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
-        dialog.on_accept_clicked();
-        ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-        ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+        placeDataGroup(f, at, isPair(area));
+        if (::testing::Test::HasFatalFailure())
+            return;
 
         // The PLC-control record (its addresses are words): the area's value is the screen to
         // show.
@@ -1891,3 +1901,158 @@ TEST(DamagedLineSoak, DISABLED_OneReplyInFiftyDamagedForTwoMinutes)
     EXPECT_FALSE(watch.seen());
     EXPECT_TRUE(run.stop());
 }
+
+// ---- the 32-bit N registers of the Tessmar map -------------------------------------------------
+
+namespace {
+
+// A Modbus slave of four-byte registers on a pseudo-terminal, as the devices of the Tessmar map
+// answer their N area: one 32-bit value a register, numbered by its Modbus address.
+class WideRegisterPeer : public Peer
+{
+public:
+    bool open()
+    {
+        if (!m_pty.isOpen())
+            return false;
+        m_slave.start(m_pty.masterFd());
+        return true;
+    }
+    ~WideRegisterPeer() override { m_slave.stop(); }
+    std::string simulatorPath() const override { return m_pty.slavePath(); }
+    void silence() override { m_slave.stop(); }
+    bool resume() override
+    {
+        m_slave.start(m_pty.masterFd());
+        return true;
+    }
+    // The register of element `element` of N.
+    uint32_t reg(int element) { return m_slave.registerAt(60000 + element); }
+    void setReg(int element, uint32_t v) { m_slave.setRegister(60000 + element, v); }
+    int refusedReads() const { return m_slave.refusedReads(); }
+
+protected:
+    bool bit(const std::string &, int) override { return false; }
+    void setBit(const std::string &, int, bool) override {}
+    uint16_t word(const std::string &, int) override { return 0; }
+    void setWord(const std::string &, int, uint16_t) override {}
+    uint32_t longWord(const std::string &, int n) override { return m_slave.registerAt(n); }
+    void setLongWord(const std::string &, int n, uint32_t v) override { m_slave.setRegister(n, v); }
+
+private:
+    PtyPair m_pty;
+    WideRegisterSlave m_slave{1};
+};
+
+// What the peer holds in element e of N: every byte e - 199, so that a value shows its own
+// register whatever its byte order, and a neighbour's value differs.
+uint32_t wideHeld(int element)
+{
+    return 0x01010101u * uint32_t(element - 199);
+}
+
+// The cell's register as the user types it.
+Area wideArea(const std::string &number, int element)
+{
+    return Area{"32CV", number.c_str(), Place{Place::Long, "reg", 60000 + element}};
+}
+
+// From the area's element of N: its display and a switch that writes a 32-bit constant to it, a
+// data group of kGroupValues values, a transfer of the register two on into internal memory
+// every period and one of internal memory into the register three on when a bit rises.
+void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
+{
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    wire(f, d, kAloneOnCom1);
+    historysim::dropStandInItem(f);
+    const PlcAddr at = areaAddr(area, 2);
+    placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
+                          uint32_t(kWrittenPair));
+    placeDataGroup(f, at, true);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    DataTransProperty in, out;
+    for (DataTransProperty *t : {&in, &out}) {
+        t->nDataType = 2;
+        t->nDataLen = 1;
+        t->nTriggerType = 0;
+        t->nTimeInterval = kTransferPeriod;
+    }
+    out.nTriggerType = 1;
+    out.sTriggerAddr = internalAddr(QStringLiteral("LB"), kTriggerBit);
+    in.sSrcAddr = shiftedAddr(at, 2);
+    in.sDestAddr = internalAddr(QStringLiteral("LW"), kSourceWord);
+    in.sDestAddr.nLength = 2;
+    out.sSrcAddr = internalAddr(QStringLiteral("LW"), kSinkWord);
+    out.sSrcAddr.nLength = 2;
+    out.sDestAddr = shiftedAddr(at, 3);
+    f.window->project_data->dataTrans = {in, out};
+}
+
+class TessmarWideRegisters : public ::testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+// Readers and writers on the 32-bit N registers from N200 to N255, the project compiled by the
+// real main window and compile, against a slave of four-byte registers: the data group reads
+// from where the driver serves the area and each of its values is its own register's (the last
+// ones too, above N232, where the driver asks the device for one register fewer than its count);
+// the display shows its register; the transfers carry one register a 32-bit value, into internal
+// memory and out of it, low word first; the switch's 32-bit write reaches its register alone.
+TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
+{
+    const int first = GetParam();
+    const std::string number = std::to_string(first);
+    const Area area = wideArea(number, first);
+    SCOPED_TRACE("N" + number);
+    const Driver &d = drivers().front();
+    ASSERT_STREQ(d.name, "Tessmar");
+    WideRegisterPeer peer;
+    ASSERT_TRUE(peer.open());
+    for (int e = 195; e <= 265; ++e)
+        peer.setReg(e, wideHeld(e));
+    WiredRun run(kAloneOnCom1, peer);
+    ASSERT_TRUE(run.linesOk());
+    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildWideProject(f, d, area); }));
+    run.start();
+
+    EXPECT_TRUE(waitFor([&] { return shown(area) == double(wideHeld(first)); }, 8000))
+        << "the display shows " << shown(area) << ", the register holds " << wideHeld(first);
+
+    Memory_WriteBit(kGroupTriggerBit, 1);
+    auto group = [&] {
+        std::string s;
+        for (int i = 0; i < kGroupValues; ++i)
+            if (uint16_t(DataGroupDisplay.values[i]) != uint16_t(wideHeld(first + i)))
+                s += " " + std::to_string(i) + ":" + std::to_string(DataGroupDisplay.values[i]);
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return group().empty(); }, 8000)) << "data group values not their own:" << group();
+
+    auto received = [] {
+        return Memory_ReadWord('W', kSourceWord) | uint32_t(Memory_ReadWord('W', kSourceWord + 1)) << 16;
+    };
+    EXPECT_TRUE(waitFor([&] { return received() == wideHeld(first + 2); }, 8000))
+        << std::hex << "the transfer brought " << received();
+
+    Memory_WriteWord('W', kSinkWord, 0x1111);
+    Memory_WriteWord('W', kSinkWord + 1, 0x2222);
+    Memory_WriteBit(kTriggerBit, 1);
+    EXPECT_TRUE(waitFor([&] { return peer.reg(first + 3) == 0x11112222u; }, 8000))
+        << std::hex << "the transfer wrote " << peer.reg(first + 3);
+    EXPECT_EQ(peer.reg(first + 4), wideHeld(first + 4)) << "the register after the transfer's is not written";
+
+    tap(kWriterX, kWriterY);
+    EXPECT_TRUE(waitFor([&] { return shown(area) == double(uint32_t(kWrittenPair)); }, 8000))
+        << "after the write the display shows " << shown(area);
+    EXPECT_EQ(peer.reg(first - 1), wideHeld(first - 1)) << "the register before is not written";
+    EXPECT_EQ(peer.reg(first + 1), wideHeld(first + 1)) << "the register after is not written";
+    EXPECT_EQ(peer.refusedReads(), 0);
+    run.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheArea, TessmarWideRegisters, ::testing::Values(200, 233, 240, 246),
+                         [](const ::testing::TestParamInfo<int> &info) { return "N" + std::to_string(info.param); });

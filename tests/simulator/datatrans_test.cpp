@@ -110,6 +110,24 @@ protected:
         Curve_Load();
     }
 
+    // A transfer of `count` values of internal memory from W0 (each word 1000 + its number) to
+    // `area` from `address` of link 1, run once.
+    void runToLink(uint8_t dataType, uint16_t count, uint8_t plcType, uint8_t block, char area,
+                   int32_t address)
+    {
+        g_writes.clear();
+        Transfer t;
+        t.dataType = dataType;
+        t.count = count;
+        t.destLink = 1;
+        t.destArea = area;
+        t.destAddress = address;
+        load({t}, plcType, block);
+        for (uint32_t i = 0; i < 80; ++i)
+            Memory_WriteWord('W', i, uint16_t(1000 + i));
+        DataTrans_Run(0);
+    }
+
     SimWorkDir dir;
 };
 
@@ -207,17 +225,7 @@ TEST_F(DataTransTest, WordsGoToTheLinksInBlocksOfTheBlockLength)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.dataType) << " " << c.count << " " << int(c.block));
-        g_writes.clear();
-        Transfer t;
-        t.dataType = c.dataType;
-        t.count = c.count;
-        t.destLink = 1;
-        t.destArea = 'D';
-        t.destAddress = 500;
-        load({t}, 1, c.block);
-        for (uint32_t i = 0; i < 80; ++i)
-            Memory_WriteWord('W', i, uint16_t(1000 + i));
-        DataTrans_Run(0);
+        runToLink(c.dataType, c.count, 1, c.block, 'D', 500);
         ASSERT_EQ(g_writes.size(), c.writes.size());
         uint32_t next = 0;
         for (size_t w = 0; w < c.writes.size(); ++w) {
@@ -229,6 +237,70 @@ TEST_F(DataTransTest, WordsGoToTheLinksInBlocksOfTheBlockLength)
             next += uint32_t(c.writes[w].second);
         }
     }
+}
+
+// The N area of the Modbus map of type 27 holds 32-bit registers: a transfer counts them as its
+// driver does, one register a value whatever its width, two words of data each (a 16-bit value
+// with a high word of 0), and no write carries more than one frame's 16 registers.
+TEST_F(DataTransTest, TransfersCountThirtyTwoBitRegistersAsTheDriverDoes)
+{
+    struct Case {
+        uint8_t dataType;
+        uint16_t count;
+        uint8_t block;
+        std::vector<std::pair<uint32_t, int>> writes;  // register, registers
+    };
+    const Case cases[] = {
+        {2, 20, 32, {{240, 16}, {256, 4}}},
+        {1, 20, 32, {{240, 16}, {256, 4}}},
+        {2, 17, 200, {{240, 16}, {256, 1}}},
+        {2, 5, 2, {{240, 2}, {242, 2}, {244, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.dataType) << " " << c.count << " " << int(c.block));
+        runToLink(c.dataType, c.count, 27, c.block, 'N', 240);
+        ASSERT_EQ(g_writes.size(), c.writes.size());
+        uint32_t value = 0;
+        for (size_t w = 0; w < c.writes.size(); ++w) {
+            EXPECT_EQ(g_writes[w].address, c.writes[w].first);
+            const int registers = c.writes[w].second;
+            ASSERT_EQ(g_writes[w].count, 2 * registers) << "two words a register";
+            for (int k = 0; k < registers; ++k, ++value) {
+                const uint16_t low = g_writes[w].words[size_t(2 * k)];
+                const uint16_t high = g_writes[w].words[size_t(2 * k + 1)];
+                if (c.dataType == 2) {
+                    EXPECT_EQ(low, 1000 + 2 * value) << "register " << k;
+                    EXPECT_EQ(high, 1000 + 2 * value + 1) << "register " << k;
+                } else {
+                    EXPECT_EQ(low, 1000 + value) << "register " << k;
+                    EXPECT_EQ(high, 0) << "register " << k;
+                }
+            }
+        }
+        EXPECT_EQ(value, c.count);
+    }
+
+    // Read from N: one register a value, four reply bytes each; the words of the values land
+    // in internal memory one after the other.
+    g_reads.clear();
+    Transfer r;
+    r.dataType = 2;
+    r.count = 20;
+    r.sourceLink = 2;
+    r.sourceArea = 'N';
+    r.sourceAddress = 240;
+    r.destAddress = 300;
+    load({r}, 27, 32);
+    DataTrans_Run(0);
+    const std::vector<Queued> reads = {{2, 'N', 240, 16, {}, 0}, {2, 'N', 256, 4, {}, 0}};
+    EXPECT_EQ(g_reads, reads);
+    const uint8_t reply[] = {0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24};
+    DataTrans_WordsFromReply(2, 0, 256, 2, reply);
+    EXPECT_EQ(Memory_ReadWord('W', 332), Com2_DecodeU16(reply));
+    EXPECT_EQ(Memory_ReadWord('W', 333), Com2_DecodeU16(reply + 2));
+    EXPECT_EQ(Memory_ReadWord('W', 334), Com2_DecodeU16(reply + 4));
+    EXPECT_EQ(Memory_ReadWord('W', 335), Com2_DecodeU16(reply + 6));
+    EXPECT_EQ(Memory_ReadWord('W', 336), 0);
 }
 
 TEST_F(DataTransTest, BitsToAChannelBitPlcStepIntoTheNextChannel)

@@ -658,6 +658,37 @@ TEST_F(LinkEngine, TrendAndPlcControlReadsStoreIntoTheirOwnRecords)
     EXPECT_EQ(Curve_XYCurrent[0][0][1], 5.0f);
     Curve_Count = 0;
 
+    // On the 32-bit N registers of the Modbus map of type 27 a 32-bit channel is one register:
+    // channel j is register 240 + j, four reply bytes each (every byte of register k is k + 1),
+    // and an X-Y curve's X and Y are two registers side by side.
+    const uint8_t plcType = Com1_Settings.plcType;
+    Com1_Settings.plcType = 27;
+    curve[1] = 3;  // unsigned 32-bit
+    curve[2] = 3;
+    curve[6] = KIND_TREND;
+    curve[17] = 'N';
+    putU32Raw(curve + 24, 240);
+    r.area = 'N';
+    r.address = 240;
+    r.count = 6;
+    Curve_Count = 1;
+    for (int k = 0; k < 6; ++k)
+        std::memset(Com1_Link.replyBuffer + 4 * k, k + 1, 4);
+    Link_StoreReply(Com1_Link);
+    for (int j = 0; j < 3; ++j) {
+        std::memcpy(&f[0], Curve_Samples[0][j], 4);
+        EXPECT_EQ(f[0], float(0x01010101u * uint32_t(j + 1))) << "channel " << j;
+    }
+    curve[6] = KIND_XY_TREND;
+    curve[2] = 1;
+    r.count = 4;
+    Link_StoreReply(Com1_Link);
+    EXPECT_EQ(Curve_XYCurrent[0][0][0], float(0x01010101u));
+    EXPECT_EQ(Curve_XYCurrent[0][0][1], float(0x02020202u));
+    Curve_Count = 0;
+    Com1_Settings.plcType = plcType;
+    r.area = 'D';
+
     SysAddrRecord &rec = PlcControl_Records[0];
     rec = SysAddrRecord{};
     rec.enabled = 1;

@@ -5,6 +5,7 @@
 #include "calibration.h"
 #include "clocksync.h"
 #include "datagroup.h"
+#include "datatrans.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "fxportplc.h"
@@ -422,7 +423,7 @@ TEST_F(OnlineSimulator, ADataGroupOnFourByteRegistersIsReadInFramesTheSlaveCanAn
     WideRegisterSlave slave(1);
     constexpr int kValues = 100;
     constexpr uint32_t kFrom = 248;  // N248, register 60248: the list reads start at multiples
-                                     // of their length, 62 registers
+                                     // of their length, 62 registers, N248 and N310
     // Every byte of register i is 1 + i: whichever two bytes a 16-bit value takes, it is
     // 257 (1 + i), and the value of a neighbouring register differs.
     for (int i = 0; i < kValues; ++i)
@@ -436,20 +437,149 @@ TEST_F(OnlineSimulator, ADataGroupOnFourByteRegistersIsReadInFramesTheSlaveCanAn
                    {addrParaEntry('N', 1, 210)});
     ASSERT_TRUE(waitFor([] { return numericValue() == 257.0 * 11; }, 8000)) << numericValue();
     Memory_WriteBit(5, 1);
-    // Reads from above element 232 ask the device for one register fewer than their count (its
-    // own rule): the last value of each of the two reads, from N248 and N310, is not read.
-    auto read = [](int i) { return i != 61 && i != 99; };
-    EXPECT_TRUE(waitFor([] { return DataGroupDisplay.values[98] == 257 * 99; }, 8000))
-        << DataGroupDisplay.values[98];
+    // Every value from its own register, the last of each read too: the driver's rule that asks
+    // the device for one register fewer from element 233 on drops none of them.
+    EXPECT_TRUE(waitFor([] { return DataGroupDisplay.values[kValues - 1] == 257 * kValues; }, 8000))
+        << DataGroupDisplay.values[kValues - 1];
     int wrong = 0;
     for (int i = 0; i < kValues; ++i)
-        wrong += read(i) && DataGroupDisplay.values[i] != 257 * (1 + i);
+        wrong += DataGroupDisplay.values[i] != 257 * (1 + i);
     EXPECT_EQ(wrong, 0) << "first value " << DataGroupDisplay.values[0] << ", second "
                         << DataGroupDisplay.values[1] << ", after the first read "
                         << DataGroupDisplay.values[62];
     EXPECT_GT(slave.largestRead(), 0);
     EXPECT_LE(4 * slave.largestRead(), 250);
     EXPECT_EQ(slave.refusedReads(), 0);
+    EXPECT_EQ(CommError_Pending, 0);
+    slave.stop();
+}
+
+// Data groups on the four-byte N registers across N200..N255, of 16-bit and 32-bit values: the
+// reads start where the driver serves the area (never below N200), the driver's rule that asks
+// the device for one register fewer from N233 on leaves no value out, and each value is its own
+// register's, one register a value whatever its width.
+struct WideGroupCell {
+    uint32_t from;
+    int values;
+    uint8_t dataType;     // 2 unsigned 16-bit, 3 unsigned 32-bit
+    uint8_t blockLength;  // the link's; reads are of at most 62 registers, and start on multiples
+};
+
+void PrintTo(const WideGroupCell &c, std::ostream *os)
+{
+    *os << "N" << c.from << "x" << c.values << (c.dataType == 3 ? "_32bit" : "_16bit") << "_block"
+        << int(c.blockLength);
+}
+
+class WideRegisterGroups : public OnlineSimulator,
+                           public ::testing::WithParamInterface<WideGroupCell>
+{
+};
+
+TEST_P(WideRegisterGroups, EachValueIsItsOwnRegisters)
+{
+    const WideGroupCell c = GetParam();
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    WideRegisterSlave slave(1);
+    // Every byte of register N(200 + k) is 1 + k, so that a value shows its register whichever
+    // of its bytes it takes, and a neighbour's value differs.
+    for (int k = 0; k < 120; ++k)
+        slave.setRegister(60200 + k, uint32_t(0x01010101u * uint32_t(1 + k)));
+    slave.start(pty.masterFd());
+    Bytes group = dataGroup('N', c.from, c.values, 30000.0);
+    group[176] = c.dataType;
+    blockLength = c.blockLength;
+    startSimulator(pty.slavePath(), 27, 0, {numericDisplay('N', 210), group},
+                   {addrParaEntry('N', 1, 210)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 257.0 * 11; }, 8000)) << numericValue();
+    Memory_WriteBit(5, 1);
+    auto expected = [&](int i) { return int16_t(uint16_t(257 * (int(c.from) - 199 + i))); };
+    const int last = c.values - 1;
+    EXPECT_TRUE(waitFor([&] { return DataGroupDisplay.values[last] == expected(last); }, 8000))
+        << DataGroupDisplay.values[last] << " for " << expected(last);
+    std::string wrong;
+    for (int i = 0; i < c.values; ++i)
+        if (DataGroupDisplay.values[i] != expected(i))
+            wrong += " " + std::to_string(i) + ":" + std::to_string(DataGroupDisplay.values[i]);
+    EXPECT_EQ(wrong, "") << "values not their own register's";
+    EXPECT_EQ(slave.refusedReads(), 0);
+    EXPECT_EQ(CommError_Pending, 0);
+    slave.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossN200ToN255, WideRegisterGroups,
+    ::testing::Values(WideGroupCell{200, 20, 2, 200}, WideGroupCell{200, 20, 2, 32},
+                      WideGroupCell{201, 31, 2, 8}, WideGroupCell{230, 10, 2, 8},
+                      WideGroupCell{233, 23, 2, 8}, WideGroupCell{240, 10, 2, 200},
+                      WideGroupCell{240, 10, 2, 8}, WideGroupCell{248, 8, 2, 200},
+                      WideGroupCell{248, 8, 2, 4}, WideGroupCell{255, 1, 2, 8},
+                      WideGroupCell{200, 12, 3, 200}, WideGroupCell{244, 12, 3, 8},
+                      WideGroupCell{253, 3, 3, 1}));
+
+// A data group of 32-bit values on the 32-bit counters of an FX3U programming port (area x,
+// element 0 is C200; the driver counts the area in words, four bytes a counter): each value is
+// its own counter's.
+TEST_F(OnlineSimulator, ADataGroupOnThirtyTwoBitCountersTakesOneCounterAValue)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    FxPortPlc plc(FxPortPlc::FX3U);
+    plc.setWord("D", 10, 5150);
+    constexpr int kValues = 10;
+    constexpr uint32_t kFrom = 13;  // C213
+    for (int i = 0; i < kValues + 4; ++i)
+        plc.setWord("CV32", 200 + int(kFrom) + i, uint32_t(0x00070000u + 100u * uint32_t(1 + i)));
+    plc.start(pty.masterFd());
+    Bytes group = dataGroup('x', kFrom, kValues, 30000.0);
+    group[176] = 3;  // unsigned 32-bit
+    startSimulator(pty.slavePath(), 4, 3, {numericDisplay('D', 10), group}, {addrParaEntry('D', 1, 10)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 5150.0; }, 8000)) << numericValue();
+    Memory_WriteBit(5, 1);
+    auto wrong = [] {
+        std::string s;
+        for (int i = 0; i < kValues; ++i)
+            if (DataGroupDisplay.values[i] != 100 * (1 + i))
+                s += " " + std::to_string(i) + ":" + std::to_string(DataGroupDisplay.values[i]);
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return wrong().empty(); }, 8000)) << "values not their own counter's:" << wrong();
+    EXPECT_EQ(CommError_Pending, 0);
+    plc.stop();
+}
+
+// Writes to the four-byte N registers as a transfer queues them, two words a register: sixteen
+// registers (one frame's worth, 32 words) and four more from N256 each reach their own
+// registers, and a single word reaches N250 alone; nothing beside them is written.
+TEST_F(OnlineSimulator, WritesOfThirtyTwoBitRegistersReachTheirOwnRegisters)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    WideRegisterSlave slave(1);
+    slave.setRegister(60210, 0x0B0B0B0Bu);
+    slave.start(pty.masterFd());
+    startSimulator(pty.slavePath(), 27, 0, {numericDisplay('N', 210)}, {addrParaEntry('N', 1, 210)});
+    ASSERT_TRUE(waitFor([] { return numericValue() == 257.0 * 11; }, 8000)) << numericValue();
+    uint16_t words[40];
+    for (int i = 0; i < 40; ++i)
+        words[i] = uint16_t(0x1000 + i);
+    ASSERT_TRUE(DataTrans_QueueWordWrite(1, 'N', 1, 240, words, 32));
+    ASSERT_TRUE(DataTrans_QueueWordWrite(1, 'N', 1, 256, words + 32, 8));
+    // Each register carries its two words as the driver sends them, word 0 first.
+    auto expected = [&](int k) { return uint32_t(words[2 * k]) << 16 | words[2 * k + 1]; };
+    EXPECT_TRUE(waitFor([&] { return slave.registerAt(60240 + 19) == expected(19); }, 8000))
+        << std::hex << slave.registerAt(60240 + 19);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(slave.registerAt(60240 + k), expected(k)) << "N" << 240 + k;
+    EXPECT_EQ(slave.registerAt(60239), 0u);
+    EXPECT_EQ(slave.registerAt(60260), 0u);
+    const uint16_t one = 0x4321;
+    ASSERT_TRUE(DataTrans_QueueWordWrite(1, 'N', 1, 250, &one, 1));
+    EXPECT_TRUE(waitFor([&] { return slave.registerAt(60250) == uint32_t(one) << 16; }, 8000))
+        << std::hex << slave.registerAt(60250);
+    EXPECT_EQ(slave.registerAt(60251), expected(11)) << "the next register keeps its value";
+    EXPECT_EQ(slave.writes(), 3);
     EXPECT_EQ(CommError_Pending, 0);
     slave.stop();
 }
