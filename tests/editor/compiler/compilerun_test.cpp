@@ -24,6 +24,8 @@
 #include "qrcodeitem.h"
 #include "qtrenddatagroupattr.h"
 #include "switchitem.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 #include "scenelimit.h"
 #include "systemcompilefake.h"
 
@@ -55,6 +57,20 @@ protected:
     QString oldDir;
     std::unique_ptr<CompileFixture> fixture;
 };
+
+// The internal retentive word "RWI<number>", as the address entry stores it.
+PlcAddr retentiveWord(int number)
+{
+    PlcAddr a;
+    a.nLinkNo = 0;
+    a.nRegIndex = 2;
+    a.nAddrType = 1;
+    a.sRegister = QStringLiteral("RWI");
+    a.sNumber = QString::number(number);
+    a.sText = QStringLiteral("RWI%1").arg(number);
+    a.nLength = 1;
+    return a;
+}
 
 // One scene more than the per-scene tables hold, on a model that would take them.
 void addScenesBeyondTheTables(CompileFixture &x)
@@ -440,6 +456,25 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          },
          QStringLiteral("Screen:Main holds 2 data group displays; the panel serves only the first, please delete the "
                         "others.")},
+        {"a trend on the retentive words",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             auto *trend = new QTrendAttr;
+             trend->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
+             trend->addrRead = retentiveWord(10);
+             x.screenA->addItemEx(trend, 5);
+         },
+         QStringLiteral("reads RWI10 in the retentive area RWI; the panel samples curves from LW words only.")},
+        {"an X-Y curve on the retentive words",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             auto *curve = new XYtrend;
+             curve->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
+             curve->m_channels = QVector<ChannelPara>(1);
+             curve->m_readAddr = retentiveWord(20);
+             x.screenA->addItemEx(curve, 5);
+         },
+         QStringLiteral("reads RWI20 in the retentive area RWI; the panel samples curves from LW words only.")},
         {"an 11-digit highest-authority password",
          [](CompileFixture &x) {
              x.window->project_data->bHighLevelPWD = true;
