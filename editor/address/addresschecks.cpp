@@ -241,6 +241,21 @@ QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &reco
         .arg(device.protocol, QString::fromLatin1(reg->name));
 }
 
+QString writeAddressLabel()
+{
+    return pickText("写入地址", "Write address: ");
+}
+
+QString wordAddressLabel()
+{
+    return pickText("字地址", "Word address: ");
+}
+
+QString bitAddressLabel()
+{
+    return pickText("位地址", "Bit address: ");
+}
+
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
                       QLineEdit *edit, int kind, QWidget *boxParent, bool written)
 {

@@ -47,6 +47,12 @@ QString addressCheckMessage(int code);
 // write it, and for internal addresses and registers no driver of ours serves.
 QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record);
 
+// The labels of the fields the panel writes, in the interface language, ready to stand in
+// front of a refusal.
+QString writeAddressLabel();
+QString wordAddressLabel();
+QString bitAddressLabel();
+
 // Checks the edit's text; on success fills the record, sets its kind and shows its text in the
 // edit. A field the panel writes (written) also refuses an address that cannot be written.
 // On a fault shows a warning box (the field label followed by the message), then gives the

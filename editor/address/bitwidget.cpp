@@ -1,4 +1,5 @@
 #include "bitwidget.h"
+#include "addresschecks.h"
 
 #include "addressinputdialog.h"
 #include "pageaddressedit.h"
@@ -25,7 +26,7 @@ void BitWidget::init(const BitSwitchInfo &info)
 
 bool BitWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this, true))
+    if (!checkPageAddressEdit(m_addr, writeAddressLabel(), ui->edit_operatingAddr, 0, this, true))
         return false;
     m_addr.nLength = 1;
     m_info.address = m_addr;

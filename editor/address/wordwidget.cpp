@@ -1,4 +1,5 @@
 #include "wordwidget.h"
+#include "addresschecks.h"
 
 #include "addressinputdialog.h"
 #include "doublevalidator.h"
@@ -135,7 +136,7 @@ void WordWidget::init(const WordSwitchInfo &info)
 
 bool WordWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_addr, writeAddressLabel(), ui->edit_operatingAddr, 1, this, true))
         return false;
     const int words = limitsOf(ui->comboBox_dataType->currentIndex()).words;
     m_addr.nLength = words;

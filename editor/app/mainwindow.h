@@ -240,6 +240,8 @@ public:
     // stop bits, work mode) from the driver defaults its first device carries; a link without
     // a device keeps its own. Does not mark the project changed: the callers do.
     void applyProtocolSerialDefaults(int linkIndex);
+    // Greys the link entries that serve no port of the panel model.
+    void greyLinksWithoutPort();
     // The driver fields a device takes from its catalogue entry and a project file does not
     // keep: driver name, register lists, line settings and link kind.
     static void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);

@@ -29,6 +29,24 @@ void MainWindow::copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo
     ::copyCatalogDriverFields(p, d);
 }
 
+void MainWindow::greyLinksWithoutPort()
+{
+    if (!sys_param)
+        return;
+    // An entry stands for the link at its place in the list; the port it serves is the one
+    // the link is set to, whatever that place is. Only the serial links have a port to miss.
+    const QVector<LinkInfo> &links = sys_param->links;
+    const QString ports = sys_param->model.modelText6;
+    for (int i = 0; i < link_tree_items.size() && i < links.size(); ++i) {
+        const LinkInfo &link = links.at(i);
+        if (link.portIndex < 0 || link.portIndex >= kPanelPorts)
+            continue;
+        const bool served = ports.contains(QStringLiteral("COM%1").arg(link.portIndex + 1))
+                            && linkOnPanelPort(links, link.portIndex) == &link;
+        link_tree_items[i]->setDisabled(!served);
+    }
+}
+
 void MainWindow::applyProtocolSerialDefaults(int linkIndex)
 {
     // Links from the fourth on keep the settings the user gave them.
@@ -110,9 +128,9 @@ void MainWindow::addProtocol()
     ProtocolInfo templ;
     int index = -1;
     if (n >= 1) {
-        const int source = linkName == QLatin1String("COM1") ? 0 : linkName == QLatin1String("COM2") ? 1 : -1;
-        if (source >= 0 && source < sys_param->links.size() && !sys_param->links[source].protocols.isEmpty()) {
-            const QVector<ProtocolInfo> &devices = sys_param->links[source].protocols;
+        const bool serial = linkName == QLatin1String("COM1") || linkName == QLatin1String("COM2");
+        if (serial && !sys_param->links[linkIndex].protocols.isEmpty()) {
+            const QVector<ProtocolInfo> &devices = sys_param->links[linkIndex].protocols;
             templ = devices.first();
             templ.commSetting1 = devices.value(n - 1, devices.last()).commSetting1;
         }

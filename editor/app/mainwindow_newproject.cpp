@@ -304,11 +304,7 @@ void MainWindow::completeNewProject()
         applyProtocolSerialDefaults(0);
     }
 
-    const QString ports = sys_param->model.modelText6;
-    for (int i = 0; i < 2 && i < link_tree_items.size(); ++i) {
-        const bool has = ports.contains(QStringLiteral("COM%1").arg(i + 1));
-        link_tree_items[i]->setDisabled(!has);
-    }
+    greyLinksWithoutPort();
 
     updateScreenTabs();
     if (view) {

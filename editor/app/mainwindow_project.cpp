@@ -644,8 +644,6 @@ void MainWindow::createopenprodlg(QString path)
         logo->setParent(this);
     scenes = read;
     logo_scene = logo;
-    for (int i = 0; i < 2 && tree_links && i < tree_links->childCount(); ++i)
-        tree_links->child(i)->setDisabled(!m.modelText6.contains(QStringLiteral("COM%1").arg(i + 1)));
     addRecentProject(file.fileName());
     file.close();
 
@@ -869,11 +867,7 @@ void MainWindow::openPro_reTreeCtl()
             device->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
         }
     }
-    const QString ports = sys_param->model.modelText6;
-    for (int i = 0; i < 2 && i < link_tree_items.size(); ++i) {
-        if (!ports.contains(QStringLiteral("COM%1").arg(i + 1)))
-            link_tree_items[i]->setDisabled(true);
-    }
+    greyLinksWithoutPort();
 
     if (tree_data_logs) {
         for (const DataLogGroup &group : std::as_const(project_data->dataLogs)) {

@@ -132,8 +132,6 @@ public:
     bool writeUsbLoad(const QString &path);
     void packLoadArchive();
     void packCompileBin();
-    QStringList driverFilePaths() const;
-    QStringList driverFileNames() const;
 
     // Runs work on the GUI thread and waits until it has run; false (work not run) when an
     // interruption was requested first. Called on the GUI thread itself, it runs work at once.

@@ -76,13 +76,3 @@ void CompileThrd::packCompileBin()
 {
     CompileArchives::packCompileBin(compileFolder(workDir));
 }
-
-QStringList CompileThrd::driverFilePaths() const
-{
-    return DownloadImages::driverFilePaths(projectLinks(), m_modelParam);
-}
-
-QStringList CompileThrd::driverFileNames() const
-{
-    return DownloadImages::driverFileNames(projectLinks(), m_modelParam);
-}

@@ -1,5 +1,6 @@
 #include "macrofiles.h"
 
+#include "addresschecks.h"
 #include "compilefilenames.h"
 #include "language.h"
 #include "macrolib.h"
@@ -140,6 +141,17 @@ VarResult writeMacroVar(MainWindowServices *services, const QString &workDir, co
                            .arg(macro->libName, var.name, var.addr.sText, reason),
                        MSG_ERROR);
                 failed = true;
+            } else if (var.rwMode != 0) {
+                // A macro writes its write and read/write variables.
+                AddressCheckContext context;
+                context.links = &links;
+                const QString refusal = writeRefusalText(context, var.addr);
+                if (!refusal.isEmpty()) {
+                    report(pickText("宏指令 %1 的变量 %2（%3）：%4", "Macro %1, variable %2 (%3): %4")
+                               .arg(macro->libName, var.name, var.addr.sText, refusal),
+                           MSG_ERROR);
+                    failed = true;
+                }
             }
             std::memcpy(entry, &addr, sizeof addr);
             entry[3] = quint8(wordsOfDataType(var.dataType) * var.length);

@@ -1,5 +1,6 @@
 #include "systemdatacompiler.h"
 
+#include "addresschecks.h"
 #include "compilefilenames.h"
 #include "gb2312codec.h"
 #include "language.h"
@@ -161,6 +162,15 @@ void SystemDataCompiler::compileInto(AddrBlock &block, const PlcAddr &addr, int 
     // An address that does not compile names nothing; the address check before the compile
     // has already listed it.
     compileAddress(m_services->sysParam()->links, context ? context->usedAddrs : nullptr, addr, &block.addr, use);
+}
+
+void SystemDataCompiler::refuseReadOnlyWrite(const QString &setting, const PlcAddr &addr)
+{
+    AddressCheckContext context;
+    context.links = &m_services->sysParam()->links;
+    const QString refusal = writeRefusalText(context, addr);
+    if (!refusal.isEmpty())
+        error(pickText("%1（%2）：%3", "%1 (%2): %3").arg(setting, addr.sText, refusal));
 }
 
 int SystemDataCompiler::sceneIndex(const QString &name) const
@@ -469,6 +479,8 @@ void SystemDataCompiler::compileClockSettings()
         t.interval = quint32(setting.nTimeInterval);
     };
     fill(b.write, clock.write, clock.bWriteToPLC);
+    if (clock.bWriteToPLC)
+        refuseReadOnlyWrite(pickText("时钟写入地址", "Clock write address"), clock.write.sAddr);
     fill(b.read, clock.read, clock.bReadFromPLC);
     b.downloadToHmi = flag(clock.bDownloadToHMI);
     b.writeToPlc = flag(clock.bWriteToPLC);
@@ -604,6 +616,9 @@ void SystemDataCompiler::compileDataTransfers()
         compileInto(r.triggerAddr, t.sTriggerAddr, 6, 12);
         compileInto(r.srcAddr, t.sSrcAddr, 6, 9);
         compileInto(r.destAddr, t.sDestAddr, 6, 9);
+        refuseReadOnlyWrite(pickText(QStringLiteral("资料传输%1的目标地址"), QStringLiteral("Data transfer %1, target address"))
+                                .arg(i + 1),
+                            t.sDestAddr);
     }
 }
 
@@ -741,6 +756,9 @@ void SystemDataCompiler::compileRecipes()
     r.recipeLen = quint16(group.nRecipeLen);
     putGbText(r.groupName, RecipeRecord::kNameSlot, group.sRecipeName);
     compileInto(r.writeAddr, group.sWRecipeAddr, 5, 12);
+    if (group.bWRecipeToPlc)
+        refuseReadOnlyWrite(pickText("配方%1的写入地址", "Recipe %1, write address").arg(group.sRecipeName),
+                            group.sWRecipeAddr);
     compileInto(r.readAddr, group.sRRecipeAddr, 5, 12);
 
     const int wordsPerValue = group.nDataType == 0 || group.nDataType == 2 ? 1 : 2;

@@ -60,6 +60,9 @@ private:
     void error(const QString &text);
     void writeFile(const char *relativeName, const void *data, int length);
     void compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType);
+    // A setting that the panel writes to a register its driver only reads is an error naming
+    // the setting and the address; the pages refuse it, a stored project may still hold it.
+    void refuseReadOnlyWrite(const QString &setting, const PlcAddr &addr);
     int sceneIndex(const QString &name) const;
     void resetArea();
 

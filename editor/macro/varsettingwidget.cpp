@@ -179,7 +179,7 @@ void varSettingWidget::saveVarInfo()
     const int kind = type == 0 ? 0 : 1;
     const AddressCheckContext context =
         g_projectAddresses ? g_projectAddresses->addressCheckContext() : AddressCheckContext();
-    if (!checkAddressEdit(context, m_addr, QStringLiteral("写入地址"), m_addrEdit, kind, this)) {
+    if (!checkAddressEdit(context, m_addr, writeAddressLabel(), m_addrEdit, kind, this, m_rwCombo->currentIndex() != 0)) {
         m_addrEdit->setFocus();
         return;
     }

@@ -1,5 +1,7 @@
 #include "compilefilenames.h"
 
+#include "language.h"
+
 #include <QDir>
 
 namespace CompileFileNames {
@@ -15,6 +17,11 @@ QString inWorkDir(const QString &workDir, const char *relativeName)
     if (workDir.isEmpty())
         return name;
     return QDir(workDir).filePath(name);
+}
+
+QString cannotWriteCompiledText(const QString &path)
+{
+    return pickText("无法写入编译文件 %1。", "Cannot write the compiled file %1.").arg(path);
 }
 
 } // namespace CompileFileNames

@@ -56,6 +56,9 @@ QString compilePath(const QString &fileName);
 // current folder, which leaves the name as it is.
 QString inWorkDir(const QString &workDir, const char *relativeName);
 
+// The error of an item or screen record that could not be appended to its compiled file.
+QString cannotWriteCompiledText(const QString &path);
+
 } // namespace CompileFileNames
 
 #endif

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include "addresschecks.h"
 #include "addresscompiler.h"
 #include "compilefilenames.h"
 #include "itemkind.h"
@@ -71,8 +72,7 @@ bool appendToFile(const QByteArray &bytes, const char *path)
     if (g_mainServices
         && g_mainServices->writeBufToFile(bytes.constData(), int(bytes.size()), QString::fromLatin1(path), false))
         return true;
-    failCompile(pickText("无法写入编译文件 %1，编译失败。", "Cannot write the compiled file %1; the compile failed.")
-                    .arg(QString::fromLatin1(path)));
+    failCompile(CompileFileNames::cannotWriteCompiledText(QString::fromLatin1(path)));
     return false;
 }
 
@@ -88,6 +88,63 @@ bool checkRecordCount(const QString &name, int items, int macros)
                     .arg(macros)
                     .arg(TvnDrawScene::kMaxSheetRecords));
     return false;
+}
+
+// Kinds the panel serves once per screen: it finds the first of them among the screen's items
+// and never looks at another, which would stay blank or show the first one's values.
+struct OncePerScreen {
+    int kind;
+    const char *chinese;
+    const char *english;
+};
+const OncePerScreen kOncePerScreen[] = {
+    {KIND_DATA_GROUP, "画面:%1 有 %2 个数据群组显示，下位只运行第一个，请删除多余的。",
+     "Screen:%1 holds %2 data group displays; the panel serves only the first, please delete the others."},
+};
+
+bool checkOncePerScreen(const QString &name, const QList<QGraphicsItem *> &compiled)
+{
+    for (const OncePerScreen &rule : kOncePerScreen) {
+        int count = 0;
+        for (QGraphicsItem *item : compiled)
+            if (auto *group = dynamic_cast<QItemGroup *>(item); group && group->getItemKind() == rule.kind)
+                ++count;
+        if (count > 1) {
+            failCompile(pickText(rule.chinese, rule.english).arg(name).arg(count));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A project stored before its pages refused read-only registers can still hold a writer on
+// one; the panel would send nothing for it, so the compile refuses it as the pages do.
+bool checkWrittenAddresses(const QString &name, const QList<QGraphicsItem *> &compiled)
+{
+    MainWindowServices *mw = g_mainServices;
+    ItemCompileContext *compileContext = mw ? mw->compileContext() : nullptr;
+    SysParameter *sys = mw ? mw->sysParam() : nullptr;
+    const QVector<LinkInfo> *links = compileContext ? &compileContext->links : sys ? &sys->links : nullptr;
+    AddressCheckContext context;
+    context.links = links;
+    bool ok = true;
+    for (QGraphicsItem *item : compiled) {
+        auto *group = dynamic_cast<QItemGroup *>(item);
+        if (!group)
+            continue;
+        const QVector<AddrUse> uses = group->addrList();
+        for (const AddrUse &use : uses) {
+            if (!use.written || !use.addr)
+                continue;
+            const QString refusal = writeRefusalText(context, *use.addr);
+            if (refusal.isEmpty())
+                continue;
+            failCompile(pickText("画面:%1 的 %2（%3，%4）：%5", "Screen:%1, %2 (%3, %4): %5")
+                            .arg(name, group->getItemName(), use.text, use.addr->sText, refusal));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -202,7 +259,8 @@ void TvnDrawScene::checkItemsInScreen(int index, int *passOn)
         if (isIndexedItem(item))
             compiled.append(item);
     // Refused before any record is written, so that the count byte cannot wrap.
-    if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size())))
+    if (!checkRecordCount(m_sName, int(compiled.size()), int(m_macros.size()))
+        || !checkOncePerScreen(m_sName, compiled) || !checkWrittenAddresses(m_sName, compiled))
         return;
     int number = 0;
     for (QGraphicsItem *item : std::as_const(compiled))

@@ -582,6 +582,9 @@ void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &a
         watch.address = at;
         watch.nStateCount = 2;
         shows->setMonitor(watch);
+        // An area the driver only reads takes no writer: its switch is a lamp.
+        if (!area.writable)
+            shows->m_nSwitchType = SwitchItem::IndicatorLamp;
         place(shows, lamp);
         if (area.writable) {
             SwitchItem *sets = plainSwitch(QStringLiteral("SET"), QStringLiteral("SET"));

@@ -139,40 +139,38 @@ void QMessageShowAttr::compile(int, int *, int itemIndex)
         // The index keeps a block's size in 16 bits and the panel reads only so many blocks and
         // bytes: what does not fit cannot be shown, so it is refused instead of wrapped.
         if (bytes > kMaxBlockBytes)
-            return refuse(pickText(QStringLiteral("消息显示器 %1 的消息共 %2 字节，超过 %3 字节，编译失败。"),
-                                   QStringLiteral("Message display %1 has %2 bytes of messages, more than %3; "
-                                                  "the compile failed."))
+            return refuse(pickText(QStringLiteral("消息显示器 %1 的消息共 %2 字节，超过 %3 字节。"),
+                                   QStringLiteral("Message display %1 has %2 bytes of messages, more than %3."))
                               .arg(name)
                               .arg(bytes)
                               .arg(kMaxBlockBytes));
         const int index = mw->messageBlockCount();
         if (index >= kPanelBlocks)
-            return refuse(pickText(QStringLiteral("消息显示器 %1 是工程的第 %2 个消息显示器，下位最多支持 %3 个，编译失败。"),
+            return refuse(pickText(QStringLiteral("消息显示器 %1 是工程的第 %2 个消息显示器，下位最多支持 %3 个。"),
                                    QStringLiteral("Message display %1 is message display number %2 of the project; "
-                                                  "the panel supports at most %3. The compile failed."))
+                                                  "the panel supports at most %3."))
                               .arg(name)
                               .arg(index + 1)
                               .arg(kPanelBlocks));
         if (kIndexHeadBytes + mw->messageBlockBytes() + quint64(bytes) > kPanelMessageBytes)
-            return refuse(pickText(QStringLiteral("消息显示器 %1：工程的消息超过下位的 %2 字节，编译失败。"),
+            return refuse(pickText(QStringLiteral("消息显示器 %1：工程的消息超过下位的 %2 字节。"),
                                    QStringLiteral("Message display %1: the project's messages exceed the panel's %2 "
-                                                  "bytes. The compile failed."))
+                                                  "bytes."))
                               .arg(name)
                               .arg(kPanelMessageBytes));
         uchar *buffer = mw->messageBuffer();
         if (!buffer)
-            return refuse(pickText(QStringLiteral("消息显示器 %1：没有消息缓冲区，编译失败。"),
-                                   QStringLiteral("Message display %1: no message buffer; the compile failed."))
+            return refuse(pickText(QStringLiteral("消息显示器 %1：没有消息缓冲区。"),
+                                   QStringLiteral("Message display %1: no message buffer."))
                               .arg(name));
         const int written = buildBlock(buffer, languages);
         if (!buildRecord(record, context, itemIndex, index, mw->panelUsbKind() == 2, errors))
             return false;
         if (!mw->writeBufToFile(buffer, written, QString::fromLatin1(CompileFileNames::MESSAGE_FILE), false))
-            return refuse(pickText("无法写入编译文件 %1，编译失败。", "Cannot write the compiled file %1; the compile failed.")
-                              .arg(QString::fromLatin1(CompileFileNames::MESSAGE_FILE)));
+            return refuse(CompileFileNames::cannotWriteCompiledText(QString::fromLatin1(CompileFileNames::MESSAGE_FILE)));
         if (mw->appendMessageBlock(quint16(written)) < 0)
-            return refuse(pickText(QStringLiteral("消息显示器 %1：消息索引已满，编译失败。"),
-                                   QStringLiteral("Message display %1: the message index is full; the compile failed."))
+            return refuse(pickText(QStringLiteral("消息显示器 %1：消息索引已满。"),
+                                   QStringLiteral("Message display %1: the message index is full."))
                               .arg(name));
         return true;
     });

@@ -12,6 +12,7 @@ struct AddrUse {
     QString text;      // where the address is used: the item's name and the role of the address
     quint8 kind = 0;   // the address record's kind byte (0 bit, 1 word) when the use was taken
     quint16 number = 0;
+    bool written = false; // the panel writes the address, not only reads it
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "dropdownlistdlg.h"
+#include "addresschecks.h"
 #include "ui_dropdownlistdlg.h"
 
 #include <cmath>
@@ -358,7 +359,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     delete m_pItem;
     m_pItem = new DropDownListItem();
 
-    if (!checkPageAddressEdit(m_monitorAddr, tr("字地址"), ui->edit_operatingAddr, 1, this, true))
+    if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this, true))
         return;
     const int dataType = ui->comboBox_dataType->currentIndex();
     const ValueRange range = valueRange(dataType);

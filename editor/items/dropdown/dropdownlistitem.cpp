@@ -217,6 +217,7 @@ QVector<AddrUse> DropDownListItem::addrList()
     monitor.addr = &m_para.monitorAddr;
     monitor.text = pickText("下拉框--监视地址", "DropDownList--monitor addr");
     monitor.kind = 1;
+    monitor.written = true; // a choice writes its value there
     m_addrUses.append(monitor);
     const QVector<AddrUse> security = QVisableItem::addrList();
     for (AddrUse use : security) {

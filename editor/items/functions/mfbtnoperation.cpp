@@ -70,20 +70,21 @@ QVector<AddrUse> operationAddrUses(QVector<MfBtnOperation> &ops, const QVector<A
                                    const OperationAddrLabels &labels)
 {
     QVector<AddrUse> uses;
-    auto add = [&](PlcAddr *addr, const QString &text, quint8 kind) {
+    auto add = [&](PlcAddr *addr, const QString &text, quint8 kind, bool written) {
         AddrUse use;
         use.addr = addr;
         use.text = text;
         use.kind = kind;
+        use.written = written;
         uses.append(use);
     };
     for (MfBtnOperation &op : ops) {
         if (op.nType == MfBtnOperation::Coil)
-            add(&op.bitAddr, labels.bit, 0);
+            add(&op.bitAddr, labels.bit, 0, true);
         else if (op.nType == MfBtnOperation::Word)
-            add(&op.wordAddr, labels.word, 1);
+            add(&op.wordAddr, labels.word, 1, true);
     }
     for (const AddrUse &use : security)
-        add(use.addr, labels.security, use.kind);
+        add(use.addr, labels.security, use.kind, false);
     return uses;
 }

@@ -268,7 +268,7 @@ bool TableDlg::saveData()
             return true;
         }
         addr = PlcAddr();
-        if (!checkAddressEdit(context, addr, tr("写入地址"), edit, 1, this, true)) {
+        if (!checkAddressEdit(context, addr, writeAddressLabel(), edit, 1, this, true)) {
             edit->setFocus();
             return false;
         }

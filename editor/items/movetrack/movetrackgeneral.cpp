@@ -1,4 +1,5 @@
 #include "movetrackgeneral.h"
+#include "addresschecks.h"
 #include "ui_movetrackgeneral.h"
 
 #include <QFileDialog>
@@ -184,7 +185,7 @@ bool moveTrackGeneral::save(MoveTrackPara &p)
     p.nDirection = m_nDirection;
     p.picture = m_picture;
     p.sWriteAddr = ui->writeAddr_lineEdit->text();
-    if (!checkPageAddressEdit(m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this, true))
+    if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->writeAddr_lineEdit, 1, this, true))
         return false;
     p.writeAddr = m_writeAddr;
     const int range = ui->range_Combox->currentIndex();

@@ -84,14 +84,15 @@ QString moveTrackItem::getItemName()
 QVector<AddrUse> moveTrackItem::addrList()
 {
     m_addrUses.clear();
-    auto add = [this](PlcAddr *addr, const QString &text) {
+    auto add = [this](PlcAddr *addr, const QString &text, bool written = false) {
         AddrUse use;
         use.addr = addr;
         use.text = text;
         use.kind = 1;
+        use.written = written;
         m_addrUses.append(use);
     };
-    add(&m_para.writeAddr, pickText("移动轨迹--写入地址", "Move track--Write address"));
+    add(&m_para.writeAddr, pickText("移动轨迹--写入地址", "Move track--Write address"), true);
     if (m_para.nRangeType == 1) {
         add(&m_para.minAddr, pickText("移动轨迹范围设置最小值地址", "The move track path range sets the minimum address"));
         add(&m_para.maxAddr, pickText("移动轨迹范围设置最大值地址", "The move track path range sets the maximum address"));

@@ -392,27 +392,29 @@ void DataDisplayItem::setAddrs(const QList<PlcAddr> &addrs)
 QVector<AddrUse> DataDisplayItem::addrList()
 {
     m_addrList = QVisableItem::addrList();
-    auto add = [&](PlcAddr *addr, const char *chinese, const char *english) {
+    auto add = [&](PlcAddr *addr, const char *chinese, const char *english, bool written = false) {
         AddrUse use;
         use.addr = addr;
         use.text = pickText(chinese, english);
         use.kind = 1;
+        use.written = written;
         m_addrList.append(use);
     };
     if (nDisplayType == Numeric) {
         ValueDisplayPara &n = m_numeric;
-        add(&n.monitorAddr, "数值显示器监控字地址", "Display date monitoring word addr");
+        add(&n.monitorAddr, "数值显示器监控字地址", "Display date monitoring word addr", n.bAllowInput && n.bInputIsMonitor);
         if (n.bAllowInput && !n.bInputIsMonitor)
-            add(&n.inputAddr, "数值显示器输入地址", "Date display input addr");
+            add(&n.inputAddr, "数值显示器输入地址", "Date display input addr", true);
         if (n.bAllowInput && n.nLimitSource == 1) {
             add(&n.maxLimitAddr, "数值显示器输入范围最大值地址", "Date display input Max addr");
             add(&n.minLimitAddr, "数值显示器输入范围最小值地址", "Date display input min addr");
         }
     } else if (nDisplayType == Ascii) {
         AsciiDisplayPara &a = m_ascii;
-        add(&a.monitorAddr, "数值显示器监控字地址", "The numerical display monitor word address");
+        add(&a.monitorAddr, "数值显示器监控字地址", "The numerical display monitor word address",
+            a.bAllowInput && a.bInputIsMonitor);
         if (a.bAllowInput && !a.bInputIsMonitor)
-            add(&a.inputAddr, "数值显示器输入地址", "Date display input addr");
+            add(&a.inputAddr, "数值显示器输入地址", "Date display input addr", true);
     }
     m_addrRefs = m_addrList;
     return m_addrList;

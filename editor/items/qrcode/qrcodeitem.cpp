@@ -93,6 +93,7 @@ QVector<AddrUse> QRcodeItem::addrList()
     monitor.addr = &m_para.writeAddr;
     monitor.text = pickText("二维码-监视地址", "QuickMark-Monitor Addr");
     monitor.kind = 1;
+    monitor.written = true;
     m_addrUses.append(monitor);
     const QVector<AddrUse> security = QVisableItem::addrList();
     for (AddrUse use : security) {

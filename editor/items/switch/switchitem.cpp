@@ -406,22 +406,23 @@ void SwitchItem::setScreenRefs(const QStringList &names)
 QVector<AddrUse> SwitchItem::addrList()
 {
     m_addrUses = QVisableItem::addrList();
-    auto add = [&](PlcAddr *addr, const char *chinese, const char *english, quint8 kind) {
+    auto add = [&](PlcAddr *addr, const char *chinese, const char *english, quint8 kind, bool written = false) {
         AddrUse use;
         use.addr = addr;
         use.text = pickText(chinese, english);
         use.kind = kind;
+        use.written = written;
         m_addrUses.append(use);
     };
     switch (m_nSwitchType) {
-    case BitSwitch: add(&m_bitOperation.address, "开关--位地址", "Switch--Bit addr", 0); break;
-    case WordSwitch: add(&m_wordOperation.address, "开关--字地址", "Switch--Word addr", 1); break;
+    case BitSwitch: add(&m_bitOperation.address, "开关--位地址", "Switch--Bit addr", 0, true); break;
+    case WordSwitch: add(&m_wordOperation.address, "开关--字地址", "Switch--Word addr", 1, true); break;
     case MultiStateSwitch:
         m_monitor.nKind = 0;
         add(&m_multiStateOperation.monitorAddress, "多态开关--数据监视地址", "MS_SWITCH--Data monitor addr", 1);
         if (m_multiStateOperation.bWriteIsMonitor)
             m_multiStateOperation.writeAddress = m_multiStateOperation.monitorAddress;
-        add(&m_multiStateOperation.writeAddress, "多态开关--数据写入地址", "MS_SWITCH--Data write addr", 1);
+        add(&m_multiStateOperation.writeAddress, "多态开关--数据写入地址", "MS_SWITCH--Data write addr", 1, true);
         break;
     default: break;
     }

@@ -98,16 +98,16 @@ bool QHistrendAttr::buildRecord(QByteArray &b, QByteArray &curveEntry, const Ite
         if (!errors)
             continue;
         if (!group)
-            errors->append(pickText("历史趋势图 %1 的曲线 %2 的数据来源“%3”：项目没有数据采集，编译失败。",
+            errors->append(pickText("历史趋势图 %1 的曲线 %2 的数据来源“%3”：项目没有数据采集。",
                                     "Historical trend chart %1, curve %2, data source \"%3\": the project has no "
-                                    "data collection; the compile failed.")
+                                    "data collection.")
                                .arg(compileName())
                                .arg(i + 1)
                                .arg(c.sDataSource));
         else
-            errors->append(pickText("历史趋势图 %1 的曲线 %2 的数据来源“%3”不是数据采集 %4 的通道，编译失败。",
+            errors->append(pickText("历史趋势图 %1 的曲线 %2 的数据来源“%3”不是数据采集 %4 的通道。",
                                     "Historical trend chart %1, curve %2: the data source \"%3\" is no channel of the "
-                                    "data collection %4; the compile failed.")
+                                    "data collection %4.")
                                .arg(compileName())
                                .arg(i + 1)
                                .arg(c.sDataSource, group->sHisdatalogName));

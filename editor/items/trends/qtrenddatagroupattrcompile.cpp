@@ -37,8 +37,8 @@ bool QTrendDataGroupAttr::buildRecord(QByteArray &b, const ItemCompileContext &c
     b = QByteArray(kRecordSize, '\0');
     if (m_nChannelCount > kRecordChannels || m_nChannelCount < 0) {
         if (errors)
-            errors->append(pickText("数据群组 %1 有 %2 个通道，最多 %3 个，编译失败。",
-                                    "Data group %1 has %2 channels, at most %3 fit; the compile failed.")
+            errors->append(pickText("数据群组 %1 有 %2 个通道，最多 %3 个。",
+                                    "Data group %1 has %2 channels, at most %3 fit.")
                                .arg(compileName())
                                .arg(m_nChannelCount)
                                .arg(kRecordChannels));

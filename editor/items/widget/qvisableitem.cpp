@@ -270,8 +270,7 @@ void QVisableItem::appendRecord(const RecordBuilder &build)
     }
     if (!mw->writeBufToFile(record.constData(), int(record.size()),
                             QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE), false)) {
-        mw->emitInformation(pickText("无法写入编译文件 %1，编译失败。", "Cannot write the compiled file %1; the compile failed.")
-                                .arg(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)),
+        mw->emitInformation(CompileFileNames::cannotWriteCompiledText(QString::fromLatin1(CompileFileNames::CONTROLPARA_FILE)),
                             MSG_ERROR);
         mw->setCompileOk(false);
     }

@@ -83,6 +83,18 @@ bool startRecord(QVisableItem &item, const RecordStart &start, QByteArray &b, QB
     start.read->nLength = ChartItem::wordLength(start.dataType);
     quint8 read[ControlParaHead::kAddrSlot] = {};
     bool ok = QVisableItem::compileAddressSlot(context, *start.read, read, errors);
+    // The panel takes a curve's internal samples from the LW words alone: one on the retentive
+    // words would stay flat at 0.
+    CompiledAddr compiled;
+    std::memcpy(&compiled, read, sizeof compiled);
+    if (ok && compiled.linkKind == 0 && compiled.regCode == 'Z') {
+        if (errors)
+            errors->append(pickText("%1 的读取地址 %2 在掉电保持区 RWI，下位只从 LW 为曲线采样。",
+                                    "%1 reads %2 in the retentive area RWI; the panel samples curves from LW words "
+                                    "only.")
+                               .arg(item.getItemName(), start.read->sText));
+        ok = false;
+    }
     curveEntry = indexEntry(start.dataType, start.channelCount, sceneIndex, itemIndex, item.getItemKind(),
                             start.period, read);
     ControlParaHead head;

@@ -17,6 +17,15 @@
 #include "../macro/macrobuildfixture.h"
 #include "plcaddrfixture.h"
 #include "projectsysdata.h"
+#include "datadisplayitem.h"
+#include "dropdownlistitem.h"
+#include "mfbtnitem.h"
+#include "movetrackitem.h"
+#include "qrcodeitem.h"
+#include "qtrenddatagroupattr.h"
+#include "switchitem.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 #include "scenelimit.h"
 #include "systemcompilefake.h"
 
@@ -48,6 +57,20 @@ protected:
     QString oldDir;
     std::unique_ptr<CompileFixture> fixture;
 };
+
+// The internal retentive word "RWI<number>", as the address entry stores it.
+PlcAddr retentiveWord(int number)
+{
+    PlcAddr a;
+    a.nLinkNo = 0;
+    a.nRegIndex = 2;
+    a.nAddrType = 1;
+    a.sRegister = QStringLiteral("RWI");
+    a.sNumber = QString::number(number);
+    a.sText = QStringLiteral("RWI%1").arg(number);
+    a.nLength = 1;
+    return a;
+}
 
 // One scene more than the per-scene tables hold, on a model that would take them.
 void addScenesBeyondTheTables(CompileFixture &x)
@@ -286,6 +309,14 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              x.window->macro_libs = {many};
          },
          QStringLiteral("A macro instruction support 25 addresses most variables")},
+        {"an item whose record cannot be built",
+         [](CompileFixture &x) {
+             auto *group = new QTrendDataGroupAttr;
+             group->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
+             group->m_nChannelCount = QTrendDataGroupAttr::kRecordChannels + 1;
+             x.screenA->addItemEx(group, 5);
+         },
+         QStringLiteral("channels, at most 8 fit.")},
         {"a start picture that is never written",
          [](CompileFixture &x) {
              // Nothing removes the hand-shake file: the logo step never runs.
@@ -312,6 +343,12 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), QStringLiteral("Compile Fail...")) << all.toStdString();
         EXPECT_EQ(lines.filter(closing).size(), 1) << all.toStdString();
+        // The reason says what is wrong; that the compile failed is the closing line's to say.
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("compile failed|编译失败"),
+                                                  QRegularExpression::CaseInsensitiveOption))
+                      .size(),
+                  0)
+            << all.toStdString();
         QDir(path("compile/SheetPixel.dat")).removeRecursively();
     }
 }
@@ -408,6 +445,36 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
              clock.read.sAddr = plcAddr(device.deviceName, QStringLiteral("D"), 8188);
          },
          QStringLiteral("the panel cannot read these addresses: [DEV1]D8188 (length 7)")},
+        {"two data group displays on one screen",
+         [](CompileFixture &x) {
+             for (int i = 0; i < 2; ++i) {
+                 auto *group = new QTrendDataGroupAttr;
+                 group->addToGroup(new QGraphicsRectItem(QRectF(10, 10 + 130 * i, 200, 120)));
+                 group->m_vecChannels = {ChannelPara()};
+                 x.screenA->addItemEx(group, 5 + i);
+             }
+         },
+         QStringLiteral("Screen:Main holds 2 data group displays; the panel serves only the first, please delete the "
+                        "others.")},
+        {"a trend on the retentive words",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             auto *trend = new QTrendAttr;
+             trend->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
+             trend->addrRead = retentiveWord(10);
+             x.screenA->addItemEx(trend, 5);
+         },
+         QStringLiteral("reads RWI10 in the retentive area RWI; the panel samples curves from LW words only.")},
+        {"an X-Y curve on the retentive words",
+         [](CompileFixture &x) {
+             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             auto *curve = new XYtrend;
+             curve->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
+             curve->m_channels = QVector<ChannelPara>(1);
+             curve->m_readAddr = retentiveWord(20);
+             x.screenA->addItemEx(curve, 5);
+         },
+         QStringLiteral("reads RWI20 in the retentive area RWI; the panel samples curves from LW words only.")},
         {"an 11-digit highest-authority password",
          [](CompileFixture &x) {
              x.window->project_data->bHighLevelPWD = true;
@@ -428,6 +495,179 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
         EXPECT_FALSE(lines.contains(QStringLiteral("12345678901"))) << c.name;
         EXPECT_FALSE(x.window->compiling) << c.name;
         EXPECT_TRUE(x.window->needs_compile) << c.name;
+    }
+}
+
+// A stored project can hold a writer on a register its driver only reads (saved before the pages
+// refused it): the compile refuses each one, naming the item, the address and the register,
+// whatever family writes it.
+TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRegister)
+{
+    const ProtocolInfo device = compileDevice(QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 1);
+    struct Case {
+        const char *name;
+        bool bit; // a bit writer: X is read-only and Y written, else R and D
+        std::function<QGraphicsItem *(const PlcAddr &)> make;
+        QString role; // how the item names the address
+    };
+    const Case cases[] = {
+        {"bit switch", true,
+         [](const PlcAddr &a) {
+             auto *item = new SwitchItem;
+             item->m_nSwitchType = SwitchItem::BitSwitch;
+             item->m_bitOperation.address = a;
+             return item;
+         },
+         QStringLiteral("Switch--Bit addr")},
+        {"word switch", false,
+         [](const PlcAddr &a) {
+             auto *item = new SwitchItem;
+             item->m_nSwitchType = SwitchItem::WordSwitch;
+             item->m_wordOperation.address = a;
+             return item;
+         },
+         QStringLiteral("Switch--Word addr")},
+        {"multi-state switch", false,
+         [](const PlcAddr &a) {
+             auto *item = new SwitchItem;
+             item->m_nSwitchType = SwitchItem::MultiStateSwitch;
+             item->m_multiStateOperation.bWriteIsMonitor = false;
+             item->m_multiStateOperation.writeAddress = a;
+             return item;
+         },
+         QStringLiteral("MS_SWITCH--Data write addr")},
+        {"numeric input", false,
+         [](const PlcAddr &a) {
+             auto *item = new DataDisplayItem;
+             item->nDisplayType = DataDisplayItem::Numeric;
+             item->m_numeric.bAllowInput = true;
+             item->m_numeric.bInputIsMonitor = false;
+             item->m_numeric.inputAddr = a;
+             return item;
+         },
+         QStringLiteral("Date display input addr")},
+        {"numeric input into its monitored word", false,
+         [](const PlcAddr &a) {
+             auto *item = new DataDisplayItem;
+             item->nDisplayType = DataDisplayItem::Numeric;
+             item->m_numeric.bAllowInput = true;
+             item->m_numeric.bInputIsMonitor = true;
+             item->m_numeric.monitorAddr = a;
+             return item;
+         },
+         QStringLiteral("Display date monitoring word addr")},
+        {"drop-down list", false,
+         [](const PlcAddr &a) {
+             auto *item = new DropDownListItem;
+             DropDownListPara para = item->para();
+             para.monitorAddr = a;
+             item->setPara(para);
+             return item;
+         },
+         QStringLiteral("DropDownList--monitor addr")},
+        {"QR code", false,
+         [](const PlcAddr &a) {
+             auto *item = new QRcodeItem;
+             QRcodePara para = item->qrPara();
+             para.writeAddr = a;
+             item->setQRcodePara(para);
+             return item;
+         },
+         QStringLiteral("QuickMark-Monitor Addr")},
+        {"movement track", false,
+         [](const PlcAddr &a) {
+             auto *item = new moveTrackItem;
+             MoveTrackPara para = item->trackPara();
+             para.writeAddr = a;
+             item->setTrackPara(para);
+             return item;
+         },
+         QStringLiteral("Move track--Write address")},
+        {"multi-function button word action", false,
+         [](const PlcAddr &a) {
+             auto *item = new MfBtnItem;
+             MfBtnOperation op;
+             op.nType = MfBtnOperation::Word;
+             op.wordAddr = a;
+             item->m_operations = {op};
+             return item;
+         },
+         QStringLiteral("Multi-button--word switch")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString readOnly = c.bit ? QStringLiteral("X") : QStringLiteral("R");
+        for (const QString &reg : {readOnly, c.bit ? QStringLiteral("Y") : QStringLiteral("D")}) {
+            PlcAddr addr = plcAddr(device.deviceName, reg, 13);
+            addr.nAddrType = c.bit ? 0 : 1;
+            fixture.reset();
+            QDir(path("compile")).removeRecursively();
+            CompileFixture &x = make(1);
+            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            QGraphicsItem *item = c.make(addr);
+            item->setPos(20, 20);
+            x.screenA->addItemEx(item, 5);
+            ASSERT_TRUE(x.window->StartCompileThread()) << x.boxTexts.join('\n').toStdString();
+            ASSERT_TRUE(x.waitForCompile());
+            const QString lines = x.outputLines().join(QLatin1Char('\n'));
+            const bool refused = reg == readOnly;
+            EXPECT_EQ(lines.contains(QStringLiteral("Compile Success...")), !refused) << lines.toStdString();
+            const QString refusal = QStringLiteral("Screen:Main, %1 (%2, [DEV1]%3): The register %4 of the protocol "
+                                                   "Pellinore can only be read; the panel cannot write it!")
+                                        .arg(dynamic_cast<QItemGroup *>(item)->getItemName(), c.role,
+                                             readOnly + QStringLiteral("13"), readOnly);
+            EXPECT_EQ(lines.contains(refusal), refused) << lines.toStdString();
+        }
+    }
+}
+
+// The project's own writers to the PLC take the same refusal: a data transfer's target and the
+// clock written to the PLC.
+TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingIt)
+{
+    const ProtocolInfo device = compileDevice(QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 1);
+    struct Case {
+        const char *name;
+        std::function<void(CompileFixture &, const PlcAddr &)> setUp;
+        QString setting;
+    };
+    const Case cases[] = {
+        {"data transfer target",
+         [](CompileFixture &x, const PlcAddr &a) {
+             DataTransProperty t;
+             t.nDataType = 1;
+             t.sTriggerAddr.setDefault(false);
+             t.sSrcAddr.setDefault(true);
+             t.sDestAddr = a;
+             x.window->project_data->dataTrans = {t};
+         },
+         QStringLiteral("Data transfer 1, target address")},
+        {"clock written to the PLC",
+         [](CompileFixture &x, const PlcAddr &a) {
+             ClockSetting &clock = x.window->project_data->clock;
+             clock.bWriteToPLC = true;
+             clock.write.sAddr = a;
+         },
+         QStringLiteral("Clock write address")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &reg : {QStringLiteral("R"), QStringLiteral("D")}) {
+            fixture.reset();
+            QDir(path("compile")).removeRecursively();
+            CompileFixture &x = make(1);
+            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            c.setUp(x, plcAddr(device.deviceName, reg, 13));
+            ASSERT_TRUE(x.window->StartCompileThread()) << x.boxTexts.join('\n').toStdString();
+            ASSERT_TRUE(x.waitForCompile());
+            const QString lines = x.outputLines().join(QLatin1Char('\n'));
+            const bool refused = reg == QLatin1String("R");
+            EXPECT_EQ(lines.contains(QStringLiteral("Compile Success...")), !refused) << lines.toStdString();
+            EXPECT_EQ(lines.contains(c.setting + QStringLiteral(" ([DEV1]R13): The register R of the protocol Pellinore "
+                                                                "can only be read; the panel cannot write it!")),
+                      refused)
+                << lines.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "macroedit.h"
 #include "macroeditprobe.h"
 #include "addressinputdialog.h"
+#include "plcregistertable.h"
 #include "varsettingwidget.h"
 
 #include <QDir>
@@ -635,6 +636,51 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
     newVar->trigger();
     EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.sText, QStringLiteral("LB7"));
     EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.nAddrType, 0);
+}
+
+// A variable the macro writes (write, read and write) cannot sit on a register the device's
+// driver only reads; one it only reads can. The refusal stands under the field's label in the
+// interface language.
+TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
+{
+    ProtocolInfo device;
+    device.deviceName = QStringLiteral("FX");
+    device.manufacturer = QStringLiteral("MITSUBISHI");
+    device.protocol = QStringLiteral("Pellinore");
+    device.commSetting1 = 1;
+    if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Pellinore"))
+        for (int i = 0; i < def->registerCount; ++i)
+            device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
+    w->sys_param->links[0].protocols = {device};
+    const struct {
+        int rwMode;
+        bool refused;
+    } cases[] = {{0, false}, {1, true}, {2, true}};
+    for (int english : {0, 1}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(english) + " mode " + std::to_string(c.rwMode));
+            g_bEnglish = english;
+            w->macro_libs = {macro("M", {})};
+            auto e = open(QStringLiteral("M"));
+            MacroEditProbe p(e.get());
+            QAction *newVar = p.varTable()->actions().at(0);
+            fill = [&](varSettingWidget &d) {
+                d.m_rwCombo->setCurrentIndex(c.rwMode);
+                type(d, QStringLiteral("v"), 2, QStringLiteral("[FX]R13"));
+                if (d.result() == 0)
+                    d.reject();
+            };
+            messages.clear();
+            newVar->trigger();
+            const QString refusal =
+                english ? QStringLiteral("address check|Write address: The register R of the protocol Pellinore can only be "
+                                         "read; the panel cannot write it!")
+                        : QString::fromUtf8("address check|写入地址Pellinore协议的R寄存器只能读取，触摸屏不能写入！");
+            EXPECT_EQ(messages.contains(refusal), c.refused) << messages.join('\n').toStdString();
+            EXPECT_EQ(w->macro_libs.at(0).variables().size(), c.refused ? 0 : 1);
+        }
+    }
+    g_bEnglish = 0;
 }
 
 TEST_F(VarDialogTest, EditingTheThirdOfFiveKeepsItsPlace)

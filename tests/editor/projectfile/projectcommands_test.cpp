@@ -851,6 +851,36 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     EXPECT_EQ(window->tree_screens->childCount(), 0);
 }
 
+// A one-port model: the entry of the link set to COM1 is live and the other one grey, in
+// whichever order the project lists its links.
+TEST_F(ProjectCommandsTest, TreeGreysTheLinkOnTheMissingPortInEitherListOrder)
+{
+    const struct {
+        const char *what;
+        QVector<LinkInfo> links;
+        int liveEntry;
+    } cases[] = {
+        {"COM1 listed first", {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))}, 0},
+        {"COM1 listed second", {LinkInfo(1, QStringLiteral("COM2")), LinkInfo(0, QStringLiteral("COM1"))}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.scenes = {makeScene(0, u("画面1"))};
+        f.sys.model.modelName = QStringLiteral("EK035A"); // COM1 only
+        f.sys.links = c.links;
+        const QString file = fixtureFile("order.xdh", f);
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->no_project);
+        ASSERT_EQ(window->tree_links->childCount(), 2);
+        EXPECT_EQ(window->tree_links->child(c.liveEntry)->text(0), QStringLiteral("COM1"));
+        EXPECT_FALSE(window->tree_links->child(c.liveEntry)->isDisabled());
+        EXPECT_TRUE(window->tree_links->child(1 - c.liveEntry)->isDisabled());
+        window->closeProject();
+    }
+}
+
 // Ends a test's child process: what went wrong on its error output, and exit code 0 only when
 // nothing did.
 [[noreturn]] void exitWithFaults(const QStringList &faults)

@@ -91,6 +91,9 @@ void switchesShowAndToggleTheirOwnPoint(SimWorkDir &dir, const ProtocolInfo &dev
     std::vector<QPoint> places;
     for (size_t i = 0; i < cases.size(); ++i) {
         SwitchItem *s = alternatingLamp(deviceAddr(QString::fromLatin1(cases[i].reg), cases[i].number, false));
+        // The panel writes nothing to an input: there the switch is a lamp, which the compile takes.
+        if (!cases[i].writable)
+            s->m_nSwitchType = SwitchItem::IndicatorLamp;
         f.screenA->addItemEx(s, 10 + int(i));
         const QPoint at(20 + int(i % 3) * 150, 40 + int(i / 3) * 110);
         s->setPos(at);
