@@ -237,7 +237,7 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
         r.nTextSizeIndex = sizeIndex;
         r.sFontName = songTi;
         r.nFontIndex = ui->font->findText(tr("宋体"));
-        r.nAlignment = 0;
+        r.nAlignment = 5; // centred, as the item codes it
         r.sFontColor = QColor(Qt::black).name();
         r.nPattern = 0;
         r.nAlpha = 255;
