@@ -337,8 +337,23 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nDataType = 9;
              list->setPara(p);
          }},
+        {"drop-down list alignment and opening direction", family(KIND_DROPDOWN),
+         [](QGraphicsItem *item) {
+             auto *list = static_cast<DropDownListItem *>(item);
+             DropDownListPara p = list->para();
+             for (DropDownListStyle &style : p.styles)
+                 style.nAlign = 7;
+             p.nDirection = 3;
+             list->setPara(p);
+         }},
         {"flow block pattern", family(KIND_FLOW_BLOCK),
          [](QGraphicsItem *item) { static_cast<FlowBlockItem *>(item)->m_para.nPattern = 20; }},
+        {"flow block direction", family(KIND_FLOW_BLOCK),
+         [](QGraphicsItem *item) {
+             FlowBlockPara &p = static_cast<FlowBlockItem *>(item)->m_para;
+             p.nDirection = 9;
+             p.sDirection = QStringLiteral("→←");
+         }},
         {"table line type", family(KIND_TABLE),
          [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nLineType = 9; }},
         {"move track direction", family(KIND_MOVE_TRACK),
