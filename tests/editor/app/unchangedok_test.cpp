@@ -22,6 +22,7 @@
 #include "projectsysdata.h"
 #include "movetrackitem.h"
 #include "qelipseitem.h"
+#include "qhistrendattr.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
@@ -372,6 +373,13 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              auto *group = static_cast<QTrendDataGroupAttr *>(item);
              group->m_nDataType = 9;
              for (ChannelPara &c : group->m_vecChannels)
+                 c.nLineStyle = 9;
+         }},
+        {"history trend time format and line style", family(KIND_HIS_TREND),
+         [](QGraphicsItem *item) {
+             auto *trend = static_cast<QHistrendAttr *>(item);
+             trend->m_chartXY.nTimeFormat = 5;
+             for (HisChannelPara &c : trend->m_channels)
                  c.nLineStyle = 9;
          }},
         {"rectangle line type, width and pattern",
