@@ -1,4 +1,5 @@
 #include "clockpropertydialog.h"
+#include "dialogcombos.h"
 #include "ui_clockpropertydialog.h"
 
 #include <QButtonGroup>
@@ -26,8 +27,8 @@ struct TransferWidgets
 void showTransfer(const ClockTransfer &t, bool on, const TransferWidgets &w, QButtonGroup *trigger)
 {
     w.group->setChecked(on);
-    w.dataType->setCurrentIndex(t.nDataType);
-    w.dataLen->setCurrentIndex(t.nDataLen);
+    selectListedIndex(w.dataType, t.nDataType);
+    selectListedIndex(w.dataLen, t.nDataLen);
     w.addr->setText(t.sAddr.sText);
     w.interval->setValue(t.nTimeInterval);
     w.triggerAddr->setText(t.sTriggerAddr.sText);
@@ -38,8 +39,8 @@ void showTransfer(const ClockTransfer &t, bool on, const TransferWidgets &w, QBu
 void storeTransfer(ClockTransfer &t, const TransferWidgets &w, QButtonGroup *trigger, const PlcAddr &addr,
                    const PlcAddr &triggerAddr)
 {
-    t.nDataType = w.dataType->currentIndex();
-    t.nDataLen = w.dataLen->currentIndex();
+    t.nDataType = listedIndex(w.dataType);
+    t.nDataLen = listedIndex(w.dataLen);
     t.sAddr = addr;
     t.nTimeInterval = w.interval->value();
     t.sTriggerAddr = triggerAddr;

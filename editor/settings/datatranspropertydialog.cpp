@@ -1,4 +1,5 @@
 #include "datatranspropertydialog.h"
+#include "dialogcombos.h"
 #include "ui_datatranspropertydialog.h"
 
 #include <QButtonGroup>
@@ -27,7 +28,7 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget *parent, DataTransPrope
     triggerType->addButton(ui->bTimeInterval, 0);
     triggerType->addButton(ui->bAddrTrigger, 1);
 
-    ui->nDataType->setCurrentIndex(m_entry->nDataType);
+    selectListedIndex(ui->nDataType, m_entry->nDataType);
     ui->nDataLen->setValue(m_entry->nDataLen);
     if (QAbstractButton *button = triggerType->button(m_entry->nTriggerType))
         button->setChecked(true);
@@ -58,7 +59,7 @@ DataTransPropertyDialog::~DataTransPropertyDialog()
 
 int DataTransPropertyDialog::dataAddressKind() const
 {
-    return ui->nDataType->currentIndex() == 0 ? kBitAddress : kWordAddress;
+    return listedIndex(ui->nDataType) == 0 ? kBitAddress : kWordAddress;
 }
 
 void DataTransPropertyDialog::on_nDataType_clicked(int index)
@@ -103,7 +104,7 @@ void DataTransPropertyDialog::accept()
         ui->nDataLen->setFocus();
         return;
     }
-    m_entry->nDataType = ui->nDataType->currentIndex();
+    m_entry->nDataType = listedIndex(ui->nDataType);
     m_entry->nDataLen = ui->nDataLen->value();
     const auto *triggerType = findChild<QButtonGroup *>(QStringLiteral("nTriggerType"));
     if (triggerType)

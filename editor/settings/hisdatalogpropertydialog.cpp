@@ -1,4 +1,5 @@
 #include "hisdatalogpropertydialog.h"
+#include "dialogcombos.h"
 #include "ui_hisdatalogpropertydialog.h"
 
 #include <QButtonGroup>
@@ -80,7 +81,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->nFullNoticPercent->setValue(g.nFullNoticPercent);
     // Files before the trigger edge was stored leave the combo box at its first edge.
     if (!g_projectRecords || g_projectRecords->streamVersion() > 113)
-        ui->combox_Trigger->setCurrentIndex(g.TriggerModel);
+        selectListedIndex(ui->combox_Trigger, g.TriggerModel);
     ui->upload->setChecked(g.nIsUpLoad);
 
     ui->HisdatalogDataTable->setColumnCount(1);
@@ -229,8 +230,8 @@ void HisdatalogPropertyDialog::handleTableCellChanged(int row)
     const HisdatalogData channel = channelOf(item);
     ui->nDataLen->setValue(channel.nDataLen);
     ui->nDataPointLen->setValue(channel.nDataPointLen);
-    ui->nDataType->setCurrentIndex(channel.nDataType);
-    ui->nDataShowType->setCurrentIndex(channel.nDataShowType);
+    selectListedIndex(ui->nDataType, channel.nDataType);
+    selectListedIndex(ui->nDataShowType, channel.nDataShowType);
     ui->bZoom->setChecked(channel.bZoom);
     ui->sZoomStr->setText(channel.sZoomStr);
     ui->sOffsetStr->setText(channel.sOffsetStr);
@@ -279,12 +280,15 @@ void HisdatalogPropertyDialog::handleOffsetStrChanged(const QString &text)
 
 void HisdatalogPropertyDialog::handleDataTypeChanged(int index)
 {
-    changeChannel([index](HisdatalogData &c) { c.nDataType = index; });
+    // Selecting nothing (a stored type the list lacks) leaves the channel's type.
+    if (index >= 0)
+        changeChannel([index](HisdatalogData &c) { c.nDataType = index; });
 }
 
 void HisdatalogPropertyDialog::handleDataShowTypeChanged(int index)
 {
-    changeChannel([index](HisdatalogData &c) { c.nDataShowType = index; });
+    if (index >= 0)
+        changeChannel([index](HisdatalogData &c) { c.nDataShowType = index; });
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_3_clicked()
@@ -359,7 +363,7 @@ void HisdatalogPropertyDialog::accept()
     g.sTriggerAddr = m_triggerAddr;
     g.sFullNoticAddr = m_fullNoticAddr;
     g.nIsUpLoad = ui->upload->isChecked();
-    g.TriggerModel = ui->combox_Trigger->currentIndex();
+    g.TriggerModel = listedIndex(ui->combox_Trigger);
     g.bFullStop = ui->bFullStop->isChecked();
     g.bFullNotic = ui->bFullNotic->isChecked();
     g.sHisdatalogName = name;

@@ -283,7 +283,8 @@ void qMessageShowOne::on_pushButton_addr_clicked()
 
 void qMessageShowOne::on_comboBox_move_currentIndexChanged(int i)
 {
-    if (!m_bInit)
+    // A stored mode the list lacks selects nothing and stays as stored.
+    if (!m_bInit || i < 0)
         return;
     m_nMoveMode = qint16(i);
     showSpeedRow();

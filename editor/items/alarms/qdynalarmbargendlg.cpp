@@ -95,7 +95,7 @@ void QDynAlarmBarGenDlg::initData(AlarmBar *bar)
     showColor(ui->FG_Color, m_foreColor);
     showColor(ui->BG_Color, m_backColor);
     showColor(ui->Text_Color, m_textColor);
-    ui->Pattern->setCurrentIndex(m_nPattern);
+    selectListedIndex(ui->Pattern, m_nPattern);
     selectListedText(ui->FontSize, QString::number(m_nFontSize));
     ui->Speed->setValue(m_nSpeed);
     if (QAbstractButton *b = m_directionGroup->button(m_nDirection))
@@ -112,7 +112,7 @@ void QDynAlarmBarGenDlg::saveData(const ItemSecurity &security)
     m_foreColor = shownColor(ui->FG_Color);
     m_backColor = shownColor(ui->BG_Color);
     m_textColor = shownColor(ui->Text_Color);
-    m_nPattern = ui->Pattern->currentIndex();
+    m_nPattern = listedIndex(ui->Pattern);
     if (ui->FontSize->currentIndex() >= 0)
         m_nFontSize = ui->FontSize->currentText().toInt();
     m_nSpeed = ui->Speed->value();
@@ -184,7 +184,7 @@ void QDynAlarmBarGenDlg::on_Shape_clicked()
     setFGColor(shownColor(ui->FG_Color));
     setBGColor(shownColor(ui->BG_Color));
     setTextColor(shownColor(ui->Text_Color));
-    on_Pattern_currentIndexChanged(ui->Pattern->currentIndex());
+    on_Pattern_currentIndexChanged(listedIndex(ui->Pattern));
     on_FontSize_currentIndexChanged(ui->FontSize->currentIndex());
     const QRectF now = copy->sceneBoundingRect();
     copy->moveBy(old.left() - now.left(), old.top() - now.top());
@@ -229,7 +229,8 @@ void QDynAlarmBarGenDlg::on_FontSize_currentIndexChanged(int index)
 
 void QDynAlarmBarGenDlg::on_Pattern_currentIndexChanged(int index)
 {
-    if (!m_bInit || !m_pModifier)
+    // Selecting nothing (a stored pattern the list lacks) leaves the bar's pattern as it is.
+    if (!m_bInit || !m_pModifier || index < 0)
         return;
     m_pModifier->setChildProperty(QStringLiteral("mBackRect.Pattern"), index);
     const int framePattern = index != 0 ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "chartdataranges.h"
 #include "chartitem.h"
 #include "chosenbuttonlook.h"
+#include "dialogcombos.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
 #include "pageaddressedit.h"
@@ -130,11 +131,11 @@ void DonutDlg::initData(ChartItem *item)
     ui->radiusStarAngle->setText(QString::number(d.nStartAngle));
     setButtonColor(ui->LineColorBtn, m_lineColor);
     ui->m_Alpha->setValue(m_nAlpha);
-    ui->LineType->setCurrentIndex(m_nLineType);
-    ui->LineWidth->setCurrentIndex(m_nLineWidth);
-    ui->Load_LineWid->setCurrentIndex(m_nFillLineWidth);
+    selectListedIndex(ui->LineType, m_nLineType);
+    selectListedIndex(ui->LineWidth, m_nLineWidth);
+    selectListedIndex(ui->Load_LineWid, m_nFillLineWidth);
     ui->Monitor_Address->setText(d.addrMonitor.sText);
-    ui->Date_type->setCurrentIndex(d.nDataType);
+    selectListedIndex(ui->Date_type, d.nDataType);
     ui->min_spinBox->setText(text(d.dMin));
     ui->max_spinBox->setText(text(d.dMax));
     if (m_bDrawRing)
@@ -154,14 +155,14 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     if (!checkPageAddressEdit(m_monitorAddr, tr("监控字地址"), ui->Monitor_Address, 1, this))
         return false;
     r.sMonitorAddr = ui->Monitor_Address->text();
-    r.nDataType = qint16(ui->Date_type->currentIndex());
+    r.nDataType = qint16(listedIndex(ui->Date_type));
     r.addrMonitor = m_monitorAddr;
     r.nSpanAngle = m_nSpanAngle / 16;
     r.nStartAngle = m_nStartAngle / 16;
     r.nRadius = m_nRadius;
     r.nLineType = m_nLineType;
     r.nLineWidth = m_nLineWidth;
-    m_nFillLineWidth = ui->Load_LineWid->currentIndex();
+    m_nFillLineWidth = listedIndex(ui->Load_LineWid);
     r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
     r.nAlpha = m_nAlpha;
@@ -245,7 +246,8 @@ void DonutDlg::SetLineColor(const QColor &color)
 
 void DonutDlg::on_Date_type_currentIndexChanged(int index)
 {
-    if (!m_bInit)
+    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
+    if (!m_bInit || index < 0)
         return;
     installValidators(this, index, {ui->min_spinBox, ui->max_spinBox});
     const Range r = of(index);

@@ -1,5 +1,6 @@
 #include "qchartmecolor.h"
 
+#include "dialogcombos.h"
 #include "chartdataranges.h"
 #include "chartitem.h"
 #include "itemdatakey.h"
@@ -29,9 +30,9 @@ void QChartMeColor::init(ChartItem *item)
         setButtonColor(ui->m_backcolorbtn, ItemModifier::stringToColor(m.sBackColor));
         m_sBackColor = m.sBackColor;
         m_sPointerColor = m.sPointerColor;
-        ui->m_PointTypecbBox->setCurrentIndex(m.nPointerType);
+        selectListedIndex(ui->m_PointTypecbBox, m.nPointerType);
         m_nPointerType = m.nPointerType;
-        ui->m_load_shape->setCurrentIndex(m.nShape);
+        selectListedIndex(ui->m_load_shape, m.nShape);
         m_nShape = m.nShape;
         ui->m_ShowScalevalueCkBox->setChecked(m.bShowScaleValue);
         ui->m_mainScaleSpBox->setValue(m.nMainScale);
@@ -66,13 +67,13 @@ bool QChartMeColor::save(ChartMeterPara *r)
         return false;
     r->sPointerColor = colorText(buttonColor(ui->m_showcolorbtn));
     r->sBackColor = colorText(buttonColor(ui->m_backcolorbtn));
-    r->nPointerType = ui->m_PointTypecbBox->currentIndex();
+    r->nPointerType = listedIndex(ui->m_PointTypecbBox);
     r->bShowScaleValue = ui->m_ShowScalevalueCkBox->isChecked();
     r->nMainScale = qint16(ui->m_mainScaleSpBox->value());
     r->nSubScale = qint16(ui->m_subScaleSpinBox->value());
     r->sScaleColor = getScaleColor();
     r->bShowSubScale = ui->m_SubSgroupBox->isChecked();
-    r->nShape = ui->m_load_shape->currentIndex();
+    r->nShape = listedIndex(ui->m_load_shape);
     r->nFontSize = qint16(ui->m_FontSizeSpBox->value());
     return true;
 }

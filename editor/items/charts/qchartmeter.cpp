@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 
+#include "dialogcombos.h"
 #include "chartdataranges.h"
 #include "chartitem.h"
 #include "chosenbuttonlook.h"
@@ -67,7 +68,7 @@ void QChartMeter::init(ChartItem *item)
         p.sScaleColor = m.sScaleColor;
         m_nFontSize = m.nFontSize;
         ui->Monitor_Address->setText(m.addrMonitor.sText);
-        ui->datatype_comboBox->setCurrentIndex(m.nDataType);
+        selectListedIndex(ui->datatype_comboBox, m.nDataType);
         m_bTransparent = m.nTransparent != 0;
         ui->Transp_checkBox->setChecked(m_bTransparent);
         ui->min_spinBox->setText(m.sMin);
@@ -97,7 +98,7 @@ bool QChartMeter::save(ChartMeterPara *r)
         return false;
     r->addrMonitor = m_MonitorAddr;
     r->sMonitorAddr = ui->Monitor_Address->text();
-    r->nDataType = qint16(ui->datatype_comboBox->currentIndex());
+    r->nDataType = qint16(listedIndex(ui->datatype_comboBox));
     r->sMin = ui->min_spinBox->text();
     r->sMax = ui->max_spinBox->text();
     r->dMin = number(r->sMin);
@@ -136,7 +137,8 @@ void QChartMeter::checkMeterButton()
 
 void QChartMeter::on_datatype_comboBox_currentIndexChanged(int index)
 {
-    if (!m_bInit)
+    // A stored type the list lacks has no range of its own: the stored limits stay as they are.
+    if (!m_bInit || index < 0)
         return;
     const Range r = of(index);
     applyDataRange(r.top, r.bottom);

@@ -1,5 +1,6 @@
 #include "dropdownlistdlg.h"
 #include "addresschecks.h"
+#include "dialogcombos.h"
 #include "ui_dropdownlistdlg.h"
 
 #include <cmath>
@@ -134,7 +135,7 @@ void DropDownListDlg::initData(DropDownListItem *item)
                 e.texts.append(QString());
         m_bUseMacro = p.bUseMacro;
         m_sStoredMacro = p.sMacroName;
-        ui->comboBox_dataType->setCurrentIndex(p.nDataType);
+        selectListedIndex(ui->comboBox_dataType, p.nDataType);
         ui->edit_operatingAddr->setText(m_monitorAddr.sText);
         ui->macro_groupBox->setChecked(p.bUseMacro);
         ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(p.sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -143,8 +144,8 @@ void DropDownListDlg::initData(DropDownListItem *item)
         ui->back_color_btn->setStyleSheet(swatchSheet(m_backColor));
         ui->spinBox->setValue(p.nItemCount);
         ui->fontSize_spinBox->setValue(m_styles.first().nFontSize);
-        ui->alignment_comboBox->setCurrentIndex(m_styles.first().nAlign);
-        ui->direction_comboBox->setCurrentIndex(m_nDirection);
+        selectListedIndex(ui->alignment_comboBox, m_styles.first().nAlign);
+        selectListedIndex(ui->direction_comboBox, m_nDirection);
         ui->text_color_btn->setStyleSheet(swatchSheet(m_textColor));
         m_pSecurity->init(item);
     } else {
@@ -238,7 +239,7 @@ void DropDownListDlg::on_tableWidget_currentCellChanged(int row, int column, int
     m_nEditCol = column;
     auto *editor = new QLineEdit;
     if (column == kValueColumn) {
-        const ValueRange r = valueRange(ui->comboBox_dataType->currentIndex());
+        const ValueRange r = valueRange(listedIndex(ui->comboBox_dataType));
         editor->setValidator(new DoubleValidator(r.bottom, r.top, r.decimals, editor));
     }
     editor->resize(ui->tableWidget->columnWidth(column), ui->tableWidget->rowHeight(row));
@@ -361,7 +362,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
 
     if (!checkPageAddressEdit(m_monitorAddr, wordAddressLabel(), ui->edit_operatingAddr, 1, this, true))
         return;
-    const int dataType = ui->comboBox_dataType->currentIndex();
+    const int dataType = listedIndex(ui->comboBox_dataType);
     const ValueRange range = valueRange(dataType);
     const ValueRange whole = typeRange(dataType);
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -386,7 +387,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
     m_pItem->setSecurity(m_pSecurity->m_security);
     DropDownListPara p;
     p.nItemCount = ui->spinBox->value();
-    p.nDataType = ui->comboBox_dataType->currentIndex();
+    p.nDataType = listedIndex(ui->comboBox_dataType);
     p.monitorAddr = m_monitorAddr;
     p.backColor = m_backColor;
     p.textColor = m_textColor;
@@ -408,7 +409,7 @@ void DropDownListDlg::on_m_okBtn_clicked()
 void DropDownListDlg::buildShape()
 {
     if (m_pItem)
-        m_pItem->buildLook(m_backColor, ui->direction_comboBox->currentIndex());
+        m_pItem->buildLook(m_backColor, m_nDirection);
 }
 
 void DropDownListDlg::on_m_cancelBtn_clicked()

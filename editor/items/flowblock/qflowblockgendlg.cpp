@@ -96,7 +96,7 @@ void QFlowBlockGenDlg::initData(FlowBlockItem *item)
         showColor(ui->m_pipefrontcolorbtn, ItemModifier::stringToColor(p.sPipeFrontColor));
         showColor(ui->m_pipebackcolorbtn, ItemModifier::stringToColor(p.sPipeBackColor));
         showColor(ui->m_framcolorbtn, ItemModifier::stringToColor(p.sFramColor));
-        ui->m_patterncmb->setCurrentIndex(p.nPattern);
+        selectListedIndex(ui->m_patterncmb, p.nPattern);
         ui->Monitor_Address->setText(p.triggerAddr.sText);
         m_Addr = p.triggerAddr;
         // A mode or speed that names no button (no page writes one) shows as horizontal or
@@ -105,7 +105,8 @@ void QFlowBlockGenDlg::initData(FlowBlockItem *item)
         m_pShowModeGroup->button(mode)->setChecked(true);
         ui->m_countspinBox->setValue(p.nCount);
         fillDirections(mode);
-        ui->m_drectioncmb->setCurrentIndex(p.nDirection);
+        selectListedIndex(ui->m_drectioncmb, p.nDirection);
+        m_sStoredDirection = p.sDirection;
         ui->m_noframcheck->setChecked(p.bNoFram);
         if (QAbstractButton *speed = m_pSpeedGroup->button(p.nSpeed))
             speed->setChecked(true);
@@ -123,10 +124,10 @@ FlowBlockPara QFlowBlockGenDlg::shownValues() const
     p.sPipeFrontColor = colorText(buttonColor(ui->m_pipefrontcolorbtn));
     p.sPipeBackColor = colorText(buttonColor(ui->m_pipebackcolorbtn));
     p.sFramColor = colorText(buttonColor(ui->m_framcolorbtn));
-    p.nPattern = qint16(ui->m_patterncmb->currentIndex());
+    p.nPattern = qint16(listedIndex(ui->m_patterncmb));
     p.nDisplayMode = m_pShowModeGroup->checkedId();
-    p.nDirection = ui->m_drectioncmb->currentIndex();
-    p.sDirection = ui->m_drectioncmb->currentText();
+    p.nDirection = listedIndex(ui->m_drectioncmb);
+    p.sDirection = ui->m_drectioncmb->currentIndex() >= 0 ? ui->m_drectioncmb->currentText() : m_sStoredDirection;
     p.nCount = qint16(ui->m_countspinBox->value());
     p.bNoFram = ui->m_noframcheck->isChecked();
     p.nSpeed = m_pSpeedGroup->checkedId();

@@ -1,5 +1,6 @@
 // The table's appearance page: the widgets, the preview it builds as the table item, and the
 // write-back into that item.
+#include "dialogcombos.h"
 #include "tabledlg.h"
 
 #include <QGraphicsPathItem>
@@ -112,7 +113,7 @@ void TableDlg::DrawTable()
     const bool withBorder = ui->m_bordercheck->isChecked();
     const bool hLines = ui->m_hcheck->isChecked();
     const bool vLines = ui->m_vcheck->isChecked();
-    const int lineType = ui->m_linetypecmb->currentIndex();
+    const int lineType = listedIndex(ui->m_linetypecmb);
     const int alpha = ui->m_TransparentspBox->value();
 
     auto *table = new QTableItem();
@@ -232,7 +233,7 @@ void TableDlg::initData(QGraphicsItem *item)
     ui->m_Vnumberspin->setValue(table->m_nVNumber == 0 ? 1 : table->m_nVNumber);
     ui->m_hcheck->setChecked(table->m_bHLine);
     ui->m_vcheck->setChecked(table->m_bVLine);
-    ui->m_linetypecmb->setCurrentIndex(table->m_nLineType);
+    selectListedIndex(ui->m_linetypecmb, table->m_nLineType);
     ui->m_TransparentspBox->setValue(table->m_nTransparent);
     ui->m_hnumberspin->show();
     ui->m_Vnumberspin->show();
@@ -291,7 +292,7 @@ bool TableDlg::saveData()
     t.m_BackColor = buttonColour(ui->m_backcolorbtn);
     t.m_BorderColor = buttonColour(ui->m_bordercolorbtn);
     t.m_LineColor = buttonColour(ui->m_linecolorbtn);
-    t.m_nLineType = qint16(ui->m_linetypecmb->currentIndex());
+    t.m_nLineType = qint16(listedIndex(ui->m_linetypecmb));
     t.m_nTransparent = qint16(ui->m_TransparentspBox->value());
     t.m_bConstH = constH;
     t.m_ConstHAddr = hAddr;

@@ -1,5 +1,6 @@
 #include "movetrackgeneral.h"
 #include "addresschecks.h"
+#include "dialogcombos.h"
 #include "ui_movetrackgeneral.h"
 
 #include <QFileDialog>
@@ -54,9 +55,9 @@ void moveTrackGeneral::init(moveTrackItem *item)
     m_picture = p.picture;
     ui->moveDistance_spinBox->setValue(p.nMoveDistance);
     m_nDistance = p.nMoveDistance;
-    ui->direction_comboBox->setCurrentIndex(p.nDirection);
+    selectListedIndex(ui->direction_comboBox, p.nDirection);
     m_nDirection = p.nDirection;
-    ui->range_Combox->setCurrentIndex(p.nRangeType);
+    selectListedIndex(ui->range_Combox, p.nRangeType);
     on_range_Combox_currentIndexChanged(p.nRangeType);
     if (p.nRangeType != 0) {
         ui->max_lineEdit->setText(QStringLiteral("100"));
@@ -188,7 +189,7 @@ bool moveTrackGeneral::save(MoveTrackPara &p)
     if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->writeAddr_lineEdit, 1, this, true))
         return false;
     p.writeAddr = m_writeAddr;
-    const int range = ui->range_Combox->currentIndex();
+    const int range = listedIndex(ui->range_Combox);
     if (range == 1) {
         if (!checkPageAddressEdit(m_minAddr, tr("最小值地址"), ui->minAddr_lineEdit, 1, this))
             return false;

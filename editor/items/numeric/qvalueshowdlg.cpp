@@ -128,7 +128,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->CustomLineEdit->setEnabled(n.bCustomShow);
         ui->CustomLineEdit->setText(n.sCustomText);
         selectListedIndex(ui->m_fontSizecbBox, n.nFontSizeIndex);
-        ui->m_adjust->setCurrentIndex(n.nLeadingStyle);
+        selectListedIndex(ui->m_adjust, n.nLeadingStyle);
         ui->m_totalspBox->setValue(n.nTotalDigits);
         ui->m_DecimalspBox->setValue(n.nDecimals);
         // A custom text sets no digits, as ticking its box shows; the stored counts stay.
@@ -143,8 +143,8 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->spin_Trans->setValue(n.nTransparency);
         ui->groupBox_Range->setChecked(n.bRangeShow);
         if (n.bRangeShow) {
-            ui->m_LimitSourcecbBox->setCurrentIndex(n.nRangeSource);
-            if (ui->m_LimitSourcecbBox->currentIndex() == 1) {
+            selectListedIndex(ui->m_LimitSourcecbBox, n.nRangeSource);
+            if (listedIndex(ui->m_LimitSourcecbBox) == 1) {
                 ui->m_HighLimitlineEdit->setText(n.sHighLimit);
                 ui->m_LowLimitlineEdit->setText(n.sLowLimit);
             } else {
@@ -193,13 +193,13 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
     n.sValueBackColor = colourText(valueBackColor());
     n.sLowColor = colourText(lowColor());
     n.sHighColor = colourText(highColor());
-    n.nLeadingStyle = qint16(ui->m_adjust->currentIndex());
+    n.nLeadingStyle = qint16(listedIndex(ui->m_adjust));
     n.nTransparency = ui->spin_Trans->value();
     n.bCustomShow = ui->m_customBox->isChecked();
     n.sCustomText = ui->CustomLineEdit->text();
     n.bRangeShow = ui->groupBox_Range->isChecked();
     if (n.bRangeShow) {
-        n.nRangeSource = qint16(ui->m_LimitSourcecbBox->currentIndex());
+        n.nRangeSource = qint16(listedIndex(ui->m_LimitSourcecbBox));
         if (n.nRangeSource == 1) {
             const AddressCheckContext context =
                 g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();

@@ -84,7 +84,7 @@ int ScalesDlg::fontIndex() const
 
 int ScalesDlg::textDirection() const
 {
-    return ui->m_textdirectioncmb->currentIndex();
+    return listedIndex(ui->m_textdirectioncmb);
 }
 
 // The entries are the decimal counts from 0 up, so an unlisted index is its own count.
@@ -141,7 +141,8 @@ void ScalesDlg::initData(CalibrationItem *item)
         if (QAbstractButton *b = m_directionGroup->button(i.nPosition))
             b->setChecked(true);
         OnScaleDirectionChange(i.nPosition);
-        ui->m_textdirectioncmb->setCurrentIndex(i.nTextDirection);
+        selectListedIndex(ui->m_textdirectioncmb, i.nTextDirection);
+        m_sStoredTextDirection = i.sTextDirection;
         ui->m_mainspin->setValue(i.nMainDivs);
         ui->m_subspin->setValue(i.nSubDivs);
         ui->m_showtextcheck->setChecked(i.bShowText);
@@ -161,8 +162,9 @@ void ScalesDlg::saveData(ScaleInfo *info)
     info->sLineColor = colourText(lineColor());
     info->sTextColor = colourText(textColor());
     info->nPosition = qint16(direction());
-    info->nTextDirection = qint16(ui->m_textdirectioncmb->currentIndex());
-    info->sTextDirection = ui->m_textdirectioncmb->currentText();
+    info->nTextDirection = qint16(listedIndex(ui->m_textdirectioncmb));
+    info->sTextDirection = ui->m_textdirectioncmb->currentIndex() >= 0 ? ui->m_textdirectioncmb->currentText()
+                                                                      : m_sStoredTextDirection;
     info->nMainDivs = qint16(ui->m_mainspin->value());
     info->nSubDivs = qint16(ui->m_subspin->value());
     info->bShowText = ui->m_showtextcheck->isChecked();

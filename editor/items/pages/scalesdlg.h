@@ -44,6 +44,8 @@ public:
 
     Ui::ScalesDlg *ui;
     bool m_bInit = false;
+    // The stored text direction's text, kept while the list lacks that direction.
+    QString m_sStoredTextDirection;
     QButtonGroup *m_directionGroup;
 
 signals:

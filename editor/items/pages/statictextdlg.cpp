@@ -106,7 +106,7 @@ const StaticTextDlg::LanStyle &StaticTextDlg::currentStyle() const
 
 int StaticTextDlg::alignmentIndex() const
 {
-    return ui->combo_Alignment->currentIndex();
+    return listedIndex(ui->combo_Alignment);
 }
 
 QString StaticTextDlg::fontFamily() const
@@ -156,7 +156,7 @@ int StaticTextDlg::alpha() const
 
 int StaticTextDlg::pattern() const
 {
-    return ui->Pattern->currentIndex();
+    return listedIndex(ui->Pattern);
 }
 
 StaticTextDlg::LanStyle *StaticTextDlg::record()
@@ -237,7 +237,7 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
         r.nTextSizeIndex = sizeIndex;
         r.sFontName = songTi;
         r.nFontIndex = ui->font->findText(tr("宋体"));
-        r.nAlignment = 0;
+        r.nAlignment = 5; // centred, as the item codes it
         r.sFontColor = QColor(Qt::black).name();
         r.nPattern = 0;
         r.nAlpha = 255;
@@ -267,7 +267,8 @@ void StaticTextDlg::initData(StaticTextItem *item)
         to.nFontSizeIndex = from.nTextSizeIndex;
         to.sFont = from.sFontName;
         to.nFontIndex = from.nFontIndex;
-        to.nAlignment = pageAlignment(from.nAlignment, to.nAlignment);
+        to.nAlignment = pageAlignment(from.nAlignment, -1);
+        to.nStoredAlignment = from.nAlignment;
         to.sFontColor = from.sFontColor;
         to.bAdaptText = from.bFitSize;
         to.bBold = from.bBold;
@@ -288,7 +289,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
         selectFontSize(p.nTextSize);
         selectFont(p.sFontName, system);
         ui->plainTextEdit->setPlainText(p.sText);
-        ui->combo_Alignment->setCurrentIndex(p.nAlignIndex);
+        selectListedIndex(ui->combo_Alignment, p.nAlignIndex);
         showColor(ui->FontColor, ItemModifier::stringToColor(p.sFontColor));
         ui->adaptText->setChecked(p.bFitSize);
         ui->IfBold->setChecked(p.bBold);
@@ -303,7 +304,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
         selectFontSize(r.nFontSize);
         selectFont(r.sFont, system);
         ui->plainTextEdit->setPlainText(r.sText);
-        ui->combo_Alignment->setCurrentIndex(r.nAlignment);
+        selectListedIndex(ui->combo_Alignment, r.nAlignment);
         showColor(ui->FontColor, QColor(r.sFontColor));
         ui->adaptText->setChecked(r.bAdaptText);
         ui->IfBold->setChecked(r.bBold);
@@ -312,7 +313,7 @@ void StaticTextDlg::initData(StaticTextItem *item)
     }
     setSizeRowsEnabled(!(cur < languages && m_lanStyles.at(cur).bAdaptText));
     ui->WordInterval->setValue(p.nWordInterval);
-    ui->Pattern->setCurrentIndex(p.nPattern);
+    selectListedIndex(ui->Pattern, p.nPattern);
     ui->Alpha->setValue(p.nAlpha);
     setCurrentBKColor(ItemModifier::stringToColor(p.sBackColor));
     setCurrentFrontColor(ItemModifier::stringToColor(p.sFrontColor));
@@ -331,7 +332,7 @@ void StaticTextDlg::saveData(StaticTextPara *para)
     p.nAlpha = ui->Alpha->value();
     p.nStyle = qint16((isBold() ? 1 : 0) | (isItalic() ? 2 : 0) | (isUnderline() ? 8 : 0));
     p.nWordInterval = qint16(ui->WordInterval->value());
-    p.nPattern = qint16(ui->Pattern->currentIndex());
+    p.nPattern = qint16(listedIndex(ui->Pattern));
     p.sText = ui->plainTextEdit->toPlainText();
     p.sBackColor = colourText(backColor());
     p.sFrontColor = colourText(frontColor());
@@ -345,7 +346,7 @@ void StaticTextDlg::saveData(StaticTextPara *para)
     p.bBold = cur.bBold;
     p.bItalic = cur.bItalic;
     p.bUnderline = cur.bUnderline;
-    p.nAlignIndex = qint16(ui->combo_Alignment->currentIndex());
+    p.nAlignIndex = qint16(listedIndex(ui->combo_Alignment));
     p.vLanguages.clear();
     for (int i = 0; i < ui->lanCombox->count() && i < m_lanStyles.size(); ++i) {
         const LanStyle &r = m_lanStyles.at(i);
@@ -355,7 +356,7 @@ void StaticTextDlg::saveData(StaticTextPara *para)
         out.nTextSizeIndex = r.nFontSizeIndex;
         out.sFontName = r.sFont;
         out.nFontIndex = r.nFontIndex;
-        out.nAlignment = itemAlignment(r.nAlignment);
+        out.nAlignment = r.nAlignment < 0 ? r.nStoredAlignment : itemAlignment(r.nAlignment);
         out.sFontColor = r.sFontColor;
         out.bFitSize = r.bAdaptText;
         out.bBold = r.bBold;
@@ -404,7 +405,9 @@ void StaticTextDlg::on_WordInterval_valueChanged(int value)
 
 void StaticTextDlg::on_combo_Alignment_currentIndexChanged(int index)
 {
-    editRecord([&](LanStyle &r) { r.nAlignment = index; });
+    // Selecting nothing (a stored value the list lacks) changes nothing.
+    if (index >= 0)
+        editRecord([&](LanStyle &r) { r.nAlignment = index; });
 }
 
 void StaticTextDlg::on_IfBold_clicked(bool checked)
@@ -429,7 +432,8 @@ void StaticTextDlg::on_Alpha_valueChanged(int value)
 
 void StaticTextDlg::on_Pattern_currentIndexChanged(int index)
 {
-    editRecord([&](LanStyle &r) { r.nPattern = index; });
+    if (index >= 0)
+        editRecord([&](LanStyle &r) { r.nPattern = index; });
 }
 
 void StaticTextDlg::on_adaptText_clicked(bool checked)
@@ -501,7 +505,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
         return;
     // Each widget's own slot stores what it now shows into this language's record.
     const LanStyle r = m_lanStyles.at(index);
-    ui->combo_Alignment->setCurrentIndex(r.nAlignment >= 0 && r.nAlignment <= 2 ? r.nAlignment : 0);
+    selectListedIndex(ui->combo_Alignment, r.nAlignment);
     ui->plainTextEdit->setPlainText(r.sText);
     selectFontSize(r.nFontSize);
     if (r.sFont.isEmpty())
@@ -517,7 +521,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     setSizeRowsEnabled(!r.bAdaptText);
     ui->WordInterval->setValue(r.nWordInterval);
     ui->Alpha->setValue(r.nAlpha);
-    ui->Pattern->setCurrentIndex(r.nPattern);
+    selectListedIndex(ui->Pattern, r.nPattern);
     ui->IfBold->setChecked(r.bBold);
     ui->IfItalic->setChecked(r.bItalic);
     ui->m_underlinecheck->setChecked(r.bUnderline);

@@ -29,7 +29,8 @@ public:
         int nFontSizeIndex = 0;
         QString sFont;
         int nFontIndex = 0;
-        int nAlignment = 0;
+        int nAlignment = 0; // the list's place; -1 for a stored code the list lacks
+        int nStoredAlignment = 5; // the stored code, kept while nAlignment is -1
         QString sFontColor;
         bool bAdaptText = false;
         bool bBold = false;

@@ -1,4 +1,5 @@
 #include "qlinedlg.h"
+#include "dialogcombos.h"
 #include "ui_qlinedlg.h"
 
 #include <QDialogButtonBox>
@@ -117,11 +118,11 @@ void QLineDlg::initData(QGraphicsItem *item)
     m_pLineCircle = dynamic_cast<QLineCircleItem *>(item);
     withShape([this](auto *line) {
         ui->Alpha->setValue(line->getAlpha());
-        ui->Line_Type->setCurrentIndex(line->getLineType());
-        ui->Line_Width->setCurrentIndex(line->getLineWidth() - 1);
+        selectListedIndex(ui->Line_Type, line->getLineType());
+        selectListedIndex(ui->Line_Width, line->getLineWidth() - 1);
         setSwatch(ui->Line_Color, line->getLineColor());
-        ui->End_Arrow->setCurrentIndex(line->getArrowType());
-        ui->End_Cap->setCurrentIndex(capOf(line));
+        selectListedIndex(ui->End_Arrow, line->getArrowType());
+        selectListedIndex(ui->End_Cap, capOf(line));
     });
     m_pPreviewItem = nullptr;
     if (m_pLine || m_pFoldLine || m_pFreeLine || m_pLineCircle)
@@ -145,13 +146,13 @@ void QLineDlg::DrawLineCircles_Addmark() { preview(); }
 
 void QLineDlg::on_Line_Type_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *line) { line->setLineType(index); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *line) { line->setLineType(index); }))
         preview();
 }
 
 void QLineDlg::on_Line_Width_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *line) { line->setLineWidth(index + 1); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *line) { line->setLineWidth(index + 1); }))
         preview();
 }
 
@@ -163,13 +164,13 @@ void QLineDlg::on_Alpha_valueChanged(int value)
 
 void QLineDlg::on_End_Arrow_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *line) { line->setArrowType(index); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *line) { line->setArrowType(index); }))
         preview();
 }
 
 void QLineDlg::on_End_Cap_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *line) { setCap(line, index); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *line) { setCap(line, index); }))
         preview();
 }
 
@@ -198,12 +199,12 @@ void QLineDlg::loadHelp()
 void QLineDlg::confyButton()
 {
     if (withShape([this](auto *line) {
-            line->setLineType(ui->Line_Type->currentIndex());
-            line->setLineWidth(ui->Line_Width->currentIndex() + 1);
+            line->setLineType(listedIndex(ui->Line_Type));
+            line->setLineWidth(listedIndex(ui->Line_Width) + 1);
             line->setLineColor(swatchColour(ui->Line_Color));
             line->setAlpha(ui->Alpha->value());
-            line->setArrowType(ui->End_Arrow->currentIndex());
-            setCap(line, ui->End_Cap->currentIndex());
+            line->setArrowType(listedIndex(ui->End_Arrow));
+            setCap(line, listedIndex(ui->End_Cap));
         }))
         preview();
     accept();

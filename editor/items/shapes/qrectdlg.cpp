@@ -108,10 +108,10 @@ void QRectDlg::initData(QGraphicsItem *item)
     m_pPolygon = dynamic_cast<QPolygonItem *>(item);
     withShape([this](auto *shape) {
         ui->Alpha->setValue(shape->getAlpha());
-        ui->Line_Type->setCurrentIndex(shape->getLineType());
-        ui->Line_Width->setCurrentIndex(shape->getLineWidth() - 1);
+        selectListedIndex(ui->Line_Type, shape->getLineType());
+        selectListedIndex(ui->Line_Width, shape->getLineWidth() - 1);
         setSwatch(ui->Line_Color, shape->getLineColor());
-        ui->Pattern->setCurrentIndex(shape->getPattern());
+        selectListedIndex(ui->Pattern, shape->getPattern());
         setSwatch(ui->Back_Color, shape->getBackColor());
         setSwatch(ui->Fore_Color, shape->getFrontColor());
     });
@@ -133,19 +133,19 @@ void QRectDlg::DrawPolygon_Addmark() { preview(); }
 
 void QRectDlg::on_Line_Type_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *shape) { shape->setLineType(index); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *shape) { shape->setLineType(index); }))
         preview();
 }
 
 void QRectDlg::on_Line_Width_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *shape) { shape->setLineWidth(index + 1); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *shape) { shape->setLineWidth(index + 1); }))
         preview();
 }
 
 void QRectDlg::on_Pattern_currentIndexChanged(int index)
 {
-    if (m_bInitDone && withShape([index](auto *shape) { shape->setPattern(index); }))
+    if (m_bInitDone && index >= 0 && withShape([index](auto *shape) { shape->setPattern(index); }))
         preview();
 }
 
@@ -207,10 +207,10 @@ void QRectDlg::loadHelp()
 void QRectDlg::confyButton()
 {
     withShape([this](auto *shape) {
-        shape->setLineType(ui->Line_Type->currentIndex());
-        shape->setLineWidth(ui->Line_Width->currentIndex() + 1);
+        shape->setLineType(listedIndex(ui->Line_Type));
+        shape->setLineWidth(listedIndex(ui->Line_Width) + 1);
         shape->setLineColor(swatchColour(ui->Line_Color));
-        shape->setPattern(ui->Pattern->currentIndex());
+        shape->setPattern(listedIndex(ui->Pattern));
         shape->setBackColor(swatchColour(ui->Back_Color));
         shape->setFrontColor(swatchColour(ui->Fore_Color));
         shape->setAlpha(ui->Alpha->value());

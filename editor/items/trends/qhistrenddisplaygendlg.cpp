@@ -160,6 +160,9 @@ void QHisTrendDisplayGenDlg::on_CB_DataSource_currentIndexChanged(int index)
 
 void QHisTrendDisplayGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
+    // A stored style the list lacks selects nothing and stays the channel's.
+    if (index < 0)
+        return;
     if (HisChannelPara *c = selectedChannel())
         c->nLineStyle = index + 1;
 }

@@ -82,7 +82,7 @@ void QHisTrendDisplayXYDlg::initData(QHistrendAttr *item)
     ui->X_Major->setValue(p.nMajorX);
     ui->X_Sub->setValue(p.nSubX);
     selectFontSize(ui->X_Font, p.nFontSizeX);
-    ui->X_Time->setCurrentIndex(p.nTimeFormat >= 0 && p.nTimeFormat < ui->X_Time->count() ? p.nTimeFormat : -1);
+    selectListedIndex(ui->X_Time, p.nTimeFormat);
     ui->X_Hour->setValue(p.nHour);
     ui->X_Minute->setValue(p.nMinute);
     ui->X_Second->setValue(p.nSecond);
@@ -126,7 +126,7 @@ void QHisTrendDisplayXYDlg::saveData(QHistrendAttr *item)
     p.nMajorX = short(ui->X_Major->value());
     p.nSubX = short(ui->X_Sub->value());
     p.bDisplayTime = ui->groupBox_X_DisplayTime->isChecked();
-    p.nTimeFormat = short(ui->X_Time->currentIndex());
+    p.nTimeFormat = short(listedIndex(ui->X_Time));
     p.nFontSizeX = shownFontSize(ui->X_Font);
     p.nHour = short(ui->X_Hour->value());
     p.nMinute = short(ui->X_Minute->value());

@@ -1,5 +1,6 @@
 #include "xytrendgendlg.h"
 
+#include "dialogcombos.h"
 #include "addresschecks.h"
 #include "addressinputdialog.h"
 #include "chartaxespage.h"
@@ -93,7 +94,7 @@ void XYTrendGenDlg::showMembers(bool checkedText)
     // A changed count resizes the pens to it, keeping the first ones.
     ui->spinCount->setValue(m_nChannelNum);
     fillChannelList(ui->spinCount->value());
-    ui->comboBox_dataType->setCurrentIndex(m_nDataType);
+    selectListedIndex(ui->comboBox_dataType, m_nDataType);
     ui->LE_TriggerAddr->setText(m_triggerAddr.sText);
     ui->LE_ReadAddr->setText(m_readAddr.sText);
     ui->LE_ClearAddr->setText(m_clearAddr.sText);
@@ -152,6 +153,9 @@ void XYTrendGenDlg::on_CB_CurrentValue_activated(int index)
 
 void XYTrendGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
+    // A stored style the list lacks selects nothing and stays the channel's.
+    if (index < 0)
+        return;
     if (ChannelPara *c = shownChannel())
         c->nLineStyle = index + 1;
 }
@@ -213,7 +217,7 @@ bool XYTrendGenDlg::saveData()
     m_readAddr = read;
     m_clearAddr = clear;
     m_nChannelNum = ui->spinCount->value();
-    m_nDataType = ui->comboBox_dataType->currentIndex();
+    m_nDataType = listedIndex(ui->comboBox_dataType);
     m_nPeriod = ui->spinTime->value();
     m_nPointNum = ui->spinLength->value();
     m_bDrawPoint = ui->CK_IfPoint->isChecked();

@@ -201,7 +201,8 @@ TEST(StaticTextPage, EditsBelongToTheLanguageShown)
 }
 
 // Opening an item of four records in a two-language project keeps the first two and shows
-// language 0; the item's alignment codes show as list positions, an unknown code as centre.
+// language 0; the item's alignment codes show as list positions, an unknown code as no entry,
+// kept as stored.
 TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
 {
     auto window = projectWindow(2);
@@ -211,7 +212,8 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     ASSERT_EQ(page->m_lanStyles.size(), 2);
     EXPECT_EQ(page->m_lanStyles.at(0).sText, QStringLiteral("text0"));
     EXPECT_EQ(page->m_lanStyles.at(0).nAlignment, 1);
-    EXPECT_EQ(page->m_lanStyles.at(1).nAlignment, 0);
+    EXPECT_EQ(page->m_lanStyles.at(1).nAlignment, -1);
+    EXPECT_EQ(page->m_lanStyles.at(1).nStoredAlignment, 9);
     EXPECT_EQ(child<QComboBox>(*page, "lanCombox")->currentIndex(), 0);
     EXPECT_EQ(child<QPlainTextEdit>(*page, "plainTextEdit")->toPlainText(), QStringLiteral("text0"));
     EXPECT_EQ(child<QComboBox>(*page, "combo_Alignment")->currentText(), QStringLiteral("左对齐"));

@@ -347,7 +347,9 @@ TEST_F(HisTrendPages, TheAxisPageShowsOddStoredValuesAsItCanAndStoresThemBack)
     QHistrendAttr saved;
     page.saveData(&saved);
     EXPECT_EQ(saved.m_chartXY.nFontSizeY, 20);
-    EXPECT_EQ(saved.m_chartXY.nTimeFormat, -1);
+    // A time format the list lacks selects nothing and is kept.
+    EXPECT_EQ(part<QComboBox>(&page, "X_Time")->currentIndex(), -1);
+    EXPECT_EQ(saved.m_chartXY.nTimeFormat, 5);
     EXPECT_EQ(saved.m_chartXY.nHour, 48);
     EXPECT_EQ(saved.m_chartXY.dMinY, 1.2346);
     EXPECT_EQ(saved.m_chartXY.AxisColorY, QColor(10, 20, 30));

@@ -1,0 +1,431 @@
+// An unchanged OK changes nothing: every item family's item, read from stored bytes by the
+// project's own reader, is opened in its dialog by a double click and confirmed without a touch,
+// and the item put in its place writes the same bytes. The items are the fuzz corpora's seeds
+// (each kind as its class makes it), each family's item as its create command and OK leave it,
+// and such items holding stored values their dialogs' lists lack: a data type, a pattern, an
+// alignment or a line style that another writer or a later version stored.
+#include "../../fuzz/seeditems.h"
+#include "../../support/itemdialogok.h"
+#include "../projectfile/projectfixture.h"
+#include "../screens/windowinfolder.h"
+#include "alarmbar.h"
+#include "chartitem.h"
+#include "datadisplayitem.h"
+#include "dropdownlistitem.h"
+#include "flowblockitem.h"
+#include "itemfamilies.h"
+#include "itemkind.h"
+#include "itemkindregistry.h"
+#include "itemtypeid.h"
+#include "mainwindow.h"
+#include "newitempictures.h"
+#include "projectsysdata.h"
+#include "movetrackitem.h"
+#include "qelipseitem.h"
+#include "qhistrendattr.h"
+#include "qitemgroup.h"
+#include "qlineitem.h"
+#include "qrectitem.h"
+#include "qtrenddatagroupattr.h"
+#include "scaleitem.h"
+#include "sceneitemrecords.h"
+#include "statictextitem.h"
+#include "tableitem.h"
+#include "tvndatastream.h"
+#include "tvndrawscene.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPainterPath>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+int kindOf(QGraphicsItem *item)
+{
+    return item && item->type() == ItemGroupType ? static_cast<QItemGroup *>(item)->getItemKind() : 0;
+}
+
+// The item's record as the scene writer stores it: its code and its own data.
+QByteArray stored(QGraphicsItem *item)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    EXPECT_TRUE(SceneItemRecords::writeCodeAndData(out, item));
+    return bytes;
+}
+
+// The item the project reader makes of a stored record; null when it refuses it.
+QGraphicsItem *readStored(const QByteArray &bytes)
+{
+    TvnDataStream in(bytes);
+    qint32 code = 0;
+    in >> code;
+    QGraphicsItem *made = nullptr;
+    if (SceneItemRecords::readItemData(in, code, SceneItemRecords::ProjectReader, &made) != SceneItemRecords::Created)
+        return nullptr;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    return made;
+}
+
+// The first place at which two byte strings differ, for the failure message.
+std::string firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte "
+        + std::to_string(at) + ": " + a.mid(at, 24).toHex(' ').toStdString() + " | "
+        + b.mid(at, 24).toHex(' ').toStdString();
+}
+
+class UnchangedOkTest : public WindowInFolder
+{
+protected:
+    void SetUp() override
+    {
+        WindowInFolder::SetUp();
+        openEmptyProject();
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        w->project_data->dataLogs = {log};
+        screen = makeScene(0, QStringLiteral("Main"), false);
+        screen->setParent(w);
+        w->scenes = {screen};
+        ASSERT_EQ(w->currentDrawScene(), screen);
+        ASSERT_TRUE(pictures.make(QDir(dir.path())));
+        // A message box a dialog runs by itself is answered too, and noted.
+        QObject::connect(&boxCloser, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown << QStringLiteral("box:") + box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        boxCloser.start(20);
+    }
+
+    // Every dialog answered as the user does: a message box with OK (and noted), an item
+    // dialog with OK, after a new picture display's picture when `fill`.
+    void answer(bool fill)
+    {
+        window->dialog_runner = [this, fill](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown << QStringLiteral("box:") + box->text();
+                return int(QMessageBox::Ok);
+            }
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            if (fill)
+                pictures.fill(dialog);
+            return pressOk(dialog);
+        };
+    }
+
+    // The family's item as its create command and OK leave it, taken off the window.
+    QGraphicsItem *created(const Family &family)
+    {
+        answer(true);
+        shown.clear();
+        EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        QGraphicsItem *item = window->pending_item;
+        window->pending_item = nullptr;
+        EXPECT_NE(item, nullptr) << shown.join(QLatin1Char('|')).toStdString();
+        return item;
+    }
+
+    // Reads the record onto the screen, opens the item's dialog with a double click and presses
+    // its OK untouched; the record of what stands in the item's place afterwards.
+    //   `placed`, when given, gets the record of the item as read and placed, before its dialog.
+    //   `refused`, when given, is set when the OK was refused with a message, which is then no
+    //   failure.
+    QByteArray okUnchanged(const QByteArray &record, bool *opened, QByteArray *placed = nullptr,
+                           bool *refused = nullptr)
+    {
+        QGraphicsItem *item = readStored(record);
+        EXPECT_NE(item, nullptr) << "the reader refuses the record";
+        if (!item)
+            return {};
+        screen->addItemEx(item, 1);
+        if (placed)
+            *placed = stored(item);
+        const QList<QGraphicsItem *> before = screen->TopItems();
+        answer(false);
+        shown.clear();
+        window->SlotItemDBClick(item);
+        *opened = !shown.isEmpty();
+        const bool box = shown.join(QLatin1Char('|')).contains(QLatin1String("box:"));
+        if (refused)
+            *refused = box;
+        else
+            EXPECT_FALSE(box) << "the unchanged OK was refused: " << shown.join(QLatin1Char('|')).toStdString();
+        QGraphicsItem *now = item->scene() == screen ? item : nullptr;
+        for (QGraphicsItem *top : screen->TopItems())
+            if (!before.contains(top) && kindOf(top) == kindOf(item))
+                now = top;
+        EXPECT_NE(now, nullptr) << "nothing stands in the item's place";
+        const QByteArray after = now ? stored(now) : QByteArray();
+        for (QGraphicsItem *top : screen->TopItems()) {
+            screen->removeItem(top);
+            delete top;
+        }
+        window->undo_stack->clear();
+        return after;
+    }
+
+    void expectSameBytes(const QByteArray &record)
+    {
+        bool opened = false;
+        const QByteArray after = okUnchanged(record, &opened);
+        EXPECT_TRUE(after == record) << firstDifference(record, after);
+    }
+
+    TvnDrawScene *screen = nullptr;
+    NewItemPictures pictures;
+    QStringList shown;
+    QTimer boxCloser;
+};
+
+} // namespace
+
+// Families whose OK still rewrites an item it did not change, beyond any list: the numeric
+// display moves its group's origin into its shapes, the picture display encodes its pictures
+// anew. Their lists are held by the table of unlisted values below; every byte is not yet.
+const int kRewrittenByOk[] = {KIND_NUMERIC, KIND_PICTURE};
+
+bool rewrittenByOk(int kind)
+{
+    return std::find(std::begin(kRewrittenByOk), std::end(kRewrittenByOk), kind) != std::end(kRewrittenByOk);
+}
+
+// Each family's item as its create command and OK leave it, stored and read back.
+TEST_F(UnchangedOkTest, EveryCreatedItemOkdUnchangedInItsDialogSavesTheSameBytes)
+{
+    for (int kind : ItemKindRegistry::compositeKinds()) {
+        const Family *family = familyOfKind(kind);
+        if (!family || rewrittenByOk(kind))
+            continue;
+        SCOPED_TRACE(family->command);
+        std::unique_ptr<QGraphicsItem> item(created(*family));
+        ASSERT_NE(item, nullptr);
+        bool opened = false;
+        QByteArray placed;
+        const QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
+        EXPECT_TRUE(opened) << "a double click opens no dialog";
+        EXPECT_TRUE(after == placed) << firstDifference(placed, after);
+    }
+}
+
+// Each fuzz seed of a kind the registry holds, as its class makes it, whose dialog a double
+// click opens: the shapes and every family a create command makes. A seed is no item a dialog
+// made (a family's seed holds none of the shapes its look is drawn with, a shape's seed none of
+// the figures its dialog gives it), so its first OK may fill it in, or be refused for want of a
+// picture or an address, which leaves the seed as it was; what an OK made, stored and read
+// back, an unchanged OK keeps byte for byte.
+TEST_F(UnchangedOkTest, EverySeedItemOkdUnchangedInItsDialogSavesTheSameBytes)
+{
+    const QList<int> composites = ItemKindRegistry::compositeKinds();
+    for (const SeedItem &seed : seedItems()) {
+        const bool family = composites.contains(seed.code) && familyOfKind(seed.code);
+        const ItemKindRegistry::ShapeKind *shape = ItemKindRegistry::shape(seed.code);
+        if ((!family && !(shape && !shape->basicTwin)) || rewrittenByOk(seed.code))
+            continue;
+        SCOPED_TRACE(seed.name);
+        std::unique_ptr<QGraphicsItem> item(seed.make());
+        bool opened = false;
+        bool refused = false;
+        QByteArray placed;
+        const QByteArray first = okUnchanged(stored(item.get()), &opened, &placed, &refused);
+        if (!opened)
+            continue; // a shape whose double click opens nothing (the text, the picture)
+        if (refused) {
+            EXPECT_TRUE(first == placed) << "a refused OK changed the item: " << firstDifference(placed, first);
+            continue;
+        }
+        const QByteArray second = okUnchanged(first, &opened, &placed);
+        EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+    }
+}
+
+// A stored value a dialog's list lacks, from another writer or a later version: each family's
+// item as its dialog leaves it, given such a value in its stored record, is read, opened and
+// confirmed unchanged, and keeps the value and every other byte.
+TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
+{
+    struct Case {
+        const char *label;
+        std::function<QGraphicsItem *()> make; // the item as a dialog left it
+        std::function<void(QGraphicsItem *)> lack; // puts the unlisted values in
+    };
+    const auto family = [this](int kind) {
+        return [this, kind]() -> QGraphicsItem * { return created(*familyOfKind(kind)); };
+    };
+    const auto ring = [this]() -> QGraphicsItem * {
+        // The monitor address a new chart's dialog gives.
+        std::unique_ptr<QGraphicsItem> bar(created(*familyOfKind(KIND_CHART)));
+        const PlcAddr address = static_cast<ChartItem *>(bar.get())->m_commonPara.addrMonitor;
+        auto *item = new ChartItem;
+        auto *shape = new QElipseItem(QRectF(0, 0, 60, 60));
+        shape->setName(QStringLiteral("mDonut"));
+        item->addToGroup(shape);
+        item->m_nChartType = ChartItem::Ring;
+        ChartDonutPara d;
+        d.bFullRing = true;
+        d.lineColor = QColor(0, 0, 255);
+        d.nLineType = 1;
+        d.nLineWidth = 2;
+        d.nRingWidth = 3;
+        d.nRadius = 30;
+        d.nSpanAngle = 360;
+        d.nAlpha = 255;
+        d.dMax = 100;
+        d.addrMonitor = address;
+        d.sMonitorAddr = d.addrMonitor.sText;
+        item->setDonutPara(d);
+        return item;
+    };
+    const auto ringType = [](int type) {
+        return [type](QGraphicsItem *item) {
+            ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
+            d.nDataType = qint16(type);
+            d.dMax = 5000;
+            d.dMin = -20;
+            static_cast<ChartItem *>(item)->setDonutPara(d);
+        };
+    };
+    const Case cases[] = {
+        {"ring data type 7 with max 5000", ring, ringType(7)},
+        {"ring data type 9 with max 5000", ring, ringType(9)},
+        {"ring line width and ring width beyond the list", ring,
+         [](QGraphicsItem *item) {
+             ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
+             d.nRingWidth = 40;
+             d.nLineType = 8;
+             static_cast<ChartItem *>(item)->setDonutPara(d);
+         }},
+        {"bar graph data type, range type and pattern", family(KIND_CHART),
+         [](QGraphicsItem *item) {
+             ChartCommonPara &c = static_cast<ChartItem *>(item)->m_commonPara;
+             c.nDataType = 9;
+             c.nPattern = 20;
+         }},
+        {"numeric display data type 20 and leading style", family(KIND_NUMERIC),
+         [](QGraphicsItem *item) {
+             ValueDisplayPara &n = static_cast<DataDisplayItem *>(item)->m_numeric;
+             n.nDataType = 20;
+             n.nLeadingStyle = 7;
+         }},
+        {"static text pattern and alignment", family(KIND_STATIC_TEXT),
+         [](QGraphicsItem *item) {
+             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             p.nPattern = 20;
+             for (StaticTextLanRecord &r : p.vLanguages)
+                 r.nAlignment = 1;
+         }},
+        {"drop-down list data type", family(KIND_DROPDOWN),
+         [](QGraphicsItem *item) {
+             auto *list = static_cast<DropDownListItem *>(item);
+             DropDownListPara p = list->para();
+             p.nDataType = 9;
+             list->setPara(p);
+         }},
+        {"drop-down list alignment and opening direction", family(KIND_DROPDOWN),
+         [](QGraphicsItem *item) {
+             auto *list = static_cast<DropDownListItem *>(item);
+             DropDownListPara p = list->para();
+             for (DropDownListStyle &style : p.styles)
+                 style.nAlign = 7;
+             p.nDirection = 3;
+             list->setPara(p);
+         }},
+        {"flow block pattern", family(KIND_FLOW_BLOCK),
+         [](QGraphicsItem *item) { static_cast<FlowBlockItem *>(item)->m_para.nPattern = 20; }},
+        {"flow block direction", family(KIND_FLOW_BLOCK),
+         [](QGraphicsItem *item) {
+             FlowBlockPara &p = static_cast<FlowBlockItem *>(item)->m_para;
+             p.nDirection = 9;
+             p.sDirection = QStringLiteral("→←");
+         }},
+        {"table line type", family(KIND_TABLE),
+         [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nLineType = 9; }},
+        {"move track direction", family(KIND_MOVE_TRACK),
+         [](QGraphicsItem *item) {
+             auto *track = static_cast<moveTrackItem *>(item);
+             MoveTrackPara p = track->trackPara();
+             p.nDirection = 9;
+             track->setTrackPara(p);
+         }},
+        {"scale text direction", family(KIND_SCALE),
+         [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nTextDirection = 5; }},
+        {"alarm bar pattern", family(KIND_ALARM_BAR),
+         [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nPattern = 20; }},
+        {"data group data type and line style", family(KIND_DATA_GROUP),
+         [](QGraphicsItem *item) {
+             auto *group = static_cast<QTrendDataGroupAttr *>(item);
+             group->m_nDataType = 9;
+             for (ChannelPara &c : group->m_vecChannels)
+                 c.nLineStyle = 9;
+         }},
+        {"history trend time format and line style", family(KIND_HIS_TREND),
+         [](QGraphicsItem *item) {
+             auto *trend = static_cast<QHistrendAttr *>(item);
+             trend->m_chartXY.nTimeFormat = 5;
+             for (HisChannelPara &c : trend->m_channels)
+                 c.nLineStyle = 9;
+         }},
+        {"rectangle line type, width and pattern",
+         [] { return new QRectItem(QRectF(0, 0, 40, 30), nullptr); },
+         [](QGraphicsItem *item) {
+             auto *rect = static_cast<QRectItem *>(item);
+             rect->setLineType(9);
+             rect->setLineWidth(40);
+             rect->setPattern(20);
+         }},
+        {"line arrow and cap", [] {
+             QPainterPath path(QPointF(0, 0));
+             path.lineTo(40, 10);
+             return new QLineItem(path);
+         },
+         [](QGraphicsItem *item) {
+             auto *line = static_cast<QLineItem *>(item);
+             line->setArrowType(9);
+             line->setLineType(9);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<QGraphicsItem> made(c.make());
+        ASSERT_NE(made, nullptr);
+        // The item as its dialog leaves it, then the values its lists lack.
+        bool opened = false;
+        const QByteArray asLeft = okUnchanged(stored(made.get()), &opened);
+        ASSERT_TRUE(opened);
+        std::unique_ptr<QGraphicsItem> item(readStored(asLeft));
+        ASSERT_NE(item, nullptr);
+        c.lack(item.get());
+        const QByteArray record = stored(item.get());
+        ASSERT_FALSE(record == asLeft);
+        // The OK keeps the values (the look the item is drawn with may follow them), and
+        // from then on an unchanged OK keeps every byte.
+        QByteArray placed;
+        const QByteArray first = okUnchanged(record, &opened, &placed);
+        std::unique_ptr<QGraphicsItem> reread(readStored(first));
+        ASSERT_NE(reread, nullptr);
+        c.lack(reread.get());
+        const QByteArray again = stored(reread.get());
+        EXPECT_TRUE(again == first) << "a value the list lacks was not kept: " << firstDifference(first, again);
+        if (rewrittenByOk(kindOf(reread.get())))
+            continue;
+        const QByteArray second = okUnchanged(first, &opened, &placed);
+        EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+    }
+}
