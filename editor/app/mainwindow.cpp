@@ -2,6 +2,7 @@
 
 #include "captionroom.h"
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "itemdatakey.h"
 #include "colortext.h"
 #include "dialogcombos.h"
@@ -269,7 +270,7 @@ MainWindow::MainWindow(QWidget *parent)
     createProjectTree();
     createOutputDock();
     allocateWorkBuffers();
-    QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
+    CompileMarker::remove();
     createDocks();
 
     file_version = 114;

@@ -865,6 +865,9 @@ public:
 
     QVector<MacroLib> macro_libs;
     QVector<MacroVar> global_macro_vars;
+    // Appends a project-level macro variable unless one of exactly that name (letter case
+    // counts) is there already; whether it was appended.
+    bool addGlobalMacroVar(const MacroVar &var);
 
     // --- the macro tree entry's commands (mainwindow_macros.cpp) ---
 public slots:

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "compilethrd.h"
 #include "itemkind.h"
 #include "language.h"
@@ -32,24 +33,6 @@ namespace {
 
 // A pop-up window holds at most this many counted items.
 constexpr int kWindowItemLimit = 50;
-
-bool compileMarkerExists()
-{
-    return QFile::exists(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
-}
-
-void removeCompileMarker()
-{
-    if (compileMarkerExists())
-        QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
-}
-
-void createCompileMarker()
-{
-    QFile marker(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.close();
-}
 
 // The save question of the simulation commands (standard buttons); false when the command
 // ends there.
@@ -70,7 +53,7 @@ void startChainedCompile(MainWindow *w, int mode)
 {
     w->compile_thread->setMode(mode);
     if (!w->StartCompileThread()) {
-        removeCompileMarker();
+        CompileMarker::remove();
         w->compiling = false;
         w->compile_thread->setMode(CompileThrd::ModeCompile);
     }
@@ -189,7 +172,7 @@ bool MainWindow::StartCompileThread()
             if (!refusal.isEmpty()) {
                 QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), refusal, QMessageBox::Ok, this);
                 runDialog(&box);
-                removeCompileMarker();
+                CompileMarker::remove();
                 compiling = false;
                 showSceneAt(i);
                 return false;
@@ -219,8 +202,9 @@ void MainWindow::ExecuteOffLineMonitor()
         qDebug() << "thread->isRunning()";
         return;
     }
-    if (!compileMarkerExists()) {
-        createCompileMarker();
+    const bool markerMade = !CompileMarker::isHeld();
+    if (markerMade) {
+        CompileMarker::create();
     } else {
         QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
                         pickText("有其他组态正在编译中，继续可能会造成文件冲突，是否继续",
@@ -231,8 +215,13 @@ void MainWindow::ExecuteOffLineMonitor()
             return;
     }
     if (!saveBeforeSimulation(this, pickText("运行离线模拟之前要保存工程，是否保存?",
-                                             "To save the project before running offline simulation, save?")))
+                                             "To save the project before running offline simulation, save?"))) {
+        // No compile follows: the marker this command made goes with it, or it would warn the
+        // next command of a compile that never ran.
+        if (markerMade)
+            CompileMarker::remove();
         return;
+    }
     startChainedCompile(this, CompileThrd::ModeOfflineSimulation);
 }
 
@@ -287,7 +276,7 @@ void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setFixedSize(box.sizeHint());
     runDialog(&box);
-    QFile::remove(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
+    CompileMarker::remove();
 }
 
 void MainWindow::releaseCompileThread()

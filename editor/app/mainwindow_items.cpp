@@ -455,7 +455,9 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
         if (view)
             view->activateWindow();
     } else {
-        g_currentShapeId = 0;
+        // A cancelled second dialog leaves the item set up before it placeable: the next click
+        // into the page still places it.
+        g_currentShapeId = pending_item ? 32 : 0;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "addlib.h"
 #include "language.h"
+#include "macrolib.h"
 #include "macroedit.h"
 #include "newmacro.h"
 
@@ -37,6 +38,16 @@ void MainWindow::slotAddMacro()
 void MainWindow::slotAddMacroLib()
 {
     addAndEdit(this, false, pickText("添加函数库", "Add FuncLib"), this);
+}
+
+bool MainWindow::addGlobalMacroVar(const MacroVar &var)
+{
+    for (const MacroVar &held : std::as_const(global_macro_vars)) {
+        if (held.name == var.name)
+            return false;
+    }
+    global_macro_vars.append(var);
+    return true;
 }
 
 void MainWindow::slotOpenMacro()

@@ -443,6 +443,9 @@ void MainWindow::updateScreenTabs()
             arrangeDrawingArea();
         }
     }
+    // Without a tab the strip would stand as a bare line across the window.
+    if (screen_tabs->parentWidget())
+        screen_tabs->setVisible(screen_tabs->count() > 0);
     current_scene = remembered;
     if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]) {
         const int row = screen_combo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -281,6 +281,8 @@ void MainWindow::closeProject()
     project_loaded = false;
     open_flag = false;
     removeAllTabs(screen_tabs);
+    // An empty tab strip would stay as a bare line across the window.
+    screen_tabs->hide();
     for (QComboBox *combo : {screen_combo, language_combo, state_combo}) {
         if (combo)
             combo->clear();
@@ -713,9 +715,11 @@ void MainWindow::createopenprodlg(QString path)
         }
     }
 
+    // The output pane stays as its View entry says: shown and ticked, so the messages of a
+    // compile or a check after the open are seen.
     if (output_dock)
-        output_dock->hide();
-    ui->action_41->setChecked(false);
+        output_dock->show();
+    ui->action_41->setChecked(true);
     if (toolbox_dock)
         toolbox_dock->show();
     ui->action_tool->setChecked(true);
@@ -724,11 +728,6 @@ void MainWindow::createopenprodlg(QString path)
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
-    if (!warnings.isEmpty()) {
-        if (output_dock)
-            output_dock->show();
-        ui->action_41->setChecked(true);
-    }
     file_version = ProjectVersion::kCurrent;
     if (view) {
         view->horizontalScrollBar()->setValue(1);

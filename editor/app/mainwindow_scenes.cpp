@@ -58,6 +58,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -585,6 +586,13 @@ void MainWindow::showDrawingBusy(bool busy)
         if (action)
             action->setEnabled(true);
     busy_disabled_actions.clear();
+    // An open shape taken back (undo, Delete) leaves the screen with nothing selected, which
+    // shows no count: once the command that took it is done, the count shows the screen as it
+    // now is.
+    QTimer::singleShot(0, this, [this] {
+        if (item_count_field && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
+            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
+    });
 }
 
 bool MainWindow::isGeometryEditFocused() const

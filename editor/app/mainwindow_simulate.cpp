@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "compilethrd.h"
 #include "itemtypeid.h"
 #include "language.h"
@@ -31,7 +32,7 @@ void MainWindow::StartSimulator_on()
 
 void MainWindow::startSimulator(const QString &folder, bool online)
 {
-    QFile::remove(QLatin1String(CompileFileNames::COMPILE_MARKER));
+    CompileMarker::remove();
     compiling = false;
 
     // The simulator finds the compiled project through its working folder, the editor's own.

@@ -8,7 +8,6 @@
 #include "mygraphicsview.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
-#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 
@@ -26,6 +25,8 @@ void MainWindow::tree_modifylogoscreen()
     emit ModifyLogoScreenDlg();
     const QString modifyTitle = g_bEnglish ? tr("Modify/delete start screen") : tr("修改/删除启动画面");
     const QString addTitle = g_bEnglish ? tr("Add StartScreen") : tr("添加启动画面");
+    // The English translation renders "Start" as "启动": the label reads the same in both
+    // languages, as the wizard's start screen does.
     const QString startLabel = g_bEnglish ? tr("Start") : tr("启动");
     startLogoDialog->setWindowTitle(hasStartPicture() ? modifyTitle : addTitle);
     if (runDialog(startLogoDialog) != QDialog::Accepted)
@@ -48,7 +49,8 @@ void MainWindow::tree_modifylogoscreen()
         return;
     }
 
-    logo_tree_item = new QTreeWidgetItem(QStringList(SceneIdentity::startUpLabel(g_bEnglish)));
+    // Made here, the entry carries the start label; an open labels it by the language instead.
+    logo_tree_item = new QTreeWidgetItem(QStringList(startLabel));
     if (tree_start_screen)
         tree_start_screen->addChild(logo_tree_item);
     // A panel model missing from the catalogue gives no page size and so no scene.

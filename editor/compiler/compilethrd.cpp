@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "compilehost.h"
 #include "compilestate.h"
 #include "dialoghost.h"
@@ -197,9 +198,7 @@ void CompileThrd::report(const QString &text, MSG_TYPE type)
 
 void CompileThrd::removeCompileMarker()
 {
-    const QString marker = QString::fromLatin1(CompileFileNames::COMPILE_MARKER);
-    if (QFile::exists(marker))
-        QFile::remove(marker);
+    CompileMarker::remove();
 }
 
 void CompileThrd::run()

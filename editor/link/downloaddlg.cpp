@@ -2,6 +2,7 @@
 #include "ui_downloaddlg.h"
 
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "compilestate.h"
 #include "dialoghost.h"
 #include "downloadhost.h"
@@ -25,13 +26,11 @@
 
 namespace {
 
-const char kMarker[] = "gEKip";
-
 void removeMarker(bool withDebugLine)
 {
     if (withDebugLine)
         qDebug() << "remove gEKip";
-    QFile::remove(QString::fromLatin1(kMarker));
+    CompileMarker::remove();
 }
 
 void setOption(void (DownloadHost::*set)(int), bool checked)
@@ -261,7 +260,7 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
     }
     if (ui->radioUSB->isChecked()) {
         if (downloadRunning()) {
-            if (QFile::exists(QString::fromLatin1(kMarker)))
+            if (CompileMarker::isHeld())
                 box(QMessageBox::Information, title,
                     pickText("有其他组态正在编译中，继续可能会造成文件冲突",
                              "There are other configurations are being compiled, continue to be possible to cause the "

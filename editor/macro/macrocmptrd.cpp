@@ -2,6 +2,7 @@
 
 #include "addresschecks.h"
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "devicemd5.h"
 #include "gb2312codec.h"
 #include "language.h"
@@ -172,7 +173,7 @@ void MacroCmptrd::run()
         m_success = ok;
         m_compileAll = false;
         if (!ok)
-            QFile::remove(QDir(programFolder()).filePath(QString::fromLatin1(CompileFileNames::COMPILE_MARKER)));
+            CompileMarker::remove(QDir(programFolder()).filePath(QString::fromLatin1(CompileFileNames::COMPILE_MARKER)));
         return;
     }
     AddressCheckContext context;

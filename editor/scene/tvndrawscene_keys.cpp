@@ -379,23 +379,18 @@ void TvnDrawScene::updateGeometryDisplay()
     if (!g_mainServices || g_mainServices->isCompiling())
         return;
     const QList<QGraphicsItem *> sel = selectedItems();
+    // With nothing selected every field keeps what it shows.
+    if (sel.isEmpty())
+        return;
     const MainWindowServices::StatusFields f = g_mainServices->statusFields();
 
-    // The count is that of the main window's current screen, whichever scene asks. It follows
-    // the screen also when nothing is selected: a shape that drew nothing and was taken back
-    // leaves the count as it was before.
+    // The count is that of the main window's current screen, whichever scene asks.
     const TvnDrawScene *current = this;
     if (QVector<TvnDrawScene *> *list = g_mainServices->scenes()) {
         const int index = g_mainServices->currentScene();
         current = index >= 0 && index < list->size() ? list->at(index) : nullptr;
     }
     setField(f.itemCount, QString::number(current ? current->TopItems().size() : 0));
-    if (sel.isEmpty()) {
-        // No selection names no kind; the geometry fields keep what they showed.
-        if (f.itemName && current == this && !f.itemName->text().trimmed().isEmpty())
-            f.itemName->setText(noKindText());
-        return;
-    }
 
     enableField(f.itemName);
     enableField(f.left);

@@ -445,13 +445,9 @@ bool ImageLibraryDialog::generaSvg(const QString &source, const QString &destina
         QPixmap picture;
         if (!picture.load(source))
             return false;
-        // The picture keeps its own proportions: it is drawn at its size, and scaled down to fit
-        // the mode's box (80 by 60 for a folder's pictures, 640 by 480 for a single one) only
-        // when it is larger; a small icon is never blown up to the box.
-        const QSize box = mode == 1 ? QSize(80, 60) : QSize(640, 480);
-        QSize size = picture.size();
-        if (size.width() > box.width() || size.height() > box.height())
-            size = size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // The picture fills the mode's box, stretched to it: 80 by 60 for a folder's pictures,
+        // 640 by 480 for a single one.
+        const QSize size = mode == 1 ? QSize(80, 60) : QSize(640, 480);
         QSaveFile out(tvgPath);
         if (!out.open(QIODevice::WriteOnly))
             return false;

@@ -10,7 +10,6 @@
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
 #include "scenelisthost.h"
-#include "sceneidentity.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
 #include "ui_qnewprodlgex.h"
@@ -383,9 +382,10 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     s.initMacros.clear();
     s.globalMacros.clear();
 
+    // The output pane stays shown and ticked, as after an open.
     if (QDockWidget *output = setup->outputDock())
-        output->hide();
-    setActionState(setup, "action_41", true, false);
+        output->show();
+    setActionState(setup, "action_41", true, true);
     if (QDockWidget *toolbox = setup->toolboxDock())
         toolbox->show();
     setActionState(setup, "action_tool", true, true);
@@ -403,7 +403,8 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         setup->newLogoScene();
         if (TvnDrawScene *logo = records->logoScene()) {
             delete setup->logoTreeItem();
-            QTreeWidgetItem *logoEntry = new QTreeWidgetItem(QStringList(SceneIdentity::startUpLabel(g_bEnglish)));
+            // The entry carries the start screen's name; an open labels it by the language.
+            QTreeWidgetItem *logoEntry = new QTreeWidgetItem(QStringList(startName));
             setup->setLogoTreeItem(logoEntry);
             if (QTreeWidgetItem *startBranch = setup->startScreenBranch())
                 startBranch->addChild(logoEntry);

@@ -1,6 +1,7 @@
 #include "simulatordlg.h"
 
 #include "compilefilenames.h"
+#include "compilemarker.h"
 #include "compilestate.h"
 #include "compilethrd.h"
 #include "dialoghost.h"
@@ -44,7 +45,7 @@ SimulatorDlg::~SimulatorDlg()
     // The window's pointer to the open launcher never outlives it.
     if (g_simulatorHost && g_simulatorHost->simulatorDlg() == this)
         g_simulatorHost->setSimulatorDlg(nullptr);
-    removeInCurrentFolder(CompileFileNames::COMPILE_MARKER);
+    CompileMarker::remove();
     delete ui;
 }
 
@@ -124,7 +125,7 @@ void SimulatorDlg::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    removeInCurrentFolder(CompileFileNames::COMPILE_MARKER);
+    CompileMarker::remove();
     if (g_simulatorHost)
         g_simulatorHost->setSimulatorDlg(nullptr);
     // The compile may have ended while the question was open; then its results stay.

@@ -4,6 +4,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>文本一览表</source>
+        <translation>Text ListTable</translation>
+    </message>
+    <message>
         <source> X-Y&#10;曲线</source>
         <translation>X-Y Trend</translation>
     </message>

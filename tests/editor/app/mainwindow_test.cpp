@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -270,6 +271,34 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
     EXPECT_EQ(w->align_menu->title(), u("对齐"));
     // The form leaves the window title empty; the window sets it again where it needs it.
     EXPECT_TRUE(w->windowTitle().isEmpty());
+}
+
+// A menu draws a line break of an entry's text as a blank: the entries of the menu bar's menus
+// read as one line in both languages, while a tool bar button keeps its two-line caption.
+TEST_F(MainWindowTest, MenuEntriesHoldNoLineBreakInEitherLanguage)
+{
+    MainWindow *w = build();
+    auto check = [w](const char *language) {
+        QList<QMenu *> menus;
+        for (QAction *top : w->menuBar()->actions())
+            if (top->menu())
+                menus << top->menu();
+        for (int i = 0; i < menus.size(); ++i) {
+            for (QAction *entry : menus.at(i)->actions()) {
+                if (entry->menu())
+                    menus << entry->menu();
+                EXPECT_FALSE(entry->text().contains(QLatin1Char('\n')))
+                    << language << ": " << entry->objectName().toStdString() << " in "
+                    << menus.at(i)->objectName().toStdString();
+            }
+        }
+    };
+    check("zh");
+    EXPECT_EQ(w->ui->action_offline_simulation->text(), u("离线模拟"));
+    EXPECT_EQ(w->ui->action_offline_simulation->iconText(), u("离线\n模拟"));
+    LanguageSwitcher().applyEnglish();
+    check("en");
+    LanguageSwitcher().applyChinese();
 }
 
 TEST_F(MainWindowTest, EnglishAtStartChecksTheEnglishAction)

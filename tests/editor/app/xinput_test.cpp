@@ -5,6 +5,7 @@
 // these tests are about; offscreen none of it happens.
 #include "../../support/itemdialogok.h"
 #include "../../support/ownxserver.h"
+#include "../../support/programfolder.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
@@ -12,6 +13,11 @@
 #include "mainwindow.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
+#include "ui_qnewprojectwizard.h"
+#include "compilethrd.h"
+#include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "qitemgroup.h"
 #include "settingsdir.h"
@@ -34,7 +40,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +61,11 @@ const char *const kOnXFlag = "TVN_MAINWINDOW_ON_X";
 TEST(MainWindowOnX, RealClicksOnTheMaximisedWindowUnderAWindowManager)
 {
     runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("MainWindowRealInput.*"));
+}
+
+TEST(MainWindowOnX, ProjectAndCompileCommandsWithRealClicksUnderAWindowManager)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("MainWindowCommandsOnX.*"));
 }
 
 // What a dialog shows that a stray click changes: its open page, any open list, the choice of
@@ -637,10 +651,320 @@ REAL_INPUT_TEST(ARightClickFinishesAFoldLineDrawnWithRealClicks)
     EXPECT_EQ(line->path().elementCount(), 4) << "a, b, c once, and the right click's point";
     ASSERT_TRUE(rectButton->isEnabled());
     ASSERT_TRUE(rectButton->isVisible());
+    // The output pane below leaves the toolbox less room: the button is scrolled into sight.
+    window->toolbox_scroll->ensureWidgetVisible(rectButton);
+    ASSERT_TRUE(inputDelivered());
     ASSERT_TRUE(clickAt(rectButton->mapToGlobal(rectButton->rect().center())));
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(g_currentShapeId, 2) << "the toolbox switches tools again";
     g_currentShapeId = 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- project and compile commands
+
+namespace {
+
+// Every message box that comes up while it lives is noted and, once it has been the active
+// window for the double-click time, answered with a real click on the button the next answer
+// names (the first button when no answer is left).
+class BoxClicks
+{
+public:
+    QList<QMessageBox::StandardButton> answers;
+    QStringList texts;
+
+    BoxClicks()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_answered || !box->isActiveWindow())
+                return;
+            if (box != m_active) {
+                m_active = box;
+                m_activeFor.start();
+            }
+            if (m_activeFor.elapsed() < QApplication::doubleClickInterval())
+                return;
+            m_answered = box;
+            texts << box->text();
+            QAbstractButton *button = answers.isEmpty() ? nullptr : box->button(answers.takeFirst());
+            if (!button)
+                button = box->buttons().value(0);
+            if (button)
+                clickAt(button->mapToGlobal(button->rect().center()));
+        });
+        m_timer.start(10);
+    }
+    bool settled() const { return !QApplication::activeModalWidget(); }
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+    QPointer<QMessageBox> m_active;
+    QElapsedTimer m_activeFor;
+};
+
+class MainWindowCommandsOnX : public MainWindowRealInput
+{
+public:
+    void SetUp() override
+    {
+        // The wizard lists the shipped serial drivers and start pictures, which the window
+        // reads when it is made.
+        ASSERT_TRUE(settings.dir.isValid());
+        copyProgramData(QStringLiteral(TVN_BIN_DIR), settings.dir.path());
+        MainWindowRealInput::SetUp();
+        if (HasFatalFailure())
+            return;
+        // These commands compile: no data-log group whose channels name no address.
+        window->project_data->dataLogs.clear();
+        // The offline simulator is not installed here: a successful compile only counts.
+        QObject::disconnect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(), nullptr);
+        QObject::connect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(),
+                         [this] { ++simulatorStarts; });
+    }
+    void TearDown() override
+    {
+        if (window) {
+            EXPECT_TRUE(window->stopCompile(60000));
+        }
+        MainWindowRealInput::TearDown();
+    }
+
+    // The output pane is on the screen where the window shows it: a real click in it reaches it.
+    bool paneTakesARealClick()
+    {
+        QWidget *pane = window->output_table ? window->output_table->viewport() : nullptr;
+        if (!pane || !pane->isVisible())
+            return false;
+        bool pressed = false;
+        PressSeen filter(pane, &pressed);
+        qApp->installEventFilter(&filter);
+        const bool sent = clickAt(pane->mapToGlobal(pane->rect().center()));
+        const bool delivered = sent && inputDelivered();
+        qApp->removeEventFilter(&filter);
+        return delivered && pressed;
+    }
+    // A real click on the tool bar button of the action.
+    bool clickToolButton(QAction *action)
+    {
+        for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (button && button->isVisible())
+                return clickAt(button->mapToGlobal(button->rect().center()));
+        }
+        return false;
+    }
+    QStringList outputRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < window->output_table->rowCount(); ++r)
+            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        return rows;
+    }
+    bool compileEnded()
+    {
+        return QTest::qWaitFor([this] { return !window->compile_thread->isRunning() && !window->compiling; }, 120000);
+    }
+
+    int simulatorStarts = 0;
+
+private:
+    class PressSeen : public QObject
+    {
+    public:
+        PressSeen(QWidget *target, bool *seen) : m_target(target), m_seen(seen) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_target && event->type() == QEvent::MouseButtonPress)
+                *m_seen = true;
+            return false;
+        }
+
+    private:
+        QWidget *m_target;
+        bool *m_seen;
+    };
+};
+
+#define COMMANDS_ON_X_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, MainWindowCommandsOnX, name)
+
+const QString kSavePrompt = QStringLiteral("运行离线模拟之前要保存工程，是否保存?");
+
+// However a project comes (Open, the recent list, the new-project wizard), the output pane is
+// shown as its ticked View entry says: on the screen, where a real click reaches it.
+COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
+{
+    const QString path = window->project_path;
+    EXPECT_TRUE(window->ui->action_41->isChecked()) << "opened";
+    EXPECT_TRUE(paneTakesARealClick()) << "opened";
+
+    window->addRecentProject(path);
+    window->refreshRecentProjectMenu();
+    ASSERT_TRUE(window->m_recentFileActions[0]);
+    window->m_recentFileActions[0]->trigger();
+    ASSERT_FALSE(window->no_project);
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_TRUE(window->ui->action_41->isChecked()) << "from the recent list";
+    EXPECT_TRUE(paneTakesARealClick()) << "from the recent list";
+
+    bool driven = false;
+    BoxClicks boxes;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto *wizard = window->findChild<qNewProDlgEx *>();
+        if (!wizard)
+            return;
+        Ui_QNewProjectWizard *page = wizard->m_pProjectPage->ui;
+        page->newprojectwizard_name->setText(QStringLiteral("Fresh"));
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Next_clicked();
+        wizard->on_pushButton_Done_clicked();
+        driven = true;
+    });
+    window->createprodlg();
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(boxes.texts, QStringList());
+    ASSERT_FALSE(window->no_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_TRUE(window->ui->action_41->isChecked()) << "made by the wizard";
+    EXPECT_TRUE(paneTakesARealClick()) << "made by the wizard";
+}
+
+// Offline Simulation on a project whose check fails: the save prompt answered with a real click,
+// the pane shows why nothing was compiled, also after the user closed the pane.
+COMMANDS_ON_X_TEST(AFailedCompileFromOfflineSimulationShowsItsMessages)
+{
+    window->project_data->bInitScene = true;
+    window->project_data->sThirdScene = QStringLiteral("nowhere");
+    const QString fault = QString::fromUtf8("工程管理器:显示设置 启动logo画面号错误");
+    for (bool paneClosed : {false, true}) {
+        SCOPED_TRACE(paneClosed ? "with the pane closed first" : "as the project came");
+        if (paneClosed) {
+            window->output_dock->close();
+            ASSERT_FALSE(window->ui->action_41->isChecked());
+        }
+        window->setModified();
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::Ok};
+        ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
+        ASSERT_TRUE(compileEnded());
+        ASSERT_TRUE(inputDelivered());
+        EXPECT_EQ(boxes.texts, QStringList{kSavePrompt});
+        EXPECT_TRUE(outputRows().join(QLatin1Char('\n')).contains(fault)) << outputRows().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(window->ui->action_41->isChecked());
+        EXPECT_TRUE(paneTakesARealClick());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+        EXPECT_EQ(simulatorStarts, 0);
+    }
+}
+
+// A save prompt of Offline Simulation cancelled with a real click leaves no marker: the next
+// Offline Simulation asks to save again (no warning of another compile) and compiles.
+COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
+{
+    window->setModified();
+    {
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::Cancel};
+        ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
+        ASSERT_TRUE(inputDelivered());
+        EXPECT_EQ(boxes.texts, QStringList{kSavePrompt});
+        EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+        EXPECT_FALSE(window->compile_thread->isRunning());
+        EXPECT_FALSE(window->saved);
+    }
+    BoxClicks boxes;
+    boxes.answers = {QMessageBox::Ok};
+    ASSERT_TRUE(clickToolButton(window->ui->action_offline_simulation));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 1 && boxes.settled(); }, 60000));
+    ASSERT_TRUE(compileEnded());
+    // The follow-up of a compile that succeeded reaches the window after the compile's end.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return simulatorStarts == 1; }, 30000))
+        << outputRows().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(boxes.texts, QStringList{kSavePrompt}) << "no warning of another compile";
+}
+
+// Switch set up through the toolbox and OK, then the toolbox's numeric display cancelled, both
+// with real clicks: the next real click on the page places the switch.
+COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
+{
+    auto *switchButton = window->findChild<QPushButton *>(QStringLiteral("btn_switch"));
+    auto *numericButton = window->findChild<QPushButton *>(QStringLiteral("btn_dataDisplay"));
+    ASSERT_TRUE(switchButton && numericButton);
+    ASSERT_TRUE(switchButton->isVisible() && numericButton->isVisible());
+    window->toolbox_scroll->ensureWidgetVisible(switchButton);
+    window->toolbox_scroll->ensureWidgetVisible(numericButton);
+    ASSERT_TRUE(inputDelivered());
+    DialogWatch watch;
+    QStringList answers = {QStringLiteral("ok"), QStringLiteral("cancel")};
+    watch.answer = [&](QDialog *dialog) {
+        const bool ok = !answers.isEmpty() && answers.takeFirst() == QStringLiteral("ok");
+        if (ok)
+            pictures.fill(dialog);
+        QPushButton *button = ok ? okButton(dialog) : cancelButton(dialog);
+        if (button)
+            clickAt(button->mapToGlobal(button->rect().center()));
+        else if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+    };
+    ASSERT_TRUE(clickAt(switchButton->mapToGlobal(switchButton->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000));
+    ASSERT_TRUE(inputDelivered());
+    QGraphicsItem *pending = window->pending_item;
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(watch.seen.first().className, QStringLiteral("SwitchDlg"));
+
+    ASSERT_TRUE(clickAt(numericButton->mapToGlobal(numericButton->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 2 && watch.settled(); }, 60000));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(watch.seen.last().className, QStringLiteral("QValueDlg"));
+    EXPECT_EQ(window->pending_item, pending);
+
+    const QPointF at(150, 120);
+    ASSERT_TRUE(clickAt(onScreen(at)));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(pending->scene(), scene()) << "the switch set up first is placed";
+    EXPECT_EQ(window->pending_item, nullptr);
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(watch.seen.size(), 2) << "the placing click opened nothing";
+    if (pending->scene() == scene()) {
+        EXPECT_NEAR(pending->sceneBoundingRect().left(), at.x(), 1.0);
+        EXPECT_NEAR(pending->sceneBoundingRect().top(), at.y(), 1.0);
+    }
+}
+
+// File > Close, answered either way the project's state allows: no bare tab strip stays across
+// the window; the next open brings the tabs back.
+COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
+{
+    const QString path = window->project_path;
+    ASSERT_TRUE(window->screen_tabs->isVisible());
+    for (bool modified : {true, false}) {
+        SCOPED_TRACE(modified ? "answered No to the save question" : "unchanged project");
+        if (modified)
+            window->setModified();
+        BoxClicks boxes;
+        boxes.answers = {QMessageBox::No};
+        QTimer::singleShot(0, window.get(), [this] { window->ui->action_close->trigger(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->no_project && boxes.settled(); }, 60000));
+        ASSERT_TRUE(inputDelivered(window->ui->centralWidget));
+        EXPECT_EQ(boxes.texts.size(), modified ? 1 : 0);
+        EXPECT_EQ(window->screen_tabs->count(), 0);
+        EXPECT_FALSE(window->screen_tabs->isVisible());
+        window->createopenprodlg(path);
+        ASSERT_FALSE(window->no_project);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
+        EXPECT_TRUE(window->screen_tabs->isVisible());
+        EXPECT_EQ(window->screen_tabs->count(), 1);
+    }
 }
 
 } // namespace

@@ -187,6 +187,45 @@ TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
 
 // The links branch's menu entry opens the table; OK stores the working list and marks the
 // project changed, Cancel leaves both alone.
+// The variable editor is a fixed form: the group of rows over the two buttons, the data type in
+// the grid's third row; every caption has its room in both languages.
+TEST_P(VarDlgTest, TheVariableEditorIsAFixedFormWithRoomForItsCaptions)
+{
+    QVardlg table(window.get());
+    VarRecord record;
+    QVarNewdlg editor(-1, 0, &record, &table);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const Ui_QVarNewdlg *f = editor.ui;
+    EXPECT_EQ(editor.size(), QSize(263, 160));
+    EXPECT_EQ(f->groupBox->geometry(), QRect(6, 4, 240, 121));
+    EXPECT_EQ(f->m_ok->geometry(), QRect(100, 130, 75, 23));
+    EXPECT_EQ(f->m_cancel->geometry(), QRect(180, 130, 75, 23));
+    struct Cell {
+        QWidget *widget;
+        int row, column, columns;
+    } const cells[] = {{f->label, 0, 0, 1},     {f->m_varedit, 0, 1, 2}, {f->label_3, 2, 0, 1},
+                       {f->combo_datatype, 2, 1, 2}, {f->label_2, 3, 0, 1}, {f->m_addredit, 3, 1, 1},
+                       {f->m_addrinput, 3, 2, 1}};
+    for (const Cell &c : cells) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        const int index = f->gridLayout->indexOf(c.widget);
+        ASSERT_GE(index, 0);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        f->gridLayout->getItemPosition(index, &row, &column, &rows, &columns);
+        EXPECT_EQ(QList<int>({row, column, columns}), QList<int>({c.row, c.column, c.columns}));
+    }
+    for (QLabel *label : {f->label, f->label_3, f->label_2})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (QPushButton *button : {f->m_ok, f->m_cancel})
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
+    for (int i = 0; i < f->combo_datatype->count(); ++i)
+        EXPECT_GE(f->combo_datatype->width(),
+                  f->combo_datatype->fontMetrics().horizontalAdvance(f->combo_datatype->itemText(i)) + 20)
+            << f->combo_datatype->itemText(i).toStdString();
+}
+
 TEST_P(VarDlgTest, TheLinksBranchOpensTheTable)
 {
     const QVector<VarRecord> before = window->sys_param->variables;

@@ -491,3 +491,46 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
 }
 
 } // namespace
+
+// A project-level macro variable joins the list unless one of exactly its name is there: a name
+// that differs only in letter case is another variable. What joined is what the project's macro
+// part stores.
+TEST_F(MacroEditTest, AGlobalMacroVariableJoinsUnlessItsExactNameIsTaken)
+{
+    w->global_macro_vars.clear();
+    const auto var = [](const char *name, int type) {
+        MacroVar v;
+        v.name = QString::fromLatin1(name);
+        v.dataType = type;
+        return v;
+    };
+    struct Case {
+        const char *name;
+        int type;
+        bool joins;
+    } const cases[] = {{"level", 1, true}, {"level", 2, false}, {"Level", 3, true}, {"flow", 4, true},
+                       {"flow", 5, false}, {"LEVEL", 6, true}};
+    QStringList expected;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(w->addGlobalMacroVar(var(c.name, c.type)), c.joins);
+        if (c.joins)
+            expected << QString::fromLatin1(c.name);
+    }
+    QStringList names;
+    for (const MacroVar &v : w->global_macro_vars)
+        names << v.name;
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(w->global_macro_vars.first().dataType, 1) << "a refused variable leaves the one held as it was";
+
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        writeMacroPart(out, w->macro_libs, w->global_macro_vars);
+    }
+    TvnDataStream in(bytes);
+    QVector<MacroLib> libs;
+    QVector<MacroVar> vars;
+    ASSERT_TRUE(readMacroPart(in, libs, vars));
+    EXPECT_EQ(vars, w->global_macro_vars);
+}

@@ -1018,7 +1018,7 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
     struct Case {
         int transfers;
         int english;
-        QString row; // empty: no row, and the output pane stays hidden
+        QString row; // empty: no row
     };
     const Case cases[] = {
         {20, 0, QString()},
@@ -1041,8 +1041,9 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
         for (int r = 0; r < window->output_table->rowCount(); ++r)
             rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
-        EXPECT_EQ(window->output_dock->isHidden(), c.row.isEmpty()) << c.transfers;
-        EXPECT_EQ(window->ui->action_41->isChecked(), !c.row.isEmpty()) << c.transfers;
+        // The pane is shown as its ticked View entry says, with or without a row.
+        EXPECT_FALSE(window->output_dock->isHidden()) << c.transfers;
+        EXPECT_TRUE(window->ui->action_41->isChecked()) << c.transfers;
     }
     g_bEnglish = 0;
 }

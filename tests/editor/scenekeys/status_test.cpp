@@ -63,8 +63,7 @@ TEST_F(KeysTest, StatusShowsOneItem)
     EXPECT_EQ(fake.width.text(), QString::number(polygon->sceneBoundingRect().width(), 'f', 1));
     polygon->setSelected(false);
 
-    // A picture-like item of no listed kind keeps the kind text it finds, which the deselection
-    // before it left blank.
+    // A picture-like item of no listed kind keeps the previous kind text.
     auto *plain = new QGraphicsRectItem(0, 0, 8, 9);
     plain->setFlag(QGraphicsItem::ItemIsSelectable, true);
     scene.addItemEx(plain, -1.0);
@@ -254,9 +253,9 @@ TEST_F(KeysTest, ContextMenuPropertyEntryByKindAndSelection)
     delete menu;
 }
 
-// With nothing selected the kind label names no kind, and the count follows the screen: an item
-// that left it unselected is no longer counted.
-TEST_F(KeysTest, StatusWithoutASelectionNamesNoKindAndCountsTheScreen)
+// With nothing selected no field changes: the kind, the geometry and the count keep what they
+// showed, also after the screen lost an item; the next selection brings them up to date.
+TEST_F(KeysTest, StatusWithoutASelectionChangesNoField)
 {
     auto *a = box(10, 20, 30, 40);
     auto *b = box(100, 20, 30, 40);
@@ -264,13 +263,13 @@ TEST_F(KeysTest, StatusWithoutASelectionNamesNoKindAndCountsTheScreen)
     ASSERT_EQ(fake.name.text(), "Rect");
     ASSERT_EQ(fake.count.text(), "2");
     a->setSelected(false);
-    EXPECT_TRUE(fake.name.text().trimmed().isEmpty()) << fake.name.text().toStdString();
-    EXPECT_EQ(fake.left.text(), "10.0") << "the geometry fields keep what they showed";
-
     scene.removeItemEx(b);
     delete b;
     QEvent other(QEvent::FontChange);
     QCoreApplication::sendEvent(&scene, &other);
+    EXPECT_EQ(QStringList({fake.name.text(), fake.left.text(), fake.top.text(), fake.width.text(), fake.height.text(),
+                           fake.count.text()}),
+              QStringList({"Rect", "10.0", "20.0", "30.0", "40.0", "2"}));
+    a->setSelected(true);
     EXPECT_EQ(fake.count.text(), "1");
-    EXPECT_TRUE(fake.name.text().trimmed().isEmpty());
 }

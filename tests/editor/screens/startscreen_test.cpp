@@ -160,6 +160,22 @@ TEST_F(StartScreenTest, AcceptedPictureBuildsOneStartSceneHoweverOftenItIsAccept
     EXPECT_EQ(w->sys_param->startLogoPicture, picture);
 }
 
+// Made by the command, the start scene and its entry read "启动" in English too (the English
+// translation renders "Start" so); an open of the saved project labels the entry by the
+// interface language instead.
+TEST_F(StartScreenTest, TheCommandsStartLabelReadsTheSameInEnglish)
+{
+    LanguageSwitcher().applyEnglish();
+    runCommand(true, picture);
+    ASSERT_NE(w->logo_scene, nullptr);
+    ASSERT_NE(w->logo_tree_item, nullptr);
+    const QString sceneName = w->logo_scene->m_sName;
+    const QString entry = w->logo_tree_item->text(0);
+    LanguageSwitcher().applyChinese();
+    EXPECT_EQ(sceneName, u("启动"));
+    EXPECT_EQ(entry, u("启动"));
+}
+
 TEST_F(StartScreenTest, AcceptedWithoutAPictureRemovesTheStartScreen)
 {
     struct Case {

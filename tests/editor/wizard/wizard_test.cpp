@@ -238,11 +238,10 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->sceneTreeEntry(0)->text(0), QStringLiteral("000:") + screen);
     ASSERT_NE(window->logo_scene, nullptr);
     EXPECT_EQ(window->logo_scene->m_sName, QString::fromUtf8("启动"));
-    // Its tree entry is labelled in the interface language, as the open of the saved project
-    // labels it again.
-    const QString startUp = english() ? QStringLiteral("start-up") : QString::fromUtf8("启动");
+    // Its tree entry carries that name in both languages; only an open of the saved project
+    // labels it by the interface language.
     ASSERT_NE(window->logo_tree_item, nullptr);
-    EXPECT_EQ(window->logo_tree_item->text(0), startUp);
+    EXPECT_EQ(window->logo_tree_item->text(0), QString::fromUtf8("启动"));
     EXPECT_EQ(window->logo_scene->sceneRect(), QRectF(0, 0, 480, 800));
     EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
     EXPECT_EQ(window->logo_scene->m_sPicturePath, picture);
@@ -925,9 +924,10 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(window->logo_scene->sceneRect(), logoRect);
     EXPECT_EQ(window->logo_scene->m_sPicturePath, logoPicture);
     EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
-    // The start screen's entry reads as it did before the project was saved and opened again.
+    // The wizard's entry carries the start screen's name; the open labels it by the language.
     ASSERT_NE(window->logo_tree_item, nullptr);
-    EXPECT_EQ(window->logo_tree_item->text(0), startUpEntry);
+    EXPECT_EQ(startUpEntry, QString::fromUtf8("启动"));
+    EXPECT_EQ(window->logo_tree_item->text(0), english() ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
 
     // The open records where the file was read from; with the wizard's name and folder put
     // back, saving the opened project again writes the same bytes.

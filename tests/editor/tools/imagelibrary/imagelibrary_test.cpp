@@ -337,9 +337,8 @@ TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
     EXPECT_EQ(readFile(custom() + QStringLiteral("/Icon.tvg")), kSquareSvg);
     EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 1);
 
-    // A drawing holds the picture at its own size, scaled down to the mode's box (80 by 60 for a
-    // folder's pictures, 640 by 480 for a single file) keeping its proportions when it is
-    // larger: an 80 by 80 icon is never stretched to 640 by 480.
+    // A drawing holds the picture stretched to the mode's box, whatever its own size and
+    // proportions: 80 by 60 for a folder's pictures, 640 by 480 for a single file.
     struct Case {
         int mode;
         QString name;
@@ -347,12 +346,12 @@ TEST_F(ImageLibraryTest, ConvertedPicturesAreCopiesOrDrawingsOfTheirMode)
         QSize size;
         int categoriesAdded;
     } cases[] = {
-        {1, QStringLiteral("small.png"), QSize(30, 20), QSize(30, 20), 0},
-        {1, QStringLiteral("square.png"), QSize(160, 160), QSize(60, 60), 0},
-        {0, QStringLiteral("icon.png"), QSize(80, 80), QSize(80, 80), 1},
-        {0, QStringLiteral("large.png"), QSize(30, 20), QSize(30, 20), 1},
-        {0, QStringLiteral("wide.png"), QSize(1280, 480), QSize(640, 240), 1},
-        {0, QStringLiteral("tall.png"), QSize(800, 1000), QSize(384, 480), 1},
+        {1, QStringLiteral("small.png"), QSize(30, 20), QSize(80, 60), 0},
+        {1, QStringLiteral("square.png"), QSize(160, 160), QSize(80, 60), 0},
+        {0, QStringLiteral("icon.png"), QSize(80, 80), QSize(640, 480), 1},
+        {0, QStringLiteral("large.png"), QSize(30, 20), QSize(640, 480), 1},
+        {0, QStringLiteral("wide.png"), QSize(1280, 480), QSize(640, 480), 1},
+        {0, QStringLiteral("tall.png"), QSize(800, 1000), QSize(640, 480), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
