@@ -247,7 +247,8 @@ void MacroEdit::initEditor()
     m_editor->setIndentationsUseTabs(true);
     m_editor->setIndentationGuidesBackgroundColor(QColor(230, 230, 230));
     m_editor->setIndentationGuidesForegroundColor(QColor(230, 230, 230));
-    auto *lexer = new QsciLexerCPP(m_editor, true);
+    // C keywords count in their own letter case only: INT is a name, not a type.
+    auto *lexer = new QsciLexerCPP(m_editor, false);
     m_editor->setLexer(lexer);
     m_editor->setCaretLineVisible(true);
     m_editor->setCaretLineBackgroundColor(QColor(230, 230, 230));
