@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -138,19 +140,19 @@ MacroEdit::MacroEdit(const QString &macroName, QWidget *parent) : QDialog(parent
     setLayout(top);
 
     initMacroTree();
-    initMsgTabs();
     initFuncTree();
+    initMsgTabs();
     initFuncTables();
-
-    m_bTrackEdits = true;
-    m_bCompiled = false;
-    m_editor->setFocus(Qt::OtherFocusReason);
 
     m_compileThread = new MacroCmptrd;
     connect(m_compileThread, &MacroCmptrd::signalOutPut, this, &MacroEdit::showErrorLog);
     connect(m_compileThread, &MacroCmptrd::signalMacroCompileVar, this, &MacroEdit::showAddrCompileErr);
     connect(m_compileThread, &QThread::started, this, &MacroEdit::disableUi);
     connect(m_compileThread, &QThread::finished, this, &MacroEdit::enableUi);
+
+    m_bTrackEdits = true;
+    m_bCompiled = false;
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 MacroEdit::~MacroEdit()
@@ -245,7 +247,8 @@ void MacroEdit::initEditor()
     m_editor->setIndentationsUseTabs(true);
     m_editor->setIndentationGuidesBackgroundColor(QColor(230, 230, 230));
     m_editor->setIndentationGuidesForegroundColor(QColor(230, 230, 230));
-    auto *lexer = new QsciLexerCPP(m_editor, true);
+    // C keywords count in their own letter case only: INT is a name, not a type.
+    auto *lexer = new QsciLexerCPP(m_editor, false);
     m_editor->setLexer(lexer);
     m_editor->setCaretLineVisible(true);
     m_editor->setCaretLineBackgroundColor(QColor(230, 230, 230));
@@ -485,9 +488,9 @@ void MacroEdit::treeItemChanged(QTreeWidgetItem *cItem, int)
     }
     m_editor->setReadOnly(false);
     showMacroCode(m_curItem->text(0));
-    loadVarTable(m_curItem->text(0), m_varTable);
     m_macroTree->setCurrentItem(m_curItem);
     m_editor->setFocus(Qt::OtherFocusReason);
+    loadVarTable(m_curItem->text(0), m_varTable);
 }
 
 void MacroEdit::showMacroCode(const QString &name)
@@ -598,8 +601,10 @@ void MacroEdit::onCompileAll()
 void MacroEdit::showErrorLog(QString libName, QString log)
 {
     m_msgTabs->setCurrentWidget(m_outputEdit);
+    // Every line of the tool chain's text stands in a paragraph of its own, ended by its own
+    // line break, so the lines of a long build report stay apart.
     for (const QString &piece : log.split(QStringLiteral("\r\n")))
-        m_outputEdit->appendPlainText(piece);
+        m_outputEdit->appendPlainText(piece + QStringLiteral("\r\n"));
     bool inTree = false;
     for (int i = 0; i < m_macroRoot->childCount() && !inTree; ++i)
         inTree = m_macroRoot->child(i)->text(0) == libName;
@@ -1051,6 +1056,8 @@ bool MacroEdit::saveVarXml(QString baseName)
         rows << cells;
     }
     const QString path = QDir::currentPath() + QStringLiteral("/script/") + baseName + QStringLiteral("xml");
+    qDebug().noquote() << "varXmlPath" << QLatin1Char('"') + path + QLatin1Char('"');
+    qDebug().noquote() << "file.fileName()" << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
     return writeWholeFile(path, macrocodefile::varXml(headers, rows));
 }
 

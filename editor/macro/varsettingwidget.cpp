@@ -120,6 +120,7 @@ varSettingWidget::varSettingWidget(QWidget *parent, bool multiMode) : QDialog(pa
     m_okButton->setDefault(true);
     connect(m_addrButton, &QPushButton::clicked, this, &varSettingWidget::addrInput);
     setModal(true);
+    qDebug() << multiMode;
     m_countSpin->setVisible(multiMode);
     m_countLabel->setVisible(multiMode);
 }

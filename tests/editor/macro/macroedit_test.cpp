@@ -12,6 +12,8 @@
 #include "newmacro.h"
 #include "tvndatastream.h"
 
+#include <Qsci/qscilexercpp.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QLineEdit>
@@ -488,6 +490,21 @@ TEST_F(MacroEditTest, ToolBarOrderAndEveryCommandEnabled)
                                   "\nExport", "\nCompile", "\nAll Compile", "\nSpread/Put", "\nFind"}));
     EXPECT_TRUE(disabled.isEmpty()) << disabled.join(',').toStdString();
     g_bEnglish = 0;
+}
+
+// The code widget colours C keywords in their own letter case only, as C reads them.
+TEST_F(MacroEditTest, KeywordsAreColouredInTheirOwnLetterCaseOnly)
+{
+    threeMacros();
+    auto e = open(QString());
+    QsciScintillaEx *editor = MacroEditProbe(e.get()).editor();
+    editor->setReadOnly(false);
+    editor->setText(QStringLiteral("int a; INT b; Int c;"));
+    editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    const auto styleAt = [editor](int pos) { return int(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos)); };
+    EXPECT_EQ(styleAt(0), int(QsciLexerCPP::Keyword));
+    EXPECT_NE(styleAt(7), int(QsciLexerCPP::Keyword));
+    EXPECT_NE(styleAt(14), int(QsciLexerCPP::Keyword));
 }
 
 } // namespace

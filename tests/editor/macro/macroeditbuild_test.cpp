@@ -109,6 +109,33 @@ TEST_F(MacroEditBuildTest, CompileShowsTheToolMessagesAndTheResultLine)
     g_bEnglish = 0;
 }
 
+// A build report of several lines: each line of the tool chain's text is a paragraph ended by
+// its own line break, then comes the result line, for a built and a failed record alike.
+TEST_F(MacroEditBuildTest, EachReportLineIsAParagraphOfItsOwnBeforeTheResultLine)
+{
+    g_bEnglish = 1;
+    BuildFolder folder;
+    w->macro_libs = {macroRecord(QStringLiteral("Good")), macroRecord(QStringLiteral("Bad"), newMacroTemplate(), false)};
+    auto e = open(QStringLiteral("Good"), folder);
+    MacroEditProbe p(e.get());
+    emit p.build()->signalOutPut(QStringLiteral("Good"), QStringLiteral("warning one\r\nwarning two"));
+    const QStringList good = p.output()->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(good.size(), 5) << p.output()->toPlainText().toStdString();
+    EXPECT_EQ(good.mid(0, 4), QStringList({"warning one", "", "warning two", ""}));
+    EXPECT_TRUE(good.at(4).contains(QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]Compile Script Good Succeed$"))))
+        << good.at(4).toStdString();
+
+    p.output()->clear();
+    g_bEnglish = 0;
+    emit p.build()->signalOutPut(QStringLiteral("Bad"), QStringLiteral(" "));
+    const QStringList bad = p.output()->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(bad.size(), 4) << p.output()->toPlainText().toStdString();
+    EXPECT_EQ(bad.at(0), QStringLiteral(" "));
+    EXPECT_EQ(bad.at(1), QString());
+    EXPECT_TRUE(bad.at(2).endsWith(QStringLiteral("]编译脚本Bad 失败"))) << bad.at(2).toStdString();
+    EXPECT_EQ(bad.at(3), QString());
+}
+
 TEST_F(MacroEditBuildTest, BlockedWhileBuildingAndClosingStopsTheBuild)
 {
     BuildFolder folder;

@@ -349,3 +349,30 @@ TEST_F(EntryDialogs, WriteMacroAddsAnUncompiledMacroThatIsNotOfferedAndKeepsTheC
         EXPECT_TRUE(screenList.isEmpty());
     }
 }
+
+// Write Macro is the default button of the global and initialisation entry dialogs, so Return
+// on the macro choice asks for a new macro's name instead of storing the entry.
+TEST_F(EntryDialogs, ReturnOnTheMacroChoiceRunsWriteMacro)
+{
+    for (const Kind kind : {Global, Init}) {
+        SCOPED_TRACE(kind == Global ? "global" : "init");
+        openWindow(0);
+        std::unique_ptr<QDialog> dialog;
+        if (kind == Global)
+            dialog = std::make_unique<newGlobalScriptDlg>(1, -1, nullptr);
+        else
+            dialog = std::make_unique<newInitScriptDlg>(1, -1, nullptr);
+        QStringList titles;
+        play = [&](QDialog *d) {
+            titles << d->windowTitle();
+            return int(QDialog::Rejected);
+        };
+        dialog->show();
+        auto *combo = child<QComboBox>(dialog.get(), "libcmb");
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Return);
+        ASSERT_FALSE(titles.isEmpty()) << "Return ran no command";
+        EXPECT_EQ(titles.first(), u(kind == Global ? "添加宏指令" : "添加宏"));
+        EXPECT_TRUE(dialog->isVisible()) << "OK did not take the Return";
+    }
+}
