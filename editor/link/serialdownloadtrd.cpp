@@ -225,7 +225,7 @@ int SerialDownLoadTrd::sendReboot()
 int SerialDownLoadTrd::check_model()
 {
     qDebug() << "SerialDownLoadTrd::check_model";
-    PanelCmdBlock block = handshakeBlock(m_in);
+    PanelCmdBlock block = handshakeBlock(m_in, Link::Serial);
     m_handshakeAnswered = false;
     const int written = writeRaw(block.data(), PanelProtocol::kBlockSize);
     if (written < 0)

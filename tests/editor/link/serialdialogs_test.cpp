@@ -162,7 +162,8 @@ TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
 }
 
 // The serial upgrade: header with length and byte sum, acknowledged, the file, segment end and
-// the finish command; a refused header stops it, and the port is given back either way.
+// the finish command, then its success in Chinese whatever the language; a refused header stops
+// it without a word, and the port is given back either way.
 TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
 {
     struct Case {
@@ -171,10 +172,10 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         QStringList transcript;
     };
     const Case cases[] = {
-        {-1, "upgrade successful",
+        {-1, "\xe5\x8d\x87\xe7\xba\xa7\xe6\x88\x90\xe5\x8a\x9f", // 升级成功
          {QStringLiteral("69 00 00 00 03 00 00 00 02 01"), QStringLiteral("data 3 258"), QStringLiteral("35"),
           QStringLiteral("6A")}},
-        {PanelCmd::UpgradeCMD, "upgrade failed", {QStringLiteral("69 00 00 00 03 00 00 00 02 01")}},
+        {PanelCmd::UpgradeCMD, "", {QStringLiteral("69 00 00 00 03 00 00 00 02 01")}},
     };
     for (const Case &c : cases) {
         project(0, false);
@@ -204,7 +205,7 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         child<QLineEdit>(upgrade.get(), "EditFileName")->setText(path);
         child<QPushButton>(upgrade.get(), "UpGradeBtn")->click();
         panel.settle();
-        EXPECT_EQ(child<QLabel>(upgrade.get(), "label")->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(child<QLabel>(upgrade.get(), "label")->text(), QString::fromUtf8(c.status));
         EXPECT_EQ(panel.transcript(), c.transcript);
         EXPECT_FALSE(upgrade->serialLink()->isPortOpen());
         upgrade.reset();

@@ -465,7 +465,8 @@ TEST_F(SerialDownload, DriversOfThePanelsTwoPorts)
     }
 }
 
-// The handshake carries the download password only when there is one, at most ten bytes.
+// The handshake flags the download password when the project sets it and carries at most ten
+// bytes of it; the highest-authority flags play no part over the serial link.
 TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
 {
     struct Case {
@@ -479,6 +480,7 @@ TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
         {false, "secret", 5, QByteArray(14, '\0'), 5},
         {true, "abcdefghijkl", 0x8C, QByteArray("\x01" "abcdefghij", 11) + QByteArray(3, '\0'), -116},
         {true, "abc", 7, QByteArray("\x01" "abc", 4) + QByteArray(10, '\0'), 7},
+        {true, "", 7, QByteArray("\x01", 1) + QByteArray(13, '\0'), 7},
     };
     for (const Case &c : cases) {
         FakeSerialPanel panel(0);
@@ -488,6 +490,8 @@ TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
         t.setReadAttemptMs(5);
         t.inputs().uploadPassword = c.flag;
         t.inputs().uploadPasswordText = QString::fromLatin1(c.password);
+        t.inputs().highLevelPassword = true;
+        t.inputs().needUpload = true;
         t.Serial_init();
         ASSERT_TRUE(t.isPortOpen());
         EXPECT_EQ(t.check_model(), c.code);
