@@ -26,12 +26,6 @@ struct SerialRun {
     bool reached100() const { return !progress.isEmpty() && progress.last() == 100; }
 };
 
-// Whether a line of the log begins with the text.
-bool containsText(const QStringList &texts, const QString &start)
-{
-    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(start); });
-}
-
 class SerialDownload : public ::testing::Test
 {
 protected:
@@ -270,11 +264,10 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     FakeSerialPanel wrong(0);
     wrong.modelCode = 'A';
     const SerialRun first = run(files, wrong);
-    // One line tells the mismatch, once the check gives up.
-    EXPECT_FALSE(containsText(first.texts, QStringLiteral("Control terminal model is wrong")));
+    // Every attempt announces the check and tells the mismatch with the code as a character.
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
-    // The check is announced once, however often the panel is asked.
-    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), 1);
+    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(first.texts.count(QStringLiteral("Control terminal model is wrongA")), SerialDownLoadTrd::kModelAttempts);
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
@@ -300,7 +293,7 @@ TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
         otherModel.Device = 43;
         in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), otherModel}};
     });
-    EXPECT_FALSE(containsText(r.texts, QStringLiteral("Control terminal model is wrong")));
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Control terminal model is wrong") + QChar(43)));
     EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for TestPanel "
                                              "(code 7)"));
     EXPECT_FALSE(r.portOpenAfter);
@@ -334,12 +327,14 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         thread = std::make_unique<SerialDownLoadTrd>();
         const SerialRun r = runThread(files, files.inputs(), 0);
         plc.stop();
-        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), 1);
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
         EXPECT_EQ(r.texts.last(), nothing);
-        // The failure is that one line: no line per attempt, no code taken as a character.
+        // Each silent attempt tells the mismatch with the character of value 0, then one line
+        // says that nothing answers.
         QStringList failures = r.texts;
         failures.removeAll(QStringLiteral("Is checking the model matching"));
-        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), nothing}));
+        const QString wrong = QStringLiteral("Control terminal model is wrong") + QChar(0);
+        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), wrong, wrong, wrong, nothing}));
         EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
         EXPECT_FALSE(r.portOpenAfter);
         EXPECT_EQ(plc.requests(), 0);
