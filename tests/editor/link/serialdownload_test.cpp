@@ -388,8 +388,6 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
          nullptr},
         {"no connection with a device protocol", [](DownloadFixture &, DownloadInputs &in) { in.portDrivers.clear(); },
          {QStringLiteral("11"), QStringLiteral("13")}, nullptr},
-        {"no character library file", [](DownloadFixture &f, DownloadInputs &) { QFile::remove(f.path("Firmware/HZ.bin")); },
-         {QStringLiteral("18")}, "The character library file is missing, the panel keeps its own"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,6 +402,24 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
             EXPECT_TRUE(r.texts.contains(QString::fromLatin1(c.notice)));
         }
     }
+}
+
+// A character library asked for and missing ends the download before its first piece, with
+// neither the end of the download nor the restart.
+TEST_F(SerialDownload, AMissingCharacterLibraryEndsTheDownload)
+{
+    DownloadFixture files(0);
+    QFile::remove(files.path("Firmware/HZ.bin"));
+    FakeSerialPanel panel(0);
+    const SerialRun r = run(files, panel);
+    panel.settle();
+    EXPECT_FALSE(r.reached100());
+    EXPECT_EQ(r.progress.last(), 90);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("The character library file is missing, the download stops: Firmware/HZ.bin"));
+    const QStringList codes = blockCodes(panel.transcript());
+    EXPECT_FALSE(codes.contains(QStringLiteral("18")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("1A")));
 }
 
 // A missing driver file is sent as an empty driver with a notice; each port gets its own
