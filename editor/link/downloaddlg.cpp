@@ -316,14 +316,9 @@ void DownLoadDlg::copyToFolder()
         if (!QFileInfo::exists(target)) {
             destDir.mkdir(QStringLiteral("compile"));
         } else {
+            // The target's compile folder holds the last copy: its files give way to this one,
+            // its folders stay.
             const QFileInfoList old = QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-            if (!old.isEmpty()
-                && box(QMessageBox::Question, pickText("提示", "prompt"),
-                       pickText("目标文件夹的compile文件夹中已有文件，是否删除并替换？",
-                                "The compile folder of the target already holds files. Delete and replace them?"),
-                       QMessageBox::Yes | QMessageBox::No, this)
-                    != QMessageBox::Yes)
-                return;
             for (const QFileInfo &f : old)
                 QFile::remove(f.absoluteFilePath());
         }
