@@ -259,23 +259,22 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
             QMessageBox::Ok, this);
         return;
     }
+    // A running download starts nothing; a compile under way is pointed out.
+    if ((ui->radioUSB->isChecked() || ui->radioPort->isChecked()) && downloadRunning()) {
+        if (QFile::exists(QString::fromLatin1(kMarker)))
+            box(QMessageBox::Information, title,
+                pickText("有其他组态正在编译中，继续可能会造成文件冲突",
+                         "There are other configurations are being compiled, continue to be possible to cause the "
+                         "file conflict, whether to continue?"),
+                QMessageBox::Cancel, this);
+        return;
+    }
     if (ui->radioUSB->isChecked()) {
-        if (downloadRunning()) {
-            if (QFile::exists(QString::fromLatin1(kMarker)))
-                box(QMessageBox::Information, title,
-                    pickText("有其他组态正在编译中，继续可能会造成文件冲突",
-                             "There are other configurations are being compiled, continue to be possible to cause the "
-                             "file conflict, whether to continue?"),
-                    QMessageBox::Cancel, this);
-            return;
-        }
         if (g_downloadHost)
             g_downloadHost->compileSystemData();
         resetLog();
         m_pUsbTrd->start(QThread::InheritPriority);
     } else if (ui->radioPort->isChecked()) {
-        if (downloadRunning())
-            return;
         if (g_downloadHost)
             g_downloadHost->compileSystemData();
         resetLog();

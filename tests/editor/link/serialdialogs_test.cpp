@@ -131,6 +131,42 @@ TEST_F(SerialDialogs, APortWithoutAPanelIsReportedInTheLog)
     EXPECT_EQ(child<QProgressBar>(download.get(), "m_progress")->value(), 0);
 }
 
+// While a serial download runs, Download starts nothing over either link and, while a compile
+// is under way, says so.
+TEST_F(SerialDialogs, DownloadDuringASerialDownloadStartsNothing)
+{
+    project(0, true);
+    QDir::setCurrent(dir.path()); // where the compile marker goes
+    FakeSerialPanel panel(0);
+    panel.silentFromBlock = 0; // the download stays in its model check
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    openDownload();
+    download->serialThread()->setReadAttemptMs(200);
+    download->show();
+    child<QRadioButton>(download.get(), "radioPort")->click();
+    child<QComboBox>(download.get(), "Port_Com")->setCurrentIndex(0);
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    ASSERT_TRUE(download->serialThread()->isRunning());
+    const QString compiling = QStringLiteral("There are other configurations are being compiled, continue to be possible "
+                                             "to cause the file conflict, whether to continue?");
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    QFile marker(QStringLiteral("gEKip"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    child<QRadioButton>(download.get(), "radioUSB")->click();
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    EXPECT_EQ(boxes, (QStringList{compiling, compiling}));
+    EXPECT_FALSE(download->usbThread()->isRunning());
+    EXPECT_EQ(log().count(QStringLiteral("DownLoad Project")), 1);
+    boxes.clear();
+    download->close(); // answered OK: the download stops
+    waitForDownload();
+    EXPECT_FALSE(download->serialThread()->isRunning());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+}
+
 TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
 {
     struct Case {
