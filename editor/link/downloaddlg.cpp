@@ -258,23 +258,22 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
             QMessageBox::Ok, this);
         return;
     }
+    // A running download starts nothing; a compile under way is pointed out.
+    if ((ui->radioUSB->isChecked() || ui->radioPort->isChecked()) && downloadRunning()) {
+        if (CompileMarker::isHeld())
+            box(QMessageBox::Information, title,
+                pickText("有其他组态正在编译中，继续可能会造成文件冲突",
+                         "There are other configurations are being compiled, continue to be possible to cause the "
+                         "file conflict, whether to continue?"),
+                QMessageBox::Cancel, this);
+        return;
+    }
     if (ui->radioUSB->isChecked()) {
-        if (downloadRunning()) {
-            if (CompileMarker::isHeld())
-                box(QMessageBox::Information, title,
-                    pickText("有其他组态正在编译中，继续可能会造成文件冲突",
-                             "There are other configurations are being compiled, continue to be possible to cause the "
-                             "file conflict, whether to continue?"),
-                    QMessageBox::Cancel, this);
-            return;
-        }
         if (g_downloadHost)
             g_downloadHost->compileSystemData();
         resetLog();
         m_pUsbTrd->start(QThread::InheritPriority);
     } else if (ui->radioPort->isChecked()) {
-        if (downloadRunning())
-            return;
         if (g_downloadHost)
             g_downloadHost->compileSystemData();
         resetLog();
@@ -315,14 +314,9 @@ void DownLoadDlg::copyToFolder()
         if (!QFileInfo::exists(target)) {
             destDir.mkdir(QStringLiteral("compile"));
         } else {
+            // The target's compile folder holds the last copy: its files give way to this one,
+            // its folders stay.
             const QFileInfoList old = QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-            if (!old.isEmpty()
-                && box(QMessageBox::Question, pickText("提示", "prompt"),
-                       pickText("目标文件夹的compile文件夹中已有文件，是否删除并替换？",
-                                "The compile folder of the target already holds files. Delete and replace them?"),
-                       QMessageBox::Yes | QMessageBox::No, this)
-                    != QMessageBox::Yes)
-                return;
             for (const QFileInfo &f : old)
                 QFile::remove(f.absoluteFilePath());
         }

@@ -462,14 +462,7 @@ bool DownloadSteps::downloadFontLibrary()
     const QString name = QStringLiteral("Firmware/") + m_in.model.HzFile;
     QFile file(filePath(name));
     if (m_in.model.HzFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        // The character library is a file of the panel's firmware, which is not shipped with
-        // the editor: over the serial link the panel keeps the one it has, the USB download
-        // stops.
-        if (!usbLink()) {
-            say("汉字库文件不存在，触摸屏保留现有的汉字库",
-                "The character library file is missing, the panel keeps its own");
-            return true;
-        }
+        // Asked for and not there: the download stops over either link, and says why.
         refuse(pickText("汉字库文件不存在，下载中止：",
                         "The character library file is missing, the download stops: ") +
                name);

@@ -219,7 +219,7 @@ bool downloadTrd::sendFile(const QString &path)
 
 int downloadTrd::check_model()
 {
-    PanelCmdBlock block = handshakeBlock(m_in);
+    PanelCmdBlock block = handshakeBlock(m_in, Link::Usb);
     const int written = CommonUsb_writeRaw(block.data(), PanelProtocol::kBlockSize);
     if (qint8(written) < 0)
         return qint8(written);
@@ -230,14 +230,15 @@ int downloadTrd::check_model()
     return got;
 }
 
-PanelCmdBlock handshakeBlock(const DownloadInputs &in)
+PanelCmdBlock handshakeBlock(const DownloadInputs &in, DownloadSteps::Link link)
 {
     PanelCmdBlock block(PanelCmd::HandshakeCMD);
-    // The panel is told of a password only when there is one to check: the other two flags
-    // alone would make it ask for an empty one.
-    const bool sendPassword = in.uploadPassword && !in.uploadPasswordText.isEmpty();
-    block.setByte(18, sendPassword ? 1 : 0);
-    if (sendPassword) {
+    // The USB panel is also told to guard the upload when the project asks for its upload
+    // under the highest-authority password; the serial panel only learns of the upload
+    // password.
+    const bool flag = in.uploadPassword || (link == DownloadSteps::Link::Usb && in.highLevelPassword && in.needUpload);
+    block.setByte(18, flag ? 1 : 0);
+    if (in.uploadPassword) {
         QTextCodec *codec = QTextCodec::codecForLocale();
         const QByteArray pwd = codec ? codec->fromUnicode(in.uploadPasswordText) : in.uploadPasswordText.toLatin1();
         for (int i = 0; i < qMin(int(pwd.size()), PanelProtocol::kPasswordBytes); ++i)

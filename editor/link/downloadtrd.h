@@ -19,8 +19,8 @@
 #include <atomic>
 #include <functional>
 
-// The handshake block: the download password of the project when it has one.
-PanelCmdBlock handshakeBlock(const DownloadInputs &in);
+// The handshake block over the given link: the password flag and the upload password.
+PanelCmdBlock handshakeBlock(const DownloadInputs &in, DownloadSteps::Link link);
 
 // Why an exchange with the panel failed, as far as the link can tell.
 enum class LinkFault { None, Write, Silent, Refused };

@@ -3,7 +3,6 @@
 
 #include "language.h"
 #include "passworddlg.h"
-#include "projectrecords.h"
 #include "uploadtrd.h"
 
 #include <QCloseEvent>
@@ -30,10 +29,6 @@ QUpLoadDlgEx::QUpLoadDlgEx(QWidget *parent) : QDialog(parent), ui(new Ui::QUpLoa
     connect(m_pUploadTrd, &UploadTrd::SignalPassword, this, &QUpLoadDlgEx::slotPassword);
     ui->radioButton->setChecked(true);
     ui->modelSelection_comboBox->addItems({QStringLiteral("EK"), QStringLiteral("QRA"), QStringLiteral("ULK")});
-    // The series of the open project's model comes first: that is the panel most often read back.
-    const int series = g_projectRecords ? g_projectRecords->panelUsbKind() : 0;
-    if (series > 0 && series < ui->modelSelection_comboBox->count())
-        ui->modelSelection_comboBox->setCurrentIndex(series);
     m_sModel = ui->modelSelection_comboBox->currentText();
     // The path may be typed as well as chosen with the browse button: the start reads the field.
 }

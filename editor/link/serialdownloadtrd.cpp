@@ -225,7 +225,8 @@ int SerialDownLoadTrd::sendReboot()
 int SerialDownLoadTrd::check_model()
 {
     qDebug() << "SerialDownLoadTrd::check_model";
-    PanelCmdBlock block = handshakeBlock(m_in);
+    say("正在检查机型是否匹配", "Is checking the model matching");
+    PanelCmdBlock block = handshakeBlock(m_in, Link::Serial);
     m_handshakeAnswered = false;
     const int written = writeRaw(block.data(), PanelProtocol::kBlockSize);
     if (written < 0)
@@ -311,16 +312,15 @@ void SerialDownLoadTrd::runDownload()
     // times; then the user learns what answered and the port is given back.
     QElapsedTimer clock;
     clock.start();
-    // Told once: the check asks again until a panel answers or it gives up.
-    say("正在检查机型是否匹配", "Is checking the model matching");
     for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);
         // Silence is never the answer of a panel, whatever code the project's model has.
         if (m_handshakeAnswered && code == m_in.model.Device)
             break;
-        // A mismatch is told once, when the check gives up, with what answered: a line per
-        // attempt would only repeat it, ending in the code taken as a character.
+        // Each attempt that found another code says so, with the code's low byte as a
+        // character; what answered is named once the check gives up.
+        emit information(pickText("控制终端型号不对", "Control terminal model is wrong") + QChar(uchar(code)));
         silent = m_handshakeAnswered ? 0 : silent + 1;
         if (m_stop)
             return;

@@ -198,6 +198,8 @@ bool UpGradeDlg::upgradeUsb()
     if (const ProjectSysData *data = g_projectRecords ? g_projectRecords->projectData() : nullptr) {
         DownloadInputs &in = m_pUsbTrd->inputs();
         in.uploadPassword = data->bUploadPWD;
+        in.highLevelPassword = data->bHighLevelPWD;
+        in.needUpload = data->bNeedUpLoad;
         in.uploadPasswordText = data->sUploadPWD;
     }
     CommonUsb_disconnect();
@@ -215,11 +217,9 @@ bool UpGradeDlg::upgradeUsb()
         return false;
     }
     QFile file(path);
-    // A file that cannot be read is a failed upgrade, never a finished one.
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui->label->setText(pickText("升级失败", "upgrade failed"));
-        return false;
-    }
+    // Nothing is sent for a file that cannot be read, and nothing is shown.
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
     const QByteArray content = file.readAll();
     file.close();
     qDebug() << "length" << content.size();
@@ -285,7 +285,6 @@ bool UpGradeDlg::upgradeSerial()
 {
     ui->label->clear();
     const QString path = ui->EditFileName->text();
-    const QString failed = pickText("升级失败", "upgrade failed");
     m_pSerialTrd->setComPort(ui->Serial_comboBox->currentIndex());
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (sys)
@@ -301,11 +300,11 @@ bool UpGradeDlg::upgradeSerial()
              pickText("取消", "Cancel"));
         return false;
     }
+    // Every way out gives the port back, so that the next try opens the port chosen then.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_pSerialTrd->closePort();
-        ui->label->setText(failed);
-        return false;
+        return true;
     }
     const QByteArray content = file.readAll();
     file.close();
@@ -315,18 +314,23 @@ bool UpGradeDlg::upgradeSerial()
     PanelCmdBlock header(PanelCmd::UpgradeCMD);
     header.setU32LittleEndian(21, quint32(content.size()));
     header.setU32LittleEndian(25, sum);
-    // Every failure gives the port back, so that the next try opens the port chosen then.
     const bool sent = m_pSerialTrd->writeRaw(header.data(), PanelProtocol::kBlockSize) == 1
         && m_pSerialTrd->check_ok() == 1 && m_pSerialTrd->writeFile(path) == 1 && m_pSerialTrd->writeSegEnd() == 1;
+    if (!sent) {
+        m_pSerialTrd->closePort();
+        return false;
+    }
     qDebug() << "upgrade end";
     PanelCmdBlock end(PanelCmd::UpgradeEndCMD);
-    if (!sent || m_pSerialTrd->writeRaw(end.data(), PanelProtocol::kBlockSize) != 1) {
+    // Success is shown only once the panel has been told that the image is complete.
+    if (m_pSerialTrd->writeRaw(end.data(), PanelProtocol::kBlockSize) != 1) {
         m_pSerialTrd->closePort();
-        ui->label->setText(failed);
+        ui->label->setText(pickText("升级失败", "upgrade failed"));
         return false;
     }
     m_pSerialTrd->closePort();
-    ui->label->setText(pickText("升级成功", "upgrade successful"));
+    // The serial upgrade has no English for its success.
+    ui->label->setText(QStringLiteral("升级成功"));
     if (g_userFolders)
         g_userFolders->setUpgradePath(path);
     return true;

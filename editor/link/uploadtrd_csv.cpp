@@ -100,7 +100,8 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
                 const QString path = QDir(folder).filePath(name + QStringLiteral(".csv"));
                 QFile::remove(path);
                 QFile file(path);
-                if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+                // Lines end with CR LF on every platform, as the files have always been read.
+                if (!file.open(QIODevice::WriteOnly))
                     return false;
                 const QStringList groupNames = names.value(number.toInt());
                 QSqlQuery rows(e.db);
@@ -113,7 +114,7 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
                             for (int j = 0; j + 2 < columns; ++j)
                                 line += (j < groupNames.size() ? groupNames.at(j) : dataLabel + QString::number(j))
                                     + QLatin1Char(',');
-                            file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + '\n');
+                            file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + "\r\n");
                             header = true;
                         }
                         const QString stamp = rows.value(1).toString();
@@ -124,7 +125,7 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
                         QString line = when.value(0) + QLatin1Char(',') + when.value(1) + QLatin1Char(',');
                         for (int c = 2; c < columns; ++c)
                             line += rows.value(c).toString() + QLatin1Char(',');
-                        file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + '\n');
+                        file.write((codec ? codec->fromUnicode(line) : line.toLocal8Bit()) + "\r\n");
                     }
                 }
                 if (!file.flush())

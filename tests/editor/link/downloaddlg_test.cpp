@@ -152,8 +152,8 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
         QString box;
     } cases[] = {
         {"new folder", true, false, QMessageBox::Ok, true, QStringLiteral("File download successful")},
-        {"old files replaced", true, true, QMessageBox::Yes, true, QStringLiteral("File download successful")},
-        {"old files kept", true, true, QMessageBox::No, false, QString()},
+        // Whatever would be answered: nothing is asked before the old files go.
+        {"old files replaced", true, true, QMessageBox::No, true, QStringLiteral("File download successful")},
         {"no such folder", false, false, QMessageBox::Ok, false, QStringLiteral("File download failed, please download again")},
     };
     for (const Case &c : cases) {
@@ -174,9 +174,7 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
         child<QRadioButton>("radioUdisk")->click();
         child<QLineEdit>("edit_path")->setText(target);
         child<QPushButton>("m_downloadbtn")->click();
-        if (!c.box.isEmpty()) {
-            EXPECT_TRUE(boxes.contains(c.box)) << boxes.join(QLatin1Char('|')).toStdString();
-        }
+        EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box});
         EXPECT_EQ(QFile::exists(target + QStringLiteral("/compile/SheetPara.dat")), c.copied);
         if (c.copied) {
             EXPECT_EQ(readAll(target + "/compile/SheetPara.dat"), readAll(dir.path() + "/compile/SheetPara.dat"));

@@ -512,7 +512,7 @@ TEST_F(DownloadTest, AnOpenPanelIsAskedWithoutReconnecting)
     EXPECT_EQ(f.panel.connects, 0);
 }
 
-TEST_F(DownloadTest, TheHandshakeCarriesTheUploadPasswordOnlyWhenThereIsOne)
+TEST_F(DownloadTest, TheHandshakeFlagsTheUploadPasswordAndCarriesItWhenSet)
 {
     struct Case {
         bool upload;
@@ -522,10 +522,14 @@ TEST_F(DownloadTest, TheHandshakeCarriesTheUploadPasswordOnlyWhenThereIsOne)
         int flag;
         QByteArray sent;
     } cases[] = {
-        {false, "", true, true, 0, QByteArray(10, 0)}, // the other two flags alone name no password
+        // The highest-authority password with the upload asked for guards the upload too.
+        {false, "", true, true, 1, QByteArray(10, 0)},
+        {false, "secret", true, true, 1, QByteArray(10, 0)},
+        {false, "secret", true, false, 0, QByteArray(10, 0)},
+        {false, "secret", false, true, 0, QByteArray(10, 0)},
         {true, "abc", false, false, 1, QByteArray("abc") + QByteArray(7, 0)},
         {true, "abcdefghijklmn", false, false, 1, QByteArray("abcdefghij")},
-        {true, "", false, false, 0, QByteArray(10, 0)},
+        {true, "", false, false, 1, QByteArray(10, 0)},
         {false, "secret", false, false, 0, QByteArray(10, 0)},
     };
     for (const Case &c : cases) {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "compilefixture.h"
+#include "compilemarker.h"
 #include "downloaddlg.h"
 #include "downloadlog.h"
 #include "fakeserialpanel.h"
@@ -131,6 +132,40 @@ TEST_F(SerialDialogs, APortWithoutAPanelIsReportedInTheLog)
     EXPECT_EQ(child<QProgressBar>(download.get(), "m_progress")->value(), 0);
 }
 
+// While a serial download runs, Download starts nothing over either link and, while a compile
+// is under way, says so.
+TEST_F(SerialDialogs, DownloadDuringASerialDownloadStartsNothing)
+{
+    project(0, true);
+    QDir::setCurrent(dir.path()); // where the compile marker goes
+    FakeSerialPanel panel(0);
+    panel.silentFromBlock = 0; // the download stays in its model check
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    openDownload();
+    download->serialThread()->setReadAttemptMs(200);
+    download->show();
+    child<QRadioButton>(download.get(), "radioPort")->click();
+    child<QComboBox>(download.get(), "Port_Com")->setCurrentIndex(0);
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    ASSERT_TRUE(download->serialThread()->isRunning());
+    const QString compiling = QStringLiteral("There are other configurations are being compiled, continue to be possible "
+                                             "to cause the file conflict, whether to continue?");
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    CompileMarker::create(); // a compile of this editor under way
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    child<QRadioButton>(download.get(), "radioUSB")->click();
+    child<QPushButton>(download.get(), "m_downloadbtn")->click();
+    EXPECT_EQ(boxes, (QStringList{compiling, compiling}));
+    EXPECT_FALSE(download->usbThread()->isRunning());
+    EXPECT_EQ(log().count(QStringLiteral("DownLoad Project")), 1);
+    boxes.clear();
+    download->close(); // answered OK: the download stops
+    waitForDownload();
+    EXPECT_FALSE(download->serialThread()->isRunning());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+}
+
 TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
 {
     struct Case {
@@ -162,7 +197,8 @@ TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)
 }
 
 // The serial upgrade: header with length and byte sum, acknowledged, the file, segment end and
-// the finish command; a refused header stops it, and the port is given back either way.
+// the finish command, then its success in Chinese whatever the language; a refused header stops
+// it without a word, and the port is given back either way.
 TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
 {
     struct Case {
@@ -171,10 +207,10 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         QStringList transcript;
     };
     const Case cases[] = {
-        {-1, "upgrade successful",
+        {-1, "\xe5\x8d\x87\xe7\xba\xa7\xe6\x88\x90\xe5\x8a\x9f", // 升级成功
          {QStringLiteral("69 00 00 00 03 00 00 00 02 01"), QStringLiteral("data 3 258"), QStringLiteral("35"),
           QStringLiteral("6A")}},
-        {PanelCmd::UpgradeCMD, "upgrade failed", {QStringLiteral("69 00 00 00 03 00 00 00 02 01")}},
+        {PanelCmd::UpgradeCMD, "", {QStringLiteral("69 00 00 00 03 00 00 00 02 01")}},
     };
     for (const Case &c : cases) {
         project(0, false);
@@ -204,7 +240,7 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
         child<QLineEdit>(upgrade.get(), "EditFileName")->setText(path);
         child<QPushButton>(upgrade.get(), "UpGradeBtn")->click();
         panel.settle();
-        EXPECT_EQ(child<QLabel>(upgrade.get(), "label")->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(child<QLabel>(upgrade.get(), "label")->text(), QString::fromUtf8(c.status));
         EXPECT_EQ(panel.transcript(), c.transcript);
         EXPECT_FALSE(upgrade->serialLink()->isPortOpen());
         upgrade.reset();

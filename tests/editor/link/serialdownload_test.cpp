@@ -26,12 +26,6 @@ struct SerialRun {
     bool reached100() const { return !progress.isEmpty() && progress.last() == 100; }
 };
 
-// Whether a line of the log begins with the text.
-bool containsText(const QStringList &texts, const QString &start)
-{
-    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(start); });
-}
-
 class SerialDownload : public ::testing::Test
 {
 protected:
@@ -270,11 +264,10 @@ TEST_F(SerialDownload, ModelMismatchThenRetryOnAnotherPort)
     FakeSerialPanel wrong(0);
     wrong.modelCode = 'A';
     const SerialRun first = run(files, wrong);
-    // One line tells the mismatch, once the check gives up.
-    EXPECT_FALSE(containsText(first.texts, QStringLiteral("Control terminal model is wrong")));
+    // Every attempt announces the check and tells the mismatch with the code as a character.
     EXPECT_EQ(blockCodes(wrong.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
-    // The check is announced once, however often the panel is asked.
-    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), 1);
+    EXPECT_EQ(first.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kModelAttempts);
+    EXPECT_EQ(first.texts.count(QStringLiteral("Control terminal model is wrongA")), SerialDownLoadTrd::kModelAttempts);
     EXPECT_FALSE(blockCodes(wrong.transcript()).contains(QStringLiteral("34")));
     EXPECT_EQ(first.progress.last(), 10);
     EXPECT_FALSE(first.portOpenAfter);
@@ -300,7 +293,7 @@ TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
         otherModel.Device = 43;
         in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), otherModel}};
     });
-    EXPECT_FALSE(containsText(r.texts, QStringLiteral("Control terminal model is wrong")));
+    EXPECT_TRUE(r.texts.contains(QStringLiteral("Control terminal model is wrong") + QChar(43)));
     EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for TestPanel "
                                              "(code 7)"));
     EXPECT_FALSE(r.portOpenAfter);
@@ -334,12 +327,14 @@ TEST_F(SerialDownload, AStationThatIsNoPanelIsGivenUpAfterABoundedNumberOfHandsh
         thread = std::make_unique<SerialDownLoadTrd>();
         const SerialRun r = runThread(files, files.inputs(), 0);
         plc.stop();
-        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), 1);
+        EXPECT_EQ(r.texts.count(QStringLiteral("Is checking the model matching")), SerialDownLoadTrd::kSilentAttempts);
         EXPECT_EQ(r.texts.last(), nothing);
-        // The failure is that one line: no line per attempt, no code taken as a character.
+        // Each silent attempt tells the mismatch with the character of value 0, then one line
+        // says that nothing answers.
         QStringList failures = r.texts;
         failures.removeAll(QStringLiteral("Is checking the model matching"));
-        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), nothing}));
+        const QString wrong = QStringLiteral("Control terminal model is wrong") + QChar(0);
+        EXPECT_EQ(failures, (QStringList{QStringLiteral("Start DownLoad"), wrong, wrong, wrong, nothing}));
         EXPECT_FALSE(r.texts.contains(QStringLiteral("Control terminal model is correct")));
         EXPECT_FALSE(r.portOpenAfter);
         EXPECT_EQ(plc.requests(), 0);
@@ -393,8 +388,6 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
          nullptr},
         {"no connection with a device protocol", [](DownloadFixture &, DownloadInputs &in) { in.portDrivers.clear(); },
          {QStringLiteral("11"), QStringLiteral("13")}, nullptr},
-        {"no character library file", [](DownloadFixture &f, DownloadInputs &) { QFile::remove(f.path("Firmware/HZ.bin")); },
-         {QStringLiteral("18")}, "The character library file is missing, the panel keeps its own"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,6 +402,24 @@ TEST_F(SerialDownload, OptionsAndMissingPanelFilesLeaveStepsOut)
             EXPECT_TRUE(r.texts.contains(QString::fromLatin1(c.notice)));
         }
     }
+}
+
+// A character library asked for and missing ends the download before its first piece, with
+// neither the end of the download nor the restart.
+TEST_F(SerialDownload, AMissingCharacterLibraryEndsTheDownload)
+{
+    DownloadFixture files(0);
+    QFile::remove(files.path("Firmware/HZ.bin"));
+    FakeSerialPanel panel(0);
+    const SerialRun r = run(files, panel);
+    panel.settle();
+    EXPECT_FALSE(r.reached100());
+    EXPECT_EQ(r.progress.last(), 90);
+    EXPECT_EQ(r.texts.last(), QStringLiteral("The character library file is missing, the download stops: Firmware/HZ.bin"));
+    const QStringList codes = blockCodes(panel.transcript());
+    EXPECT_FALSE(codes.contains(QStringLiteral("18")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("1A")));
 }
 
 // A missing driver file is sent as an empty driver with a notice; each port gets its own
@@ -465,7 +476,8 @@ TEST_F(SerialDownload, DriversOfThePanelsTwoPorts)
     }
 }
 
-// The handshake carries the download password only when there is one, at most ten bytes.
+// The handshake flags the download password when the project sets it and carries at most ten
+// bytes of it; the highest-authority flags play no part over the serial link.
 TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
 {
     struct Case {
@@ -479,6 +491,7 @@ TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
         {false, "secret", 5, QByteArray(14, '\0'), 5},
         {true, "abcdefghijkl", 0x8C, QByteArray("\x01" "abcdefghij", 11) + QByteArray(3, '\0'), -116},
         {true, "abc", 7, QByteArray("\x01" "abc", 4) + QByteArray(10, '\0'), 7},
+        {true, "", 7, QByteArray("\x01", 1) + QByteArray(13, '\0'), 7},
     };
     for (const Case &c : cases) {
         FakeSerialPanel panel(0);
@@ -488,6 +501,8 @@ TEST_F(SerialDownload, HandshakeCarriesThePasswordAndReadsTheSignedModelCode)
         t.setReadAttemptMs(5);
         t.inputs().uploadPassword = c.flag;
         t.inputs().uploadPasswordText = QString::fromLatin1(c.password);
+        t.inputs().highLevelPassword = true;
+        t.inputs().needUpload = true;
         t.Serial_init();
         ASSERT_TRUE(t.isPortOpen());
         EXPECT_EQ(t.check_model(), c.code);

@@ -212,10 +212,8 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
             ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
             download(true);
             const QStringList rows = log();
-            // One line tells the mismatch, naming both models.
-            EXPECT_FALSE(std::any_of(rows.cbegin(), rows.cend(), [](const QString &row) {
-                return row.startsWith(QStringLiteral("Control terminal model is wrong"));
-            }));
+            // Each attempt tells the mismatch, and the last line names both models.
+            EXPECT_TRUE(rows.contains(QStringLiteral("Control terminal model is wrong") + QChar(uchar(other->param.Device))));
             EXPECT_EQ(rows.last(), QStringLiteral("The panel on COM1 is a %1 (code %2), the project is for %3 (code %4)")
                                        .arg(modelNameOfCode(fixture->window->model_params, other->param.Device))
                                        .arg(other->param.Device)

@@ -133,14 +133,16 @@ TEST_F(UpgradeTest, WhatStopsAnUpgrade)
     }
 }
 
-TEST_F(UpgradeTest, AFileThatCannotBeReadIsAFailedUpgrade)
+// Past the model check a file that cannot be read sends nothing more and shows nothing.
+TEST_F(UpgradeTest, AFileThatCannotBeReadSendsNothingAfterTheHandshake)
 {
     FakePanel panel(0);
     panel.modelCode = 5;
     open(0);
     start(dir.path() + QStringLiteral("/Tolvane043.bin")); // never written
-    EXPECT_EQ(status(), QStringLiteral("upgrade failed"));
-    EXPECT_TRUE(panel.blocksWithCode(PanelCmd::UpgradeCMD).isEmpty());
+    EXPECT_TRUE(status().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(panel.transcript(), QStringList{QStringLiteral("31")});
 }
 
 TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)

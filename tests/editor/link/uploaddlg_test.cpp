@@ -111,8 +111,9 @@ TEST(UploadDialog, AnEmptyPathStartsNothingAndShowsItInRed)
     g_bEnglish = 0;
 }
 
-// The model list starts at the series of the open project's model, and a path can be typed.
-TEST(UploadDialog, StartsAtTheProjectsSeriesAndTakesATypedPath)
+// The model list starts at its first series whatever the open project's model, and a path can
+// be typed.
+TEST(UploadDialog, StartsAtTheFirstSeriesAndTakesATypedPath)
 {
     struct Records : ProjectRecords {
         int kind = 0;
@@ -124,7 +125,7 @@ TEST(UploadDialog, StartsAtTheProjectsSeriesAndTakesATypedPath)
     for (int kind : {0, 1, 2}) {
         records.kind = kind;
         QUpLoadDlgEx dlg;
-        EXPECT_EQ(child<QComboBox>(&dlg, "modelSelection_comboBox")->currentIndex(), kind);
+        EXPECT_EQ(child<QComboBox>(&dlg, "modelSelection_comboBox")->currentText(), QStringLiteral("EK"));
         auto *path = child<QLineEdit>(&dlg, "edit_path");
         EXPECT_FALSE(path->isReadOnly());
         path->clear();

@@ -274,9 +274,9 @@ TEST_F(UploadTest, LoggedDataBecomesOneCsvPerGroup)
     const QString out = dir.path() + QStringLiteral("/out/csv");
     ASSERT_TRUE(UploadTrd::exportHisDataToCsv(out, dir.path()));
     EXPECT_EQ(QString::fromLocal8Bit(readAll(out + QStringLiteral("/Line A.csv"))),
-              QStringLiteral("Date,Time,Temp,Pressure,Level,Data3,Data4,Data5,\n"
-                             "2020-01-01,00:00:00,1,2,3,4,5,6,\n"
-                             "2020-01-01,00:01:01,7,8,9,10,11,12.5,\n"));
+              QStringLiteral("Date,Time,Temp,Pressure,Level,Data3,Data4,Data5,\r\n"
+                             "2020-01-01,00:00:00,1,2,3,4,5,6,\r\n"
+                             "2020-01-01,00:01:01,7,8,9,10,11,12.5,\r\n"));
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Empty.csv")));
     EXPECT_TRUE(readAll(out + QStringLiteral("/Empty.csv")).isEmpty());
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("Empty.csv"), QStringLiteral("Line A.csv")}));
