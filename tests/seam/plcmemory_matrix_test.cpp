@@ -1957,16 +1957,43 @@ Area wideArea(const std::string &number, int element)
     return Area{"32CV", number.c_str(), Place{Place::Long, "reg", 60000 + element}};
 }
 
+// The data log of the wide cells: a 32-bit, a 16-bit and a 32-bit channel, each its own element.
+constexpr int kWideLogChannels = 3;
+constexpr int kWideLogTypes[kWideLogChannels] = {1, 0, 1};  // unsigned 32, unsigned 16, unsigned 32
+constexpr int kWideTrendChannels = 2;
+
 // From the area's element of N: its display and a switch that writes a 32-bit constant to it, a
-// data group of kGroupValues values, a transfer of the register two on into internal memory
-// every period and one of internal memory into the register three on when a bit rises.
+// data group of kGroupValues values, a trend of two 32-bit channels, a data log of the channels
+// above, a transfer of the register two on into internal memory every period and one of
+// internal memory into the register three on when a bit rises.
 void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
 {
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     wire(f, d, kAloneOnCom1);
-    historysim::dropStandInItem(f);
     const PlcAddr at = areaAddr(area, 2);
+    loggedcurves::placeOnWord(f, at, [](QTrend &dialog) {
+        dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(3);
+        dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("spinCount"))->setValue(kWideTrendChannels);
+        auto *channel = dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_CurrentValue"));
+        for (int j = 0; j < kWideTrendChannels; ++j) {
+            channel->setCurrentIndex(j);
+            auto *top = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+            top->setText(QStringLiteral("2000000000"));
+            top->editingFinished();
+        }
+    });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    DataLogGroup &log = f.window->project_data->dataLogs[0];
+    log.channels.clear();
+    for (int i = 0; i < kWideLogChannels; ++i) {
+        HisdatalogData c;
+        c.sAddrName = QStringLiteral("T%1").arg(i + 1);
+        c.nDataType = kWideLogTypes[i];
+        log.channels.append(c);
+    }
+    log.nSampleLen = kWideLogChannels;
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           uint32_t(kWrittenPair));
     placeDataGroup(f, at, true);
@@ -2031,6 +2058,41 @@ TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
         return s;
     };
     EXPECT_TRUE(waitFor([&] { return group().empty(); }, 8000)) << "data group values not their own:" << group();
+
+    // The data log: each channel its own register, a 16-bit one its register's low half.
+    auto logged = [&] {
+        if (History_Count() == 0)
+            return std::string("no sample");
+        std::string s;
+        int offset = 0;
+        for (int i = 0; i < kWideLogChannels; ++i) {
+            const bool wide = kWideLogTypes[i] == 1;
+            const double held = wide ? double(wideHeld(first + i)) : double(uint16_t(wideHeld(first + i)));
+            const double v = History_ChannelValue(i, History_Count() - 1, offset);
+            if (v != held)
+                s += " " + std::to_string(i) + ":" + std::to_string(v);
+            offset += wide ? 4 : 2;
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return logged().empty(); }, 8000)) << "data log channels not their own:" << logged();
+
+    // The trend: the newest sample of each channel is its own register's value.
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
+    const int trend = loggedcurves::itemOfKind(KIND_TREND);
+    const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+    ASSERT_NE(c, CURVE_NONE) << "trend";
+    auto trended = [&] {
+        std::string s;
+        for (int j = 0; j < kWideTrendChannels; ++j) {
+            float v = -1.0f;
+            std::memcpy(&v, Curve_Samples[c][j], sizeof v);
+            if (v != float(wideHeld(first + j)))
+                s += " " + std::to_string(j) + ":" + std::to_string(v);
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return trended().empty(); }, 8000)) << "trend channels not their own:" << trended();
 
     auto received = [] {
         return Memory_ReadWord('W', kSourceWord) | uint32_t(Memory_ReadWord('W', kSourceWord + 1)) << 16;
