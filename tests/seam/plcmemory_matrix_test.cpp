@@ -1962,11 +1962,45 @@ constexpr int kWideLogChannels = 3;
 constexpr int kWideLogTypes[kWideLogChannels] = {1, 0, 1};  // unsigned 32, unsigned 16, unsigned 32
 constexpr int kWideTrendChannels = 2;
 
+// The recipe of the wide cells: kWideRecipeValues 32-bit values from the register
+// kWideRecipeOffset on, each its own register.
+constexpr int kWideRecipeOffset = 5;
+constexpr int kWideRecipeValues = 3;
+
+uint32_t wideRecipeValue(int i)
+{
+    return 0x0A0B0C01u + 0x00010101u * uint32_t(i);
+}
+
+// The register that holds a panel value: its first word on the line is the value's low word, as
+// the writes and transfers of the area send it.
+uint32_t wideRegisterOf(uint32_t value)
+{
+    return value << 16 | value >> 16;
+}
+
+// A cell's recipe: 32-bit values, or 16-bit ones, each still a register of its own.
+uint32_t wideRecipeValue(int i, bool narrow)
+{
+    return narrow ? uint16_t(wideRecipeValue(i)) : wideRecipeValue(i);
+}
+
+RecipeInfo wideRecipe(const PlcAddr &at, bool narrow)
+{
+    RecipeInfo recipe = twoWordRecipe(at, !narrow);
+    recipe.nRecipeLen = kWideRecipeValues;
+    QStringList row;
+    for (int i = 0; i < kWideRecipeValues; ++i)
+        row << QString::number(wideRecipeValue(i, narrow));
+    recipe.sRecipeRows = {row};
+    return recipe;
+}
+
 // From the area's element of N: its display and a switch that writes a 32-bit constant to it, a
 // data group of kGroupValues values, a trend of two 32-bit channels, a data log of the channels
 // above, a transfer of the register two on into internal memory every period and one of
 // internal memory into the register three on when a bit rises.
-void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
+void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, bool narrowRecipe)
 {
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
@@ -1994,6 +2028,7 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
         log.channels.append(c);
     }
     log.nSampleLen = kWideLogChannels;
+    f.window->project_data->recipes = {wideRecipe(shiftedAddr(at, kWideRecipeOffset), narrowRecipe)};
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           uint32_t(kWrittenPair));
     placeDataGroup(f, at, true);
@@ -2017,7 +2052,17 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
     f.window->project_data->dataTrans = {in, out};
 }
 
-class TessmarWideRegisters : public ::testing::TestWithParam<int>
+struct WideCell {
+    int first;          // the element of N the cell's readers start at
+    bool narrowRecipe;  // its recipe of 16-bit values
+};
+
+void PrintTo(const WideCell &c, std::ostream *os)
+{
+    *os << "N" << c.first << (c.narrowRecipe ? ", 16-bit recipe" : ", 32-bit recipe");
+}
+
+class TessmarWideRegisters : public ::testing::TestWithParam<WideCell>
 {
 };
 
@@ -2031,7 +2076,8 @@ class TessmarWideRegisters : public ::testing::TestWithParam<int>
 // memory and out of it, low word first; the switch's 32-bit write reaches its register alone.
 TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
 {
-    const int first = GetParam();
+    const int first = GetParam().first;
+    const bool narrow = GetParam().narrowRecipe;
     const std::string number = std::to_string(first);
     const Area area = wideArea(number, first);
     SCOPED_TRACE("N" + number);
@@ -2043,7 +2089,7 @@ TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
         peer.setReg(e, wideHeld(e));
     WiredRun run(kAloneOnCom1, peer);
     ASSERT_TRUE(run.linesOk());
-    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildWideProject(f, d, area); }));
+    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildWideProject(f, d, area, narrow); }));
     run.start();
 
     EXPECT_TRUE(waitFor([&] { return shown(area) == double(wideHeld(first)); }, 8000))
@@ -2076,6 +2122,38 @@ TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
         return s;
     };
     EXPECT_TRUE(waitFor([&] { return logged().empty(); }, 8000)) << "data log channels not their own:" << logged();
+
+    // The recipe download: each value its own register, the registers around it untouched; the
+    // upload: each register its own value in the group's buffer.
+    Recipe_TransferStep();
+    auto downloaded = [&] {
+        std::string s;
+        for (int i = -1; i <= kWideRecipeValues; ++i) {
+            const int e = first + kWideRecipeOffset + i;
+            const bool ours = i >= 0 && i < kWideRecipeValues;
+            const uint32_t want = ours ? wideRegisterOf(wideRecipeValue(i, narrow)) : wideHeld(e);
+            if (peer.reg(e) != want)
+                s += " N" + std::to_string(e) + ":" + std::to_string(peer.reg(e));
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return downloaded().empty(); }, 8000)) << "recipe download:" << downloaded();
+    auto up = [&](int i) { return narrow ? 0x5060u + uint32_t(i) : 0x30405060u + uint32_t(i); };
+    for (int i = 0; i < kWideRecipeValues; ++i)
+        peer.setReg(first + kWideRecipeOffset + i, wideRegisterOf(up(i)));
+    Recipe_RequestUpload();
+    auto uploaded = [&] {
+        std::string s;
+        for (int i = 0; i < kWideRecipeValues; ++i) {
+            const uint32_t at = Recipe_BufferStart() + uint32_t(narrow ? i : 2 * i);
+            const uint32_t v = narrow ? Memory_ReadWord('Z', at)
+                                      : Memory_ReadWord('Z', at) | uint32_t(Memory_ReadWord('Z', at + 1)) << 16;
+            if (v != up(i))
+                s += " " + std::to_string(i) + ":" + std::to_string(v);
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return uploaded().empty(); }, 8000)) << "recipe upload:" << uploaded();
 
     // The trend: the newest sample of each channel is its own register's value.
     Memory_WriteBit(loggedcurves::kTriggerBit, 1);
@@ -2116,5 +2194,10 @@ TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
     run.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(AcrossTheArea, TessmarWideRegisters, ::testing::Values(200, 233, 240, 246),
-                         [](const ::testing::TestParamInfo<int> &info) { return "N" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(AcrossTheArea, TessmarWideRegisters,
+                         ::testing::Values(WideCell{200, false}, WideCell{233, true}, WideCell{240, false},
+                                           WideCell{246, true}),
+                         [](const ::testing::TestParamInfo<WideCell> &info) {
+                             return "N" + std::to_string(info.param.first) +
+                                    (info.param.narrowRecipe ? "_16bitRecipe" : "_32bitRecipe");
+                         });
