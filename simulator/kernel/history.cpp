@@ -310,7 +310,8 @@ int History_Channels()
 
 bool History_ElementPerChannel(int plcType, int subtype, char area)
 {
-    return Link_ElementsPerValue(plcType, subtype, uint8_t(area), true) == 1;
+    return Link_ElementsPerValue(plcType, subtype, uint8_t(area), true) == 1 ||
+           Link_FxLinkLongCounters(plcType, subtype, uint8_t(area), u32At(76));
 }
 
 void History_AddLinkSample(int link, const uint8_t *values, int elementBytes, bool perChannel)
@@ -432,7 +433,8 @@ double History_ChannelValue(int channel, uint32_t index, int byteOffset)
 
 int History_ElementBytes(int plcType, int subtype, char area)
 {
-    if (Link_FourByteModbusArea(plcType, uint8_t(area)))
+    if (Link_FourByteModbusArea(plcType, uint8_t(area)) ||
+        Link_FxLinkLongCounters(plcType, subtype, uint8_t(area), u32At(76)))
         return 4;
     if (area == 'v' && plcType == 9)
         return 4;

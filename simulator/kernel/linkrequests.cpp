@@ -172,8 +172,15 @@ int Link_HistoryReadCount(const LinkChannel &link)
     const LinkSettings &s = Link_Settings(link);
     const uint8_t area = Collect_Settings[69];
     // One element a channel where an element holds a 32-bit value, in the driver's units.
-    if (History_ElementPerChannel(s.plcType, s.plcSubtype, char(area)))
-        return History_Channels() * Link_CountPerElement(s.plcType, s.plcSubtype, area);
+    if (History_ElementPerChannel(s.plcType, s.plcSubtype, char(area))) {
+        // The computer link's 32-bit counters take two elements each.
+        uint32_t first;
+        std::memcpy(&first, Collect_Settings + 76, sizeof first);
+        const int per = Link_FxLinkLongCounters(s.plcType, s.plcSubtype, area, first)
+                            ? 2
+                            : Link_CountPerElement(s.plcType, s.plcSubtype, area);
+        return History_Channels() * per;
+    }
     return Collect_Settings[1] * Link_HistoryValueBytes(link) / 2;
 }
 

@@ -2277,7 +2277,8 @@ TEST_P(FxThirtyTwoBitCounters, EveryReaderAndWriterReachesItsOwnCounter)
 
 INSTANTIATE_TEST_SUITE_P(Counters, FxThirtyTwoBitCounters,
                          ::testing::Values(FxCounterCell{"Quillon", "CV32", 213}, FxCounterCell{"Quillon", "CV32", 240},
-                                           FxCounterCell{"Rastrel", "CV32", 213}, FxCounterCell{"Rastrel", "CV32", 240}),
+                                           FxCounterCell{"Rastrel", "CV32", 213}, FxCounterCell{"Rastrel", "CV32", 240},
+                                           FxCounterCell{"Pellinore", "CN", 213}, FxCounterCell{"Pellinore", "CN", 240}),
                          [](const ::testing::TestParamInfo<FxCounterCell> &info) {
                              return std::string(info.param.driver) + "_" + std::to_string(info.param.first);
                          });
