@@ -93,32 +93,40 @@ void bitsToLink(const DataTransEntry &e)
 }
 
 // Counts on a link's area are the driver's: elements of the area, each of which carries one word
-// of data, or two where the driver's elements are 32-bit registers. A value of the entry carries
-// one word, two for double words.
+// of data, or two where the driver's elements are 32-bit registers, and counts in the driver's
+// units (two for each 32-bit counter of the FX programming port, one elsewhere). A value of the
+// entry carries one word, two for double words; it takes one element of 32 bits.
 int valueWords(const DataTransEntry &e)
 {
     return e.dataType == 2 ? 2 : 1;
 }
 
+int countPerElement(int link, char area)
+{
+    const LinkSettings &s = settingsOf(link);
+    return Link_CountPerElement(s.plcType, s.plcSubtype, uint8_t(area));
+}
+
 int elementWords(int link, char area)
 {
-    return Link_ElementWords(settingsOf(link).plcType, uint8_t(area));
+    return Link_ElementWords(settingsOf(link).plcType, uint8_t(area)) * countPerElement(link, area);
 }
 
 int elementsPerValue(int link, char area, const DataTransEntry &e)
 {
-    return e.dataType == 2 && elementWords(link, area) == 1 ? 2 : 1;
+    const LinkSettings &s = settingsOf(link);
+    return Link_ElementsPerValue(s.plcType, s.plcSubtype, uint8_t(area), e.dataType == 2);
 }
 
 // Whole values one read or write of the link carries on the area: the link's block length in
 // the area's elements, and no more than one write-queue entry's words.
 int valuesPerBlock(int link, char area, const DataTransEntry &e)
 {
-    int units = DataTrans_BlockLength(link);
+    int elements = DataTrans_BlockLength(link) / countPerElement(link, area);
     const int words = elementWords(link, area);
-    if (units * words > DATA_TRANS_BLOCK_WRITE_MAX)
-        units = DATA_TRANS_BLOCK_WRITE_MAX / words;
-    return units / elementsPerValue(link, area, e);
+    if (elements * words > DATA_TRANS_BLOCK_WRITE_MAX)
+        elements = DATA_TRANS_BLOCK_WRITE_MAX / words;
+    return elements / elementsPerValue(link, area, e);
 }
 
 // Values first .. first + values - 1 of the entry, `words` holding valueWords(e) words for each,
@@ -177,10 +185,11 @@ void readsFromLink(const DataTransEntry &e, int index)
     if (block <= 0)
         return;
     const int per = elementsPerValue(e.sourceLink, e.sourceArea, e);
+    const int unit = countPerElement(e.sourceLink, e.sourceArea);
     for (int v0 = 0; v0 < e.count; v0 += block)
         g_dataTransHooks.queueRead(e.sourceLink, e.sourceArea, e.sourceStation,
                                    uint32_t(e.sourceAddress + v0 * per),
-                                   (e.count - v0 < block ? e.count - v0 : block) * per, index);
+                                   (e.count - v0 < block ? e.count - v0 : block) * per * unit, index);
 }
 
 uint16_t decodeWord(int link, const uint8_t *b)
@@ -306,7 +315,7 @@ void DataTrans_WordsFromReply(int link, int entry, uint32_t requestAddress, int 
     if (offset < 0 || offset % per != 0)
         return;
     const int first = int(offset / per);
-    int values = count / per;
+    int values = count / countPerElement(link, e.sourceArea) / per;
     if (values * carried > DATA_TRANS_BLOCK_WRITE_MAX)
         values = DATA_TRANS_BLOCK_WRITE_MAX / carried;
     if (values > e.count - first)

@@ -257,8 +257,7 @@ bool History_InUse()
 void History_Load()
 {
     int words = 0;
-    const int channels = Collect_Settings[2] < COLLECT_CHANNELS ? Collect_Settings[2] : COLLECT_CHANNELS;
-    for (int i = 0; i < channels; ++i)
+    for (int i = 0; i < History_Channels(); ++i)
         words += channelWords(Collect_Settings[CHANNEL_BASE + CHANNEL_SIZE * i]);
     Collect_Settings[1] = uint8_t(words);
     const uint32_t s = uint32_t(History_RecordSize());
@@ -304,13 +303,37 @@ void History_AddSample()
     finishSample();
 }
 
-void History_AddLinkSample(int link, const uint8_t *values, int elementBytes)
+int History_Channels()
+{
+    return Collect_Settings[2] < COLLECT_CHANNELS ? Collect_Settings[2] : COLLECT_CHANNELS;
+}
+
+bool History_ElementPerChannel(int plcType, int subtype, char area)
+{
+    return Link_ElementsPerValue(plcType, subtype, uint8_t(area), true) == 1 ||
+           Link_FxLinkLongCounters(plcType, subtype, uint8_t(area), u32At(76));
+}
+
+void History_AddLinkSample(int link, const uint8_t *values, int elementBytes, bool perChannel)
 {
     if (Collect_Settings[68] != link || !values)
         return;
     makeRoom();
     uint8_t *r = record(History_Count());
     stamp(r);
+    if (perChannel) {
+        // Channel i is element i whole: a 32-bit channel all four bytes of its element, a 16-bit
+        // one the element's low half.
+        int at = 20;
+        for (int i = 0; i < History_Channels(); ++i) {
+            const int bytes = 2 * channelWords(Collect_Settings[CHANNEL_BASE + CHANNEL_SIZE * i]);
+            std::memcpy(r + at, values + size_t(i) * size_t(elementBytes),
+                        size_t(bytes < elementBytes ? bytes : elementBytes));
+            at += bytes;
+        }
+        finishSample();
+        return;
+    }
     // The words keep the reply's byte order: a channel is decoded by the link's own conversion,
     // as an item reading the same word decodes the reply, so swapping them here would give every
     // sample of the link with its two bytes exchanged.
@@ -410,16 +433,15 @@ double History_ChannelValue(int channel, uint32_t index, int byteOffset)
 
 int History_ElementBytes(int plcType, int subtype, char area)
 {
-    if (area == 'N' && plcType == 27)
+    if (Link_FourByteModbusArea(plcType, uint8_t(area)) ||
+        Link_FxLinkLongCounters(plcType, subtype, uint8_t(area), u32At(76)))
         return 4;
     if (area == 'v' && plcType == 9)
         return 4;
-    if (area == 'x') {
-        const int pairs[][2] = {{4, 2}, {18, 0}, {20, 0}, {24, 0}, {25, 0}, {25, 1}, {29, 0}};
-        for (const auto &p : pairs)
-            if (p[0] == plcType && p[1] == subtype)
-                return 4;
-    }
+    // The programming port's driver unpacks each 32-bit counter into four bytes, whichever
+    // family's PLC type it serves.
+    if (Link_CountPerElement(plcType, subtype, uint8_t(area)) == 2)
+        return 4;
     return 2;
 }
 
@@ -572,9 +594,10 @@ void History_Install()
             return false;
         const LinkSettings &s = Link_Settings(link);
         const int step = History_ElementBytes(s.plcType, s.plcSubtype, char(r.area));
-        if (History_Words() * step > int(TVN_REPLY_BUFFER_SIZE))
+        const bool perChannel = History_ElementPerChannel(s.plcType, s.plcSubtype, char(r.area));
+        if ((perChannel ? History_Channels() : History_Words()) * step > int(TVN_REPLY_BUFFER_SIZE))
             return false;
-        History_AddLinkSample(link.number, link.replyBuffer, step);
+        History_AddLinkSample(link.number, link.replyBuffer, step, perChannel);
         return true;
     };
 }

@@ -26,7 +26,14 @@ bool History_InUse();  // the data log is in use: sampling runs and its save blo
 
 void History_Load();
 void History_AddSample();
-void History_AddLinkSample(int link, const uint8_t *values, int elementBytes);
+// `perChannel`: the reply holds one element a channel (see History_ElementPerChannel), else one
+// a word of the record.
+void History_AddLinkSample(int link, const uint8_t *values, int elementBytes, bool perChannel = false);
+// The channels the log keeps.
+int History_Channels();
+// Areas whose element holds a whole 32-bit value (the N registers of the Modbus driver of types
+// 27 and 28, the FX programming port's 32-bit counters): the sample reads one element a channel.
+bool History_ElementPerChannel(int plcType, int subtype, char area);
 void History_BuildFullBlock();
 void History_BuildSaveBlock();
 void History_ClearSaveBlock();

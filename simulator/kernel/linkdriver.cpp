@@ -251,7 +251,7 @@ void Link_CallDriver(LinkChannel &link)
     // the request keeps its own count for the values taken from the reply.
     const uint16_t count = link.request.count;
     if (!check)
-        link.request.count = Link_DriverReadCount(s.plcType, link.request.area,
+        link.request.count = Link_DriverReadCount(s.plcType, s.plcSubtype, link.request.area,
                                                   link.request.operation, link.request.address,
                                                   count);
     {

@@ -88,7 +88,7 @@ bool siemensBytes(const LinkChannel &link, const Request &r, int64_t a, int form
 // four reply bytes each. Below them "c" holds the 16-bit counter values, two bytes each.
 bool fxLinkLongCounters(const Request &r)
 {
-    return r.type == 4 && r.subtype == 4 && r.area == 'c' && r.start > 1000;
+    return Link_FxLinkLongCounters(r.type, r.subtype, r.area, r.start);
 }
 
 bool fourByteElements(const Request &r)
@@ -127,10 +127,19 @@ int Link_CountPerElement(int plcType, int subtype, uint8_t area)
     return Link_IsFxGroup(plcType, subtype) && area == 'x' ? 2 : 1;
 }
 
-uint16_t Link_DriverReadCount(int plcType, uint8_t area, int operation, int64_t address,
-                              uint16_t count)
+bool Link_FxLinkLongCounters(int plcType, int subtype, uint8_t area, int64_t address)
+{
+    return ((plcType == 4 && subtype == 4) || (plcType == 18 && subtype == 2)) && area == 'c' &&
+           address > 1000;
+}
+
+uint16_t Link_DriverReadCount(int plcType, int subtype, uint8_t area, int operation,
+                              int64_t address, uint16_t count)
 {
     const bool plainRead = operation == 0 || (operation >= 10 && operation <= 13);
+    // The computer link reads its 32-bit counters by the counter, two elements each.
+    if (plainRead && Link_FxLinkLongCounters(plcType, subtype, area, address))
+        return uint16_t((count + 1) / 2);
     if (plainRead && Link_FourByteModbusArea(plcType, area) && address - 200 > 32 && count > 0 &&
         count < 0xFFFF)
         return uint16_t(count + 1);
@@ -360,7 +369,9 @@ bool Link_TakeElementBytes(const LinkChannel &link, uint32_t address, int format
         return siemensBytes(link, r, address, format, b);
     static const int plain[4] = {0, 1, 2, 3};
     static const int swapped[4] = {2, 3, 0, 1};
-    const int64_t offset = (int64_t(address) - r.start) * (fourByteElements(r) ? 4 : 2);
+    // The computer link's 32-bit counters take two elements and four reply bytes each.
+    const int64_t offset =
+        (int64_t(address) - r.start) * (fxLinkLongCounters(r) ? 2 : fourByteElements(r) ? 4 : 2);
     return copy4(link, offset, r.area == 'a' && r.subtype == 8 ? swapped : plain, b);
 }
 

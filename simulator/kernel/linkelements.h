@@ -28,9 +28,11 @@ int Link_ElementsPerValue(int plcType, int subtype, uint8_t area, bool wideValue
 int Link_CountPerElement(int plcType, int subtype, uint8_t area);
 // The count to hand the driver for a plain read of `count` elements from `address` so that its
 // reply carries all of them: the Modbus driver of types 27 and 28 asks the device for one N
-// register fewer than its count from element 233 on.
-uint16_t Link_DriverReadCount(int plcType, uint8_t area, int operation, int64_t address,
-                              uint16_t count);
+// register fewer than its count from element 233 on; the FX computer link counts its 32-bit
+// counters (the elements of c above 1000, two a counter) by the counter.
+uint16_t Link_DriverReadCount(int plcType, int subtype, uint8_t area, int operation,
+                              int64_t address, uint16_t count);
+bool Link_FxLinkLongCounters(int plcType, int subtype, uint8_t area, int64_t address);
 int Link_BitGroupWidth(int plcType, uint8_t area, int subtype);
 // The FX2N and FX3U programming-port groups of a PLC type and subtype.
 bool Link_IsFxGroup(int plcType, int subtype);

@@ -2,6 +2,7 @@
 
 #include "datagroup.h"
 #include "datatrans.h"
+#include "history.h"
 #include "itemrecord.h"
 #include "linkdriver.h"
 #include "linkelements.h"
@@ -166,6 +167,23 @@ int Link_HistoryValueBytes(const LinkChannel &link)
     return 2 * (link.number == 1 ? Com1_WordsPerValue(area) : Com2_WordsPerValue(area));
 }
 
+int Link_HistoryReadCount(const LinkChannel &link)
+{
+    const LinkSettings &s = Link_Settings(link);
+    const uint8_t area = Collect_Settings[69];
+    // One element a channel where an element holds a 32-bit value, in the driver's units.
+    if (History_ElementPerChannel(s.plcType, s.plcSubtype, char(area))) {
+        // The computer link's 32-bit counters take two elements each.
+        uint32_t first;
+        std::memcpy(&first, Collect_Settings + 76, sizeof first);
+        const int per = Link_FxLinkLongCounters(s.plcType, s.plcSubtype, area, first)
+                            ? 2
+                            : Link_CountPerElement(s.plcType, s.plcSubtype, area);
+        return History_Channels() * per;
+    }
+    return Collect_Settings[1] * Link_HistoryValueBytes(link) / 2;
+}
+
 bool Link_DataGroupListWaits(const LinkChannel &link)
 {
     return (link.number == 1 || link.number == 2) && DataGroupDisplay.collecting == 1 &&
@@ -199,7 +217,7 @@ void Link_SendHistoryRead(LinkChannel &link)
     uint32_t address;
     std::memcpy(&address, Collect_Settings + 76, sizeof address);
     fillRead(link.request, Collect_Settings[69], Link_RequestStation(link, Collect_Settings[70]),
-             int32_t(address), uint16_t(Collect_Settings[1] * Link_HistoryValueBytes(link) / 2));
+             int32_t(address), uint16_t(Link_HistoryReadCount(link)));
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     Link_CallDriver(link);

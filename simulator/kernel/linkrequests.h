@@ -77,6 +77,8 @@ bool Link_DataGroupListWaits(const LinkChannel &link);
 void Link_DataGroupListStep(LinkChannel &link);
 // Bytes of one sampled value in the reply.
 int Link_HistoryValueBytes(const LinkChannel &link);
+// The count of the history sample read.
+int Link_HistoryReadCount(const LinkChannel &link);
 
 // The FX programming-port bit widening: the element count grows to whole 16-bit units.
 uint32_t Link_FxWidenCount(uint32_t first, uint32_t count);

@@ -2,6 +2,7 @@
 
 #include "flashblock.h"
 #include "itemrecord.h"
+#include "linkelements.h"
 #include "memoryareas.h"
 #include "projectload.h"
 #include "syspara.h"
@@ -277,6 +278,16 @@ int Recipe_FillBatch(BatchRequest &batch)
     return Recipe_FillBatchPart(batch, 0, Recipe_BufferWords());
 }
 
+bool Recipe_OneRegisterAValue(int plcType, char area)
+{
+    return Recipe_Is16Bit() && Link_FourByteModbusArea(plcType, uint8_t(area));
+}
+
+int Recipe_LinkWords(int plcType, char area, int bufferWords)
+{
+    return Recipe_OneRegisterAValue(plcType, area) ? 2 * bufferWords : bufferWords;
+}
+
 int Recipe_FillBatchPart(BatchRequest &batch, int first, int count)
 {
     const uint8_t link = Recipe_Image[32];
@@ -290,8 +301,10 @@ int Recipe_FillBatchPart(BatchRequest &batch, int first, int count)
     if (count > total - first)
         count = total - first;
     const int words = count;
-    batch.batchCount[0] = uint8_t(words >> 8);
-    batch.batchCount[1] = uint8_t(words);
+    const bool widened = Recipe_OneRegisterAValue(s.plcType, area);
+    const int linkWords = widened ? 2 * words : words;
+    batch.batchCount[0] = uint8_t(linkWords >> 8);
+    batch.batchCount[1] = uint8_t(linkWords);
     batch.batchLink = link;
     batch.batchArea = uint8_t(area);
     batch.batchStation = s.perEntryStation ? Recipe_Image[34] : s.defaultStation;
@@ -310,6 +323,8 @@ int Recipe_FillBatchPart(BatchRequest &batch, int first, int count)
                 *out++ = uint8_t(bufferWord(i));
             else
                 put(bufferWord(i));
+            if (widened)
+                put(0);  // the register's other half
         }
     } else {
         for (int i = first; i + 1 < first + words; i += 2) {
@@ -384,6 +399,12 @@ void Recipe_StoreReplyFrame(int plcType, int subtype, char area, uint32_t frameA
     };
     const int o = int(frameAddress) - int(imageU32(76));
     auto be = [reply](int at) { return uint16_t(reply[at] << 8 | reply[at + 1]); };
+    if (Recipe_OneRegisterAValue(plcType, area)) {
+        // Each value is its register's first word on the line.
+        for (int i = 0; i < count / 2; ++i)
+            put(o / 2 + i, Value_DecodeU16(plcType, subtype, reply + 4 * i));
+        return;
+    }
     if (plcType != 2) {
         for (int i = 0; i < count; ++i)
             put(o + i, Value_DecodeU16(plcType, subtype, reply + 2 * i));

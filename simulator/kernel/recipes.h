@@ -51,6 +51,11 @@ void Recipe_TransferStep();
 int Recipe_FillBatch(BatchRequest &batch);
 // The same for `count` words of the buffer from word `first` on, to the address that far on.
 int Recipe_FillBatchPart(BatchRequest &batch, int first, int count);
+// 16-bit values on an area of 32-bit registers (the N registers of the Modbus driver of types 27
+// and 28) take a register each: a batch carries two words a value, the value first.
+bool Recipe_OneRegisterAValue(int plcType, char area);
+// The words a batch of `bufferWords` of the buffer carries on the link.
+int Recipe_LinkWords(int plcType, char area, int bufferWords);
 // An upload from a PLC: begun, its frames are stored into a copy of the buffer, which becomes the
 // buffer (and, when asked, the selected group) when it is committed, and is dropped with the save
 // request when it is abandoned.

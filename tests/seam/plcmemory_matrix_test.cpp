@@ -1960,16 +1960,90 @@ Area wideArea(const std::string &number, int element)
     return Area{"32CV", number.c_str(), Place{Place::Long, "reg", 60000 + element}};
 }
 
+// The data log of the wide cells: a 32-bit, a 16-bit and a 32-bit channel, each its own element.
+constexpr int kWideLogChannels = 3;
+constexpr int kWideLogTypes[kWideLogChannels] = {1, 0, 1};  // unsigned 32, unsigned 16, unsigned 32
+constexpr int kWideTrendChannels = 2;
+
+// A cell's recipe: none, of 32-bit values, of 16-bit ones.
+enum class WideRecipe { None, Wide, Narrow };
+
+// A cell's peer: where its element e lies, and what the element holds for a panel value.
+struct WideTarget {
+    Peer &peer;
+    std::function<Place(int)> place;
+    std::function<uint32_t(uint32_t)> registerOf;
+    WideRecipe recipe;
+};
+
+// The recipe of the wide cells: kWideRecipeValues 32-bit values from the register
+// kWideRecipeOffset on, each its own register.
+constexpr int kWideRecipeOffset = 5;
+constexpr int kWideRecipeValues = 3;
+
+uint32_t wideRecipeValue(int i)
+{
+    return 0x0A0B0C01u + 0x00010101u * uint32_t(i);
+}
+
+// The register that holds a panel value: its first word on the line is the value's low word, as
+// the writes and transfers of the area send it.
+uint32_t wideRegisterOf(uint32_t value)
+{
+    return value << 16 | value >> 16;
+}
+
+// A cell's recipe: 32-bit values, or 16-bit ones, each still a register of its own.
+uint32_t wideRecipeValue(int i, bool narrow)
+{
+    return narrow ? uint16_t(wideRecipeValue(i)) : wideRecipeValue(i);
+}
+
+RecipeInfo wideRecipe(const PlcAddr &at, bool narrow)
+{
+    RecipeInfo recipe = twoWordRecipe(at, !narrow);
+    recipe.nRecipeLen = kWideRecipeValues;
+    QStringList row;
+    for (int i = 0; i < kWideRecipeValues; ++i)
+        row << QString::number(wideRecipeValue(i, narrow));
+    recipe.sRecipeRows = {row};
+    return recipe;
+}
+
 // From the area's element of N: its display and a switch that writes a 32-bit constant to it, a
-// data group of kGroupValues values, a transfer of the register two on into internal memory
-// every period and one of internal memory into the register three on when a bit rises.
-void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
+// data group of kGroupValues values, a trend of two 32-bit channels, a data log of the channels
+// above, a transfer of the two registers two on into internal memory every period and one of
+// internal memory into the register three on when a bit rises.
+void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, WideRecipe recipe)
 {
     f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     wire(f, d, kAloneOnCom1);
-    historysim::dropStandInItem(f);
     const PlcAddr at = areaAddr(area, 2);
+    loggedcurves::placeOnWord(f, at, [](QTrend &dialog) {
+        dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(3);
+        dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("spinCount"))->setValue(kWideTrendChannels);
+        auto *channel = dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_CurrentValue"));
+        for (int j = 0; j < kWideTrendChannels; ++j) {
+            channel->setCurrentIndex(j);
+            auto *top = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+            top->setText(QStringLiteral("2000000000"));
+            top->editingFinished();
+        }
+    });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    DataLogGroup &log = f.window->project_data->dataLogs[0];
+    log.channels.clear();
+    for (int i = 0; i < kWideLogChannels; ++i) {
+        HisdatalogData c;
+        c.sAddrName = QStringLiteral("T%1").arg(i + 1);
+        c.nDataType = kWideLogTypes[i];
+        log.channels.append(c);
+    }
+    log.nSampleLen = kWideLogChannels;
+    if (recipe != WideRecipe::None)
+        f.window->project_data->recipes = {wideRecipe(shiftedAddr(at, kWideRecipeOffset), recipe == WideRecipe::Narrow)};
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           uint32_t(kWrittenPair));
     placeDataGroup(f, at, true);
@@ -1984,42 +2058,50 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area)
     }
     out.nTriggerType = 1;
     out.sTriggerAddr = internalAddr(QStringLiteral("LB"), kTriggerBit);
+    in.nDataLen = 2;
     in.sSrcAddr = shiftedAddr(at, 2);
     in.sDestAddr = internalAddr(QStringLiteral("LW"), kSourceWord);
-    in.sDestAddr.nLength = 2;
+    in.sDestAddr.nLength = 4;
     out.sSrcAddr = internalAddr(QStringLiteral("LW"), kSinkWord);
     out.sSrcAddr.nLength = 2;
     out.sDestAddr = shiftedAddr(at, 3);
     f.window->project_data->dataTrans = {in, out};
 }
 
-class TessmarWideRegisters : public ::testing::TestWithParam<int>
+struct WideCell {
+    int first;          // the element of N the cell's readers start at
+    bool narrowRecipe;  // its recipe of 16-bit values
+};
+
+void PrintTo(const WideCell &c, std::ostream *os)
+{
+    *os << "N" << c.first << (c.narrowRecipe ? ", 16-bit recipe" : ", 32-bit recipe");
+}
+
+class TessmarWideRegisters : public ::testing::TestWithParam<WideCell>
 {
 };
 
 } // namespace
 
-// Readers and writers on the 32-bit N registers from N200 to N255, the project compiled by the
-// real main window and compile, against a slave of four-byte registers: the data group reads
-// from where the driver serves the area and each of its values is its own register's (the last
-// ones too, above N232, where the driver asks the device for one register fewer than its count);
-// the display shows its register; the transfers carry one register a 32-bit value, into internal
-// memory and out of it, low word first; the switch's 32-bit write reaches its register alone.
-TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
+namespace {
+
+// The readers and writers of buildWideProject from element `first` of the area on, against a
+// peer whose element e is at `place(e)` and holds a panel value v as `registerOf(v)`: the data
+// group, the data log and the trend read from where the driver serves the area, each value its
+// own element's; the display shows its element; the transfers carry one element a 32-bit
+// value, into internal memory and out of it; the switch's 32-bit write and the recipe reach
+// their own elements alone.
+void checkWideCell(const Driver &d, const Area &area, int first, const WideTarget &t)
 {
-    const int first = GetParam();
-    const std::string number = std::to_string(first);
-    const Area area = wideArea(number, first);
-    SCOPED_TRACE("N" + number);
-    const Driver &d = drivers().front();
-    ASSERT_STREQ(d.name, "Tessmar");
-    WideRegisterPeer peer;
-    ASSERT_TRUE(peer.open());
-    for (int e = 195; e <= 265; ++e)
-        peer.setReg(e, wideHeld(e));
-    WiredRun run(kAloneOnCom1, peer);
+    const bool narrow = t.recipe == WideRecipe::Narrow;
+    auto reg = [&](int e) { return t.peer.get(t.place(e)); };
+    auto setReg = [&](int e, uint32_t v) { t.peer.set(t.place(e), v); };
+    for (int e = first - 5; e <= first + 15; ++e)
+        setReg(e, wideHeld(e));
+    WiredRun run(kAloneOnCom1, t.peer);
     ASSERT_TRUE(run.linesOk());
-    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildWideProject(f, d, area); }));
+    ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) { buildWideProject(f, d, area, t.recipe); }));
     run.start();
 
     EXPECT_TRUE(waitFor([&] { return shown(area) == double(wideHeld(first)); }, 8000))
@@ -2035,27 +2117,171 @@ TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
     };
     EXPECT_TRUE(waitFor([&] { return group().empty(); }, 8000)) << "data group values not their own:" << group();
 
-    auto received = [] {
-        return Memory_ReadWord('W', kSourceWord) | uint32_t(Memory_ReadWord('W', kSourceWord + 1)) << 16;
+    // The data log: each channel its own register, a 16-bit one its register's low half.
+    auto logged = [&] {
+        if (History_Count() == 0)
+            return std::string("no sample");
+        std::string s;
+        int offset = 0;
+        for (int i = 0; i < kWideLogChannels; ++i) {
+            const bool wide = kWideLogTypes[i] == 1;
+            const double held = wide ? double(wideHeld(first + i)) : double(uint16_t(wideHeld(first + i)));
+            const double v = History_ChannelValue(i, History_Count() - 1, offset);
+            if (v != held)
+                s += " " + std::to_string(i) + ":" + std::to_string(v);
+            offset += wide ? 4 : 2;
+        }
+        return s;
     };
-    EXPECT_TRUE(waitFor([&] { return received() == wideHeld(first + 2); }, 8000))
-        << std::hex << "the transfer brought " << received();
+    EXPECT_TRUE(waitFor([&] { return logged().empty(); }, 8000)) << "data log channels not their own:" << logged();
+
+    // The recipe download: each value its own register, the registers around it untouched; the
+    // upload: each register its own value in the group's buffer.
+    if (t.recipe != WideRecipe::None) {
+    Recipe_TransferStep();
+    auto downloaded = [&] {
+        std::string s;
+        for (int i = -1; i <= kWideRecipeValues; ++i) {
+            const int e = first + kWideRecipeOffset + i;
+            const bool ours = i >= 0 && i < kWideRecipeValues;
+            const uint32_t want = ours ? t.registerOf(wideRecipeValue(i, narrow)) : wideHeld(e);
+            if (reg(e) != want)
+                s += " N" + std::to_string(e) + ":" + std::to_string(reg(e));
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return downloaded().empty(); }, 8000)) << "recipe download:" << downloaded();
+    auto up = [&](int i) { return narrow ? 0x5060u + uint32_t(i) : 0x30405060u + uint32_t(i); };
+    for (int i = 0; i < kWideRecipeValues; ++i)
+        setReg(first + kWideRecipeOffset + i, t.registerOf(up(i)));
+    Recipe_RequestUpload();
+    auto uploaded = [&] {
+        std::string s;
+        for (int i = 0; i < kWideRecipeValues; ++i) {
+            const uint32_t at = Recipe_BufferStart() + uint32_t(narrow ? i : 2 * i);
+            const uint32_t v = narrow ? Memory_ReadWord('Z', at)
+                                      : Memory_ReadWord('Z', at) | uint32_t(Memory_ReadWord('Z', at + 1)) << 16;
+            if (v != up(i))
+                s += " " + std::to_string(i) + ":" + std::to_string(v);
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return uploaded().empty(); }, 8000)) << "recipe upload:" << uploaded();
+    }
+
+    // The trend: the newest sample of each channel is its own register's value.
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
+    const int trend = loggedcurves::itemOfKind(KIND_TREND);
+    const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+    ASSERT_NE(c, CURVE_NONE) << "trend";
+    auto trended = [&] {
+        std::string s;
+        for (int j = 0; j < kWideTrendChannels; ++j) {
+            float v = -1.0f;
+            std::memcpy(&v, Curve_Samples[c][j], sizeof v);
+            if (v != float(wideHeld(first + j)))
+                s += " " + std::to_string(j) + ":" + std::to_string(v);
+        }
+        return s;
+    };
+    EXPECT_TRUE(waitFor([&] { return trended().empty(); }, 8000)) << "trend channels not their own:" << trended();
+
+    auto received = [](int v) {
+        return Memory_ReadWord('W', kSourceWord + 2 * v) | uint32_t(Memory_ReadWord('W', kSourceWord + 2 * v + 1)) << 16;
+    };
+    EXPECT_TRUE(waitFor([&] { return received(0) == wideHeld(first + 2) && received(1) == wideHeld(first + 3); }, 8000))
+        << std::hex << "the transfer brought " << received(0) << " " << received(1);
 
     Memory_WriteWord('W', kSinkWord, 0x1111);
     Memory_WriteWord('W', kSinkWord + 1, 0x2222);
     Memory_WriteBit(kTriggerBit, 1);
-    EXPECT_TRUE(waitFor([&] { return peer.reg(first + 3) == 0x11112222u; }, 8000))
-        << std::hex << "the transfer wrote " << peer.reg(first + 3);
-    EXPECT_EQ(peer.reg(first + 4), wideHeld(first + 4)) << "the register after the transfer's is not written";
+    EXPECT_TRUE(waitFor([&] { return reg(first + 3) == t.registerOf(0x22221111u); }, 8000))
+        << std::hex << "the transfer wrote " << reg(first + 3);
+    EXPECT_EQ(reg(first + 4), wideHeld(first + 4)) << "the register after the transfer's is not written";
 
     tap(kWriterX, kWriterY);
     EXPECT_TRUE(waitFor([&] { return shown(area) == double(uint32_t(kWrittenPair)); }, 8000))
         << "after the write the display shows " << shown(area);
-    EXPECT_EQ(peer.reg(first - 1), wideHeld(first - 1)) << "the register before is not written";
-    EXPECT_EQ(peer.reg(first + 1), wideHeld(first + 1)) << "the register after is not written";
-    EXPECT_EQ(peer.refusedReads(), 0);
+    EXPECT_EQ(reg(first - 1), wideHeld(first - 1)) << "the register before is not written";
+    EXPECT_EQ(reg(first + 1), wideHeld(first + 1)) << "the register after is not written";
     run.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(AcrossTheArea, TessmarWideRegisters, ::testing::Values(200, 233, 240, 246),
-                         [](const ::testing::TestParamInfo<int> &info) { return "N" + std::to_string(info.param); });
+} // namespace
+
+// Readers and writers on the 32-bit N registers from N200 to N255, the project compiled by the
+// real main window and compile, against a slave of four-byte registers: the data group reads
+// from where the driver serves the area and each of its values is its own register's (the last
+// ones too, above N232, where the driver asks the device for one register fewer than its count);
+// the display shows its register; the transfers carry one register a 32-bit value, into internal
+// memory and out of it, low word first; the switch's 32-bit write reaches its register alone.
+TEST_P(TessmarWideRegisters, DataGroupsTransfersAndWritesReachTheirOwnRegisters)
+{
+    const int first = GetParam().first;
+    const std::string number = std::to_string(first);
+    const Area area = wideArea(number, first);
+    SCOPED_TRACE("N" + number);
+    const Driver &d = drivers().front();
+    ASSERT_STREQ(d.name, "Tessmar");
+    WideRegisterPeer peer;
+    ASSERT_TRUE(peer.open());
+    checkWideCell(d, area, first,
+                  WideTarget{peer, [](int e) { return Place{Place::Long, "reg", 60000 + e}; }, wideRegisterOf,
+                             GetParam().narrowRecipe ? WideRecipe::Narrow : WideRecipe::Wide});
+    EXPECT_EQ(peer.refusedReads(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheArea, TessmarWideRegisters,
+                         ::testing::Values(WideCell{200, false}, WideCell{233, true}, WideCell{240, false},
+                                           WideCell{246, true}),
+                         [](const ::testing::TestParamInfo<WideCell> &info) {
+                             return "N" + std::to_string(info.param.first) +
+                                    (info.param.narrowRecipe ? "_16bitRecipe" : "_32bitRecipe");
+                         });
+
+// ---- the 32-bit counters of the FX links --------------------------------------------------------
+
+namespace {
+
+struct FxCounterCell {
+    const char *driver;
+    const char *device;  // the peer's name of the 32-bit counters
+    int first;
+};
+
+void PrintTo(const FxCounterCell &c, std::ostream *os)
+{
+    *os << c.driver << " 32CV" << c.first;
+}
+
+class FxThirtyTwoBitCounters : public ::testing::TestWithParam<FxCounterCell>
+{
+};
+
+} // namespace
+
+// The readers and writers of the wide cells on the 32-bit counters of the programming port and
+// of the computer link, each counter one element of 32 bits.
+TEST_P(FxThirtyTwoBitCounters, EveryReaderAndWriterReachesItsOwnCounter)
+{
+    const FxCounterCell cell = GetParam();
+    const std::string number = std::to_string(cell.first);
+    const Area area{"32CV", number.c_str(), fxLong(cell.device, cell.first)};
+    const auto found = std::find_if(drivers().begin(), drivers().end(),
+                                    [&](const Driver &d) { return std::strcmp(d.name, cell.driver) == 0; });
+    ASSERT_NE(found, drivers().end());
+    std::unique_ptr<Peer> peer = found->peer();
+    ASSERT_NE(peer, nullptr);
+    const std::string device = cell.device;
+    checkWideCell(*found, area, cell.first,
+                  WideTarget{*peer, [device](int e) { return Place{Place::Long, device.c_str(), e}; },
+                             [](uint32_t v) { return v; }, WideRecipe::None});
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, FxThirtyTwoBitCounters,
+                         ::testing::Values(FxCounterCell{"Quillon", "CV32", 213}, FxCounterCell{"Quillon", "CV32", 240},
+                                           FxCounterCell{"Rastrel", "CV32", 213}, FxCounterCell{"Rastrel", "CV32", 240},
+                                           FxCounterCell{"Pellinore", "CN", 213}, FxCounterCell{"Pellinore", "CN", 240}),
+                         [](const ::testing::TestParamInfo<FxCounterCell> &info) {
+                             return std::string(info.param.driver) + "_" + std::to_string(info.param.first);
+                         });

@@ -81,7 +81,8 @@ protected:
 
     void TearDown() override { g_dataTransHooks = DataTransHooks{}; }
 
-    void load(const std::vector<Transfer> &transfers, uint8_t plcType = 1, uint8_t block = 32)
+    void load(const std::vector<Transfer> &transfers, uint8_t plcType = 1, uint8_t block = 32,
+              uint8_t subtype = 0)
     {
         Bytes b = curveFile(0, int(transfers.size()));
         for (size_t t = 0; t < transfers.size(); ++t) {
@@ -103,8 +104,8 @@ protected:
         }
         dir.write("compile/Curve.dat", b);
         SysParaWriter sys;
-        sys.link(0, plcType, 0, block, 10);
-        sys.link(1, plcType, 0, block, 10);
+        sys.link(0, plcType, subtype, block, 10);
+        sys.link(1, plcType, subtype, block, 10);
         dir.write("compile/SysPara.dat", sys.image);
         SysPara_Load();
         Curve_Load();
@@ -112,8 +113,25 @@ protected:
 
     // A transfer of `count` values of internal memory from W0 (each word 1000 + its number) to
     // `area` from `address` of link 1, run once.
+    // A transfer of `count` 32-bit values from `area` from `address` of link 2 into internal
+    // memory from W300, run once.
+    void runFromLink(uint16_t count, uint8_t plcType, uint8_t block, char area, int32_t address,
+                     uint8_t subtype = 0)
+    {
+        g_reads.clear();
+        Transfer r;
+        r.dataType = 2;
+        r.count = count;
+        r.sourceLink = 2;
+        r.sourceArea = area;
+        r.sourceAddress = address;
+        r.destAddress = 300;
+        load({r}, plcType, block, subtype);
+        DataTrans_Run(0);
+    }
+
     void runToLink(uint8_t dataType, uint16_t count, uint8_t plcType, uint8_t block, char area,
-                   int32_t address)
+                   int32_t address, uint8_t subtype = 0)
     {
         g_writes.clear();
         Transfer t;
@@ -122,7 +140,7 @@ protected:
         t.destLink = 1;
         t.destArea = area;
         t.destAddress = address;
-        load({t}, plcType, block);
+        load({t}, plcType, block, subtype);
         for (uint32_t i = 0; i < 80; ++i)
             Memory_WriteWord('W', i, uint16_t(1000 + i));
         DataTrans_Run(0);
@@ -282,16 +300,7 @@ TEST_F(DataTransTest, TransfersCountThirtyTwoBitRegistersAsTheDriverDoes)
 
     // Read from N: one register a value, four reply bytes each; the words of the values land
     // in internal memory one after the other.
-    g_reads.clear();
-    Transfer r;
-    r.dataType = 2;
-    r.count = 20;
-    r.sourceLink = 2;
-    r.sourceArea = 'N';
-    r.sourceAddress = 240;
-    r.destAddress = 300;
-    load({r}, 27, 32);
-    DataTrans_Run(0);
+    runFromLink(20, 27, 32, 'N', 240);
     const std::vector<Queued> reads = {{2, 'N', 240, 16, {}, 0}, {2, 'N', 256, 4, {}, 0}};
     EXPECT_EQ(g_reads, reads);
     const uint8_t reply[] = {0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24};
@@ -301,6 +310,30 @@ TEST_F(DataTransTest, TransfersCountThirtyTwoBitRegistersAsTheDriverDoes)
     EXPECT_EQ(Memory_ReadWord('W', 334), Com2_DecodeU16(reply + 4));
     EXPECT_EQ(Memory_ReadWord('W', 335), Com2_DecodeU16(reply + 6));
     EXPECT_EQ(Memory_ReadWord('W', 336), 0);
+}
+
+// The 32-bit counters of the FX programming port: one counter a value, two count units (words)
+// each, so that a transfer wider than a block goes on at the next counter, not two on.
+TEST_F(DataTransTest, TransfersOnTheProgrammingPortsCountersTakeOneCounterAValue)
+{
+    for (const uint8_t subtype : {uint8_t(2), uint8_t(3)}) {
+        SCOPED_TRACE(int(subtype));
+        runToLink(2, 6, 4, 8, 'x', 200, subtype);
+        ASSERT_EQ(g_writes.size(), 2u);
+        EXPECT_EQ(g_writes[0].address, 200u);
+        EXPECT_EQ(g_writes[0].count, 8);
+        EXPECT_EQ(g_writes[1].address, 204u);
+        EXPECT_EQ(g_writes[1].count, 4);
+        EXPECT_EQ(g_writes[1].words, (std::vector<uint16_t>{1008, 1009, 1010, 1011}));
+
+        runFromLink(6, 4, 8, 'x', 200, subtype);
+        const std::vector<Queued> reads = {{2, 'x', 200, 8, {}, 0}, {2, 'x', 204, 4, {}, 0}};
+        EXPECT_EQ(g_reads, reads);
+        const uint8_t reply[] = {0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24};
+        DataTrans_WordsFromReply(2, 0, 204, 4, reply);
+        EXPECT_EQ(Memory_ReadWord('W', 308), Com2_DecodeU16(reply));
+        EXPECT_EQ(Memory_ReadWord('W', 311), Com2_DecodeU16(reply + 6));
+    }
 }
 
 TEST_F(DataTransTest, BitsToAChannelBitPlcStepIntoTheNextChannel)

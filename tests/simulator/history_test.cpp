@@ -14,6 +14,7 @@
 #include "screenproject.h"
 #include "screens.h"
 #include "simconfig.h"
+#include "linkrequests.h"
 #include "linkstate.h"
 #include "linkstore.h"
 #include "memoryareas.h"
@@ -347,6 +348,8 @@ TEST_F(HistoryTest, ALinkReplyWithTheSamplesWordsAddsARecord)
     EXPECT_EQ(History_ElementBytes(27, 0, 'N'), 4);
     EXPECT_EQ(History_ElementBytes(25, 1, 'x'), 4);
     EXPECT_EQ(History_ElementBytes(25, 2, 'x'), 2);
+    EXPECT_EQ(History_ElementBytes(28, 0, 'N'), 4);
+    EXPECT_EQ(History_ElementBytes(4, 3, 'x'), 4);
 }
 
 // A sampled word reads back as the item that reads the same word from the same reply shows it,
@@ -376,6 +379,47 @@ TEST_F(HistoryTest, ALinkSampleDecodesAsTheReplyDoesForEveryByteOrder)
         EXPECT_EQ(History_ChannelValue(0, 0, 0), double(Com1_DecodeU16(reply)));
         EXPECT_EQ(History_ChannelValue(1, 0, 2), double(Com1_DecodeS16(reply + 2)));
         EXPECT_EQ(History_ChannelValue(2, 0, 4), double(Com1_DecodeU32(reply + 4)));
+    }
+}
+
+// On an area whose element holds a 32-bit value each channel is one element: the read asks
+// one element a channel in the driver's units, and a 32-bit channel keeps its element whole, a
+// 16-bit one its low half. Word areas keep one element a word.
+TEST_F(HistoryTest, ASampleOfThirtyTwoBitElementsTakesOneElementAChannel)
+{
+    struct Case {
+        uint8_t type, subtype;
+        char area;
+        int count;        // of the sample read
+        bool perChannel;
+    };
+    const Case cases[] = {{27, 0, 'N', 3, true}, {28, 0, 'N', 3, true}, {4, 2, 'x', 6, true},
+                          {4, 3, 'x', 6, true},  {27, 0, 'D', 5, false}, {3, 0, 'W', 5, false}};
+    const uint8_t reply[12] = {0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0x24, 0x31, 0x32, 0x33, 0x34};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(1, c.area) + std::to_string(c.type * 10 + c.subtype));
+        Log log;
+        log.channelTypes = {1, 0, 1};  // unsigned 32, unsigned 16, unsigned 32: five words
+        log.link = 1;
+        load(log);
+        Collect_Settings[69] = uint8_t(c.area);
+        LinkChannel &link = Link_Channel(1);
+        Link_Settings(link).plcType = c.type;
+        Link_Settings(link).plcSubtype = c.subtype;
+        EXPECT_EQ(Link_HistoryReadCount(link), c.count);
+        link.request.area = uint8_t(c.area);
+        link.request.address = 100;
+        std::memcpy(link.replyBuffer, reply, sizeof reply);
+        Collect_Settings[0] = 2;
+        ASSERT_TRUE(g_linkStoreHooks.historySample(link));
+        ASSERT_EQ(History_Count(), 1u);
+        if (c.perChannel) {
+            EXPECT_EQ(History_ChannelValue(0, 0, 0), double(Com1_DecodeU32(reply)));
+            EXPECT_EQ(History_ChannelValue(1, 0, 4), double(Com1_DecodeU16(reply + 4)));
+            EXPECT_EQ(History_ChannelValue(2, 0, 6), double(Com1_DecodeU32(reply + 8)));
+        } else {
+            EXPECT_EQ(History_ChannelValue(1, 0, 4), double(Com1_DecodeU16(reply + 4)));
+        }
     }
 }
 
