@@ -17,6 +17,7 @@
 #include "settingsaddress.h"
 #include "sysparameter.h"
 #include "tablefieldreturn.h"
+#include "tvn_mullanguagedlg.h"
 #include "tvndrawscene.h"
 
 namespace {
@@ -61,6 +62,12 @@ int showProjectLanguages(QComboBox *box, int storedCount, qint32 &curLan)
     return count;
 }
 
+int alarmLanguageStride(int storedCount, int languages)
+{
+    const int most = Tvn_MulLanguageDlg::kSlots;
+    return storedCount >= 1 && storedCount <= most ? qMax(storedCount, languages) : languages;
+}
+
 bool confirmAlarmChange(QWidget *parent, const char *chinese, const char *english)
 {
     QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), pickText(chinese, english),
@@ -71,7 +78,7 @@ bool confirmAlarmChange(QWidget *parent, const char *chinese, const char *englis
 }
 
 BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
-    : QDialog(parent), ui(new Ui_BitAlarmDialog), m_zone(zone)
+    : QDialog(parent), ui(new Ui_BitAlarmDialog), m_zone(zone), m_stored(*zone)
 {
     ui->setupUi(this);
     ui->nReadLen->clear();
@@ -97,6 +104,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     setFixedSize(size());
 
     m_nLanguages = showProjectLanguages(ui->lanCombox, m_zone->nLanCount, m_zone->nCurLan);
+    m_nStride = alarmLanguageStride(m_zone->nLanCount, m_nLanguages);
 
     loadAlarmRows();
     labelDialogButtons(ui->buttonBox);
@@ -148,8 +156,8 @@ void BitAlarmDialog::loadAlarmRows()
     const int stored = qMax(0, int(m_zone->nLanCount));
     m_rows.clear();
     for (int r = 0; r < m_nReadLen; ++r) {
-        QVector<BitAlarmMessage> row(m_nLanguages);
-        for (int l = 0; l < qMin(stored, m_nLanguages); ++l)
+        QVector<BitAlarmMessage> row(m_nStride);
+        for (int l = 0; l < qMin(stored, m_nStride); ++l)
             row[l] = m_zone->messages.value(qsizetype(r) * stored + l);
         m_rows.append(row);
     }
@@ -229,7 +237,13 @@ void BitAlarmDialog::handleTableCellChanged(int row, int)
     for (const auto &s : screens)
         if (QTableWidgetItem *cell = table->item(r, s.column)) {
             // The not-used text was stored in the editor language of its time.
-            s.box->setCurrentIndex(isNoScreenText(cell->text()) ? 0 : s.box->findText(cell->text(), Qt::MatchExactly));
+            const int listed = isNoScreenText(cell->text()) ? 0 : s.box->findText(cell->text(), Qt::MatchExactly);
+            // A stored screen the list lacks stays in its cell: the list showing none of its
+            // screens writes nothing back.
+            const bool ready = m_bReady;
+            m_bReady = m_bReady && listed >= 0;
+            s.box->setCurrentIndex(listed);
+            m_bReady = ready;
         }
 }
 
@@ -302,7 +316,7 @@ void BitAlarmDialog::handleReadLenChanged(int count)
         m_rows.resize(count);
     }
     while (m_rows.size() < count)
-        m_rows.append(QVector<BitAlarmMessage>(m_nLanguages));
+        m_rows.append(QVector<BitAlarmMessage>(m_nStride));
     m_nReadLen = count;
     rebuildTable();
 }
@@ -332,11 +346,13 @@ void BitAlarmDialog::accept()
         return;
     }
     QTableWidget *table = ui->BitAlarmTable;
+    const BitAlarmZone &stored = m_stored;
     m_zone->sReadAddr = m_readAddr;
     m_zone->BitAlarmType = ui->nAlarmType->currentIndex();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
     m_zone->nCurLan = qMax(0, ui->lanCombox->currentIndex());
-    m_zone->nLanCount = m_nLanguages;
+    // A zone without alarms keeps the language count it was stored with.
+    m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;
     m_zone->nIsUpLoad = ui->upload->isChecked();
     m_zone->nScanTime = ui->nScanTime->value();
     m_zone->messages.clear();
@@ -347,11 +363,22 @@ void BitAlarmDialog::accept()
         m_zone->sBackScreens.append(table->item(r, BackColumn)->text());
         // The tick belongs to the row, not to a language: the panel reads it from the first.
         const bool use = table->item(r, UseColumn)->checkState() == Qt::Checked;
-        for (BitAlarmMessage &entry : m_rows[r])
-            entry.bUse = use;
+        if (m_rows[r].value(0).bUse != use)
+            for (BitAlarmMessage &entry : m_rows[r])
+                entry.bUse = use;
     }
     for (const QVector<BitAlarmMessage> &row : std::as_const(m_rows))
         for (const BitAlarmMessage &entry : row)
             m_zone->messages.append(entry);
+    // What the zone holds beyond its alarms stays while their number is left as it was.
+    if (m_zone->nReadLen == stored.nReadLen && m_zone->nLanCount == stored.nLanCount) {
+        const auto keepTail = [](auto &list, const auto &storedList) {
+            for (qsizetype i = list.size(); i < storedList.size(); ++i)
+                list.append(storedList.at(i));
+        };
+        keepTail(m_zone->messages, stored.messages);
+        keepTail(m_zone->sJumpScreens, stored.sJumpScreens);
+        keepTail(m_zone->sBackScreens, stored.sBackScreens);
+    }
     QDialog::accept();
 }

@@ -97,6 +97,7 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     m_readAddr = m_zone->sReadAddr;
 
     m_nLanguages = showProjectLanguages(ui->lanCombox, m_zone->nLanCount, m_zone->nCurLan);
+    m_nStride = alarmLanguageStride(m_zone->nLanCount, m_nLanguages);
     loadAlarmWords();
 
     labelDialogButtons(ui->buttonBox);
@@ -147,8 +148,8 @@ void CondAlarmDialog::loadAlarmWords()
     const int stored = qMax(0, int(m_zone->nLanCount));
     m_words.clear();
     for (int w = 0; w < n; ++w) {
-        QVector<WordAlarmLimits> word(m_nLanguages);
-        for (int l = 0; l < qMin(stored, m_nLanguages); ++l)
+        QVector<WordAlarmLimits> word(m_nStride);
+        for (int l = 0; l < qMin(stored, m_nStride); ++l)
             word[l] = m_zone->limits.value(qsizetype(w) * stored + l);
         m_words.append(word);
     }
@@ -308,7 +309,7 @@ void CondAlarmDialog::handleReadLenChanged(int count)
         for (WordAlarmLimit &entry : fresh.limit)
             entry.nDataType = type;
         while (m_words.size() < count)
-            m_words.append(QVector<WordAlarmLimits>(m_nLanguages, fresh));
+            m_words.append(QVector<WordAlarmLimits>(m_nStride, fresh));
     }
     rebuildTable();
     if (count != 0)
@@ -368,13 +369,19 @@ void CondAlarmDialog::accept()
     m_words = words;
     m_zone->sReadAddr = m_readAddr;
     m_zone->nCurLan = currentLanguage();
-    m_zone->nLanCount = m_nLanguages;
+    const CondAlarmZone stored = *m_zone;
     m_zone->nIsUpLoad = ui->upload->isChecked();
     m_zone->nScanTime = ui->nScanTime->value();
     m_zone->nReadLen = ui->nReadLen->currentIndex();
+    // A zone without alarms keeps the language count it was stored with.
+    m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;
     m_zone->limits.clear();
     for (int w = 0; w < m_zone->nReadLen && w < m_words.size(); ++w)
         for (const WordAlarmLimits &limits : std::as_const(m_words[w]))
             m_zone->limits.append(limits);
+    // What the zone holds beyond its alarms stays while their number is left as it was.
+    if (m_zone->nReadLen == stored.nReadLen && m_zone->nLanCount == stored.nLanCount)
+        for (qsizetype i = m_zone->limits.size(); i < stored.limits.size(); ++i)
+            m_zone->limits.append(stored.limits.at(i));
     QDialog::accept();
 }

@@ -61,10 +61,12 @@ void FileProtectionDialog::accept()
         ui->sPWD->setFocus();
         return;
     }
-    m_setting->bUsePWD = on;
-    if (!on)
+    // Turning the protection off drops the password; a protection that was off and stays off
+    // keeps what the project holds.
+    if (!on && m_setting->bUsePWD)
         m_setting->sPWD.clear();
-    else if (!typed.isEmpty())
+    m_setting->bUsePWD = on;
+    if (on && !typed.isEmpty())
         m_setting->sPWD = FileProtectSetting::hashPassword(typed);
     QDialog::accept();
 }

@@ -359,6 +359,8 @@ void HisdatalogPropertyDialog::accept()
         return;
 
     DataLogGroup &g = *m_pDataLogGroup;
+    const int storedLen = g.nSampleLen;
+    const QVector<HisdatalogData> storedChannels = g.channels;
     g.sReadAddr = m_readAddr;
     g.sTriggerAddr = m_triggerAddr;
     g.sFullNoticAddr = m_fullNoticAddr;
@@ -382,6 +384,10 @@ void HisdatalogPropertyDialog::accept()
             channel.sAddrName = item->text();
         g.channels.append(channel);
     }
+    // Channels stored beyond the sample length stay while the length is left as it was.
+    if (g.nSampleLen == storedLen)
+        for (qsizetype r = g.channels.size(); r < storedChannels.size(); ++r)
+            g.channels.append(storedChannels.at(r));
     g.bUsed = g.nSampleLen >= 1 && g.nSampleSize >= 1;
     QDialog::accept();
 }

@@ -26,7 +26,14 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
 bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
                           bool written)
 {
-    return checkAddressEdit(settingsCheckContext(), working, label, edit, kind, dialog, written);
+    const PlcAddr stored = working;
+    if (!checkAddressEdit(settingsCheckContext(), working, label, edit, kind, dialog, written))
+        return false;
+    // An address left as it was keeps its record as stored: the new project's defaults hold
+    // the text of a register with their kind bytes 0, which a reading of the text would set.
+    if (working.sText == stored.sText)
+        working = stored;
+    return true;
 }
 
 PlcAddr typedSettingsAddress(const PlcAddr &working, const QLineEdit *edit, int kind)

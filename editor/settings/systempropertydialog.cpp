@@ -73,6 +73,14 @@ int seriesIndexOf(const QString &model)
     return usb >= 0 && usb < SystemPropertyDialog::kSeriesCount ? usb : 0;
 }
 
+// A field shown as it was stored and not changed keeps its stored text (a stored null text is
+// shown as an empty one).
+void keepUnlessEdited(QString &field, const QString &shown)
+{
+    if (shown != field)
+        field = shown;
+}
+
 SysParameter *sysParam() { return g_projectRecords ? g_projectRecords->sysParam() : nullptr; }
 
 } // namespace
@@ -119,6 +127,8 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget *parent, ProjectSysData *data
     selectLast(ui->sFirstScene, m_pSysData->sFirstScene);
     selectLast(ui->sScreensaver, m_pSysData->sScreensaver);
     ui->bScreensaver->setChecked(m_pSysData->bScreensaver);
+    m_nOpenFirstScene = ui->sFirstScene->currentIndex();
+    m_nOpenScreensaver = ui->sScreensaver->currentIndex();
 
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     const QString tip = pickText("有效字符:0-9", "Valid characters:0-9");
@@ -289,7 +299,7 @@ void SystemPropertyDialog::accept()
             m_pSysData->*f.field = box->isChecked();
     for (const TextField &f : kTextFields)
         if (auto *edit = findChild<QLineEdit *>(QLatin1String(f.name)))
-            m_pSysData->*f.field = edit->text();
+            keepUnlessEdited(m_pSysData->*f.field, edit->text());
 
     SysParameter *sys = sysParam();
     const int display = std::max(0, ui->nDisplayMode->currentIndex());
@@ -300,8 +310,12 @@ void SystemPropertyDialog::accept()
 
     adaptIfChanged();
 
-    m_pSysData->sFirstScene = ui->sFirstScene->currentText();
-    m_pSysData->sScreensaver = ui->sScreensaver->currentText();
+    // A stored screen the lists lack (or none stored) stays as stored while its list was not
+    // touched.
+    if (ui->sFirstScene->currentIndex() != m_nOpenFirstScene)
+        m_pSysData->sFirstScene = ui->sFirstScene->currentText();
+    if (ui->sScreensaver->currentIndex() != m_nOpenScreensaver)
+        m_pSysData->sScreensaver = ui->sScreensaver->currentText();
     m_pSysData->bScreensaver = ui->bScreensaver->isChecked();
     // No selection keeps the stored model rather than storing none.
     if (sys && !ui->comboBox->currentText().isEmpty())
@@ -309,7 +323,7 @@ void SystemPropertyDialog::accept()
     const int stored = std::min<int>(kUserFields, m_pSysData->sUserPasswords.size());
     for (int i = 0; i < stored; ++i)
         if (auto *edit = findChild<QLineEdit *>(QStringLiteral("sUser%1PWD").arg(i + 1)))
-            m_pSysData->sUserPasswords[i] = edit->text();
+            keepUnlessEdited(m_pSysData->sUserPasswords[i], edit->text());
     QDialog::accept();
 }
 

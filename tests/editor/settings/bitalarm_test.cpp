@@ -116,7 +116,8 @@ TEST_P(BitAlarmTest, TheFormCarriesItsObjectsItemsAndRanges)
     EXPECT_TRUE(form.pushButton_addrBegin->isFlat());
 }
 
-// The zone stored for fewer, as many and more languages than the project has.
+// The zone stored for fewer, as many and more languages than the project has: the messages of
+// languages the project no longer has are kept, not dropped.
 TEST_P(BitAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
 {
     const struct { int stored; QStringList shownInLanguage1; int curLanAfterOpen; } cases[] = {
@@ -136,12 +137,15 @@ TEST_P(BitAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
         d.ui->lanCombox->setCurrentIndex(1);
         EXPECT_EQ(column(d, 2), c.shownInLanguage1);
         d.accept();
-        EXPECT_EQ(z.nLanCount, 2);
+        const int stride = qMax(2, c.stored);
+        EXPECT_EQ(z.nLanCount, stride);
         EXPECT_EQ(z.nCurLan, 1);
-        ASSERT_EQ(z.messages.size(), 6);
+        ASSERT_EQ(z.messages.size(), 3 * stride);
         for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(z.messages[r * 2].sMessage, QStringLiteral("r%1l0").arg(r));
-            EXPECT_EQ(z.messages[r * 2 + 1].sMessage, c.shownInLanguage1[r]);
+            EXPECT_EQ(z.messages[r * stride].sMessage, QStringLiteral("r%1l0").arg(r));
+            EXPECT_EQ(z.messages[r * stride + 1].sMessage, c.shownInLanguage1[r]);
+            for (int l = 2; l < stride; ++l)
+                EXPECT_EQ(z.messages[r * stride + l].sMessage, QStringLiteral("r%1l%2").arg(r).arg(l));
         }
     }
 }

@@ -148,10 +148,15 @@ TEST_P(CondAlarmTest, StoredLanguagesAreReconciledWithTheProjects)
         d.ui->lanCombox->setCurrentIndex(0);
         EXPECT_EQ(messages(d)[5], QStringLiteral("w1k1l0"));
         d.accept();
-        EXPECT_EQ(z.nLanCount, 2);
-        ASSERT_EQ(z.limits.size(), 4);
-        EXPECT_EQ(z.limits[3].limit[1].sMessage, stored == 1 ? QString() : QStringLiteral("w1k1l1"));
-        EXPECT_EQ(z.limits[2].limit[1].sMessage, QStringLiteral("w1k1l0"));
+        // The limits of languages the project no longer has are kept, not dropped.
+        const int stride = qMax(2, stored);
+        EXPECT_EQ(z.nLanCount, stride);
+        ASSERT_EQ(z.limits.size(), 2 * stride);
+        EXPECT_EQ(z.limits[stride + 1].limit[1].sMessage, stored == 1 ? QString() : QStringLiteral("w1k1l1"));
+        EXPECT_EQ(z.limits[stride].limit[1].sMessage, QStringLiteral("w1k1l0"));
+        if (stored == 3) {
+            EXPECT_EQ(z.limits[stride + 2].limit[1].sMessage, QStringLiteral("w1k1l2"));
+        }
     }
 }
 

@@ -72,27 +72,26 @@ protected:
             }
         });
         closer.start(20);
-        // The dialogs marked false still rewrite settings an unchanged OK did not touch, beyond
-        // any list (the system, file protection and language settings, the alarm tables, the
-        // data log's addresses); they are opened and confirmed here, their bytes not yet held.
+        // The language dialog fills its preset names into a record it never filled and sets the
+        // count in use on its first OK; from then on its OK keeps the bytes like the others'.
         const struct {
             const char *name;
-            bool keepsBytes;
+            bool fillsOnFirstUse;
             std::function<void()> open;
         } entries[] = {
             {"system", false, [&] { window->treeItemLDclick(window->tree_sys_param, 0); }},
-            {"panel status", true, [&] { window->treeItemLDclick(window->tree_hmi_status, 0); }},
-            {"PLC control", true, [&] { window->treeItemLDclick(window->tree_plc_control, 0); }},
-            {"clock", true, [&] { window->treeItemLDclick(window->tree_clock, 0); }},
+            {"panel status", false, [&] { window->treeItemLDclick(window->tree_hmi_status, 0); }},
+            {"PLC control", false, [&] { window->treeItemLDclick(window->tree_plc_control, 0); }},
+            {"clock", false, [&] { window->treeItemLDclick(window->tree_clock, 0); }},
             {"file protection", false, [&] { window->treeItemLDclick(window->tree_file_protect, 0); }},
-            {"languages", false, [&] { window->treeItemLDclick(window->tree_languages, 0); }},
+            {"languages", true, [&] { window->treeItemLDclick(window->tree_languages, 0); }},
             {"bit alarms", false, [&] { window->treeItemLDclick(window->tree_bit_alarms, 0); }},
             {"condition alarms", false, [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
             {"data log", false, [&] {
                  for (int i = 0; i < window->project_data->dataLogs.size(); ++i)
                      window->handleOpenHisdatalog(i);
              }},
-            {"data transfer", true, [&] {
+            {"data transfer", false, [&] {
                  for (DataTransProperty &entry : window->project_data->dataTrans) {
                      DataTransPropertyDialog dialog(window.get(), &entry);
                      opened << QStringLiteral("DataTransPropertyDialog");
@@ -102,6 +101,8 @@ protected:
         };
         for (const auto &entry : entries) {
             SCOPED_TRACE(entry.name);
+            if (entry.fillsOnFirstUse && !window->project_data->languages.m_nInit)
+                entry.open();
             const QByteArray before = now();
             boxes.clear();
             opened.clear();
@@ -112,9 +113,7 @@ protected:
             EXPECT_TRUE(none || !opened.isEmpty()) << "no dialog opened";
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
             const QByteArray after = now();
-            if (entry.keepsBytes) {
-                EXPECT_TRUE(after == before) << firstDifference(before, after);
-            }
+            EXPECT_TRUE(after == before) << firstDifference(before, after);
         }
     }
 };
