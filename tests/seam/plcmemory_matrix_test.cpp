@@ -1376,18 +1376,23 @@ struct TwoLinkPorts {
     int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
 };
 
+// Link 0 may hold another driver's device in the Tessmar's place (`first`: its name in the
+// driver table), at the same station and with the same registers.
 ::testing::AssertionResult compiledTwoLinks(SimWorkDir &dir, const QSize &panel, const TwoLinkPorts &ports,
-                                            bool writers = false, int logLink = 0)
+                                            bool writers = false, int logLink = 0, const char *first = "Tessmar")
 {
-    static const char *const names[2] = {"TES", "SOR"};
+    const bool tessmar = std::string(first) == "Tessmar";
+    const char *const names[2] = {tessmar ? "TES" : "FXD", "SOR"};
     const int stations[2] = {kTessmarStation, kSorvikStation};
     return compiled(dir, panel, [&](CompileFixture &f) {
         f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
         historysim::dropStandInItem(f);
         QVector<LinkInfo> &links = f.window->sys_param->links;
         ASSERT_GE(links.size(), 2);
-        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
-        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
+        const auto named = std::find_if(drivers().begin(), drivers().end(),
+                                        [&](const Driver &d) { return std::string(d.name) == first; });
+        ASSERT_NE(named, drivers().end()) << first;
+        const Driver &tessmarDriver = *named, &sorvikDriver = drivers().at(1);
         ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
         const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
         const Area word{"D", "100", reg(0), writers}, bit{"M", "13", coil(0), writers};
@@ -1402,7 +1407,7 @@ struct TwoLinkPorts {
             placeDisplayAndWriter(f, bit, linkDeviceAddr(i, names[i], "M", 13, false), bitAt(i), bitWriterAt(i), 1);
         }
         f.window->project_data->dataTrans = {
-            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
+            wordsEverySecond(linkDeviceAddr(0, names[0], "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
         f.window->project_data->dataLogs = {historysim::everySecond(
             linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
         if (!writers)
@@ -1577,6 +1582,7 @@ struct DamagedKind {
     DamagingBridge::Pick pick;
     std::function<void()> send;
     std::function<bool()> landed;
+    bool write = false;
 };
 
 
@@ -1791,7 +1797,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         for (const DamagedKind &kind : damagedKinds(link, c.logLink, *slaves[link], shows)) {
             for (int d = 0; d < DamagingBridge::kDamages; ++d) {
                 const auto how = DamagingBridge::Damage(d);
-                SCOPED_TRACE(std::string(kind.name) + ", " + DamagingBridge::name(how));
+                SCOPED_TRACE(std::string(kind.name) + ", " + lines[link].name(how));
                 lines[link].damageNext(kind.pick, how);
                 if (kind.send)
                     kind.send();
@@ -1823,6 +1829,222 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
                                            DamagedLineCase{"TessmarOnCom2_LogOnTessmar", 2, 0},
                                            DamagedLineCase{"TessmarOnCom2_LogOnSorvik", 2, 1}),
                          [](const ::testing::TestParamInfo<DamagedLineCase> &info) { return std::string(info.param.name); });
+
+// ---- a damaged FX line -------------------------------------------------------------------------
+
+namespace {
+
+// An FX device of link 0 behind a damaging line of its protocol: the computer-link station 4,
+// or the PLC on its programming port.
+struct FxLineCase {
+    const char *name;
+    const char *driver;
+    DamagingBridge::Framing framing;
+    int fxPort;  // the port of link 0; the Sorvik takes the other
+};
+
+void PrintTo(const FxLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedFxLine : public ::testing::TestWithParam<FxLineCase>
+{
+};
+
+// The PLC's memory as the readers and writers of the two-link panel use it, whichever fake PLC
+// it is.
+struct FxDevice {
+    std::unique_ptr<FakePlcPeer> plc;
+    std::function<uint16_t(int)> d;
+    std::function<void(int, uint16_t)> setD;
+    std::function<bool()> m13;
+    std::function<void(bool)> setM13;
+};
+
+FxDevice fxDevice(DamagingBridge::Framing framing)
+{
+    FxDevice dev;
+    if (framing == DamagingBridge::Framing::FxLink) {
+        auto *plc = new FxLinkStation(kTessmarStation);
+        dev.plc.reset(plc);
+        dev.d = [plc](int n) { return plc->word("D", n); };
+        dev.setD = [plc](int n, uint16_t v) { plc->setWord("D", n, v); };
+        dev.m13 = [plc] { return plc->bit("M", 13); };
+        dev.setM13 = [plc](bool on) { plc->setBit("M", 13, on); };
+    } else {
+        auto *plc = new FxPortPlc(framing == DamagingBridge::Framing::FxPort3U ? FxPortPlc::FX3U : FxPortPlc::FX2N);
+        dev.plc.reset(plc);
+        dev.d = [plc](int n) { return uint16_t(plc->word("D", n)); };
+        dev.setD = [plc](int n, uint16_t v) { plc->setWord("D", n, v); };
+        dev.m13 = [plc] { return plc->bit("M", 13); };
+        dev.setM13 = [plc](bool on) { plc->setBit("M", 13, on); };
+    }
+    return dev;
+}
+
+// The request kinds of the FX link, which carries every reader and writer of the panel's link 0
+// and the features a project has once: each picked by the device it starts at.
+std::vector<DamagedKind> fxDamagedKinds(FxDevice &plc, const std::function<bool(uint16_t, double)> &shows)
+{
+    using R = DamagingBridge::Request;
+    auto readOf = [](char area, int element) {
+        return [=](const R &r) { return !r.write && r.area == area && (element < 0 || r.element == element); };
+    };
+    auto writeOf = [](char area, int element) {
+        return [=](const R &r) { return r.write && r.area == area && (element < 0 || r.element == element); };
+    };
+    return {
+        {"screen word read", readOf('D', 100), {}, {}},
+        {"screen bit read", readOf('M', -1), {}, {}},
+        {"word write", writeOf('D', 100),
+         [&plc, shows] {
+             plc.setD(100, 0);
+             waitFor([&] { return shows(0, -1); }, 8000);
+             tap(wordWriterAt(0).x(), wordWriterAt(0).y());
+         },
+         [&plc] { return plc.d(100) == kWrittenWord; }, true},
+        {"bit write", writeOf('M', 13),
+         [&plc, shows] {
+             plc.setM13(false);
+             waitFor([&] { return shows(uint16_t(-1), 0); }, 8000);
+             tap(bitWriterAt(0).x(), bitWriterAt(0).y());
+         },
+         [&plc] { return plc.m13(); }, true},
+        {"transfer read", readOf('D', 30), {}, {}},
+        {"data-log sample", readOf('D', 200), {}, {}},
+        {"PLC-control read", readOf('D', kDamagedControl), {}, {}},
+        {"recipe download", writeOf('D', kDamagedRecipe),
+         [&plc] {
+             plc.setD(kDamagedRecipe, 0);
+             plc.setD(kDamagedRecipe + 1, 0);
+             Recipe_TransferStep();
+         },
+         [&plc] { return plc.d(kDamagedRecipe) == kRecipe[0] && plc.d(kDamagedRecipe + 1) == kRecipe[1]; }, true},
+        {"clock write", writeOf('D', kDamagedClockWrite),
+         [&plc] {
+             plc.setD(kDamagedClockWrite, 0xFFFF);
+             risingBit(kClockWriteBit, [] { return double(PlcClock_Settings.prevWriteTrigger); });
+         },
+         [&plc] {
+             uint16_t panel[7];
+             Clock_PanelWords(panel);
+             return plc.d(kDamagedClockWrite) == panel[0];
+         },
+         true},
+        {"clock read", readOf('D', kDamagedClockRead),
+         [&plc] {
+             for (int i = 0; i < 7; ++i)
+                 plc.setD(kDamagedClockRead + i, kPlcClock[i]);
+             risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
+         },
+         {}},
+    };
+}
+
+}  // namespace
+
+// The same for the FX drivers: the two-link panel with an FX device on link 0, on each port,
+// its line damaging one reply of each request kind in each way its protocol can carry (no sum
+// on an acknowledgement, no station on the programming port). After each, every reader of the
+// FX link shows what the PLC holds now and the log takes it, the Sorvik line keeps its rate,
+// and no notice comes.
+TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
+{
+    const FxLineCase &c = GetParam();
+    const int ports[2] = {c.fxPort, 3 - c.fxPort};
+    DamagingBridge fxLine(c.framing), sorvikLine;
+    ASSERT_TRUE(fxLine.ok() && sorvikLine.ok());
+    FxDevice plc = fxDevice(c.framing);
+    plc.plc->start(fxLine.peerFd());
+    ModbusSlave sorvik(sorvikLine.peerPath(), kSorvikStation);
+    ASSERT_TRUE(sorvik.start()) << sorvik.error();
+    uint16_t next = 500;
+    auto hold = [&] {
+        ++next;
+        plc.setD(100, next);
+        plc.setM13(next % 2 != 0);
+        plc.setD(200, next);
+        plc.setD(30, next);
+        plc.setD(31, uint16_t(next + 1));
+        return next;
+    };
+    const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    auto fresh = [&](uint16_t v) {
+        if (shown(d100, wordAt(0)) != v || shown(m13, bitAt(0)) != double(v % 2))
+            return false;
+        const uint32_t n = History_Count();
+        if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+            return false;
+        return sorvik.reg(40) == v && sorvik.reg(41) == uint16_t(v + 1);
+    };
+    auto state = [&] {
+        const uint32_t n = History_Count();
+        return "display " + std::to_string(shown(d100, wordAt(0))) + ", lamp " + std::to_string(shown(m13, bitAt(0))) +
+               ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
+               ", transfer " + std::to_string(sorvik.reg(40));
+    };
+    hold();
+
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}, true, 0, c.driver));
+    const DamagingBridge &onCom1 = ports[0] == 1 ? fxLine : sorvikLine;
+    const DamagingBridge &onCom2 = ports[0] == 2 ? fxLine : sorvikLine;
+    Com2Line com2(onCom2.simulatorPath());
+    run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    {
+        const uint16_t v = hold();
+        ASSERT_TRUE(waitFor([&] { return fresh(v); }, 10000)) << state();
+    }
+
+    // As on the Modbus lines: one time-out at the most, or a refused reply and the next read;
+    // the error pause; the log's and the transfer's second. A busy machine may double it.
+    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+    const double before = countOver(sorvik, 8.0).rate;
+    const int otherBefore = sorvik.requests();
+    const auto from = Clock::now();
+    NoticeWatch watch;
+    auto shows = [&](uint16_t word, double bit) {
+        return (word == uint16_t(-1) || shown(d100, wordAt(0)) == word) && (bit < 0 || shown(m13, bitAt(0)) == bit);
+    };
+    for (const DamagedKind &kind : fxDamagedKinds(plc, shows)) {
+        for (int d = 0; d < DamagingBridge::kDamages; ++d) {
+            const auto how = DamagingBridge::Damage(d);
+            if (!fxLine.carries(how, kind.write))
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + fxLine.name(how));
+            fxLine.damageNext(kind.pick, how);
+            if (kind.send)
+                kind.send();
+            ASSERT_TRUE(waitFor([&] { return fxLine.damageDone(); }, 10000)) << "the request never came";
+            if (kind.landed) {
+                EXPECT_TRUE(waitFor(kind.landed, kFreshMs)) << "the write never landed";
+                EXPECT_TRUE(waitFor([&] { return !kind.pick(fxLine.lastRequest()); }, kFreshMs));
+            }
+            const uint16_t v = hold();
+            EXPECT_TRUE(waitFor([&] { return fresh(v); }, kFreshMs)) << state() << ", the PLC holds " << v;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    const double during = (sorvik.requests() - otherBefore) / seconds;
+    EXPECT_GE(during, kLineKept * before) << "the Sorvik line's rate while the FX line was damaged; before " << before;
+    EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
+    EXPECT_TRUE(run.stop());
+    plc.plc->stop();
+    EXPECT_EQ(sorvik.foreignRequests(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortOrders, DamagedFxLine,
+    ::testing::Values(FxLineCase{"PellinoreOnCom1", "Pellinore", DamagingBridge::Framing::FxLink, 1},
+                      FxLineCase{"PellinoreOnCom2", "Pellinore", DamagingBridge::Framing::FxLink, 2},
+                      FxLineCase{"QuillonOnCom1", "Quillon", DamagingBridge::Framing::FxPort3U, 1},
+                      FxLineCase{"QuillonOnCom2", "Quillon", DamagingBridge::Framing::FxPort3U, 2},
+                      FxLineCase{"RastrelOnCom1", "Rastrel", DamagingBridge::Framing::FxPort2N, 1},
+                      FxLineCase{"RastrelOnCom2", "Rastrel", DamagingBridge::Framing::FxPort2N, 2}),
+    [](const ::testing::TestParamInfo<FxLineCase> &info) { return std::string(info.param.name); });
 
 // Run by hand (--gtest_also_run_disabled_tests): the 800x480 two-link panel, the Tessmar on
 // COM2, against lines that damage one reply in fifty, the kinds of damage in turn, for two
