@@ -669,7 +669,7 @@ int bitAlarmCount(const Area &a)
 
 // A data group of kGroupValues values from `at`, read when its trigger bit rises, 32-bit or
 // 16-bit unsigned, its range up to kPlotTop.
-void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide)
+void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRectF &where = QRectF(150, 205, 140, 60))
 {
     QDataGroup dialog(nullptr, f.window.get());
     dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
@@ -681,7 +681,7 @@ void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide)
     dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
     dialog.on_accept_clicked();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+    ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, where));
 }
 
 // Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
@@ -1371,6 +1371,9 @@ bool noticeNames(int port)
 // the panel's clock written to D150 on a rise of one bit and read from D160 on a rise of
 // another, and the PLC-control record on D180.
 constexpr int kDamagedRecipe = 140, kDamagedClockWrite = 150, kDamagedClockRead = 160, kDamagedControl = 180;
+// With the switches, the log's device also has a data group of its D220 on, read on a rise of
+// its trigger bit, and a trend graph of its D240, drawn while its trigger bit is on.
+constexpr int kDamagedGroup = 220, kDamagedTrend = 240;
 
 struct TwoLinkPorts {
     int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
@@ -1432,6 +1435,16 @@ struct TwoLinkPorts {
         clock.read.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockReadBit);
         data.plcControl.bCtlSceneSwitch = true;
         data.plcControl.sSwitchSceneAddr = at(kDamagedControl);
+        // The trend graph on D240 (with a history trend of its own log, put back after), and
+        // the data group of D220 on.
+        const auto logs = data.dataLogs;
+        loggedcurves::placeOnWord(f, at(kDamagedTrend), [](QTrend &dialog) {
+            auto *top = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+            top->setText(QString::number(kPlotTop));
+            top->editingFinished();
+        });
+        data.dataLogs = logs;
+        placeDataGroup(f, at(kDamagedGroup), false, QRectF(480, 220, 300, 100));
     });
 }
 
@@ -1574,6 +1587,14 @@ bool isWrite(uint8_t function)
     return function == 5 || function == 6 || function == 15 || function == 16;
 }
 
+// A rise of a trigger bit, once the step that watches it's step has seen it low.
+void risingBit(int bit, const std::function<double()> &seen)
+{
+    Memory_WriteBit(uint32_t(bit), 0);
+    waitFor([&] { return seen() == 0.0; }, 8000);
+    Memory_WriteBit(uint32_t(bit), 1);
+}
+
 // A request kind of the two-link panel, on the link that sends it: the request the line picks
 // for the damage, what makes the panel send it (none: it sends it by itself) and, for a write,
 // that it has landed.
@@ -1583,16 +1604,114 @@ struct DamagedKind {
     std::function<void()> send;
     std::function<bool()> landed;
     bool write = false;
+    // Run once the link's readers are fresh again, with what the device held when its reply
+    // was damaged and what it holds now.
+    std::function<void(uint16_t, uint16_t)> again = {};
 };
 
+// A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
+// dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
+// and the transfer runs once a second. A busy machine may double all of it.
+constexpr int kDamagedFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
 
-// A rise of a clock trigger bit, once the clock's step has seen it low.
-void risingBit(int bit, const std::function<double()> &seen)
+// What the device holds, with `v`, for the data group (D220 on, v + 1000 + i: no other reader's
+// value) and the trend (D240).
+uint16_t groupValue(uint16_t v, int i)
 {
-    Memory_WriteBit(uint32_t(bit), 0);
-    waitFor([&] { return seen() == 0.0; }, 8000);
-    Memory_WriteBit(uint32_t(bit), 1);
+    return uint16_t(v + 1000 + i);
 }
+
+void holdGroupAndTrend(const std::function<void(int, uint16_t)> &setD, uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i)
+        setD(kDamagedGroup + i, groupValue(v, i));
+    setD(kDamagedTrend, v);
+}
+
+double trendNewest()
+{
+    const int trend = loggedcurves::itemOfKind(KIND_TREND);
+    const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+    float v = -1.0f;
+    if (c != CURVE_NONE)
+        std::memcpy(&v, Curve_Samples[c][0], sizeof v);
+    return v;
+}
+
+std::string groupText()
+{
+    std::string s;
+    for (int i = 0; i < kGroupValues; ++i)
+        s += std::to_string(DataGroupDisplay.values[i]) + " ";
+    return s;
+}
+
+// The group shows what the device held with `v`, or at least no value that the device did not
+// hold with `was` or `v` (or none yet).
+bool groupShows(uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i)
+        if (uint16_t(DataGroupDisplay.values[i]) != groupValue(v, i))
+            return false;
+    return true;
+}
+
+bool groupShowsNoStranger(uint16_t was, uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i) {
+        const uint16_t shown = uint16_t(DataGroupDisplay.values[i]);
+        if (shown != 0 && shown != groupValue(was, i) && shown != groupValue(v, i))
+            return false;
+    }
+    return true;
+}
+
+// Every value the group shows at each look is none yet or what the device held in its place
+// with one of the values held from `first` to the last.
+class GroupWatch
+{
+public:
+    explicit GroupWatch(uint16_t first) : m_first(first) {}
+    void look(uint16_t last)
+    {
+        for (int i = 0; i < kGroupValues && m_stranger.empty(); ++i) {
+            const uint16_t shown = uint16_t(DataGroupDisplay.values[i]);
+            const int held = uint16_t(shown - groupValue(0, i));
+            if (shown != 0 && (held < m_first || held > last))
+                m_stranger = groupText();
+        }
+    }
+    // What the group showed the first time it showed a value the device never held there.
+    const std::string &stranger() const { return m_stranger; }
+
+private:
+    int m_first;
+    std::string m_stranger;
+};
+
+void risingGroupTrigger()
+{
+    risingBit(kGroupTriggerBit, [] {
+        const int k = DataGroup_FindItem();
+        return k == DATA_GROUP_NONE ? -1.0 : Item_Attr[k].addr(300)->previous;
+    });
+}
+
+// The data group's read of the log's device, read on a rise of its trigger: a damaged reply
+// leaves no value in the group that the device did not hold, and the next rise reads what it
+// holds now.
+DamagedKind groupKind(DamagingBridge::Pick pick)
+{
+    return {"data-group read", std::move(pick), risingGroupTrigger, {}, false, [](uint16_t was, uint16_t now) {
+                EXPECT_TRUE(groupShowsNoStranger(was, now)) << "after the damaged reply the group shows " << groupText()
+                                                            << "; the device held " << groupValue(was, 0) << " on, then " << groupValue(now, 0);
+                risingGroupTrigger();
+                EXPECT_TRUE(waitFor([&] { return groupShows(now); }, kDamagedFreshMs))
+                    << "the group shows " << groupText() << "; the device holds " << groupValue(now, 0) << " on";
+            }};
+}
+
+
 
 std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
                                       const std::function<bool(uint16_t, double)> &shows)
@@ -1656,6 +1775,8 @@ std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
                          risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
                      },
                      {}});
+    kinds.push_back({"trend read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedTrend); }, {}, {}});
+    kinds.push_back(groupKind([=](const R &r) { return r.function == 3 && r.address == at(kDamagedGroup); }));
     return kinds;
 }
 
@@ -1743,17 +1864,20 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         slaves[i]->setReg(dRegister(i, 200), next);
         slaves[0]->setReg(dRegister(0, 30), next);
         slaves[0]->setReg(dRegister(0, 31), uint16_t(next + 1));
+        holdGroupAndTrend([&](int n, uint16_t v) { slaves[c.logLink]->setReg(dRegister(c.logLink, n), v); }, next);
         return next;
     };
     // Every reader of link i shows what `v` put there: the display, the lamp, the log's newest
     // sample when it reads this link, and the transfer through both links.
     const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    GroupWatch groupWatch(uint16_t(next + 1));
     auto fresh = [&](int i, uint16_t v) {
+        groupWatch.look(next);
         if (shown(d100, wordAt(i)) != v || shown(m13, bitAt(i)) != double(v % 2))
             return false;
         if (c.logLink == i) {
             const uint32_t n = History_Count();
-            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v || trendNewest() != v)
                 return false;
         }
         return slaves[1]->reg(dRegister(1, 40)) == v && slaves[1]->reg(dRegister(1, 41)) == uint16_t(v + 1);
@@ -1762,7 +1886,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         const uint32_t n = History_Count();
         return "display " + std::to_string(shown(d100, wordAt(i))) + ", lamp " + std::to_string(shown(m13, bitAt(i))) +
                ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
-               ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
+               ", trend " + std::to_string(trendNewest()) + ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
     };
     for (int i = 0; i < 2; ++i)
         hold(i);
@@ -1774,15 +1898,13 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
     const DamagingBridge &onCom2 = ports[0] == 2 ? lines[0] : lines[1];
     Com2Line com2(onCom2.simulatorPath());
     run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
     for (int i = 0; i < 2; ++i) {
         const uint16_t v = hold(i);
         ASSERT_TRUE(waitFor([&] { return fresh(i, v); }, 10000)) << state(i);
     }
 
-    // A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
-    // dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
-    // and the transfer runs once a second. A busy machine may double all of it.
-    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    constexpr int kFreshMs = kDamagedFreshMs;
     for (int link = 0; link < 2; ++link) {
         const int other = 1 - link;
         SCOPED_TRACE(std::string(link == 0 ? "Tessmar" : "Sorvik") + " on COM" + std::to_string(ports[link]));
@@ -1808,8 +1930,10 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
                     // other requests once that is done.
                     EXPECT_TRUE(waitFor([&] { return !kind.pick(lines[link].lastRequest()); }, kFreshMs));
                 }
-                const uint16_t v = hold(link);
+                const uint16_t was = next, v = hold(link);
                 EXPECT_TRUE(waitFor([&] { return fresh(link, v); }, kFreshMs)) << state(link) << ", the device holds " << v;
+                if (kind.again)
+                    kind.again(was, v);
             }
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
@@ -1817,6 +1941,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         EXPECT_GE(during, kLineKept * before) << "the other line's rate while this one was damaged; before " << before;
         EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
     }
+    EXPECT_EQ(groupWatch.stranger(), "") << "the data group showed a value its device never held there";
     EXPECT_TRUE(run.stop());
     EXPECT_EQ(slaves[0]->foreignRequests(), 0);
     EXPECT_EQ(slaves[1]->foreignRequests(), 0);
@@ -1939,6 +2064,8 @@ std::vector<DamagedKind> fxDamagedKinds(FxDevice &plc, const std::function<bool(
              risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
          },
          {}},
+        {"trend read", readOf('D', kDamagedTrend), {}, {}},
+        groupKind(readOf('D', kDamagedGroup)),
     };
 }
 
@@ -1967,14 +2094,17 @@ TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         plc.setD(200, next);
         plc.setD(30, next);
         plc.setD(31, uint16_t(next + 1));
+        holdGroupAndTrend(plc.setD, next);
         return next;
     };
     const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    GroupWatch groupWatch(uint16_t(next + 1));
     auto fresh = [&](uint16_t v) {
+        groupWatch.look(next);
         if (shown(d100, wordAt(0)) != v || shown(m13, bitAt(0)) != double(v % 2))
             return false;
         const uint32_t n = History_Count();
-        if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+        if (n == 0 || History_ChannelValue(0, n - 1, 0) != v || trendNewest() != v)
             return false;
         return sorvik.reg(40) == v && sorvik.reg(41) == uint16_t(v + 1);
     };
@@ -1982,7 +2112,7 @@ TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         const uint32_t n = History_Count();
         return "display " + std::to_string(shown(d100, wordAt(0))) + ", lamp " + std::to_string(shown(m13, bitAt(0))) +
                ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
-               ", transfer " + std::to_string(sorvik.reg(40));
+               ", trend " + std::to_string(trendNewest()) + ", transfer " + std::to_string(sorvik.reg(40));
     };
     hold();
 
@@ -1993,14 +2123,13 @@ TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
     const DamagingBridge &onCom2 = ports[0] == 2 ? fxLine : sorvikLine;
     Com2Line com2(onCom2.simulatorPath());
     run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
     {
         const uint16_t v = hold();
         ASSERT_TRUE(waitFor([&] { return fresh(v); }, 10000)) << state();
     }
 
-    // As on the Modbus lines: one time-out at the most, or a refused reply and the next read;
-    // the error pause; the log's and the transfer's second. A busy machine may double it.
-    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    constexpr int kFreshMs = kDamagedFreshMs;
     ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
     const double before = countOver(sorvik, 8.0).rate;
     const int otherBefore = sorvik.requests();
@@ -2023,14 +2152,17 @@ TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
                 EXPECT_TRUE(waitFor(kind.landed, kFreshMs)) << "the write never landed";
                 EXPECT_TRUE(waitFor([&] { return !kind.pick(fxLine.lastRequest()); }, kFreshMs));
             }
-            const uint16_t v = hold();
+            const uint16_t was = next, v = hold();
             EXPECT_TRUE(waitFor([&] { return fresh(v); }, kFreshMs)) << state() << ", the PLC holds " << v;
+            if (kind.again)
+                kind.again(was, v);
         }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
     const double during = (sorvik.requests() - otherBefore) / seconds;
     EXPECT_GE(during, kLineKept * before) << "the Sorvik line's rate while the FX line was damaged; before " << before;
     EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
+    EXPECT_EQ(groupWatch.stranger(), "") << "the data group showed a value its device never held there";
     EXPECT_TRUE(run.stop());
     plc.plc->stop();
     EXPECT_EQ(sorvik.foreignRequests(), 0);
