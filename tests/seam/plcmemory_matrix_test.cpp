@@ -669,7 +669,7 @@ int bitAlarmCount(const Area &a)
 
 // A data group of kGroupValues values from `at`, read when its trigger bit rises, 32-bit or
 // 16-bit unsigned, its range up to kPlotTop.
-void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide)
+void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRectF &where = QRectF(150, 205, 140, 60))
 {
     QDataGroup dialog(nullptr, f.window.get());
     dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))
@@ -681,7 +681,7 @@ void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide)
     dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
     dialog.on_accept_clicked();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, QRectF(150, 205, 140, 60)));
+    ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, where));
 }
 
 // Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
@@ -1371,23 +1371,31 @@ bool noticeNames(int port)
 // the panel's clock written to D150 on a rise of one bit and read from D160 on a rise of
 // another, and the PLC-control record on D180.
 constexpr int kDamagedRecipe = 140, kDamagedClockWrite = 150, kDamagedClockRead = 160, kDamagedControl = 180;
+// With the switches, the log's device also has a data group of its D220 on, read on a rise of
+// its trigger bit, and a trend graph of its D240, drawn while its trigger bit is on.
+constexpr int kDamagedGroup = 220, kDamagedTrend = 240;
 
 struct TwoLinkPorts {
     int port[2];  // of link 0 (Tessmar) and link 1 (Sorvik)
 };
 
+// Link 0 may hold another driver's device in the Tessmar's place (`first`: its name in the
+// driver table), at the same station and with the same registers.
 ::testing::AssertionResult compiledTwoLinks(SimWorkDir &dir, const QSize &panel, const TwoLinkPorts &ports,
-                                            bool writers = false, int logLink = 0)
+                                            bool writers = false, int logLink = 0, const char *first = "Tessmar")
 {
-    static const char *const names[2] = {"TES", "SOR"};
+    const bool tessmar = std::string(first) == "Tessmar";
+    const char *const names[2] = {tessmar ? "TES" : "FXD", "SOR"};
     const int stations[2] = {kTessmarStation, kSorvikStation};
     return compiled(dir, panel, [&](CompileFixture &f) {
         f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
         historysim::dropStandInItem(f);
         QVector<LinkInfo> &links = f.window->sys_param->links;
         ASSERT_GE(links.size(), 2);
-        const Driver &tessmarDriver = drivers().at(0), &sorvikDriver = drivers().at(1);
-        ASSERT_EQ(std::string(tessmarDriver.name), "Tessmar");
+        const auto named = std::find_if(drivers().begin(), drivers().end(),
+                                        [&](const Driver &d) { return std::string(d.name) == first; });
+        ASSERT_NE(named, drivers().end()) << first;
+        const Driver &tessmarDriver = *named, &sorvikDriver = drivers().at(1);
         ASSERT_EQ(std::string(sorvikDriver.name), "Sorvik");
         const Driver *byLink[2] = {&tessmarDriver, &sorvikDriver};
         const Area word{"D", "100", reg(0), writers}, bit{"M", "13", coil(0), writers};
@@ -1402,7 +1410,7 @@ struct TwoLinkPorts {
             placeDisplayAndWriter(f, bit, linkDeviceAddr(i, names[i], "M", 13, false), bitAt(i), bitWriterAt(i), 1);
         }
         f.window->project_data->dataTrans = {
-            wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
+            wordsEverySecond(linkDeviceAddr(0, names[0], "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
         f.window->project_data->dataLogs = {historysim::everySecond(
             linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
         if (!writers)
@@ -1427,6 +1435,16 @@ struct TwoLinkPorts {
         clock.read.sTriggerAddr = internalAddr(QStringLiteral("LB"), kClockReadBit);
         data.plcControl.bCtlSceneSwitch = true;
         data.plcControl.sSwitchSceneAddr = at(kDamagedControl);
+        // The trend graph on D240 (with a history trend of its own log, put back after), and
+        // the data group of D220 on.
+        const auto logs = data.dataLogs;
+        loggedcurves::placeOnWord(f, at(kDamagedTrend), [](QTrend &dialog) {
+            auto *top = dialog.m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Max"));
+            top->setText(QString::number(kPlotTop));
+            top->editingFinished();
+        });
+        data.dataLogs = logs;
+        placeDataGroup(f, at(kDamagedGroup), false, QRectF(480, 220, 300, 100));
     });
 }
 
@@ -1569,6 +1587,14 @@ bool isWrite(uint8_t function)
     return function == 5 || function == 6 || function == 15 || function == 16;
 }
 
+// A rise of a trigger bit, once the step that watches it's step has seen it low.
+void risingBit(int bit, const std::function<double()> &seen)
+{
+    Memory_WriteBit(uint32_t(bit), 0);
+    waitFor([&] { return seen() == 0.0; }, 8000);
+    Memory_WriteBit(uint32_t(bit), 1);
+}
+
 // A request kind of the two-link panel, on the link that sends it: the request the line picks
 // for the damage, what makes the panel send it (none: it sends it by itself) and, for a write,
 // that it has landed.
@@ -1577,16 +1603,115 @@ struct DamagedKind {
     DamagingBridge::Pick pick;
     std::function<void()> send;
     std::function<bool()> landed;
+    bool write = false;
+    // Run once the link's readers are fresh again, with what the device held when its reply
+    // was damaged and what it holds now.
+    std::function<void(uint16_t, uint16_t)> again = {};
 };
 
+// A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
+// dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
+// and the transfer runs once a second. A busy machine may double all of it.
+constexpr int kDamagedFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
 
-// A rise of a clock trigger bit, once the clock's step has seen it low.
-void risingBit(int bit, const std::function<double()> &seen)
+// What the device holds, with `v`, for the data group (D220 on, v + 1000 + i: no other reader's
+// value) and the trend (D240).
+uint16_t groupValue(uint16_t v, int i)
 {
-    Memory_WriteBit(uint32_t(bit), 0);
-    waitFor([&] { return seen() == 0.0; }, 8000);
-    Memory_WriteBit(uint32_t(bit), 1);
+    return uint16_t(v + 1000 + i);
 }
+
+void holdGroupAndTrend(const std::function<void(int, uint16_t)> &setD, uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i)
+        setD(kDamagedGroup + i, groupValue(v, i));
+    setD(kDamagedTrend, v);
+}
+
+double trendNewest()
+{
+    const int trend = loggedcurves::itemOfKind(KIND_TREND);
+    const int c = trend < 0 ? CURVE_NONE : Curve_FindIndex(trend);
+    float v = -1.0f;
+    if (c != CURVE_NONE)
+        std::memcpy(&v, Curve_Samples[c][0], sizeof v);
+    return v;
+}
+
+std::string groupText()
+{
+    std::string s;
+    for (int i = 0; i < kGroupValues; ++i)
+        s += std::to_string(DataGroupDisplay.values[i]) + " ";
+    return s;
+}
+
+// The group shows what the device held with `v`, or at least no value that the device did not
+// hold with `was` or `v` (or none yet).
+bool groupShows(uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i)
+        if (uint16_t(DataGroupDisplay.values[i]) != groupValue(v, i))
+            return false;
+    return true;
+}
+
+bool groupShowsNoStranger(uint16_t was, uint16_t v)
+{
+    for (int i = 0; i < kGroupValues; ++i) {
+        const uint16_t shown = uint16_t(DataGroupDisplay.values[i]);
+        if (shown != 0 && shown != groupValue(was, i) && shown != groupValue(v, i))
+            return false;
+    }
+    return true;
+}
+
+// Every value the group shows at each look is none yet or what the device held in its place
+// with one of the values held from `first` to the last.
+class GroupWatch
+{
+public:
+    explicit GroupWatch(uint16_t first) : m_first(first) {}
+    void look(uint16_t last)
+    {
+        for (int i = 0; i < kGroupValues && m_stranger.empty(); ++i) {
+            const uint16_t shown = uint16_t(DataGroupDisplay.values[i]);
+            const int held = uint16_t(shown - groupValue(0, i));
+            if (shown != 0 && (held < m_first || held > last))
+                m_stranger = groupText();
+        }
+    }
+    // What the group showed the first time it showed a value the device never held there.
+    const std::string &stranger() const { return m_stranger; }
+
+private:
+    int m_first;
+    std::string m_stranger;
+};
+
+void risingGroupTrigger()
+{
+    risingBit(kGroupTriggerBit, [] {
+        const int k = DataGroup_FindItem();
+        return k == DATA_GROUP_NONE ? -1.0 : Item_Attr[k].addr(300)->previous;
+    });
+}
+
+// The data group's read of the log's device, read on a rise of its trigger: a damaged reply
+// leaves no value in the group that the device did not hold, and the next rise reads what it
+// holds now.
+DamagedKind groupKind(DamagingBridge::Pick pick)
+{
+    return {"data-group read", std::move(pick), risingGroupTrigger, {}, false, [](uint16_t was, uint16_t now) {
+                EXPECT_TRUE(groupShowsNoStranger(was, now)) << "after the damaged reply the group shows " << groupText()
+                                                            << "; the device held " << groupValue(was, 0) << " on, then " << groupValue(now, 0);
+                risingGroupTrigger();
+                EXPECT_TRUE(waitFor([&] { return groupShows(now); }, kDamagedFreshMs))
+                    << "the group shows " << groupText() << "; the device holds " << groupValue(now, 0) << " on";
+            }};
+}
+
+
 
 std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
                                       const std::function<bool(uint16_t, double)> &shows)
@@ -1650,6 +1775,8 @@ std::vector<DamagedKind> damagedKinds(int link, int logLink, ModbusSlave &peer,
                          risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
                      },
                      {}});
+    kinds.push_back({"trend read", [=](const R &r) { return r.function == 3 && r.address == at(kDamagedTrend); }, {}, {}});
+    kinds.push_back(groupKind([=](const R &r) { return r.function == 3 && r.address == at(kDamagedGroup); }));
     return kinds;
 }
 
@@ -1737,17 +1864,20 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         slaves[i]->setReg(dRegister(i, 200), next);
         slaves[0]->setReg(dRegister(0, 30), next);
         slaves[0]->setReg(dRegister(0, 31), uint16_t(next + 1));
+        holdGroupAndTrend([&](int n, uint16_t v) { slaves[c.logLink]->setReg(dRegister(c.logLink, n), v); }, next);
         return next;
     };
     // Every reader of link i shows what `v` put there: the display, the lamp, the log's newest
     // sample when it reads this link, and the transfer through both links.
     const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    GroupWatch groupWatch(uint16_t(next + 1));
     auto fresh = [&](int i, uint16_t v) {
+        groupWatch.look(next);
         if (shown(d100, wordAt(i)) != v || shown(m13, bitAt(i)) != double(v % 2))
             return false;
         if (c.logLink == i) {
             const uint32_t n = History_Count();
-            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v)
+            if (n == 0 || History_ChannelValue(0, n - 1, 0) != v || trendNewest() != v)
                 return false;
         }
         return slaves[1]->reg(dRegister(1, 40)) == v && slaves[1]->reg(dRegister(1, 41)) == uint16_t(v + 1);
@@ -1756,7 +1886,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         const uint32_t n = History_Count();
         return "display " + std::to_string(shown(d100, wordAt(i))) + ", lamp " + std::to_string(shown(m13, bitAt(i))) +
                ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
-               ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
+               ", trend " + std::to_string(trendNewest()) + ", transfer " + std::to_string(slaves[1]->reg(dRegister(1, 40)));
     };
     for (int i = 0; i < 2; ++i)
         hold(i);
@@ -1768,15 +1898,13 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
     const DamagingBridge &onCom2 = ports[0] == 2 ? lines[0] : lines[1];
     Com2Line com2(onCom2.simulatorPath());
     run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
     for (int i = 0; i < 2; ++i) {
         const uint16_t v = hold(i);
         ASSERT_TRUE(waitFor([&] { return fresh(i, v); }, 10000)) << state(i);
     }
 
-    // A damaged reply costs a link one time-out at the most (two tries of 300 ms), or one
-    // dropped reply and the next read; the error pause is 1200 ticks of 2 ms; the log samples
-    // and the transfer runs once a second. A busy machine may double all of it.
-    constexpr int kFreshMs = 2 * (2 * 300 + 2400 + 1000 + 1000);
+    constexpr int kFreshMs = kDamagedFreshMs;
     for (int link = 0; link < 2; ++link) {
         const int other = 1 - link;
         SCOPED_TRACE(std::string(link == 0 ? "Tessmar" : "Sorvik") + " on COM" + std::to_string(ports[link]));
@@ -1791,7 +1919,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         for (const DamagedKind &kind : damagedKinds(link, c.logLink, *slaves[link], shows)) {
             for (int d = 0; d < DamagingBridge::kDamages; ++d) {
                 const auto how = DamagingBridge::Damage(d);
-                SCOPED_TRACE(std::string(kind.name) + ", " + DamagingBridge::name(how));
+                SCOPED_TRACE(std::string(kind.name) + ", " + lines[link].name(how));
                 lines[link].damageNext(kind.pick, how);
                 if (kind.send)
                     kind.send();
@@ -1802,8 +1930,10 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
                     // other requests once that is done.
                     EXPECT_TRUE(waitFor([&] { return !kind.pick(lines[link].lastRequest()); }, kFreshMs));
                 }
-                const uint16_t v = hold(link);
+                const uint16_t was = next, v = hold(link);
                 EXPECT_TRUE(waitFor([&] { return fresh(link, v); }, kFreshMs)) << state(link) << ", the device holds " << v;
+                if (kind.again)
+                    kind.again(was, v);
             }
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
@@ -1811,6 +1941,7 @@ TEST_P(DamagedLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
         EXPECT_GE(during, kLineKept * before) << "the other line's rate while this one was damaged; before " << before;
         EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
     }
+    EXPECT_EQ(groupWatch.stranger(), "") << "the data group showed a value its device never held there";
     EXPECT_TRUE(run.stop());
     EXPECT_EQ(slaves[0]->foreignRequests(), 0);
     EXPECT_EQ(slaves[1]->foreignRequests(), 0);
@@ -1823,6 +1954,229 @@ INSTANTIATE_TEST_SUITE_P(PortOrders, DamagedLine,
                                            DamagedLineCase{"TessmarOnCom2_LogOnTessmar", 2, 0},
                                            DamagedLineCase{"TessmarOnCom2_LogOnSorvik", 2, 1}),
                          [](const ::testing::TestParamInfo<DamagedLineCase> &info) { return std::string(info.param.name); });
+
+// ---- a damaged FX line -------------------------------------------------------------------------
+
+namespace {
+
+// An FX device of link 0 behind a damaging line of its protocol: the computer-link station 4,
+// or the PLC on its programming port.
+struct FxLineCase {
+    const char *name;
+    const char *driver;
+    DamagingBridge::Framing framing;
+    int fxPort;  // the port of link 0; the Sorvik takes the other
+};
+
+void PrintTo(const FxLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedFxLine : public ::testing::TestWithParam<FxLineCase>
+{
+};
+
+// The PLC's memory as the readers and writers of the two-link panel use it, whichever fake PLC
+// it is.
+struct FxDevice {
+    std::unique_ptr<FakePlcPeer> plc;
+    std::function<uint16_t(int)> d;
+    std::function<void(int, uint16_t)> setD;
+    std::function<bool()> m13;
+    std::function<void(bool)> setM13;
+};
+
+FxDevice fxDevice(DamagingBridge::Framing framing)
+{
+    FxDevice dev;
+    if (framing == DamagingBridge::Framing::FxLink) {
+        auto *plc = new FxLinkStation(kTessmarStation);
+        dev.plc.reset(plc);
+        dev.d = [plc](int n) { return plc->word("D", n); };
+        dev.setD = [plc](int n, uint16_t v) { plc->setWord("D", n, v); };
+        dev.m13 = [plc] { return plc->bit("M", 13); };
+        dev.setM13 = [plc](bool on) { plc->setBit("M", 13, on); };
+    } else {
+        auto *plc = new FxPortPlc(framing == DamagingBridge::Framing::FxPort3U ? FxPortPlc::FX3U : FxPortPlc::FX2N);
+        dev.plc.reset(plc);
+        dev.d = [plc](int n) { return uint16_t(plc->word("D", n)); };
+        dev.setD = [plc](int n, uint16_t v) { plc->setWord("D", n, v); };
+        dev.m13 = [plc] { return plc->bit("M", 13); };
+        dev.setM13 = [plc](bool on) { plc->setBit("M", 13, on); };
+    }
+    return dev;
+}
+
+// The request kinds of the FX link, which carries every reader and writer of the panel's link 0
+// and the features a project has once: each picked by the device it starts at.
+std::vector<DamagedKind> fxDamagedKinds(FxDevice &plc, const std::function<bool(uint16_t, double)> &shows)
+{
+    using R = DamagingBridge::Request;
+    auto readOf = [](char area, int element) {
+        return [=](const R &r) { return !r.write && r.area == area && (element < 0 || r.element == element); };
+    };
+    auto writeOf = [](char area, int element) {
+        return [=](const R &r) { return r.write && r.area == area && (element < 0 || r.element == element); };
+    };
+    return {
+        {"screen word read", readOf('D', 100), {}, {}},
+        {"screen bit read", readOf('M', -1), {}, {}},
+        {"word write", writeOf('D', 100),
+         [&plc, shows] {
+             plc.setD(100, 0);
+             waitFor([&] { return shows(0, -1); }, 8000);
+             tap(wordWriterAt(0).x(), wordWriterAt(0).y());
+         },
+         [&plc] { return plc.d(100) == kWrittenWord; }, true},
+        {"bit write", writeOf('M', 13),
+         [&plc, shows] {
+             plc.setM13(false);
+             waitFor([&] { return shows(uint16_t(-1), 0); }, 8000);
+             tap(bitWriterAt(0).x(), bitWriterAt(0).y());
+         },
+         [&plc] { return plc.m13(); }, true},
+        {"transfer read", readOf('D', 30), {}, {}},
+        {"data-log sample", readOf('D', 200), {}, {}},
+        {"PLC-control read", readOf('D', kDamagedControl), {}, {}},
+        {"recipe download", writeOf('D', kDamagedRecipe),
+         [&plc] {
+             plc.setD(kDamagedRecipe, 0);
+             plc.setD(kDamagedRecipe + 1, 0);
+             Recipe_TransferStep();
+         },
+         [&plc] { return plc.d(kDamagedRecipe) == kRecipe[0] && plc.d(kDamagedRecipe + 1) == kRecipe[1]; }, true},
+        {"clock write", writeOf('D', kDamagedClockWrite),
+         [&plc] {
+             plc.setD(kDamagedClockWrite, 0xFFFF);
+             risingBit(kClockWriteBit, [] { return double(PlcClock_Settings.prevWriteTrigger); });
+         },
+         [&plc] {
+             uint16_t panel[7];
+             Clock_PanelWords(panel);
+             return plc.d(kDamagedClockWrite) == panel[0];
+         },
+         true},
+        {"clock read", readOf('D', kDamagedClockRead),
+         [&plc] {
+             for (int i = 0; i < 7; ++i)
+                 plc.setD(kDamagedClockRead + i, kPlcClock[i]);
+             risingBit(kClockReadBit, [] { return double(PlcClock_Settings.prevReadTrigger); });
+         },
+         {}},
+        {"trend read", readOf('D', kDamagedTrend), {}, {}},
+        groupKind(readOf('D', kDamagedGroup)),
+    };
+}
+
+}  // namespace
+
+// The same for the FX drivers: the two-link panel with an FX device on link 0, on each port,
+// its line damaging one reply of each request kind in each way its protocol can carry (no sum
+// on an acknowledgement, no station on the programming port). After each, every reader of the
+// FX link shows what the PLC holds now and the log takes it, the Sorvik line keeps its rate,
+// and no notice comes.
+TEST_P(DamagedFxLine, EveryReaderOfTheLinkIsFreshAfterEachDamagedReply)
+{
+    const FxLineCase &c = GetParam();
+    const int ports[2] = {c.fxPort, 3 - c.fxPort};
+    DamagingBridge fxLine(c.framing), sorvikLine;
+    ASSERT_TRUE(fxLine.ok() && sorvikLine.ok());
+    FxDevice plc = fxDevice(c.framing);
+    plc.plc->start(fxLine.peerFd());
+    ModbusSlave sorvik(sorvikLine.peerPath(), kSorvikStation);
+    ASSERT_TRUE(sorvik.start()) << sorvik.error();
+    uint16_t next = 500;
+    auto hold = [&] {
+        ++next;
+        plc.setD(100, next);
+        plc.setM13(next % 2 != 0);
+        plc.setD(200, next);
+        plc.setD(30, next);
+        plc.setD(31, uint16_t(next + 1));
+        holdGroupAndTrend(plc.setD, next);
+        return next;
+    };
+    const Area d100{"D", "100", reg(0)}, m13{"M", "13", coil(0)};
+    GroupWatch groupWatch(uint16_t(next + 1));
+    auto fresh = [&](uint16_t v) {
+        groupWatch.look(next);
+        if (shown(d100, wordAt(0)) != v || shown(m13, bitAt(0)) != double(v % 2))
+            return false;
+        const uint32_t n = History_Count();
+        if (n == 0 || History_ChannelValue(0, n - 1, 0) != v || trendNewest() != v)
+            return false;
+        return sorvik.reg(40) == v && sorvik.reg(41) == uint16_t(v + 1);
+    };
+    auto state = [&] {
+        const uint32_t n = History_Count();
+        return "display " + std::to_string(shown(d100, wordAt(0))) + ", lamp " + std::to_string(shown(m13, bitAt(0))) +
+               ", log " + (n ? std::to_string(History_ChannelValue(0, n - 1, 0)) : std::string("empty")) +
+               ", trend " + std::to_string(trendNewest()) + ", transfer " + std::to_string(sorvik.reg(40));
+    };
+    hold();
+
+    SimWorkDir dir;
+    OnlineRun run;
+    ASSERT_TRUE(compiledTwoLinks(dir, QSize(800, 480), {ports[0], ports[1]}, true, 0, c.driver));
+    const DamagingBridge &onCom1 = ports[0] == 1 ? fxLine : sorvikLine;
+    const DamagingBridge &onCom2 = ports[0] == 2 ? fxLine : sorvikLine;
+    Com2Line com2(onCom2.simulatorPath());
+    run.start(dir, onCom1.simulatorPath(), TVN_DRIVER_DIR, 800, 480);
+    Memory_WriteBit(loggedcurves::kTriggerBit, 1);
+    {
+        const uint16_t v = hold();
+        ASSERT_TRUE(waitFor([&] { return fresh(v); }, 10000)) << state();
+    }
+
+    constexpr int kFreshMs = kDamagedFreshMs;
+    ASSERT_TRUE(waitFor([] { return !noticeUp() && CommError_Pending == 0; }, 10000));
+    const double before = countOver(sorvik, 8.0).rate;
+    const int otherBefore = sorvik.requests();
+    const auto from = Clock::now();
+    NoticeWatch watch;
+    auto shows = [&](uint16_t word, double bit) {
+        return (word == uint16_t(-1) || shown(d100, wordAt(0)) == word) && (bit < 0 || shown(m13, bitAt(0)) == bit);
+    };
+    for (const DamagedKind &kind : fxDamagedKinds(plc, shows)) {
+        for (int d = 0; d < DamagingBridge::kDamages; ++d) {
+            const auto how = DamagingBridge::Damage(d);
+            if (!fxLine.carries(how, kind.write))
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + fxLine.name(how));
+            fxLine.damageNext(kind.pick, how);
+            if (kind.send)
+                kind.send();
+            ASSERT_TRUE(waitFor([&] { return fxLine.damageDone(); }, 10000)) << "the request never came";
+            if (kind.landed) {
+                EXPECT_TRUE(waitFor(kind.landed, kFreshMs)) << "the write never landed";
+                EXPECT_TRUE(waitFor([&] { return !kind.pick(fxLine.lastRequest()); }, kFreshMs));
+            }
+            const uint16_t was = next, v = hold();
+            EXPECT_TRUE(waitFor([&] { return fresh(v); }, kFreshMs)) << state() << ", the PLC holds " << v;
+            if (kind.again)
+                kind.again(was, v);
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    const double during = (sorvik.requests() - otherBefore) / seconds;
+    EXPECT_GE(during, kLineKept * before) << "the Sorvik line's rate while the FX line was damaged; before " << before;
+    EXPECT_FALSE(watch.seen()) << "a single damaged reply raised the notice";
+    EXPECT_EQ(groupWatch.stranger(), "") << "the data group showed a value its device never held there";
+    EXPECT_TRUE(run.stop());
+    plc.plc->stop();
+    EXPECT_EQ(sorvik.foreignRequests(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortOrders, DamagedFxLine,
+    ::testing::Values(FxLineCase{"PellinoreOnCom1", "Pellinore", DamagingBridge::Framing::FxLink, 1},
+                      FxLineCase{"PellinoreOnCom2", "Pellinore", DamagingBridge::Framing::FxLink, 2},
+                      FxLineCase{"QuillonOnCom1", "Quillon", DamagingBridge::Framing::FxPort3U, 1},
+                      FxLineCase{"QuillonOnCom2", "Quillon", DamagingBridge::Framing::FxPort3U, 2},
+                      FxLineCase{"RastrelOnCom1", "Rastrel", DamagingBridge::Framing::FxPort2N, 1},
+                      FxLineCase{"RastrelOnCom2", "Rastrel", DamagingBridge::Framing::FxPort2N, 2}),
+    [](const ::testing::TestParamInfo<FxLineCase> &info) { return std::string(info.param.name); });
 
 // Run by hand (--gtest_also_run_disabled_tests): the 800x480 two-link panel, the Tessmar on
 // COM2, against lines that damage one reply in fifty, the kinds of damage in turn, for two
