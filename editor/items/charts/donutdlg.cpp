@@ -165,6 +165,10 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     m_nFillLineWidth = listedIndex(ui->Load_LineWid);
     r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
+    // The record leaves the pattern colours out, but the item keeps them: a ring reopened in the
+    // same session builds its shape from them again.
+    r.frontColor = m_frontColor;
+    r.backColor = m_backColor;
     r.nAlpha = m_nAlpha;
     r.bFullRing = m_bDrawRing;
     r.nSpare2 = m_nDonutExtra;

@@ -168,6 +168,14 @@ TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
     edit.confyButton();
     ASSERT_TRUE(edit.item());
     EXPECT_EQ(savedItem(*edit.item()), stored);
+
+    // Reopened where it was made, before any save, the ring still has its shape's colours.
+    EXPECT_EQ(fresh.item()->m_donutPara.frontColor, QColor(0, 0, 0));
+    EXPECT_EQ(fresh.item()->m_donutPara.backColor, QColor(255, 255, 255));
+    QChartDlg again(fresh.item(), window.get());
+    again.confyButton();
+    ASSERT_TRUE(again.item());
+    EXPECT_EQ(savedItem(*again.item()), stored);
 }
 
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
