@@ -461,6 +461,7 @@ constexpr int kPlotTop = 10000;
 constexpr int kGroupValues = 10;             // the data group's values, the fewest its dialog takes
 constexpr uint16_t kLastGroupValue = 0x0077; // the peer's value behind the data group's last
 constexpr int kWidePenTop = 1000000;
+constexpr int kWideGroupTop = 1000000000; // above every 32-bit value the wide cells hold
 
 PlcAddr areaAddr(const Area &a, int length = 1, int link = 0)
 {
@@ -668,7 +669,7 @@ int bitAlarmCount(const Area &a)
 }
 
 // A data group of kGroupValues values from `at`, read when its trigger bit rises, 32-bit or
-// 16-bit unsigned, its range up to kPlotTop.
+// 16-bit unsigned, its range up to kPlotTop (kWideGroupTop for 32 bits).
 void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRectF &where = QRectF(150, 205, 140, 60))
 {
     QDataGroup dialog(nullptr, f.window.get());
@@ -678,7 +679,9 @@ void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRect
     dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))
         ->setCurrentIndex(wide ? 3 : 2); // 32-bit unsigned, 16-bit unsigned
     dialog.m_pGenDlg->findChild<QSpinBox *>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(kGroupValues);
-    dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))->setText(QString::number(kPlotTop));
+    // The panel holds a drawn value to the range, so the range holds every value the cells read.
+    dialog.m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Max"))
+        ->setText(QString::number(wide ? kWideGroupTop : kPlotTop));
     dialog.on_accept_clicked();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(loggedcurves::placeCopy<QTrendDataGroupAttr>(dialog.item(), f.screenA, where));
@@ -2461,7 +2464,7 @@ void checkWideCell(const Driver &d, const Area &area, int first, const WideTarge
     EXPECT_TRUE(waitFor([&] { return shown(area) == double(wideHeld(first)); }, 8000))
         << "the display shows " << shown(area) << ", the register holds " << wideHeld(first);
 
-    Memory_WriteBit(kGroupTriggerBit, 1);
+    risingGroupTrigger(); // once the group has seen its trigger low, or the rise is not one
     auto group = [&] {
         std::string s;
         for (int i = 0; i < kGroupValues; ++i)
