@@ -24,6 +24,8 @@
 #include "qelipseitem.h"
 #include "qhistrendattr.h"
 #include "qitemgroup.h"
+#include "qlinecirclebasicitem.h"
+#include "qlinecircleitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
@@ -473,5 +475,33 @@ TEST_F(UnchangedOkTest, ADisplayOkdUnchangedKeepsItsPlaceAndItsTextsLayout)
         const QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(after == placed) << firstDifference(placed, after);
+    }
+}
+
+// A curve line's path holds curves: read and OK'd unchanged, its first OK already saves the
+// record as it was stored, with and without an end mark, not the curves cut into straight pieces.
+TEST_F(UnchangedOkTest, ACurveLineOkdUnchangedKeepsItsStoredPath)
+{
+    QPainterPath path(QPointF(10, 10));
+    path.lineTo(60, 10);
+    path.cubicTo(QPointF(80, 10), QPointF(90, 30), QPointF(90, 60));
+    path.moveTo(90, 60);
+    path.quadTo(QPointF(120, 90), QPointF(150, 60));
+    for (int arrow : {0, 2}) {
+        for (bool basic : {false, true}) {
+            SCOPED_TRACE(std::to_string(arrow) + (basic ? " basic" : ""));
+            std::unique_ptr<QGraphicsItem> line;
+            if (basic)
+                line.reset(new QLineCircleBasicItem(path, nullptr));
+            else
+                line.reset(new QLineCircleItem(path, nullptr));
+            if (arrow)
+                static_cast<QLineCircleItem *>(line.get())->setArrowType(arrow);
+            const QByteArray record = stored(line.get());
+            bool opened = false;
+            const QByteArray after = okUnchanged(record, &opened);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(after == record) << firstDifference(record, after);
+        }
     }
 }
