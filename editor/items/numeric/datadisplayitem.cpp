@@ -138,6 +138,19 @@ QGraphicsItem *DataDisplayItem::Clone()
     copy->setData(ItemTagKey, data(ItemTagKey).toString());
     copy->setSecurity(m_security);
     copy->m_itemId = m_itemId;
+    // A shape's copy stands on the scene rectangle its original covers, at position 0; the
+    // text child gets back its own rectangle and position, which the display's record holds,
+    // so that a copy (the dialog's, then the one put in the item's place) saves what was read.
+    QSimpleTextItem *from = textChild();
+    QSimpleTextItem *to = copy->textChild();
+    if (from && to && to->transform().isIdentity() && from->sceneTransform().type() <= QTransform::TxTranslate) {
+        const QRectF was = to->boundingRect();
+        const QRectF own = from->boundingRect();
+        if (was.size() == own.size()) {
+            to->setRect(own);
+            to->setPos(to->pos() + was.topLeft() - own.topLeft());
+        }
+    }
     return copy;
 }
 

@@ -77,13 +77,15 @@ QValueDlg::QValueDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui
     ui->MainView->setScene(m_pScene);
 
     DataDisplayItem *copy = nullptr;
+    QPointF sourcePos;
     if (auto *source = dynamic_cast<DataDisplayItem *>(item)) {
         QGraphicsItem *clone = source->Clone();
         copy = dynamic_cast<DataDisplayItem *>(clone);
         if (!copy)
             delete clone;
+        sourcePos = source->scenePos();
     }
-    initDialog(copy);
+    initDialog(copy, sourcePos);
     ui->m_okBtn->setFocus();
     m_bInit = true;
 }
@@ -108,7 +110,7 @@ void QValueDlg::bindPreview(DataDisplayItem *item)
     m_pModifier = item ? new ItemModifier(item) : nullptr;
 }
 
-void QValueDlg::initDialog(DataDisplayItem *copy)
+void QValueDlg::initDialog(DataDisplayItem *copy, QPointF sourcePos)
 {
     if (!copy) {
         m_bNewItem = true;
@@ -123,6 +125,8 @@ void QValueDlg::initDialog(DataDisplayItem *copy)
     m_ascii = copy->m_ascii;
     m_dateTime = copy->m_dateTime;
     bindPreview(copy);
+    m_openedPos = copy->pos() - sourcePos;
+    m_openedSize = copy->sceneBoundingRect().size();
     m_pModifier->setWidth(70.0);
     m_pModifier->setHeight(50.0);
     copy->setPos(copy->pos() - copy->sceneBoundingRect().topLeft());
@@ -364,6 +368,11 @@ void QValueDlg::confyButton()
     // A display without a picture holds the kind "no picture", as its stored form reads back.
     if (m_pItem->m_numeric.sPicPath.isEmpty())
         m_pItem->nPicType = 3;
+    if (!m_bNewItem && m_pModifier) {
+        m_pModifier->setWidth(m_openedSize.width());
+        m_pModifier->setHeight(m_openedSize.height());
+        m_pItem->setPos(m_openedPos);
+    }
     accept();
 }
 

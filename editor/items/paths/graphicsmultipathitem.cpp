@@ -118,9 +118,28 @@ void GraphicsMultiPathItem::buildArrowPath(int type)
         polygons.removeLast();
     if (polygons.isEmpty())
         return;
+    // The kept segments are copied element by element: rebuilt from their polygons, a curve
+    // would come back cut into straight pieces, and every reading or OK would store more of them.
+    const QPainterPath old = path();
+    int subpaths = 0;
+    for (int i = 0; i < old.elementCount(); ++i)
+        subpaths += old.elementAt(i).type == QPainterPath::MoveToElement ? 1 : 0;
+    const int kept = subpaths - (hasEndMark() ? 1 : 0);
     QPainterPath rebuilt;
-    for (const QPolygonF &polygon : polygons)
-        rebuilt.addPolygon(polygon);
+    int subpath = -1;
+    for (int i = 0; i < old.elementCount(); ++i) {
+        const QPainterPath::Element e = old.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement && ++subpath >= kept)
+            break;
+        if (e.type == QPainterPath::MoveToElement) {
+            rebuilt.moveTo(e);
+        } else if (e.type == QPainterPath::LineToElement) {
+            rebuilt.lineTo(e);
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < old.elementCount()) {
+            rebuilt.cubicTo(e, old.elementAt(i + 1), old.elementAt(i + 2));
+            i += 2;
+        }
+    }
     const QPolygonF &last = polygons.last();
     const int t = type == KeepArrow ? m_endMarkType : type;
     if (t >= 1 && t <= 5 && last.size() >= 2) {

@@ -24,8 +24,11 @@
 #include "qelipseitem.h"
 #include "qhistrendattr.h"
 #include "qitemgroup.h"
+#include "qlinecirclebasicitem.h"
+#include "qlinecircleitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
+#include "qsimpletextitem.h"
 #include "qtrenddatagroupattr.h"
 #include "scaleitem.h"
 #include "sceneitemrecords.h"
@@ -197,10 +200,10 @@ protected:
 
 } // namespace
 
-// Families whose OK still rewrites an item it did not change, beyond any list: the numeric
-// display moves its group's origin into its shapes, the picture display encodes its pictures
-// anew. Their lists are held by the table of unlisted values below; every byte is not yet.
-const int kRewrittenByOk[] = {KIND_NUMERIC, KIND_PICTURE};
+// Families whose OK still rewrites an item it did not change, beyond any list: the picture
+// display encodes its pictures anew. Its lists are held by the table of unlisted values below;
+// every byte is not yet.
+const int kRewrittenByOk[] = {KIND_PICTURE};
 
 bool rewrittenByOk(int kind)
 {
@@ -427,5 +430,78 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
             continue;
         const QByteArray second = okUnchanged(first, &opened, &placed);
         EXPECT_TRUE(second == placed) << firstDifference(placed, second);
+    }
+}
+
+// The numeric, ASCII and date/time displays share one dialog, which shows the item small at the
+// preview's origin: an unchanged OK gives it back its place and its text child's own rectangle
+// and position, wherever the user moved it.
+TEST_F(UnchangedOkTest, ADisplayOkdUnchangedKeepsItsPlaceAndItsTextsLayout)
+{
+    struct Case {
+        const char *label;
+        DataDisplayItem::DisplayType type;
+        QPointF moved;
+    };
+    const Case cases[] = {
+        {"numeric where it was made", DataDisplayItem::Numeric, {0, 0}},
+        {"numeric moved", DataDisplayItem::Numeric, {33, 47}},
+        {"numeric moved up and left", DataDisplayItem::Numeric, {-12.5, -40}},
+        {"ASCII moved", DataDisplayItem::Ascii, {33, 47}},
+        {"date and time moved", DataDisplayItem::DateTime, {33, 47}},
+    };
+    std::unique_ptr<QGraphicsItem> made(created(*familyOfKind(KIND_NUMERIC)));
+    ASSERT_NE(made, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // The display as a first OK leaves it in its kind (made as a numeric display, with the
+        // numeric display's address), then moved.
+        std::unique_ptr<QGraphicsItem> item(readStored(stored(made.get())));
+        ASSERT_NE(item, nullptr);
+        auto *display = static_cast<DataDisplayItem *>(item.get());
+        display->nDisplayType = c.type;
+        display->m_ascii.monitorAddr = display->m_ascii.inputAddr = display->m_numeric.monitorAddr;
+        display->m_ascii.sMonitorAddr = display->m_numeric.sMonitorAddr;
+        bool opened = false;
+        item.reset(readStored(okUnchanged(stored(item.get()), &opened)));
+        ASSERT_NE(item, nullptr);
+        // The text child laid out as a new display's is, its rectangle off its origin.
+        auto *text = dynamic_cast<QSimpleTextItem *>(static_cast<DataDisplayItem *>(item.get())->getTextItem());
+        ASSERT_NE(text, nullptr);
+        text->setRect(text->boundingRect().translated(15, 25));
+        text->setPos(text->pos() - QPointF(15, 25));
+        item->setPos(c.moved);
+        QByteArray placed;
+        const QByteArray after = okUnchanged(stored(item.get()), &opened, &placed);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(after == placed) << firstDifference(placed, after);
+    }
+}
+
+// A curve line's path holds curves: read and OK'd unchanged, its first OK already saves the
+// record as it was stored, with and without an end mark, not the curves cut into straight pieces.
+TEST_F(UnchangedOkTest, ACurveLineOkdUnchangedKeepsItsStoredPath)
+{
+    QPainterPath path(QPointF(10, 10));
+    path.lineTo(60, 10);
+    path.cubicTo(QPointF(80, 10), QPointF(90, 30), QPointF(90, 60));
+    path.moveTo(90, 60);
+    path.quadTo(QPointF(120, 90), QPointF(150, 60));
+    for (int arrow : {0, 2}) {
+        for (bool basic : {false, true}) {
+            SCOPED_TRACE(std::to_string(arrow) + (basic ? " basic" : ""));
+            std::unique_ptr<QGraphicsItem> line;
+            if (basic)
+                line.reset(new QLineCircleBasicItem(path, nullptr));
+            else
+                line.reset(new QLineCircleItem(path, nullptr));
+            if (arrow)
+                static_cast<QLineCircleItem *>(line.get())->setArrowType(arrow);
+            const QByteArray record = stored(line.get());
+            bool opened = false;
+            const QByteArray after = okUnchanged(record, &opened);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(after == record) << firstDifference(record, after);
+        }
     }
 }
