@@ -36,6 +36,7 @@
 #include "tableitem.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
+#include "../../support/bytedifference.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -77,17 +78,6 @@ QGraphicsItem *readStored(const QByteArray &bytes)
     EXPECT_EQ(in.status(), QDataStream::Ok);
     EXPECT_TRUE(in.atEnd());
     return made;
-}
-
-// The first place at which two byte strings differ, for the failure message.
-std::string firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    qsizetype at = 0;
-    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
-        ++at;
-    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte "
-        + std::to_string(at) + ": " + a.mid(at, 24).toHex(' ').toStdString() + " | "
-        + b.mid(at, 24).toHex(' ').toStdString();
 }
 
 class UnchangedOkTest : public WindowInFolder

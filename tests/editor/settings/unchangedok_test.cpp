@@ -9,6 +9,7 @@
 #include "datatranspropertydialog.h"
 #include "projectversion.h"
 #include "tvndatastream.h"
+#include "../../support/bytedifference.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ QByteArray settingsBytes(const SysParameter &sys, const ProjectSysData &data)
     out << sys;
     saveSystemData(out, &data);
     return bytes;
-}
-
-std::string firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    qsizetype at = 0;
-    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
-        ++at;
-    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte "
-        + std::to_string(at) + ": " + a.mid(at, 24).toHex(' ').toStdString() + " | "
-        + b.mid(at, 24).toHex(' ').toStdString();
 }
 
 class UnchangedSettingsOk : public SettingsFixture
