@@ -48,6 +48,28 @@ bool saveBeforeSimulation(MainWindow *w, const QString &question)
     return true;
 }
 
+// The marker step of the download and offline simulation commands: a marker held by a compile
+// under way is pointed out and the user decides; none is made. False when the command ends
+// there; `made` tells whether this command made the marker.
+bool takeCompileMarker(MainWindow *w, bool ownCaptions, bool *made)
+{
+    *made = !CompileMarker::isHeld();
+    if (*made) {
+        CompileMarker::create();
+        return true;
+    }
+    QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
+                    pickText("有其他组态正在编译中，继续可能会造成文件冲突，是否继续",
+                             "There are other configurations are being compiled, continue to be possible to cause "
+                             "the file conflict, whether to continue?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, w);
+    if (ownCaptions) {
+        box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
+        box.button(QMessageBox::Cancel)->setText(pickText("取消", "Cancel"));
+    }
+    return w->runDialog(&box) == QMessageBox::Ok;
+}
+
 // A compile with a follow-up; a refused one leaves no marker, no lock and no follow-up.
 void startChainedCompile(MainWindow *w, int mode)
 {
@@ -202,18 +224,9 @@ void MainWindow::ExecuteOffLineMonitor()
         qDebug() << "thread->isRunning()";
         return;
     }
-    const bool markerMade = !CompileMarker::isHeld();
-    if (markerMade) {
-        CompileMarker::create();
-    } else {
-        QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
-                        pickText("有其他组态正在编译中，继续可能会造成文件冲突，是否继续",
-                                 "There are other configurations are being compiled, continue to be possible to cause "
-                                 "the file conflict, whether to continue?"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        if (runDialog(&box) != QMessageBox::Ok)
-            return;
-    }
+    bool markerMade = false;
+    if (!takeCompileMarker(this, false, &markerMade))
+        return;
     if (!saveBeforeSimulation(this, pickText("运行离线模拟之前要保存工程，是否保存?",
                                              "To save the project before running offline simulation, save?"))) {
         // No compile follows: the marker this command made goes with it, or it would warn the
@@ -223,6 +236,25 @@ void MainWindow::ExecuteOffLineMonitor()
         return;
     }
     startChainedCompile(this, CompileThrd::ModeOfflineSimulation);
+}
+
+void MainWindow::USB_DownLoad()
+{
+    if (compile_thread && compile_thread->isRunning()) {
+        qDebug() << "thread->isRunning()";
+        return;
+    }
+    bool markerMade = false;
+    if (!takeCompileMarker(this, true, &markerMade))
+        return;
+    // Nothing changed since the last compile: its files go as they are, and the download
+    // dialog removes the marker when it ends.
+    if (!needs_compile) {
+        StartDownload();
+        return;
+    }
+    load_archive.clear();
+    startChainedCompile(this, CompileThrd::ModeDownload);
 }
 
 void MainWindow::on_action_online_simulation_triggered()

@@ -20,20 +20,6 @@
 #include <QMetaObject>
 #include <QThread>
 
-void MainWindow::USB_DownLoad()
-{
-    if (needs_compile) {
-        if (compile_thread && compile_thread->isRunning())
-            return;
-        load_archive.clear();
-        compile_thread->setMode(CompileThrd::ModeDownload);
-        if (!StartCompileThread())
-            compile_thread->setMode(CompileThrd::ModeCompile);
-        return;
-    }
-    StartDownload();
-}
-
 void MainWindow::StartDownload()
 {
     QCoreApplication::processEvents();

@@ -99,10 +99,10 @@ bool checkCompileLimits(const CompileLimitInput &input, const CompileReport &rep
         }
     }
 
-    // A packed project larger than the panel keeps cannot be uploaded again: the compile fails
-    // like every other limit.
+    // A packed project larger than the panel keeps only costs the upload: the download leaves it
+    // out and the panel runs the project, so this limit is told and the compile goes on.
     if (uploadSize > m.UploadSize) {
-        return fail(pickText(QStringLiteral("编译错误：") + QStringLiteral("上载文件过大！当前文件大小为") + kbText(uploadSize)
+        report(pickText(QStringLiteral("编译错误：") + QStringLiteral("上载文件过大！当前文件大小为") + kbText(uploadSize)
                                  + QStringLiteral("KB，") + QStringLiteral("超过最大限制") + kbText(m.UploadSize)
                                  + QStringLiteral("KB。") + QStringLiteral("请适当删除控件，或者更换启动画面"),
                              QStringLiteral("Compile error: ")
@@ -110,7 +110,8 @@ bool checkCompileLimits(const CompileLimitInput &input, const CompileReport &rep
                                  + kbText(uploadSize) + QStringLiteral("KB，") + QStringLiteral("Over the maximum limit")
                                  + kbText(m.UploadSize) + QStringLiteral("KB。")
                                  + QStringLiteral("Please delete the control as appropriate, or change the launch "
-                                                  "screen")));
+                                                  "screen")),
+               MSG_ERROR);
     }
 
     const qint64 itemPictures = fileSize(input.workDir, "compile/ControlPixel.dat");

@@ -72,6 +72,7 @@ TEST_F(CompileLimitsTest, EachLimitPassesAtItsValueAndFailsOneByteAbove)
         std::function<void(CompileLimitsTest &, qint64)> set;
         qint64 limit;
         const char *english; // a piece of the English report
+        bool fails = true;   // the packed project's limit is told and the compile goes on
     };
     const Case cases[] = {
         {"raw pictures", [](CompileLimitsTest &t, qint64 v) { t.raw[1] = quint32(v); }, 200000,
@@ -83,7 +84,7 @@ TEST_F(CompileLimitsTest, EachLimitPassesAtItsValueAndFailsOneByteAbove)
          "Compile error: NO1Page: [Page0] ,Screen background image occupies memory as 58KB，More than 512KB"},
         {"packed project", [](CompileLimitsTest &t, qint64 v) { t.fileOf("compile/upLoad.tvr", v); }, 4000,
          "Compile error: The uploadfile is too big! The current configuration size is 3KB，Over the maximum "
-         "limit3KB。Please delete"},
+         "limit3KB。Please delete", false},
         {"item picture file", [](CompileLimitsTest &t, qint64 v) { t.fileOf("compile/ControlPixel.dat", v); }, 5000,
          "Compile error: Items image occupies memory as 4KB，Items image Max limit 4KB exceeded"},
         {"screen picture file", [](CompileLimitsTest &t, qint64 v) { t.fileOf("compile/SheetPixel.dat", v); }, 6000,
@@ -97,7 +98,7 @@ TEST_F(CompileLimitsTest, EachLimitPassesAtItsValueAndFailsOneByteAbove)
         c.set(*this, c.limit);
         EXPECT_TRUE(check()) << c.what << ": " << lines.join('\n').toStdString();
         c.set(*this, c.limit + 1);
-        EXPECT_FALSE(check()) << c.what;
+        EXPECT_EQ(check(), !c.fails) << c.what;
         ASSERT_EQ(lines.size(), 1) << c.what;
         EXPECT_TRUE(lines.first().startsWith(QString::fromUtf8(c.english))) << c.what << ": " << lines.first().toStdString();
         c.set(*this, 0);
@@ -158,8 +159,21 @@ TEST_F(CompileLimitsTest, SizesInKilobytesRoundTowardZero)
     EXPECT_EQ(kbText(1023), QStringLiteral("0"));
     input.model.UploadSize = 1536;
     fileOf("compile/upLoad.tvr", 2047);
-    EXPECT_FALSE(check());
+    EXPECT_TRUE(check());
+    ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().contains(QStringLiteral("当前文件大小为1KB，超过最大限制1KB。"))) << lines.first().toStdString();
+}
+
+// The packed project's limit only reports: the checks after it still run and decide.
+TEST_F(CompileLimitsTest, AnOversizedPackedProjectIsToldAndTheLaterLimitsStillDecide)
+{
+    input.model.UploadSize = 1000;
+    fileOf("compile/upLoad.tvr", 5000);
+    fileOf("compile/ControlPixel.dat", 9000);
+    EXPECT_FALSE(check());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("上载文件过大！"))) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("控件图像占用内存为8KB"))) << lines.at(1).toStdString();
 }
 
 TEST_F(CompileLimitsTest, AModelTheCatalogueLacksRefusesEveryProject)

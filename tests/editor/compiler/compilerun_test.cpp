@@ -12,6 +12,7 @@
 #include <lzo/lzo1x.h>
 
 #include "compiledpictures.h"
+#include "compilemarker.h"
 #include "compilefixture.h"
 #include "itemkind.h"
 #include "../macro/macrobuildfixture.h"
@@ -764,7 +765,7 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
     struct Case {
         const char *name;
         std::function<void(CompileFixture &)> setUp;
-        bool offline; // the offline simulation command, else the plain compile
+        enum Command { Compile, Offline, Download } command;
         QString box;
     };
     const Case cases[] = {
@@ -773,13 +774,22 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
              x.window->saved = false;
              x.answer = QMessageBox::Cancel;
          },
-         false, QStringLiteral("need to save current project before compiled,yes or no?")},
+         Case::Compile, QStringLiteral("need to save current project before compiled,yes or no?")},
+        {"download, save declined",
+         [](CompileFixture &x) {
+             x.window->saved = false;
+             x.answer = QMessageBox::Cancel;
+         },
+         Case::Download, QStringLiteral("need to save current project before compiled,yes or no?")},
         {"screen over the model's item limit",
-         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, true,
+         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Offline,
+         QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
+        {"download, screen over the model's item limit",
+         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Download,
          QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
         {"history trend without data collection",
          [](CompileFixture &x) { x.screenB->addItemEx(new LookItem(KIND_HIS_TREND, QRectF(100, 100, 30, 30)), 3); },
-         true,
+         Case::Offline,
          QStringLiteral("Data collection is not established, and historical data displays and historical trend "
                         "graphs cannot be used. Please delete and retry.")},
     };
@@ -788,9 +798,12 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         QFile::remove(path("gEKip"));
         CompileFixture &x = make(1);
         c.setUp(x);
-        if (c.offline) {
+        if (c.command == Case::Offline) {
             x.window->saved = true;
             x.window->ExecuteOffLineMonitor();
+        } else if (c.command == Case::Download) {
+            x.window->needs_compile = true;
+            x.window->USB_DownLoad();
         } else {
             EXPECT_FALSE(x.window->StartCompileThread()) << c.name;
         }
@@ -802,6 +815,38 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
     }
     // The refused scene becomes the current one.
     EXPECT_EQ(fixture->window->current_scene, 1);
+}
+
+// The download command makes the marker as the offline simulation command does; one held by a
+// compile under way is pointed out first, and declining leaves it and compiles nothing.
+TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
+{
+    CompileFixture &f = make(1);
+    int followUps = 0;
+    QObject::disconnect(f.window->compile_thread, &CompileThrd::SignalStartDownload, f.window.get(), nullptr);
+    QObject::connect(f.window->compile_thread, &CompileThrd::SignalStartDownload, f.window.get(),
+                     [&]() { ++followUps; });
+    f.window->saved = true;
+    f.window->needs_compile = true;
+    f.window->USB_DownLoad();
+    EXPECT_TRUE(f.boxTexts.isEmpty()) << f.boxTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFile::exists(path("gEKip")));
+    ASSERT_TRUE(f.waitForCompile());
+    EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
+    EXPECT_EQ(followUps, 1);
+
+    f.answer = QMessageBox::Cancel;
+    f.window->needs_compile = true;
+    ASSERT_TRUE(CompileMarker::isHeld());
+    f.window->USB_DownLoad();
+    EXPECT_EQ(f.boxTexts,
+              QStringList{QStringLiteral("There are other configurations are being compiled, continue to be possible "
+                                         "to cause the file conflict, whether to continue?")});
+    EXPECT_FALSE(f.window->compile_thread->isRunning());
+    EXPECT_FALSE(f.window->compiling);
+    EXPECT_TRUE(QFile::exists(path("gEKip")));
+    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+    EXPECT_EQ(followUps, 1);
 }
 
 TEST_F(CompileRunTest, ACommandDuringACompileChangesNothing)
