@@ -21,7 +21,7 @@ QChartMeter::QChartMeter(QWidget *parent) : QWidget(parent), ui(new Ui::QChartMe
     ui->m_MeterButton_2->setEnabled(false);
     ui->m_MeterButton_2->setChecked(true);
     ui->Monitor_Address->setText(QStringLiteral("LW0"));
-    connect(ui->Transp_checkBox, &QCheckBox::clicked, this, &QChartMeter::transparentClicked);
+    connect(ui->Transp_checkBox, &QCheckBox::clicked, this, &QChartMeter::on_m_TransparentCKBox_clicked);
 }
 
 QChartMeter::~QChartMeter()
@@ -174,7 +174,7 @@ void QChartMeter::on_min_spinBox_editingFinished()
     drawMeter();
 }
 
-void QChartMeter::transparentClicked(bool checked)
+void QChartMeter::on_m_TransparentCKBox_clicked(bool checked)
 {
     if (!m_bInit)
         return;

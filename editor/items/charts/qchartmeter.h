@@ -50,7 +50,7 @@ private slots:
     void on_direction_comboBox_2_currentIndexChanged(int index);
     void on_max_spinBox_editingFinished();
     void on_min_spinBox_editingFinished();
-    void transparentClicked(bool checked);
+    void on_m_TransparentCKBox_clicked(bool checked);
     void on_m_CommonButton_2_clicked();
     void on_m_DonutBtn_clicked();
 

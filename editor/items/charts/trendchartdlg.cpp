@@ -50,7 +50,7 @@ void QTrend::dropItem()
 void QTrend::on_accept_clicked()
 {
     XYTrendGenDlg *g = m_pGenDlg;
-    if (!CurveValueCheck::channelsPass(this, g->m_channels, g->m_nDataType))
+    if (!CurveValueCheck::channelsPass(this, g->m_channels, g->m_nDataType, QMessageBox::Warning))
         return;
     dropItem();
     m_pNewItem = new QTrendAttr();
@@ -79,7 +79,8 @@ void QTrend::on_accept_clicked()
     t->m_channels = g->m_channels;
     t->bLeftToRight = g->m_bLeftToRight;
     m_pChartXYDlg->saveData(t->m_xyPara);
-    if (!CurveValueCheck::axisPasses(this, t->m_xyPara.dMinY, t->m_xyPara.dMaxY, g->m_nDataType)) {
+    if (!CurveValueCheck::axisPasses(this, t->m_xyPara.dMinY, t->m_xyPara.dMaxY, g->m_nDataType,
+                                     QMessageBox::Warning)) {
         dropItem();
         return;
     }

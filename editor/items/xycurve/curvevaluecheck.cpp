@@ -100,33 +100,34 @@ QString checkMinMax(double minimum, double maximum, int channel)
     return prefix(channel, false) + pickText("  最小值大于最大值!", "  Min is greater than Max!");
 }
 
-bool passes(QWidget *parent, const QString &message)
+bool passes(QWidget *parent, const QString &message, QMessageBox::Icon icon)
 {
     if (message.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelrin HMI"), message, QMessageBox::NoButton, parent,
+    QMessageBox box(icon, QStringLiteral("Pelrin HMI"), message, QMessageBox::NoButton, parent,
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     box.exec();
     return false;
 }
 
-bool channelsPass(QWidget *parent, const QVector<ChannelPara> &channels, int dataType)
+bool channelsPass(QWidget *parent, const QVector<ChannelPara> &channels, int dataType, QMessageBox::Icon icon)
 {
     for (int i = 0; i < channels.size(); ++i) {
         const ChannelPara &c = channels.at(i);
-        if (!passes(parent, checkMinMax(c.dMin, c.dMax, i)) || !passes(parent, checkValue(c.dMin, dataType, Minimum, i))
-            || !passes(parent, checkValue(c.dMax, dataType, Maximum, i)))
+        if (!passes(parent, checkMinMax(c.dMin, c.dMax, i), icon)
+            || !passes(parent, checkValue(c.dMin, dataType, Minimum, i), icon)
+            || !passes(parent, checkValue(c.dMax, dataType, Maximum, i), icon))
             return false;
     }
     return true;
 }
 
-bool axisPasses(QWidget *parent, double minimum, double maximum, int dataType)
+bool axisPasses(QWidget *parent, double minimum, double maximum, int dataType, QMessageBox::Icon icon)
 {
-    return passes(parent, checkValue(minimum, dataType, Minimum, kAxes))
-           && passes(parent, checkValue(maximum, dataType, Maximum, kAxes))
-           && passes(parent, checkMinMax(minimum, maximum, kAxes));
+    return passes(parent, checkValue(minimum, dataType, Minimum, kAxes), icon)
+           && passes(parent, checkValue(maximum, dataType, Maximum, kAxes), icon)
+           && passes(parent, checkMinMax(minimum, maximum, kAxes), icon);
 }
 
 } // namespace CurveValueCheck

@@ -5,6 +5,7 @@
 // be a value of the curve's data type (0 16-bit signed, 1 32-bit signed, 2 16-bit unsigned,
 // 3 32-bit unsigned, 4 16-bit BCD, 5 32-bit BCD, 6 32-bit float), and the minimum must not lie
 // above the maximum. A check answers with the message to show, empty when the value passes.
+#include <QMessageBox>
 #include <QString>
 #include <QVector>
 
@@ -30,15 +31,18 @@ QString checkValue(double value, int dataType, Which which, int channel);
 // The message for a minimum above the maximum, or an empty text.
 QString checkMinMax(double minimum, double maximum, int channel);
 
-// Shows a refused check in the dialogs' critical message box with its one OK button; false
-// when there was a message to show.
-bool passes(QWidget *parent, const QString &message);
+// Shows a refused check in a message box with its one OK button, with the icon of the dialog
+// that asks (the X-Y curve's box is critical, the trend's a warning); false when there was a
+// message to show.
+bool passes(QWidget *parent, const QString &message, QMessageBox::Icon icon = QMessageBox::Critical);
 
 // The checks of OK over the channel pens, in order: for each channel its range order, then its
 // minimum, then its maximum; the first refusal is shown and ends the checks.
-bool channelsPass(QWidget *parent, const QVector<ChannelPara> &channels, int dataType);
+bool channelsPass(QWidget *parent, const QVector<ChannelPara> &channels, int dataType,
+                  QMessageBox::Icon icon = QMessageBox::Critical);
 // The checks of one axis range of the display page: minimum, maximum, then their order.
-bool axisPasses(QWidget *parent, double minimum, double maximum, int dataType);
+bool axisPasses(QWidget *parent, double minimum, double maximum, int dataType,
+                QMessageBox::Icon icon = QMessageBox::Critical);
 
 } // namespace CurveValueCheck
 

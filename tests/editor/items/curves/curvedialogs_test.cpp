@@ -209,6 +209,8 @@ TEST(CurveDialogs, ALaterRefusalFreesTheBuiltItemAndTheEditedItemStaysAsItWas)
     xy.on_accept_clicked();
     ASSERT_EQ(watcher.texts.size(), 1);
     EXPECT_EQ(watcher.texts[0], checkValue(-10, 4, Minimum, kAxes));
+    // The X-Y curve refuses in a critical box, the trend in a warning.
+    EXPECT_EQ(watcher.icons.value(0), QMessageBox::Critical);
     EXPECT_EQ(xy.item(), nullptr);
     EXPECT_NE(xy.result(), QDialog::Accepted);
     xy.on_cancel_clicked();
@@ -220,8 +222,17 @@ TEST(CurveDialogs, ALaterRefusalFreesTheBuiltItemAndTheEditedItemStaysAsItWas)
     trend->m_xyPara.dMaxY = 0;
     QTrend dialog(trend.get());
     watcher.texts.clear();
+    watcher.icons.clear();
     dialog.on_accept_clicked();
     ASSERT_EQ(watcher.texts.size(), 1);
     EXPECT_EQ(watcher.texts[0], checkMinMax(1000, 0, kAxes));
+    EXPECT_EQ(watcher.icons.value(0), QMessageBox::Warning);
+    trend->m_xyPara.dMaxY = 2000;
+    trend->m_channels[0].dMin = 100;
+    trend->m_channels[0].dMax = 50;
+    QTrend channelRefused(trend.get());
+    watcher.icons.clear();
+    channelRefused.on_accept_clicked();
+    EXPECT_EQ(watcher.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(dialog.item(), nullptr);
 }

@@ -37,11 +37,13 @@ public:
             if (!box || !box->isVisible())
                 return;
             texts << box->text();
+            icons << box->icon();
             box->reject();
         });
         m_timer.start(5);
     }
     QStringList texts;
+    QList<QMessageBox::Icon> icons;
 
 private:
     QTimer m_timer;
