@@ -895,7 +895,6 @@ public:
     // (open_flag says the project being opened came from the recent list.)
     bool open_recent_pending = false;
     QString recent_project_path;
-    bool compile_figures_valid = false;
     int usb_kind = 0;
     // The download options: clear the panel's history alarms, history data and recipe data,
     // and send the font, on the next download (1 yes, 0 no). The download dialog sets them.
@@ -1056,7 +1055,7 @@ public:
     // false when it has not ended in time.
     bool stopCompile(int timeoutMs);
     // The compile's sizes of the current scene in the status bar.
-    void showCompiledSizes();
+    void showCompiledSizes(bool missingFileIsZero = false);
     // The scene's background picture appended to the compiled screen pictures.
     void writeSheetBitmap(int screenIndex);
     // One picture of the item in its current look appended to its scene's item pictures, with

@@ -116,9 +116,11 @@ bool MainWindow::stopCompile(int timeoutMs)
     return true;
 }
 
-void MainWindow::showCompiledSizes()
+void MainWindow::showCompiledSizes(bool missingFileIsZero)
 {
-    if (!compile_thread || !compile_thread->hasCompiledSizes || !page_memory_field || !compressed_size_field)
+    // While a compile runs its tables are being written by its thread.
+    if (!compile_thread || !compile_thread->hasCompiledSizes || compile_thread->isRunning() || !page_memory_field
+        || !compressed_size_field)
         return;
     const int c = current_scene;
     if (c < 0 || c >= ProjectFile::kMaxScenes)
@@ -130,8 +132,8 @@ void MainWindow::showCompiledSizes()
         return;
     }
     const QFileInfo raw(compile_thread->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
-    if (raw.exists())
-        page_memory_field->setText(QString::number(raw.size() / 1024) + kb);
+    if (raw.exists() || missingFileIsZero)
+        page_memory_field->setText(QString::number(raw.exists() ? raw.size() / 1024 : 0) + kb);
 }
 
 bool MainWindow::StartCompileThread()

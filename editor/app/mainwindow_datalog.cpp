@@ -96,7 +96,7 @@ void MainWindow::fillDataLogItemMenu(QMenu *menu, int row)
 
 void MainWindow::showDataLogMenu(int row)
 {
-    QMenu menu(project_tree);
+    QMenu menu;
     fillDataLogItemMenu(&menu, row);
     menu.exec(QCursor::pos());
 }

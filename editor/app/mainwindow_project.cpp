@@ -438,7 +438,9 @@ void MainWindow::createopenprodlg(QString path)
 {
     // Closing the current project.
     languages_changed = false;
-    compile_figures_valid = false;
+    // The figures of the last compile belong to the project being closed.
+    if (compile_thread)
+        compile_thread->hasCompiledSizes = false;
     for (QLineEdit *field : {page_memory_field, compressed_size_field}) {
         if (field)
             field->clear();

@@ -110,7 +110,7 @@ bool MainWindow::showRecipeMenu(QTreeWidgetItem *entry)
 {
     if (!entry || !tree_recipes || (entry != tree_recipes && entry->parent() != tree_recipes))
         return false;
-    QMenu menu(project_tree);
+    QMenu menu;
     fillRecipeMenu(&menu, entry);
     menu.exec(QCursor::pos());
     return true;

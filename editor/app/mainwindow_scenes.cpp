@@ -1483,6 +1483,9 @@ void MainWindow::pTabScreenChange(int index)
     if (screen_tabs && screen_tabs->currentIndex() == index)
         current_scene = scene_index_by_name.value(screen_tabs->tabText(index), current_scene);
     showChosenScene(current_scene);
+    // The figures of the last compile follow the screen shown; a screen whose picture file the
+    // compile did not write shows 0 here, where the selector keeps what was shown.
+    showCompiledSizes(true);
 }
 
 void MainWindow::onScreenChange(int index)
@@ -1494,7 +1497,9 @@ void MainWindow::onScreenChange(int index)
     if (screen_tabs)
         screen_tabs->setCurrentIndex(index);
     const auto found = scene_index_by_name.constFind(screen_combo->itemText(index));
-    if (found != scene_index_by_name.constEnd())
+    if (found != scene_index_by_name.constEnd()) {
         showChosenScene(found.value());
+        showCompiledSizes();
+    }
     restoreTreeState();
 }

@@ -80,11 +80,8 @@ void MainWindow::runProjectFind(const FindRequest &request)
         ui->action_41->setChecked(true);
     }
 
-    // A replacement needs a text to look for: an empty one would match every empty text.
-    const bool refused = request.findType == 2 && request.findText.isEmpty();
     const QVector<QString> languages = sys_param ? sys_param->model.languageNames : QVector<QString>();
-    FindOutcome outcome = findInProject(request, m_addrUseGroups, refused ? QVector<TextUseGroup>() : textGroups,
-                                        sceneNames(), languages);
+    FindOutcome outcome = findInProject(request, m_addrUseGroups, textGroups, sceneNames(), languages);
 
     output_table->setColumnCount(1);
     putToolRow(output_table, 0, outcome.firstLine);

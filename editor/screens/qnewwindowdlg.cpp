@@ -206,6 +206,9 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
             box.button(QMessageBox::Ok)->setText(pickText("确定", "OK"));
             if (g_dialogHost)
                 g_dialogHost->runDialog(&box);
+            QSpinBox *field = xOut ? ui->spinBox_x : ui->spinBox_y;
+            field->setFocus();
+            field->selectAll();
             return;
         }
     }

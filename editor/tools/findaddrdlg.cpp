@@ -44,19 +44,6 @@ void FindAddrDlg::selectType(int type)
         ui->m_nocasecheck->hide();
         ui->checkBox_same->hide();
     }
-    updateOkButton();
-}
-
-void FindAddrDlg::on_m_addrinputedit_textChanged(const QString &)
-{
-    updateOkButton();
-}
-
-void FindAddrDlg::updateOkButton()
-{
-    // An empty find text matches every empty text; replacing them all is never what was meant.
-    const bool replacing = m_typeGroup && m_typeGroup->checkedId() == 2;
-    ui->m_ok->setEnabled(!(replacing && ui->m_addrinputedit->text().isEmpty()));
 }
 
 void FindAddrDlg::on_m_ok_clicked()

@@ -32,10 +32,8 @@ public slots:
     void selectType(int type);
     void on_m_ok_clicked();
     void on_m_cancel_clicked();
-    void on_m_addrinputedit_textChanged(const QString &text);
 
 private:
-    void updateOkButton();
 };
 
 #endif

@@ -1,15 +1,16 @@
 #include "macrouselisting.h"
 
 #include "addrusegroup.h"
+#include "datadisplayitem.h"
 #include "itemkind.h"
 #include "language.h"
+#include "mfbtnitem.h"
+#include "qdropdownattr.h"
 #include "qitemgroup.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 
 namespace {
-
-// The function selection button; no other part of the editor names its kind yet.
-constexpr int kFunctionSelectKind = 27;
 
 QString u(const char *text)
 {
@@ -27,13 +28,32 @@ QString typeName(int kind)
         return u("数值显示器");
     case KIND_ASCII:
         return u("ASCII显示器");
-    case kFunctionSelectKind:
+    case KIND_FUNC_SELECT:
         return u("多功能选择按钮");
     case KIND_MULTI_BUTTON:
         return u("多功能开关");
     default:
         return QString();
     }
+}
+
+// The macro an item runs when it is operated, empty when it runs none: a name is kept with the
+// item while its macro switch is off, and a display runs its macro only on input.
+QString macroRun(QItemGroup *item)
+{
+    if (auto *i = dynamic_cast<SwitchItem *>(item))
+        return i->m_bUseMacro ? i->m_sMacroName : QString();
+    if (auto *i = dynamic_cast<MfBtnItem *>(item))
+        return i->m_bUseMacro ? i->m_sMacroName : QString();
+    if (auto *i = dynamic_cast<QDropdownAttr *>(item))
+        return i->m_bUseMacro ? i->m_sMacroName : QString();
+    if (auto *i = dynamic_cast<DataDisplayItem *>(item)) {
+        if (i->nDisplayType == DataDisplayItem::Numeric)
+            return i->m_numeric.bAllowInput && i->m_numeric.bUseMacro ? i->m_numeric.sMacroName : QString();
+        if (i->nDisplayType == DataDisplayItem::Ascii)
+            return i->m_ascii.bAllowInput && i->m_ascii.bUseMacro ? i->m_ascii.sMacroName : QString();
+    }
+    return QString();
 }
 
 } // namespace
@@ -49,8 +69,7 @@ void searchScreenItems(const QVector<TvnDrawScene *> &scenes, const SysParameter
             const QString type = typeName(kind);
             if (type.isEmpty())
                 continue;
-            QString runs;
-            item->checkMacro(runs);
+            const QString runs = macroRun(item);
             if (runs.isEmpty() || !matches(runs))
                 continue;
             const QString screen = kind == KIND_SWITCH ? pickText("画面", "Screen") : u("画面");

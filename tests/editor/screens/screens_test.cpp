@@ -1,5 +1,6 @@
 // The screen and window commands on the real main window, with a script in place of the user.
 #include "addscenecommand.h"
+#include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -827,6 +828,68 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
     EXPECT_EQ(w->current_scene, 0);
     w->OnSetTheFrontScreen();
     EXPECT_EQ(w->current_scene, 0);
+}
+
+// The status bar's page-memory and compressed-size fields show the last compile's figures for
+// the screen shown, by the tab bar and by the selector alike, and nothing once another project
+// is opened.
+TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    newScreen(u("C"));
+    CompileThrd *compile = w->compile_thread;
+    ASSERT_NE(compile, nullptr);
+    const auto fields = [this] { return w->page_memory_field->text() + QLatin1Char('|') + w->compressed_size_field->text(); };
+    const auto byTab = [this](int i) { w->screen_tabs->setCurrentIndex(i); };
+    const auto byCombo = [this](int i) { w->screen_combo->setCurrentIndex(i); };
+    // Figures in place before the compile has finished are not shown.
+    compile->m_modelParam.USB = 1;
+    compile->tables.screenPicBytesOf = {};
+    compile->tables.screenPicLen = {};
+    for (int i = 0; i < 3; ++i) {
+        compile->tables.screenPicBytesOf[i] = quint32(2048 * (i + 1) + 1000);
+        compile->tables.screenPicLen[i] = quint32(1024 * (i + 4));
+    }
+    w->page_memory_field->setText(u("x"));
+    w->compressed_size_field->setText(u("y"));
+    byTab(1);
+    EXPECT_EQ(fields(), u("x|y"));
+
+    compile->hasCompiledSizes = true;
+    byTab(0);
+    EXPECT_EQ(fields(), u("2KB|4KB"));
+    byCombo(2);
+    EXPECT_EQ(fields(), u("6KB|6KB"));
+
+    // A model that keeps raw pictures: the screen's picture file gives the page memory; the
+    // compressed size stays. Without a file the tab bar shows 0, the selector keeps the text.
+    compile->m_modelParam.USB = 0;
+    ASSERT_TRUE(QDir().mkpath(compile->filePath("compile")));
+    QFile raw(compile->filePath("compile/ControlPixel1.dat"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(QByteArray(3 * 1024 + 5, '\0'));
+    raw.close();
+    byTab(1);
+    EXPECT_EQ(fields(), u("3KB|6KB"));
+    byTab(0);
+    EXPECT_EQ(fields(), u("0KB|6KB"));
+    byCombo(1);
+    EXPECT_EQ(fields(), u("3KB|6KB"));
+    // The finished compile's refresh, on a screen without its file, keeps what was shown.
+    w->current_scene = 2;
+    w->showCompiledSizes();
+    EXPECT_EQ(fields(), u("3KB|6KB"));
+
+    // The figures belong to the project they were compiled for.
+    const QString file = dir.filePath(QStringLiteral("figures.xdh"));
+    ASSERT_TRUE(w->SaveProjectToFile(file, 1));
+    w->createopenprodlg(file);
+    ASSERT_FALSE(w->no_project);
+    EXPECT_FALSE(compile->hasCompiledSizes);
+    EXPECT_EQ(fields(), u("|"));
+    byTab(1);
+    EXPECT_EQ(fields(), u("|"));
 }
 
 } // namespace

@@ -1,23 +1,50 @@
+#include "datadisplayitem.h"
+#include "itemkind.h"
 #include "macrouselisting.h"
+#include "mfbtnitem.h"
+#include "qdropdownattr.h"
+#include "switchitem.h"
 #include "toolsproject.h"
 
 namespace {
 
-// An item of a given kind that runs the macro it reports (none when the name is empty).
-class MacroItem : public QVisableItem
+// The five kinds of item that run a macro when operated, each running `macro` when `runs`;
+// a display runs it only when it also takes input.
+QItemGroup *macroItem(int kind, const QString &macro, bool runs = true, bool input = true)
 {
-public:
-    MacroItem(int kind, const QString &macro) : m_kind(kind), m_macro(macro) {}
-    int getItemKind() override { return m_kind; }
-    int checkMacro(QString &macroName) override
-    {
-        if (!m_macro.isEmpty())
-            macroName = m_macro;
-        return 1;
+    switch (kind) {
+    case KIND_SWITCH: {
+        auto *i = new SwitchItem;
+        i->m_bUseMacro = runs;
+        i->m_sMacroName = macro;
+        return i;
     }
-    int m_kind;
-    QString m_macro;
-};
+    case KIND_MULTI_BUTTON: {
+        auto *i = new MfBtnItem;
+        i->m_bUseMacro = runs;
+        i->m_sMacroName = macro;
+        return i;
+    }
+    case KIND_FUNC_SELECT: {
+        auto *i = new QDropdownAttr;
+        i->m_bUseMacro = runs;
+        i->m_sMacroName = macro;
+        return i;
+    }
+    default: {
+        auto *i = new DataDisplayItem;
+        i->nDisplayType = kind == KIND_ASCII ? DataDisplayItem::Ascii
+                        : kind == KIND_DATETIME ? DataDisplayItem::DateTime
+                                                : DataDisplayItem::Numeric;
+        for (auto *settings : {&i->m_numeric.bUseMacro, &i->m_ascii.bUseMacro})
+            *settings = runs;
+        for (auto *settings : {&i->m_numeric.bAllowInput, &i->m_ascii.bAllowInput})
+            *settings = input;
+        i->m_numeric.sMacroName = i->m_ascii.sMacroName = macro;
+        return i;
+    }
+    }
+}
 
 class MacroListingTest : public ToolsProject
 {
@@ -28,9 +55,9 @@ protected:
         for (int i = 0; i < 4; ++i)
             addScene(QStringLiteral("S%1").arg(i));
     }
-    MacroItem *put(int scene, int kind, const QString &macro)
+    QItemGroup *put(int scene, int kind, const QString &macro, bool runs = true, bool input = true)
     {
-        auto *item = new MacroItem(kind, macro);
+        QItemGroup *item = macroItem(kind, macro, runs, input);
         window->scenes[scene]->addItem(item);
         return item;
     }
@@ -47,12 +74,18 @@ TEST_F(MacroListingTest, ItemLinesNameTheScenePositionAndTheKind)
     put(0, KIND_SWITCH, QStringLiteral("M1"));
     put(3, KIND_NUMERIC, QStringLiteral("M1"));
     put(3, KIND_ASCII, QStringLiteral("M1"));
-    put(1, 27, QStringLiteral("M1"));
+    put(1, KIND_FUNC_SELECT, QStringLiteral("M1"));
     put(2, KIND_MULTI_BUTTON, QStringLiteral("M1"));
     put(2, KIND_DATETIME, QStringLiteral("M1")); // never listed
     put(2, KIND_SWITCH, QString());              // runs nothing
-    MacroItem *group = put(1, KIND_GROUP, QStringLiteral("M1"));
-    auto *inner = new MacroItem(KIND_SWITCH, QStringLiteral("M1"));
+    // A name kept with the item while it runs no macro: the macro switch off, or a display
+    // that takes no input.
+    for (int kind : {KIND_SWITCH, KIND_MULTI_BUTTON, KIND_FUNC_SELECT, KIND_NUMERIC, KIND_ASCII})
+        put(0, kind, QStringLiteral("M1"), false);
+    put(1, KIND_NUMERIC, QStringLiteral("M1"), true, false);
+    put(1, KIND_ASCII, QStringLiteral("M1"), true, false);
+    QItemGroup *group = put(1, KIND_SWITCH, QStringLiteral("M9"));
+    QItemGroup *inner = macroItem(KIND_SWITCH, QStringLiteral("M1"));
     inner->setParentItem(group); // a part of a group is not an item of its own
 
     const QStringList chinese = lines(QStringLiteral("M1"));

@@ -202,19 +202,27 @@ TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Start"));
 }
 
-TEST_F(ProjectFindTest, EmptyFindTextReplacesNothing)
+// An empty find text replaces the empty texts of the items; the settings, which would take the
+// replacement into every recipe name and alarm text, are left as they are.
+TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSettings)
 {
     pump->m_texts[0][1].clear();
-    window->project_data->bitAlarm.messages[1].sMessage.clear();
-    window->saved = true;
+    ProjectSysData &data = *window->project_data;
+    data.bitAlarm.messages[1].sMessage.clear();
+    const ProjectSysData settingsBefore = data;
     const int before = window->undo_stack->count();
     find(2, QString(), false, false, QStringLiteral("X"));
-    EXPECT_EQ(rows(), QStringList({u("正在查找 ''..."), u("没有找到文本 ''.")}));
+    const QStringList listed = rows();
+    ASSERT_EQ(listed.size(), 3) << listed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(listed[1].startsWith(u("替换: Main-"))) << listed[1].toStdString();
+    EXPECT_TRUE(listed[1].endsWith(u("-文本内容:->X"))) << listed[1].toStdString();
+    EXPECT_EQ(listed[2], u("1 个结果被替换"));
+    EXPECT_EQ(pump->text(0, 1), QStringLiteral("X"));
+    EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
+    EXPECT_TRUE(data == settingsBefore);
+    EXPECT_EQ(window->undo_stack->count(), before + 1);
+    window->undo_stack->undo();
     EXPECT_EQ(pump->text(0, 1), QString());
-    EXPECT_EQ(window->project_data->bitAlarm.messages[1].sMessage, QString());
-    EXPECT_EQ(window->undo_stack->count(), before);
-    EXPECT_TRUE(window->saved);
-    EXPECT_EQ(replaceProjectTexts(*window->project_data, QString(), QStringLiteral("X")), 0);
 }
 
 TEST_F(ProjectFindTest, UndoAfterTheItemWasFreedSkipsItAndStillRestoresTheSettings)
@@ -285,7 +293,7 @@ TEST_F(ProjectFindTest, TextCollectionPairsEveryTopLevelItemWithItsTexts)
     EXPECT_EQ(groups[2].item, nullptr);
 }
 
-TEST_F(ProjectFindTest, DialogHoldsTheRequestAndRefusesAnEmptyReplacement)
+TEST_F(ProjectFindTest, DialogHoldsTheRequestAndChecksNothing)
 {
     FindAddrDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), u("查找"));
@@ -297,9 +305,8 @@ TEST_F(ProjectFindTest, DialogHoldsTheRequestAndRefusesAnEmptyReplacement)
     EXPECT_FALSE(dialog.ui->replaceEdit->isHidden());
     EXPECT_TRUE(dialog.ui->checkBox_same->isHidden());
     EXPECT_EQ(dialog.ui->m_ok->text(), u("替换"));
-    EXPECT_FALSE(dialog.ui->m_ok->isEnabled());
+    EXPECT_TRUE(dialog.ui->m_ok->isEnabled()) << "an empty text may be replaced";
     dialog.ui->m_addrinputedit->setText(QStringLiteral("Start"));
-    EXPECT_TRUE(dialog.ui->m_ok->isEnabled());
     dialog.ui->replaceEdit->setText(QStringLiteral("Go"));
     dialog.ui->m_ok->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
