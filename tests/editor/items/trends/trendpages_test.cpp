@@ -566,6 +566,20 @@ TEST(DataGroupDialog, TheEnglishFormsKeepTheirUntranslatedTextsInChinese)
     const QStringList range = {part<QComboBox>(dialog->m_pXYDlg, "m_LimitSourcecbBox")->itemText(0),
                                part<QComboBox>(dialog->m_pXYDlg, "m_LimitSourcecbBox")->itemText(1)};
     EXPECT_EQ(range, QStringList({"Const", QString::fromUtf8("地址")}));
+    // Shown, every caption of the channel and display tabs is as wide as its text needs.
+    dialog->show();
+    auto *tabs = part<QTabWidget>(dialog.get(), "tabWidget");
+    for (int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QWidget *page = tabs->widget(tab);
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const bool caption = qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w);
+            if (!caption || !w->isVisibleTo(dialog.get()))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << tab << " " << w->objectName().toStdString();
+        }
+    }
     dialog.reset();
     QCoreApplication::removeTranslator(&catalogue);
     g_bEnglish = english;
