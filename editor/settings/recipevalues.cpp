@@ -18,7 +18,7 @@ int lengthMaximum(int count, int dataType)
 
 int countMaximum(int length, int dataType)
 {
-    return qMin(kMaxCount, kAreaWords / (qMax(length, 1) * wordsPerItem(dataType)));
+    return kAreaWords / (qMax(length, 1) * wordsPerItem(dataType));
 }
 
 } // namespace RecipeLimits

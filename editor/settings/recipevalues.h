@@ -16,7 +16,8 @@ constexpr int kDataTypes = 5;
 int wordsPerItem(int dataType);
 // The most items one recipe may have when the group holds `count` recipes of the type.
 int lengthMaximum(int count, int dataType);
-// The most recipes the group may hold when each has `length` items of the type; never over 200.
+// The most recipes the recipe area holds when each has `length` items of the type. It may be
+// over 200: the count's own change brings its maximum back to 200.
 int countMaximum(int length, int dataType);
 } // namespace RecipeLimits
 

@@ -15,7 +15,7 @@
 #include "sysparameter.h"
 
 Tvn_MulLanguageDlg::Tvn_MulLanguageDlg(QWidget *parent, LanguageSetting *setting)
-    : QDialog(parent), ui(new Ui_Tvn_MulLanguageDlg), m_setting(setting), m_work(*setting)
+    : QDialog(parent), ui(new Ui_Tvn_MulLanguageDlg), m_work(setting ? *setting : m_own)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -155,7 +155,6 @@ void Tvn_MulLanguageDlg::accept()
 {
     applyLanguages();
     m_work.m_nCurLan = ui->lanComboBox->currentIndex();
-    *m_setting = m_work;
     QDialog::accept();
 }
 

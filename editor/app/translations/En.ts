@@ -5580,30 +5580,6 @@
         <source>常量</source>
         <translation>Const</translation>
     </message>
-    <message>
-        <source>地址</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>字 体 大 小：</source>
-        <translation>Font Size:</translation>
-    </message>
-    <message>
-        <source>小 数 位 数：</source>
-        <translation>Decimals:</translation>
-    </message>
-    <message>
-        <source>最 大 值：</source>
-        <translation>Max:</translation>
-    </message>
-    <message>
-        <source>最 小 值：</source>
-        <translation>Min:</translation>
-    </message>
-    <message>
-        <source>范 围 类 型：</source>
-        <translation>Range Type:</translation>
-    </message>
 </context>
 <context>
     <name>DataGroupGenDlg</name>
@@ -5687,46 +5663,6 @@
         <source>画连接线</source>
         <translation>Draw Connected Line</translation>
     </message>
-    <message>
-        <source>地址</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>填充</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>数据类型：</source>
-        <translation>Data Type:</translation>
-    </message>
-    <message>
-        <source>最 大 值：</source>
-        <translation>Max:</translation>
-    </message>
-    <message>
-        <source>最 小 值：</source>
-        <translation>Min:</translation>
-    </message>
-    <message>
-        <source>背景色：</source>
-        <translation>Bg Color:</translation>
-    </message>
-    <message>
-        <source>触发地址：</source>
-        <translation>Trigger Addr:</translation>
-    </message>
-    <message>
-        <source>读取地址：</source>
-        <translation>Read Addr:</translation>
-    </message>
-    <message>
-        <source>采样地址：</source>
-        <translation>Sample Addr:</translation>
-    </message>
-    <message>
-        <source>采样方式：</source>
-        <translation>Sample Mode:</translation>
-    </message>
 </context>
 <context>
     <name>QDataGroup</name>
@@ -5737,14 +5673,6 @@
     <message>
         <source>帮助</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Preview</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include "../movetrack/dialogharness.h"
 #include "chartrangepatterns.h"
@@ -108,10 +109,10 @@ TEST(TrendAxisPage, TheLimitFieldsTakeNumbersWithOnePointAndFourDecimals)
         const char *left;
         double stored;
     } cases[] = {
-        {"15.5", "15.5", 15.5},  {"5", "5", 5},          {"1.5", "1.5", 1.5},     {"9.9999", "9.9999", 9.9999},
-        {"0.12345", "0.1234", 0.1234}, {"00", "0", 0},   {"123456789012", "12345678901", 12345678901.0},
-        {"-", "-", 0},           {"12..5", "12.5", 12.5}, {"0..5", "0.5", 0.5},    {"-0.25", "-0.25", -0.25},
-        {"", "", 0},
+        {"15.5", "15.5", 15.5},  {"5", "5", 5},          {"5.", "5", 5},          {"1.5", "15", 15},
+        {"99.9999", "99.9999", 99.9999}, {"0.12345", "0.1234", 0.1234}, {"00", "0", 0},
+        {"123456789012", "12345678901", 12345678901.0}, {"-", "-", 0}, {"12..5", "12.5", 12.5},
+        {"0..5", "0.5", 0.5},    {"-0.25", "-0.25", -0.25}, {"-12.5", "-12.5", -12.5}, {"", "", 0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(typed(field, QLatin1String(c.keys)), QLatin1String(c.left)) << c.keys;
@@ -172,9 +173,10 @@ TEST(RangePatterns, EachDataTypeTakesExactlyTheNumbersOfItsRange)
         {6, "5", true},            {6, "0.5", true},          {6, "-12.25", true},      {6, "1.2345", true},
         {6, "1.23456", false},     {6, "0..5", false},        {6, "12..5", false},      {6, "5.", false},
         {6, "2147483647.5", true}, {6, "2147483648", false},  {6, "-2147483648", true},
-        {-1, "5", true},           {-1, "1.5", true},         {-1, "12..5", false},     {-1, "0..5", false},
-        {-1, "00", false},         {-1, "12345678901", true}, {-1, "123456789012", false},
-        {-1, "0.12345", false},    {-1, "-", false},          {-1, "", true},
+        {-1, "0", true},           {-1, "15.5", true},        {-1, "15.", true},        {-1, "-0.25", true},
+        {-1, "5", false},          {-1, "15", false},         {-1, "1.5", false},       {-1, "12..5", false},
+        {-1, "0..5", false},       {-1, "00", false},         {-1, "12345678901.5", true},
+        {-1, "123456789012.5", false}, {-1, "0.12345", false}, {-1, "-", false},        {-1, "", true},
     };
     for (const Case &c : cases) {
         const QString pattern = c.type < 0 ? ChartRangePatterns::general() : ChartRangePatterns::forDataType(c.type);
@@ -499,4 +501,86 @@ TEST(DataGroupDialog, CancelLeavesTheEditedItemAsItWas)
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(dialog->item(), nullptr);
     EXPECT_EQ(savedItem(*item), before);
+}
+
+// Under the English catalogue the data group's forms read English where they have English
+// texts; the texts that have none (the address, data type and sampling captions, the fill and
+// range captions, the dialog's OK button and preview box) read as written, in Chinese.
+TEST(DataGroupDialog, TheEnglishFormsKeepTheirUntranslatedTextsInChinese)
+{
+    SwitchFake fake;
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    const int english = g_bEnglish;
+    g_bEnglish = 1;
+    std::unique_ptr<QDataGroup> dialog(openDialog(nullptr));
+    struct Case {
+        QWidget *page;
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {dialog->m_pGenDlg, "groupBox", "地址"},
+        {dialog->m_pGenDlg, "m_addrlable", "触发地址："},
+        {dialog->m_pGenDlg, "m_addrlable_2", "读取地址："},
+        {dialog->m_pGenDlg, "label_16", "数据类型："},
+        {dialog->m_pGenDlg, "label_12", "采样方式："},
+        {dialog->m_pGenDlg, "label_13", "采样地址："},
+        {dialog->m_pGenDlg, "groupBox_2", "填充"},
+        {dialog->m_pGenDlg, "label_23", "背景色："},
+        {dialog->m_pGenDlg, "label_lineStyle_2", "最 小 值："},
+        {dialog->m_pGenDlg, "groupBox_in_out", "Channel Settings"},
+        {dialog->m_pGenDlg, "label", "Channel Total:"},
+        {dialog->m_pGenDlg, "label_14", "Sampling Count:"},
+        {dialog->m_pGenDlg, "label_3", "Btm color"},
+        {dialog->m_pGenDlg, "label_19", "BD Color:"},
+        {dialog->m_pXYDlg, "label_19", "字 体 大 小："},
+        {dialog->m_pXYDlg, "label_10", "字 体 大 小："},
+        {dialog->m_pXYDlg, "label_5", "范 围 类 型："},
+        {dialog->m_pXYDlg, "label_15", "最 小 值："},
+        {dialog->m_pXYDlg, "label_21", "最 大 值："},
+        {dialog->m_pXYDlg, "label_23", "小 数 位 数："},
+        {dialog->m_pXYDlg, "label_18", "Fractional Digits:"},
+        {dialog->m_pXYDlg, "label_3", "Primary partition number"},
+        {dialog.get(), "accept", "确定"},
+        {dialog.get(), "cancel", "Cancel"},
+        {dialog.get(), "help", "Help"},
+        {dialog.get(), "groupBox", "预览"},
+    };
+    for (const Case &c : cases) {
+        QWidget *w = part(c.page, c.name);
+        if (!w)
+            continue;
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            shown = label->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            shown = box->title();
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            shown = button->text();
+        EXPECT_EQ(shown, QString::fromUtf8(c.text)) << c.name;
+    }
+    const QStringList sampling = {part<QComboBox>(dialog->m_pGenDlg, "comboBox_Sample")->itemText(0),
+                                  part<QComboBox>(dialog->m_pGenDlg, "comboBox_Sample")->itemText(1)};
+    EXPECT_EQ(sampling, QStringList({"Const", QString::fromUtf8("地址")}));
+    const QStringList range = {part<QComboBox>(dialog->m_pXYDlg, "m_LimitSourcecbBox")->itemText(0),
+                               part<QComboBox>(dialog->m_pXYDlg, "m_LimitSourcecbBox")->itemText(1)};
+    EXPECT_EQ(range, QStringList({"Const", QString::fromUtf8("地址")}));
+    // Shown, every caption of the channel and display tabs is as wide as its text needs.
+    dialog->show();
+    auto *tabs = part<QTabWidget>(dialog.get(), "tabWidget");
+    for (int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QWidget *page = tabs->widget(tab);
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const bool caption = qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w);
+            if (!caption || !w->isVisibleTo(dialog.get()))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << tab << " " << w->objectName().toStdString();
+        }
+    }
+    dialog.reset();
+    QCoreApplication::removeTranslator(&catalogue);
+    g_bEnglish = english;
 }

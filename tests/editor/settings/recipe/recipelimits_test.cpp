@@ -27,6 +27,8 @@ TEST_F(RecipeLimitsTest, CountsStayInsideTheRecipeArea)
         {"length 513 allows 199", 0, 4, 1, 513, 0, 513, 1, 102400, 199},
         {"length 1000 allows 102", 0, 4, 1, 1000, 0, 1000, 1, 102400, 102},
         {"length 102400 allows one", 0, 4, 1, 102400, 0, 102400, 1, 102400, 1},
+        {"length 100 allows 1024 until the count changes", 0, 4, 1, 100, 0, 100, 1, 102400, 1024},
+        {"a count stepped past 200 after a length change ends as 200", 0, 4, 1, 100, 201, 100, 200, 512, 200},
         {"count 3 allows length 34133", 2, 4, 1, 0, 3, 4, 3, 34133, 200},
         {"count 200 allows length 512", 0, 4, 1, 0, 200, 4, 200, 512, 200},
         {"a count change gives the count its 200 back", 0, 1000, 50, 0, 51, 1000, 51, 2007, 200},
