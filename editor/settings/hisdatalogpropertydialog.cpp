@@ -129,9 +129,9 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->sOffsetStr->setEnabled(ui->bZoom->isChecked());
     ui->fbFullNotic->setEnabled(ui->bFullNotic->isChecked());
 
-    // Gain and offset are kept as typed and read as numbers by the compile: a sign for the
-    // offsets below zero, one decimal point at most.
-    auto *number = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this);
+    // Gain and offset are kept as typed and read as numbers by the compile: digits with one
+    // decimal point at most ("1.2.3" would be no number and scale every sample to nothing).
+    auto *number = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), this);
     ui->sZoomStr->setValidator(number);
     ui->sOffsetStr->setValidator(number);
     ui->sZoomStr->setToolTip(QString::fromUtf8("有效字符:0-9"));
@@ -139,10 +139,6 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->sZoomStr->setText(QStringLiteral("1"));
     ui->sOffsetStr->setText(QStringLiteral("0"));
 
-    {
-        const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
-        ui->label_5->setText(memoryNote(sys ? sys->model.modelName : QString()));
-    }
     updateSampleMemorySize();
     ui->nSampleSize->setMaximum(kMaxSampleSize);
     ui->nSampleLen->setMaximum(kMaxSampleLen);
@@ -161,21 +157,6 @@ int HisdatalogPropertyDialog::sampleMemoryBytes(int sampleLen, int sampleSize)
 int HisdatalogPropertyDialog::sampleMemoryLimit(const QString &modelName)
 {
     return modelName.contains(QLatin1String("070")) ? 512 * 1024 : 2 * 1024 * 1024;
-}
-
-QString HisdatalogPropertyDialog::memoryNote(const QString &modelName)
-{
-    const int kbytes = sampleMemoryLimit(modelName) / 1024;
-    const QString limit = kbytes == 512
-        ? pickText("型号为7.0寸的触摸屏：数据采集内存总数不能超过512kbyte",
-                   "On a 7.0-inch panel the data logs together may take at most 512 kbyte")
-        : pickText("本型号的触摸屏：数据采集内存总数不能超过%1kbyte",
-                   "On this panel model the data logs together may take at most %1 kbyte")
-              .arg(kbytes);
-    const QString indent = QLatin1Char('\n') + QString(6, QLatin1Char(' '));
-    return pickText("备注：单位是字节，所需内存 = （20 + 取样长度 * 2）* 取样总数",
-                    "Note: in bytes, memory needed = (20 + sample length * 2) * number of samples")
-        + indent + pickText("20是存储的时间和日期", "the 20 bytes hold the stored time and date") + indent + limit;
 }
 
 void HisdatalogPropertyDialog::updateSampleMemorySize()

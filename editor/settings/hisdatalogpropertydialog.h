@@ -29,9 +29,6 @@ public:
     // The most sample memory a panel model holds: 512 KiB on the 7-inch models ("070" in the
     // name), 2 MiB on the others.
     static int sampleMemoryLimit(const QString &modelName);
-    // The memory note under the sample settings: how the memory is counted and the limit of
-    // the project's own panel model, in the interface language.
-    static QString memoryNote(const QString &modelName);
 
     void accept() override;
 

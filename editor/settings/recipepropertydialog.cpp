@@ -109,15 +109,16 @@ RecipePropertyDialog::RecipePropertyDialog(QWidget *parent, RecipeInfo *recipe, 
     m_writeAddr = r.sWRecipeAddr;
     m_readAddr = r.sRRecipeAddr;
 
-    // The language box lists the project's languages; a group last accepted with another
-    // number of languages opens on the first one. The record itself changes only on OK.
+    // The language box lists the project's languages; the language a group was last accepted
+    // on means nothing once the number of languages has changed, so it goes back to the first.
     ui->lanCombox->clear();
     if (SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr) {
         for (const QString &language : std::as_const(sys->model.languageNames))
             ui->lanCombox->addItem(language);
     }
-    const int language = r.lanCount == ui->lanCombox->count() ? int(r.curLan) : 0;
-    ui->lanCombox->setCurrentIndex(language);
+    if (m_pRecipeInfo->lanCount != ui->lanCombox->count())
+        m_pRecipeInfo->curLan = 0;
+    ui->lanCombox->setCurrentIndex(qBound(0, int(r.curLan), qMax(0, ui->lanCombox->count() - 1)));
 
     updateDataValidator(ui->nDataType->currentIndex());
     m_recipeNames = r.sRecipeNames;

@@ -266,19 +266,12 @@ void SystemPropertyDialog::accept()
     auto refuse = [&refuseText](QLineEdit *edit, const char *chinese, const char *english) {
         refuseText(edit, pickText(chinese, english));
     };
-    // A password switched on but left empty protects nothing.
-    const struct { QCheckBox *use; QLineEdit *edit; const char *chinese; const char *english; } required[] = {
-        {ui->bHighLevelPWD, ui->sHighLevelPWD, "最高权限密码不能为空！", "Supreme Authority Password can not be empty!"},
-        {ui->bUploadPWD, ui->sUploadPWD, "上载密码不能为空！", "Upload password can not be empty!"},
-    };
-    for (const auto &r : required) {
-        if (!r.use->isChecked() || !r.edit->text().isEmpty())
-            continue;
-        refuse(r.edit, r.chinese, r.english);
+    // The panel holds the highest-authority password as a 32-bit number; an empty one, a
+    // longer one or 0 would compile to 0 and open the highest level to whoever types 0.
+    if (ui->bHighLevelPWD->isChecked() && ui->sHighLevelPWD->text().isEmpty()) {
+        refuse(ui->sHighLevelPWD, "最高权限密码不能为空！", "Supreme Authority Password can not be empty!");
         return;
     }
-    // The panel holds the highest-authority password as a 32-bit number; a longer one, or 0,
-    // would compile to 0 and open the highest level to whoever types 0.
     if (ui->bHighLevelPWD->isChecked() && ProjectSysData::panelPasswordValue(ui->sHighLevelPWD->text()) == 0) {
         refuseText(ui->sHighLevelPWD,
                    pickText("最高权限密码无效：", "The Supreme Authority Password is not valid: ")

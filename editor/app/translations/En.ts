@@ -3115,10 +3115,6 @@
         <source>上载是否需要密码</source>
         <translation>Upload Need Password?</translation>
     </message>
-    <message>
-        <source>HMI系列</source>
-        <translation>HMI series</translation>
-    </message>
 </context>
 <context>
     <name>ClockPropertyDialog</name>

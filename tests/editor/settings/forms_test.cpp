@@ -101,7 +101,7 @@ TEST_F(Forms, SystemSettingsForm)
         {"comboBox", "QComboBox", "", ""},
         {"label_2", "QLabel", "显示模式", "Dis Model"},
         {"nDisplayMode", "QComboBox", "", "", 0, 0, "水平|垂直", "Horizontal|Vertical"},
-        {"label_20", "QLabel", "HMI系列", "HMI series"},
+        {"label_20", "QLabel", "HMI系列", "HMI系列"}, // no English form
         {"comboBox_HMISeries", "QComboBox", "", "", 0, 0, "EK|QRA|ULK", "EK|QRA|ULK"},
         {"groupBox_2", "QGroupBox", "用户等级密码设定", "User level password setting"},
         {"label_8", "QLabel", "等级1", "Level One"},

@@ -231,7 +231,6 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyOrOutOfRangeIsRefusedByName)
     const Case cases[] = {
         {"bHighLevelPWD", "sHighLevelPWD", 0, "最高权限密码不能为空！"},
         {"bHighLevelPWD", "sHighLevelPWD", 1, "Supreme Authority Password can not be empty!"},
-        {"bUploadPWD", "sUploadPWD", 0, "上载密码不能为空！"},
         // The panel keeps ten bytes of it.
         {"bUploadPWD", "sUploadPWD", 1, "The upload password can hold at most 10 bytes!", "abcdefghijk"},
         // The panel holds the highest-authority password as a 32-bit number, and 0 opens to anyone.
@@ -255,6 +254,26 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyOrOutOfRangeIsRefusedByName)
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_TRUE(*window->project_data == before);
+    }
+}
+
+// The upload password is taken as typed, an empty one too: the panel is told that an upload
+// asks for a password, and the empty text is that password.
+TEST_F(SystemSettings, ASwitchedOnUploadPasswordLeftEmptyIsTaken)
+{
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english);
+        openWindow(english);
+        messages.clear();
+        window->project_data->sUploadPWD = QStringLiteral("old");
+        const int result = openEntry(window->tree_sys_param, [&](QDialog *d) {
+            child<QCheckBox>(d, "bUploadPWD")->setChecked(true);
+            child<QLineEdit>(d, "sUploadPWD")->clear();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(window->project_data->bUploadPWD);
+        EXPECT_EQ(window->project_data->sUploadPWD, QString());
     }
 }
 

@@ -104,9 +104,6 @@ const char kTriggers[] = "OFF->ON触发|ON->OFF触发|OFF<->ON触发|OFF->ON触�
 const char kNote[] = "备注：单位是字节，所需内存 = （20 + 取样长度 * 2）* 取样总数\n"
                      "      20是存储的时间和日期\n"
                      "      型号为7.0寸的触摸屏：数据采集内存总数不能超过512kbyte";
-const char kNoteEnglish[] = "Note: in bytes, memory needed = (20 + sample length * 2) * number of samples\n"
-                            "      the 20 bytes hold the stored time and date\n"
-                            "      On a 7.0-inch panel the data logs together may take at most 512 kbyte";
 
 TEST_F(DataLogForms, DataLogForm)
 {
@@ -148,7 +145,7 @@ TEST_F(DataLogForms, DataLogForm)
         {"nSampleSize", "QSpinBox", "", nullptr, 1, 65535},
         {"label_2", "QLabel", "所需内存：", "Required memory"},
         {"nSampleMemorySize", "QLineEdit", "", nullptr},
-        {"label_5", "QLabel", kNote, kNoteEnglish},
+        {"label_5", "QLabel", kNote, nullptr}, // the note has no English form
         {"sReadAddr", "QLineEdit", "", nullptr},
         {"pushButton_addrBegin", "QPushButton", "", nullptr},
         {"upload", "QCheckBox", "上传云端", "Upload"},

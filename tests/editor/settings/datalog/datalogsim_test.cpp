@@ -40,7 +40,7 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
         named<QLineEdit>(d, "sTriggerAddr")->setText(QStringLiteral("LB5"));
         named<QComboBox>(d, "combox_Trigger")->setCurrentIndex(2);
         named<QLineEdit>(d, "sReadAddr")->setText(QStringLiteral("LW20"));
-        // Channel 1 as the user edits it: a name, scaling with a negative offset.
+        // Channel 1 as the user edits it: a name, scaling with a decimal gain and offset.
         named<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
         named<QTableWidget>(d, "HisdatalogDataTable")->setCurrentCell(1, 0);
         QTest::keyClicks(named<QLineEdit>(d, "sAddrName"), QStringLiteral("temp"));
@@ -51,7 +51,7 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
         auto *gain = named<QLineEdit>(d, "sZoomStr");
         auto *offset = named<QLineEdit>(d, "sOffsetStr");
         QTest::keyClicks(gain, QStringLiteral("0.5"));
-        QTest::keyClicks(offset, QStringLiteral("-2"));
+        QTest::keyClicks(offset, QStringLiteral("2.5"));
         return pressOk(d);
     };
     window->handleCreateHisdatalog();
@@ -97,7 +97,7 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
     std::memcpy(&gain, channel + 4, sizeof gain);
     std::memcpy(&offset, channel + 12, sizeof offset);
     EXPECT_EQ(gain, 0.5);
-    EXPECT_EQ(offset, -2.0);
+    EXPECT_EQ(offset, 2.5);
     EXPECT_STREQ(reinterpret_cast<const char *>(channel + 20), "temp");
     EXPECT_STREQ(reinterpret_cast<const char *>(Collect_Settings + 140 + 20), "data_0");
     EXPECT_EQ(Collect_Settings[1424], 2); // the trigger edge

@@ -147,8 +147,10 @@ TEST_F(RecipeDialogTest, ALanguageCountThatChangedOpensOnTheFirstLanguage)
     open();
     EXPECT_EQ(ui()->lanCombox->count(), 3);
     EXPECT_EQ(ui()->lanCombox->currentIndex(), 0);
+    // The stale language is dropped on opening, so a cancel leaves the first one too.
+    EXPECT_EQ(record.curLan, 0);
     dialog->reject();
-    EXPECT_EQ(record.curLan, 1);
+    EXPECT_EQ(record.curLan, 0);
     ASSERT_TRUE(pressOk());
     EXPECT_EQ(record.curLan, 0);
     EXPECT_EQ(record.lanCount, 3);
