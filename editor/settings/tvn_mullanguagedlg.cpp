@@ -15,7 +15,7 @@
 #include "sysparameter.h"
 
 Tvn_MulLanguageDlg::Tvn_MulLanguageDlg(QWidget *parent, LanguageSetting *setting)
-    : QDialog(parent), ui(new Ui_Tvn_MulLanguageDlg), m_work(setting ? *setting : m_own)
+    : QDialog(parent), ui(new Ui_Tvn_MulLanguageDlg), m_setting(setting), m_work(*setting)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -155,6 +155,7 @@ void Tvn_MulLanguageDlg::accept()
 {
     applyLanguages();
     m_work.m_nCurLan = ui->lanComboBox->currentIndex();
+    *m_setting = m_work;
     QDialog::accept();
 }
 

@@ -9,9 +9,8 @@
 class Ui_Tvn_MulLanguageDlg;
 
 // The project's languages: how many of the six slots are in use, their names and the current
-// one. The dialog works on the project's record itself: a typed name is in it at once and stays
-// there on Cancel. OK also writes the count and the current language and publishes the languages
-// in use to the system parameters and the toolbar's language selector; Cancel leaves those.
+// one. The dialog works on a copy of the record; OK writes it back and publishes the languages
+// in use to the system parameters and the toolbar's language selector, Cancel leaves all three.
 class Tvn_MulLanguageDlg : public QDialog
 {
     Q_OBJECT
@@ -26,7 +25,7 @@ public:
     // Every close lets the toolbar selector switch the items' language again.
     void done(int result) override;
 
-    // The record being edited.
+    // The copy being edited.
     const LanguageSetting &working() const { return m_work; }
 
 private slots:
@@ -51,9 +50,8 @@ private:
     static void clampRecord(LanguageSetting &s);
 
     Ui_Tvn_MulLanguageDlg *ui;
-    // Stands in for the record when the dialog is handed none.
-    LanguageSetting m_own;
-    LanguageSetting &m_work;
+    LanguageSetting *m_setting;
+    LanguageSetting m_work;
     int m_nDefLanNum = 0;
     QStringList m_defLanNames;
 };

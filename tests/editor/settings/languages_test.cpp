@@ -102,10 +102,7 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
     }
 }
 
-// A typed name is in the project's record at once and stays there on Cancel, so the next
-// opening shows it; the count, the current language, the system parameters and the toolbar
-// selector change only on OK.
-TEST_F(Languages, CancelAfterARenameKeepsTheNameLeavesSelectorAndParametersAndFreesTheSelector)
+TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesTheSelector)
 {
     window->project_data->languages = initialised(3, 1);
     window->sys_param->model.languageCount = 3;
@@ -124,17 +121,11 @@ TEST_F(Languages, CancelAfterARenameKeepsTheNameLeavesSelectorAndParametersAndFr
     }, false);
     EXPECT_FALSE(freedWhileOpen);
     EXPECT_EQ(currentAfterRename, (QStringList{"A", "Renamed", "C"}));
-    LanguageSetting renamed = before;
-    renamed.sLanguageNames[1] = QStringLiteral("Renamed");
-    EXPECT_TRUE(window->project_data->languages == renamed);
+    EXPECT_TRUE(window->project_data->languages == before);
     EXPECT_TRUE(window->sys_param->model == modelBefore);
     EXPECT_EQ(comboItems(window->language_combo), (QStringList{"A", "B", "C"}));
     EXPECT_TRUE(window->languages_changed);
     EXPECT_FALSE(window->saved);
-    QString shownNext;
-    openEntry(window->tree_languages, [&](QDialog *d) { shownNext = child<QLineEdit>(d, "lineEdit_2")->text(); },
-              false);
-    EXPECT_EQ(shownNext, QStringLiteral("Renamed"));
 }
 
 TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)
