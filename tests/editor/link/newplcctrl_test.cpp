@@ -229,12 +229,14 @@ TEST_P(NewPLCCtrlTest, CancelAfterRestoreDefaultsRejects)
 
 namespace {
 
-// Whether every caption, button text and group title of a form shows whole in its place.
+// The captions and button texts of a form that do not show whole in their place. A framed
+// label displays a value (the project folder), not a caption, and is left out.
 QStringList cutTexts(QWidget *form)
 {
     QStringList cut;
     for (QLabel *label : form->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(form) && !label->text().isEmpty() && label->width() < label->sizeHint().width())
+        if (label->isVisibleTo(form) && label->frameShape() == QFrame::NoFrame && !label->text().isEmpty()
+            && label->width() < label->sizeHint().width())
             cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)")
                        .arg(label->objectName(), label->text())
                        .arg(label->width())
