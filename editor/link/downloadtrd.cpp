@@ -25,6 +25,8 @@ downloadTrd::downloadTrd(QObject *parent) : QThread(parent), DownloadSteps(Link:
     const QString stale = QStringLiteral("compile/EK.tvz");
     if (QFile::exists(stale))
         QFile::remove(stale);
+    // The compiled files are read from the folder that setWorkDir names, never through the
+    // process's current folder: the editor's other threads resolve their own paths against it.
 }
 
 downloadTrd::~downloadTrd()

@@ -25,19 +25,18 @@ public:
     LinkInfo m_linkInfo;
     Ui_NewPLCCtrl *ui = nullptr;
 
-    // Their widgets are not on the form; nothing reaches them.
+public slots:
+    // The form has no widgets of these names: nothing reaches them.
     void on_m_LinkFromScreenradioBtn_clicked(bool) {}
     void on_m_LinkPLCradioBtn_clicked(bool) {}
     void on_m_FromScreenradioBtn_clicked(bool) {}
     void on_m_MainScreenradioBtn_clicked(bool) {}
     void on_check_transmit_clicked(bool) {}
-    void on_check_transmit_stateChanged(int) {}
+    void on_pushButton_sure_2_clicked();
     // Greys the line settings while on.
     void showIpLabel(bool on);
-
-public slots:
-    void on_pushButton_sure_2_clicked();
     void on_combo_serialport_currentIndexChanged(int) {}
+    void on_check_transmit_stateChanged(int) {}
     void on_DefaultSet_clicked();
     void on_pushButton_cancel_clicked();
     void on_pushButton_sure_clicked();

@@ -26,16 +26,16 @@ public:
     ProtocolInfo m_protocolInfo;
     Ui_ProtocolDlg *ui = nullptr;
 
-    // Connected by hand (or to nothing), so kept out of the by-name binding of the form.
+public slots:
+    // on_btn_ActionAddr_clicked has no widget of its own and is driven by nothing; the accept
+    // button and the two lists are connected by hand in the constructor.
     void on_btn_ActionAddr_clicked();
+    void on_btn_help_clicked();
+    void on_btn_default_clicked();
     void on_btn_accepted();
     void on_combo_manu_Changed(const QString &maker);
     void on_combo_model_Changed(const QString &protocol);
     QString GetRealStr(const QString &key) const;
-
-public slots:
-    void on_btn_help_clicked();
-    void on_btn_default_clicked();
 
 private:
     void initDefaults();

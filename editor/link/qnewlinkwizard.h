@@ -17,16 +17,18 @@ public:
     explicit QNewLinkWizard(QWidget *parent = nullptr);
     ~QNewLinkWizard() override;
 
+    Ui_QNewLinkWizard *ui = nullptr;
+
+public slots:
     // The current protocol changed: the name field takes its text.
     void on_newlinkwizard_linkport_combobox_3_currentIndexChanged(const QString &protocol);
     // The current maker changed: the protocol box lists that maker's serial protocols.
     void on_newlinkwizard_linkport_combobox_2_currentIndexChanged(const QString &maker);
-    // Refills the maker box with the makers' plain names (no command uses it).
+    // Refills the maker box with the makers' plain names (no widget drives it; it is reached
+    // only by name through the meta-object).
     void on_newlinkwizard_linkport_combobox_currentIndexChanged(const QString &unused);
     // The display text of a maker folder name.
     QString GetRealStr(const QString &key) const;
-
-    Ui_QNewLinkWizard *ui = nullptr;
 };
 
 #endif

@@ -66,10 +66,11 @@ QString QVardlg::connectionText(int linkIndex)
 {
     if (linkIndex == 0)
         return QStringLiteral("内部存储区");
+    // The connection entries the new-project wizard sets up, counted from 1.
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
-    if (!sys || linkIndex < 0 || linkIndex > sys->links.size())
+    if (!sys || linkIndex < 0 || linkIndex > sys->legacyLinks.size())
         return QString();
-    return sys->links.at(linkIndex - 1).name;
+    return sys->legacyLinks.at(linkIndex - 1).name;
 }
 
 void QVardlg::loadVariables()

@@ -37,15 +37,13 @@ QString localizedMakerName(const QString &key, const QMap<QString, QString> &lab
 QString makerDisplayText(const QString &key, const QMap<QString, QString> &labels, const char *context)
 {
     const QString localized = localizedMakerName(key, labels);
-    // A label line is a display text of its own; putting the table's suffix behind it, or
-    // refusing it because it is no table key, would show the maker twice or not at all.
-    if (localized != key)
-        return localized;
     for (const MakerRow &row : kMakers) {
         if (localized == QString::fromUtf8(row.key))
             return row.suffix ? localized + QCoreApplication::translate(context, row.suffix) : localized;
     }
-    return QString();
+    // A label line that names no table key ("MITSUBISHI(三菱)") is a display text of its own:
+    // refusing it would leave the maker an empty entry that the box cannot tell from another.
+    return localized != key ? localized : QString();
 }
 
 int findMakerByDisplayText(const QVector<SerialMakerEntry> &catalog, const QMap<QString, QString> &labels,

@@ -74,6 +74,7 @@ varSettingWidget::varSettingWidget(QWidget *parent, bool multiMode) : QDialog(pa
     m_rwLabel->setBuddy(m_rwCombo);
     m_rwCombo->addItems({pickText("读", "Read"), pickText("写", "Write"), pickText("读/写", "Rd/Wt")});
     m_rwCombo->setCurrentIndex(2);
+    connect(m_rwCombo, &QComboBox::currentIndexChanged, this, &varSettingWidget::setRWIndex);
 
     m_addrLabel = new QLabel(pickText("地址:", "Address:"));
     m_addrEdit = new QLineEdit;
@@ -158,9 +159,31 @@ void varSettingWidget::setDataTypeIndex(int)
     m_lengthEdit->setText(QStringLiteral("1"));
 }
 
+void varSettingWidget::setRWIndex(int)
+{
+}
+
 void varSettingWidget::noSaveRecord()
 {
     close();
+}
+
+void varSettingWidget::offsetInput()
+{
+}
+
+void varSettingWidget::groupBoxOffsetChanged(bool)
+{
+}
+
+int varSettingWidget::updateVarSettingConTable(int, QString)
+{
+    return 0;
+}
+
+QString varSettingWidget::GetPLCStation(int)
+{
+    return QString();
 }
 
 void varSettingWidget::nameTaken(const QString &name)

@@ -55,8 +55,16 @@ public:
 public slots:
     void addrInput();
     void setDataTypeIndex(int index);
+    // The save step reads the list's current index itself: a change of the read/write list
+    // needs nothing here.
+    void setRWIndex(int index);
     void noSaveRecord();
+    // No control drives these; they are kept in the dialog's interface and do nothing.
+    void offsetInput();
+    void groupBoxOffsetChanged(bool checked);
     void saveVarInfo();
+    static int updateVarSettingConTable(int row, QString text);
+    static QString GetPLCStation(int index);
 
 private:
     void nameTaken(const QString &name);

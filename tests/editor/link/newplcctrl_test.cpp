@@ -3,10 +3,16 @@
 #include "linkinfo.h"
 #include "mainwindow.h"
 #include "newplcctrl.h"
+#include "protocoldlg.h"
+#include "qnewlinkwizard.h"
+#include "qnewprojectwizard.h"
+#include "qvardlg.h"
 #include "sysparameter.h"
 #include "ui_newplcctrl.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -219,3 +226,56 @@ TEST_P(NewPLCCtrlTest, CancelAfterRestoreDefaultsRejects)
 }
 
 } // namespace
+
+namespace {
+
+// The captions and button texts of a form that do not show whole in their place. A framed
+// label displays a value (the project folder), not a caption, and is left out.
+QStringList cutTexts(QWidget *form)
+{
+    QStringList cut;
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(form) && label->frameShape() == QFrame::NoFrame && !label->text().isEmpty()
+            && label->width() < label->sizeHint().width())
+            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->width())
+                       .arg(label->sizeHint().width());
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(form) && !button->text().isEmpty()
+            && button->width() < button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            cut << QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
+    }
+    return cut;
+}
+
+} // namespace
+
+// The connection, device protocol and variable table dialogs and the new-project wizard's
+// project and link pages in English: every English text shown fits its place.
+TEST(LinkDialogForms, EveryEnglishCaptionShowsWhole)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    const int previous = g_bEnglish;
+    g_bEnglish = 1;
+    {
+        NewPLCCtrl connection(-1);
+        ProtocolDlg protocol(ProtocolInfo(), -1, 1);
+        QVardlg variables;
+        QNewProjectWizard projectPage;
+        QNewLinkWizard linkPage;
+        for (QWidget *dialog : {static_cast<QWidget *>(&connection), static_cast<QWidget *>(&protocol),
+                                static_cast<QWidget *>(&variables), static_cast<QWidget *>(&projectPage),
+                                static_cast<QWidget *>(&linkPage)}) {
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_EQ(cutTexts(dialog).join(QStringLiteral("; ")).toStdString(), std::string())
+                << dialog->objectName().toStdString();
+        }
+    }
+    g_bEnglish = previous;
+    QCoreApplication::removeTranslator(&english);
+}

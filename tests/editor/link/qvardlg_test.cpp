@@ -110,8 +110,12 @@ TEST_P(VarDlgTest, TheTableListsTheProjectsVariables)
     EXPECT_TRUE(dialog.ui->tableWidget->verticalHeader()->isHidden());
     EXPECT_EQ(dialog.ui->tableWidget->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(224, 237, 254));
+    // Connections are named by the wizard's connection entries, not by the link list.
+    window->sys_param->legacyLinks.resize(2);
+    window->sys_param->legacyLinks[0].name = QStringLiteral("连接1");
+    window->sys_param->legacyLinks[1].name = QStringLiteral("连接2");
     EXPECT_EQ(QVardlg::connectionText(0), QStringLiteral("内部存储区"));
-    EXPECT_EQ(QVardlg::connectionText(2), QStringLiteral("COM2"));
+    EXPECT_EQ(QVardlg::connectionText(2), QStringLiteral("连接2"));
     EXPECT_EQ(QVardlg::connectionText(3), QString());
 }
 

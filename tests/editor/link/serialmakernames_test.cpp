@@ -72,6 +72,8 @@ TEST(SerialMakerNames, LabelledMakersShowTheirLabelLineInChinese)
             EXPECT_EQ(text.left(text.lastIndexOf(QLatin1Char('('))), QString::fromUtf8(c.key));
         }
     }
+    // A label that is another table key shows that key's text.
+    EXPECT_EQ(makerDisplayText(QStringLiteral("ZETA"), {{"ZETA", "DELTA"}}), QStringLiteral("DELTA(台达)"));
     EXPECT_EQ(localizedMakerName(QStringLiteral("DELTA"), labels), QStringLiteral("DELTA(台达)"));
     Language english(1);
     EXPECT_EQ(localizedMakerName(QStringLiteral("DELTA"), labels), QStringLiteral("DELTA"));

@@ -614,6 +614,14 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
     EXPECT_EQ(u->newlinkwizard_linkport_combobox_3->count(), 2);
     EXPECT_EQ(u->newlinkwizard_linkport_combobox_3->currentIndex(), 0);
     EXPECT_EQ(u->newlinkwizard_linkport_lineEdit->text(), QStringLiteral("Modbus_ASCII"));
+    // The maker refill that no widget drives is reached by its name: the makers with a serial
+    // driver by their plain names, the first current.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_newlinkwizard_linkport_combobox_currentIndexChanged",
+                                          Q_ARG(QString, QString())));
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_2->count(), 2);
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_2->itemText(0), QStringLiteral("DELTA"));
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_2->itemText(1), QStringLiteral("MODBUS"));
+    EXPECT_EQ(u->newlinkwizard_linkport_combobox_2->currentIndex(), 0);
     // The hidden fields keep their fixed values.
     EXPECT_EQ(u->newlinkwizard_linknum_label->text(), QStringLiteral("1"));
     EXPECT_EQ(u->newlinkwizard_linkname_lineedit->text(),
