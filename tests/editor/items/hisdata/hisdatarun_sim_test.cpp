@@ -131,3 +131,32 @@ TEST(HisDataInTheSimulator, LoggedSamplesFillTheFirstRowsAndATableWithoutRowsDra
     EXPECT_EQ(rowTextPixels(0, 479, 200, CompileFixture::kHeight - 1), 0);
     g_projectLoaded = 0;
 }
+
+// The per-language lists follow the project's languages where the display is drawn and
+// compiled; the language count a paste hands every item leaves them as they are.
+TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDoesNot)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    dropStandInItem(f);
+    f.window->project_data->dataLogs = {twoInternalWords()};
+    QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
+    ASSERT_NE(display, nullptr);
+    display->fitLanguages(1, 3);
+    display->m_lanColumns[0].columns[0].name = QStringLiteral("kept");
+
+    display->setLanguageCount(2);
+    EXPECT_EQ(display->m_lanTitles.size(), 3);
+    EXPECT_EQ(display->m_lanColumns.size(), 3);
+
+    f.window->sys_param->model.languageCount = 2;
+    f.window->sys_param->model.languageNames = {QStringLiteral("L0"), QStringLiteral("L1")};
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(display->m_lanTitles.size(), 2);
+    EXPECT_EQ(display->m_lanColumns.size(), 2);
+    EXPECT_EQ(display->m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
+}
