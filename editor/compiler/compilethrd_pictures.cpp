@@ -13,6 +13,7 @@
 #include "compilehost.h"
 #include "compilestate.h"
 #include "gifdisplayitem.h"
+#include "hisdataitem.h"
 #include "imageitem.h"
 #include "itemkind.h"
 #include "language.h"
@@ -208,8 +209,7 @@ Steps picturePlan(QItemGroup *item, int kind, const Languages &lang, bool dataHL
 
 bool fitsLanguages(int kind)
 {
-    return kind == KIND_SWITCH || kind == KIND_HIS_DATA || kind == KIND_MESSAGE
-           || kind == KIND_MULTI_BUTTON;
+    return kind == KIND_SWITCH || kind == KIND_MESSAGE || kind == KIND_MULTI_BUTTON;
 }
 
 } // namespace
@@ -250,6 +250,9 @@ void CompileThrd::renderScreenItems(int screenIndex)
         const int kind = item->getItemKind();
         if (fitsLanguages(kind))
             item->setLanguageCount(lang.count);
+        // The history data display is fitted here and by its language switch, never by a paste.
+        if (auto *table = kind == KIND_HIS_DATA ? dynamic_cast<QHistoryDataShowAttr *>(item) : nullptr)
+            table->fitLanguages(1, lang.count);
         // A GIF that cannot be read fails the compile; its item keeps its index, without pictures.
         if (auto *gif = kind == KIND_GIF ? dynamic_cast<QStaticPictureItem *>(item) : nullptr;
             gif && gif->checkGifFrames() < 0) {

@@ -118,11 +118,6 @@ void QHistoryDataShowAttr::fitLanguages(int, int languageCount)
     }
 }
 
-void QHistoryDataShowAttr::setLanguageCount(int count)
-{
-    fitLanguages(1, count);
-}
-
 void QHistoryDataShowAttr::upgradeOldTitles()
 {
     if (openedVersion() >= kUpgradeBelow)

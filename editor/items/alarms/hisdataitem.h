@@ -55,7 +55,6 @@ public:
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     void changeLanguage(int language) override;
-    void setLanguageCount(int count) override;
     void changeItem(int state, int language) override;
     int getCurLanguage() override;
     QString getItemName() override;

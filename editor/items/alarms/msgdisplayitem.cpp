@@ -3,9 +3,11 @@
 #include "itemkindregistry.h"
 #include "msgdisplayitem.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QVariant>
 
+#include "editorpanes.h"
 #include "functionsitemcopy.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
@@ -195,8 +197,11 @@ void QMessageShowAttr::changeLanguage(int language)
         update();
         return;
     }
-    // An item not yet fitted to the project's languages keeps its language until it is.
-    if (language != m_nCurLan && language >= s.texts.size())
+    // An item not yet fitted to the project's languages (the main window offers more than
+    // it has records for) keeps its language until it is.
+    QComboBox *selector = g_editorPanes ? g_editorPanes->languageSelector() : nullptr;
+    const int offered = selector ? selector->count() : 0;
+    if (language != m_nCurLan && offered > s.texts.size())
         return;
     if (language < 0 || language >= s.texts.size())
         return;

@@ -3,6 +3,7 @@
 #include "itemkindregistry.h"
 #include "mfbtnitem.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 
 #include "itemchildren.h"
@@ -176,7 +177,9 @@ int MfBtnItem::getCurLanguage()
 QStringList MfBtnItem::getStateNames()
 {
     QStringList names;
-    const QString label = pickText("状态", "State");
+    // The state and row labels have no English text of their own: the translation catalogue
+    // decides.
+    const QString label = QCoreApplication::translate("MfBtnItem", "状态");
     for (int i = 0; i < m_monitor.nStatusCount; ++i)
         names << label + QString::number(i);
     return names;
@@ -188,7 +191,7 @@ ItemTextTable MfBtnItem::getLanTexts()
     m_textTable.itemName = getItemName();
     if (m_text.isEmpty())
         return m_textTable;
-    const QString label = pickText("状态:", "State:");
+    const QString label = QCoreApplication::translate("MfBtnItem", "状态:");
     const int languages = int(m_text.first().size());
     for (int l = 0; l < languages; ++l)
         for (int s = 0; s < m_text.size(); ++s) {

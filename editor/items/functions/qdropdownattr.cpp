@@ -1,6 +1,7 @@
 // The function selection button: its stream, copy, captions, addresses and drop-down look.
 #include "qdropdownattr.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QPainterPath>
@@ -201,7 +202,9 @@ void QDropdownAttr::setLanguageCount(int count)
     if (m_funcList.isEmpty() || count < 0)
         return;
     const int now = captionCount();
-    const QString added = pickText("功能1", "Function1");
+    // The caption and the row label have no English text of their own: the translation
+    // catalogue decides.
+    const QString added = QCoreApplication::translate("QDropdownAttr", "功能1");
     for (MfBtnOperation &e : m_funcList) {
         while (e.langNames.size() < count)
             e.langNames.append(added);
@@ -215,7 +218,7 @@ ItemTextTable QDropdownAttr::getLanTexts()
     m_textTable = ItemTextTable();
     m_textTable.itemName = getItemName();
     const int captions = captionCount();
-    const QString label = pickText("下拉列表:", "Drop-down list:");
+    const QString label = QCoreApplication::translate("QDropdownAttr", "下拉列表:");
     for (int l = 0; l < captions; ++l)
         for (int r = 0; r < m_funcList.size(); ++r) {
             m_textTable.languageIndexes.append(l);

@@ -3,6 +3,7 @@
 #include "scheduleitem.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDataStream>
 
 #include "itemchildren.h"
@@ -143,6 +144,7 @@ void SchedulerItem::save(QDataStream &stream)
     writeStateTexts(stream, m_text);
     writeStatePictures(stream, m_pics);
     stream << qint32(m_cmds.size());
+    qDebug().nospace() << "cmd size " << m_cmds.size();
     for (const ScheduleCmd &c : std::as_const(m_cmds)) {
         stream << c.nDataType << c.nParamA;
         writeTexts(stream, c.units);
@@ -151,6 +153,8 @@ void SchedulerItem::save(QDataStream &stream)
         for (const ScheduleValue &v : c.values) {
             stream << v.dValue3 << v.dValue2 << v.dValue1;
             writeTexts(stream, v.texts);
+            for (const QString &t : v.texts)
+                qDebug().nospace() << "CMD: " << t;
         }
     }
 }
@@ -173,6 +177,7 @@ void SchedulerItem::load(QDataStream &stream)
     m_cmds.clear();
     if (!readEntryCount(stream, count, kCmdBytes))
         return;
+    qDebug().nospace() << "cmd size " << count;
     for (qint32 i = 0; i < count; ++i) {
         ScheduleCmd c;
         c.nDataType = readValue<qint32>(stream);
@@ -189,6 +194,8 @@ void SchedulerItem::load(QDataStream &stream)
             stream >> v.dValue3 >> v.dValue2 >> v.dValue1;
             if (!readTexts(stream, v.texts))
                 return;
+            for (const QString &t : std::as_const(v.texts))
+                qDebug().nospace() << "CMD: " << t;
             c.values.append(v);
         }
         if (stream.status() != QDataStream::Ok)
@@ -203,9 +210,11 @@ void SchedulerItem::load(QDataStream &stream)
 
 QGraphicsItem *SchedulerItem::Clone()
 {
+    qDebug() << "SchedulerItem::Clone()";
     auto *copy = new SchedulerItem();
     cloneChildrenInto(copy);
     if (copy->childItems().isEmpty()) {
+        qDebug() << "SchedulerItem::Clone() end";
         delete copy;
         return nullptr;
     }
@@ -219,6 +228,7 @@ QGraphicsItem *SchedulerItem::Clone()
     copy->m_cmds = m_cmds;
     copy->m_pictureItem = copy->getPicItem();
     copy->m_textItem = copy->getTextItem();
+    qDebug() << "SchedulerItem::Clone() end";
     return copy;
 }
 
@@ -344,6 +354,7 @@ ItemTextTable SchedulerItem::getLanTexts()
 
 void SchedulerItem::setLanText(int language, int state, const QString &text)
 {
+    qDebug() << "lan : " << language << "state" << state;
     if (m_text.isEmpty())
         return;
     const int languages = projectLanguageCount();
@@ -359,6 +370,15 @@ void SchedulerItem::setLanText(int language, int state, const QString &text)
         padTo(c.units, languages);
         for (ScheduleValue &v : c.values)
             padTo(v.texts, languages);
+    }
+    for (int l = 0; l < languages; ++l) {
+        qDebug().nospace() << "text: " << titles.at(l).text;
+        for (const ScheduleCmd &c : std::as_const(m_cmds)) {
+            qDebug().nospace() << "descriptions: " << c.descriptions.at(l);
+            qDebug().nospace() << "units: " << c.units.at(l);
+            for (const ScheduleValue &v : c.values)
+                qDebug().nospace() << "values: " << v.texts.at(l);
+        }
     }
     if (language < 0 || language >= languages || state < 0)
         return;

@@ -192,7 +192,8 @@ ItemTextTable StaticTextItem::getLanTexts()
 {
     m_textTable = ItemTextTable();
     m_textTable.itemName = getItemName();
-    const QString label = pickText("文本内容:", "Text:");
+    // The label has no English text of its own: the translation catalogue decides.
+    const QString label = QCoreApplication::translate("StaticTextItem", "文本内容:");
     for (int i = 0; i < m_para.vLanguages.size(); ++i) {
         m_textTable.languageIndexes.append(i);
         m_textTable.stateIndexes.append(0);

@@ -423,6 +423,14 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
     EXPECT_EQ(t.texts, QVector<QString>({QStringLiteral("a"), QString(), QStringLiteral("c")}));
     EXPECT_EQ(t.labels.at(0), QStringLiteral("文本内容:"));
     EXPECT_EQ(t.itemName, QStringLiteral("静态文本"));
+    {
+        // The label has no English text of its own; the item's name has.
+        EnglishInterface english;
+        ASSERT_TRUE(english.loaded());
+        const ItemTextTable inEnglish = copy->getLanTexts();
+        EXPECT_EQ(inEnglish.labels.at(0), QStringLiteral("文本内容:"));
+        EXPECT_EQ(inEnglish.itemName, QStringLiteral("Static text"));
+    }
 
     // Fonts are listed for the texts named as the number entry's labels only, and only for
     // records with a text.

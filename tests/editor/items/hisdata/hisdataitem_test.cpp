@@ -224,9 +224,11 @@ TEST(HisDataItemLanguages, FittingTheListsToTheLanguageCount)
     EXPECT_EQ(item.m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
     EXPECT_EQ(item.m_lanColumns[2].columns[1].name, QStringLiteral("CH1"));
     EXPECT_EQ(item.m_lanTitles[2].fontName, QStringLiteral("宋体"));
-    // The compiler's picture step fits through the language count.
+    // The language count a paste hands every item fits nothing: the compile and the language
+    // switch do.
     item.setLanguageCount(2);
-    EXPECT_EQ(item.m_lanTitles.size(), 2);
+    EXPECT_EQ(item.m_lanTitles.size(), 3);
+    EXPECT_EQ(item.m_lanColumns.size(), 3);
 }
 
 TEST(HisDataItemTexts, TheTextTableAndItsEdits)

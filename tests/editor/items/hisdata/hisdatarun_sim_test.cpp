@@ -63,24 +63,38 @@ QHistoryDataShowAttr *placeDisplay(TvnDrawScene *screen, int rows, const QPointF
     return display;
 }
 
+// A project whose screen holds no stand-in item, over a data-log group of two internal words.
+void prepareProject(CompileFixture &f)
+{
+    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    dropStandInItem(f);
+    f.window->project_data->dataLogs = {twoInternalWords()};
+}
+
+// Runs the real compile; a failure is reported with the output pane's lines.
+void expectCompiled(CompileFixture &f)
+{
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 
 TEST(HisDataInTheSimulator, LoggedSamplesFillTheFirstRowsAndATableWithoutRowsDrawsNone)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    dropStandInItem(f);
-    f.window->project_data->dataLogs = {twoInternalWords()};
+    prepareProject(f);
     QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
     ASSERT_NE(display, nullptr);
     ASSERT_NE(placeDisplay(f.screenA, 0, QPointF(0, 200)), nullptr);
     const QRectF box = display->sceneBoundingRect();
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    expectCompiled(f);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     startScreenRuntime();
     dir.linkFont();
@@ -130,4 +144,30 @@ TEST(HisDataInTheSimulator, LoggedSamplesFillTheFirstRowsAndATableWithoutRowsDra
     EXPECT_EQ(rowTextPixels(0, 479, rowTop + 26, rowTop + 49), 0);
     EXPECT_EQ(rowTextPixels(0, 479, 200, CompileFixture::kHeight - 1), 0);
     g_projectLoaded = 0;
+}
+
+// The per-language lists follow the project's languages where the display is drawn and
+// compiled; the language count a paste hands every item leaves them as they are.
+TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDoesNot)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    prepareProject(f);
+    QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
+    ASSERT_NE(display, nullptr);
+    display->fitLanguages(1, 3);
+    display->m_lanColumns[0].columns[0].name = QStringLiteral("kept");
+
+    display->setLanguageCount(2);
+    EXPECT_EQ(display->m_lanTitles.size(), 3);
+    EXPECT_EQ(display->m_lanColumns.size(), 3);
+
+    f.window->sys_param->model.languageCount = 2;
+    f.window->sys_param->model.languageNames = {QStringLiteral("L0"), QStringLiteral("L1")};
+    expectCompiled(f);
+    if (testing::Test::HasFatalFailure())
+        return;
+    EXPECT_EQ(display->m_lanTitles.size(), 2);
+    EXPECT_EQ(display->m_lanColumns.size(), 2);
+    EXPECT_EQ(display->m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
 }

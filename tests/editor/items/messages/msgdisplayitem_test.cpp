@@ -5,6 +5,9 @@
 
 #include <QtEndian>
 
+#include <QComboBox>
+
+#include "editorpanes.h"
 #include "itemdatakey.h"
 #include "msgdisplayfixture.h"
 #include "msgstatepage.h"
@@ -244,6 +247,57 @@ TEST_F(MessageItem, ShowingAStateSetsTheNineChildProperties)
     // A language the item has no record for waits for the fitting.
     item->changeLanguage(4);
     EXPECT_EQ(item->getCurLanguage(), 0);
+}
+
+namespace {
+
+// The main window's language selector, offering `count` languages.
+class SelectorPanes : public EditorPanes
+{
+public:
+    explicit SelectorPanes(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            selector.addItem(QStringLiteral("L%1").arg(i));
+        g_editorPanes = this;
+    }
+    ~SelectorPanes() override { g_editorPanes = nullptr; }
+    QComboBox *languageSelector() override { return &selector; }
+    QComboBox selector;
+};
+
+} // namespace
+
+TEST_F(MessageItem, AnItemWithFewerRecordsThanTheSelectorOffersKeepsItsLanguage)
+{
+    const struct {
+        int offered;
+        int from;
+        int to;
+        int shownLanguage;
+    } cases[] = {
+        {3, 0, 1, 0}, // not fitted yet: another language waits for the fitting
+        {3, 1, 1, 1}, // the language it shows is drawn again
+        {2, 0, 1, 1}, // fitted: the switch is taken
+        {1, 1, 0, 0}, // more records than offered: the switch is taken
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offered << " offered, " << c.from << " -> " << c.to);
+        SelectorPanes panes(c.offered);
+        std::unique_ptr<QMessageShowAttr> item(makeMessage(2, 2));
+        item->m_nCurState = 1;
+        item->changeItem(1, c.from);
+        item->m_states[1].texts[c.from].sText = QStringLiteral("again");
+        auto *text = static_cast<QSimpleTextItem *>(part(item.get(), "mText"));
+        ASSERT_TRUE(text);
+
+        item->changeLanguage(c.to);
+        EXPECT_EQ(item->getCurLanguage(), c.shownLanguage);
+        const QString shown = c.to == c.from ? QStringLiteral("again")
+                              : c.shownLanguage == c.from ? QStringLiteral("S1L%1").arg(c.from)
+                                                          : QStringLiteral("S1L%1").arg(c.to);
+        EXPECT_EQ(text->getText(), shown);
+    }
 }
 
 TEST_F(MessageItem, ListsOfStatesTextsAndAddresses)

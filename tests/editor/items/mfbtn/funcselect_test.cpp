@@ -2,6 +2,7 @@
 // on the test side, copies, captions, addresses, and which readers take them.
 #include <gtest/gtest.h>
 
+#include "functions/functionsfixture.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "macroreferencecheck.h"
@@ -168,6 +169,15 @@ TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
     for (const MfBtnOperation &e : item->m_funcList)
         EXPECT_EQ(e.langNames.size(), 1);
     EXPECT_EQ(item->m_funcList[0].langNames[0], QStringLiteral("c0"));
+
+    // Neither the added caption nor the row label has an English text of its own: the English
+    // interface shows them as they stand.
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    item->setLanguageCount(2);
+    for (const MfBtnOperation &e : item->m_funcList)
+        EXPECT_EQ(e.langNames.value(1), QStringLiteral("功能1"));
+    EXPECT_EQ(item->getLanTexts().labels.value(4), QStringLiteral("下拉列表:1"));
 }
 
 // Coil and word entries give their addresses in list order; the security addresses follow in

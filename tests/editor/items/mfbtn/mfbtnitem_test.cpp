@@ -9,6 +9,7 @@
 
 #include "itemdatakey.h"
 #include "language.h"
+#include "functions/functionsfixture.h"
 #include "mfbtnfixture.h"
 #include "picturelookup.h"
 #include "qdropdownattr.h"
@@ -294,6 +295,14 @@ TEST_F(MfBtnItemTest, TheTextTableListsEveryTextAndTakesEditsBack)
     EXPECT_EQ(b->m_text[0][2].fontSize, 16);
     EXPECT_EQ(b->m_text[0][2].textColor, QColor(0, 0, 0));
     EXPECT_TRUE(b->m_text[0][2].text.isEmpty());
+
+    // The state and row labels have no English text of their own: the English interface shows
+    // them as they stand.
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    EXPECT_EQ(b->getLanTexts().labels.value(0), QStringLiteral("状态:0"));
+    b->m_monitor.nStatusCount = 2;
+    EXPECT_EQ(b->getStateNames(), QStringList({QStringLiteral("状态0"), QStringLiteral("状态1")}));
 }
 
 // Showing a state and language styles the text part; a state or language the tables lack
