@@ -23,7 +23,10 @@ int main(int argc, char *argv[])
     // The diagnostic lines the editor writes on every open, save and compile are for whoever
     // debugs it; a user's terminal gets warnings and errors only. QT_LOGGING_RULES (for example
     // "default.debug=true") still turns them on, since the environment overrides these rules.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    // Some dialogs keep do-nothing slots for widgets their forms do not have; the toolkit's note
+    // that it found no signal for them is no warning for a user.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false\n"
+                                                    "qt.core.qmetaobject.connectslotsbyname=false"));
     qDebug() << "VERSION" << 114;
 
     QApplication::setStyle(createApplicationStyle());
