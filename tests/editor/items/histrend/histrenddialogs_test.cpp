@@ -292,6 +292,28 @@ TEST_F(HisTrendPages, ARenamedSourceShowsNoneAndRangesShowRoundedButKeepTheirVal
     EXPECT_EQ(min->text(), QStringLiteral("1.1234"));
 }
 
+// A curve whose source the data log lacks, shown after a curve whose source is listed further
+// down, keeps its source: only the user's choice in the source list gives it another.
+TEST_F(HisTrendPages, ShowingACurveWhoseSourceTheLogLacksKeepsItsSource)
+{
+    fake.setDataLog(channelNames(3));
+    std::unique_ptr<QHistrendAttr> item(makeHisTrend(QRectF(0, 0, 400, 250), {"T3", "gone"}));
+    item->m_nCurrentChannel = 1;
+    QHisTrendDisplayGenDlg page;
+    page.initData(item.get());
+    auto *source = part<QComboBox>(&page, "CB_DataSource");
+    EXPECT_EQ(source->currentText(), QStringLiteral("T3"));
+    part<QComboBox>(&page, "CB_CurrentValue")->setCurrentIndex(1);
+    EXPECT_EQ(source->currentIndex(), -1);
+    QHistrendAttr saved;
+    page.saveData(&saved);
+    EXPECT_EQ(saved.m_channels.value(0).sDataSource, QStringLiteral("T3"));
+    EXPECT_EQ(saved.m_channels.value(1).sDataSource, QStringLiteral("gone"));
+    source->setCurrentIndex(1);
+    page.saveData(&saved);
+    EXPECT_EQ(saved.m_channels.value(1).sDataSource, QStringLiteral("T2"));
+}
+
 // --- Axis page -------------------------------------------------------------------------------
 
 TEST_F(HisTrendPages, TheAxisPageOfANewItemStoresTheRecordsDefaults)
