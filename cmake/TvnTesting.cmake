@@ -18,7 +18,7 @@ function(tvn_add_gtest name)
     if(ARG_QT_MAIN)
         target_link_libraries(${name} PRIVATE tvn_gtest_qtmain)
     else()
-        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+        target_link_libraries(${name} PRIVATE tvn_gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
     # A test program keeps all its debug information for debuggers and the sanitizers' stack

@@ -24,8 +24,13 @@ class MainWindow;
 // Runs before a new item's dialog opens, once no drawing or compile is under way.
 using ItemDialogReady = bool (*)(MainWindow *window);
 
+// What a new item's cancelled dialog does to the drawing mode: back to selecting (placing an
+// item that is still pending), or nothing at all.
+enum class OnCancel { Select, KeepMode };
+
 template <typename Window, typename Make, typename Result>
-void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr)
+void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr,
+                        OnCancel onCancel = OnCancel::Select)
 {
     if (g_drawingBusy || window->compiling)
         return;
@@ -34,7 +39,8 @@ void createByDialogWith(Window *window, Make make, Result result, ItemDialogRead
     auto *dialog = make(nullptr);
     // The dialog runs before its item is read.
     const int answer = window->runDialog(dialog);
-    window->keepAsPending(answer, std::invoke(result, dialog));
+    if (answer == QDialog::Accepted || onCancel == OnCancel::Select)
+        window->keepAsPending(answer, std::invoke(result, dialog));
     dialog->deleteLater();
 }
 
@@ -56,9 +62,10 @@ auto plainItemDialog(Window *window)
 }
 
 template <typename Dialog, typename Window, typename Result>
-void createByDialog(Window *window, Result result, ItemDialogReady ready = nullptr)
+void createByDialog(Window *window, Result result, ItemDialogReady ready = nullptr,
+                    OnCancel onCancel = OnCancel::Select)
 {
-    createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready);
+    createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready, onCancel);
 }
 
 template <typename Dialog, typename Window, typename Placed, typename Result>

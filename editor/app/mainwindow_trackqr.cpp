@@ -10,12 +10,12 @@
 
 void MainWindow::createMoveTrack()
 {
-    createByDialog<moveTrackDlg>(this, &moveTrackDlg::m_pItem);
+    createByDialog<moveTrackDlg>(this, &moveTrackDlg::m_pItem, nullptr, OnCancel::KeepMode);
 }
 
 void MainWindow::createQRcode()
 {
-    createByDialog<QRcodeDlg>(this, &QRcodeDlg::m_pItem);
+    createByDialog<QRcodeDlg>(this, &QRcodeDlg::m_pItem, nullptr, OnCancel::KeepMode);
 }
 
 void MainWindow::editMoveTrack(QGraphicsItem *item)

@@ -32,8 +32,7 @@ void showTransfer(const ClockTransfer &t, bool on, const TransferWidgets &w, QBu
     w.addr->setText(t.sAddr.sText);
     w.interval->setValue(t.nTimeInterval);
     w.triggerAddr->setText(t.sTriggerAddr.sText);
-    if (QAbstractButton *button = trigger->button(t.nTriggerType))
-        button->setChecked(true);
+    selectListedButton(trigger, t.nTriggerType, trigger->checkedId());
 }
 
 void storeTransfer(ClockTransfer &t, const TransferWidgets &w, QButtonGroup *trigger, const PlcAddr &addr,
@@ -44,7 +43,7 @@ void storeTransfer(ClockTransfer &t, const TransferWidgets &w, QButtonGroup *tri
     t.sAddr = addr;
     t.nTimeInterval = w.interval->value();
     t.sTriggerAddr = triggerAddr;
-    t.nTriggerType = trigger->checkedId();
+    t.nTriggerType = listedButton(trigger);
 }
 
 QButtonGroup *triggerGroup(QDialog *dialog, const char *name, QAbstractButton *byTime, QAbstractButton *byTrigger)

@@ -30,8 +30,7 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget *parent, DataTransPrope
 
     selectListedIndex(ui->nDataType, m_entry->nDataType);
     ui->nDataLen->setValue(m_entry->nDataLen);
-    if (QAbstractButton *button = triggerType->button(m_entry->nTriggerType))
-        button->setChecked(true);
+    selectListedButton(triggerType, m_entry->nTriggerType, triggerType->checkedId());
     ui->nTimeInterval->setValue(m_entry->nTimeInterval);
     ui->sTriggerAddr->setText(m_entry->sTriggerAddr.sText);
     ui->sSrcAddr->setText(m_entry->sSrcAddr.sText);
@@ -108,7 +107,7 @@ void DataTransPropertyDialog::accept()
     m_entry->nDataLen = ui->nDataLen->value();
     const auto *triggerType = findChild<QButtonGroup *>(QStringLiteral("nTriggerType"));
     if (triggerType)
-        m_entry->nTriggerType = triggerType->checkedId();
+        m_entry->nTriggerType = listedButton(triggerType);
     m_entry->nTimeInterval = ui->nTimeInterval->value();
     m_entry->sTriggerAddr = m_triggerAddr;
     m_entry->sSrcAddr = m_srcAddr;

@@ -74,8 +74,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->sHisdatalogName->setText(g.sHisdatalogName);
     ui->nSampleLen->setValue(g.nSampleLen);
     ui->nSampleSize->setValue(g.nSampleSize);
-    if (QAbstractButton *button = sampleType->button(g.nSampleType))
-        button->setChecked(true);
+    selectListedButton(sampleType, g.nSampleType, sampleType->checkedId());
     ui->nTimeInterval->setValue(g.nTimeInterval);
     ui->nTriggerTime->setValue(g.nTriggerTime);
     ui->nFullNoticPercent->setValue(g.nFullNoticPercent);
@@ -353,7 +352,7 @@ void HisdatalogPropertyDialog::accept()
     g.nSampleLen = ui->nSampleLen->value();
     g.nSampleSize = ui->nSampleSize->value();
     const auto *sampleType = findChild<QButtonGroup *>(QStringLiteral("nSampleType"));
-    g.nSampleType = sampleType ? sampleType->checkedId() : g.nSampleType;
+    g.nSampleType = sampleType ? listedButton(sampleType) : g.nSampleType;
     g.nTimeInterval = ui->nTimeInterval->value();
     g.nTriggerTime = ui->nTriggerTime->value();
     g.nFullNoticPercent = ui->nFullNoticPercent->value();

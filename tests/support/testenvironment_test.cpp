@@ -6,9 +6,13 @@
 
 #include <SDL.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -51,6 +55,50 @@ TEST(TestEnvironment, EachTestHasFoldersOfItsOwn)
         EXPECT_EQ(folder.parent_path().filename(), f.parent) << folder;
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
     }
+}
+
+// What the program run by the next test reports: its settings folder, where it exists, into the
+// file the variable names. Run by the suite without that variable, it does nothing.
+TEST(TestEnvironment, ReportsItsSettingsFolderWhenAsked)
+{
+    const std::string report = env("TVN_REPORT_CONFIG_HOME_TO");
+    if (report.empty())
+        return;
+    std::ofstream out(report);
+    out << env("XDG_CONFIG_HOME") << "\n" << std::filesystem::is_directory(env("XDG_CONFIG_HOME")) << "\n";
+}
+
+// A test program started by hand, outside the suite's runner, with the user's own settings
+// folder in its environment, saves nothing there: it runs with a folder of its own, gone when it
+// ends.
+TEST(TestEnvironment, AProgramRunByHandKeepsOutOfTheUsersSettings)
+{
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path user = here / "user-config";
+    const std::filesystem::path report = here / "reported";
+    std::filesystem::create_directories(user);
+    std::filesystem::remove(report);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("XDG_CONFIG_HOME", user.c_str(), 1);
+        setenv("TVN_REPORT_CONFIG_HOME_TO", report.c_str(), 1);
+        execl("/proc/self/exe", "test_support", "--gtest_filter=TestEnvironment.ReportsItsSettingsFolderWhenAsked",
+              static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream in(report);
+    std::string folder;
+    int existed = 0;
+    ASSERT_TRUE(std::getline(in, folder) && in >> existed) << "the program reported nothing";
+    EXPECT_NE(std::filesystem::path(folder), user);
+    EXPECT_FALSE(folder.empty());
+    EXPECT_EQ(existed, 1) << folder;
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "left behind: " << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(user));
 }
 
 // SDL starts its video and audio on the dummy drivers, whatever display or sound server the

@@ -97,11 +97,9 @@ void QDynAlarmBarGenDlg::initData(AlarmBar *bar)
     showColor(ui->Text_Color, m_textColor);
     selectListedIndex(ui->Pattern, m_nPattern);
     selectListedText(ui->FontSize, QString::number(m_nFontSize));
-    ui->Speed->setValue(m_nSpeed);
-    if (QAbstractButton *b = m_directionGroup->button(m_nDirection))
-        b->setChecked(true);
-    if (QAbstractButton *b = m_orderGroup->button(m_nOrder))
-        b->setChecked(true);
+    showStoredValue(ui->Speed, m_nSpeed);
+    selectListedButton(m_directionGroup, m_nDirection, m_directionGroup->checkedId());
+    selectListedButton(m_orderGroup, m_nOrder, m_orderGroup->checkedId());
     m_bAllGroupsEdit = m_bAllGroups;
     m_groupsEdit = m_groups;
 }
@@ -115,9 +113,9 @@ void QDynAlarmBarGenDlg::saveData(const ItemSecurity &security)
     m_nPattern = listedIndex(ui->Pattern);
     if (ui->FontSize->currentIndex() >= 0)
         m_nFontSize = ui->FontSize->currentText().toInt();
-    m_nSpeed = ui->Speed->value();
-    m_nDirection = m_directionGroup->checkedId();
-    m_nOrder = m_orderGroup->checkedId();
+    m_nSpeed = storedValue(ui->Speed);
+    m_nDirection = listedButton(m_directionGroup);
+    m_nOrder = listedButton(m_orderGroup);
     m_bAllGroups = m_bAllGroupsEdit;
     if (!m_bAllGroups)
         m_groups = m_groupsEdit;

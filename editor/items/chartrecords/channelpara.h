@@ -12,4 +12,9 @@ struct ChannelPara
     double dMin = 0.0;
 };
 
+inline bool operator==(const ChannelPara &a, const ChannelPara &b)
+{
+    return a.color == b.color && a.nLineStyle == b.nLineStyle && a.dMax == b.dMax && a.dMin == b.dMin;
+}
+
 #endif

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include <tuple>
+
 #include "plcaddr.h"
 
 // The two axes of a chart: the X part first, then the Y part. Plain data; the items write
@@ -44,5 +46,17 @@ struct ChartXYPara
     short nTotalDigitsY = 4;
     short nFractionalY = 0;
 };
+
+inline bool operator==(const ChartXYPara &a, const ChartXYPara &b)
+{
+    const auto fields = [](const ChartXYPara &p) {
+        return std::tie(p.bShowTicksX, p.bShowGridX, p.AxisColorX, p.GridColorX, p.nMajorX, p.nSubX, p.bShowMarksX,
+                        p.nFontSizeX, p.dMinX, p.dMaxX, p.nTotalDigitsX, p.nFractionalX, p.bDisplayTime,
+                        p.nTimeFormat, p.nHour, p.nMinute, p.nSecond, p.bShowTicksY, p.bShowGridY, p.AxisColorY,
+                        p.GridColorY, p.nMajorY, p.nSubY, p.bShowMarksY, p.nFontSizeY, p.nLimitSource,
+                        p.MaxLimitAddress, p.dMinY, p.dMaxY, p.nTotalDigitsY, p.nFractionalY);
+    };
+    return fields(a) == fields(b);
+}
 
 #endif

@@ -12,6 +12,7 @@
 #include "itemmodifier.h"
 #include "pageaddressedit.h"
 #include "qarcitem.h"
+#include "tvndrawitembase.h"
 #include "ui_donutdlg.h"
 
 using namespace ChartDataRanges;
@@ -112,6 +113,10 @@ void DonutDlg::initData(ChartItem *item)
     }
     const ChartDonutPara &d = item->m_donutPara;
     m_sName = item->data(ItemNameKey).toString();
+    for (QGraphicsItem *child : item->childItems())
+        if (child->data(ItemNameKey).toString() == QLatin1String("mDonut"))
+            if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
+                m_nShapeId = shape->m_itemId;
     m_nLineType = d.nLineType;
     m_nLineWidth = d.nLineWidth;
     m_nFillLineWidth = d.nRingWidth;
@@ -193,6 +198,7 @@ ChartItem *DonutDlg::buildPreview(double z)
         ring->setBackColor(back);
         ring->setLineColor(line);
         ring->setZValue(z);
+        ring->m_itemId = m_nShapeId;
         item->addToGroup(ring);
     } else {
         // The panel draws the arc itself; the preview shows none.
@@ -210,6 +216,7 @@ ChartItem *DonutDlg::buildPreview(double z)
         arc->setLineColor(line);
         arc->setZValue(z);
         arc->setVisible(false);
+        arc->m_itemId = m_nShapeId;
         item->addToGroup(arc);
     }
     return item;

@@ -20,7 +20,8 @@ QTrend::QTrend(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new U
     m_pSecurityWidget = new SecurityWidget(this);
     setUpCurveDialog(this, ui->tabWidget, ui->graphicsView_3, m_scene, m_pGenDlg, m_pChartXYDlg, m_pSecurityWidget,
                      pickText(tr("趋势图"), tr("Trend")));
-    initData(dynamic_cast<QTrendAttr *>(item));
+    m_pStored = dynamic_cast<QTrendAttr *>(item);
+    initData(m_pStored);
     // The X axis of a trend is time: its range is not edited.
     m_pChartXYDlg->hideXRange();
 }
@@ -84,9 +85,15 @@ void QTrend::on_accept_clicked()
         dropItem();
         return;
     }
-    ItemFigureBuilder builder;
-    builder.buildTrendFigure(t, t->m_xyPara, t->nLength, t->backGroundColor, t->frameColor, t->bottomColor,
-                             t->m_channels);
+    const QTrendAttr *s = m_pStored;
+    const bool sameFigure = s && s->m_xyPara == t->m_xyPara && s->nLength == t->nLength
+                            && s->backGroundColor == t->backGroundColor && s->frameColor == t->frameColor
+                            && s->bottomColor == t->bottomColor && s->m_channels == t->m_channels;
+    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(t, m_pStored, t->m_channels.size())) {
+        ItemFigureBuilder builder;
+        builder.buildTrendFigure(t, t->m_xyPara, t->nLength, t->backGroundColor, t->frameColor, t->bottomColor,
+                                 t->m_channels);
+    }
     accept();
 }
 

@@ -100,18 +100,15 @@ void QFlowBlockGenDlg::initData(FlowBlockItem *item)
         ui->Monitor_Address->setText(p.triggerAddr.sText);
         m_Addr = p.triggerAddr;
         // A mode or speed that names no button (no page writes one) shows as horizontal or
-        // middle.
+        // middle, and is kept until a button is clicked.
         const int mode = p.nDisplayMode == 2 ? 2 : 1;
-        m_pShowModeGroup->button(mode)->setChecked(true);
+        selectListedButton(m_pShowModeGroup, p.nDisplayMode, 1);
         ui->m_countspinBox->setValue(p.nCount);
         fillDirections(mode);
         selectListedIndex(ui->m_drectioncmb, p.nDirection);
         m_sStoredDirection = p.sDirection;
         ui->m_noframcheck->setChecked(p.bNoFram);
-        if (QAbstractButton *speed = m_pSpeedGroup->button(p.nSpeed))
-            speed->setChecked(true);
-        else
-            ui->middle->setChecked(true);
+        selectListedButton(m_pSpeedGroup, p.nSpeed, 4);
     }
     m_bReady = true;
 }
@@ -125,12 +122,12 @@ FlowBlockPara QFlowBlockGenDlg::shownValues() const
     p.sPipeBackColor = colorText(buttonColor(ui->m_pipebackcolorbtn));
     p.sFramColor = colorText(buttonColor(ui->m_framcolorbtn));
     p.nPattern = qint16(listedIndex(ui->m_patterncmb));
-    p.nDisplayMode = m_pShowModeGroup->checkedId();
+    p.nDisplayMode = listedButton(m_pShowModeGroup);
     p.nDirection = listedIndex(ui->m_drectioncmb);
     p.sDirection = ui->m_drectioncmb->currentIndex() >= 0 ? ui->m_drectioncmb->currentText() : m_sStoredDirection;
     p.nCount = qint16(ui->m_countspinBox->value());
     p.bNoFram = ui->m_noframcheck->isChecked();
-    p.nSpeed = m_pSpeedGroup->checkedId();
+    p.nSpeed = listedButton(m_pSpeedGroup);
     return p;
 }
 

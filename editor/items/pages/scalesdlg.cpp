@@ -138,13 +138,12 @@ void ScalesDlg::initData(CalibrationItem *item)
         const ScaleInfo &i = item->m_info;
         showColor(ui->m_linecolorbtn, ItemModifier::stringToColor(i.sLineColor));
         showColor(ui->m_textcolorbtn, ItemModifier::stringToColor(i.sTextColor));
-        if (QAbstractButton *b = m_directionGroup->button(i.nPosition))
-            b->setChecked(true);
+        selectListedButton(m_directionGroup, i.nPosition, m_directionGroup->checkedId());
         OnScaleDirectionChange(i.nPosition);
         selectListedIndex(ui->m_textdirectioncmb, i.nTextDirection);
         m_sStoredTextDirection = i.sTextDirection;
-        ui->m_mainspin->setValue(i.nMainDivs);
-        ui->m_subspin->setValue(i.nSubDivs);
+        showStoredValue(ui->m_mainspin, i.nMainDivs);
+        showStoredValue(ui->m_subspin, i.nSubDivs);
         ui->m_showtextcheck->setChecked(i.bShowText);
         ui->m_minedit->setText(i.sMin);
         ui->m_maxedit->setText(i.sMax);
@@ -161,12 +160,12 @@ void ScalesDlg::saveData(ScaleInfo *info)
         return;
     info->sLineColor = colourText(lineColor());
     info->sTextColor = colourText(textColor());
-    info->nPosition = qint16(direction());
+    info->nPosition = qint16(listedButton(m_directionGroup));
     info->nTextDirection = qint16(listedIndex(ui->m_textdirectioncmb));
     info->sTextDirection = ui->m_textdirectioncmb->currentIndex() >= 0 ? ui->m_textdirectioncmb->currentText()
                                                                       : m_sStoredTextDirection;
-    info->nMainDivs = qint16(ui->m_mainspin->value());
-    info->nSubDivs = qint16(ui->m_subspin->value());
+    info->nMainDivs = qint16(storedValue(ui->m_mainspin));
+    info->nSubDivs = qint16(storedValue(ui->m_subspin));
     info->bShowText = ui->m_showtextcheck->isChecked();
     info->sMax = ui->m_maxedit->text();
     info->sMin = ui->m_minedit->text();

@@ -91,6 +91,8 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     if (auto *edited = dynamic_cast<ImageItem *>(item))
         copy.reset(edited->Clone());
     initData(dynamic_cast<ImageItem *>(copy.get()));
+    if (dynamic_cast<ImageItem *>(copy.get()))
+        m_pStored.reset(static_cast<ImageItem *>(copy.release()));
     ui->m_okBtn->setFocus();
     m_bInited = true;
 }
@@ -150,6 +152,9 @@ void QImageShowDlg::initData(ImageItem *item)
         }
         ui->m_TimespBox->setValue(p.nTime);
         ui->m_MonitorAddress->setText(p.monitorAddr.sText);
+        m_bOpenedOnItem = true;
+        m_sOpenedAddrText = p.monitorAddr.sText;
+        m_sStoredAddrText = p.sMonitorAddr;
         if (ui->m_FixedradioBtn->isChecked())
             m_sWordAddrText = p.monitorAddr.sText;
         else if (ui->m_BitradioBtn->isChecked())
@@ -479,7 +484,8 @@ bool QImageShowDlg::saveSettings(ImageShowPara &para)
     para.nShowType = isStatic() ? 0 : 1;
     para.bFlash = ui->groupBox_3->isChecked();
     para.nSwitchCond = ui->m_TimeradioBtn->isChecked() ? 0 : (ui->m_FixedradioBtn->isChecked() ? 2 : 1);
-    para.sMonitorAddr = ui->m_MonitorAddress->text();
+    const QString shownAddr = ui->m_MonitorAddress->text();
+    para.sMonitorAddr = m_bOpenedOnItem && shownAddr == m_sOpenedAddrText ? m_sStoredAddrText : shownAddr;
     para.nStatusCount = qint16(ui->m_StatuspBox->value());
     para.nTime = qint16(ui->m_TimespBox->value());
     return true;
@@ -501,6 +507,7 @@ void QImageShowDlg::confyButton()
     // The screen shows the display at its first state, whichever row the table showed last.
     if (m_pNewItem->curState() != 0 && !m_states.isEmpty() && !m_states.first().sName.isEmpty())
         showStatePicture(0);
+    keepStoredPicture();
     if (!saveSettings(m_pNewItem->m_para))
         return;
     if (!m_pSecurityWidget->save())
@@ -508,6 +515,20 @@ void QImageShowDlg::confyButton()
     m_pNewItem->setSecurity(m_pSecurityWidget->m_security);
     m_pNewItem->m_states = m_states;
     accept();
+}
+
+void QImageShowDlg::keepStoredPicture()
+{
+    if (!m_pStored || m_pStored->curState() != m_pNewItem->curState()
+        || m_pStored->m_states.size() != m_states.size() || !m_pStored->pictureChild())
+        return;
+    for (int i = 0; i < m_states.size(); ++i) {
+        const StatePicture &now = m_states.at(i);
+        const StatePicture &was = m_pStored->m_states.at(i);
+        if (now.sName != was.sName || now.sPath != was.sPath || now.nSource != was.nSource)
+            return;
+    }
+    setNewItem(m_pStored.release());
 }
 
 void QImageShowDlg::loadHelp()

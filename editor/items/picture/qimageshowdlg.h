@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <QModelIndex>
 #include <QVector>
 
@@ -73,6 +74,17 @@ private:
     QPointF newItemCorner() const;
     int currentState() const;
     bool isStatic() const;
+    // The item the dialog was opened on, as read: while its pictures are the ones the states
+    // name and it shows the first state, the OK gives its picture back as stored rather than
+    // drawn again from the file, which would store a new encoding of the same picture.
+    void keepStoredPicture();
+
+    std::unique_ptr<ImageItem> m_pStored;
+    // The address text the item was opened with and its stored one, which the OK keeps while
+    // the field still shows the first.
+    bool m_bOpenedOnItem = false;
+    QString m_sOpenedAddrText;
+    QString m_sStoredAddrText;
 };
 
 #endif

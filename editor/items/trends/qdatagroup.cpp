@@ -40,7 +40,8 @@ QDataGroup::QDataGroup(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     const QPixmap picture(QStringLiteral(":/standardtool/images/datagroup.jpg"));
     if (!picture.isNull())
         m_scene.addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio));
-    initPages(dynamic_cast<QTrendDataGroupAttr *>(item));
+    m_pStored = dynamic_cast<QTrendDataGroupAttr *>(item);
+    initPages(m_pStored);
     m_pXYDlg->hideXRange();
     connect(m_pGenDlg, &DataGroupGenDlg::updateDataType, m_pXYDlg, &QDataGroupChartXYDlg::setDataType);
 }
@@ -93,9 +94,15 @@ void QDataGroup::on_accept_clicked()
     m_pItem->m_nSampleCount = g->m_nSampleCount;
     if (!m_pXYDlg->saveData(m_pItem->m_chartXY))
         return;
-    ItemFigureBuilder builder;
-    builder.buildDataGroupFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_nSampleCount, m_pItem->m_BackColor,
-                                 m_pItem->m_FrameColor, m_pItem->m_BottomColor, m_pItem->m_vecChannels);
+    const QTrendDataGroupAttr *s = m_pStored;
+    const bool sameFigure = s && s->m_chartXY == m_pItem->m_chartXY && s->m_nSampleCount == m_pItem->m_nSampleCount
+                            && s->m_BackColor == m_pItem->m_BackColor && s->m_FrameColor == m_pItem->m_FrameColor
+                            && s->m_BottomColor == m_pItem->m_BottomColor && s->m_vecChannels == m_pItem->m_vecChannels;
+    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_vecChannels.size())) {
+        ItemFigureBuilder builder;
+        builder.buildDataGroupFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_nSampleCount, m_pItem->m_BackColor,
+                                     m_pItem->m_FrameColor, m_pItem->m_BottomColor, m_pItem->m_vecChannels);
+    }
     accept();
 }
 

@@ -42,6 +42,7 @@ private:
     Ui::QDataGroup *ui;
     QGraphicsScene m_scene;
     QTrendDataGroupAttr *m_pItem = nullptr;
+    QTrendDataGroupAttr *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
 };
 
 #endif

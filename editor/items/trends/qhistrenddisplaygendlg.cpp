@@ -123,8 +123,10 @@ void QHisTrendDisplayGenDlg::on_CB_CurrentValue_currentIndexChanged(int index)
         index = 0;
     // The slots below write into the list: show from a copy.
     const HisChannelPara shown = m_vecChannels.at(index);
-    const int source = ui->CB_DataSource->findText(shown.sDataSource, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->CB_DataSource->setCurrentIndex(source >= 0 ? source : 0);
+    // A stored source the data log lacks selects nothing and stays the channel's until the user
+    // chooses one.
+    ui->CB_DataSource->setCurrentIndex(
+        ui->CB_DataSource->findText(shown.sDataSource, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->LE_Min->setText(ChartAxesPage::trimmedNumber(shown.dMin));
     ui->LE_Max->setText(ChartAxesPage::trimmedNumber(shown.dMax));
     ui->LE_Min->setCursorPosition(0);
@@ -154,8 +156,10 @@ void QHisTrendDisplayGenDlg::on_NumberofCurve_currentIndexChanged(int index)
 
 void QHisTrendDisplayGenDlg::on_CB_DataSource_currentIndexChanged(int index)
 {
+    if (index < 0)
+        return;
     if (HisChannelPara *c = selectedChannel())
-        c->sDataSource = index < 0 ? QLatin1String("") : ui->CB_DataSource->itemText(index);
+        c->sDataSource = ui->CB_DataSource->itemText(index);
 }
 
 void QHisTrendDisplayGenDlg::on_CB_lineStyle_currentIndexChanged(int index)

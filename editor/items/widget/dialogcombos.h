@@ -1,7 +1,9 @@
 #ifndef DIALOGCOMBOS_H
 #define DIALOGCOMBOS_H
 
+class QButtonGroup;
 class QComboBox;
+class QSpinBox;
 class QString;
 class SysParameter;
 
@@ -30,5 +32,16 @@ void selectListedText(QComboBox *combo, const QString &text);
 void selectListedIndex(QComboBox *combo, int index);
 // The index of the entry chosen, or the unlisted stored index the box was opened on.
 int listedIndex(const QComboBox *combo);
+// Checks the button of a group whose id is a stored value. A value no button has checks the
+// `fallback` button, so that the page shows a choice; listedButton then gives the stored value
+// back, so that OK stores it unchanged until the user clicks a button of the group.
+void selectListedButton(QButtonGroup *group, int id, int fallback);
+// The id of the button checked, or the unlisted stored value the group was opened on.
+int listedButton(const QButtonGroup *group);
+// Shows a stored value in a spin box, which clamps it to its range. Until the user changes the
+// box, storedValue gives the stored value back, in range or not, so that an unchanged OK keeps
+// it; from then on the box's own value.
+void showStoredValue(QSpinBox *box, int value);
+int storedValue(const QSpinBox *box);
 
 #endif

@@ -20,7 +20,8 @@ XYTrendDlg::XYTrendDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     m_pSecurityWidget = new SecurityWidget(this);
     setUpCurveDialog(this, ui->tabWidget, ui->graphicsView, m_scene, m_pGenDlg, m_pChartXYDlg, m_pSecurityWidget,
                      pickText(tr("X-Y曲线"), tr("X-Y Curve")));
-    init(dynamic_cast<XYtrend *>(item));
+    m_pStored = dynamic_cast<XYtrend *>(item);
+    init(m_pStored);
 }
 
 XYTrendDlg::~XYTrendDlg()
@@ -81,9 +82,15 @@ void XYTrendDlg::on_accept_clicked()
         dropItem();
         return;
     }
-    ItemFigureBuilder builder;
-    builder.buildXYTrendFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_backColor, m_pItem->m_frameColor,
-                               m_pItem->m_bottomColor, m_pItem->m_channels);
+    const XYtrend *s = m_pStored;
+    const bool sameFigure = s && s->m_chartXY == m_pItem->m_chartXY && s->m_backColor == m_pItem->m_backColor
+                            && s->m_frameColor == m_pItem->m_frameColor && s->m_bottomColor == m_pItem->m_bottomColor
+                            && s->m_channels == m_pItem->m_channels;
+    if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_channels.size())) {
+        ItemFigureBuilder builder;
+        builder.buildXYTrendFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_backColor, m_pItem->m_frameColor,
+                                   m_pItem->m_bottomColor, m_pItem->m_channels);
+    }
     accept();
 }
 

@@ -43,6 +43,7 @@ private:
     void dropItem();
 
     XYtrend *m_pItem = nullptr;
+    XYtrend *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
     Ui::XYTrendDlg *ui;
     QGraphicsScene m_scene;
 };

@@ -182,12 +182,15 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
         g_drawingBusy = false;
         EXPECT_EQ(seen(), "");
 
-        // A shape tool chosen before the command is dropped by the Cancel.
+        // A shape tool chosen before the command is dropped by the Cancel, but for the
+        // movement track's and the QR code's, whose Cancel leaves the drawing mode as it was.
+        const bool keepsMode = QByteArray(family.command) == "createMoveTrack"
+                               || QByteArray(family.command) == "createQRcode";
         g_currentShapeId = 2;
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
         EXPECT_EQ(seen(), family.dialog);
         EXPECT_EQ(window->pending_item, nullptr);
-        EXPECT_EQ(g_currentShapeId, 0);
+        EXPECT_EQ(g_currentShapeId, keepsMode ? 2 : 0);
     }
     EXPECT_EQ(window->undo_stack->count(), 0);
 }

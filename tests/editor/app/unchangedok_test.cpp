@@ -13,6 +13,7 @@
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
 #include "flowblockitem.h"
+#include "itemdatakey.h"
 #include "itemfamilies.h"
 #include "itemkind.h"
 #include "itemkindregistry.h"
@@ -22,6 +23,7 @@
 #include "projectsysdata.h"
 #include "movetrackitem.h"
 #include "qelipseitem.h"
+#include "qfoldlineitem.h"
 #include "qhistrendattr.h"
 #include "qitemgroup.h"
 #include "qlinecirclebasicitem.h"
@@ -35,6 +37,7 @@
 #include "statictextitem.h"
 #include "tableitem.h"
 #include "tvndatastream.h"
+#include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "../../support/bytedifference.h"
 
@@ -190,22 +193,12 @@ protected:
 
 } // namespace
 
-// Families whose OK still rewrites an item it did not change, beyond any list: the picture
-// display encodes its pictures anew. Its lists are held by the table of unlisted values below;
-// every byte is not yet.
-const int kRewrittenByOk[] = {KIND_PICTURE};
-
-bool rewrittenByOk(int kind)
-{
-    return std::find(std::begin(kRewrittenByOk), std::end(kRewrittenByOk), kind) != std::end(kRewrittenByOk);
-}
-
 // Each family's item as its create command and OK leave it, stored and read back.
 TEST_F(UnchangedOkTest, EveryCreatedItemOkdUnchangedInItsDialogSavesTheSameBytes)
 {
     for (int kind : ItemKindRegistry::compositeKinds()) {
         const Family *family = familyOfKind(kind);
-        if (!family || rewrittenByOk(kind))
+        if (!family)
             continue;
         SCOPED_TRACE(family->command);
         std::unique_ptr<QGraphicsItem> item(created(*family));
@@ -230,7 +223,7 @@ TEST_F(UnchangedOkTest, EverySeedItemOkdUnchangedInItsDialogSavesTheSameBytes)
     for (const SeedItem &seed : seedItems()) {
         const bool family = composites.contains(seed.code) && familyOfKind(seed.code);
         const ItemKindRegistry::ShapeKind *shape = ItemKindRegistry::shape(seed.code);
-        if ((!family && !(shape && !shape->basicTwin)) || rewrittenByOk(seed.code))
+        if (!family && !(shape && !shape->basicTwin))
             continue;
         SCOPED_TRACE(seed.name);
         std::unique_ptr<QGraphicsItem> item(seed.make());
@@ -305,6 +298,12 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              d.nLineType = 8;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
+        {"ring shape child's id", ring,
+         [](QGraphicsItem *item) {
+             for (QGraphicsItem *child : item->childItems())
+                 if (auto *shape = dynamic_cast<TvnDrawItemBase *>(child))
+                     shape->m_itemId = 7;
+         }},
         {"bar graph data type, range type and pattern", family(KIND_CHART),
          [](QGraphicsItem *item) {
              ChartCommonPara &c = static_cast<ChartItem *>(item)->m_commonPara;
@@ -348,6 +347,12 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nDirection = 9;
              p.sDirection = QStringLiteral("→←");
          }},
+        {"flow block mode and speed no button names", family(KIND_FLOW_BLOCK),
+         [](QGraphicsItem *item) {
+             FlowBlockPara &p = static_cast<FlowBlockItem *>(item)->m_para;
+             p.nDisplayMode = 7;
+             p.nSpeed = 9;
+         }},
         {"table line type", family(KIND_TABLE),
          [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nLineType = 9; }},
         {"move track direction", family(KIND_MOVE_TRACK),
@@ -359,6 +364,20 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          }},
         {"scale text direction", family(KIND_SCALE),
          [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nTextDirection = 5; }},
+        {"scale position no button names and divisions beyond the spin boxes", family(KIND_SCALE),
+         [](QGraphicsItem *item) {
+             ScaleInfo &i = static_cast<CalibrationItem *>(item)->m_info;
+             i.nPosition = 9;
+             i.nMainDivs = 99;
+             i.nSubDivs = 99;
+         }},
+        {"alarm bar direction, order and speed beyond their controls", family(KIND_ALARM_BAR),
+         [](QGraphicsItem *item) {
+             auto *bar = static_cast<AlarmBar *>(item);
+             bar->m_nDirection = 9;
+             bar->m_nOrder = 9;
+             bar->m_nSpeed = 99;
+         }},
         {"alarm bar pattern", family(KIND_ALARM_BAR),
          [](QGraphicsItem *item) { static_cast<AlarmBar *>(item)->m_nPattern = 20; }},
         {"data group data type and line style", family(KIND_DATA_GROUP),
@@ -374,6 +393,20 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              trend->m_chartXY.nTimeFormat = 5;
              for (HisChannelPara &c : trend->m_channels)
                  c.nLineStyle = 9;
+         }},
+        {"history trend time span and divisions beyond the spin boxes", family(KIND_HIS_TREND),
+         [](QGraphicsItem *item) {
+             ChartXYPara &a = static_cast<QHistrendAttr *>(item)->m_chartXY;
+             a.nHour = 99;
+             a.nMinute = 75;
+             a.nSecond = 75;
+             a.nMajorX = 40;
+             a.nFractionalY = 9;
+         }},
+        {"history trend data source the data log lacks", family(KIND_HIS_TREND),
+         [](QGraphicsItem *item) {
+             for (HisChannelPara &c : static_cast<QHistrendAttr *>(item)->m_channels)
+                 c.sDataSource = QStringLiteral("Gone");
          }},
         {"rectangle line type, width and pattern",
          [] { return new QRectItem(QRectF(0, 0, 40, 30), nullptr); },
@@ -416,8 +449,6 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         c.lack(reread.get());
         const QByteArray again = stored(reread.get());
         EXPECT_TRUE(again == first) << "a value the list lacks was not kept: " << firstDifference(first, again);
-        if (rewrittenByOk(kindOf(reread.get())))
-            continue;
         const QByteArray second = okUnchanged(first, &opened, &placed);
         EXPECT_TRUE(second == placed) << firstDifference(placed, second);
     }
@@ -493,5 +524,35 @@ TEST_F(UnchangedOkTest, ACurveLineOkdUnchangedKeepsItsStoredPath)
             ASSERT_TRUE(opened);
             EXPECT_TRUE(after == record) << firstDifference(record, after);
         }
+    }
+}
+
+// The trend, X-Y curve and data group figures draw random sample curves: an unchanged OK keeps
+// the curves the item was stored with (points no build of today's clock makes, half a unit off
+// the whole numbers the generator gives), rather than drawing new ones from the clock.
+TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
+{
+    for (int kind : {KIND_TREND, KIND_XY_TREND, KIND_DATA_GROUP}) {
+        SCOPED_TRACE(familyOfKind(kind)->command);
+        std::unique_ptr<QGraphicsItem> made(created(*familyOfKind(kind)));
+        ASSERT_NE(made, nullptr);
+        int curves = 0;
+        for (QGraphicsItem *child : made->childItems()) {
+            auto *curve = dynamic_cast<QFoldLineItem *>(child);
+            if (!curve || !child->data(ItemNameKey).toString().startsWith(QLatin1String("PenLine")))
+                continue;
+            QPainterPath path = curve->path();
+            for (int i = 0; i < path.elementCount(); ++i)
+                path.setElementPositionAt(i, path.elementAt(i).x, path.elementAt(i).y + 0.5);
+            curve->setPath(path);
+            ++curves;
+        }
+        ASSERT_GT(curves, 0) << "the figure has no sample curve";
+        const QByteArray record = stored(made.get());
+        bool opened = false;
+        QByteArray placed;
+        const QByteArray after = okUnchanged(record, &opened, &placed);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(after == placed) << firstDifference(placed, after);
     }
 }

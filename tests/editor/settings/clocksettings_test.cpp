@@ -101,7 +101,7 @@ TEST_F(ClockSettings, OkWritesAllFifteenFields)
     }
 }
 
-TEST_F(ClockSettings, StoredValuesOutsideTheWidgetsComeBackAsTheNearestTheyHold)
+TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesComeBackAsTheNearestTheyHoldAndAnUnnamedTriggerTypeStays)
 {
     ClockSetting &clock = window->project_data->clock;
     clock.write.nTimeInterval = 300;
@@ -117,7 +117,8 @@ TEST_F(ClockSettings, StoredValuesOutsideTheWidgetsComeBackAsTheNearestTheyHold)
     EXPECT_TRUE(triggerEnabled);
     EXPECT_EQ(clock.write.nTimeInterval, 255);
     EXPECT_EQ(clock.read.nTimeInterval, 1);
-    EXPECT_EQ(clock.read.nTriggerType, -1);
+    // A trigger type no button names is kept.
+    EXPECT_EQ(clock.read.nTriggerType, 5);
 }
 
 TEST_F(ClockSettings, ANewProjectOpensOnItsDefaultsAndCancelKeepsTheRecord)

@@ -128,8 +128,9 @@ TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameB
     }
 }
 
-// Stored values the dialogs' lists lack: a clock transfer's data type and length, a data log's
-// trigger edge and a channel's data and display types.
+// Stored values the dialogs' lists and button groups lack: a clock transfer's data type, length
+// and trigger type, a data transfer's trigger type, a data log's trigger edge and sample type and
+// a channel's data and display types.
 TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
 {
     SysParameter sys = *window->sys_param;
@@ -140,8 +141,12 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     data.clock.write.nDataLen = 9;
     data.clock.read.nDataType = 7;
     data.clock.read.nDataLen = 8;
+    data.clock.write.nTriggerType = 5;
+    for (DataTransProperty &entry : data.dataTrans)
+        entry.nTriggerType = 6;
     for (DataLogGroup &log : data.dataLogs) {
         log.TriggerModel = 5;
+        log.nSampleType = 7;
         for (HisdatalogData &channel : log.channels) {
             channel.nDataType = 12;
             channel.nDataShowType = 9;
@@ -152,6 +157,9 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     EXPECT_EQ(window->project_data->clock.write.nDataType, 9);
     const DataLogGroup log = window->project_data->dataLogs.value(0);
     EXPECT_EQ(log.TriggerModel, 5);
+    EXPECT_EQ(log.nSampleType, 7);
+    EXPECT_EQ(window->project_data->clock.write.nTriggerType, 5);
+    EXPECT_EQ(window->project_data->dataTrans.value(0).nTriggerType, 6);
     EXPECT_EQ(log.channels.value(0).nDataType, 12);
     EXPECT_EQ(log.channels.value(0).nDataShowType, 9);
     EXPECT_EQ(window->project_data->clock.read.nDataLen, 8);

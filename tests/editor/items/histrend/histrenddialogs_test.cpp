@@ -270,7 +270,7 @@ TEST_F(HisTrendPages, AnEmptyChannelListOrAGroupWithoutChannelsShowsNothingAndSt
     EXPECT_TRUE(saved.m_sDataLogger.isEmpty());
 }
 
-TEST_F(HisTrendPages, ARenamedSourceShowsTheFirstAndRangesShowRoundedButKeepTheirValue)
+TEST_F(HisTrendPages, ARenamedSourceShowsNoneAndRangesShowRoundedButKeepTheirValue)
 {
     fake.setDataLog(channelNames(3));
     std::unique_ptr<QHistrendAttr> item(makeHisTrend(QRectF(0, 0, 400, 250), {"gone", "T3"}));
@@ -278,7 +278,8 @@ TEST_F(HisTrendPages, ARenamedSourceShowsTheFirstAndRangesShowRoundedButKeepThei
     item->m_channels[0].dMax = -12.25;
     QHisTrendDisplayGenDlg page;
     page.initData(item.get());
-    EXPECT_EQ(part<QComboBox>(&page, "CB_DataSource")->currentText(), QStringLiteral("T1"));
+    // A source the data log lacks selects nothing: the first source is not put in its place.
+    EXPECT_EQ(part<QComboBox>(&page, "CB_DataSource")->currentIndex(), -1);
     EXPECT_EQ(part<QLineEdit>(&page, "LE_Min")->text(), QStringLiteral("1.2346"));
     EXPECT_EQ(part<QLineEdit>(&page, "LE_Max")->text(), QStringLiteral("-12.25"));
     EXPECT_EQ(page.m_vecChannels.at(0).dMin, 1.23456);
@@ -289,6 +290,28 @@ TEST_F(HisTrendPages, ARenamedSourceShowsTheFirstAndRangesShowRoundedButKeepThei
     min->clear();
     QTest::keyClicks(min, QStringLiteral("1.1234567"));
     EXPECT_EQ(min->text(), QStringLiteral("1.1234"));
+}
+
+// A curve whose source the data log lacks, shown after a curve whose source is listed further
+// down, keeps its source: only the user's choice in the source list gives it another.
+TEST_F(HisTrendPages, ShowingACurveWhoseSourceTheLogLacksKeepsItsSource)
+{
+    fake.setDataLog(channelNames(3));
+    std::unique_ptr<QHistrendAttr> item(makeHisTrend(QRectF(0, 0, 400, 250), {"T3", "gone"}));
+    item->m_nCurrentChannel = 1;
+    QHisTrendDisplayGenDlg page;
+    page.initData(item.get());
+    auto *source = part<QComboBox>(&page, "CB_DataSource");
+    EXPECT_EQ(source->currentText(), QStringLiteral("T3"));
+    part<QComboBox>(&page, "CB_CurrentValue")->setCurrentIndex(1);
+    EXPECT_EQ(source->currentIndex(), -1);
+    QHistrendAttr saved;
+    page.saveData(&saved);
+    EXPECT_EQ(saved.m_channels.value(0).sDataSource, QStringLiteral("T3"));
+    EXPECT_EQ(saved.m_channels.value(1).sDataSource, QStringLiteral("gone"));
+    source->setCurrentIndex(1);
+    page.saveData(&saved);
+    EXPECT_EQ(saved.m_channels.value(1).sDataSource, QStringLiteral("T2"));
 }
 
 // --- Axis page -------------------------------------------------------------------------------
@@ -350,7 +373,9 @@ TEST_F(HisTrendPages, TheAxisPageShowsOddStoredValuesAsItCanAndStoresThemBack)
     // A time format the list lacks selects nothing and is kept.
     EXPECT_EQ(part<QComboBox>(&page, "X_Time")->currentIndex(), -1);
     EXPECT_EQ(saved.m_chartXY.nTimeFormat, 5);
-    EXPECT_EQ(saved.m_chartXY.nHour, 48);
+    // An hour beyond the spin box shows as its top and is kept while the box is untouched.
+    EXPECT_EQ(part<QSpinBox>(&page, "X_Hour")->value(), 48);
+    EXPECT_EQ(saved.m_chartXY.nHour, 99);
     EXPECT_EQ(saved.m_chartXY.dMinY, 1.2346);
     EXPECT_EQ(saved.m_chartXY.AxisColorY, QColor(10, 20, 30));
 }
