@@ -18,6 +18,7 @@
 #include "itemkind.h"
 #include "language.h"
 #include "macrolib.h"
+#include "macrolistparts.h"
 #include "pageaddressedit.h"
 #include "projectrecords.h"
 #include "securitywidget.h"
@@ -84,8 +85,6 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog
     ui->tabWidget->addTab(m_pSecurity, pickText("权限设置", "PermissionSet"));
     setWindowTitle(pickText("下拉框", "DropDownList"));
     ui->tabWidget->setCurrentIndex(0);
-    // Writing a new macro needs the macro editor's place in this dialog, which it has not yet.
-    ui->btn_writeMacro->setEnabled(false);
     fillMacroCombo();
     ui->tableWidget->verticalHeader()->hide();
     ui->tableWidget->setColumnWidth(0, ui->tableWidget->sizeHint().width() / 2);
@@ -341,7 +340,7 @@ void DropDownListDlg::on_btn_wordAddr_clicked()
 
 void DropDownListDlg::on_btn_writeMacro_clicked()
 {
-    // Disabled: see the constructor.
+    MacroListParts::writeMacro(this, ui->comboBox_macroIndex, pickText("添加宏", "Add Macro"));
 }
 
 void DropDownListDlg::mouseDoubleClickEvent(QMouseEvent *event)
