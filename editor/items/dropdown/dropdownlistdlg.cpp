@@ -18,7 +18,6 @@
 #include "itemkind.h"
 #include "language.h"
 #include "macrolib.h"
-#include "macrolistparts.h"
 #include "pageaddressedit.h"
 #include "projectrecords.h"
 #include "securitywidget.h"
@@ -340,7 +339,15 @@ void DropDownListDlg::on_btn_wordAddr_clicked()
 
 void DropDownListDlg::on_btn_writeMacro_clicked()
 {
-    MacroListParts::writeMacro(this, ui->comboBox_macroIndex, pickText("添加宏", "Add Macro"));
+    // The command every item dialog's Write Macro runs; the list then offers the macro once it
+    // is compiled, keeping the choice it had.
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, pickText("添加宏", "Add Macro"));
+    const QString chosen = ui->comboBox_macroIndex->currentText();
+    fillMacroCombo();
+    const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0)
+        ui->comboBox_macroIndex->setCurrentIndex(kept);
 }
 
 void DropDownListDlg::mouseDoubleClickEvent(QMouseEvent *event)
