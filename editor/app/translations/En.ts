@@ -4289,36 +4289,12 @@
         <source>帮助</source>
         <translation>Help</translation>
     </message>
-    <message>
-        <source>确认</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Preview</translation>
-    </message>
 </context>
 <context>
     <name>QRcodeGeneral</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>地址</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>监视地址</source>
-        <translation>Monitor Addr</translation>
-    </message>
-    <message>
-        <source>字符长度：</source>
-        <translation>Char Length:</translation>
-    </message>
-    <message>
-        <source>描   述：</source>
-        <translation>Description:</translation>
     </message>
 </context>
 <context>

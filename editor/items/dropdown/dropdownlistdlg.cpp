@@ -84,8 +84,6 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog
     ui->tabWidget->addTab(m_pSecurity, pickText("权限设置", "PermissionSet"));
     setWindowTitle(pickText("下拉框", "DropDownList"));
     ui->tabWidget->setCurrentIndex(0);
-    // Writing a new macro needs the macro editor's place in this dialog, which it has not yet.
-    ui->btn_writeMacro->setEnabled(false);
     fillMacroCombo();
     ui->tableWidget->verticalHeader()->hide();
     ui->tableWidget->setColumnWidth(0, ui->tableWidget->sizeHint().width() / 2);
@@ -341,7 +339,15 @@ void DropDownListDlg::on_btn_wordAddr_clicked()
 
 void DropDownListDlg::on_btn_writeMacro_clicked()
 {
-    // Disabled: see the constructor.
+    // The command every item dialog's Write Macro runs; the list then offers the macro once it
+    // is compiled, keeping the choice it had.
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, pickText("添加宏", "Add Macro"));
+    const QString chosen = ui->comboBox_macroIndex->currentText();
+    fillMacroCombo();
+    const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0)
+        ui->comboBox_macroIndex->setCurrentIndex(kept);
 }
 
 void DropDownListDlg::mouseDoubleClickEvent(QMouseEvent *event)

@@ -2,6 +2,8 @@
 // the editor (addresses, texts, macro status).
 #include "dropdownlistitem.h"
 
+#include <QCoreApplication>
+
 #include <QDataStream>
 #include <QGraphicsScene>
 #include <QPainterPath>
@@ -201,10 +203,16 @@ QString DropDownListItem::getItemName()
     return pickText("下拉框", "Drop down list button");
 }
 
+// The rows' labels have one text in either language.
+QString DropDownListItem::stateLabel()
+{
+    return QCoreApplication::translate("DropDownListItem", "状态");
+}
+
 QStringList DropDownListItem::getStateNames()
 {
     QStringList names;
-    const QString state = pickText("状态", "State");
+    const QString state = stateLabel();
     for (int i = 0; i < m_para.nItemCount; ++i)
         names << state + QString::number(i);
     return names;
@@ -232,7 +240,7 @@ ItemTextTable DropDownListItem::getLanTexts()
 {
     m_textTable = ItemTextTable();
     m_textTable.itemName = getItemName();
-    const QString state = pickText("状态", "State");
+    const QString state = stateLabel();
     for (int i = 0; i < m_para.nItemCount && i < m_para.entries.size(); ++i) {
         const DropDownListEntry &e = m_para.entries.at(i);
         m_textTable.stateIndexes.append(i);

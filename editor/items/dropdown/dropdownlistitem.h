@@ -53,6 +53,7 @@ public:
     ItemTextTable m_textTable;
 
 private:
+    static QString stateLabel();
     DropDownListPara m_para;
 };
 

@@ -13,7 +13,9 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindowservices.h"
+#include "projectrecords.h"
 
+#include <QDebug>
 #include <QTextCodec>
 
 namespace {
@@ -50,6 +52,18 @@ float rowValue(const QString &text)
     const float v = text.trimmed().toFloat(&ok);
     return ok ? v : 0.0f;
 }
+
+// The row value as a 16-bit word, which the diagnostic output shows beside the float.
+qint16 rowShort(const QString &text)
+{
+    bool ok = false;
+    const qint16 v = text.trimmed().toShort(&ok, 10);
+    return ok ? v : qint16(0);
+}
+
+// The lengths of the two row layouts: values as floats, or as 16-bit words with more text slots.
+constexpr int kFloatLayoutBytes = 548;
+constexpr int kWordLayoutBytes = 576;
 
 } // namespace
 
@@ -117,11 +131,14 @@ bool DropDownListItem::buildRecord(QByteArray &out, const ItemCompileContext &co
     for (int i = 0; i < rows; ++i) {
         const DropDownListEntry &e = p.entries.at(i);
         put<float>(b, kValuesAt + 4 * i, rowValue(e.sValue));
+        qDebug() << "str2  str22" << e.sValue << rowValue(e.sValue) << rowShort(e.sValue);
         const QByteArray text = panelText(e.texts.isEmpty() ? QString() : e.texts.first());
         memcpy(b.data() + kTextsAt + kTextSlot * i, text.constData(), size_t(text.size()));
     }
     put<qint16>(b, kDirectionAt, p.nDirection);
     put<qint32>(b, kReservedAt, qint32(p.nReserved));
+    qDebug() << "dropdownList compile" << (g_projectRecords ? g_projectRecords->panelUsbKind() : 0) << kFloatLayoutBytes
+             << kWordLayoutBytes;
     out = QByteArray(reinterpret_cast<const char *>(b.data()), kRecordSize);
     return ok;
 }

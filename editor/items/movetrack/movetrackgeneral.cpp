@@ -41,7 +41,6 @@ moveTrackGeneral::moveTrackGeneral(QWidget *parent) : QWidget(parent), ui(new Ui
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*[1-9][0-9]*$")), this);
     ui->min_lineEdit->setValidator(digits);
     ui->max_lineEdit->setValidator(digits);
-    // Pictures from the library come with the picture library, which the editor does not have yet.
 }
 
 moveTrackGeneral::~moveTrackGeneral()

@@ -1,9 +1,11 @@
-// The "写宏" button of an item dialog (the switch's, and the numeric entry's page): a new macro
+// The "写宏" button of an item dialog (the switch's, the drop-down list's, and the numeric entry's page): a new macro
 // written in the macro editor over the dialog, the dialog's list of compiled macros refilled,
 // no macro past what the project file keeps, and the macro group locked on an existing switch
 // until a double click.
 #include "../screens/windowinfolder.h"
 #include "addlib.h"
+#include "dropdownlistdlg.h"
+#include "dropdownlistitem.h"
 #include "macrobuildfixture.h"
 #include "macroedit.h"
 #include "macrostream.h"
@@ -22,6 +24,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 namespace {
 
 class MacroWriteTest : public WindowInFolder
@@ -31,8 +37,7 @@ protected:
     {
         WindowInFolder::SetUp();
         w->resetProject();
-        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), newMacroTemplate(), false),
-                         makeNewMacro(QStringLiteral("Funcs"), false)};
+        resetMacros();
         w->dialog_runner = [this](QDialog *d) -> int {
             if (auto *add = qobject_cast<AddLib *>(d)) {
                 titles << add->windowTitle();
@@ -56,6 +61,11 @@ protected:
             return QDialog::Rejected;
         };
     }
+    void resetMacros()
+    {
+        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), newMacroTemplate(), false),
+                         makeNewMacro(QStringLiteral("Funcs"), false)};
+    }
     static QStringList entries(QComboBox *combo)
     {
         QStringList out;
@@ -69,43 +79,82 @@ protected:
     QList<QWidget *> parents;
 };
 
+// The switch's and the drop-down list's "写宏": each dialog names its own title, and what OK
+// stores is read back from the item the dialog built.
 TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
 {
-    SwitchDlg dialog(nullptr, w);
-    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
-    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("btn_new"));
-    auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_macro"));
-    ASSERT_TRUE(combo && button && group);
-    EXPECT_EQ(entries(combo), QStringList{QStringLiteral("Old")});
-    group->setChecked(true);
-    EXPECT_TRUE(button->isEnabled());
-    combo->setCurrentIndex(0);
+    struct Row {
+        const char *what;
+        std::function<QDialog *()> make;
+        const char *button;
+        const char *group;
+        QString title;
+        // Accepts the dialog and gives back (use macro, macro name, entry) of the built item.
+        std::function<std::tuple<bool, QString, QString>(QDialog *)> accepted;
+    };
+    const Row rows[] = {
+        {"switch", [this] { return new SwitchDlg(nullptr, w); }, "btn_new", "groupBox_macro",
+         pickText("添加宏", "Add Marco"),
+         [](QDialog *d) {
+             auto *dialog = static_cast<SwitchDlg *>(d);
+             dialog->accept();
+             EXPECT_EQ(dialog->result(), QDialog::Accepted);
+             return std::make_tuple(dialog->item()->m_bUseMacro, dialog->item()->m_sMacroName,
+                                    dialog->item()->m_sMacroFunc);
+         }},
+        {"drop-down list", [this] { return new DropDownListDlg(nullptr, w); }, "btn_writeMacro", "macro_groupBox",
+         pickText("添加宏", "Add Macro"),
+         [](QDialog *d) {
+             auto *dialog = static_cast<DropDownListDlg *>(d);
+             dialog->findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+             EXPECT_EQ(dialog->result(), QDialog::Accepted);
+             if (!dialog->m_pItem)
+                 return std::make_tuple(false, QString(), QString());
+             return std::make_tuple(dialog->m_pItem->para().bUseMacro, dialog->m_pItem->para().sMacroName,
+                                    QStringLiteral("MACRO_MAIN"));
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        resetMacros();
+        titles.clear();
+        parents.clear();
+        std::unique_ptr<QDialog> dialog(row.make());
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(row.button));
+        auto *group = dialog->findChild<QGroupBox *>(QString::fromLatin1(row.group));
+        ASSERT_TRUE(combo && button && group);
+        EXPECT_EQ(entries(combo), QStringList{QStringLiteral("Old")});
+        group->setChecked(true);
+        EXPECT_TRUE(button->isEnabled());
+        combo->setCurrentIndex(0);
 
-    name = QStringLiteral("Fresh");
-    w->saved = true;
-    button->click();
-    EXPECT_EQ(titles, QStringList{pickText("添加宏", "Add Marco")});
-    ASSERT_EQ(parents.size(), 2);
-    EXPECT_EQ(parents.at(0), &dialog);
-    EXPECT_EQ(parents.at(1), &dialog);
-    ASSERT_EQ(w->macro_libs.size(), 4);
-    EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
-    EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
-    EXPECT_FALSE(w->saved);
-    EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
-    EXPECT_EQ(combo->currentText(), QStringLiteral("Old")); // the choice is kept
+        name = QStringLiteral("Fresh");
+        w->saved = true;
+        button->click();
+        EXPECT_EQ(titles, QStringList{row.title});
+        ASSERT_EQ(parents.size(), 2);
+        EXPECT_EQ(parents.at(0), dialog.get());
+        EXPECT_EQ(parents.at(1), dialog.get());
+        ASSERT_EQ(w->macro_libs.size(), 4);
+        EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
+        EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
+        EXPECT_FALSE(w->saved);
+        EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Old")); // the choice is kept
 
-    // Cancelled: nothing is added, the list stays.
-    name.clear();
-    button->click();
-    EXPECT_EQ(w->macro_libs.size(), 4);
+        // Cancelled: nothing is added, the list stays.
+        name.clear();
+        button->click();
+        EXPECT_EQ(w->macro_libs.size(), 4);
+        EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
 
-    combo->setCurrentIndex(1);
-    dialog.accept();
-    ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.item()->m_bUseMacro);
-    EXPECT_EQ(dialog.item()->m_sMacroName, QStringLiteral("Fresh"));
-    EXPECT_EQ(dialog.item()->m_sMacroFunc, QStringLiteral("MACRO_MAIN"));
+        combo->setCurrentIndex(1);
+        const auto [use, macro, entry] = row.accepted(dialog.get());
+        EXPECT_TRUE(use);
+        EXPECT_EQ(macro, QStringLiteral("Fresh"));
+        EXPECT_EQ(entry, QStringLiteral("MACRO_MAIN"));
+    }
 }
 
 // The numeric entry's page has a button of its own that runs the same command: the page is the

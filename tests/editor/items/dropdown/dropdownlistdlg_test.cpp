@@ -86,7 +86,12 @@ TEST(DropDownListDialog, ANewListOpensWithTheDefaults)
     auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
     EXPECT_EQ(macros->count(), 2);
     EXPECT_EQ(macros->currentText(), QStringLiteral("ready"));
-    EXPECT_FALSE(child<QPushButton>(dialog, "btn_writeMacro")->isEnabled());
+    // Write Macro is usable once the macro group is ticked.
+    auto *writeMacro = child<QPushButton>(dialog, "btn_writeMacro");
+    EXPECT_FALSE(writeMacro->isEnabled());
+    macro->setChecked(true);
+    EXPECT_TRUE(writeMacro->isEnabled());
+    macro->setChecked(false);
 
     QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);

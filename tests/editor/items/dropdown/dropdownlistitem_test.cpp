@@ -14,6 +14,7 @@
 #include "gb2312codec.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
+#include "language.h"
 #include "qpixmapitem.h"
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
@@ -353,7 +354,16 @@ TEST(DropDownListItem, ListsCopyAndPictures)
     std::unique_ptr<DropDownListItem> item(makeList(p));
     item->setData(ItemNameKey, QStringLiteral("named"));
     EXPECT_EQ(item->getItemKind(), 39);
-    EXPECT_EQ(item->getStateNames().size(), 3);
+    // The rows' labels read the same in either language.
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        EXPECT_EQ(item->getStateNames(), (QStringList{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}))
+            << english;
+        EXPECT_EQ(item->getLanTexts().labels,
+                  (QVector<QString>{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}))
+            << english;
+    }
+    g_bEnglish = 0;
 
     const ItemTextTable table = item->getLanTexts();
     EXPECT_TRUE(table.languageIndexes.isEmpty());

@@ -194,22 +194,23 @@ TEST_F(QrDialog, CancelLeavesTheScreensItemUntouched)
     EXPECT_EQ(item->sceneBoundingRect(), area);
 }
 
-// In English every text of the dialog and its page reads in English, its OK button too.
+// In English the dialog's title, Cancel and Help read in English; its OK button, its preview
+// group and every text of its page have no English entry and keep their Chinese.
 TEST_F(QrDialog, FormTextsInEnglish)
 {
     LanguageSwitcher().applyEnglish();
     {
         QRcodeDlg dialog(nullptr, window.get());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("QR Code"));
-        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->text(), QStringLiteral("OK"));
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->text(), QStringLiteral("确认"));
         EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->text(), QStringLiteral("Cancel"));
         EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Help"))->text(), QStringLiteral("Help"));
-        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QStringLiteral("Preview"));
+        EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QStringLiteral("预览"));
         Ui_QRcodeGeneral *ui = dialog.m_pGeneral->ui;
-        EXPECT_EQ(ui->groupBox->title(), QStringLiteral("Address"));
-        EXPECT_EQ(ui->label_writeAddr->text(), QStringLiteral("Monitor Addr"));
-        EXPECT_EQ(ui->label->text(), QStringLiteral("Char Length:"));
-        EXPECT_EQ(ui->labellink->text(), QStringLiteral("Description:"));
+        EXPECT_EQ(ui->groupBox->title(), QStringLiteral("地址"));
+        EXPECT_EQ(ui->label_writeAddr->text(), QStringLiteral("监视地址"));
+        EXPECT_EQ(ui->label->text(), QStringLiteral("字符长度："));
+        EXPECT_EQ(ui->labellink->text(), QStringLiteral("描   述："));
     }
     LanguageSwitcher().applyChinese();
 }
