@@ -18,7 +18,7 @@ namespace {
 class FindAndUse : public ListsFixture
 {
 protected:
-    // One use of each kind: a numeric display on S1 running Md, a global Mc, an
+    // One use of each kind: a numeric input display on S1 running Md, a global Mc, an
     // initialisation Md, a screen macro of S1 (Mc) and a window macro of W1 (Md).
     void buildUses()
     {
@@ -26,6 +26,7 @@ protected:
         addScene(0, QStringLiteral("S2"));
         TvnDrawScene *w1 = addScene(1, QStringLiteral("W1"));
         DataDisplayItem *display = makeDisplay(0);
+        display->m_numeric.bAllowInput = true;
         display->m_numeric.bUseMacro = true;
         display->m_numeric.sMacroName = QStringLiteral("Md");
         s1->addItem(display);
