@@ -13,9 +13,8 @@
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "macrolib.h"
+#include "macrolistparts.h"
 #include "monitorwidget.h"
-#include "projectrecords.h"
 #include "qmstatebtn.h"
 #include "screenwidget.h"
 #include "securitywidget.h"
@@ -223,8 +222,8 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
         ui->tabWidget->addTab(m_securityWidget, pickText("权限设置", "PermissionSet"));
     }
     // The macro group offers the project's compiled macros; "写宏" writes a new one.
-    fillMacroList();
-    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::addMacro);
+    MacroListParts::fillOffered(ui->comboBox_macroIndex);
+    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::on_add_macro);
 
     initFunctionGroup();
     ui->radio_bit->setEnabled(false);
@@ -332,6 +331,18 @@ void SwitchDlg::dropOperationPage()
     ui->vLayout_function->removeWidget(m_currentWidget);
     m_currentWidget->hide();
     m_currentWidget->deleteLater();
+    // The member of the dropped page lets go of it: once the page is deleted a new page of
+    // another kind may take its address, and the kind test of the next choice would then
+    // take that page for the dropped one.
+    auto release = [this](auto *&member) {
+        if (member == m_currentWidget)
+            member = nullptr;
+    };
+    release(m_bitWidget);
+    release(m_wordWidget);
+    release(m_screenWidget);
+    release(m_functionWidget);
+    release(m_mstateWidget);
     m_currentWidget = nullptr;
 }
 
@@ -356,8 +367,9 @@ void SwitchDlg::functionChanged(int id)
             button->setChecked(true);
     }
     if (id >= 0 && id <= 5) {
-        QWidget *const pages[] = {m_bitWidget, m_wordWidget, m_screenWidget, m_functionWidget};
-        if (id <= 3 && m_currentWidget && m_currentWidget == pages[id])
+        QWidget *const pages[] = {m_bitWidget, m_wordWidget, m_screenWidget, m_functionWidget, nullptr,
+                                  m_mstateWidget};
+        if (id != 4 && m_currentWidget && m_currentWidget == pages[id])
             return;
         dropOperationPage();
         switch (id) {
@@ -403,7 +415,6 @@ void SwitchDlg::functionChanged(int id)
             ui->tabWidget->setCurrentWidget(m_monitorWidget);
             break;
         default:
-            // Every choice of the multi-state operation starts from a fresh page.
             m_address.clear();
             m_monitorWidget->hideLamp();
             makeOperationPage(m_mstateWidget);
@@ -521,25 +532,10 @@ void SwitchDlg::on_buttonBox_helpRequested()
         g_dialogHost->loadHelp(KIND_SWITCH);
 }
 
-void SwitchDlg::fillMacroList()
+void SwitchDlg::on_add_macro()
 {
-    ui->comboBox_macroIndex->clear();
-    const QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
-    if (!libs)
-        return;
-    for (const MacroLib &lib : *libs)
-        if (lib.isMacro && lib.isCompiled())
-            ui->comboBox_macroIndex->addItem(lib.libName);
-}
-
-void SwitchDlg::addMacro()
-{
-    if (g_dialogHost)
-        g_dialogHost->writeMacroFromDialog(this, QString());
-    const QString chosen = ui->comboBox_macroIndex->currentText();
-    fillMacroList();
-    ui->comboBox_macroIndex->setCurrentIndex(
-        ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // An empty title is the main window's own "添加宏" / "Add Marco".
+    MacroListParts::writeMacro(this, ui->comboBox_macroIndex, QString());
 }
 
 void SwitchDlg::mouseDoubleClickEvent(QMouseEvent *event)
