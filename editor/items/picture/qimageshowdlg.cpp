@@ -437,8 +437,7 @@ void QImageShowDlg::selectLibraryPicture()
     entry.sName = fileNameOf(path);
     entry.nSource = 1;
     showStateName(row);
-    // The file chooser's folder stays where the last file from disk was: a library path is no
-    // folder on disk.
+    // The last picture path is the picker's to keep: it notes its own pick.
     showStatePicture(row);
 }
 

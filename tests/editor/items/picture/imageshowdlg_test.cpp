@@ -361,9 +361,10 @@ TEST_F(ImageShowDialog, ARefusedMonitorAddressNamesItsCondition)
     }
 }
 
-// A library picture fills the current row and shows at 100 x 100; the picker opens on the last
-// picture taken from disk, and the next file chooser still starts there, not at the library.
-TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheFileChoosersFolder)
+// A library picture fills the current row and shows at 100 x 100. The picker opens on the last
+// picture; the dialog itself leaves that path alone (the picker notes its own pick), so with a
+// picker that notes nothing the next file chooser starts where the last file was.
+TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheLastPathToThePicker)
 {
     QImageShowDlg dialog(nullptr, window.get());
     multiByTime(dialog, 2);
