@@ -489,8 +489,10 @@ void SwitchDlg::accept()
     default: break;
     }
     s->m_bCloudUpload = ui->check_cloud->isChecked();
-    // A locked group keeps what the switch holds, also a macro that is not compiled now.
-    if (ui->groupBox_macro->isEnabled()) {
+    // A group locked since loading keeps what the switch holds, also a macro that is not
+    // compiled now; the indicator's group, unticked, stores that no macro runs.
+    const bool indicator = ui->buttonGroup->checkedId() == SwitchItem::IndicatorLamp;
+    if (ui->groupBox_macro->isEnabled() || indicator) {
         s->m_bUseMacro = ui->groupBox_macro->isChecked();
         if (s->m_bUseMacro) {
             // The box lists compiled macros only; while it shows no choice (the bound macro was

@@ -249,3 +249,41 @@ TEST(SwitchDialog, WriteMacroOffersTheCompiledMacrosAgainKeepingTheChoice)
         EXPECT_EQ(macros->currentText(), QString::fromLatin1(c.current));
     }
 }
+
+// The indicator lamp runs no macro: choosing it unticks the macro group, and OK stores the
+// switch without its macro flag, also for a switch that was loaded with its group locked. The
+// macro's name stays as it was.
+TEST(SwitchDialog, AnIndicatorChosenOnAnySwitchStoresNoMacroFlag)
+{
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing);
+        std::unique_ptr<MainWindow> window = projectWindow();
+        MacroLib lib;
+        lib.libName = QStringLiteral("Ready");
+        lib.isMacro = true;
+        lib.setCompiled(true);
+        window->macro_libs.append(lib);
+        QGraphicsScene screen;
+        SwitchItem *source = placedWordSwitch(screen);
+        source->m_bUseMacro = true;
+        source->m_sMacroName = QStringLiteral("Ready");
+        source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+
+        SwitchDlg dialog(existing ? source : nullptr, window.get());
+        auto *macro = child<QGroupBox>(dialog, "groupBox_macro");
+        if (!existing) {
+            macro->setChecked(true);
+            ASSERT_EQ(child<QComboBox>(dialog, "comboBox_macroIndex")->currentText(), QStringLiteral("Ready"));
+        }
+        ASSERT_TRUE(macro->isChecked());
+        child<QRadioButton>(dialog, "radio_indicator")->click();
+        EXPECT_FALSE(macro->isChecked());
+        EXPECT_FALSE(macro->isEnabled());
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        SwitchItem *edited = dialog.item();
+        EXPECT_EQ(edited->m_nSwitchType, SwitchItem::IndicatorLamp);
+        EXPECT_FALSE(edited->m_bUseMacro);
+        EXPECT_EQ(edited->m_sMacroName, existing ? QStringLiteral("Ready") : QString());
+    }
+}
