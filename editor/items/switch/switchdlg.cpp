@@ -13,7 +13,8 @@
 #include "itemmodifier.h"
 #include "itemtypeid.h"
 #include "language.h"
-#include "macrolistparts.h"
+#include "macrolib.h"
+#include "projectrecords.h"
 #include "monitorwidget.h"
 #include "qmstatebtn.h"
 #include "screenwidget.h"
@@ -222,7 +223,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
         ui->tabWidget->addTab(m_securityWidget, pickText("权限设置", "PermissionSet"));
     }
     // The macro group offers the project's compiled macros; "写宏" writes a new one.
-    MacroListParts::fillOffered(ui->comboBox_macroIndex);
+    fillMacroList();
     connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::on_add_macro);
 
     initFunctionGroup();
@@ -534,10 +535,28 @@ void SwitchDlg::on_buttonBox_helpRequested()
         g_dialogHost->loadHelp(KIND_SWITCH);
 }
 
+// The project's macros that are compiled, in project order; the first one is current.
+void SwitchDlg::fillMacroList()
+{
+    ui->comboBox_macroIndex->clear();
+    const QVector<MacroLib> *libs = g_projectRecords ? g_projectRecords->macroLibs() : nullptr;
+    if (!libs)
+        return;
+    for (const MacroLib &lib : *libs)
+        if (lib.isMacro && lib.isCompiled())
+            ui->comboBox_macroIndex->addItem(lib.libName);
+}
+
 void SwitchDlg::on_add_macro()
 {
     // An empty title is the main window's own "添加宏" / "Add Marco".
-    MacroListParts::writeMacro(this, ui->comboBox_macroIndex, QString());
+    if (g_dialogHost)
+        g_dialogHost->writeMacroFromDialog(this, QString());
+    const QString chosen = ui->comboBox_macroIndex->currentText();
+    fillMacroList();
+    const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0)
+        ui->comboBox_macroIndex->setCurrentIndex(kept);
 }
 
 void SwitchDlg::mouseDoubleClickEvent(QMouseEvent *event)

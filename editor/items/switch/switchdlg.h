@@ -50,6 +50,7 @@ public slots:
 
 private:
     void initFunctionGroup();
+    void fillMacroList();
     void initItem(QGraphicsItem *copy);
     void loadItem();
     void dropOperationPage();
