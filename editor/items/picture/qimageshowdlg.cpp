@@ -71,6 +71,7 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     chooseFiles = [](QWidget *parent, const QString &title, const QString &start, const QString &filter) {
         return QFileDialog::getOpenFileNames(parent, title, start, filter);
     };
+    chooseLibraryPicture = &ImageLibraryDialog::getImage;
     ui->setupUi(this);
     setFixedSize(size());
     m_pSecurityWidget = new SecurityWidget;
@@ -82,7 +83,6 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     ui->m_tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->m_tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->m_StatuspBox->setKeyboardTracking(false);
-    // No picture library is part of the editor yet.
     connect(ui->m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->m_helpBtn, &QPushButton::clicked, this, &QImageShowDlg::loadHelp);
     connect(ui->m_okBtn, &QPushButton::clicked, this, &QImageShowDlg::confyButton);
@@ -434,7 +434,7 @@ void QImageShowDlg::selectLibraryPicture()
     const int row = currentState();
     if (row >= m_states.size())
         return;
-    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
+    const QString path = chooseLibraryPicture(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
     if (path.isEmpty())
         return;
     StatePicture &entry = m_states[row];
@@ -442,9 +442,8 @@ void QImageShowDlg::selectLibraryPicture()
     entry.sName = fileNameOf(path);
     entry.nSource = 1;
     showStateName(row);
+    // The last picture path is the picker's to keep: it notes its own pick.
     showStatePicture(row);
-    if (g_userFolders)
-        g_userFolders->setLastPicturePath(path);
 }
 
 void QImageShowDlg::on_m_deletepicbtn_clicked()

@@ -40,6 +40,7 @@ public:
     // The file chooser and the library picker, replaceable by tests: both give the chosen
     // paths, none when nothing was chosen.
     std::function<QStringList(QWidget *parent, const QString &title, const QString &start, const QString &filter)> chooseFiles;
+    std::function<QString(QWidget *parent, const QString &currentPicture)> chooseLibraryPicture;
 
 public slots:
     void confyButton();

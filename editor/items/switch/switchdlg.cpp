@@ -14,8 +14,8 @@
 #include "itemtypeid.h"
 #include "language.h"
 #include "macrolib.h"
-#include "monitorwidget.h"
 #include "projectrecords.h"
+#include "monitorwidget.h"
 #include "qmstatebtn.h"
 #include "screenwidget.h"
 #include "securitywidget.h"
@@ -224,7 +224,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, QWidget *parent, bool withoutSecurity)
     }
     // The macro group offers the project's compiled macros; "写宏" writes a new one.
     fillMacroList();
-    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::addMacro);
+    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::on_add_macro);
 
     initFunctionGroup();
     ui->radio_bit->setEnabled(false);
@@ -332,6 +332,18 @@ void SwitchDlg::dropOperationPage()
     ui->vLayout_function->removeWidget(m_currentWidget);
     m_currentWidget->hide();
     m_currentWidget->deleteLater();
+    // The member of the dropped page lets go of it: once the page is deleted a new page of
+    // another kind may take its address, and the kind test of the next choice would then
+    // take that page for the dropped one.
+    auto release = [this](auto *&member) {
+        if (member == m_currentWidget)
+            member = nullptr;
+    };
+    release(m_bitWidget);
+    release(m_wordWidget);
+    release(m_screenWidget);
+    release(m_functionWidget);
+    release(m_mstateWidget);
     m_currentWidget = nullptr;
 }
 
@@ -356,8 +368,9 @@ void SwitchDlg::functionChanged(int id)
             button->setChecked(true);
     }
     if (id >= 0 && id <= 5) {
-        QWidget *const pages[] = {m_bitWidget, m_wordWidget, m_screenWidget, m_functionWidget};
-        if (id <= 3 && m_currentWidget && m_currentWidget == pages[id])
+        QWidget *const pages[] = {m_bitWidget, m_wordWidget, m_screenWidget, m_functionWidget, nullptr,
+                                  m_mstateWidget};
+        if (id != 4 && m_currentWidget && m_currentWidget == pages[id])
             return;
         dropOperationPage();
         switch (id) {
@@ -403,7 +416,6 @@ void SwitchDlg::functionChanged(int id)
             ui->tabWidget->setCurrentWidget(m_monitorWidget);
             break;
         default:
-            // Every choice of the multi-state operation starts from a fresh page.
             m_address.clear();
             m_monitorWidget->hideLamp();
             makeOperationPage(m_mstateWidget);
@@ -478,8 +490,10 @@ void SwitchDlg::accept()
     default: break;
     }
     s->m_bCloudUpload = ui->check_cloud->isChecked();
-    // A locked group keeps what the switch holds, also a macro that is not compiled now.
-    if (ui->groupBox_macro->isEnabled()) {
+    // A group locked since loading keeps what the switch holds, also a macro that is not
+    // compiled now; the indicator's group, unticked, stores that no macro runs.
+    const bool indicator = ui->buttonGroup->checkedId() == SwitchItem::IndicatorLamp;
+    if (ui->groupBox_macro->isEnabled() || indicator) {
         s->m_bUseMacro = ui->groupBox_macro->isChecked();
         if (s->m_bUseMacro) {
             // The box lists compiled macros only; while it shows no choice (the bound macro was
@@ -521,6 +535,7 @@ void SwitchDlg::on_buttonBox_helpRequested()
         g_dialogHost->loadHelp(KIND_SWITCH);
 }
 
+// The project's macros that are compiled, in project order; the first one is current.
 void SwitchDlg::fillMacroList()
 {
     ui->comboBox_macroIndex->clear();
@@ -532,14 +547,16 @@ void SwitchDlg::fillMacroList()
             ui->comboBox_macroIndex->addItem(lib.libName);
 }
 
-void SwitchDlg::addMacro()
+void SwitchDlg::on_add_macro()
 {
+    // An empty title is the main window's own "添加宏" / "Add Marco".
     if (g_dialogHost)
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->comboBox_macroIndex->currentText();
     fillMacroList();
-    ui->comboBox_macroIndex->setCurrentIndex(
-        ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int kept = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0)
+        ui->comboBox_macroIndex->setCurrentIndex(kept);
 }
 
 void SwitchDlg::mouseDoubleClickEvent(QMouseEvent *event)

@@ -34,6 +34,11 @@ public:
 
     void accept() override;
 
+    // Write Macro: adds a macro and edits it, then offers the compiled macros again with the
+    // choice kept. The button is connected in the constructor: no control is named for this
+    // handler, so it is a plain member that connecting by name leaves alone.
+    void on_add_macro();
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -45,9 +50,7 @@ public slots:
 
 private:
     void initFunctionGroup();
-    // The project's compiled macros; the "写宏" button writes a new one and keeps the choice.
     void fillMacroList();
-    void addMacro();
     void initItem(QGraphicsItem *copy);
     void loadItem();
     void dropOperationPage();

@@ -9,10 +9,13 @@
 #include <QGroupBox>
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "bitwidget.h"
+#include "dialoghost.h"
+#include "macrolib.h"
 #include "mainwindow.h"
 #include "modelparam.h"
 #include "sysparameter.h"
@@ -163,5 +166,124 @@ TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompile
         EXPECT_EQ(edited->m_nSwitchType, SwitchItem::BitSwitch);
         EXPECT_TRUE(edited->m_bUseMacro);
         EXPECT_EQ(edited->m_sMacroName, choose ? QStringLiteral("Ready") : QStringLiteral("Edited"));
+    }
+}
+
+namespace {
+
+// Write Macro as the main window does it, the macro being compiled or not by the time the
+// editor closes, with the name dialog and the editor left out.
+class MacroWriter : public DialogHost
+{
+public:
+    MacroWriter(MainWindow &window, const char *name, bool compiled)
+        : m_window(window), m_name(QString::fromLatin1(name)), m_compiled(compiled)
+    {
+    }
+    bool writeMacroFromDialog(QWidget *dialog, const QString &title) override
+    {
+        parent = dialog;
+        this->title = title;
+        MacroLib lib;
+        lib.libName = m_name;
+        lib.isMacro = true;
+        lib.setCompiled(m_compiled);
+        m_window.macro_libs.append(lib);
+        return true;
+    }
+    QWidget *parent = nullptr;
+    QString title = QStringLiteral("not asked");
+
+private:
+    MainWindow &m_window;
+    QString m_name;
+    bool m_compiled;
+};
+
+} // namespace
+
+// The offer after Write Macro: the compiled macros in project order, the choice kept while it
+// is offered, else the first one.
+TEST(SwitchDialog, WriteMacroOffersTheCompiledMacrosAgainKeepingTheChoice)
+{
+    struct Case {
+        const char *chosen; // null: nothing chosen before
+        bool compiled;
+        QStringList offered;
+        const char *current;
+    };
+    const Case cases[] = {
+        {"B", false, {"A", "B"}, "B"},
+        {"B", true, {"A", "B", "New"}, "B"},
+        {nullptr, false, {"A", "B"}, "A"},
+        {nullptr, true, {"A", "B", "New"}, "A"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.chosen ? c.chosen : "-")).arg(c.compiled).toStdString());
+        std::unique_ptr<MainWindow> window = projectWindow();
+        for (const char *name : {"A", "Draft", "B"}) {
+            MacroLib lib;
+            lib.libName = QString::fromLatin1(name);
+            lib.isMacro = true;
+            lib.setCompiled(lib.libName != QLatin1String("Draft"));
+            window->macro_libs.append(lib);
+        }
+        SwitchDlg dialog(nullptr, window.get());
+        auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
+        ASSERT_EQ(macros->count(), 2);
+        macros->setCurrentIndex(c.chosen ? macros->findText(QString::fromLatin1(c.chosen)) : -1);
+
+        DialogHost *mainHost = g_dialogHost;
+        MacroWriter writer(*window, "New", c.compiled);
+        g_dialogHost = &writer;
+        child<QGroupBox>(dialog, "groupBox_macro")->setChecked(true);
+        child<QPushButton>(dialog, "btn_new")->click();
+        g_dialogHost = mainHost;
+
+        EXPECT_EQ(writer.parent, &dialog);
+        EXPECT_TRUE(writer.title.isEmpty());
+        QStringList offered;
+        for (int i = 0; i < macros->count(); ++i)
+            offered << macros->itemText(i);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(macros->currentText(), QString::fromLatin1(c.current));
+    }
+}
+
+// The indicator lamp runs no macro: choosing it unticks the macro group, and OK stores the
+// switch without its macro flag, also for a switch that was loaded with its group locked. The
+// macro's name stays as it was.
+TEST(SwitchDialog, AnIndicatorChosenOnAnySwitchStoresNoMacroFlag)
+{
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing);
+        std::unique_ptr<MainWindow> window = projectWindow();
+        MacroLib lib;
+        lib.libName = QStringLiteral("Ready");
+        lib.isMacro = true;
+        lib.setCompiled(true);
+        window->macro_libs.append(lib);
+        QGraphicsScene screen;
+        SwitchItem *source = placedWordSwitch(screen);
+        source->m_bUseMacro = true;
+        source->m_sMacroName = QStringLiteral("Ready");
+        source->m_sMacroFunc = QStringLiteral("MACRO_MAIN");
+
+        SwitchDlg dialog(existing ? source : nullptr, window.get());
+        auto *macro = child<QGroupBox>(dialog, "groupBox_macro");
+        if (!existing) {
+            macro->setChecked(true);
+            ASSERT_EQ(child<QComboBox>(dialog, "comboBox_macroIndex")->currentText(), QStringLiteral("Ready"));
+        }
+        ASSERT_TRUE(macro->isChecked());
+        child<QRadioButton>(dialog, "radio_indicator")->click();
+        EXPECT_FALSE(macro->isChecked());
+        EXPECT_FALSE(macro->isEnabled());
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        SwitchItem *edited = dialog.item();
+        EXPECT_EQ(edited->m_nSwitchType, SwitchItem::IndicatorLamp);
+        EXPECT_FALSE(edited->m_bUseMacro);
+        EXPECT_EQ(edited->m_sMacroName, existing ? QStringLiteral("Ready") : QString());
     }
 }

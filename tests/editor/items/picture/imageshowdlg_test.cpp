@@ -360,3 +360,37 @@ TEST_F(ImageShowDialog, ARefusedMonitorAddressNamesItsCondition)
         EXPECT_EQ(dialog.focusWidget(), dialog.ui->m_MonitorAddress) << c.button;
     }
 }
+
+// A library picture fills the current row and shows at 100 x 100. The picker opens on the last
+// picture; the dialog itself leaves that path alone (the picker notes its own pick), so with a
+// picker that notes nothing the next file chooser starts where the last file was.
+TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheLastPathToThePicker)
+{
+    QImageShowDlg dialog(nullptr, window.get());
+    multiByTime(dialog, 2);
+    answer(dialog, {red});
+    dialog.ui->m_SelectPicpushBtn->click();
+    ASSERT_EQ(window->m_sLastPicPath, red);
+
+    const QString vector = writeVector(dir.path(), "lamp.tvg");
+    QStringList pickerOpenedAt;
+    dialog.chooseLibraryPicture = [&](QWidget *parent, const QString &current) {
+        EXPECT_EQ(parent, &dialog);
+        pickerOpenedAt << current;
+        return vector;
+    };
+    dialog.ui->m_tableWidget->setCurrentCell(1, 1);
+    dialog.ui->m_SelectLibpushBtn->click();
+    EXPECT_EQ(pickerOpenedAt, QStringList({red}));
+    EXPECT_EQ(cell(dialog, 1), QStringLiteral("lamp.tvg"));
+    EXPECT_EQ(dialog.m_states.at(1).sPath, vector);
+    EXPECT_EQ(dialog.m_states.at(1).nSource, 1);
+    ASSERT_TRUE(dialog.m_pNewItem);
+    EXPECT_EQ(dialog.m_pNewItem->curState(), 1);
+    EXPECT_EQ(dialog.m_pNewItem->sceneBoundingRect().size(), QSizeF(100, 100));
+
+    EXPECT_EQ(window->m_sLastPicPath, red);
+    answer(dialog, {green});
+    dialog.ui->m_SelectPicpushBtn->click();
+    EXPECT_EQ(startedAt, QStringList({QString(), red}));
+}
