@@ -492,7 +492,7 @@ TEST_F(ScreensTest, DateAndTimeTexts)
         {0, 1, 0, 0, 0, 1, "09:05"},
         {0, 1, 0, 0, 3, 1, "09-05-03"},
         {0, 0, 1, 0, 0, 1, " Wednesday "},
-        {0, 0, 1, 0, 0, 0, "星期三"},
+        {0, 0, 1, 0, 0, 0, "\xD0\xC7\xC6\xDA\xC8\xFD"},  // "星期三" in GB2312
         {1, 1, 1, 2, 2, 1, "2024-01-02  Wednesday 09-05"},
     };
     writeProject({{0, 480, 272, 0, BG565, {{controlRecord(KIND_DATETIME), {}}}}});
