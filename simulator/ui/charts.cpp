@@ -223,8 +223,11 @@ void DateTime_Text(int item, char *out, size_t size)
         }
     }
     if (a.u8(166)) {
-        static const char *const chinese[] = {"星期日", "星期一", "星期二", "星期三",
-                                              "星期四", "星期五", "星期六"};
+        // "星期日" to "星期六" in the panel's GB2312 text, which its fonts draw.
+        static const char *const chinese[] = {
+            "\xD0\xC7\xC6\xDA\xC8\xD5", "\xD0\xC7\xC6\xDA\xD2\xBB", "\xD0\xC7\xC6\xDA\xB6\xFE",
+            "\xD0\xC7\xC6\xDA\xC8\xFD", "\xD0\xC7\xC6\xDA\xCB\xC4", "\xD0\xC7\xC6\xDA\xCE\xE5",
+            "\xD0\xC7\xC6\xDA\xC1\xF9"};
         static const char *const english[] = {" Sunday ",   " Monday ", " Tuesday ",
                                                " Wednesday ", " Thursday ", " Friday ",
                                                " Saturday "};

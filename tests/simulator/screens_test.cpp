@@ -1,4 +1,5 @@
 #include "charts.h"
+#include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
 #include "lcd.h"
@@ -492,7 +493,7 @@ TEST_F(ScreensTest, DateAndTimeTexts)
         {0, 1, 0, 0, 0, 1, "09:05"},
         {0, 1, 0, 0, 3, 1, "09-05-03"},
         {0, 0, 1, 0, 0, 1, " Wednesday "},
-        {0, 0, 1, 0, 0, 0, "星期三"},
+        {0, 0, 1, 0, 0, 0, "\xD0\xC7\xC6\xDA\xC8\xFD"},  // "星期三" in GB2312
         {1, 1, 1, 2, 2, 1, "2024-01-02  Wednesday 09-05"},
     };
     writeProject({{0, 480, 272, 0, BG565, {{controlRecord(KIND_DATETIME), {}}}}});
@@ -510,6 +511,41 @@ TEST_F(ScreensTest, DateAndTimeTexts)
         char text[128];
         DateTime_Text(0, text, sizeof text);
         EXPECT_STREQ(text, c.text);
+    }
+    SysPara_Language = 1u << 16;
+}
+
+TEST_F(ScreensTest, TheChineseWeekdayIsDrawnInThePanelsFont)
+{
+    constexpr uint16_t PAPER = 0xFFFF;
+    Bytes r = controlRecord(KIND_DATETIME, 100, 100, 200, 40);
+    r[166] = 1;           // the day of the week alone
+    putU16(r, 168, 1);    // centred
+    putU16(r, 170, 100);  // the text rectangle is the item's
+    putU16(r, 172, 100);
+    putU16(r, 174, 200);
+    putU16(r, 176, 40);
+    putU16(r, 180, 1);    // the 16-pixel font
+    putU32(r, 188, 0x000000);
+    writeProject({{0, 480, 272, 0, BG565, {{r, {PAPER}}}}});
+    dir.linkFont();
+    Gui_Lock();
+    HzFont_InstallDecoder();  // the panel's text decoding, as start-up installs it
+    Gui_Unlock();
+    SysPara_Language = 2u << 16;  // the first language
+    PanelClock = PanelClockRecord{3, 5, 9, 3, 2, 1, 2024};
+    Screen_Load(0, 0);
+    settle();
+    // "星期三" (GB2312 D0C7 C6DA C8FD), three 16-pixel glyphs centred in the rectangle.
+    const uint8_t name[3][2] = {{0xD0, 0xC7}, {0xC6, 0xDA}, {0xC8, 0xFD}};
+    const int x0 = 100 + (200 - 3 * 16) / 2, y0 = 100 + (40 - 16) / 2;
+    for (int k = 0; k < 3; ++k) {
+        const int index = (name[k][0] - 0xA1) * 94 + (name[k][1] - 0xA1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(pixel(x0 + 16 * k + x, y0 + y),
+                          fontGlyphBit("HZ16x16.bin", index, x, y) ? 0x0000 : PAPER)
+                    << "character " << k << " at " << x << "," << y;
     }
     SysPara_Language = 1u << 16;
 }

@@ -1,11 +1,13 @@
 #include "systemtargets.h"
 
+#include "debugprintf.h"
 #include "funcbuttons.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
 #include "numkeyboards.h"
 #include "os.h"
 #include "screens.h"
+#include "simconfig.h"
 #include "syspara.h"
 #include "tasktable.h"
 #include "touchactions.h"
@@ -123,6 +125,8 @@ void System_SettingProcess()
             Touch_RequestScreen(screen);
         if (a.u8(169) == 1)
             system_parameter.userLevel = a.u8(192);
+        if (g_simConfig.layouts320 && a.u8(22) == 1)
+            Debug_Printf("maddr->nAddrValue %d,%d\n", int(a.u32(96)), int(a.u8(36)));
         Switch_WriteNotify(item);
         Touch_ClearItemPress();
         if (commErrorPending())
