@@ -26,7 +26,7 @@ void Debug_Printf(const char *format, ...)
     void (*sink)(const char *) = g_sink.load();
     if (!sink && !enabledByEnvironment())
         return;
-    char text[1024];
+    char text[1000];  // longer output is cut at 999 characters
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);

@@ -2,21 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
+#include <climits>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 uint8_t g_flashScratch[FLASH_SCRATCH_SIZE];
 
 namespace {
-
-using FileBytes = std::shared_ptr<const std::vector<uint8_t>>;
-
-std::mutex g_cacheMutex;
-std::map<std::string, FileBytes> g_cache;
 
 std::string absolutePath(const char *relativePath)
 {
@@ -29,35 +21,18 @@ std::string absolutePath(const char *relativePath)
     return path;
 }
 
-// The whole file, read once; nullptr while it cannot be opened.
-FileBytes fileBytes(const char *relativePath)
+// Every read opens the file, reads from start on and closes it again: a compiled file written
+// anew between two reads is read as it is now. -1 when the file cannot be opened.
+int64_t readFile(const char *relativePath, uint64_t start, void *buffer, uint32_t length)
 {
-    const std::string path = absolutePath(relativePath);
-    std::lock_guard<std::mutex> lk(g_cacheMutex);
-    auto it = g_cache.find(path);
-    if (it != g_cache.end())
-        return it->second;
-    FILE *f = std::fopen(path.c_str(), "rb");
+    FILE *f = std::fopen(absolutePath(relativePath).c_str(), "rb");
     if (!f)
-        return nullptr;
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes->insert(bytes->end(), chunk, chunk + n);
+        return -1;
+    size_t n = 0;
+    if (length > 0 && start <= uint64_t(LONG_MAX) && std::fseek(f, long(start), SEEK_SET) == 0)
+        n = std::fread(buffer, 1, length, f);
     std::fclose(f);
-    g_cache.emplace(path, bytes);
-    return bytes;
-}
-
-uint32_t copyOut(const std::vector<uint8_t> &bytes, uint64_t start, void *buffer, uint32_t length)
-{
-    if (start >= bytes.size())
-        return 0;
-    const uint64_t available = bytes.size() - start;
-    const uint32_t n = available < length ? uint32_t(available) : length;
-    std::memcpy(buffer, bytes.data() + start, n);
-    return n;
+    return int64_t(n);
 }
 
 }  // namespace
@@ -129,24 +104,15 @@ uint32_t Flash_ReadBlockAt(uint16_t block, uint32_t offset, void *buffer, uint32
     case FlashBlockKind::File:
         break;
     }
-    const FileBytes bytes = fileBytes(t.file);
-    if (!bytes)
-        return 0;
-    return copyOut(*bytes, uint64_t(t.fileOffset) + offset, buffer, length);
+    const int64_t n = readFile(t.file, uint64_t(t.fileOffset) + offset, buffer, length);
+    return n < 0 ? 0 : uint32_t(n);
 }
 
 int64_t Flash_ReadFileAt(const char *relativePath, uint32_t offset, void *buffer, uint32_t length)
 {
-    const FileBytes bytes = relativePath ? fileBytes(relativePath) : nullptr;
-    if (!bytes)
+    if (!relativePath)
         return -1;
-    if (!buffer || length == 0)
-        return 0;
-    return copyOut(*bytes, offset, buffer, length);
-}
-
-void Flash_DropCache()
-{
-    std::lock_guard<std::mutex> lk(g_cacheMutex);
-    g_cache.clear();
+    if (!buffer)
+        length = 0;
+    return readFile(relativePath, offset, buffer, length);
 }

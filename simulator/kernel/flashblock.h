@@ -3,9 +3,7 @@
 // the current folder. Every loader goes through Flash_ReadBlock; the few readers whose data lie
 // further into a file than their buffer reaches use Flash_ReadBlockAt.
 //
-// A file is read from disk the first time a block of it is asked for and then kept in memory for
-// the rest of the run (the simulator never writes one); a file that is missing is looked for
-// again on the next read.
+// Nothing is kept between reads: every read opens its file, reads and closes it.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +62,3 @@ uint32_t Flash_ReadBlockAt(uint16_t block, uint32_t offset, void *buffer, uint32
 // The same for a file of the current folder that no block names (the raw item-picture files and
 // the direct background reads); -1 when it cannot be opened.
 int64_t Flash_ReadFileAt(const char *relativePath, uint32_t offset, void *buffer, uint32_t length);
-
-// Forgets the files kept in memory, so that the next read goes to the disk again (tests that
-// rewrite a project in the same folder).
-void Flash_DropCache();

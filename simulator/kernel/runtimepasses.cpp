@@ -9,6 +9,7 @@
 #include "history.h"
 #include "internalvalues.h"
 #include "linkstore.h"
+#include "macrovars.h"
 #include "pclink.h"
 #include "projectload.h"
 #include "recipes.h"
@@ -17,6 +18,7 @@
 
 void DataRefresh_Pass()
 {
+    MacroTriggers_FromInternal();
     AlarmSources_FromInternal();
     Curves_FromInternal();
     Recipe_FollowSelection();
@@ -39,6 +41,7 @@ void RuntimePasses_Install()
 {
     g_workerPasses.dataRefresh = DataRefresh_Pass;
     g_workerPasses.idleScreen = IdleScreen_Pass;
+    g_workerPasses.macros = Macros_Round;
     g_workerPasses.idleScreenDue = [] {
         return DataTrans_Count != 0 ? DataTrans_TicksToNextRun() : DATA_TRANS_NO_RUN;
     };

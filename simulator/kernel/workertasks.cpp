@@ -107,7 +107,10 @@ void Task_CommStats(void *)
 
 void Task_Macros(void *)
 {
-    // The simulator runs no macros: the task ends at once.
+    // A project without macros, or whose macros are not enabled, ends the task at its first
+    // round; the simulator's macro blocks load none.
+    while (g_workerPasses.macros && g_workerPasses.macros())
+        OSTimeDly(96);
     OSTaskDel(OS_PRIO_SELF);
 }
 

@@ -42,5 +42,8 @@ struct WorkerPasses {
     void (*com1Link)();
     void (*com2Link)();
     void (*pcLink)();
+    // One round of the macro task; false when there is nothing to run (no macros, or macros
+    // not enabled), and the task then ends.
+    bool (*macros)();
 };
 extern WorkerPasses g_workerPasses;

@@ -1,9 +1,11 @@
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "flashblock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(FlashReadTest, SecondAddressBlockStartsOneBlockIntoTheFile)
     EXPECT_EQ(buffer[tail + 12], 0xAA);
 }
 
-TEST_F(FlashReadTest, ReadsAtAnOffsetAndKeepsTheFileOnceRead)
+TEST_F(FlashReadTest, ReadsAtAnOffsetAndTakesTheFileAsItIsNow)
 {
     Bytes pic(5000);
     for (size_t i = 0; i < pic.size(); ++i)
@@ -129,13 +131,34 @@ TEST_F(FlashReadTest, ReadsAtAnOffsetAndKeepsTheFileOnceRead)
     EXPECT_EQ(out[0], uint8_t(4990 * 7));
     EXPECT_EQ(Flash_ReadBlockAt(976, 6000, out, 16), 0u);
 
-    // The file is kept: removing it behind the reader's back changes nothing until the cache
-    // is dropped.
-    std::remove((dir.path() + "/compile/PicLenPara.dat").c_str());
-    EXPECT_EQ(Flash_ReadBlockAt(975, 0, out, 4), 4u);
-    Flash_DropCache();
+    // Every read goes to the disk: a file written anew, or removed, between two reads is read
+    // as it is at the second.
+    dir.write("compile/PicLenPara.dat", Bytes(8, 0x3C));
+    EXPECT_EQ(Flash_ReadBlockAt(975, 0, out, 16), 8u);
+    EXPECT_EQ(out[0], 0x3C);
+    Bytes sys(100, 0x11);
+    dir.write("compile/SysPara.dat", sys);
+    Flash_ReadBlock(949, buffer.data(), 8192);
+    EXPECT_EQ(buffer[99], 0x11);
+    dir.write("compile/SysPara.dat", Bytes(100, 0x22));
+    Flash_ReadBlock(949, buffer.data(), 8192);
+    EXPECT_EQ(buffer[99], 0x22);
+    dir.remove("compile/PicLenPara.dat");
     EXPECT_EQ(Flash_ReadBlockAt(975, 0, out, 4), 0u);
     EXPECT_EQ(Flash_ReadFileAt("compile/PicLenPara.dat", 0, out, 4), -1);
+}
+
+std::string g_printed;
+
+TEST(DebugPrintf, FormatsItsArgumentsAndCutsTheTextAt999Characters)
+{
+    Debug_SetSink([](const char *text) { g_printed = text; });
+    Debug_Printf("init end %d\r\n", 1);
+    EXPECT_EQ(g_printed, "init end 1\r\n");
+    const std::string longText(1200, 'x');
+    Debug_Printf("%s%d", longText.c_str(), 7);
+    EXPECT_EQ(g_printed, std::string(999, 'x'));
+    Debug_SetSink(nullptr);
 }
 
 }  // namespace

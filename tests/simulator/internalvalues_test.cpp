@@ -60,6 +60,34 @@ protected:
     SimWorkDir dir;
 };
 
+// A periodic macro's trigger bit of internal memory is read at the start of every data-refresh
+// round, so that the macro task sees it change.
+TEST_F(InternalValuesTest, MacroTriggerBitsAreTakenFromTheBitArea)
+{
+    std::memset(Macro_PeriodicList, 0, sizeof Macro_PeriodicList);
+    std::memset(Macro_TriggerRecords, 0, sizeof Macro_TriggerRecords);
+    Macro_PeriodicList[0] = 2;
+    auto record = [](int e) { return Macro_TriggerRecords + 40 * e; };
+    auto value = [&](int e) {
+        double v;
+        std::memcpy(&v, record(e) + 16, sizeof v);
+        return v;
+    };
+    const uint16_t bitKind = 1;
+    const uint32_t bit = 33;
+    for (int e = 0; e < 2; ++e)
+        std::memcpy(record(e) + 12, &bit, sizeof bit);
+    std::memcpy(record(0), &bitKind, sizeof bitKind);  // entry 1 has no condition
+    Memory_WriteBit(bit, 1);
+    DataRefresh_Pass();
+    EXPECT_EQ(value(0), 1.0);
+    EXPECT_EQ(value(1), 0.0);
+    Memory_WriteBit(bit, 0);
+    DataRefresh_Pass();
+    EXPECT_EQ(value(0), 0.0);
+    Macro_PeriodicList[0] = 0;
+}
+
 TEST_F(InternalValuesTest, ItemsOnDisplayTakeTheirInternalValues)
 {
     Bytes text = controlRecord(KIND_ASCII);

@@ -9,6 +9,7 @@
 #include "numkeyboards.h"
 #include "simtestgui.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "textwidget.h"
 #include "touchactions.h"
@@ -195,7 +196,15 @@ TEST_F(Keyboards, DecimalKeysWaitForTheNextScreenPass)
     EXPECT_EQ(entry(k), "");
     EXPECT_EQ(PasswordKeyboard_EnableRequest, 1);
     g_sysWindowOpen = 1;
+    // While the idle screen is shown the keys stay as they are and the request waits.
+    IdleState = 2;
     PasswordKeyboard_EnableKeys();
+    EXPECT_EQ(PasswordKeyboard_EnableRequest, 1);
+    touch(k, 2350);
+    EXPECT_EQ(entry(k), "");
+    IdleState = 0;
+    PasswordKeyboard_EnableKeys();
+    EXPECT_EQ(PasswordKeyboard_EnableRequest, 0);
     touch(k, 2350);
     EXPECT_EQ(entry(k), "7");
 }

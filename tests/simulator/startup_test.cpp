@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -115,6 +116,31 @@ TEST_F(StartUp, WithProjectTheWholeSetRunsAndBootingIsShown)
             blue += LCD_FrameBuffer()[x + y * n] == 0x0000F8;
     EXPECT_GT(blue, 100);
     EXPECT_EQ(LCD_FrameBuffer()[0], 0xF8FCF8u);
+}
+
+// With macros to run, the macro task stays and runs a round every 96 ticks; without, it ends
+// at its first round.
+TEST_F(StartUp, TheMacroTaskRunsWhileThereAreMacrosToRun)
+{
+    g_projectPresent = 1;
+    static std::atomic<int> rounds{0};
+    static std::atomic<bool> macros{true};
+    rounds = 0;
+    macros = true;
+    g_workerPasses.macros = [] {
+        ++rounds;
+        return macros.load();
+    };
+    run();
+    EXPECT_TRUE(OS_TaskExists(22));
+    const int first = rounds;
+    EXPECT_GE(first, 1);
+    ASSERT_TRUE(OS_TickStep(96));
+    EXPECT_EQ(rounds, first + 1);
+    macros = false;
+    ASSERT_TRUE(OS_TickStep(96));
+    EXPECT_FALSE(OS_TaskExists(22));
+    g_workerPasses.macros = nullptr;
 }
 
 TEST_F(StartUp, TaskSetsAndTheSystemWindowBracket)

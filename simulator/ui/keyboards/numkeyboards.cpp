@@ -15,6 +15,7 @@
 #include "simconfig.h"
 #include "startup.h"
 #include "syspara.h"
+#include "sysregisters.h"
 #include "tasktable.h"
 #include "textwidget.h"
 #include "touchactions.h"
@@ -837,7 +838,8 @@ WmHWin OctKeyboard_Open()
 
 void PasswordKeyboard_EnableKeys()
 {
-    if (!PasswordKeyboard_EnableRequest || !g_sysWindowOpen)
+    // The keys wait while the idle screen is shown.
+    if (!PasswordKeyboard_EnableRequest || !g_sysWindowOpen || IdleState == 2)
         return;
     if (g_open.def == &DECIMAL && g_open.frame) {
         Gui_Lock();

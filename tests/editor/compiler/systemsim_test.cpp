@@ -44,7 +44,6 @@ protected:
         compiler.compileSystemData();
         transferCount = compiler.dataTransCount();
         std::memcpy(transfers, compiler.dataTransTable(), sizeof transfers);
-        Flash_DropCache();
     }
     static QByteArray file(const char *name) { return readWholeFile(QStringLiteral("compile/") + name); }
     static LinkInfo link(int port, const QVector<ProtocolInfo> &devices)

@@ -100,7 +100,6 @@ TEST_F(TableFilesTest, AddressTableOfAFixtureProjectAsThePanelReadsIt)
     EXPECT_EQ(quint8(all[2]), 1);
     EXPECT_EQ(all.mid(3, 197), QByteArray(197, '\0'));
 
-    Flash_DropCache();
     const QByteArray s0 = panelAddrTable(0);
     ASSERT_EQ(s0.size(), 36);
     // Devices by name: DEV2 (COM2, written as port 2) before DEV4 (COM1, port 1); within a
@@ -151,7 +150,6 @@ TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
     ASSERT_TRUE(build(0, scene0));
     ASSERT_TRUE(build(1, scene1));
     AddrParaTable::rewriteAddrPara(&fake, QString(), head);
-    Flash_DropCache();
     const QByteArray s0 = panelAddrTable(0);
     const QByteArray s1 = panelAddrTable(1);
     ASSERT_EQ(s0.size(), 24);
@@ -177,7 +175,6 @@ TEST_F(TableFilesTest, AScreenFarIntoTheTableIsReadFromTheSecondFlashBlock)
         ASSERT_TRUE(build(s, map)) << s;
     AddrParaTable::rewriteAddrPara(&fake, QString(), head);
     EXPECT_EQ(file("AddrPara.dat").size(), 200 + 60 * 2400);
-    Flash_DropCache();
     const QByteArray run = panelAddrTable(59);
     ASSERT_EQ(run.size(), 2400);
     for (int i = 0; i < 200; i += 199) {
@@ -337,7 +334,6 @@ TEST_F(TableFilesTest, CurveFileAsThePanelLoadsIt)
     EXPECT_EQ(curve, bytesOf(curveFile(4, 2)));
     EXPECT_TRUE(fake.messages.isEmpty());
 
-    Flash_DropCache();
     Curve_Load();
     EXPECT_EQ(Curve_Count, 4);
     EXPECT_EQ(std::memcmp(Curve_Index, fixture.entries, sizeof Curve_Index), 0);
@@ -397,7 +393,6 @@ TEST_F(TableFilesTest, MessageFileAsThePanelLoadsIt)
     EXPECT_EQ(sim.mid(512), texts);
 
     dir.markProject();
-    Flash_DropCache();
     Read_Message();
     EXPECT_EQ(SimMessage_Area[0], 2);
     EXPECT_EQ(std::memcmp(SimMessage_Area, sim.constData(), size_t(sim.size())), 0);
@@ -440,7 +435,6 @@ TEST_F(TableFilesTest, PictureLengthFileAsThePanelLoadsIt)
     ASSERT_EQ(pic.size(), 2400 + 12000);
     EXPECT_EQ(pic, bytesOf(writer.bytes()));
 
-    Flash_DropCache();
     PicLen_Load();
     for (int s = 0; s < 200; ++s) {
         EXPECT_EQ(SheetPicLen[s], s < 3 ? 1000u + s : 0u);

@@ -71,12 +71,10 @@ SimWorkDir::SimWorkDir()
     fs::create_directories(m_path + "/Firmware");
     m_previous = fs::current_path().string();
     fs::current_path(m_path);
-    Flash_DropCache();
 }
 
 SimWorkDir::~SimWorkDir()
 {
-    Flash_DropCache();
     std::error_code ec;
     fs::current_path(m_previous, ec);
     fs::remove_all(m_path, ec);
@@ -86,27 +84,23 @@ void SimWorkDir::write(const std::string &relativePath, const Bytes &bytes)
 {
     std::ofstream f(m_path + "/" + relativePath, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-    Flash_DropCache();
 }
 
 void SimWorkDir::append(const std::string &relativePath, const Bytes &bytes)
 {
     std::ofstream f(m_path + "/" + relativePath, std::ios::binary | std::ios::app);
     f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-    Flash_DropCache();
 }
 
 void SimWorkDir::remove(const std::string &relativePath)
 {
     std::error_code ec;
     fs::remove(m_path + "/" + relativePath, ec);
-    Flash_DropCache();
 }
 
 void SimWorkDir::linkFont()
 {
     fs::create_symlink(TVN_HZ_FONT_FILE, m_path + "/Firmware/HZ.bin");
-    Flash_DropCache();
 }
 
 void SimWorkDir::markProject()

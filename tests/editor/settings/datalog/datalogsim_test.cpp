@@ -82,7 +82,6 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
     fake.data.dataTrans = window->project_data->dataTrans;
     SystemDataCompiler compiler(&fake);
     compiler.compileSystemData();
-    Flash_DropCache();
 
     Collect_Load();
     EXPECT_EQ(Collect_Settings[2], 3);  // words per sample
