@@ -116,8 +116,9 @@ const FamilyCase kCases[] = {
 class OldFileSessionTest : public WindowInSettingsFolder
 {
 public:
-    // A project of one screen and two languages opened from a file of the given version.
-    void openFileOfVersion(qint32 version)
+    // A project of one screen and two languages opened from a file of the given version; the
+    // screen holds a rectangle and the given item.
+    void openFileOfVersion(qint32 version, QGraphicsItem *stored = nullptr)
     {
         SysParameter sys;
         sys.model.modelName = QStringLiteral("EK070A");
@@ -138,6 +139,8 @@ public:
             data.truncate(int(in.device()->pos()));
         }
         std::unique_ptr<TvnDrawScene> screen(makeScene(0, QString::fromUtf8("画面1")));
+        if (stored)
+            screen->addItemEx(stored, 7);
         QByteArray bytes;
         {
             TvnDataStream out(&bytes, QIODevice::WriteOnly);
@@ -293,6 +296,30 @@ TEST_F(OldFileSessionTest, CopiesKeepEverySettingInAProjectOpenedFromAnOlderFile
             window->closeProject();
         }
     }
+}
+
+// The file itself is still read as the older form it is: an alarm display stored by an editor
+// of version 111 has no language fields, and its titles are given the song font of size 12.
+TEST_F(OldFileSessionTest, TheOlderFileItselfIsConvertedAsItIsRead)
+{
+    auto *stored = new AlarmItem;
+    titleAlarm(stored);
+    openFileOfVersion(111, stored);
+    if (HasFatalFailure())
+        return;
+    AlarmItem *read = nullptr;
+    for (QGraphicsItem *item : scene()->TopItems())
+        if (auto *alarm = dynamic_cast<AlarmItem *>(item))
+            read = alarm;
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->m_attr.titles.size(), 2);
+    for (const AlarmTitleEntry &title : read->m_attr.titles) {
+        EXPECT_EQ(title.fontSize, 12);
+        EXPECT_EQ(title.fontName, QString::fromUtf8("宋体"));
+        EXPECT_EQ(title.timeTitle, QStringLiteral("Zeit"));
+    }
+    EXPECT_EQ(read->m_attr.curLanguage, 0);
+    EXPECT_EQ(read->m_attr.languageCount, 1);
 }
 
 // The version of a file opened before goes with it: a project made new afterwards is of the
