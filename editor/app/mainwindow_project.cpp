@@ -359,7 +359,9 @@ void MainWindow::resetProject()
     project_data = new ProjectSysData;
     delete sys_param;
     sys_param = nullptr;
+    // A project made new is of the current version, whatever file was open before.
     file_version = ProjectVersion::kCurrent;
+    opened_file_version = ProjectVersion::kCurrent;
     sys_param = new SysParameter;
     sys_param->legacyLinks.append(LegacyLinkEntry());
     for (int i = 0; i < 2; ++i) {

@@ -20,11 +20,6 @@ int streamVersion()
     return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
 }
 
-int openedVersion()
-{
-    return g_mainServices ? g_mainServices->openedFileVersion() : MainWindowServices::kCurrentStreamVersion;
-}
-
 } // namespace
 
 AlarmItem::AlarmItem() = default;
@@ -90,7 +85,9 @@ void AlarmItem::load(QDataStream &stream)
         m_attr.curLanguage = cur;
         m_attr.languageCount = count;
     }
-    if (openedVersion() >= kLanguageFieldsVersion || stream.status() != QDataStream::Ok)
+    // Only bytes of an older form are converted: the clipboard's bytes are of the current form
+    // even in a project opened from an older file, and keep their titles as they are.
+    if (streamVersion() >= kLanguageFieldsVersion || stream.status() != QDataStream::Ok)
         return;
     // The older titles, one entry per project language, in the song font of size 12.
     const int languages = projectLanguageCount();

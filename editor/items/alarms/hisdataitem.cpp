@@ -14,9 +14,9 @@
 
 namespace {
 
-// Grid settings are stored above version 105, the per-language data above 111; a project
-// opened from a file before 112 gets its per-language data rebuilt, and the language switch
-// waits for a project of version 111 or later.
+// Grid settings are stored above version 105, the per-language data above 111; a display read
+// from bytes before 112 gets its per-language data rebuilt, and the language switch waits for
+// a project opened from a file of version 111 or later.
 constexpr int kGridFieldsAbove = 105;
 constexpr int kLanguageFieldsAbove = 111;
 constexpr int kUpgradeBelow = 112;
@@ -120,7 +120,9 @@ void QHistoryDataShowAttr::fitLanguages(int, int languageCount)
 
 void QHistoryDataShowAttr::upgradeOldTitles()
 {
-    if (openedVersion() >= kUpgradeBelow)
+    // Only bytes of an older form are rebuilt: the clipboard's bytes are of the current form
+    // even in a project opened from an older file, and keep their per-language data.
+    if (streamVersion() >= kUpgradeBelow)
         return;
     m_curLanguage = 0;
     m_languageCount = 1;

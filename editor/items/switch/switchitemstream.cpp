@@ -22,11 +22,6 @@ int streamVersion()
     return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
 }
 
-int openedVersion()
-{
-    return g_mainServices ? g_mainServices->openedFileVersion() : MainWindowServices::kCurrentStreamVersion;
-}
-
 int languageCount()
 {
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
@@ -286,7 +281,10 @@ void SwitchItem::load(QDataStream &stream)
                 m_bCloudUpload = readValue<bool>(stream);
         }
     }
-    if (openedVersion() < 112) {
+    // A switch from a file before 112 shows its first language only. The version is that of
+    // the bytes being read: the clipboard's and the undo records' bytes are of the current
+    // form whatever file the project came from, and keep their languages.
+    if (version < 112) {
         m_nCurLanguage = 0;
         m_nLanguageCount = 1;
     }

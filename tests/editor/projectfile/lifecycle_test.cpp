@@ -16,6 +16,7 @@
 #include "qrectitem.h"
 #include "settingsdir.h"
 #include "tvndrawtool.h"
+#include "windowinsettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,58 +32,9 @@
 
 namespace {
 
-// Answers every modal window as it comes up: a message box with the given button, any other
-// dialog (the new-project wizard) is cancelled.
-class ModalAnswerer
+class LifecycleTest : public WindowInSettingsFolder
 {
 public:
-    explicit ModalAnswerer(QMessageBox::StandardButton button) : m_button(button)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible())
-                return;
-            if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                ++boxes;
-                if (QAbstractButton *b = box->button(m_button))
-                    b->click();
-                else
-                    box->reject();
-            } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
-                ++dialogs;
-                dialog->reject();
-            }
-        });
-        m_timer.start(5);
-    }
-    int boxes = 0;
-    int dialogs = 0;
-
-private:
-    QMessageBox::StandardButton m_button;
-    QTimer m_timer;
-};
-
-class LifecycleTest : public ::testing::Test
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(settings.dir.isValid());
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(settings.dir.path());
-        g_bEnglish = 0;
-        const QString bin = QStringLiteral(TVN_BIN_DIR);
-        for (const char *name : {"EAmodel.dat", "EAmodelInfo.dat"})
-            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), QLatin1String(name));
-        window = std::make_unique<MainWindow>();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QDir::setCurrent(oldDir);
-    }
-
     // A project opened from <dir>/life.xdh as a user would: one screen and one window, each
     // with a rectangle, the screen on the view.
     void openProject()
@@ -139,10 +91,6 @@ public:
         EXPECT_TRUE(writeFile(path, f.bytes()));
         return path;
     }
-
-    SettingsDir settings;
-    QString oldDir;
-    std::unique_ptr<MainWindow> window;
 };
 
 // The edits, each leaving its commands on the undo stack in the state named.
