@@ -62,7 +62,6 @@ ExteriorWidget::ExteriorWidget(QWidget *parent) : QWidget(parent), ui(new Ui_Ext
     ui->combo_Font->addItems(QFontDatabase::families());
     ui->spin_Size->setValue(16);
     showColor(ui->btn_color, QColor(Qt::black));
-    // The editor has no picture library yet: the button stays, disabled, until it has one.
 
     m_ready = true;
     m_stateCount = 1;
@@ -196,7 +195,7 @@ void ExteriorWidget::setStateCount(int count)
         m_text.removeLast();
     while (m_picture.size() > qMax(count, 0))
         m_picture.removeLast();
-    if (count <= 1) {
+    if (count == 1) {
         ui->spin_StatusIndex->setValue(0);
         ui->spin_StatusIndex->setEnabled(false);
     } else {

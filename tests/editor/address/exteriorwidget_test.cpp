@@ -489,6 +489,8 @@ TEST_P(ExteriorPage, NoStatesFromAnUnknownModelLeaveEveryEditHarmless)
     ASSERT_TRUE(p.page.m_text.isEmpty());
     ASSERT_TRUE(p.page.m_picture.isEmpty());
     EXPECT_EQ(p.page.currentStatus(), 0);
+    // Only a single state locks the selector; with none it stays as the count left it.
+    EXPECT_TRUE(p.get<QSpinBox>("spin_StatusIndex")->isEnabled());
 
     const int pictures = item.pictures;
     p.page.setOperateType(0);
