@@ -474,15 +474,12 @@ void ExteriorWidget::on_btn_picture_clicked()
         choosePicture(1, file);
 }
 
-// The library keeps its own last pick, apart from the page's picture file folder.
+// The library opens on the gallery of the picture last shown or chosen, the state's own.
 void ExteriorWidget::on_btn_lib_clicked()
 {
-    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
-    if (path.isEmpty())
-        return;
-    choosePicture(1, path);
-    if (g_userFolders)
-        g_userFolders->setLastPicturePath(path);
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->picturePath() : QString());
+    if (!path.isEmpty())
+        choosePicture(1, path);
 }
 
 void ExteriorWidget::on_btn_no_clicked()
