@@ -62,7 +62,6 @@ ExteriorWidget::ExteriorWidget(QWidget *parent) : QWidget(parent), ui(new Ui_Ext
     ui->combo_Font->addItems(QFontDatabase::families());
     ui->spin_Size->setValue(16);
     showColor(ui->btn_color, QColor(Qt::black));
-    // The editor has no picture library yet: the button stays, disabled, until it has one.
 
     m_ready = true;
     m_stateCount = 1;
@@ -196,7 +195,7 @@ void ExteriorWidget::setStateCount(int count)
         m_text.removeLast();
     while (m_picture.size() > qMax(count, 0))
         m_picture.removeLast();
-    if (count <= 1) {
+    if (count == 1) {
         ui->spin_StatusIndex->setValue(0);
         ui->spin_StatusIndex->setEnabled(false);
     } else {
@@ -475,15 +474,12 @@ void ExteriorWidget::on_btn_picture_clicked()
         choosePicture(1, file);
 }
 
-// The library keeps its own last pick, apart from the page's picture file folder.
+// The library opens on the gallery of the picture last shown or chosen, the state's own.
 void ExteriorWidget::on_btn_lib_clicked()
 {
-    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->lastPicturePath() : QString());
-    if (path.isEmpty())
-        return;
-    choosePicture(1, path);
-    if (g_userFolders)
-        g_userFolders->setLastPicturePath(path);
+    const QString path = ImageLibraryDialog::getImage(this, g_userFolders ? g_userFolders->picturePath() : QString());
+    if (!path.isEmpty())
+        choosePicture(1, path);
 }
 
 void ExteriorWidget::on_btn_no_clicked()

@@ -322,3 +322,15 @@ void Monitorwidget::on_btn_customValue_clicked()
     if (dlg.exec() == QDialog::Accepted)
         m_values = dlg.getValues();
 }
+
+void Monitorwidget::on_combo_condition_currentIndexChanged(int condition)
+{
+    if (condition != 2) {
+        ui->btn_customValue->setEnabled(false);
+        return;
+    }
+    ui->btn_customValue->setEnabled(true);
+    m_values.clear();
+    for (int state = 0; state < ui->spin_statusCount->value(); ++state)
+        m_values.append(double(state));
+}

@@ -55,6 +55,9 @@ private slots:
     void on_btn_bitAddr_clicked();
     void on_btn_wordAddr_clicked();
     void on_btn_customValue_clicked();
+    // The form has no condition selector, so this is never reached and the custom values
+    // button stays disabled.
+    void on_combo_condition_currentIndexChanged(int condition);
 
 private:
     // The data type index the address's register holds on its device.

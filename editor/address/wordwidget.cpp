@@ -171,3 +171,11 @@ void WordWidget::on_btn_wordAddr_clicked()
     ui->edit_operatingAddr->setText(m_addr.sText);
     ui->comboBox_dataType->setCurrentIndex(siemensDataType(m_addr, ui->comboBox_dataType->currentIndex()));
 }
+
+void WordWidget::on_check_const_clicked(bool)
+{
+}
+
+void WordWidget::on_btn_wordAddr_const_clicked()
+{
+}

@@ -33,6 +33,9 @@ private slots:
     void on_btn_wordAddr_clicked();
     void on_comboBox_operateType_currentIndexChanged(int index);
     void on_comboBox_dataType_currentIndexChanged(int index);
+    // The form has no constant-address widgets: these slots are never reached.
+    void on_check_const_clicked(bool checked);
+    void on_btn_wordAddr_const_clicked();
 
 private:
     // The data type's limits and digit counts put back into the number fields.

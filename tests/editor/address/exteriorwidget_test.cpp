@@ -2,6 +2,7 @@
 // and the page wired to the indicator lamp page as the switch dialog wires them.
 #include "addressproject.h"
 #include "exteriorwidget.h"
+#include "imagelibrarydialog.h"
 #include "modelparam.h"
 #include "monitorwidget.h"
 #include "pagetesting.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -426,6 +428,42 @@ TEST_P(ExteriorPage, PictureChoices)
     EXPECT_EQ(item.transparency, 12);
 }
 
+// The library opens where the shown state's picture lies, not where another page's last pick was.
+TEST_P(ExteriorPage, LibraryOpensOnTheShownStatesGallery)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString here = QDir::currentPath();
+    for (const char *category : {"/Extern/仪表", "/Extern/其他", "/ExternAdd/一般", "/ExternAdd/传感器"})
+        ASSERT_TRUE(QDir().mkpath(here + QString::fromUtf8(category)));
+    const QString sensor = here + QString::fromUtf8("/ExternAdd/传感器");
+    window->m_sLastPicPath = here + QString::fromUtf8("/Extern/其他/o2.svg");
+
+    Page p;
+    RecordingItem item(KIND_SWITCH);
+    ItemExterior stored;
+    stored.text = {{StateTextRecord(), StateTextRecord()}};
+    stored.picture = {pictureRecord(1, "", 0, 255, QColor(160, 160, 160))};
+    stored.picture[0].picturePath = sensor + QStringLiteral("/s1.svg");
+    stored.languageCount = 2;
+    p.page.init(&item, false, &stored);
+    QString opened;
+    EXPECT_TRUE(answering<ImageLibraryDialog>(
+        [&](ImageLibraryDialog *d) {
+            opened = d->m_strCurrentDir;
+            d->reject();
+        },
+        [&] { p.click("btn_lib"); }));
+    // The library finds a category by its shown name, which is the folder's only in Chinese.
+    EXPECT_TRUE(opened.startsWith(here + QStringLiteral("/ExternAdd/"))) << qPrintable(opened);
+    if (!english()) {
+        EXPECT_EQ(opened, sensor);
+    }
+    EXPECT_EQ(p.page.m_picture.at(0).picturePath, sensor + QStringLiteral("/s1.svg")) << "a cancelled pick keeps it";
+    QDir::setCurrent(before);
+}
+
 TEST_P(ExteriorPage, SwitchStoredForFewerLanguagesGetsDefaultsAndLanguageZero)
 {
     setLanguages({"中文", "English", "Deutsch"});
@@ -489,6 +527,8 @@ TEST_P(ExteriorPage, NoStatesFromAnUnknownModelLeaveEveryEditHarmless)
     ASSERT_TRUE(p.page.m_text.isEmpty());
     ASSERT_TRUE(p.page.m_picture.isEmpty());
     EXPECT_EQ(p.page.currentStatus(), 0);
+    // Only a single state locks the selector; with none it stays as the count left it.
+    EXPECT_TRUE(p.get<QSpinBox>("spin_StatusIndex")->isEnabled());
 
     const int pictures = item.pictures;
     p.page.setOperateType(0);

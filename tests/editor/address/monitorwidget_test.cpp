@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QSpinBox>
 
 using addressproject::AddressProjectTest;
@@ -253,6 +254,63 @@ TEST_P(MonitorPage, IndicatorOnlyKeepsTheLampOn)
     same.page.setSameDisabled(false);
     EXPECT_TRUE(same.get<QCheckBox>("check_sameBit")->isEnabled());
     EXPECT_FALSE(same.get<QCheckBox>("check_sameWord")->isEnabled());
+}
+
+// A ticked same-address box takes the operation address the dialog hands on; an unticked one
+// keeps what the user typed. Only a switch that writes a bit or a word offers its address.
+TEST_P(MonitorPage, SameAddressBoxesFollowTheOperationAddress)
+{
+    Page p;
+    p.clickBox("groupBox");
+    auto *sameBit = p.get<QCheckBox>("check_sameBit");
+    auto *sameWord = p.get<QCheckBox>("check_sameWord");
+    auto *bitEdit = p.get<QLineEdit>("edit_bitAddr");
+    auto *wordEdit = p.get<QLineEdit>("edit_wordAddr");
+    p.page.setSameAddress(QStringLiteral("LB7"));
+    EXPECT_EQ(bitEdit->text(), QStringLiteral("LB7"));
+    EXPECT_EQ(wordEdit->text(), QStringLiteral("LW0"));
+    p.page.setSameBitIndex(1);
+    EXPECT_EQ(p.get<QComboBox>("comboBox_bitAddr")->currentIndex(), 1);
+    p.page.setSameAddress(QStringLiteral("LW3"));
+    ASSERT_TRUE(p.page.save());
+    EXPECT_EQ(p.page.m_info.address.sText, QStringLiteral("LW3"));
+    EXPECT_TRUE(p.page.m_info.isWordAddress);
+    EXPECT_TRUE(p.page.m_info.sameAsOperation);
+
+    sameBit->setChecked(false);
+    EXPECT_TRUE(bitEdit->isEnabled());
+    p.page.setSameBitIndex(0);
+    p.page.setSameAddress(QStringLiteral("LW9"));
+    EXPECT_EQ(bitEdit->text(), QStringLiteral("LW3"));
+    EXPECT_EQ(p.get<QComboBox>("comboBox_bitAddr")->currentIndex(), 1);
+
+    p.clickBox("group_word");
+    QSignalSpy asks(&p.page, &Monitorwidget::signalSetCheckSame);
+    sameWord->setChecked(true);
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_EQ(asks.at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(wordEdit->isEnabled());
+    EXPECT_FALSE(p.get<QPushButton>("btn_wordAddr")->isEnabled());
+    EXPECT_TRUE(p.get<QComboBox>("combo_dataType")->isEnabled());
+    p.page.setSameAddress(QStringLiteral("LW20"));
+    EXPECT_EQ(wordEdit->text(), QStringLiteral("LW20"));
+
+    // A hidden lamp group keeps its check: the lamp is still saved.
+    p.page.hideLamp();
+    ASSERT_TRUE(p.page.save());
+    EXPECT_EQ(p.page.m_info.monitorKind, 2);
+    EXPECT_EQ(p.page.m_info.address.sText, QStringLiteral("LW20"));
+
+    struct Case { int type; bool offered; } cases[] = {
+        {0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false},
+    };
+    for (const Case &c : cases) {
+        Page q;
+        q.page.setOperateType(c.type);
+        q.page.setLampChecked(true);
+        q.page.on_groupBox_clicked(true);
+        EXPECT_EQ(q.get<QCheckBox>("check_sameBit")->isEnabled(), c.offered) << c.type;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MonitorPage, ::testing::Values(0, 1));
