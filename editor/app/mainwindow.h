@@ -1036,7 +1036,7 @@ public:
 
     // --- the recipe group (mainwindow_recipe.cpp)
     // The recipe group as the recipe dialog's last OK left it.
-    RecipeInfo m_acceptedRecipe;
+    RecipeInfo m_lastRecipe;
     // The recipe node's menu (create) and a recipe entry's menu (open, delete, carrying the
     // entry's row); false for any other entry.
     bool showRecipeMenu(QTreeWidgetItem *entry);

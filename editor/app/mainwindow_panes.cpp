@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -524,7 +525,16 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         return;
     }
     if (parent == tree_screens || parent == tree_windows || parent == screens_root || parent == windows_root) {
-        showSceneAt(sceneIndexFromLabel(entry->text(0)));
+        // Also for the screen already shown: it comes back from its top left, titled.
+        const int index = sceneIndexFromLabel(entry->text(0));
+        showSceneAt(index);
+        if (index >= 0 && index < scenes.size() && scenes[index]) {
+            if (view) {
+                view->horizontalScrollBar()->setValue(0);
+                view->verticalScrollBar()->setValue(0);
+            }
+            showCurrentSceneTitle();
+        }
         return;
     }
     if (parent == tree_links) {

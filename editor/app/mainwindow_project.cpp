@@ -425,13 +425,20 @@ bool MainWindow::askFilePassword(const FileProtectSetting &protect)
 
 void MainWindow::refreshProtocolsFromCatalog()
 {
+    // Every entry of the catalogue that matches is applied, in catalogue order: where two makers
+    // of one name both hold the driver, the later entry is what the device keeps. The line
+    // settings are among the fields: without them the link's settings derived from its first
+    // protocol would read as zero.
     for (LinkInfo &link : sys_param->links) {
         for (ProtocolInfo &p : link.protocols) {
-            SerialDriverInfo d;
-            // The line settings among them: without them the link's settings derived from
-            // its first protocol would read as zero.
-            if (findSerialDriver(d, p.manufacturer, p.protocol))
-                copyCatalogDriverFields(p, d);
+            for (const SerialMakerEntry &maker : std::as_const(serial_drivers)) {
+                if (maker.Maker != p.manufacturer)
+                    continue;
+                for (const SerialDriverInfo &d : maker.Drivers) {
+                    if (d.baseName == p.protocol)
+                        copyCatalogDriverFields(p, d);
+                }
+            }
         }
     }
 }

@@ -39,7 +39,7 @@ void MainWindow::handleCreateRecipe()
             entry->setText(0, recipe.sRecipeName);
             entry->setIcon(0, QIcon(QString::fromLatin1(kRecipeIcon)));
         }
-        m_acceptedRecipe = recipe;
+        m_lastRecipe = recipe;
     }
     setModified();
 }

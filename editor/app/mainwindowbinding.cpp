@@ -466,7 +466,7 @@ void MainWindowBinding::setLanguagesChanged(bool changed)
 
 void MainWindowBinding::setAcceptedRecipe(const RecipeInfo &recipe)
 {
-    m_window->m_acceptedRecipe = recipe;
+    m_window->m_lastRecipe = recipe;
 }
 
 ModelParam MainWindowBinding::getModelInfo(const QString &name)

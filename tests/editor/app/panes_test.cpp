@@ -483,6 +483,36 @@ TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
     EXPECT_EQ(w->output_row_target, nullptr);
 }
 
+// A double click on a screen's entry shows that screen from its top left under its title, also
+// when it is the screen already shown.
+TEST_F(PanesTest, ADoubleClickOnAScreenEntryShowsItFromTheTopLeftTitled)
+{
+    MainWindow *w = window.get();
+    addScene(QStringLiteral("Start"), 0);
+    addScene(QStringLiteral("Pump"), 0);
+    w->attachScene(w->scenes.at(0));
+    ASSERT_NE(w->view, nullptr);
+    w->view->resize(200, 150);
+    w->view->show();
+    w->no_project = false;
+    w->upDatetreeScreenItem();
+    QScrollBar *across = w->view->horizontalScrollBar();
+    QScrollBar *down = w->view->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(down->maximum(), 0);
+    for (const int index : {1, 1, 0}) {
+        w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        w->treeItemLDclick(w->tree_screens->child(index), 0);
+        EXPECT_EQ(w->current_scene, index);
+        EXPECT_EQ(w->view->scene(), w->scenes.at(index));
+        EXPECT_EQ(across->value(), 0) << index;
+        EXPECT_EQ(down->value(), 0) << index;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--") + w->scenes.at(index)->m_sName);
+    }
+}
+
 TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
 {
     MainWindow *w = window.get();

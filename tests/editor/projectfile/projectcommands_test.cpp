@@ -222,6 +222,21 @@ protected:
         return readFile(folder + QStringLiteral("/line1.xdh"));
     }
     QString path(const char *name) const { return settings.path(QLatin1String(name)); }
+    // Opens a fixture file whose COM1 holds one device, PLC1 of maker MODBUS on Modbus_RTU.
+    void openModbusRtuDevice(const char *name)
+    {
+        Fixture f;
+        LinkInfo link(0, QStringLiteral("COM1"));
+        ProtocolInfo p;
+        p.deviceName = QStringLiteral("PLC1");
+        p.manufacturer = QStringLiteral("MODBUS");
+        p.protocol = QStringLiteral("Modbus_RTU");
+        link.protocols = {p};
+        f.sys.links = {link, LinkInfo(1, QStringLiteral("COM2"))};
+        const QString file = fixtureFile(name, f);
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+    }
     // A fixture file of one screen on a model the catalogue has.
     QString fixtureFile(const char *name, Fixture &f)
     {
@@ -607,17 +622,7 @@ TEST_F(ProjectCommandsTest, OlderVerticalProjectsTakeTheTurnedModelSize)
 
 TEST_F(ProjectCommandsTest, ProtocolsTakeTheirDriverFieldsFromTheCatalogue)
 {
-    Fixture f;
-    LinkInfo link(0, QStringLiteral("COM1"));
-    ProtocolInfo p;
-    p.deviceName = QStringLiteral("PLC1");
-    p.manufacturer = QStringLiteral("MODBUS");
-    p.protocol = QStringLiteral("Modbus_RTU");
-    link.protocols = {p};
-    f.sys.links = {link, LinkInfo(1, QStringLiteral("COM2"))};
-    const QString file = fixtureFile("link.xdh", f);
-    ModalAnswers answers;
-    window->createopenprodlg(file);
+    openModbusRtuDevice("link.xdh");
     ASSERT_FALSE(window->no_project);
     const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
     EXPECT_EQ(back.text1, QStringLiteral("Tessmar"));
@@ -628,6 +633,29 @@ TEST_F(ProjectCommandsTest, ProtocolsTakeTheirDriverFieldsFromTheCatalogue)
     // The tree shows the links with their devices; the model has COM1 and COM2.
     ASSERT_EQ(window->tree_links->childCount(), 2);
     EXPECT_EQ(window->tree_links->child(0)->child(0)->text(0), QStringLiteral("PLC1"));
+}
+
+// Two makers of one name in the catalogue, both with the device's driver: the open applies
+// every match in catalogue order, so the device ends with the later entry's fields.
+TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogueEntryTheLastOneKept)
+{
+    SerialDriverInfo later;
+    later.baseName = QStringLiteral("Modbus_RTU");
+    later.DriverName = QStringLiteral("Later");
+    later.ALL_ADDR_REG = {QStringLiteral("Q")};
+    later.Baud = 19200;
+    later.PortType = 1;
+    SerialDriverInfo other = later;
+    other.baseName = QStringLiteral("Modbus_ASCII");
+    other.DriverName = QStringLiteral("Other");
+    window->serial_drivers.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
+    ASSERT_GE(window->serial_drivers.size(), 2);
+    openModbusRtuDevice("twomakers.xdh");
+    ASSERT_FALSE(window->no_project);
+    const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
+    EXPECT_EQ(back.text1, QStringLiteral("Later"));
+    EXPECT_EQ(back.registerLists[0], QStringList{QStringLiteral("Q")});
+    EXPECT_EQ(back.driverBaud, 19200);
 }
 
 TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)

@@ -51,7 +51,7 @@ TEST_F(RecipeCommandsTest, TheRecipeNodeCreatesAGroupAndItsEntry)
     EXPECT_EQ(window->project_data->recipes.first().sRecipeName, QStringLiteral("Paint"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
     EXPECT_EQ(node()->child(0)->icon(0).cacheKey() != 0, true);
-    EXPECT_TRUE(window->m_acceptedRecipe == window->project_data->recipes.first());
+    EXPECT_TRUE(window->m_lastRecipe == window->project_data->recipes.first());
     EXPECT_FALSE(window->saved);
 }
 
@@ -118,7 +118,7 @@ TEST_F(RecipeCommandsTest, DeleteIsOneUndoStepThatBringsBackThatVeryGroup)
     const RecipeInfo made = window->project_data->recipes.first();
     // The window's copy of the last accepted group moves on; undo must not take it.
     create(QStringLiteral("Other"));
-    window->m_acceptedRecipe.sRecipeName = QStringLiteral("Other");
+    window->m_lastRecipe.sRecipeName = QStringLiteral("Other");
     QMenu menu;
     const QList<QAction *> actions = menuOf(&menu, node()->child(0));
     window->saved = true;

@@ -134,7 +134,7 @@ TEST_F(RecipeDialogTest, OkStoresEveryEntryAndKeepsTheWindowsCopy)
     EXPECT_EQ(record.sRecipeRows.at(1), (QStringList{QStringLiteral("30"), QStringLiteral("4")}));
     EXPECT_EQ(record.sRecipeNames.at(2), QStringLiteral("Blue"));
     EXPECT_EQ(record.sRecMemAddrRange, QStringLiteral("RW1 - RW6"));
-    EXPECT_TRUE(window->m_acceptedRecipe == record);
+    EXPECT_TRUE(window->m_lastRecipe == record);
 }
 
 TEST_F(RecipeDialogTest, ALanguageCountThatChangedOpensOnTheFirstLanguage)
