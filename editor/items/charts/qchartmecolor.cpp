@@ -35,12 +35,12 @@ void QChartMeColor::init(ChartItem *item)
         selectListedIndex(ui->m_load_shape, m.nShape);
         m_nShape = m.nShape;
         ui->m_ShowScalevalueCkBox->setChecked(m.bShowScaleValue);
-        showStoredValue(ui->m_mainScaleSpBox, m.nMainScale);
-        showStoredValue(ui->m_subScaleSpinBox, m.nSubScale);
+        ui->m_mainScaleSpBox->setValue(m.nMainScale);
+        ui->m_subScaleSpinBox->setValue(m.nSubScale);
         setButtonColor(ui->m_ScaleColorBtn, ItemModifier::stringToColor(m.sScaleColor));
         m_sScaleColor = m.sScaleColor;
         ui->m_SubSgroupBox->setChecked(m.bShowSubScale);
-        showStoredValue(ui->m_FontSizeSpBox, m.nFontSize);
+        ui->m_FontSizeSpBox->setValue(m.nFontSize);
         m_nFontSize = m.nFontSize;
     } else {
         m_sName = QStringLiteral("001");
@@ -69,12 +69,12 @@ bool QChartMeColor::save(ChartMeterPara *r)
     r->sBackColor = colorText(buttonColor(ui->m_backcolorbtn));
     r->nPointerType = listedIndex(ui->m_PointTypecbBox);
     r->bShowScaleValue = ui->m_ShowScalevalueCkBox->isChecked();
-    r->nMainScale = qint16(storedValue(ui->m_mainScaleSpBox));
-    r->nSubScale = qint16(storedValue(ui->m_subScaleSpinBox));
+    r->nMainScale = qint16(ui->m_mainScaleSpBox->value());
+    r->nSubScale = qint16(ui->m_subScaleSpinBox->value());
     r->sScaleColor = getScaleColor();
     r->bShowSubScale = ui->m_SubSgroupBox->isChecked();
     r->nShape = listedIndex(ui->m_load_shape);
-    r->nFontSize = qint16(storedValue(ui->m_FontSizeSpBox));
+    r->nFontSize = qint16(ui->m_FontSizeSpBox->value());
     return true;
 }
 
