@@ -367,6 +367,13 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nDirection = 9;
              track->setTrackPara(p);
          }},
+        {"move track distance beyond its spin box", family(KIND_MOVE_TRACK),
+         [](QGraphicsItem *item) {
+             auto *track = static_cast<moveTrackItem *>(item);
+             MoveTrackPara p = track->trackPara();
+             p.nMoveDistance = 2000000;
+             track->setTrackPara(p);
+         }},
         {"scale text direction", family(KIND_SCALE),
          [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nTextDirection = 5; }},
         {"scale position no button names and divisions beyond the spin boxes", family(KIND_SCALE),
