@@ -93,7 +93,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
                 screens->addItem(scene->m_sName);
     }
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxRows));
-    ui->nScanTime->setValue(m_zone->nScanTime);
+    showStoredValue(ui->nScanTime, m_zone->nScanTime);
     ui->upload->hide();
     ui->upload->setChecked(m_zone->nIsUpLoad);
     m_nAlarmType = qBound(0, int(m_zone->BitAlarmType), 2);
@@ -354,7 +354,7 @@ void BitAlarmDialog::accept()
     // A zone without alarms keeps the language count it was stored with.
     m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;
     m_zone->nIsUpLoad = ui->upload->isChecked();
-    m_zone->nScanTime = ui->nScanTime->value();
+    m_zone->nScanTime = storedValue(ui->nScanTime);
     m_zone->messages.clear();
     m_zone->sJumpScreens.clear();
     m_zone->sBackScreens.clear();

@@ -30,7 +30,7 @@ void showTransfer(const ClockTransfer &t, bool on, const TransferWidgets &w, QBu
     selectListedIndex(w.dataType, t.nDataType);
     selectListedIndex(w.dataLen, t.nDataLen);
     w.addr->setText(t.sAddr.sText);
-    w.interval->setValue(t.nTimeInterval);
+    showStoredValue(w.interval, t.nTimeInterval);
     w.triggerAddr->setText(t.sTriggerAddr.sText);
     selectListedButton(trigger, t.nTriggerType, trigger->checkedId());
 }
@@ -41,7 +41,7 @@ void storeTransfer(ClockTransfer &t, const TransferWidgets &w, QButtonGroup *tri
     t.nDataType = listedIndex(w.dataType);
     t.nDataLen = listedIndex(w.dataLen);
     t.sAddr = addr;
-    t.nTimeInterval = w.interval->value();
+    t.nTimeInterval = storedValue(w.interval);
     t.sTriggerAddr = triggerAddr;
     t.nTriggerType = listedButton(trigger);
 }

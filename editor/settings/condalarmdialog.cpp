@@ -90,7 +90,7 @@ CondAlarmDialog::CondAlarmDialog(QWidget *parent, CondAlarmZone *zone)
     limitPopupRows(ui->nReadLen, 20);
     setFixedSize(size());
     ui->nReadLen->setCurrentIndex(qBound(0, int(m_zone->nReadLen), kMaxWords));
-    ui->nScanTime->setValue(m_zone->nScanTime);
+    showStoredValue(ui->nScanTime, m_zone->nScanTime);
     ui->upload->hide();
     ui->upload->setChecked(m_zone->nIsUpLoad);
     ui->sReadAddr->setText(m_zone->sReadAddr.sText);
@@ -371,7 +371,7 @@ void CondAlarmDialog::accept()
     m_zone->nCurLan = currentLanguage();
     const CondAlarmZone stored = *m_zone;
     m_zone->nIsUpLoad = ui->upload->isChecked();
-    m_zone->nScanTime = ui->nScanTime->value();
+    m_zone->nScanTime = storedValue(ui->nScanTime);
     m_zone->nReadLen = ui->nReadLen->currentIndex();
     // A zone without alarms keeps the language count it was stored with.
     m_zone->nLanCount = m_zone->nReadLen == 0 && stored.nReadLen == 0 ? stored.nLanCount : m_nStride;

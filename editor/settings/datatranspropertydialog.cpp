@@ -31,7 +31,7 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget *parent, DataTransPrope
     selectListedIndex(ui->nDataType, m_entry->nDataType);
     ui->nDataLen->setValue(m_entry->nDataLen);
     selectListedButton(triggerType, m_entry->nTriggerType, triggerType->checkedId());
-    ui->nTimeInterval->setValue(m_entry->nTimeInterval);
+    showStoredValue(ui->nTimeInterval, m_entry->nTimeInterval);
     ui->sTriggerAddr->setText(m_entry->sTriggerAddr.sText);
     ui->sSrcAddr->setText(m_entry->sSrcAddr.sText);
     ui->sDestAddr->setText(m_entry->sDestAddr.sText);
@@ -108,7 +108,7 @@ void DataTransPropertyDialog::accept()
     const auto *triggerType = findChild<QButtonGroup *>(QStringLiteral("nTriggerType"));
     if (triggerType)
         m_entry->nTriggerType = listedButton(triggerType);
-    m_entry->nTimeInterval = ui->nTimeInterval->value();
+    m_entry->nTimeInterval = storedValue(ui->nTimeInterval);
     m_entry->sTriggerAddr = m_triggerAddr;
     m_entry->sSrcAddr = m_srcAddr;
     m_entry->sDestAddr = m_destAddr;

@@ -75,9 +75,9 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     ui->nSampleLen->setValue(g.nSampleLen);
     ui->nSampleSize->setValue(g.nSampleSize);
     selectListedButton(sampleType, g.nSampleType, sampleType->checkedId());
-    ui->nTimeInterval->setValue(g.nTimeInterval);
-    ui->nTriggerTime->setValue(g.nTriggerTime);
-    ui->nFullNoticPercent->setValue(g.nFullNoticPercent);
+    showStoredValue(ui->nTimeInterval, g.nTimeInterval);
+    showStoredValue(ui->nTriggerTime, g.nTriggerTime);
+    showStoredValue(ui->nFullNoticPercent, g.nFullNoticPercent);
     // Files before the trigger edge was stored leave the combo box at its first edge.
     if (!g_projectRecords || g_projectRecords->streamVersion() > 113)
         selectListedIndex(ui->combox_Trigger, g.TriggerModel);
@@ -206,10 +206,16 @@ void HisdatalogPropertyDialog::handleTableCellChanged(int row)
     ui->sAddrName->setText(item->text());
     ui->sAddrName->setFocus();
     ui->sAddrName->selectAll();
-    // The spin boxes and combo boxes store what they are given back into this same row.
+    // The spin boxes and combo boxes store what they are given back into this same row. The
+    // spin boxes are filled unheard: they clamp, and a stored value beyond them is the row's
+    // until the user changes it.
     const HisdatalogData channel = channelOf(item);
-    ui->nDataLen->setValue(channel.nDataLen);
-    ui->nDataPointLen->setValue(channel.nDataPointLen);
+    {
+        const QSignalBlocker lengthBlocker(ui->nDataLen);
+        const QSignalBlocker pointBlocker(ui->nDataPointLen);
+        ui->nDataLen->setValue(channel.nDataLen);
+        ui->nDataPointLen->setValue(channel.nDataPointLen);
+    }
     selectListedIndex(ui->nDataType, channel.nDataType);
     selectListedIndex(ui->nDataShowType, channel.nDataShowType);
     ui->bZoom->setChecked(channel.bZoom);
@@ -353,9 +359,9 @@ void HisdatalogPropertyDialog::accept()
     g.nSampleSize = ui->nSampleSize->value();
     const auto *sampleType = findChild<QButtonGroup *>(QStringLiteral("nSampleType"));
     g.nSampleType = sampleType ? listedButton(sampleType) : g.nSampleType;
-    g.nTimeInterval = ui->nTimeInterval->value();
-    g.nTriggerTime = ui->nTriggerTime->value();
-    g.nFullNoticPercent = ui->nFullNoticPercent->value();
+    g.nTimeInterval = storedValue(ui->nTimeInterval);
+    g.nTriggerTime = storedValue(ui->nTriggerTime);
+    g.nFullNoticPercent = storedValue(ui->nFullNoticPercent);
     g.channels.clear();
     for (int r = 0; r < ui->HisdatalogDataTable->rowCount(); ++r) {
         const QTableWidgetItem *item = ui->HisdatalogDataTable->item(r, 0);

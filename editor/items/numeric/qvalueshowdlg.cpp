@@ -129,8 +129,8 @@ void QValueShowDlg::init(DataDisplayItem *item)
         ui->CustomLineEdit->setText(n.sCustomText);
         selectListedIndex(ui->m_fontSizecbBox, n.nFontSizeIndex);
         selectListedIndex(ui->m_adjust, n.nLeadingStyle);
-        ui->m_totalspBox->setValue(n.nTotalDigits);
-        ui->m_DecimalspBox->setValue(n.nDecimals);
+        showStoredValue(ui->m_totalspBox, n.nTotalDigits);
+        showStoredValue(ui->m_DecimalspBox, n.nDecimals);
         // A custom text sets no digits, as ticking its box shows; the stored counts stay.
         if (n.bCustomShow) {
             ui->m_totalspBox->setEnabled(false);
@@ -140,7 +140,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
         onSetValueBackColor(ItemModifier::stringToColor(n.sValueBackColor));
         onSetLowColor(ItemModifier::stringToColor(n.sLowColor));
         onSetHightColor(ItemModifier::stringToColor(n.sHighColor));
-        ui->spin_Trans->setValue(n.nTransparency);
+        showStoredValue(ui->spin_Trans, n.nTransparency);
         ui->groupBox_Range->setChecked(n.bRangeShow);
         if (n.bRangeShow) {
             selectListedIndex(ui->m_LimitSourcecbBox, n.nRangeSource);
@@ -159,10 +159,10 @@ void QValueShowDlg::init(DataDisplayItem *item)
         const AsciiDisplayPara &a = item->m_ascii;
         selectFont(a.sFontName);
         selectListedIndex(ui->m_fontSizecbBox, a.nFontSizeIndex);
-        ui->m_totalspBox->setValue(a.nCharCount);
+        showStoredValue(ui->m_totalspBox, a.nCharCount);
         onSetValueColor(ItemModifier::stringToColor(a.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(a.sBackColor));
-        ui->spin_Trans->setValue(a.nTransparency);
+        showStoredValue(ui->spin_Trans, a.nTransparency);
         ui->checkBox_3D->setChecked(a.b3D);
         break;
     }
@@ -172,7 +172,7 @@ void QValueShowDlg::init(DataDisplayItem *item)
         selectListedIndex(ui->m_fontSizecbBox, d.nFontSizeIndex);
         onSetValueColor(ItemModifier::stringToColor(d.sTextColor));
         onSetValueBackColor(ItemModifier::stringToColor(d.sBackColor));
-        ui->spin_Trans->setValue(d.nTransparency);
+        showStoredValue(ui->spin_Trans, d.nTransparency);
         break;
     }
     }
@@ -187,14 +187,14 @@ bool QValueShowDlg::saveNumeric(ValueDisplayPara &n)
     n.sFontName = ui->m_fontCbBox->currentText();
     n.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(n.nFontSizeIndex);
-    n.nTotalDigits = qint16(qMax(1, ui->m_totalspBox->value()));
-    n.nDecimals = qint16(ui->m_DecimalspBox->value());
+    n.nTotalDigits = qint16(qMax(1, storedValue(ui->m_totalspBox)));
+    n.nDecimals = qint16(storedValue(ui->m_DecimalspBox));
     n.sValueColor = colourText(valueColor());
     n.sValueBackColor = colourText(valueBackColor());
     n.sLowColor = colourText(lowColor());
     n.sHighColor = colourText(highColor());
     n.nLeadingStyle = qint16(listedIndex(ui->m_adjust));
-    n.nTransparency = ui->spin_Trans->value();
+    n.nTransparency = storedValue(ui->spin_Trans);
     n.bCustomShow = ui->m_customBox->isChecked();
     n.sCustomText = ui->CustomLineEdit->text();
     n.bRangeShow = ui->groupBox_Range->isChecked();
@@ -226,10 +226,10 @@ bool QValueShowDlg::saveAscii(AsciiDisplayPara &a)
     a.sFontName = ui->m_fontCbBox->currentText();
     a.nFontSizeIndex = qint16(listedIndex(ui->m_fontSizecbBox));
     on_m_fontSizecbBox_currentIndexChanged(a.nFontSizeIndex);
-    a.nCharCount = qint16(qMax(1, ui->m_totalspBox->value()));
+    a.nCharCount = qint16(qMax(1, storedValue(ui->m_totalspBox)));
     a.sTextColor = colourText(valueColor());
     a.sBackColor = colourText(valueBackColor());
-    a.nTransparency = ui->spin_Trans->value();
+    a.nTransparency = storedValue(ui->spin_Trans);
     a.b3D = ui->checkBox_3D->isChecked();
     return true;
 }
@@ -242,7 +242,7 @@ void QValueShowDlg::saveDateTime(DateTimeDisplayPara &d)
     on_m_fontSizecbBox_currentIndexChanged(d.nFontSizeIndex);
     d.sTextColor = colourText(valueColor());
     d.sBackColor = colourText(valueBackColor());
-    d.nTransparency = ui->spin_Trans->value();
+    d.nTransparency = storedValue(ui->spin_Trans);
 }
 
 // --- Display type, digits and fonts ----------------------------------------------------------

@@ -312,9 +312,9 @@ void StaticTextDlg::initData(StaticTextItem *item)
         ui->m_underlinecheck->setChecked(r.bUnderline);
     }
     setSizeRowsEnabled(!(cur < languages && m_lanStyles.at(cur).bAdaptText));
-    ui->WordInterval->setValue(p.nWordInterval);
+    showStoredValue(ui->WordInterval, p.nWordInterval);
     selectListedIndex(ui->Pattern, p.nPattern);
-    ui->Alpha->setValue(p.nAlpha);
+    showStoredValue(ui->Alpha, p.nAlpha);
     setCurrentBKColor(ItemModifier::stringToColor(p.sBackColor));
     setCurrentFrontColor(ItemModifier::stringToColor(p.sFrontColor));
     ui->WordInterval->setEnabled(true);
@@ -329,9 +329,9 @@ void StaticTextDlg::saveData(StaticTextPara *para)
     StaticTextPara &p = *para;
     p.nCurLan = ui->lanCombox->currentIndex();
     p.nLanCount = ui->lanCombox->count();
-    p.nAlpha = ui->Alpha->value();
+    p.nAlpha = storedValue(ui->Alpha);
     p.nStyle = qint16((isBold() ? 1 : 0) | (isItalic() ? 2 : 0) | (isUnderline() ? 8 : 0));
-    p.nWordInterval = qint16(ui->WordInterval->value());
+    p.nWordInterval = qint16(storedValue(ui->WordInterval));
     p.nPattern = qint16(listedIndex(ui->Pattern));
     p.sText = ui->plainTextEdit->toPlainText();
     p.sBackColor = colourText(backColor());
@@ -519,8 +519,13 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     setCurrentFontColor(QColor(r.sFontColor));
     setCurrentBKColor(QColor(r.sBackColor));
     setSizeRowsEnabled(!r.bAdaptText);
-    ui->WordInterval->setValue(r.nWordInterval);
-    ui->Alpha->setValue(r.nAlpha);
+    {
+        // The record holds the language's own values, which the boxes may show clamped.
+        const QSignalBlocker intervalBlocker(ui->WordInterval);
+        const QSignalBlocker alphaBlocker(ui->Alpha);
+        showStoredValue(ui->WordInterval, r.nWordInterval);
+        showStoredValue(ui->Alpha, r.nAlpha);
+    }
     selectListedIndex(ui->Pattern, r.nPattern);
     ui->IfBold->setChecked(r.bBold);
     ui->IfItalic->setChecked(r.bItalic);

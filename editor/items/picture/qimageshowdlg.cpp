@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "addressinputdialog.h"
+#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "imagelibrarydialog.h"
 #include "itemmodifier.h"
@@ -150,7 +151,7 @@ void QImageShowDlg::initData(ImageItem *item)
             ui->groupBox_3->setEnabled(true);
             on_m_MutilradioBtn_clicked(true);
         }
-        ui->m_TimespBox->setValue(p.nTime);
+        showStoredValue(ui->m_TimespBox, p.nTime);
         ui->m_MonitorAddress->setText(p.monitorAddr.sText);
         m_bOpenedOnItem = true;
         m_sOpenedAddrText = p.monitorAddr.sText;
@@ -486,7 +487,7 @@ bool QImageShowDlg::saveSettings(ImageShowPara &para)
     const QString shownAddr = ui->m_MonitorAddress->text();
     para.sMonitorAddr = m_bOpenedOnItem && shownAddr == m_sOpenedAddrText ? m_sStoredAddrText : shownAddr;
     para.nStatusCount = qint16(ui->m_StatuspBox->value());
-    para.nTime = qint16(ui->m_TimespBox->value());
+    para.nTime = qint16(storedValue(ui->m_TimespBox));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "bitwidget.h"
 #include "chosenbuttonlook.h"
+#include "dialogcombos.h"
 #include "dialoghost.h"
 #include "exteriorwidget.h"
 #include "functionwdiget.h"
@@ -288,8 +289,8 @@ void SwitchDlg::initItem(QGraphicsItem *copy)
 void SwitchDlg::loadItem()
 {
     const int type = m_item->m_nSwitchType;
-    if (QAbstractButton *button = ui->buttonGroup->button(type))
-        button->setChecked(true);
+    // A function no button names stays the switch's until the user picks one.
+    selectListedButton(ui->buttonGroup, type, ui->buttonGroup->checkedId());
     functionChanged(type);
     m_monitorWidget->m_info = toPage<MonitorInfo>(m_item->m_monitor);
     m_monitorWidget->init(m_item);
@@ -457,7 +458,7 @@ void SwitchDlg::accept()
     SwitchItem *s = m_item;
     if (!s)
         return;
-    switch (ui->buttonGroup->checkedId()) {
+    switch (listedButton(ui->buttonGroup)) {
     case 0:
         if (!m_bitWidget || m_currentWidget != m_bitWidget || !m_bitWidget->save())
             return;

@@ -2,13 +2,15 @@
 // project's own reader, is opened in its dialog by a double click and confirmed without a touch,
 // and the item put in its place writes the same bytes. The items are the fuzz corpora's seeds
 // (each kind as its class makes it), each family's item as its create command and OK leave it,
-// and such items holding stored values their dialogs' lists lack: a data type, a pattern, an
-// alignment or a line style that another writer or a later version stored.
+// and such items holding stored values their dialogs' lists lack or their spin boxes cannot show:
+// a data type, a pattern, an alignment, a line style or a count that another writer or a later
+// version stored.
 #include "../../fuzz/seeditems.h"
 #include "../../support/itemdialogok.h"
 #include "../projectfile/projectfixture.h"
 #include "../screens/windowinfolder.h"
 #include "alarmbar.h"
+#include "imageitem.h"
 #include "chartitem.h"
 #include "datadisplayitem.h"
 #include "dropdownlistitem.h"
@@ -30,15 +32,18 @@
 #include "qlinecircleitem.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
+#include "qroundedrect.h"
 #include "qsimpletextitem.h"
 #include "qtrenddatagroupattr.h"
 #include "scaleitem.h"
 #include "sceneitemrecords.h"
 #include "statictextitem.h"
+#include "switchitem.h"
 #include "tableitem.h"
 #include "tvndatastream.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
+#include "xytrend.h"
 #include "../../support/bytedifference.h"
 
 #include <QApplication>
@@ -242,9 +247,9 @@ TEST_F(UnchangedOkTest, EverySeedItemOkdUnchangedInItsDialogSavesTheSameBytes)
     }
 }
 
-// A stored value a dialog's list lacks, from another writer or a later version: each family's
-// item as its dialog leaves it, given such a value in its stored record, is read, opened and
-// confirmed unchanged, and keeps the value and every other byte.
+// A stored value a dialog's list lacks or its spin box cannot show, from another writer or a later
+// version: each family's item as its dialog leaves it, given such a value in its stored record, is
+// read, opened and confirmed unchanged, and keeps the value and every other byte.
 TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
 {
     struct Case {
@@ -362,6 +367,13 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
              p.nDirection = 9;
              track->setTrackPara(p);
          }},
+        {"move track distance beyond its spin box", family(KIND_MOVE_TRACK),
+         [](QGraphicsItem *item) {
+             auto *track = static_cast<moveTrackItem *>(item);
+             MoveTrackPara p = track->trackPara();
+             p.nMoveDistance = 2000000;
+             track->setTrackPara(p);
+         }},
         {"scale text direction", family(KIND_SCALE),
          [](QGraphicsItem *item) { static_cast<CalibrationItem *>(item)->m_info.nTextDirection = 5; }},
         {"scale position no button names and divisions beyond the spin boxes", family(KIND_SCALE),
@@ -407,6 +419,71 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          [](QGraphicsItem *item) {
              for (HisChannelPara &c : static_cast<QHistrendAttr *>(item)->m_channels)
                  c.sDataSource = QStringLiteral("Gone");
+         }},
+        {"ring transparency beyond its spin box", ring,
+         [](QGraphicsItem *item) {
+             ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
+             d.nAlpha = 300;
+             static_cast<ChartItem *>(item)->setDonutPara(d);
+         }},
+        {"numeric display digits, decimals and transparency beyond the spin boxes", family(KIND_NUMERIC),
+         [](QGraphicsItem *item) {
+             ValueDisplayPara &n = static_cast<DataDisplayItem *>(item)->m_numeric;
+             n.nTotalDigits = 300;
+             n.nDecimals = 120;
+             n.nTransparency = 300;
+         }},
+        {"static text spacing and transparency beyond the spin boxes", family(KIND_STATIC_TEXT),
+         [](QGraphicsItem *item) {
+             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             p.nWordInterval = 300;
+             p.nAlpha = 300;
+             for (StaticTextLanRecord &r : p.vLanguages) {
+                 r.nWordInterval = 300;
+                 r.nAlpha = 300;
+             }
+         }},
+        {"drop-down list font size beyond its spin box", family(KIND_DROPDOWN),
+         [](QGraphicsItem *item) {
+             auto *list = static_cast<DropDownListItem *>(item);
+             DropDownListPara p = list->para();
+             for (DropDownListStyle &style : p.styles)
+                 style.nFontSize = 60;
+             list->setPara(p);
+         }},
+        {"table transparency beyond its spin box", family(KIND_TABLE),
+         [](QGraphicsItem *item) { static_cast<QTableItem *>(item)->m_nTransparent = 300; }},
+        {"X-Y trend sample time, divisions and digits beyond the spin boxes", family(KIND_XY_TREND),
+         [](QGraphicsItem *item) {
+             auto *trend = static_cast<XYtrend *>(item);
+             trend->m_nPeriod = 300;
+             trend->m_chartXY.nMajorX = 99;
+             trend->m_chartXY.nSubY = 99;
+             trend->m_chartXY.nTotalDigitsX = 40;
+             trend->m_chartXY.nFractionalY = 40;
+         }},
+        {"data group divisions and digits beyond the spin boxes", family(KIND_DATA_GROUP),
+         [](QGraphicsItem *item) {
+             ChartXYPara &a = static_cast<QTrendDataGroupAttr *>(item)->m_chartXY;
+             a.nMajorY = 99;
+             a.nSubX = 99;
+             a.nTotalDigitsY = 40;
+             a.nFractionalX = 40;
+         }},
+        {"picture display interval beyond its spin box", family(KIND_PICTURE),
+         [](QGraphicsItem *item) { static_cast<ImageItem *>(item)->m_para.nTime = 32000; }},
+        {"switch function no button names", family(KIND_SWITCH),
+         [](QGraphicsItem *item) { static_cast<SwitchItem *>(item)->m_nSwitchType = 9; }},
+        {"rounded rectangle radii beyond and between the spin box's steps",
+         [] {
+             auto *shape = new QRoundedRect;
+             shape->setRectKeepPen(QRectF(0, 0, 60, 40));
+             return shape;
+         },
+         [](QGraphicsItem *item) {
+             auto *shape = static_cast<QRoundedRect *>(item);
+             shape->setXRadius(150);
+             shape->setYRadius(12.5);
          }},
         {"rectangle line type, width and pattern",
          [] { return new QRectItem(QRectF(0, 0, 40, 30), nullptr); },

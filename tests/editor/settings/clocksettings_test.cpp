@@ -101,7 +101,7 @@ TEST_F(ClockSettings, OkWritesAllFifteenFields)
     }
 }
 
-TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesComeBackAsTheNearestTheyHoldAndAnUnnamedTriggerTypeStays)
+TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesAreShownAsTheNearestTheyHoldAndKeptAsAnUnnamedTriggerTypeIs)
 {
     ClockSetting &clock = window->project_data->clock;
     clock.write.nTimeInterval = 300;
@@ -109,14 +109,20 @@ TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesComeBackAsTheNearestTheyHo
     clock.read.nTriggerType = 5;
     clock.bReadFromPLC = true;
     bool intervalEnabled = true, triggerEnabled = false;
+    int writeShown = 0, readShown = 0;
     openEntry(window->tree_clock, [&](QDialog *d) {
         intervalEnabled = child<QSpinBox>(d, "nReadTimeInterval")->isEnabled();
         triggerEnabled = child<QLineEdit>(d, "sReadTriggerAddr")->isEnabled();
+        writeShown = child<QSpinBox>(d, "nWriteTimeInterval")->value();
+        readShown = child<QSpinBox>(d, "nReadTimeInterval")->value();
     });
     EXPECT_FALSE(intervalEnabled);
     EXPECT_TRUE(triggerEnabled);
-    EXPECT_EQ(clock.write.nTimeInterval, 255);
-    EXPECT_EQ(clock.read.nTimeInterval, 1);
+    EXPECT_EQ(writeShown, 255);
+    EXPECT_EQ(readShown, 1);
+    // The untouched boxes keep what was stored.
+    EXPECT_EQ(clock.write.nTimeInterval, 300);
+    EXPECT_EQ(clock.read.nTimeInterval, 0);
     // A trigger type no button names is kept.
     EXPECT_EQ(clock.read.nTriggerType, 5);
 }

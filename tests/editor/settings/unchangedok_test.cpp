@@ -128,9 +128,10 @@ TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameB
     }
 }
 
-// Stored values the dialogs' lists and button groups lack: a clock transfer's data type, length
-// and trigger type, a data transfer's trigger type, a data log's trigger edge and sample type and
-// a channel's data and display types.
+// Stored values the dialogs' lists, button groups and spin boxes lack: a clock transfer's data
+// type, length, trigger type and intervals, a data transfer's trigger type and interval, a data
+// log's trigger edge, sample type, interval, trigger time and full notice, a channel's data and
+// display types, digits and decimals, and the alarms' scan times.
 TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
 {
     SysParameter sys = *window->sys_param;
@@ -142,16 +143,27 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     data.clock.read.nDataType = 7;
     data.clock.read.nDataLen = 8;
     data.clock.write.nTriggerType = 5;
-    for (DataTransProperty &entry : data.dataTrans)
+    data.clock.write.nTimeInterval = 300;
+    data.clock.read.nTimeInterval = 0;
+    for (DataTransProperty &entry : data.dataTrans) {
         entry.nTriggerType = 6;
+        entry.nTimeInterval = 70000;
+    }
     for (DataLogGroup &log : data.dataLogs) {
         log.TriggerModel = 5;
         log.nSampleType = 7;
+        log.nTimeInterval = 5000;
+        log.nTriggerTime = 300;
+        log.nFullNoticPercent = 150;
         for (HisdatalogData &channel : log.channels) {
             channel.nDataType = 12;
             channel.nDataShowType = 9;
+            channel.nDataLen = 12;
+            channel.nDataPointLen = 11;
         }
     }
+    data.bitAlarm.nScanTime = 5000;
+    data.condAlarm.nScanTime = 0;
     readIntoWindow(sys, data);
     expectEveryDialogKeepsTheBytes();
     EXPECT_EQ(window->project_data->clock.write.nDataType, 9);
@@ -163,4 +175,9 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     EXPECT_EQ(log.channels.value(0).nDataType, 12);
     EXPECT_EQ(log.channels.value(0).nDataShowType, 9);
     EXPECT_EQ(window->project_data->clock.read.nDataLen, 8);
+    EXPECT_EQ(window->project_data->clock.write.nTimeInterval, 300);
+    EXPECT_EQ(window->project_data->dataTrans.value(0).nTimeInterval, 70000);
+    EXPECT_EQ(log.nTimeInterval, 5000);
+    EXPECT_EQ(log.channels.value(0).nDataLen, 12);
+    EXPECT_EQ(window->project_data->bitAlarm.nScanTime, 5000);
 }
