@@ -7,7 +7,8 @@
 //
 // What an item family does its own way is handed in: `result`, the dialog's member (field or
 // getter) that holds its result item; `ready`, a check that may keep a new item's dialog
-// closed after telling the user why; `make`, for the ...With forms, how the dialog is built on
+// closed after telling the user why; `cancel`, what a cancelled new item's dialog does to the
+// drawing mode; `make`, for the ...With forms, how the dialog is built on
 // the placed item (null for a new one) where the plain way, the item and then the window as
 // the parent, does not fit.
 //
@@ -24,8 +25,13 @@ class MainWindow;
 // Runs before a new item's dialog opens, once no drawing or compile is under way.
 using ItemDialogReady = bool (*)(MainWindow *window);
 
+// What a cancelled dialog of a new item leaves of the drawing mode: the selection tool, or the
+// mode chosen before the command.
+enum class CancelledCreate { SelectTool, KeepMode };
+
 template <typename Window, typename Make, typename Result>
-void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr)
+void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr,
+                        CancelledCreate cancel = CancelledCreate::SelectTool)
 {
     if (g_drawingBusy || window->compiling)
         return;
@@ -34,7 +40,8 @@ void createByDialogWith(Window *window, Make make, Result result, ItemDialogRead
     auto *dialog = make(nullptr);
     // The dialog runs before its item is read.
     const int answer = window->runDialog(dialog);
-    window->keepAsPending(answer, std::invoke(result, dialog));
+    if (answer == QDialog::Accepted || cancel == CancelledCreate::SelectTool)
+        window->keepAsPending(answer, std::invoke(result, dialog));
     dialog->deleteLater();
 }
 
@@ -56,9 +63,10 @@ auto plainItemDialog(Window *window)
 }
 
 template <typename Dialog, typename Window, typename Result>
-void createByDialog(Window *window, Result result, ItemDialogReady ready = nullptr)
+void createByDialog(Window *window, Result result, ItemDialogReady ready = nullptr,
+                    CancelledCreate cancel = CancelledCreate::SelectTool)
 {
-    createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready);
+    createByDialogWith(window, plainItemDialog<Dialog>(window), result, ready, cancel);
 }
 
 template <typename Dialog, typename Window, typename Placed, typename Result>

@@ -10,12 +10,13 @@
 
 void MainWindow::createMoveTrack()
 {
-    createByDialog<moveTrackDlg>(this, &moveTrackDlg::m_pItem);
+    // A cancel leaves the tool chosen before.
+    createByDialog<moveTrackDlg>(this, &moveTrackDlg::m_pItem, nullptr, CancelledCreate::KeepMode);
 }
 
 void MainWindow::createQRcode()
 {
-    createByDialog<QRcodeDlg>(this, &QRcodeDlg::m_pItem);
+    createByDialog<QRcodeDlg>(this, &QRcodeDlg::m_pItem, nullptr, CancelledCreate::KeepMode);
 }
 
 void MainWindow::editMoveTrack(QGraphicsItem *item)

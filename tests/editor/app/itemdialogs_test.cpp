@@ -182,12 +182,14 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
         g_drawingBusy = false;
         EXPECT_EQ(seen(), "");
 
-        // A shape tool chosen before the command is dropped by the Cancel.
+        // A shape tool chosen before the command is dropped by the Cancel, but for the movement
+        // track and the QR code, whose Cancel leaves it chosen.
+        const bool keepsTool = family.kind == KIND_MOVE_TRACK || family.kind == KIND_QR_CODE;
         g_currentShapeId = 2;
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
         EXPECT_EQ(seen(), family.dialog);
         EXPECT_EQ(window->pending_item, nullptr);
-        EXPECT_EQ(g_currentShapeId, 0);
+        EXPECT_EQ(g_currentShapeId, keepsTool ? 2 : 0);
     }
     EXPECT_EQ(window->undo_stack->count(), 0);
 }
