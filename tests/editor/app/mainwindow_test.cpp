@@ -1,3 +1,4 @@
+#include "cuttexts.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindow.h"
@@ -311,9 +312,19 @@ TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
             }
         }
     };
+    // Each dialog shows its texts whole in either language.
+    auto shownWhole = [&](bool english) {
+        for (const Dialog &d : dialogs) {
+            EXPECT_EQ(CutTexts::cutOnEveryPage(d.dialog).join(QLatin1Char('\n')).toStdString(), "")
+                << d.dialog->metaObject()->className() << (english ? " en" : " zh");
+            d.dialog->hide();
+        }
+    };
     check(false);
+    shownWhole(false);
     LanguageSwitcher().applyEnglish();
     check(true);
+    shownWhole(true);
     LanguageSwitcher().applyChinese();
     check(false);
 }
