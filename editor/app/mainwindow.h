@@ -324,7 +324,7 @@ public:
     void editXYtrend(QGraphicsItem *item);
     // The history trend dialog on a placed history trend; without a data-log group it says so
     // and opens nothing.
-    void editHisTrend(QGraphicsItem *item);
+    void editHisTrendDisplay(QGraphicsItem *item);
     // The history data display dialog on a placed display; without a data-log group it says
     // so and opens nothing.
     void editHistoryDataShow(QGraphicsItem *item);

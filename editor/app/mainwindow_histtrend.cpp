@@ -39,7 +39,7 @@ void MainWindow::on_btn_HisTrend_clicked()
     createHisTrenddlg();
 }
 
-void MainWindow::editHisTrend(QGraphicsItem *item)
+void MainWindow::editHisTrendDisplay(QGraphicsItem *item)
 {
     auto *trend = dynamic_cast<QHistrendAttr *>(item);
     if (!trend || !dataLogReady(project_data, *services_binding))

@@ -417,7 +417,7 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     case KIND_TREND: editTrendChart(item); break;
     case KIND_XY_TREND: editXYtrend(item); break;
     case KIND_HIS_DATA: editHistoryDataShow(item); break;
-    case KIND_HIS_TREND: editHisTrend(item); break;
+    case KIND_HIS_TREND: editHisTrendDisplay(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
     case KIND_DATETIME: editValue(item); break;

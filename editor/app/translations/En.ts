@@ -5648,6 +5648,44 @@
     </message>
 </context>
 <context>
+    <name>QCopyScreenDlg</name>
+    <message>
+        <source>复制到当前画面</source>
+        <translation>Copy To Current Screen</translation>
+    </message>
+    <message>
+        <source>画面名称：</source>
+        <translation>Screen Name:</translation>
+    </message>
+    <message>
+        <source> 确定 </source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QCopyWindowDlg</name>
+    <message>
+        <source>复制到当前窗口</source>
+        <translation>Copy To Current Window</translation>
+    </message>
+    <message>
+        <source>窗口名称：</source>
+        <translation>Window Name：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SceneCopyDialog</name>
     <message>
         <source>复制</source>

@@ -1,8 +1,11 @@
+#include "cuttexts.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindow.h"
 #include "mainwindowtables.h"
 #include "mydockwidget.h"
+#include "qcopyscreendlg.h"
+#include "qcopywindowdlg.h"
 #include "startup.h"
 #include "ui_mainwindow.h"
 
@@ -27,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +275,58 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
     EXPECT_EQ(w->align_menu->title(), u("对齐"));
     // The form leaves the window title empty; the window sets it again where it needs it.
     EXPECT_TRUE(w->windowTitle().isEmpty());
+}
+
+// The two copy dialogs are kept from the start; each language application gives them its texts.
+TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
+{
+    MainWindow *w = build();
+    struct Row {
+        const char *object;
+        const char *chinese;
+        const char *english;
+    };
+    struct Dialog {
+        QDialog *dialog;
+        std::vector<Row> rows; // the first row is the window title
+    };
+    const std::vector<Dialog> dialogs = {
+        {w->copyScreenDialog, {{"", "复制到当前画面", "Copy To Current Screen"}, {"label", "画面名称：", "Screen Name:"},
+                               {"pushButton_ok", " 确定 ", "Ok"}, {"pushButton_cancle", "取消", "Cancel"}}},
+        {w->copyWindowDialog, {{"", "复制到当前窗口", "Copy To Current Window"}, {"label", "窗口名称：", "Window Name："},
+                               {"pushButton_ok", "确定", "Ok"}, {"pushButton_cancle", "取消", "Cancel"}}},
+    };
+    auto check = [&](bool english) {
+        for (const Dialog &d : dialogs) {
+            ASSERT_NE(d.dialog, nullptr);
+            for (const Row &row : d.rows) {
+                SCOPED_TRACE(std::string(d.dialog->metaObject()->className()) + "." + row.object + (english ? " en" : " zh"));
+                const QString expected = u(english ? row.english : row.chinese);
+                if (!*row.object) {
+                    EXPECT_EQ(d.dialog->windowTitle(), expected);
+                    continue;
+                }
+                QObject *widget = d.dialog->findChild<QObject *>(QLatin1String(row.object));
+                ASSERT_NE(widget, nullptr);
+                EXPECT_EQ(widget->property("text").toString(), expected);
+            }
+        }
+    };
+    // Each dialog shows its texts whole in either language.
+    auto shownWhole = [&](bool english) {
+        for (const Dialog &d : dialogs) {
+            EXPECT_EQ(CutTexts::cutOnEveryPage(d.dialog).join(QLatin1Char('\n')).toStdString(), "")
+                << d.dialog->metaObject()->className() << (english ? " en" : " zh");
+            d.dialog->hide();
+        }
+    };
+    check(false);
+    shownWhole(false);
+    LanguageSwitcher().applyEnglish();
+    check(true);
+    shownWhole(true);
+    LanguageSwitcher().applyChinese();
+    check(false);
 }
 
 // A menu draws a line break of an entry's text as a blank: the entries of the menu bar's menus
