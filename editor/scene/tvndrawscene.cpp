@@ -27,6 +27,7 @@ TvnDrawScene::TvnDrawScene(QObject *parent)
     m_pressTimer->setSingleShot(true);
     connect(m_pressTimer, &QTimer::timeout, m_pressTimer, &QTimer::stop);
     connect(this, &QGraphicsScene::selectionChanged, this, &TvnDrawScene::selItemsChanged);
+    connect(this, &TvnDrawScene::key_paste, this, &TvnDrawScene::Onkey_paste);
 }
 
 void TvnDrawScene::resetPressState()

@@ -69,7 +69,6 @@ void TvnDrawScene::pasteItems()
     // Like the item commands, a paste waits until the open shape is finished.
     if (g_drawingBusy)
         return;
-    connect(this, &TvnDrawScene::key_paste, this, &TvnDrawScene::Onkey_paste, Qt::UniqueConnection);
 
     const QMimeData *mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const QByteArray payload =

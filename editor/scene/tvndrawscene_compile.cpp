@@ -333,7 +333,7 @@ void TvnDrawScene::compileSheet(int index, bool window)
         return;
     const QString missing = window ? (g_bEnglish ? tr("Window:%1 window macro %2 is not exist or compile failed")
                                                  : tr("窗口:%1 窗口宏%2不存在或者未编译成功"))
-                                   : (g_bEnglish ? tr("Screen:%1 %2 macro does not exist or compile failed")
+                                   : (g_bEnglish ? tr("Screen:%1 %2 macronot is not exist or compile failed")
                                                  : tr("画面:%1 画面宏%2不存在或者未编译成功"));
     const int items = mw->compiledItemCount();
     const QVector<ScreenMacroInfo> macros = m_macros;

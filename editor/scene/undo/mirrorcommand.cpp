@@ -42,12 +42,11 @@ bool mirrorCommand::flipItem(QGraphicsItem *item, int direction)
         auto *line = dynamic_cast<QGraphicsPathItem *>(item);
         if (!line || hasEndMark(item))
             return false;
+        // Every element moves, the last one too: a line closed on its first point stays closed.
         QPainterPath path = line->path();
-        const QPolygonF points = path.toFillPolygon(QTransform());
-        // The fill polygon closes the line; its last point repeats the first.
-        const int m = qMin(int(points.size()) - 1, path.elementCount());
-        for (int i = 0; i < m; ++i) {
-            const QPointF p = flipPoint(points.at(i), direction, top, left);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            const QPointF p = flipPoint(QPointF(e.x, e.y), direction, top, left);
             path.setElementPositionAt(i, p.x(), p.y());
         }
         line->setPath(path);

@@ -112,6 +112,18 @@ TEST_F(ClipboardTest, CopyWritesAscendingZAndPasteMakesUnlockedCopies)
     EXPECT_EQ(scene.m_pasteSources.size(), 4);
 }
 
+TEST_F(ClipboardTest, ANewSceneTakesItsOwnPasteSignal)
+{
+    // Before any paste: the signal alone makes the pending item and the placement mode.
+    QRectItem copy(QRectF(0, 0, 8, 6), nullptr);
+    emit scene.key_paste(&copy, nullptr);
+    ASSERT_NE(fake.pending, nullptr);
+    EXPECT_NE(fake.pending, &copy);
+    EXPECT_EQ(fake.pending->type(), RectItemType);
+    EXPECT_EQ(g_currentShapeId, 32);
+    g_currentShapeId = 0;
+}
+
 TEST_F(ClipboardTest, CutRemovesFirstAndUndoBringsBack)
 {
     QRectItem *a = rectAt(scene, 7);

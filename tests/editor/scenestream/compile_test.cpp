@@ -210,7 +210,7 @@ TEST_F(CompileTest, MissingMacrosFailTheSceneWithoutEntry)
     EXPECT_FALSE(fake.ok);
     EXPECT_EQ(readFile(CompileFileNames::CONTROLPARA_FILE).size(), 640);
     EXPECT_FALSE(QFile::exists(CompileFileNames::SHEETPARA_FILE));
-    EXPECT_TRUE(fake.messages.contains(QStringLiteral("2:Screen:Pop Y macro does not exist or compile failed")));
+    EXPECT_TRUE(fake.messages.contains(QStringLiteral("2:Screen:Pop Y macronot is not exist or compile failed")));
 }
 
 // A trigger-run macro on a device the project lacks would never run: the compile says so.

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QThread>
 #include <QTimer>
@@ -247,6 +248,63 @@ TEST_F(SceneStreamTest, LibraryReaderDropsBasicShapesAndStaysInStep)
     EXPECT_EQ(in2.status(), QDataStream::Ok);
     ASSERT_EQ(library.TopItems().size(), 1);
     EXPECT_EQ(library.TopItems().first()->type(), RectItemType);
+}
+
+// The fold line read back from the saved bytes of a scene that holds only it.
+QList<QPointF> storedFoldLine(const QByteArray &bytes)
+{
+    TvnDrawScene back;
+    TvnDataStream in(bytes);
+    TvnDrawScene::loadProjectScene(in, &back);
+    QList<QPointF> points;
+    if (back.TopItems().size() != 1 || back.TopItems().first()->type() != FoldLineBasicItemType)
+        return points;
+    const QPainterPath path = dynamic_cast<QGraphicsPathItem *>(back.TopItems().first())->path();
+    for (int i = 0; i < path.elementCount(); ++i)
+        points << QPointF(path.elementAt(i).x, path.elementAt(i).y);
+    return points;
+}
+
+TEST_F(SceneStreamTest, MirroredFoldLinesAreStoredFlippedAndFlipBack)
+{
+    const struct {
+        const char *name;
+        QList<QPointF> points;
+        QList<QPointF> flipped; // where the pen widens both sides alike; empty: not checked
+    } cases[] = {
+        {"open", {{0, 0}, {10, 0}, {10, 20}}, {{10, 0}, {0, 0}, {0, 20}}},
+        // The joint at the closing point widens one side more: the axis is a little off 5.
+        {"closed on its first point", {{0, 0}, {10, 0}, {10, 20}, {0, 0}}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvnDrawScene scene;
+        QPainterPath path(c.points.first());
+        for (int i = 1; i < c.points.size(); ++i)
+            path.lineTo(c.points.at(i));
+        auto *line = new QFoldLineBasicItem(path, nullptr);
+        line->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemEx(line, 1);
+        const QByteArray original = save(&scene);
+        line->setSelected(true);
+        scene.mirrorItems(1);
+
+        // Every stored point, the closing one too, is mirrored about one vertical axis.
+        const QList<QPointF> stored = storedFoldLine(save(&scene));
+        ASSERT_EQ(stored.size(), c.points.size());
+        const double axis2 = stored.first().x() + c.points.first().x();
+        for (int i = 0; i < stored.size(); ++i) {
+            EXPECT_NEAR(stored.at(i).x() + c.points.at(i).x(), axis2, 1e-9) << "point " << i;
+            EXPECT_EQ(stored.at(i).y(), c.points.at(i).y()) << "point " << i;
+            if (!c.flipped.isEmpty())
+                EXPECT_NEAR(stored.at(i).x(), c.flipped.at(i).x(), 1e-9) << "point " << i;
+        }
+        if (c.points.first() == c.points.last())
+            EXPECT_EQ(stored.first(), stored.last()) << "the line is no longer closed";
+        // A second flip gives back the very bytes the line was stored with.
+        scene.mirrorItems(1);
+        EXPECT_EQ(save(&scene), original);
+    }
 }
 
 TEST_F(SceneStreamTest, ShortAndDamagedStreams)

@@ -36,6 +36,7 @@
 #include "scenestate.h"
 #include "sizecommand.h"
 #include "tablemovedcommand.h"
+#include "tvndrawitembase.h"
 #include "undofake.h"
 #include "zvaluedownchangecommand.h"
 #include "zvalueupchangecommand.h"
@@ -707,3 +708,45 @@ INSTANTIATE_TEST_SUITE_P(Histories, HeldItems,
                          });
 
 } // namespace
+
+namespace {
+// The handles of an item that are in its scene and showing.
+int shownHandles(QGraphicsItem *item)
+{
+    int n = 0;
+    if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+        for (QGraphicsItem *h : std::as_const(base->m_handles))
+            if (h && h->scene() == item->scene() && h->isVisible())
+                ++n;
+    return n;
+}
+} // namespace
+
+TEST(ItemCommandFrame, GroupUndoAndUngroupLeaveThePartsWithHandles)
+{
+    Bench b;
+    b.rect("A", QRectF(10, 10, 40, 20), 3);
+    b.rect("B", QRectF(60, 10, 40, 20), 1);
+    b.select({"A", "B"});
+    b.scene->refreshHandles(false);
+    ASSERT_GT(shownHandles(b.named("A")), 0);
+    auto *group = new groupCommand(b.scene);
+    b.push(group);
+    EXPECT_GT(shownHandles(group->m_group), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        b.fake.stack.undo();
+        EXPECT_GT(shownHandles(b.named("A")), 0);
+        EXPECT_GT(shownHandles(b.named("B")), 0);
+        b.fake.stack.redo();
+        EXPECT_GT(shownHandles(group->m_group), 0);
+    }
+    b.push(new disgroupCommand(b.scene));
+    EXPECT_GT(shownHandles(b.named("A")), 0);
+    EXPECT_GT(shownHandles(b.named("B")), 0);
+    b.fake.stack.undo();
+    EXPECT_GT(shownHandles(group->m_group), 0);
+    EXPECT_EQ(shownHandles(b.named("A")), 0);
+    b.fake.stack.redo();
+    EXPECT_GT(shownHandles(b.named("A")), 0);
+}
