@@ -1290,7 +1290,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
         return false;
     w->setModified();
     auto *command = new Command(scene, w->current_scene, w->treePositionOf(w->current_scene), false);
-    w->pending_scene_removal = &command->m_edit;
+    w->pending_scene_removal = command;
     emit(w->*signal)();
     w->pending_scene_removal = nullptr;
     w->upDatetreeScreenItem();

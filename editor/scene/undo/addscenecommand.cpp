@@ -1,21 +1,21 @@
 #include "addscenecommand.h"
 
 AddSceneCommand::AddSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : m_edit(0, scene, sceneIndex, treePosition, inEffect)
+    : SceneListEdit(0, scene, sceneIndex, treePosition, inEffect)
 {
 }
 
 AddSceneCommand::~AddSceneCommand()
 {
-    m_edit.release(!m_edit.m_inEffect);
+    release(!m_inEffect);
 }
 
 void AddSceneCommand::redo()
 {
-    m_edit.redoAdd();
+    redoAdd();
 }
 
 void AddSceneCommand::undo()
 {
-    m_edit.undoAdd();
+    undoAdd();
 }

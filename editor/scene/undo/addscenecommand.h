@@ -7,7 +7,7 @@
 
 // A new or copied screen was put into the project: undo takes it out (not the last scene), redo puts it back.
 // Pushed already in effect, so the push only marks the project modified.
-class AddSceneCommand : public QUndoCommand
+class AddSceneCommand : public QUndoCommand, public SceneListEdit
 {
 public:
     AddSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -15,8 +15,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    SceneListEdit m_edit;
 };
 
 #endif

@@ -1,21 +1,21 @@
 #include "addwindowcommand.h"
 
 AddWindowCommand::AddWindowCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : m_edit(1, scene, sceneIndex, treePosition, inEffect)
+    : SceneListEdit(1, scene, sceneIndex, treePosition, inEffect)
 {
 }
 
 AddWindowCommand::~AddWindowCommand()
 {
-    m_edit.release(!m_edit.m_inEffect);
+    release(!m_inEffect);
 }
 
 void AddWindowCommand::redo()
 {
-    m_edit.redoAdd();
+    redoAdd();
 }
 
 void AddWindowCommand::undo()
 {
-    m_edit.undoAdd();
+    undoAdd();
 }

@@ -7,7 +7,7 @@
 
 // A new or copied pop-up window was put into the project: undo takes it out, redo puts it back.
 // Pushed already in effect, so the push only marks the project modified.
-class AddWindowCommand : public QUndoCommand
+class AddWindowCommand : public QUndoCommand, public SceneListEdit
 {
 public:
     AddWindowCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -15,8 +15,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    SceneListEdit m_edit;
 };
 
 #endif

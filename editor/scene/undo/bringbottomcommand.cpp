@@ -2,7 +2,7 @@
 
 #include "tvndrawscene.h"
 
-bringBottomCommand::bringBottomCommand(TvnDrawScene *scene) : m_record(scene)
+bringBottomCommand::bringBottomCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
 {
 }
 
@@ -10,10 +10,10 @@ bringBottomCommand::~bringBottomCommand() = default;
 
 void bringBottomCommand::redo()
 {
-    m_record.redo(ZToBottom);
+    restack(ZToBottom);
 }
 
 void bringBottomCommand::undo()
 {
-    m_record.undo();
+    restoreZValues();
 }

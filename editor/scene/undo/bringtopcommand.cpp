@@ -2,7 +2,7 @@
 
 #include "tvndrawscene.h"
 
-bringtopCommand::bringtopCommand(TvnDrawScene *scene) : m_record(scene)
+bringtopCommand::bringtopCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
 {
 }
 
@@ -10,10 +10,10 @@ bringtopCommand::~bringtopCommand() = default;
 
 void bringtopCommand::redo()
 {
-    m_record.redo(ZToTop);
+    restack(ZToTop);
 }
 
 void bringtopCommand::undo()
 {
-    m_record.undo();
+    restoreZValues();
 }

@@ -8,7 +8,7 @@
 // Moves the one selected item to the top of the scene's stack, renumbering the top items n .. 1; undo
 // restores the z values recorded when the command was made. Without exactly one selected item
 // both only mark the project modified.
-class bringtopCommand : public QUndoCommand
+class bringtopCommand : public QUndoCommand, public ZOrderRecord
 {
 public:
     explicit bringtopCommand(TvnDrawScene *scene);
@@ -16,8 +16,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    ZOrderRecord m_record;
 };
 
 #endif

@@ -5,27 +5,27 @@
 #include "tvndrawscene.h"
 
 DeleteKeyBoardCommand::DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : m_edit(2, scene, sceneIndex, treePosition, inEffect)
+    : SceneListEdit(2, scene, sceneIndex, treePosition, inEffect)
 {
     // Made before the main window deletes the scene, it sees the references that the deletion
     // rewrites and can put them back on undo.
     if (inEffect)
-        m_edit.saveRefs();
+        saveRefs();
 }
 
 DeleteKeyBoardCommand::~DeleteKeyBoardCommand()
 {
-    m_edit.release(m_edit.m_inEffect);
+    release(m_inEffect);
 }
 
 void DeleteKeyBoardCommand::redo()
 {
-    m_edit.redoDelete();
+    redoDelete();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }
 
 void DeleteKeyBoardCommand::undo()
 {
-    m_edit.undoDelete();
+    undoDelete();
     DataDisplayKeyboards::followKeyboards(g_mainServices ? g_mainServices->scenes() : nullptr);
 }

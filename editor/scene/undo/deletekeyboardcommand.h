@@ -7,7 +7,7 @@
 
 // A custom keyboard was deleted from the project: undo puts it back, redo deletes it again.
 // Pushed already in effect, so the push only marks the project modified.
-class DeleteKeyBoardCommand : public QUndoCommand
+class DeleteKeyBoardCommand : public QUndoCommand, public SceneListEdit
 {
 public:
     DeleteKeyBoardCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -15,8 +15,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    SceneListEdit m_edit;
 };
 
 #endif

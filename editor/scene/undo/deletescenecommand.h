@@ -7,7 +7,7 @@
 
 // A screen was deleted from the project: undo puts it back with the jump references and start-screen settings the deletion rewrote, redo deletes it again.
 // Pushed already in effect, so the push only marks the project modified.
-class DeleteSceneCommand : public QUndoCommand
+class DeleteSceneCommand : public QUndoCommand, public SceneListEdit
 {
 public:
     DeleteSceneCommand(TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect);
@@ -15,8 +15,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    SceneListEdit m_edit;
 };
 
 #endif

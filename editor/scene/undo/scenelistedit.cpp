@@ -19,7 +19,7 @@
 #include "undoframe.h"
 
 SceneListEdit::SceneListEdit(int kind, TvnDrawScene *scene, int sceneIndex, int treePosition, bool inEffect)
-    : m_kind(kind), m_scene(scene), m_sceneIndex(sceneIndex), m_treePosition(treePosition), m_inEffect(inEffect)
+    : m_scene(scene), m_sceneIndex(sceneIndex), m_treePosition(treePosition), m_inEffect(inEffect), m_kind(kind)
 {
 }
 

@@ -15,7 +15,7 @@ class TvnDrawScene;
 // names (custom keyboards lead to no scene).
 QList<QPair<QItemGroup *, QStringList>> itemScreenRefs(const QVector<TvnDrawScene *> &scenes);
 
-// The record and the two bodies shared by the commands that put whole screens, windows and
+// The record and the two bodies shared by (the base of) the commands that put whole screens, windows and
 // custom keyboards into the project and take them out: the removal and the re-insertion.
 // Kind 0 works on the screens branch and checks the index first, kind 1 on the windows
 // branch, kind 2 on the custom-keyboard branch.
@@ -46,11 +46,11 @@ struct SceneListEdit
     bool remove();
     void reinsert();
 
-    int m_kind;
     TvnDrawScene *m_scene;
     int m_sceneIndex;
     int m_treePosition;
     bool m_inEffect;
+    int m_kind;
 
 private:
     QTreeWidgetItem *m_entry = nullptr; // detached entry, kept with its item entries

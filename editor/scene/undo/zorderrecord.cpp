@@ -15,7 +15,7 @@ ZOrderRecord::ZOrderRecord(TvnDrawScene *scene)
         m_oldZValues.insert(item, item->zValue());
 }
 
-void ZOrderRecord::redo(int move) const
+void ZOrderRecord::restack(int move) const
 {
     if (!m_item || !m_scene) {
         UndoFrame::markModified();
@@ -25,7 +25,7 @@ void ZOrderRecord::redo(int move) const
     UndoFrame::closingSteps(m_scene);
 }
 
-void ZOrderRecord::undo() const
+void ZOrderRecord::restoreZValues() const
 {
     if (!m_item || !m_scene) {
         UndoFrame::markModified();

@@ -2,7 +2,7 @@
 
 #include "tvndrawscene.h"
 
-zValueDownChangeCommand::zValueDownChangeCommand(TvnDrawScene *scene) : m_record(scene)
+zValueDownChangeCommand::zValueDownChangeCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
 {
 }
 
@@ -10,10 +10,10 @@ zValueDownChangeCommand::~zValueDownChangeCommand() = default;
 
 void zValueDownChangeCommand::redo()
 {
-    m_record.redo(ZOneDown);
+    restack(ZOneDown);
 }
 
 void zValueDownChangeCommand::undo()
 {
-    m_record.undo();
+    restoreZValues();
 }

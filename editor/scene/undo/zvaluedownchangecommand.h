@@ -8,7 +8,7 @@
 // Moves the one selected item one place down, past the item just below it, renumbering the top items n .. 1; undo
 // restores the z values recorded when the command was made. Without exactly one selected item
 // both only mark the project modified.
-class zValueDownChangeCommand : public QUndoCommand
+class zValueDownChangeCommand : public QUndoCommand, public ZOrderRecord
 {
 public:
     explicit zValueDownChangeCommand(TvnDrawScene *scene);
@@ -16,8 +16,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    ZOrderRecord m_record;
 };
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "tvndrawscene.h"
 
-zValueUpChangeCommand::zValueUpChangeCommand(TvnDrawScene *scene) : m_record(scene)
+zValueUpChangeCommand::zValueUpChangeCommand(TvnDrawScene *scene) : ZOrderRecord(scene)
 {
 }
 
@@ -10,10 +10,10 @@ zValueUpChangeCommand::~zValueUpChangeCommand() = default;
 
 void zValueUpChangeCommand::redo()
 {
-    m_record.redo(ZOneUp);
+    restack(ZOneUp);
 }
 
 void zValueUpChangeCommand::undo()
 {
-    m_record.undo();
+    restoreZValues();
 }

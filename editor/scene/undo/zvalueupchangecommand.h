@@ -8,7 +8,7 @@
 // Moves the one selected item one place up, past the item just above it, renumbering the top items n .. 1; undo
 // restores the z values recorded when the command was made. Without exactly one selected item
 // both only mark the project modified.
-class zValueUpChangeCommand : public QUndoCommand
+class zValueUpChangeCommand : public QUndoCommand, public ZOrderRecord
 {
 public:
     explicit zValueUpChangeCommand(TvnDrawScene *scene);
@@ -16,8 +16,6 @@ public:
 
     void undo() override;
     void redo() override;
-
-    ZOrderRecord m_record;
 };
 
 #endif
