@@ -96,11 +96,14 @@ void mirrorCommand::redo()
         return;
     }
     flipItem(m_item, m_direction);
+    // The point handles follow the flipped points; left alone they mark where the points were.
+    UndoFrame::refreshHandles(m_scene);
     UndoFrame::markModified();
 }
 
 void mirrorCommand::undo()
 {
     flipItem(m_item, m_direction);
+    UndoFrame::refreshHandles(m_scene);
     UndoFrame::markModified();
 }

@@ -27,6 +27,7 @@
 #include "polygonitemcommand.h"
 #include "qitemgroup.h"
 #include "qlinebasicitem.h"
+#include "qfoldlinebasicitem.h"
 #include "qlinecirclebasicitem.h"
 #include "qlinecircleitem.h"
 #include "qlineitem.h"
@@ -749,4 +750,51 @@ TEST(ItemCommandFrame, GroupUndoAndUngroupLeaveThePartsWithHandles)
     EXPECT_EQ(shownHandles(b.named("A")), 0);
     b.fake.stack.redo();
     EXPECT_GT(shownHandles(b.named("A")), 0);
+}
+
+namespace {
+QList<QRectF> handleRects(QGraphicsItem *item)
+{
+    QList<QRectF> rects;
+    if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
+        for (QGraphicsItem *h : std::as_const(base->m_handles))
+            if (auto *r = dynamic_cast<QGraphicsRectItem *>(h))
+                rects << r->rect();
+    return rects;
+}
+} // namespace
+
+TEST(ItemCommandFaults, MirrorUndoAndRedoKeepThePointHandlesOnThePoints)
+{
+    QPainterPath closed(QPointF(0, 0));
+    closed.lineTo(60, 0);
+    closed.lineTo(60, 40);
+    closed.lineTo(0, 0);
+    const struct {
+        const char *name;
+        std::function<QGraphicsItem *()> make;
+    } cases[] = {
+        {"fold line", [&] { return new QFoldLineBasicItem(closed, nullptr); }},
+        {"polygon", [] { return new QPolygonBasicItem(QPolygonF({{0, 0}, {60, 0}, {10, 40}})); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b;
+        QGraphicsItem *item = b.put(c.make(), "P", -1);
+        item->setPos(20, 30);
+        b.select({"P"});
+        b.scene->mirrorItems(1);
+        const QList<QRectF> flipped = handleRects(item);
+        ASSERT_FALSE(flipped.isEmpty());
+        b.fake.stack.undo();
+        QList<QRectF> shown = handleRects(item);
+        b.scene->refreshHandles(true);
+        EXPECT_EQ(shown, handleRects(item)) << "undo left the handles where the flipped points were";
+        EXPECT_NE(shown, flipped);
+        b.fake.stack.redo();
+        shown = handleRects(item);
+        b.scene->refreshHandles(true);
+        EXPECT_EQ(shown, handleRects(item)) << "redo left the handles where the points were";
+        EXPECT_EQ(shown, flipped);
+    }
 }
