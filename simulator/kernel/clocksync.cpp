@@ -161,7 +161,6 @@ void ClockSync_TriggersFromInternal()
 
 void ClockSync_WriteStep()
 {
-    ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.writeEnabled, s.write.mode, s.write.interval, s.writePending, s.writeCounter,
                 s.writeTrigger, s.prevWriteTrigger, &g_writePeriod};
@@ -172,7 +171,6 @@ void ClockSync_WriteStep()
 
 void ClockSync_ReadStep()
 {
-    ClockSync_TriggersFromInternal();
     PlcClockSettings &s = PlcClock_Settings;
     Direction d{s.readEnabled, s.read.mode, s.read.interval, s.readPending, s.readCounter,
                 s.readTrigger, s.prevReadTrigger, &g_readPeriod};

@@ -31,9 +31,10 @@ struct ClockRequest {
 extern ClockRequest Clock_WriteRequest;
 extern ClockRequest Clock_ReadRequest;
 
-// Each step first takes a trigger of the internal bit area ("B") from its bit.
 void ClockSync_WriteStep();
 void ClockSync_ReadStep();
+// The data-refresh pass takes the triggers of the internal bit area ("B") from their bits; the
+// steps act on the values it left.
 void ClockSync_TriggersFromInternal();
 void Clock_WriteToPlc();
 void Clock_ReadFromPlc();

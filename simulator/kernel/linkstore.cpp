@@ -2,6 +2,7 @@
 
 #include "clocksync.h"
 #include "datagroup.h"
+#include "internalvalues.h"
 #include "itemrecord.h"
 #include "linkelements.h"
 #include "linkrequests.h"
@@ -22,7 +23,6 @@ constexpr int SWITCH_KIND = 162;
 constexpr int SWITCH_WORD_FLAG = 284;
 constexpr int SWITCH_BIT_OF_WORD = 288;
 constexpr int SWITCH_BIT_NUMBER = 292;
-constexpr int SWITCH_DATA_TYPE = 184;
 constexpr int NUMERIC_FORMAT = 188;
 constexpr int ASCII_LENGTH = 184;
 constexpr int QR_LENGTH = 456;
@@ -79,17 +79,17 @@ void storeWord(const LinkChannel &link, ItemAttr &item, ItemAddr &a)
             storeSwitchBit(link, item, a);
             return;
         }
-        if (Link_TakeWordValue(link, a.address,
-                               Link_FormatOfDataType(int(item.u32(SWITCH_DATA_TYPE))), &v))
-            a.value = v;
-        return;
+        [[fallthrough]];
     case KIND_CHART:
     case KIND_PICTURE:
     case KIND_MESSAGE:
     case KIND_DROPDOWN:
     case KIND_MOVE_TRACK:
     case KIND_TREND:
-        if (Link_TakeWordValue(link, a.address, 1, &v))
+        // The item's own word type, as its internal values take it: a 32-bit or signed value
+        // read as an unsigned word showed a wrong row, bar or message.
+        if (Link_TakeWordValue(link, a.address,
+                               Link_FormatOfDataType(Item_WordDataType(int(&item - Item_Attr))), &v))
             a.value = v;
         return;
     case KIND_DATA_GROUP:

@@ -103,8 +103,10 @@ uint8_t varBitUnit(const LinkSettings &s)
 void loadSheetTable()
 {
     readZeroed(BLOCK_SHEET_TABLE, g_flashScratch, FLASH_BLOCK_SIZE);
-    Sheet_Count = system_parameter.screenCount < SHEET_TABLE_SIZE ? system_parameter.screenCount
-                                                                  : SHEET_TABLE_SIZE;
+    // A project of more screens than the panel holds is refused whole: none of its screens is
+    // kept, so no screen change can load one either (start-up tells the user).
+    Sheet_Count = system_parameter.screenCount <= SHEET_TABLE_SIZE ? system_parameter.screenCount
+                                                                   : 0;
     std::memset(sheet_s, 0, sizeof sheet_s);
     std::memcpy(sheet_s, g_flashScratch, size_t(Sheet_Count) * sizeof(SheetParaEntry));
 }
@@ -372,7 +374,7 @@ void setStartScreen(int screen)
 
 int screenCount()
 {
-    return Sheet_Count;
+    return system_parameter.screenCount;
 }
 
 int itemCount(int screen)

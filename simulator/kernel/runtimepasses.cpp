@@ -4,6 +4,7 @@
 #include "alarmreplies.h"
 #include "alarms.h"
 #include "alarmsources.h"
+#include "clocksync.h"
 #include "datagroup.h"
 #include "datatrans.h"
 #include "history.h"
@@ -23,6 +24,7 @@ void DataRefresh_Pass()
     Curves_FromInternal();
     Recipe_FollowSelection();
     PlcControl_FromInternal();
+    ClockSync_TriggersFromInternal();
     History_TriggerFromInternal();
     DataGroupDisplay_CheckTrigger();
     Items_RefreshInternal();

@@ -179,8 +179,13 @@ int Sim_Init()
     Cur_Sheet = s;
     Pre_Sheet = s;
     Item_Count = call(g_startupHooks.itemCount, 0, s);
-    if (n >= 1 && n <= SIM_MAX_SCREENS)
+    if (n >= 1 && n <= SIM_MAX_SCREENS) {
         call(g_startupHooks.loadScreen, s, 0);
+    } else if (n > SIM_MAX_SCREENS) {
+        // Refused, not cut to the first screens: the display says the project cannot run.
+        Debug_Printf("screen count %d over %d: no screen loaded\r\n", n, SIM_MAX_SCREENS);
+        call(g_startupHooks.showCorrupt);
+    }
 
     call(g_startupHooks.openCom1);
     if (call(g_startupHooks.com2Configured, 0))

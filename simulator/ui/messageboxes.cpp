@@ -5,6 +5,7 @@
 #include "messagewindow.h"
 #include "os.h"
 #include "recipes.h"
+#include "screens.h"
 #include "startup.h"
 #include "syspara.h"
 #include "sysregisters.h"
@@ -32,8 +33,8 @@ const ResultBox BOXES[] = {
     {57, "ExportRecipe", "No recipe in HMI!", 1000},
 };
 
-// The recipe results in the order the requests are numbered.
-constexpr int RECIPE_RESULTS[] = {51, 52, 53, 55, 56, 57, 58};
+// The recipe results in the order they are looked at.
+constexpr int RECIPE_RESULTS[] = {53, 51, 52, 56, 58, 55, 57};
 
 const char *settingText(const char *const *texts, int count, int index)
 {
@@ -163,8 +164,12 @@ void CommError_SystemStep()
     }
 }
 
-void MessageBoxes_OpenRequested()
+void CommError_OpenRequested()
 {
+    // While the screen is rebuilt the request waits: a link reports an outage once, so a notice
+    // dropped here would never come.
+    if (g_screenRebuild)
+        return;
     // A recipe download holds the notice back for a while, not for a number of notices: the
     // request stays until the hold-off has run out, and a link that answers again meanwhile
     // withdraws it.
@@ -174,10 +179,10 @@ void MessageBoxes_OpenRequested()
         if (!CommError_HeldBack())
             CommError_Show();
     }
-    if (UiRequestFlags[UI_REQ_VERSION]) {
-        UiRequestFlags[UI_REQ_VERSION] = 0;
-        ResultBox_Show(UI_REQ_VERSION);
-    }
+}
+
+void ResultBox_OpenRequested()
+{
     for (int request : RECIPE_RESULTS) {
         if (UiRequestFlags[request]) {
             UiRequestFlags[request] = 0;

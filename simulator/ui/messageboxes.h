@@ -32,6 +32,9 @@ bool CommError_HeldBack();
 // PLC), the pending error is withdrawn, the screen rebuilt and the keyboard it closed asked for
 // again; for the hold-off's passes after a recovery a request for the notice is dropped.
 void CommError_SystemStep();
-// The system-windows task's step for the communication error, the version box and the recipe
-// import and export results.
-void MessageBoxes_OpenRequested();
+// The system-windows task's step for the communication error notice (request 10).
+void CommError_OpenRequested();
+// The system-windows task's last step: the recipe import and export results, in the order
+// finished import, no stick, no CSV file, no stick for export, finished export, create error, no
+// recipe.
+void ResultBox_OpenRequested();

@@ -20,6 +20,7 @@
 #include "tasktable.h"
 #include "tickperiod.h"
 #include "trends.h"
+#include "upgradewindows.h"
 #include "touchactions.h"
 #include "workertasks.h"
 #include "writequeue.h"
@@ -99,6 +100,8 @@ void closeMessageWindow()
 
 void sysWindowsPass()
 {
+    SysWindow_OpenRequested();
+    Upgrade_OpenRequested();
     if (UiRequestFlags[6])
         Items_CreateAll();
     if (UiRequestFlags[7]) {
@@ -119,8 +122,8 @@ void sysWindowsPass()
         OSSchedUnlock();
         g_screenRebuild = 0;
     }
+    CommError_OpenRequested();
     Keyboard_OpenRequested();
-    SysWindow_OpenRequested();
     if (UiRequestFlags[UI_REQ_CLOSE_MESSAGE]) {
         UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 0;
         closeMessageWindow();
@@ -140,6 +143,7 @@ void sysWindowsPass()
             UiRequestFlags[request] = 0;
         }
     }
+    ResultBox_OpenRequested();
 }
 
 }  // namespace

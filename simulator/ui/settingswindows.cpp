@@ -737,25 +737,6 @@ int32_t Clock_GetField(int field)
     }
 }
 
-void SettingsWindows_OpenRequested()
-{
-    struct Opener {
-        int request;
-        WmHWin (*open)();
-    };
-    static const Opener openers[] = {{UI_REQ_PARAM_MENU, ParamMenu_Open},
-                                     {UI_REQ_TIME_SETTING, TimeSetting_Open},
-                                     {UI_REQ_SCREEN_SAVER, ScreenSave_Open},
-                                     {UI_REQ_BACKLIGHT, Backlight_Open},
-                                     {UI_REQ_SYS_SETTING, SysSetting_Open}};
-    for (const Opener &o : openers) {
-        if (UiRequestFlags[o.request]) {
-            UiRequestFlags[o.request] = 0;
-            o.open();
-        }
-    }
-}
-
 void SettingsWindows_Reset()
 {
     ScreenSave_EditValue = 0;

@@ -83,6 +83,4 @@ void TimeSetting_FillFromClock();
 // The clock field 1..7 of the panel clock: year - 2000, month, day, hour, minute, second, day of
 // the week.
 int32_t Clock_GetField(int field);
-// The system-windows task's step for the settings windows.
-void SettingsWindows_OpenRequested();
 void SettingsWindows_Reset();

@@ -6,6 +6,7 @@
 #include "fullkeyboard.h"
 #include "kbdstate.h"
 #include "linkstate.h"
+#include "messagewindow.h"
 #include "messageboxes.h"
 #include "numkeyboards.h"
 #include "screenpasses.h"
@@ -13,6 +14,7 @@
 #include "settingswindows.h"
 #include "startup.h"
 #include "systemtargets.h"
+#include "tasktable.h"
 #include "textkeyboard.h"
 #include "touchactions.h"
 #include "upgradewindows.h"
@@ -73,16 +75,46 @@ void resetCommErrorShown()
 
 void SysWindow_OpenRequested()
 {
-    Upgrade_OpenRequested();
+    // The calibration and the Parameter Setting menu open at once, the screen rebuilt or not.
+    Calibration_OpenRequested();
+    if (UiRequestFlags[UI_REQ_PARAM_MENU]) {
+        UiRequestFlags[UI_REQ_PARAM_MENU] = 0;
+        ParamMenu_Open();
+    }
+    // The system settings window: at once without a project; with one, once the screen is
+    // built, and a communication error on show is closed first (the window comes next round).
+    if (UiRequestFlags[UI_REQ_SYS_SETTING] && (!g_projectLoaded || !g_screenRebuild)) {
+        if (g_projectLoaded && MessageWindow_Flag == 1 && CommError_Pending) {
+            MessageWindow_Close();
+        } else {
+            UiRequestFlags[UI_REQ_SYS_SETTING] = 0;
+            SysSetting_Open();
+        }
+    }
     if (g_screenRebuild)
         return;
-    Calibration_OpenRequested();
-    if (UiRequestFlags[UI_REQ_PASSWORD_SETTING]) {
-        UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
-        PasswordSetting_Open();
+    struct Opener {
+        int request;
+        WmHWin (*open)();
+    };
+    static const Opener openers[] = {{UI_REQ_TIME_SETTING, TimeSetting_Open},
+                                     {UI_REQ_PASSWORD_SETTING, PasswordSetting_Open},
+                                     {UI_REQ_SCREEN_SAVER, ScreenSave_Open},
+                                     {UI_REQ_BACKLIGHT, Backlight_Open}};
+    for (const Opener &o : openers) {
+        if (!UiRequestFlags[o.request])
+            continue;
+        // The window stands for the screen: its items are neither made nor drawn meanwhile.
+        UiRequestFlags[o.request] = 0;
+        UiRequestFlags[9] = 0;
+        UiRequestFlags[UI_REQ_CREATE_ITEMS] = 0;
+        UiRequestFlags[7] = 0;
+        o.open();
     }
-    SettingsWindows_OpenRequested();
-    MessageBoxes_OpenRequested();
+    if (UiRequestFlags[UI_REQ_VERSION]) {
+        UiRequestFlags[UI_REQ_VERSION] = 0;
+        ResultBox_Show(UI_REQ_VERSION);
+    }
 }
 
 void SysWindows_Install()

@@ -1,6 +1,7 @@
 // A small compiled project, written as the editor writes it, loaded through the start-up path;
 // the frame buffer must show its background and texts in both panel fonts.
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "flashblock.h"
 #include "hzfont.h"
 #include "pictures.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -165,7 +167,7 @@ TEST_F(FixtureProject, DamagedStartScreenEntriesGiveAnEmptyScreen)
 {
     writeProject(false);
     SysParaWriter sys;
-    sys.screenCount(255).startScreen(250);
+    sys.screenCount(SHEET_TABLE_SIZE).startScreen(250);
     dir.write("compile/SysPara.dat", sys.image);
     PicLenWriter lengths(1);
     lengths.sheetLen[0] = 0xFFFFFFFFu;
@@ -175,6 +177,44 @@ TEST_F(FixtureProject, DamagedStartScreenEntriesGiveAnEmptyScreen)
     EXPECT_EQ(Cur_Sheet, 0);
     for (int s = 0; s < SHEET_TABLE_SIZE; ++s)
         Sheet_DrawBackground(s, 0);
+}
+
+// The panel holds 200 screens: a project of more is refused whole and the display says it
+// cannot run, where cutting it to its first 200 screens would run a project that is not the
+// one compiled.
+TEST_F(FixtureProject, AProjectOfOverTwoHundredScreensLoadsNoneAndSaysSo)
+{
+    struct Case {
+        int screens;
+        bool refused;
+    };
+    const Case cases[] = {{SHEET_TABLE_SIZE, false}, {SHEET_TABLE_SIZE + 1, true}, {255, true}};
+    static int loaded;
+    static std::string debugText;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screens);
+        writeProject(false);
+        SysParaWriter sys;
+        sys.screenCount(c.screens).startScreen(1);
+        dir.write("compile/SysPara.dat", sys.image);
+        loaded = -1;
+        debugText.clear();
+        g_startupHooks.loadScreen = [](int screen, int) { loaded = screen; };
+        Debug_SetSink([](const char *text) { debugText += text; });
+        ASSERT_EQ(Sim_Init(), 1);
+        Debug_SetSink(nullptr);
+        EXPECT_EQ(Cur_Sheet, 1);
+        EXPECT_EQ(loaded, c.refused ? -1 : 1);
+        EXPECT_EQ(Sheet_Count, c.refused ? 0 : c.screens);
+        const bool told = debugText.find("no screen loaded") != std::string::npos;
+        EXPECT_EQ(told, c.refused);
+        if (c.refused) {
+            const uint32_t blue = LCD_Expand565(0x001F);
+            const uint32_t white = LCD_Expand565(0xFFFF);
+            expectGlyph("HZ16x16.bin", (0xC3 - 0xA1) * 94 + (0xBB - 0xA1), 140, 146, blue, white);
+            expectGlyph("HZ16x16.bin", (0xC7 - 0xA1) * 94 + (0xEB - 0xA1), 140, 166, blue, white);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "memoryareas.h"
 #include "os.h"
 #include "projectload.h"
+#include "runtimepasses.h"
 #include "startup.h"
 #include "syspara.h"
 #include "writequeue.h"
@@ -96,8 +97,11 @@ TEST_F(ClockSync, ATriggerHeldAtOneWritesOnceAndAPendingRequestWaits)
     EXPECT_FALSE(Clock_WritePendingFor(Com2_Link));
 }
 
-TEST_F(ClockSync, AnInternalTriggerBitIsTakenByTheStepItself)
+TEST_F(ClockSync, AnInternalTriggerBitIsTakenByTheDataRefreshPassNotByTheStep)
 {
+    // Both directions through internal memory: the write puts the clock at W60, the read takes
+    // it from Z10. A trigger bit that rises is seen by a step only after a data-refresh pass has
+    // taken it, so while that task is away (a keyboard open) the bit does nothing.
     PlcClockSettings &s = PlcClock_Settings;
     s.writeEnabled = 1;
     s.write.mode = 1;
@@ -106,11 +110,29 @@ TEST_F(ClockSync, AnInternalTriggerBitIsTakenByTheStepItself)
     s.write.address = 60;
     s.write.triggerArea = 'B';
     s.write.triggerAddress = 10;
-    ClockSync_WriteStep();
-    EXPECT_EQ(Memory_ReadWord('W', 60), 0);
+    s.readEnabled = 1;
+    s.read.mode = 1;
+    s.read.link = 0;
+    s.read.area = 'Z';
+    s.read.address = 10;
+    s.read.triggerArea = 'B';
+    s.read.triggerAddress = 11;
+    Memory_WriteWord('Z', 10, 0x2031);
+    ClockSet_Values = ClockSetRecord{};
+    auto steps = [] {
+        ClockSync_WriteStep();
+        ClockSync_ReadStep();
+    };
+    steps();
     Memory_WriteBit(10, 1);
-    ClockSync_WriteStep();
+    Memory_WriteBit(11, 1);
+    steps();
+    EXPECT_EQ(Memory_ReadWord('W', 60), 0);
+    EXPECT_EQ(ClockSet_Values.year, 0);
+    DataRefresh_Pass();
+    steps();
     EXPECT_EQ(Memory_ReadWord('W', 60), 0x2026);
+    EXPECT_EQ(ClockSet_Values.year, 31);
 }
 
 TEST_F(ClockSync, AClockReadFromInternalMemoryTakesTwoBcdDigitsAWord)

@@ -1207,6 +1207,76 @@ TEST(LinkElements, WordValuesByFormat)
     EXPECT_FALSE(Link_TakeWordValue(Com1_Link, 100 + 50000, 1, &v));
 }
 
+// A screen read stores a word into each item by the item's own word type: a drop-down list's
+// 32-bit value, a chart's signed one, a multi-state switch's type at its own field.
+TEST(LinkElements, ScreenReadsTakeEachItemsWordType)
+{
+    struct Case {
+        const char *what;
+        uint8_t kind;
+        void (*arrange)(ItemAttr &);
+        uint8_t reply[4];
+        double value;
+    };
+    const Case cases[] = {
+        {"a drop-down list of unsigned 32-bit values", KIND_DROPDOWN,
+         [](ItemAttr &a) { a.u8(160) = 1; }, {0x00, 0x01, 0x00, 0x02}, double(0x00020001)},
+        {"a bar graph of signed words", KIND_CHART,
+         [](ItemAttr &a) { a.setU16(166, 2); }, {0xFF, 0xFE, 0x00, 0x00}, -2.0},
+        {"a meter of signed 32-bit values", KIND_CHART,
+         [](ItemAttr &a) {
+             a.setU32(160, 2);
+             a.setU16(164, 3);
+         },
+         {0xFF, 0xFE, 0xFF, 0xFF}, -2.0},
+        {"a message display of signed words", KIND_MESSAGE,
+         [](ItemAttr &a) { a.u8(160) = 2; }, {0xFF, 0xFE, 0x00, 0x00}, -2.0},
+        {"a multi-state switch of signed words", KIND_SWITCH,
+         [](ItemAttr &a) {
+             a.setU16(162, 5);
+             a.setU32(180, 2);
+             a.setU32(184, 0);
+         },
+         {0xFF, 0xFE, 0x00, 0x00}, -2.0},
+        {"a word switch keeps its type at 184", KIND_SWITCH,
+         [](ItemAttr &a) {
+             a.setU16(162, 1);
+             a.setU32(184, 2);
+         },
+         {0xFF, 0xFE, 0x00, 0x00}, -2.0},
+        {"a picture display takes an unsigned word", KIND_PICTURE,
+         [](ItemAttr &) {}, {0xFF, 0xFE, 0x00, 0x00}, 65534.0},
+    };
+    Com1_Settings = LinkSettings{};
+    Com1_Settings.plcType = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemAttr &it = Item_Attr[0];
+        std::memset(it.data, 0, sizeof it.data);
+        it.u8(ITEM_KONGLX) = c.kind;
+        c.arrange(it);
+        ItemAddr *a = it.addr(52);
+        a->link = 1;
+        a->area = 'D';
+        a->station = 1;
+        a->address = 100;
+        it.slots[0] = a;
+        it.u8(ITEM_SLOT_COUNT) = 1;
+        Item_Count = 1;
+        Com1_Link.request.area = 'D';
+        Com1_Link.request.station = Com1_MapStation(1);
+        Com1_Link.request.address = 100;
+        Com1_Link.request.count = 2;
+        std::memcpy(Com1_Link.replyBuffer, c.reply, sizeof c.reply);
+        Link_StoreItems(Com1_Link);
+        EXPECT_EQ(double(a->value), c.value);
+    }
+    std::memset(Item_Attr[0].data, 0, sizeof Item_Attr[0].data);
+    Item_Attr[0].slots[0] = nullptr;
+    Item_Count = 0;
+    Com1_Settings = LinkSettings{};
+}
+
 std::mutex g_chunkLock;
 std::vector<int> g_chunks;
 

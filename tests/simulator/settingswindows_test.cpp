@@ -62,11 +62,17 @@ protected:
         return Edit_GetText(Dialog_GetItem(window, SYSWIN_ID_VALUE));
     }
     // Runs the system-windows task's step for one request.
+    // The system-windows task's first two steps: the system windows, then the upgrade windows.
+    static void openRequested()
+    {
+        SysWindow_OpenRequested();
+        Upgrade_OpenRequested();
+    }
     static void request(int r)
     {
         UiRequestFlags[r] = 1;
         g_screenRebuild = 0;  // the screen's items were drawn again in between
-        SysWindow_OpenRequested();
+        openRequested();
     }
     // The request on a panel of that size and orientation, cleared to black, with no window
     // open before.
@@ -109,6 +115,7 @@ TEST_F(SettingsWindows, MenuLeadsToEachWindowAndCancelGoesBackToTheScreen)
     EXPECT_EQ(UiRequestFlags[UI_REQ_PASSWORD_SETTING], 1);
     EXPECT_EQ(PasswordEdit[4], system_parameter.userPasswords[4]);
 
+    UiRequestFlags[UI_REQ_PASSWORD_SETTING] = 0;
     request(UI_REQ_PARAM_MENU);
     touch(ParamMenu_Handle, MENU_ID_TIME);
     EXPECT_EQ(UiRequestFlags[UI_REQ_TIME_SETTING], 1);
@@ -491,7 +498,7 @@ TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrad
     request(UI_REQ_UPGRADE_SETTING);
     touch(UpgradeSetting_Handle, UPGRADE_ID_PROJECT);
     EXPECT_EQ(UpgradeSetting_Handle, 0);
-    SysWindow_OpenRequested();
+    openRequested();
     ASSERT_NE(UpgradeMessage_Handle, 0);
     EXPECT_STREQ(Text_GetText(Dialog_GetItem(UpgradeMessage_Handle, UPGRADE_ID_MESSAGE)),
                  "Upgrade HMI Data,\nPls don't cut off power");

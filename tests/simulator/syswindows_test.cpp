@@ -575,7 +575,7 @@ TEST_F(SysWindows, CommunicationErrorNamesTheFailingLinkAndItsSettings)
         MessageWindow_Reset();
         g_screenRebuild = 0;  // the last closing made the screen again
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-        SysWindow_OpenRequested();
+        CommError_OpenRequested();
         EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
         EXPECT_STREQ(MessageTitle, "Communicate Error");
         EXPECT_STREQ(MessageText, c.text);
@@ -594,7 +594,7 @@ void showCommError()
     CommError_Pending = 1;
     CommError_Link = 1;
     UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-    SysWindow_OpenRequested();
+    CommError_OpenRequested();
 }
 
 TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
@@ -628,7 +628,7 @@ TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
         CommError_Pending = 1;
         CommError_Link = 1;
         UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
-        SysWindow_OpenRequested();
+        CommError_OpenRequested();
         EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0) << "the request is taken in any case";
         EXPECT_EQ(MessageWindow_Flag, c.shown ? 1u : 0u);
         MessageWindow_Close();
@@ -771,14 +771,14 @@ TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfN
                 CommError_Recovered = 1;
                 CommError_SystemStep();
             }
-            SysWindow_OpenRequested();
+            CommError_OpenRequested();
             ++passes;
             if (Recipe_DownloadHoldOff) {
                 EXPECT_EQ(MessageWindow_Flag, 0u) << "pass " << passes;
             }
         }
         EXPECT_EQ(passes, RECIPE_DOWNLOAD_HOLD_OFF) << "the hold-off lasts its passes";
-        SysWindow_OpenRequested();
+        CommError_OpenRequested();
         EXPECT_EQ(MessageWindow_Flag, c.recoversDuringHoldOff ? 0u : 1u);
         EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
         MessageWindow_Close();
@@ -792,6 +792,97 @@ TEST_F(SysWindows, ARecipeDownloadHoldsTheNoticeBackForItsPassesNotForANumberOfN
             MessageWindow_Close();
         }
     }
+    Link_ResetAll();
+}
+
+// One pass of the system-windows task takes its requests in a fixed order: the system windows
+// first (the menu and the calibration even while the screen is rebuilt, the system settings
+// window only once a notice on show is closed), then the screen's items, the notice, the
+// keyboards and at last the result boxes. What shows after the pass depends on that order.
+TEST_F(SysWindows, TheSystemWindowsPassTakesItsRequestsInItsOrder)
+{
+    struct Case {
+        const char *what;
+        void (*arrange)();
+        void (*check)();
+    };
+    const Case cases[] = {
+        {"a keyboard asked for with the notice closes the notice",
+         [] {
+             CommError_Pending = 1;
+             CommError_Link = 1;
+             UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+             UiRequestFlags[11] = 1;
+         },
+         [] {
+             EXPECT_NE(Keyboard_Open(), 0);
+             EXPECT_EQ(MessageWindow_Flag, 0u);
+             EXPECT_EQ(UiRequestFlags[UI_REQ_SHOW_COMM_ERROR], 0);
+         }},
+        {"the time window stands for the screen's items",
+         [] {
+             UiRequestFlags[UI_REQ_TIME_SETTING] = 1;
+             UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+         },
+         [] {
+             EXPECT_NE(TimeSetting_Handle, 0);
+             EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 0);
+             EXPECT_EQ(UiRequestFlags[7], 0);
+         }},
+        {"the menu opens while the screen is rebuilt",
+         [] {
+             g_screenRebuild = 1;
+             UiRequestFlags[UI_REQ_PARAM_MENU] = 1;
+         },
+         [] {
+             EXPECT_NE(ParamMenu_Handle, 0);
+             EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 0);
+         }},
+        {"the system settings window waits for the notice to close",
+         [] {
+             g_projectLoaded = 1;
+             CommError_Pending = 1;
+             CommError_Link = 1;
+             UiRequestFlags[UI_REQ_SHOW_COMM_ERROR] = 1;
+             ScreenPasses_RunSysWindows();
+             ASSERT_EQ(MessageWindow_Flag, 1u);
+             UiRequestFlags[UI_REQ_SYS_SETTING] = 1;
+         },
+         [] {
+             EXPECT_EQ(MessageWindow_Flag, 0u);
+             EXPECT_EQ(SysSetting_Handle, 0);
+             EXPECT_EQ(UiRequestFlags[UI_REQ_SYS_SETTING], 1);
+             g_screenRebuild = 0;  // the screen the notice covered was drawn again
+             ScreenPasses_RunSysWindows();
+             EXPECT_NE(SysSetting_Handle, 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Link_ResetAll();
+        MessageWindow_Reset();
+        SysWindows_Reset();
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        g_screenRebuild = 0;
+        g_projectLoaded = 0;
+        Recipe_DownloadHoldOff = 0;
+        c.arrange();
+        ScreenPasses_RunSysWindows();
+        c.check();
+        Keyboard_CloseWindow();
+        MessageWindow_Close();
+        for (WmHWin *w : {&TimeSetting_Handle, &ParamMenu_Handle, &SysSetting_Handle}) {
+            if (!*w)
+                continue;
+            Gui_Lock();
+            Dialog_End(*w);
+            Gui_Unlock();
+            *w = 0;
+        }
+    }
+    g_projectLoaded = 0;
+    g_sysWindowOpen = 0;
+    std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
     Link_ResetAll();
 }
 
@@ -846,7 +937,7 @@ TEST_F(SysWindows, ResultBoxesShowTheirTextForTheirWaitAndClose)
     MessageWindow_Reset();
     UiRequestFlags[53] = 1;
     UiRequestFlags[58] = 1;
-    SysWindow_OpenRequested();
+    ResultBox_OpenRequested();
     OS_SetManualTick(false);
     EXPECT_EQ(UiRequestFlags[53], 0);
     EXPECT_EQ(UiRequestFlags[58], 0);
