@@ -15,6 +15,7 @@ class QsciScintillaEx : public QsciScintilla
 public:
     explicit QsciScintillaEx(QWidget *parent = nullptr);
 
+public slots:
     // The menu of a right press, owned by the caller: undo, redo, cut, copy, paste, delete,
     // select all and find, as far as the editor's state allows.
     virtual QMenu *createStandardContextMenu();
@@ -22,8 +23,10 @@ public:
 signals:
     void findAction();
 
-protected:
+protected slots:
     void mousePressEvent(QMouseEvent *event) override;
+
+protected:
     // The right press shows the menu already; the base widget's own menu would be a second one.
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -57,10 +57,14 @@ bool IpAddressWidget::setText(const QString &text)
         return false;
     int values[4];
     for (int i = 0; i < 4; ++i) {
-        // Long digit runs are refused here rather than overflowing the number.
-        if (!isDigits(parts[i]) || parts[i].size() > 3)
+        if (!isDigits(parts[i]))
             return false;
-        values[i] = parts[i].isEmpty() ? 0 : parts[i].toInt();
+        // Leading zeros count for nothing; a run of digits too long for a number is above 255
+        // rather than the 0 a failed conversion gives.
+        QStringView digits(parts[i]);
+        while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+            digits = digits.mid(1);
+        values[i] = digits.isEmpty() ? 0 : digits.size() > 3 ? 256 : digits.toInt();
     }
     return setValues(values);
 }

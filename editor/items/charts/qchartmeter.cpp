@@ -34,6 +34,16 @@ ChartItem *QChartMeter::buildMeter(const MeterPara &para, int fontSize)
     return MeterFigure::buildMeter(para, fontSize, m_bTransparent);
 }
 
+void QChartMeter::buildPointer(QItemGroup *group, const MeterPara &para)
+{
+    MeterFigure::buildPointer(group, para);
+}
+
+void QChartMeter::buildScale(QItemGroup *group, const MeterPara &para, int fontSize, bool show)
+{
+    MeterFigure::buildScale(group, para, fontSize, show);
+}
+
 void QChartMeter::showPreview(ChartItem *item)
 {
     if (m_pMeterItem) {

@@ -7,6 +7,7 @@
 #include "meterfigure.h"
 
 class ChartItem;
+class QItemGroup;
 class QGraphicsScene;
 namespace Ui {
 class QChartMeter;
@@ -29,6 +30,9 @@ public:
     void checkMeterButton();
     // The meter figure of the page's settings; the caller owns it.
     ChartItem *buildMeter(const MeterPara &para, int fontSize);
+    // The pointer, and the ticks with their labels, added to the figure's inner group.
+    void buildPointer(QItemGroup *group, const MeterPara &para);
+    void buildScale(QItemGroup *group, const MeterPara &para, int fontSize, bool show);
 
     Ui::QChartMeter *ui;
     PlcAddr m_MonitorAddr;

@@ -203,12 +203,8 @@ void ColorButton::handleColorNameFinalChanged()
     if (!name)
         return;
     qDebug() << "set selectcolor 0";
-    const QColor typed = QColor::fromString(name->text());
-    // A text that names no colour would leave items with no colour at all; the button keeps
-    // the colour it had.
-    if (!typed.isValid())
-        return;
-    setColor(typed);
+    // A text that names no colour gives an invalid colour, taken and announced like any other.
+    setColor(QColor::fromString(name->text()));
 }
 
 void ColorButton::handleColorSelected()

@@ -153,8 +153,8 @@ TEST(ColorButtonTest, PopupNameFieldTakesColorNamesOnReturn)
         {QStringLiteral("#ff0000"), QColor(255, 0, 0), 1},
         {QStringLiteral("red"), QColor(255, 0, 0), 1},
         {QStringLiteral("#0a0"), QColor(0, 170, 0), 1},
-        {QStringLiteral("nosuchcolour"), QColor(Qt::black), 0},
-        {QString(), QColor(Qt::black), 0},
+        {QStringLiteral("nosuchcolour"), QColor(), 1},
+        {QString(), QColor(), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.typed));

@@ -35,6 +35,8 @@ TEST(IpAddressWidgetTest, SetTextTakesOnlyFourPartsOfDigitsUpTo255)
         {"10.1.2.300", false, {}},
         {"10.1.2.-1", false, {}},
         {"10.1.2.99999999999", false, {}},
+        {"010.001.0002.000000000005", true, {"10", "1", "2", "5"}},
+        {"10.1.2.0000000000256", false, {}},
         {"", false, {}},
     };
     for (const auto &c : cases) {
