@@ -43,7 +43,7 @@ public:
     double highestZ() const;
     // Adds the item; z -1 puts it on top (the highest z, the item itself counted, plus 1, kept
     // in m_topZ), any other z is given unchanged. Handles and lock marks keep their own z.
-    void addItemEx(QGraphicsItem *item, double z);
+    void addItemEx(QGraphicsItem *item, double z) override;
     // Removes the item with its handles and lock mark; nothing is deleted but the lock mark,
     // which the item owns. A null item is ignored.
     void removeItemEx(QGraphicsItem *item);

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+#include "itemcloner.h"
+
 class QItemGroup;
 
 // One table from the number an item is stored under to what makes, reads, writes and copies
@@ -44,7 +46,7 @@ public:
 };
 
 // Registers the shape class T under its type number: read, written and copied through the
-// class's own stream operators and Clone().
+// class's own stream operators and its ItemCloner::clone.
 template <class T>
 struct ShapeKindRegistration {
     explicit ShapeKindRegistration(int type, bool basicTwin = false)
@@ -64,7 +66,7 @@ struct ShapeKindRegistration {
         };
         kind.clone = [](QGraphicsItem *item) -> QGraphicsItem * {
             auto *typed = dynamic_cast<T *>(item);
-            return typed ? typed->Clone() : nullptr;
+            return typed ? ItemCloner::clone(typed) : nullptr;
         };
         kind.basicTwin = basicTwin;
         ItemKindRegistry::addShape(type, kind);

@@ -1,5 +1,6 @@
 #include "qarcbasicitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QArcBasicItem *QArcBasicItem::Clone()
@@ -29,3 +30,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QArcBasicItem> kQArcBasicItemKind(ArcBasicItemType, true);
 } // namespace
+
+QArcBasicItem *ItemCloner::clone(QArcBasicItem *item)
+{
+    return item->Clone();
+}

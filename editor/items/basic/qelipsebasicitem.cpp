@@ -1,6 +1,7 @@
 #include "qelipsebasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : QElipseItem(rect)
@@ -34,3 +35,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QElipseBasicItem> kQElipseBasicItemKind(ElipseBasicItemType, true);
 } // namespace
+
+QElipseBasicItem *ItemCloner::clone(QElipseBasicItem *item)
+{
+    return item->Clone();
+}

@@ -1,5 +1,6 @@
 #include "qfoldlinebasicitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFoldLineItem(path, parent)
@@ -33,3 +34,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QFoldLineBasicItem> kQFoldLineBasicItemKind(FoldLineBasicItemType, true);
 } // namespace
+
+QFoldLineBasicItem *ItemCloner::clone(QFoldLineBasicItem *item)
+{
+    return item->Clone();
+}

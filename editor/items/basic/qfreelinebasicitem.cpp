@@ -1,5 +1,6 @@
 #include "qfreelinebasicitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QFreeLineBasicItem::QFreeLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFreeLineItem(path, parent)
@@ -33,3 +34,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QFreeLineBasicItem> kQFreeLineBasicItemKind(FreeLineBasicItemType, true);
 } // namespace
+
+QFreeLineBasicItem *ItemCloner::clone(QFreeLineBasicItem *item)
+{
+    return item->Clone();
+}

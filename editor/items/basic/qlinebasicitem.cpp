@@ -1,6 +1,7 @@
 #include "qlinebasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QLineBasicItem::QLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineItem(path, parent)
@@ -34,3 +35,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QLineBasicItem> kQLineBasicItemKind(LineBasicItemType, true);
 } // namespace
+
+QLineBasicItem *ItemCloner::clone(QLineBasicItem *item)
+{
+    return item->Clone();
+}

@@ -1,5 +1,6 @@
 #include "qlinecirclebasicitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineCircleItem(path, parent)
@@ -33,3 +34,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QLineCircleBasicItem> kQLineCircleBasicItemKind(LineCircleBasicItemType, true);
 } // namespace
+
+QLineCircleBasicItem *ItemCloner::clone(QLineCircleBasicItem *item)
+{
+    return item->Clone();
+}

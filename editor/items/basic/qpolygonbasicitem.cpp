@@ -1,5 +1,6 @@
 #include "qpolygonbasicitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : QPolygonItem(polygon)
@@ -33,3 +34,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QPolygonBasicItem> kQPolygonBasicItemKind(PolygonBasicItemType, true);
 } // namespace
+
+QPolygonBasicItem *ItemCloner::clone(QPolygonBasicItem *item)
+{
+    return item->Clone();
+}

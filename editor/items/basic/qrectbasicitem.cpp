@@ -1,6 +1,7 @@
 #include "qrectbasicitem.h"
 
 #include "basicshapesplice.h"
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QRectBasicItem::QRectBasicItem(const QRectF &rect, QGraphicsItem *parent) : QRectItem(rect, parent)
@@ -34,3 +35,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QRectBasicItem> kQRectBasicItemKind(RectBasicItemType, true);
 } // namespace
+
+QRectBasicItem *ItemCloner::clone(QRectBasicItem *item)
+{
+    return item->Clone();
+}

@@ -1,5 +1,6 @@
 #include "qroundedrectbasic.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 
 QRoundedRectBasic *QRoundedRectBasic::Clone()
@@ -29,3 +30,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QRoundedRectBasic> kQRoundedRectBasicKind(RoundedRectBasicType, true);
 } // namespace
+
+QRoundedRectBasic *ItemCloner::clone(QRoundedRectBasic *item)
+{
+    return item->Clone();
+}

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "chartitem.h"
+#include "itemcloner.h"
 #include "itemmodifier.h"
 #include "qelipseitem.h"
 #include "qitemgroup.h"
@@ -189,7 +190,7 @@ void buildScale(QItemGroup *group, const MeterPara &para, int fontSize, bool sho
         turned.setShowFrame(false);
         turned.setTransformOriginPoint(kCentre);
         turned.QGraphicsItem::setRotation(para.nScaleStart + double(i) * para.nScaleSpan / n - 90.0);
-        QSimpleTextItem *label = turned.Clone();
+        QSimpleTextItem *label = ItemCloner::clone(&turned);
         // The box holds three digits; a longer label widens it about its centre, so that a
         // scale up to 1000 or more shows its values whole.
         const QRectF box = label->boundingRect();

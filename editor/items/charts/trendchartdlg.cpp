@@ -91,8 +91,7 @@ void QTrend::on_accept_clicked()
                             && s->bottomColor == t->bottomColor && s->m_channels == t->m_channels;
     if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(t, m_pStored, t->m_channels.size())) {
         ItemFigureBuilder builder;
-        builder.buildTrendFigure(t, t->m_xyPara, t->nLength, t->backGroundColor, t->frameColor, t->bottomColor,
-                                 t->m_channels);
+        builder.buildTrendFigure(t);
     }
     accept();
 }

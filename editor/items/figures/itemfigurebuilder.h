@@ -15,10 +15,14 @@
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsScene;
+class QHistrendAttr;
 class QItemGroup;
 class QPixmap;
 class QSimpleTextItem;
+class QTrendAttr;
+class QTrendDataGroupAttr;
 class QVisableItem;
+class XYtrend;
 
 // Assembles the named child parts of composite items: framed texts, tables, selection boxes,
 // charts, meters, donuts and scales. A caller makes a builder, calls one build operation,
@@ -72,15 +76,12 @@ public:
     // A list box (style 0) or a closed drop-down box (style 1).
     QItemGroup *buildSelectionFigure(const QStringList &properties);
 
-    // Chart figures in a 400 x 250 frame, added to `item` as its children.
-    QItemGroup *buildHisTrendFigure(QItemGroup *item, const ChartXYPara &axes, const QColor &background,
-                                    const QColor &plot, int curveCount, const QVector<HisChannelPara> &channels);
-    void buildDataGroupFigure(QItemGroup *item, const ChartXYPara &axes, int sampleCount, const QColor &background,
-                              const QColor &frame, const QColor &bottom, const QVector<ChannelPara> &channels);
-    void buildXYTrendFigure(QItemGroup *item, const ChartXYPara &axes, const QColor &background,
-                            const QColor &frame, const QColor &bottom, const QVector<ChannelPara> &channels);
-    void buildTrendFigure(QItemGroup *item, const ChartXYPara &axes, int length, const QColor &background,
-                          const QColor &frame, const QColor &bottom, const QVector<ChannelPara> &channels);
+    // Chart figures in a 400 x 250 frame, drawn from the item's own settings and added to it
+    // as its children.
+    QHistrendAttr *buildHisTrendFigure(QHistrendAttr *item);
+    void buildDataGroupFigure(QTrendDataGroupAttr *item);
+    void buildXYTrendFigure(XYtrend *item);
+    void buildTrendFigure(QTrendAttr *item);
 
     // The text of one axis label: a value of the range (modes 1, 2, 4, and 3 with direction 1)
     // or a time offset (mode 3 with direction 0).

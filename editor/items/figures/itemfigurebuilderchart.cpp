@@ -7,9 +7,13 @@
 
 #include "figureparts.h"
 #include "qfoldlineitem.h"
+#include "qhistrendattr.h"
 #include "qitemgroup.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "qtrenddatagroupattr.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 
 using namespace FigureParts;
 
@@ -65,52 +69,44 @@ struct ItemFigureBuilder::ChartInput
     QVector<HisChannelPara> hisChannels;
 };
 
-QItemGroup *ItemFigureBuilder::buildHisTrendFigure(QItemGroup *item, const ChartXYPara &axes,
-                                                   const QColor &background, const QColor &plot, int curveCount,
-                                                   const QVector<HisChannelPara> &channels)
+QHistrendAttr *ItemFigureBuilder::buildHisTrendFigure(QHistrendAttr *item)
 {
     if (!item)
         return item;
-    ChartInput in(ChartKind::HisTrend, axes, background, QColor(), plot);
-    in.curveCount = curveCount;
-    in.hisChannels = channels;
+    ChartInput in(ChartKind::HisTrend, item->m_chartXY, item->m_backColor, QColor(), item->m_bgColor);
+    in.curveCount = item->m_nCurveNum;
+    in.hisChannels = item->m_channels;
     buildChart(item, in);
     return item;
 }
 
-void ItemFigureBuilder::buildDataGroupFigure(QItemGroup *item, const ChartXYPara &axes, int sampleCount,
-                                             const QColor &background, const QColor &frame, const QColor &bottom,
-                                             const QVector<ChannelPara> &channels)
+void ItemFigureBuilder::buildDataGroupFigure(QTrendDataGroupAttr *item)
 {
     if (!item)
         return;
-    ChartInput in(ChartKind::DataGroup, axes, background, frame, bottom);
-    in.xEnd = sampleCount;
-    in.channels = channels;
+    ChartInput in(ChartKind::DataGroup, item->m_chartXY, item->m_BackColor, item->m_FrameColor, item->m_BottomColor);
+    in.xEnd = item->m_nSampleCount;
+    in.channels = item->m_vecChannels;
     buildChart(item, in);
 }
 
-void ItemFigureBuilder::buildXYTrendFigure(QItemGroup *item, const ChartXYPara &axes, const QColor &background,
-                                           const QColor &frame, const QColor &bottom,
-                                           const QVector<ChannelPara> &channels)
+void ItemFigureBuilder::buildXYTrendFigure(XYtrend *item)
 {
     if (!item)
         return;
-    ChartInput in(ChartKind::XYTrend, axes, background, frame, bottom);
-    in.xEnd = axes.dMaxX;
-    in.channels = channels;
+    ChartInput in(ChartKind::XYTrend, item->m_chartXY, item->m_backColor, item->m_frameColor, item->m_bottomColor);
+    in.xEnd = item->m_chartXY.dMaxX;
+    in.channels = item->m_channels;
     buildChart(item, in);
 }
 
-void ItemFigureBuilder::buildTrendFigure(QItemGroup *item, const ChartXYPara &axes, int length,
-                                         const QColor &background, const QColor &frame, const QColor &bottom,
-                                         const QVector<ChannelPara> &channels)
+void ItemFigureBuilder::buildTrendFigure(QTrendAttr *item)
 {
     if (!item)
         return;
-    ChartInput in(ChartKind::Trend, axes, background, frame, bottom);
-    in.xEnd = length;
-    in.channels = channels;
+    ChartInput in(ChartKind::Trend, item->m_xyPara, item->backGroundColor, item->frameColor, item->bottomColor);
+    in.xEnd = item->nLength;
+    in.channels = item->m_channels;
     buildChart(item, in);
 }
 

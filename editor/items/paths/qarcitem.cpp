@@ -1,4 +1,5 @@
 #include "qarcitem.h"
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 #include "shapestream.h"
 
@@ -250,3 +251,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QArcItem> kQArcItemKind(ArcItemType);
 } // namespace
+
+QGraphicsItem *ItemCloner::clone(QArcItem *item)
+{
+    return item->Clone();
+}

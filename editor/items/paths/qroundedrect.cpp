@@ -6,6 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 
 FilledPathItem::FilledPathItem()
@@ -217,3 +218,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QRoundedRect> kQRoundedRectKind(RoundedRectType);
 } // namespace
+
+QGraphicsItem *ItemCloner::clone(QRoundedRect *item)
+{
+    return item->Clone();
+}

@@ -5,6 +5,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemkindregistry.h"
 #include "itemstreamio.h"
@@ -288,3 +289,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QElipseItem> kQElipseItemKind(ElipseItemType);
 } // namespace
+
+QElipseItem *ItemCloner::clone(QElipseItem *item)
+{
+    return item->Clone();
+}

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemkindregistry.h"
 #include "itemstreamio.h"
@@ -198,3 +199,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QLineItem> kQLineItemKind(LineItemType);
 } // namespace
+
+QLineItem *ItemCloner::clone(QLineItem *item)
+{
+    return item->Clone();
+}

@@ -4,6 +4,7 @@
 #include <QtMath>
 #include <limits>
 
+#include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemkindregistry.h"
 #include "itemstreamio.h"
@@ -124,3 +125,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QPixmapItem> kQPixmapItemKind(PixmapItemType);
 } // namespace
+
+QPixmapItem *ItemCloner::clone(QPixmapItem *item)
+{
+    return item->Clone();
+}

@@ -5,6 +5,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemkindregistry.h"
 #include "itemstreamio.h"
@@ -244,3 +245,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QRectItem> kQRectItemKind(RectItemType);
 } // namespace
+
+QRectItem *ItemCloner::clone(QRectItem *item)
+{
+    return item->Clone();
+}

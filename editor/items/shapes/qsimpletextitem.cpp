@@ -9,6 +9,7 @@
 #include <QTextOption>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemkindregistry.h"
 #include "itemstreamio.h"
@@ -397,3 +398,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QSimpleTextItem> kQSimpleTextItemKind(SimpleTextItemType);
 } // namespace
+
+QSimpleTextItem *ItemCloner::clone(QSimpleTextItem *item)
+{
+    return item->Clone();
+}

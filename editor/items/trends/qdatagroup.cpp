@@ -100,8 +100,7 @@ void QDataGroup::on_accept_clicked()
                             && s->m_BottomColor == m_pItem->m_BottomColor && s->m_vecChannels == m_pItem->m_vecChannels;
     if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_vecChannels.size())) {
         ItemFigureBuilder builder;
-        builder.buildDataGroupFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_nSampleCount, m_pItem->m_BackColor,
-                                     m_pItem->m_FrameColor, m_pItem->m_BottomColor, m_pItem->m_vecChannels);
+        builder.buildDataGroupFigure(m_pItem);
     }
     accept();
 }

@@ -139,8 +139,7 @@ void QHisTrendDisplayDlg::accept()
     if (!m_pSecurityWidget->save())
         return;
     m_pItem->setSecurity(m_pSecurityWidget->m_security);
-    ItemFigureBuilder().buildHisTrendFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_backColor, m_pItem->m_bgColor,
-                                            m_pItem->m_nCurveNum, m_pItem->m_channels);
+    ItemFigureBuilder().buildHisTrendFigure(m_pItem);
     QDialog::accept();
 }
 

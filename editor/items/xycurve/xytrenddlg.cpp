@@ -88,8 +88,7 @@ void XYTrendDlg::on_accept_clicked()
                             && s->m_channels == m_pItem->m_channels;
     if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_channels.size())) {
         ItemFigureBuilder builder;
-        builder.buildXYTrendFigure(m_pItem, m_pItem->m_chartXY, m_pItem->m_backColor, m_pItem->m_frameColor,
-                                   m_pItem->m_bottomColor, m_pItem->m_channels);
+        builder.buildXYTrendFigure(m_pItem);
     }
     accept();
 }

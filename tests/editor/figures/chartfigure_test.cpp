@@ -6,10 +6,14 @@
 #include "figuretest.h"
 #include "itemfigurebuilder.h"
 #include "qfoldlineitem.h"
+#include "qhistrendattr.h"
 #include "qitemgroup.h"
 #include "qlineitem.h"
 #include "qrectitem.h"
 #include "qsimpletextitem.h"
+#include "qtrenddatagroupattr.h"
+#include "trendchartattr.h"
+#include "xytrend.h"
 
 using namespace FigureTest;
 
@@ -17,23 +21,70 @@ namespace {
 
 enum class Chart { HisTrend, DataGroup, XYTrend, Trend };
 
+// The chart item of the kind with the test's settings, its figure built from them.
 std::unique_ptr<QItemGroup> build(Chart chart, const ChartXYPara &axes, int channels = 1, int end = 100,
                                   unsigned seed = 1)
 {
-    auto item = std::make_unique<QItemGroup>();
     ItemFigureBuilder builder;
     builder.setRandomSeed(seed);
     const QVector<ChannelPara> pens(channels);
     const QColor back(240, 240, 240), frame(10, 10, 10), bottom(255, 255, 0);
     switch (chart) {
-    case Chart::HisTrend:
-        builder.buildHisTrendFigure(item.get(), axes, back, QColor(192, 192, 192), channels,
-                                    QVector<HisChannelPara>(channels));
-        break;
-    case Chart::DataGroup: builder.buildDataGroupFigure(item.get(), axes, end, back, frame, bottom, pens); break;
-    case Chart::XYTrend: builder.buildXYTrendFigure(item.get(), axes, back, frame, bottom, pens); break;
-    case Chart::Trend: builder.buildTrendFigure(item.get(), axes, end, back, frame, bottom, pens); break;
+    case Chart::HisTrend: {
+        auto item = std::make_unique<QHistrendAttr>();
+        item->m_chartXY = axes;
+        item->m_backColor = back;
+        item->m_bgColor = QColor(192, 192, 192);
+        item->m_nCurveNum = channels;
+        item->m_channels = QVector<HisChannelPara>(channels);
+        builder.buildHisTrendFigure(item.get());
+        return item;
     }
+    case Chart::DataGroup: {
+        auto item = std::make_unique<QTrendDataGroupAttr>();
+        item->m_chartXY = axes;
+        item->m_nSampleCount = end;
+        item->m_BackColor = back;
+        item->m_FrameColor = frame;
+        item->m_BottomColor = bottom;
+        item->m_vecChannels = pens;
+        builder.buildDataGroupFigure(item.get());
+        return item;
+    }
+    case Chart::XYTrend: {
+        auto item = std::make_unique<XYtrend>();
+        item->m_chartXY = axes;
+        item->m_backColor = back;
+        item->m_frameColor = frame;
+        item->m_bottomColor = bottom;
+        item->m_channels = pens;
+        builder.buildXYTrendFigure(item.get());
+        return item;
+    }
+    case Chart::Trend: {
+        auto item = std::make_unique<QTrendAttr>();
+        item->m_xyPara = axes;
+        item->nLength = end;
+        item->backGroundColor = back;
+        item->frameColor = frame;
+        item->bottomColor = bottom;
+        item->m_channels = pens;
+        builder.buildTrendFigure(item.get());
+        return item;
+    }
+    }
+    return nullptr;
+}
+
+// A history trend of the curve count and channel records, its figure built.
+std::unique_ptr<QHistrendAttr> hisTrend(int curves, const QVector<HisChannelPara> &pens)
+{
+    auto item = std::make_unique<QHistrendAttr>();
+    item->m_backColor = Qt::white;
+    item->m_bgColor = Qt::gray;
+    item->m_nCurveNum = curves;
+    item->m_channels = pens;
+    ItemFigureBuilder().buildHisTrendFigure(item.get());
     return item;
 }
 
@@ -162,13 +213,11 @@ TEST(ChartFigure, AxisLabelsOfEachChart)
 
 TEST(ChartFigure, HistoryTrendZigzagsFollowTheirChannels)
 {
-    ChartXYPara axes;
-    auto item = std::make_unique<QItemGroup>();
     QVector<HisChannelPara> pens(2);
     pens[1].color = QColor(0, 0, 255);
     pens[1].nLineStyle = 2;
     // More curves than channel records: only the recorded ones are drawn.
-    ItemFigureBuilder().buildHisTrendFigure(item.get(), axes, Qt::white, Qt::gray, 5, pens);
+    std::unique_ptr<QHistrendAttr> item = hisTrend(5, pens);
     EXPECT_EQ(namesWith(item.get(), "PenLine"), QStringList({"PenLine0", "PenLine1"}));
     EXPECT_EQ(points(child(item.get(), "PenLine0")),
               QPolygonF({QPointF(60, 210), QPointF(137.5, 20), QPointF(215, 210), QPointF(292.5, 20), QPointF(370, 210)}));
@@ -176,8 +225,7 @@ TEST(ChartFigure, HistoryTrendZigzagsFollowTheirChannels)
     EXPECT_EQ(child<QFoldLineItem>(item.get(), "PenLine1")->getLineColor(), QColor(0, 0, 255));
     EXPECT_EQ(child<QFoldLineItem>(item.get(), "PenLine1")->getLineType(), 2);
 
-    auto eight = std::make_unique<QItemGroup>();
-    ItemFigureBuilder().buildHisTrendFigure(eight.get(), axes, Qt::white, Qt::gray, 8, QVector<HisChannelPara>(10));
+    std::unique_ptr<QHistrendAttr> eight = hisTrend(8, QVector<HisChannelPara>(10));
     EXPECT_EQ(namesWith(eight.get(), "PenLine").size(), 8);
     EXPECT_EQ(points(child(eight.get(), "PenLine3")).mid(0, 2), QPolygonF({QPointF(60, 138.75), QPointF(137.5, 91.25)}));
     EXPECT_EQ(points(child(eight.get(), "PenLine4")).mid(0, 2), QPolygonF({QPointF(60, 91.25), QPointF(137.5, 138.75)}));
@@ -216,11 +264,10 @@ TEST(ChartFigure, RandomCurvesSpanThePlotAndRepeatWithTheirSeed)
 TEST(ChartFigure, NullItemsMakeNothing)
 {
     ItemFigureBuilder builder;
-    const ChartXYPara axes;
-    builder.buildDataGroupFigure(nullptr, axes, 10, Qt::white, Qt::black, Qt::gray, {ChannelPara()});
-    builder.buildXYTrendFigure(nullptr, axes, Qt::white, Qt::black, Qt::gray, {ChannelPara()});
-    builder.buildTrendFigure(nullptr, axes, 10, Qt::white, Qt::black, Qt::gray, {ChannelPara()});
-    EXPECT_EQ(builder.buildHisTrendFigure(nullptr, axes, Qt::white, Qt::gray, 1, {HisChannelPara()}), nullptr);
+    builder.buildDataGroupFigure(nullptr);
+    builder.buildXYTrendFigure(nullptr);
+    builder.buildTrendFigure(nullptr);
+    EXPECT_EQ(builder.buildHisTrendFigure(nullptr), nullptr);
 }
 
 TEST(AxisLabel, ValueAndTimeTexts)

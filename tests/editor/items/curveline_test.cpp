@@ -199,6 +199,33 @@ TEST(CurveLineEditing, MovedItemKeepsMarkersOnItsJointsInScene)
     EXPECT_EQ(item->segmentList().at(0).last(), QPointF(60, 10));
 }
 
+TEST(CurveLineEditing, JointMarkersStayAboveAllAndGuidesGoOnTopOfTheItems)
+{
+    TvnDrawScene scene;
+    auto *other = new QGraphicsRectItem(0, 0, 10, 10);
+    scene.addItem(other);
+    other->setZValue(5);
+    auto *item = new QLineCircleItem(chain({{{10, 10}, {60, 10}, {60, 60}}, {{60, 60}, {90, 60}}}), nullptr);
+    scene.addItem(item);
+    item->setZValue(2);
+    item->createHandles(1, &scene);
+    ASSERT_EQ(item->m_handles.size(), 3);
+    for (QGraphicsItem *marker : std::as_const(item->m_handles)) {
+        EXPECT_EQ(marker->zValue(), 9999);
+        EXPECT_FALSE(marker->flags() & QGraphicsItem::ItemIsSelectable);
+        EXPECT_FALSE(marker->flags() & QGraphicsItem::ItemIsMovable);
+    }
+    item->showControlGuides(1, &scene);
+    ASSERT_NE(item->guideLine1, nullptr);
+    ASSERT_NE(item->controlMarker, nullptr);
+    // Each aid is put above what the scene holds, and the scene's top z follows it.
+    EXPECT_EQ(item->guideLine1->zValue(), 6);
+    EXPECT_EQ(item->guideLine2->zValue(), 7);
+    EXPECT_EQ(item->controlMarker->zValue(), 8);
+    EXPECT_EQ(scene.m_topZ, 8);
+    item->removeEndItems(&scene);
+}
+
 TEST(CurveLineEditing, PlainSceneGetsNoAids)
 {
     QGraphicsScene plain;

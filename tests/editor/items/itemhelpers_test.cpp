@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -13,9 +14,25 @@
 #include "itemcloner.h"
 #include "itemdatakey.h"
 #include "itemmodifier.h"
+#include "qarcbasicitem.h"
+#include "qarcitem.h"
+#include "qelipsebasicitem.h"
+#include "qelipseitem.h"
+#include "qfoldlinebasicitem.h"
+#include "qfoldlineitem.h"
+#include "qfreelinebasicitem.h"
 #include "qitemgroup.h"
+#include "qlinebasicitem.h"
+#include "qlinecirclebasicitem.h"
+#include "qlinecircleitem.h"
+#include "qlineitem.h"
 #include "qpixmapitem.h"
+#include "qpolygonbasicitem.h"
+#include "qpolygonitem.h"
+#include "qrectbasicitem.h"
 #include "qrectitem.h"
+#include "qroundedrect.h"
+#include "qroundedrectbasic.h"
 #include "qsimpletextitem.h"
 
 namespace {
@@ -44,6 +61,32 @@ public:
     }
 };
 
+// The class's own copy through the cloner's overload for it: a new item of the same class, in
+// no scene, given back as the class made it (the finishing touches are cloneItem's alone).
+template <class T>
+void expectOwnCopy()
+{
+    QGraphicsScene scene;
+    auto *source = new T();
+    scene.addItem(source);
+    source->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    source->setData(ItemTagKey, 7);
+    std::unique_ptr<QGraphicsItem> copy(ItemCloner::clone(source));
+    ASSERT_NE(copy, nullptr) << source->type();
+    EXPECT_EQ(copy->type(), source->type());
+    EXPECT_NE(dynamic_cast<T *>(copy.get()), nullptr) << source->type();
+    EXPECT_EQ(copy->scene(), nullptr);
+    EXPECT_EQ(copy->parentItem(), nullptr);
+    // The type table copies through the same overload and then adds its own touches.
+    QGraphicsItem *out = nullptr;
+    ItemCloner().cloneItem(out, source);
+    std::unique_ptr<QGraphicsItem> tabled(out);
+    ASSERT_NE(tabled, nullptr) << source->type();
+    EXPECT_EQ(tabled->type(), source->type());
+    EXPECT_FALSE(tabled->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_EQ(tabled->data(ItemTagKey).toInt(), 7);
+}
+
 } // namespace
 
 TEST(ItemCloner, TypesWithoutAClassGiveNull)
@@ -63,6 +106,30 @@ TEST(ItemCloner, TypesWithoutAClassGiveNull)
     TypedItem basicRect(65571);
     cloner.cloneShape(out, &basicRect);
     EXPECT_EQ(out, nullptr) << "Basic shapes lie outside the shape range";
+}
+
+TEST(ItemCloner, EachClassHasItsOwnCloneOverload)
+{
+    expectOwnCopy<QRectItem>();
+    expectOwnCopy<QElipseItem>();
+    expectOwnCopy<QLineItem>();
+    expectOwnCopy<QPolygonItem>();
+    expectOwnCopy<QFoldLineItem>();
+    expectOwnCopy<QFreeLineItem>();
+    expectOwnCopy<QSimpleTextItem>();
+    expectOwnCopy<QPixmapItem>();
+    expectOwnCopy<QLineCircleItem>();
+    expectOwnCopy<QRoundedRect>();
+    expectOwnCopy<QArcItem>();
+    expectOwnCopy<QRectBasicItem>();
+    expectOwnCopy<QElipseBasicItem>();
+    expectOwnCopy<QLineBasicItem>();
+    expectOwnCopy<QPolygonBasicItem>();
+    expectOwnCopy<QFoldLineBasicItem>();
+    expectOwnCopy<QFreeLineBasicItem>();
+    expectOwnCopy<QLineCircleBasicItem>();
+    expectOwnCopy<QRoundedRectBasic>();
+    expectOwnCopy<QArcBasicItem>();
 }
 
 TEST(ItemCloner, CopiesCarryTheSourceDataAndAreNotSelectable)

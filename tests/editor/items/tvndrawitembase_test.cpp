@@ -1,6 +1,9 @@
 // The handle geometry that every drawn item shares.
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
+
+#include "graphicslineitemtesext.h"
 #include "qrectitem.h"
 
 TEST(TvnDrawItemBase, HandlePointsHitSquaresAndDrags)
@@ -50,4 +53,45 @@ TEST(TvnDrawItemBase, LineSlopeTolerances)
     EXPECT_EQ(c, 10.0);
     EXPECT_EQ(sx, 1.0);
     EXPECT_EQ(sy, 1.0);
+}
+
+namespace {
+
+// The line base is abstract like every base; a test class gives it the copy it lacks.
+class PlainLine : public GraphicsLineItemTesExt
+{
+public:
+    using GraphicsLineItemTesExt::GraphicsLineItemTesExt;
+    QGraphicsItem *Clone() override { return new PlainLine(line(), nullptr); }
+};
+
+} // namespace
+
+TEST(GraphicsLineItemTesExt, TwoHandlesSitOnTheEndsAndMoveThem)
+{
+    QGraphicsScene scene;
+    // Drawn from right to left: the handles follow the ends, not the corners of a bounding box.
+    auto *item = new PlainLine(QLineF(QPointF(80, 10), QPointF(20, 50)), nullptr);
+    scene.addItem(item);
+    item->setPos(100, 200);
+    EXPECT_EQ(item->handleCount(), 2);
+    const QRectF r(10, 20, 100, 40);
+    EXPECT_EQ(item->handlePoint(1, r), QPointF(10, 20));
+    EXPECT_EQ(item->handlePoint(2, r), QPointF(110, 60));
+    EXPECT_EQ(item->handlePoint(3, r), QPointF(0, 0));
+    EXPECT_EQ(item->handleCursor(1).shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(item->handleCursor(2).shape(), Qt::SizeFDiagCursor);
+
+    item->createEndHandles(1, &scene);
+    ASSERT_EQ(item->m_handles.size(), 2);
+    // A handle's 5 x 5 square starts 3 units left of and above its point.
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(item->m_handles.at(0))->rect().topLeft(), QPointF(177, 207));
+    EXPECT_EQ(static_cast<QGraphicsRectItem *>(item->m_handles.at(1))->rect().topLeft(), QPointF(117, 247));
+
+    item->moveLineEnd(2, QPointF(150, 300));
+    EXPECT_EQ(item->line(), QLineF(QPointF(80, 10), QPointF(50, 100)));
+    item->moveLineEnd(1, QPointF(100, 200));
+    EXPECT_EQ(item->line(), QLineF(QPointF(0, 0), QPointF(50, 100)));
+    item->moveLineEnd(3, QPointF(0, 0));
+    EXPECT_EQ(item->line(), QLineF(QPointF(0, 0), QPointF(50, 100)));
 }

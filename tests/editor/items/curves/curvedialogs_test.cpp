@@ -31,6 +31,16 @@ T *part(QWidget *page, const char *name)
     return w;
 }
 
+// The field Tab leads to from w: the next widget of the focus chain that takes Tab focus, the
+// parts of w itself (a spin box's edit) passed over.
+QWidget *nextField(QWidget *w)
+{
+    QWidget *n = w->nextInFocusChain();
+    while (n != w && (w->isAncestorOf(n) || !(n->focusPolicy() & Qt::TabFocus)))
+        n = n->nextInFocusChain();
+    return n;
+}
+
 struct LanguageScope {
     explicit LanguageScope(int english) : saved(g_bEnglish) { g_bEnglish = english; }
     ~LanguageScope() { g_bEnglish = saved; }
@@ -151,6 +161,42 @@ TEST(CurveChannelPage, ANewItemsValuesAndTheChannelCount)
     ASSERT_TRUE(trendPage.saveData());
     EXPECT_FALSE(trendPage.m_bLeftToRight);
     EXPECT_EQ(trendPage.m_nChannelNum, 3);
+}
+
+// The page's boxes: address, data and fill boxes down the left, the channel box and the
+// direction box below it down the right; the channel fields run count, current channel,
+// minimum, maximum, line type, colour, and Tab walks them in that order.
+TEST(CurveChannelPage, TheBoxesAndChannelFieldsStandInTheirOrder)
+{
+    SwitchFake fake;
+    XYTrendGenDlg page;
+    page.initData(static_cast<QTrendAttr *>(nullptr));
+    page.resize(page.sizeHint());
+    page.show();
+    const auto at = [&](const char *name) { return part(&page, name)->mapTo(&page, QPoint(0, 0)); };
+    struct Column { std::vector<const char *> boxes; };
+    const Column columns[] = {{{"groupBox", "groupBox_3", "groupBox_2"}}, {{"groupBox_in_out", "groupBox_Postion"}}};
+    for (const Column &column : columns) {
+        for (size_t k = 1; k < column.boxes.size(); ++k) {
+            SCOPED_TRACE(column.boxes[k]);
+            EXPECT_EQ(at(column.boxes[k]).x(), at(column.boxes[0]).x());
+            EXPECT_GT(at(column.boxes[k]).y(), at(column.boxes[k - 1]).y());
+        }
+    }
+    EXPECT_GT(at("groupBox_in_out").x(), at("groupBox").x());
+    const char *fields[] = {"spinCount", "CB_CurrentValue", "LE_Min", "LE_Max", "CB_lineStyle"};
+    for (size_t k = 1; k < std::size(fields); ++k) {
+        SCOPED_TRACE(fields[k]);
+        EXPECT_GT(at(fields[k]).y(), at(fields[k - 1]).y());
+        EXPECT_EQ(nextField(part(&page, fields[k - 1])), part(&page, fields[k]));
+    }
+    EXPECT_GT(at("PB_showColor").y(), at("CB_lineStyle").y());
+    // The direction radios stand one above the other, the marker boxes beside them.
+    EXPECT_GT(at("Rb_RightToLeft").y(), at("RB_LeftToRight").y());
+    EXPECT_EQ(at("Rb_RightToLeft").x(), at("RB_LeftToRight").x());
+    EXPECT_GT(at("CK_IfPoint").x(), at("RB_LeftToRight").x());
+    EXPECT_EQ(at("CK_IfPoint").y(), at("RB_LeftToRight").y());
+    EXPECT_EQ(at("CK_IfLine").y(), at("Rb_RightToLeft").y());
 }
 
 TEST(CurveChannelPage, ARefusedAddressKeepsTheValuesAndFocusesTheTriggerField)

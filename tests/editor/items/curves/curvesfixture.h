@@ -59,8 +59,7 @@ inline QTrendAttr *makeFiguredTrend(int channels)
     item->m_channels = QVector<ChannelPara>(channels);
     ItemFigureBuilder builder;
     builder.setRandomSeed(11);
-    builder.buildTrendFigure(item, item->m_xyPara, item->nLength, item->backGroundColor, item->frameColor,
-                             item->bottomColor, item->m_channels);
+    builder.buildTrendFigure(item);
     return item;
 }
 
@@ -71,8 +70,7 @@ inline XYtrend *makeFiguredXY(int channels)
     item->m_channels = QVector<ChannelPara>(channels);
     ItemFigureBuilder builder;
     builder.setRandomSeed(11);
-    builder.buildXYTrendFigure(item, item->m_chartXY, item->m_backColor, item->m_frameColor, item->m_bottomColor,
-                               item->m_channels);
+    builder.buildXYTrendFigure(item);
     return item;
 }
 

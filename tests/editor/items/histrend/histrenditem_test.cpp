@@ -73,8 +73,7 @@ TEST_F(HisTrendItem, AStreamOfTheCurrentVersionReadsBackAndWritesTheSameBytes)
     item->m_chartXY.nHour = 0;
     item->m_chartXY.nMinute = 30;
     item->m_chartXY.nTimeFormat = 1;
-    ItemFigureBuilder().buildHisTrendFigure(item.get(), item->m_chartXY, item->m_backColor, item->m_bgColor,
-                                            item->m_nCurveNum, item->m_channels);
+    ItemFigureBuilder().buildHisTrendFigure(item.get());
     const QByteArray first = savedItem(*item);
     std::unique_ptr<QHistrendAttr> back = rereadItem<QHistrendAttr>(KIND_HIS_TREND, first);
     ASSERT_TRUE(back);

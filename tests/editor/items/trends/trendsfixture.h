@@ -33,8 +33,7 @@ inline QTrendDataGroupAttr *makeFiguredDataGroup(int channels = 1)
     item->m_nChannelCount = channels;
     ItemFigureBuilder builder;
     builder.setRandomSeed(7);
-    builder.buildDataGroupFigure(item, item->m_chartXY, item->m_nSampleCount, item->m_BackColor,
-                                 item->m_FrameColor, item->m_BottomColor, item->m_vecChannels);
+    builder.buildDataGroupFigure(item);
     return item;
 }
 

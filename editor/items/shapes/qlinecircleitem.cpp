@@ -1,4 +1,5 @@
 #include "qlinecircleitem.h"
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 #include "shapestream.h"
 
@@ -65,3 +66,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QLineCircleItem> kQLineCircleItemKind(LineCircleItemType);
 } // namespace
+
+QGraphicsItem *ItemCloner::clone(QLineCircleItem *item)
+{
+    return item->Clone();
+}

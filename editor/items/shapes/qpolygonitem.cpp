@@ -6,6 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include "fillpattern.h"
+#include "itemcloner.h"
 #include "itemdatakey.h"
 
 QPolygonItem::QPolygonItem() : QPolygonItem(QPolygonF())
@@ -158,3 +159,8 @@ namespace {
 // Groups, scenes and the clipboard read, write and copy the shape by its type number.
 const ShapeKindRegistration<QPolygonItem> kQPolygonItemKind(PolygonItemType);
 } // namespace
+
+QGraphicsItem *ItemCloner::clone(QPolygonItem *item)
+{
+    return item->Clone();
+}

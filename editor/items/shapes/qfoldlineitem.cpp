@@ -1,5 +1,6 @@
 #include "qfoldlineitem.h"
 
+#include "itemcloner.h"
 #include "itemkindregistry.h"
 #include "shapestream.h"
 
@@ -106,3 +107,13 @@ namespace {
 const ShapeKindRegistration<QFoldLineItem> kQFoldLineItemKind(FoldLineItemType);
 const ShapeKindRegistration<QFreeLineItem> kQFreeLineItemKind(FreeLineItemType);
 } // namespace
+
+QGraphicsItem *ItemCloner::clone(QFoldLineItem *item)
+{
+    return item->Clone();
+}
+
+QGraphicsItem *ItemCloner::clone(QFreeLineItem *item)
+{
+    return item->Clone();
+}

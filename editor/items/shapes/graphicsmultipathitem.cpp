@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <cmath>
 
+#include "namedscene.h"
 #include "qlineitem.h"
 #include "tvndrawtackerrect.h"
 #include "vertexhandles.h"
@@ -23,24 +24,10 @@ QPainterPath pathOf(const QPolygonF &polygon)
     return p;
 }
 
-bool isDrawScene(const QGraphicsScene *scene)
+// The editor's drawing surface; the markers and guides go onto no other scene.
+NamedScene *drawSceneOf(QGraphicsScene *scene)
 {
-    return scene && scene->inherits("TvnDrawScene");
-}
-
-// Above every item of the scene, as the drawing scene places aids it is given with z -1.
-qreal topZ(const QGraphicsScene *scene)
-{
-    qreal z = 0;
-    bool any = false;
-    const QList<QGraphicsItem *> items = scene->items();
-    for (const QGraphicsItem *item : items) {
-        if (item->parentItem() || item->type() == TackerRectType || item->type() == LockRectType)
-            continue;
-        z = any ? qMax(z, item->zValue()) : item->zValue();
-        any = true;
-    }
-    return z + 1.0;
+    return scene && scene->inherits("TvnDrawScene") ? dynamic_cast<NamedScene *>(scene) : nullptr;
 }
 
 // Where the line through a with the path's start slope meets the line through b with its end
@@ -152,11 +139,11 @@ void GraphicsMultiPathItem::buildArrowPath(int type)
 
 bool GraphicsMultiPathItem::addEndItem(QGraphicsItem *item, QGraphicsScene *scene)
 {
-    if (!item || !isDrawScene(scene))
+    NamedScene *drawScene = drawSceneOf(scene);
+    if (!item || !drawScene)
         return false;
-    const qreal z = topZ(scene);
-    scene->addItem(item);
-    item->setZValue(z);
+    // On top of every item; the joint markers keep their own z above all.
+    drawScene->addItemEx(item, -1.0);
     item->setFlag(ItemIsSelectable, false);
     item->setFlag(ItemIsMovable, false);
     return true;
