@@ -4,6 +4,7 @@
 #include "language.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
@@ -130,9 +131,17 @@ int SerialDownLoadTrd::readRaw(unsigned char *buf, int len)
     if (!myCom || !myCom->isOpen())
         return 0;
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (m_stop)
+        if (m_stop || m_readLimit.hasExpired())
             return 0;
-        if (myCom->bytesAvailable() == 0 && !myCom->waitForReadyRead(m_attemptMs))
+        // An attempt waits the port's read time-out for a first byte, in short slices so that
+        // a stop request or the model check's own limit ends the wait at once.
+        const QDeadlineTimer attemptEnd(m_attemptMs);
+        bool ready = myCom->bytesAvailable() > 0;
+        while (!ready && !m_stop && !attemptEnd.hasExpired() && !m_readLimit.hasExpired()) {
+            const QDeadlineTimer end = m_readLimit.isForever() ? attemptEnd : std::min(attemptEnd, m_readLimit);
+            ready = myCom->waitForReadyRead(int(std::clamp<qint64>(end.remainingTime(), 1, kStopSliceMs)));
+        }
+        if (!ready)
             continue;
         QByteArray got = myCom->readAll();
         // A reply in several pieces is one delivery while the bytes keep coming.
@@ -282,6 +291,7 @@ void SerialDownLoadTrd::run()
     m_stop = false;
     m_rebootOnStop = false;
     runDownload();
+    m_readLimit = QDeadlineTimer(QDeadlineTimer::Forever);
     // A download the user stopped still leaves the panel running: it is told to restart over
     // this thread's own port.
     if (m_stop && m_rebootOnStop && isPortOpen())
@@ -312,6 +322,7 @@ void SerialDownLoadTrd::runDownload()
     // times; then the user learns what answered and the port is given back.
     QElapsedTimer clock;
     clock.start();
+    m_readLimit.setRemainingTime(kModelCheckLimitMs);
     for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);
@@ -334,6 +345,7 @@ void SerialDownLoadTrd::runDownload()
             return;
         }
     }
+    m_readLimit = QDeadlineTimer(QDeadlineTimer::Forever);
     say("控制终端型号正确", "Control terminal model is correct");
     m_fault = LinkFault::None;
     if (sendInitControl() == 1 && (check_ok() != 1 || writeSegEnd() != 1)) {

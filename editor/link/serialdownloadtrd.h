@@ -4,6 +4,7 @@
 #include "downloadsteps.h"
 #include "downloadtrd.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -35,6 +36,10 @@ public:
     // The model check gives up after this long, however slowly a station answers.
     static constexpr int kModelCheckLimitMs = 15000;
     static constexpr int kPieceSize = 4096;
+    // The port's read time-out: how long one read attempt waits for a first byte.
+    static constexpr int kReadTimeoutMs = 2000;
+    // How often a waiting read looks for a stop request.
+    static constexpr int kStopSliceMs = 50;
 
     explicit SerialDownLoadTrd(QObject *parent = nullptr);
     ~SerialDownLoadTrd() override;
@@ -108,7 +113,9 @@ private:
     bool m_bFlag = false;
     QString m_sModelName;
     std::function<DownloadInputs()> m_inputSource;
-    int m_attemptMs = 20;
+    int m_attemptMs = kReadTimeoutMs;
+    // No read waits past this; the model check sets it to its own limit.
+    QDeadlineTimer m_readLimit{QDeadlineTimer::Forever};
     int m_blockPauseMs = 1000;
     // Why the last exchange failed (for the download's closing text).
     LinkFault m_fault = LinkFault::None;

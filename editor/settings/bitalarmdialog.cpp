@@ -194,7 +194,8 @@ void BitAlarmDialog::updateRowLabels()
     if (n <= 0)
         return;
     const int type = ui->nAlarmType->currentIndex();
-    const PlcAddr first = typedSettingsAddress(m_readAddr, ui->sReadAddr, addressKind());
+    // The rows name the working address: typed text reaches it only through OK.
+    const PlcAddr &first = m_readAddr;
     QVector<PlcAddr> addrs{first};
     const SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
     if (type == 0 && n > 1 && sys)

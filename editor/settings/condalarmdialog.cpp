@@ -222,8 +222,9 @@ void CondAlarmDialog::updateTableAddress()
     QTableWidget *table = ui->CondAlarmTable;
     if (table->rowCount() == 0)
         return;
-    // The rows name the addresses the zone will have: those of a typed read address.
-    const PlcAddr first = typedSettingsAddress(m_readAddr, ui->sReadAddr, 1);
+    // The rows name the working address: typed text reaches it only through OK or the
+    // address dialog.
+    const PlcAddr &first = m_readAddr;
     ui->sCondAddr->setText(first.sText);
     int type = ui->nDataType->currentIndex();
     adjustDataTypeForLink(quint8(first.nLinkNo), first.sLinkName, first.sRegister, type);

@@ -36,16 +36,6 @@ bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &labe
     return true;
 }
 
-PlcAddr typedSettingsAddress(const PlcAddr &working, const QLineEdit *edit, int kind)
-{
-    PlcAddr typed = working;
-    if (edit && checkAddressText(settingsCheckContext(), typed, edit->text(), kind) == kAddressValid) {
-        typed.nAddrType = qint8(kind);
-        return typed;
-    }
-    return working;
-}
-
 void showSettingsWarning(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton, parent);

@@ -24,11 +24,6 @@ void enterSettingsAddress(QDialog *dialog, PlcAddr *working, QLineEdit *edit, in
 bool checkSettingsAddress(QDialog *dialog, PlcAddr &working, const QString &label, QLineEdit *edit, int kind,
                           bool written = false);
 
-// The address a settings dialog labels its rows from: what the edit holds while it reads as an
-// address of the kind, else the working address. The working address itself changes only
-// through the address dialog and the check at OK.
-PlcAddr typedSettingsAddress(const PlcAddr &working, const QLineEdit *edit, int kind);
-
 // A warning titled "Pelrin HMI" with one OK button in the editor's language, run through the
 // window's dialog runner.
 void showSettingsWarning(QWidget *parent, const QString &text);

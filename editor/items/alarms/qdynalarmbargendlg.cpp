@@ -111,8 +111,7 @@ void QDynAlarmBarGenDlg::saveData(const ItemSecurity &security)
     m_backColor = shownColor(ui->BG_Color);
     m_textColor = shownColor(ui->Text_Color);
     m_nPattern = listedIndex(ui->Pattern);
-    if (ui->FontSize->currentIndex() >= 0)
-        m_nFontSize = ui->FontSize->currentText().toInt();
+    m_nFontSize = ui->FontSize->currentIndex() >= 0 ? ui->FontSize->currentText().toInt() : 0;
     m_nSpeed = storedValue(ui->Speed);
     m_nDirection = listedButton(m_directionGroup);
     m_nOrder = listedButton(m_orderGroup);
@@ -221,8 +220,7 @@ void QDynAlarmBarGenDlg::on_FontSize_currentIndexChanged(int index)
         return;
     // The entries are the sizes themselves, a stored size the list lacked among them.
     const int size = index >= 0 ? ui->FontSize->itemText(index).toInt() : 0;
-    if (size > 0)
-        m_pModifier->setChildProperty(QStringLiteral("mText.FontSize"), size);
+    m_pModifier->setChildProperty(QStringLiteral("mText.FontSize"), size);
 }
 
 void QDynAlarmBarGenDlg::on_Pattern_currentIndexChanged(int index)

@@ -2,8 +2,6 @@
 #include "gifdisplayitem.h"
 
 #include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMovie>
 #include <QtEndian>
@@ -18,7 +16,6 @@
 #include "language.h"
 #include "mainwindowservices.h"
 #include "packedpictures.h"
-#include "picturelookup.h"
 #include "projectrecords.h"
 #include "qpixmapitem.h"
 #include "sysparameter.h"
@@ -70,17 +67,7 @@ void QStaticPictureItem::load(QDataStream &stream)
     m_nGifHeight = height;
     m_nGifWidth = width;
     m_nReserved = reserved;
-    // A path stored on another machine is found by its file name among this installation's
-    // pictures; one that is nowhere stays as stored, so that the compile names the lost file.
     m_sGifPath = path;
-    if (!path.isEmpty() && !QFileInfo::exists(path)) {
-        int kind = 0;
-        const QString found = PictureLookup::findPicturePath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')),
-                                                             kind, QDir::currentPath());
-        if (QFileInfo::exists(found) && found != QLatin1String(PictureLookup::kLostRaster)
-            && found != QLatin1String(PictureLookup::kLostVector))
-            m_sGifPath = found;
-    }
 }
 
 QGraphicsItem *QStaticPictureItem::Clone()

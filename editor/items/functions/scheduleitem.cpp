@@ -252,7 +252,9 @@ QGraphicsItem *SchedulerItem::setPicture(const QString &path, int kind, int alph
     // A picture file that is gone shows the built-in picture; the record keeps naming the file,
     // so that a save does not lose it and it shows again once it is back. A clear plain
     // picture has a dashed border.
-    const ItemChildren::PictureLook look{QString::fromLatin1(kDefaultPicture), kPictureChildName, 2, false};
+    ItemChildren::PictureLook look{QString::fromLatin1(kDefaultPicture), kPictureChildName, 2, false};
+    if (m_nStatus >= 0 && m_nStatus < m_pics.size())
+        look.status = m_nStatus;
     return ItemChildren::replacePicture(this, m_pictureItem, m_textItem, path, kind, alpha, color, look);
 }
 

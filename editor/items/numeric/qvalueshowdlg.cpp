@@ -131,11 +131,6 @@ void QValueShowDlg::init(DataDisplayItem *item)
         selectListedIndex(ui->m_adjust, n.nLeadingStyle);
         showStoredValue(ui->m_totalspBox, n.nTotalDigits);
         showStoredValue(ui->m_DecimalspBox, n.nDecimals);
-        // A custom text sets no digits, as ticking its box shows; the stored counts stay.
-        if (n.bCustomShow) {
-            ui->m_totalspBox->setEnabled(false);
-            ui->m_DecimalspBox->setEnabled(false);
-        }
         onSetValueColor(ItemModifier::stringToColor(n.sValueColor));
         onSetValueBackColor(ItemModifier::stringToColor(n.sValueBackColor));
         onSetLowColor(ItemModifier::stringToColor(n.sLowColor));

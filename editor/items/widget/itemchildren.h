@@ -1,6 +1,7 @@
 #ifndef ITEMCHILDREN_H
 #define ITEMCHILDREN_H
 
+#include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -105,6 +106,9 @@ struct PictureLook {
     int pictureName;      // name data that the picture child carries
     int clearLineType;    // border line type of a plain rectangle with transparency 0
     bool roundBitmapSize; // a bitmap's size rounded to whole numbers, else cut to them
+    // The state whose picture record names the file; a bitmap that does not load is then noted
+    // in the debug output with it. -1: not noted.
+    int status = -1;
 };
 
 // Replaces the item's picture child (a plain one over the text child's area when it has none)
@@ -149,6 +153,10 @@ inline QGraphicsItem *replacePicture(QItemGroup *item, QGraphicsItem *&picture, 
             bitmap->setPos(old.topLeft());
             made = bitmap;
         } else {
+            if (look.status >= 0) {
+                qDebug() << "status " << look.status << "picture not Exist! load default";
+                qDebug() << "path:" << path;
+            }
             made = vector(look.fallback);
         }
     } else {

@@ -5,6 +5,7 @@
 #include "pagetesting.h"
 #include "qvisableitem.h"
 #include "securitywidget.h"
+#include "textwidth.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -262,6 +263,19 @@ TEST_P(SecurityPage, ItemsWithoutARecordLeaveThePageAlone)
     p.page.init(&plain);
     p.page.init(nullptr);
     EXPECT_TRUE(p.box("GroupV")->isChecked());
+}
+
+// Every caption of the page shows whole in the language of the run.
+TEST_P(SecurityPage, EveryCaptionShowsWhole)
+{
+    Page p;
+    QStringList cut;
+    for (QWidget *widget : p.page.findChildren<QWidget *>()) {
+        const int needed = TextWidth::shownNeed(widget);
+        if (needed > widget->width())
+            cut << widget->objectName() + QStringLiteral(" needs %1, has %2").arg(needed).arg(widget->width());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SecurityPage, ::testing::Values(0, 1));

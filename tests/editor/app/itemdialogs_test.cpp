@@ -701,11 +701,14 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
         const char *page;     // the page class of the bounded field
         const char *field;    // the bounded field; null where no entry is bounded
         const char *typed;
+        // Controls the reopened dialog leaves open where the new one locks them: a display
+        // with a custom text opens with its stored digit counts open to edit.
+        QStringList reopenedOpen = {};
     };
     std::vector<Case> cases = {
         {"numeric display with a custom text", "createvalue",
          [](QDialog *d) { pageControl<QAbstractButton>(d, "QValueShowDlg", "m_customBox")->click(); }, nullptr, nullptr,
-         nullptr, nullptr},
+         nullptr, nullptr, {QStringLiteral("m_totalspBox"), QStringLiteral("m_DecimalspBox")}},
         {"numeric input of 16-bit unsigned data", "createvalue",
          clickThenChoose("QValueBaseDlg", "m_AllowInputckBox", "QValueBaseDlg", "m_DataTypefontCmbBox", 1), nullptr,
          "QValueBaseDlg", "m_MaxLimitspBox", "99999"},
@@ -786,6 +789,21 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
         };
         window->SlotItemDBClick(item);
         ASSERT_FALSE(reopened.isEmpty());
+        for (const QString &open : c.reopenedOpen) {
+            const auto named = [&open](const QMap<QString, QString> &checks) {
+                for (auto it = checks.begin(); it != checks.end(); ++it)
+                    if (it.key().endsWith(QLatin1Char('/') + open))
+                        return it;
+                return checks.end();
+            };
+            const auto inMade = named(made), inReopened = named(reopened);
+            ASSERT_TRUE(inMade != made.end() && inReopened != reopened.end()) << open.toStdString();
+            EXPECT_TRUE(inMade.value().contains(QLatin1String("disabled"))) << inMade.value().toStdString();
+            EXPECT_FALSE(inReopened.value().contains(QLatin1String("disabled"))) << inReopened.value().toStdString();
+            const QString madeKey = inMade.key(), reopenedKey = inReopened.key();
+            made.remove(madeKey);
+            reopened.remove(reopenedKey);
+        }
         const QStringList differ = differingChecks(made, reopened);
         EXPECT_TRUE(differ.isEmpty()) << differ.join(QLatin1Char('\n')).toStdString();
         if (c.field) {

@@ -45,6 +45,8 @@ public:
     std::atomic<int> silentFromBlock{-1};
     // Extra bytes after every acknowledgement (the editor keeps only the first four).
     std::atomic<int> ackPadding{0};
+    // How long the panel takes before each answer.
+    std::atomic<int> answerDelayMs{0};
     // A panel whose firmware answers the header of a firmware image before the image comes.
     std::atomic<bool> acknowledgesUpgradeHeader{false};
 
@@ -81,6 +83,8 @@ private:
     }
     void send(const QByteArray &bytes)
     {
+        if (const int delay = answerDelayMs.load(); delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_pty.masterFd(), bytes.constData() + done, size_t(bytes.size() - done));

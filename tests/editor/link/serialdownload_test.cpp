@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -535,6 +536,41 @@ TEST_F(SerialDownload, PrimitivesJudgeOnlyTheFirstAcknowledgementByte)
     EXPECT_TRUE(t.isPortOpen());
     EXPECT_EQ(SerialDownLoadTrd::byteSum(2, reinterpret_cast<const unsigned char *>("\xFF\x01")), 0x100u);
     EXPECT_EQ(SerialDownLoadTrd::byteSum(0, nullptr), 0u);
+}
+
+// Each read attempt waits the port's two-second time-out: a panel that answers late is heard,
+// and a stop request still ends a read that waits on a silent panel at once.
+TEST_F(SerialDownload, AReadWaitsForALateAnswerAndAStopEndsItsWait)
+{
+    for (const int delay : {500, 3000}) {
+        FakeSerialPanel panel(0);
+        panel.answerDelayMs = delay;
+        ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+        SerialDownLoadTrd t;
+        t.Serial_init();
+        ASSERT_TRUE(t.isPortOpen());
+        EXPECT_EQ(t.writeSegEnd(), 1) << delay;
+        EXPECT_EQ(t.check_model(), 7) << delay;
+    }
+
+    DownloadFixture files(0);
+    FakeSerialPanel panel(0);
+    panel.silentFromBlock = 0;
+    ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
+    SerialDownLoadTrd t;
+    t.setWorkDir(files.dir.path());
+    const DownloadInputs in = files.inputs();
+    t.setInputSource([in] { return in; });
+    t.start();
+    // The handshake is out; the thread waits on the silent line.
+    const QDeadlineTimer sent(10000);
+    while (panel.writes().isEmpty() && !sent.hasExpired())
+        QThread::msleep(10);
+    ASSERT_FALSE(panel.writes().isEmpty());
+    t.requestStop(false);
+    // Left alone the model check would wait out its 15 seconds.
+    EXPECT_TRUE(t.wait(5000));
+    EXPECT_EQ(panel.writes().size(), 1);
 }
 
 TEST_F(SerialDownload, FirmwareHeaderCarriesLengthAndByteSum)

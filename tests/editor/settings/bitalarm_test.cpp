@@ -209,24 +209,28 @@ TEST_P(BitAlarmTest, RowLabelsFollowTheAlarmType)
     EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LW4"));
 }
 
-// The rows name the addresses the zone will have as soon as a read address is typed; a text
-// that reads as no address leaves them at the working address, which only OK changes.
-TEST_P(BitAlarmTest, RowLabelsFollowATypedReadAddress)
+// The rows name the working address: a typed read address relabels nothing (a wrong text
+// neither) until OK reads it into the zone; the dialog opened again names its rows from it.
+TEST_P(BitAlarmTest, RowLabelsNameTheWorkingAddressNotTheTypedText)
 {
     BitAlarmZone z = zone(3, 2);
-    BitAlarmDialog d(window.get(), &z);
-    EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
-    d.ui->sReadAddr->clear();
-    QTest::keyClicks(d.ui->sReadAddr, QStringLiteral("LB100"));
-    EXPECT_EQ(column(d, 0), (QStringList{"LB100", "LB101", "LB102"}));
-    d.ui->sReadAddr->setText(QStringLiteral("LB1x"));
-    EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
-    d.ui->sReadAddr->setText(QStringLiteral("LB20"));
-    answer = QMessageBox::Ok;
-    d.ui->nReadLen->setCurrentIndex(4);
-    EXPECT_EQ(column(d, 0), (QStringList{"LB20", "LB21", "LB22", "LB23"}));
-    d.accept();
-    EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LB20"));
+    {
+        BitAlarmDialog d(window.get(), &z);
+        EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+        d.ui->sReadAddr->clear();
+        QTest::keyClicks(d.ui->sReadAddr, QStringLiteral("LB100"));
+        EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+        d.ui->sReadAddr->setText(QStringLiteral("LB1x"));
+        EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+        d.ui->sReadAddr->setText(QStringLiteral("LB20"));
+        answer = QMessageBox::Ok;
+        d.ui->nReadLen->setCurrentIndex(4);
+        EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2", "LB3"}));
+        d.accept();
+        EXPECT_EQ(z.sReadAddr.sText, QStringLiteral("LB20"));
+    }
+    BitAlarmDialog again(window.get(), &z);
+    EXPECT_EQ(column(again, 0), (QStringList{"LB20", "LB21", "LB22", "LB23"}));
 }
 
 // Return while a message is typed ends that edit and keeps it; on the table it starts the

@@ -217,19 +217,21 @@ TEST_P(CondAlarmTest, RowAddressesStepByTheDataTypeAndTheVdRegister)
     }
 }
 
-// A typed read address names the rows at once; Return in the message ends its edit with the
-// dialog left open, and OK stores the typed address.
-TEST_P(CondAlarmTest, RowsFollowATypedReadAddressAndReturnKeepsTheDialogOpen)
+// A typed read address relabels no row: the rows name the working address until OK reads the
+// text into the zone. Return in the message ends its edit with the dialog left open.
+TEST_P(CondAlarmTest, RowsNameTheWorkingAddressAndReturnKeepsTheDialogOpen)
 {
     CondAlarmZone z = zone(2, 2);
     CondAlarmDialog d(window.get(), &z);
     d.show();
     QApplication::setActiveWindow(&d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QStringList opened = headers(d);
+    ASSERT_EQ(opened.value(0), z.sReadAddr.sText);
     d.ui->sReadAddr->clear();
     QTest::keyClicks(d.ui->sReadAddr, QStringLiteral("LW200"));
-    EXPECT_EQ(headers(d), (QStringList{"LW200", "", "", "", "LW201", "", "", ""}));
-    EXPECT_EQ(d.ui->sCondAddr->text(), QStringLiteral("LW200"));
+    EXPECT_EQ(headers(d), opened);
+    EXPECT_EQ(d.ui->sCondAddr->text(), z.sReadAddr.sText);
     d.ui->CondAlarmTable->setCurrentCell(5, 1);
     ASSERT_EQ(QApplication::focusWidget(), d.ui->sMessage);
     QTest::keyClicks(d.ui->sMessage, QStringLiteral("high"));

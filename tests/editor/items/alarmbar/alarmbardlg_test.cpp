@@ -294,6 +294,20 @@ TEST(AlarmBarDialog, PreviewFollowsEveryControl)
     EXPECT_EQ(bar->m_nFontSize, 64);
 }
 
+// With no font size current the bar is confirmed with size 0, as with a size that the list
+// cannot name; the preview's text keeps the size it showed.
+TEST(AlarmBarDialog, NoCurrentFontSizeStoresSizeZero)
+{
+    auto window = projectWindow(1);
+    AlarmbarDlg dialog(nullptr, window.get());
+    QDynAlarmBarGenDlg *page = dialog.m_pGenDlg;
+    AlarmBar *bar = workingBar(dialog);
+    page->ui->FontSize->setCurrentIndex(-1);
+    EXPECT_EQ(namedText(bar, QStringLiteral("mText"))->getFont().pixelSize(), 16);
+    dialog.accept();
+    EXPECT_EQ(bar->m_nFontSize, 0);
+}
+
 TEST(AlarmBarDialog, EditedBarReopensAndConfirmsUnchanged)
 {
     auto window = projectWindow(1);

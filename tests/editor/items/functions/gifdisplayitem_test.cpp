@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 
 #include "compiledrecord.h"
 #include "giffixture.h"
@@ -64,6 +65,27 @@ TEST(GifDisplayItem, ItsOwnFieldsFollowTheCommonPartHeightBeforeWidthAndComeBack
     QDataStream shortIn(bytes.left(bytes.size() - 3));
     cut.load(shortIn);
     EXPECT_EQ(cut.m_sGifPath, QStringLiteral("kept"));
+}
+
+// The GIF path is read as it was written, whatever lies on this machine: a path that names no
+// file here, also one whose separators would lead to a file, comes back as stored.
+TEST(GifDisplayItem, ItsPathIsReadBackAsStored)
+{
+    auto window = gifWindow(0);
+    GifFiles files;
+    QDir(files.dir.path()).mkpath(QStringLiteral("sub"));
+    files.gif(QStringLiteral("sub/a.gif"), 2);
+    for (const QString &stored : {files.dir.filePath(QStringLiteral("sub\\a.gif")), files.dir.filePath(QStringLiteral("gone.gif")),
+                                  QStringLiteral("Picture/demo.xdh/a.gif")}) {
+        std::unique_ptr<QStaticPictureItem> item(makeGifItem(files.dir.filePath(QStringLiteral("sub/a.gif"))));
+        item->m_sGifPath = stored;
+        const QByteArray bytes = saved(*item);
+        QStaticPictureItem back;
+        QDataStream in(bytes);
+        back.load(in);
+        EXPECT_EQ(back.m_sGifPath.toStdString(), stored.toStdString());
+        EXPECT_TRUE(saved(back) == bytes);
+    }
 }
 
 TEST(GifDisplayItem, ACopyHasTheFieldsPartsAndPermissionsAndItsOwnMovie)

@@ -137,6 +137,35 @@ TEST(MultiStatePage, AnS7200DoubleWordRegisterKeepsTheThirtyTwoBitType)
     EXPECT_EQ(plainType->currentIndex(), 0);
 }
 
+// A reopened switch whose addresses were chosen in the address dialog (which gives an internal
+// address the station byte 100, compiled into the panel's record) keeps both records whole
+// through an unchanged OK.
+TEST(MultiStatePage, AnUnchangedSaveKeepsTheStoredAddressRecords)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    const auto chosen = [](int n) {
+        PlcAddr a = word(n);
+        a.nRegIndex = 1;
+        a.nStation = 100;
+        return a;
+    };
+    for (const auto &[monitor, written, same] :
+         {std::tuple{chosen(7), chosen(7), true}, std::tuple{chosen(7), chosen(9), false}}) {
+        QMStateBtn page;
+        MultiStateOperation stored;
+        stored.monitorAddress = monitor;
+        stored.writeAddress = written;
+        stored.bWriteIsMonitor = same;
+        stored.nDataType = 1;
+        stored.nStateCount = 4;
+        page.init(stored);
+        ModalCloser closer;
+        ASSERT_TRUE(page.save()) << closer.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(page.m_info.monitorAddress == monitor) << int(page.m_info.monitorAddress.nStation);
+        EXPECT_TRUE(page.m_info.writeAddress == written) << int(page.m_info.writeAddress.nStation);
+    }
+}
+
 // The same-address box copies the monitor word into the write edit and locks both; with an
 // empty monitor edit it changes neither.
 TEST(MultiStatePage, TheSameAddressBox)

@@ -244,6 +244,49 @@ TEST_F(ImageLibraryTest, LastPickIsHighlightedOnItsOwnPageAndOnlyAPickChangesIt)
     EXPECT_EQ(window->m_sLastPicPath, here() + u("/Extern/仪表/m1.svg"));
 }
 
+// In English the categories show English labels, which the path of the last pick does not
+// hold: the picker opens on the gallery's first category, and a picture the user then chooses
+// on another category comes back with its real path.
+TEST_F(ImageLibraryTest, InEnglishAPictureChosenFromTheLibraryComesBack)
+{
+    makeGalleries();
+    const QString o2 = here() + u("/Extern/其他/o2.svg");
+    const QString s1 = here() + u("/ExternAdd/传感器/s1.svg");
+    struct Case {
+        QString picked;
+        QString opened; // the category the picker opens on
+        QString label;  // what the user reads on the category of the picture
+    } cases[] = {
+        {o2, here() + u("/Extern/仪表"), QStringLiteral("Other")},
+        {s1, here() + u("/ExternAdd/一般"), QStringLiteral("Instrument marks")},
+    };
+    g_bEnglish = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.picked));
+        QString opened, label;
+        play = [&](QDialog *d) {
+            auto *dialog = static_cast<ImageLibraryDialog *>(d);
+            opened = dialog->m_strCurrentDir;
+            QTreeWidgetItem *root = c.picked.contains(QLatin1String("ExternAdd")) ? dialog->m_pExternAddRoot
+                                                                                 : dialog->m_pExternRoot;
+            const QString folder = QFileInfo(c.picked).absolutePath();
+            for (int i = 0; i < root->childCount(); ++i)
+                if (root->child(i)->data(0, Qt::UserRole).toString() == folder) {
+                    label = root->child(i)->text(0);
+                    dialog->ui->libraryBrowser->setCurrentItem(root->child(i));
+                }
+            for (QGraphicsItem *item : dialog->m_scene.items())
+                item->setSelected(item->data(32).toString() == c.picked);
+            dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        };
+        EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, c.picked), c.picked);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(label, c.label);
+        EXPECT_TRUE(QFileInfo::exists(c.picked));
+    }
+}
+
 TEST_F(ImageLibraryTest, DoubleClickPicksOnlyOverTheCurrentPicture)
 {
     makeGalleries();
