@@ -122,10 +122,8 @@ TvnDrawScene *MainWindow::currentDrawScene() const
     return scenes.at(current_scene);
 }
 
-void MainWindow::attachScene(TvnDrawScene *scene)
+void MainWindow::showInView(TvnDrawScene *scene)
 {
-    if (!scene)
-        return;
     if (!view_layout)
         view_layout = new QVBoxLayout;
     if (!view)
@@ -137,6 +135,14 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     arrangeDrawingArea();
     view->verticalScrollBar()->installEventFilter(this);
+    screen_view_flag = false;
+}
+
+void MainWindow::attachScene(TvnDrawScene *scene)
+{
+    if (!scene)
+        return;
+    showInView(scene);
 
     connect(scene, &TvnDrawScene::DoubleClickItem, this, &MainWindow::SlotItemDBClick);
     connect(scene, &TvnDrawScene::SingleClickItem, this, &MainWindow::OnSingleClickItem);
@@ -144,8 +150,6 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     connect(scene, &TvnDrawScene::itemResize, this, &MainWindow::itemResize);
     connect(scene, &TvnDrawScene::itemsMoved, this, &MainWindow::itemsMoved);
     setUnifiedTitleAndToolBarOnMac(true);
-
-    screen_view_flag = false;
     applySceneGrid();
 }
 
