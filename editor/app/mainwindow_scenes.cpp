@@ -21,6 +21,7 @@
 #include "lineitemcommand.h"
 #include "mainwindowbinding.h"
 #include "movescommand.h"
+#include "msgoutput.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "polygonitemcommand.h"
@@ -148,6 +149,7 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     connect(scene, &TvnDrawScene::SingleClickItem, this, &MainWindow::OnSingleClickItem);
     connect(scene, &TvnDrawScene::SingleClickItem, this, &MainWindow::AddItemToScene);
     connect(scene, &TvnDrawScene::itemResize, this, &MainWindow::itemResize);
+    connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     connect(scene, &TvnDrawScene::itemsMoved, this, &MainWindow::itemsMoved);
     setUnifiedTitleAndToolBarOnMac(true);
     applySceneGrid();

@@ -533,6 +533,25 @@ TEST_F(MainWindowTest, NewScenesTakeTheirPageFromTheOrientation)
     }
 }
 
+// A screen made since the project was opened tells the output pane of an item that its compile
+// finds beyond the page, as a screen read from the file does.
+TEST_F(MainWindowTest, ANewScreensCompileNoticeReachesTheOutputPane)
+{
+    MainWindow *w = build();
+    w->createScene(0, 800, 480);
+    TvnDrawScene *scene = w->scenes.last();
+    scene->m_sName = QStringLiteral("Fresh");
+    auto *item = new QItemGroup;
+    item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
+    scene->addItem(item);
+    item->setPos(790, 10);
+    const int rows = w->output_table->rowCount();
+    int passOn = 0;
+    scene->compileItem(item, 0, &passOn, 0);
+    ASSERT_EQ(w->output_table->rowCount(), rows + 1);
+    EXPECT_TRUE(w->output_table->item(rows, 0)->text().startsWith(QStringLiteral("[Fresh]:[")));
+}
+
 // The start screen's scene is shown in the window's one view, made on first use and set up as
 // for a screen, with its scroll bar's wheel filter; it connects none of a screen's signals.
 TEST_F(MainWindowTest, TheStartScreensSceneIsShownInTheView)
