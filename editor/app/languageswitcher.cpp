@@ -6,8 +6,9 @@
 #include "mydockwidget.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
+#include "qnewwindowdlg.h"
+#include "qtreectrlnewscreendlg.h"
 #include "startup.h"
-#include "tvndrawscene.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -83,12 +84,15 @@ void LanguageSwitcher::apply(bool english)
     QCoreApplication::installTranslator(g_translator);
     if (pwnd) {
         pwnd->ui->retranslateUi(pwnd);
-        if (pwnd->startLogoDialog)
-            retranslateMidifyLogo(pwnd->startLogoDialog);
         if (english)
             setEnglishTexts(pwnd);
         else
             setChineseTexts(pwnd);
+        // The kept dialogs' forms; the new-screen form also puts its sample name back in the
+        // name field, which the dialog's next use fills anew.
+        retranslateNewScreenDlg(pwnd->newScreenDialog);
+        retranslateMidifyLogo(pwnd->startLogoDialog);
+        retranslateNewWindowDlg(pwnd->newWindowDialog);
         setCopyDialogTexts(pwnd->copyScreenDialog, "QCopyScreenDlg", "复制到当前画面", "画面名称：", " 确定 ", "取消");
         setCopyDialogTexts(pwnd->copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口", "窗口名称：", "确定", "取消");
     }
@@ -133,18 +137,9 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     if (w->language_label)
         w->language_label->setText(pick(" 语言", "Language"));
     w->setProjectTreeTexts(en);
-    // The status bar's captions and its ready message. The item name field keeps what it
-    // shows (nothing before the first selection, blanks once the selection was cleared); the
-    // language commands then show a selected item's kind again in the new language.
-    QString shownName = w->item_name_label ? w->item_name_label->text() : QString();
-    // A kind left from a selection that is gone is no longer the selection's: the field goes
-    // blank, as a click on an empty place leaves it.
-    const TvnDrawScene *scene = w->currentDrawScene();
-    if (!shownName.trimmed().isEmpty() && (!scene || scene->selectedItems().isEmpty()))
-        shownName = QString(10, QLatin1Char(' '));
+    // The status bar's captions and its ready message; the item name field shows its caption
+    // until the selection next fills it.
     w->setStatusBarTexts(en);
-    if (w->item_name_label)
-        w->item_name_label->setText(shownName);
     if (en) {
         setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Interval", "Vertical Equal Interval"});

@@ -35,7 +35,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -301,6 +303,17 @@ MainWindow::MainWindow(QWidget *parent)
         switcher.applyEnglish();
     ui->action_chinese->setChecked(g_bEnglish == 0);
     ui->action_english->setChecked(g_bEnglish != 0);
+    // The language put the item name caption into its field: a window without a selection
+    // shows the status bar's figures and geometry empty and disabled (the item count keeps its
+    // text).
+    item_name_label->setEnabled(false);
+    item_name_label->clear();
+    for (QLineEdit *field : {x_field, y_field, width_field, height_field, item_count_field, page_memory_field,
+                             compressed_size_field}) {
+        field->setEnabled(false);
+        if (field != item_count_field)
+            field->clear();
+    }
 
     QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("compile")));
     geometry_idle = true;

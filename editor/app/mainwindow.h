@@ -266,6 +266,9 @@ public:
     // its editing signals to the window; the scene makers call it for every new screen and
     // window.
     void attachScene(TvnDrawScene *scene);
+    // The one view (and its layout, made on first use) showing the scene, set up for editing:
+    // page area, rubber band, mouse tracking, the scroll bar's wheel filter.
+    void showInView(TvnDrawScene *scene);
     // The grid (a dot pattern in the background brush) on every scene, as grid_visible says.
     void applySceneGrid();
     // After the scene at current_scene was taken out of scenes: the three screen numbers of
@@ -298,10 +301,12 @@ public:
     void finishPlacement();
     // The property dialog of an item: composites by kind, primitive shapes by type.
     void openItemDialogByKind(QGraphicsItem *item);
+    // Runs the switch dialog on a placed switch and puts its result in the switch's place.
+    void modifybitbtndlg(QGraphicsItem *item);
     // Runs the chart dialog on a placed chart and puts its result in the chart's place.
     void modifychartdlg(QGraphicsItem *item);
     // Runs the numeric display dialog on a placed display and puts its result in its place.
-    void editValue(QGraphicsItem *item);
+    void modifyvaluedlg(QGraphicsItem *item);
     // After a create command's dialog: on OK a copy of the dialog's item waits to be placed by
     // the next click, otherwise the scene goes back to the selection tool.
     void keepAsPending(int dialogResult, QGraphicsItem *made);
@@ -310,18 +315,18 @@ public:
     void modifyimagedlg(QGraphicsItem *item);
     void modifyflowblockdlg(QGraphicsItem *item);
     // Runs the drop-down list dialog on a placed list and puts its result in the list's place.
-    void editDropList(QGraphicsItem *item);
+    void modifyDropListdlg(QGraphicsItem *item);
     // The movement track and QR code dialogs on a placed item; OK puts the result in its place
     // as one undo step.
-    void editMoveTrack(QGraphicsItem *item);
-    void editQRcode(QGraphicsItem *item);
+    void modifyMoveTrackdlg(QGraphicsItem *item);
+    void modifyQRcodedlg(QGraphicsItem *item);
     // The data group dialog on a placed data group; OK puts the result in its place as one
     // undo step.
-    void editDataGroup(QGraphicsItem *item);
+    void modifyDataGroupdlg(QGraphicsItem *item);
     // The trend graph and X-Y curve dialogs on a placed item; OK puts the result in its place
     // as one undo step.
-    void editTrendChart(QGraphicsItem *item);
-    void editXYtrend(QGraphicsItem *item);
+    void modifytrendchartdlg(QGraphicsItem *item);
+    void modifyXYtrenddlg(QGraphicsItem *item);
     // The history trend dialog on a placed history trend; without a data-log group it says so
     // and opens nothing.
     void editHisTrendDisplay(QGraphicsItem *item);
@@ -329,20 +334,25 @@ public:
     // so and opens nothing.
     void editHistoryDataShow(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
+    // The rounded rectangle and arc dialogs on a placed shape; OK puts the result of their
+    // general page in its place.
+    void modifyRoundedRectdlg(QGraphicsItem *item);
+    void modifyArcdlg(QGraphicsItem *item);
     // The static text and scale dialogs on a placed item; OK puts the result in its place.
-    void openStaticTextDialog(QGraphicsItem *item);
-    // The alarm list dialog on a placed alarm display or history alarm display.
-    void openAlarmListDialog(QGraphicsItem *item);
+    void modifystatictextdlg(QGraphicsItem *item);
+    // The alarm list dialog on a placed alarm display and on a placed history alarm display.
+    void modifyalarmcontroldlg(QGraphicsItem *item);
+    void modifyhisalarmdlg(QGraphicsItem *item);
     // The message display dialog on a placed message display.
-    void openMessageDisplayDialog(QGraphicsItem *item);
+    void modifymsgdisplaydlg(QGraphicsItem *item);
     // The alarm bar dialog on a placed dynamic alarm bar.
-    void openAlarmBarDialog(QGraphicsItem *item);
-    void openScaleDialog(QGraphicsItem *item);
+    void modifydynalarmbardlg(QGraphicsItem *item);
+    void modifyScalesdlg(QGraphicsItem *item);
     // The GIF display and table dialogs on a placed item; OK puts the result in its place.
     void modifystaticpicturedlg(QGraphicsItem *item);
     void modifyTabledlg(QGraphicsItem *item);
     // The multi-function button dialog on a placed button; OK puts the result in its place.
-    void openMFBtnDialog(QGraphicsItem *item);
+    void modifyMFbtndlg(QGraphicsItem *item);
 
     // --- screens and windows: their dialogs, tree entries, references and navigation
     // (mainwindow_scenes.cpp) ---
@@ -1062,6 +1072,14 @@ public:
     // the item's margin when asked for; the raw bytes the picture takes (0 for an empty
     // rectangle, or when it could not be stored: the compile has then failed with a message).
     quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin);
+    // A ring chart drawn as an arc: its pictures hold what lies beneath it, the panel drawing
+    // the arc itself.
+    bool isChartType3(QItemGroup *item) const;
+    // The two range texts of a chart axis (the first, then the second) against the numbers of
+    // a data type: 0 when both are numbers of it and the first is not above the second; 1 when
+    // the first is not such a number, 3 when the second is not, 2 when the first is above the
+    // second. The last argument is not used.
+    int checkAxisRange(const QString &first, const QString &second, int dataType, int unused) const;
     // Converts a picture into pixels (room bytes) and appends it raw to rawPath or, when the
     // panel model takes compressed pictures, compressed to packedPath with its length in
     // *packedLength. False after a compile error (too large, not written).
@@ -1097,6 +1115,10 @@ public slots:
     void writeLogoBitmap();
     // A scene with more item pictures than the panel holds.
     void moreSingleWidgetLenInfo(int screenIndex);
+    // The compile's picture step asks for an item's look in a state and language: all of it,
+    // or its picture alone.
+    void RedrawItemChange(QItemGroup *item, int state, int language);
+    void RedrawItemPicChange(QItemGroup *item, int state, int language);
     // After a successful compile: the model's simulator program, started with the editor's
     // folder as its working folder (mainwindow_simulate.cpp).
     void StartSimulator_off();

@@ -10,7 +10,7 @@ void MainWindow::createdynalarmbar()
     createByDialog<AlarmbarDlg>(this, &AlarmbarDlg::resultItem);
 }
 
-void MainWindow::openAlarmBarDialog(QGraphicsItem *item)
+void MainWindow::modifydynalarmbardlg(QGraphicsItem *item)
 {
     modifyByDialog<AlarmbarDlg>(this, item, &AlarmbarDlg::resultItem);
 }

@@ -33,13 +33,14 @@ void MainWindow::createhisalarm()
     createByDialogWith(this, alarmDialog(this, AlarmListDlg::HistoryAlarmDisplay), &AlarmListDlg::resultItem);
 }
 
-void MainWindow::openAlarmListDialog(QGraphicsItem *item)
+void MainWindow::modifyalarmcontroldlg(QGraphicsItem *item)
 {
-    if (!item || item->type() != ItemGroupType)
-        return;
-    const bool alarm = static_cast<QItemGroup *>(item)->getItemKind() == KIND_ALARM;
-    const int kind = alarm ? AlarmListDlg::AlarmDisplay : AlarmListDlg::HistoryAlarmDisplay;
-    modifyByDialogWith(this, item, alarmDialog(this, kind), &AlarmListDlg::resultItem);
+    modifyByDialogWith(this, item, alarmDialog(this, AlarmListDlg::AlarmDisplay), &AlarmListDlg::resultItem);
+}
+
+void MainWindow::modifyhisalarmdlg(QGraphicsItem *item)
+{
+    modifyByDialogWith(this, item, alarmDialog(this, AlarmListDlg::HistoryAlarmDisplay), &AlarmListDlg::resultItem);
 }
 
 void MainWindow::tree_digitAlarm()

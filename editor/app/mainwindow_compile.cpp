@@ -2,6 +2,8 @@
 
 #include "mainwindow.h"
 
+#include "qitemgroup.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
@@ -91,6 +93,8 @@ void MainWindow::createCompileThread()
     connect(compile_thread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
     connect(compile_thread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
     connect(compile_thread, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
+    connect(compile_thread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
+    connect(compile_thread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
     // The online simulation command is reached by its slot's name.
     connect(ui->action_compile, SIGNAL(triggered()), this, SLOT(StartCompileThread()));
     connect(ui->action_offline_simulation, SIGNAL(triggered()), this, SLOT(ExecuteOffLineMonitor()));
@@ -295,6 +299,18 @@ void MainWindow::compile(int screenIndex, int systemValue)
     }
     compile_thread->buildAddrPara(screenIndex);
     QCoreApplication::processEvents();
+}
+
+void MainWindow::RedrawItemChange(QItemGroup *item, int state, int language)
+{
+    if (item)
+        item->changeItem(state, language);
+}
+
+void MainWindow::RedrawItemPicChange(QItemGroup *item, int state, int language)
+{
+    if (item)
+        item->changePicture(state, language);
 }
 
 void MainWindow::moreSingleWidgetLenInfo(int screenIndex)

@@ -18,13 +18,13 @@ void MainWindow::createXYtrend()
     createByDialog<XYTrendDlg>(this, &XYTrendDlg::item);
 }
 
-void MainWindow::editTrendChart(QGraphicsItem *item)
+void MainWindow::modifytrendchartdlg(QGraphicsItem *item)
 {
     if (auto *trend = dynamic_cast<QTrendAttr *>(item))
         modifyByDialog<QTrend>(this, trend, &QTrend::item);
 }
 
-void MainWindow::editXYtrend(QGraphicsItem *item)
+void MainWindow::modifyXYtrenddlg(QGraphicsItem *item)
 {
     if (auto *curve = dynamic_cast<XYtrend *>(item))
         modifyByDialog<XYTrendDlg>(this, curve, &XYTrendDlg::item);

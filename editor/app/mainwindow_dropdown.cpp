@@ -11,7 +11,7 @@ void MainWindow::createDropListdlg()
     createByDialog<DropDownListDlg>(this, &DropDownListDlg::m_pItem);
 }
 
-void MainWindow::editDropList(QGraphicsItem *item)
+void MainWindow::modifyDropListdlg(QGraphicsItem *item)
 {
     if (dynamic_cast<DropDownListItem *>(item))
         modifyByDialog<DropDownListDlg>(this, item, &DropDownListDlg::m_pItem);

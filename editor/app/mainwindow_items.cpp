@@ -409,31 +409,46 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
         return;
     switch (itemKind(item)) {
     case KIND_CHART: modifychartdlg(item); break;
-    case KIND_SWITCH: modifyByDialog<SwitchDlg>(this, item, &SwitchDlg::item); break;
-    case KIND_DROPDOWN: editDropList(item); break;
-    case KIND_MOVE_TRACK: editMoveTrack(item); break;
-    case KIND_QR_CODE: editQRcode(item); break;
-    case KIND_DATA_GROUP: editDataGroup(item); break;
-    case KIND_TREND: editTrendChart(item); break;
-    case KIND_XY_TREND: editXYtrend(item); break;
+    case KIND_SWITCH: modifybitbtndlg(item); break;
+    case KIND_DROPDOWN: modifyDropListdlg(item); break;
+    case KIND_MOVE_TRACK: modifyMoveTrackdlg(item); break;
+    case KIND_QR_CODE: modifyQRcodedlg(item); break;
+    case KIND_DATA_GROUP: modifyDataGroupdlg(item); break;
+    case KIND_TREND: modifytrendchartdlg(item); break;
+    case KIND_XY_TREND: modifyXYtrenddlg(item); break;
     case KIND_HIS_DATA: editHistoryDataShow(item); break;
     case KIND_HIS_TREND: editHisTrendDisplay(item); break;
     case KIND_NUMERIC:
     case KIND_ASCII:
-    case KIND_DATETIME: editValue(item); break;
+    case KIND_DATETIME: modifyvaluedlg(item); break;
     case KIND_PICTURE: modifyimagedlg(item); break;
     case KIND_FLOW_BLOCK: modifyflowblockdlg(item); break;
-    case KIND_STATIC_TEXT: openStaticTextDialog(item); break;
-    case KIND_SCALE: openScaleDialog(item); break;
+    case KIND_STATIC_TEXT: modifystatictextdlg(item); break;
+    case KIND_SCALE: modifyScalesdlg(item); break;
     case KIND_GIF: modifystaticpicturedlg(item); break;
     case KIND_TABLE: modifyTabledlg(item); break;
-    case KIND_ALARM:
-    case KIND_HIS_ALARM: openAlarmListDialog(item); break;
-    case KIND_MESSAGE: openMessageDisplayDialog(item); break;
-    case KIND_ALARM_BAR: openAlarmBarDialog(item); break;
-    case KIND_MULTI_BUTTON: openMFBtnDialog(item); break;
+    case KIND_ALARM: modifyalarmcontroldlg(item); break;
+    case KIND_HIS_ALARM: modifyhisalarmdlg(item); break;
+    case KIND_MESSAGE: modifymsgdisplaydlg(item); break;
+    case KIND_ALARM_BAR: modifydynalarmbardlg(item); break;
+    case KIND_MULTI_BUTTON: modifyMFbtndlg(item); break;
     default: break;
     }
+}
+
+void MainWindow::modifybitbtndlg(QGraphicsItem *item)
+{
+    modifyByDialog<SwitchDlg>(this, item, &SwitchDlg::item);
+}
+
+void MainWindow::modifyRoundedRectdlg(QGraphicsItem *item)
+{
+    editShapeInPage<RoundedRectDlg>(this, item);
+}
+
+void MainWindow::modifyArcdlg(QGraphicsItem *item)
+{
+    editShapeInPage<ArcDlg>(this, item);
 }
 
 void MainWindow::createbitbtndlg()
@@ -486,11 +501,11 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
         return;
     case RoundedRectType:
     case RoundedRectBasicType:
-        editShapeInPage<RoundedRectDlg>(this, item);
+        modifyRoundedRectdlg(item);
         return;
     case ArcItemType:
     case ArcBasicItemType:
-        editShapeInPage<ArcDlg>(this, item);
+        modifyArcdlg(item);
         return;
     default:
         break;

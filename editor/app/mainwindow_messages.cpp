@@ -11,7 +11,7 @@ void MainWindow::createmsgdisplay()
     createByDialog<qMessageShow>(this, &qMessageShow::result);
 }
 
-void MainWindow::openMessageDisplayDialog(QGraphicsItem *item)
+void MainWindow::modifymsgdisplaydlg(QGraphicsItem *item)
 {
     modifyByDialog<qMessageShow>(this, item, &qMessageShow::result);
 }

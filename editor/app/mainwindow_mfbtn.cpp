@@ -11,7 +11,7 @@ void MainWindow::createMFbtndlg()
     createByDialog<MFBtnDlg>(this, &MFBtnDlg::m_pItem);
 }
 
-void MainWindow::openMFBtnDialog(QGraphicsItem *item)
+void MainWindow::modifyMFbtndlg(QGraphicsItem *item)
 {
     modifyByDialog<MFBtnDlg>(this, item, &MFBtnDlg::m_pItem);
 }

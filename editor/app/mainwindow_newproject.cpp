@@ -64,10 +64,11 @@ bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
 TvnDrawScene *MainWindow::makeScene(int orientation, int first, int second)
 {
     TvnDrawScene *scene = new TvnDrawScene(this);
-    if (orientation == 1)
-        scene->setPageRect(0, 0, second, first);
-    else
+    // Landscape or portrait; any other orientation gives the scene no page.
+    if (orientation == 0)
         scene->setPageRect(0, 0, first, second);
+    else if (orientation == 1)
+        scene->setPageRect(0, 0, second, first);
     return scene;
 }
 
@@ -82,6 +83,8 @@ void MainWindow::createLogoView(int orientation, int first, int second)
     TvnDrawScene *scene = makeScene(orientation, first, second);
     delete logo_scene;
     logo_scene = scene;
+    // Shown in the view, with none of the screens' connections.
+    showInView(scene);
 }
 
 void MainWindow::newScreenScene()

@@ -11,7 +11,7 @@ void MainWindow::createvalue()
     createByDialog<QValueDlg>(this, &QValueDlg::previewItem);
 }
 
-void MainWindow::editValue(QGraphicsItem *item)
+void MainWindow::modifyvaluedlg(QGraphicsItem *item)
 {
     if (dynamic_cast<DataDisplayItem *>(item))
         modifyByDialog<QValueDlg>(this, item, &QValueDlg::previewItem);

@@ -129,7 +129,11 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
     if (rect.isEmpty())
         return 0;
     auto *scene = qobject_cast<TvnDrawScene *>(item->scene());
-    if (scene)
+    // The panel draws an arc over the picture of what lies beneath it: every widget item goes,
+    // the arc too.
+    if (scene && isChartType3(item))
+        scene->hideWidgetItems();
+    else if (scene)
         scene->isolateItemForRender(item, true);
     // An item of no scene is a picture of nothing: all pixels 0.
     const QImage picture = CompiledPictures::renderScene(scene, QRectF(rect), rect.size());
@@ -160,6 +164,13 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
         t.screenPicNum[screenIndex] += 1;
     }
     return quint32(CompiledPictures::rawSize(rect));
+}
+
+bool MainWindow::isChartType3(QItemGroup *item) const
+{
+    const auto *chart = dynamic_cast<const ChartItem *>(item);
+    return chart && item->getItemKind() == KIND_CHART && chart->m_nChartType == ChartItem::Ring
+        && !chart->m_donutPara.bFullRing;
 }
 
 QString MainWindow::renderTemplatePicture(const QString &reference, const QSizeF &size)

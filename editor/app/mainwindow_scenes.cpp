@@ -21,6 +21,7 @@
 #include "lineitemcommand.h"
 #include "mainwindowbinding.h"
 #include "movescommand.h"
+#include "msgoutput.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "polygonitemcommand.h"
@@ -122,10 +123,8 @@ TvnDrawScene *MainWindow::currentDrawScene() const
     return scenes.at(current_scene);
 }
 
-void MainWindow::attachScene(TvnDrawScene *scene)
+void MainWindow::showInView(TvnDrawScene *scene)
 {
-    if (!scene)
-        return;
     if (!view_layout)
         view_layout = new QVBoxLayout;
     if (!view)
@@ -137,15 +136,22 @@ void MainWindow::attachScene(TvnDrawScene *scene)
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     arrangeDrawingArea();
     view->verticalScrollBar()->installEventFilter(this);
+    screen_view_flag = false;
+}
+
+void MainWindow::attachScene(TvnDrawScene *scene)
+{
+    if (!scene)
+        return;
+    showInView(scene);
 
     connect(scene, &TvnDrawScene::DoubleClickItem, this, &MainWindow::SlotItemDBClick);
     connect(scene, &TvnDrawScene::SingleClickItem, this, &MainWindow::OnSingleClickItem);
     connect(scene, &TvnDrawScene::SingleClickItem, this, &MainWindow::AddItemToScene);
     connect(scene, &TvnDrawScene::itemResize, this, &MainWindow::itemResize);
+    connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     connect(scene, &TvnDrawScene::itemsMoved, this, &MainWindow::itemsMoved);
     setUnifiedTitleAndToolBarOnMac(true);
-
-    screen_view_flag = false;
     applySceneGrid();
 }
 

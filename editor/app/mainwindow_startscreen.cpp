@@ -5,7 +5,6 @@
 
 #include "language.h"
 #include "midifylogo.h"
-#include "mygraphicsview.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
 #include "sysparameter.h"
@@ -58,8 +57,6 @@ void MainWindow::tree_modifylogoscreen()
     TvnDrawScene *logo = logo_scene;
     if (!logo)
         return;
-    if (view)
-        view->setScene(logo);
     const ProjectInfo info = project_info ? *project_info : ProjectInfo();
     logo->m_sName = startLabel;
     logo->m_sNumber = tr("000");

@@ -18,12 +18,12 @@ void MainWindow::OnCreateScales()
     createByDialog<qScale>(this, &qScale::m_pScaleItem);
 }
 
-void MainWindow::openStaticTextDialog(QGraphicsItem *item)
+void MainWindow::modifystatictextdlg(QGraphicsItem *item)
 {
     modifyByDialog<StaticTexts>(this, item, &StaticTexts::previewItem);
 }
 
-void MainWindow::openScaleDialog(QGraphicsItem *item)
+void MainWindow::modifyScalesdlg(QGraphicsItem *item)
 {
     modifyByDialog<qScale>(this, item, &qScale::m_pScaleItem);
 }

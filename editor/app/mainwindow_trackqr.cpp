@@ -18,13 +18,13 @@ void MainWindow::createQRcode()
     createByDialog<QRcodeDlg>(this, &QRcodeDlg::m_pItem, nullptr, OnCancel::KeepMode);
 }
 
-void MainWindow::editMoveTrack(QGraphicsItem *item)
+void MainWindow::modifyMoveTrackdlg(QGraphicsItem *item)
 {
     if (auto *track = dynamic_cast<moveTrackItem *>(item))
         modifyByDialog<moveTrackDlg>(this, track, &moveTrackDlg::m_pItem);
 }
 
-void MainWindow::editQRcode(QGraphicsItem *item)
+void MainWindow::modifyQRcodedlg(QGraphicsItem *item)
 {
     if (auto *code = dynamic_cast<QRcodeItem *>(item))
         modifyByDialog<QRcodeDlg>(this, code, &QRcodeDlg::m_pItem);

@@ -11,7 +11,7 @@ void MainWindow::createDataGroupdlg()
     createByDialog<QDataGroup>(this, &QDataGroup::item);
 }
 
-void MainWindow::editDataGroup(QGraphicsItem *item)
+void MainWindow::modifyDataGroupdlg(QGraphicsItem *item)
 {
     if (auto *group = dynamic_cast<QTrendDataGroupAttr *>(item))
         modifyByDialog<QDataGroup>(this, group, &QDataGroup::item);

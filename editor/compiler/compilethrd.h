@@ -163,6 +163,10 @@ signals:
     void message(QString text, MSG_TYPE type);
     void WriteLogoScreenMap();
     void moreSingleWidgetLen(int screenIndex);
+    // Emitted on the GUI thread by the picture step before it renders an item: the item's
+    // whole look, or its picture alone, in a state and language.
+    void ItemChangeAll(QItemGroup *item, int state, int language);
+    void ItemChangePic(QItemGroup *item, int state, int language);
 
 public slots:
     // After every run, on the GUI thread: undo and redo actions, the download images and the

@@ -274,10 +274,10 @@ void CompileThrd::renderScreenItems(int screenIndex)
         for (const PictureStep &step : steps) {
             switch (step.kind) {
             case PictureStep::Look:
-                item->changeItem(step.state, step.language);
+                emit ItemChangeAll(item, step.state, step.language);
                 break;
             case PictureStep::Picture:
-                item->changePicture(step.state, step.language);
+                emit ItemChangePic(item, step.state, step.language);
                 break;
             case PictureStep::Render:
             case PictureStep::RenderWithMargin:

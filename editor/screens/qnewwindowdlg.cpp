@@ -326,3 +326,9 @@ void QNewWindowDlg::showSize(int width, int height)
     ui->spinBox_w->setValue(width);
     ui->spinBox_h->setValue(height);
 }
+
+void retranslateNewWindowDlg(QNewWindowDlg *dialog)
+{
+    if (dialog)
+        dialog->ui->retranslateUi(dialog);
+}

@@ -68,4 +68,8 @@ private:
     void writeInto(TvnDrawScene *scene);
 };
 
+// Runs the form's text pass again, after the interface language changed; for code outside this
+// folder, where the form's header is not generated.
+void retranslateNewWindowDlg(QNewWindowDlg *dialog);
+
 #endif

@@ -314,3 +314,9 @@ QLineEdit *QTreeCtrlNewScreenDlg::nameEdit() const
 {
     return ui->newscreen_name_lineedit;
 }
+
+void retranslateNewScreenDlg(QTreeCtrlNewScreenDlg *dialog)
+{
+    if (dialog)
+        dialog->ui->retranslateUi(dialog);
+}

@@ -61,4 +61,8 @@ private:
     void showColourControls(bool colour);
 };
 
+// Runs the form's text pass again, after the interface language changed; for code outside this
+// folder, where the form's header is not generated.
+void retranslateNewScreenDlg(QTreeCtrlNewScreenDlg *dialog);
+
 #endif

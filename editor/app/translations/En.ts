@@ -5686,6 +5686,212 @@
     </message>
 </context>
 <context>
+    <name>QTreeCtrlNewScreenDlg</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>画面1</source>
+        <translation>Screen1</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QNewWindowDlg</name>
+    <message>
+        <source>新建窗口</source>
+        <translation>New Window</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>窗口显示大小</source>
+        <translation>Window DisplaySize</translation>
+    </message>
+    <message>
+        <source>窗口宽度：</source>
+        <translation>WindowWidth:</translation>
+    </message>
+    <message>
+        <source>窗口高度：</source>
+        <translation>WindowHeight:</translation>
+    </message>
+    <message>
+        <source>窗口显示位置</source>
+        <translation>Window Displayposition</translation>
+    </message>
+    <message>
+        <source>屏幕居中显示</source>
+        <translation>Screen Centered</translation>
+    </message>
+    <message>
+        <source>指定坐标位置</source>
+        <translation>Specified Coordinates</translation>
+    </message>
+    <message>
+        <source>关闭按钮</source>
+        <translation>Close Button</translation>
+    </message>
+    <message>
+        <source>坐标X位置：</source>
+        <translation>X coordinate:</translation>
+    </message>
+    <message>
+        <source>坐标Y位置：</source>
+        <translation>Y coordinate:</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>SceneCopyDialog</name>
     <message>
         <source>复制</source>

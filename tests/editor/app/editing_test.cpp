@@ -6,6 +6,7 @@
 
 #include "commanditems.h"
 #include "language.h"
+#include "languageswitcher.h"
 #include "mygraphicsview.h"
 #include "qarcitem.h"
 #include "qrectitem.h"
@@ -366,10 +367,10 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
     EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
 }
 
-// A live switch of the language leaves the status bar's item name field showing what the
-// selection gives: the selected item's kind, in the new language, or the blanks a click on an
-// empty place left; never the field's caption.
-TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
+// A live switch of the language puts the item name caption into the status bar's item name
+// field; the language command's selection refresh then names a selected item's kind in the new
+// language, while with nothing selected the caption stays until the next selection.
+TEST_F(EditingTest, ALiveLanguageSwitchShowsTheItemNameCaptionUntilASelectionNamesTheKind)
 {
     QRectItem *rect = put(QRectF(100, 100, 80, 40), false);
     sendMouse(QEvent::MouseButtonPress, QPointF(140, 120), Qt::LeftButton, Qt::LeftButton);
@@ -385,24 +386,45 @@ TEST_F(EditingTest, ALiveLanguageSwitchKeepsTheItemNameField)
     w->ui->action_chinese->trigger();
     EXPECT_EQ(w->item_name_label->text(), chineseKind);
 
-    sendMouse(QEvent::MouseButtonPress, QPointF(600, 400), Qt::LeftButton, Qt::LeftButton);
-    sendMouse(QEvent::MouseButtonRelease, QPointF(600, 400), Qt::LeftButton, Qt::NoButton);
-    ASSERT_TRUE(scene->selectedItems().isEmpty());
-    const QString blank = w->item_name_label->text();
-    ASSERT_TRUE(blank.trimmed().isEmpty());
-    for (QAction *language : {w->ui->action_english, w->ui->action_chinese}) {
-        language->trigger();
-        EXPECT_EQ(w->item_name_label->text(), blank) << language->objectName().toStdString();
-    }
-
-    // A kind still shown for a selection that went without a click (the selection cleared by a
-    // command) is not carried into the other language: the field goes blank.
-    rect->setSelected(true);
+    // Applied alone, the language leaves the caption until the scene refreshes the figures.
+    LanguageSwitcher().applyEnglish();
+    EXPECT_EQ(w->item_name_label->text(), QStringLiteral("Control Name"));
     scene->updateGeometryDisplay();
-    ASSERT_EQ(w->item_name_label->text(), chineseKind);
-    scene->clearSelection();
-    w->ui->action_english->trigger();
-    EXPECT_EQ(w->item_name_label->text(), blank);
+    EXPECT_EQ(w->item_name_label->text(), englishKind);
+    LanguageSwitcher().applyChinese();
+    EXPECT_EQ(w->item_name_label->text(), QString::fromUtf8("按钮名称"));
+    scene->updateGeometryDisplay();
+    EXPECT_EQ(w->item_name_label->text(), chineseKind);
+
+    // Nothing selected (a click on an empty place, or a command that cleared the selection):
+    // each language command shows its caption, and the next selection its kind.
+    struct Case {
+        const char *how;
+        std::function<void()> clear;
+    };
+    const Case cases[] = {
+        {"click on an empty place",
+         [&] {
+             sendMouse(QEvent::MouseButtonPress, QPointF(600, 400), Qt::LeftButton, Qt::LeftButton);
+             sendMouse(QEvent::MouseButtonRelease, QPointF(600, 400), Qt::LeftButton, Qt::NoButton);
+         }},
+        {"selection cleared by a command", [&] { scene->clearSelection(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        rect->setSelected(true);
+        scene->updateGeometryDisplay();
+        ASSERT_EQ(w->item_name_label->text(), chineseKind);
+        c.clear();
+        ASSERT_TRUE(scene->selectedItems().isEmpty());
+        w->ui->action_english->trigger();
+        EXPECT_EQ(w->item_name_label->text(), QStringLiteral("Control Name"));
+        w->ui->action_chinese->trigger();
+        EXPECT_EQ(w->item_name_label->text(), QString::fromUtf8("按钮名称"));
+        rect->setSelected(true);
+        EXPECT_EQ(w->item_name_label->text(), chineseKind);
+        rect->setSelected(false);
+    }
     g_bEnglish = 0;
 }
 

@@ -1,4 +1,10 @@
+#include "chartitem.h"
+#include "compilethrd.h"
 #include "cuttexts.h"
+#include "itemkind.h"
+#include "mygraphicsview.h"
+#include "qitemgroup.h"
+#include "tvndrawscene.h"
 #include "language.h"
 #include "languageswitcher.h"
 #include "mainwindow.h"
@@ -6,6 +12,8 @@
 #include "mydockwidget.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
+#include "qnewwindowdlg.h"
+#include "qtreectrlnewscreendlg.h"
 #include "startup.h"
 #include "ui_mainwindow.h"
 
@@ -13,8 +21,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGraphicsRectItem>
 #include <QKeySequence>
+#include <QLayout>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -329,6 +342,82 @@ TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
     check(false);
 }
 
+// The new-screen and new-window dialogs are kept from the start; each language application
+// gives their forms its texts (the macro table's headers among them), and they show them whole.
+TEST_F(MainWindowTest, TheNewScreenAndWindowDialogsFollowTheLanguage)
+{
+    MainWindow *w = build();
+    struct Row {
+        const char *object; // "" the window title, "name#k" header k of a table
+        const char *chinese;
+        const char *english;
+    };
+    const std::vector<Row> macroTable = {
+        {"tableWidget#0", "脚本函数", "Macro Function"}, {"tableWidget#1", "执行频率", "Run Frequency"},
+        {"tableWidget#2", "执行次数", "Run Times"},      {"tableWidget#3", "受控类型", "Controlled Type"},
+        {"tableWidget#4", "受控地址", "Address Trigger"}, {"pushButton_new", "新增", "Add"},
+        {"pushButton_del", "删除", "Delete"},             {"pushButton_ch", "修改", "change"},
+        {"pushButton_cancel", "取消", "Cancel"},
+    };
+    struct Dialog {
+        QDialog *dialog;
+        std::vector<Row> rows;
+    };
+    std::vector<Dialog> dialogs = {
+        {w->newScreenDialog,
+         {{"", "新建画面", "New Screen"}, {"label", "名称：", "Name:"}, {"newscreen_name_lineedit", "画面1", "Screen1"},
+          {"label_2", "编号：", "ID:"}, {"groupBox", "背景", "BG"}, {"newscreen_silence_radiobutton", "默认", "Default"},
+          {"label_bk", "背景色：", "BG Color:"}, {"label_frontcolor", "前景色：", "FG Color:"},
+          {"label_style", "样  式：", "Pattern:"}, {"newscreen_picture_radiobutton", "位图", "Bitmap"},
+          {"pushButton_sure", "确定", "Ok"}, {"pushButton_help", "帮助", "Help"}}},
+        {w->newWindowDialog,
+         {{"", "新建窗口", "New Window"}, {"label", "名称：", "Name:"}, {"label_4", "编号：", "ID:"},
+          {"groupBox_2", "背景", "BG"}, {"newscreen_silence_radiobutton", "默认", "Default"},
+          {"newscreen_picture_radiobutton", "位图", "Bitmap"}, {"label_8", "背景色：", "BG Color:"},
+          {"label_frontcolor", "前景色：", "FG Color:"}, {"label_style", "样式：", "Pattern:"},
+          {"groupBox_size", "窗口显示大小", "Window DisplaySize"}, {"label_2", "窗口宽度：", "WindowWidth:"},
+          {"label_3", "窗口高度：", "WindowHeight:"}, {"groupBox_pos", "窗口显示位置", "Window Displayposition"},
+          {"radioButton_center", "屏幕居中显示", "Screen Centered"},
+          {"radioButton_pos", "指定坐标位置", "Specified Coordinates"}, {"radioButton_close", "关闭按钮", "Close Button"},
+          {"label_x", "坐标X位置：", "X coordinate:"}, {"label_y", "坐标Y位置：", "Y coordinate:"},
+          {"pushButton_ok", "确定", "Ok"}, {"helpbtn", "帮助", "Help"}}},
+    };
+    for (Dialog &d : dialogs)
+        d.rows.insert(d.rows.end(), macroTable.begin(), macroTable.end());
+    auto shown = [](QDialog *dialog, const QString &object) -> QString {
+        if (object.isEmpty())
+            return dialog->windowTitle();
+        const QStringList parts = object.split(QLatin1Char('#'));
+        QObject *widget = dialog->findChild<QObject *>(parts.first());
+        if (!widget)
+            return QStringLiteral("<no %1>").arg(parts.first());
+        if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(parts.value(1).toInt());
+            return header ? header->text() : QStringLiteral("<no header>");
+        }
+        if (auto *box = qobject_cast<QGroupBox *>(widget))
+            return box->title();
+        return widget->property("text").toString();
+    };
+    auto check = [&](bool english) {
+        for (const Dialog &d : dialogs) {
+            ASSERT_NE(d.dialog, nullptr);
+            for (const Row &row : d.rows) {
+                SCOPED_TRACE(std::string(d.dialog->metaObject()->className()) + "." + row.object + (english ? " en" : " zh"));
+                EXPECT_EQ(shown(d.dialog, QLatin1String(row.object)), u(english ? row.english : row.chinese));
+            }
+            EXPECT_EQ(CutTexts::cutOnEveryPage(d.dialog).join(QLatin1Char('\n')).toStdString(), "")
+                << d.dialog->metaObject()->className() << (english ? " en" : " zh");
+            d.dialog->hide();
+        }
+    };
+    check(false);
+    LanguageSwitcher().applyEnglish();
+    check(true);
+    LanguageSwitcher().applyChinese();
+    check(false);
+}
+
 // A menu draws a line break of an entry's text as a blank: the entries of the menu bar's menus
 // read as one line in both languages, while a tool bar button keeps its two-line caption.
 TEST_F(MainWindowTest, MenuEntriesHoldNoLineBreakInEitherLanguage)
@@ -415,6 +504,181 @@ TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
 }
 
 }  // namespace
+
+// A new screen's scene and the start screen's take their page from the orientation: landscape,
+// portrait, or none for any other value.
+TEST_F(MainWindowTest, NewScenesTakeTheirPageFromTheOrientation)
+{
+    MainWindow *w = build();
+    struct Case {
+        int orientation;
+        QRectF page;
+    };
+    const Case cases[] = {
+        {0, QRectF(0, 0, 800, 480)},
+        {1, QRectF(0, 0, 480, 800)},
+        {2, QRectF(0, 0, 0, 0)},
+        {-1, QRectF(0, 0, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.orientation);
+        w->createScene(c.orientation, 800, 480);
+        ASSERT_FALSE(w->scenes.isEmpty());
+        EXPECT_EQ(w->scenes.last()->m_pageRect, c.page);
+        EXPECT_EQ(w->scenes.last()->sceneRect(), c.page);
+        w->createLogoView(c.orientation, 800, 480);
+        ASSERT_NE(w->logo_scene, nullptr);
+        EXPECT_EQ(w->logo_scene->m_pageRect, c.page);
+        EXPECT_EQ(w->logo_scene->sceneRect(), c.page);
+    }
+}
+
+// A screen made since the project was opened tells the output pane of an item that its compile
+// finds beyond the page, as a screen read from the file does.
+TEST_F(MainWindowTest, ANewScreensCompileNoticeReachesTheOutputPane)
+{
+    MainWindow *w = build();
+    w->createScene(0, 800, 480);
+    TvnDrawScene *scene = w->scenes.last();
+    scene->m_sName = QStringLiteral("Fresh");
+    auto *item = new QItemGroup;
+    item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
+    scene->addItem(item);
+    item->setPos(790, 10);
+    const int rows = w->output_table->rowCount();
+    int passOn = 0;
+    scene->compileItem(item, 0, &passOn, 0);
+    ASSERT_EQ(w->output_table->rowCount(), rows + 1);
+    EXPECT_TRUE(w->output_table->item(rows, 0)->text().startsWith(QStringLiteral("[Fresh]:[")));
+}
+
+// The start screen's scene is shown in the window's one view, made on first use and set up as
+// for a screen, with its scroll bar's wheel filter; it connects none of a screen's signals.
+TEST_F(MainWindowTest, TheStartScreensSceneIsShownInTheView)
+{
+    MainWindow *w = build();
+    ASSERT_EQ(w->view, nullptr);
+    for (bool viewMade : {false, true}) {
+        SCOPED_TRACE(viewMade ? "view made by a screen" : "no view yet");
+        if (viewMade)
+            w->createScene(0, 800, 480);
+        w->screen_view_flag = true;
+        w->createLogoView(1, 800, 480);
+        ASSERT_NE(w->logo_scene, nullptr);
+        ASSERT_NE(w->view, nullptr);
+        EXPECT_EQ(w->view->scene(), w->logo_scene);
+        EXPECT_EQ(w->view->sceneRect(), QRectF(0, 0, 1920, 1080));
+        EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
+        EXPECT_TRUE(w->view->hasMouseTracking());
+        EXPECT_EQ(w->view->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->view_layout));
+        EXPECT_GE(w->view_layout->indexOf(w->view), 0);
+        EXPECT_FALSE(w->screen_view_flag);
+        // Nothing of the window's to take away.
+        EXPECT_FALSE(QObject::disconnect(w->logo_scene, &TvnDrawScene::DoubleClickItem, w, nullptr));
+        EXPECT_FALSE(QObject::disconnect(w->logo_scene, &TvnDrawScene::SingleClickItem, w, nullptr));
+
+        // Control with the wheel over the scroll bar reaches the scene, not the bar.
+        QScrollBar *bar = w->view->verticalScrollBar();
+        bar->setRange(0, 1000);
+        bar->setValue(500);
+        for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+            QWheelEvent wheel(QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(bar, &wheel);
+            if (modifiers == Qt::ControlModifier)
+                EXPECT_EQ(bar->value(), 500);
+            else
+                EXPECT_NE(bar->value(), 500);
+        }
+    }
+}
+
+// A ring chart drawn as an arc, and nothing else, is the chart whose picture holds only what
+// lies beneath it.
+TEST_F(MainWindowTest, OnlyARingDrawnAsAnArcIsChartType3)
+{
+    MainWindow *w = build();
+    struct Case {
+        int chartType;
+        bool fullRing;
+        bool type3;
+    };
+    const Case cases[] = {
+        {ChartItem::Ring, false, true},    {ChartItem::Ring, true, false},  {ChartItem::BarGraph, false, false},
+        {ChartItem::Meter, false, false},  {ChartItem::BarGraph, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.chartType) + (c.fullRing ? " ring" : " arc"));
+        ChartItem chart;
+        chart.m_nChartType = c.chartType;
+        chart.m_donutPara.bFullRing = c.fullRing;
+        EXPECT_EQ(w->isChartType3(&chart), c.type3);
+    }
+    QItemGroup group;
+    EXPECT_FALSE(w->isChartType3(&group));
+    EXPECT_FALSE(w->isChartType3(nullptr));
+}
+
+// The axis range check: the first and the second text against the numbers of a data type, the
+// fault's code naming the field to correct.
+TEST_F(MainWindowTest, TheAxisRangeCheckNamesTheFieldAtFault)
+{
+    MainWindow *w = build();
+    struct Case {
+        const char *first;
+        const char *second;
+        int dataType;
+        int code;
+    };
+    const Case cases[] = {
+        {"0", "100", 0, 0},       {"-5", "-5", 0, 0},        {"", "", 0, 0},
+        {"abc", "100", 0, 1},     {"40000", "1", 0, 1},      {"0", "x", 0, 3},
+        {"0", "-1", 2, 3},        {"200", "100", 0, 2},      {"1.5", "1.25", 6, 2},
+        {"-2147483648", "0", 1, 0}, {"1.5", "2", 0, 1},      {"3", "2", 99, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " .. " + c.second + " type " + std::to_string(c.dataType));
+        EXPECT_EQ(w->checkAxisRange(QString::fromLatin1(c.first), QString::fromLatin1(c.second), c.dataType, 0), c.code);
+    }
+}
+
+namespace {
+
+// A flow block's looks as the compile's picture step asks for them.
+struct LookRecorder : QItemGroup {
+    int getItemKind() override { return KIND_FLOW_BLOCK; }
+    void changeItem(int state, int language) override { looks << QStringLiteral("all %1 %2").arg(state).arg(language); }
+    void changePicture(int state, int language) override { looks << QStringLiteral("pic %1 %2").arg(state).arg(language); }
+    QStringList looks;
+};
+
+} // namespace
+
+// The compile's picture step sets each look through the thread's change signals, which the
+// window hands to the item.
+TEST_F(MainWindowTest, ThePictureStepSetsTheLooksThroughTheWindow)
+{
+    MainWindow *w = build();
+    ASSERT_NE(w->compile_thread, nullptr);
+    w->createScene(0, 800, 480);
+    auto *item = new LookRecorder;
+    item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
+    w->scenes.last()->addItem(item);
+    item->setPos(10, 10);
+    QSignalSpy pictures(w->compile_thread, &CompileThrd::ItemChangePic);
+    w->compile_thread->renderScreenItems(0);
+    EXPECT_EQ(item->looks, QStringList({"pic 0 0", "pic 1 0", "pic 2 0", "pic 0 0"}));
+    ASSERT_EQ(pictures.size(), 4);
+    EXPECT_EQ(pictures.at(1).at(0).value<QItemGroup *>(), static_cast<QItemGroup *>(item));
+    EXPECT_EQ(pictures.at(1).at(1).toInt(), 1);
+
+    // The window's slots alone, as the signals reach them.
+    item->looks.clear();
+    emit w->compile_thread->ItemChangeAll(item, 3, 1);
+    emit w->compile_thread->ItemChangePic(item, 2, 0);
+    EXPECT_EQ(item->looks, QStringList({"all 3 1", "pic 2 0"}));
+}
 
 // The program ends once its main window has closed, also while another top-level window is
 // still shown (which the platform's last-window rule counts); a refused close keeps it.

@@ -92,11 +92,14 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// The status bar's captions but the item name field, which a live switch fills with its caption
+// until a selection names a kind.
 QStringList statusCaptions(MainWindow *w)
 {
     QStringList texts;
     for (QLabel *label : w->ui->statusBar->findChildren<QLabel *>())
-        texts << label->objectName() + QLatin1Char('=') + label->text();
+        if (label != w->item_name_label)
+            texts << label->objectName() + QLatin1Char('=') + label->text();
     texts << w->ui->statusBar->currentMessage();
     return texts;
 }
@@ -232,7 +235,8 @@ void expectWideEnough(const char *formName, QWidget *form, const FormTexts &chin
 } // namespace
 
 // Switched to English while a project is open, the status bar and the project tree read as they
-// read when the editor starts in English; and back to Chinese as it starts in Chinese.
+// read when the editor starts in English; and back to Chinese as it starts in Chinese. The item
+// name field, empty at a start, shows its caption after a switch with nothing selected.
 TEST_F(TextsTest, LiveSwitchGivesTheTextsOfAStartInThatLanguage)
 {
     MainWindow *w = openProject(1);
@@ -248,15 +252,18 @@ TEST_F(TextsTest, LiveSwitchGivesTheTextsOfAStartInThatLanguage)
     ASSERT_NE(chineseStatus, englishStatus);
     ASSERT_NE(chineseTree, englishTree);
 
+    EXPECT_EQ(w->item_name_label->text(), QString());
     w->ui->action_english->trigger();
     ASSERT_EQ(g_bEnglish, 1);
     EXPECT_EQ(statusCaptions(w), englishStatus);
     EXPECT_EQ(shownTree(w), englishTree);
+    EXPECT_EQ(w->item_name_label->text(), QStringLiteral("Control Name"));
 
     w->ui->action_chinese->trigger();
     ASSERT_EQ(g_bEnglish, 0);
     EXPECT_EQ(statusCaptions(w), chineseStatus);
     EXPECT_EQ(shownTree(w), chineseTree);
+    EXPECT_EQ(w->item_name_label->text(), QString::fromUtf8("按钮名称"));
 }
 
 // The status bar and the tool box fix widths: each caption shows whole in both languages, in a
