@@ -36,6 +36,6 @@ QArcBasicItem *TvnDrawArcTool::createItem(const QPointF &topLeft, QGraphicsScene
     item->setBackColor(QColor(255, 255, 255, 255));
     registerNewItem(s, item, item);
     item->setLineType(0);
-    finishBoxItem(s, item, item, item->mapRectToScene(item->boundingRect()));
+    finishBoxItem(s, item, item, item->mapRectToScene(item->rect));
     return item;
 }

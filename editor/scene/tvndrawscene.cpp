@@ -162,13 +162,6 @@ void TvnDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
         event->ignore();
         return;
     }
-    // The second click of a double click that placed an item would open the item's dialog
-    // under the pointer while the button is still down.
-    if (m_bPlacingClick) {
-        m_bPlacingClick = false;
-        event->accept();
-        return;
-    }
     if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId))
         tool->mouseDoubleClickEvent(this, event);
     if (QGraphicsItem *item = itemAt(event->scenePos(), QTransform()))

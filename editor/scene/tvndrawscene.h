@@ -155,9 +155,6 @@ public:
     QList<QGraphicsItem *> m_pasteSources;
     QList<QGraphicsItem *> m_pasteItems;
     bool m_bPastePlacing;
-    // Set by the release that ends a placement click; the double click that completes that
-    // click is part of the placing, not a double click on the item just placed.
-    bool m_bPlacingClick = false;
 
     // The macros the panel runs for this screen or window, in list order.
     QVector<ScreenMacroInfo> m_macros;

@@ -15,9 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QUndoStack>
 
-#include "aligncommand.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
 #include "itemmodifier.h"
@@ -153,15 +151,13 @@ void TvnDrawScene::keyPressEvent(QKeyEvent *event)
     const double pageRight = m_pageRect.x() + m_pageRect.width();
     const double pageBottom = m_pageRect.y() + m_pageRect.height();
 
+    // Shift with an arrow resizes by one unit. A keyboard resize is no undo step of its own;
+    // an undo of an earlier move or resize puts back what that step recorded.
     if (mods == Qt::ShiftModifier && isArrowKey(key)) {
-        QList<QGraphicsItem *> resized;
-        QList<QSizeF> oldSizes;
-        QList<QPointF> oldTopLefts;
         for (QGraphicsItem *item : sel) {
             if (item->data(ItemTagKey).toInt() == 120 || !isMovable(item))
                 continue;
             const QRectF r = item->sceneBoundingRect();
-            const QSizeF oldSize = item->boundingRect().size();
             ItemModifier modifier(item);
             switch (key) {
             case Qt::Key_Left:
@@ -181,20 +177,12 @@ void TvnDrawScene::keyPressEvent(QKeyEvent *event)
                     modifier.setHeight(r.height() + kKeyStep);
                 break;
             }
-            if (item->sceneBoundingRect() != r) {
-                resized.append(item);
-                oldSizes.append(oldSize);
-                oldTopLefts.append(r.topLeft());
-            }
         }
         if (!sel.isEmpty()) {
             refreshHandles(false);
             if (g_mainServices)
                 g_mainServices->setModified();
         }
-        // A keyboard resize is one undo step like every other edit.
-        if (!resized.isEmpty() && g_mainServices && g_mainServices->undoStack())
-            g_mainServices->undoStack()->push(new AlignCommand(this, resized, oldSizes, oldTopLefts));
         update();
         event->accept();
         return;
@@ -331,11 +319,9 @@ bool TvnDrawScene::event(QEvent *event)
                 endPlacement();
         }
     }
-    const auto showSelection = [this, event] {
-        if (event && g_mainServices && !g_mainServices->isGeometryEditFocused() && isActive())
-            updateGeometryDisplay();
-    };
-    showSelection();
+    // The display is refreshed before the event only: it shows the state the event found.
+    if (event && g_mainServices && !g_mainServices->isGeometryEditFocused() && isActive())
+        updateGeometryDisplay();
     // The framework spends Tab on its focus chain before any key handler sees it; Tab walks the
     // items here, so it goes to the key handler first.
     if (event && event->type() == QEvent::KeyPress) {
@@ -343,16 +329,11 @@ bool TvnDrawScene::event(QEvent *event)
         if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             key->ignore();
             keyPressEvent(key);
-            if (key->isAccepted()) {
-                showSelection();
+            if (key->isAccepted())
                 return true;
-            }
         }
     }
     const bool handled = QGraphicsScene::event(event);
-    // Once more after the event: a click or key that changed the selection shows it at once,
-    // not only at the next event.
-    showSelection();
     // A click or key may have started or finished a multi-click shape.
     reportDrawingBusy();
     return handled;

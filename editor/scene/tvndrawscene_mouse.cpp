@@ -270,11 +270,6 @@ bool sameLength(double a, double b)
     return qAbs(a - b) <= 1e-12 * qMin(qAbs(a), qAbs(b));
 }
 
-// The scene whose last press of another button than the left one finished the shape being
-// drawn: that click ends the drawing and opens nothing else. Set and cleared by every press,
-// read by the release of the same gesture; compared, never followed.
-const QGraphicsScene *g_shapeFinishedOn = nullptr;
-
 // The arc the gesture starts on, if the first item of the edit record is one.
 QArcItem *arcOf(QGraphicsItem *item)
 {
@@ -321,7 +316,6 @@ void TvnDrawScene::keepPictureRects()
 
 void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    m_bPlacingClick = false;
     const QPointF p = event->scenePos();
     m_lastPos = p;
     m_curPos = p;
@@ -387,10 +381,8 @@ void TvnDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
 
     TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId);
-    const bool drawing = tool && !tool->isSelectTool() && g_drawingBusy != 0;
     if (tool)
         tool->mousePressEvent(this, event);
-    g_shapeFinishedOn = event->button() != Qt::LeftButton && drawing && g_drawingBusy == 0 ? this : nullptr;
     if (g_currentShapeId == 0 && tool && tool->isSelectTool()
         && static_cast<TvnDrawSelectTool *>(tool)->m_selectMode != 3 && event->button() == Qt::LeftButton)
         QGraphicsScene::mousePressEvent(event);
@@ -539,7 +531,6 @@ void TvnDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    m_bPlacingClick = g_currentShapeId == 32;
     // What the press left may have been deleted since (a scene cleared mid-gesture).
     if (m_gridItem && !allPresent(this, {m_gridItem}))
         m_gridItem = nullptr;
@@ -605,15 +596,10 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!isActive())
         return;
 
-    // Another button inside the page opens the context menu, except on the start screen and
-    // after a press that finished the shape being drawn.
-    const bool finishedShape = g_shapeFinishedOn == this;
-    g_shapeFinishedOn = nullptr;
+    // Another button inside the page opens the context menu, except on the start screen.
     if (event->button() != Qt::LeftButton && event->scenePos().x() <= sceneRect().width()
         && event->scenePos().y() <= sceneRect().height() && g_mainServices && firstView(this)
         && firstView(this) == g_mainServices->mainView()) {
-        if (finishedShape)
-            return;
         if (QGraphicsItem *item = itemAt(m_releasePos, viewTransform(this)))
             topParentItem(item)->setSelected(true);
         const QString start = g_bEnglish ? tr("Start") : tr("启动");
@@ -704,11 +690,8 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (TvnDrawTool *tool = TvnDrawTool::findTool(g_currentShapeId)) {
         tool->mouseReleaseEvent(this, event);
     } else if (g_currentShapeId == 32) {
-        if (event->button() == Qt::LeftButton && g_mainServices) {
+        if (event->button() == Qt::LeftButton && g_mainServices)
             g_mainServices->AddItemToScene();
-            // The placed item is the selection: the edit actions follow it now.
-            g_mainServices->OnSingleClickItem();
-        }
         endPlacement();
         if (TvnDrawTool *rectTool = TvnDrawTool::findTool(2))
             rectTool->dropPreview(this);

@@ -183,11 +183,13 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
         m_selectMode = 2;
     }
 
+    // A Shift press goes on to the handles as well: Shift on a handle of the one selected item
+    // drags that handle (a line's point then snaps to the axis).
     const QList<QGraphicsItem *> selected = scene->selectedItems();
-    if (m_selectMode == 0 && selected.size() > 1) {
+    if (selected.size() > 1) {
         if (hitTop && hitTop->isSelected())
             event->accept();
-    } else if (m_selectMode == 0 && selected.size() == 1) {
+    } else if (selected.size() == 1) {
         QGraphicsItem *item = selected.first();
         TvnDrawItemBase *base = EditedScene::drawBase(item);
         const Family family = familyOf(item);
@@ -206,7 +208,8 @@ void TvnDrawSelectTool::mousePressEvent(QGraphicsScene *s, QGraphicsSceneMouseEv
             default:
                 break;
             }
-            if (family == GroupFamily && m_dragHandle != 0 && base->keepsRatioOnResize())
+            if (family == GroupFamily && m_dragHandle != 0 && base->keepsRatioOnResize()
+                && static_cast<QItemGroup *>(item)->getItemKind() == 11)
                 m_keepChartRatio = 1;
         }
         if (m_dragHandle != 0) {

@@ -68,8 +68,16 @@ void TvnDrawSelectTool::sameSize(int flags, EditedScene *scene)
             fy = 1;
         const QRectF N(r.topLeft(), QSizeF(r.width() * fx, r.height() * fy));
 
-        // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind.
-        if (!scaleVertexItem(item, 1, r, fx, fy)) {
+        // Lines, curve lines and polygons scale vertex by vertex; the rest by their kind. A
+        // polygon keeps its fill as it is, like the ellipse.
+        if (item->type() == PolygonItemType || item->type() == PolygonBasicItemType) {
+            if (auto *polygon = dynamic_cast<QPolygonItem *>(item)) {
+                QPolygonF points = polygon->polygon();
+                for (QPointF &p : points)
+                    p = item->mapFromScene(scalePointToRect(1, item->mapToScene(p), r, fx, fy));
+                polygon->setPolygon(points);
+            }
+        } else if (!scaleVertexItem(item, 1, r, fx, fy)) {
             switch (item->type()) {
             case RectItemType:
             case RectBasicItemType:

@@ -73,11 +73,8 @@ int TvnDrawItemBase::handleAt(const QPointF &p, const QRectF &r, bool selected) 
 {
     if (!m_bHandlesEnabled)
         return 0;
-    if (!selected) {
-        const bool inside = r.x() <= p.x() && p.x() < r.x() + r.width() && r.y() <= p.y()
-                            && p.y() <= r.y() + r.height();
-        return inside ? 1 : 0;
-    }
+    if (!selected)
+        return 0; // an item that is not selected shows no handles to grab
     const int count = handleCount();
     for (int n = 1; n <= count; ++n) {
         const QRectF sq = handleRect(n, r);

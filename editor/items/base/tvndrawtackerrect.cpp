@@ -39,7 +39,6 @@ TvnDrawLineTackerRect::TvnDrawLineTackerRect(const QPointF &p, QGraphicsItem *pa
 TvnDrawLineEx::TvnDrawLineEx(const QPointF &p1, const QPointF &p2, QGraphicsItem *parent)
     : QGraphicsLineItem(QLineF(p1, p2), parent)
 {
-    QPen dotted = pen();
-    dotted.setStyle(Qt::DotLine);
-    setPen(dotted);
+    // A hairline: the guide stays one pixel wide at every zoom.
+    setPen(QPen(QBrush(Qt::black), 0, Qt::DotLine));
 }

@@ -30,6 +30,13 @@ int ChartItem::getItemKind()
     return KIND_CHART;
 }
 
+bool ChartItem::keepsRatioOnResize() const
+{
+    if (m_nChartType == Meter || m_nChartType == Ring)
+        return true;
+    return m_nChartType == BarGraph && (m_commonPara.nShapeKind == 1 || m_commonPara.nShapeKind == 2);
+}
+
 QString ChartItem::getItemName()
 {
     return pickText("图表", "Chart");

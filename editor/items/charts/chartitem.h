@@ -34,6 +34,9 @@ public:
     void changePicture(int state, int language) override;
     QString getItemName() override;
     QVector<AddrUse> addrList() override;
+    // A meter, a ring and a bar graph drawn as a circle (shape kinds 1 and 2) are round: a
+    // handle drag keeps their proportions.
+    bool keepsRatioOnResize() const override;
 
     void setCommonPara(const ChartCommonPara &para) { m_commonPara = para; }
     void setMeterPara(const ChartMeterPara &para) { m_meterPara = para; }

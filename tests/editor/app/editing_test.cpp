@@ -241,9 +241,10 @@ TEST_F(EditingTest, TheFirstClickAfterAnItemDialogPlacesTheItem)
     w->pending_item = nullptr;
 }
 
-// A double click that places an item is the placing click: its second click opens no dialog
-// of the item just placed under the pointer. A double click of its own on the item does.
-TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensNoDialog)
+// A double click in the placing mode: its first click places the item, and its second is a
+// double click on what now lies under the pointer, which opens the placed item's dialog, as a
+// double click of its own on the item does.
+TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensItsDialog)
 {
     int dialogs = 0;
     w->dialog_runner = [&dialogs](QDialog *dialog) {
@@ -264,13 +265,13 @@ TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensNoDialog)
     ASSERT_GT(int(scene->items().size()), before);
     sendMouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(dialogs, 1);
 
     sendMouse(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
     sendMouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(dialogs, 2);
 }
 
 TEST_F(EditingTest, DisabledMenuEntriesLookDisabled)
@@ -428,8 +429,9 @@ TEST_F(EditingTest, ALiveLanguageSwitchShowsTheItemNameCaptionUntilASelectionNam
     g_bEnglish = 0;
 }
 
-// The item a click places is the selection, and the controls follow it at once: multiple copy
-// is enabled and the status bar names the item's kind, with no second click on it.
+// The item a click places is the selection, and the status bar names its kind at once. Multiple
+// copy follows the selection that a release finds before it places, so it comes on with the
+// next click on the item.
 TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
 {
     QRectItem shown(QRectF(0, 0, 30, 20), nullptr);
@@ -449,8 +451,12 @@ TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
     sendMouse(QEvent::MouseButtonRelease, QPointF(300, 200), Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(w->pending_item, nullptr);
     ASSERT_EQ(scene->selectedItems().size(), 1);
-    EXPECT_TRUE(w->ui->action_copym->isEnabled());
     EXPECT_EQ(w->item_name_label->text(), rectKind);
+    EXPECT_FALSE(w->ui->action_copym->isEnabled());
+    sendMouse(QEvent::MouseButtonPress, QPointF(310, 210), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(310, 210), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(scene->selectedItems().size(), 1);
+    EXPECT_TRUE(w->ui->action_copym->isEnabled());
     // It is numbered after the items already there.
     TvnDrawItemBase *placed = TvnDrawScene::drawBase(scene->selectedItems().first());
     ASSERT_TRUE(placed);
@@ -518,11 +524,25 @@ TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTake
             EXPECT_TRUE(QTest::qWaitFor([this] { return w->item_count_field->text() == QStringLiteral("0"); }, 10000))
                 << w->item_count_field->text().toStdString();
 
-            // Clicks go on to draw as before: the same tool makes a shape of its own.
+            // Clicks go on to draw as before: the same tool makes a shape of its own. The
+            // right click that ends it opens the canvas menu, which is closed at once.
             choose(tool.command);
             click(a + QPointF(1, 1));
             click(c);
+            int menus = 0;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&menus] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    menus += qobject_cast<QMenu *>(popup) != nullptr;
+                    popup->close();
+                }
+            });
+            closer.start(0);
             click(c, Qt::RightButton);
+            closer.stop();
+            EXPECT_EQ(menus, 1);
+            QApplication::setActiveWindow(w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             EXPECT_EQ(scene->TopItems().size(), 1);
             EXPECT_EQ(handles() > 0, true);
             EXPECT_EQ(g_drawingBusy, 0);

@@ -3,6 +3,8 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 
 #include "qrectitem.h"
@@ -99,6 +101,9 @@ TEST(HandleItems, HitTestOnSquaresAndCursors)
     EXPECT_EQ(item.handleAt(QPointF(60, 45), frame, true), 0);
     // A frame 4 wide: squares 1, 2 and 3 overlap; the lowest number wins.
     EXPECT_EQ(item.handleAt(QPointF(11, 20), QRectF(10, 20, 4, 30), true), 1);
+    // An item that is not selected has nothing to grab, inside its frame or on a square.
+    for (const QPointF &p : {QPointF(60, 45), QPointF(10, 20), QPointF(112, 19), QPointF(110, 70)})
+        EXPECT_EQ(item.handleAt(p, frame, false), 0) << p.x() << "," << p.y();
 
     struct Case { int handle; Qt::CursorShape shape; };
     const Case cases[] = {{0, Qt::ArrowCursor}, {1, Qt::SizeFDiagCursor}, {2, Qt::SizeVerCursor},
@@ -172,4 +177,33 @@ TEST(EndMarkPoints, PointsAboutALineEnd)
     TvnDrawItemBase::pointOnSlope(-2.0, QPointF(50, 50), pts, 1, -1);
     EXPECT_NEAR(pts[0].x(), 44.633, 0.001);
     EXPECT_NEAR(pts[0].y(), 60.733, 0.001);
+}
+
+// The guide from a curve's point to its control point is a dotted black hairline: zoomed in four
+// times it is still one pixel thick.
+TEST(HandleItems, GuideLineStaysAHairlineWhenZoomed)
+{
+    QGraphicsScene scene(0, 0, 20, 10);
+    scene.setBackgroundBrush(Qt::white);
+    scene.addItem(new TvnDrawLineEx(QPointF(0, 5), QPointF(20, 5), nullptr));
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 80, 40), QRectF(0, 0, 20, 10));
+    }
+    int thickest = 0, inked = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++rows;
+        thickest = qMax(thickest, rows);
+        inked += rows > 0;
+    }
+    EXPECT_EQ(thickest, 1);
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(inked, image.width()) << "dotted, not solid";
+    const QPen pen = static_cast<QGraphicsLineItem *>(scene.items().first())->pen();
+    EXPECT_EQ(pen.color(), QColor(Qt::black));
 }

@@ -1,4 +1,4 @@
-// Arrow nudges and keyboard resizes as undo steps, Tab order, Escape and Control+Z ending a
+// Arrow nudges as undo steps, keyboard resizes outside them, Tab order, Escape and Control+Z ending a
 // tool, the wheel zoom and the double click.
 #include "keysfixture.h"
 
@@ -9,6 +9,7 @@
 #include "movescommand.h"
 #include "qitemgroup.h"
 #include "qrectitem.h"
+#include "sizecommand.h"
 
 namespace {
 
@@ -92,8 +93,11 @@ TEST_F(KeysTest, ReleaseReportsOnlyArrowMovesOfASelection)
     EXPECT_TRUE(scene.m_editOldPositions.isEmpty());
 }
 
-TEST_F(KeysTest, ShiftArrowsResizeAsUndoSteps)
+// Shift with an arrow resizes by one unit and is no undo step; an undo afterwards takes back the
+// step before it, the move or the handle resize, and puts back what that step recorded.
+TEST_F(KeysTest, ShiftArrowsResizeOutsideTheUndoSteps)
 {
+    pushMoves(&scene, &fake.stack);
     auto *rect = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
     rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
     rect->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -102,30 +106,43 @@ TEST_F(KeysTest, ShiftArrowsResizeAsUndoSteps)
     rect->setSelected(true);
     const QRectF start = rect->sceneBoundingRect();
 
+    // A nudge to the right, then a keyboard resize in every direction.
+    press(Qt::Key_Right);
+    release(Qt::Key_Right);
+    ASSERT_EQ(fake.stack.count(), 1);
     struct Case {
         int key;
         double dw, dh;
-    } cases[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}};
-    QRectF before = start;
-    int steps = 0;
+    } cases[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1},
+                 {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}};
+    QRectF before = rect->sceneBoundingRect();
     for (const Case &c : cases) {
         EXPECT_TRUE(press(c.key, Qt::ShiftModifier));
         release(c.key, Qt::ShiftModifier);
         const QRectF r = rect->sceneBoundingRect();
         EXPECT_NEAR(r.width(), before.width() + c.dw, 1e-9) << c.key;
         EXPECT_NEAR(r.height(), before.height() + c.dh, 1e-9) << c.key;
-        EXPECT_EQ(r.topLeft(), start.topLeft()) << "the top-left corner stays";
-        EXPECT_EQ(fake.stack.count(), ++steps) << "one undo step per keyboard resize";
+        EXPECT_EQ(r.topLeft(), start.topLeft() + QPointF(1, 0)) << "the top-left corner stays";
         before = r;
     }
+    EXPECT_EQ(fake.stack.count(), 1) << "no undo step of its own";
     fake.stack.undo();
+    EXPECT_EQ(rect->sceneBoundingRect(), QRectF(start.topLeft(), QSizeF(41, 21)))
+        << "the move is taken back, the keyboard resize stays";
+
+    // A handle resize (its undo step as the main window makes it), then a keyboard resize.
+    fake.stack.clear();
+    const QSizeF sizeBefore = rect->boundingRect().size();
+    const QPointF topLeftBefore = rect->sceneBoundingRect().topLeft();
+    rect->setRectKeepPen(rect->mapRectFromScene(QRectF(topLeftBefore, QSizeF(60, 30))));
+    fake.stack.push(new SizeCommand(&scene, rect, sizeBefore, topLeftBefore));
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(rect->sceneBoundingRect(), QRectF(topLeftBefore, QSizeF(61, 30)));
+    EXPECT_EQ(fake.stack.count(), 1);
     fake.stack.undo();
-    EXPECT_NEAR(rect->sceneBoundingRect().width(), start.width() + 1, 1e-9);
-    EXPECT_NEAR(rect->sceneBoundingRect().height(), start.height() + 1, 1e-9);
-    fake.stack.undo();
-    fake.stack.undo();
-    EXPECT_NEAR(rect->sceneBoundingRect().width(), start.width(), 1e-9);
-    EXPECT_NEAR(rect->sceneBoundingRect().height(), start.height(), 1e-9);
+    EXPECT_EQ(rect->sceneBoundingRect(), QRectF(start.topLeft(), QSizeF(41, 21)));
+    fake.stack.redo();
+    EXPECT_EQ(rect->sceneBoundingRect(), QRectF(topLeftBefore, QSizeF(60, 30)));
 }
 
 TEST_F(KeysTest, ShiftArrowsLeaveWhatCannotChange)
@@ -148,7 +165,7 @@ TEST_F(KeysTest, ShiftArrowsLeaveWhatCannotChange)
     press(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(edge->sceneBoundingRect().width(), 40) << "stops once it reaches the page edge";
     EXPECT_EQ(thin->sceneBoundingRect().width(), 3);
-    EXPECT_EQ(fake.stack.count(), 3);
+    EXPECT_EQ(fake.stack.count(), 0);
 
     // Tagged items still move with the arrows.
     press(Qt::Key_Up);

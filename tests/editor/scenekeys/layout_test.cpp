@@ -2,6 +2,10 @@
 #include "keysfixture.h"
 
 #include <QGraphicsPixmapItem>
+#include <QLinearGradient>
+
+#include "qelipseitem.h"
+#include "qpolygonitem.h"
 
 
 namespace {
@@ -193,4 +197,53 @@ TEST_F(KeysTest, SameSizeLeavesLockedEmptyAndPictureItemsAndNeedsAMark)
     EXPECT_EQ(locked->sceneBoundingRect().size(), QSizeF(50, 20));
     EXPECT_EQ(flat->sceneBoundingRect().width(), 0);
     EXPECT_EQ(picture->sceneBoundingRect().size(), pictureSize);
+}
+
+// The same-size commands give the polygon and the ellipse their new outline only: a gradient
+// fill stays laid as it was over the old outline.
+TEST_F(KeysTest, SameSizeKeepsTheFillOfPolygonsAndEllipses)
+{
+    struct Case {
+        const char *what;
+        QAbstractGraphicsShapeItem *(*make)();
+    } cases[] = {
+        {"polygon",
+         [] {
+             auto *p = new QPolygonItem(QPolygonF({QPointF(0, 0), QPointF(50, 0), QPointF(50, 20), QPointF(0, 20)}));
+             p->setPattern(2);
+             return static_cast<QAbstractGraphicsShapeItem *>(p);
+         }},
+        {"ellipse",
+         [] {
+             auto *e = new QElipseItem(QRectF(0, 0, 50, 20));
+             e->setPattern(2);
+             return static_cast<QAbstractGraphicsShapeItem *>(e);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.clear();
+        auto *left = box(10, 10, 100, 40);
+        QAbstractGraphicsShapeItem *shape = c.make();
+        shape->setPos(200, 30);
+        shape->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        shape->setFlag(QGraphicsItem::ItemIsMovable, true);
+        scene.addItemEx(shape, -1.0);
+        const QGradient *laid = shape->brush().gradient();
+        ASSERT_NE(laid, nullptr);
+        ASSERT_EQ(laid->type(), QGradient::LinearGradient);
+        const QLinearGradient before = *static_cast<const QLinearGradient *>(laid);
+        const double widthBefore = shape->sceneBoundingRect().width();
+        left->setSelected(true);
+        shape->setSelected(true);
+        scene.setItemEditFlag(left, true);
+
+        scene.sameWidth();
+        EXPECT_GT(shape->sceneBoundingRect().width(), widthBefore + 40) << "the outline took the new width";
+        const QGradient *now = shape->brush().gradient();
+        ASSERT_NE(now, nullptr);
+        const auto *after = static_cast<const QLinearGradient *>(now);
+        EXPECT_EQ(after->start(), before.start());
+        EXPECT_EQ(after->finalStop(), before.finalStop());
+    }
 }

@@ -124,6 +124,20 @@ TEST_F(KeysTest, StatusKeepsItsTextsWithoutASelectionDuringACompileOrWhileTyping
     EXPECT_EQ(fake.left.text(), "50.0");
 }
 
+// The geometry fields are refreshed as each event reaches the scene, before its handling: an
+// arrow nudge shows at the key's release, the event after it.
+TEST_F(KeysTest, StatusShowsTheStateEachEventFound)
+{
+    auto *a = box(10, 20, 30, 40);
+    a->setSelected(true);
+    ASSERT_EQ(fake.left.text(), "10.0");
+    press(Qt::Key_Right);
+    ASSERT_EQ(a->pos(), QPointF(11, 20));
+    EXPECT_EQ(fake.left.text(), "10.0") << "the press found the item at 10";
+    release(Qt::Key_Right);
+    EXPECT_EQ(fake.left.text(), "11.0");
+}
+
 TEST_F(KeysTest, ItemCountIsThatOfTheCurrentScene)
 {
     TvnDrawScene current;

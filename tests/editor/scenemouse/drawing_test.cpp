@@ -82,9 +82,9 @@ protected:
 
 } // namespace
 
-// The right click that ends a polyline, a polygon or a curve line ends it and opens nothing
-// else; the same right click with nothing being drawn opens the canvas menu.
-TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensNoMenu)
+// The right click that ends a polyline, a polygon or a curve line ends it, and its release opens
+// the canvas menu as every right click on the page does.
+TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensTheCanvasMenu)
 {
     struct Case {
         const char *what;
@@ -98,11 +98,15 @@ TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensNoMenu)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // The menu of the case before took the activation away with it.
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(scene.isActive());
         PopupWatch watch;
         drawWith(c.tool, {{40, 40}, {120, 60}, {200, 150}});
         EXPECT_EQ(g_currentShapeId, 0);
         EXPECT_EQ(itemsOfType(scene, c.type).size(), 1);
-        EXPECT_EQ(watch.opened, 0);
+        EXPECT_EQ(watch.opened, 1);
         // The creation step goes before the item it names.
         main.stack.clear();
         for (QGraphicsItem *item : itemsOfType(scene, c.type))
@@ -110,6 +114,8 @@ TEST_F(DrawingTest, RightClickThatFinishesAShapeOpensNoMenu)
     }
 
     // The control case: the watch sees the menu that a plain right click on the page opens.
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     PopupWatch watch;
     press({300, 200}, {}, Qt::RightButton);
     release({300, 200}, {}, Qt::RightButton);

@@ -7,6 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "additemtoscence.h"
+#include "chartitem.h"
 #include "itemdatakey.h"
 #include "itemtypeid.h"
 #include "qelipseitem.h"
@@ -23,6 +24,24 @@ QRectItem *rectOn(TvnDrawScene &scene, const QRectF &r)
     auto *item = new QRectItem(r, nullptr);
     scene.addItemEx(item, -1.0);
     return item;
+}
+
+// An empty scene and no edit recorded yet, for the next case of a table.
+void startAfresh(TvnDrawScene &scene, MouseMainWindow &main)
+{
+    scene.clear();
+    main.stack.clear();
+    main.sent.clear();
+}
+
+// The handle drag just done left the item at `after` as one resize step, whose undo puts it back.
+void expectOneResizeStep(MouseMainWindow &main, QGraphicsItem *item, const QRectF &after, const QRectF &before)
+{
+    EXPECT_EQ(item->sceneBoundingRect(), after);
+    EXPECT_EQ(main.sent, QStringList{"itemResize"});
+    ASSERT_EQ(main.stack.count(), 1);
+    main.stack.undo();
+    EXPECT_EQ(item->sceneBoundingRect(), before);
 }
 
 } // namespace
@@ -178,17 +197,11 @@ TEST_F(MouseTest, HandleDragsResizeTheOneSelectedItem)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        scene.clear();
-        main.stack.clear();
-        main.sent.clear();
+        startAfresh(scene, main);
         QRectItem *item = rectOn(scene, QRectF(100, 100, 80, 60));
         selectOnly(item);
         drag(c.from, c.to, c.mods);
-        EXPECT_EQ(item->sceneBoundingRect(), c.after);
-        EXPECT_EQ(main.sent, QStringList{"itemResize"});
-        ASSERT_EQ(main.stack.count(), 1);
-        main.stack.undo();
-        EXPECT_EQ(item->sceneBoundingRect(), QRectF(100, 100, 80, 60));
+        expectOneResizeStep(main, item, c.after, QRectF(100, 100, 80, 60));
     }
 }
 
@@ -232,9 +245,7 @@ TEST_F(MouseTest, CompositeHandleDragScalesEveryChild)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        scene.clear();
-        main.stack.clear();
-        main.sent.clear();
+        startAfresh(scene, main);
         auto *group = new QItemGroup;
         group->addToGroup(new QRectItem(QRectF(50, 50, 100, 50), nullptr));
         auto *child = new QRectItem(QRectF(60, 60, 20, 20), nullptr);
@@ -251,6 +262,63 @@ TEST_F(MouseTest, CompositeHandleDragScalesEveryChild)
         main.stack.undo();
         EXPECT_EQ(group->sceneBoundingRect(), QRectF(50, 50, 100, 50));
     }
+}
+
+// A meter, a ring and a bar graph drawn as a circle keep their proportions while a corner is
+// dragged; the other bar graphs follow the pointer. The 100 x 50 chart's bottom-right handle at
+// (150, 100) goes through (200, 105) to (250, 110).
+TEST_F(MouseTest, RoundChartsKeepTheirProportionsUnderAHandle)
+{
+    struct Case {
+        const char *what;
+        int chartType, shapeKind;
+        QRectF after;
+    };
+    const Case cases[] = {
+        {"meter", ChartItem::Meter, 0, {50, 50, 120, 60}},
+        {"ring", ChartItem::Ring, 0, {50, 50, 120, 60}},
+        {"bar graph as a circle", ChartItem::BarGraph, 1, {50, 50, 120, 60}},
+        {"bar graph as the other circle", ChartItem::BarGraph, 2, {50, 50, 120, 60}},
+        {"bar graph in a frame", ChartItem::BarGraph, 0, {50, 50, 200, 60}},
+        {"histogram", ChartItem::BarGraph, 3, {50, 50, 200, 60}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh(scene, main);
+        auto *chart = new ChartItem;
+        chart->m_nChartType = c.chartType;
+        chart->m_commonPara.nShapeKind = c.shapeKind;
+        chart->addToGroup(new QRectItem(QRectF(50, 50, 100, 50), nullptr));
+        chart->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        chart->setFlag(QGraphicsItem::ItemIsMovable, true);
+        scene.addItemEx(chart, -1.0);
+        selectOnly(chart);
+        drag({150, 100}, {250, 110});
+        expectOneResizeStep(main, chart, c.after, QRectF(50, 50, 100, 50));
+    }
+}
+
+// Shift on a handle of the one selected item drags the handle, as a press without Shift does;
+// a straight line's point then snaps to the axis of its other end.
+TEST_F(MouseTest, ShiftOnAHandleDragsTheHandle)
+{
+    QRectItem *rect = rectOn(scene, QRectF(100, 100, 80, 60));
+    selectOnly(rect);
+    drag({180, 160}, {220, 200}, Qt::ShiftModifier);
+    expectOneResizeStep(main, rect, QRectF(100, 100, 120, 100), QRectF(100, 100, 80, 60));
+    startAfresh(scene, main);
+
+    QPainterPath path(QPointF(50, 50));
+    path.lineTo(150, 50);
+    auto *line = new QLineItem(path);
+    scene.addItemEx(line, -1.0);
+    selectOnly(line);
+    drag({150, 50}, {200, 60}, Qt::ShiftModifier);
+    EXPECT_EQ(main.sent, QStringList{"lineItemDrag"}) << "a reshape, not a move";
+    const QPainterPath now = line->path();
+    ASSERT_GE(now.elementCount(), 2);
+    EXPECT_EQ(line->mapToScene(QPointF(now.elementAt(0))), QPointF(50, 50));
+    EXPECT_EQ(line->mapToScene(QPointF(now.elementAt(1))), QPointF(200, 50)) << "snapped level with the start";
 }
 
 TEST_F(MouseTest, DraggingAPointReshapesLinesAndPolygons)
