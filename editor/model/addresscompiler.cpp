@@ -90,7 +90,7 @@ qint32 addrToOffset(const PlcAddr &addr, const ProtocolInfo &device, int registe
         *ok = false;
     if (registerIndex < 0 || registerIndex >= device.registerLists[0].size())
         return 0;
-    UsedAddrRecord result{};
+    UsedAddrEntry result{};
     const CommonDllAddrRec rec = recordOf(addr, device.commSetting1, device.registerLists[0].at(registerIndex));
     if (!addrStringToInt(argOf(device), rec, &result))
         return 0;
@@ -212,7 +212,7 @@ bool compileAddress(const QVector<LinkInfo> &links, UsedAddrMap *usedAddrMap, co
                               std::end(kUnpolledDataTypes) ||
                           use.accessKind == 5 || use.accessKind == 8;
     if (!unpolled && usedAddrMap) {
-        UsedAddrRecord used{};
+        UsedAddrEntry used{};
         used.protocolOrdinal = quint16(ordinal);
         used.registerIndex = quint16(registerIndex);
         used.length = quint32(addr.nLength);

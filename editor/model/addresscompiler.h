@@ -38,7 +38,7 @@ struct AddrUseArgs
 
 // The PLC addresses that the compiled project polls, by device name (several per name; the
 // latest insertion comes first among equal names).
-using UsedAddrMap = QMultiMap<QString, UsedAddrRecord>;
+using UsedAddrMap = QMultiMap<QString, UsedAddrEntry>;
 
 // The first argument of the address library's functions for a device: its maker and protocol.
 CommonDllAddrArg deviceAddrArg(const ProtocolInfo &device);

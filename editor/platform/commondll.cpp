@@ -191,7 +191,7 @@ int64_t driverReadLimit(const PlcProtocolDef &protocol, const PlcRegisterDef &re
 // One run of consecutive elements [first, end) of one register and station.
 struct ElementRun
 {
-    const UsedAddrRecord *record;
+    const UsedAddrEntry *record;
     int64_t first;
     int64_t end;
 };
@@ -237,7 +237,7 @@ bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned 
     return true;
 }
 
-bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrRecord *result)
+bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrEntry *result)
 {
     const PlcRegisterDef *reg = nullptr;
     int64_t value = 0;
@@ -272,19 +272,19 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
     return true;
 }
 
-bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrRecord> &in,
-                     std::vector<UsedAddrRecord> &out, int maxRwLen, int /*flags*/,
-                     std::vector<UsedAddrRecord> *refused)
+bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrEntry> &in,
+                     std::vector<UsedAddrEntry> &out, int maxRwLen, int /*flags*/,
+                     std::vector<UsedAddrEntry> *refused)
 {
     // The register index is the position in the device's register list, which the serial
     // driver catalogue writes in the order of the protocol's table.
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
-    std::map<std::pair<uint16_t, uint32_t>, std::vector<const UsedAddrRecord *>> groups;
-    for (const UsedAddrRecord &rec : in)
+    std::map<std::pair<uint16_t, uint32_t>, std::vector<const UsedAddrEntry *>> groups;
+    for (const UsedAddrEntry &rec : in)
         groups[{rec.registerIndex, rec.station}].push_back(&rec);
 
     bool allPlaced = !in.empty();
-    auto refuse = [&](const UsedAddrRecord &rec) {
+    auto refuse = [&](const UsedAddrEntry &rec) {
         allPlaced = false;
         if (refused)
             refused->push_back(rec);
@@ -295,7 +295,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
             ? &protocol->registers[key.first] : nullptr;
         if (!reg) {
             // A register the library cannot judge: no driver rule tells how to poll it.
-            for (const UsedAddrRecord *rec : recs)
+            for (const UsedAddrEntry *rec : recs)
                 refuse(*rec);
             continue;
         }
@@ -311,7 +311,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
         // block on both sides would be read from one base, partly from the wrong registers.
         // An address that runs past the register's range names registers that do not exist.
         std::vector<ElementRun> runs;
-        for (const UsedAddrRecord *rec : recs) {
+        for (const UsedAddrEntry *rec : recs) {
             const int64_t first = rec->offset;
             const int64_t end = first + std::max<int64_t>(rec->length, 1) * scale;
             if (first < low || end - 1 > high) {
@@ -331,7 +331,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
         auto emit = [&](const ElementRun &block) {
             // A run longer than a block is polled in several blocks.
             for (int64_t s = block.first; s < block.end; s += limit * scale) {
-                UsedAddrRecord polled = *block.record;
+                UsedAddrEntry polled = *block.record;
                 polled.offset = uint32_t(s);
                 const int64_t elements = std::min(limit * scale, block.end - s);
                 polled.length = uint32_t((elements + scale - 1) / scale);

@@ -147,7 +147,7 @@ TEST(CompileAddress, PlcAddressesOnBothLinksLeaveTheProjectRecordAsItWas)
     EXPECT_EQ(out.offset(), 201);
 
     ASSERT_EQ(map.size(), 2);
-    const UsedAddrRecord d100 = map.value(QStringLiteral("PLC1"));
+    const UsedAddrEntry d100 = map.value(QStringLiteral("PLC1"));
     EXPECT_EQ(d100.protocolOrdinal, 1);
     EXPECT_EQ(d100.registerIndex, 7);
     EXPECT_EQ(d100.length, 1u);

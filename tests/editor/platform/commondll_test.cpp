@@ -43,9 +43,9 @@ uint16_t registerIndex(const char *protocol, const char *reg)
     return r ? uint16_t(r - p->registers) : uint16_t(0xFFFF);
 }
 
-UsedAddrRecord usedAt(const char *protocol, const char *reg, uint32_t offset, uint32_t length)
+UsedAddrEntry usedAt(const char *protocol, const char *reg, uint32_t offset, uint32_t length)
 {
-    UsedAddrRecord r{};
+    UsedAddrEntry r{};
     r.protocolOrdinal = 1;
     r.registerIndex = registerIndex(protocol, reg);
     r.station = 1;
@@ -69,7 +69,7 @@ TEST(CommonDll, AgreementTableWithTheDrivers)
         unsigned char code = 0;
         ASSERT_TRUE(getConVertNameFromReg(arg, rec, &code));
         EXPECT_EQ(char(code), row.area);
-        UsedAddrRecord result{};
+        UsedAddrEntry result{};
         ASSERT_TRUE(addrStringToInt(arg, rec, &result));
         EXPECT_EQ(int32_t(result.offset), row.element);
 
@@ -185,7 +185,7 @@ TEST(CommonDll, ProtocolsWithoutADriverAreCheckedFromTheCatalogueButNeverCompile
     EXPECT_EQ(checkStrAddr(argOf("..", "SIEMENS/Siemens_S7_200", "VW5"), 2, &answer), 9);
 
     unsigned char code = 0;
-    UsedAddrRecord result{};
+    UsedAddrEntry result{};
     EXPECT_FALSE(getConVertNameFromReg(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &code));
     EXPECT_FALSE(addrStringToInt(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &result));
 
@@ -231,7 +231,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
 TEST(CommonDll, SortedBlocksMergeNeighboursWithinTheReadLength)
 {
     auto used = [](uint16_t reg, uint32_t station, uint32_t offset, uint32_t length) {
-        UsedAddrRecord r{};
+        UsedAddrEntry r{};
         r.protocolOrdinal = 1;
         r.registerIndex = reg;
         r.station = station;
@@ -242,7 +242,7 @@ TEST(CommonDll, SortedBlocksMergeNeighboursWithinTheReadLength)
     };
     const CommonDllAddrArg tessmar = argOf("Tessmar", "Tessmar");
     const uint16_t d = 6, m = 2; // positions of "D" and "M" in the protocol's register list
-    std::vector<UsedAddrRecord> out;
+    std::vector<UsedAddrEntry> out;
     // 64 bytes: blocks of 32 words. D150 does not fit the block from D100.
     ASSERT_TRUE(sortOutAddrList(tessmar, {used(d, 1, 150, 1), used(d, 1, 101, 2), used(d, 1, 100, 1),
                                           used(d, 2, 100, 1)}, out, 64, 0));
@@ -332,10 +332,10 @@ TEST(CommonDll, SortedBlocksFollowTheDriversBasesAndLimits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<UsedAddrRecord> in;
+        std::vector<UsedAddrEntry> in;
         for (const Address &a : c.addresses)
             in.push_back(usedAt(c.protocol, a.reg, a.offset, a.length));
-        std::vector<UsedAddrRecord> out, refused;
+        std::vector<UsedAddrEntry> out, refused;
         const bool placed = sortOutAddrList(argOf(c.maker, c.protocol), in, out, c.maxRwLen, 0, &refused);
         ASSERT_EQ(out.size(), c.blocks.size());
         for (size_t i = 0; i < out.size(); ++i) {
@@ -348,7 +348,7 @@ TEST(CommonDll, SortedBlocksFollowTheDriversBasesAndLimits)
         EXPECT_EQ(placed, c.refused == 0);
     }
     // Without a list for the refusals the result still tells them.
-    std::vector<UsedAddrRecord> out;
+    std::vector<UsedAddrEntry> out;
     EXPECT_FALSE(sortOutAddrList(argOf("MITSUBISHI", "Quillon"),
                                  {usedAt("Quillon", "D", 7999, 2)}, out, 64, 0));
     EXPECT_TRUE(out.empty());
