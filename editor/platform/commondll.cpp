@@ -128,7 +128,7 @@ int judge(const ResolvedRegister &reg, const std::string &number, int kindPlus1,
 }
 
 // The register of a compilable address, with its value; false for anything else.
-bool resolveCompilable(const CommonDllAddrArg &arg, const CommonDllAddrRec &rec, const PlcRegisterDef **def,
+bool resolveCompilable(const CommonDllAddrArg &arg, const CommonDllAddrRecord &rec, const PlcRegisterDef **def,
                        int64_t *value)
 {
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
@@ -198,7 +198,7 @@ struct ElementRun
 
 } // namespace
 
-int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer)
+int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRecord *answer)
 {
     ResolvedRegister reg;
     std::string name, number;
@@ -215,7 +215,7 @@ int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer)
     return kAddrValid;
 }
 
-int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1)
+int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRecord rec, int kindPlus1)
 {
     ResolvedRegister reg;
     std::string name;
@@ -225,7 +225,7 @@ int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1)
     return judge(reg, fieldText(rec.number), kindPlus1, nullptr);
 }
 
-bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned char *code)
+bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRecord rec, unsigned char *code)
 {
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
     if (!protocol || !code)
@@ -237,7 +237,7 @@ bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned 
     return true;
 }
 
-bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrEntry *result)
+bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRecord rec, UsedAddrEntry *result)
 {
     const PlcRegisterDef *reg = nullptr;
     int64_t value = 0;
@@ -247,7 +247,7 @@ bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrEntry *
     return true;
 }
 
-bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<CommonDllAddrRec> *out,
+bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRecord first, std::vector<CommonDllAddrRecord> *out,
                     int step, int count)
 {
     if (!out)
@@ -263,7 +263,7 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
     const int64_t hi = PlcRegisterTable::maxOf(reg.def);
     for (int i = 1; i <= count; ++i) {
         const int64_t next = std::clamp(value + int64_t(i) * step, lo, hi);
-        CommonDllAddrRec rec = first;
+        CommonDllAddrRecord rec = first;
         putField(rec.registerName, name);
         putField(rec.number, PlcRegisterTable::formatNumber(reg.def, next));
         rec.tail = 1;

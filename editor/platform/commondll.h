@@ -20,7 +20,7 @@ struct CommonDllAddrArg
 };
 
 // One address (80 bytes, little-endian).
-struct CommonDllAddrRec
+struct CommonDllAddrRecord
 {
     int32_t reserved;     // no value defined; the editor sets 0
     int32_t length;       // count of consecutive units
@@ -29,7 +29,7 @@ struct CommonDllAddrRec
     char number[32];       // zero-terminated 8-bit text
     int32_t tail;          // 1
 };
-static_assert(sizeof(CommonDllAddrRec) == 80, "CommonDllAddrRec is an 80-byte record");
+static_assert(sizeof(CommonDllAddrRecord) == 80, "CommonDllAddrRecord is an 80-byte record");
 
 // One used PLC address, and one block to poll (20 bytes, little-endian).
 struct UsedAddrEntry
@@ -55,22 +55,22 @@ enum CommonDllCheckCode {
 
 // Fills rec.registerName / rec.number from the register part of an address text ("D100") and
 // answers a check code. kindPlus1: 1 bit, 2 word.
-int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer);
+int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRecord *answer);
 
 // Judges a register name and number that are already apart.
-int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1);
+int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRecord rec, int kindPlus1);
 
 // The area letter the panel sends to the driver for the register; false for a register or
 // protocol that cannot be compiled (unknown, or a protocol without a driver).
-bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned char *code);
+bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRecord rec, unsigned char *code);
 
 // The element number of the address in result->offset (byte 12 of the 20 bytes); false when
 // the address cannot be compiled. The other fields of the result are left alone.
-bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrEntry *result);
+bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRecord rec, UsedAddrEntry *result);
 
 // Appends count records for the addresses at step, 2 x step ... count x step after first,
 // held within the register's range; false (nothing appended) for an address it cannot read.
-bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<CommonDllAddrRec> *out,
+bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRecord first, std::vector<CommonDllAddrRecord> *out,
                     int step, int count);
 
 // Groups the used addresses of one device into the blocks the panel polls: per register and

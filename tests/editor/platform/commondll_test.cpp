@@ -19,9 +19,9 @@ CommonDllAddrArg argOf(const char *manufacturer, const char *protocol, const std
     return CommonDllAddrArg{manufacturer, protocol, reg};
 }
 
-CommonDllAddrRec recOf(const std::string &reg, const std::string &number, int length = 1)
+CommonDllAddrRecord recOf(const std::string &reg, const std::string &number, int length = 1)
 {
-    CommonDllAddrRec rec{};
+    CommonDllAddrRecord rec{};
     rec.length = length;
     rec.station = 1;
     std::strncpy(rec.registerName, reg.c_str(), 31);
@@ -30,7 +30,7 @@ CommonDllAddrRec recOf(const std::string &reg, const std::string &number, int le
     return rec;
 }
 
-std::string numberOf(const CommonDllAddrRec &rec)
+std::string numberOf(const CommonDllAddrRecord &rec)
 {
     return std::string(rec.number, strnlen(rec.number, 32));
 }
@@ -64,7 +64,7 @@ TEST(CommonDll, AgreementTableWithTheDrivers)
     for (const AddressMapRow &row : kAddressMapRows) {
         SCOPED_TRACE(std::string(row.protocol) + " " + row.reg + row.number);
         const CommonDllAddrArg arg = argOf(row.manufacturer, row.protocol);
-        const CommonDllAddrRec rec = recOf(row.reg, row.number);
+        const CommonDllAddrRecord rec = recOf(row.reg, row.number);
 
         unsigned char code = 0;
         ASSERT_TRUE(getConVertNameFromReg(arg, rec, &code));
@@ -74,7 +74,7 @@ TEST(CommonDll, AgreementTableWithTheDrivers)
         EXPECT_EQ(int32_t(result.offset), row.element);
 
         EXPECT_EQ(checkAddrCorrect(arg, rec, row.kind + 1), 1);
-        CommonDllAddrRec answer{};
+        CommonDllAddrRecord answer{};
         const CommonDllAddrArg typed = argOf(row.manufacturer, row.protocol, std::string(row.reg) + row.number);
         ASSERT_EQ(checkStrAddr(typed, row.kind + 1, &answer), 1);
         EXPECT_STREQ(answer.registerName, row.reg);
@@ -143,7 +143,7 @@ TEST(CommonDll, CheckCodesOfTypedRegisters)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.protocol) + " " + c.text);
-        CommonDllAddrRec answer{};
+        CommonDllAddrRecord answer{};
         std::memset(&answer, 0x5A, sizeof answer);
         ASSERT_EQ(checkStrAddr(argOf("MITSUBISHI", c.protocol, c.text), c.kindPlus1, &answer), c.code);
         if (c.code == 1) {
@@ -169,7 +169,7 @@ TEST(CommonDll, ProtocolsWithoutADriverAreCheckedFromTheCatalogueButNeverCompile
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
 
-    CommonDllAddrRec answer{};
+    CommonDllAddrRecord answer{};
     EXPECT_EQ(checkStrAddr(argOf("SIEMENS", "Siemens_S7_200", "VW100"), 2, &answer), 1);
     EXPECT_STREQ(answer.registerName, "VW");
     EXPECT_EQ(checkStrAddr(argOf("SIEMENS", "Siemens_S7_200", "VD100"), 2, &answer), 1); // longest match
@@ -189,7 +189,7 @@ TEST(CommonDll, ProtocolsWithoutADriverAreCheckedFromTheCatalogueButNeverCompile
     EXPECT_FALSE(getConVertNameFromReg(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &code));
     EXPECT_FALSE(addrStringToInt(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &result));
 
-    std::vector<CommonDllAddrRec> copies;
+    std::vector<CommonDllAddrRecord> copies;
     ASSERT_TRUE(addrsMutilCopy(argOf("SIEMENS", "Siemens_S7_200"), recOf("I", "6"), &copies, 1, 2));
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(numberOf(copies[0]), "7");
@@ -212,7 +212,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.protocol) + " " + c.reg + c.number);
-        std::vector<CommonDllAddrRec> out;
+        std::vector<CommonDllAddrRecord> out;
         ASSERT_TRUE(addrsMutilCopy(argOf("MITSUBISHI", c.protocol), recOf(c.reg, c.number, 2), &out, c.step, 3));
         ASSERT_EQ(out.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
@@ -222,7 +222,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
             EXPECT_EQ(out[i].tail, 1);
         }
     }
-    std::vector<CommonDllAddrRec> out;
+    std::vector<CommonDllAddrRecord> out;
     EXPECT_FALSE(addrsMutilCopy(argOf("MITSUBISHI", "Quillon"), recOf("D", "9000"), &out, 1, 3));
     EXPECT_FALSE(addrsMutilCopy(argOf("MITSUBISHI", "Quillon"), recOf("Q", "1"), &out, 1, 3));
     EXPECT_TRUE(out.empty());
