@@ -184,7 +184,7 @@ int checkPlcAddress(const AddressCheckContext &context, PlcAddr &record, const Q
     CommonDllAddrArg arg{Gb2312Codec::fromUnicode(device->manufacturer).toStdString(),
                          Gb2312Codec::fromUnicode(device->protocol).toStdString(),
                          Gb2312Codec::fromUnicode(registerPart).toStdString()};
-    CommonDllAddrRec answer{};
+    CommonDllAddrRecord answer{};
     const int code = checkStrAddr(arg, kind + 1, &answer);
     if (code != kAddressValid)
         return code;

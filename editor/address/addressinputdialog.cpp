@@ -480,7 +480,7 @@ int AddressInputDialog::checkPlcAddrCorrect(int linkNumber, int protocolIndex, i
 
     CommonDllAddrArg arg{Gb2312Codec::fromUnicode(device->manufacturer).toStdString(),
                          Gb2312Codec::fromUnicode(device->protocol).toStdString(), std::string()};
-    CommonDllAddrRec rec{};
+    CommonDllAddrRecord rec{};
     rec.length = 1;
     rec.station = device->commSetting1;
     rec.tail = 1;

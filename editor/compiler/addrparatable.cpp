@@ -59,20 +59,20 @@ ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &n
     return ProtocolInfo();
 }
 
-QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records,
-                                             QVector<UsedAddrRecord> *refused)
+QVector<UsedAddrEntry> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrEntry> &records,
+                                             QVector<UsedAddrEntry> *refused)
 {
-    const std::vector<UsedAddrRecord> in(records.cbegin(), records.cend());
-    std::vector<UsedAddrRecord> out;
-    std::vector<UsedAddrRecord> left;
+    const std::vector<UsedAddrEntry> in(records.cbegin(), records.cend());
+    std::vector<UsedAddrEntry> out;
+    std::vector<UsedAddrEntry> left;
     if (sortOutAddrList(deviceAddrArg(device), in, out, device.commSetting3, 0, &left))
         qDebug() << "come in sortOutAddrList" << out.size();
     if (refused)
-        refused->append(QVector<UsedAddrRecord>(left.cbegin(), left.cend()));
-    return QVector<UsedAddrRecord>(out.cbegin(), out.cend());
+        refused->append(QVector<UsedAddrEntry>(left.cbegin(), left.cend()));
+    return QVector<UsedAddrEntry>(out.cbegin(), out.cend());
 }
 
-QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrRecord &record)
+QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrEntry &record)
 {
     const QStringList &names = device.registerLists[0];
     const QString name = record.registerIndex < names.size() ? names.at(record.registerIndex) : QString();
@@ -95,11 +95,11 @@ QString addressText(const QString &linkName, const ProtocolInfo &device, const U
     return text;
 }
 
-QByteArray entryBytes(const QVector<UsedAddrRecord> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind)
+QByteArray entryBytes(const QVector<UsedAddrEntry> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind)
 {
     QByteArray bytes(blocks.size() * kEntrySize, '\0');
     uchar *p = reinterpret_cast<uchar *>(bytes.data());
-    for (const UsedAddrRecord &block : blocks) {
+    for (const UsedAddrEntry &block : blocks) {
         // The register's code does not depend on the number; a default address asks for it.
         PlcAddr probe;
         probe.sNumber = QStringLiteral("0");
@@ -153,13 +153,13 @@ bool buildAddrPara(MainWindowServices *services, const QString &workDir, int scr
         if (device.deviceName.isEmpty())
             continue;
         // One entry serves one kind: the records of each kind are sorted into blocks apart.
-        std::map<quint8, QVector<UsedAddrRecord>> byKind;
-        for (const UsedAddrRecord &record : usedAddrs.values(key))
+        std::map<quint8, QVector<UsedAddrEntry>> byKind;
+        for (const UsedAddrEntry &record : usedAddrs.values(key))
             byKind[entryKindOf(record.useCode)].append(record);
-        QVector<UsedAddrRecord> refused;
+        QVector<UsedAddrEntry> refused;
         for (const auto &[kind, records] : byKind)
             entries += entryBytes(sortAddrListExternal(device, records, &refused), device, linkNo, kind);
-        for (const UsedAddrRecord &record : std::as_const(refused)) {
+        for (const UsedAddrEntry &record : std::as_const(refused)) {
             const QString text = addressText(key, device, record);
             if (!refusedTexts.contains(text))
                 refusedTexts << text;

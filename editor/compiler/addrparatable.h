@@ -37,16 +37,16 @@ ProtocolInfo findProtocolByName(const QVector<LinkInfo> &links, const QString &n
 
 // The blocks to poll for the used addresses of one device, by the address library's sorter;
 // the addresses it gives no block are appended to *refused when that is given.
-QVector<UsedAddrRecord> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrRecord> &records,
-                                             QVector<UsedAddrRecord> *refused = nullptr);
+QVector<UsedAddrEntry> sortAddrListExternal(const ProtocolInfo &device, const QVector<UsedAddrEntry> &records,
+                                             QVector<UsedAddrEntry> *refused = nullptr);
 
 // A used address as the user reads it: "[link name]" and the register with its number as
 // typed, and the length when it covers more than one unit.
-QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrRecord &record);
+QString addressText(const QString &linkName, const ProtocolInfo &device, const UsedAddrEntry &record);
 
 // One 12-byte entry per block: register code, port, kind, station, count (0 beyond 16 bits),
 // two spare bytes (0), address (0 when negative).
-QByteArray entryBytes(const QVector<UsedAddrRecord> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind);
+QByteArray entryBytes(const QVector<UsedAddrEntry> &blocks, const ProtocolInfo &device, int linkNo, quint8 kind);
 
 // Puts the project-level addresses in front of the scene's own under each device name, in
 // their own order, so that every scene polls them with its own.

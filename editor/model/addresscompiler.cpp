@@ -42,9 +42,9 @@ void putField(char *field, const QString &text)
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
 
-CommonDllAddrRec recordOf(const PlcAddr &addr, qint32 station, const QString &registerName)
+CommonDllAddrRecord recordOf(const PlcAddr &addr, qint32 station, const QString &registerName)
 {
-    CommonDllAddrRec rec{};
+    CommonDllAddrRecord rec{};
     rec.length = addr.nLength;
     rec.station = station;
     putField(rec.registerName, registerName);
@@ -76,7 +76,7 @@ quint8 regNameToCode(const PlcAddr &addr, const ProtocolInfo &device, int regist
     if (registerIndex < 0 || registerIndex >= device.registerLists[0].size())
         return 0;
     unsigned char code = 0;
-    const CommonDllAddrRec rec = recordOf(addr, device.commSetting1, device.registerLists[0].at(registerIndex));
+    const CommonDllAddrRecord rec = recordOf(addr, device.commSetting1, device.registerLists[0].at(registerIndex));
     if (!getConVertNameFromReg(argOf(device), rec, &code))
         return 0;
     if (ok)
@@ -90,8 +90,8 @@ qint32 addrToOffset(const PlcAddr &addr, const ProtocolInfo &device, int registe
         *ok = false;
     if (registerIndex < 0 || registerIndex >= device.registerLists[0].size())
         return 0;
-    UsedAddrRecord result{};
-    const CommonDllAddrRec rec = recordOf(addr, device.commSetting1, device.registerLists[0].at(registerIndex));
+    UsedAddrEntry result{};
+    const CommonDllAddrRecord rec = recordOf(addr, device.commSetting1, device.registerLists[0].at(registerIndex));
     if (!addrStringToInt(argOf(device), rec, &result))
         return 0;
     if (ok)
@@ -212,7 +212,7 @@ bool compileAddress(const QVector<LinkInfo> &links, UsedAddrMap *usedAddrMap, co
                               std::end(kUnpolledDataTypes) ||
                           use.accessKind == 5 || use.accessKind == 8;
     if (!unpolled && usedAddrMap) {
-        UsedAddrRecord used{};
+        UsedAddrEntry used{};
         used.protocolOrdinal = quint16(ordinal);
         used.registerIndex = quint16(registerIndex);
         used.length = quint32(addr.nLength);
@@ -224,16 +224,16 @@ bool compileAddress(const QVector<LinkInfo> &links, UsedAddrMap *usedAddrMap, co
     return true;
 }
 
-QVector<CommonDllAddrRec> getSequentialAddrs(const QVector<LinkInfo> &links, const PlcAddr &addr, int step,
+QVector<CommonDllAddrRecord> getSequentialAddrs(const QVector<LinkInfo> &links, const PlcAddr &addr, int step,
                                              int count)
 {
-    QVector<CommonDllAddrRec> result;
+    QVector<CommonDllAddrRecord> result;
     if (count <= 0)
         return result;
     if (isSysRegisterText(addr.sText))
         step = 0;
 
-    CommonDllAddrRec templ{};
+    CommonDllAddrRecord templ{};
     templ.length = addr.nLength;
     putField(templ.number, addr.sNumber);
     templ.tail = 1;
@@ -244,7 +244,7 @@ QVector<CommonDllAddrRec> getSequentialAddrs(const QVector<LinkInfo> &links, con
         templ.station = 1;
         for (int i = 1; i <= count; ++i) {
             const qint64 value = std::clamp<qint64>(n + qint64(i) * step, 0, 65535);
-            CommonDllAddrRec rec = templ;
+            CommonDllAddrRecord rec = templ;
             putField(rec.number, QString::number(value));
             result.append(rec);
         }
@@ -254,17 +254,17 @@ QVector<CommonDllAddrRec> getSequentialAddrs(const QVector<LinkInfo> &links, con
     ProtocolInfo device;
     LinkInfo link;
     if (!findLinkOfAddr(links, addr, device, link)) {
-        result.fill(CommonDllAddrRec{}, count);
+        result.fill(CommonDllAddrRecord{}, count);
         return result;
     }
     putField(templ.registerName, addr.sRegister);
     templ.station = device.commSetting1;
-    std::vector<CommonDllAddrRec> list;
+    std::vector<CommonDllAddrRecord> list;
     addrsMutilCopy(argOf(device), templ, &list, step, count);
-    for (const CommonDllAddrRec &rec : list)
+    for (const CommonDllAddrRecord &rec : list)
         result.append(rec);
     if (result.isEmpty()) {
-        CommonDllAddrRec rec{};
+        CommonDllAddrRecord rec{};
         rec.length = addr.nLength;
         putField(rec.number, addr.sNumber);
         rec.tail = 1;
@@ -279,7 +279,7 @@ QVector<CommonDllAddrRec> getSequentialAddrs(const QVector<LinkInfo> &links, con
 QVector<PlcAddr> sequentialPlcAddrs(const QVector<LinkInfo> &links, const PlcAddr &addr, int step, int count)
 {
     QVector<PlcAddr> copies;
-    for (const CommonDllAddrRec &rec : getSequentialAddrs(links, addr, step, count)) {
+    for (const CommonDllAddrRecord &rec : getSequentialAddrs(links, addr, step, count)) {
         PlcAddr copy = addr;
         copy.sNumber = Gb2312Codec::toUnicode(rec.number, int(strnlen(rec.number, 32)));
         refreshAddrText(copy);

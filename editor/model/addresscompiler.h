@@ -38,7 +38,7 @@ struct AddrUseArgs
 
 // The PLC addresses that the compiled project polls, by device name (several per name; the
 // latest insertion comes first among equal names).
-using UsedAddrMap = QMultiMap<QString, UsedAddrRecord>;
+using UsedAddrMap = QMultiMap<QString, UsedAddrEntry>;
 
 // The first argument of the address library's functions for a device: its maker and protocol.
 CommonDllAddrArg deviceAddrArg(const ProtocolInfo &device);
@@ -64,7 +64,7 @@ bool compileAddress(const QVector<LinkInfo> &links, UsedAddrMap *usedAddrMap, co
                     CompiledAddr *out, AddrUseArgs use, QString *error = nullptr);
 
 // Exactly count records: the addresses at step, 2 x step ... count x step after addr.
-QVector<CommonDllAddrRec> getSequentialAddrs(const QVector<LinkInfo> &links, const PlcAddr &addr, int step,
+QVector<CommonDllAddrRecord> getSequentialAddrs(const QVector<LinkInfo> &links, const PlcAddr &addr, int step,
                                              int count);
 
 // Copies of addr with the numbers of getSequentialAddrs and their texts rebuilt.

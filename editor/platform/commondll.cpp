@@ -128,7 +128,7 @@ int judge(const ResolvedRegister &reg, const std::string &number, int kindPlus1,
 }
 
 // The register of a compilable address, with its value; false for anything else.
-bool resolveCompilable(const CommonDllAddrArg &arg, const CommonDllAddrRec &rec, const PlcRegisterDef **def,
+bool resolveCompilable(const CommonDllAddrArg &arg, const CommonDllAddrRecord &rec, const PlcRegisterDef **def,
                        int64_t *value)
 {
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
@@ -191,14 +191,14 @@ int64_t driverReadLimit(const PlcProtocolDef &protocol, const PlcRegisterDef &re
 // One run of consecutive elements [first, end) of one register and station.
 struct ElementRun
 {
-    const UsedAddrRecord *record;
+    const UsedAddrEntry *record;
     int64_t first;
     int64_t end;
 };
 
 } // namespace
 
-int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer)
+int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRecord *answer)
 {
     ResolvedRegister reg;
     std::string name, number;
@@ -215,7 +215,7 @@ int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer)
     return kAddrValid;
 }
 
-int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1)
+int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRecord rec, int kindPlus1)
 {
     ResolvedRegister reg;
     std::string name;
@@ -225,7 +225,7 @@ int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1)
     return judge(reg, fieldText(rec.number), kindPlus1, nullptr);
 }
 
-bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned char *code)
+bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRecord rec, unsigned char *code)
 {
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
     if (!protocol || !code)
@@ -237,7 +237,7 @@ bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned 
     return true;
 }
 
-bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrRecord *result)
+bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRecord rec, UsedAddrEntry *result)
 {
     const PlcRegisterDef *reg = nullptr;
     int64_t value = 0;
@@ -247,7 +247,7 @@ bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrRecord 
     return true;
 }
 
-bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<CommonDllAddrRec> *out,
+bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRecord first, std::vector<CommonDllAddrRecord> *out,
                     int step, int count)
 {
     if (!out)
@@ -263,7 +263,7 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
     const int64_t hi = PlcRegisterTable::maxOf(reg.def);
     for (int i = 1; i <= count; ++i) {
         const int64_t next = std::clamp(value + int64_t(i) * step, lo, hi);
-        CommonDllAddrRec rec = first;
+        CommonDllAddrRecord rec = first;
         putField(rec.registerName, name);
         putField(rec.number, PlcRegisterTable::formatNumber(reg.def, next));
         rec.tail = 1;
@@ -272,19 +272,19 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
     return true;
 }
 
-bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrRecord> &in,
-                     std::vector<UsedAddrRecord> &out, int maxRwLen, int /*flags*/,
-                     std::vector<UsedAddrRecord> *refused)
+bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrEntry> &in,
+                     std::vector<UsedAddrEntry> &out, int maxRwLen, int /*flags*/,
+                     std::vector<UsedAddrEntry> *refused)
 {
     // The register index is the position in the device's register list, which the serial
     // driver catalogue writes in the order of the protocol's table.
     const PlcProtocolDef *protocol = PlcRegisterTable::findProtocol(arg.protocol);
-    std::map<std::pair<uint16_t, uint32_t>, std::vector<const UsedAddrRecord *>> groups;
-    for (const UsedAddrRecord &rec : in)
+    std::map<std::pair<uint16_t, uint32_t>, std::vector<const UsedAddrEntry *>> groups;
+    for (const UsedAddrEntry &rec : in)
         groups[{rec.registerIndex, rec.station}].push_back(&rec);
 
     bool allPlaced = !in.empty();
-    auto refuse = [&](const UsedAddrRecord &rec) {
+    auto refuse = [&](const UsedAddrEntry &rec) {
         allPlaced = false;
         if (refused)
             refused->push_back(rec);
@@ -295,7 +295,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
             ? &protocol->registers[key.first] : nullptr;
         if (!reg) {
             // A register the library cannot judge: no driver rule tells how to poll it.
-            for (const UsedAddrRecord *rec : recs)
+            for (const UsedAddrEntry *rec : recs)
                 refuse(*rec);
             continue;
         }
@@ -311,7 +311,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
         // block on both sides would be read from one base, partly from the wrong registers.
         // An address that runs past the register's range names registers that do not exist.
         std::vector<ElementRun> runs;
-        for (const UsedAddrRecord *rec : recs) {
+        for (const UsedAddrEntry *rec : recs) {
             const int64_t first = rec->offset;
             const int64_t end = first + std::max<int64_t>(rec->length, 1) * scale;
             if (first < low || end - 1 > high) {
@@ -331,7 +331,7 @@ bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrReco
         auto emit = [&](const ElementRun &block) {
             // A run longer than a block is polled in several blocks.
             for (int64_t s = block.first; s < block.end; s += limit * scale) {
-                UsedAddrRecord polled = *block.record;
+                UsedAddrEntry polled = *block.record;
                 polled.offset = uint32_t(s);
                 const int64_t elements = std::min(limit * scale, block.end - s);
                 polled.length = uint32_t((elements + scale - 1) / scale);

@@ -20,7 +20,7 @@ struct CommonDllAddrArg
 };
 
 // One address (80 bytes, little-endian).
-struct CommonDllAddrRec
+struct CommonDllAddrRecord
 {
     int32_t reserved;     // no value defined; the editor sets 0
     int32_t length;       // count of consecutive units
@@ -29,10 +29,10 @@ struct CommonDllAddrRec
     char number[32];       // zero-terminated 8-bit text
     int32_t tail;          // 1
 };
-static_assert(sizeof(CommonDllAddrRec) == 80, "CommonDllAddrRec is an 80-byte record");
+static_assert(sizeof(CommonDllAddrRecord) == 80, "CommonDllAddrRecord is an 80-byte record");
 
 // One used PLC address, and one block to poll (20 bytes, little-endian).
-struct UsedAddrRecord
+struct UsedAddrEntry
 {
     uint16_t protocolOrdinal; // 1-based position of the device among all devices of all links
     uint16_t registerIndex;   // position of the register in the device's register list
@@ -41,7 +41,7 @@ struct UsedAddrRecord
     uint32_t offset;          // element number (address offset)
     uint32_t useCode;         // data type the address was compiled with
 };
-static_assert(sizeof(UsedAddrRecord) == 20, "UsedAddrRecord is a 20-byte record");
+static_assert(sizeof(UsedAddrEntry) == 20, "UsedAddrEntry is a 20-byte record");
 
 // Codes of the two checks. Every code but 1 refuses the address.
 enum CommonDllCheckCode {
@@ -55,22 +55,22 @@ enum CommonDllCheckCode {
 
 // Fills rec.registerName / rec.number from the register part of an address text ("D100") and
 // answers a check code. kindPlus1: 1 bit, 2 word.
-int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRec *answer);
+int checkStrAddr(CommonDllAddrArg arg, int kindPlus1, CommonDllAddrRecord *answer);
 
 // Judges a register name and number that are already apart.
-int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRec rec, int kindPlus1);
+int checkAddrCorrect(CommonDllAddrArg arg, CommonDllAddrRecord rec, int kindPlus1);
 
 // The area letter the panel sends to the driver for the register; false for a register or
 // protocol that cannot be compiled (unknown, or a protocol without a driver).
-bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRec rec, unsigned char *code);
+bool getConVertNameFromReg(CommonDllAddrArg arg, CommonDllAddrRecord rec, unsigned char *code);
 
 // The element number of the address in result->offset (byte 12 of the 20 bytes); false when
 // the address cannot be compiled. The other fields of the result are left alone.
-bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRec rec, UsedAddrRecord *result);
+bool addrStringToInt(CommonDllAddrArg arg, CommonDllAddrRecord rec, UsedAddrEntry *result);
 
 // Appends count records for the addresses at step, 2 x step ... count x step after first,
 // held within the register's range; false (nothing appended) for an address it cannot read.
-bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<CommonDllAddrRec> *out,
+bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRecord first, std::vector<CommonDllAddrRecord> *out,
                     int step, int count);
 
 // Groups the used addresses of one device into the blocks the panel polls: per register and
@@ -81,8 +81,8 @@ bool addrsMutilCopy(CommonDllAddrArg arg, CommonDllAddrRec first, std::vector<Co
 // An address the driver cannot read (past the end of its register, or of a register the
 // library does not know) gets no block; it is appended to `refused` when that is given.
 // True when every address got its blocks.
-bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrRecord> &in,
-                     std::vector<UsedAddrRecord> &out, int maxRwLen, int flags,
-                     std::vector<UsedAddrRecord> *refused = nullptr);
+bool sortOutAddrList(const CommonDllAddrArg &arg, const std::vector<UsedAddrEntry> &in,
+                     std::vector<UsedAddrEntry> &out, int maxRwLen, int flags,
+                     std::vector<UsedAddrEntry> *refused = nullptr);
 
 #endif

@@ -58,7 +58,7 @@ FindOutcome findInProject(const FindRequest &request, const QVector<AddrUseGroup
             // all, not only the empty ones it finds.
             if (replacing && !group.item && request.findText.isEmpty())
                 continue;
-            const ItemTextTable &table = group.texts;
+            const ItemTextRecord &table = group.texts;
             for (int k = 0; k < table.texts.size(); ++k) {
                 const QString &text = table.texts[k];
                 if (!findMatches(request, text))

@@ -19,7 +19,7 @@ struct TextUseGroup
 {
     QItemGroup *item = nullptr;
     int sceneIndex = 0; // the item's scene; for a recipe the recipe's position, else 0
-    ItemTextTable texts;
+    ItemTextRecord texts;
 };
 
 // Appends one group for every top-level composite item of every scene (also for an item

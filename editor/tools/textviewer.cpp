@@ -92,7 +92,7 @@ void TextViewer::collectTexts()
         return;
     for (TvnDrawScene *scene : std::as_const(*scenes)) {
         for (QItemGroup *item : topLevelComposites(scene)) {
-            const ItemTextTable table = item->getLanTexts();
+            const ItemTextRecord table = item->getLanTexts();
             if (table.stateIndexes.isEmpty())
                 continue;
             int states = 0;

@@ -200,9 +200,9 @@ QVector<AddrUse> AlarmTableItem::addrList()
     return m_addrs;
 }
 
-ItemTextTable AlarmTableItem::getLanTexts()
+ItemTextRecord AlarmTableItem::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     const QVector<TitleRow> rows = titleRows();
     for (int l = 0; l < m_attr.titles.size(); ++l) {

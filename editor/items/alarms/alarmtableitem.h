@@ -25,7 +25,7 @@ public:
     int getCurLanguage() override;
     QStringList getFontNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
     void compile(int sceneIndex, int *compileState, int itemIndex) override;
 
@@ -56,7 +56,7 @@ public:
     // text child's. A font that fits is kept.
     void fitFontToTable();
 
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     AlarmTableAttr m_attr;
     QVector<AddrUse> m_addrs;
 

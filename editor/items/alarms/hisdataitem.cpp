@@ -204,9 +204,9 @@ QStringList QHistoryDataShowAttr::getFontNames()
     return names;
 }
 
-ItemTextTable QHistoryDataShowAttr::getLanTexts()
+ItemTextRecord QHistoryDataShowAttr::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     auto row = [this](int l, int s, const QString &label, const QString &text) {
         m_textTable.languageIndexes << l;

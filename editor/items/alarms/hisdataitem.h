@@ -59,7 +59,7 @@ public:
     int getCurLanguage() override;
     QString getItemName() override;
     QStringList getFontNames() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
     int gridTextLayout() const override;
     // Bytes 0 to 159 of the record: the table items' head, the rectangle grown by 2.
@@ -104,7 +104,7 @@ public:
     QVector<HisDataTitleEntry> m_lanTitles;
     QVector<HisDataColumnList> m_lanColumns;
     QVector<bool> m_columnShown;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
 };
 
 #endif

@@ -277,9 +277,9 @@ void QMessageShowAttr::setLanText(int language, int state, const QString &text)
 
 // --- Lists -------------------------------------------------------------------------------------
 
-ItemTextTable QMessageShowAttr::getLanTexts()
+ItemTextRecord QMessageShowAttr::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     const int languages = m_states.isEmpty() ? 0 : int(m_states.first().texts.size());
     const int states = qMin<int>(m_nStateCount, int(m_states.size()));

@@ -75,7 +75,7 @@ public:
     QString getItemName() override;
     QStringList getStateNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
     // Every state gets exactly languageCount text records: surplus ones are dropped, missing
@@ -121,7 +121,7 @@ public:
     qint16 m_nMoveSpeed = 5;
     QVector<MessageState> m_states;
     qint32 m_nCurState = 0;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     QVector<AddrUse> m_addrUses;
 
 private:

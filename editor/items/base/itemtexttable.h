@@ -6,7 +6,7 @@
 
 // The editable texts of an item for the project's text list: one row per text, rows ordered
 // by language and then by state; the four vectors always have the same length.
-struct ItemTextTable {
+struct ItemTextRecord {
     QString itemName;
     QVector<int> languageIndexes;
     QVector<int> stateIndexes;

@@ -469,9 +469,9 @@ QVector<AddrUse> QItemGroup::addrList()
     return QVector<AddrUse>();
 }
 
-ItemTextTable QItemGroup::getLanTexts()
+ItemTextRecord QItemGroup::getLanTexts()
 {
-    return ItemTextTable();
+    return ItemTextRecord();
 }
 
 void QItemGroup::setLanText(int, int, const QString &)

@@ -74,7 +74,7 @@ public:
     virtual QStringList getFontNames();
     virtual void spareOperation();
     virtual QVector<AddrUse> addrList();
-    virtual ItemTextTable getLanTexts();
+    virtual ItemTextRecord getLanTexts();
     virtual void setLanText(int language, int state, const QString &text);
     virtual void setPicPath(const QString &path);
     virtual QString getPicPath();

@@ -236,9 +236,9 @@ QVector<AddrUse> DropDownListItem::addrList()
     return m_addrUses;
 }
 
-ItemTextTable DropDownListItem::getLanTexts()
+ItemTextRecord DropDownListItem::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     const QString state = stateLabel();
     for (int i = 0; i < m_para.nItemCount && i < m_para.entries.size(); ++i) {

@@ -34,7 +34,7 @@ public:
     QStringList getStateNames() override;
     QVector<AddrUse> addrList() override;
     // The text table of the project's text list: one row per entry, no languages.
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
 
     void setPara(const DropDownListPara &para);
     // The drawn look: a 108 x 18 box with its outline, the list's background, the button at the
@@ -50,7 +50,7 @@ public:
     static QByteArray panelText(const QString &text);
 
     QVector<AddrUse> m_addrUses;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
 
 private:
     static QString stateLabel();

@@ -93,9 +93,9 @@ QStringList AnimationItem::getFontNames()
     return QStringList();
 }
 
-ItemTextTable AnimationItem::getLanTexts()
+ItemTextRecord AnimationItem::getLanTexts()
 {
-    ItemTextTable table;
+    ItemTextRecord table;
     table.itemName = getItemName();
     return table;
 }

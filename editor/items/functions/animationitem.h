@@ -89,7 +89,7 @@ public:
     QStringList getFontNames() override;
     // The movement, X and Y control addresses (controls A, B and C), then the security ones.
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
     void setAnimationData(const AnimationPara &para) { m_para = para; }

@@ -185,9 +185,9 @@ QStringList MfBtnItem::getStateNames()
     return names;
 }
 
-ItemTextTable MfBtnItem::getLanTexts()
+ItemTextRecord MfBtnItem::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     if (m_text.isEmpty())
         return m_textTable;

@@ -61,7 +61,7 @@ public:
     QStringList getStateNames() override;
     QStringList getFontNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
     // The back rectangle, the built-in picture and an empty text of a new button.
@@ -91,7 +91,7 @@ public:
     StateTextTable m_text;
     StatePictureTable m_pics;
     MonitorPara m_monitor;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     QVector<AddrUse> m_addrUses;
 
 private:

@@ -185,9 +185,9 @@ QStringList qMessageBoradAttr::getFontNames()
     return {sTitleFont, sSecondFont};
 }
 
-ItemTextTable qMessageBoradAttr::getLanTexts()
+ItemTextRecord qMessageBoradAttr::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     for (int r = 0; r < m_titles.size(); ++r)
         for (int c = 0; c < 4; ++c) {

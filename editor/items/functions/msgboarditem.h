@@ -41,7 +41,7 @@ public:
     void setLanguageCount(int count) override;
     QString getItemName() override;
     QStringList getFontNames() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
     // With the number column shown the scene's grid drags treat it as a leading column.
     int gridTextLayout() const override;
@@ -65,7 +65,7 @@ public:
     QColor color17;
     qint32 nValue18 = 0;
     QVector<MsgBoardTitle> m_titles;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
 };
 
 #endif

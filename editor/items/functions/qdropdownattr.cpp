@@ -213,9 +213,9 @@ void QDropdownAttr::setLanguageCount(int count)
     }
 }
 
-ItemTextTable QDropdownAttr::getLanTexts()
+ItemTextRecord QDropdownAttr::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     const int captions = captionCount();
     const QString label = QCoreApplication::translate("QDropdownAttr", "下拉列表:");

@@ -32,7 +32,7 @@ public:
     QString getItemName() override;
     QStringList getFontNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int row, const QString &text) override;
 
     // Rebuilds the drop-down look: a 108 x 18 box with a button area and a down arrow.
@@ -57,7 +57,7 @@ public:
     QRectItem *m_pFramRect = nullptr;
     QRectItem *m_pBackRect = nullptr;
     QFoldLineItem *m_pLine = nullptr;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     QVector<AddrUse> m_addrUses;
 };
 

@@ -325,9 +325,9 @@ QStringList SchedulerItem::getFontNames()
     return names;
 }
 
-ItemTextTable SchedulerItem::getLanTexts()
+ItemTextRecord SchedulerItem::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     const int languages = projectLanguageCount();
     auto add = [&](int l, int state, const QString &label, const QString &text) {

@@ -65,7 +65,7 @@ public:
     QVector<AddrUse> addrList() override;
     // Per language: 0 the title, then per operation its description, its unit and the texts
     // of its value entries, numbered on from there.
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     // Writes one text of that numbering back, after giving every language of the project a
     // place for each text.
     void setLanText(int language, int state, const QString &text) override;
@@ -80,7 +80,7 @@ public:
     StateTextTable m_text;   // row 0: the title per language
     StatePictureTable m_pics; // entry 0 is drawn
     QVector<ScheduleCmd> m_cmds;
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     QVector<AddrUse> m_addrUses;
 };
 

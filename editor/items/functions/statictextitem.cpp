@@ -188,9 +188,9 @@ void StaticTextItem::setLanText(int language, int, const QString &text)
 
 // --- Lists -----------------------------------------------------------------------------------
 
-ItemTextTable StaticTextItem::getLanTexts()
+ItemTextRecord StaticTextItem::getLanTexts()
 {
-    m_textTable = ItemTextTable();
+    m_textTable = ItemTextRecord();
     m_textTable.itemName = getItemName();
     // The label has no English text of its own: the translation catalogue decides.
     const QString label = QCoreApplication::translate("StaticTextItem", "文本内容:");

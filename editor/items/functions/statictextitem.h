@@ -31,7 +31,7 @@ public:
     QString getItemName() override;
     QStringList getFontNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
     void setPara(const StaticTextPara &para);
@@ -43,7 +43,7 @@ public:
     // Bytes 0 to 639 of the item's record at its index among the screen's compiled items.
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
 
-    ItemTextTable m_textTable;
+    ItemTextRecord m_textTable;
     StaticTextPara m_para;
     QVector<AddrUse> m_addrUses;
 

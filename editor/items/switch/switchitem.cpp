@@ -448,11 +448,11 @@ QStringList SwitchItem::getFontNames()
     return names;
 }
 
-ItemTextTable SwitchItem::getLanTexts()
+ItemTextRecord SwitchItem::getLanTexts()
 {
     const int languages = projectLanguageCount();
     fitLanguages(int(m_text.size()), languages);
-    m_lanTexts = ItemTextTable();
+    m_lanTexts = ItemTextRecord();
     m_lanTexts.itemName = getItemName();
     const QString label = pickText("状态:", "State:");
     for (int l = 0; l < languages; ++l)

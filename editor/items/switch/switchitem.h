@@ -44,7 +44,7 @@ public:
     QStringList getStateNames() override;
     QStringList getFontNames() override;
     QVector<AddrUse> addrList() override;
-    ItemTextTable getLanTexts() override;
+    ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
     // The three child parts of a new switch: back rectangle, the off picture, the text "OFF".
@@ -97,7 +97,7 @@ public:
     SwitchTextTable m_text;
     SwitchPictureTable m_pictures;
     QVector<AddrUse> m_addrUses;
-    ItemTextTable m_lanTexts;
+    ItemTextRecord m_lanTexts;
 
 private:
     using Body = std::array<quint8, kFilledSize>;

@@ -48,7 +48,7 @@ AddrUseArgs useOf(qint32 accessKind, qint32 dataType)
     return use;
 }
 
-QString numberOf(const CommonDllAddrRec &rec)
+QString numberOf(const CommonDllAddrRecord &rec)
 {
     return QString::fromLatin1(rec.number, int(strnlen(rec.number, 32)));
 }
@@ -147,7 +147,7 @@ TEST(CompileAddress, PlcAddressesOnBothLinksLeaveTheProjectRecordAsItWas)
     EXPECT_EQ(out.offset(), 201);
 
     ASSERT_EQ(map.size(), 2);
-    const UsedAddrRecord d100 = map.value(QStringLiteral("PLC1"));
+    const UsedAddrEntry d100 = map.value(QStringLiteral("PLC1"));
     EXPECT_EQ(d100.protocolOrdinal, 1);
     EXPECT_EQ(d100.registerIndex, 7);
     EXPECT_EQ(d100.length, 1u);
@@ -246,7 +246,7 @@ TEST(SequentialAddrs, InternalMemoryClampsAndSystemRegistersStay)
     const QVector<LinkInfo> links = testLinks();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.addr.sText.toStdString());
-        const QVector<CommonDllAddrRec> recs = getSequentialAddrs(links, c.addr, c.step, c.count);
+        const QVector<CommonDllAddrRecord> recs = getSequentialAddrs(links, c.addr, c.step, c.count);
         ASSERT_EQ(recs.size(), c.numbers.size());
         for (int i = 0; i < recs.size(); ++i) {
             EXPECT_EQ(numberOf(recs[i]), c.numbers[i]);
@@ -269,11 +269,11 @@ TEST(SequentialAddrs, PlcAddressesStepThroughTheLibrary)
     EXPECT_EQ(octal[1].sText, QStringLiteral("[PLC1]X10"));
 
     // No such device: count empty records, copies with an empty number.
-    const QVector<CommonDllAddrRec> none = getSequentialAddrs(links, plcAddr("NOWHERE", "D", "5"), 1, 2);
+    const QVector<CommonDllAddrRecord> none = getSequentialAddrs(links, plcAddr("NOWHERE", "D", "5"), 1, 2);
     ASSERT_EQ(none.size(), 2);
     EXPECT_EQ(numberOf(none[0]), QString());
     // A number the library cannot read: the start's own number, count times.
-    const QVector<CommonDllAddrRec> stuck = getSequentialAddrs(links, plcAddr("PLC1", "D", "9000"), 1, 2);
+    const QVector<CommonDllAddrRecord> stuck = getSequentialAddrs(links, plcAddr("PLC1", "D", "9000"), 1, 2);
     ASSERT_EQ(stuck.size(), 2);
     EXPECT_EQ(numberOf(stuck[1]), QStringLiteral("9000"));
 

@@ -645,7 +645,7 @@ int libraryCheck(const ProtocolInfo &device, const QString &reg, const QString &
 {
     CommonDllAddrArg arg{Gb2312Codec::fromUnicode(device.manufacturer).toStdString(),
                          Gb2312Codec::fromUnicode(device.protocol).toStdString(), std::string()};
-    CommonDllAddrRec rec{};
+    CommonDllAddrRecord rec{};
     rec.length = 1;
     rec.station = device.commSetting1;
     std::strncpy(rec.registerName, reg.toLatin1().constData(), 31);

@@ -204,7 +204,7 @@ TEST_F(MacroFilesTest, VariableRecordsOfTheCompiledMacros)
     // Only the readable variables of the global macro are polled on every screen.
     ASSERT_EQ(used.size(), 2);
     QList<quint32> offsets;
-    for (const UsedAddrRecord &r : used.values(QStringLiteral("DEV4"))) {
+    for (const UsedAddrEntry &r : used.values(QStringLiteral("DEV4"))) {
         EXPECT_EQ(r.useCode, 14u);
         offsets << r.offset;
     }

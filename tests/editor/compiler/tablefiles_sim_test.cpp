@@ -141,7 +141,7 @@ TEST_F(TableFilesTest, ProjectLevelAddressesArePolledOnEveryScreenWithItsOwn)
     AddrParaTable::mergeSystemAddrs(scene0, system);
     AddrParaTable::mergeSystemAddrs(scene1, system);
     // Under the device's name the project's records come first, in their own order.
-    const QList<UsedAddrRecord> merged = scene1.values(QStringLiteral("DEV4"));
+    const QList<UsedAddrEntry> merged = scene1.values(QStringLiteral("DEV4"));
     ASSERT_EQ(merged.size(), 3);
     EXPECT_EQ(merged[0].offset, 3000u);
     EXPECT_EQ(merged[1].offset, 50u);
@@ -263,7 +263,7 @@ TEST_F(TableFilesTest, EntryFieldsAtTheirBounds)
         }
     }
 
-    UsedAddrRecord wide{};
+    UsedAddrEntry wide{};
     wide.registerIndex = quint16(links[0].protocols[0].registerLists[0].indexOf(QStringLiteral("D")));
     wide.length = 70000;
     wide.offset = quint32(-5);
@@ -279,7 +279,7 @@ TEST_F(TableFilesTest, EntryFieldsAtTheirBounds)
 TEST_F(TableFilesTest, AddressTableWithoutAddressesOrDevicesIsTheZeroHead)
 {
     UsedAddrMap map;
-    UsedAddrRecord unknown{};
+    UsedAddrEntry unknown{};
     unknown.length = 1;
     map.insert(QStringLiteral("NODEVICE"), unknown);
     ASSERT_TRUE(build(0, map));

@@ -463,7 +463,7 @@ TEST(SwitchItemLists, TextsFontsAndMacroStatus)
     s.setMultiStateOperation(multi);
     EXPECT_EQ(s.m_monitor.nStateCount, 3);
     s.setExterior(false, {{text("a")}, {text("b", QString())}, {text("", "Mono")}}, {});
-    const ItemTextTable table = s.getLanTexts();
+    const ItemTextRecord table = s.getLanTexts();
     ASSERT_EQ(table.texts.size(), 6);
     EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(table.labels.at(4), "State:1");

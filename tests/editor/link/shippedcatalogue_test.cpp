@@ -132,7 +132,7 @@ TEST_F(ShippedCatalogue, TheNewProjectDefaultsResolveToTheGenericModbusDriver)
         if (std::string(row.protocol) != "Tessmar" ||
             PlcRegisterTable::findRegister(*tessmar, row.reg)->kind == PlcRegKind::BitInWord)
             continue;
-        CommonDllAddrRec answer{};
+        CommonDllAddrRecord answer{};
         EXPECT_EQ(checkStrAddr(CommonDllAddrArg{"MODBUS", "Modbus_RTU", std::string(row.reg) + row.number},
                                row.kind + 1, &answer), kAddrValid) << row.reg << row.number;
     }

@@ -26,16 +26,16 @@ struct Wanted
 };
 
 // The sorter's blocks of the addresses, with the register each block belongs to.
-std::vector<std::pair<const PlcRegisterDef *, UsedAddrRecord>>
+std::vector<std::pair<const PlcRegisterDef *, UsedAddrEntry>>
 sortedBlocks(const char *maker, const char *protocol, int maxRwLen, const std::vector<Wanted> &wanted)
 {
     const PlcProtocolDef *p = PlcRegisterTable::findProtocol(protocol);
     EXPECT_NE(p, nullptr);
-    std::vector<UsedAddrRecord> in;
+    std::vector<UsedAddrEntry> in;
     for (const Wanted &w : wanted) {
         const PlcRegisterDef *reg = PlcRegisterTable::findRegister(*p, w.reg);
         EXPECT_NE(reg, nullptr) << w.reg;
-        UsedAddrRecord r{};
+        UsedAddrEntry r{};
         r.protocolOrdinal = 1;
         r.registerIndex = uint16_t(reg - p->registers);
         r.station = 1;
@@ -43,10 +43,10 @@ sortedBlocks(const char *maker, const char *protocol, int maxRwLen, const std::v
         r.length = w.length;
         in.push_back(r);
     }
-    std::vector<UsedAddrRecord> out;
+    std::vector<UsedAddrEntry> out;
     EXPECT_TRUE(sortOutAddrList(CommonDllAddrArg{maker, protocol, ""}, in, out, maxRwLen, 0));
-    std::vector<std::pair<const PlcRegisterDef *, UsedAddrRecord>> blocks;
-    for (const UsedAddrRecord &b : out)
+    std::vector<std::pair<const PlcRegisterDef *, UsedAddrEntry>> blocks;
+    for (const UsedAddrEntry &b : out)
         blocks.push_back({&p->registers[b.registerIndex], b});
     return blocks;
 }

@@ -19,9 +19,9 @@ CommonDllAddrArg argOf(const char *manufacturer, const char *protocol, const std
     return CommonDllAddrArg{manufacturer, protocol, reg};
 }
 
-CommonDllAddrRec recOf(const std::string &reg, const std::string &number, int length = 1)
+CommonDllAddrRecord recOf(const std::string &reg, const std::string &number, int length = 1)
 {
-    CommonDllAddrRec rec{};
+    CommonDllAddrRecord rec{};
     rec.length = length;
     rec.station = 1;
     std::strncpy(rec.registerName, reg.c_str(), 31);
@@ -30,7 +30,7 @@ CommonDllAddrRec recOf(const std::string &reg, const std::string &number, int le
     return rec;
 }
 
-std::string numberOf(const CommonDllAddrRec &rec)
+std::string numberOf(const CommonDllAddrRecord &rec)
 {
     return std::string(rec.number, strnlen(rec.number, 32));
 }
@@ -43,9 +43,9 @@ uint16_t registerIndex(const char *protocol, const char *reg)
     return r ? uint16_t(r - p->registers) : uint16_t(0xFFFF);
 }
 
-UsedAddrRecord usedAt(const char *protocol, const char *reg, uint32_t offset, uint32_t length)
+UsedAddrEntry usedAt(const char *protocol, const char *reg, uint32_t offset, uint32_t length)
 {
-    UsedAddrRecord r{};
+    UsedAddrEntry r{};
     r.protocolOrdinal = 1;
     r.registerIndex = registerIndex(protocol, reg);
     r.station = 1;
@@ -64,17 +64,17 @@ TEST(CommonDll, AgreementTableWithTheDrivers)
     for (const AddressMapRow &row : kAddressMapRows) {
         SCOPED_TRACE(std::string(row.protocol) + " " + row.reg + row.number);
         const CommonDllAddrArg arg = argOf(row.manufacturer, row.protocol);
-        const CommonDllAddrRec rec = recOf(row.reg, row.number);
+        const CommonDllAddrRecord rec = recOf(row.reg, row.number);
 
         unsigned char code = 0;
         ASSERT_TRUE(getConVertNameFromReg(arg, rec, &code));
         EXPECT_EQ(char(code), row.area);
-        UsedAddrRecord result{};
+        UsedAddrEntry result{};
         ASSERT_TRUE(addrStringToInt(arg, rec, &result));
         EXPECT_EQ(int32_t(result.offset), row.element);
 
         EXPECT_EQ(checkAddrCorrect(arg, rec, row.kind + 1), 1);
-        CommonDllAddrRec answer{};
+        CommonDllAddrRecord answer{};
         const CommonDllAddrArg typed = argOf(row.manufacturer, row.protocol, std::string(row.reg) + row.number);
         ASSERT_EQ(checkStrAddr(typed, row.kind + 1, &answer), 1);
         EXPECT_STREQ(answer.registerName, row.reg);
@@ -143,7 +143,7 @@ TEST(CommonDll, CheckCodesOfTypedRegisters)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.protocol) + " " + c.text);
-        CommonDllAddrRec answer{};
+        CommonDllAddrRecord answer{};
         std::memset(&answer, 0x5A, sizeof answer);
         ASSERT_EQ(checkStrAddr(argOf("MITSUBISHI", c.protocol, c.text), c.kindPlus1, &answer), c.code);
         if (c.code == 1) {
@@ -169,7 +169,7 @@ TEST(CommonDll, ProtocolsWithoutADriverAreCheckedFromTheCatalogueButNeverCompile
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
 
-    CommonDllAddrRec answer{};
+    CommonDllAddrRecord answer{};
     EXPECT_EQ(checkStrAddr(argOf("SIEMENS", "Siemens_S7_200", "VW100"), 2, &answer), 1);
     EXPECT_STREQ(answer.registerName, "VW");
     EXPECT_EQ(checkStrAddr(argOf("SIEMENS", "Siemens_S7_200", "VD100"), 2, &answer), 1); // longest match
@@ -185,11 +185,11 @@ TEST(CommonDll, ProtocolsWithoutADriverAreCheckedFromTheCatalogueButNeverCompile
     EXPECT_EQ(checkStrAddr(argOf("..", "SIEMENS/Siemens_S7_200", "VW5"), 2, &answer), 9);
 
     unsigned char code = 0;
-    UsedAddrRecord result{};
+    UsedAddrEntry result{};
     EXPECT_FALSE(getConVertNameFromReg(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &code));
     EXPECT_FALSE(addrStringToInt(argOf("SIEMENS", "Siemens_S7_200"), recOf("VW", "100"), &result));
 
-    std::vector<CommonDllAddrRec> copies;
+    std::vector<CommonDllAddrRecord> copies;
     ASSERT_TRUE(addrsMutilCopy(argOf("SIEMENS", "Siemens_S7_200"), recOf("I", "6"), &copies, 1, 2));
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(numberOf(copies[0]), "7");
@@ -212,7 +212,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.protocol) + " " + c.reg + c.number);
-        std::vector<CommonDllAddrRec> out;
+        std::vector<CommonDllAddrRecord> out;
         ASSERT_TRUE(addrsMutilCopy(argOf("MITSUBISHI", c.protocol), recOf(c.reg, c.number, 2), &out, c.step, 3));
         ASSERT_EQ(out.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
@@ -222,7 +222,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
             EXPECT_EQ(out[i].tail, 1);
         }
     }
-    std::vector<CommonDllAddrRec> out;
+    std::vector<CommonDllAddrRecord> out;
     EXPECT_FALSE(addrsMutilCopy(argOf("MITSUBISHI", "Quillon"), recOf("D", "9000"), &out, 1, 3));
     EXPECT_FALSE(addrsMutilCopy(argOf("MITSUBISHI", "Quillon"), recOf("Q", "1"), &out, 1, 3));
     EXPECT_TRUE(out.empty());
@@ -231,7 +231,7 @@ TEST(CommonDll, ConsecutiveAddressesStepInTheRegistersNumbering)
 TEST(CommonDll, SortedBlocksMergeNeighboursWithinTheReadLength)
 {
     auto used = [](uint16_t reg, uint32_t station, uint32_t offset, uint32_t length) {
-        UsedAddrRecord r{};
+        UsedAddrEntry r{};
         r.protocolOrdinal = 1;
         r.registerIndex = reg;
         r.station = station;
@@ -242,7 +242,7 @@ TEST(CommonDll, SortedBlocksMergeNeighboursWithinTheReadLength)
     };
     const CommonDllAddrArg tessmar = argOf("Tessmar", "Tessmar");
     const uint16_t d = 6, m = 2; // positions of "D" and "M" in the protocol's register list
-    std::vector<UsedAddrRecord> out;
+    std::vector<UsedAddrEntry> out;
     // 64 bytes: blocks of 32 words. D150 does not fit the block from D100.
     ASSERT_TRUE(sortOutAddrList(tessmar, {used(d, 1, 150, 1), used(d, 1, 101, 2), used(d, 1, 100, 1),
                                           used(d, 2, 100, 1)}, out, 64, 0));
@@ -332,10 +332,10 @@ TEST(CommonDll, SortedBlocksFollowTheDriversBasesAndLimits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<UsedAddrRecord> in;
+        std::vector<UsedAddrEntry> in;
         for (const Address &a : c.addresses)
             in.push_back(usedAt(c.protocol, a.reg, a.offset, a.length));
-        std::vector<UsedAddrRecord> out, refused;
+        std::vector<UsedAddrEntry> out, refused;
         const bool placed = sortOutAddrList(argOf(c.maker, c.protocol), in, out, c.maxRwLen, 0, &refused);
         ASSERT_EQ(out.size(), c.blocks.size());
         for (size_t i = 0; i < out.size(); ++i) {
@@ -348,7 +348,7 @@ TEST(CommonDll, SortedBlocksFollowTheDriversBasesAndLimits)
         EXPECT_EQ(placed, c.refused == 0);
     }
     // Without a list for the refusals the result still tells them.
-    std::vector<UsedAddrRecord> out;
+    std::vector<UsedAddrEntry> out;
     EXPECT_FALSE(sortOutAddrList(argOf("MITSUBISHI", "Quillon"),
                                  {usedAt("Quillon", "D", 7999, 2)}, out, 64, 0));
     EXPECT_TRUE(out.empty());

@@ -52,9 +52,9 @@ public:
     TextedItem(const QString &name, const QVector<QStringList> &byLanguage) : m_name(name), m_texts(byLanguage) {}
 
     QString getItemName() override { return m_name; }
-    ItemTextTable getLanTexts() override
+    ItemTextRecord getLanTexts() override
     {
-        ItemTextTable table;
+        ItemTextRecord table;
         table.itemName = m_name;
         for (int l = 0; l < m_texts.size(); ++l) {
             for (int s = 0; s < m_texts[l].size(); ++s) {

@@ -233,7 +233,7 @@ TEST(AlarmTableTexts, TablesAreLanguageMajorWithTheirStates)
         SCOPED_TRACE(c.kind);
         std::unique_ptr<AlarmTableItem> item(builtTable(c.kind));
         item->m_attr.titles = {entry(QStringLiteral("a")), entry(QStringLiteral("b")), entry(QStringLiteral("c"))};
-        const ItemTextTable t = item->getLanTexts();
+        const ItemTextRecord t = item->getLanTexts();
         const int states = int(c.labels.size());
         ASSERT_EQ(t.texts.size(), 3 * states);
         ASSERT_EQ(t.labels.size(), t.texts.size());
@@ -256,7 +256,7 @@ TEST(AlarmTableTexts, TablesAreLanguageMajorWithTheirStates)
         item->setLanText(3, 0, QStringLiteral("nowhere"));
         item->setLanText(0, states, QStringLiteral("nowhere"));
         item->setLanText(-1, 0, QStringLiteral("nowhere"));
-        const ItemTextTable after = item->getLanTexts();
+        const ItemTextRecord after = item->getLanTexts();
         for (int s = 0; s < states; ++s)
             EXPECT_EQ(after.texts.at(2 * states + s), QStringLiteral("new%1").arg(s));
         EXPECT_FALSE(after.texts.contains(QStringLiteral("nowhere")));

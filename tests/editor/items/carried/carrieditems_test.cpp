@@ -351,7 +351,7 @@ TEST(CarriedItems, BoardTextTableListsTheTitlesInCodeOrderAndTakesThemBack)
 {
     SwitchFake fake;
     std::unique_ptr<qMessageBoradAttr> board(makeBoard());
-    const ItemTextTable table = board->getLanTexts();
+    const ItemTextRecord table = board->getLanTexts();
     EXPECT_EQ(table.itemName, QStringLiteral("留言板"));
     EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 3, 0, 1, 2, 3}));
@@ -405,7 +405,7 @@ TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
     SwitchFake fake;
     fake.sys.model.languageCount = 2;
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
-    const ItemTextTable table = schedule->getLanTexts();
+    const ItemTextRecord table = schedule->getLanTexts();
     EXPECT_EQ(table.itemName, QStringLiteral("时间表"));
     EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
@@ -440,7 +440,7 @@ TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
         schedule->setLanText(1, state, QStringLiteral("s%1").arg(state));
     schedule->setLanText(1, 7, QStringLiteral("beyond"));
     schedule->setLanText(3, 0, QStringLiteral("beyond"));
-    const ItemTextTable table = schedule->getLanTexts();
+    const ItemTextRecord table = schedule->getLanTexts();
     QVector<QString> language1;
     for (int i = 0; i < table.texts.size(); ++i)
         if (table.languageIndexes.at(i) == 1)

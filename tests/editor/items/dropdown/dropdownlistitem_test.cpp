@@ -365,7 +365,7 @@ TEST(DropDownListItem, ListsCopyAndPictures)
     }
     g_bEnglish = 0;
 
-    const ItemTextTable table = item->getLanTexts();
+    const ItemTextRecord table = item->getLanTexts();
     EXPECT_TRUE(table.languageIndexes.isEmpty());
     EXPECT_EQ(table.texts, (QVector<QString>{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
     EXPECT_EQ(table.stateIndexes, (QVector<int>{0, 1, 2}));

@@ -417,7 +417,7 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
     EXPECT_TRUE(copy->m_security.showEnabled);
     EXPECT_EQ(copy->m_itemId, 42);
 
-    const ItemTextTable t = copy->getLanTexts();
+    const ItemTextRecord t = copy->getLanTexts();
     EXPECT_EQ(t.languageIndexes, QVector<int>({0, 1, 2}));
     EXPECT_EQ(t.stateIndexes, QVector<int>({0, 0, 0}));
     EXPECT_EQ(t.texts, QVector<QString>({QStringLiteral("a"), QString(), QStringLiteral("c")}));
@@ -427,7 +427,7 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
         // The label has no English text of its own; the item's name has.
         EnglishInterface english;
         ASSERT_TRUE(english.loaded());
-        const ItemTextTable inEnglish = copy->getLanTexts();
+        const ItemTextRecord inEnglish = copy->getLanTexts();
         EXPECT_EQ(inEnglish.labels.at(0), QStringLiteral("文本内容:"));
         EXPECT_EQ(inEnglish.itemName, QStringLiteral("Static text"));
     }

@@ -237,7 +237,7 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
     QHistoryDataShowAttr item;
     item.fitLanguages(1, 2);
     item.m_lanTitles[1].indexTitle = QStringLiteral("No.");
-    const ItemTextTable table = item.getLanTexts();
+    const ItemTextRecord table = item.getLanTexts();
     ASSERT_EQ(table.texts.size(), 14);
     EXPECT_EQ(table.itemName, QStringLiteral("历史数据显示器"));
     EXPECT_EQ(table.languageIndexes.mid(6, 2), QVector<int>({0, 1}));

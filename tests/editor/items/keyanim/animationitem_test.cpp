@@ -281,7 +281,7 @@ TEST_F(AnimationTest, AddressListNamesTheThreeControlAddresses)
     EXPECT_EQ(uses[3].addr, &item->m_security.notifyAddr);
 
     // The item offers no texts.
-    const ItemTextTable table = item->getLanTexts();
+    const ItemTextRecord table = item->getLanTexts();
     EXPECT_EQ(table.itemName, QStringLiteral("动画"));
     EXPECT_TRUE(table.texts.isEmpty());
     item->setLanText(0, 0, QStringLiteral("x"));

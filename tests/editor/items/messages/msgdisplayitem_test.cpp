@@ -305,7 +305,7 @@ TEST_F(MessageItem, ListsOfStatesTextsAndAddresses)
     std::unique_ptr<QMessageShowAttr> item(makeMessage(3, 2));
     EXPECT_EQ(item->getStateNames(),
               (QStringList{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}));
-    const ItemTextTable table = item->getLanTexts();
+    const ItemTextRecord table = item->getLanTexts();
     ASSERT_EQ(table.texts.size(), 6);
     EXPECT_EQ(table.languageIndexes, (QVector<int>{0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(table.stateIndexes, (QVector<int>{0, 1, 2, 0, 1, 2}));

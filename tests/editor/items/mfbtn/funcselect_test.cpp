@@ -144,7 +144,7 @@ TEST_F(FuncSelectTest, ADamagedEntryCountIsRefused)
 TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
 {
     std::unique_ptr<QDropdownAttr> item = threeEntries();
-    const ItemTextTable table = item->getLanTexts();
+    const ItemTextRecord table = item->getLanTexts();
     EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 0, 1, 2}));
     EXPECT_EQ(table.labels[5], QStringLiteral("下拉列表:2"));

@@ -269,7 +269,7 @@ TEST_F(MfBtnItemTest, TheTextTableListsEveryTextAndTakesEditsBack)
     StateTextRecord t;
     b->m_text = {{t, t}, {t, t}};
     b->m_text[1][0].text = QStringLiteral("s1l0");
-    const ItemTextTable table = b->getLanTexts();
+    const ItemTextRecord table = b->getLanTexts();
     EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 1, 1}));
     EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 0, 1}));
     EXPECT_EQ(table.labels[3], QStringLiteral("状态:1"));
