@@ -98,7 +98,7 @@ uint32_t recordsThatFit(uint32_t at, uint32_t records)
     return at >= room ? 0 : (records < room - at ? records : room - at);
 }
 
-void restoreTail()
+void History_RestoreTail()
 {
     Flash_ReadBlock(HISTORY_TAIL_BLOCK, g_flashScratch, HISTORY_SAVE_HEAD);
     if (!tagged(g_flashScratch))
@@ -285,7 +285,7 @@ void History_Load()
         std::memcpy(History_Buffer, g_flashScratch + HISTORY_SAVE_HEAD, size_t(records) * s);
         setCount(records);
     }
-    restoreTail();
+    History_RestoreTail();
 }
 
 void History_AddSample()

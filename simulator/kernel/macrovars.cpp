@@ -160,7 +160,7 @@ void Macros_Load()
     Flash_ReadBlock(BLOCK_MACRO_HEAD, g_flashScratch, MACRO_HEAD_READ);
     std::memcpy(&Macro_Head, g_flashScratch, sizeof Macro_Head);
     // Nothing in the runtime sets the marker of panel memory that enables macros.
-    Macro_Enabled = 0;
+    MacrosEnabled = 0;
     if (Macro_Head.count > 100)
         Macro_Head.count = 0;
     Macro_Count = Macro_Head.count;
@@ -180,7 +180,7 @@ void Macros_InitialStep()
         list[2] = 1;
         return;
     }
-    if (n > INITIAL_MAX || n > macroCount() || !Macro_Enabled || list[1] == 1)
+    if (n > INITIAL_MAX || n > macroCount() || !MacrosEnabled || list[1] == 1)
         return;
     int pos = int8_t(list[3]);
     if (pos < 0 || pos >= n)
@@ -221,7 +221,7 @@ void Macros_PeriodicStep()
 {
     uint8_t *list = Macro_PeriodicList;
     const int n = int8_t(list[0]);
-    if (n < 1 || n > PERIODIC_MAX || !Macro_Enabled || n > macroCount())
+    if (n < 1 || n > PERIODIC_MAX || !MacrosEnabled || n > macroCount())
         return;
     for (int e = 0; e < n; ++e) {
         uint8_t *entry = list + 4 + 12 * e;
@@ -292,7 +292,7 @@ void Macros_StartReads()
 
 bool Macros_Round()
 {
-    if (macroCount() == 0 || !Macro_Enabled)
+    if (macroCount() == 0 || !MacrosEnabled)
         return false;
     if (!Macro_InitialPhaseOver) {
         Macros_InitialStep();
@@ -424,7 +424,7 @@ void MacroVar_FillValueBuffer(int macro)
 
 int MacroVar_NextCompleted()
 {
-    if (!Macro_Enabled)
+    if (!MacrosEnabled)
         return MACRO_NONE_COMPLETED;
     const int n = macroCount();
     int cursor = Macro_Head.cursor;

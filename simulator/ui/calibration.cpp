@@ -99,7 +99,7 @@ void dispFittingString(const char *text, int x, int y)
     }
 }
 
-void drawCrosses()
+void Calibration_DrawCross()
 {
     Gui_Lock();
     const WmHWin previous = Wm_SelectWindow(Calibration_Handle);
@@ -130,11 +130,11 @@ void closeRun()
     Screen_Change(Cur_Sheet);
 }
 
-void windowProc(WmMessage *msg)
+void Calibration_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_DELETE: UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1; break;
-    case WM_PAINT: drawCrosses(); break;
+    case WM_PAINT: Calibration_DrawCross(); break;
     case WM_TOUCH:
         Calibration_Timeout = 1;
         g_lastSecond = PanelClock.second;
@@ -185,7 +185,7 @@ WmHWin Calibration_Start()
     const int h = portrait ? g_simConfig.width : g_simConfig.height;
     Gui_Lock();
     Calibration_Handle = Wm_CreateWindowAsChild(0, 0, w, h, Wm_GetDesktopWindow(),
-                                                WM_CF_SHOW | WM_CF_STAYONTOP, windowProc);
+                                                WM_CF_SHOW | WM_CF_STAYONTOP, Calibration_WndProc);
     Wm_SelectWindow(Calibration_Handle);
     Gui_Unlock();
     Calibration_Index = 0;

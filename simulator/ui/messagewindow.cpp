@@ -65,7 +65,7 @@ void drawCentredLines(const char *text, int xc, int y)
     }
 }
 
-void messageWndProc(WmMessage *msg)
+void MessageWindow_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_PAINT: MessageWindow_Update(); break;
@@ -110,7 +110,7 @@ void MessageWindow_Create(int x, int y, int width, int height)
     const GuiRect r = Wm_GetWindowRect(client);
     g_content = Wm_CreateWindowAsChild(0, 0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1, client,
                                        WM_CF_SHOW | WM_CF_MEMDEV | WM_CF_STAYONTOP,
-                                       messageWndProc);
+                                       MessageWindow_WndProc);
     Wm_SelectWindow(g_content);
     Wm_InvalidateWindow(g_content);
 }

@@ -387,7 +387,7 @@ int releasedId(const WmMessage *msg)
 }
 
 // The menu.
-void menuProc(WmMessage *msg)
+void ParamMenu_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_INIT_DIALOG: {
@@ -438,7 +438,7 @@ bool sliderChanged(const WmMessage *msg)
            Wm_GetId(msg->hWinSrc) == SYSWIN_ID_SLIDER;
 }
 
-void screenSaveProc(WmMessage *msg)
+void ScreenSave_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
@@ -476,7 +476,7 @@ void screenSaveProc(WmMessage *msg)
     }
 }
 
-void backlightProc(WmMessage *msg)
+void Backlight_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
@@ -546,7 +546,7 @@ void showChoice(WmHWin frame)
         choose(frame, SYSSET_ID_CYAN, SYSSET_ID_DEFAULT);
 }
 
-void sysSettingProc(WmMessage *msg)
+void SysSetting_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
@@ -619,7 +619,7 @@ void sysSettingProc(WmMessage *msg)
     showChoice(frame);
 }
 
-void timeSettingProc(WmMessage *msg)
+void TimeSetting_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
@@ -685,31 +685,31 @@ bool SysWin_CyanStyle()
 
 WmHWin ParamMenu_Open()
 {
-    return ParamMenu_Handle = createWindow(MENU, KbdLanguageChinese == 1, menuProc);
+    return ParamMenu_Handle = createWindow(MENU, KbdLanguageChinese == 1, ParamMenu_WndProc);
 }
 
 WmHWin ScreenSave_Open()
 {
-    return ScreenSave_Handle = createWindow(SCREENSAVE, KbdLanguageChinese == 1, screenSaveProc);
+    return ScreenSave_Handle = createWindow(SCREENSAVE, KbdLanguageChinese == 1, ScreenSave_WndProc);
 }
 
 WmHWin Backlight_Open()
 {
     PasswordEdit[1] = system_parameter.backlight;
     PasswordEdit[3] = BACKLIGHT_OPEN_MARK;
-    return Backlight_Handle = createWindow(BACKLIGHT, false, backlightProc);
+    return Backlight_Handle = createWindow(BACKLIGHT, false, Backlight_WndProc);
 }
 
 WmHWin SysSetting_Open()
 {
     Idle_ScreenUp = 1;  // the communication-error notice waits while the window is up
     return SysSetting_Handle =
-               createWindow(SYSSET, system_parameter.default_level == 1, sysSettingProc);
+               createWindow(SYSSET, system_parameter.default_level == 1, SysSetting_WndProc);
 }
 
 WmHWin TimeSetting_Open()
 {
-    return TimeSetting_Handle = createWindow(TIMESET, KbdLanguageChinese == 1, timeSettingProc);
+    return TimeSetting_Handle = createWindow(TIMESET, KbdLanguageChinese == 1, TimeSetting_WndProc);
 }
 
 void TimeSetting_FillFromClock()

@@ -85,7 +85,7 @@ void endSetting()
         Dialog_End(frame);
 }
 
-void settingProc(WmMessage *msg)
+void UpgradeSetting_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_INIT_DIALOG: init(msg->hWin); return;
@@ -119,7 +119,7 @@ void settingProc(WmMessage *msg)
     }
 }
 
-void messageProc(WmMessage *msg)
+void UpgradeMessage_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_INIT_DIALOG: init(msg->hWin); return;
@@ -168,7 +168,7 @@ WmHWin UpgradeSetting_Open()
         {DIALOG_BUTTON, zh ? " \xC8\xA1  \xCF\xFB " : "Cancel", UPGRADE_ID_CANCEL, 40, 140, w, 30,
          0},
     };
-    UpgradeSetting_Handle = create(table, 4, settingProc);
+    UpgradeSetting_Handle = create(table, 4, UpgradeSetting_WndProc);
     const bool cyan = Com1_Settings.plcType == 18 || Memory_ReadBit(LB_KEY_CYAN) == 1;
     if (UpgradeSetting_Handle && cyan)
         Dialog_SetClientColor(UpgradeSetting_Handle, SYSWIN_CYAN);
@@ -192,7 +192,7 @@ WmHWin UpgradeMessage_Open()
         {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, 40, zh ? 40 : 20, childWidth(), 60,
          TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
     };
-    UpgradeMessage_Handle = create(table, 2, messageProc);
+    UpgradeMessage_Handle = create(table, 2, UpgradeMessage_WndProc);
     std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
     UiRequestFlags[UI_REQ_UPGRADE_RUNNING] = 1;
     return UpgradeMessage_Handle;

@@ -67,7 +67,7 @@ const PasswordLayout &layout()
     return wide ? LANDSCAPE_800 : LANDSCAPE_480;
 }
 
-void init(WmHWin client)
+void PasswordSetting_Init(WmHWin client)
 {
     const WmHWin frame = Dialog_FromClient(client);
     PasswordSetting_Handle = frame;
@@ -125,10 +125,10 @@ void released(WmHWin frame, int id)
     }
 }
 
-void windowProc(WmMessage *msg)
+void PasswordSetting_Window(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: init(msg->hWin); break;
+    case WM_INIT_DIALOG: PasswordSetting_Init(msg->hWin); break;
     case WM_NOTIFY_PARENT:
         if (msg->data == WM_NOTIFICATION_RELEASED)
             released(Dialog_FromClient(msg->hWin), Wm_GetId(msg->hWinSrc));
@@ -198,7 +198,7 @@ WmHWin PasswordSetting_Open()
     table[n++] = DialogWidget{DIALOG_BUTTON, zh ? "\xC8\xA1\xCF\xFB" : "CANCEL",
                               PASSWORD_ID_CANCEL, l.cancelX, l.buttonY, l.buttonW, l.buttonH, 0};
     Gui_Lock();
-    const WmHWin frame = Dialog_CreateIndirect(table, n, windowProc, 0);
+    const WmHWin frame = Dialog_CreateIndirect(table, n, PasswordSetting_Window, 0);
     Gui_Unlock();
     PasswordSetting_Handle = frame;
     return frame;

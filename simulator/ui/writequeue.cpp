@@ -22,7 +22,7 @@ uint8_t JogReset_Pending = 0;
 int32_t JogRewrite_Counter = 0;
 uint8_t Macro_States[MACRO_MAX];
 int Macro_Count = 0;
-uint8_t Macro_Enabled = 0;
+uint8_t MacrosEnabled = 0;
 uint8_t Macro_Pending = 0;
 
 namespace {
@@ -465,7 +465,7 @@ void Item_TriggerMacro(int item)
     case KIND_DROPDOWN: break;
     default: return;
     }
-    if (it.u8(1) != 1 || !Macro_Enabled)
+    if (it.u8(1) != 1 || !MacrosEnabled)
         return;
     const int number = it.u8(2);
     if (number >= Macro_Count || number >= MACRO_MAX)
@@ -489,7 +489,7 @@ void MacroTimer_Step(int item)
     }
     const int16_t mode = int16_t(it.u16(4));
     const bool holds = mode == 0 || (mode == 1 && it.f64(44) == 1.0);
-    if (!holds || !Macro_Enabled)
+    if (!holds || !MacrosEnabled)
         return;
     if (i32(24) != 0 && i32(8) >= i32(24)) {
         Macro_States[number] = 0;

@@ -206,13 +206,13 @@ protected:
         Com1_Stations = StationBlock{};
         Station_LoadTable();
         Macro_Count = 10;
-        Macro_Enabled = 1;
+        MacrosEnabled = 1;
     }
 
     void TearDown() override
     {
         Macro_Count = 0;
-        Macro_Enabled = 0;
+        MacrosEnabled = 0;
     }
 
     static MacroVarEntry &var(int macro, int v, uint8_t link, uint8_t area, int32_t address,
@@ -236,7 +236,7 @@ protected:
 
 TEST_F(Macros, NothingRunsWhileMacrosAreNotEnabled)
 {
-    Macro_Enabled = 0;
+    MacrosEnabled = 0;
     Macro_States[0] = 3;
     Macro_Variables[0].readsDone = 1;
     EXPECT_EQ(MacroVar_NextCompleted(), MACRO_NONE_COMPLETED);
@@ -245,7 +245,7 @@ TEST_F(Macros, NothingRunsWhileMacrosAreNotEnabled)
     // A project's macro blocks answer with zeros: no macro is loaded.
     Macros_Load();
     EXPECT_EQ(Macro_Count, 0);
-    EXPECT_EQ(Macro_Enabled, 0);
+    EXPECT_EQ(MacrosEnabled, 0);
 }
 
 TEST_F(Macros, PlcVariablesAreListedOnceAndCountedUntilTheirRepliesAreStored)

@@ -80,7 +80,7 @@ protected:
         Curve_Count = 0;
         DataTrans_Count = 0;
         Macro_Count = 0;
-        Macro_Enabled = 0;
+        MacrosEnabled = 0;
         OfflinePlc_Clear();
     }
 
@@ -225,7 +225,7 @@ TEST_P(OfflineReaders, EveryReaderTakesTheValueWrittenToTheOfflineMemory)
          [] {
              OfflinePlc_WriteWord(1, 'D', 10, 1234);
              Macro_Count = 1;
-             Macro_Enabled = 1;
+             MacrosEnabled = 1;
              MacroVarRecord &rec = Macro_Variables[0];
              rec = MacroVarRecord{};
              rec.variableCount = 1;

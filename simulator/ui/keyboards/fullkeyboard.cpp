@@ -149,7 +149,7 @@ void showCaseLabels()
         setLabel(33, "C/e");
 }
 
-void deleteCandidates()
+void FullKeyboard_DeleteCandidates()
 {
     for (WmHWin &h : FullKeyboard.candidateButtons) {
         if (h)
@@ -158,7 +158,7 @@ void deleteCandidates()
     }
 }
 
-void clearPinyin()
+void FullKeyboard_ClearPinyin()
 {
     FullKeyboard.letterCount = 0;
     std::memset(FullKeyboard.letters, 0, sizeof FullKeyboard.letters);
@@ -167,12 +167,12 @@ void clearPinyin()
     FullKeyboard.candidates = nullptr;
     Text_SetText(FullKeyboard_PinyinLine, "");
     Wm_HideWindow(FullKeyboard_PinyinLine);
-    deleteCandidates();
+    FullKeyboard_DeleteCandidates();
 }
 
-void showCandidates(int n)
+void FullKeyboard_ShowCandidates(int n)
 {
-    deleteCandidates();
+    FullKeyboard_DeleteCandidates();
     const bool portrait = Sim_Portrait();
     const PinyinPaging &p = FullKeyboard.paging;
     const int first = p.position - n;
@@ -212,11 +212,11 @@ void lookUp()
     const char *c = Pinyin_Lookup(FullKeyboard.letters, FullKeyboard.letterCount);
     if (!c || !*c) {
         FullKeyboard.candidates = nullptr;
-        deleteCandidates();
+        FullKeyboard_DeleteCandidates();
         return;
     }
     FullKeyboard.candidates = c;
-    showCandidates(Pinyin_FirstPage(FullKeyboard.paging, int(std::strlen(c) / 2)));
+    FullKeyboard_ShowCandidates(Pinyin_FirstPage(FullKeyboard.paging, int(std::strlen(c) / 2)));
 }
 
 // Pinyin letters not yet resolved into a character: the 320x240 build discards them, the
@@ -225,7 +225,7 @@ void commitLetters()
 {
     if (!g_simConfig.layouts320)
         MultiEdit_AddText(FullKeyboard_Entry, FullKeyboard.letters);
-    clearPinyin();
+    FullKeyboard_ClearPinyin();
 }
 
 void destroy()
@@ -243,7 +243,7 @@ void destroy()
     KbdHandle = 0;
 }
 
-void save()
+void FullKeyboard_Save()
 {
     const int item = KbdTarget;
     char text[MULTIEDIT_MAX_LENGTH + 1];
@@ -273,7 +273,7 @@ void save()
     SysWindow_Leave();
 }
 
-void cancel()
+void FullKeyboard_Cancel()
 {
     destroy();
     Keyboard_ClosingSteps();
@@ -290,7 +290,7 @@ void disposeCandidate(int id)
                             0};
         Debug_Printf("HZ KeyBuffer %s\r\n", hz);
         MultiEdit_AddText(FullKeyboard_Entry, hz);
-        clearPinyin();
+        FullKeyboard_ClearPinyin();
         return;
     }
     int n = 0;
@@ -299,7 +299,7 @@ void disposeCandidate(int id)
     else if (slot == p.shown + 1)
         n = Pinyin_NextPage(p);
     if (n)
-        showCandidates(n);
+        FullKeyboard_ShowCandidates(n);
 }
 
 bool is(const char *label, const char *name)
@@ -307,7 +307,7 @@ bool is(const char *label, const char *name)
     return std::strcmp(label, name) == 0;
 }
 
-void pinyinKey(int index, const char *label, char c)
+void FullKeyboard_PinyinKey(int index, const char *label, char c)
 {
     FullKeyboardState &s = FullKeyboard;
     const bool letters = s.letterCount > 0;
@@ -324,13 +324,13 @@ void pinyinKey(int index, const char *label, char c)
     }
     if (is(label, "Clr")) {
         if (letters)
-            clearPinyin();
+            FullKeyboard_ClearPinyin();
         else
             MultiEdit_SetText(FullKeyboard_Entry, "");
         return;
     }
     if (is(label, "Esc")) {
-        cancel();
+        FullKeyboard_Cancel();
         return;
     }
     if (is(label, ">") || is(label, "<")) {
@@ -343,12 +343,12 @@ void pinyinKey(int index, const char *label, char c)
         } else {
             const int n = right ? Pinyin_NextPage(s.paging) : Pinyin_PreviousPage(s.paging);
             if (n)
-                showCandidates(n);
+                FullKeyboard_ShowCandidates(n);
         }
         return;
     }
     if (is(label, "Save")) {
-        save();
+        FullKeyboard_Save();
         return;
     }
     if (!letters) {
@@ -363,7 +363,7 @@ void pinyinKey(int index, const char *label, char c)
         Debug_Printf("s_Offset is set\r\n");
         s.letters[--s.letterCount] = 0;
         if (s.letterCount == 0) {
-            clearPinyin();
+            FullKeyboard_ClearPinyin();
             return;
         }
     } else if (KEYS[index].function) {
@@ -376,7 +376,7 @@ void pinyinKey(int index, const char *label, char c)
     lookUp();
 }
 
-void onKey(int id)
+void FullKeyboard_OnKey(int id)
 {
     if (id >= FULLKBD_ID_FIRST_CANDIDATE) {
         disposeCandidate(id);
@@ -422,7 +422,7 @@ void onKey(int id)
     }
     const char c = (s.caps ? KEYS[index].upper : KEYS[index].lower)[0];
     if (!s.english) {
-        pinyinKey(index, label, c);
+        FullKeyboard_PinyinKey(index, label, c);
         return;
     }
     if (is(label, "Ent"))
@@ -432,20 +432,20 @@ void onKey(int id)
     else if (is(label, "Back"))
         MultiEdit_Backspace(FullKeyboard_Entry);
     else if (is(label, "Save"))
-        save();
+        FullKeyboard_Save();
     else if (is(label, ">"))
         MultiEdit_CursorRight(FullKeyboard_Entry);
     else if (is(label, "<"))
         MultiEdit_CursorLeft(FullKeyboard_Entry);
     else if (is(label, "Esc"))
-        cancel();
+        FullKeyboard_Cancel();
     else if (!KEYS[index].function) {
         const char typed[2] = {label[0], 0};
         MultiEdit_AddText(FullKeyboard_Entry, typed);
     }
 }
 
-void keysProc(WmMessage *msg)
+void FullKeyboard_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_PAINT: {
@@ -468,7 +468,7 @@ void keysProc(WmMessage *msg)
     }
     case WM_NOTIFY_PARENT:
         if (msg->data == WM_NOTIFICATION_CLICKED)
-            onKey(Wm_GetId(msg->hWinSrc));
+            FullKeyboard_OnKey(Wm_GetId(msg->hWinSrc));
         break;
     case WM_DELETE: break;
     default: Wm_DefaultProc(msg); break;
@@ -508,7 +508,7 @@ WmHWin FullKeyboard_Open()
     MultiEdit_SetFont(FullKeyboard_Entry, smallFonts && !large ? &HzFont_16 : &HzFont_24);
     FullKeyboard_Keys = Wm_CreateWindowAsChild(0, g ? g->keysY : (portrait ? 141 : 32),
                                                g ? g->keysW : panelW, g ? g->keysH : 240, desktop,
-                                               WM_CF_SHOW | WM_CF_STAYONTOP, keysProc);
+                                               WM_CF_SHOW | WM_CF_STAYONTOP, FullKeyboard_WndProc);
     for (int i = 0; i < FULLKBD_KEY_COUNT; ++i) {
         const Rect r = keyRect(i, portrait);
         const WmHWin b = Button_Create(r.x, r.y, r.w, r.h, FullKeyboard_Keys,

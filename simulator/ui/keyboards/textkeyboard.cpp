@@ -105,7 +105,7 @@ const char *labelsOfSet(uint8_t set)
     }
 }
 
-void showText(bool rejected)
+void AsciiKeyboard_ShowText(bool rejected)
 {
     if (!g_frame)
         return;
@@ -118,7 +118,7 @@ void showText(bool rejected)
     Edit_SetBkColor(entry, rejected ? KBD_ENTRY_REJECTED : KBD_ENTRY_ACCEPTED);
 }
 
-void setKeyLabels()
+void AsciiKeyboard_SetKeyLabels()
 {
     const char *labels = labelsOfSet(system_parameter.openWindowKind);
     for (int i = 0; i < LETTER_COUNT; ++i) {
@@ -144,10 +144,10 @@ void closeWindow()
     Gui_Unlock();
 }
 
-void enter()
+void AsciiKeyboard_Enter()
 {
     if (KbdTextLen > KbdMax || KbdTextLen < KbdMin) {
-        showText(true);
+        AsciiKeyboard_ShowText(true);
         return;
     }
     const int item = KbdTarget;
@@ -177,7 +177,7 @@ void pressed(int id)
         uint8_t &set = system_parameter.openWindowKind;
         set = set == TEXTKBD_UPPER ? TEXTKBD_LOWER
                                    : (set == TEXTKBD_LOWER ? TEXTKBD_SYMBOLS : TEXTKBD_UPPER);
-        setKeyLabels();
+        AsciiKeyboard_SetKeyLabels();
         return;
     }
     case TEXTKBD_ID_CLEAR:
@@ -196,10 +196,10 @@ void pressed(int id)
         }
         return;
     }
-    showText(false);
+    AsciiKeyboard_ShowText(false);
 }
 
-void init(WmHWin client)
+void AsciiKeyboard_Init(WmHWin client)
 {
     const WmHWin frame = Dialog_FromClient(client);
     g_frame = frame;
@@ -208,7 +208,7 @@ void init(WmHWin client)
     // the 800x480 panels' large in both; the others' follow the orientation.
     const bool portrait = size == Panel::Small || (size == Panel::Medium && Sim_Portrait());
     Dialog_SetClientColor(frame, KBD_CLIENT_GREY);
-    setKeyLabels();
+    AsciiKeyboard_SetKeyLabels();
     for (int id = TEXTKBD_ID_FIRST_LETTER; id <= TEXTKBD_ID_UNDERSCORE; ++id) {
         const WmHWin key = Dialog_GetItem(frame, id);
         if (!key)
@@ -243,10 +243,10 @@ void init(WmHWin client)
         Dialog_SetClientColor(frame, KBD_CLIENT_CYAN);
 }
 
-void windowProc(WmMessage *msg)
+void AsciiKeyboard_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: init(msg->hWin); break;
+    case WM_INIT_DIALOG: AsciiKeyboard_Init(msg->hWin); break;
     case WM_NOTIFY_PARENT: {
         const int id = Wm_GetId(msg->hWinSrc);
         if (msg->data == WM_NOTIFICATION_CLICKED)
@@ -254,7 +254,7 @@ void windowProc(WmMessage *msg)
         else if (msg->data == WM_NOTIFICATION_RELEASED && id == TEXTKBD_ID_ESC)
             closeWindow();
         else if (msg->data == WM_NOTIFICATION_RELEASED && id == TEXTKBD_ID_ENTER)
-            enter();
+            AsciiKeyboard_Enter();
         break;
     }
     case WM_DELETE:
@@ -326,7 +326,7 @@ WmHWin AsciiKeyboard_Open()
         Dialog_End(old);
     }
     Gui_Lock();
-    const WmHWin frame = Dialog_CreateIndirect(table, n, windowProc, 0);
+    const WmHWin frame = Dialog_CreateIndirect(table, n, AsciiKeyboard_WndProc, 0);
     Gui_Unlock();
     g_frame = frame;
     AsciiKeyboard_Handle = frame;
