@@ -18,7 +18,7 @@ const LibusbCalls *g_calls = &kLibusb;
 
 // The first device with the panel's ids, in bus order and then device order; only that one
 // is ever tried.
-usb_dev_handle *openFirstPanel(const LibusbCalls &usb)
+usb_dev_handle *findUsbDevice(const LibusbCalls &usb)
 {
     for (usb_bus *bus = usb.get_busses(); bus; bus = bus->next) {
         for (struct usb_device *dev = bus->devices; dev; dev = dev->next) {
@@ -55,7 +55,7 @@ void BulkDevice::connect()
     usb.init();
     usb.find_busses();
     usb.find_devices();
-    m_handle = openFirstPanel(usb);
+    m_handle = findUsbDevice(usb);
     if (!m_handle) {
         std::printf("error opening device: \n%s\n", usb.strerror());
         return;

@@ -462,7 +462,7 @@ bool isHexCharacter(uint8_t c)
 
 // An acknowledgement (ACK, station, "FF") or a data reply (STX, station, "FF", data, ETX,
 // sum) from the station that the frame went to. A NAK is a refusal.
-bool checkReply(const DriverCall &call, int k, uint16_t length)
+bool checkFxLinkReply(const DriverCall &call, int k, uint16_t length)
 {
     const PlcRequest &req = *call.request;
     const uint8_t *r = call.replyBuffer;
@@ -485,7 +485,7 @@ bool checkReply(const DriverCall &call, int k, uint16_t length)
     return sum >= 0 && uint8_t(sum) == byteSum(r + 1, uint16_t(length - 3));
 }
 
-void unpackReply(DriverCall &call, int k)
+void unpackFxLinkReply(DriverCall &call, int k)
 {
     PlcRequest &req = *call.request;
     if (req.replyLength[k] == WRITE_REPLY_LENGTH)
@@ -528,7 +528,7 @@ void unpackReply(DriverCall &call, int k)
 }
 
 const DriverOps kOps = {buildRead,      buildWrite,      buildWriteWords, buildReadWords,
-                        buildBatchWrite, buildBatchRead, checkReply,      unpackReply,
+                        buildBatchWrite, buildBatchRead, checkFxLinkReply, unpackFxLinkReply,
                         nullptr};
 
 } // namespace

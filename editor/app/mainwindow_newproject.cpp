@@ -173,10 +173,10 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
         if (maker.Maker != p.manufacturer)
             continue;
         for (const SerialDriverInfo &d : maker.Drivers) {
-            if (d.baseName != p.protocol)
+            if (d.DriverFile != p.protocol)
                 continue;
             copyCatalogDriverFields(p, d);
-            p.text2 = d.baseName;
+            p.text2 = d.DriverFile;
             p.registerLists[ProtocolInfo::kRegisterLists - 1] = d.SpareList;
             p.value1 = p.commSetting1 = d.DefaultStation;
             p.value2 = p.commSetting2 = d.DefaultTimeout;

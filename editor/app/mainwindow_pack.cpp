@@ -187,7 +187,7 @@ bool MainWindow::findSerialDriver(SerialDriverInfo &found, const QString &maker,
         if (entry.Maker != maker)
             continue;
         for (const SerialDriverInfo &d : entry.Drivers) {
-            if (d.baseName == driver) {
+            if (d.DriverFile == driver) {
                 found = d;
                 return true;
             }

@@ -435,7 +435,7 @@ void MainWindow::refreshProtocolsFromCatalog()
                 if (maker.Maker != p.manufacturer)
                     continue;
                 for (const SerialDriverInfo &d : maker.Drivers) {
-                    if (d.baseName == p.protocol)
+                    if (d.DriverFile == p.protocol)
                         copyCatalogDriverFields(p, d);
                 }
             }

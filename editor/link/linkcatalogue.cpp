@@ -33,5 +33,5 @@ void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d)
     p.driverDataBits = d.DataBits;
     p.driverStopBits = d.StopBits;
     p.driverWorkMode = d.WorkMode;
-    p.driverPortType = d.PortType;
+    p.driverPortType = d.LinkKind;
 }

@@ -109,7 +109,7 @@ void NewPLCCtrl::applyDriverDefaults()
             if (entry.Maker != p.manufacturer)
                 continue;
             for (const SerialDriverInfo &d : entry.Drivers) {
-                if (d.baseName != p.protocol)
+                if (d.DriverFile != p.protocol)
                     continue;
                 baud = d.Baud;
                 parity = d.Parity;

@@ -153,7 +153,7 @@ void ProtocolDlg::on_combo_model_Changed(const QString &protocol)
     if (const SerialDriverInfo *driver =
             findDriverByDisplayText(mainSerialCatalogue(), mainSerialMakerLabels(), ui->combo_manu->currentText(), protocol, kContext)) {
         setDriverDefaults(*driver);
-        ui->edit_name->setText(driver->baseName);
+        ui->edit_name->setText(driver->DriverFile);
     }
     // A protocol change judges the note by the protocol alone.
     showLengthNote(lengthNoteText(QString(), ui->combo_protocol->currentText()));
@@ -238,7 +238,7 @@ void ProtocolDlg::on_btn_accepted()
         if (GetRealStr(entry.Maker) != makerText)
             continue;
         for (const SerialDriverInfo &driver : entry.Drivers) {
-            if (driver.baseName == m_protocolInfo.protocol)
+            if (driver.DriverFile == m_protocolInfo.protocol)
                 copyCatalogDriverFields(m_protocolInfo, driver);
         }
     }

@@ -121,7 +121,7 @@ QVector<SerialDriverInfo> scanSerialMakerDir(const QString &makerDir)
         while (!reader.atEnd() && !reader.hasError()) {
             reader.readNext();
             if (reader.isStartElement() && reader.name() == kPlcTag && parseSerialDriverIni(reader, working)) {
-                working.baseName = fileInfo.fileName().section(QLatin1Char('.'), 0, 0);
+                working.DriverFile = fileInfo.fileName().section(QLatin1Char('.'), 0, 0);
                 drivers.append(working);
             }
         }
@@ -172,7 +172,7 @@ void readSerialDriverFields(QXmlStreamReader &reader, SerialDriverInfo &info)
     } else {
         return;
     }
-    info.PortType = 1;
+    info.LinkKind = 1;
 }
 
 QMap<QString, QString> loadSerialMakerLabels()

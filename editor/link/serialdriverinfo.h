@@ -11,7 +11,7 @@ class SerialDriverInfo
 {
 public:
     QString DriverName;   // the driver's name as its file states it
-    QString baseName;     // the driver file's name up to its first "."; the protocol's name
+    QString DriverFile;   // the driver file's name up to its first "."; the protocol's name
     QStringList ALL_ADDR_REG;   // every register name of the device
     QStringList BIT_ADDR_REG;   // register names usable for bit addresses
     QStringList WORT_ADDR_REG;  // ... for word addresses
@@ -30,7 +30,7 @@ public:
     qint32 DataBits = 0;  // 7 or 8
     qint32 StopBits = 0;  // 1 or 2
     qint32 WorkMode = 0;  // 0 RS232, 1 RS485, 2 RS422, 3 anything else
-    qint32 PortType = 1;  // links served: 1 serial, 2 Ethernet, 3 both; every catalogue driver is 1
+    qint32 LinkKind = 1;  // links served: 1 serial, 2 Ethernet, 3 both; every catalogue driver is 1
 };
 
 // One maker of the catalogue: its folder name (the maker's key everywhere in the editor) and

@@ -60,10 +60,10 @@ QStringList protocolsForPortType(const SerialMakerEntry &maker, int portType)
 {
     QStringList names;
     for (const SerialDriverInfo &driver : maker.Drivers) {
-        const bool serial = portType == 1 && (driver.PortType == 1 || driver.PortType == 3);
-        const bool ethernet = portType == 2 && (driver.PortType == 2 || driver.PortType == 3);
+        const bool serial = portType == 1 && (driver.LinkKind == 1 || driver.LinkKind == 3);
+        const bool ethernet = portType == 2 && (driver.LinkKind == 2 || driver.LinkKind == 3);
         if (serial || ethernet)
-            names.append(driver.baseName);
+            names.append(driver.DriverFile);
     }
     return names;
 }
@@ -77,7 +77,7 @@ const SerialDriverInfo *findDriverByDisplayText(const QVector<SerialMakerEntry> 
     if (maker < 0)
         return nullptr;
     for (const SerialDriverInfo &driver : catalog[maker].Drivers) {
-        if (driver.baseName == protocol)
+        if (driver.DriverFile == protocol)
             return &driver;
     }
     return nullptr;

@@ -6,7 +6,7 @@
 
 #include <QMessageBox>
 
-QString newMacroTemplate()
+QString NEW_MACRO_TEMPLATE()
 {
     return QStringLiteral("/*********************Please don't delete******************************/\r\n"
                           "#include \"macro.h\"\r\n"
@@ -26,7 +26,7 @@ MacroLib makeNewMacro(const QString &name, bool isMacro)
     lib.isMacro = isMacro;
     lib.setCompiled(false);
     if (isMacro)
-        lib.setCode(newMacroTemplate());
+        lib.setCode(NEW_MACRO_TEMPLATE());
     return lib;
 }
 

@@ -9,7 +9,7 @@
 class QWidget;
 
 // The code every new macro starts with, whichever command adds it: nine lines ended by CR LF.
-QString newMacroTemplate();
+QString NEW_MACRO_TEMPLATE();
 
 // A new record as the add commands make it: a macro with the template, or a function library
 // with empty code; not compiled.

@@ -315,7 +315,7 @@ bool PlcRegisterTable::loadCatalogRegisters(const std::string &manufacturer, con
     const QVector<SerialDriverInfo> drivers = scanSerialMakerDir(
         QDir::currentPath() + QLatin1Char('/') + QLatin1String(kSerialCatalogDir) + QLatin1Char('/') + maker);
     for (const SerialDriverInfo &candidate : drivers) {
-        if (candidate.baseName == name) {
+        if (candidate.DriverFile == name) {
             driver = &candidate;
             break;
         }

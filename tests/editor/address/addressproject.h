@@ -104,7 +104,7 @@ public:
             if (entry.Maker != maker)
                 continue;
             for (const SerialDriverInfo &driver : entry.Drivers) {
-                if (driver.baseName == protocol)
+                if (driver.DriverFile == protocol)
                     MainWindow::copyCatalogDriverFields(p, driver);
             }
         }

@@ -23,7 +23,7 @@ namespace {
 SerialDriverInfo lineDriver(const QString &name, int baud, int parity, int dataBits, int stopBits, int workMode)
 {
     SerialDriverInfo d;
-    d.baseName = name;
+    d.DriverFile = name;
     d.DriverName = name;
     d.DefaultStation = 1;
     d.DefaultTimeout = 1000;
@@ -33,7 +33,7 @@ SerialDriverInfo lineDriver(const QString &name, int baud, int parity, int dataB
     d.DataBits = dataBits;
     d.StopBits = stopBits;
     d.WorkMode = workMode;
-    d.PortType = 1;
+    d.LinkKind = 1;
     return d;
 }
 

@@ -32,7 +32,7 @@ namespace {
 SerialDriverInfo lineDriver(const QString &name, int baud, int parity, int dataBits, int stopBits, int workMode)
 {
     SerialDriverInfo d;
-    d.baseName = name;
+    d.DriverFile = name;
     d.Baud = baud;
     d.Parity = parity;
     d.DataBits = dataBits;

@@ -30,7 +30,7 @@ SerialDriverInfo driver(const QString &name, int station, int timeout, int lengt
 {
     SerialDriverInfo d;
     d.DriverName = name + QStringLiteral(" driver");
-    d.baseName = name;
+    d.DriverFile = name;
     d.ALL_ADDR_REG = {QStringLiteral("D"), QStringLiteral("M")};
     d.DefaultStation = station;
     d.DefaultTimeout = timeout;
@@ -43,7 +43,7 @@ SerialDriverInfo driver(const QString &name, int station, int timeout, int lengt
     d.DataBits = 7;
     d.StopBits = 1;
     d.WorkMode = 1;
-    d.PortType = portType;
+    d.LinkKind = portType;
     return d;
 }
 
@@ -231,7 +231,7 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
                                                                   : QStringLiteral("Pellinore"), 5);
         for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
             for (const SerialDriverInfo &d : entry.Drivers) {
-                if (entry.Maker == maker && d.baseName == p.protocol)
+                if (entry.Maker == maker && d.DriverFile == p.protocol)
                     MainWindow::copyCatalogDriverFields(p, d);
             }
         }
@@ -372,13 +372,13 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
     ASSERT_FALSE(window->serial_drivers.isEmpty());
     for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
         for (int i = 0; i < entry.Drivers.size(); ++i) {
-            const std::string what = (entry.Maker + QLatin1Char('/') + entry.Drivers[i].baseName).toStdString();
+            const std::string what = (entry.Maker + QLatin1Char('/') + entry.Drivers[i].DriverFile).toStdString();
             window->sys_param->links[0].protocols.clear();
             ProtocolDlg fresh(ProtocolInfo(), -1, 1, window.get());
             fresh.ui->combo_manu->setCurrentIndex(fresh.ui->combo_manu->findText(
                 fresh.GetRealStr(entry.Maker), Qt::MatchExactly | Qt::MatchCaseSensitive));
             fresh.ui->combo_protocol->setCurrentIndex(fresh.ui->combo_protocol->findText(
-                entry.Drivers[i].baseName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+                entry.Drivers[i].DriverFile, Qt::MatchExactly | Qt::MatchCaseSensitive));
             accept(fresh);
             ASSERT_EQ(fresh.result(), QDialog::Accepted) << what;
             const ProtocolInfo p = fresh.m_protocolInfo;

@@ -52,7 +52,7 @@ QStringList baseNamesOf(const QVector<SerialDriverInfo> &drivers)
 {
     QStringList names;
     for (const SerialDriverInfo &d : drivers)
-        names << d.baseName;
+        names << d.DriverFile;
     return names;
 }
 
@@ -83,7 +83,7 @@ TEST_F(SerialCatalogueFolder, MakersAndDriversComeInNameOrderIgnoringCase)
     ASSERT_EQ(catalog.size(), 3);
     EXPECT_EQ(baseNamesOf(catalog[2].Drivers), (QStringList{"A", "b", "Model"}));
     for (const SerialDriverInfo &d : catalog[2].Drivers) {
-        EXPECT_EQ(d.PortType, 1);
+        EXPECT_EQ(d.LinkKind, 1);
         EXPECT_TRUE(d.SpareList.isEmpty());
     }
 }

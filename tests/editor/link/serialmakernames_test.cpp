@@ -20,8 +20,8 @@ private:
 SerialDriverInfo driver(const char *name, int portType = 1, int station = 0)
 {
     SerialDriverInfo d;
-    d.baseName = QString::fromUtf8(name);
-    d.PortType = portType;
+    d.DriverFile = QString::fromUtf8(name);
+    d.LinkKind = portType;
     d.DefaultStation = station;
     return d;
 }

@@ -37,7 +37,7 @@ protected:
             if (entry.Maker != maker)
                 continue;
             for (const SerialDriverInfo &driver : entry.Drivers) {
-                if (driver.baseName == protocol)
+                if (driver.DriverFile == protocol)
                     return &driver;
             }
         }
@@ -146,7 +146,7 @@ TEST_F(ShippedCatalogue, EveryMakerShowsAndStoresItsFolderNameInBothLanguages)
         makers << entry.Maker;
         EXPECT_FALSE(entry.Drivers.isEmpty());
         for (const SerialDriverInfo &driver : entry.Drivers) {
-            EXPECT_EQ(driver.PortType, 1);
+            EXPECT_EQ(driver.LinkKind, 1);
             EXPECT_FALSE(driver.ALL_ADDR_REG.isEmpty());
         }
         for (int english : {0, 1}) {

@@ -94,13 +94,13 @@ TEST(NewMacroTest, TemplateIsTheNineLinesByteForByteAndLibrariesStartEmpty)
                                 "// TO DO\r\n"
                                 "}\r\n";
     EXPECT_EQ(expected.size(), 191);
-    EXPECT_EQ(newMacroTemplate().toLatin1(), expected);
-    EXPECT_EQ(newMacroTemplate().count(QLatin1Char('\\')), 2);
+    EXPECT_EQ(NEW_MACRO_TEMPLATE().toLatin1(), expected);
+    EXPECT_EQ(NEW_MACRO_TEMPLATE().count(QLatin1Char('\\')), 2);
 
     const MacroLib macro = makeNewMacro(QStringLiteral("m"), true);
     EXPECT_TRUE(macro.isMacro);
     EXPECT_FALSE(macro.isCompiled());
-    EXPECT_EQ(macro.code(), newMacroTemplate());
+    EXPECT_EQ(macro.code(), NEW_MACRO_TEMPLATE());
     const MacroLib lib = makeNewMacro(QStringLiteral("l"), false);
     EXPECT_FALSE(lib.isMacro);
     EXPECT_TRUE(lib.code().isEmpty());

@@ -207,7 +207,7 @@ TEST(MacroSingleBuild, RunLoopChecksAddressesAndSkipsLibraries)
     MacroLib bad = macroRecord(QStringLiteral("Bad"));
     bad.setVariables({macroVar("ok", 1, "LW5"), macroVar("far", 1, "LW99999"), macroVar("blank", 1, "")});
     MacroLib library = makeNewMacro(QStringLiteral("Lib"), false);
-    MacroLib plain = macroRecord(QStringLiteral("Plain"), newMacroTemplate(), false);
+    MacroLib plain = macroRecord(QStringLiteral("Plain"), NEW_MACRO_TEMPLATE(), false);
     QSignalSpy vars(&build.thread, &MacroCmptrd::signalMacroCompileVar);
     QSignalSpy outputs(&build.thread, &MacroCmptrd::signalOutPut);
     QSignalSpy started(&build.thread, &QThread::started);
@@ -254,8 +254,8 @@ TEST(MacroSingleBuild, StopAndTimeLimitEndMakeAndItsChildren)
     }
     {
         TestBuild build(folder);
-        MacroLib first = macroRecord(QStringLiteral("First"), newMacroTemplate(), false);
-        MacroLib second = macroRecord(QStringLiteral("Second"), newMacroTemplate(), false);
+        MacroLib first = macroRecord(QStringLiteral("First"), NEW_MACRO_TEMPLATE(), false);
+        MacroLib second = macroRecord(QStringLiteral("Second"), NEW_MACRO_TEMPLATE(), false);
         QSignalSpy outputs(&build.thread, &MacroCmptrd::signalOutPut);
         build.thread.addMacro(&first);
         build.thread.addMacro(&second);

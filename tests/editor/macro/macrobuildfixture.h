@@ -107,7 +107,7 @@ inline MacroVar macroVar(const char *name, qint32 dataType, const char *address 
     return v;
 }
 
-inline MacroLib macroRecord(const QString &name, const QString &code = newMacroTemplate(), bool compiled = true)
+inline MacroLib macroRecord(const QString &name, const QString &code = NEW_MACRO_TEMPLATE(), bool compiled = true)
 {
     MacroLib lib = makeNewMacro(name, true);
     lib.setCode(code);

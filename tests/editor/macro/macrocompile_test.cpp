@@ -45,9 +45,9 @@ protected:
 
 TEST_F(MacroCompileTest, CompiledMacrosAreBuiltForThePanelAndPacked)
 {
-    MacroLib pump = macroRecord(QStringLiteral("Pump"), newMacroTemplate().replace(QStringLiteral("// TO DO"), QStringLiteral("speed = 3;")));
+    MacroLib pump = macroRecord(QStringLiteral("Pump"), NEW_MACRO_TEMPLATE().replace(QStringLiteral("// TO DO"), QStringLiteral("speed = 3;")));
     pump.setVariables({macroVar("speed", 1, "LW4")});
-    MacroLib valve = macroRecord(QStringLiteral("Valve"), newMacroTemplate());
+    MacroLib valve = macroRecord(QStringLiteral("Valve"), NEW_MACRO_TEMPLATE());
     fixture->window->macro_libs = {pump, valve};
     // An image of an earlier build does not survive.
     folder.write(QStringLiteral("Pump.bin"), "old");
@@ -78,7 +78,7 @@ TEST_F(MacroCompileTest, CompiledMacrosAreBuiltForThePanelAndPacked)
 
 TEST_F(MacroCompileTest, AMacroThatDoesNotBuildFailsTheCompile)
 {
-    MacroLib broken = macroRecord(QStringLiteral("Broken"), newMacroTemplate().replace(QStringLiteral("// TO DO"), QStringLiteral("int x = ;")));
+    MacroLib broken = macroRecord(QStringLiteral("Broken"), NEW_MACRO_TEMPLATE().replace(QStringLiteral("// TO DO"), QStringLiteral("int x = ;")));
     fixture->window->macro_libs = {broken};
     QFile marker(folder.path() + QStringLiteral("/gEKip"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -97,7 +97,7 @@ TEST_F(MacroCompileTest, AMacroThatDoesNotBuildFailsTheCompile)
 
 TEST_F(MacroCompileTest, NoCompiledMacroMeansNoBuild)
 {
-    fixture->window->macro_libs = {macroRecord(QStringLiteral("Never"), newMacroTemplate(), false)};
+    fixture->window->macro_libs = {macroRecord(QStringLiteral("Never"), NEW_MACRO_TEMPLATE(), false)};
     folder.write(QStringLiteral("Never.bin"), "kept");
     ASSERT_TRUE(fixture->window->StartCompileThread());
     ASSERT_TRUE(fixture->waitForCompile(120000));

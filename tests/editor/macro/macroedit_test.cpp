@@ -136,7 +136,7 @@ TEST_F(MacroEditTest, OpensOnTheStartMacroOrShowsNone)
         p.add();
         EXPECT_EQ(p.shown(), QStringLiteral("first"));
         EXPECT_FALSE(p.editor()->isReadOnly());
-        EXPECT_EQ(p.editor()->text(), newMacroTemplate());
+        EXPECT_EQ(p.editor()->text(), NEW_MACRO_TEMPLATE());
         ASSERT_EQ(w->macro_libs.size(), 1);
         EXPECT_EQ(titles, QStringList{QStringLiteral("添加宏")});
     }
@@ -414,9 +414,9 @@ TEST_F(MacroEditTest, MainWindowAddsAMacroAndOpensTheEditorOnIt)
     EXPECT_EQ(m.libName, QStringLiteral("pump"));
     EXPECT_TRUE(m.isMacro);
     EXPECT_FALSE(m.isCompiled());
-    EXPECT_EQ(m.code(), newMacroTemplate());
+    EXPECT_EQ(m.code(), NEW_MACRO_TEMPLATE());
     EXPECT_EQ(opened, QStringList{QStringLiteral("pump")});
-    EXPECT_EQ(openedText, QStringList{newMacroTemplate()});
+    EXPECT_EQ(openedText, QStringList{NEW_MACRO_TEMPLATE()});
     EXPECT_EQ(titles, QStringList{QStringLiteral("添加宏指令")});
     EXPECT_FALSE(w->saved);
     // Cancelled: nothing added, nothing opened.

@@ -62,12 +62,12 @@ TEST_F(MacroEditBuildTest, CompileShowsTheToolMessagesAndTheResultLine)
 {
     g_bEnglish = 1;
     ToolChainFolder folder;
-    MacroLib bad = macroRecord(QStringLiteral("Bad"), newMacroTemplate().replace(QStringLiteral("// TO DO"), QStringLiteral("int x = ;")), false);
-    MacroLib vars = macroRecord(QStringLiteral("Vars"), newMacroTemplate(), false);
+    MacroLib bad = macroRecord(QStringLiteral("Bad"), NEW_MACRO_TEMPLATE().replace(QStringLiteral("// TO DO"), QStringLiteral("int x = ;")), false);
+    MacroLib vars = macroRecord(QStringLiteral("Vars"), NEW_MACRO_TEMPLATE(), false);
     vars.setVariables({macroVar("speed", 1, "LW99999")});
     MacroLib library = makeNewMacro(QStringLiteral("Funcs"), false);
     library.setVariables({macroVar("gone", 1, "LW10000")});
-    w->macro_libs = {macroRecord(QStringLiteral("Good"), newMacroTemplate(), false), bad, vars, library};
+    w->macro_libs = {macroRecord(QStringLiteral("Good"), NEW_MACRO_TEMPLATE(), false), bad, vars, library};
     auto e = open(QStringLiteral("Good"), folder);
     MacroEditProbe p(e.get());
     p.output()->setPlainText(QStringLiteral("earlier text"));
@@ -115,7 +115,7 @@ TEST_F(MacroEditBuildTest, EachReportLineIsAParagraphOfItsOwnBeforeTheResultLine
 {
     g_bEnglish = 1;
     BuildFolder folder;
-    w->macro_libs = {macroRecord(QStringLiteral("Good")), macroRecord(QStringLiteral("Bad"), newMacroTemplate(), false)};
+    w->macro_libs = {macroRecord(QStringLiteral("Good")), macroRecord(QStringLiteral("Bad"), NEW_MACRO_TEMPLATE(), false)};
     auto e = open(QStringLiteral("Good"), folder);
     MacroEditProbe p(e.get());
     emit p.build()->signalOutPut(QStringLiteral("Good"), QStringLiteral("warning one\r\nwarning two"));
@@ -140,7 +140,7 @@ TEST_F(MacroEditBuildTest, BlockedWhileBuildingAndClosingStopsTheBuild)
 {
     BuildFolder folder;
     folder.fakeMake("sleep 60 &\necho $! > sleep.pid\nwait\n");
-    w->macro_libs = {macroRecord(QStringLiteral("Slow"), newMacroTemplate(), false)};
+    w->macro_libs = {macroRecord(QStringLiteral("Slow"), NEW_MACRO_TEMPLATE(), false)};
     auto e = open(QStringLiteral("Slow"), folder);
     MacroEditProbe p(e.get());
     p.compile();

@@ -94,7 +94,7 @@ TEST(MacroToolChain, TemplateBuildsAndSyntaxErrorsNameTheMacrosFile)
 {
     ToolChainFolder folder;
     TestBuild build(folder);
-    MacroLib fresh = macroRecord(QStringLiteral("Fresh"), newMacroTemplate(), false);
+    MacroLib fresh = macroRecord(QStringLiteral("Fresh"), NEW_MACRO_TEMPLATE(), false);
     MacroLib broken = macroRecord(QStringLiteral("Broken"), entryCode(QStringLiteral("int x = ;")), true);
     // A comment in the panel's own encoding passes the compiler.
     MacroLib chinese = macroRecord(QStringLiteral("Chinese"), entryCode(QStringLiteral("// 设置电机速度\r\nLocalWord[3] = 7;")), false);

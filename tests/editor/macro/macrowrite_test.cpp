@@ -63,7 +63,7 @@ protected:
     }
     void resetMacros()
     {
-        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), newMacroTemplate(), false),
+        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), NEW_MACRO_TEMPLATE(), false),
                          makeNewMacro(QStringLiteral("Funcs"), false)};
     }
     static QStringList entries(QComboBox *combo)
@@ -138,7 +138,7 @@ TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
         EXPECT_EQ(parents.at(1), dialog.get());
         ASSERT_EQ(w->macro_libs.size(), 4);
         EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
-        EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
+        EXPECT_EQ(w->macro_libs.last().code(), NEW_MACRO_TEMPLATE());
         EXPECT_FALSE(w->saved);
         EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
         EXPECT_EQ(combo->currentText(), QStringLiteral("Old")); // the choice is kept
@@ -195,7 +195,7 @@ TEST_F(MacroWriteTest, TheNumericPagesButtonWritesTheSameWayAndStopsAtTheFilesLi
     EXPECT_EQ(parents, (QList<QWidget *>{page, page}));
     ASSERT_EQ(w->macro_libs.size(), 4);
     EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
-    EXPECT_EQ(w->macro_libs.last().code(), newMacroTemplate());
+    EXPECT_EQ(w->macro_libs.last().code(), NEW_MACRO_TEMPLATE());
     EXPECT_FALSE(w->saved);
     EXPECT_EQ(entries(base->m_MacroCmBox), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
     EXPECT_EQ(base->m_MacroCmBox->currentText(), QStringLiteral("Old"));

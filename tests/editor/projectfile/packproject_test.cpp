@@ -323,8 +323,8 @@ TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
     EXPECT_TRUE(w->getDefaultAddrText(-1).isNull());
 
     SerialDriverInfo a, b;
-    a.baseName = QStringLiteral("one");
-    b.baseName = QStringLiteral("two");
+    a.DriverFile = QStringLiteral("one");
+    b.DriverFile = QStringLiteral("two");
     b.DefaultStation = 7;
     w->serial_drivers = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
     SerialDriverInfo found;

@@ -640,13 +640,13 @@ TEST_F(ProjectCommandsTest, ProtocolsTakeTheirDriverFieldsFromTheCatalogue)
 TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogueEntryTheLastOneKept)
 {
     SerialDriverInfo later;
-    later.baseName = QStringLiteral("Modbus_RTU");
+    later.DriverFile = QStringLiteral("Modbus_RTU");
     later.DriverName = QStringLiteral("Later");
     later.ALL_ADDR_REG = {QStringLiteral("Q")};
     later.Baud = 19200;
-    later.PortType = 1;
+    later.LinkKind = 1;
     SerialDriverInfo other = later;
-    other.baseName = QStringLiteral("Modbus_ASCII");
+    other.DriverFile = QStringLiteral("Modbus_ASCII");
     other.DriverName = QStringLiteral("Other");
     window->serial_drivers.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
     ASSERT_GE(window->serial_drivers.size(), 2);

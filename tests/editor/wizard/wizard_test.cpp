@@ -558,8 +558,8 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
         m.Maker = QLatin1String(key);
         for (const auto &d : drivers) {
             SerialDriverInfo info;
-            info.baseName = QLatin1String(d.first);
-            info.PortType = d.second;
+            info.DriverFile = QLatin1String(d.first);
+            info.LinkKind = d.second;
             m.Drivers.append(info);
         }
         return m;
