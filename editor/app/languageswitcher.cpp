@@ -141,17 +141,17 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     // until the selection next fills it.
     w->setStatusBarTexts(en);
     if (en) {
-        setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
+        setMenuTexts(w->m_spacingMenu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Interval", "Vertical Equal Interval"});
-        setMenuTexts(w->align_menu, "Align", {"Left", "Right", "Top", "Bottom", "Horizontal Center",
+        setMenuTexts(w->m_alignMenu, "Align", {"Left", "Right", "Top", "Bottom", "Horizontal Center",
                      "Vertical Center"});
-        setMenuTexts(w->layer_menu, "Layer", {"Moved To The Top", "Send To Bottom", "Bring Forward",
+        setMenuTexts(w->m_layerMenu, "Layer", {"Moved To The Top", "Send To Bottom", "Bring Forward",
                      "Send Behind"});
     } else {
-        setMenuTexts(w->spacing_menu, "间距", {"宽度相同", "高度相同", "宽度高度都相同", "水平等间距",
+        setMenuTexts(w->m_spacingMenu, "间距", {"宽度相同", "高度相同", "宽度高度都相同", "水平等间距",
                      "垂直等间距"});
-        setMenuTexts(w->align_menu, "对齐", {"左对齐", "右对齐", "上对齐", "下对齐", "水平居中",
+        setMenuTexts(w->m_alignMenu, "对齐", {"左对齐", "右对齐", "上对齐", "下对齐", "水平居中",
                      "垂直居中"});
-        setMenuTexts(w->layer_menu, "层次", {"移到最上层", "移到最下层", "移到上一层", "移到下一层"});
+        setMenuTexts(w->m_layerMenu, "层次", {"移到最上层", "移到最下层", "移到上一层", "移到下一层"});
     }
 }

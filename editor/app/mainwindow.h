@@ -173,7 +173,7 @@ public:
     void removeTreeEntriesOfItem(QGraphicsItem *item);
     // The index of the first scene named by a "number:name" label; 0 for any other label.
     int sceneIndexFromLabel(const QString &label);
-    // Rebuilds scene_index_by_name, the screen combo and the tab strip from the project tree.
+    // Rebuilds m_sceneNameMap, the screen combo and the tab strip from the project tree.
     void updateScreenTabs();
     // The drawing area's layout: the screen tab strip above the view, whichever was made first.
     void arrangeDrawingArea();
@@ -435,11 +435,11 @@ public:
 
     // The status bar (left to right as added).
     QLabel *compressed_size_label = nullptr;
-    QLineEdit *compressed_size_field = nullptr;
+    QLineEdit *m_compressedSizeField = nullptr;
     QLabel *page_memory_label = nullptr;
-    QLineEdit *page_memory_field = nullptr;
+    QLineEdit *m_pageMemoryField = nullptr;
     QLabel *item_count_label = nullptr;
-    QLineEdit *item_count_field = nullptr;
+    QLineEdit *itemCountField = nullptr;
     QLabel *resolution_label = nullptr;
     QLineEdit *resolution_field = nullptr;
     QLabel *item_name_label = nullptr;
@@ -463,25 +463,25 @@ public:
 
     // The form and framework objects.
     Ui_MainWindow *ui = nullptr;
-    QUndoStack *undo_stack = nullptr;
-    QTabWidget *screen_tabs = nullptr;
+    QUndoStack *m_pUndoStack = nullptr;
+    QTabWidget *m_screenTabs = nullptr;
     QTreeWidgetItem *screens_root = nullptr;
     QTreeWidgetItem *windows_root = nullptr;
     // The tree entry of every scene, slot i for scene i, grown and shrunk with the scene list.
     QVector<QTreeWidgetItem *> screen_tree_items;
 
-    QProcess *simulator_process = nullptr;
+    QProcess *m_pSimProcess = nullptr;
 
     // The project.
     SysParameter *sys_param = nullptr;
     ProjectSysData *project_data = nullptr;
     ProjectInfo *project_info = nullptr;
-    QString project_path;
-    int file_version = 114;
+    QString m_sProjectFile;
+    int m_nFileVersion = 114;
     bool project_open = false;
-    bool has_file_name = false;
+    bool m_bFileChosen = false;
     bool saved = false;
-    bool needs_compile = true;
+    bool m_bNeedCompile = true;
     bool no_project = true;
     bool project_loaded = false;
     bool clipboard_flag = false;
@@ -501,12 +501,12 @@ public:
     // Scenes and views.
     QVector<TvnDrawScene *> scenes;
     int current_scene = 0;
-    QMap<QString, int> scene_index_by_name;
+    QMap<QString, int> m_sceneNameMap;
     myGraphicsView *view = nullptr;
-    QVBoxLayout *view_layout = nullptr;
+    QVBoxLayout *m_pViewLayout = nullptr;
     int zoom_percent = 100;
     bool grid_visible = false;
-    QVector<TvnDrawScene *> template_scenes;
+    QVector<TvnDrawScene *> m_templateScenes;
     TvnDrawScene *logo_scene = nullptr;
     QTreeWidgetItem *logo_tree_item = nullptr;
     QGraphicsItem *pending_item = nullptr;
@@ -514,32 +514,32 @@ public:
     QString m_sLastPicPath;
 
     // Lookup tables.
-    QMap<QString, ModelParam> model_params;
-    QVector<SerialMakerEntry> serial_drivers;
+    QMap<QString, ModelParam> m_modelParamMap;
+    QVector<SerialMakerEntry> m_serialDriverCatalog;
     QMap<QString, QString> serial_maker_labels;
-    QList<int> used_item_ids;
-    QString last_file_dir = QDir::homePath();
-    QString picture_lib_dir = QStringLiteral("/home");
+    QList<int> m_usedItemIds;
+    QString m_sDialogDir = QDir::homePath();
+    QString m_sHomePath = QStringLiteral("/home");
     QString firmware_file;
     QVector<QTreeWidgetItem *> link_tree_items;
     QVector<QTreeWidgetItem *> tree_item_list;
     QByteArray load_archive;
 
     // Menus, docks and panes.
-    QMenu *spacing_menu = nullptr;
-    QMenu *align_menu = nullptr;
-    QMenu *layer_menu = nullptr;
-    QComboBox *screen_combo = nullptr;
-    QComboBox *state_combo = nullptr;
+    QMenu *m_spacingMenu = nullptr;
+    QMenu *m_alignMenu = nullptr;
+    QMenu *m_layerMenu = nullptr;
+    QComboBox *screenCombo = nullptr;
+    QComboBox *m_stateCombo = nullptr;
     QComboBox *language_combo = nullptr;
     QMenu *output_menu = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
-    QAction *m_recentFileActions[4] = {};
+    QAction *m_recentProjectActions[4] = {};
     myDockWidget *project_dock = nullptr;
     myDockWidget *toolbox_dock = nullptr;
     myDockWidget *output_dock = nullptr;
-    QTableWidget *output_table = nullptr;
+    QTableWidget *m_outputTable = nullptr;
     QTabWidget *project_tabs = nullptr;
     QTabWidget *library_tabs = nullptr;
 
@@ -899,7 +899,7 @@ public:
 
 public:
     // The version of the project data as read; the first save raises it to the current one.
-    int opened_file_version = 114;
+    int m_nOpenedFileVersion = 114;
     QString file_header;
     // The hand-over of a recent entry to the open procedure.
     // (open_flag says the project being opened came from the recent list.)

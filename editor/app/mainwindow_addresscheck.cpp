@@ -31,18 +31,18 @@ void MainWindow::collectAddrUses()
 bool MainWindow::checkProjectAddresses()
 {
     m_addrUseGroups.clear();
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
     releaseOutputRows();
     collectAddrUses();
 
     const AddressCheckContext context = addressCheckContext();
     const QString modelName = sys_param ? sys_param->model.modelName : QString();
-    if (output_table) {
-        output_table->setColumnCount(1);
-        output_table->setColumnWidth(0, output_table->width());
+    if (m_outputTable) {
+        m_outputTable->setColumnCount(1);
+        m_outputTable->setColumnWidth(0, m_outputTable->width());
     }
 
     // Each of the two reports its own errors; the addresses are not read after either fails.
@@ -53,7 +53,7 @@ bool MainWindow::checkProjectAddresses()
     for (const TvnDrawScene *scene : std::as_const(scenes))
         sceneNames << (scene ? scene->m_sName : QString());
     const QVector<AddressErrorRow> errors = projectAddressErrors(m_addrUseGroups, context, modelName, sceneNames);
-    if (output_table) {
+    if (m_outputTable) {
         for (int row = 0; row < errors.size(); ++row)
             addOutputRow(errors[row].text, errors[row].item, row, errors[row].sceneIndex);
     }

@@ -64,7 +64,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
     const SysParameter *sys = window->sys_param;
     in.modelName = sys ? sys->model.modelName : QString();
     in.model = window->getModelInfo(in.modelName);
-    in.catalogue = window->model_params;
+    in.catalogue = window->m_modelParamMap;
     for (TvnDrawScene *scene : window->scenes) {
         DownloadInputs::Scene s;
         if (scene) {
@@ -101,7 +101,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
         in.startPicture = sys->startLogoPicture;
         takeProjectLinks(in, sys->links);
     }
-    for (const SerialMakerEntry &maker : window->serial_drivers) {
+    for (const SerialMakerEntry &maker : window->m_serialDriverCatalog) {
         in.knownMakers.append(maker.Maker);
         for (const SerialDriverInfo &driver : maker.Drivers)
             in.knownDrivers.append(driver.DriverName);

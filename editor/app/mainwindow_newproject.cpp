@@ -169,7 +169,7 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
     p.value7 = 0;
     p.addressText = QStringLiteral("LW0");
 
-    for (const SerialMakerEntry &maker : serial_drivers) {
+    for (const SerialMakerEntry &maker : m_serialDriverCatalog) {
         if (maker.Maker != p.manufacturer)
             continue;
         for (const SerialDriverInfo &d : maker.Drivers) {
@@ -207,13 +207,13 @@ void MainWindow::startFreshProject()
 
 void MainWindow::discardProject()
 {
-    has_file_name = false;
+    m_bFileChosen = false;
     project_open = false;
     open_flag = false;
     no_project = true;
     arrangeMenus();
-    if (output_table)
-        output_table->setRowCount(0);
+    if (m_outputTable)
+        m_outputTable->setRowCount(0);
     // The panel size of a project that is gone.
     if (resolution_field)
         resolution_field->clear();
@@ -224,8 +224,8 @@ void MainWindow::createprodlg()
 {
     if (compiling)
         return;
-    while (screen_tabs->count() > 0)
-        screen_tabs->removeTab(0);
+    while (m_screenTabs->count() > 0)
+        m_screenTabs->removeTab(0);
 
     const bool wasOpen = project_open;
     if (!project_open) {
@@ -264,14 +264,14 @@ void MainWindow::createprodlg()
         language_combo->setCurrentIndex(0);
     }
     if (!wasOpen) {
-        if (screen_combo)
-            screen_combo->setEnabled(true);
+        if (screenCombo)
+            screenCombo->setEnabled(true);
         project_open = true;
     }
 
     qNewProDlgEx wizard(this);
     if (wizard.exec() != QDialog::Accepted) {
-        for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+        for (QComboBox *combo : {language_combo, screenCombo, m_stateCombo}) {
             if (combo) {
                 combo->clear();
                 combo->setEnabled(false);
@@ -288,12 +288,12 @@ void MainWindow::createprodlg()
 
 void MainWindow::completeNewProject()
 {
-    if (state_combo) {
-        state_combo->clear();
+    if (m_stateCombo) {
+        m_stateCombo->clear();
         for (int n = 0; n < 256; ++n)
-            state_combo->addItem((g_bEnglish ? QStringLiteral("St") : QString::fromUtf8("状态")) + QString::number(n));
+            m_stateCombo->addItem((g_bEnglish ? QStringLiteral("St") : QString::fromUtf8("状态")) + QString::number(n));
     }
-    project_path.clear();
+    m_sProjectFile.clear();
 
     ProtocolInfo protocol = firstProtocolOfNewProject();
     if (!link_tree_items.isEmpty()) {
@@ -317,6 +317,6 @@ void MainWindow::completeNewProject()
     if (resolution_field)
         resolution_field->setText(shownResolution(sys_param->model));
     qDebug() << "bExist !!!" << sys_param->model.pixelText;
-    needs_compile = true;
-    has_file_name = false;
+    m_bNeedCompile = true;
+    m_bFileChosen = false;
 }

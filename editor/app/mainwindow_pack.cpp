@@ -141,7 +141,7 @@ QString MainWindow::findPicturePath(const QString &reference, int &kind)
 
 void MainWindow::loadTemplateScenes()
 {
-    if (!template_scenes.isEmpty())
+    if (!m_templateScenes.isEmpty())
         return;
     QFile file(QStringLiteral("android_new.tz"));
     if (!file.open(QIODevice::ReadOnly))
@@ -160,7 +160,7 @@ void MainWindow::loadTemplateScenes()
         }
         scene->m_bCtrlDragCopy = false;
         scene->setPageRect(0, 0, 618, 1000);
-        template_scenes.append(scene);
+        m_templateScenes.append(scene);
         selectAllInScene(i);
     }
 }
@@ -183,7 +183,7 @@ QString MainWindow::getDefaultAddrText(int kind)
 
 bool MainWindow::findSerialDriver(SerialDriverInfo &found, const QString &maker, const QString &driver)
 {
-    for (const SerialMakerEntry &entry : std::as_const(serial_drivers)) {
+    for (const SerialMakerEntry &entry : std::as_const(m_serialDriverCatalog)) {
         if (entry.Maker != maker)
             continue;
         for (const SerialDriverInfo &d : entry.Drivers) {

@@ -180,15 +180,15 @@ void MainWindow::createStateToolbar()
 
     // The selectors are filled when a project opens, after the tool bar was laid out: they
     // follow their entries.
-    state_combo = new QComboBox;
-    state_combo->clear();
-    state_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    noTab(state_combo);
+    m_stateCombo = new QComboBox;
+    m_stateCombo->clear();
+    m_stateCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    noTab(m_stateCombo);
     state_label = new QLabel(g_bEnglish ? mw("State") : mw("状态"));
     state_label->setEnabled(true);
     QHBoxLayout *stateRow = new QHBoxLayout;
     stateRow->addWidget(state_label);
-    stateRow->addWidget(state_combo);
+    stateRow->addWidget(m_stateCombo);
     outer->addLayout(stateRow);
 
     language_combo = new QComboBox;
@@ -202,11 +202,11 @@ void MainWindow::createStateToolbar()
     languageRow->addWidget(language_combo);
     outer->addLayout(languageRow);
 
-    screen_combo = new QComboBox;
-    screen_combo->clear();
-    screen_combo->setFixedWidth(150);
-    noTab(screen_combo);
-    outer->addWidget(screen_combo);
+    screenCombo = new QComboBox;
+    screenCombo->clear();
+    screenCombo->setFixedWidth(150);
+    noTab(screenCombo);
+    outer->addWidget(screenCombo);
 
     group->setLayout(outer);
     group->setStyleSheet(QString::fromUtf8("font: 9pt '宋体';"));
@@ -221,10 +221,10 @@ void MainWindow::createStateToolbar()
         if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
             connect(sender, signal, this, slot);
     };
-    connectIfPresent(state_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
+    connectIfPresent(m_stateCombo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
     connectIfPresent(language_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmLanguageChange(int)));
-    connectIfPresent(screen_combo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
-    connectIfPresent(screen_tabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
+    connectIfPresent(screenCombo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
+    connectIfPresent(m_screenTabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
 }
 
 // ---------------------------------------------------------------- project tree
@@ -289,13 +289,13 @@ void MainWindow::selectScene(TvnDrawScene *scene)
         if (view && view->scene() != scenes[current_scene])
             view->setScene(scenes[current_scene]);
         showCurrentSceneTitle();
-        if (screen_combo && screen_tabs) {
-            const int row = screen_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            const QSignalBlocker comboQuiet(screen_combo);
-            const QSignalBlocker tabsQuiet(screen_tabs);
+        if (screenCombo && m_screenTabs) {
+            const int row = screenCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const QSignalBlocker comboQuiet(screenCombo);
+            const QSignalBlocker tabsQuiet(m_screenTabs);
             if (row >= 0) {
-                screen_combo->setCurrentIndex(row);
-                screen_tabs->setCurrentIndex(row);
+                screenCombo->setCurrentIndex(row);
+                m_screenTabs->setCurrentIndex(row);
             }
         }
     }
@@ -354,8 +354,8 @@ void MainWindow::upDatetreeScreenItem()
     project_tree->expandAll();
     // The copies are new: the shown scene's entry is marked in them again.
     selectShownSceneEntry();
-    if (item_count_field && currentDrawScene())
-        item_count_field->setText(QString::number(currentDrawScene()->TopItems().size()));
+    if (itemCountField && currentDrawScene())
+        itemCountField->setText(QString::number(currentDrawScene()->TopItems().size()));
 }
 
 void MainWindow::addItemToTree(QGraphicsItem *item)
@@ -418,11 +418,11 @@ int MainWindow::sceneIndexFromLabel(const QString &label)
 void MainWindow::updateScreenTabs()
 {
     const int remembered = current_scene;
-    scene_index_by_name.clear();
-    screen_combo->clear();
-    while (screen_tabs->count() > 0) {
-        QWidget *page = screen_tabs->widget(0);
-        screen_tabs->removeTab(0);
+    m_sceneNameMap.clear();
+    screenCombo->clear();
+    while (m_screenTabs->count() > 0) {
+        QWidget *page = m_screenTabs->widget(0);
+        m_screenTabs->removeTab(0);
         delete page;
     }
     const QSet<QString> groups{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
@@ -434,47 +434,47 @@ void MainWindow::updateScreenTabs()
         for (int i = 0; i < scenes.size(); ++i) {
             if (!scenes[i] || scenes[i]->m_sName != name)
                 continue;
-            if (!scene_index_by_name.contains(name)) {
-                scene_index_by_name.insert(name, i);
-                screen_combo->addItem(name);
+            if (!m_sceneNameMap.contains(name)) {
+                m_sceneNameMap.insert(name, i);
+                screenCombo->addItem(name);
                 QWidget *page = new QWidget;
                 page->resize(1, 1);
-                screen_tabs->addTab(page, name);
+                m_screenTabs->addTab(page, name);
             }
             arrangeDrawingArea();
         }
     }
     // Without a tab the strip would stand as a bare line across the window.
-    if (screen_tabs->parentWidget())
-        screen_tabs->setVisible(screen_tabs->count() > 0);
+    if (m_screenTabs->parentWidget())
+        m_screenTabs->setVisible(m_screenTabs->count() > 0);
     current_scene = remembered;
     if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]) {
-        const int row = screen_combo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        screen_combo->setCurrentIndex(row);
-        screen_tabs->setCurrentIndex(row);
-        if (item_count_field)
-            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
+        const int row = screenCombo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        screenCombo->setCurrentIndex(row);
+        m_screenTabs->setCurrentIndex(row);
+        if (itemCountField)
+            itemCountField->setText(QString::number(scenes[current_scene]->TopItems().size()));
     }
 }
 
 void MainWindow::arrangeDrawingArea()
 {
-    if (!view_layout)
-        view_layout = new QVBoxLayout;
+    if (!m_pViewLayout)
+        m_pViewLayout = new QVBoxLayout;
     int row = 0;
-    for (QWidget *part : {static_cast<QWidget *>(screen_tabs), static_cast<QWidget *>(view)}) {
+    for (QWidget *part : {static_cast<QWidget *>(m_screenTabs), static_cast<QWidget *>(view)}) {
         if (!part)
             continue;
-        const int at = view_layout->indexOf(part);
+        const int at = m_pViewLayout->indexOf(part);
         if (at != row) {
             if (at >= 0)
-                view_layout->removeWidget(part);
-            view_layout->insertWidget(row, part);
+                m_pViewLayout->removeWidget(part);
+            m_pViewLayout->insertWidget(row, part);
         }
         ++row;
     }
-    if (ui->centralWidget->layout() != view_layout)
-        ui->centralWidget->setLayout(view_layout);
+    if (ui->centralWidget->layout() != m_pViewLayout)
+        ui->centralWidget->setLayout(m_pViewLayout);
 }
 
 void MainWindow::showSceneAt(int index)
@@ -484,10 +484,10 @@ void MainWindow::showSceneAt(int index)
     current_scene = index;
     if (view)
         view->setScene(scenes[index]);
-    if (screen_combo) {
-        const int row = screen_combo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (screenCombo) {
+        const int row = screenCombo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row >= 0)
-            screen_combo->setCurrentIndex(row);
+            screenCombo->setCurrentIndex(row);
     }
     selectShownSceneEntry();
     showSelectionFields();
@@ -670,8 +670,8 @@ void MainWindow::connectPanes()
         if (dock)
             connect(dock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
     }
-    connect(output_table, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);
-    connect(output_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::MsgOutputListDoubleClicked);
+    connect(m_outputTable, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);
+    connect(m_outputTable, &QTableWidget::cellDoubleClicked, this, &MainWindow::MsgOutputListDoubleClicked);
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 }
 
@@ -701,7 +701,7 @@ void putRow(QTableWidget *table, int row, const QString &text, MSG_TYPE type, bo
 
 void MainWindow::MessageOut(QString text, MSG_TYPE type)
 {
-    putRow(output_table, output_table->rowCount(), text, type, false);
+    putRow(m_outputTable, m_outputTable->rowCount(), text, type, false);
 }
 
 namespace {
@@ -724,8 +724,8 @@ void keepTarget(QMap<int, MsgOutPut *> &rows, MsgOutPut *lastTarget, int row, Ms
 
 void MainWindow::MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target)
 {
-    const int row = output_table->rowCount();
-    putRow(output_table, row, text, type, false);
+    const int row = m_outputTable->rowCount();
+    putRow(m_outputTable, row, text, type, false);
     keepTarget(output_rows, output_row_target, row, target);
 }
 
@@ -736,8 +736,8 @@ void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row,
     target->sceneIndex = sceneIndex;
     MsgOutPut *previous = output_row_target;
     output_row_target = target;
-    const int at = qBound(0, row, output_table->rowCount());
-    putRow(output_table, at, text, MSG_ERROR, true);
+    const int at = qBound(0, row, m_outputTable->rowCount());
+    putRow(m_outputTable, at, text, MSG_ERROR, true);
     keepTarget(output_rows, output_row_target, at, target);
     // The record made before is freed once no row keeps it.
     if (previous && !output_rows.values().contains(previous))
@@ -775,7 +775,7 @@ void MainWindow::releaseOutputRows()
 
 void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 {
-    if (!output_table->item(row, column))
+    if (!m_outputTable->item(row, column))
         return;
     MsgOutPut *target = output_rows.value(row, nullptr);
     if (target && target->item) {
@@ -804,10 +804,10 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 void MainWindow::show_contextmenu(const QPoint &position)
 {
     Q_UNUSED(position);
-    if (output_table->rowCount() == 0)
+    if (m_outputTable->rowCount() == 0)
         return;
     delete output_menu;
-    output_menu = new QMenu(output_table);
+    output_menu = new QMenu(m_outputTable);
     QAction *clear = output_menu->addAction(mw("清除"));
     connect(clear, &QAction::triggered, this, &MainWindow::clearMessage);
     output_menu->exec(QCursor::pos());
@@ -815,8 +815,8 @@ void MainWindow::show_contextmenu(const QPoint &position)
 
 void MainWindow::clearMessage()
 {
-    output_table->clearContents();
-    output_table->setRowCount(0);
+    m_outputTable->clearContents();
+    m_outputTable->setRowCount(0);
     // The targets belong to the rows just cleared; later rows reuse their numbers.
     releaseOutputRows();
 }

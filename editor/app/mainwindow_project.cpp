@@ -138,10 +138,10 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
         QDir().mkdir(folder);
 
     // A file that cannot be opened leaves even the versions as they were.
-    const auto versionsBefore = std::make_pair(opened_file_version, file_version);
-    if (opened_file_version < ProjectVersion::kCurrent) {
-        opened_file_version = ProjectVersion::kCurrent;
-        file_version = ProjectVersion::kCurrent;
+    const auto versionsBefore = std::make_pair(m_nOpenedFileVersion, m_nFileVersion);
+    if (m_nOpenedFileVersion < ProjectVersion::kCurrent) {
+        m_nOpenedFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
     }
 
     ProjectFile::Parts parts;
@@ -172,7 +172,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     QString reason;
     const WholeFileResult written = writeWholeFileResult(path, bytes, &reason);
     if (written == WholeFileResult::OpenFailed) {
-        std::tie(opened_file_version, file_version) = versionsBefore;
+        std::tie(m_nOpenedFileVersion, m_nFileVersion) = versionsBefore;
         qDebug() << "save file error !" << reason;
         report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
         return false;
@@ -191,7 +191,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     if (saveKind != 0) {
         saved = true;
         ui->action_save->setEnabled(false);
-        has_file_name = false;
+        m_bFileChosen = false;
         addRecentProject(path);
     }
     return true;
@@ -202,14 +202,14 @@ bool MainWindow::createsavedlg()
     if (!project_info)
         return true;
     QString path;
-    if (!has_file_name) {
+    if (!m_bFileChosen) {
         // The wizard's folder text ends in "/"; older projects' in a backslash.
         const QString &folder = project_info->projectFolder;
         if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
             project_info->projectFolder += QLatin1Char('\\');
-        path = project_path.isEmpty() ? project_info->projectFolder + project_info->projectName : project_path;
+        path = m_sProjectFile.isEmpty() ? project_info->projectFolder + project_info->projectName : m_sProjectFile;
     } else {
-        path = project_path;
+        path = m_sProjectFile;
     }
     return SaveProjectToFile(localPath(withProjectExtension(path)), 1);
 }
@@ -218,19 +218,19 @@ void MainWindow::on_action_save_as_triggered()
 {
     QString start = SaveAsFolderSetting::stored();
     if (start.isEmpty())
-        start = last_file_dir;
+        start = m_sDialogDir;
     const QString name = QFileDialog::getSaveFileName(this, tr("另存为"), start, tr("Pelrin HMI (*.xdh)"));
     if (name.isEmpty())
         return;
-    const QString oldPath = project_path;
-    const bool oldChosen = has_file_name;
-    project_path = name;
-    has_file_name = true;
+    const QString oldPath = m_sProjectFile;
+    const bool oldChosen = m_bFileChosen;
+    m_sProjectFile = name;
+    m_bFileChosen = true;
     open_flag = false;
     if (!createsavedlg()) {
         // The project still belongs to the file it came from.
-        project_path = oldPath;
-        has_file_name = oldChosen;
+        m_sProjectFile = oldPath;
+        m_bFileChosen = oldChosen;
         return;
     }
     const QString sceneName = current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]
@@ -280,14 +280,14 @@ void MainWindow::closeProject()
     arrangeMenus();
     project_loaded = false;
     open_flag = false;
-    removeAllTabs(screen_tabs);
+    removeAllTabs(m_screenTabs);
     // An empty tab strip would stay as a bare line across the window.
-    screen_tabs->hide();
-    for (QComboBox *combo : {screen_combo, language_combo, state_combo}) {
+    m_screenTabs->hide();
+    for (QComboBox *combo : {screenCombo, language_combo, m_stateCombo}) {
         if (combo)
             combo->clear();
     }
-    for (QComboBox *combo : {language_combo, state_combo}) {
+    for (QComboBox *combo : {language_combo, m_stateCombo}) {
         if (combo)
             combo->setEnabled(false);
     }
@@ -303,9 +303,9 @@ void MainWindow::closeProject()
         delete closing;
     }
     ui->action_tool->setChecked(false);
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
     setWindowTitle(tr("Pelrin HMI"));
     cleanProjectBranches();
@@ -351,17 +351,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::resetProject()
 {
-    if (simulator_process) {
-        simulator_process->deleteLater();
-        simulator_process = nullptr;
+    if (m_pSimProcess) {
+        m_pSimProcess->deleteLater();
+        m_pSimProcess = nullptr;
     }
     delete project_data;
     project_data = new ProjectSysData;
     delete sys_param;
     sys_param = nullptr;
     // A project made new is of the current version, whatever file was open before.
-    file_version = ProjectVersion::kCurrent;
-    opened_file_version = ProjectVersion::kCurrent;
+    m_nFileVersion = ProjectVersion::kCurrent;
+    m_nOpenedFileVersion = ProjectVersion::kCurrent;
     sys_param = new SysParameter;
     sys_param->legacyLinks.append(LegacyLinkEntry());
     for (int i = 0; i < 2; ++i) {
@@ -379,7 +379,7 @@ void MainWindow::resetProject()
     project_info = new ProjectInfo;
     macro_libs.clear();
     global_macro_vars.clear();
-    used_item_ids.clear();
+    m_usedItemIds.clear();
 }
 
 void MainWindow::cleanProjectBranches()
@@ -400,7 +400,7 @@ void MainWindow::createopenprodlg()
 {
     if (compiling)
         return;
-    removeAllTabs(screen_tabs);
+    removeAllTabs(m_screenTabs);
     createopenprodlg(QString());
 }
 
@@ -431,7 +431,7 @@ void MainWindow::refreshProtocolsFromCatalog()
     // protocol would read as zero.
     for (LinkInfo &link : sys_param->links) {
         for (ProtocolInfo &p : link.protocols) {
-            for (const SerialMakerEntry &maker : std::as_const(serial_drivers)) {
+            for (const SerialMakerEntry &maker : std::as_const(m_serialDriverCatalog)) {
                 if (maker.Maker != p.manufacturer)
                     continue;
                 for (const SerialDriverInfo &d : maker.Drivers) {
@@ -450,7 +450,7 @@ void MainWindow::createopenprodlg(QString path)
     // The figures of the last compile belong to the project being closed.
     if (compile_thread)
         compile_thread->hasCompiledSizes = false;
-    for (QLineEdit *field : {page_memory_field, compressed_size_field}) {
+    for (QLineEdit *field : {m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
     }
@@ -479,9 +479,9 @@ void MainWindow::createopenprodlg(QString path)
     }
     resetProject();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
 
     // Choosing the file.
@@ -496,14 +496,14 @@ void MainWindow::createopenprodlg(QString path)
         open_flag = false;
     } else {
         open_flag = false;
-        const QString recent = m_recentFileActions[0] ? m_recentFileActions[0]->data().toString() : QString();
+        const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
         if (!recent.isEmpty())
-            last_file_dir = QFileInfo(recent).absolutePath();
+            m_sDialogDir = QFileInfo(recent).absolutePath();
         const QString current = QDir::currentPath();
-        fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), last_file_dir, QStringLiteral("*.xdh"));
+        fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);
         if (fileName.isEmpty()) {
-            for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+            for (QComboBox *combo : {language_combo, screenCombo, m_stateCombo}) {
                 if (combo) {
                     combo->clear();
                     combo->setEnabled(false);
@@ -511,7 +511,7 @@ void MainWindow::createopenprodlg(QString path)
             }
             return;
         }
-        last_file_dir = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+        m_sDialogDir = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     }
 
     // Reading and checking.
@@ -526,7 +526,7 @@ void MainWindow::createopenprodlg(QString path)
         }
         return;
     }
-    picture_lib_dir = QStringLiteral("/home");
+    m_sHomePath = QStringLiteral("/home");
     TvnDataStream in(&file);
     auto refuse = [&](ProjectFile::ReadResult result, const QString &detail = QString()) {
         switch (result) {
@@ -557,12 +557,12 @@ void MainWindow::createopenprodlg(QString path)
     QString header;
     qint32 version = 0;
     ProjectFile::ReadResult result = ProjectFile::readHeader(in, header, version);
-    file_version = version;
-    opened_file_version = version;
+    m_nFileVersion = version;
+    m_nOpenedFileVersion = version;
     file_header = header;
     qDebug() << "project Version " << version << header;
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result);
         return;
     }
@@ -571,7 +571,7 @@ void MainWindow::createopenprodlg(QString path)
     QStringList warnings;
     result = ProjectFile::readObjects(in, version, *sys_param, *project_data, &warnings);
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result);
         return;
     }
@@ -581,7 +581,7 @@ void MainWindow::createopenprodlg(QString path)
     // edited and is refused as damaged.
     FileProtectSetting &protect = project_data->fileProtect;
     if (!protect.takeFromFile(version)) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(ProjectFile::ReadResult::Damaged);
         resetProject();
         cleanProjectBranches();
@@ -602,7 +602,7 @@ void MainWindow::createopenprodlg(QString path)
         showBox(this, QMessageBox::Information, u8("打开文件失败"), u8("此工程型号不正确，请确认"), u8("确定"));
         catalog.findProjectModel(sys_param->model);
         if (!catalog.descMap().contains(sys_param->model.modelName)) {
-            file_version = ProjectVersion::kCurrent;
+            m_nFileVersion = ProjectVersion::kCurrent;
             return;
         }
     }
@@ -614,7 +614,7 @@ void MainWindow::createopenprodlg(QString path)
     if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
         showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
                 QNewProjectWizard::pixelsRefusal(sys_param->model.modelName, desc.pixels()), pickText("确定", "OK"));
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         return;
     }
     ModelSetup &m = sys_param->model;
@@ -631,7 +631,7 @@ void MainWindow::createopenprodlg(QString path)
     QVector<TvnDrawScene *> read;
     result = ProjectFile::readScenes(in, version, *sys_param, read, logo);
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result, result == ProjectFile::ReadResult::Damaged ? TvnDrawScene::sceneLoadError() : QString());
         return;
     }
@@ -645,7 +645,7 @@ void MainWindow::createopenprodlg(QString path)
         delete logo;
         macro_libs.clear();
         global_macro_vars.clear();
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(ProjectFile::ReadResult::Damaged);
         return;
     }
@@ -668,13 +668,13 @@ void MainWindow::createopenprodlg(QString path)
         connect(scenes[i], &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     }
     current_scene = 0;
-    undo_stack->clear();
+    m_pUndoStack->clear();
     no_project = false;
     arrangeMenus();
     project_open = true;
     project_loaded = true;
     saved = true;
-    needs_compile = true;
+    m_bNeedCompile = true;
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
@@ -691,10 +691,10 @@ void MainWindow::createopenprodlg(QString path)
             language_combo->addItem(name);
         language_combo->setEnabled(true);
     }
-    if (state_combo) {
-        state_combo->clear();
+    if (m_stateCombo) {
+        m_stateCombo->clear();
         for (int n = 0; n < 256; ++n)
-            state_combo->addItem(pickText("状态", "St") + QString::number(n));
+            m_stateCombo->addItem(pickText("状态", "St") + QString::number(n));
     }
     qDebug() << "open:start";
     updateScreenTabs();
@@ -739,7 +739,7 @@ void MainWindow::createopenprodlg(QString path)
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
-    file_version = ProjectVersion::kCurrent;
+    m_nFileVersion = ProjectVersion::kCurrent;
     if (view) {
         view->horizontalScrollBar()->setValue(1);
         view->verticalScrollBar()->setValue(1);
@@ -747,18 +747,18 @@ void MainWindow::createopenprodlg(QString path)
     QFile::remove(QStringLiteral("sdmacro/ml/ml.jar"));
     qDebug() << "open:end";
 
-    if (screen_combo)
-        screen_combo->setEnabled(true);
+    if (screenCombo)
+        screenCombo->setEnabled(true);
     languages_changed = true;
-    if (item_count_field)
-        item_count_field->setText(QString::number(scenes.first()->TopItems().size()));
+    if (itemCountField)
+        itemCountField->setText(QString::number(scenes.first()->TopItems().size()));
     if (resolution_field)
         resolution_field->setText(shownResolution(m));
     onFrmLanguageChange(0);
     // Kept with "/" separators: the "\" form above is what the creation record keeps.
-    project_path = fileName;
-    has_file_name = true;
-    usb_kind = model_params.contains(m.modelName) ? model_params.value(m.modelName).USB : 0;
+    m_sProjectFile = fileName;
+    m_bFileChosen = true;
+    usb_kind = m_modelParamMap.contains(m.modelName) ? m_modelParamMap.value(m.modelName).USB : 0;
 }
 
 bool MainWindow::loadMacros(QDataStream &in)
@@ -798,7 +798,7 @@ void MainWindow::refreshRecentProjectMenu()
     }
     ui->menu_recentFile->setEnabled(true);
     for (int i = 0; i < RecentProjectList::kMaxEntries; ++i) {
-        QAction *action = m_recentFileActions[i];
+        QAction *action = m_recentProjectActions[i];
         if (i < shown.size()) {
             action->setText(RecentProjectList::menuText(i, shown.at(i)));
             action->setData(shown.at(i));
@@ -922,7 +922,7 @@ void MainWindow::reTree_ScreenAndWindow()
         project_data->recipes.clear();
     // The history goes first, while every scene its commands name still stands: a command
     // frees only what it holds itself, and an item that is a scene's goes with that scene.
-    undo_stack->clear();
+    m_pUndoStack->clear();
     // Output-pane rows may lead to items of these scenes; they lead nowhere from now on.
     QVector<TvnDrawScene *> going = scenes;
     going.append(logo_scene);
@@ -946,7 +946,7 @@ void MainWindow::reTree_ScreenAndWindow()
         item_name_label->clear();
         item_name_label->setEnabled(false);
     }
-    for (QLineEdit *field : {item_count_field, page_memory_field, compressed_size_field}) {
+    for (QLineEdit *field : {itemCountField, m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
     }

@@ -75,8 +75,8 @@ void MainWindow::handleDeleteRecipe(int index)
     delete tree_recipes->takeChild(index);
     project_data->recipes.remove(index);
     // Undo brings back this very group; the push only marks the project modified.
-    if (undo_stack)
-        undo_stack->push(new DeleteRecipeCommand(index, true, deleted));
+    if (m_pUndoStack)
+        m_pUndoStack->push(new DeleteRecipeCommand(index, true, deleted));
     else
         setModified();
 }

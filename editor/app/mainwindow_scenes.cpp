@@ -125,8 +125,8 @@ TvnDrawScene *MainWindow::currentDrawScene() const
 
 void MainWindow::showInView(TvnDrawScene *scene)
 {
-    if (!view_layout)
-        view_layout = new QVBoxLayout;
+    if (!m_pViewLayout)
+        m_pViewLayout = new QVBoxLayout;
     if (!view)
         view = new myGraphicsView;
     view->setSceneRect(0, 0, 1920, 1080);
@@ -204,9 +204,9 @@ void MainWindow::fixStartScreenAfterDelete()
 
 void MainWindow::selectAllInScene(int templateIndex)
 {
-    if (templateIndex < 0 || templateIndex >= template_scenes.size() || !template_scenes.at(templateIndex))
+    if (templateIndex < 0 || templateIndex >= m_templateScenes.size() || !m_templateScenes.at(templateIndex))
         return;
-    TvnDrawScene *scene = template_scenes.at(templateIndex);
+    TvnDrawScene *scene = m_templateScenes.at(templateIndex);
     selectPage(scene);
     static const int kNoLockTypes[] = {RectItemType, ElipseItemType, LineItemType, PolygonItemType,
                                        FoldLineItemType, FreeLineItemType, QGraphicsItem::UserType + 22,
@@ -226,13 +226,13 @@ void MainWindow::selectAllInScene(int templateIndex)
 QGraphicsItem *MainWindow::findTemplateItem(const QString &reference)
 {
     const QStringList parts = reference.split(QLatin1Char('-'));
-    if (reference.isEmpty() || template_scenes.isEmpty())
+    if (reference.isEmpty() || m_templateScenes.isEmpty())
         return nullptr;
     bool ok = false;
     const int index = parts.first().toInt(&ok);
-    if (!ok || index < 0 || index >= template_scenes.size() || !template_scenes.at(index))
+    if (!ok || index < 0 || index >= m_templateScenes.size() || !m_templateScenes.at(index))
         return nullptr;
-    const QList<QGraphicsItem *> items = template_scenes.at(index)->TopItems();
+    const QList<QGraphicsItem *> items = m_templateScenes.at(index)->TopItems();
     for (QGraphicsItem *item : items) {
         if (item->data(ItemNameKey).toString() == reference) {
             QGraphicsItem *copy = nullptr;
@@ -247,22 +247,22 @@ QGraphicsItem *MainWindow::findTemplateItem(const QString &reference)
 
 void MainWindow::itemsMoved(TvnDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions)
 {
-    undo_stack->push(new MovesCommand(scene, items, oldPositions, nullptr));
+    m_pUndoStack->push(new MovesCommand(scene, items, oldPositions, nullptr));
 }
 
 void MainWindow::itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft)
 {
-    undo_stack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    m_pUndoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
 void MainWindow::lineItemchanged(TvnDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath)
 {
-    undo_stack->push(new LineItemCommand(scene, item, oldPath, newPath));
+    m_pUndoStack->push(new LineItemCommand(scene, item, oldPath, newPath));
 }
 
 void MainWindow::polygonchanged(TvnDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon)
 {
-    undo_stack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
+    m_pUndoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
 }
 
 // --- Selection commands ----------------------------------------------------------------------
@@ -349,25 +349,25 @@ void MainWindow::Reverse_selection()
 void MainWindow::on_action_bringtop_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new bringtopCommand(scene));
+        m_pUndoStack->push(new bringtopCommand(scene));
 }
 
 void MainWindow::on_action_sengtoback_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new bringBottomCommand(scene));
+        m_pUndoStack->push(new bringBottomCommand(scene));
 }
 
 void MainWindow::on_action_bringforward_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new zValueUpChangeCommand(scene));
+        m_pUndoStack->push(new zValueUpChangeCommand(scene));
 }
 
 void MainWindow::on_action_bringback_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new zValueDownChangeCommand(scene));
+        m_pUndoStack->push(new zValueDownChangeCommand(scene));
 }
 
 #define TVN_ALIGN_SLOT(slot, operation)                                                            \
@@ -402,7 +402,7 @@ void MainWindow::sameSizeCommand(void (TvnDrawScene::*operation)())
         sizes.append(r.size());
     }
     (scene->*operation)();
-    undo_stack->push(new AlignCommand(scene, selected, sizes, corners));
+    m_pUndoStack->push(new AlignCommand(scene, selected, sizes, corners));
 }
 
 void MainWindow::onWidthHeightSame()
@@ -426,7 +426,7 @@ void MainWindow::OnGroupItem()
         return;
     if (TvnDrawScene *scene = currentDrawScene()) {
         if (scene->selectedItems().size() >= 2)
-            undo_stack->push(new groupCommand(scene));
+            m_pUndoStack->push(new groupCommand(scene));
     }
     ui->action_copym->setEnabled(!isWaitingAction(ui->action_copym));
 }
@@ -441,7 +441,7 @@ void MainWindow::OnDisGroupItem()
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     if (selected.size() != 1 || selected.first()->data(ItemTagKey).toInt() != 199)
         return;
-    undo_stack->push(new disgroupCommand(scene));
+    m_pUndoStack->push(new disgroupCommand(scene));
     ui->action_copym->setEnabled(false);
 }
 
@@ -469,11 +469,11 @@ void MainWindow::createStatusBar()
     };
 
     page_memory_label = caption("页面内存", 60);
-    page_memory_field = field(60);
+    m_pageMemoryField = field(60);
     compressed_size_label = caption("压缩大小", 60);
-    compressed_size_field = field(60);
+    m_compressedSizeField = field(60);
     item_count_label = caption("控件总数", 80);
-    item_count_field = field(60);
+    itemCountField = field(60);
     resolution_label = caption("分辨率", 60);
     resolution_field = field(80);
     item_name_label = caption("按钮名称", 80);
@@ -491,8 +491,8 @@ void MainWindow::createStatusBar()
 
     QStatusBar *bar = ui->statusBar;
     for (QWidget *w : std::initializer_list<QWidget *>{
-             compressed_size_label, compressed_size_field, page_memory_label, page_memory_field,
-             item_count_label, item_count_field, resolution_label, resolution_field, item_name_label,
+             compressed_size_label, m_compressedSizeField, page_memory_label, m_pageMemoryField,
+             item_count_label, itemCountField, resolution_label, resolution_field, item_name_label,
              position_label, left_label, x_field, top_label, y_field, size_label, width_label,
              width_field, height_label, height_field, spare_label})
         bar->addPermanentWidget(w, 0);
@@ -507,8 +507,8 @@ void MainWindow::createStatusBar()
     for (QLineEdit *f : {x_field, y_field, width_field, height_field})
         f->setEnabled(false);
     item_name_label->setText(QString());
-    for (QLineEdit *f : {x_field, y_field, width_field, height_field, page_memory_field,
-                         compressed_size_field, resolution_field})
+    for (QLineEdit *f : {x_field, y_field, width_field, height_field, m_pageMemoryField,
+                         m_compressedSizeField, resolution_field})
         f->setText(QString());
 
     connect(x_field, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
@@ -596,8 +596,8 @@ void MainWindow::showDrawingBusy(bool busy)
     // shows no count: once the command that took it is done, the count shows the screen as it
     // now is.
     QTimer::singleShot(0, this, [this] {
-        if (item_count_field && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
-            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
+        if (itemCountField && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
+            itemCountField->setText(QString::number(scenes[current_scene]->TopItems().size()));
     });
 }
 
@@ -675,7 +675,7 @@ void MainWindow::resizeFromField(QLineEdit *field, bool horizontal)
     const QSizeF newSize = item->boundingRect().size();
     if (sameLength(newSize.width(), oldSize.width()) && sameLength(newSize.height(), oldSize.height()))
         return;
-    undo_stack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    m_pUndoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
 void MainWindow::moveFromField(QLineEdit *field, bool horizontal)
@@ -713,7 +713,7 @@ void MainWindow::moveFromField(QLineEdit *field, bool horizontal)
     }
     const QPointF newPos = item->pos();
     if (std::fabs(newPos.x() - oldPos.x()) > 1e-12 || std::fabs(newPos.y() - oldPos.y()) > 1e-12)
-        undo_stack->push(new MovesCommand(scene, {item}, {oldPos}, nullptr));
+        m_pUndoStack->push(new MovesCommand(scene, {item}, {oldPos}, nullptr));
 }
 
 void MainWindow::changeItem_x()
@@ -774,8 +774,8 @@ void MainWindow::onFrmStatecmbChange(int index)
     if (index < 0 || !scene || scene->items().isEmpty())
         return;
     int state = index;
-    if (state_combo && state >= state_combo->count()) {
-        state_combo->setCurrentIndex(0);
+    if (m_stateCombo && state >= m_stateCombo->count()) {
+        m_stateCombo->setCurrentIndex(0);
         state = 0;
     }
     const int language = language_combo ? language_combo->currentIndex() : 0;
@@ -1195,7 +1195,7 @@ void settleAddedScene(MainWindow *w, QTreeWidgetItem *root)
 {
     w->updateScreenTabs();
     selectNewEntry(w, root, SceneIdentity::labelName(w->sceneTreeEntry(w->current_scene)->text(0)));
-    w->undo_stack->push(new Command(w->currentDrawScene(), w->current_scene, w->treePositionOf(w->current_scene), true));
+    w->m_pUndoStack->push(new Command(w->currentDrawScene(), w->current_scene, w->treePositionOf(w->current_scene), true));
 }
 
 } // namespace
@@ -1305,7 +1305,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
         delete command;
         return false;
     }
-    w->undo_stack->push(command);
+    w->m_pUndoStack->push(command);
     return true;
 }
 
@@ -1464,8 +1464,8 @@ void MainWindow::showChosenScene(int index)
         view->verticalScrollBar()->setValue(0);
     }
     showCurrentSceneTitle();
-    if (item_count_field)
-        item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+    if (itemCountField)
+        itemCountField->setText(QString::number(scenes.at(index)->TopItems().size()));
     selectShownSceneEntry();
     showSelectionFields();
 }
@@ -1482,12 +1482,12 @@ void MainWindow::pTabScreenChange(int index)
     if (index < 0)
         return;
     current_scene = index;
-    if (screen_combo)
-        screen_combo->setCurrentIndex(index);
+    if (screenCombo)
+        screenCombo->setCurrentIndex(index);
     // The combo's handler, run by the line above when it moved, found the scene by its name;
     // otherwise the tab's entry is looked up the same way.
-    if (screen_tabs && screen_tabs->currentIndex() == index)
-        current_scene = scene_index_by_name.value(screen_tabs->tabText(index), current_scene);
+    if (m_screenTabs && m_screenTabs->currentIndex() == index)
+        current_scene = m_sceneNameMap.value(m_screenTabs->tabText(index), current_scene);
     showChosenScene(current_scene);
     // The figures of the last compile follow the screen shown; a screen whose picture file the
     // compile did not write shows 0 here, where the selector keeps what was shown.
@@ -1496,14 +1496,14 @@ void MainWindow::pTabScreenChange(int index)
 
 void MainWindow::onScreenChange(int index)
 {
-    if (index < 0 || !screen_combo)
+    if (index < 0 || !screenCombo)
         return;
-    if (state_combo)
-        state_combo->setCurrentIndex(-1);
-    if (screen_tabs)
-        screen_tabs->setCurrentIndex(index);
-    const auto found = scene_index_by_name.constFind(screen_combo->itemText(index));
-    if (found != scene_index_by_name.constEnd()) {
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(-1);
+    if (m_screenTabs)
+        m_screenTabs->setCurrentIndex(index);
+    const auto found = m_sceneNameMap.constFind(screenCombo->itemText(index));
+    if (found != m_sceneNameMap.constEnd()) {
         showChosenScene(found.value());
         showCompiledSizes();
     }

@@ -38,20 +38,20 @@ void MainWindow::startSimulator(const QString &folder, bool online)
     // The simulator finds the compiled project through its working folder, the editor's own.
     const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
     const QString program = QDir::currentPath() + folder + (online ? model.onlineExe : model.offlineExe);
-    if (simulator_process) {
-        simulator_process->kill();
-        simulator_process->waitForFinished(3000);
-        delete simulator_process;
-        simulator_process = nullptr;
+    if (m_pSimProcess) {
+        m_pSimProcess->kill();
+        m_pSimProcess->waitForFinished(3000);
+        delete m_pSimProcess;
+        m_pSimProcess = nullptr;
     }
-    simulator_process = new QProcess;
+    m_pSimProcess = new QProcess;
     // Nothing reads the simulator's output: it goes where the editor's own goes instead of
     // piling up in the editor.
-    simulator_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    simulator_process->setProgram(program);
-    simulator_process->setArguments(QStringList());
-    simulator_process->start(QIODevice::ReadWrite);
-    if (simulator_process->waitForStarted(30000))
+    m_pSimProcess->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_pSimProcess->setProgram(program);
+    m_pSimProcess->setArguments(QStringList());
+    m_pSimProcess->start(QIODevice::ReadWrite);
+    if (m_pSimProcess->waitForStarted(30000))
         return;
 
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),

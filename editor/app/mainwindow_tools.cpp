@@ -63,8 +63,8 @@ void MainWindow::OnFindAddressDlg()
 void MainWindow::runProjectFind(const FindRequest &request)
 {
     // The rows of an earlier listing lead nowhere from now on.
-    output_table->clearContents();
-    output_table->setRowCount(0);
+    m_outputTable->clearContents();
+    m_outputTable->setRowCount(0);
     releaseOutputRows();
     m_addrUseGroups.clear();
 
@@ -83,11 +83,11 @@ void MainWindow::runProjectFind(const FindRequest &request)
     const QVector<QString> languages = sys_param ? sys_param->model.languageNames : QVector<QString>();
     FindOutcome outcome = findInProject(request, m_addrUseGroups, textGroups, sceneNames(), languages);
 
-    output_table->setColumnCount(1);
-    putToolRow(output_table, 0, outcome.firstLine);
+    m_outputTable->setColumnCount(1);
+    putToolRow(m_outputTable, 0, outcome.firstLine);
     int row = 1;
     for (const FindHit &hit : std::as_const(outcome.hits)) {
-        putToolRow(output_table, row, hit.line);
+        putToolRow(m_outputTable, row, hit.line);
         MsgOutPut *target = new MsgOutPut;
         target->item = hit.item;
         target->sceneIndex = hit.sceneIndex;
@@ -95,8 +95,8 @@ void MainWindow::runProjectFind(const FindRequest &request)
         output_rows.insert(row, target);
         ++row;
     }
-    putToolRow(output_table, row, outcome.lastLine);
-    output_table->setCurrentCell(row, 0);
+    putToolRow(m_outputTable, row, outcome.lastLine);
+    m_outputTable->setCurrentCell(row, 0);
 
     if (request.findType != 2 || (outcome.itemChanges.isEmpty() && !outcome.replacesSettings))
         return;
@@ -108,7 +108,7 @@ void MainWindow::runProjectFind(const FindRequest &request)
         after.replace(request.findText, request.replaceText);
     }
     const int language = language_combo ? qMax(0, language_combo->currentIndex()) : 0;
-    undo_stack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? project_data : nullptr,
+    m_pUndoStack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? project_data : nullptr,
                                              before, after, language));
     setModified();
 }

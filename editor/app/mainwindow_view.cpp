@@ -99,14 +99,14 @@ void MainWindow::dockWidgetClose(int dockId)
 
 void MainWindow::SetOFFState()
 {
-    if (state_combo)
-        state_combo->setCurrentIndex(0);
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(0);
 }
 
 void MainWindow::SetONState()
 {
-    if (state_combo)
-        state_combo->setCurrentIndex(1);
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(1);
 }
 
 void MainWindow::PreviewWindow()

@@ -40,7 +40,7 @@ bool MainWindowBinding::reserveItemId(int id, bool keepList)
 
 QUndoStack *MainWindowBinding::undoStack()
 {
-    return m_window->undo_stack;
+    return m_window->m_pUndoStack;
 }
 
 QGraphicsView *MainWindowBinding::mainView()
@@ -317,19 +317,19 @@ int MainWindowBinding::panelUsbKind() const
 {
     // The catalogue's entry of the project's model: a project made new has no other.
     const SysParameter *sys = m_window->sys_param;
-    if (!sys || !m_window->model_params.contains(sys->model.modelName))
+    if (!sys || !m_window->m_modelParamMap.contains(sys->model.modelName))
         return 0;
-    return m_window->model_params.value(sys->model.modelName).USB;
+    return m_window->m_modelParamMap.value(sys->model.modelName).USB;
 }
 
 int MainWindowBinding::streamVersion() const
 {
-    return m_window->file_version;
+    return m_window->m_nFileVersion;
 }
 
 int MainWindowBinding::openedFileVersion() const
 {
-    return m_window->opened_file_version;
+    return m_window->m_nOpenedFileVersion;
 }
 
 QWidget *MainWindowBinding::mainWidget()
@@ -370,8 +370,8 @@ MainWindowServices::StatusFields MainWindowBinding::statusFields()
     f.top = m_window->y_field;
     f.width = m_window->width_field;
     f.height = m_window->height_field;
-    f.itemCount = m_window->item_count_field;
-    f.stateCombo = m_window->state_combo;
+    f.itemCount = m_window->itemCountField;
+    f.stateCombo = m_window->m_stateCombo;
     return f;
 }
 
@@ -476,12 +476,12 @@ ModelParam MainWindowBinding::getModelInfo(const QString &name)
 
 const QMap<QString, ModelParam> *MainWindowBinding::modelCatalogue() const
 {
-    return &m_window->model_params;
+    return &m_window->m_modelParamMap;
 }
 
 const QVector<SerialMakerEntry> *MainWindowBinding::serialDrivers() const
 {
-    return &m_window->serial_drivers;
+    return &m_window->m_serialDriverCatalog;
 }
 
 const QMap<QString, QString> *MainWindowBinding::serialMakerLabels() const
@@ -566,12 +566,12 @@ void MainWindowBinding::setCompiling(bool compiling)
 
 bool MainWindowBinding::needsCompile() const
 {
-    return m_window->needs_compile;
+    return m_window->m_bNeedCompile;
 }
 
 void MainWindowBinding::setNeedsCompile(bool needs)
 {
-    m_window->needs_compile = needs;
+    m_window->m_bNeedCompile = needs;
 }
 
 CompileThrd *MainWindowBinding::compileThread()
@@ -596,12 +596,12 @@ QComboBox *MainWindowBinding::languageSelector()
 
 QComboBox *MainWindowBinding::screenSelector()
 {
-    return m_window->screen_combo;
+    return m_window->screenCombo;
 }
 
 QTabWidget *MainWindowBinding::screenTabs()
 {
-    return m_window->screen_tabs;
+    return m_window->m_screenTabs;
 }
 
 QLineEdit *MainWindowBinding::resolutionField()
@@ -631,22 +631,22 @@ void MainWindowBinding::setPicturePath(const QString &path)
 
 QString MainWindowBinding::pictureLibraryDir() const
 {
-    return m_window->picture_lib_dir;
+    return m_window->m_sHomePath;
 }
 
 void MainWindowBinding::setPictureLibraryDir(const QString &path)
 {
-    m_window->picture_lib_dir = path;
+    m_window->m_sHomePath = path;
 }
 
 QString MainWindowBinding::lastFileDir() const
 {
-    return m_window->last_file_dir;
+    return m_window->m_sDialogDir;
 }
 
 void MainWindowBinding::setLastFileDir(const QString &path)
 {
-    m_window->last_file_dir = path;
+    m_window->m_sDialogDir = path;
 }
 
 QString MainWindowBinding::upgradePath() const

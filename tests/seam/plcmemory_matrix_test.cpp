@@ -690,7 +690,7 @@ void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRect
 // Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
 void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wiring &w = kAloneOnCom1)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     const int words = isPair(area) ? 2 : 1;
     const PlcAddr at = areaAddr(area, words, w.link);
@@ -1233,8 +1233,8 @@ TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
     WiredRun run(wiring, *peer);
     ASSERT_TRUE(run.linesOk());
     ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) {
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-        f.window->model_params[QStringLiteral("TestPanel")].maxControl = 64;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 64;
         historysim::dropStandInItem(f);
         wire(f, d, wiring);
         for (size_t i = 0; i < regs.size(); ++i)
@@ -1391,7 +1391,7 @@ struct TwoLinkPorts {
     const char *const names[2] = {tessmar ? "TES" : "FXD", "SOR"};
     const int stations[2] = {kTessmarStation, kSorvikStation};
     return compiled(dir, panel, [&](CompileFixture &f) {
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         historysim::dropStandInItem(f);
         QVector<LinkInfo> &links = f.window->sys_param->links;
         ASSERT_GE(links.size(), 2);
@@ -2373,7 +2373,7 @@ RecipeInfo wideRecipe(const PlcAddr &at, bool narrow)
 // internal memory into the register three on when a bit rises.
 void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, WideRecipe recipe)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
     wire(f, d, kAloneOnCom1);
     const PlcAddr at = areaAddr(area, 2);

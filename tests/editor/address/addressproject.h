@@ -89,7 +89,7 @@ public:
     {
         ModelParam param;
         param.addrRange = range;
-        window->model_params.insert(QLatin1String(kModel), param);
+        window->m_modelParamMap.insert(QLatin1String(kModel), param);
     }
 
     // A device with the register lists of its catalogue driver, as opening a project gives it.

@@ -156,8 +156,8 @@ protected:
     QStringList paneRows() const
     {
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         return rows;
     }
 
@@ -206,7 +206,7 @@ TEST_P(ProjectCheck, ListsEveryRefusedAddressAndChangesNone)
         SCOPED_TRACE(run);
         EXPECT_FALSE(window->checkProjectAddresses());
         EXPECT_EQ(paneRows(), expectedRows());
-        EXPECT_EQ(window->output_table->columnCount(), 1);
+        EXPECT_EQ(window->m_outputTable->columnCount(), 1);
         EXPECT_TRUE(snapshot() == before);
         // Each row leads to its address's item and scene; the settings' rows to none.
         ASSERT_EQ(window->output_rows.size(), 7);
@@ -215,7 +215,7 @@ TEST_P(ProjectCheck, ListsEveryRefusedAddressAndChangesNone)
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->item, row < 3 ? static_cast<QGraphicsItem *>(itemA) : row == 3 ? itemC : nullptr);
             EXPECT_EQ(target->sceneIndex, row == 3 ? 1 : 0);
-            EXPECT_EQ(window->output_table->item(row, 0)->foreground().color(), QColor(255, 0, 0));
+            EXPECT_EQ(window->m_outputTable->item(row, 0)->foreground().color(), QColor(255, 0, 0));
         }
     }
 
@@ -229,7 +229,7 @@ TEST_P(ProjectCheck, AProjectWhoseAddressesAllPassGivesNoRow)
 {
     // An empty project passes.
     EXPECT_TRUE(window->checkProjectAddresses());
-    EXPECT_EQ(window->output_table->rowCount(), 0);
+    EXPECT_EQ(window->m_outputTable->rowCount(), 0);
 
     buildFixture();
     // Mend every refused address, as a user would in the item and settings dialogs.
@@ -239,7 +239,7 @@ TEST_P(ProjectCheck, AProjectWhoseAddressesAllPassGivesNoRow)
     window->project_data->dataTrans[0].sDestAddr = address("[PLC2]D6", 1, 2);
     window->project_data->recipes[0].sRRecipeAddr = address("RWI4", 1);
     EXPECT_TRUE(window->checkProjectAddresses());
-    EXPECT_EQ(window->output_table->rowCount(), 0);
+    EXPECT_EQ(window->m_outputTable->rowCount(), 0);
     EXPECT_TRUE(window->output_rows.isEmpty());
 }
 

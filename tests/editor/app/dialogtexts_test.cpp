@@ -220,13 +220,13 @@ TEST_P(DialogTexts, TheToolBarSelectorsShowTheProjectsEntriesWhole)
     w->language_combo->clear();
     for (const QString &name : std::as_const(w->sys_param->model.languageNames))
         w->language_combo->addItem(name);
-    w->state_combo->clear();
+    w->m_stateCombo->clear();
     for (int n = 0; n < 256; ++n)
-        w->state_combo->addItem(pickText("状态", "St") + QString::number(n));
+        w->m_stateCombo->addItem(pickText("状态", "St") + QString::number(n));
     // The boxes ask their group for room, the group asks the tool bar: one pass each.
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
-    for (QComboBox *combo : {w->language_combo, w->state_combo})
+    for (QComboBox *combo : {w->language_combo, w->m_stateCombo})
         EXPECT_GE(combo->width(), TextWidth::shownNeed(combo)) << combo->itemText(combo->count() - 1).toStdString();
 }
 

@@ -114,7 +114,7 @@ QStringList codeBuiltTexts(MainWindow *w)
           << w->ui->action_delete->statusTip() << w->project_tabs->tabText(0)
           << w->library_tabs->tabText(0) << w->state_label->text() << w->language_label->text()
           << w->ui->statusBar->currentMessage();
-    for (QMenu *menu : {w->spacing_menu, w->align_menu, w->layer_menu}) {
+    for (QMenu *menu : {w->m_spacingMenu, w->m_alignMenu, w->m_layerMenu}) {
         texts << menu->title();
         for (QAction *a : menu->actions())
             texts << a->text();
@@ -253,30 +253,30 @@ TEST_F(PanesTest, ScreenTabsListEachNameOnceInTreeOrder)
     w->updateScreenTabs();
 
     QStringList combo, tabs;
-    for (int i = 0; i < w->screen_combo->count(); ++i)
-        combo << w->screen_combo->itemText(i);
-    for (int i = 0; i < w->screen_tabs->count(); ++i)
-        tabs << w->screen_tabs->tabText(i);
+    for (int i = 0; i < w->screenCombo->count(); ++i)
+        combo << w->screenCombo->itemText(i);
+    for (int i = 0; i < w->m_screenTabs->count(); ++i)
+        tabs << w->m_screenTabs->tabText(i);
     const QStringList expected{QStringLiteral("Start"), QStringLiteral("Pump"), QStringLiteral("Pop")};
     EXPECT_EQ(combo, expected);
     EXPECT_EQ(tabs, expected);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Start")), 0);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pump")), 3);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pop")), 1);
-    EXPECT_FALSE(w->scene_index_by_name.contains(u("画面")));
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Start")), 0);
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Pump")), 3);
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Pop")), 1);
+    EXPECT_FALSE(w->m_sceneNameMap.contains(u("画面")));
     EXPECT_EQ(w->current_scene, 3);
-    EXPECT_EQ(w->screen_combo->currentText(), QStringLiteral("Pump"));
-    EXPECT_EQ(w->screen_tabs->currentIndex(), 1);
-    EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->view_layout));
+    EXPECT_EQ(w->screenCombo->currentText(), QStringLiteral("Pump"));
+    EXPECT_EQ(w->m_screenTabs->currentIndex(), 1);
+    EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->m_pViewLayout));
 
     // A rebuild after a change starts from scratch.
     w->scenes[3]->m_sName = QStringLiteral("Tank");
     w->sceneTreeEntry(3)->setText(0, QStringLiteral("3:Tank"));
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
-    EXPECT_EQ(w->screen_tabs->count(), 3);
-    EXPECT_EQ(w->screen_combo->itemText(1), QStringLiteral("Tank"));
-    EXPECT_FALSE(w->scene_index_by_name.contains(QStringLiteral("Pump")));
+    EXPECT_EQ(w->m_screenTabs->count(), 3);
+    EXPECT_EQ(w->screenCombo->itemText(1), QStringLiteral("Tank"));
+    EXPECT_FALSE(w->m_sceneNameMap.contains(QStringLiteral("Pump")));
 }
 
 TEST_F(PanesTest, DisplayedCopiesMirrorTheHiddenMasters)
@@ -452,7 +452,7 @@ QColor background(QTableWidget *t, int row)
 TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
 {
     MainWindow *w = window.get();
-    QTableWidget *t = w->output_table;
+    QTableWidget *t = w->m_outputTable;
     w->MessageOut(QStringLiteral("info"), MSG_INFO);
     w->MessageOut(QStringLiteral("notice"), MSG_NOTICE);
     w->MessageOut(QStringLiteral("error"), MSG_ERROR);
@@ -535,15 +535,15 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Start"));
 
     // A row with a target makes its screen current, leaving selector and tabs alone.
-    const int comboRow = w->screen_combo ? w->screen_combo->currentIndex() : -1;
+    const int comboRow = w->screenCombo ? w->screenCombo->currentIndex() : -1;
     w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
     w->MsgOutputListDoubleClicked(1, 0);
     EXPECT_EQ(w->current_scene, 1);
     EXPECT_TRUE(valve->isSelected());
     EXPECT_EQ(w->view->scene(), pump);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
-    if (w->screen_combo) {
-        EXPECT_EQ(w->screen_combo->currentIndex(), comboRow);
+    if (w->screenCombo) {
+        EXPECT_EQ(w->screenCombo->currentIndex(), comboRow);
     }
 
     // On a custom keyboard the title stays.
@@ -569,12 +569,12 @@ TEST_F(PanesTest, WorkerThreadMessagesArriveInOrder)
     delete worker;
     QElapsedTimer clock;
     clock.start();
-    while (w->output_table->rowCount() < 200 && clock.elapsed() < 10000)
+    while (w->m_outputTable->rowCount() < 200 && clock.elapsed() < 10000)
         QCoreApplication::processEvents();
-    ASSERT_EQ(w->output_table->rowCount(), 200);
+    ASSERT_EQ(w->m_outputTable->rowCount(), 200);
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(w->output_table->item(i, 0)->text(), QString::number(i));
-    EXPECT_EQ(foreground(w->output_table, 5), QColor(255, 0, 0));
+        ASSERT_EQ(w->m_outputTable->item(i, 0)->text(), QString::number(i));
+    EXPECT_EQ(foreground(w->m_outputTable, 5), QColor(255, 0, 0));
 }
 
 TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
@@ -655,11 +655,11 @@ TEST_F(PanesTest, OutputMenuOnlyWithRowsAndOneAtATime)
     EXPECT_EQ(seen, QStringList{u("清除")});
     QTimer::singleShot(50, closeMenu);
     w->show_contextmenu(QPoint());
-    EXPECT_EQ(w->output_table->findChildren<QMenu *>().size(), 1);
-    EXPECT_EQ(w->output_table->findChildren<QMenu *>().first(), w->output_menu);
+    EXPECT_EQ(w->m_outputTable->findChildren<QMenu *>().size(), 1);
+    EXPECT_EQ(w->m_outputTable->findChildren<QMenu *>().first(), w->output_menu);
     // The one entry empties the pane.
     w->output_menu->actions().first()->trigger();
-    EXPECT_EQ(w->output_table->rowCount(), 0);
+    EXPECT_EQ(w->m_outputTable->rowCount(), 0);
 }
 
 TEST_F(PanesTest, ZoomStaysWithinItsLimits)
@@ -731,21 +731,21 @@ TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
     w->ui->action_40->trigger();
     EXPECT_TRUE(w->ui->statusBar->isVisible());
 
-    w->state_combo->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
+    w->m_stateCombo->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
     w->ui->action_stateon->trigger();
-    EXPECT_EQ(w->state_combo->currentIndex(), 1);
+    EXPECT_EQ(w->m_stateCombo->currentIndex(), 1);
     w->ui->action_state0->trigger();
-    EXPECT_EQ(w->state_combo->currentIndex(), 0);
+    EXPECT_EQ(w->m_stateCombo->currentIndex(), 0);
 }
 
 TEST_F(PanesTest, SelectorsSitOnTheirToolbars)
 {
     MainWindow *w = window.get();
-    for (QComboBox *combo : {w->state_combo, w->language_combo, w->screen_combo})
+    for (QComboBox *combo : {w->m_stateCombo, w->language_combo, w->screenCombo})
         EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(w->screen_combo->width(), 150);
+    EXPECT_EQ(w->screenCombo->width(), 150);
     EXPECT_EQ(w->state_label->text(), u(" 状态"));
-    EXPECT_TRUE(w->ui->toolBar_2->isAncestorOf(w->state_combo));
+    EXPECT_TRUE(w->ui->toolBar_2->isAncestorOf(w->m_stateCombo));
     const QList<QAction *> standard = w->ui->standardToolBar->actions();
     const int redo = standard.indexOf(w->m_redoAction);
     const int undo = standard.indexOf(w->m_undoAction);
@@ -791,7 +791,7 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     TvnDrawScene *main = addScene(QStringLiteral("Main"), 0);
     w->upDatetreeScreenItem();
     auto below = [w] {
-        return w->view_layout && w->view_layout->indexOf(w->screen_tabs) == 0 && w->view_layout->indexOf(w->view) == 1;
+        return w->m_pViewLayout && w->m_pViewLayout->indexOf(w->m_screenTabs) == 0 && w->m_pViewLayout->indexOf(w->view) == 1;
     };
     // A new project: the first scene's view comes before the tabs.
     w->current_scene = 0;
@@ -811,7 +811,7 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     main->addItem(new QGraphicsRectItem(10, 0, 5, 5));
     w->current_scene = 1;
     w->updateScreenTabs();
-    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
 }
 
 // However the shown scene changes (a tab, the screen selector, the next and previous screen
@@ -833,10 +833,10 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     EXPECT_EQ(marked(), Entries{w->screens_root->child(0)}) << "after the project is opened";
 
     // Tabs and selector list Start, Main, Tank, Pop.
-    w->screen_tabs->setCurrentIndex(2);
+    w->m_screenTabs->setCurrentIndex(2);
     ASSERT_EQ(w->current_scene, 3);
     EXPECT_EQ(marked(), Entries{w->screens_root->child(2)}) << "a tab";
-    w->screen_combo->setCurrentIndex(3);
+    w->screenCombo->setCurrentIndex(3);
     ASSERT_EQ(w->current_scene, 2);
     EXPECT_EQ(marked(), Entries{w->windows_root->child(0)}) << "the selector, a window";
     w->OnSetTheFrontScreen();

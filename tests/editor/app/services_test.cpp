@@ -201,10 +201,10 @@ TEST_F(ServicesTest, AddressTextForm)
 TEST_F(ServicesTest, SetModifiedMarksTheProjectChanged)
 {
     window->saved = true;
-    window->needs_compile = false;
+    window->m_bNeedCompile = false;
     window->setModified();
     EXPECT_FALSE(window->saved);
-    EXPECT_TRUE(window->needs_compile);
+    EXPECT_TRUE(window->m_bNeedCompile);
 }
 
 TEST_F(ServicesTest, InformationReachesTheSignalFromAnotherThread)

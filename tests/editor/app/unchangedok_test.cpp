@@ -179,7 +179,7 @@ protected:
             screen->removeItem(top);
             delete top;
         }
-        window->undo_stack->clear();
+        window->m_pUndoStack->clear();
         return after;
     }
 

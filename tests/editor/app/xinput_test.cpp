@@ -736,7 +736,7 @@ public:
     // The output pane is on the screen where the window shows it: a real click in it reaches it.
     bool paneTakesARealClick()
     {
-        QWidget *pane = window->output_table ? window->output_table->viewport() : nullptr;
+        QWidget *pane = window->m_outputTable ? window->m_outputTable->viewport() : nullptr;
         if (!pane || !pane->isVisible())
             return false;
         bool pressed = false;
@@ -760,8 +760,8 @@ public:
     QStringList outputRows() const
     {
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         return rows;
     }
     bool compileEnded()
@@ -797,14 +797,14 @@ const QString kSavePrompt = QStringLiteral("运行离线模拟之前要保存工
 // shown as its ticked View entry says: on the screen, where a real click reaches it.
 COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
 {
-    const QString path = window->project_path;
+    const QString path = window->m_sProjectFile;
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "opened";
     EXPECT_TRUE(paneTakesARealClick()) << "opened";
 
     window->addRecentProject(path);
     window->refreshRecentProjectMenu();
-    ASSERT_TRUE(window->m_recentFileActions[0]);
-    window->m_recentFileActions[0]->trigger();
+    ASSERT_TRUE(window->m_recentProjectActions[0]);
+    window->m_recentProjectActions[0]->trigger();
     ASSERT_FALSE(window->no_project);
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "from the recent list";
@@ -945,8 +945,8 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
 // the window; the next open brings the tabs back.
 COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
 {
-    const QString path = window->project_path;
-    ASSERT_TRUE(window->screen_tabs->isVisible());
+    const QString path = window->m_sProjectFile;
+    ASSERT_TRUE(window->m_screenTabs->isVisible());
     for (bool modified : {true, false}) {
         SCOPED_TRACE(modified ? "answered No to the save question" : "unchanged project");
         if (modified)
@@ -957,13 +957,13 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->no_project && boxes.settled(); }, 60000));
         ASSERT_TRUE(inputDelivered(window->ui->centralWidget));
         EXPECT_EQ(boxes.texts.size(), modified ? 1 : 0);
-        EXPECT_EQ(window->screen_tabs->count(), 0);
-        EXPECT_FALSE(window->screen_tabs->isVisible());
+        EXPECT_EQ(window->m_screenTabs->count(), 0);
+        EXPECT_FALSE(window->m_screenTabs->isVisible());
         window->createopenprodlg(path);
         ASSERT_FALSE(window->no_project);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
-        EXPECT_TRUE(window->screen_tabs->isVisible());
-        EXPECT_EQ(window->screen_tabs->count(), 1);
+        EXPECT_TRUE(window->m_screenTabs->isVisible());
+        EXPECT_EQ(window->m_screenTabs->count(), 1);
     }
 }
 

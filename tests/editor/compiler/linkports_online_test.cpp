@@ -125,7 +125,7 @@ TEST_F(LinkPorts, EveryRequestOfADeviceGoesOutOnThePortOfItsConnection)
         tessmar.setReg(kTessmarD30 + 1, 0x2929);
 
         CompileFixture f(1, QString::fromStdString(here.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         QVector<LinkInfo> &links = f.window->sys_param->links;
         ASSERT_GE(links.size(), 2);
         links[0].protocols = {namedDevice("TES", "Tessmar", "Tessmar", kTessmarStation)};

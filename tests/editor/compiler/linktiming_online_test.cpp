@@ -30,7 +30,7 @@ TEST_F(LinkTiming, ThePanelAsksAtTheFrameIntervalTypedInMilliseconds)
         ASSERT_TRUE(slave.start()) << slave.error();
 
         CompileFixture f(1, QString::fromStdString(here.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         ProtocolInfo device = modbusDevice();
         device.commSetting5 = ms;
         f.window->sys_param->links[0].protocols = {device};

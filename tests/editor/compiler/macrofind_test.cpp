@@ -72,8 +72,8 @@ protected:
     QStringList rows() const
     {
         QStringList texts;
-        for (int r = 0; r < w->output_table->rowCount(); ++r)
-            texts.append(w->output_table->item(r, 0) ? w->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < w->m_outputTable->rowCount(); ++r)
+            texts.append(w->m_outputTable->item(r, 0) ? w->m_outputTable->item(r, 0)->text() : QString());
         return texts;
     }
 
@@ -87,8 +87,8 @@ TEST_F(MacroFind, ListsTheGlobalAndStartMacrosThatRunTheChosenMacro)
     EXPECT_EQ(offered, (QStringList{QString::fromUtf8("任意"), "pump", "valve"}));
     EXPECT_EQ(rows(), (QStringList{QString::fromUtf8("正在查找宏指令:pump(库名)..."), QString::fromUtf8("第2个全局宏"),
                                    QString::fromUtf8("第1个初始化宏"), QString::fromUtf8("2 个结果被找到.")}));
-    EXPECT_EQ(w->output_table->currentRow(), 3);
-    EXPECT_EQ(w->output_table->rowHeight(3), 20);
+    EXPECT_EQ(w->m_outputTable->currentRow(), 3);
+    EXPECT_EQ(w->m_outputTable->rowHeight(3), 20);
 
     find(0);
     EXPECT_EQ(rows().size(), 5); // the heading, three uses, the count

@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = {
+        window->m_serialDriverCatalog = {
             {QStringLiteral("MITSUBISHI"),
              {lineDriver(QStringLiteral("Quillon"), 19200, 2, 7, 2, 1),
               lineDriver(QStringLiteral("Pellinore"), 38400, 3, 8, 1, 2)}}};
@@ -247,7 +247,7 @@ TEST_P(LinkCommandsTest, DeletingADeviceRefusesTheOnlyAndCOM1sFirstAndAsksFirst)
     window->sys_param->links[1].protocols = {device(QStringLiteral("A"), 3, QStringLiteral("Pellinore")),
                                              device(QStringLiteral("B"), 4)};
     MainWindow::copyCatalogDriverFields(window->sys_param->links[1].protocols[1],
-                                        window->serial_drivers[0].Drivers[0]);
+                                        window->m_serialDriverCatalog[0].Drivers[0]);
     for (const QString &n : {QStringLiteral("A"), QStringLiteral("B")})
         (new QTreeWidgetItem(linkEntry(1)))->setText(0, n);
 

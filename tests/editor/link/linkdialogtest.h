@@ -30,7 +30,7 @@ protected:
             QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
-        window->serial_drivers.clear();
+        window->m_serialDriverCatalog.clear();
         window->serial_maker_labels.clear();
         window->sys_param = new SysParameter;
         LinkInfo com2(1, QStringLiteral("COM2"));

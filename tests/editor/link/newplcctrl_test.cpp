@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = {
+        window->m_serialDriverCatalog = {
             {QStringLiteral("DELTA"),
              {lineDriver(QStringLiteral("Even7"), 19200, 2, 7, 2, 1),
               lineDriver(QStringLiteral("Odd8"), 115200, 3, 8, 1, 2)}},

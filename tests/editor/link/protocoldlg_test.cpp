@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = smallCatalogue();
+        window->m_serialDriverCatalog = smallCatalogue();
     }
 
     // A stored device of COM1 with its own numbers.
@@ -160,7 +160,7 @@ TEST_P(ProtocolDlgTest, AProtocolTheMakerNoLongerOffersLeavesItsFirstButKeepsThe
 
 TEST_P(ProtocolDlgTest, OtherLinkKindsListNoSerialMaker)
 {
-    window->serial_drivers.removeLast(); // the serial catalogue holds serial drivers only
+    window->m_serialDriverCatalog.removeLast(); // the serial catalogue holds serial drivers only
     for (int portType : {2, 3, 0}) {
         ProtocolDlg dialog(ProtocolInfo(), -1, portType, window.get());
         EXPECT_EQ(dialog.ui->combo_manu->count(), 0) << portType;
@@ -229,7 +229,7 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
         ProtocolInfo p = stored(QStringLiteral("Dev"), maker,
                                 maker == QStringLiteral("SORVIK") ? QStringLiteral("Sorvik_XCM")
                                                                   : QStringLiteral("Pellinore"), 5);
-        for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
+        for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
             for (const SerialDriverInfo &d : entry.Drivers) {
                 if (entry.Maker == maker && d.baseName == p.protocol)
                     MainWindow::copyCatalogDriverFields(p, d);
@@ -366,11 +366,11 @@ TEST_P(ProtocolDlgTest, CancelAndEscapeLeaveTheRecordUnaccepted)
 TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
 {
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(TVN_BIN_DIR)));
-    window->serial_drivers = loadSerialDriverCatalog();
+    window->m_serialDriverCatalog = loadSerialDriverCatalog();
     window->serial_maker_labels = loadSerialMakerLabels();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    ASSERT_FALSE(window->serial_drivers.isEmpty());
-    for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
+    ASSERT_FALSE(window->m_serialDriverCatalog.isEmpty());
+    for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
         for (int i = 0; i < entry.Drivers.size(); ++i) {
             const std::string what = (entry.Maker + QLatin1Char('/') + entry.Drivers[i].baseName).toStdString();
             window->sys_param->links[0].protocols.clear();

@@ -46,7 +46,7 @@ protected:
         window->sys_param->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("Test7"), model);
+        window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
         window->sys_param->variables = {variable(QStringLiteral("a"), 1, QStringLiteral("LW1")),
                                         variable(QStringLiteral("b"), 0, QStringLiteral("LB2")),
                                         variable(QStringLiteral("c"), 7, QStringLiteral("LW3"))};

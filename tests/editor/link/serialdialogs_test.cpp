@@ -214,8 +214,8 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
     };
     for (const Case &c : cases) {
         project(0, false);
-        ModelParam m = fixture->window->model_params.value(QStringLiteral("TestPanel"));
-        fixture->window->model_params.insert(QStringLiteral("TP043"), m);
+        ModelParam m = fixture->window->m_modelParamMap.value(QStringLiteral("TestPanel"));
+        fixture->window->m_modelParamMap.insert(QStringLiteral("TP043"), m);
         fixture->window->sys_param->model.modelName = QStringLiteral("TP043");
         const QString path = dir.path() + QStringLiteral("/Panel043.bin");
         QFile f(path);

@@ -302,7 +302,7 @@ protected:
         };
         e->chooseOpenFile = answerWith(&openPath);
         e->chooseSaveFile = answerWith(&savePath);
-        w->last_file_dir = folder.path();
+        w->m_sDialogDir = folder.path();
     }
     void TearDown() override
     {

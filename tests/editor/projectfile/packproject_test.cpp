@@ -292,20 +292,20 @@ TEST_F(PackedProjectWindow, TemplateScenesLoadOnceAndStopAtTheEndOfTheirFile)
         }
     }
     file.close();
-    qDeleteAll(w->template_scenes);
-    w->template_scenes.clear();
+    qDeleteAll(w->m_templateScenes);
+    w->m_templateScenes.clear();
     w->loadTemplateScenes();
-    ASSERT_EQ(w->template_scenes.size(), 3);
-    for (TvnDrawScene *scene : std::as_const(w->template_scenes)) {
+    ASSERT_EQ(w->m_templateScenes.size(), 3);
+    for (TvnDrawScene *scene : std::as_const(w->m_templateScenes)) {
         EXPECT_EQ(scene->m_pageRect, QRectF(0, 0, 618, 1000));
         EXPECT_FALSE(scene->m_bCtrlDragCopy);
         EXPECT_EQ(scene->TopItems().size(), 1);
     }
-    EXPECT_EQ(w->template_scenes.at(2)->m_sName, QStringLiteral("t2"));
-    TvnDrawScene *first = w->template_scenes.first();
+    EXPECT_EQ(w->m_templateScenes.at(2)->m_sName, QStringLiteral("t2"));
+    TvnDrawScene *first = w->m_templateScenes.first();
     w->loadTemplateScenes();
-    EXPECT_EQ(w->template_scenes.size(), 3);
-    EXPECT_EQ(w->template_scenes.first(), first);
+    EXPECT_EQ(w->m_templateScenes.size(), 3);
+    EXPECT_EQ(w->m_templateScenes.first(), first);
 }
 
 TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
@@ -326,7 +326,7 @@ TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
     a.baseName = QStringLiteral("one");
     b.baseName = QStringLiteral("two");
     b.DefaultStation = 7;
-    w->serial_drivers = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
+    w->m_serialDriverCatalog = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
     SerialDriverInfo found;
     ASSERT_TRUE(w->findSerialDriver(found, QStringLiteral("M"), QStringLiteral("two")));
     EXPECT_EQ(found.DefaultStation, 7);

@@ -292,16 +292,16 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(window->no_project);
     EXPECT_TRUE(window->saved);
-    EXPECT_TRUE(window->has_file_name);
-    EXPECT_EQ(window->project_path, file);
+    EXPECT_TRUE(window->m_bFileChosen);
+    EXPECT_EQ(window->m_sProjectFile, file);
     ASSERT_EQ(window->scenes.size(), 2);
     EXPECT_EQ(window->current_scene, 0);
-    EXPECT_EQ(window->undo_stack->count(), 0);
+    EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
     EXPECT_EQ(window->project_info->projectName, QStringLiteral("line1.xdh"));
-    EXPECT_EQ(window->state_combo->count(), 256);
-    EXPECT_EQ(window->file_version, 114);
+    EXPECT_EQ(window->m_stateCombo->count(), 256);
+    EXPECT_EQ(window->m_nFileVersion, 114);
 
     // Saving the opened file, opening it and saving it again gives the same bytes, those of
     // the first save.
@@ -345,7 +345,7 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     const QString file = path("line1.xdh");
     const QByteArray before = readFile(file);
 
-    window->opened_file_version = 100;
+    window->m_nOpenedFileVersion = 100;
     while (window->scenes.size() <= ProjectFile::kMaxScenes) {
         window->scenes.append(makeScene(0, QStringLiteral("s%1").arg(window->scenes.size()), false));
         window->scenes.last()->setParent(window.get());
@@ -355,7 +355,7 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(answers.seen, QStringList({u("|保存工程出错")}));
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(window->saved);
-    EXPECT_EQ(window->opened_file_version, 114);
+    EXPECT_EQ(window->m_nOpenedFileVersion, 114);
     EXPECT_EQ(QDir(settings.dir.path()).entryList(QDir::Files).filter(QStringLiteral("line1")).size(), 1);
 }
 
@@ -449,9 +449,9 @@ TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
     const QString other = path("other.xdh");
     RecentProjectList::store({gone, other});
     window->refreshRecentProjectMenu();
-    ASSERT_TRUE(window->m_recentFileActions[0]->isVisible());
+    ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
     ModalAnswers answers;
-    window->m_recentFileActions[0]->trigger();
+    window->m_recentProjectActions[0]->trigger();
     EXPECT_EQ(answers.seen, QStringList({u("打开文件失败|请确认文件是否存在！")}));
     EXPECT_EQ(RecentProjectList::stored(), QStringList({other}));
     expectNoProject();
@@ -615,8 +615,8 @@ TEST_F(ProjectCommandsTest, OlderVerticalProjectsTakeTheTurnedModelSize)
         EXPECT_EQ(window->sys_param->model.panelWidth, version == 113 ? 480 : 123) << version;
         EXPECT_EQ(window->sys_param->model.panelHeight, version == 113 ? 800 : 456) << version;
         EXPECT_EQ(window->sys_param->model.pixelText, QStringLiteral("800*480"));
-        EXPECT_EQ(window->opened_file_version, version);
-        EXPECT_EQ(window->file_version, 114);
+        EXPECT_EQ(window->m_nOpenedFileVersion, version);
+        EXPECT_EQ(window->m_nFileVersion, 114);
     }
 }
 
@@ -648,8 +648,8 @@ TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogue
     SerialDriverInfo other = later;
     other.baseName = QStringLiteral("Modbus_ASCII");
     other.DriverName = QStringLiteral("Other");
-    window->serial_drivers.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
-    ASSERT_GE(window->serial_drivers.size(), 2);
+    window->m_serialDriverCatalog.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
+    ASSERT_GE(window->m_serialDriverCatalog.size(), 2);
     openModbusRtuDevice("twomakers.xdh");
     ASSERT_FALSE(window->no_project);
     const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
@@ -790,8 +790,8 @@ TEST_F(ProjectCommandsTest, SaveAs)
         ASSERT_EQ(answers.seen.size(), 2) << answers.seen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(answers.seen.at(1), u("保存文件出错|请检查路径是否正确或者规范"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        EXPECT_FALSE(window->has_file_name);
-        EXPECT_TRUE(window->project_path.isEmpty());
+        EXPECT_FALSE(window->m_bFileChosen);
+        EXPECT_TRUE(window->m_sProjectFile.isEmpty());
         EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
         EXPECT_FALSE(window->saved);
     }
@@ -827,14 +827,14 @@ TEST_F(ProjectCommandsTest, RecentMenuShowsFourNewestFirst)
     EXPECT_EQ(stored.first(), path("p5.xdh"));
     EXPECT_EQ(stored.last(), path("p2.xdh"));
     EXPECT_TRUE(window->ui->menu_recentFile->isEnabled());
-    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("p5.xdh")));
-    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+    EXPECT_EQ(window->m_recentProjectActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("p5.xdh")));
+    EXPECT_EQ(window->m_recentProjectActions[0]->data().toString(), path("p5.xdh"));
 
     window->addRecentProject(path("UPPER.XDH"));
     EXPECT_EQ(RecentProjectList::stored().size(), 4);
-    EXPECT_TRUE(window->m_recentFileActions[2]->isVisible());
-    EXPECT_FALSE(window->m_recentFileActions[3]->isVisible());
-    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+    EXPECT_TRUE(window->m_recentProjectActions[2]->isVisible());
+    EXPECT_FALSE(window->m_recentProjectActions[3]->isVisible());
+    EXPECT_EQ(window->m_recentProjectActions[0]->data().toString(), path("p5.xdh"));
 }
 
 TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
@@ -974,7 +974,7 @@ QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray
             faults << name + QStringLiteral(": the project was marked saved");
         if (w.no_project || w.scenes.size() != sceneCount)
             faults << name + QStringLiteral(": the project went");
-        if (w.project_path == other)
+        if (w.m_sProjectFile == other)
             faults << name + QStringLiteral(": the other project was opened");
     }
     // No half-written copy is left beside the file.
@@ -1066,8 +1066,8 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
         EXPECT_EQ(window->project_data->dataTrans.size(), qMin(c.transfers, 20));
         EXPECT_EQ(window->project_data->dataTrans.last().nDataLen, qMin(c.transfers, 20));
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
         // The pane is shown as its ticked View entry says, with or without a row.
         EXPECT_FALSE(window->output_dock->isHidden()) << c.transfers;
@@ -1114,8 +1114,8 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     window->on_action_save_as_triggered();
     ASSERT_TRUE(QFile::exists(path("copy.xdh")));
     EXPECT_EQ(window->windowTitle(), title(path("copy.xdh"), u("画面1")));
-    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
-    EXPECT_EQ(window->m_recentFileActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
+    EXPECT_EQ(window->m_recentProjectActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
+    EXPECT_EQ(window->m_recentProjectActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
     EXPECT_TRUE(answers.seen.filter(QStringLiteral("dialog:")).isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -206,8 +206,8 @@ protected:
     QStringList tabs() const
     {
         QStringList names;
-        for (int i = 0; i < w->screen_tabs->count(); ++i)
-            names << w->screen_tabs->tabText(i);
+        for (int i = 0; i < w->m_screenTabs->count(); ++i)
+            names << w->m_screenTabs->tabText(i);
         return names;
     }
     // The scene list, the tree's masters, the entry table and the tabs tell the same story.
@@ -261,21 +261,21 @@ TEST_F(ScreensTest, NewCopyDeleteWithUndoAndRedoKeepEverythingInStep)
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
     expectInStep();
 
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     EXPECT_EQ(steps, 5);
-    w->undo_stack->undo(); // the window comes back where it was
+    w->m_pUndoStack->undo(); // the window comes back where it was
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3"), u("Copy")}));
     EXPECT_EQ(masterLabels(w->tree_windows), QStringList{u("001:窗口2")});
     expectInStep();
-    w->undo_stack->undo(); // and the copy goes
+    w->m_pUndoStack->undo(); // and the copy goes
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3")}));
     expectInStep();
-    w->undo_stack->redo();
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
     expectInStep();
-    while (w->undo_stack->canUndo())
-        w->undo_stack->undo();
+    while (w->m_pUndoStack->canUndo())
+        w->m_pUndoStack->undo();
     // Undo of the first screen's add is refused: a project keeps its last screen.
     EXPECT_EQ(sceneNames(), QStringList{u("画面1")});
     expectInStep();
@@ -285,11 +285,11 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
 {
     newScreen(u("Main"));
     newScreen(u("Second"));
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     script = [](QDialog *d) { d->reject(); };
     w->tree_newscreen();
     w->newscreen_copy();
-    EXPECT_EQ(w->undo_stack->count(), steps);
+    EXPECT_EQ(w->m_pUndoStack->count(), steps);
     EXPECT_EQ(w->scenes.size(), 2);
 
     w->project_data->sFirstScene = u("Second");
@@ -298,7 +298,7 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     answer = u("否");
     w->newscreen_delete();
     EXPECT_EQ(w->scenes.size(), 2);
-    EXPECT_EQ(w->undo_stack->count(), steps);
+    EXPECT_EQ(w->m_pUndoStack->count(), steps);
     EXPECT_EQ(w->project_data->sFirstScene, u("Second"));
     answer = u("是");
     w->project_tree->setCurrentItem(w->screens_root->child(1));
@@ -322,10 +322,10 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
     TvnDrawScene *pop = w->scenes.at(1);
     const QString mainNumber = main->m_sNumber;
     const QString popNumber = pop->m_sNumber;
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     // The catalogue has no such model: no page size, so no scene.
     w->sys_param->model.modelName = QStringLiteral("NO-SUCH-MODEL");
-    w->output_table->setRowCount(0);
+    w->m_outputTable->setRowCount(0);
     struct Path {
         const char *what;
         std::function<void()> run;
@@ -340,11 +340,11 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
         EXPECT_EQ(sceneNames(), (QStringList{u("Main"), u("Pop")})) << p.what;
         EXPECT_EQ(main->m_sNumber, mainNumber) << p.what;
         EXPECT_EQ(pop->m_sNumber, popNumber) << p.what;
-        EXPECT_EQ(w->undo_stack->count(), steps) << p.what;
+        EXPECT_EQ(w->m_pUndoStack->count(), steps) << p.what;
         expectInStep();
     }
     QCoreApplication::processEvents();
-    EXPECT_GE(w->output_table->rowCount(), 1) << "the missing model is reported";
+    EXPECT_GE(w->m_outputTable->rowCount(), 1) << "the missing model is reported";
 }
 
 TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
@@ -411,10 +411,10 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     EXPECT_EQ(lower->data(ItemIdListKey).toStringList().at(48), u("1")) << "the kind is compared exactly";
     EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--C"));
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(sceneNames(), (QStringList{u("A"), u("B"), u("C")}));
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList(), bBefore);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList().at(48), u("0"));
     expectInStep();
 }
@@ -449,12 +449,12 @@ TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAn
     for (const QString &name : {data->sFirstScene, data->sScreensaver, data->sThirdScene})
         EXPECT_GE(ProjectSysData::findSceneIndex(sceneNames(), name), 0) << name.toStdString();
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(*data == before);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(data->sScreensaver, u("A"));
     EXPECT_EQ(data->bitAlarm.sJumpScreens.value(0), u("Pop"));
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(*data == before);
     expectInStep();
 }
@@ -545,12 +545,12 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
     EXPECT_EQ(n.names(), before);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
 
     // A window's removal leads its openers to the first screen as well.
     w->current_scene = 2;
@@ -568,7 +568,7 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
     newScreen(u("A"));
     newScreen(u("B"));
     w->show();
-    w->screen_tabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(0);
     ASSERT_EQ(w->current_scene, 0);
     TvnDrawScene *a = w->scenes.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
@@ -581,8 +581,8 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
     auto expectShown = [this](const QString &name, int index, bool treeToo = true) {
         EXPECT_EQ(w->current_scene, index);
         EXPECT_EQ(w->view->scene(), w->scenes.at(index));
-        EXPECT_EQ(w->screen_tabs->tabText(w->screen_tabs->currentIndex()), name);
-        EXPECT_EQ(w->screen_combo->currentText(), name);
+        EXPECT_EQ(w->m_screenTabs->tabText(w->m_screenTabs->currentIndex()), name);
+        EXPECT_EQ(w->screenCombo->currentText(), name);
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
         if (!treeToo)
             return;
@@ -590,13 +590,13 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(selected.first(), w->screens_root->child(index));
     };
-    w->screen_tabs->setCurrentIndex(1);
+    w->m_screenTabs->setCurrentIndex(1);
     expectShown(u("B"), 1, false);
     w->m_undoAction->trigger();
     EXPECT_EQ(item->scene(), a);
     expectShown(u("A"), 0);
 
-    w->screen_tabs->setCurrentIndex(1);
+    w->m_screenTabs->setCurrentIndex(1);
     w->project_tree->setCurrentItem(w->screens_root->child(1));
     w->m_redoAction->trigger();
     EXPECT_EQ(item->scene(), nullptr);
@@ -613,7 +613,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     w->show();
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->screen_tabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(0);
     TvnDrawScene *a = w->scenes.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -623,7 +623,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     ASSERT_TRUE(w->width_field->isEnabled());
     const QRectF before = item->sceneBoundingRect();
 
-    w->screen_tabs->setCurrentIndex(1);
+    w->m_screenTabs->setCurrentIndex(1);
     ASSERT_EQ(w->current_scene, 1);
     EXPECT_FALSE(w->width_field->isEnabled()) << "nothing is selected on B";
     for (QLineEdit *field : {w->width_field, w->height_field, w->x_field, w->y_field}) {
@@ -635,7 +635,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     EXPECT_TRUE(item->isSelected()) << "A keeps its own selection";
 
     // Back on A the fields show and change A's item.
-    w->screen_tabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(0);
     EXPECT_TRUE(w->width_field->isEnabled());
     w->width_field->setText(QStringLiteral("150"));
     emit w->width_field->editingFinished();
@@ -840,9 +840,9 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     newScreen(u("C"));
     CompileThrd *compile = w->compile_thread;
     ASSERT_NE(compile, nullptr);
-    const auto fields = [this] { return w->page_memory_field->text() + QLatin1Char('|') + w->compressed_size_field->text(); };
-    const auto byTab = [this](int i) { w->screen_tabs->setCurrentIndex(i); };
-    const auto byCombo = [this](int i) { w->screen_combo->setCurrentIndex(i); };
+    const auto fields = [this] { return w->m_pageMemoryField->text() + QLatin1Char('|') + w->m_compressedSizeField->text(); };
+    const auto byTab = [this](int i) { w->m_screenTabs->setCurrentIndex(i); };
+    const auto byCombo = [this](int i) { w->screenCombo->setCurrentIndex(i); };
     // Figures in place before the compile has finished are not shown.
     compile->m_modelParam.USB = 1;
     compile->tables.screenPicBytesOf = {};
@@ -851,8 +851,8 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
         compile->tables.screenPicBytesOf[i] = quint32(2048 * (i + 1) + 1000);
         compile->tables.screenPicLen[i] = quint32(1024 * (i + 4));
     }
-    w->page_memory_field->setText(u("x"));
-    w->compressed_size_field->setText(u("y"));
+    w->m_pageMemoryField->setText(u("x"));
+    w->m_compressedSizeField->setText(u("y"));
     byTab(1);
     EXPECT_EQ(fields(), u("x|y"));
 

@@ -104,7 +104,7 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     openWindow(0, QStringLiteral("EK070A"), 1, 800, 480);
     TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
     TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
-    window->undo_stack->push(new QUndoCommand(QStringLiteral("move")));
+    window->m_pUndoStack->push(new QUndoCommand(QStringLiteral("move")));
     openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), 1); });
     const SysParameter &s = *window->sys_param;
     EXPECT_EQ(s.model.orientation, 2);
@@ -115,7 +115,7 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
     EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
     EXPECT_EQ(window->resolution_field->text(), QStringLiteral("480*800")) << "the turned page";
-    EXPECT_EQ(window->undo_stack->count(), 0) << "no step may restore positions of the old page";
+    EXPECT_EQ(window->m_pUndoStack->count(), 0) << "no step may restore positions of the old page";
 }
 
 // A model of another series at the same place of its list is another model all the same: the

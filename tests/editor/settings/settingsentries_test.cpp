@@ -34,7 +34,7 @@ TEST_F(SettingsEntries, EachEntryOpensItsOwnDialogOverTheWindow)
         openWindow(0);
         QTreeWidgetItem *entry = window.get()->*c.entry;
         ASSERT_NE(entry, nullptr);
-        window->needs_compile = false;
+        window->m_bNeedCompile = false;
         Opened opened;
         openEntry(entry, [&](QDialog *d) {
             opened = {d->metaObject()->className(), d->parentWidget()};
@@ -44,7 +44,7 @@ TEST_F(SettingsEntries, EachEntryOpensItsOwnDialogOverTheWindow)
         EXPECT_EQ(opened.parent, window.get());
         // Closed with Cancel, and still the project counts as changed.
         EXPECT_FALSE(window->saved);
-        EXPECT_TRUE(window->needs_compile);
+        EXPECT_TRUE(window->m_bNeedCompile);
         dialogsRun = 0;
     }
 }

@@ -30,7 +30,7 @@ TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
         if (c.usbInParams >= 0) {
             ModelParam p;
             p.USB = c.usbInParams;
-            window->model_params.insert(QString::fromLatin1(c.model), p);
+            window->m_modelParamMap.insert(QString::fromLatin1(c.model), p);
         }
         TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
         auto *rect = new QGraphicsRectItem(0, 0, 100, 50);

@@ -227,7 +227,7 @@ TEST_F(AddressUseTest, ImportAfterAnItemWasDeletedSkipsItsUses)
     ASSERT_TRUE(dialog.importFrom(csv));
     EXPECT_EQ(valve->m_security.touchAddr.sText, QStringLiteral("LB13"));
     EXPECT_EQ(column(dialog, 2), QStringList({"LB13", "LW7", "LW100"}));
-    EXPECT_EQ(window->output_table->rowCount(), 2); // one row per skipped use
+    EXPECT_EQ(window->m_outputTable->rowCount(), 2); // one row per skipped use
     // Nothing in the dialog reads the freed item's records any more.
     ASSERT_TRUE(dialog.exportTo(csv));
     EXPECT_EQ(readCsv().size(), 1 + 3);

@@ -45,7 +45,7 @@ protected:
         data.condAlarm.limits = {limits};
     }
 
-    QStringList rows() const { return tableColumn(window->output_table, 0); }
+    QStringList rows() const { return tableColumn(window->m_outputTable, 0); }
 
     void find(int type, const QString &text, bool caseSensitive = false, bool whole = false,
               const QString &replacement = QString())
@@ -89,7 +89,7 @@ TEST_F(ProjectFindTest, AddressFindMatchesAddressTextsByCaseAndWholeness)
             EXPECT_TRUE(lines[i + 1].endsWith(c.addresses[i])) << qPrintable(lines[i + 1]);
         EXPECT_EQ(lines.last(), c.addresses.isEmpty() ? u("没有找到地址 '") + QString::fromUtf8(c.text) + u("'.")
                                                       : QString::number(c.addresses.size()) + u(" 个结果被找到"));
-        EXPECT_EQ(window->output_table->currentRow(), lines.size() - 1);
+        EXPECT_EQ(window->m_outputTable->currentRow(), lines.size() - 1);
     }
     find(0, QStringLiteral("LW"));
     EXPECT_EQ(rows().mid(1, 4), QStringList({u("位置: Main-泵-解锁通知地址LW20"), u("位置: Second-Valve-解锁通知地址LW2"),
@@ -149,7 +149,7 @@ TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
 TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
 {
     window->saved = true;
-    const int before = window->undo_stack->count();
+    const int before = window->m_pUndoStack->count();
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
     EXPECT_EQ(rows().last(), u("3 个结果被替换"));
     EXPECT_EQ(rows()[1], u("替换: Main-泵-语言:中文-state0:-文本内容:Start->Go"));
@@ -166,13 +166,13 @@ TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
     EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("Overheat"));
     EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
     EXPECT_FALSE(window->saved);
-    ASSERT_EQ(window->undo_stack->count(), before + 1);
+    ASSERT_EQ(window->m_pUndoStack->count(), before + 1);
 
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
-    window->undo_stack->redo();
+    window->m_pUndoStack->redo();
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
 }
@@ -198,7 +198,7 @@ TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
                                           u("3 个结果被替换")}));
     EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Go"));
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Start"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSet
     ProjectSysData &data = *window->project_data;
     data.bitAlarm.messages[1].sMessage.clear();
     const ProjectSysData settingsBefore = data;
-    const int before = window->undo_stack->count();
+    const int before = window->m_pUndoStack->count();
     find(2, QString(), false, false, QStringLiteral("X"));
     const QStringList listed = rows();
     ASSERT_EQ(listed.size(), 3) << listed.join(QLatin1Char('\n')).toStdString();
@@ -220,25 +220,25 @@ TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSet
     EXPECT_EQ(pump->text(0, 1), QStringLiteral("X"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
     EXPECT_TRUE(data == settingsBefore);
-    EXPECT_EQ(window->undo_stack->count(), before + 1);
-    window->undo_stack->undo();
+    EXPECT_EQ(window->m_pUndoStack->count(), before + 1);
+    window->m_pUndoStack->undo();
     EXPECT_EQ(pump->text(0, 1), QString());
 }
 
 TEST_F(ProjectFindTest, UndoAfterTheItemWasFreedSkipsItAndStillRestoresTheSettings)
 {
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
-    auto *command = dynamic_cast<const ReplaceTextsCommand *>(window->undo_stack->command(window->undo_stack->count() - 1));
+    auto *command = dynamic_cast<const ReplaceTextsCommand *>(window->m_pUndoStack->command(window->m_pUndoStack->count() - 1));
     ASSERT_NE(command, nullptr);
     delete valve; // freed, as a deletion that is no longer undoable frees it
     valve = nullptr;
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(command->skippedItems(), 1);
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(window->project_data->bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
     // A new item made where the old one lived is not the old one.
     auto *other = addItem(window->scenes[1], QStringLiteral("Other"), {{QStringLiteral("keep")}});
-    window->undo_stack->redo();
+    window->m_pUndoStack->redo();
     EXPECT_EQ(other->text(0, 0), QStringLiteral("keep"));
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Go"));
 }

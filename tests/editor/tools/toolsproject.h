@@ -101,7 +101,7 @@ protected:
         window->sys_param->model.languageNames = {u("中文"), QStringLiteral("English")};
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("ToolsModel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("ToolsModel"), model);
         window->dialog_runner = [this](QDialog *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 boxes << box->windowTitle() + QLatin1Char('|') + box->text();

@@ -384,7 +384,7 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
                 faults << QString::fromLatin1(what);
         };
         check(ModelCatalog::instance().descMap().isEmpty(), "model catalogue empty");
-        check(window->serial_drivers.isEmpty(), "serial catalogue empty");
+        check(window->m_serialDriverCatalog.isEmpty(), "serial catalogue empty");
         qNewProDlgEx wizard(window.get());
         Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
         Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
@@ -537,7 +537,7 @@ TEST_P(WizardTest, LinkPageListsSerialMakersAndFollowsTheMaker)
     Ui_QNewLinkWizard *u = page.ui;
     QComboBox *makers = u->newlinkwizard_linkport_combobox_2;
     QComboBox *protocols = u->newlinkwizard_linkport_combobox_3;
-    EXPECT_EQ(makers->count(), window->serial_drivers.size());
+    EXPECT_EQ(makers->count(), window->m_serialDriverCatalog.size());
     const int other = makers->currentIndex() == 0 ? 1 : 0;
     ASSERT_LT(other, makers->count());
     u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
@@ -588,7 +588,7 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        window->serial_drivers = c.catalogue;
+        window->m_serialDriverCatalog = c.catalogue;
         window->serial_maker_labels.clear();
         QNewLinkWizard page;
         Ui_QNewLinkWizard *u = page.ui;
@@ -606,7 +606,7 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
     }
 
     // A maker text no maker shows keeps the protocols, makes the first current and names it.
-    window->serial_drivers = cases[0].catalogue;
+    window->m_serialDriverCatalog = cases[0].catalogue;
     QNewLinkWizard page;
     Ui_QNewLinkWizard *u = page.ui;
     u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
@@ -722,12 +722,12 @@ TEST_P(WizardTest, AModelWithoutAScreenSizeIsRefused)
                       model + QStringLiteral(" stays on the project page"));
             }
             window->sys_param->model.modelName = model;
-            const int rows = window->output_table->rowCount();
+            const int rows = window->m_outputTable->rowCount();
             window->newScreenScene();
             window->newLogoScene();
             check(window->scenes.isEmpty() && !window->logo_scene, model + QStringLiteral(" made a screen"));
-            const QTableWidgetItem *row = window->output_table->item(window->output_table->rowCount() - 1, 0);
-            check(window->output_table->rowCount() == rows + 2 && row && row->text() == refusal,
+            const QTableWidgetItem *row = window->m_outputTable->item(window->m_outputTable->rowCount() - 1, 0);
+            check(window->m_outputTable->rowCount() == rows + 2 && row && row->text() == refusal,
                   model + QStringLiteral(" said nothing"));
         }
         std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
@@ -786,8 +786,8 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[0]->childCount(), 1);
     EXPECT_EQ(window->link_tree_items[0]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM1")));
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
-    EXPECT_TRUE(window->project_path.isEmpty());
-    EXPECT_TRUE(window->needs_compile);
+    EXPECT_TRUE(window->m_sProjectFile.isEmpty());
+    EXPECT_TRUE(window->m_bNeedCompile);
     // COM1 takes its line settings from the shipped Modbus RTU driver: 9600 baud, 8 data
     // bits, no parity, 1 stop bit, RS485.
     const LinkInfo &com1 = s.links[0];
@@ -832,7 +832,7 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     for (const QString &old : {oldEntry, QStringLiteral("OldLog"), QStringLiteral("OldRecipe")})
         EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->scenes.isEmpty());
-    EXPECT_EQ(window->screen_tabs->count(), 0);
+    EXPECT_EQ(window->m_screenTabs->count(), 0);
     EXPECT_TRUE(window->resolution_field->text().isEmpty());
 
     // A later New still makes a whole project.
@@ -856,7 +856,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     ASSERT_EQ(window->scenes.size(), 1);
     ASSERT_NE(window->logo_scene, nullptr);
     // The New command shows the first screen's tab and the tree copy its entry.
-    EXPECT_EQ(window->screen_tabs->count(), 1);
+    EXPECT_EQ(window->m_screenTabs->count(), 1);
     ASSERT_NE(window->screens_root, nullptr);
     ASSERT_EQ(window->screens_root->childCount(), 1);
     EXPECT_EQ(window->screens_root->child(0)->text(0), window->sceneTreeEntry(0)->text(0));

@@ -77,7 +77,7 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     useOneBitAlarm(f);
     AlarmTableItem *active = placeTable(f.screenA, 1, QPointF(0, 20));
     AlarmTableItem *history = placeTable(f.screenA, 2, QPointF(0, 150));
@@ -208,7 +208,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
     startScreenRuntime();
-    startSimGui(480, 272, f.window->model_params.value(QStringLiteral("EK043A")).USB != 0);
+    startSimGui(480, 272, f.window->m_modelParamMap.value(QStringLiteral("EK043A")).USB != 0);
     loadAlarmProject(dir);
     PanelClock = PanelClockRecord{56, 34, 12, 0, 27, 12, 2026};
     Screen_Change(0);
@@ -332,7 +332,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
     startScreenRuntime();
-    startSimGui(c.panelW, c.panelH, f.window->model_params.value(QLatin1String(c.model)).USB != 0, c.portrait);
+    startSimGui(c.panelW, c.panelH, f.window->m_modelParamMap.value(QLatin1String(c.model)).USB != 0, c.portrait);
     loadAlarmProject(dir);
     PanelClock = PanelClockRecord{56, 34, 12, 1, 28, 12, 2026};
     Screen_Change(0);

@@ -63,7 +63,7 @@ void compileProject(CompileFixture &f)
 std::unique_ptr<CompileFixture> projectWith(SimWorkDir &dir, const ProtocolInfo &device)
 {
     auto f = std::make_unique<CompileFixture>(1, QString::fromStdString(dir.path()));
-    f->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f->window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     f->window->sys_param->links[0].protocols = {device};
     return f;
 }

@@ -26,7 +26,7 @@ inline std::unique_ptr<MainWindow> projectWindow(int languages = 1)
     auto window = std::make_unique<MainWindow>();
     ModelParam model;
     model.addrRange = 9999;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
     window->sys_param->model.modelName = QStringLiteral("TestPanel");
     window->sys_param->model.languageCount = languages;

@@ -79,7 +79,7 @@ TEST(StaticTextAndScaleInTheSimulator, EachLanguageHasItsPictureAndTheScaleIsInT
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     f.window->sys_param->model.languageCount = 2;
     f.window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
     f.window->sys_param->model.currentLanguage = 1;

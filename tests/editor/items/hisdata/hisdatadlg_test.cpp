@@ -206,9 +206,9 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     {
         // A project opened from an older file and not yet saved: Chinese titles and channel
         // names in every language, whatever the item held.
-        window->opened_file_version = 111;
+        window->m_nOpenedFileVersion = 111;
         QHistoryDataShow dialog(item.get());
-        window->opened_file_version = 114;
+        window->m_nOpenedFileVersion = 114;
         EXPECT_EQ(item->m_lanTitles[1].timeTitle, QStringLiteral("时间"));
         EXPECT_EQ(item->m_lanColumns[1].columns[0].name, QStringLiteral("CH0"));
     }

@@ -66,7 +66,7 @@ QHistoryDataShowAttr *placeDisplay(TvnDrawScene *screen, int rows, const QPointF
 // A project whose screen holds no stand-in item, over a data-log group of two internal words.
 void prepareProject(CompileFixture &f)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     dropStandInItem(f);
     f.window->project_data->dataLogs = {twoInternalWords()};
 }

@@ -109,7 +109,7 @@ protected:
         window->sys_param->model.modelName = QStringLiteral("ListsModel");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("ListsModel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("ListsModel"), model);
         window->sys_param->links = testLinks();
         window->macro_libs = {libRecord(QStringLiteral("Mc"), true, true), libRecord(QStringLiteral("Mu"), true, false),
                               libRecord(QStringLiteral("Fl"), false, true), libRecord(QStringLiteral("Md"), true, true)};

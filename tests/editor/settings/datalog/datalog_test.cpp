@@ -435,14 +435,14 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     // Delete takes the entry and the group, marks the project modified, and puts nothing on
     // the undo stack; a new group may then be made.
     window->saved = true;
-    const int undoSteps = window->undo_stack->count();
+    const int undoSteps = window->m_pUndoStack->count();
     QMenu again;
     window->fillDataLogItemMenu(&again, 0);
     again.actions()[1]->trigger();
     EXPECT_EQ(window->tree_data_logs->childCount(), 0);
     EXPECT_TRUE(window->project_data->dataLogs.isEmpty());
     EXPECT_FALSE(window->saved);
-    EXPECT_EQ(window->undo_stack->count(), undoSteps);
+    EXPECT_EQ(window->m_pUndoStack->count(), undoSteps);
 
     // Cancelling a new group's dialog adds nothing and still marks the project modified.
     window->saved = true;

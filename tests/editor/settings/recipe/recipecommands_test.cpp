@@ -122,17 +122,17 @@ TEST_F(RecipeCommandsTest, DeleteIsOneUndoStepThatBringsBackThatVeryGroup)
     QMenu menu;
     const QList<QAction *> actions = menuOf(&menu, node()->child(0));
     window->saved = true;
-    const int steps = window->undo_stack->count();
+    const int steps = window->m_pUndoStack->count();
     actions.at(1)->trigger();
     EXPECT_TRUE(window->project_data->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_FALSE(window->saved);
-    ASSERT_EQ(window->undo_stack->count(), steps + 1);
-    window->undo_stack->undo();
+    ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
+    window->m_pUndoStack->undo();
     ASSERT_EQ(window->project_data->recipes.size(), 1);
     EXPECT_TRUE(window->project_data->recipes.first() == made);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
-    window->undo_stack->redo();
+    window->m_pUndoStack->redo();
     EXPECT_TRUE(window->project_data->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
     // With the group gone, a new one may be made.

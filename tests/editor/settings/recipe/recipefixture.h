@@ -46,7 +46,7 @@ public:
         window->sys_param->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("Test7"), model);
+        window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
         window->dialog_runner = [this](QDialog *d) {
             if (auto *box = qobject_cast<QMessageBox *>(d)) {
                 messages << box->text();
