@@ -183,19 +183,19 @@ Result run(int screenCount)
         model.macrofileSize = 1 << 20;
         window->m_modelParamMap.insert(QStringLiteral("BenchPanel"), model);
         window->resetProject();
-        window->sys_param->model.modelName = QStringLiteral("BenchPanel");
-        window->sys_param->model.pixelText = QStringLiteral("800*480");
-        window->sys_param->model.languageCount = 1;
-        window->sys_param->options.screenWidth = kWidth;
-        window->sys_param->options.screenHeight = kHeight;
+        window->m_pSysParameter->model.modelName = QStringLiteral("BenchPanel");
+        window->m_pSysParameter->model.pixelText = QStringLiteral("800*480");
+        window->m_pSysParameter->model.languageCount = 1;
+        window->m_pSysParameter->options.screenWidth = kWidth;
+        window->m_pSysParameter->options.screenHeight = kHeight;
         QVector<TvnDrawScene *> screens;
         for (int n = 0; n < screenCount; ++n)
             screens << makeScreen(*window, n);
         window->scenes = screens;
         for (TvnDrawScene *s : std::as_const(window->scenes))
             window->attachScene(s);
-        window->no_project = false;
-        window->project_open = true;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
         window->saved = true;
 
         const double cpu0 = cpuSeconds();

@@ -114,10 +114,10 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     auto pick = [en](const char *chinese, const char *english) { return mw(en ? english : chinese); };
     if (w->project_dock)
         w->project_dock->setWindowTitle(pick("窗口", "Window"));
-    if (w->toolbox_dock)
-        w->toolbox_dock->setWindowTitle(pick("工具栏", "ToolBar"));
-    if (w->output_dock)
-        w->output_dock->setWindowTitle(pick("信息输出", "InfoOutput"));
+    if (w->toolboxDock)
+        w->toolboxDock->setWindowTitle(pick("工具栏", "ToolBar"));
+    if (w->m_pOutputDock)
+        w->m_pOutputDock->setWindowTitle(pick("信息输出", "InfoOutput"));
     if (w->m_undoAction) {
         w->m_undoAction->setText(pick("撤销", "Undo"));
         w->m_undoAction->setStatusTip(pick("撤销所做操作", "Undo Ths Last Operation"));

@@ -231,8 +231,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_pUndoStack = new QUndoStack(this);
     m_screenTabs = new QTabWidget;
     m_screenTabs->setMaximumHeight(20);
-    screens_root = new QTreeWidgetItem(0);
-    windows_root = new QTreeWidgetItem(0);
+    screensBranchShown = new QTreeWidgetItem(0);
+    windowsBranchShown = new QTreeWidgetItem(0);
 
     ui->setupUi(this);
     for (QAction *toggle : {ui->action_36, ui->action_37, ui->action_38, ui->action_39,
@@ -243,8 +243,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    no_project = true;
-    current_scene = 0;
+    m_bNoProject = true;
+    m_nCurScene = 0;
     pwnd = this;
     services_binding = new MainWindowBinding(this);
     g_mainServices = services_binding;
@@ -373,8 +373,8 @@ MainWindow::~MainWindow()
     m_alignMenu = nullptr;
     delete m_layerMenu;
     m_layerMenu = nullptr;
-    delete language_combo;
-    language_combo = nullptr;
+    delete m_pLanguageCombo;
+    m_pLanguageCombo = nullptr;
     delete m_stateCombo;
     m_stateCombo = nullptr;
     delete screenCombo;
@@ -384,13 +384,13 @@ MainWindow::~MainWindow()
     // The parentless objects of the constructor, unless a widget or a tree has taken them.
     if (!m_screenTabs->parent())
         delete m_screenTabs;
-    if (!screens_root->treeWidget() && !screens_root->parent())
-        delete screens_root;
-    if (!windows_root->treeWidget() && !windows_root->parent())
-        delete windows_root;
-    if (logo_tree_item && !logo_tree_item->treeWidget() && !logo_tree_item->parent())
-        delete logo_tree_item;
-    logo_tree_item = nullptr;
+    if (!screensBranchShown->treeWidget() && !screensBranchShown->parent())
+        delete screensBranchShown;
+    if (!windowsBranchShown->treeWidget() && !windowsBranchShown->parent())
+        delete windowsBranchShown;
+    if (startScreenEntry && !startScreenEntry->treeWidget() && !startScreenEntry->parent())
+        delete startScreenEntry;
+    startScreenEntry = nullptr;
     for (QTreeWidgetItem *entry : std::as_const(link_tree_items)) {
         if (!entry->treeWidget() && !entry->parent())
             delete entry;
@@ -401,12 +401,12 @@ MainWindow::~MainWindow()
     releaseOutputRows();
     releaseWorkBuffers();
     // The project objects belong to the window: a new project or an open replaces them.
-    delete project_data;
-    project_data = nullptr;
-    delete sys_param;
-    sys_param = nullptr;
-    delete project_info;
-    project_info = nullptr;
+    delete m_pProjectSysData;
+    m_pProjectSysData = nullptr;
+    delete m_pSysParameter;
+    m_pSysParameter = nullptr;
+    delete m_pNewProjectInfo;
+    m_pNewProjectInfo = nullptr;
     if (pwnd == this)
         pwnd = nullptr;
 }
@@ -515,25 +515,25 @@ void MainWindow::HandleRedoUndo()
     m_undoAction->setIconText(undo);
     m_redoAction->setText(redo);
     m_redoAction->setIconText(redo);
-    if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
-        scenes[current_scene]->update();
+    if (m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene])
+        scenes[m_nCurScene]->update();
 }
 
 void MainWindow::createOutputDock()
 {
     m_outputTable = new QTableWidget;
-    output_dock = new myDockWidget(mw("信息输出"), this);
-    output_dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    output_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+    m_pOutputDock = new myDockWidget(mw("信息输出"), this);
+    m_pOutputDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_pOutputDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable
                              | QDockWidget::DockWidgetVerticalTitleBar);
-    output_dock->setFloating(false);
-    output_dock->show();
-    output_dock->setWidget(m_outputTable);
-    output_dock->setFocusPolicy(Qt::FocusPolicy(output_dock->focusPolicy() & ~Qt::TabFocus));
-    addDockWidget(Qt::BottomDockWidgetArea, output_dock, Qt::Horizontal);
+    m_pOutputDock->setFloating(false);
+    m_pOutputDock->show();
+    m_pOutputDock->setWidget(m_outputTable);
+    m_pOutputDock->setFocusPolicy(Qt::FocusPolicy(m_pOutputDock->focusPolicy() & ~Qt::TabFocus));
+    addDockWidget(Qt::BottomDockWidgetArea, m_pOutputDock, Qt::Horizontal);
     m_outputTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    output_dock->m_nDockId = 2;
+    m_pOutputDock->m_nDockId = 2;
     m_outputTable->setContextMenuPolicy(Qt::CustomContextMenu);
     m_outputTable->verticalHeader()->hide();
     m_outputTable->horizontalHeader()->hide();
@@ -550,17 +550,17 @@ void MainWindow::createDocks()
     project_dock->setFloating(false);
     project_dock->setVisible(true);
 
-    toolbox_dock = new myDockWidget(this);
-    toolbox_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    toolbox_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+    toolboxDock = new myDockWidget(this);
+    toolboxDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    toolboxDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                               | QDockWidget::DockWidgetFloatable);
-    toolbox_dock->setWindowTitle(mw("工具栏"));
-    toolbox_dock->setFloating(false);
-    toolbox_dock->move(1070, 175);
-    toolbox_dock->setMaximumWidth(370);
-    toolbox_dock->setMinimumWidth(235);
-    toolbox_dock->setMinimumHeight(450);
-    toolbox_dock->hide();
+    toolboxDock->setWindowTitle(mw("工具栏"));
+    toolboxDock->setFloating(false);
+    toolboxDock->move(1070, 175);
+    toolboxDock->setMaximumWidth(370);
+    toolboxDock->setMinimumWidth(235);
+    toolboxDock->setMinimumHeight(450);
+    toolboxDock->hide();
 
     QWidget *projectPage = new QWidget;
     QFrame *projectFrame = new QFrame;
@@ -571,7 +571,7 @@ void MainWindow::createDocks()
     project_tabs->setFocusPolicy(noTab);
 
     // The project page holds the project tree.
-    (new QVBoxLayout(projectPage))->addWidget(project_tree);
+    (new QVBoxLayout(projectPage))->addWidget(m_projectTree);
     QVBoxLayout *frameLayout = new QVBoxLayout(projectFrame);
     frameLayout->addWidget(project_tabs);
     project_dock->setWidget(projectFrame);
@@ -581,19 +581,19 @@ void MainWindow::createDocks()
 
     library_tabs = new QTabWidget;
     library_tabs->setTabPosition(QTabWidget::North);
-    toolbox_scroll = new QScrollArea(toolbox_dock);
+    toolbox_scroll = new QScrollArea(toolboxDock);
     toolbox_scroll->setFocusPolicy(noTab);
     toolbox_scroll->setWidget(ui->m_toolwidgetCtl);
     library_tabs->addTab(toolbox_scroll, mw("控件"));
     library_tabs->setFocusPolicy(noTab);
-    toolbox_dock->setWidget(library_tabs);
-    addDockWidget(Qt::RightDockWidgetArea, toolbox_dock, Qt::Horizontal);
-    toolbox_dock->m_nDockId = 3;
+    toolboxDock->setWidget(library_tabs);
+    addDockWidget(Qt::RightDockWidgetArea, toolboxDock, Qt::Horizontal);
+    toolboxDock->m_nDockId = 3;
 }
 
 void MainWindow::arrangeMenus()
 {
-    const bool e = !no_project;
+    const bool e = !m_bNoProject;
     for (const char *name : kProjectActions) {
         if (QAction *action = findChild<QAction *>(QLatin1String(name)))
             action->setEnabled(e && !isWaitingAction(action));
@@ -635,8 +635,8 @@ void MainWindow::arrangeMenus()
     if (screenCombo)
         screenCombo->setEnabled(e);
     ui->action_split->setEnabled(false);
-    if (toolbox_dock)
-        toolbox_dock->setVisible(e);
+    if (toolboxDock)
+        toolboxDock->setVisible(e);
 }
 
 bool MainWindow::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
@@ -778,7 +778,7 @@ void MainWindow::initPatternCombo(QComboBox *combo)
 
 bool MainWindow::initFontSizeCombo(QComboBox *combo)
 {
-    return ::initFontSizeCombo(combo, sys_param);
+    return ::initFontSizeCombo(combo, m_pSysParameter);
 }
 
 void MainWindow::loadHelp(int topic)

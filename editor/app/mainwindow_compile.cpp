@@ -126,7 +126,7 @@ void MainWindow::showCompiledSizes(bool missingFileIsZero)
     if (!compile_thread || !compile_thread->hasCompiledSizes || compile_thread->isRunning() || !m_pageMemoryField
         || !m_compressedSizeField)
         return;
-    const int c = current_scene;
+    const int c = m_nCurScene;
     if (c < 0 || c >= ProjectFile::kMaxScenes)
         return;
     const QString kb = tr("KB");
@@ -158,13 +158,13 @@ bool MainWindow::StartCompileThread()
             return false;
         createsavedlg();
     }
-    if (output_dock && output_dock->isHidden()) {
-        output_dock->show();
+    if (m_pOutputDock && m_pOutputDock->isHidden()) {
+        m_pOutputDock->show();
         ui->action_41->setChecked(true);
     }
 
-    const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
-    const bool hasDataLogs = project_data && !project_data->dataLogs.isEmpty();
+    const ModelParam model = getModelInfo(m_pSysParameter ? m_pSysParameter->model.modelName : QString());
+    const bool hasDataLogs = m_pProjectSysData && !m_pProjectSysData->dataLogs.isEmpty();
     for (int i = 0; i < scenes.size(); ++i) {
         TvnDrawScene *scene = scenes.at(i);
         if (!scene)

@@ -61,7 +61,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
 {
     MainWindow *window = m_window;
     DownloadInputs in;
-    const SysParameter *sys = window->sys_param;
+    const SysParameter *sys = window->m_pSysParameter;
     in.modelName = sys ? sys->model.modelName : QString();
     in.model = window->getModelInfo(in.modelName);
     in.catalogue = window->m_modelParamMap;
@@ -106,7 +106,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
         for (const SerialDriverInfo &driver : maker.Drivers)
             in.knownDrivers.append(driver.DriverName);
     }
-    if (const ProjectSysData *data = window->project_data) {
+    if (const ProjectSysData *data = window->m_pProjectSysData) {
         in.hasDataLogs = !data->dataLogs.isEmpty();
         in.uploadPassword = data->bUploadPWD;
         in.highLevelPassword = data->bHighLevelPWD;

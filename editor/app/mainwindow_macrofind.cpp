@@ -16,7 +16,7 @@ void MainWindow::searchScreenItems(const QString &key, const QString &second, QS
     Q_UNUSED(second);
     // The dialog's any entry, in either interface language, stands for every macro.
     const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
-    ::searchScreenItems(scenes, sys_param, key, any, out);
+    ::searchScreenItems(scenes, m_pSysParameter, key, any, out);
 }
 
 void MainWindow::on_action_macro_find_triggered()
@@ -28,8 +28,8 @@ void MainWindow::on_action_macro_find_triggered()
     clearMessage();
     const QString heading = pickText("正在查找宏指令:", "Are looking for macro instruction:") + name
                             + pickText("(库名)...", "( library)...");
-    if (output_dock && output_dock->isHidden()) {
-        output_dock->show();
+    if (m_pOutputDock && m_pOutputDock->isHidden()) {
+        m_pOutputDock->show();
         ui->action_41->setChecked(true);
     }
     m_outputTable->setRowCount(1);

@@ -54,9 +54,9 @@ protected:
         scene->setPageRect(0, 0, 800, 480);
         w->scenes.append(scene);
         w->attachScene(scene);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
         // A project is open: the arrange buttons and the lock commands are enabled.
-        w->no_project = false;
+        w->m_bNoProject = false;
         w->arrangeMenus();
         w->resize(1300, 900);
         w->show();

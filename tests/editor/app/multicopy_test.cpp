@@ -81,12 +81,12 @@ protected:
     void SetUp() override
     {
         WindowInFolder::SetUp();
-        w->sys_param = new SysParameter;
+        w->m_pSysParameter = new SysParameter;
         scene = new TvnDrawScene(w);
         scene->setPageRect(0, 0, 800, 480);
         w->scenes.append(scene);
         w->attachScene(scene);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
     }
 
     QGraphicsItem *put(QGraphicsItem *item, bool select = true)

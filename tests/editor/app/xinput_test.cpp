@@ -193,14 +193,14 @@ public:
         ASSERT_TRUE(writeFile(path, project.bytes()));
         window = std::make_unique<MainWindow>();
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         // The history data display and the history trend show a data-log group's channels.
         DataLogGroup log;
         log.sHisdatalogName = QStringLiteral("Log");
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        window->project_data->dataLogs = {log};
+        window->m_pProjectSysData->dataLogs = {log};
         ASSERT_TRUE(pictures.make(QDir(settings.dir.path())));
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
@@ -719,7 +719,7 @@ public:
         if (HasFatalFailure())
             return;
         // These commands compile: no data-log group whose channels name no address.
-        window->project_data->dataLogs.clear();
+        window->m_pProjectSysData->dataLogs.clear();
         // The offline simulator is not installed here: a successful compile only counts.
         QObject::disconnect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(), nullptr);
         QObject::connect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(),
@@ -805,7 +805,7 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     window->refreshRecentProjectMenu();
     ASSERT_TRUE(window->m_recentProjectActions[0]);
     window->m_recentProjectActions[0]->trigger();
-    ASSERT_FALSE(window->no_project);
+    ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "from the recent list";
     EXPECT_TRUE(paneTakesARealClick()) << "from the recent list";
@@ -826,7 +826,7 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     window->createprodlg();
     ASSERT_TRUE(driven);
     EXPECT_EQ(boxes.texts, QStringList());
-    ASSERT_FALSE(window->no_project);
+    ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "made by the wizard";
@@ -837,13 +837,13 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
 // the pane shows why nothing was compiled, also after the user closed the pane.
 COMMANDS_ON_X_TEST(AFailedCompileFromOfflineSimulationShowsItsMessages)
 {
-    window->project_data->bInitScene = true;
-    window->project_data->sThirdScene = QStringLiteral("nowhere");
+    window->m_pProjectSysData->bInitScene = true;
+    window->m_pProjectSysData->sThirdScene = QStringLiteral("nowhere");
     const QString fault = QString::fromUtf8("工程管理器:显示设置 启动logo画面号错误");
     for (bool paneClosed : {false, true}) {
         SCOPED_TRACE(paneClosed ? "with the pane closed first" : "as the project came");
         if (paneClosed) {
-            window->output_dock->close();
+            window->m_pOutputDock->close();
             ASSERT_FALSE(window->ui->action_41->isChecked());
         }
         window->setModified();
@@ -954,13 +954,13 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
         BoxClicks boxes;
         boxes.answers = {QMessageBox::No};
         QTimer::singleShot(0, window.get(), [this] { window->ui->action_close->trigger(); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->no_project && boxes.settled(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_bNoProject && boxes.settled(); }, 60000));
         ASSERT_TRUE(inputDelivered(window->ui->centralWidget));
         EXPECT_EQ(boxes.texts.size(), modified ? 1 : 0);
         EXPECT_EQ(window->m_screenTabs->count(), 0);
         EXPECT_FALSE(window->m_screenTabs->isVisible());
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
         EXPECT_TRUE(window->m_screenTabs->isVisible());
         EXPECT_EQ(window->m_screenTabs->count(), 1);

@@ -131,11 +131,11 @@ public:
         model.macrofileSize = 1 << 20;
         window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
         window->resetProject();
-        window->sys_param->model.modelName = QStringLiteral("TestPanel");
-        window->sys_param->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
-        window->sys_param->model.languageCount = 1;
-        window->sys_param->options.screenWidth = panel.width();
-        window->sys_param->options.screenHeight = panel.height();
+        window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+        window->m_pSysParameter->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
+        window->m_pSysParameter->model.languageCount = 1;
+        window->m_pSysParameter->options.screenWidth = panel.width();
+        window->m_pSysParameter->options.screenHeight = panel.height();
 
         screenA = scene(0, QStringLiteral("Main"), panel.width(), panel.height());
         screenA->m_backColor = kScreenColour;
@@ -164,8 +164,8 @@ public:
         // notices.
         for (TvnDrawScene *s : std::as_const(window->scenes))
             window->attachScene(s);
-        window->no_project = false;
-        window->project_open = true;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
         window->saved = true;
     }
 

@@ -275,8 +275,8 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              device.deviceName = QStringLiteral("Far");
              device.manufacturer = QStringLiteral("Tessmar");
              device.protocol = QStringLiteral("Tessmar");
-             x.window->sys_param->links[1].portIndex = 2;
-             x.window->sys_param->links[1].protocols = {device};
+             x.window->m_pSysParameter->links[1].portIndex = 2;
+             x.window->m_pSysParameter->links[1].protocols = {device};
          },
          QStringLiteral("the panel has the PLC serial ports COM1 and COM2 only")},
         {"a stored frame interval the panel cannot keep",
@@ -286,7 +286,7 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              device.manufacturer = QStringLiteral("Tessmar");
              device.protocol = QStringLiteral("Tessmar");
              device.commSetting5 = 1000;
-             x.window->sys_param->links[0].protocols = {device};
+             x.window->m_pSysParameter->links[0].protocols = {device};
          },
          QStringLiteral("The frame interval must be between 0 and 510 ms")},
         {"more scenes than the tables hold",
@@ -417,19 +417,19 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
     };
     const Case cases[] = {
         {"devices on COM3",
-         [&](CompileFixture &x) { x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(2, {device})}; },
+         [&](CompileFixture &x) { x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(2, {device})}; },
          QStringLiteral("Link COM3: the panel has the PLC serial ports COM1 and COM2 only; the devices on COM3 cannot "
                         "be served")},
         {"alarm texts beyond the panel's text area",
          [](CompileFixture &x) {
-             x.window->sys_param->model.languageCount = 5;
-             BitAlarmZone &bits = x.window->project_data->bitAlarm;
+             x.window->m_pSysParameter->model.languageCount = 5;
+             BitAlarmZone &bits = x.window->m_pProjectSysData->bitAlarm;
              bits.nReadLen = 511;
              bits.nLanCount = 5;
              bits.messages = QVector<BitAlarmMessage>(511 * 5, BitAlarmMessage{true, QStringLiteral("Overheat")});
              bits.sJumpScreens = QVector<QString>(511, QStringLiteral("No Use"));
              bits.sBackScreens = QVector<QString>(511, QStringLiteral("No Use"));
-             CondAlarmZone &conds = x.window->project_data->condAlarm;
+             CondAlarmZone &conds = x.window->m_pProjectSysData->condAlarm;
              conds.sReadAddr.setDefault(true);
              conds.nReadLen = 4;
              conds.nLanCount = 5;
@@ -439,9 +439,9 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          QStringLiteral("The alarm texts take 131750 bytes (5 languages), more than the 131072 bytes")},
         {"an address the panel cannot read",
          [&](CompileFixture &x) {
-             x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+             x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
              // The clock is read as seven words: from D8188 they run past D8191.
-             ClockSetting &clock = x.window->project_data->clock;
+             ClockSetting &clock = x.window->m_pProjectSysData->clock;
              clock.bReadFromPLC = true;
              clock.read.sAddr = plcAddr(device.deviceName, QStringLiteral("D"), 8188);
          },
@@ -478,8 +478,8 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          QStringLiteral("reads RWI20 in the retentive area RWI; the panel samples curves from LW words only.")},
         {"an 11-digit highest-authority password",
          [](CompileFixture &x) {
-             x.window->project_data->bHighLevelPWD = true;
-             x.window->project_data->sHighLevelPWD = QStringLiteral("12345678901");
+             x.window->m_pProjectSysData->bHighLevelPWD = true;
+             x.window->m_pProjectSysData->sHighLevelPWD = QStringLiteral("12345678901");
          },
          QStringLiteral("The Supreme Authority Password is not valid: a password must be a number from 1 to 4294967295")},
     };
@@ -604,7 +604,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
             fixture.reset();
             QDir(path("compile")).removeRecursively();
             CompileFixture &x = make(1);
-            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
             QGraphicsItem *item = c.make(addr);
             item->setPos(20, 20);
             x.screenA->addItemEx(item, 5);
@@ -640,12 +640,12 @@ TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingI
              t.sTriggerAddr.setDefault(false);
              t.sSrcAddr.setDefault(true);
              t.sDestAddr = a;
-             x.window->project_data->dataTrans = {t};
+             x.window->m_pProjectSysData->dataTrans = {t};
          },
          QStringLiteral("Data transfer 1, target address")},
         {"clock written to the PLC",
          [](CompileFixture &x, const PlcAddr &a) {
-             ClockSetting &clock = x.window->project_data->clock;
+             ClockSetting &clock = x.window->m_pProjectSysData->clock;
              clock.bWriteToPLC = true;
              clock.write.sAddr = a;
          },
@@ -657,7 +657,7 @@ TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingI
             fixture.reset();
             QDir(path("compile")).removeRecursively();
             CompileFixture &x = make(1);
-            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
             c.setUp(x, plcAddr(device.deviceName, reg, 13));
             ASSERT_TRUE(x.window->StartCompileThread()) << x.boxTexts.join('\n').toStdString();
             ASSERT_TRUE(x.waitForCompile());
@@ -725,7 +725,7 @@ TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
 {
     CompileFixture &f = make(1);
     // Two pictures per language: 1002 pictures and the numeric display's one.
-    f.window->sys_param->model.languageCount = 501;
+    f.window->m_pSysParameter->model.languageCount = 501;
     auto *button = new LookItem(KIND_MULTI_BUTTON, QRectF(300, 10, 8, 8));
     f.screenA->addItemEx(button, 5);
     ASSERT_TRUE(f.window->StartCompileThread());
@@ -814,7 +814,7 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         EXPECT_EQ(x.window->compile_thread->mode(), int(CompileThrd::ModeCompile)) << c.name;
     }
     // The refused scene becomes the current one.
-    EXPECT_EQ(fixture->window->current_scene, 1);
+    EXPECT_EQ(fixture->window->m_nCurScene, 1);
 }
 
 // The download command makes the marker as the offline simulation command does; one held by a

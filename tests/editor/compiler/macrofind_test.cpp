@@ -42,11 +42,11 @@ protected:
         GlobalMacroInfo g1, g2;
         g1.sMacroName = QStringLiteral("valve");
         g2.sMacroName = QStringLiteral("pump");
-        w->sys_param->globalMacros = {g1, g2};
+        w->m_pSysParameter->globalMacros = {g1, g2};
         InitMacroInfo i1;
         i1.sMacroName = QStringLiteral("pump");
-        w->sys_param->initMacros = {i1};
-        w->no_project = false;
+        w->m_pSysParameter->initMacros = {i1};
+        w->m_bNoProject = false;
         w->arrangeMenus();
     }
 
@@ -97,8 +97,8 @@ TEST_F(MacroFind, ListsTheGlobalAndStartMacrosThatRunTheChosenMacro)
 
 TEST_F(MacroFind, AMacroUsedNowhereAndTheEnglishAnyEntry)
 {
-    w->sys_param->globalMacros.clear();
-    w->sys_param->initMacros.clear();
+    w->m_pSysParameter->globalMacros.clear();
+    w->m_pSysParameter->initMacros.clear();
     find(2);
     EXPECT_EQ(rows(), (QStringList{QString::fromUtf8("正在查找宏指令:valve(库名)..."),
                                    QString::fromUtf8("没有找到对应的脚本 !")}));
@@ -112,18 +112,18 @@ TEST_F(MacroFind, AMacroUsedNowhereAndTheEnglishAnyEntry)
 TEST_F(MacroFind, CancelLeavesThePaneAndTheSearchOpensAClosedPane)
 {
     w->MessageOut(QStringLiteral("earlier row"), MSG_INFO);
-    w->output_dock->hide();
+    w->m_pOutputDock->hide();
     w->ui->action_41->setChecked(false);
     find(-1);
     EXPECT_EQ(rows(), QStringList{"earlier row"});
-    EXPECT_TRUE(w->output_dock->isHidden());
+    EXPECT_TRUE(w->m_pOutputDock->isHidden());
     EXPECT_FALSE(w->ui->action_41->isChecked());
 
     find(1);
-    EXPECT_FALSE(w->output_dock->isHidden());
+    EXPECT_FALSE(w->m_pOutputDock->isHidden());
     EXPECT_TRUE(w->ui->action_41->isChecked());
     EXPECT_FALSE(rows().contains("earlier row"));
-    EXPECT_TRUE(w->output_rows.isEmpty()); // no row leads anywhere
+    EXPECT_TRUE(w->m_outputRowRefs.isEmpty()); // no row leads anywhere
 }
 
 } // namespace

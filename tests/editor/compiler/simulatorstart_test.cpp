@@ -38,7 +38,7 @@ protected:
         window = std::make_unique<MainWindow>();
         w = window.get();
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("TEST-MODEL");
+        w->m_pSysParameter->model.modelName = QStringLiteral("TEST-MODEL");
         ModelParam model;
         model.offlineExe = QStringLiteral("fake sim");
         model.onlineExe = QStringLiteral("fake online");
@@ -175,7 +175,7 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
         CompileFixture f(1, program);
         f.window->m_modelParamMap[QStringLiteral("TestPanel")].offlineExe = QStringLiteral("Simulation_480x272");
         f.window->m_modelParamMap[QStringLiteral("TestPanel")].HzFile = QStringLiteral("HZ.bin");
-        f.window->project_info->projectName = QStringLiteral("demo.xdh");
+        f.window->m_pNewProjectInfo->projectName = QStringLiteral("demo.xdh");
         f.window->ExecuteOffLineMonitor();
         ASSERT_TRUE(f.waitForCompile());
         ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")) ||

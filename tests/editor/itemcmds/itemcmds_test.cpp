@@ -113,7 +113,7 @@ protected:
         window = std::make_unique<MainWindow>();
         w = window.get();
         scene = addScene(0, 800, 480);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
     }
     void TearDown() override
     {
@@ -174,7 +174,7 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
     TvnDrawScene *second = addScene(0, 800, 480);
     second->m_sName = QStringLiteral("second");
     g_mainServices->selectScene(second);
-    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->m_nCurScene, 1);
 
     window.reset();
     EXPECT_EQ(g_mainServices, nullptr);
@@ -525,7 +525,7 @@ TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
 TEST_F(ItemCmdsTest, CommandsWithoutASceneDoNothing)
 {
     w->scenes.clear();
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->OnCopyItem();
     w->OnCutItem();
     w->OnPasteItem();
@@ -560,7 +560,7 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
         {{1, 1}, 1, 1, 0},       // no screen left
     };
     auto *sys = new SysParameter;
-    w->sys_param = sys;
+    w->m_pSysParameter = sys;
     for (const Row &row : rows) {
         w->scenes.clear();
         for (int kind : row.kinds) {
@@ -571,7 +571,7 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
         sys->options.screenRefA = qint8(row.number);
         sys->options.screenRefB = qint8(row.number);
         sys->options.screenRefC = 0;
-        w->current_scene = row.removed;
+        w->m_nCurScene = row.removed;
         w->scenes.removeAt(row.removed);
         w->fixStartScreenAfterDelete();
         EXPECT_EQ(sys->options.screenRefA, row.expected);
@@ -584,18 +584,18 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
     auto *first = new TvnDrawScene(w);
     auto *last = new TvnDrawScene(w);
     w->scenes = {first, last};
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     w->scenes.removeAt(1);
     w->fixStartScreenAfterDelete();
-    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
     EXPECT_EQ(w->view->scene(), first);
 
     // The only scene gone: nothing to show, nothing read past the list.
     w->scenes.clear();
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->fixStartScreenAfterDelete();
-    EXPECT_EQ(w->current_scene, 0);
-    w->sys_param = nullptr;
+    EXPECT_EQ(w->m_nCurScene, 0);
+    w->m_pSysParameter = nullptr;
     delete sys;
 }
 
@@ -653,15 +653,15 @@ TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
 TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSettled)
 {
     auto *sys = new SysParameter;
-    w->sys_param = sys;
-    w->language_combo = new QComboBox;
-    w->language_combo->addItems({QStringLiteral("L1"), QStringLiteral("L2")});
+    w->m_pSysParameter = sys;
+    w->m_pLanguageCombo = new QComboBox;
+    w->m_pLanguageCombo->addItems({QStringLiteral("L1"), QStringLiteral("L2")});
     auto *first = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10), false));
     TvnDrawScene *other = addScene(0, 800, 480);
     auto *second = probe(QRectF(0, 0, 10, 10), 10);
     other->addItemEx(second, -1);
 
-    w->language_combo->setCurrentIndex(1);
+    w->m_pLanguageCombo->setCurrentIndex(1);
     w->languages_changed = false; // a project being opened, or the language dialog open
     w->onFrmLanguageChange(1);
     EXPECT_EQ(first->shownLanguage, -1);
@@ -672,7 +672,7 @@ TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSet
     EXPECT_EQ(first->shownLanguage, 1);
     EXPECT_EQ(second->shownLanguage, 1);
     EXPECT_EQ(sys->model.currentLanguage, 1);
-    w->sys_param = nullptr;
+    w->m_pSysParameter = nullptr;
     delete sys;
 }
 
@@ -749,7 +749,7 @@ TEST_F(ItemCmdsTest, NewScreenSceneIsShownAndReportsItsEdits)
     TvnDrawScene *portrait = w->scenes.last();
     EXPECT_EQ(portrait->sceneRect(), QRectF(0, 0, 272, 480));
     EXPECT_EQ(w->view->scene(), portrait);
-    EXPECT_EQ(w->current_scene, 0); // made, not made current
+    EXPECT_EQ(w->m_nCurScene, 0); // made, not made current
     EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
     QRectItem *item = rectItem(QRectF(0, 0, 10, 10));
     portrait->addItemEx(item, -1);

@@ -34,8 +34,8 @@ std::unique_ptr<MainWindow> projectWindow()
     model.addrRange = 9999;
     window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 

@@ -235,7 +235,7 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
                     MainWindow::copyCatalogDriverFields(p, d);
             }
         }
-        window->sys_param->links[0].protocols = {p};
+        window->m_pSysParameter->links[0].protocols = {p};
         ProtocolDlg dialog(p, 0, 1, window.get());
         accept(dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << maker.toStdString();
@@ -247,10 +247,10 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
 TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
 {
     // COM1: PLC1 station 1, PLC2 station 3; COM2: Other station 7 at index 0, same port.
-    window->sys_param->links[0].protocols = {
+    window->m_pSysParameter->links[0].protocols = {
         stored(QStringLiteral("PLC1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 1),
         stored(QStringLiteral("PLC2"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 3)};
-    window->sys_param->links[1].protocols = {
+    window->m_pSysParameter->links[1].protocols = {
         stored(QStringLiteral("Other"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 7)};
     const auto nameTaken = [&](const QString &n) {
         return english() ? QStringLiteral("Protocol name \"%1\" already exists").arg(n)
@@ -373,7 +373,7 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
     for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
         for (int i = 0; i < entry.Drivers.size(); ++i) {
             const std::string what = (entry.Maker + QLatin1Char('/') + entry.Drivers[i].baseName).toStdString();
-            window->sys_param->links[0].protocols.clear();
+            window->m_pSysParameter->links[0].protocols.clear();
             ProtocolDlg fresh(ProtocolInfo(), -1, 1, window.get());
             fresh.ui->combo_manu->setCurrentIndex(fresh.ui->combo_manu->findText(
                 fresh.GetRealStr(entry.Maker), Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -383,7 +383,7 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
             ASSERT_EQ(fresh.result(), QDialog::Accepted) << what;
             const ProtocolInfo p = fresh.m_protocolInfo;
             EXPECT_EQ(p.manufacturer, entry.Maker) << what;
-            window->sys_param->links[0].protocols = {p};
+            window->m_pSysParameter->links[0].protocols = {p};
             ProtocolDlg again(p, 0, 1, window.get());
             accept(again);
             ASSERT_EQ(again.result(), QDialog::Accepted) << what;

@@ -97,10 +97,10 @@ protected:
         int width = 0;
         int height = 0;
         ASSERT_TRUE(QNewProjectWizard::splitPixels(m.desc.pixels(), width, height)) << m.desc.pixels().toStdString();
-        w.sys_param->model.modelName = m.name;
-        w.sys_param->model.pixelText = m.desc.pixels();
-        w.sys_param->options.screenWidth = width;
-        w.sys_param->options.screenHeight = height;
+        w.m_pSysParameter->model.modelName = m.name;
+        w.m_pSysParameter->model.pixelText = m.desc.pixels();
+        w.m_pSysParameter->options.screenWidth = width;
+        w.m_pSysParameter->options.screenHeight = height;
         for (TvnDrawScene *screen : {fixture->screenA, fixture->screenB}) {
             screen->m_pageRect = QRectF(0, 0, width, height);
             screen->setPageRect(0, 0, width, height);

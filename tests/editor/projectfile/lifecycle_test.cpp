@@ -41,7 +41,7 @@ public:
     {
         window->createopenprodlg(writeProject("life.xdh", {makeScene(0, QString::fromUtf8("画面1")),
                                                            makeScene(1, QString::fromUtf8("窗口1"))}));
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_EQ(window->scenes.size(), 2);
         ASSERT_NE(window->view, nullptr);
     }
@@ -217,7 +217,7 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     case Ending::Close:
     case Ending::SaveThenClose:
         window->closeProject();
-        EXPECT_TRUE(window->no_project);
+        EXPECT_TRUE(window->m_bNoProject);
         break;
     case Ending::New:
     case Ending::SaveThenNew:
@@ -227,7 +227,7 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     case Ending::Open:
     case Ending::SaveThenOpen:
         window->createopenprodlg(writeProject("other.xdh", {makeScene(0, QString::fromUtf8("画面9"))}));
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_EQ(window->scenes.size(), 1);
         EXPECT_EQ(window->scenes.first()->m_sName, QString::fromUtf8("画面9"));
         break;
@@ -293,8 +293,8 @@ TEST_F(LifecycleTest, WindowDestroyedWithAnOpenedProjectTakesItsScenes)
     QList<QPointer<TvnDrawScene>> read;
     for (TvnDrawScene *s : std::as_const(window->scenes))
         read.append(s);
-    ASSERT_NE(window->logo_scene, nullptr);
-    read.append(window->logo_scene);
+    ASSERT_NE(window->startScene, nullptr);
+    read.append(window->startScene);
     draw(QRectF(10, 10, 40, 30));
     selectAll();
     window->OnGroupItem();

@@ -157,7 +157,7 @@ public:
         ASSERT_TRUE(writeFile(path, bytes));
         ModalAnswerer boxes(QMessageBox::Ok);
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project) << boxes.texts.join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(window->m_bNoProject) << boxes.texts.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(window->m_nOpenedFileVersion, version);
         ASSERT_EQ(window->m_nFileVersion, 114);
@@ -167,7 +167,7 @@ public:
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        window->project_data->dataLogs = {log};
+        window->m_pProjectSysData->dataLogs = {log};
     }
     TvnDrawScene *scene() const { return window->currentDrawScene(); }
     // The item placed on the screen as a drawing command leaves it: selected alone, its add

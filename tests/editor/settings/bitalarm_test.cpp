@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         PlcDialogTest::SetUp();
-        window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
         for (const char *name : {"Main", "Second"}) {
             scenes.emplace_back(new TvnDrawScene);
             scenes.back()->m_sName = QLatin1String(name);

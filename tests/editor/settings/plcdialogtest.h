@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->sys_param->model.modelName = QStringLiteral("Test7");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
         window->m_modelParamMap.insert(QStringLiteral("Test7"), model);

@@ -134,7 +134,7 @@ TEST_F(TextListsTest, ItemUsageListNamesKindsAndCountsTheClickedKind)
                   QString::number(rect->boundingRect().height()));
 
     dialog.on_m_table_cellClicked(rectRow, 1);
-    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
     EXPECT_TRUE(rect->isSelected());
     EXPECT_EQ(dialog.ui->label_info->text(), u("Second有：2个矩形"));
 

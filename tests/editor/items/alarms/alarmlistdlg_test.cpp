@@ -91,7 +91,7 @@ AlarmItem *editedGrid(const QVector<double> &columns, double height = 150)
 TEST(AlarmListDialog, NewTableDefaultsInBothLanguages)
 {
     auto window = projectWindow(2);
-    window->sys_param->model.currentLanguage = 1;
+    window->m_pSysParameter->model.currentLanguage = 1;
     for (bool english : {false, true}) {
         std::unique_ptr<EnglishInterface> texts(english ? new EnglishInterface() : nullptr);
         for (int kind : {1, 2}) {

@@ -153,13 +153,13 @@ bool copyModelCatalogue(SimWorkDir &dir)
 void startOnTheSevenInchPanel(CompileFixture &f)
 {
     useOneBitAlarm(f);
-    ModelSetup &m = f.window->sys_param->model;
+    ModelSetup &m = f.window->m_pSysParameter->model;
     m.modelName = QStringLiteral("EK070A");
     m.orientation = 1;
     m.panelWidth = 800;
     m.panelHeight = 480;
-    f.window->sys_param->options.screenWidth = 800;
-    f.window->sys_param->options.screenHeight = 480;
+    f.window->m_pSysParameter->options.screenWidth = 800;
+    f.window->m_pSysParameter->options.screenHeight = 480;
     for (TvnDrawScene *scene : std::as_const(f.window->scenes))
         if (scene && scene->m_kind == 0)
             scene->setPageRect(0, 0, 800, 480);
@@ -195,7 +195,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(f.window->sys_param->model.modelName, QStringLiteral("EK043A"));
+    ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QStringLiteral("EK043A"));
     QVector<double> lines[2];
     for (int t = 0; t < 2; ++t) {
         EXPECT_NEAR(tables[t]->sceneBoundingRect().width(), 480 * 480.0 / 800, 1.0);
@@ -304,7 +304,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(f.window->sys_param->model.modelName, QLatin1String(c.model));
+    ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QLatin1String(c.model));
 
     // The editor: every language and every text of the table in the fitted size, each title
     // text's box as high as the font at least.

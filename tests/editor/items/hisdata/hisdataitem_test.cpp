@@ -130,7 +130,7 @@ TEST(HisDataItemStream, OlderFormsAndTheUpgradeOfTheirTitles)
         }
     }
     // Without a data-log group the upgrade gives empty lists.
-    window->project_data->dataLogs.clear();
+    window->m_pProjectSysData->dataLogs.clear();
     Loaded r = loadAt(*window, olderForm(105, {}, false), 105);
     ASSERT_EQ(r.item->m_lanColumns.size(), 2);
     EXPECT_TRUE(r.item->m_lanColumns[0].columns.isEmpty());

@@ -50,7 +50,7 @@ TEST_F(LoggedCurvesOffline, BothCurvesFollowTheWordThePanelWrites)
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     const PlcAddr word = deviceAddr(QStringLiteral("D"), kRegister, true);
     loggedcurves::placeOnWord(f, word);
     placeAdder(f, word);

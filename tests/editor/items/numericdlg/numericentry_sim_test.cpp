@@ -196,7 +196,7 @@ TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTw
     device.deviceName = QStringLiteral("S7");
     device.protocol = QStringLiteral("Siemens_S7_200");
     link.protocols.append(device);
-    f.window->sys_param->links = {link};
+    f.window->m_pSysParameter->links = {link};
     const struct {
         int in, out;
     } cases[] = {{0, 5}, {1, 6}, {2, 7}, {3, 9}, {4, 10}, {11, 11}, {8, 8}, {5, 5}};

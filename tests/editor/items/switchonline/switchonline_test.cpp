@@ -39,8 +39,8 @@ TEST_F(SwitchOnline, ATouchOnTheCompiledSwitchSetsTheSlavesCoil)
 
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
-    ASSERT_FALSE(f.window->sys_param->links.isEmpty());
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    ASSERT_FALSE(f.window->m_pSysParameter->links.isEmpty());
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation set;
     set.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
@@ -87,7 +87,7 @@ void switchesShowAndToggleTheirOwnPoint(SimWorkDir &dir, const ProtocolInfo &dev
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {device};
+    f.window->m_pSysParameter->links[0].protocols = {device};
     std::vector<QPoint> places;
     for (size_t i = 0; i < cases.size(); ++i) {
         SwitchItem *s = alternatingLamp(deviceAddr(QString::fromLatin1(cases[i].reg), cases[i].number, false));
@@ -253,7 +253,7 @@ TEST_F(SwitchOnline, AFiftyMillisecondTimeOutTakesAPromptSlavesRepliesAndWaitsIt
     ProtocolInfo device = modbusDevice();
     device.commSetting2 = 50;  // ms, the dialog's least
     device.commSetting4 = 2;   // tries
-    f.window->sys_param->links[0].protocols = {device};
+    f.window->m_pSysParameter->links[0].protocols = {device};
     SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation toggle;
     toggle.address = deviceAddr(QStringLiteral("Y"), kCoil, false);

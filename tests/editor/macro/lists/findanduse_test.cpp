@@ -32,8 +32,8 @@ protected:
         s1->addItem(display);
         GlobalMacroInfo g;
         g.sMacroName = QStringLiteral("Mc");
-        window->sys_param->globalMacros = {g};
-        window->sys_param->initMacros = {InitMacroInfo{QStringLiteral("Md"), QString()}};
+        window->m_pSysParameter->globalMacros = {g};
+        window->m_pSysParameter->initMacros = {InitMacroInfo{QStringLiteral("Md"), QString()}};
         ScreenMacroInfo m;
         m.sMacroName = QStringLiteral("Mc");
         s1->m_macros = {m};

@@ -43,7 +43,7 @@ public:
     // are answered with `answer`, their texts kept in `messages`.
     void prepareWindow()
     {
-        window->sys_param->model.modelName = QStringLiteral("Test7");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
         window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
