@@ -181,21 +181,21 @@ Result run(int screenCount)
         model.Pagenocolect = model.Pagecolect = 64 << 20;
         model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 256 << 20;
         model.macrofileSize = 1 << 20;
-        window->model_params.insert(QStringLiteral("BenchPanel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("BenchPanel"), model);
         window->resetProject();
-        window->sys_param->model.modelName = QStringLiteral("BenchPanel");
-        window->sys_param->model.pixelText = QStringLiteral("800*480");
-        window->sys_param->model.languageCount = 1;
-        window->sys_param->options.screenWidth = kWidth;
-        window->sys_param->options.screenHeight = kHeight;
+        window->m_pSysParameter->model.modelName = QStringLiteral("BenchPanel");
+        window->m_pSysParameter->model.pixelText = QStringLiteral("800*480");
+        window->m_pSysParameter->model.languageCount = 1;
+        window->m_pSysParameter->options.screenWidth = kWidth;
+        window->m_pSysParameter->options.screenHeight = kHeight;
         QVector<TvnDrawScene *> screens;
         for (int n = 0; n < screenCount; ++n)
             screens << makeScreen(*window, n);
         window->scenes = screens;
         for (TvnDrawScene *s : std::as_const(window->scenes))
             window->attachScene(s);
-        window->no_project = false;
-        window->project_open = true;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
         window->saved = true;
 
         const double cpu0 = cpuSeconds();
@@ -208,9 +208,9 @@ Result run(int screenCount)
         }
         r.compileMs = double(clock.nsecsElapsed()) / 1e6;
         r.cpuS = cpuSeconds() - cpu0;
-        for (int row = 0; row < window->output_table->rowCount(); ++row)
-            for (int c = 0; c < window->output_table->columnCount(); ++c)
-                if (QTableWidgetItem *cell = window->output_table->item(row, c))
+        for (int row = 0; row < window->m_outputTable->rowCount(); ++row)
+            for (int c = 0; c < window->m_outputTable->columnCount(); ++c)
+                if (QTableWidgetItem *cell = window->m_outputTable->item(row, c))
                     r.ok = r.ok || cell->text() == pickText("编译成功...", "Compile Success...");
         r.bytes = folderBytes(dir.filePath(QStringLiteral("compile")));
         r.floorMs = floorMs(screens, r.bytes, dir.path());

@@ -114,10 +114,10 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     auto pick = [en](const char *chinese, const char *english) { return mw(en ? english : chinese); };
     if (w->project_dock)
         w->project_dock->setWindowTitle(pick("窗口", "Window"));
-    if (w->toolbox_dock)
-        w->toolbox_dock->setWindowTitle(pick("工具栏", "ToolBar"));
-    if (w->output_dock)
-        w->output_dock->setWindowTitle(pick("信息输出", "InfoOutput"));
+    if (w->toolboxDock)
+        w->toolboxDock->setWindowTitle(pick("工具栏", "ToolBar"));
+    if (w->m_pOutputDock)
+        w->m_pOutputDock->setWindowTitle(pick("信息输出", "InfoOutput"));
     if (w->m_undoAction) {
         w->m_undoAction->setText(pick("撤销", "Undo"));
         w->m_undoAction->setStatusTip(pick("撤销所做操作", "Undo Ths Last Operation"));
@@ -141,17 +141,17 @@ void LanguageSwitcher::setTexts(MainWindow *w, bool en)
     // until the selection next fills it.
     w->setStatusBarTexts(en);
     if (en) {
-        setMenuTexts(w->spacing_menu, "Spacing", {"Make Same Width", "Make Same Height",
+        setMenuTexts(w->m_spacingMenu, "Spacing", {"Make Same Width", "Make Same Height",
                      "Make Same Width And Height", "Horizontal Equal Interval", "Vertical Equal Interval"});
-        setMenuTexts(w->align_menu, "Align", {"Left", "Right", "Top", "Bottom", "Horizontal Center",
+        setMenuTexts(w->m_alignMenu, "Align", {"Left", "Right", "Top", "Bottom", "Horizontal Center",
                      "Vertical Center"});
-        setMenuTexts(w->layer_menu, "Layer", {"Moved To The Top", "Send To Bottom", "Bring Forward",
+        setMenuTexts(w->m_layerMenu, "Layer", {"Moved To The Top", "Send To Bottom", "Bring Forward",
                      "Send Behind"});
     } else {
-        setMenuTexts(w->spacing_menu, "间距", {"宽度相同", "高度相同", "宽度高度都相同", "水平等间距",
+        setMenuTexts(w->m_spacingMenu, "间距", {"宽度相同", "高度相同", "宽度高度都相同", "水平等间距",
                      "垂直等间距"});
-        setMenuTexts(w->align_menu, "对齐", {"左对齐", "右对齐", "上对齐", "下对齐", "水平居中",
+        setMenuTexts(w->m_alignMenu, "对齐", {"左对齐", "右对齐", "上对齐", "下对齐", "水平居中",
                      "垂直居中"});
-        setMenuTexts(w->layer_menu, "层次", {"移到最上层", "移到最下层", "移到上一层", "移到下一层"});
+        setMenuTexts(w->m_layerMenu, "层次", {"移到最上层", "移到最下层", "移到上一层", "移到下一层"});
     }
 }

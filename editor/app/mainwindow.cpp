@@ -227,12 +227,12 @@ MainWindow::MainWindow(QWidget *parent)
     ui = new Ui_MainWindow;
     // Every dialog the editor opens, from whichever part, gives its captions their room.
     qApp->installEventFilter(new CaptionRoom(this));
-    model_params = ModelCatalog::instance().paramMap();
-    undo_stack = new QUndoStack(this);
-    screen_tabs = new QTabWidget;
-    screen_tabs->setMaximumHeight(20);
-    screens_root = new QTreeWidgetItem(0);
-    windows_root = new QTreeWidgetItem(0);
+    m_modelParamMap = ModelCatalog::instance().paramMap();
+    m_pUndoStack = new QUndoStack(this);
+    m_screenTabs = new QTabWidget;
+    m_screenTabs->setMaximumHeight(20);
+    screensBranchShown = new QTreeWidgetItem(0);
+    windowsBranchShown = new QTreeWidgetItem(0);
 
     ui->setupUi(this);
     for (QAction *toggle : {ui->action_36, ui->action_37, ui->action_38, ui->action_39,
@@ -243,8 +243,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    no_project = true;
-    current_scene = 0;
+    m_bNoProject = true;
+    m_nCurScene = 0;
     pwnd = this;
     services_binding = new MainWindowBinding(this);
     g_mainServices = services_binding;
@@ -275,7 +275,7 @@ MainWindow::MainWindow(QWidget *parent)
     CompileMarker::remove();
     createDocks();
 
-    file_version = 114;
+    m_nFileVersion = 114;
     zoom_percent = 100;
     grid_visible = false;
     pending_item = nullptr;
@@ -308,16 +308,16 @@ MainWindow::MainWindow(QWidget *parent)
     // text).
     item_name_label->setEnabled(false);
     item_name_label->clear();
-    for (QLineEdit *field : {x_field, y_field, width_field, height_field, item_count_field, page_memory_field,
-                             compressed_size_field}) {
+    for (QLineEdit *field : {x_field, y_field, width_field, height_field, itemCountField, m_pageMemoryField,
+                             m_compressedSizeField}) {
         field->setEnabled(false);
-        if (field != item_count_field)
+        if (field != itemCountField)
             field->clear();
     }
 
     QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("compile")));
     geometry_idle = true;
-    serial_drivers = loadSerialDriverCatalog();
+    m_serialDriverCatalog = loadSerialDriverCatalog();
     serial_maker_labels = loadSerialMakerLabels();
     installProjectProtocolQuery();
     initToolboxButtons();
@@ -329,7 +329,7 @@ MainWindow::~MainWindow()
 {
     // The undo stack is deleted with the window's children, after the form: its last change
     // signals must not reach the window any more.
-    undo_stack->disconnect(this);
+    m_pUndoStack->disconnect(this);
     releaseCompileThread();
     // The protocol query reads this window's links.
     PlcAddr::setProtocolQuery(nullptr);
@@ -361,36 +361,36 @@ MainWindow::~MainWindow()
     delete pending_item;
     pending_item = nullptr;
     // The simulator runs against this window's compiled files: end it before the window goes.
-    if (simulator_process) {
-        simulator_process->kill();
-        simulator_process->waitForFinished(3000);
-        delete simulator_process;
-        simulator_process = nullptr;
+    if (m_pSimProcess) {
+        m_pSimProcess->kill();
+        m_pSimProcess->waitForFinished(3000);
+        delete m_pSimProcess;
+        m_pSimProcess = nullptr;
     }
-    delete spacing_menu;
-    spacing_menu = nullptr;
-    delete align_menu;
-    align_menu = nullptr;
-    delete layer_menu;
-    layer_menu = nullptr;
-    delete language_combo;
-    language_combo = nullptr;
-    delete state_combo;
-    state_combo = nullptr;
-    delete screen_combo;
-    screen_combo = nullptr;
-    qDeleteAll(template_scenes);
-    template_scenes.clear();
+    delete m_spacingMenu;
+    m_spacingMenu = nullptr;
+    delete m_alignMenu;
+    m_alignMenu = nullptr;
+    delete m_layerMenu;
+    m_layerMenu = nullptr;
+    delete m_pLanguageCombo;
+    m_pLanguageCombo = nullptr;
+    delete m_stateCombo;
+    m_stateCombo = nullptr;
+    delete screenCombo;
+    screenCombo = nullptr;
+    qDeleteAll(m_templateScenes);
+    m_templateScenes.clear();
     // The parentless objects of the constructor, unless a widget or a tree has taken them.
-    if (!screen_tabs->parent())
-        delete screen_tabs;
-    if (!screens_root->treeWidget() && !screens_root->parent())
-        delete screens_root;
-    if (!windows_root->treeWidget() && !windows_root->parent())
-        delete windows_root;
-    if (logo_tree_item && !logo_tree_item->treeWidget() && !logo_tree_item->parent())
-        delete logo_tree_item;
-    logo_tree_item = nullptr;
+    if (!m_screenTabs->parent())
+        delete m_screenTabs;
+    if (!screensBranchShown->treeWidget() && !screensBranchShown->parent())
+        delete screensBranchShown;
+    if (!windowsBranchShown->treeWidget() && !windowsBranchShown->parent())
+        delete windowsBranchShown;
+    if (startScreenEntry && !startScreenEntry->treeWidget() && !startScreenEntry->parent())
+        delete startScreenEntry;
+    startScreenEntry = nullptr;
     for (QTreeWidgetItem *entry : std::as_const(link_tree_items)) {
         if (!entry->treeWidget() && !entry->parent())
             delete entry;
@@ -401,12 +401,12 @@ MainWindow::~MainWindow()
     releaseOutputRows();
     releaseWorkBuffers();
     // The project objects belong to the window: a new project or an open replaces them.
-    delete project_data;
-    project_data = nullptr;
-    delete sys_param;
-    sys_param = nullptr;
-    delete project_info;
-    project_info = nullptr;
+    delete m_pProjectSysData;
+    m_pProjectSysData = nullptr;
+    delete m_pSysParameter;
+    m_pSysParameter = nullptr;
+    delete m_pNewProjectInfo;
+    m_pNewProjectInfo = nullptr;
     if (pwnd == this)
         pwnd = nullptr;
 }
@@ -466,13 +466,13 @@ bool MainWindow::isWaitingAction(const QAction *action) const
 
 void MainWindow::createUndoRedoActions()
 {
-    m_undoAction = undo_stack->createUndoAction(this, mw("撤销"));
+    m_undoAction = m_pUndoStack->createUndoAction(this, mw("撤销"));
     m_undoAction->setStatusTip(pickText("撤销所做操作", "Undo Ths Last Operation"));
     m_undoAction->setIcon(QIcon(QString::fromLatin1(kIconDir) + QStringLiteral("undoa.ico")));
     m_undoAction->setObjectName(QStringLiteral("action_undo"));
     m_undoAction->setShortcuts(QKeySequence::Undo);
 
-    m_redoAction = undo_stack->createRedoAction(this, mw("恢复"));
+    m_redoAction = m_pUndoStack->createRedoAction(this, mw("恢复"));
     m_redoAction->setStatusTip(pickText("恢复撤销操作", "Redo Ths Last Operation"));
     m_redoAction->setIcon(QIcon(QString::fromLatin1(kIconDir) + QStringLiteral("redoa.ico")));
     m_redoAction->setObjectName(QStringLiteral("action_redo"));
@@ -481,11 +481,11 @@ void MainWindow::createUndoRedoActions()
     m_undoAction->setIconText(pickText("\n撤销", "Undo"));
     m_redoAction->setIconText(pickText("\n恢复", "Redo"));
 
-    connect(undo_stack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
-    connect(undo_stack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(m_pUndoStack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(m_pUndoStack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
 
     // The recent-project entries stay hidden until the recent list fills them.
-    for (QAction *&recent : m_recentFileActions) {
+    for (QAction *&recent : m_recentProjectActions) {
         recent = new QAction(this);
         recent->setVisible(false);
         connect(recent, &QAction::triggered, this, &MainWindow::openRecentFile);
@@ -494,7 +494,7 @@ void MainWindow::createUndoRedoActions()
 
 void MainWindow::createMenus()
 {
-    for (QAction *recent : m_recentFileActions)
+    for (QAction *recent : m_recentProjectActions)
         ui->menu_recentFile->addAction(recent);
     ui->menu_E->insertAction(ui->action_cut, m_undoAction);
     ui->menu_E->insertAction(ui->action_cut, m_redoAction);
@@ -515,29 +515,29 @@ void MainWindow::HandleRedoUndo()
     m_undoAction->setIconText(undo);
     m_redoAction->setText(redo);
     m_redoAction->setIconText(redo);
-    if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
-        scenes[current_scene]->update();
+    if (m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene])
+        scenes[m_nCurScene]->update();
 }
 
 void MainWindow::createOutputDock()
 {
-    output_table = new QTableWidget;
-    output_dock = new myDockWidget(mw("信息输出"), this);
-    output_dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    output_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+    m_outputTable = new QTableWidget;
+    m_pOutputDock = new myDockWidget(mw("信息输出"), this);
+    m_pOutputDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_pOutputDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable
                              | QDockWidget::DockWidgetVerticalTitleBar);
-    output_dock->setFloating(false);
-    output_dock->show();
-    output_dock->setWidget(output_table);
-    output_dock->setFocusPolicy(Qt::FocusPolicy(output_dock->focusPolicy() & ~Qt::TabFocus));
-    addDockWidget(Qt::BottomDockWidgetArea, output_dock, Qt::Horizontal);
-    output_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    output_dock->m_nDockId = 2;
-    output_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    output_table->verticalHeader()->hide();
-    output_table->horizontalHeader()->hide();
-    output_table->setFocusPolicy(Qt::FocusPolicy(output_table->focusPolicy() & ~Qt::TabFocus));
+    m_pOutputDock->setFloating(false);
+    m_pOutputDock->show();
+    m_pOutputDock->setWidget(m_outputTable);
+    m_pOutputDock->setFocusPolicy(Qt::FocusPolicy(m_pOutputDock->focusPolicy() & ~Qt::TabFocus));
+    addDockWidget(Qt::BottomDockWidgetArea, m_pOutputDock, Qt::Horizontal);
+    m_outputTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pOutputDock->m_nDockId = 2;
+    m_outputTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_outputTable->verticalHeader()->hide();
+    m_outputTable->horizontalHeader()->hide();
+    m_outputTable->setFocusPolicy(Qt::FocusPolicy(m_outputTable->focusPolicy() & ~Qt::TabFocus));
 }
 
 void MainWindow::createDocks()
@@ -550,17 +550,17 @@ void MainWindow::createDocks()
     project_dock->setFloating(false);
     project_dock->setVisible(true);
 
-    toolbox_dock = new myDockWidget(this);
-    toolbox_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    toolbox_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+    toolboxDock = new myDockWidget(this);
+    toolboxDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    toolboxDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                               | QDockWidget::DockWidgetFloatable);
-    toolbox_dock->setWindowTitle(mw("工具栏"));
-    toolbox_dock->setFloating(false);
-    toolbox_dock->move(1070, 175);
-    toolbox_dock->setMaximumWidth(370);
-    toolbox_dock->setMinimumWidth(235);
-    toolbox_dock->setMinimumHeight(450);
-    toolbox_dock->hide();
+    toolboxDock->setWindowTitle(mw("工具栏"));
+    toolboxDock->setFloating(false);
+    toolboxDock->move(1070, 175);
+    toolboxDock->setMaximumWidth(370);
+    toolboxDock->setMinimumWidth(235);
+    toolboxDock->setMinimumHeight(450);
+    toolboxDock->hide();
 
     QWidget *projectPage = new QWidget;
     QFrame *projectFrame = new QFrame;
@@ -571,7 +571,7 @@ void MainWindow::createDocks()
     project_tabs->setFocusPolicy(noTab);
 
     // The project page holds the project tree.
-    (new QVBoxLayout(projectPage))->addWidget(project_tree);
+    (new QVBoxLayout(projectPage))->addWidget(m_projectTree);
     QVBoxLayout *frameLayout = new QVBoxLayout(projectFrame);
     frameLayout->addWidget(project_tabs);
     project_dock->setWidget(projectFrame);
@@ -581,19 +581,19 @@ void MainWindow::createDocks()
 
     library_tabs = new QTabWidget;
     library_tabs->setTabPosition(QTabWidget::North);
-    toolbox_scroll = new QScrollArea(toolbox_dock);
+    toolbox_scroll = new QScrollArea(toolboxDock);
     toolbox_scroll->setFocusPolicy(noTab);
     toolbox_scroll->setWidget(ui->m_toolwidgetCtl);
     library_tabs->addTab(toolbox_scroll, mw("控件"));
     library_tabs->setFocusPolicy(noTab);
-    toolbox_dock->setWidget(library_tabs);
-    addDockWidget(Qt::RightDockWidgetArea, toolbox_dock, Qt::Horizontal);
-    toolbox_dock->m_nDockId = 3;
+    toolboxDock->setWidget(library_tabs);
+    addDockWidget(Qt::RightDockWidgetArea, toolboxDock, Qt::Horizontal);
+    toolboxDock->m_nDockId = 3;
 }
 
 void MainWindow::arrangeMenus()
 {
-    const bool e = !no_project;
+    const bool e = !m_bNoProject;
     for (const char *name : kProjectActions) {
         if (QAction *action = findChild<QAction *>(QLatin1String(name)))
             action->setEnabled(e && !isWaitingAction(action));
@@ -606,9 +606,9 @@ void MainWindow::arrangeMenus()
     };
     // The Spacing button goes in front of action_v, the Align button in front of the Spacing
     // button, the Layer button in front of action_v: Align, Spacing, Layer between the mirrors.
-    const Slot menus[] = {{&spacing_menu, &spacingMenuDesc(), nullptr},
-                          {&align_menu, &alignMenuDesc(), nullptr},
-                          {&layer_menu, &layerMenuDesc(), nullptr}};
+    const Slot menus[] = {{&m_spacingMenu, &spacingMenuDesc(), nullptr},
+                          {&m_alignMenu, &alignMenuDesc(), nullptr},
+                          {&m_layerMenu, &layerMenuDesc(), nullptr}};
     for (const Slot &s : menus) {
         if (*s.menu) {
             (*s.menu)->setDisabled(!e);
@@ -626,17 +626,17 @@ void MainWindow::arrangeMenus()
         waiting_actions.append(menu->menuAction());
         menu->setDisabled(!e);
         QAction *before = ui->action_v;
-        if (s.menu == &align_menu)
-            before = spacing_menu->menuAction();
+        if (s.menu == &m_alignMenu)
+            before = m_spacingMenu->menuAction();
         ui->mapToolBar->insertAction(before, menu->menuAction());
         *s.menu = menu;
     }
 
-    if (screen_combo)
-        screen_combo->setEnabled(e);
+    if (screenCombo)
+        screenCombo->setEnabled(e);
     ui->action_split->setEnabled(false);
-    if (toolbox_dock)
-        toolbox_dock->setVisible(e);
+    if (toolboxDock)
+        toolboxDock->setVisible(e);
 }
 
 bool MainWindow::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
@@ -709,7 +709,7 @@ void MainWindow::stringToAddr(PlcAddr &address, const QString &text)
 void MainWindow::setModified()
 {
     saved = false;
-    needs_compile = true;
+    m_bNeedCompile = true;
     ui->action_save->setEnabled(!isWaitingAction(ui->action_save));
 }
 
@@ -720,7 +720,7 @@ void MainWindow::emitInformation(QString text, MSG_TYPE type)
 
 ModelParam MainWindow::getModelInfo(const QString &name)
 {
-    return model_params.value(name);
+    return m_modelParamMap.value(name);
 }
 
 QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevelOnly) const
@@ -732,16 +732,16 @@ QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevel
 
 void MainWindow::rebuildUsedItemIds()
 {
-    used_item_ids.clear();
+    m_usedItemIds.clear();
     for (TvnDrawScene *scene : scenes)
-        collectItemIds(sceneItems(scene, true), used_item_ids);
+        collectItemIds(sceneItems(scene, true), m_usedItemIds);
 }
 
 int MainWindow::newItemId()
 {
     rebuildUsedItemIds();
     int largest = -1;
-    for (int id : used_item_ids)
+    for (int id : m_usedItemIds)
         largest = qMax(largest, id);
     return largest + 1;
 }
@@ -750,7 +750,7 @@ bool MainWindow::reserveItemId(int id, bool keepList)
 {
     if (!keepList)
         rebuildUsedItemIds();
-    return reserveInList(used_item_ids, id);
+    return reserveInList(m_usedItemIds, id);
 }
 
 QString MainWindow::nextItemLabel(QString &prefix)
@@ -778,7 +778,7 @@ void MainWindow::initPatternCombo(QComboBox *combo)
 
 bool MainWindow::initFontSizeCombo(QComboBox *combo)
 {
-    return ::initFontSizeCombo(combo, sys_param);
+    return ::initFontSizeCombo(combo, m_pSysParameter);
 }
 
 void MainWindow::loadHelp(int topic)

@@ -147,7 +147,7 @@ public:
     void createOutputDock();
     void createDocks();
     // Brings the project-dependent actions, the arrange menus, the screen selector and the tool
-    // box dock in line with no_project.
+    // box dock in line with m_bNoProject.
     void arrangeMenus();
 
     // --- panes: the project tree, the toolbar selectors, the output pane and the docks ---
@@ -173,7 +173,7 @@ public:
     void removeTreeEntriesOfItem(QGraphicsItem *item);
     // The index of the first scene named by a "number:name" label; 0 for any other label.
     int sceneIndexFromLabel(const QString &label);
-    // Rebuilds scene_index_by_name, the screen combo and the tab strip from the project tree.
+    // Rebuilds m_sceneNameMap, the screen combo and the tab strip from the project tree.
     void updateScreenTabs();
     // The drawing area's layout: the screen tab strip above the view, whichever was made first.
     void arrangeDrawingArea();
@@ -183,7 +183,7 @@ public:
     void showSceneAt(int index);
 
     // Output pane: an error row inserted at row with a new target, and the maker text for the
-    // link dialogs. The window owns every record kept in output_rows.
+    // link dialogs. The window owns every record kept in m_outputRowRefs.
     void addOutputRow(const QString &text, QGraphicsItem *item, int row, int sceneIndex);
     QString localizedName(const QString &key);
     // An item is about to be freed: no output row may point to it any more.
@@ -220,10 +220,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- new project and the scenes of new screens ---
-    // The scene of a new screen (appended to scenes) and of the start screen (logo_scene),
+    // The scene of a new screen (appended to scenes) and of the start screen (startScene),
     // sized from the project's panel model and turned to its direction. A model missing from
     // the catalogue makes no scene and is reported in the output pane; callers compare the
-    // scene count (or logo_scene) to learn it.
+    // scene count (or startScene) to learn it.
     void newScreenScene();
     void newLogoScene();
     void createScene(int orientation, int first, int second);
@@ -260,7 +260,7 @@ public:
     QString m_sPicturePath;
 
     // --- scenes, views and item editing (mainwindow_scenes.cpp, mainwindow_items.cpp) ---
-    // The current scene (the entry of scenes at current_scene), null when there is none.
+    // The current scene (the entry of scenes at m_nCurScene), null when there is none.
     TvnDrawScene *currentDrawScene() const;
     // Shows a scene just appended to scenes in the one view (made on first use) and connects
     // its editing signals to the window; the scene makers call it for every new screen and
@@ -271,8 +271,8 @@ public:
     void showInView(TvnDrawScene *scene);
     // The grid (a dot pattern in the background brush) on every scene, as grid_visible says.
     void applySceneGrid();
-    // After the scene at current_scene was taken out of scenes: the three screen numbers of
-    // the system parameters and current_scene follow, and the view shows the current scene.
+    // After the scene at m_nCurScene was taken out of scenes: the three screen numbers of
+    // the system parameters and m_nCurScene follow, and the view shows the current scene.
     void fixStartScreenAfterDelete();
     // Template scenes: items selectable but fixed, and a clone of the item named by a reference
     // ("<template index>-..."); null when no template scene or item answers it.
@@ -376,7 +376,7 @@ public:
     MidifyLogo *startLogoDialog = nullptr;
     // The system parameters ask for a start picture and name its file.
     bool hasStartPicture() const;
-    // Slot index of screen_tree_items, grown as needed; null outside the table.
+    // Slot index of sceneTreeEntries, grown as needed; null outside the table.
     void setSceneTreeEntry(int index, QTreeWidgetItem *entry);
     QTreeWidgetItem *sceneTreeEntry(int index) const;
     // A "number:name" entry for scene index under its kind's master branch, kept in its slot.
@@ -407,7 +407,7 @@ public:
     // The removal the running delete command prepared, done through the undo record.
     void removePendingScene();
     SceneListEdit *pending_scene_removal = nullptr;
-    // Jump items that lead to the scene at current_scene (being removed) lead to the first
+    // Jump items that lead to the scene at m_nCurScene (being removed) lead to the first
     // screen instead; references to other screens stay as they are.
     void updateScreenSwitchRefs();
     // Every id list of the screens' and windows' items (custom keyboards hold no jumps), given
@@ -435,13 +435,13 @@ public:
 
     // The status bar (left to right as added).
     QLabel *compressed_size_label = nullptr;
-    QLineEdit *compressed_size_field = nullptr;
+    QLineEdit *m_compressedSizeField = nullptr;
     QLabel *page_memory_label = nullptr;
-    QLineEdit *page_memory_field = nullptr;
+    QLineEdit *m_pageMemoryField = nullptr;
     QLabel *item_count_label = nullptr;
-    QLineEdit *item_count_field = nullptr;
+    QLineEdit *itemCountField = nullptr;
     QLabel *resolution_label = nullptr;
-    QLineEdit *resolution_field = nullptr;
+    QLineEdit *m_pResolutionEdit = nullptr;
     QLabel *item_name_label = nullptr;
     QLabel *position_label = nullptr;
     QLabel *left_label = nullptr;
@@ -463,26 +463,26 @@ public:
 
     // The form and framework objects.
     Ui_MainWindow *ui = nullptr;
-    QUndoStack *undo_stack = nullptr;
-    QTabWidget *screen_tabs = nullptr;
-    QTreeWidgetItem *screens_root = nullptr;
-    QTreeWidgetItem *windows_root = nullptr;
+    QUndoStack *m_pUndoStack = nullptr;
+    QTabWidget *m_screenTabs = nullptr;
+    QTreeWidgetItem *screensBranchShown = nullptr;
+    QTreeWidgetItem *windowsBranchShown = nullptr;
     // The tree entry of every scene, slot i for scene i, grown and shrunk with the scene list.
-    QVector<QTreeWidgetItem *> screen_tree_items;
+    QVector<QTreeWidgetItem *> sceneTreeEntries;
 
-    QProcess *simulator_process = nullptr;
+    QProcess *m_pSimProcess = nullptr;
 
     // The project.
-    SysParameter *sys_param = nullptr;
-    ProjectSysData *project_data = nullptr;
-    ProjectInfo *project_info = nullptr;
-    QString project_path;
-    int file_version = 114;
-    bool project_open = false;
-    bool has_file_name = false;
+    SysParameter *m_pSysParameter = nullptr;
+    ProjectSysData *m_pProjectSysData = nullptr;
+    ProjectInfo *m_pNewProjectInfo = nullptr;
+    QString m_sProjectFile;
+    int m_nFileVersion = 114;
+    bool m_bProjectOpen = false;
+    bool m_bFileChosen = false;
     bool saved = false;
-    bool needs_compile = true;
-    bool no_project = true;
+    bool m_bNeedCompile = true;
+    bool m_bNoProject = true;
     bool project_loaded = false;
     bool clipboard_flag = false;
     bool screen_switch_flag = false;
@@ -500,56 +500,56 @@ public:
 
     // Scenes and views.
     QVector<TvnDrawScene *> scenes;
-    int current_scene = 0;
-    QMap<QString, int> scene_index_by_name;
+    int m_nCurScene = 0;
+    QMap<QString, int> m_sceneNameMap;
     myGraphicsView *view = nullptr;
-    QVBoxLayout *view_layout = nullptr;
+    QVBoxLayout *m_pViewLayout = nullptr;
     int zoom_percent = 100;
     bool grid_visible = false;
-    QVector<TvnDrawScene *> template_scenes;
-    TvnDrawScene *logo_scene = nullptr;
-    QTreeWidgetItem *logo_tree_item = nullptr;
+    QVector<TvnDrawScene *> m_templateScenes;
+    TvnDrawScene *startScene = nullptr;
+    QTreeWidgetItem *startScreenEntry = nullptr;
     QGraphicsItem *pending_item = nullptr;
     // The folder the picture file dialogs start from: the last chosen GIF's folder or picture.
     QString m_sLastPicPath;
 
     // Lookup tables.
-    QMap<QString, ModelParam> model_params;
-    QVector<SerialMakerEntry> serial_drivers;
+    QMap<QString, ModelParam> m_modelParamMap;
+    QVector<SerialMakerEntry> m_serialDriverCatalog;
     QMap<QString, QString> serial_maker_labels;
-    QList<int> used_item_ids;
-    QString last_file_dir = QDir::homePath();
-    QString picture_lib_dir = QStringLiteral("/home");
+    QList<int> m_usedItemIds;
+    QString m_sDialogDir = QDir::homePath();
+    QString m_sHomePath = QStringLiteral("/home");
     QString firmware_file;
     QVector<QTreeWidgetItem *> link_tree_items;
-    QVector<QTreeWidgetItem *> tree_item_list;
+    QVector<QTreeWidgetItem *> itemTreeEntries;
     QByteArray load_archive;
 
     // Menus, docks and panes.
-    QMenu *spacing_menu = nullptr;
-    QMenu *align_menu = nullptr;
-    QMenu *layer_menu = nullptr;
-    QComboBox *screen_combo = nullptr;
-    QComboBox *state_combo = nullptr;
-    QComboBox *language_combo = nullptr;
+    QMenu *m_spacingMenu = nullptr;
+    QMenu *m_alignMenu = nullptr;
+    QMenu *m_layerMenu = nullptr;
+    QComboBox *screenCombo = nullptr;
+    QComboBox *m_stateCombo = nullptr;
+    QComboBox *m_pLanguageCombo = nullptr;
     QMenu *output_menu = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
-    QAction *m_recentFileActions[4] = {};
+    QAction *m_recentProjectActions[4] = {};
     myDockWidget *project_dock = nullptr;
-    myDockWidget *toolbox_dock = nullptr;
-    myDockWidget *output_dock = nullptr;
-    QTableWidget *output_table = nullptr;
+    myDockWidget *toolboxDock = nullptr;
+    myDockWidget *m_pOutputDock = nullptr;
+    QTableWidget *m_outputTable = nullptr;
     QTabWidget *project_tabs = nullptr;
     QTabWidget *library_tabs = nullptr;
 
     // The project tree and its fixed entries (owned by the tree).
-    mytreeWidget *project_tree = nullptr;
-    QTreeWidgetItem *tree_settings = nullptr;
-    QTreeWidgetItem *tree_links = nullptr;
-    QTreeWidgetItem *tree_screens = nullptr;
-    QTreeWidgetItem *tree_windows = nullptr;
-    QTreeWidgetItem *tree_start_screen = nullptr;
+    mytreeWidget *m_projectTree = nullptr;
+    QTreeWidgetItem *projectTreeRoot = nullptr;
+    QTreeWidgetItem *linksBranch = nullptr;
+    QTreeWidgetItem *screensBranch = nullptr;
+    QTreeWidgetItem *windowsBranch = nullptr;
+    QTreeWidgetItem *startScreenBranch = nullptr;
     QTreeWidgetItem *tree_system = nullptr;
     QTreeWidgetItem *tree_sys_param = nullptr;
     QTreeWidgetItem *tree_hmi_status = nullptr;
@@ -557,19 +557,19 @@ public:
     QTreeWidgetItem *tree_clock = nullptr;
     QTreeWidgetItem *tree_file_protect = nullptr;
     QTreeWidgetItem *tree_languages = nullptr;
-    QTreeWidgetItem *tree_data_logs = nullptr;
+    QTreeWidgetItem *dataCollectBranch = nullptr;
     QTreeWidgetItem *tree_alarms = nullptr;
     QTreeWidgetItem *tree_bit_alarms = nullptr;
     QTreeWidgetItem *tree_cond_alarms = nullptr;
     QTreeWidgetItem *tree_macros = nullptr;
     QTreeWidgetItem *tree_global_macro = nullptr;
     QTreeWidgetItem *tree_init_macro = nullptr;
-    QTreeWidgetItem *tree_recipes = nullptr;
+    QTreeWidgetItem *recipeBranch = nullptr;
     QTreeWidgetItem *tree_data_transfer = nullptr;
     QLabel *state_label = nullptr;
     QLabel *language_label = nullptr;
     // Output rows: the target of each row that has one, and the record made last.
-    QMap<int, MsgOutPut *> output_rows;
+    QMap<int, MsgOutPut *> m_outputRowRefs;
     MsgOutPut *output_row_target = nullptr;
     QScrollArea *toolbox_scroll = nullptr;
 
@@ -899,7 +899,7 @@ public:
 
 public:
     // The version of the project data as read; the first save raises it to the current one.
-    int opened_file_version = 114;
+    int m_nOpenedFileVersion = 114;
     QString file_header;
     // The hand-over of a recent entry to the open procedure.
     // (open_flag says the project being opened came from the recent list.)

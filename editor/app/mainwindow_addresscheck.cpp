@@ -16,33 +16,33 @@
 AddressCheckContext MainWindow::addressCheckContext()
 {
     AddressCheckContext context;
-    if (sys_param) {
-        context.links = &sys_param->links;
-        context.addrRange = getModelInfo(sys_param->model.modelName).addrRange;
+    if (m_pSysParameter) {
+        context.links = &m_pSysParameter->links;
+        context.addrRange = getModelInfo(m_pSysParameter->model.modelName).addrRange;
     }
     return context;
 }
 
 void MainWindow::collectAddrUses()
 {
-    ::collectAddrUses(AddrUseSources{&scenes, sys_param, project_data, &macro_libs}, m_addrUseGroups);
+    ::collectAddrUses(AddrUseSources{&scenes, m_pSysParameter, m_pProjectSysData, &macro_libs}, m_addrUseGroups);
 }
 
 bool MainWindow::checkProjectAddresses()
 {
     m_addrUseGroups.clear();
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
     releaseOutputRows();
     collectAddrUses();
 
     const AddressCheckContext context = addressCheckContext();
-    const QString modelName = sys_param ? sys_param->model.modelName : QString();
-    if (output_table) {
-        output_table->setColumnCount(1);
-        output_table->setColumnWidth(0, output_table->width());
+    const QString modelName = m_pSysParameter ? m_pSysParameter->model.modelName : QString();
+    if (m_outputTable) {
+        m_outputTable->setColumnCount(1);
+        m_outputTable->setColumnWidth(0, m_outputTable->width());
     }
 
     // Each of the two reports its own errors; the addresses are not read after either fails.
@@ -53,7 +53,7 @@ bool MainWindow::checkProjectAddresses()
     for (const TvnDrawScene *scene : std::as_const(scenes))
         sceneNames << (scene ? scene->m_sName : QString());
     const QVector<AddressErrorRow> errors = projectAddressErrors(m_addrUseGroups, context, modelName, sceneNames);
-    if (output_table) {
+    if (m_outputTable) {
         for (int row = 0; row < errors.size(); ++row)
             addOutputRow(errors[row].text, errors[row].item, row, errors[row].sceneIndex);
     }
@@ -62,7 +62,7 @@ bool MainWindow::checkProjectAddresses()
 
 bool MainWindow::checkMacroReferences()
 {
-    const QVector<MacroReferenceRow> rows = macroReferenceErrors(macro_libs, sys_param, scenes);
+    const QVector<MacroReferenceRow> rows = macroReferenceErrors(macro_libs, m_pSysParameter, scenes);
     for (int row = 0; row < rows.size(); ++row)
         addOutputRow(rows[row].text, rows[row].item, row, rows[row].sceneIndex);
     return rows.isEmpty();
@@ -70,5 +70,5 @@ bool MainWindow::checkMacroReferences()
 
 void MainWindow::findMacroReferences(QVector<MacroUseRow> &rows)
 {
-    ::findMacroReferences(&scenes, sys_param, rows);
+    ::findMacroReferences(&scenes, m_pSysParameter, rows);
 }

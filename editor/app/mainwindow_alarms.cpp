@@ -45,12 +45,12 @@ void MainWindow::modifyhisalarmdlg(QGraphicsItem *item)
 
 void MainWindow::tree_digitAlarm()
 {
-    if (project_data && !no_project && !compiling)
-        runSettingsDialog<BitAlarmDialog>(*services_binding, *services_binding, &project_data->bitAlarm);
+    if (m_pProjectSysData && !m_bNoProject && !compiling)
+        runSettingsDialog<BitAlarmDialog>(*services_binding, *services_binding, &m_pProjectSysData->bitAlarm);
 }
 
 void MainWindow::handleCondAlarm()
 {
-    if (project_data && !no_project && !compiling)
-        runSettingsDialog<CondAlarmDialog>(*services_binding, *services_binding, &project_data->condAlarm);
+    if (m_pProjectSysData && !m_bNoProject && !compiling)
+        runSettingsDialog<CondAlarmDialog>(*services_binding, *services_binding, &m_pProjectSysData->condAlarm);
 }

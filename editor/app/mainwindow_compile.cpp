@@ -123,21 +123,21 @@ bool MainWindow::stopCompile(int timeoutMs)
 void MainWindow::showCompiledSizes(bool missingFileIsZero)
 {
     // While a compile runs its tables are being written by its thread.
-    if (!compile_thread || !compile_thread->hasCompiledSizes || compile_thread->isRunning() || !page_memory_field
-        || !compressed_size_field)
+    if (!compile_thread || !compile_thread->hasCompiledSizes || compile_thread->isRunning() || !m_pageMemoryField
+        || !m_compressedSizeField)
         return;
-    const int c = current_scene;
+    const int c = m_nCurScene;
     if (c < 0 || c >= ProjectFile::kMaxScenes)
         return;
     const QString kb = tr("KB");
     if (compile_thread->m_modelParam.USB != 0) {
-        page_memory_field->setText(QString::number(compile_thread->tables.screenPicBytesOf[c] / 1024) + kb);
-        compressed_size_field->setText(QString::number(compile_thread->tables.screenPicLen[c] / 1024) + kb);
+        m_pageMemoryField->setText(QString::number(compile_thread->tables.screenPicBytesOf[c] / 1024) + kb);
+        m_compressedSizeField->setText(QString::number(compile_thread->tables.screenPicLen[c] / 1024) + kb);
         return;
     }
     const QFileInfo raw(compile_thread->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
     if (raw.exists() || missingFileIsZero)
-        page_memory_field->setText(QString::number(raw.exists() ? raw.size() / 1024 : 0) + kb);
+        m_pageMemoryField->setText(QString::number(raw.exists() ? raw.size() / 1024 : 0) + kb);
 }
 
 bool MainWindow::StartCompileThread()
@@ -158,13 +158,13 @@ bool MainWindow::StartCompileThread()
             return false;
         createsavedlg();
     }
-    if (output_dock && output_dock->isHidden()) {
-        output_dock->show();
+    if (m_pOutputDock && m_pOutputDock->isHidden()) {
+        m_pOutputDock->show();
         ui->action_41->setChecked(true);
     }
 
-    const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
-    const bool hasDataLogs = project_data && !project_data->dataLogs.isEmpty();
+    const ModelParam model = getModelInfo(m_pSysParameter ? m_pSysParameter->model.modelName : QString());
+    const bool hasDataLogs = m_pProjectSysData && !m_pProjectSysData->dataLogs.isEmpty();
     for (int i = 0; i < scenes.size(); ++i) {
         TvnDrawScene *scene = scenes.at(i);
         if (!scene)
@@ -209,9 +209,9 @@ bool MainWindow::StartCompileThread()
     }
 
     compiling = true;
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
     if (!checkProjectAddresses()) {
         compiling = false;
@@ -255,7 +255,7 @@ void MainWindow::USB_DownLoad()
         return;
     // Nothing changed since the last compile: its files go as they are, and the download
     // dialog removes the marker when it ends.
-    if (!needs_compile) {
+    if (!m_bNeedCompile) {
         StartDownload();
         return;
     }

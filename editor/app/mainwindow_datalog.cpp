@@ -24,9 +24,9 @@ const char kDataLogIcon[] = ":/tree/images/tree/hisdata.ico";
 
 void MainWindow::handleCreateHisdatalog()
 {
-    if (!project_open || !project_data)
+    if (!m_bProjectOpen || !m_pProjectSysData)
         return;
-    if (!project_data->dataLogs.isEmpty()) {
+    if (!m_pProjectSysData->dataLogs.isEmpty()) {
         showSettingsWarning(this, pickText("已经达到最大数据采集数量，请删除后再新建。",
                                            "Date collection has full,please delete and build"));
         return;
@@ -37,9 +37,9 @@ void MainWindow::handleCreateHisdatalog()
     group.channels.append(first);
     HisdatalogPropertyDialog dialog(this, &group, -1);
     if (runDialog(&dialog) == QDialog::Accepted) {
-        project_data->dataLogs.append(group);
-        if (tree_data_logs) {
-            auto *entry = new QTreeWidgetItem(tree_data_logs);
+        m_pProjectSysData->dataLogs.append(group);
+        if (dataCollectBranch) {
+            auto *entry = new QTreeWidgetItem(dataCollectBranch);
             entry->setText(0, group.sHisdatalogName);
             entry->setIcon(0, QIcon(QString::fromLatin1(kDataLogIcon)));
         }
@@ -50,14 +50,14 @@ void MainWindow::handleCreateHisdatalog()
 void MainWindow::handleOpenHisdatalog(int index)
 {
     index = actionRowOrIndex(sender(), index);
-    if (index < 0 || !project_data || index >= project_data->dataLogs.size())
+    if (index < 0 || !m_pProjectSysData || index >= m_pProjectSysData->dataLogs.size())
         return;
-    DataLogGroup &group = project_data->dataLogs[index];
+    DataLogGroup &group = m_pProjectSysData->dataLogs[index];
     HisdatalogPropertyDialog dialog(this, &group, index);
     if (runDialog(&dialog) != QDialog::Accepted)
         return;
-    if (tree_data_logs && index < tree_data_logs->childCount())
-        tree_data_logs->child(index)->setText(0, group.sHisdatalogName);
+    if (dataCollectBranch && index < dataCollectBranch->childCount())
+        dataCollectBranch->child(index)->setText(0, group.sHisdatalogName);
     // The dialog edited the project's own group: closing without saving must ask, whichever
     // way the dialog was opened.
     setModified();
@@ -71,11 +71,11 @@ void MainWindow::handleOpenHisdatalog()
 void MainWindow::handleDeleteHisdatalog(int index)
 {
     index = actionRowOrIndex(sender(), index);
-    if (index < 0 || !project_data || !tree_data_logs || index >= tree_data_logs->childCount())
+    if (index < 0 || !m_pProjectSysData || !dataCollectBranch || index >= dataCollectBranch->childCount())
         return;
-    delete tree_data_logs->takeChild(index);
-    if (index < project_data->dataLogs.size())
-        project_data->dataLogs.remove(index);
+    delete dataCollectBranch->takeChild(index);
+    if (index < m_pProjectSysData->dataLogs.size())
+        m_pProjectSysData->dataLogs.remove(index);
     // Nothing else records the deletion: closing the project must ask to save it.
     setModified();
 }
@@ -103,15 +103,15 @@ void MainWindow::showDataLogMenu(int row)
 
 bool MainWindow::openDataLogEntry(QTreeWidgetItem *entry)
 {
-    if (!entry || !project_data)
+    if (!entry || !m_pProjectSysData)
         return false;
-    if (tree_data_logs && entry->parent() == tree_data_logs) {
-        handleOpenHisdatalog(tree_data_logs->indexOfChild(entry));
+    if (dataCollectBranch && entry->parent() == dataCollectBranch) {
+        handleOpenHisdatalog(dataCollectBranch->indexOfChild(entry));
     } else if (entry == tree_data_transfer) {
-        DataTransDialog dialog(this, &project_data->dataTrans);
+        DataTransDialog dialog(this, &m_pProjectSysData->dataTrans);
         runDialog(&dialog);
     } else if (entry == tree_file_protect) {
-        FileProtectionDialog dialog(this, &project_data->fileProtect);
+        FileProtectionDialog dialog(this, &m_pProjectSysData->fileProtect);
         runDialog(&dialog);
     } else {
         return false;

@@ -61,10 +61,10 @@ DownloadInputs MainWindowBinding::downloadInputs()
 {
     MainWindow *window = m_window;
     DownloadInputs in;
-    const SysParameter *sys = window->sys_param;
+    const SysParameter *sys = window->m_pSysParameter;
     in.modelName = sys ? sys->model.modelName : QString();
     in.model = window->getModelInfo(in.modelName);
-    in.catalogue = window->model_params;
+    in.catalogue = window->m_modelParamMap;
     for (TvnDrawScene *scene : window->scenes) {
         DownloadInputs::Scene s;
         if (scene) {
@@ -101,12 +101,12 @@ DownloadInputs MainWindowBinding::downloadInputs()
         in.startPicture = sys->startLogoPicture;
         takeProjectLinks(in, sys->links);
     }
-    for (const SerialMakerEntry &maker : window->serial_drivers) {
+    for (const SerialMakerEntry &maker : window->m_serialDriverCatalog) {
         in.knownMakers.append(maker.Maker);
         for (const SerialDriverInfo &driver : maker.Drivers)
             in.knownDrivers.append(driver.DriverName);
     }
-    if (const ProjectSysData *data = window->project_data) {
+    if (const ProjectSysData *data = window->m_pProjectSysData) {
         in.hasDataLogs = !data->dataLogs.isEmpty();
         in.uploadPassword = data->bUploadPWD;
         in.highLevelPassword = data->bHighLevelPWD;

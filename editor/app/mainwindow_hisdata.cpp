@@ -14,7 +14,7 @@ namespace {
 // A new display is refused with the same box as a placed one.
 bool dataLogReadyForNewDisplay(MainWindow *window)
 {
-    return dataLogReady(window->project_data, *window->services_binding);
+    return dataLogReady(window->m_pProjectSysData, *window->services_binding);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void MainWindow::createhisrecord()
 void MainWindow::editHistoryDataShow(QGraphicsItem *item)
 {
     auto *display = dynamic_cast<QHistoryDataShowAttr *>(item);
-    if (!display || !dataLogReady(project_data, *services_binding))
+    if (!display || !dataLogReady(m_pProjectSysData, *services_binding))
         return;
     modifyByDialog<QHistoryDataShow>(this, display, &QHistoryDataShow::m_pItem);
 }

@@ -17,7 +17,7 @@ namespace {
 // A new history trend is refused with a warning of its own.
 bool dataLogReadyForNewTrend(MainWindow *window)
 {
-    if (hasDataLog(window->project_data))
+    if (hasDataLog(window->m_pProjectSysData))
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     pickText("尚未建立数据采集！", "Data collection has not been established!"),
@@ -42,7 +42,7 @@ void MainWindow::on_btn_HisTrend_clicked()
 void MainWindow::editHisTrendDisplay(QGraphicsItem *item)
 {
     auto *trend = dynamic_cast<QHistrendAttr *>(item);
-    if (!trend || !dataLogReady(project_data, *services_binding))
+    if (!trend || !dataLogReady(m_pProjectSysData, *services_binding))
         return;
     modifyByDialog<QHisTrendDisplayDlg>(this, trend, &QHisTrendDisplayDlg::m_pItem);
 }

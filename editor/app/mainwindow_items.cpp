@@ -55,7 +55,7 @@ void editShapeCopy(MainWindow *window, QGraphicsItem *item)
     }
     Dialog dlg(copy, window);
     if (window->runDialog(&dlg) == QDialog::Accepted)
-        window->undo_stack->push(new ModifyBaseItemCommand(scene, item, copy));
+        window->m_pUndoStack->push(new ModifyBaseItemCommand(scene, item, copy));
     else
         delete copy;
 }
@@ -211,7 +211,7 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
             base->m_bHandlesEnabled = false;
     }
     copy->setSelected(true);
-    undo_stack->push(new ModifyItemCommand(oldItem, copy, scene, QString(), nullptr));
+    m_pUndoStack->push(new ModifyItemCommand(oldItem, copy, scene, QString(), nullptr));
     if (g_mainServices)
         g_mainServices->fitItemPictures(copy);
 }
@@ -292,7 +292,7 @@ void MainWindow::placeNewItem(QGraphicsItem *item)
             item->setFlag(QGraphicsItem::ItemIsSelectable, true);
             item->setSelected(true);
             pending_item = nullptr;
-            undo_stack->push(new addItemToScence(scene, item, true));
+            m_pUndoStack->push(new addItemToScence(scene, item, true));
             return;
         }
         if (item->type() == ItemGroupType) {
@@ -320,7 +320,7 @@ void MainWindow::placeNewItem(QGraphicsItem *item)
             if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
                 base->m_bHandlesEnabled = false;
         }
-        undo_stack->push(new addItemToScence(scene, item, true));
+        m_pUndoStack->push(new addItemToScence(scene, item, true));
     }
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -346,7 +346,7 @@ QGraphicsItem *MainWindow::placePastedItems()
             g_mainServices->addItemToTree(item);
         item->setPos(anchor - item->boundingRect().topLeft());
         item->setSelected(true);
-        undo_stack->push(new pasteCommand(scene, {item}, true));
+        m_pUndoStack->push(new pasteCommand(scene, {item}, true));
         return item;
     }
     for (QGraphicsItem *item : placed) {
@@ -373,7 +373,7 @@ QGraphicsItem *MainWindow::placePastedItems()
         item->setPos(anchor.x() + r.x() - minX - b.x(), anchor.y() + r.y() - minY - b.y());
         item->setSelected(true);
     }
-    undo_stack->push(new pasteCommand(scene, placed, true));
+    m_pUndoStack->push(new pasteCommand(scene, placed, true));
     return nullptr;
 }
 
@@ -384,9 +384,9 @@ void MainWindow::OnDeleteItem()
     TvnDrawScene *scene = currentDrawScene();
     if (!scene || scene->selectedItems().isEmpty())
         return;
-    undo_stack->push(new DeleteCommand(scene));
-    if (item_count_field)
-        item_count_field->setText(QString::number(scene->TopItems().size()));
+    m_pUndoStack->push(new DeleteCommand(scene));
+    if (itemCountField)
+        itemCountField->setText(QString::number(scene->TopItems().size()));
 }
 
 // --- Property dialogs ------------------------------------------------------------------------
@@ -640,13 +640,13 @@ void MainWindow::connectEditingCommands()
         QVector<void (MainWindow::*)()> entries;
     };
     const MenuWire menus[] = {
-        {spacing_menu, &MainWindow::onWidthHeightSame,
+        {m_spacingMenu, &MainWindow::onWidthHeightSame,
                        {&MainWindow::onWidthSame, &MainWindow::onHeightSame, &MainWindow::onWidthHeightSame,
                         &MainWindow::OnSetHSpacingAlign, &MainWindow::OnSetVSpacingAlign}},
-        {align_menu, &MainWindow::OnSetLeft,
+        {m_alignMenu, &MainWindow::OnSetLeft,
                      {&MainWindow::OnSetLeft, &MainWindow::OnSetRight, &MainWindow::OnSetTop,
                       &MainWindow::OnSetButtom, &MainWindow::OnSetHCenter, &MainWindow::OnSetVCenter}},
-        {layer_menu, &MainWindow::on_action_bringtop_triggered,
+        {m_layerMenu, &MainWindow::on_action_bringtop_triggered,
                      {&MainWindow::on_action_bringtop_triggered, &MainWindow::on_action_sengtoback_triggered,
                       &MainWindow::on_action_bringforward_triggered, &MainWindow::on_action_bringback_triggered}},
     };

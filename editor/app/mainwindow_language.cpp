@@ -36,9 +36,9 @@ void switchLanguage(MainWindow *w, QAction *triggered, QAction *other, bool trig
     w->m_redoAction->setText(redo);
     w->m_redoAction->setIconText(redo);
     w->setWindowTitle(title);
-    if (!w->scenes.isEmpty() && w->current_scene >= 0 && w->current_scene < w->scenes.size()
-        && w->scenes[w->current_scene])
-        w->scenes[w->current_scene]->selItemsChanged();
+    if (!w->scenes.isEmpty() && w->m_nCurScene >= 0 && w->m_nCurScene < w->scenes.size()
+        && w->scenes[w->m_nCurScene])
+        w->scenes[w->m_nCurScene]->selItemsChanged();
 }
 
 } // namespace

@@ -31,12 +31,12 @@ void MainWindow::copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo
 
 void MainWindow::greyLinksWithoutPort()
 {
-    if (!sys_param)
+    if (!m_pSysParameter)
         return;
     // An entry stands for the link at its place in the list; the port it serves is the one
     // the link is set to, whatever that place is. Only the serial links have a port to miss.
-    const QVector<LinkInfo> &links = sys_param->links;
-    const QString ports = sys_param->model.modelText6;
+    const QVector<LinkInfo> &links = m_pSysParameter->links;
+    const QString ports = m_pSysParameter->model.modelText6;
     for (int i = 0; i < link_tree_items.size() && i < links.size(); ++i) {
         const LinkInfo &link = links.at(i);
         if (link.portIndex < 0 || link.portIndex >= kPanelPorts)
@@ -50,9 +50,9 @@ void MainWindow::greyLinksWithoutPort()
 void MainWindow::applyProtocolSerialDefaults(int linkIndex)
 {
     // Links from the fourth on keep the settings the user gave them.
-    if (!sys_param || linkIndex < 0 || linkIndex > 2 || linkIndex >= sys_param->links.size())
+    if (!m_pSysParameter || linkIndex < 0 || linkIndex > 2 || linkIndex >= m_pSysParameter->links.size())
         return;
-    LinkInfo &link = sys_param->links[linkIndex];
+    LinkInfo &link = m_pSysParameter->links[linkIndex];
     if (link.protocols.isEmpty())
         return;
     const ProtocolInfo &p = link.protocols.first();
@@ -116,12 +116,12 @@ bool confirmDeletion(MainWindow *window, const QString &text)
 
 void MainWindow::addProtocol()
 {
-    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
-    if (!sys_param || !entry || !entry->parent() || entry->text(0).isEmpty())
+    QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
+    if (!m_pSysParameter || !entry || !entry->parent() || entry->text(0).isEmpty())
         return;
     const QString linkName = entry->text(0);
     const int n = entry->childCount();
-    const int linkIndex = findLinkByName(sys_param->links, linkName);
+    const int linkIndex = findLinkByName(m_pSysParameter->links, linkName);
     if (linkIndex < 0)
         return;
     const int kind = linkName == mw("以太网") || linkName == mw("网络") ? 2 : 1;
@@ -129,8 +129,8 @@ void MainWindow::addProtocol()
     int index = -1;
     if (n >= 1) {
         const bool serial = linkName == QLatin1String("COM1") || linkName == QLatin1String("COM2");
-        if (serial && !sys_param->links[linkIndex].protocols.isEmpty()) {
-            const QVector<ProtocolInfo> &devices = sys_param->links[linkIndex].protocols;
+        if (serial && !m_pSysParameter->links[linkIndex].protocols.isEmpty()) {
+            const QVector<ProtocolInfo> &devices = m_pSysParameter->links[linkIndex].protocols;
             templ = devices.first();
             templ.commSetting1 = devices.value(n - 1, devices.last()).commSetting1;
         }
@@ -144,7 +144,7 @@ void MainWindow::addProtocol()
         device->setText(0, dialog.m_protocolInfo.deviceName);
         device->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
         entry->setExpanded(true);
-        LinkInfo &link = sys_param->links[linkIndex];
+        LinkInfo &link = m_pSysParameter->links[linkIndex];
         link.protocols.append(dialog.m_protocolInfo);
         if (link.protocols.size() == 1)
             applyProtocolSerialDefaults(linkIndex);
@@ -154,9 +154,9 @@ void MainWindow::addProtocol()
 
 void MainWindow::delProtocol()
 {
-    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
-    if (!sys_param || !parent)
+    if (!m_pSysParameter || !parent)
         return;
     const auto warn = [this](const char *chinese, const char *english) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"), pickText(chinese, english),
@@ -177,10 +177,10 @@ void MainWindow::delProtocol()
     if (!confirmDeletion(this, pickText("是否确定删除协议", "Whether or not sure delete the Protocol")))
         return;
     setModified();
-    const int linkIndex = findLinkByName(sys_param->links, parent->text(0));
+    const int linkIndex = findLinkByName(m_pSysParameter->links, parent->text(0));
     if (linkIndex < 0)
         return;
-    LinkInfo &link = sys_param->links[linkIndex];
+    LinkInfo &link = m_pSysParameter->links[linkIndex];
     const int j = findDeviceByName(link, entry->text(0));
     if (j < 0)
         return;
@@ -192,7 +192,7 @@ void MainWindow::delProtocol()
 
 void MainWindow::openCurProtocol()
 {
-    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
     if (!parent || parent->text(0).isEmpty())
         return;
@@ -201,17 +201,17 @@ void MainWindow::openCurProtocol()
 
 void MainWindow::openProtocol(const QString &linkName, const QString &protocolName)
 {
-    const int i = sys_param ? findLinkByName(sys_param->links, linkName) : -1;
-    const int j = i >= 0 ? findDeviceByName(sys_param->links[i], protocolName) : -1;
+    const int i = m_pSysParameter ? findLinkByName(m_pSysParameter->links, linkName) : -1;
+    const int j = i >= 0 ? findDeviceByName(m_pSysParameter->links[i], protocolName) : -1;
     if (j >= 0) {
-        const ProtocolInfo old = sys_param->links[i].protocols[j];
+        const ProtocolInfo old = m_pSysParameter->links[i].protocols[j];
         m_sOldProtocolName = old.deviceName;
         ProtocolDlg dialog(old, j, 1, this);
         if (runDialog(&dialog) == QDialog::Accepted) {
             m_sNewProtocolName = dialog.m_protocolInfo.deviceName;
-            if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+            if (QTreeWidgetItem *current = m_projectTree ? m_projectTree->currentItem() : nullptr)
                 current->setText(0, m_sNewProtocolName);
-            sys_param->links[i].protocols[j] = dialog.m_protocolInfo;
+            m_pSysParameter->links[i].protocols[j] = dialog.m_protocolInfo;
             if (j == 0
                 && (old.manufacturer != dialog.m_protocolInfo.manufacturer
                     || old.protocol != dialog.m_protocolInfo.protocol))
@@ -244,7 +244,7 @@ void MainWindow::renameProtocolInAddrs(int linkIndex)
 
 void MainWindow::tree_newcom()
 {
-    if (!sys_param)
+    if (!m_pSysParameter)
         return;
     NewPLCCtrl dialog(-1, this);
     if (runDialog(&dialog) != QDialog::Accepted)
@@ -252,42 +252,42 @@ void MainWindow::tree_newcom()
     auto *entry = new QTreeWidgetItem;
     entry->setText(0, dialog.m_linkInfo.name);
     entry->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
-    if (tree_links)
-        tree_links->addChild(entry);
+    if (linksBranch)
+        linksBranch->addChild(entry);
     link_tree_items.append(entry);
-    sys_param->links.append(dialog.m_linkInfo);
+    m_pSysParameter->links.append(dialog.m_linkInfo);
     setModified();
 }
 
 void MainWindow::openLink(const QString &name)
 {
-    if (!sys_param || sys_param->links.isEmpty())
+    if (!m_pSysParameter || m_pSysParameter->links.isEmpty())
         return;
     const bool ethernet = name == mw("以太网") || name == mw("网络");
     const bool can = name == mw("CAN总线");
-    int index = ethernet ? 3 : can ? 4 : findLinkByName(sys_param->links, name);
-    if (index < 0 || index >= sys_param->links.size())
+    int index = ethernet ? 3 : can ? 4 : findLinkByName(m_pSysParameter->links, name);
+    if (index < 0 || index >= m_pSysParameter->links.size())
         return;
     NewPLCCtrl dialog(index, this);
-    dialog.setConnection(sys_param->links[index], false);
+    dialog.setConnection(m_pSysParameter->links[index], false);
     if (runDialog(&dialog) != QDialog::Accepted)
         return;
-    sys_param->links[index] = dialog.m_linkInfo;
-    if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+    m_pSysParameter->links[index] = dialog.m_linkInfo;
+    if (QTreeWidgetItem *current = m_projectTree ? m_projectTree->currentItem() : nullptr)
         current->setText(0, dialog.m_linkInfo.name);
     setModified();
 }
 
 void MainWindow::tree_Linkproperty()
 {
-    if (QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : nullptr)
+    if (QTreeWidgetItem *current = m_projectTree ? m_projectTree->currentItem() : nullptr)
         openLink(current->text(0));
     setModified();
 }
 
 void MainWindow::tree_deleteAllLink()
 {
-    if (!sys_param || link_tree_items.isEmpty())
+    if (!m_pSysParameter || link_tree_items.isEmpty())
         return;
     // The links go with their entries, so they do not come back when the project is opened again;
     // that cannot be undone, hence the question.
@@ -296,8 +296,8 @@ void MainWindow::tree_deleteAllLink()
     for (QTreeWidgetItem *entry : std::as_const(link_tree_items))
         delete entry;
     link_tree_items.clear();
-    sys_param->links.clear();
-    sys_param->legacyLinks.clear();
+    m_pSysParameter->links.clear();
+    m_pSysParameter->legacyLinks.clear();
     setModified();
 }
 
@@ -305,8 +305,8 @@ QString MainWindow::lastProtocolAddressText(int kind, bool bit) const
 {
     QString name;
     QString maker;
-    if (sys_param) {
-        for (const LinkInfo &link : sys_param->links) {
+    if (m_pSysParameter) {
+        for (const LinkInfo &link : m_pSysParameter->links) {
             for (const ProtocolInfo &p : link.protocols) {
                 name = p.deviceName;
                 maker = p.manufacturer;
@@ -324,12 +324,12 @@ void MainWindow::installProjectProtocolQuery()
 {
     // Reads the links the window holds at the time of asking, so it stays current through open,
     // New and every link change; the project reader puts its own in place while it reads.
-    PlcAddr::setProtocolQuery([this](const QString &protocol) { return sys_param && sys_param->hasProtocol(protocol); });
+    PlcAddr::setProtocolQuery([this](const QString &protocol) { return m_pSysParameter && m_pSysParameter->hasProtocol(protocol); });
 }
 
 void MainWindow::tree_varTable()
 {
-    if (!sys_param)
+    if (!m_pSysParameter)
         return;
     QVardlg dialog(this);
     if (runDialog(&dialog) == QDialog::Accepted)

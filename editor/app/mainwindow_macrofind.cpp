@@ -16,7 +16,7 @@ void MainWindow::searchScreenItems(const QString &key, const QString &second, QS
     Q_UNUSED(second);
     // The dialog's any entry, in either interface language, stands for every macro.
     const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
-    ::searchScreenItems(scenes, sys_param, key, any, out);
+    ::searchScreenItems(scenes, m_pSysParameter, key, any, out);
 }
 
 void MainWindow::on_action_macro_find_triggered()
@@ -28,28 +28,28 @@ void MainWindow::on_action_macro_find_triggered()
     clearMessage();
     const QString heading = pickText("正在查找宏指令:", "Are looking for macro instruction:") + name
                             + pickText("(库名)...", "( library)...");
-    if (output_dock && output_dock->isHidden()) {
-        output_dock->show();
+    if (m_pOutputDock && m_pOutputDock->isHidden()) {
+        m_pOutputDock->show();
         ui->action_41->setChecked(true);
     }
-    output_table->setRowCount(1);
-    output_table->setColumnCount(1);
-    output_table->setColumnWidth(0, 2000);
-    output_table->setRowHeight(0, 20);
-    output_table->setItem(0, 0, new QTableWidgetItem(heading));
+    m_outputTable->setRowCount(1);
+    m_outputTable->setColumnCount(1);
+    m_outputTable->setColumnWidth(0, 2000);
+    m_outputTable->setRowHeight(0, 20);
+    m_outputTable->setItem(0, 0, new QTableWidgetItem(heading));
 
     m_macroFindList.clear();
     searchScreenItems(name, QString(), m_macroFindList);
     const int n = m_macroFindList.size();
     for (int i = 0; i < n; ++i) {
-        output_table->insertRow(i + 1);
-        output_table->setRowHeight(i + 1, 20);
-        output_table->setItem(i + 1, 0, new QTableWidgetItem(m_macroFindList.at(i)));
+        m_outputTable->insertRow(i + 1);
+        m_outputTable->setRowHeight(i + 1, 20);
+        m_outputTable->setItem(i + 1, 0, new QTableWidgetItem(m_macroFindList.at(i)));
     }
     const QString closing = n > 0 ? QString::number(n) + pickText(" 个结果被找到.", " is finding.")
                                   : pickText("没有找到对应的脚本 !", "Could not find the corresponding script");
-    output_table->insertRow(n + 1);
-    output_table->setRowHeight(n + 1, 20);
-    output_table->setItem(n + 1, 0, new QTableWidgetItem(closing));
-    output_table->setCurrentCell(n + 1, 0);
+    m_outputTable->insertRow(n + 1);
+    m_outputTable->setRowHeight(n + 1, 20);
+    m_outputTable->setItem(n + 1, 0, new QTableWidgetItem(closing));
+    m_outputTable->setCurrentCell(n + 1, 0);
 }

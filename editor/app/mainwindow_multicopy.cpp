@@ -12,6 +12,6 @@ void MainWindow::MultiCopyDlg()
         return;
     QMultiCopy dialog(this);
     runDialog(&dialog);
-    if (TvnDrawScene *scene = currentDrawScene(); scene && item_count_field)
-        item_count_field->setText(QString::number(scene->TopItems().size()));
+    if (TvnDrawScene *scene = currentDrawScene(); scene && itemCountField)
+        itemCountField->setText(QString::number(scene->TopItems().size()));
 }

@@ -39,7 +39,7 @@ const char kComIcon[] = ":/tree/images/tree/com.ico";
 bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
 {
     const QMap<QString, ModelDesc> &map = ModelCatalog::instance().descMap();
-    const QString model = sys_param ? sys_param->model.modelName : QString();
+    const QString model = m_pSysParameter ? m_pSysParameter->model.modelName : QString();
     const auto it = map.constFind(model);
     if (it == map.constEnd()) {
         emitInformation(pickText("型号 %1 不在型号表中，无法创建画面", "The model %1 is not in the model list: no screen can be made")
@@ -51,7 +51,7 @@ bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
         emitInformation(QNewProjectWizard::pixelsRefusal(model, it->Pixels), MSG_ERROR);
         return false;
     }
-    const QString direction = project_info ? project_info->orientationText : QString();
+    const QString direction = m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString();
     // The text the wizard's direction box held; the English interface holds its English texts.
     const QString vertical = QCoreApplication::translate("MainWindow", "垂直");
     orientation = (direction == vertical || direction == QStringLiteral("vertical")
@@ -81,8 +81,8 @@ void MainWindow::createScene(int orientation, int first, int second)
 void MainWindow::createLogoView(int orientation, int first, int second)
 {
     TvnDrawScene *scene = makeScene(orientation, first, second);
-    delete logo_scene;
-    logo_scene = scene;
+    delete startScene;
+    startScene = scene;
     // Shown in the view, with none of the screens' connections.
     showInView(scene);
 }
@@ -132,11 +132,11 @@ void MainWindow::updateScreenSwitchItems(QString &oldName, QString &newName)
     });
     // The screens the project settings name by name: start, screen saver, start-up logo and
     // the screens the bit alarms open and return to.
-    if (project_data) {
-        for (QString *name : {&project_data->sFirstScene, &project_data->sScreensaver, &project_data->sThirdScene})
+    if (m_pProjectSysData) {
+        for (QString *name : {&m_pProjectSysData->sFirstScene, &m_pProjectSysData->sScreensaver, &m_pProjectSysData->sThirdScene})
             if (*name == oldName)
                 *name = newName;
-        for (QVector<QString> *list : {&project_data->bitAlarm.sJumpScreens, &project_data->bitAlarm.sBackScreens})
+        for (QVector<QString> *list : {&m_pProjectSysData->bitAlarm.sJumpScreens, &m_pProjectSysData->bitAlarm.sBackScreens})
             for (QString &name : *list)
                 if (name == oldName)
                     name = newName;
@@ -152,7 +152,7 @@ void MainWindow::replaceScreenNameInList(const QString &oldName, const QString &
 ProtocolInfo MainWindow::firstProtocolOfNewProject() const
 {
     ProtocolInfo p;
-    const ProjectInfo info = project_info ? *project_info : ProjectInfo();
+    const ProjectInfo info = m_pNewProjectInfo ? *m_pNewProjectInfo : ProjectInfo();
     p.deviceName = info.infoText4;
     const int bracket = info.infoText5.lastIndexOf(QLatin1Char('('));
     p.manufacturer = bracket < 0 ? info.infoText5 : info.infoText5.left(bracket);
@@ -169,7 +169,7 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
     p.value7 = 0;
     p.addressText = QStringLiteral("LW0");
 
-    for (const SerialMakerEntry &maker : serial_drivers) {
+    for (const SerialMakerEntry &maker : m_serialDriverCatalog) {
         if (maker.Maker != p.manufacturer)
             continue;
         for (const SerialDriverInfo &d : maker.Drivers) {
@@ -207,16 +207,16 @@ void MainWindow::startFreshProject()
 
 void MainWindow::discardProject()
 {
-    has_file_name = false;
-    project_open = false;
+    m_bFileChosen = false;
+    m_bProjectOpen = false;
     open_flag = false;
-    no_project = true;
+    m_bNoProject = true;
     arrangeMenus();
-    if (output_table)
-        output_table->setRowCount(0);
+    if (m_outputTable)
+        m_outputTable->setRowCount(0);
     // The panel size of a project that is gone.
-    if (resolution_field)
-        resolution_field->clear();
+    if (m_pResolutionEdit)
+        m_pResolutionEdit->clear();
     startFreshProject();
 }
 
@@ -224,11 +224,11 @@ void MainWindow::createprodlg()
 {
     if (compiling)
         return;
-    while (screen_tabs->count() > 0)
-        screen_tabs->removeTab(0);
+    while (m_screenTabs->count() > 0)
+        m_screenTabs->removeTab(0);
 
-    const bool wasOpen = project_open;
-    if (!project_open) {
+    const bool wasOpen = m_bProjectOpen;
+    if (!m_bProjectOpen) {
         startFreshProject();
     } else if (saved) {
         discardProject();
@@ -256,22 +256,22 @@ void MainWindow::createprodlg()
         discardProject();
     }
 
-    if (language_combo) {
-        language_combo->clear();
-        for (const QString &name : std::as_const(sys_param->model.languageNames))
-            language_combo->addItem(name);
-        language_combo->setEnabled(true);
-        language_combo->setCurrentIndex(0);
+    if (m_pLanguageCombo) {
+        m_pLanguageCombo->clear();
+        for (const QString &name : std::as_const(m_pSysParameter->model.languageNames))
+            m_pLanguageCombo->addItem(name);
+        m_pLanguageCombo->setEnabled(true);
+        m_pLanguageCombo->setCurrentIndex(0);
     }
     if (!wasOpen) {
-        if (screen_combo)
-            screen_combo->setEnabled(true);
-        project_open = true;
+        if (screenCombo)
+            screenCombo->setEnabled(true);
+        m_bProjectOpen = true;
     }
 
     qNewProDlgEx wizard(this);
     if (wizard.exec() != QDialog::Accepted) {
-        for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+        for (QComboBox *combo : {m_pLanguageCombo, screenCombo, m_stateCombo}) {
             if (combo) {
                 combo->clear();
                 combo->setEnabled(false);
@@ -288,12 +288,12 @@ void MainWindow::createprodlg()
 
 void MainWindow::completeNewProject()
 {
-    if (state_combo) {
-        state_combo->clear();
+    if (m_stateCombo) {
+        m_stateCombo->clear();
         for (int n = 0; n < 256; ++n)
-            state_combo->addItem((g_bEnglish ? QStringLiteral("St") : QString::fromUtf8("状态")) + QString::number(n));
+            m_stateCombo->addItem((g_bEnglish ? QStringLiteral("St") : QString::fromUtf8("状态")) + QString::number(n));
     }
-    project_path.clear();
+    m_sProjectFile.clear();
 
     ProtocolInfo protocol = firstProtocolOfNewProject();
     if (!link_tree_items.isEmpty()) {
@@ -302,8 +302,8 @@ void MainWindow::completeNewProject()
         device->setText(0, protocol.deviceName);
         link_tree_items.first()->setExpanded(true);
     }
-    if (!sys_param->links.isEmpty()) {
-        sys_param->links.first().protocols.append(protocol);
+    if (!m_pSysParameter->links.isEmpty()) {
+        m_pSysParameter->links.first().protocols.append(protocol);
         applyProtocolSerialDefaults(0);
     }
 
@@ -314,9 +314,9 @@ void MainWindow::completeNewProject()
         view->horizontalScrollBar()->setValue(1);
         view->verticalScrollBar()->setValue(1);
     }
-    if (resolution_field)
-        resolution_field->setText(shownResolution(sys_param->model));
-    qDebug() << "bExist !!!" << sys_param->model.pixelText;
-    needs_compile = true;
-    has_file_name = false;
+    if (m_pResolutionEdit)
+        m_pResolutionEdit->setText(shownResolution(m_pSysParameter->model));
+    qDebug() << "bExist !!!" << m_pSysParameter->model.pixelText;
+    m_bNeedCompile = true;
+    m_bFileChosen = false;
 }

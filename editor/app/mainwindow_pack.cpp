@@ -39,7 +39,7 @@ void MainWindow::packProjectFile(const QString &path, QDataStream &out)
 void MainWindow::packResourceFiles(const QStringList &copies, QDataStream &out)
 {
     PackedProject::writeResourceSection(
-        out, project_info ? project_info->projectName : QString(), copies, QString(),
+        out, m_pNewProjectInfo ? m_pNewProjectInfo->projectName : QString(), copies, QString(),
         [this](int value) { emit SignalCompressProgress(value); },
         [this] {
             int value = 0;
@@ -111,7 +111,7 @@ void MainWindow::collectItemPictures(QGraphicsItem *item, QMap<QString, QString>
 {
     if (!item || forEachGroupedComposite(item, [&](QGraphicsItem *child) { collectItemPictures(child, packedNames); }))
         return;
-    const QString projectName = project_info ? project_info->projectName : QString();
+    const QString projectName = m_pNewProjectInfo ? m_pNewProjectInfo->projectName : QString();
     const auto copy = [this](const QString &path, const QSizeF &box) { return copyPictureToResource(path, box); };
     if (auto *keyboard = dynamic_cast<KeyBoardItem *>(item))
         keyboard->collectPicture(packedNames, projectName, copy);
@@ -141,7 +141,7 @@ QString MainWindow::findPicturePath(const QString &reference, int &kind)
 
 void MainWindow::loadTemplateScenes()
 {
-    if (!template_scenes.isEmpty())
+    if (!m_templateScenes.isEmpty())
         return;
     QFile file(QStringLiteral("android_new.tz"));
     if (!file.open(QIODevice::ReadOnly))
@@ -160,7 +160,7 @@ void MainWindow::loadTemplateScenes()
         }
         scene->m_bCtrlDragCopy = false;
         scene->setPageRect(0, 0, 618, 1000);
-        template_scenes.append(scene);
+        m_templateScenes.append(scene);
         selectAllInScene(i);
     }
 }
@@ -183,7 +183,7 @@ QString MainWindow::getDefaultAddrText(int kind)
 
 bool MainWindow::findSerialDriver(SerialDriverInfo &found, const QString &maker, const QString &driver)
 {
-    for (const SerialMakerEntry &entry : std::as_const(serial_drivers)) {
+    for (const SerialMakerEntry &entry : std::as_const(m_serialDriverCatalog)) {
         if (entry.Maker != maker)
             continue;
         for (const SerialDriverInfo &d : entry.Drivers) {
@@ -224,6 +224,6 @@ void MainWindow::writePanelFontDir(const QStringList &fonts, QDataStream &out)
 void MainWindow::on_actionCompress_triggered()
 {
     Compress dialog(services_binding, this);
-    dialog.setCompressDisabled(no_project);
+    dialog.setCompressDisabled(m_bNoProject);
     runDialog(&dialog);
 }

@@ -59,27 +59,27 @@ struct TreeEntry {
 };
 
 const TreeEntry kTreeEntries[] = {
-    {&MainWindow::tree_settings, nullptr, "设置", "Settings", ":/tree/images/tree/HMI.ico"},
-    {&MainWindow::tree_links, &MainWindow::tree_settings, "连接设置", "Connection Settings", ":/tree/images/tree/com.ico"},
-    {&MainWindow::tree_screens, &MainWindow::tree_settings, "画面", "Screen", ":/tree/images/tree/screen.ico"},
-    {&MainWindow::tree_windows, &MainWindow::tree_settings, "窗口", "Window", ":/tree/images/tree/window.ico"},
-    {&MainWindow::tree_start_screen, &MainWindow::tree_settings, "启动画面", "StartScreen", ":/tree/images/tree/screen.ico"},
-    {&MainWindow::tree_system, &MainWindow::tree_settings, "系统设置", "System Settings", ":/tree/images/tree/HMIsetting.ico"},
+    {&MainWindow::projectTreeRoot, nullptr, "设置", "Settings", ":/tree/images/tree/HMI.ico"},
+    {&MainWindow::linksBranch, &MainWindow::projectTreeRoot, "连接设置", "Connection Settings", ":/tree/images/tree/com.ico"},
+    {&MainWindow::screensBranch, &MainWindow::projectTreeRoot, "画面", "Screen", ":/tree/images/tree/screen.ico"},
+    {&MainWindow::windowsBranch, &MainWindow::projectTreeRoot, "窗口", "Window", ":/tree/images/tree/window.ico"},
+    {&MainWindow::startScreenBranch, &MainWindow::projectTreeRoot, "启动画面", "StartScreen", ":/tree/images/tree/screen.ico"},
+    {&MainWindow::tree_system, &MainWindow::projectTreeRoot, "系统设置", "System Settings", ":/tree/images/tree/HMIsetting.ico"},
     {&MainWindow::tree_sys_param, &MainWindow::tree_system, "参数设置", "sysProp", ":/tree/images/tree/HMIsetting.ico"},
     {&MainWindow::tree_hmi_status, &MainWindow::tree_system, "HMI状态", "HMI Status", ":/tree/images/tree/HMISelect.ico"},
     {&MainWindow::tree_plc_control, &MainWindow::tree_system, "PLC控制", "plcCtrl", ":/tree/images/tree/PLCcontral.ico"},
     {&MainWindow::tree_clock, &MainWindow::tree_system, "时钟", " clockSetting", ":/tree/images/tree/clock.ico"},
     {&MainWindow::tree_file_protect, &MainWindow::tree_system, "文件保护", " File Protect", ":/tree/images/tree/prjpsw.ico"},
     {&MainWindow::tree_languages, &MainWindow::tree_system, "语言设置", " Language", ":/tree/images/tree/userset.ico"},
-    {&MainWindow::tree_data_logs, &MainWindow::tree_settings, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
-    {&MainWindow::tree_alarms, &MainWindow::tree_settings, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
+    {&MainWindow::dataCollectBranch, &MainWindow::projectTreeRoot, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
+    {&MainWindow::tree_alarms, &MainWindow::projectTreeRoot, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
     {&MainWindow::tree_bit_alarms, &MainWindow::tree_alarms, "数位地址报警", "bitAlarm", nullptr},
     {&MainWindow::tree_cond_alarms, &MainWindow::tree_alarms, "条件报警", "condAlarm", nullptr},
-    {&MainWindow::tree_macros, &MainWindow::tree_settings, "宏指令", "Macro", ":/tree/images/tree/script.ico"},
+    {&MainWindow::tree_macros, &MainWindow::projectTreeRoot, "宏指令", "Macro", ":/tree/images/tree/script.ico"},
     {&MainWindow::tree_global_macro, &MainWindow::tree_macros, "全局宏", "GlobalMacro", ":/tree/images/tree/globalScript.ico"},
     {&MainWindow::tree_init_macro, &MainWindow::tree_macros, "初始化宏", "InitMacro", ":/tree/images/tree/initScrpit.ico"},
-    {&MainWindow::tree_recipes, &MainWindow::tree_settings, "配方", "Recipe", ":/tree/images/tree/recipe.ico"},
-    {&MainWindow::tree_data_transfer, &MainWindow::tree_settings, "资料传输", "Data Transfer", ":/tree/images/tree/import.ico"},
+    {&MainWindow::recipeBranch, &MainWindow::projectTreeRoot, "配方", "Recipe", ":/tree/images/tree/recipe.ico"},
+    {&MainWindow::tree_data_transfer, &MainWindow::projectTreeRoot, "资料传输", "Data Transfer", ":/tree/images/tree/import.ico"},
 };
 
 // One entry of a tree context menu: texts and the window's slot it triggers.
@@ -180,33 +180,33 @@ void MainWindow::createStateToolbar()
 
     // The selectors are filled when a project opens, after the tool bar was laid out: they
     // follow their entries.
-    state_combo = new QComboBox;
-    state_combo->clear();
-    state_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    noTab(state_combo);
+    m_stateCombo = new QComboBox;
+    m_stateCombo->clear();
+    m_stateCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    noTab(m_stateCombo);
     state_label = new QLabel(g_bEnglish ? mw("State") : mw("状态"));
     state_label->setEnabled(true);
     QHBoxLayout *stateRow = new QHBoxLayout;
     stateRow->addWidget(state_label);
-    stateRow->addWidget(state_combo);
+    stateRow->addWidget(m_stateCombo);
     outer->addLayout(stateRow);
 
-    language_combo = new QComboBox;
-    language_combo->clear();
-    language_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    noTab(language_combo);
+    m_pLanguageCombo = new QComboBox;
+    m_pLanguageCombo->clear();
+    m_pLanguageCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    noTab(m_pLanguageCombo);
     language_label = new QLabel(g_bEnglish ? mw("Language") : mw("语言"));
     language_label->setEnabled(true);
     QHBoxLayout *languageRow = new QHBoxLayout;
     languageRow->addWidget(language_label);
-    languageRow->addWidget(language_combo);
+    languageRow->addWidget(m_pLanguageCombo);
     outer->addLayout(languageRow);
 
-    screen_combo = new QComboBox;
-    screen_combo->clear();
-    screen_combo->setFixedWidth(150);
-    noTab(screen_combo);
-    outer->addWidget(screen_combo);
+    screenCombo = new QComboBox;
+    screenCombo->clear();
+    screenCombo->setFixedWidth(150);
+    noTab(screenCombo);
+    outer->addWidget(screenCombo);
 
     group->setLayout(outer);
     group->setStyleSheet(QString::fromUtf8("font: 9pt '宋体';"));
@@ -221,23 +221,23 @@ void MainWindow::createStateToolbar()
         if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
             connect(sender, signal, this, slot);
     };
-    connectIfPresent(state_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
-    connectIfPresent(language_combo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmLanguageChange(int)));
-    connectIfPresent(screen_combo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
-    connectIfPresent(screen_tabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
+    connectIfPresent(m_stateCombo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
+    connectIfPresent(m_pLanguageCombo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmLanguageChange(int)));
+    connectIfPresent(screenCombo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
+    connectIfPresent(m_screenTabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
 }
 
 // ---------------------------------------------------------------- project tree
 
 void MainWindow::createProjectTree()
 {
-    project_tree = new mytreeWidget;
-    project_tree->setFocusPolicy(Qt::NoFocus);
-    project_tree->setColumnCount(1);
-    project_tree->setHeaderHidden(true);
+    m_projectTree = new mytreeWidget;
+    m_projectTree->setFocusPolicy(Qt::NoFocus);
+    m_projectTree->setColumnCount(1);
+    m_projectTree->setHeaderHidden(true);
     for (const TreeEntry &e : kTreeEntries) {
         QTreeWidgetItem *entry = e.parent ? new QTreeWidgetItem(this->*e.parent)
-                                          : new QTreeWidgetItem(project_tree);
+                                          : new QTreeWidgetItem(m_projectTree);
         entry->setText(0, mw(e.chinese));
         if (e.icon)
             entry->setIcon(0, QIcon(QString::fromUtf8(e.icon)));
@@ -245,9 +245,9 @@ void MainWindow::createProjectTree()
             entry->setData(0, Qt::DecorationRole, (this->*e.parent)->data(0, Qt::DecorationRole));
         this->*e.entry = entry;
     }
-    connect(project_tree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
-    connect(project_tree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
-    project_tree->expandAll();
+    connect(m_projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
+    connect(m_projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
+    m_projectTree->expandAll();
 }
 
 void MainWindow::setProjectTreeTexts(bool english)
@@ -256,18 +256,18 @@ void MainWindow::setProjectTreeTexts(bool english)
         if (QTreeWidgetItem *entry = this->*e.entry)
             entry->setText(0, mw(english ? e.english : e.chinese));
     }
-    if (tree_links && tree_links->childCount() == 5) {
-        tree_links->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
-        tree_links->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
+    if (linksBranch && linksBranch->childCount() == 5) {
+        linksBranch->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
+        linksBranch->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
     }
     // The tree shows copies of the screen and window branches, which carry the masters' texts,
     // and the start screen's entry.
-    if (screens_root && tree_screens)
-        screens_root->setText(0, tree_screens->text(0));
-    if (windows_root && tree_windows)
-        windows_root->setText(0, tree_windows->text(0));
-    if (logo_tree_item)
-        logo_tree_item->setText(0, SceneIdentity::startUpLabel(english));
+    if (screensBranchShown && screensBranch)
+        screensBranchShown->setText(0, screensBranch->text(0));
+    if (windowsBranchShown && windowsBranch)
+        windowsBranchShown->setText(0, windowsBranch->text(0));
+    if (startScreenEntry)
+        startScreenEntry->setText(0, SceneIdentity::startUpLabel(english));
 }
 
 void MainWindow::selectScene(TvnDrawScene *scene)
@@ -278,7 +278,7 @@ void MainWindow::selectScene(TvnDrawScene *scene)
     bool found = false;
     for (int i = 0; i < scenes.size(); ++i) {
         if (scenes[i] && scenes[i]->m_sName == name) {
-            current_scene = i;
+            m_nCurScene = i;
             found = true;
             break;
         }
@@ -286,16 +286,16 @@ void MainWindow::selectScene(TvnDrawScene *scene)
     // An undo or redo on another screen shows that screen: the tab bar, the screen selector,
     // the title and the tree follow what the view shows, as a change of tab would.
     if (found) {
-        if (view && view->scene() != scenes[current_scene])
-            view->setScene(scenes[current_scene]);
+        if (view && view->scene() != scenes[m_nCurScene])
+            view->setScene(scenes[m_nCurScene]);
         showCurrentSceneTitle();
-        if (screen_combo && screen_tabs) {
-            const int row = screen_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            const QSignalBlocker comboQuiet(screen_combo);
-            const QSignalBlocker tabsQuiet(screen_tabs);
+        if (screenCombo && m_screenTabs) {
+            const int row = screenCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const QSignalBlocker comboQuiet(screenCombo);
+            const QSignalBlocker tabsQuiet(m_screenTabs);
             if (row >= 0) {
-                screen_combo->setCurrentIndex(row);
-                screen_tabs->setCurrentIndex(row);
+                screenCombo->setCurrentIndex(row);
+                m_screenTabs->setCurrentIndex(row);
             }
         }
     }
@@ -308,14 +308,14 @@ void MainWindow::selectScene(TvnDrawScene *scene)
 
 void MainWindow::selectShownSceneEntry()
 {
-    if (!project_tree || current_scene < 0 || current_scene >= scenes.size() || !scenes[current_scene])
+    if (!m_projectTree || m_nCurScene < 0 || m_nCurScene >= scenes.size() || !scenes[m_nCurScene])
         return;
     // One entry is selected: the scene's entry in the branch the tree shows (its hidden master
     // where no copy stands), whether a screen or a window.
-    const QString name = scenes[current_scene]->m_sName;
-    const int kind = scenes[current_scene]->m_kind;
-    QTreeWidgetItem *master = kind == 0 ? tree_screens : kind == 1 ? tree_windows : nullptr;
-    QTreeWidgetItem *shown = kind == 0 ? screens_root : kind == 1 ? windows_root : nullptr;
+    const QString name = scenes[m_nCurScene]->m_sName;
+    const int kind = scenes[m_nCurScene]->m_kind;
+    QTreeWidgetItem *master = kind == 0 ? screensBranch : kind == 1 ? windowsBranch : nullptr;
+    QTreeWidgetItem *shown = kind == 0 ? screensBranchShown : kind == 1 ? windowsBranchShown : nullptr;
     for (int i = 0; master && i < master->childCount(); ++i) {
         const QStringList parts = master->child(i)->text(0).split(QLatin1Char(':'));
         if (parts.size() < 2 || parts.at(1) != name)
@@ -323,8 +323,8 @@ void MainWindow::selectShownSceneEntry()
         QTreeWidgetItem *entry = master->child(i);
         if (shown && i < shown->childCount() && shown->child(i)->text(0) == entry->text(0))
             entry = shown->child(i);
-        if (project_tree->selectedItems() != QList<QTreeWidgetItem *>{entry}) {
-            project_tree->clearSelection();
+        if (m_projectTree->selectedItems() != QList<QTreeWidgetItem *>{entry}) {
+            m_projectTree->clearSelection();
             entry->setSelected(true);
         }
         break;
@@ -333,17 +333,17 @@ void MainWindow::selectShownSceneEntry()
 
 void MainWindow::upDatetreeScreenItem()
 {
-    if (!project_tree || !tree_settings)
+    if (!m_projectTree || !projectTreeRoot)
         return;
-    delete screens_root;
-    delete windows_root;
-    tree_screens->setHidden(true);
-    tree_windows->setHidden(true);
-    screens_root = tree_screens->clone();
-    windows_root = tree_windows->clone();
-    tree_settings->insertChild(1, screens_root);
-    tree_settings->insertChild(2, windows_root);
-    for (QTreeWidgetItem *copy : {screens_root, windows_root}) {
+    delete screensBranchShown;
+    delete windowsBranchShown;
+    screensBranch->setHidden(true);
+    windowsBranch->setHidden(true);
+    screensBranchShown = screensBranch->clone();
+    windowsBranchShown = windowsBranch->clone();
+    projectTreeRoot->insertChild(1, screensBranchShown);
+    projectTreeRoot->insertChild(2, windowsBranchShown);
+    for (QTreeWidgetItem *copy : {screensBranchShown, windowsBranchShown}) {
         copy->setHidden(false);
         for (int i = 0; i < copy->childCount(); ++i) {
             QTreeWidgetItem *scene = copy->child(i);
@@ -351,26 +351,26 @@ void MainWindow::upDatetreeScreenItem()
                 scene->child(j)->setHidden(true);
         }
     }
-    project_tree->expandAll();
+    m_projectTree->expandAll();
     // The copies are new: the shown scene's entry is marked in them again.
     selectShownSceneEntry();
-    if (item_count_field && currentDrawScene())
-        item_count_field->setText(QString::number(currentDrawScene()->TopItems().size()));
+    if (itemCountField && currentDrawScene())
+        itemCountField->setText(QString::number(currentDrawScene()->TopItems().size()));
 }
 
 void MainWindow::addItemToTree(QGraphicsItem *item)
 {
-    if (!item || current_scene < 0 || current_scene >= scenes.size())
+    if (!item || m_nCurScene < 0 || m_nCurScene >= scenes.size())
         return;
-    if (!scenes[current_scene] || scenes[current_scene]->m_kind == 2)
+    if (!scenes[m_nCurScene] || scenes[m_nCurScene]->m_kind == 2)
         return;
-    QTreeWidgetItem *sceneEntry = sceneTreeEntry(current_scene);
+    QTreeWidgetItem *sceneEntry = sceneTreeEntry(m_nCurScene);
     const QString label = itemLabel(item);
     if (!sceneEntry || label.isEmpty())
         return;
     QTreeWidgetItem *entry = new QTreeWidgetItem(sceneEntry);
     entry->setText(0, label);
-    tree_item_list.append(entry);
+    itemTreeEntries.append(entry);
 }
 
 void MainWindow::removeTreeEntriesOfItems(const QList<QGraphicsItem *> &items)
@@ -391,13 +391,13 @@ void MainWindow::removeTreeEntriesOfItem(QGraphicsItem *item)
     if (item->data(ItemIdListKey).toStringList().size() < 20)
         return;
     const QString label = itemLabel(item);
-    for (int i = tree_item_list.size() - 1; i >= 0; --i) {
-        if (!tree_item_list[i] || tree_item_list[i]->text(0) == label)
-            tree_item_list.remove(i);
+    for (int i = itemTreeEntries.size() - 1; i >= 0; --i) {
+        if (!itemTreeEntries[i] || itemTreeEntries[i]->text(0) == label)
+            itemTreeEntries.remove(i);
     }
-    for (QTreeWidgetItem *sceneEntry : std::as_const(screen_tree_items))
+    for (QTreeWidgetItem *sceneEntry : std::as_const(sceneTreeEntries))
         deleteChildrenLabelled(sceneEntry, label);
-    for (QTreeWidgetItem *copy : {screens_root, windows_root}) {
+    for (QTreeWidgetItem *copy : {screensBranchShown, windowsBranchShown}) {
         for (int i = 0; copy && i < copy->childCount(); ++i)
             deleteChildrenLabelled(copy->child(i), label);
     }
@@ -417,16 +417,16 @@ int MainWindow::sceneIndexFromLabel(const QString &label)
 
 void MainWindow::updateScreenTabs()
 {
-    const int remembered = current_scene;
-    scene_index_by_name.clear();
-    screen_combo->clear();
-    while (screen_tabs->count() > 0) {
-        QWidget *page = screen_tabs->widget(0);
-        screen_tabs->removeTab(0);
+    const int remembered = m_nCurScene;
+    m_sceneNameMap.clear();
+    screenCombo->clear();
+    while (m_screenTabs->count() > 0) {
+        QWidget *page = m_screenTabs->widget(0);
+        m_screenTabs->removeTab(0);
         delete page;
     }
     const QSet<QString> groups{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
-    for (QTreeWidgetItemIterator it(project_tree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(m_projectTree); *it; ++it) {
         const QString text = (*it)->text(0);
         if (groups.contains(text))
             continue;
@@ -434,60 +434,60 @@ void MainWindow::updateScreenTabs()
         for (int i = 0; i < scenes.size(); ++i) {
             if (!scenes[i] || scenes[i]->m_sName != name)
                 continue;
-            if (!scene_index_by_name.contains(name)) {
-                scene_index_by_name.insert(name, i);
-                screen_combo->addItem(name);
+            if (!m_sceneNameMap.contains(name)) {
+                m_sceneNameMap.insert(name, i);
+                screenCombo->addItem(name);
                 QWidget *page = new QWidget;
                 page->resize(1, 1);
-                screen_tabs->addTab(page, name);
+                m_screenTabs->addTab(page, name);
             }
             arrangeDrawingArea();
         }
     }
     // Without a tab the strip would stand as a bare line across the window.
-    if (screen_tabs->parentWidget())
-        screen_tabs->setVisible(screen_tabs->count() > 0);
-    current_scene = remembered;
-    if (current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]) {
-        const int row = screen_combo->findText(scenes[current_scene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        screen_combo->setCurrentIndex(row);
-        screen_tabs->setCurrentIndex(row);
-        if (item_count_field)
-            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
+    if (m_screenTabs->parentWidget())
+        m_screenTabs->setVisible(m_screenTabs->count() > 0);
+    m_nCurScene = remembered;
+    if (m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene]) {
+        const int row = screenCombo->findText(scenes[m_nCurScene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        screenCombo->setCurrentIndex(row);
+        m_screenTabs->setCurrentIndex(row);
+        if (itemCountField)
+            itemCountField->setText(QString::number(scenes[m_nCurScene]->TopItems().size()));
     }
 }
 
 void MainWindow::arrangeDrawingArea()
 {
-    if (!view_layout)
-        view_layout = new QVBoxLayout;
+    if (!m_pViewLayout)
+        m_pViewLayout = new QVBoxLayout;
     int row = 0;
-    for (QWidget *part : {static_cast<QWidget *>(screen_tabs), static_cast<QWidget *>(view)}) {
+    for (QWidget *part : {static_cast<QWidget *>(m_screenTabs), static_cast<QWidget *>(view)}) {
         if (!part)
             continue;
-        const int at = view_layout->indexOf(part);
+        const int at = m_pViewLayout->indexOf(part);
         if (at != row) {
             if (at >= 0)
-                view_layout->removeWidget(part);
-            view_layout->insertWidget(row, part);
+                m_pViewLayout->removeWidget(part);
+            m_pViewLayout->insertWidget(row, part);
         }
         ++row;
     }
-    if (ui->centralWidget->layout() != view_layout)
-        ui->centralWidget->setLayout(view_layout);
+    if (ui->centralWidget->layout() != m_pViewLayout)
+        ui->centralWidget->setLayout(m_pViewLayout);
 }
 
 void MainWindow::showSceneAt(int index)
 {
     if (index < 0 || index >= scenes.size() || !scenes[index])
         return;
-    current_scene = index;
+    m_nCurScene = index;
     if (view)
         view->setScene(scenes[index]);
-    if (screen_combo) {
-        const int row = screen_combo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (screenCombo) {
+        const int row = screenCombo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row >= 0)
-            screen_combo->setCurrentIndex(row);
+            screenCombo->setCurrentIndex(row);
     }
     selectShownSceneEntry();
     showSelectionFields();
@@ -514,17 +514,17 @@ void MainWindow::makeHoverFlat(QPushButton *button)
 void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
 {
     Q_UNUSED(column);
-    if (compiling || !entry || entry->isDisabled() || !entry->parent() || no_project)
+    if (compiling || !entry || entry->isDisabled() || !entry->parent() || m_bNoProject)
         return;
     QTreeWidgetItem *parent = entry->parent();
     if (openRecipeEntry(entry))
         return;
-    if (parent == tree_start_screen) {
-        if (view && logo_scene)
-            view->setScene(logo_scene);
+    if (parent == startScreenBranch) {
+        if (view && startScene)
+            view->setScene(startScene);
         return;
     }
-    if (parent == tree_screens || parent == tree_windows || parent == screens_root || parent == windows_root) {
+    if (parent == screensBranch || parent == windowsBranch || parent == screensBranchShown || parent == windowsBranchShown) {
         // Also for the screen already shown: it comes back from its top left, titled.
         const int index = sceneIndexFromLabel(entry->text(0));
         showSceneAt(index);
@@ -537,12 +537,12 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
         }
         return;
     }
-    if (parent == tree_links) {
+    if (parent == linksBranch) {
         openLink(entry->text(0));
         setModified();
         return;
     }
-    if (parent->parent() == tree_links) {
+    if (parent->parent() == linksBranch) {
         openProtocol(parent->text(0), entry->text(0));
         setModified();
         return;
@@ -568,26 +568,26 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return AlarmMenu;
     if (entry == tree_macros)
         return MacroMenu;
-    if (entry == tree_links)
+    if (entry == linksBranch)
         return LinkRootMenu;
-    if (entry == tree_start_screen)
+    if (entry == startScreenBranch)
         return StartScreenMenu;
-    if (entry == tree_data_logs)
+    if (entry == dataCollectBranch)
         return DataLogMenu;
-    if (parent == tree_data_logs)
+    if (parent == dataCollectBranch)
         return DataLogItemMenu;
-    if (entry == tree_screens || entry == screens_root)
+    if (entry == screensBranch || entry == screensBranchShown)
         return ScreensMenu;
-    if (entry == tree_windows || entry == windows_root)
+    if (entry == windowsBranch || entry == windowsBranchShown)
         return WindowsMenu;
-    if (parent == tree_screens || parent == screens_root)
+    if (parent == screensBranch || parent == screensBranchShown)
         return ScreenItemMenu;
-    if (parent == tree_windows || parent == windows_root)
+    if (parent == windowsBranch || parent == windowsBranchShown)
         return WindowItemMenu;
-    if (parent == tree_links
+    if (parent == linksBranch
         && (entry->text(0) == QLatin1String("COM1") || entry->text(0) == QLatin1String("COM2")))
         return LinkMenu;
-    if (parent->parent() && parent->parent() == tree_links)
+    if (parent->parent() && parent->parent() == linksBranch)
         return ProtocolMenu;
     return NoTreeMenu;
 }
@@ -595,9 +595,9 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
 void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
 {
     Q_UNUSED(column);
-    if (QApplication::mouseButtons() != Qt::RightButton || compiling || no_project)
+    if (QApplication::mouseButtons() != Qt::RightButton || compiling || m_bNoProject)
         return;
-    QTreeWidgetItem *current = project_tree ? project_tree->currentItem() : entry;
+    QTreeWidgetItem *current = m_projectTree ? m_projectTree->currentItem() : entry;
     if (!current)
         current = entry;
     if (showRecipeMenu(current))
@@ -611,7 +611,7 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
     case ScreensMenu: showScreensTreeMenu(); break;
     case StartScreenMenu: showStartScreenMenu(); break;
     case DataLogMenu: showDataLogMenu(-1); break;
-    case DataLogItemMenu: showDataLogMenu(tree_data_logs->indexOfChild(current)); break;
+    case DataLogItemMenu: showDataLogMenu(dataCollectBranch->indexOfChild(current)); break;
     case ScreenItemMenu:
         showSceneAt(sceneIndexFromLabel(current->text(0)));
         showScreenItemMenu();
@@ -644,7 +644,7 @@ namespace {
 
 void runTreeMenu(MainWindow *window, MainWindow::TreeMenu kind)
 {
-    QMenu menu(window->project_tree);
+    QMenu menu(window->m_projectTree);
     window->fillTreeMenu(&menu, kind);
     menu.exec(QCursor::pos());
 }
@@ -666,12 +666,12 @@ void MainWindow::showWindowItemMenu() { runTreeMenu(this, WindowItemMenu); }
 
 void MainWindow::connectPanes()
 {
-    for (myDockWidget *dock : {project_dock, output_dock, toolbox_dock}) {
+    for (myDockWidget *dock : {project_dock, m_pOutputDock, toolboxDock}) {
         if (dock)
             connect(dock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
     }
-    connect(output_table, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);
-    connect(output_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::MsgOutputListDoubleClicked);
+    connect(m_outputTable, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);
+    connect(m_outputTable, &QTableWidget::cellDoubleClicked, this, &MainWindow::MsgOutputListDoubleClicked);
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 }
 
@@ -701,7 +701,7 @@ void putRow(QTableWidget *table, int row, const QString &text, MSG_TYPE type, bo
 
 void MainWindow::MessageOut(QString text, MSG_TYPE type)
 {
-    putRow(output_table, output_table->rowCount(), text, type, false);
+    putRow(m_outputTable, m_outputTable->rowCount(), text, type, false);
 }
 
 namespace {
@@ -724,9 +724,9 @@ void keepTarget(QMap<int, MsgOutPut *> &rows, MsgOutPut *lastTarget, int row, Ms
 
 void MainWindow::MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *target)
 {
-    const int row = output_table->rowCount();
-    putRow(output_table, row, text, type, false);
-    keepTarget(output_rows, output_row_target, row, target);
+    const int row = m_outputTable->rowCount();
+    putRow(m_outputTable, row, text, type, false);
+    keepTarget(m_outputRowRefs, output_row_target, row, target);
 }
 
 void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row, int sceneIndex)
@@ -736,11 +736,11 @@ void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row,
     target->sceneIndex = sceneIndex;
     MsgOutPut *previous = output_row_target;
     output_row_target = target;
-    const int at = qBound(0, row, output_table->rowCount());
-    putRow(output_table, at, text, MSG_ERROR, true);
-    keepTarget(output_rows, output_row_target, at, target);
+    const int at = qBound(0, row, m_outputTable->rowCount());
+    putRow(m_outputTable, at, text, MSG_ERROR, true);
+    keepTarget(m_outputRowRefs, output_row_target, at, target);
     // The record made before is freed once no row keeps it.
-    if (previous && !output_rows.values().contains(previous))
+    if (previous && !m_outputRowRefs.values().contains(previous))
         delete previous;
 }
 
@@ -753,7 +753,7 @@ void MainWindow::itemDeleted(QGraphicsItem *item)
 {
     if (!item)
         return;
-    for (MsgOutPut *target : std::as_const(output_rows)) {
+    for (MsgOutPut *target : std::as_const(m_outputRowRefs)) {
         if (target && target->item == item)
             target->item = nullptr;
     }
@@ -764,20 +764,20 @@ void MainWindow::itemDeleted(QGraphicsItem *item)
 void MainWindow::releaseOutputRows()
 {
     QSet<MsgOutPut *> owned;
-    for (MsgOutPut *target : std::as_const(output_rows))
+    for (MsgOutPut *target : std::as_const(m_outputRowRefs))
         owned.insert(target);
     owned.insert(output_row_target);
     owned.remove(nullptr);
     qDeleteAll(owned);
-    output_rows.clear();
+    m_outputRowRefs.clear();
     output_row_target = nullptr;
 }
 
 void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 {
-    if (!output_table->item(row, column))
+    if (!m_outputTable->item(row, column))
         return;
-    MsgOutPut *target = output_rows.value(row, nullptr);
+    MsgOutPut *target = m_outputRowRefs.value(row, nullptr);
     if (target && target->item) {
         if (target->sceneIndex < 0 || target->sceneIndex >= scenes.size())
             return;
@@ -786,7 +786,7 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         // an item the scene still holds is followed, and it is compared by address, never read first.
         if (!scene || !scene->items().contains(target->item))
             return;
-        current_scene = target->sceneIndex;
+        m_nCurScene = target->sceneIndex;
         scene->clearSelection();
         target->item->setSelected(true);
         scene->update();
@@ -804,10 +804,10 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 void MainWindow::show_contextmenu(const QPoint &position)
 {
     Q_UNUSED(position);
-    if (output_table->rowCount() == 0)
+    if (m_outputTable->rowCount() == 0)
         return;
     delete output_menu;
-    output_menu = new QMenu(output_table);
+    output_menu = new QMenu(m_outputTable);
     QAction *clear = output_menu->addAction(mw("清除"));
     connect(clear, &QAction::triggered, this, &MainWindow::clearMessage);
     output_menu->exec(QCursor::pos());
@@ -815,8 +815,8 @@ void MainWindow::show_contextmenu(const QPoint &position)
 
 void MainWindow::clearMessage()
 {
-    output_table->clearContents();
-    output_table->setRowCount(0);
+    m_outputTable->clearContents();
+    m_outputTable->setRowCount(0);
     // The targets belong to the rows just cleared; later rows reuse their numbers.
     releaseOutputRows();
 }

@@ -101,11 +101,11 @@ void MainWindow::writeSheetBitmap(int screenIndex)
 void MainWindow::writeLogoBitmap()
 {
     const QString marker = QString::fromLatin1(CompileThrd::kLogoMarker);
-    if (logo_scene && compile_thread) {
-        const QRectF page = logo_scene->sceneRect();
+    if (startScene && compile_thread) {
+        const QRectF page = startScene->sceneRect();
         const QSize size(int(page.width()), int(page.height()));
         const QImage picture =
-            CompiledPictures::renderScene(logo_scene, QRectF(0, 0, size.width(), size.height()), size);
+            CompiledPictures::renderScene(startScene, QRectF(0, 0, size.width(), size.height()), size);
         if (!picture.isNull()) {
             const QString path = compile_thread->filePath(CompileFileNames::LOGOPIXEL_FILE);
             if (!storePicture(picture, screen_pixels, kScreenPixelsSize, path, path, nullptr))

@@ -138,18 +138,18 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
         QDir().mkdir(folder);
 
     // A file that cannot be opened leaves even the versions as they were.
-    const auto versionsBefore = std::make_pair(opened_file_version, file_version);
-    if (opened_file_version < ProjectVersion::kCurrent) {
-        opened_file_version = ProjectVersion::kCurrent;
-        file_version = ProjectVersion::kCurrent;
+    const auto versionsBefore = std::make_pair(m_nOpenedFileVersion, m_nFileVersion);
+    if (m_nOpenedFileVersion < ProjectVersion::kCurrent) {
+        m_nOpenedFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
     }
 
     ProjectFile::Parts parts;
-    parts.sys = sys_param;
-    parts.data = project_data;
-    parts.info = project_info;
+    parts.sys = m_pSysParameter;
+    parts.data = m_pProjectSysData;
+    parts.info = m_pNewProjectInfo;
     parts.scenes = scenes;
-    parts.logo = logo_scene;
+    parts.logo = startScene;
     parts.macroLibs = &macro_libs;
     parts.macroVars = &global_macro_vars;
     // The whole project goes to memory first and then to the file in one checked write: a
@@ -172,7 +172,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     QString reason;
     const WholeFileResult written = writeWholeFileResult(path, bytes, &reason);
     if (written == WholeFileResult::OpenFailed) {
-        std::tie(opened_file_version, file_version) = versionsBefore;
+        std::tie(m_nOpenedFileVersion, m_nFileVersion) = versionsBefore;
         qDebug() << "save file error !" << reason;
         report(u8("保存文件出错"), u8("请检查路径是否正确或者规范"));
         return false;
@@ -184,14 +184,14 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
         return false;
     }
     // Lists longer than the file keeps lose their tail: say so rather than drop it silently.
-    const QStringList warnings = sys_param->cutListWarnings() + project_data->cutListWarnings();
+    const QStringList warnings = m_pSysParameter->cutListWarnings() + m_pProjectSysData->cutListWarnings();
     for (const QString &warning : warnings)
         emitInformation(warning, MSG_NOTICE);
 
     if (saveKind != 0) {
         saved = true;
         ui->action_save->setEnabled(false);
-        has_file_name = false;
+        m_bFileChosen = false;
         addRecentProject(path);
     }
     return true;
@@ -199,17 +199,17 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
 
 bool MainWindow::createsavedlg()
 {
-    if (!project_info)
+    if (!m_pNewProjectInfo)
         return true;
     QString path;
-    if (!has_file_name) {
+    if (!m_bFileChosen) {
         // The wizard's folder text ends in "/"; older projects' in a backslash.
-        const QString &folder = project_info->projectFolder;
+        const QString &folder = m_pNewProjectInfo->projectFolder;
         if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
-            project_info->projectFolder += QLatin1Char('\\');
-        path = project_path.isEmpty() ? project_info->projectFolder + project_info->projectName : project_path;
+            m_pNewProjectInfo->projectFolder += QLatin1Char('\\');
+        path = m_sProjectFile.isEmpty() ? m_pNewProjectInfo->projectFolder + m_pNewProjectInfo->projectName : m_sProjectFile;
     } else {
-        path = project_path;
+        path = m_sProjectFile;
     }
     return SaveProjectToFile(localPath(withProjectExtension(path)), 1);
 }
@@ -218,23 +218,23 @@ void MainWindow::on_action_save_as_triggered()
 {
     QString start = SaveAsFolderSetting::stored();
     if (start.isEmpty())
-        start = last_file_dir;
+        start = m_sDialogDir;
     const QString name = QFileDialog::getSaveFileName(this, tr("另存为"), start, tr("Pelrin HMI (*.xdh)"));
     if (name.isEmpty())
         return;
-    const QString oldPath = project_path;
-    const bool oldChosen = has_file_name;
-    project_path = name;
-    has_file_name = true;
+    const QString oldPath = m_sProjectFile;
+    const bool oldChosen = m_bFileChosen;
+    m_sProjectFile = name;
+    m_bFileChosen = true;
     open_flag = false;
     if (!createsavedlg()) {
         // The project still belongs to the file it came from.
-        project_path = oldPath;
-        has_file_name = oldChosen;
+        m_sProjectFile = oldPath;
+        m_bFileChosen = oldChosen;
         return;
     }
-    const QString sceneName = current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene]
-                                  ? scenes[current_scene]->m_sName
+    const QString sceneName = m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene]
+                                  ? scenes[m_nCurScene]->m_sName
                                   : QString();
     setWindowTitle(projectWindowTitle(localPath(withProjectExtension(name)), sceneName));
     const int slash = name.lastIndexOf(QLatin1Char('/'));
@@ -275,19 +275,19 @@ void MainWindow::closeProject()
         asked = true;
     }
 
-    no_project = true;
-    project_open = false;
+    m_bNoProject = true;
+    m_bProjectOpen = false;
     arrangeMenus();
     project_loaded = false;
     open_flag = false;
-    removeAllTabs(screen_tabs);
+    removeAllTabs(m_screenTabs);
     // An empty tab strip would stay as a bare line across the window.
-    screen_tabs->hide();
-    for (QComboBox *combo : {screen_combo, language_combo, state_combo}) {
+    m_screenTabs->hide();
+    for (QComboBox *combo : {screenCombo, m_pLanguageCombo, m_stateCombo}) {
         if (combo)
             combo->clear();
     }
-    for (QComboBox *combo : {language_combo, state_combo}) {
+    for (QComboBox *combo : {m_pLanguageCombo, m_stateCombo}) {
         if (combo)
             combo->setEnabled(false);
     }
@@ -303,20 +303,20 @@ void MainWindow::closeProject()
         delete closing;
     }
     ui->action_tool->setChecked(false);
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
     setWindowTitle(tr("Pelrin HMI"));
     cleanProjectBranches();
-    if (tree_settings && tree_settings->treeWidget())
-        tree_settings->setExpanded(false);
+    if (projectTreeRoot && projectTreeRoot->treeWidget())
+        projectTreeRoot->setExpanded(false);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     bool close = true;
-    if (!no_project) {
+    if (!m_bNoProject) {
         if (compile_thread && compile_thread->isRunning()) {
             QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
                             pickText("编译正在进行中，是否强制关闭",
@@ -351,35 +351,35 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::resetProject()
 {
-    if (simulator_process) {
-        simulator_process->deleteLater();
-        simulator_process = nullptr;
+    if (m_pSimProcess) {
+        m_pSimProcess->deleteLater();
+        m_pSimProcess = nullptr;
     }
-    delete project_data;
-    project_data = new ProjectSysData;
-    delete sys_param;
-    sys_param = nullptr;
+    delete m_pProjectSysData;
+    m_pProjectSysData = new ProjectSysData;
+    delete m_pSysParameter;
+    m_pSysParameter = nullptr;
     // A project made new is of the current version, whatever file was open before.
-    file_version = ProjectVersion::kCurrent;
-    opened_file_version = ProjectVersion::kCurrent;
-    sys_param = new SysParameter;
-    sys_param->legacyLinks.append(LegacyLinkEntry());
+    m_nFileVersion = ProjectVersion::kCurrent;
+    m_nOpenedFileVersion = ProjectVersion::kCurrent;
+    m_pSysParameter = new SysParameter;
+    m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
     for (int i = 0; i < 2; ++i) {
         const LinkInfo link(i, QStringLiteral("COM%1").arg(i + 1));
         QTreeWidgetItem *entry = new QTreeWidgetItem;
-        if (tree_links)
-            tree_links->addChild(entry);
+        if (linksBranch)
+            linksBranch->addChild(entry);
         entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
         entry->setText(0, link.name);
         link_tree_items.append(entry);
-        sys_param->links.append(link);
+        m_pSysParameter->links.append(link);
     }
     setWindowTitle(QStringLiteral("Pelrin HMI"));
-    delete project_info;
-    project_info = new ProjectInfo;
+    delete m_pNewProjectInfo;
+    m_pNewProjectInfo = new ProjectInfo;
     macro_libs.clear();
     global_macro_vars.clear();
-    used_item_ids.clear();
+    m_usedItemIds.clear();
 }
 
 void MainWindow::cleanProjectBranches()
@@ -390,7 +390,7 @@ void MainWindow::cleanProjectBranches()
             delete entry;
     }
     link_tree_items.clear();
-    for (QTreeWidgetItem *branch : {tree_links, tree_data_logs, tree_recipes})
+    for (QTreeWidgetItem *branch : {linksBranch, dataCollectBranch, recipeBranch})
         deleteChildren(branch);
 }
 
@@ -400,7 +400,7 @@ void MainWindow::createopenprodlg()
 {
     if (compiling)
         return;
-    removeAllTabs(screen_tabs);
+    removeAllTabs(m_screenTabs);
     createopenprodlg(QString());
 }
 
@@ -429,9 +429,9 @@ void MainWindow::refreshProtocolsFromCatalog()
     // of one name both hold the driver, the later entry is what the device keeps. The line
     // settings are among the fields: without them the link's settings derived from its first
     // protocol would read as zero.
-    for (LinkInfo &link : sys_param->links) {
+    for (LinkInfo &link : m_pSysParameter->links) {
         for (ProtocolInfo &p : link.protocols) {
-            for (const SerialMakerEntry &maker : std::as_const(serial_drivers)) {
+            for (const SerialMakerEntry &maker : std::as_const(m_serialDriverCatalog)) {
                 if (maker.Maker != p.manufacturer)
                     continue;
                 for (const SerialDriverInfo &d : maker.Drivers) {
@@ -450,11 +450,11 @@ void MainWindow::createopenprodlg(QString path)
     // The figures of the last compile belong to the project being closed.
     if (compile_thread)
         compile_thread->hasCompiledSizes = false;
-    for (QLineEdit *field : {page_memory_field, compressed_size_field}) {
+    for (QLineEdit *field : {m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
     }
-    if (!no_project && !saved) {
+    if (!m_bNoProject && !saved) {
         const int answer = askSaveProject(true);
         // A failed save keeps the project as well: replacing it would lose the changes.
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Ok && !createsavedlg())) {
@@ -462,14 +462,14 @@ void MainWindow::createopenprodlg(QString path)
             return;
         }
     }
-    if (!no_project) {
+    if (!m_bNoProject) {
         reTree_ScreenAndWindow();
-        no_project = true;
-        project_open = false;
+        m_bNoProject = true;
+        m_bProjectOpen = false;
         open_flag = false;
         arrangeMenus();
-        if (language_combo)
-            language_combo->clear();
+        if (m_pLanguageCombo)
+            m_pLanguageCombo->clear();
     }
     cleanProjectBranches();
     const QDir resource(QStringLiteral("resource"));
@@ -479,9 +479,9 @@ void MainWindow::createopenprodlg(QString path)
     }
     resetProject();
     setWindowTitle(QStringLiteral("Pelrin HMI"));
-    if (output_table) {
-        output_table->clearContents();
-        output_table->setRowCount(0);
+    if (m_outputTable) {
+        m_outputTable->clearContents();
+        m_outputTable->setRowCount(0);
     }
 
     // Choosing the file.
@@ -496,14 +496,14 @@ void MainWindow::createopenprodlg(QString path)
         open_flag = false;
     } else {
         open_flag = false;
-        const QString recent = m_recentFileActions[0] ? m_recentFileActions[0]->data().toString() : QString();
+        const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
         if (!recent.isEmpty())
-            last_file_dir = QFileInfo(recent).absolutePath();
+            m_sDialogDir = QFileInfo(recent).absolutePath();
         const QString current = QDir::currentPath();
-        fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), last_file_dir, QStringLiteral("*.xdh"));
+        fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);
         if (fileName.isEmpty()) {
-            for (QComboBox *combo : {language_combo, screen_combo, state_combo}) {
+            for (QComboBox *combo : {m_pLanguageCombo, screenCombo, m_stateCombo}) {
                 if (combo) {
                     combo->clear();
                     combo->setEnabled(false);
@@ -511,7 +511,7 @@ void MainWindow::createopenprodlg(QString path)
             }
             return;
         }
-        last_file_dir = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+        m_sDialogDir = fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     }
 
     // Reading and checking.
@@ -526,7 +526,7 @@ void MainWindow::createopenprodlg(QString path)
         }
         return;
     }
-    picture_lib_dir = QStringLiteral("/home");
+    m_sHomePath = QStringLiteral("/home");
     TvnDataStream in(&file);
     auto refuse = [&](ProjectFile::ReadResult result, const QString &detail = QString()) {
         switch (result) {
@@ -557,21 +557,21 @@ void MainWindow::createopenprodlg(QString path)
     QString header;
     qint32 version = 0;
     ProjectFile::ReadResult result = ProjectFile::readHeader(in, header, version);
-    file_version = version;
-    opened_file_version = version;
+    m_nFileVersion = version;
+    m_nOpenedFileVersion = version;
     file_header = header;
     qDebug() << "project Version " << version << header;
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result);
         return;
     }
     // What the readers leave out of the file (more data transfers than a project keeps) is
     // said in the output pane once the project is open.
     QStringList warnings;
-    result = ProjectFile::readObjects(in, version, *sys_param, *project_data, &warnings);
+    result = ProjectFile::readObjects(in, version, *m_pSysParameter, *m_pProjectSysData, &warnings);
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result);
         return;
     }
@@ -579,9 +579,9 @@ void MainWindow::createopenprodlg(QString path)
     // An older file keeps its password in the clear; from here on, and in the file from the
     // next save on, only its digest is kept. A newer file with no digest in its place was
     // edited and is refused as damaged.
-    FileProtectSetting &protect = project_data->fileProtect;
+    FileProtectSetting &protect = m_pProjectSysData->fileProtect;
     if (!protect.takeFromFile(version)) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(ProjectFile::ReadResult::Damaged);
         resetProject();
         cleanProjectBranches();
@@ -596,28 +596,28 @@ void MainWindow::createopenprodlg(QString path)
     }
 
     // The panel model must be one the catalogue knows.
-    qDebug() << "---------model---------" << sys_param->model.modelName;
+    qDebug() << "---------model---------" << m_pSysParameter->model.modelName;
     ModelCatalog &catalog = ModelCatalog::instance();
-    if (!catalog.descMap().contains(sys_param->model.modelName)) {
+    if (!catalog.descMap().contains(m_pSysParameter->model.modelName)) {
         showBox(this, QMessageBox::Information, u8("打开文件失败"), u8("此工程型号不正确，请确认"), u8("确定"));
-        catalog.findProjectModel(sys_param->model);
-        if (!catalog.descMap().contains(sys_param->model.modelName)) {
-            file_version = ProjectVersion::kCurrent;
+        catalog.findProjectModel(m_pSysParameter->model);
+        if (!catalog.descMap().contains(m_pSysParameter->model.modelName)) {
+            m_nFileVersion = ProjectVersion::kCurrent;
             return;
         }
     }
-    const ModelDesc desc = catalog.descMap().value(sys_param->model.modelName);
+    const ModelDesc desc = catalog.descMap().value(m_pSysParameter->model.modelName);
     // A model entry whose resolution gives no screen size can make none of the project's
     // screens: the open stops as for a model the catalogue lacks.
     int modelWidth = 0;
     int modelHeight = 0;
     if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
         showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
-                QNewProjectWizard::pixelsRefusal(sys_param->model.modelName, desc.pixels()), pickText("确定", "OK"));
-        file_version = ProjectVersion::kCurrent;
+                QNewProjectWizard::pixelsRefusal(m_pSysParameter->model.modelName, desc.pixels()), pickText("确定", "OK"));
+        m_nFileVersion = ProjectVersion::kCurrent;
         return;
     }
-    ModelSetup &m = sys_param->model;
+    ModelSetup &m = m_pSysParameter->model;
     ModelCatalog::applyModelTexts(desc, m);
     if (version < ProjectVersion::kCurrent && m.orientation == 2) {
         // Older files stored a vertical project's size unswapped.
@@ -629,9 +629,9 @@ void MainWindow::createopenprodlg(QString path)
     // The scenes.
     TvnDrawScene *logo = nullptr;
     QVector<TvnDrawScene *> read;
-    result = ProjectFile::readScenes(in, version, *sys_param, read, logo);
+    result = ProjectFile::readScenes(in, version, *m_pSysParameter, read, logo);
     if (result != ProjectFile::ReadResult::Ok) {
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(result, result == ProjectFile::ReadResult::Damaged ? TvnDrawScene::sceneLoadError() : QString());
         return;
     }
@@ -639,13 +639,13 @@ void MainWindow::createopenprodlg(QString path)
     bool complete = loadMacros(in);
     QDir().mkpath(QStringLiteral("resource"));
     if (complete)
-        complete = ProjectFile::readTail(in, *project_info, *sys_param) == ProjectFile::ReadResult::Ok;
+        complete = ProjectFile::readTail(in, *m_pNewProjectInfo, *m_pSysParameter) == ProjectFile::ReadResult::Ok;
     if (!complete) {
         qDeleteAll(read);
         delete logo;
         macro_libs.clear();
         global_macro_vars.clear();
-        file_version = ProjectVersion::kCurrent;
+        m_nFileVersion = ProjectVersion::kCurrent;
         refuse(ProjectFile::ReadResult::Damaged);
         return;
     }
@@ -656,7 +656,7 @@ void MainWindow::createopenprodlg(QString path)
     if (logo)
         logo->setParent(this);
     scenes = read;
-    logo_scene = logo;
+    startScene = logo;
     addRecentProject(file.fileName());
     file.close();
 
@@ -667,34 +667,34 @@ void MainWindow::createopenprodlg(QString path)
         connect(scenes[i], &TvnDrawScene::polygonDrag, this, &MainWindow::polygonchanged, Qt::UniqueConnection);
         connect(scenes[i], &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     }
-    current_scene = 0;
-    undo_stack->clear();
-    no_project = false;
+    m_nCurScene = 0;
+    m_pUndoStack->clear();
+    m_bNoProject = false;
     arrangeMenus();
-    project_open = true;
+    m_bProjectOpen = true;
     project_loaded = true;
     saved = true;
-    needs_compile = true;
+    m_bNeedCompile = true;
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
     QString shown = fileName;
     shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const int cut = shown.lastIndexOf(QLatin1Char('\\'));
-    project_info->projectName = shown.mid(cut + 1);
-    project_info->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
+    m_pNewProjectInfo->projectName = shown.mid(cut + 1);
+    m_pNewProjectInfo->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
     setWindowTitle(projectWindowTitle(fileName, scenes.first()->m_sName));
 
-    if (language_combo) {
-        language_combo->clear();
+    if (m_pLanguageCombo) {
+        m_pLanguageCombo->clear();
         for (const QString &name : std::as_const(m.languageNames))
-            language_combo->addItem(name);
-        language_combo->setEnabled(true);
+            m_pLanguageCombo->addItem(name);
+        m_pLanguageCombo->setEnabled(true);
     }
-    if (state_combo) {
-        state_combo->clear();
+    if (m_stateCombo) {
+        m_stateCombo->clear();
         for (int n = 0; n < 256; ++n)
-            state_combo->addItem(pickText("状态", "St") + QString::number(n));
+            m_stateCombo->addItem(pickText("状态", "St") + QString::number(n));
     }
     qDebug() << "open:start";
     updateScreenTabs();
@@ -728,18 +728,18 @@ void MainWindow::createopenprodlg(QString path)
 
     // The output pane stays as its View entry says: shown and ticked, so the messages of a
     // compile or a check after the open are seen.
-    if (output_dock)
-        output_dock->show();
+    if (m_pOutputDock)
+        m_pOutputDock->show();
     ui->action_41->setChecked(true);
-    if (toolbox_dock)
-        toolbox_dock->show();
+    if (toolboxDock)
+        toolboxDock->show();
     ui->action_tool->setChecked(true);
     // Lists the file held longer than a project keeps: said in the output pane, shown.
-    warnings += sys_param->cutListWarnings() + project_data->cutListWarnings();
+    warnings += m_pSysParameter->cutListWarnings() + m_pProjectSysData->cutListWarnings();
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
-    file_version = ProjectVersion::kCurrent;
+    m_nFileVersion = ProjectVersion::kCurrent;
     if (view) {
         view->horizontalScrollBar()->setValue(1);
         view->verticalScrollBar()->setValue(1);
@@ -747,18 +747,18 @@ void MainWindow::createopenprodlg(QString path)
     QFile::remove(QStringLiteral("sdmacro/ml/ml.jar"));
     qDebug() << "open:end";
 
-    if (screen_combo)
-        screen_combo->setEnabled(true);
+    if (screenCombo)
+        screenCombo->setEnabled(true);
     languages_changed = true;
-    if (item_count_field)
-        item_count_field->setText(QString::number(scenes.first()->TopItems().size()));
-    if (resolution_field)
-        resolution_field->setText(shownResolution(m));
+    if (itemCountField)
+        itemCountField->setText(QString::number(scenes.first()->TopItems().size()));
+    if (m_pResolutionEdit)
+        m_pResolutionEdit->setText(shownResolution(m));
     onFrmLanguageChange(0);
     // Kept with "/" separators: the "\" form above is what the creation record keeps.
-    project_path = fileName;
-    has_file_name = true;
-    usb_kind = model_params.contains(m.modelName) ? model_params.value(m.modelName).USB : 0;
+    m_sProjectFile = fileName;
+    m_bFileChosen = true;
+    usb_kind = m_modelParamMap.contains(m.modelName) ? m_modelParamMap.value(m.modelName).USB : 0;
 }
 
 bool MainWindow::loadMacros(QDataStream &in)
@@ -798,7 +798,7 @@ void MainWindow::refreshRecentProjectMenu()
     }
     ui->menu_recentFile->setEnabled(true);
     for (int i = 0; i < RecentProjectList::kMaxEntries; ++i) {
-        QAction *action = m_recentFileActions[i];
+        QAction *action = m_recentProjectActions[i];
         if (i < shown.size()) {
             action->setText(RecentProjectList::menuText(i, shown.at(i)));
             action->setData(shown.at(i));
@@ -814,31 +814,31 @@ void MainWindow::refreshRecentProjectMenu()
 void MainWindow::openPro_reTreeCtl()
 {
     const QString startUp = SceneIdentity::startUpLabel(g_bEnglish);
-    if (project_tree)
-        project_tree->expandAll();
-    for (QTreeWidgetItem *branch : {tree_screens, tree_windows})
+    if (m_projectTree)
+        m_projectTree->expandAll();
+    for (QTreeWidgetItem *branch : {screensBranch, windowsBranch})
         deleteChildren(branch);
-    tree_item_list.clear();
+    itemTreeEntries.clear();
     // Custom keyboards keep the entries their commands made; the others are made afresh.
-    screen_tree_items.resize(scenes.size());
+    sceneTreeEntries.resize(scenes.size());
     for (int i = 0; i < scenes.size(); ++i) {
         if (!scenes.at(i) || scenes.at(i)->m_kind != 2)
-            screen_tree_items[i] = nullptr;
+            sceneTreeEntries[i] = nullptr;
     }
 
-    delete logo_tree_item;
-    logo_tree_item = nullptr;
-    if (logo_scene) {
-        logo_tree_item = new QTreeWidgetItem;
-        if (tree_start_screen)
-            tree_start_screen->addChild(logo_tree_item);
-        logo_tree_item->setText(0, startUp);
+    delete startScreenEntry;
+    startScreenEntry = nullptr;
+    if (startScene) {
+        startScreenEntry = new QTreeWidgetItem;
+        if (startScreenBranch)
+            startScreenBranch->addChild(startScreenEntry);
+        startScreenEntry->setText(0, startUp);
     }
 
     const int count = qMin<int>(scenes.size(), ProjectFile::kMaxScenes);
     for (int i = 0; i < count; ++i) {
         TvnDrawScene *scene = scenes.at(i);
-        QTreeWidgetItem *branch = scene->m_kind == 0 ? tree_screens : scene->m_kind == 1 ? tree_windows : nullptr;
+        QTreeWidgetItem *branch = scene->m_kind == 0 ? screensBranch : scene->m_kind == 1 ? windowsBranch : nullptr;
         if (!branch)
             continue;
         QTreeWidgetItem *entry = new QTreeWidgetItem(branch);
@@ -848,7 +848,7 @@ void MainWindow::openPro_reTreeCtl()
             if (item->data(ItemTagKey).toInt() != 199)
                 addItemEntryForScene(item, i);
         }
-        for (QTreeWidgetItem *itemEntry : std::as_const(tree_item_list)) {
+        for (QTreeWidgetItem *itemEntry : std::as_const(itemTreeEntries)) {
             if (itemEntry->treeWidget())
                 itemEntry->setHidden(true);
         }
@@ -856,18 +856,18 @@ void MainWindow::openPro_reTreeCtl()
     upDatetreeScreenItem();
 
     cleanProjectBranches();
-    if (tree_recipes) {
-        for (const RecipeInfo &recipe : std::as_const(project_data->recipes)) {
-            QTreeWidgetItem *entry = new QTreeWidgetItem(tree_recipes);
+    if (recipeBranch) {
+        for (const RecipeInfo &recipe : std::as_const(m_pProjectSysData->recipes)) {
+            QTreeWidgetItem *entry = new QTreeWidgetItem(recipeBranch);
             entry->setText(0, recipe.sRecipeName);
             entry->setIcon(0, QIcon(QString::fromLatin1(kRecipeIcon)));
         }
     }
 
-    for (const LinkInfo &link : std::as_const(sys_param->links)) {
+    for (const LinkInfo &link : std::as_const(m_pSysParameter->links)) {
         QTreeWidgetItem *entry = new QTreeWidgetItem;
-        if (tree_links)
-            tree_links->addChild(entry);
+        if (linksBranch)
+            linksBranch->addChild(entry);
         entry->setText(0, link.name);
         entry->setIcon(0, QIcon(QString::fromLatin1(kComIcon)));
         link_tree_items.append(entry);
@@ -879,9 +879,9 @@ void MainWindow::openPro_reTreeCtl()
     }
     greyLinksWithoutPort();
 
-    if (tree_data_logs) {
-        for (const DataLogGroup &group : std::as_const(project_data->dataLogs)) {
-            QTreeWidgetItem *entry = new QTreeWidgetItem(tree_data_logs);
+    if (dataCollectBranch) {
+        for (const DataLogGroup &group : std::as_const(m_pProjectSysData->dataLogs)) {
+            QTreeWidgetItem *entry = new QTreeWidgetItem(dataCollectBranch);
             entry->setText(0, group.sHisdatalogName);
             entry->setIcon(0, QIcon(QString::fromLatin1(kDataLogIcon)));
         }
@@ -897,35 +897,35 @@ void MainWindow::addItemEntryForScene(QGraphicsItem *item, int sceneIndex)
         return;
     QTreeWidgetItem *entry = new QTreeWidgetItem(sceneTreeEntry(sceneIndex));
     entry->setText(0, ids.at(19));
-    tree_item_list.append(entry);
+    itemTreeEntries.append(entry);
 }
 
 void MainWindow::reTree_ScreenAndWindow()
 {
     // The shown copies go; fresh empty ones stand in until the next refresh.
-    delete screens_root;
-    delete windows_root;
-    screens_root = new QTreeWidgetItem;
-    windows_root = new QTreeWidgetItem;
-    for (QTreeWidgetItem *branch : {tree_screens, tree_windows, tree_start_screen}) {
+    delete screensBranchShown;
+    delete windowsBranchShown;
+    screensBranchShown = new QTreeWidgetItem;
+    windowsBranchShown = new QTreeWidgetItem;
+    for (QTreeWidgetItem *branch : {screensBranch, windowsBranch, startScreenBranch}) {
         if (branch)
             branch->setHidden(false);
     }
-    qDeleteAll(screen_tree_items);
-    screen_tree_items.clear();
-    tree_item_list.clear();
-    delete logo_tree_item;
-    logo_tree_item = nullptr;
-    if (project_tree)
-        project_tree->collapseAll();
-    if (project_data)
-        project_data->recipes.clear();
+    qDeleteAll(sceneTreeEntries);
+    sceneTreeEntries.clear();
+    itemTreeEntries.clear();
+    delete startScreenEntry;
+    startScreenEntry = nullptr;
+    if (m_projectTree)
+        m_projectTree->collapseAll();
+    if (m_pProjectSysData)
+        m_pProjectSysData->recipes.clear();
     // The history goes first, while every scene its commands name still stands: a command
     // frees only what it holds itself, and an item that is a scene's goes with that scene.
-    undo_stack->clear();
+    m_pUndoStack->clear();
     // Output-pane rows may lead to items of these scenes; they lead nowhere from now on.
     QVector<TvnDrawScene *> going = scenes;
-    going.append(logo_scene);
+    going.append(startScene);
     for (TvnDrawScene *scene : std::as_const(going)) {
         if (scene)
             for (QGraphicsItem *item : scene->items())
@@ -933,9 +933,9 @@ void MainWindow::reTree_ScreenAndWindow()
     }
     qDeleteAll(scenes);
     scenes.clear();
-    current_scene = 0;
-    delete logo_scene;
-    logo_scene = nullptr;
+    m_nCurScene = 0;
+    delete startScene;
+    startScene = nullptr;
     for (QLineEdit *field : {x_field, y_field, width_field, height_field}) {
         if (field) {
             field->clear();
@@ -946,7 +946,7 @@ void MainWindow::reTree_ScreenAndWindow()
         item_name_label->clear();
         item_name_label->setEnabled(false);
     }
-    for (QLineEdit *field : {item_count_field, page_memory_field, compressed_size_field}) {
+    for (QLineEdit *field : {itemCountField, m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
     }

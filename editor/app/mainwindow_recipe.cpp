@@ -23,9 +23,9 @@ const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
 
 void MainWindow::handleCreateRecipe()
 {
-    if (!project_open || !project_data)
+    if (!m_bProjectOpen || !m_pProjectSysData)
         return;
-    if (!project_data->recipes.isEmpty()) {
+    if (!m_pProjectSysData->recipes.isEmpty()) {
         showSettingsWarning(this, pickText("已经达到最大配方数量，请删除后再新建。",
                                            "Has reached its maximum number formula, please delete after another"));
         return;
@@ -33,9 +33,9 @@ void MainWindow::handleCreateRecipe()
     RecipeInfo recipe;
     RecipePropertyDialog dialog(this, &recipe, -1);
     if (runDialog(&dialog) == QDialog::Accepted) {
-        project_data->recipes.append(recipe);
-        if (tree_recipes) {
-            auto *entry = new QTreeWidgetItem(tree_recipes);
+        m_pProjectSysData->recipes.append(recipe);
+        if (recipeBranch) {
+            auto *entry = new QTreeWidgetItem(recipeBranch);
             entry->setText(0, recipe.sRecipeName);
             entry->setIcon(0, QIcon(QString::fromLatin1(kRecipeIcon)));
         }
@@ -47,14 +47,14 @@ void MainWindow::handleCreateRecipe()
 void MainWindow::handleOpenRecipe(int index)
 {
     index = actionRowOrIndex(sender(), index);
-    if (index < 0 || !project_data || index >= project_data->recipes.size())
+    if (index < 0 || !m_pProjectSysData || index >= m_pProjectSysData->recipes.size())
         return;
-    RecipeInfo &recipe = project_data->recipes[index];
+    RecipeInfo &recipe = m_pProjectSysData->recipes[index];
     RecipePropertyDialog dialog(this, &recipe, index);
     if (runDialog(&dialog) != QDialog::Accepted)
         return;
-    if (tree_recipes && index < tree_recipes->childCount())
-        tree_recipes->child(index)->setText(0, recipe.sRecipeName);
+    if (recipeBranch && index < recipeBranch->childCount())
+        recipeBranch->child(index)->setText(0, recipe.sRecipeName);
     // The dialog edited the project's own record: closing without saving must ask, whichever
     // way the dialog was opened.
     setModified();
@@ -68,15 +68,15 @@ void MainWindow::handleOpenRecipe()
 void MainWindow::handleDeleteRecipe(int index)
 {
     index = actionRowOrIndex(sender(), index);
-    if (index < 0 || !project_data || !tree_recipes || index >= tree_recipes->childCount()
-        || index >= project_data->recipes.size())
+    if (index < 0 || !m_pProjectSysData || !recipeBranch || index >= recipeBranch->childCount()
+        || index >= m_pProjectSysData->recipes.size())
         return;
-    const RecipeInfo deleted = project_data->recipes.at(index);
-    delete tree_recipes->takeChild(index);
-    project_data->recipes.remove(index);
+    const RecipeInfo deleted = m_pProjectSysData->recipes.at(index);
+    delete recipeBranch->takeChild(index);
+    m_pProjectSysData->recipes.remove(index);
     // Undo brings back this very group; the push only marks the project modified.
-    if (undo_stack)
-        undo_stack->push(new DeleteRecipeCommand(index, true, deleted));
+    if (m_pUndoStack)
+        m_pUndoStack->push(new DeleteRecipeCommand(index, true, deleted));
     else
         setModified();
 }
@@ -88,16 +88,16 @@ void MainWindow::handleDeleteRecipe()
 
 void MainWindow::fillRecipeMenu(QMenu *menu, QTreeWidgetItem *entry)
 {
-    if (!entry || !tree_recipes)
+    if (!entry || !recipeBranch)
         return;
-    if (entry == tree_recipes) {
+    if (entry == recipeBranch) {
         connect(menu->addAction(pickText("新建配方", "New Recipe")), &QAction::triggered, this,
                 &MainWindow::handleCreateRecipe);
         return;
     }
-    if (entry->parent() != tree_recipes)
+    if (entry->parent() != recipeBranch)
         return;
-    const int row = tree_recipes->indexOfChild(entry);
+    const int row = recipeBranch->indexOfChild(entry);
     QAction *open = menu->addAction(pickText("打开", "Open"));
     open->setData(row);
     connect(open, SIGNAL(triggered()), this, SLOT(handleOpenRecipe()));
@@ -108,7 +108,7 @@ void MainWindow::fillRecipeMenu(QMenu *menu, QTreeWidgetItem *entry)
 
 bool MainWindow::showRecipeMenu(QTreeWidgetItem *entry)
 {
-    if (!entry || !tree_recipes || (entry != tree_recipes && entry->parent() != tree_recipes))
+    if (!entry || !recipeBranch || (entry != recipeBranch && entry->parent() != recipeBranch))
         return false;
     QMenu menu;
     fillRecipeMenu(&menu, entry);
@@ -118,9 +118,9 @@ bool MainWindow::showRecipeMenu(QTreeWidgetItem *entry)
 
 bool MainWindow::openRecipeEntry(QTreeWidgetItem *entry)
 {
-    if (!entry || !tree_recipes || entry->parent() != tree_recipes)
+    if (!entry || !recipeBranch || entry->parent() != recipeBranch)
         return false;
-    handleOpenRecipe(tree_recipes->indexOfChild(entry));
+    handleOpenRecipe(recipeBranch->indexOfChild(entry));
     setModified();
     return true;
 }

@@ -118,15 +118,15 @@ void setSelectionMovable(TvnDrawScene *scene, bool movable)
 
 TvnDrawScene *MainWindow::currentDrawScene() const
 {
-    if (current_scene < 0 || current_scene >= scenes.size())
+    if (m_nCurScene < 0 || m_nCurScene >= scenes.size())
         return nullptr;
-    return scenes.at(current_scene);
+    return scenes.at(m_nCurScene);
 }
 
 void MainWindow::showInView(TvnDrawScene *scene)
 {
-    if (!view_layout)
-        view_layout = new QVBoxLayout;
+    if (!m_pViewLayout)
+        m_pViewLayout = new QVBoxLayout;
     if (!view)
         view = new myGraphicsView;
     view->setSceneRect(0, 0, 1920, 1080);
@@ -174,9 +174,9 @@ void MainWindow::applySceneGrid()
 
 void MainWindow::fixStartScreenAfterDelete()
 {
-    const int removed = current_scene;
+    const int removed = m_nCurScene;
     const int left = scenes.size();
-    if (sys_param) {
+    if (m_pSysParameter) {
         int firstScreen = -1;
         for (int i = 0; i < left; ++i) {
             if (scenes.at(i) && scenes.at(i)->m_kind == 0) {
@@ -184,7 +184,7 @@ void MainWindow::fixStartScreenAfterDelete()
                 break;
             }
         }
-        for (qint8 *number : {&sys_param->options.screenRefA, &sys_param->options.screenRefB, &sys_param->options.screenRefC}) {
+        for (qint8 *number : {&m_pSysParameter->options.screenRefA, &m_pSysParameter->options.screenRefB, &m_pSysParameter->options.screenRefC}) {
             if (*number > removed)
                 --*number;
             else if (*number == removed)
@@ -192,21 +192,21 @@ void MainWindow::fixStartScreenAfterDelete()
         }
     }
     if (removed >= left)
-        current_scene = left - 1;
-    if (current_scene < 0) {
+        m_nCurScene = left - 1;
+    if (m_nCurScene < 0) {
         // Nothing left to show.
-        current_scene = 0;
+        m_nCurScene = 0;
         return;
     }
     if (view)
-        view->setScene(scenes.at(current_scene));
+        view->setScene(scenes.at(m_nCurScene));
 }
 
 void MainWindow::selectAllInScene(int templateIndex)
 {
-    if (templateIndex < 0 || templateIndex >= template_scenes.size() || !template_scenes.at(templateIndex))
+    if (templateIndex < 0 || templateIndex >= m_templateScenes.size() || !m_templateScenes.at(templateIndex))
         return;
-    TvnDrawScene *scene = template_scenes.at(templateIndex);
+    TvnDrawScene *scene = m_templateScenes.at(templateIndex);
     selectPage(scene);
     static const int kNoLockTypes[] = {RectItemType, ElipseItemType, LineItemType, PolygonItemType,
                                        FoldLineItemType, FreeLineItemType, QGraphicsItem::UserType + 22,
@@ -226,13 +226,13 @@ void MainWindow::selectAllInScene(int templateIndex)
 QGraphicsItem *MainWindow::findTemplateItem(const QString &reference)
 {
     const QStringList parts = reference.split(QLatin1Char('-'));
-    if (reference.isEmpty() || template_scenes.isEmpty())
+    if (reference.isEmpty() || m_templateScenes.isEmpty())
         return nullptr;
     bool ok = false;
     const int index = parts.first().toInt(&ok);
-    if (!ok || index < 0 || index >= template_scenes.size() || !template_scenes.at(index))
+    if (!ok || index < 0 || index >= m_templateScenes.size() || !m_templateScenes.at(index))
         return nullptr;
-    const QList<QGraphicsItem *> items = template_scenes.at(index)->TopItems();
+    const QList<QGraphicsItem *> items = m_templateScenes.at(index)->TopItems();
     for (QGraphicsItem *item : items) {
         if (item->data(ItemNameKey).toString() == reference) {
             QGraphicsItem *copy = nullptr;
@@ -247,22 +247,22 @@ QGraphicsItem *MainWindow::findTemplateItem(const QString &reference)
 
 void MainWindow::itemsMoved(TvnDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions)
 {
-    undo_stack->push(new MovesCommand(scene, items, oldPositions, nullptr));
+    m_pUndoStack->push(new MovesCommand(scene, items, oldPositions, nullptr));
 }
 
 void MainWindow::itemResize(TvnDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft)
 {
-    undo_stack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    m_pUndoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
 void MainWindow::lineItemchanged(TvnDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath)
 {
-    undo_stack->push(new LineItemCommand(scene, item, oldPath, newPath));
+    m_pUndoStack->push(new LineItemCommand(scene, item, oldPath, newPath));
 }
 
 void MainWindow::polygonchanged(TvnDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon)
 {
-    undo_stack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
+    m_pUndoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
 }
 
 // --- Selection commands ----------------------------------------------------------------------
@@ -349,25 +349,25 @@ void MainWindow::Reverse_selection()
 void MainWindow::on_action_bringtop_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new bringtopCommand(scene));
+        m_pUndoStack->push(new bringtopCommand(scene));
 }
 
 void MainWindow::on_action_sengtoback_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new bringBottomCommand(scene));
+        m_pUndoStack->push(new bringBottomCommand(scene));
 }
 
 void MainWindow::on_action_bringforward_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new zValueUpChangeCommand(scene));
+        m_pUndoStack->push(new zValueUpChangeCommand(scene));
 }
 
 void MainWindow::on_action_bringback_triggered()
 {
     if (TvnDrawScene *scene = currentDrawScene())
-        undo_stack->push(new zValueDownChangeCommand(scene));
+        m_pUndoStack->push(new zValueDownChangeCommand(scene));
 }
 
 #define TVN_ALIGN_SLOT(slot, operation)                                                            \
@@ -402,7 +402,7 @@ void MainWindow::sameSizeCommand(void (TvnDrawScene::*operation)())
         sizes.append(r.size());
     }
     (scene->*operation)();
-    undo_stack->push(new AlignCommand(scene, selected, sizes, corners));
+    m_pUndoStack->push(new AlignCommand(scene, selected, sizes, corners));
 }
 
 void MainWindow::onWidthHeightSame()
@@ -426,7 +426,7 @@ void MainWindow::OnGroupItem()
         return;
     if (TvnDrawScene *scene = currentDrawScene()) {
         if (scene->selectedItems().size() >= 2)
-            undo_stack->push(new groupCommand(scene));
+            m_pUndoStack->push(new groupCommand(scene));
     }
     ui->action_copym->setEnabled(!isWaitingAction(ui->action_copym));
 }
@@ -441,7 +441,7 @@ void MainWindow::OnDisGroupItem()
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     if (selected.size() != 1 || selected.first()->data(ItemTagKey).toInt() != 199)
         return;
-    undo_stack->push(new disgroupCommand(scene));
+    m_pUndoStack->push(new disgroupCommand(scene));
     ui->action_copym->setEnabled(false);
 }
 
@@ -469,13 +469,13 @@ void MainWindow::createStatusBar()
     };
 
     page_memory_label = caption("页面内存", 60);
-    page_memory_field = field(60);
+    m_pageMemoryField = field(60);
     compressed_size_label = caption("压缩大小", 60);
-    compressed_size_field = field(60);
+    m_compressedSizeField = field(60);
     item_count_label = caption("控件总数", 80);
-    item_count_field = field(60);
+    itemCountField = field(60);
     resolution_label = caption("分辨率", 60);
-    resolution_field = field(80);
+    m_pResolutionEdit = field(80);
     item_name_label = caption("按钮名称", 80);
     position_label = caption("控件坐标:", 80);
     top_label = caption("上:", 0);
@@ -491,8 +491,8 @@ void MainWindow::createStatusBar()
 
     QStatusBar *bar = ui->statusBar;
     for (QWidget *w : std::initializer_list<QWidget *>{
-             compressed_size_label, compressed_size_field, page_memory_label, page_memory_field,
-             item_count_label, item_count_field, resolution_label, resolution_field, item_name_label,
+             compressed_size_label, m_compressedSizeField, page_memory_label, m_pageMemoryField,
+             item_count_label, itemCountField, resolution_label, m_pResolutionEdit, item_name_label,
              position_label, left_label, x_field, top_label, y_field, size_label, width_label,
              width_field, height_label, height_field, spare_label})
         bar->addPermanentWidget(w, 0);
@@ -507,8 +507,8 @@ void MainWindow::createStatusBar()
     for (QLineEdit *f : {x_field, y_field, width_field, height_field})
         f->setEnabled(false);
     item_name_label->setText(QString());
-    for (QLineEdit *f : {x_field, y_field, width_field, height_field, page_memory_field,
-                         compressed_size_field, resolution_field})
+    for (QLineEdit *f : {x_field, y_field, width_field, height_field, m_pageMemoryField,
+                         m_compressedSizeField, m_pResolutionEdit})
         f->setText(QString());
 
     connect(x_field, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
@@ -596,8 +596,8 @@ void MainWindow::showDrawingBusy(bool busy)
     // shows no count: once the command that took it is done, the count shows the screen as it
     // now is.
     QTimer::singleShot(0, this, [this] {
-        if (item_count_field && current_scene >= 0 && current_scene < scenes.size() && scenes[current_scene])
-            item_count_field->setText(QString::number(scenes[current_scene]->TopItems().size()));
+        if (itemCountField && m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene])
+            itemCountField->setText(QString::number(scenes[m_nCurScene]->TopItems().size()));
     });
 }
 
@@ -675,7 +675,7 @@ void MainWindow::resizeFromField(QLineEdit *field, bool horizontal)
     const QSizeF newSize = item->boundingRect().size();
     if (sameLength(newSize.width(), oldSize.width()) && sameLength(newSize.height(), oldSize.height()))
         return;
-    undo_stack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    m_pUndoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
 void MainWindow::moveFromField(QLineEdit *field, bool horizontal)
@@ -713,7 +713,7 @@ void MainWindow::moveFromField(QLineEdit *field, bool horizontal)
     }
     const QPointF newPos = item->pos();
     if (std::fabs(newPos.x() - oldPos.x()) > 1e-12 || std::fabs(newPos.y() - oldPos.y()) > 1e-12)
-        undo_stack->push(new MovesCommand(scene, {item}, {oldPos}, nullptr));
+        m_pUndoStack->push(new MovesCommand(scene, {item}, {oldPos}, nullptr));
 }
 
 void MainWindow::changeItem_x()
@@ -752,11 +752,11 @@ QItemGroup *previewItem(QGraphicsItem *item)
 
 void MainWindow::onFrmLanguageChange(int index)
 {
-    if (!languages_changed || !geometry_idle || !language_combo || language_combo->count() < 1)
+    if (!languages_changed || !geometry_idle || !m_pLanguageCombo || m_pLanguageCombo->count() < 1)
         return;
-    if (sys_param)
-        sys_param->model.currentLanguage = qint16(index >= 0 ? index : 0);
-    const int language = language_combo->currentIndex();
+    if (m_pSysParameter)
+        m_pSysParameter->model.currentLanguage = qint16(index >= 0 ? index : 0);
+    const int language = m_pLanguageCombo->currentIndex();
     for (TvnDrawScene *scene : std::as_const(scenes)) {
         if (!scene)
             continue;
@@ -774,11 +774,11 @@ void MainWindow::onFrmStatecmbChange(int index)
     if (index < 0 || !scene || scene->items().isEmpty())
         return;
     int state = index;
-    if (state_combo && state >= state_combo->count()) {
-        state_combo->setCurrentIndex(0);
+    if (m_stateCombo && state >= m_stateCombo->count()) {
+        m_stateCombo->setCurrentIndex(0);
         state = 0;
     }
-    const int language = language_combo ? language_combo->currentIndex() : 0;
+    const int language = m_pLanguageCombo ? m_pLanguageCombo->currentIndex() : 0;
     const QList<QGraphicsItem *> items = scene->items();
     bool anySelected = false;
     for (QGraphicsItem *item : items) {
@@ -841,14 +841,14 @@ void MainWindow::setSceneTreeEntry(int index, QTreeWidgetItem *entry)
 {
     if (index < 0)
         return;
-    if (screen_tree_items.size() <= index)
-        screen_tree_items.resize(index + 1);
-    screen_tree_items[index] = entry;
+    if (sceneTreeEntries.size() <= index)
+        sceneTreeEntries.resize(index + 1);
+    sceneTreeEntries[index] = entry;
 }
 
 QTreeWidgetItem *MainWindow::sceneTreeEntry(int index) const
 {
-    return index >= 0 && index < screen_tree_items.size() ? screen_tree_items.at(index) : nullptr;
+    return index >= 0 && index < sceneTreeEntries.size() ? sceneTreeEntries.at(index) : nullptr;
 }
 
 void MainWindow::addSceneEntry(int index)
@@ -856,7 +856,7 @@ void MainWindow::addSceneEntry(int index)
     if (index < 0 || index >= scenes.size() || !scenes.at(index))
         return;
     TvnDrawScene *scene = scenes.at(index);
-    QTreeWidgetItem *branch = scene->m_kind == 0 ? tree_screens : scene->m_kind == 1 ? tree_windows : nullptr;
+    QTreeWidgetItem *branch = scene->m_kind == 0 ? screensBranch : scene->m_kind == 1 ? windowsBranch : nullptr;
     if (!branch)
         return;
     QTreeWidgetItem *entry = new QTreeWidgetItem(branch);
@@ -867,7 +867,7 @@ void MainWindow::addSceneEntry(int index)
 void MainWindow::relabelCurrentEntry()
 {
     TvnDrawScene *scene = currentDrawScene();
-    if (QTreeWidgetItem *entry = sceneTreeEntry(current_scene); entry && scene)
+    if (QTreeWidgetItem *entry = sceneTreeEntry(m_nCurScene); entry && scene)
         entry->setText(0, SceneIdentity::label(scene->m_sNumber, scene->m_sName));
 }
 
@@ -964,9 +964,9 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
         copy->m_bSpareWindowFlag = source->m_bSpareWindowFlag;
         copy->m_windowPos = source->m_windowPos;
     }
-    copy->m_sNumber = SceneIdentity::numberText(SceneIdentity::freeNumber({tree_screens, tree_windows}));
-    current_scene = scenes.size() - 1;
-    addSceneEntry(current_scene);
+    copy->m_sNumber = SceneIdentity::numberText(SceneIdentity::freeNumber({screensBranch, windowsBranch}));
+    m_nCurScene = scenes.size() - 1;
+    addSceneEntry(m_nCurScene);
     copy->setBackgroundBrush(source->backgroundBrush());
 
     const QList<QGraphicsItem *> items = source->TopItems();
@@ -1030,7 +1030,7 @@ void MainWindow::addGroupItemsToScene(QGraphicsItem *group)
 
 bool MainWindow::checkSceneNameExists(const QString &name)
 {
-    if (!SceneIdentity::nameUsed({tree_screens, tree_windows}, name))
+    if (!SceneIdentity::nameUsed({screensBranch, windowsBranch}, name))
         return false;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     pickText("名字已经存在，请重新输入", "Name already exists, please re-enter"), QMessageBox::NoButton, this);
@@ -1057,7 +1057,7 @@ void MainWindow::removePendingScene()
 
 void MainWindow::updateScreenSwitchRefs()
 {
-    QTreeWidgetItem *entry = sceneTreeEntry(current_scene);
+    QTreeWidgetItem *entry = sceneTreeEntry(m_nCurScene);
     if (!entry)
         return;
     const int removed = SceneIdentity::labelNumber(entry->text(0));
@@ -1133,36 +1133,36 @@ void MainWindow::editItemScreenRefs(const std::function<bool(QString &name)> &ed
 
 void MainWindow::saveTreeState()
 {
-    if (!project_tree)
+    if (!m_projectTree)
         return;
-    m_nTreeScroll = project_tree->verticalScrollBar()->value();
-    m_bScreensExpanded = screens_root && screens_root->treeWidget() && screens_root->isExpanded();
-    m_bWindowsExpanded = windows_root && windows_root->treeWidget() && windows_root->isExpanded();
-    m_bLinksExpanded = tree_links && tree_links->treeWidget() && tree_links->isExpanded();
-    if (tree_links && tree_links->childCount() > 0)
-        m_bLink1Expanded = tree_links->child(0)->isExpanded();
-    if (tree_links && tree_links->childCount() > 1)
-        m_bLink2Expanded = tree_links->child(1)->isExpanded();
+    m_nTreeScroll = m_projectTree->verticalScrollBar()->value();
+    m_bScreensExpanded = screensBranchShown && screensBranchShown->treeWidget() && screensBranchShown->isExpanded();
+    m_bWindowsExpanded = windowsBranchShown && windowsBranchShown->treeWidget() && windowsBranchShown->isExpanded();
+    m_bLinksExpanded = linksBranch && linksBranch->treeWidget() && linksBranch->isExpanded();
+    if (linksBranch && linksBranch->childCount() > 0)
+        m_bLink1Expanded = linksBranch->child(0)->isExpanded();
+    if (linksBranch && linksBranch->childCount() > 1)
+        m_bLink2Expanded = linksBranch->child(1)->isExpanded();
     m_bRestoreTree = true;
 }
 
 void MainWindow::restoreTreeState()
 {
-    if (!m_bRestoreTree || !project_tree)
+    if (!m_bRestoreTree || !m_projectTree)
         return;
-    if (screens_root && screens_root->treeWidget())
-        screens_root->setExpanded(m_bScreensExpanded);
-    if (windows_root && windows_root->treeWidget())
-        windows_root->setExpanded(m_bWindowsExpanded);
-    if (tree_links) {
-        if (tree_links->treeWidget())
-            tree_links->setExpanded(m_bLinksExpanded);
-        if (tree_links->childCount() > 0)
-            tree_links->child(0)->setExpanded(m_bLink1Expanded);
-        if (tree_links->childCount() > 1)
-            tree_links->child(1)->setExpanded(m_bLink2Expanded);
+    if (screensBranchShown && screensBranchShown->treeWidget())
+        screensBranchShown->setExpanded(m_bScreensExpanded);
+    if (windowsBranchShown && windowsBranchShown->treeWidget())
+        windowsBranchShown->setExpanded(m_bWindowsExpanded);
+    if (linksBranch) {
+        if (linksBranch->treeWidget())
+            linksBranch->setExpanded(m_bLinksExpanded);
+        if (linksBranch->childCount() > 0)
+            linksBranch->child(0)->setExpanded(m_bLink1Expanded);
+        if (linksBranch->childCount() > 1)
+            linksBranch->child(1)->setExpanded(m_bLink2Expanded);
     }
-    project_tree->verticalScrollBar()->setValue(m_nTreeScroll);
+    m_projectTree->verticalScrollBar()->setValue(m_nTreeScroll);
     m_bRestoreTree = false;
 }
 
@@ -1172,11 +1172,11 @@ namespace {
 // selected.
 void selectNewEntry(MainWindow *w, QTreeWidgetItem *shown, const QString &name)
 {
-    QTreeWidget *tree = w->project_tree;
+    QTreeWidget *tree = w->m_projectTree;
     if (!tree || !shown)
         return;
-    if (w->current_scene >= 0 && w->current_scene < shown->childCount())
-        tree->setCurrentItem(shown->child(w->current_scene));
+    if (w->m_nCurScene >= 0 && w->m_nCurScene < shown->childCount())
+        tree->setCurrentItem(shown->child(w->m_nCurScene));
     else
         tree->setCurrentItem(nullptr);
     tree->setFocus();
@@ -1194,8 +1194,8 @@ template <class Command>
 void settleAddedScene(MainWindow *w, QTreeWidgetItem *root)
 {
     w->updateScreenTabs();
-    selectNewEntry(w, root, SceneIdentity::labelName(w->sceneTreeEntry(w->current_scene)->text(0)));
-    w->undo_stack->push(new Command(w->currentDrawScene(), w->current_scene, w->treePositionOf(w->current_scene), true));
+    selectNewEntry(w, root, SceneIdentity::labelName(w->sceneTreeEntry(w->m_nCurScene)->text(0)));
+    w->m_pUndoStack->push(new Command(w->currentDrawScene(), w->m_nCurScene, w->treePositionOf(w->m_nCurScene), true));
 }
 
 } // namespace
@@ -1207,7 +1207,7 @@ void MainWindow::OnAddNewScreen()
 
 void MainWindow::tree_newscreen()
 {
-    if (compiling || no_project || !newScreenDialog)
+    if (compiling || m_bNoProject || !newScreenDialog)
         return;
     const int before = scenes.size();
     emit InitScreenDlg();
@@ -1224,12 +1224,12 @@ void MainWindow::tree_newscreen()
     QString name = newScreenDialog->nameEdit()->text();
     QString sameName = currentDrawScene()->m_sName;
     updateScreenSwitchItems(sameName, name);
-    settleAddedScene<AddSceneCommand>(this, screens_root);
+    settleAddedScene<AddSceneCommand>(this, screensBranchShown);
 }
 
 void MainWindow::tree_newWindow()
 {
-    if (compiling || no_project || !newWindowDialog)
+    if (compiling || m_bNoProject || !newWindowDialog)
         return;
     const int before = scenes.size();
     if (sceneLimitReached())
@@ -1242,12 +1242,12 @@ void MainWindow::tree_newWindow()
     if (scenes.size() == before)
         return;
     upDatetreeScreenItem();
-    settleAddedScene<AddWindowCommand>(this, windows_root);
+    settleAddedScene<AddWindowCommand>(this, windowsBranchShown);
 }
 
 void MainWindow::newscreen_copy()
 {
-    if (compiling || no_project || !copyScreenDialog || !currentDrawScene() || sceneLimitReached())
+    if (compiling || m_bNoProject || !copyScreenDialog || !currentDrawScene() || sceneLimitReached())
         return;
     copyScreenDialog->nameEdit()->clear();
     if (runDialog(copyScreenDialog) != QDialog::Accepted)
@@ -1259,16 +1259,16 @@ void MainWindow::newscreen_copy()
         return;
     upDatetreeScreenItem();
     update();
-    if (project_tree) {
-        project_tree->collapseAll();
-        project_tree->expandAll();
+    if (m_projectTree) {
+        m_projectTree->collapseAll();
+        m_projectTree->expandAll();
     }
-    settleAddedScene<AddSceneCommand>(this, screens_root);
+    settleAddedScene<AddSceneCommand>(this, screensBranchShown);
 }
 
 void MainWindow::newswindow_copy()
 {
-    if (compiling || no_project || !copyWindowDialog || !currentDrawScene() || sceneLimitReached())
+    if (compiling || m_bNoProject || !copyWindowDialog || !currentDrawScene() || sceneLimitReached())
         return;
     copyWindowDialog->nameEdit()->clear();
     copyWindowDialog->nameEdit()->setFocus();
@@ -1281,7 +1281,7 @@ void MainWindow::newswindow_copy()
         return;
     upDatetreeScreenItem();
     update();
-    settleAddedScene<AddWindowCommand>(this, windows_root);
+    settleAddedScene<AddWindowCommand>(this, windowsBranchShown);
 }
 
 namespace {
@@ -1295,7 +1295,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
     if (!scene)
         return false;
     w->setModified();
-    auto *command = new Command(scene, w->current_scene, w->treePositionOf(w->current_scene), false);
+    auto *command = new Command(scene, w->m_nCurScene, w->treePositionOf(w->m_nCurScene), false);
     w->pending_scene_removal = command;
     emit(w->*signal)();
     w->pending_scene_removal = nullptr;
@@ -1305,7 +1305,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
         delete command;
         return false;
     }
-    w->undo_stack->push(command);
+    w->m_pUndoStack->push(command);
     return true;
 }
 
@@ -1313,11 +1313,11 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
 
 void MainWindow::newscreen_delete()
 {
-    if (compiling || no_project)
+    if (compiling || m_bNoProject)
         return;
-    QTreeWidgetItem *entry = project_tree ? project_tree->currentItem() : nullptr;
+    QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
-    if (parent && (parent == screens_root || parent == tree_screens)) {
+    if (parent && (parent == screensBranchShown || parent == screensBranch)) {
         if (parent->childCount() == 1) {
             QMessageBox box(QMessageBox::Information, pickText("提示", "refer"),
                             pickText("最后一个画面不可以删除", "The last one screen can't be delete"), QMessageBox::NoButton,
@@ -1334,7 +1334,7 @@ void MainWindow::newscreen_delete()
 
 void MainWindow::newswindow_delete()
 {
-    if (compiling || no_project)
+    if (compiling || m_bNoProject)
         return;
     deleteCurrentScene<DeleteWindowCommand>(this, &MainWindow::deleteWindow);
 }
@@ -1359,7 +1359,7 @@ void runPropertyDialog(MainWindow *w, QDialog *dialog, QLineEdit *nameField, boo
                        void (MainWindow::*init)(), void (MainWindow::*assign)())
 {
     TvnDrawScene *scene = w->currentDrawScene();
-    if (!scene || !dialog || w->compiling || w->no_project)
+    if (!scene || !dialog || w->compiling || w->m_bNoProject)
         return;
     w->showCurrentSceneTitle();
     emit(w->*init)();
@@ -1427,13 +1427,13 @@ int nextNavigable(const QVector<TvnDrawScene *> &scenes, int from, int step)
 
 void MainWindow::OnSetTheNextScreen()
 {
-    const int c = current_scene;
+    const int c = m_nCurScene;
     if (c < 0 || c >= scenes.size() - 1)
         return;
     const int target = nextNavigable(scenes, c + 1, 1);
-    current_scene = target < 0 ? c : target;
+    m_nCurScene = target < 0 ? c : target;
     if (view)
-        view->setScene(scenes.at(current_scene));
+        view->setScene(scenes.at(m_nCurScene));
     showCurrentSceneTitle();
     selectShownSceneEntry();
     showSelectionFields();
@@ -1441,13 +1441,13 @@ void MainWindow::OnSetTheNextScreen()
 
 void MainWindow::OnSetTheFrontScreen()
 {
-    const int c = current_scene;
+    const int c = m_nCurScene;
     if (c <= 0 || c >= scenes.size())
         return;
     const int target = nextNavigable(scenes, c - 1, -1);
-    current_scene = target < 0 ? c : target;
+    m_nCurScene = target < 0 ? c : target;
     if (view)
-        view->setScene(scenes.at(current_scene));
+        view->setScene(scenes.at(m_nCurScene));
     showCurrentSceneTitle();
     selectShownSceneEntry();
     showSelectionFields();
@@ -1457,15 +1457,15 @@ void MainWindow::showChosenScene(int index)
 {
     if (index < 0 || index >= scenes.size() || !scenes.at(index))
         return;
-    current_scene = index;
+    m_nCurScene = index;
     if (view) {
         view->setScene(scenes.at(index));
         view->horizontalScrollBar()->setValue(0);
         view->verticalScrollBar()->setValue(0);
     }
     showCurrentSceneTitle();
-    if (item_count_field)
-        item_count_field->setText(QString::number(scenes.at(index)->TopItems().size()));
+    if (itemCountField)
+        itemCountField->setText(QString::number(scenes.at(index)->TopItems().size()));
     selectShownSceneEntry();
     showSelectionFields();
 }
@@ -1481,14 +1481,14 @@ void MainWindow::pTabScreenChange(int index)
 {
     if (index < 0)
         return;
-    current_scene = index;
-    if (screen_combo)
-        screen_combo->setCurrentIndex(index);
+    m_nCurScene = index;
+    if (screenCombo)
+        screenCombo->setCurrentIndex(index);
     // The combo's handler, run by the line above when it moved, found the scene by its name;
     // otherwise the tab's entry is looked up the same way.
-    if (screen_tabs && screen_tabs->currentIndex() == index)
-        current_scene = scene_index_by_name.value(screen_tabs->tabText(index), current_scene);
-    showChosenScene(current_scene);
+    if (m_screenTabs && m_screenTabs->currentIndex() == index)
+        m_nCurScene = m_sceneNameMap.value(m_screenTabs->tabText(index), m_nCurScene);
+    showChosenScene(m_nCurScene);
     // The figures of the last compile follow the screen shown; a screen whose picture file the
     // compile did not write shows 0 here, where the selector keeps what was shown.
     showCompiledSizes(true);
@@ -1496,14 +1496,14 @@ void MainWindow::pTabScreenChange(int index)
 
 void MainWindow::onScreenChange(int index)
 {
-    if (index < 0 || !screen_combo)
+    if (index < 0 || !screenCombo)
         return;
-    if (state_combo)
-        state_combo->setCurrentIndex(-1);
-    if (screen_tabs)
-        screen_tabs->setCurrentIndex(index);
-    const auto found = scene_index_by_name.constFind(screen_combo->itemText(index));
-    if (found != scene_index_by_name.constEnd()) {
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(-1);
+    if (m_screenTabs)
+        m_screenTabs->setCurrentIndex(index);
+    const auto found = m_sceneNameMap.constFind(screenCombo->itemText(index));
+    if (found != m_sceneNameMap.constEnd()) {
         showChosenScene(found.value());
         showCompiledSizes();
     }

@@ -36,22 +36,22 @@ void MainWindow::startSimulator(const QString &folder, bool online)
     compiling = false;
 
     // The simulator finds the compiled project through its working folder, the editor's own.
-    const ModelParam model = getModelInfo(sys_param ? sys_param->model.modelName : QString());
+    const ModelParam model = getModelInfo(m_pSysParameter ? m_pSysParameter->model.modelName : QString());
     const QString program = QDir::currentPath() + folder + (online ? model.onlineExe : model.offlineExe);
-    if (simulator_process) {
-        simulator_process->kill();
-        simulator_process->waitForFinished(3000);
-        delete simulator_process;
-        simulator_process = nullptr;
+    if (m_pSimProcess) {
+        m_pSimProcess->kill();
+        m_pSimProcess->waitForFinished(3000);
+        delete m_pSimProcess;
+        m_pSimProcess = nullptr;
     }
-    simulator_process = new QProcess;
+    m_pSimProcess = new QProcess;
     // Nothing reads the simulator's output: it goes where the editor's own goes instead of
     // piling up in the editor.
-    simulator_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    simulator_process->setProgram(program);
-    simulator_process->setArguments(QStringList());
-    simulator_process->start(QIODevice::ReadWrite);
-    if (simulator_process->waitForStarted(30000))
+    m_pSimProcess->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_pSimProcess->setProgram(program);
+    m_pSimProcess->setArguments(QStringList());
+    m_pSimProcess->start(QIODevice::ReadWrite);
+    if (m_pSimProcess->waitForStarted(30000))
         return;
 
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
@@ -75,14 +75,14 @@ bool MainWindow::packProject(const QString &outPath)
     picture_copies.clear();
     // Packed name to the path it replaced, for putting every reference back afterwards.
     QMap<QString, QString> restore;
-    const QString folder = QStringLiteral("Picture/") + (project_info ? project_info->projectName : QString());
+    const QString folder = QStringLiteral("Picture/") + (m_pNewProjectInfo ? m_pNewProjectInfo->projectName : QString());
     const auto packedName = [&](const QString &copy) {
         return folder + QLatin1Char('/') + copy.section(QLatin1Char('/'), -1);
     };
 
     const bool logo = hasStartPicture();
-    const QString logoPicture = sys_param ? sys_param->startLogoPicture : QString();
-    const QString logoBackground = logo_scene ? logo_scene->m_sPicturePath : QString();
+    const QString logoPicture = m_pSysParameter ? m_pSysParameter->startLogoPicture : QString();
+    const QString logoBackground = startScene ? startScene->m_sPicturePath : QString();
     if (logo) {
         emit SignalCompressProgress(10);
         const QSize size = QImageReader(logoPicture).size();
@@ -91,9 +91,9 @@ bool MainWindow::packProject(const QString &outPath)
             const QString name = packedName(copy);
             if (!restore.contains(name))
                 restore.insert(name, logoPicture);
-            sys_param->startLogoPicture = name;
-            if (logo_scene)
-                logo_scene->m_sPicturePath = name;
+            m_pSysParameter->startLogoPicture = name;
+            if (startScene)
+                startScene->m_sPicturePath = name;
         }
     }
     for (TvnDrawScene *scene : std::as_const(scenes)) {
@@ -129,10 +129,10 @@ bool MainWindow::packProject(const QString &outPath)
     emit SignalCompressProgress(100);
 
     if (logo) {
-        sys_param->startLogoPicture = logoPicture;
-        if (logo_scene) {
-            logo_scene->m_sPicturePath = logoBackground;
-            logo_scene->m_bPictureDirty = true;
+        m_pSysParameter->startLogoPicture = logoPicture;
+        if (startScene) {
+            startScene->m_sPicturePath = logoBackground;
+            startScene->m_bPictureDirty = true;
         }
     }
     for (TvnDrawScene *scene : std::as_const(scenes)) {

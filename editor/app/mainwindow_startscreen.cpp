@@ -14,12 +14,12 @@
 
 bool MainWindow::hasStartPicture() const
 {
-    return sys_param && sys_param->startLogoEnabled && !sys_param->startLogoPicture.isEmpty();
+    return m_pSysParameter && m_pSysParameter->startLogoEnabled && !m_pSysParameter->startLogoPicture.isEmpty();
 }
 
 void MainWindow::tree_modifylogoscreen()
 {
-    if (!startLogoDialog || !sys_param)
+    if (!startLogoDialog || !m_pSysParameter)
         return;
     emit ModifyLogoScreenDlg();
     const QString modifyTitle = g_bEnglish ? tr("Modify/delete start screen") : tr("修改/删除启动画面");
@@ -33,38 +33,38 @@ void MainWindow::tree_modifylogoscreen()
     setModified();
 
     // The old scene and entry go first: nothing refers to them afterwards.
-    if (tree_start_screen && logo_tree_item)
-        tree_start_screen->removeChild(logo_tree_item);
-    delete logo_tree_item;
-    logo_tree_item = nullptr;
-    delete logo_scene;
-    logo_scene = nullptr;
+    if (startScreenBranch && startScreenEntry)
+        startScreenBranch->removeChild(startScreenEntry);
+    delete startScreenEntry;
+    startScreenEntry = nullptr;
+    delete startScene;
+    startScene = nullptr;
 
     if (!hasStartPicture()) {
-        if (tree_start_screen)
-            qDeleteAll(tree_start_screen->takeChildren());
-        showSceneAt(current_scene);
+        if (startScreenBranch)
+            qDeleteAll(startScreenBranch->takeChildren());
+        showSceneAt(m_nCurScene);
         setModified();
         return;
     }
 
     // Made here, the entry carries the start label; an open labels it by the language instead.
-    logo_tree_item = new QTreeWidgetItem(QStringList(startLabel));
-    if (tree_start_screen)
-        tree_start_screen->addChild(logo_tree_item);
+    startScreenEntry = new QTreeWidgetItem(QStringList(startLabel));
+    if (startScreenBranch)
+        startScreenBranch->addChild(startScreenEntry);
     // A panel model missing from the catalogue gives no page size and so no scene.
     newLogoScene();
-    TvnDrawScene *logo = logo_scene;
+    TvnDrawScene *logo = startScene;
     if (!logo)
         return;
-    const ProjectInfo info = project_info ? *project_info : ProjectInfo();
+    const ProjectInfo info = m_pNewProjectInfo ? *m_pNewProjectInfo : ProjectInfo();
     logo->m_sName = startLabel;
     logo->m_sNumber = tr("000");
     logo->m_kind = 0;
     logo->m_backColor = info.screenColour1;
     logo->m_frontColor = info.screenColour2;
     logo->m_nBackMode = 1;
-    logo->m_sPicturePath = sys_param->startLogoPicture;
+    logo->m_sPicturePath = m_pSysParameter->startLogoPicture;
     logo->m_bPictureDirty = true;
     logo->m_nPattern = 0;
     logo->m_saveListA.clear();
@@ -75,7 +75,7 @@ void MainWindow::tree_modifylogoscreen()
 
 bool MainWindow::checkStartScreens()
 {
-    if (!project_data)
+    if (!m_pProjectSysData)
         return true;
     // Only screens count: a start-up or screen-saver screen cannot be a window.
     QStringList screenNames;
@@ -84,16 +84,16 @@ bool MainWindow::checkStartScreens()
             screenNames << scene->m_sName;
     }
     bool ok = true;
-    if (project_data->bInitScene && !screenNames.contains(project_data->sThirdScene)) {
+    if (m_pProjectSysData->bInitScene && !screenNames.contains(m_pProjectSysData->sThirdScene)) {
         emit SignalInformation(tr("工程管理器:显示设置 启动logo画面号错误"), MSG_ERROR);
         ok = false;
     }
-    if (project_data->bScreensaver && !screenNames.contains(project_data->sScreensaver)) {
+    if (m_pProjectSysData->bScreensaver && !screenNames.contains(m_pProjectSysData->sScreensaver)) {
         emit SignalInformation(tr("工程管理器:显示设置 待机画面号错误"), MSG_ERROR);
         ok = false;
     }
     // An unset start-up screen becomes the first screen of the tree, whatever the checks said.
-    if (project_data->sThirdScene.isEmpty() && screens_root && screens_root->childCount() > 0)
-        project_data->sThirdScene = screens_root->child(0)->text(0).section(QLatin1Char(':'), 1, 1);
+    if (m_pProjectSysData->sThirdScene.isEmpty() && screensBranchShown && screensBranchShown->childCount() > 0)
+        m_pProjectSysData->sThirdScene = screensBranchShown->child(0)->text(0).section(QLatin1Char(':'), 1, 1);
     return ok;
 }

@@ -63,52 +63,52 @@ void MainWindow::OnFindAddressDlg()
 void MainWindow::runProjectFind(const FindRequest &request)
 {
     // The rows of an earlier listing lead nowhere from now on.
-    output_table->clearContents();
-    output_table->setRowCount(0);
+    m_outputTable->clearContents();
+    m_outputTable->setRowCount(0);
     releaseOutputRows();
     m_addrUseGroups.clear();
 
     QVector<TextUseGroup> textGroups;
-    const AddrUseSources sources{&scenes, sys_param, project_data, &macro_libs};
+    const AddrUseSources sources{&scenes, m_pSysParameter, m_pProjectSysData, &macro_libs};
     if (request.findType == 0)
         ::collectAddrUses(sources, m_addrUseGroups);
     else
         collectTextUses(sources, textGroups);
 
-    if (output_dock && output_dock->isHidden()) {
-        output_dock->show();
+    if (m_pOutputDock && m_pOutputDock->isHidden()) {
+        m_pOutputDock->show();
         ui->action_41->setChecked(true);
     }
 
-    const QVector<QString> languages = sys_param ? sys_param->model.languageNames : QVector<QString>();
+    const QVector<QString> languages = m_pSysParameter ? m_pSysParameter->model.languageNames : QVector<QString>();
     FindOutcome outcome = findInProject(request, m_addrUseGroups, textGroups, sceneNames(), languages);
 
-    output_table->setColumnCount(1);
-    putToolRow(output_table, 0, outcome.firstLine);
+    m_outputTable->setColumnCount(1);
+    putToolRow(m_outputTable, 0, outcome.firstLine);
     int row = 1;
     for (const FindHit &hit : std::as_const(outcome.hits)) {
-        putToolRow(output_table, row, hit.line);
+        putToolRow(m_outputTable, row, hit.line);
         MsgOutPut *target = new MsgOutPut;
         target->item = hit.item;
         target->sceneIndex = hit.sceneIndex;
-        delete output_rows.value(row, nullptr);
-        output_rows.insert(row, target);
+        delete m_outputRowRefs.value(row, nullptr);
+        m_outputRowRefs.insert(row, target);
         ++row;
     }
-    putToolRow(output_table, row, outcome.lastLine);
-    output_table->setCurrentCell(row, 0);
+    putToolRow(m_outputTable, row, outcome.lastLine);
+    m_outputTable->setCurrentCell(row, 0);
 
     if (request.findType != 2 || (outcome.itemChanges.isEmpty() && !outcome.replacesSettings))
         return;
     // The whole replacement is one undo step; its push makes the change.
     ProjectTexts before, after;
-    if (project_data && outcome.replacesSettings) {
-        before = ProjectTexts::capture(*project_data);
+    if (m_pProjectSysData && outcome.replacesSettings) {
+        before = ProjectTexts::capture(*m_pProjectSysData);
         after = before;
         after.replace(request.findText, request.replaceText);
     }
-    const int language = language_combo ? qMax(0, language_combo->currentIndex()) : 0;
-    undo_stack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? project_data : nullptr,
+    const int language = m_pLanguageCombo ? qMax(0, m_pLanguageCombo->currentIndex()) : 0;
+    m_pUndoStack->push(new ReplaceTextsCommand(outcome.itemChanges, outcome.replacesSettings ? m_pProjectSysData : nullptr,
                                              before, after, language));
     setModified();
 }

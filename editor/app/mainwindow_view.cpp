@@ -73,13 +73,13 @@ void MainWindow::OnSetDagViewModel()
 void MainWindow::on_action_36_triggered() { ui->standardToolBar->setVisible(ui->action_36->isChecked()); }
 void MainWindow::on_action_37_triggered() { ui->mapToolBar->setVisible(ui->action_37->isChecked()); }
 void MainWindow::on_action_40_triggered() { ui->statusBar->setVisible(ui->action_40->isChecked()); }
-void MainWindow::on_action_41_triggered() { output_dock->setVisible(ui->action_41->isChecked()); }
+void MainWindow::on_action_41_triggered() { m_pOutputDock->setVisible(ui->action_41->isChecked()); }
 void MainWindow::on_action_42_triggered() { project_dock->setVisible(ui->action_42->isChecked()); }
-void MainWindow::on_action_tool_triggered() { toolbox_dock->setVisible(ui->action_tool->isChecked()); }
+void MainWindow::on_action_tool_triggered() { toolboxDock->setVisible(ui->action_tool->isChecked()); }
 
 void MainWindow::on_action_information_output_triggered()
 {
-    output_dock->setVisible(!output_dock->isVisible());
+    m_pOutputDock->setVisible(!m_pOutputDock->isVisible());
 }
 
 void MainWindow::on_action_project_manager_triggered()
@@ -99,14 +99,14 @@ void MainWindow::dockWidgetClose(int dockId)
 
 void MainWindow::SetOFFState()
 {
-    if (state_combo)
-        state_combo->setCurrentIndex(0);
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(0);
 }
 
 void MainWindow::SetONState()
 {
-    if (state_combo)
-        state_combo->setCurrentIndex(1);
+    if (m_stateCombo)
+        m_stateCombo->setCurrentIndex(1);
 }
 
 void MainWindow::PreviewWindow()
@@ -134,7 +134,7 @@ void MainWindow::clearTree()
 {
     // The entries are only taken off the tree: the project reset deletes them through the
     // tables that keep them.
-    for (QTreeWidgetItem *branch : {tree_start_screen, tree_links, tree_screens, tree_recipes, tree_data_logs}) {
+    for (QTreeWidgetItem *branch : {startScreenBranch, linksBranch, screensBranch, recipeBranch, dataCollectBranch}) {
         if (branch)
             (void)branch->takeChildren();
     }

@@ -40,7 +40,7 @@ bool MainWindowBinding::reserveItemId(int id, bool keepList)
 
 QUndoStack *MainWindowBinding::undoStack()
 {
-    return m_window->undo_stack;
+    return m_window->m_pUndoStack;
 }
 
 QGraphicsView *MainWindowBinding::mainView()
@@ -121,7 +121,7 @@ QVector<TvnDrawScene *> *MainWindowBinding::scenes()
 
 QVector<QTreeWidgetItem *> *MainWindowBinding::sceneTreeEntries()
 {
-    return &m_window->screen_tree_items;
+    return &m_window->sceneTreeEntries;
 }
 
 void MainWindowBinding::updateScreenSwitchRefs()
@@ -141,35 +141,35 @@ void MainWindowBinding::newswindow_property()
 
 int MainWindowBinding::currentScene() const
 {
-    return m_window->current_scene;
+    return m_window->m_nCurScene;
 }
 
 void MainWindowBinding::setCurrentScene(int index)
 {
-    m_window->current_scene = index;
+    m_window->m_nCurScene = index;
 }
 
 QTreeWidgetItem *MainWindowBinding::masterBranch(int kind)
 {
     if (kind == 0)
-        return m_window->tree_screens;
+        return m_window->screensBranch;
     if (kind == 1)
-        return m_window->tree_windows;
+        return m_window->windowsBranch;
     return nullptr;
 }
 
 QTreeWidgetItem *MainWindowBinding::visibleBranch(int kind)
 {
     if (kind == 0)
-        return m_window->screens_root;
+        return m_window->screensBranchShown;
     if (kind == 1)
-        return m_window->windows_root;
+        return m_window->windowsBranchShown;
     return nullptr;
 }
 
 QTreeWidget *MainWindowBinding::projectTree()
 {
-    return m_window->project_tree;
+    return m_window->m_projectTree;
 }
 
 void MainWindowBinding::fixStartScreenAfterDelete()
@@ -202,17 +202,17 @@ void MainWindowBinding::showMessage(const QString &text)
 
 SysParameter *MainWindowBinding::sysParam()
 {
-    return m_window->sys_param;
+    return m_window->m_pSysParameter;
 }
 
 ProjectSysData *MainWindowBinding::projectData()
 {
-    return m_window->project_data;
+    return m_window->m_pProjectSysData;
 }
 
 QTreeWidgetItem *MainWindowBinding::recipeBranch()
 {
-    return m_window->tree_recipes;
+    return m_window->recipeBranch;
 }
 
 AddressCheckContext MainWindowBinding::addressCheckContext()
@@ -316,20 +316,20 @@ int MainWindowBinding::appendMessageBlock(quint16 size)
 int MainWindowBinding::panelUsbKind() const
 {
     // The catalogue's entry of the project's model: a project made new has no other.
-    const SysParameter *sys = m_window->sys_param;
-    if (!sys || !m_window->model_params.contains(sys->model.modelName))
+    const SysParameter *sys = m_window->m_pSysParameter;
+    if (!sys || !m_window->m_modelParamMap.contains(sys->model.modelName))
         return 0;
-    return m_window->model_params.value(sys->model.modelName).USB;
+    return m_window->m_modelParamMap.value(sys->model.modelName).USB;
 }
 
 int MainWindowBinding::streamVersion() const
 {
-    return m_window->file_version;
+    return m_window->m_nFileVersion;
 }
 
 int MainWindowBinding::openedFileVersion() const
 {
-    return m_window->opened_file_version;
+    return m_window->m_nOpenedFileVersion;
 }
 
 QWidget *MainWindowBinding::mainWidget()
@@ -370,8 +370,8 @@ MainWindowServices::StatusFields MainWindowBinding::statusFields()
     f.top = m_window->y_field;
     f.width = m_window->width_field;
     f.height = m_window->height_field;
-    f.itemCount = m_window->item_count_field;
-    f.stateCombo = m_window->state_combo;
+    f.itemCount = m_window->itemCountField;
+    f.stateCombo = m_window->m_stateCombo;
     return f;
 }
 
@@ -431,7 +431,7 @@ void MainWindowBinding::showStatusMessage(const QString &text)
 
 ProjectInfo *MainWindowBinding::projectInfo()
 {
-    return m_window->project_info;
+    return m_window->m_pNewProjectInfo;
 }
 
 QVector<MacroVar> *MainWindowBinding::globalMacroVars()
@@ -446,7 +446,7 @@ TvnDrawScene *MainWindowBinding::currentDrawScene()
 
 TvnDrawScene *MainWindowBinding::logoScene()
 {
-    return m_window->logo_scene;
+    return m_window->startScene;
 }
 
 bool MainWindowBinding::hasStartPicture() const
@@ -476,12 +476,12 @@ ModelParam MainWindowBinding::getModelInfo(const QString &name)
 
 const QMap<QString, ModelParam> *MainWindowBinding::modelCatalogue() const
 {
-    return &m_window->model_params;
+    return &m_window->m_modelParamMap;
 }
 
 const QVector<SerialMakerEntry> *MainWindowBinding::serialDrivers() const
 {
-    return &m_window->serial_drivers;
+    return &m_window->m_serialDriverCatalog;
 }
 
 const QMap<QString, QString> *MainWindowBinding::serialMakerLabels() const
@@ -566,12 +566,12 @@ void MainWindowBinding::setCompiling(bool compiling)
 
 bool MainWindowBinding::needsCompile() const
 {
-    return m_window->needs_compile;
+    return m_window->m_bNeedCompile;
 }
 
 void MainWindowBinding::setNeedsCompile(bool needs)
 {
-    m_window->needs_compile = needs;
+    m_window->m_bNeedCompile = needs;
 }
 
 CompileThrd *MainWindowBinding::compileThread()
@@ -591,22 +591,22 @@ QByteArray MainWindowBinding::loadArchive() const
 
 QComboBox *MainWindowBinding::languageSelector()
 {
-    return m_window->language_combo;
+    return m_window->m_pLanguageCombo;
 }
 
 QComboBox *MainWindowBinding::screenSelector()
 {
-    return m_window->screen_combo;
+    return m_window->screenCombo;
 }
 
 QTabWidget *MainWindowBinding::screenTabs()
 {
-    return m_window->screen_tabs;
+    return m_window->m_screenTabs;
 }
 
 QLineEdit *MainWindowBinding::resolutionField()
 {
-    return m_window->resolution_field;
+    return m_window->m_pResolutionEdit;
 }
 
 QString MainWindowBinding::lastPicturePath() const
@@ -631,22 +631,22 @@ void MainWindowBinding::setPicturePath(const QString &path)
 
 QString MainWindowBinding::pictureLibraryDir() const
 {
-    return m_window->picture_lib_dir;
+    return m_window->m_sHomePath;
 }
 
 void MainWindowBinding::setPictureLibraryDir(const QString &path)
 {
-    m_window->picture_lib_dir = path;
+    m_window->m_sHomePath = path;
 }
 
 QString MainWindowBinding::lastFileDir() const
 {
-    return m_window->last_file_dir;
+    return m_window->m_sDialogDir;
 }
 
 void MainWindowBinding::setLastFileDir(const QString &path)
 {
-    m_window->last_file_dir = path;
+    m_window->m_sDialogDir = path;
 }
 
 QString MainWindowBinding::upgradePath() const
@@ -923,7 +923,7 @@ void MainWindowBinding::setSimulatorDlg(SimulatorDlg *dialog)
 
 void MainWindowBinding::setProjectOpen(bool open)
 {
-    m_window->project_open = open;
+    m_window->m_bProjectOpen = open;
 }
 
 void MainWindowBinding::setSaved(bool saved)
@@ -933,7 +933,7 @@ void MainWindowBinding::setSaved(bool saved)
 
 void MainWindowBinding::setNoProject(bool none)
 {
-    m_window->no_project = none;
+    m_window->m_bNoProject = none;
 }
 
 void MainWindowBinding::setProjectLoaded(bool loaded)
@@ -963,27 +963,27 @@ void MainWindowBinding::newLogoScene()
 
 QTreeWidgetItem *MainWindowBinding::logoTreeItem()
 {
-    return m_window->logo_tree_item;
+    return m_window->startScreenEntry;
 }
 
 void MainWindowBinding::setLogoTreeItem(QTreeWidgetItem *entry)
 {
-    m_window->logo_tree_item = entry;
+    m_window->startScreenEntry = entry;
 }
 
 QTreeWidgetItem *MainWindowBinding::startScreenBranch()
 {
-    return m_window->tree_start_screen;
+    return m_window->startScreenBranch;
 }
 
 QDockWidget *MainWindowBinding::outputDock()
 {
-    return m_window->output_dock;
+    return m_window->m_pOutputDock;
 }
 
 QDockWidget *MainWindowBinding::toolboxDock()
 {
-    return m_window->toolbox_dock;
+    return m_window->toolboxDock;
 }
 
 void MainWindowBinding::setProjectWindowTitle(const QString &path, const QString &screenName)

@@ -80,10 +80,10 @@ inline bool compileEveryKind(int usbKind, const QString &folder, QStringList *lo
     bool success = false;
     {
         CompileFixture f(usbKind, folder);
-        ModelParam &model = f.window->model_params[QStringLiteral("TestPanel")];
+        ModelParam &model = f.window->m_modelParamMap[QStringLiteral("TestPanel")];
         model.maxControl = 400;
         model.addrRange = 9999; // the internal memory the project's tables use
-        fillSystemData(*f.window->project_data);
+        fillSystemData(*f.window->m_pProjectSysData);
         placeEveryKind(f.screenA, 10, 44);
         placeEveryKind(f.screenB, 10, 44);
         placeEveryKind(f.popup, 6, 30);

@@ -616,7 +616,7 @@ void placeDisplayAndWriter(CompileFixture &f, const Area &area, const PlcAddr &a
 // companion's display of its D40 when there is one.
 void wire(CompileFixture &f, const Driver &d, const Wiring &w)
 {
-    QVector<LinkInfo> &links = f.window->sys_param->links;
+    QVector<LinkInfo> &links = f.window->m_pSysParameter->links;
     ASSERT_GE(links.size(), 2);
     links[w.link].protocols = {device(d)};
     links[w.link].portIndex = w.port - 1;
@@ -690,8 +690,8 @@ void placeDataGroup(CompileFixture &f, const PlcAddr &at, bool wide, const QRect
 // Puts every reader and writer of PLC memory on the area, the area's device wired as `w` says.
 void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wiring &w = kAloneOnCom1)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文")};
     const int words = isPair(area) ? 2 : 1;
     const PlcAddr at = areaAddr(area, words, w.link);
     // The links first: the dialogs check the addresses against the devices.
@@ -713,7 +713,7 @@ void buildProject(CompileFixture &f, const Driver &d, const Area &area, const Wi
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           isBitArea(area) ? 1u : isPair(area) ? uint32_t(kWrittenPair) : kWrittenWord);
 
-    ProjectSysData &data = *f.window->project_data;
+    ProjectSysData &data = *f.window->m_pProjectSysData;
     // The bit alarms: points from the area on, or the bits of its word.
     if (!isPair(area)) {
         BitAlarmZone &bits = data.bitAlarm;
@@ -1233,8 +1233,8 @@ TEST_P(PlcMemoryMatrix, EveryRegisterIsShownAndWrittenAtItsOwnPlace)
     WiredRun run(wiring, *peer);
     ASSERT_TRUE(run.linesOk());
     ASSERT_TRUE(compiled(run.dir(), [&](CompileFixture &f) {
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-        f.window->model_params[QStringLiteral("TestPanel")].maxControl = 64;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 64;
         historysim::dropStandInItem(f);
         wire(f, d, wiring);
         for (size_t i = 0; i < regs.size(); ++i)
@@ -1391,9 +1391,9 @@ struct TwoLinkPorts {
     const char *const names[2] = {tessmar ? "TES" : "FXD", "SOR"};
     const int stations[2] = {kTessmarStation, kSorvikStation};
     return compiled(dir, panel, [&](CompileFixture &f) {
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         historysim::dropStandInItem(f);
-        QVector<LinkInfo> &links = f.window->sys_param->links;
+        QVector<LinkInfo> &links = f.window->m_pSysParameter->links;
         ASSERT_GE(links.size(), 2);
         const auto named = std::find_if(drivers().begin(), drivers().end(),
                                         [&](const Driver &d) { return std::string(d.name) == first; });
@@ -1412,9 +1412,9 @@ struct TwoLinkPorts {
                                   kWrittenWord);
             placeDisplayAndWriter(f, bit, linkDeviceAddr(i, names[i], "M", 13, false), bitAt(i), bitWriterAt(i), 1);
         }
-        f.window->project_data->dataTrans = {
+        f.window->m_pProjectSysData->dataTrans = {
             wordsEverySecond(linkDeviceAddr(0, names[0], "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
-        f.window->project_data->dataLogs = {historysim::everySecond(
+        f.window->m_pProjectSysData->dataLogs = {historysim::everySecond(
             linkDeviceAddr(logLink, names[logLink], "D", 200, true), {QStringLiteral("T1")})};
         if (!writers)
             return;
@@ -1424,7 +1424,7 @@ struct TwoLinkPorts {
             refreshAddrText(a);
             return a;
         };
-        ProjectSysData &data = *f.window->project_data;
+        ProjectSysData &data = *f.window->m_pProjectSysData;
         data.recipes = {twoWordRecipe(at(kDamagedRecipe, 2), false)};
         ClockSetting &clock = data.clock;
         clock.bWriteToPLC = true;
@@ -2373,8 +2373,8 @@ RecipeInfo wideRecipe(const PlcAddr &at, bool narrow)
 // internal memory into the register three on when a bit rises.
 void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, WideRecipe recipe)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文")};
     wire(f, d, kAloneOnCom1);
     const PlcAddr at = areaAddr(area, 2);
     loggedcurves::placeOnWord(f, at, [](QTrend &dialog) {
@@ -2390,7 +2390,7 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, Wide
     });
     if (::testing::Test::HasFatalFailure())
         return;
-    DataLogGroup &log = f.window->project_data->dataLogs[0];
+    DataLogGroup &log = f.window->m_pProjectSysData->dataLogs[0];
     log.channels.clear();
     for (int i = 0; i < kWideLogChannels; ++i) {
         HisdatalogData c;
@@ -2400,7 +2400,7 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, Wide
     }
     log.nSampleLen = kWideLogChannels;
     if (recipe != WideRecipe::None)
-        f.window->project_data->recipes = {wideRecipe(shiftedAddr(at, kWideRecipeOffset), recipe == WideRecipe::Narrow)};
+        f.window->m_pProjectSysData->recipes = {wideRecipe(shiftedAddr(at, kWideRecipeOffset), recipe == WideRecipe::Narrow)};
     placeDisplayAndWriter(f, area, at, QPoint(kLampX, kLampY), QPoint(kWriterX, kWriterY),
                           uint32_t(kWrittenPair));
     placeDataGroup(f, at, true);
@@ -2422,7 +2422,7 @@ void buildWideProject(CompileFixture &f, const Driver &d, const Area &area, Wide
     out.sSrcAddr = internalAddr(QStringLiteral("LW"), kSinkWord);
     out.sSrcAddr.nLength = 2;
     out.sDestAddr = shiftedAddr(at, 3);
-    f.window->project_data->dataTrans = {in, out};
+    f.window->m_pProjectSysData->dataTrans = {in, out};
 }
 
 struct WideCell {

@@ -143,7 +143,7 @@ void show(QDialog &dialog)
 class AddressDialog : public addressproject::AddressProjectTest
 {
 protected:
-    QVector<LinkInfo> &links() { return window->sys_param->links; }
+    QVector<LinkInfo> &links() { return window->m_pSysParameter->links; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, AddressDialog, ::testing::Values(0, 1),
@@ -615,7 +615,7 @@ TEST_P(AddressDialog, InternalRangeIsThePanelModels)
         EXPECT_EQ(f.number->text(), QStringLiteral("100"));
     }
     // A model the catalogue lacks allows number 0 only.
-    window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+    window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
     PlcAddr target = untouchedAddr();
     AddressInputDialog dialog(&target, QStringLiteral("LB1"), 0);
     Form f(dialog);

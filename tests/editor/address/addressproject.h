@@ -71,9 +71,9 @@ public:
             QCoreApplication::installTranslator(&m_translator);
         }
         window = std::make_unique<MainWindow>();
-        window->sys_param = new SysParameter;
-        window->project_data = new ProjectSysData;
-        window->sys_param->model.modelName = QLatin1String(kModel);
+        window->m_pSysParameter = new SysParameter;
+        window->m_pProjectSysData = new ProjectSysData;
+        window->m_pSysParameter->model.modelName = QLatin1String(kModel);
         setAddrRange(65535);
         m_catalog = loadSerialDriverCatalog();
     }
@@ -89,7 +89,7 @@ public:
     {
         ModelParam param;
         param.addrRange = range;
-        window->model_params.insert(QLatin1String(kModel), param);
+        window->m_modelParamMap.insert(QLatin1String(kModel), param);
     }
 
     // A device with the register lists of its catalogue driver, as opening a project gives it.
@@ -134,7 +134,7 @@ public:
         unnamed.protocols = {device(QStringLiteral("PLCX"), QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1)};
         LinkInfo net(3, QStringLiteral("NET"));
         net.protocols = {device(QStringLiteral("PLC3"), QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 4)};
-        window->sys_param->links = {com1, com2, slave, empty, unnamed, net};
+        window->m_pSysParameter->links = {com1, com2, slave, empty, unnamed, net};
     }
 
     std::unique_ptr<MainWindow> window;

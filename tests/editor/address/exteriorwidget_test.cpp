@@ -129,9 +129,9 @@ protected:
     }
     void setLanguages(std::initializer_list<const char *> names)
     {
-        window->sys_param->model.languageNames.clear();
+        window->m_pSysParameter->model.languageNames.clear();
         for (const char *n : names)
-            window->sys_param->model.languageNames.append(QString::fromUtf8(n));
+            window->m_pSysParameter->model.languageNames.append(QString::fromUtf8(n));
     }
     // A switch of two states in two languages whose records the controls cannot all show as
     // they are: a family the system lacks, a size above the size box, a style with bit 2 set,
@@ -513,7 +513,7 @@ TEST_P(ExteriorPage, MultiButtonAndScheduleItems)
 // every edit afterwards finds no record to change and leaves the item alone.
 TEST_P(ExteriorPage, NoStatesFromAnUnknownModelLeaveEveryEditHarmless)
 {
-    window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+    window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
     Monitorwidget lamp;
     Page p;
     RecordingItem item(KIND_SWITCH);

@@ -16,8 +16,8 @@ class FunctionPage : public AddressProjectTest
 protected:
     void useLanguages(int count, const QStringList &names)
     {
-        window->sys_param->model.languageCount = qint16(count);
-        window->sys_param->model.languageNames = QVector<QString>(names.begin(), names.end());
+        window->m_pSysParameter->model.languageCount = qint16(count);
+        window->m_pSysParameter->model.languageNames = QVector<QString>(names.begin(), names.end());
     }
 };
 

@@ -23,9 +23,9 @@ class MonitorPage : public AddressProjectTest
 protected:
     void setMonitorStates(qint32 states)
     {
-        ModelParam param = window->model_params.value(QLatin1String(addressproject::kModel));
+        ModelParam param = window->m_modelParamMap.value(QLatin1String(addressproject::kModel));
         param.MonitorStates = states;
-        window->model_params.insert(QLatin1String(addressproject::kModel), param);
+        window->m_modelParamMap.insert(QLatin1String(addressproject::kModel), param);
     }
 };
 
@@ -174,7 +174,7 @@ TEST_P(MonitorPage, ModelStateLimitBoundsTheCount)
         if (c.inCatalogue)
             setMonitorStates(c.states);
         else
-            window->model_params.clear();
+            window->m_modelParamMap.clear();
         MonitorInfo word;
         word.monitorKind = 2;
         word.address = wordAddr("LW0", "LW", "0"); // the only number a model without limit allows

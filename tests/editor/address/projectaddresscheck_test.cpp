@@ -121,7 +121,7 @@ protected:
             window->macro_libs.append(lib);
         }
 
-        ProjectSysData *data = window->project_data;
+        ProjectSysData *data = window->m_pProjectSysData;
         data->hmiStatus.bCurSceneId = true;
         data->hmiStatus.sCurSceneAddr = address("LW3", 1);
         DataTransProperty transfer;
@@ -156,8 +156,8 @@ protected:
     QStringList paneRows() const
     {
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         return rows;
     }
 
@@ -182,8 +182,8 @@ protected:
                     s.items.append(w->m_security);
             s.macros.append(scene->m_macros);
         }
-        s.data = *window->project_data;
-        s.sys = *window->sys_param;
+        s.data = *window->m_pProjectSysData;
+        s.sys = *window->m_pSysParameter;
         return s;
     }
 
@@ -206,22 +206,22 @@ TEST_P(ProjectCheck, ListsEveryRefusedAddressAndChangesNone)
         SCOPED_TRACE(run);
         EXPECT_FALSE(window->checkProjectAddresses());
         EXPECT_EQ(paneRows(), expectedRows());
-        EXPECT_EQ(window->output_table->columnCount(), 1);
+        EXPECT_EQ(window->m_outputTable->columnCount(), 1);
         EXPECT_TRUE(snapshot() == before);
         // Each row leads to its address's item and scene; the settings' rows to none.
-        ASSERT_EQ(window->output_rows.size(), 7);
+        ASSERT_EQ(window->m_outputRowRefs.size(), 7);
         for (int row = 0; row < 7; ++row) {
-            const MsgOutPut *target = window->output_rows.value(row);
+            const MsgOutPut *target = window->m_outputRowRefs.value(row);
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->item, row < 3 ? static_cast<QGraphicsItem *>(itemA) : row == 3 ? itemC : nullptr);
             EXPECT_EQ(target->sceneIndex, row == 3 ? 1 : 0);
-            EXPECT_EQ(window->output_table->item(row, 0)->foreground().color(), QColor(255, 0, 0));
+            EXPECT_EQ(window->m_outputTable->item(row, 0)->foreground().color(), QColor(255, 0, 0));
         }
     }
 
     // A double click on a row shows the item's scene with the item selected.
     window->MsgOutputListDoubleClicked(3, 0);
-    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
     EXPECT_TRUE(itemC->isSelected());
 }
 
@@ -229,18 +229,18 @@ TEST_P(ProjectCheck, AProjectWhoseAddressesAllPassGivesNoRow)
 {
     // An empty project passes.
     EXPECT_TRUE(window->checkProjectAddresses());
-    EXPECT_EQ(window->output_table->rowCount(), 0);
+    EXPECT_EQ(window->m_outputTable->rowCount(), 0);
 
     buildFixture();
     // Mend every refused address, as a user would in the item and settings dialogs.
     itemA->m_security = goodItem->m_security;
     itemC->m_security.touchAddr = address("LB6", 0);
     window->scenes[1]->m_macros[1].ctrlAddr = address("[PLC2]D1", 1, 2);
-    window->project_data->dataTrans[0].sDestAddr = address("[PLC2]D6", 1, 2);
-    window->project_data->recipes[0].sRRecipeAddr = address("RWI4", 1);
+    window->m_pProjectSysData->dataTrans[0].sDestAddr = address("[PLC2]D6", 1, 2);
+    window->m_pProjectSysData->recipes[0].sRRecipeAddr = address("RWI4", 1);
     EXPECT_TRUE(window->checkProjectAddresses());
-    EXPECT_EQ(window->output_table->rowCount(), 0);
-    EXPECT_TRUE(window->output_rows.isEmpty());
+    EXPECT_EQ(window->m_outputTable->rowCount(), 0);
+    EXPECT_TRUE(window->m_outputRowRefs.isEmpty());
 }
 
 TEST_P(ProjectCheck, RowFormsFollowTheKindOfFault)
@@ -334,9 +334,9 @@ TEST_P(ProjectCheck, UsesAreCollectedByOwnerInSceneAndItemOrder)
     EXPECT_EQ(groups[4].item, nullptr);
     EXPECT_EQ(groups[4].sceneIndex, 0);
     ASSERT_EQ(groups[4].uses.size(), 6);
-    EXPECT_EQ(groups[4].uses[0].addr, &window->project_data->hmiStatus.sCurSceneAddr);
+    EXPECT_EQ(groups[4].uses[0].addr, &window->m_pProjectSysData->hmiStatus.sCurSceneAddr);
     EXPECT_EQ(groups[4].uses[1].addr, &window->scenes[1]->m_macros[1].ctrlAddr);
-    EXPECT_EQ(groups[4].uses[5].addr, &window->project_data->recipes[0].sRRecipeAddr);
+    EXPECT_EQ(groups[4].uses[5].addr, &window->m_pProjectSysData->recipes[0].sRRecipeAddr);
     EXPECT_EQ(groups[4].uses[5].kind, 1);
     EXPECT_EQ(groups[0].uses[0].addr, &itemA->m_security.touchAddr);
 
@@ -347,8 +347,8 @@ TEST_P(ProjectCheck, UsesAreCollectedByOwnerInSceneAndItemOrder)
 
 TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
 {
-    ProjectSysData *data = window->project_data;
-    SysParameter *sys = window->sys_param;
+    ProjectSysData *data = window->m_pProjectSysData;
+    SysParameter *sys = window->m_pSysParameter;
     data->clock.bWriteToPLC = true;
     data->clock.write.nTriggerType = 1;
     data->clock.bReadFromPLC = true; // the write side excludes the read side
@@ -541,7 +541,7 @@ TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)
     window->findMacroReferences(none);
     EXPECT_TRUE(none.isEmpty());
 
-    SysParameter *sys = window->sys_param;
+    SysParameter *sys = window->m_pSysParameter;
     GlobalMacroInfo named;
     named.sMacroName = QStringLiteral("G1");
     GlobalMacroInfo unnamed;

@@ -42,7 +42,7 @@ protected:
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        w->project_data->dataLogs = {log};
+        w->m_pProjectSysData->dataLogs = {log};
         TvnDrawScene *screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->scenes = {screen};

@@ -59,11 +59,11 @@ protected:
         window = std::make_unique<MainWindow>();
         w = window.get();
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->project_info->projectFolder = dir.path() + QLatin1Char('/');
-        w->project_info->projectName = QStringLiteral("a.xdh");
-        w->no_project = false;
-        w->project_open = true;
+        w->m_pSysParameter->model.modelName = QStringLiteral("EK070A");
+        w->m_pNewProjectInfo->projectFolder = dir.path() + QLatin1Char('/');
+        w->m_pNewProjectInfo->projectName = QStringLiteral("a.xdh");
+        w->m_bNoProject = false;
+        w->m_bProjectOpen = true;
         TvnDrawScene *screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->scenes = {screen};
@@ -124,7 +124,7 @@ TEST_P(DialogTexts, EveryToolboxDialogShowsItsCaptionsWhole)
 TEST_P(DialogTexts, EveryProjectTreeDialogShowsItsCaptionsWhole)
 {
     QList<QTreeWidgetItem *> entries;
-    for (QTreeWidgetItemIterator it(w->project_tree); *it; ++it)
+    for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it)
         if ((*it)->parent() && !(*it)->isDisabled())
             entries << *it;
     for (QTreeWidgetItem *entry : entries)
@@ -141,7 +141,7 @@ TEST_P(DialogTexts, EveryProjectCommandDialogShowsItsCaptionsWhole)
     ProtocolInfo device;
     device.deviceName = QStringLiteral("PLC");
     link.protocols.append(device);
-    w->sys_param->links = {link};
+    w->m_pSysParameter->links = {link};
     for (const char *command : {"tree_newscreen", "tree_newWindow", "tree_newcom", "tree_varTable",
                                 "tree_addhisdatalogger", "tree_recipe", "tree_modifylogoscreen"})
         measureWhat(QLatin1String(command), [this, command] { QMetaObject::invokeMethod(w, command); });
@@ -216,17 +216,17 @@ TEST_P(DialogTexts, TheToolBarSelectorsShowTheProjectsEntriesWhole)
     w->resize(1600, 900);
     w->show();
     QApplication::processEvents();
-    ASSERT_FALSE(w->sys_param->model.languageNames.isEmpty());
-    w->language_combo->clear();
-    for (const QString &name : std::as_const(w->sys_param->model.languageNames))
-        w->language_combo->addItem(name);
-    w->state_combo->clear();
+    ASSERT_FALSE(w->m_pSysParameter->model.languageNames.isEmpty());
+    w->m_pLanguageCombo->clear();
+    for (const QString &name : std::as_const(w->m_pSysParameter->model.languageNames))
+        w->m_pLanguageCombo->addItem(name);
+    w->m_stateCombo->clear();
     for (int n = 0; n < 256; ++n)
-        w->state_combo->addItem(pickText("状态", "St") + QString::number(n));
+        w->m_stateCombo->addItem(pickText("状态", "St") + QString::number(n));
     // The boxes ask their group for room, the group asks the tool bar: one pass each.
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
-    for (QComboBox *combo : {w->language_combo, w->state_combo})
+    for (QComboBox *combo : {w->m_pLanguageCombo, w->m_stateCombo})
         EXPECT_GE(combo->width(), TextWidth::shownNeed(combo)) << combo->itemText(combo->count() - 1).toStdString();
 }
 

@@ -54,9 +54,9 @@ protected:
         scene->setPageRect(0, 0, 800, 480);
         w->scenes.append(scene);
         w->attachScene(scene);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
         // A project is open: the arrange buttons and the lock commands are enabled.
-        w->no_project = false;
+        w->m_bNoProject = false;
         w->arrangeMenus();
         w->resize(1300, 900);
         w->show();
@@ -88,7 +88,7 @@ protected:
         QMouseEvent ev(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(port, &ev);
     }
-    int steps() const { return w->undo_stack->count(); }
+    int steps() const { return w->m_pUndoStack->count(); }
 
     QTemporaryDir dir;
     QString oldDir;
@@ -127,13 +127,13 @@ TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
         std::function<bool(QRectItem *, QRectItem *)> done;
     };
     const Case cases[] = {
-        {"Align: left edges", &MainWindow::align_menu,
+        {"Align: left edges", &MainWindow::m_alignMenu,
          [](QRectItem *a, QRectItem *b) { return a->sceneBoundingRect().left() == b->sceneBoundingRect().left(); }},
-        {"Spacing: same width and height", &MainWindow::spacing_menu,
+        {"Spacing: same width and height", &MainWindow::m_spacingMenu,
          [](QRectItem *a, QRectItem *b) {
              return a->sceneBoundingRect().size() == b->sceneBoundingRect().size();
          }},
-        {"Layer: to the top", &MainWindow::layer_menu,
+        {"Layer: to the top", &MainWindow::m_layerMenu,
          [](QRectItem *a, QRectItem *b) { return a->zValue() > b->zValue(); }},
     };
     for (const Case &c : cases) {
@@ -164,7 +164,7 @@ TEST_F(EditingTest, ArrangeButtonFacesRunTheirCommand)
         EXPECT_FALSE(menu->isVisible());
 
         // The step goes before the items it names; each item with the handles it made.
-        w->undo_stack->clear();
+        w->m_pUndoStack->clear();
         for (QRectItem *item : {a, b}) {
             CommandItems::dropHandles(item);
             scene->removeItemEx(item);
@@ -361,10 +361,10 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
     EXPECT_FALSE(w->saved);
     EXPECT_TRUE(w->ui->action_save->isEnabled());
     ASSERT_EQ(steps(), 1);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_DOUBLE_EQ(arc->getStartAngle(), start);
     EXPECT_DOUBLE_EQ(arc->getSpanAngle(), span);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
 }
 
@@ -521,8 +521,8 @@ TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTake
             for (QAction *action : waiting)
                 EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
             EXPECT_TRUE(toolboxRect->isEnabled());
-            EXPECT_TRUE(QTest::qWaitFor([this] { return w->item_count_field->text() == QStringLiteral("0"); }, 10000))
-                << w->item_count_field->text().toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return w->itemCountField->text() == QStringLiteral("0"); }, 10000))
+                << w->itemCountField->text().toStdString();
 
             // Clicks go on to draw as before: the same tool makes a shape of its own. The
             // right click that ends it opens the canvas menu, which is closed at once.
@@ -546,8 +546,8 @@ TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTake
             EXPECT_EQ(scene->TopItems().size(), 1);
             EXPECT_EQ(handles() > 0, true);
             EXPECT_EQ(g_drawingBusy, 0);
-            EXPECT_EQ(w->item_count_field->text(), QStringLiteral("1"));
-            w->undo_stack->clear();
+            EXPECT_EQ(w->itemCountField->text(), QStringLiteral("1"));
+            w->m_pUndoStack->clear();
             for (QGraphicsItem *item : scene->TopItems()) {
                 scene->removeItemEx(item);
                 CommandItems::dispose(item);

@@ -90,7 +90,7 @@ protected:
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        w->project_data->dataLogs = {log};
+        w->m_pProjectSysData->dataLogs = {log};
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->scenes = {screen};
@@ -192,7 +192,7 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
         EXPECT_EQ(window->pending_item, nullptr);
         EXPECT_EQ(g_currentShapeId, keepsMode ? 2 : 0);
     }
-    EXPECT_EQ(window->undo_stack->count(), 0);
+    EXPECT_EQ(window->m_pUndoStack->count(), 0);
 }
 
 TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoStepOrChangesNothing)
@@ -208,21 +208,21 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         const Family &family = kFamilies[i];
         SCOPED_TRACE(family.command);
         QGraphicsItem *item = items.at(i);
-        const int steps = window->undo_stack->count();
+        const int steps = window->m_pUndoStack->count();
         const QList<QGraphicsItem *> before = screen->TopItems();
 
         answerDialogs(false);
         shown.clear();
         window->SlotItemDBClick(item);
         EXPECT_EQ(seen(), family.dialog);
-        EXPECT_EQ(window->undo_stack->count(), steps);
+        EXPECT_EQ(window->m_pUndoStack->count(), steps);
         EXPECT_EQ(screen->TopItems(), before);
 
         answerDialogs(true);
         shown.clear();
         window->SlotItemDBClick(item);
         EXPECT_EQ(seen(), family.dialog);
-        ASSERT_EQ(window->undo_stack->count(), steps + 1);
+        ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
         EXPECT_EQ(item->scene(), nullptr);
         const QList<QGraphicsItem *> sameKind = topItemsOfKind(family.kind);
         ASSERT_EQ(sameKind.size(), 1);
@@ -231,11 +231,11 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         EXPECT_TRUE(replacement->isSelected());
         EXPECT_EQ(screen->TopItems().size(), before.size());
 
-        window->undo_stack->undo();
+        window->m_pUndoStack->undo();
         EXPECT_EQ(item->scene(), screen);
         EXPECT_EQ(replacement->scene(), nullptr);
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{item});
-        window->undo_stack->redo();
+        window->m_pUndoStack->redo();
         EXPECT_EQ(item->scene(), nullptr);
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
         items[i] = replacement;
@@ -286,7 +286,7 @@ TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEvery
         ASSERT_EQ(item->scene(), screen);
         window->OnSingleClickItem();
         const QRectF placedAt = item->sceneBoundingRect();
-        const int steps = window->undo_stack->count();
+        const int steps = window->m_pUndoStack->count();
         for (const Field &f : fields) {
             SCOPED_TRACE(f.name);
             QLineEdit *edit = window.get()->*f.field;
@@ -299,9 +299,9 @@ TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEvery
             for (int i = 0; i < 4; ++i)
                 EXPECT_NEAR(after[i], i == f.figure ? typed : before[i], 1.0) << "figure " << i;
         }
-        EXPECT_EQ(window->undo_stack->count(), steps + 4);
+        EXPECT_EQ(window->m_pUndoStack->count(), steps + 4);
         for (int i = 0; i < 4; ++i)
-            window->undo_stack->undo();
+            window->m_pUndoStack->undo();
         // Exactly where it was: a drop-down once came back a fraction of a pixel wider.
         const std::array<double, 4> back = figures(item->sceneBoundingRect()), was = figures(placedAt);
         for (int i = 0; i < 4; ++i)

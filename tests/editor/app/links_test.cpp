@@ -99,8 +99,8 @@ TEST(LinkLineDefaults, FirstDeviceOfOneOfTheFirstThreeLinksGivesTheLineSettings)
             }
             s->links.append(link);
         }
-        delete window->sys_param;
-        window->sys_param = s;
+        delete window->m_pSysParameter;
+        window->m_pSysParameter = s;
         const QVector<LinkInfo> before = s->links;
 
         window->applyProtocolSerialDefaults(c.linkIndex);

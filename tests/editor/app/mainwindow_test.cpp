@@ -102,30 +102,30 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gEKip"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("compile/SysPara.dat"))));
     EXPECT_TRUE(w->scenes.isEmpty());
-    EXPECT_EQ(w->sys_param, nullptr);
-    EXPECT_EQ(w->project_data, nullptr);
+    EXPECT_EQ(w->m_pSysParameter, nullptr);
+    EXPECT_EQ(w->m_pProjectSysData, nullptr);
     EXPECT_EQ(w->zoom_percent, 100);
-    EXPECT_EQ(w->file_version, 114);
-    EXPECT_TRUE(w->needs_compile);
-    EXPECT_TRUE(w->no_project);
+    EXPECT_EQ(w->m_nFileVersion, 114);
+    EXPECT_TRUE(w->m_bNeedCompile);
+    EXPECT_TRUE(w->m_bNoProject);
     EXPECT_FALSE(w->saved);
     EXPECT_TRUE(w->workBuffersReady());
 
     // The three docks: project manager left and visible, output pane bottom, tool box right
     // and hidden while no project is open, holding the widget box.
     ASSERT_NE(w->project_dock, nullptr);
-    ASSERT_NE(w->output_dock, nullptr);
-    ASSERT_NE(w->toolbox_dock, nullptr);
+    ASSERT_NE(w->m_pOutputDock, nullptr);
+    ASSERT_NE(w->toolboxDock, nullptr);
     EXPECT_EQ(w->project_dock->m_nDockId, 1);
-    EXPECT_EQ(w->output_dock->m_nDockId, 2);
-    EXPECT_EQ(w->toolbox_dock->m_nDockId, 3);
+    EXPECT_EQ(w->m_pOutputDock->m_nDockId, 2);
+    EXPECT_EQ(w->toolboxDock->m_nDockId, 3);
     EXPECT_EQ(w->dockWidgetArea(w->project_dock), Qt::LeftDockWidgetArea);
-    EXPECT_EQ(w->dockWidgetArea(w->output_dock), Qt::BottomDockWidgetArea);
-    EXPECT_EQ(w->dockWidgetArea(w->toolbox_dock), Qt::RightDockWidgetArea);
-    EXPECT_FALSE(w->toolbox_dock->isVisibleTo(w));
+    EXPECT_EQ(w->dockWidgetArea(w->m_pOutputDock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(w->dockWidgetArea(w->toolboxDock), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(w->toolboxDock->isVisibleTo(w));
     EXPECT_TRUE(w->project_dock->isVisibleTo(w));
-    EXPECT_TRUE(w->toolbox_dock->isAncestorOf(w->ui->m_toolwidgetCtl));
-    EXPECT_EQ(w->output_dock->widget(), static_cast<QWidget *>(w->output_table));
+    EXPECT_TRUE(w->toolboxDock->isAncestorOf(w->ui->m_toolwidgetCtl));
+    EXPECT_EQ(w->m_pOutputDock->widget(), static_cast<QWidget *>(w->m_outputTable));
 
     // The widget box's buttons wait for their item commands; the drawing tools have theirs.
     const QStringList tools = {"btn_picture", "btn_flow", "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon",
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
 {
     MainWindow *w = build();
     // With a project open, so that a connected command that needs one is enabled too.
-    w->no_project = false;
+    w->m_bNoProject = false;
     w->arrangeMenus();
     EXPECT_EQ(std::size(kActionRows), 168u);
     for (const ActionRow &row : kActionRows) {
@@ -222,33 +222,33 @@ TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectSt
     const int h = map.indexOf(w->ui->action_h);
     ASSERT_GE(h, 0);
     ASSERT_LT(h + 4, map.size());
-    EXPECT_EQ(map[h + 1], w->align_menu->menuAction());
-    EXPECT_EQ(map[h + 2], w->spacing_menu->menuAction());
-    EXPECT_EQ(map[h + 3], w->layer_menu->menuAction());
+    EXPECT_EQ(map[h + 1], w->m_alignMenu->menuAction());
+    EXPECT_EQ(map[h + 2], w->m_spacingMenu->menuAction());
+    EXPECT_EQ(map[h + 3], w->m_layerMenu->menuAction());
     EXPECT_EQ(map[h + 4], w->ui->action_v);
-    EXPECT_EQ(w->align_menu->actions().size(), 6);
-    EXPECT_EQ(w->spacing_menu->actions().size(), 5);
-    EXPECT_EQ(w->layer_menu->actions().size(), 4);
-    EXPECT_FALSE(w->align_menu->isEnabled());
+    EXPECT_EQ(w->m_alignMenu->actions().size(), 6);
+    EXPECT_EQ(w->m_spacingMenu->actions().size(), 5);
+    EXPECT_EQ(w->m_layerMenu->actions().size(), 4);
+    EXPECT_FALSE(w->m_alignMenu->isEnabled());
     EXPECT_FALSE(w->ui->action_frame_mark->isEnabled());
 
-    w->no_project = false;
+    w->m_bNoProject = false;
     w->arrangeMenus();
     w->arrangeMenus();
     EXPECT_EQ(w->ui->mapToolBar->actions().size(), map.size());
-    EXPECT_TRUE(w->align_menu->isEnabled());
-    EXPECT_TRUE(w->toolbox_dock->isVisibleTo(w));
+    EXPECT_TRUE(w->m_alignMenu->isEnabled());
+    EXPECT_TRUE(w->toolboxDock->isVisibleTo(w));
     EXPECT_FALSE(w->ui->action_split->isEnabled());
     // Unconnected actions without a command of their own follow the project state; the ones
     // whose command is not built yet stay disabled.
     EXPECT_TRUE(w->ui->action_frame_mark->isEnabled());
     EXPECT_FALSE(w->ui->action_rollkey->isEnabled());
 
-    w->no_project = true;
+    w->m_bNoProject = true;
     w->arrangeMenus();
-    EXPECT_FALSE(w->align_menu->isEnabled());
+    EXPECT_FALSE(w->m_alignMenu->isEnabled());
     EXPECT_FALSE(w->ui->action_frame_mark->isEnabled());
-    EXPECT_FALSE(w->toolbox_dock->isVisibleTo(w));
+    EXPECT_FALSE(w->toolboxDock->isVisibleTo(w));
 }
 
 TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
@@ -278,14 +278,14 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
     EXPECT_EQ(g_bEnglish, 1);
     check(true);
     EXPECT_EQ(w->ui->action_delete->text(), QStringLiteral("Delete"));
-    EXPECT_EQ(w->toolbox_dock->windowTitle(), QStringLiteral("ToolBar"));
-    EXPECT_EQ(w->align_menu->title(), QStringLiteral("Align"));
-    EXPECT_EQ(w->layer_menu->actions().at(3)->text(), QStringLiteral("Send Behind"));
+    EXPECT_EQ(w->toolboxDock->windowTitle(), QStringLiteral("ToolBar"));
+    EXPECT_EQ(w->m_alignMenu->title(), QStringLiteral("Align"));
+    EXPECT_EQ(w->m_layerMenu->actions().at(3)->text(), QStringLiteral("Send Behind"));
     LanguageSwitcher().applyChinese();
     EXPECT_EQ(g_bEnglish, 0);
     check(false);
     EXPECT_EQ(w->ui->action_delete->text(), u("删除"));
-    EXPECT_EQ(w->align_menu->title(), u("对齐"));
+    EXPECT_EQ(w->m_alignMenu->title(), u("对齐"));
     // The form leaves the window title empty; the window sets it again where it needs it.
     EXPECT_TRUE(w->windowTitle().isEmpty());
 }
@@ -467,17 +467,17 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheStackAndKeepTheirWords)
     EXPECT_FALSE(w->m_undoAction->isEnabled());
     EXPECT_EQ(w->m_undoAction->iconText(), u("\n撤销"));
 
-    w->undo_stack->push(new QUndoCommand(QStringLiteral("Move items")));
+    w->m_pUndoStack->push(new QUndoCommand(QStringLiteral("Move items")));
     EXPECT_TRUE(w->m_undoAction->isEnabled());
     EXPECT_FALSE(w->m_redoAction->isEnabled());
     EXPECT_EQ(w->m_undoAction->text(), u("撤销"));
     EXPECT_EQ(w->m_undoAction->iconText(), u("撤销"));
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(w->m_redoAction->isEnabled());
     EXPECT_EQ(w->m_redoAction->text(), u("恢复"));
 
     w->ui->action_chinese->setChecked(false);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(w->m_undoAction->text(), QStringLiteral("Undo"));
     EXPECT_EQ(w->m_redoAction->text(), QStringLiteral("Redo"));
 }
@@ -527,9 +527,9 @@ TEST_F(MainWindowTest, NewScenesTakeTheirPageFromTheOrientation)
         EXPECT_EQ(w->scenes.last()->m_pageRect, c.page);
         EXPECT_EQ(w->scenes.last()->sceneRect(), c.page);
         w->createLogoView(c.orientation, 800, 480);
-        ASSERT_NE(w->logo_scene, nullptr);
-        EXPECT_EQ(w->logo_scene->m_pageRect, c.page);
-        EXPECT_EQ(w->logo_scene->sceneRect(), c.page);
+        ASSERT_NE(w->startScene, nullptr);
+        EXPECT_EQ(w->startScene->m_pageRect, c.page);
+        EXPECT_EQ(w->startScene->sceneRect(), c.page);
     }
 }
 
@@ -545,11 +545,11 @@ TEST_F(MainWindowTest, ANewScreensCompileNoticeReachesTheOutputPane)
     item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
     scene->addItem(item);
     item->setPos(790, 10);
-    const int rows = w->output_table->rowCount();
+    const int rows = w->m_outputTable->rowCount();
     int passOn = 0;
     scene->compileItem(item, 0, &passOn, 0);
-    ASSERT_EQ(w->output_table->rowCount(), rows + 1);
-    EXPECT_TRUE(w->output_table->item(rows, 0)->text().startsWith(QStringLiteral("[Fresh]:[")));
+    ASSERT_EQ(w->m_outputTable->rowCount(), rows + 1);
+    EXPECT_TRUE(w->m_outputTable->item(rows, 0)->text().startsWith(QStringLiteral("[Fresh]:[")));
 }
 
 // The start screen's scene is shown in the window's one view, made on first use and set up as
@@ -564,19 +564,19 @@ TEST_F(MainWindowTest, TheStartScreensSceneIsShownInTheView)
             w->createScene(0, 800, 480);
         w->screen_view_flag = true;
         w->createLogoView(1, 800, 480);
-        ASSERT_NE(w->logo_scene, nullptr);
+        ASSERT_NE(w->startScene, nullptr);
         ASSERT_NE(w->view, nullptr);
-        EXPECT_EQ(w->view->scene(), w->logo_scene);
+        EXPECT_EQ(w->view->scene(), w->startScene);
         EXPECT_EQ(w->view->sceneRect(), QRectF(0, 0, 1920, 1080));
         EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
         EXPECT_TRUE(w->view->hasMouseTracking());
         EXPECT_EQ(w->view->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->view_layout));
-        EXPECT_GE(w->view_layout->indexOf(w->view), 0);
+        EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->m_pViewLayout));
+        EXPECT_GE(w->m_pViewLayout->indexOf(w->view), 0);
         EXPECT_FALSE(w->screen_view_flag);
         // Nothing of the window's to take away.
-        EXPECT_FALSE(QObject::disconnect(w->logo_scene, &TvnDrawScene::DoubleClickItem, w, nullptr));
-        EXPECT_FALSE(QObject::disconnect(w->logo_scene, &TvnDrawScene::SingleClickItem, w, nullptr));
+        EXPECT_FALSE(QObject::disconnect(w->startScene, &TvnDrawScene::DoubleClickItem, w, nullptr));
+        EXPECT_FALSE(QObject::disconnect(w->startScene, &TvnDrawScene::SingleClickItem, w, nullptr));
 
         // Control with the wheel over the scroll bar reaches the scene, not the bar.
         QScrollBar *bar = w->view->verticalScrollBar();

@@ -81,12 +81,12 @@ protected:
     void SetUp() override
     {
         WindowInFolder::SetUp();
-        w->sys_param = new SysParameter;
+        w->m_pSysParameter = new SysParameter;
         scene = new TvnDrawScene(w);
         scene->setPageRect(0, 0, 800, 480);
         w->scenes.append(scene);
         w->attachScene(scene);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
     }
 
     QGraphicsItem *put(QGraphicsItem *item, bool select = true)
@@ -142,12 +142,12 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
     const QRectF own = source->boundingRect();
     const qreal stepX = 10 + int(own.width());
     const qreal stepY = 10 + int(own.height());
-    const int before = w->undo_stack->count();
+    const int before = w->m_pUndoStack->count();
     runCommand([](QMultiCopy &) {});
-    ASSERT_EQ(w->undo_stack->count(), before + 1);
+    ASSERT_EQ(w->m_pUndoStack->count(), before + 1);
     ASSERT_EQ(copiesOnScreen(source), 24);
-    ASSERT_NE(w->item_count_field, nullptr);
-    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("25"));
+    ASSERT_NE(w->itemCountField, nullptr);
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("25"));
 
     // Row by row, each row's first item made before the rest of the row.
     QList<QGraphicsItem *> top = scene->TopItems();
@@ -167,9 +167,9 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
         EXPECT_TRUE(item->flags() & QGraphicsItem::ItemIsSelectable);
     }
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(copiesOnScreen(source), 0);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(copiesOnScreen(source), 24);
 }
 
@@ -273,7 +273,7 @@ TEST_F(MultiCopyTest, CopiesTakeTheFollowingAddresses)
 TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
 {
     QGraphicsItem *a = put(new QRectItem(QRectF(0, 0, 50, 20), nullptr), false);
-    const int before = w->undo_stack->count();
+    const int before = w->m_pUndoStack->count();
     w->OnSingleClickItem();
     EXPECT_FALSE(w->ui->action_copym->isEnabled()) << "nothing selected";
     // The command itself refuses too.
@@ -287,7 +287,7 @@ TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
     a->setSelected(true);
     w->MultiCopyDlg();
     EXPECT_EQ(int(scene->TopItems().size()), 2);
-    EXPECT_EQ(w->undo_stack->count(), before);
+    EXPECT_EQ(w->m_pUndoStack->count(), before);
 }
 
 TEST_F(MultiCopyTest, FormStartsAsTheCommandExpects)

@@ -67,7 +67,7 @@ protected:
         const int index = window->scenes.size();
         window->scenes.append(scene);
         if (withEntry) {
-            QTreeWidgetItem *branch = kind == 1 ? window->tree_windows : window->tree_screens;
+            QTreeWidgetItem *branch = kind == 1 ? window->windowsBranch : window->screensBranch;
             auto *entry = new QTreeWidgetItem(branch);
             entry->setText(0, QStringLiteral("%1:%2").arg(index).arg(name));
             window->setSceneTreeEntry(index, entry);
@@ -105,16 +105,16 @@ QStringList childTexts(QTreeWidgetItem *entry)
 QStringList codeBuiltTexts(MainWindow *w)
 {
     QStringList texts;
-    QTreeWidgetItemIterator it(w->project_tree);
+    QTreeWidgetItemIterator it(w->m_projectTree);
     for (; *it; ++it)
         texts << (*it)->text(0);
-    texts << w->project_dock->windowTitle() << w->toolbox_dock->windowTitle()
-          << w->output_dock->windowTitle() << w->m_undoAction->text() << w->m_redoAction->text()
+    texts << w->project_dock->windowTitle() << w->toolboxDock->windowTitle()
+          << w->m_pOutputDock->windowTitle() << w->m_undoAction->text() << w->m_redoAction->text()
           << w->ui->action_delete->text()
           << w->ui->action_delete->statusTip() << w->project_tabs->tabText(0)
           << w->library_tabs->tabText(0) << w->state_label->text() << w->language_label->text()
           << w->ui->statusBar->currentMessage();
-    for (QMenu *menu : {w->spacing_menu, w->align_menu, w->layer_menu}) {
+    for (QMenu *menu : {w->m_spacingMenu, w->m_alignMenu, w->m_layerMenu}) {
         texts << menu->title();
         for (QAction *a : menu->actions())
             texts << a->text();
@@ -125,29 +125,29 @@ QStringList codeBuiltTexts(MainWindow *w)
 TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
 {
     MainWindow *w = window.get();
-    ASSERT_EQ(w->project_tree->topLevelItemCount(), 1);
-    EXPECT_EQ(w->project_tree->topLevelItem(0), w->tree_settings);
-    EXPECT_EQ(childTexts(w->tree_settings),
+    ASSERT_EQ(w->m_projectTree->topLevelItemCount(), 1);
+    EXPECT_EQ(w->m_projectTree->topLevelItem(0), w->projectTreeRoot);
+    EXPECT_EQ(childTexts(w->projectTreeRoot),
               (QStringList{u("连接设置"), u("画面"), u("窗口"), u("启动画面"), u("系统设置"), u("数据采集"),
                            u("报警登录"), u("宏指令"), u("配方"), u("资料传输")}));
     EXPECT_EQ(childTexts(w->tree_system),
               (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("语言设置")}));
     EXPECT_EQ(childTexts(w->tree_alarms), (QStringList{u("数位地址报警"), u("条件报警")}));
     EXPECT_EQ(childTexts(w->tree_macros), (QStringList{u("全局宏"), u("初始化宏")}));
-    for (QTreeWidgetItemIterator it(w->project_tree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it) {
         if ((*it)->childCount() > 0) {
             EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
         }
     }
-    EXPECT_EQ(w->project_tree->columnCount(), 1);
-    EXPECT_TRUE(w->project_tree->isHeaderHidden());
-    EXPECT_EQ(w->project_tree->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->m_projectTree->columnCount(), 1);
+    EXPECT_TRUE(w->m_projectTree->isHeaderHidden());
+    EXPECT_EQ(w->m_projectTree->focusPolicy(), Qt::NoFocus);
     const qint64 alarmIcon = w->tree_alarms->icon(0).cacheKey();
     EXPECT_FALSE(w->tree_alarms->icon(0).isNull());
     EXPECT_EQ(w->tree_bit_alarms->icon(0).cacheKey(), alarmIcon);
     EXPECT_EQ(w->tree_cond_alarms->icon(0).cacheKey(), alarmIcon);
     // The tree is laid out in the project dock's page.
-    EXPECT_TRUE(w->project_dock->isAncestorOf(w->project_tree));
+    EXPECT_TRUE(w->project_dock->isAncestorOf(w->m_projectTree));
 }
 
 TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
@@ -166,8 +166,8 @@ TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
     EXPECT_EQ(w->tree_clock->text(0), QStringLiteral(" clockSetting"));
     EXPECT_EQ(w->tree_file_protect->text(0), QStringLiteral(" File Protect"));
     EXPECT_EQ(w->tree_languages->text(0), QStringLiteral(" Language"));
-    EXPECT_EQ(w->tree_settings->text(0), QStringLiteral("Settings"));
-    EXPECT_EQ(w->tree_start_screen->text(0), QStringLiteral("StartScreen"));
+    EXPECT_EQ(w->projectTreeRoot->text(0), QStringLiteral("Settings"));
+    EXPECT_EQ(w->startScreenBranch->text(0), QStringLiteral("StartScreen"));
     EXPECT_EQ(w->state_label->text(), QStringLiteral("State"));
     EXPECT_EQ(w->language_label->text(), QStringLiteral("Language"));
     EXPECT_EQ(w->ui->statusBar->currentMessage(), QStringLiteral("Ready"));
@@ -197,13 +197,13 @@ TEST_F(PanesTest, ConnectionChildrenAreRetextedOnlyWithExactlyFive)
 {
     MainWindow *w = window.get();
     for (int count : {4, 5, 6}) {
-        qDeleteAll(w->tree_links->takeChildren());
+        qDeleteAll(w->linksBranch->takeChildren());
         for (int i = 0; i < count; ++i)
-            (new QTreeWidgetItem(w->tree_links))->setText(0, QStringLiteral("L%1").arg(i));
+            (new QTreeWidgetItem(w->linksBranch))->setText(0, QStringLiteral("L%1").arg(i));
         w->setProjectTreeTexts(true);
-        const QStringList english = childTexts(w->tree_links);
+        const QStringList english = childTexts(w->linksBranch);
         w->setProjectTreeTexts(false);
-        const QStringList chinese = childTexts(w->tree_links);
+        const QStringList chinese = childTexts(w->linksBranch);
         if (count == 5) {
             EXPECT_EQ(english.mid(3), (QStringList{QStringLiteral("Ethernet"), QStringLiteral("CAN Bus")}));
             EXPECT_EQ(chinese.mid(3), (QStringList{u("以太网"), u("CAN总线")}));
@@ -247,36 +247,36 @@ TEST_F(PanesTest, ScreenTabsListEachNameOnceInTreeOrder)
     addScene(QStringLiteral("Start"), 0); // a duplicate name
     addScene(QStringLiteral("Pump"), 0);
     addScene(u("画面"), 0, false);       // a scene named like a group entry
-    (new QTreeWidgetItem(w->tree_screens))->setText(0, u("画面"));
+    (new QTreeWidgetItem(w->screensBranch))->setText(0, u("画面"));
     w->upDatetreeScreenItem();
-    w->current_scene = 3;
+    w->m_nCurScene = 3;
     w->updateScreenTabs();
 
     QStringList combo, tabs;
-    for (int i = 0; i < w->screen_combo->count(); ++i)
-        combo << w->screen_combo->itemText(i);
-    for (int i = 0; i < w->screen_tabs->count(); ++i)
-        tabs << w->screen_tabs->tabText(i);
+    for (int i = 0; i < w->screenCombo->count(); ++i)
+        combo << w->screenCombo->itemText(i);
+    for (int i = 0; i < w->m_screenTabs->count(); ++i)
+        tabs << w->m_screenTabs->tabText(i);
     const QStringList expected{QStringLiteral("Start"), QStringLiteral("Pump"), QStringLiteral("Pop")};
     EXPECT_EQ(combo, expected);
     EXPECT_EQ(tabs, expected);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Start")), 0);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pump")), 3);
-    EXPECT_EQ(w->scene_index_by_name.value(QStringLiteral("Pop")), 1);
-    EXPECT_FALSE(w->scene_index_by_name.contains(u("画面")));
-    EXPECT_EQ(w->current_scene, 3);
-    EXPECT_EQ(w->screen_combo->currentText(), QStringLiteral("Pump"));
-    EXPECT_EQ(w->screen_tabs->currentIndex(), 1);
-    EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->view_layout));
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Start")), 0);
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Pump")), 3);
+    EXPECT_EQ(w->m_sceneNameMap.value(QStringLiteral("Pop")), 1);
+    EXPECT_FALSE(w->m_sceneNameMap.contains(u("画面")));
+    EXPECT_EQ(w->m_nCurScene, 3);
+    EXPECT_EQ(w->screenCombo->currentText(), QStringLiteral("Pump"));
+    EXPECT_EQ(w->m_screenTabs->currentIndex(), 1);
+    EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->m_pViewLayout));
 
     // A rebuild after a change starts from scratch.
     w->scenes[3]->m_sName = QStringLiteral("Tank");
     w->sceneTreeEntry(3)->setText(0, QStringLiteral("3:Tank"));
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
-    EXPECT_EQ(w->screen_tabs->count(), 3);
-    EXPECT_EQ(w->screen_combo->itemText(1), QStringLiteral("Tank"));
-    EXPECT_FALSE(w->scene_index_by_name.contains(QStringLiteral("Pump")));
+    EXPECT_EQ(w->m_screenTabs->count(), 3);
+    EXPECT_EQ(w->screenCombo->itemText(1), QStringLiteral("Tank"));
+    EXPECT_FALSE(w->m_sceneNameMap.contains(QStringLiteral("Pump")));
 }
 
 TEST_F(PanesTest, DisplayedCopiesMirrorTheHiddenMasters)
@@ -284,23 +284,23 @@ TEST_F(PanesTest, DisplayedCopiesMirrorTheHiddenMasters)
     MainWindow *w = window.get();
     addScene(QStringLiteral("Start"), 0);
     addScene(QStringLiteral("Pop"), 1);
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     std::unique_ptr<QGraphicsRectItem> item(labelled(QStringLiteral("BT_0001")));
     w->addItemToTree(item.get());
     w->upDatetreeScreenItem();
-    ASSERT_EQ(w->tree_settings->child(1), w->screens_root);
-    ASSERT_EQ(w->tree_settings->child(2), w->windows_root);
-    EXPECT_TRUE(w->tree_screens->isHidden());
-    EXPECT_TRUE(w->tree_windows->isHidden());
-    EXPECT_FALSE(w->screens_root->isHidden());
-    ASSERT_EQ(w->screens_root->childCount(), 1);
-    EXPECT_EQ(w->screens_root->child(0)->text(0), QStringLiteral("0:Start"));
-    ASSERT_EQ(w->screens_root->child(0)->childCount(), 1);
-    EXPECT_TRUE(w->screens_root->child(0)->child(0)->isHidden());
-    EXPECT_EQ(childTexts(w->windows_root), QStringList{QStringLiteral("1:Pop")});
+    ASSERT_EQ(w->projectTreeRoot->child(1), w->screensBranchShown);
+    ASSERT_EQ(w->projectTreeRoot->child(2), w->windowsBranchShown);
+    EXPECT_TRUE(w->screensBranch->isHidden());
+    EXPECT_TRUE(w->windowsBranch->isHidden());
+    EXPECT_FALSE(w->screensBranchShown->isHidden());
+    ASSERT_EQ(w->screensBranchShown->childCount(), 1);
+    EXPECT_EQ(w->screensBranchShown->child(0)->text(0), QStringLiteral("0:Start"));
+    ASSERT_EQ(w->screensBranchShown->child(0)->childCount(), 1);
+    EXPECT_TRUE(w->screensBranchShown->child(0)->child(0)->isHidden());
+    EXPECT_EQ(childTexts(w->windowsBranchShown), QStringList{QStringLiteral("1:Pop")});
     // Run again: the old copies go, there is still one pair.
     w->upDatetreeScreenItem();
-    EXPECT_EQ(w->tree_settings->childCount(), 12);
+    EXPECT_EQ(w->projectTreeRoot->childCount(), 12);
 }
 
 TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
@@ -308,7 +308,7 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     MainWindow *w = window.get();
     TvnDrawScene *start = addScene(QStringLiteral("Start"), 0);
     addScene(QStringLiteral("Keys"), 2);
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
 
     auto *a = labelled(QStringLiteral("BT_0001"));
     auto *twin = labelled(QStringLiteral("BT_0001"));
@@ -324,13 +324,13 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     // Only items with a label get an entry; adjacent twins both do.
     EXPECT_EQ(childTexts(w->sceneTreeEntry(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("BT_0002")}));
-    EXPECT_EQ(w->tree_item_list.size(), 3);
+    EXPECT_EQ(w->itemTreeEntries.size(), 3);
     // A custom keyboard gets no item entries.
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     std::unique_ptr<QGraphicsRectItem> key(labelled(QStringLiteral("KB_0001")));
     w->addItemToTree(key.get());
-    EXPECT_EQ(w->tree_item_list.size(), 3);
-    w->current_scene = 0;
+    EXPECT_EQ(w->itemTreeEntries.size(), 3);
+    w->m_nCurScene = 0;
 
     // A group with tag 199: its children's entries go, one with the group's own label stays.
     auto *group = labelled(QStringLiteral("GR_0001"));
@@ -342,16 +342,16 @@ TEST_F(PanesTest, ItemEntriesComeAndGoWithTheirItems)
     w->removeTreeEntriesOfItems({group});
     EXPECT_EQ(childTexts(w->sceneTreeEntry(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
-    EXPECT_EQ(childTexts(w->screens_root->child(0)),
+    EXPECT_EQ(childTexts(w->screensBranchShown->child(0)),
               (QStringList{QStringLiteral("BT_0001"), QStringLiteral("BT_0001"), QStringLiteral("GR_0001")}));
 
     // Both adjacent twins go; an item with 19 ids has nothing to remove.
     w->removeTreeEntriesOfItem(a);
     w->removeTreeEntriesOfItem(nineteen);
     EXPECT_EQ(childTexts(w->sceneTreeEntry(0)), QStringList{QStringLiteral("GR_0001")});
-    EXPECT_EQ(childTexts(w->screens_root->child(0)), QStringList{QStringLiteral("GR_0001")});
-    ASSERT_EQ(w->tree_item_list.size(), 1);
-    EXPECT_EQ(w->tree_item_list.first()->text(0), QStringLiteral("GR_0001"));
+    EXPECT_EQ(childTexts(w->screensBranchShown->child(0)), QStringList{QStringLiteral("GR_0001")});
+    ASSERT_EQ(w->itemTreeEntries.size(), 1);
+    EXPECT_EQ(w->itemTreeEntries.first()->text(0), QStringLiteral("GR_0001"));
     delete group;
 }
 
@@ -365,17 +365,17 @@ TEST_F(PanesTest, SelectSceneMakesTheFirstOfItsNameCurrent)
     w->upDatetreeScreenItem();
 
     w->selectScene(second);
-    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->m_nCurScene, 1);
     // One entry is selected: the shown copy of the first entry of that name.
-    EXPECT_EQ(w->project_tree->selectedItems(), QList<QTreeWidgetItem *>{w->screens_root->child(1)});
+    EXPECT_EQ(w->m_projectTree->selectedItems(), QList<QTreeWidgetItem *>{w->screensBranchShown->child(1)});
 
     // A window's entry is selected the same way, and the screen's is no longer.
     w->selectScene(pop);
-    EXPECT_EQ(w->current_scene, 2);
-    EXPECT_EQ(w->project_tree->selectedItems(), QList<QTreeWidgetItem *>{w->windows_root->child(0)});
+    EXPECT_EQ(w->m_nCurScene, 2);
+    EXPECT_EQ(w->m_projectTree->selectedItems(), QList<QTreeWidgetItem *>{w->windowsBranchShown->child(0)});
 
     w->selectScene(nullptr);
-    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_EQ(w->m_nCurScene, 2);
 }
 
 TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
@@ -385,33 +385,33 @@ TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
     addScene(QStringLiteral("Pop"), 1);
     w->upDatetreeScreenItem();
     // No project: nothing happens.
-    w->treeItemLDclick(w->windows_root->child(0), 0);
-    EXPECT_EQ(w->current_scene, 0);
-    w->no_project = false;
-    w->treeItemLDclick(w->windows_root->child(0), 0);
-    EXPECT_EQ(w->current_scene, 1);
-    w->treeItemLDclick(w->tree_screens->child(0), 0);
-    EXPECT_EQ(w->current_scene, 0);
-    w->treeItemLDclick(w->tree_settings, 0); // the root does nothing
-    EXPECT_EQ(w->current_scene, 0);
+    w->treeItemLDclick(w->windowsBranchShown->child(0), 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    w->m_bNoProject = false;
+    w->treeItemLDclick(w->windowsBranchShown->child(0), 0);
+    EXPECT_EQ(w->m_nCurScene, 1);
+    w->treeItemLDclick(w->screensBranch->child(0), 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
+    w->treeItemLDclick(w->projectTreeRoot, 0); // the root does nothing
+    EXPECT_EQ(w->m_nCurScene, 0);
 
-    (new QTreeWidgetItem(w->tree_links))->setText(0, QStringLiteral("COM1"));
-    (new QTreeWidgetItem(w->tree_links->child(0)))->setText(0, QStringLiteral("Modbus"));
+    (new QTreeWidgetItem(w->linksBranch))->setText(0, QStringLiteral("COM1"));
+    (new QTreeWidgetItem(w->linksBranch->child(0)))->setText(0, QStringLiteral("Modbus"));
     const struct {
         QTreeWidgetItem *entry;
         MainWindow::TreeMenu menu;
     } cases[] = {
         {w->tree_alarms, MainWindow::AlarmMenu},
         {w->tree_macros, MainWindow::MacroMenu},
-        {w->tree_screens, MainWindow::ScreensMenu},
-        {w->screens_root, MainWindow::ScreensMenu},
-        {w->windows_root, MainWindow::WindowsMenu},
-        {w->screens_root->child(0), MainWindow::ScreenItemMenu},
-        {w->windows_root->child(0), MainWindow::WindowItemMenu},
-        {w->tree_links->child(0), MainWindow::LinkMenu},
-        {w->tree_links->child(0)->child(0), MainWindow::ProtocolMenu},
+        {w->screensBranch, MainWindow::ScreensMenu},
+        {w->screensBranchShown, MainWindow::ScreensMenu},
+        {w->windowsBranchShown, MainWindow::WindowsMenu},
+        {w->screensBranchShown->child(0), MainWindow::ScreenItemMenu},
+        {w->windowsBranchShown->child(0), MainWindow::WindowItemMenu},
+        {w->linksBranch->child(0), MainWindow::LinkMenu},
+        {w->linksBranch->child(0)->child(0), MainWindow::ProtocolMenu},
         {w->tree_clock, MainWindow::NoTreeMenu},
-        {w->tree_settings, MainWindow::NoTreeMenu},
+        {w->projectTreeRoot, MainWindow::NoTreeMenu},
     };
     for (const auto &c : cases)
         EXPECT_EQ(w->treeMenuFor(c.entry), c.menu) << c.entry->text(0).toStdString();
@@ -452,7 +452,7 @@ QColor background(QTableWidget *t, int row)
 TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
 {
     MainWindow *w = window.get();
-    QTableWidget *t = w->output_table;
+    QTableWidget *t = w->m_outputTable;
     w->MessageOut(QStringLiteral("info"), MSG_INFO);
     w->MessageOut(QStringLiteral("notice"), MSG_NOTICE);
     w->MessageOut(QStringLiteral("error"), MSG_ERROR);
@@ -474,12 +474,12 @@ TEST_F(PanesTest, OutputRowsKeepOrderAndColours)
     EXPECT_EQ(foreground(t, 0), QColor(255, 0, 0));
     EXPECT_EQ(t->currentRow(), 0);
     ASSERT_NE(w->output_row_target, nullptr);
-    EXPECT_EQ(w->output_rows.value(0), w->output_row_target);
+    EXPECT_EQ(w->m_outputRowRefs.value(0), w->output_row_target);
 
     w->clearMessage();
     EXPECT_EQ(t->rowCount(), 0);
     // The targets go with the rows they belonged to.
-    EXPECT_TRUE(w->output_rows.isEmpty());
+    EXPECT_TRUE(w->m_outputRowRefs.isEmpty());
     EXPECT_EQ(w->output_row_target, nullptr);
 }
 
@@ -494,7 +494,7 @@ TEST_F(PanesTest, ADoubleClickOnAScreenEntryShowsItFromTheTopLeftTitled)
     ASSERT_NE(w->view, nullptr);
     w->view->resize(200, 150);
     w->view->show();
-    w->no_project = false;
+    w->m_bNoProject = false;
     w->upDatetreeScreenItem();
     QScrollBar *across = w->view->horizontalScrollBar();
     QScrollBar *down = w->view->verticalScrollBar();
@@ -504,8 +504,8 @@ TEST_F(PanesTest, ADoubleClickOnAScreenEntryShowsItFromTheTopLeftTitled)
         w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
         across->setValue(across->maximum());
         down->setValue(down->maximum());
-        w->treeItemLDclick(w->tree_screens->child(index), 0);
-        EXPECT_EQ(w->current_scene, index);
+        w->treeItemLDclick(w->screensBranch->child(index), 0);
+        EXPECT_EQ(w->m_nCurScene, index);
         EXPECT_EQ(w->view->scene(), w->scenes.at(index));
         EXPECT_EQ(across->value(), 0) << index;
         EXPECT_EQ(down->value(), 0) << index;
@@ -527,23 +527,23 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
     // The row takes the number the cleared target had.
     w->MessageOut(QStringLiteral("plain"), MSG_INFO);
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->MsgOutputListDoubleClicked(0, 0);
-    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
     EXPECT_FALSE(valve->isSelected());
     EXPECT_EQ(w->view->scene(), w->scenes.at(0));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Start"));
 
     // A row with a target makes its screen current, leaving selector and tabs alone.
-    const int comboRow = w->screen_combo ? w->screen_combo->currentIndex() : -1;
+    const int comboRow = w->screenCombo ? w->screenCombo->currentIndex() : -1;
     w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
     w->MsgOutputListDoubleClicked(1, 0);
-    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->m_nCurScene, 1);
     EXPECT_TRUE(valve->isSelected());
     EXPECT_EQ(w->view->scene(), pump);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
-    if (w->screen_combo) {
-        EXPECT_EQ(w->screen_combo->currentIndex(), comboRow);
+    if (w->screenCombo) {
+        EXPECT_EQ(w->screenCombo->currentIndex(), comboRow);
     }
 
     // On a custom keyboard the title stays.
@@ -552,7 +552,7 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     keys->addItem(key);
     w->MessageOutEx(QStringLiteral("key"), MSG_ERROR, new MsgOutPut{key, 2});
     w->MsgOutputListDoubleClicked(2, 0);
-    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_EQ(w->m_nCurScene, 2);
     EXPECT_EQ(w->view->scene(), keys);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
 }
@@ -569,12 +569,12 @@ TEST_F(PanesTest, WorkerThreadMessagesArriveInOrder)
     delete worker;
     QElapsedTimer clock;
     clock.start();
-    while (w->output_table->rowCount() < 200 && clock.elapsed() < 10000)
+    while (w->m_outputTable->rowCount() < 200 && clock.elapsed() < 10000)
         QCoreApplication::processEvents();
-    ASSERT_EQ(w->output_table->rowCount(), 200);
+    ASSERT_EQ(w->m_outputTable->rowCount(), 200);
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(w->output_table->item(i, 0)->text(), QString::number(i));
-    EXPECT_EQ(foreground(w->output_table, 5), QColor(255, 0, 0));
+        ASSERT_EQ(w->m_outputTable->item(i, 0)->text(), QString::number(i));
+    EXPECT_EQ(foreground(w->m_outputTable, 5), QColor(255, 0, 0));
 }
 
 TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
@@ -604,11 +604,11 @@ TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
 
     for (int row : {1, 2, 3, 4, 9}) {
         w->MsgOutputListDoubleClicked(row, 0);
-        EXPECT_EQ(w->current_scene, 0) << row;
+        EXPECT_EQ(w->m_nCurScene, 0) << row;
     }
     EXPECT_FALSE(kept->isSelected());
     w->MsgOutputListDoubleClicked(0, 0);
-    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->m_nCurScene, 1);
     EXPECT_TRUE(kept->isSelected());
     delete removed;
 
@@ -619,7 +619,7 @@ TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
     w->MessageOutEx(QStringLiteral("c"), MSG_INFO, nullptr);
     auto *second = new MsgOutPut{kept, 1};
     w->MessageOutEx(QStringLiteral("d"), MSG_INFO, second);
-    EXPECT_EQ(w->output_rows.value(3), second);
+    EXPECT_EQ(w->m_outputRowRefs.value(3), second);
 }
 
 TEST_F(PanesTest, LocalizedMakerNames)
@@ -655,11 +655,11 @@ TEST_F(PanesTest, OutputMenuOnlyWithRowsAndOneAtATime)
     EXPECT_EQ(seen, QStringList{u("清除")});
     QTimer::singleShot(50, closeMenu);
     w->show_contextmenu(QPoint());
-    EXPECT_EQ(w->output_table->findChildren<QMenu *>().size(), 1);
-    EXPECT_EQ(w->output_table->findChildren<QMenu *>().first(), w->output_menu);
+    EXPECT_EQ(w->m_outputTable->findChildren<QMenu *>().size(), 1);
+    EXPECT_EQ(w->m_outputTable->findChildren<QMenu *>().first(), w->output_menu);
     // The one entry empties the pane.
     w->output_menu->actions().first()->trigger();
-    EXPECT_EQ(w->output_table->rowCount(), 0);
+    EXPECT_EQ(w->m_outputTable->rowCount(), 0);
 }
 
 TEST_F(PanesTest, ZoomStaysWithinItsLimits)
@@ -705,23 +705,23 @@ TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
 {
     MainWindow *w = window.get();
     w->show();
-    ASSERT_TRUE(w->output_dock->isVisible());
-    w->output_dock->close();
-    EXPECT_FALSE(w->output_dock->isVisible());
+    ASSERT_TRUE(w->m_pOutputDock->isVisible());
+    w->m_pOutputDock->close();
+    EXPECT_FALSE(w->m_pOutputDock->isVisible());
     EXPECT_FALSE(w->ui->action_41->isChecked());
     w->ui->action_41->trigger();
     EXPECT_TRUE(w->ui->action_41->isChecked());
-    EXPECT_TRUE(w->output_dock->isVisible());
+    EXPECT_TRUE(w->m_pOutputDock->isVisible());
 
     w->on_action_information_output_triggered();
-    EXPECT_FALSE(w->output_dock->isVisible());
+    EXPECT_FALSE(w->m_pOutputDock->isVisible());
     EXPECT_TRUE(w->ui->action_41->isChecked());
 
     w->project_dock->close();
     EXPECT_FALSE(w->ui->action_42->isChecked());
     w->ui->action_tool->setChecked(true);
-    w->toolbox_dock->show();
-    w->toolbox_dock->close();
+    w->toolboxDock->show();
+    w->toolboxDock->close();
     EXPECT_FALSE(w->ui->action_tool->isChecked());
 
     w->ui->action_36->trigger();
@@ -731,21 +731,21 @@ TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
     w->ui->action_40->trigger();
     EXPECT_TRUE(w->ui->statusBar->isVisible());
 
-    w->state_combo->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
+    w->m_stateCombo->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
     w->ui->action_stateon->trigger();
-    EXPECT_EQ(w->state_combo->currentIndex(), 1);
+    EXPECT_EQ(w->m_stateCombo->currentIndex(), 1);
     w->ui->action_state0->trigger();
-    EXPECT_EQ(w->state_combo->currentIndex(), 0);
+    EXPECT_EQ(w->m_stateCombo->currentIndex(), 0);
 }
 
 TEST_F(PanesTest, SelectorsSitOnTheirToolbars)
 {
     MainWindow *w = window.get();
-    for (QComboBox *combo : {w->state_combo, w->language_combo, w->screen_combo})
+    for (QComboBox *combo : {w->m_stateCombo, w->m_pLanguageCombo, w->screenCombo})
         EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(w->screen_combo->width(), 150);
+    EXPECT_EQ(w->screenCombo->width(), 150);
     EXPECT_EQ(w->state_label->text(), u(" 状态"));
-    EXPECT_TRUE(w->ui->toolBar_2->isAncestorOf(w->state_combo));
+    EXPECT_TRUE(w->ui->toolBar_2->isAncestorOf(w->m_stateCombo));
     const QList<QAction *> standard = w->ui->standardToolBar->actions();
     const int redo = standard.indexOf(w->m_redoAction);
     const int undo = standard.indexOf(w->m_undoAction);
@@ -768,14 +768,14 @@ TEST_F(PanesTest, ClearTreeEmptiesItsFiveBranches)
 {
     MainWindow *w = window.get();
     QList<QTreeWidgetItem *> taken;
-    for (QTreeWidgetItem *branch : {w->tree_start_screen, w->tree_links, w->tree_screens, w->tree_recipes,
-                                    w->tree_data_logs, w->tree_windows})
+    for (QTreeWidgetItem *branch : {w->startScreenBranch, w->linksBranch, w->screensBranch, w->recipeBranch,
+                                    w->dataCollectBranch, w->windowsBranch})
         taken << new QTreeWidgetItem(branch);
     w->clearTree();
-    for (QTreeWidgetItem *branch : {w->tree_start_screen, w->tree_links, w->tree_screens, w->tree_recipes,
-                                    w->tree_data_logs})
+    for (QTreeWidgetItem *branch : {w->startScreenBranch, w->linksBranch, w->screensBranch, w->recipeBranch,
+                                    w->dataCollectBranch})
         EXPECT_EQ(branch->childCount(), 0);
-    EXPECT_EQ(w->tree_windows->childCount(), 1);
+    EXPECT_EQ(w->windowsBranch->childCount(), 1);
     taken.removeLast();
     qDeleteAll(taken);
 }
@@ -791,10 +791,10 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     TvnDrawScene *main = addScene(QStringLiteral("Main"), 0);
     w->upDatetreeScreenItem();
     auto below = [w] {
-        return w->view_layout && w->view_layout->indexOf(w->screen_tabs) == 0 && w->view_layout->indexOf(w->view) == 1;
+        return w->m_pViewLayout && w->m_pViewLayout->indexOf(w->m_screenTabs) == 0 && w->m_pViewLayout->indexOf(w->view) == 1;
     };
     // A new project: the first scene's view comes before the tabs.
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->attachScene(start);
     w->updateScreenTabs();
     EXPECT_TRUE(below());
@@ -809,9 +809,9 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
 
     main->addItem(new QGraphicsRectItem(0, 0, 5, 5));
     main->addItem(new QGraphicsRectItem(10, 0, 5, 5));
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     w->updateScreenTabs();
-    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
 }
 
 // However the shown scene changes (a tab, the screen selector, the next and previous screen
@@ -824,31 +824,31 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     addScene(QStringLiteral("Main"), 0);
     addScene(QStringLiteral("Pop"), 1);
     addScene(QStringLiteral("Tank"), 0);
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->attachScene(start);
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
-    auto marked = [w] { return w->project_tree->selectedItems(); };
+    auto marked = [w] { return w->m_projectTree->selectedItems(); };
     using Entries = QList<QTreeWidgetItem *>;
-    EXPECT_EQ(marked(), Entries{w->screens_root->child(0)}) << "after the project is opened";
+    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(0)}) << "after the project is opened";
 
     // Tabs and selector list Start, Main, Tank, Pop.
-    w->screen_tabs->setCurrentIndex(2);
-    ASSERT_EQ(w->current_scene, 3);
-    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)}) << "a tab";
-    w->screen_combo->setCurrentIndex(3);
-    ASSERT_EQ(w->current_scene, 2);
-    EXPECT_EQ(marked(), Entries{w->windows_root->child(0)}) << "the selector, a window";
+    w->m_screenTabs->setCurrentIndex(2);
+    ASSERT_EQ(w->m_nCurScene, 3);
+    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)}) << "a tab";
+    w->screenCombo->setCurrentIndex(3);
+    ASSERT_EQ(w->m_nCurScene, 2);
+    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the selector, a window";
     w->OnSetTheFrontScreen();
-    ASSERT_EQ(w->current_scene, 1);
-    EXPECT_EQ(marked(), Entries{w->screens_root->child(1)}) << "the previous screen";
+    ASSERT_EQ(w->m_nCurScene, 1);
+    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(1)}) << "the previous screen";
     w->OnSetTheNextScreen();
     w->OnSetTheNextScreen();
-    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)}) << "the next screen";
+    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)}) << "the next screen";
 
     // Another entry chosen in the tree, then the shown branches rebuilt: the shown scene again.
-    w->project_tree->clearSelection();
-    w->tree_settings->child(0)->setSelected(true);
+    w->m_projectTree->clearSelection();
+    w->projectTreeRoot->child(0)->setSelected(true);
     w->upDatetreeScreenItem();
-    EXPECT_EQ(marked(), Entries{w->screens_root->child(2)});
+    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)});
 }

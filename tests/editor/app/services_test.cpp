@@ -201,10 +201,10 @@ TEST_F(ServicesTest, AddressTextForm)
 TEST_F(ServicesTest, SetModifiedMarksTheProjectChanged)
 {
     window->saved = true;
-    window->needs_compile = false;
+    window->m_bNeedCompile = false;
     window->setModified();
     EXPECT_FALSE(window->saved);
-    EXPECT_TRUE(window->needs_compile);
+    EXPECT_TRUE(window->m_bNeedCompile);
 }
 
 TEST_F(ServicesTest, InformationReachesTheSignalFromAnotherThread)
@@ -399,11 +399,11 @@ TEST_F(ServicesTest, PatternAndFontSizeCombos)
 
     SysParameter param;
     param.model.modelText1 = QStringLiteral("7.0 inch");
-    window->sys_param = &param;
+    window->m_pSysParameter = &param;
     QComboBox seven;
     window->initFontSizeCombo(&seven);
     EXPECT_EQ(seven.currentText(), QStringLiteral("15"));
-    window->sys_param = nullptr;
+    window->m_pSysParameter = nullptr;
 }
 
 TEST_F(ServicesTest, HelpWithoutItsLibraryWarnsOnce)

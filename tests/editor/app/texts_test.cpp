@@ -82,7 +82,7 @@ protected:
             scene->m_sName = kind ? QStringLiteral("Pop") : QStringLiteral("Main");
             w->scenes.append(scene);
         }
-        w->logo_scene = new TvnDrawScene(w);
+        w->startScene = new TvnDrawScene(w);
         w->openPro_reTreeCtl();
         return w;
     }
@@ -107,7 +107,7 @@ QStringList statusCaptions(MainWindow *w)
 QStringList shownTree(MainWindow *w)
 {
     QStringList texts;
-    for (QTreeWidgetItemIterator it(w->project_tree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it) {
         if (!(*it)->isHidden())
             texts << (*it)->text(0);
     }
@@ -289,7 +289,7 @@ TEST_F(TextsTest, StatusBarAndToolboxFitBothLanguages)
 TEST_F(TextsTest, WizardPagesFitBothLanguages)
 {
     MainWindow *w = openProject(0);
-    w->sys_param = w->sys_param ? w->sys_param : new SysParameter;
+    w->m_pSysParameter = w->m_pSysParameter ? w->m_pSysParameter : new SysParameter;
     struct Page {
         const char *name;
         std::function<QWidget *(QWidget *)> make;

@@ -100,7 +100,7 @@ protected:
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        w->project_data->dataLogs = {log};
+        w->m_pProjectSysData->dataLogs = {log};
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->scenes = {screen};
@@ -179,7 +179,7 @@ protected:
             screen->removeItem(top);
             delete top;
         }
-        window->undo_stack->clear();
+        window->m_pUndoStack->clear();
         return after;
     }
 

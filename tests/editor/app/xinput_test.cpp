@@ -194,14 +194,14 @@ public:
         ASSERT_TRUE(writeFile(path, project.bytes()));
         window = std::make_unique<MainWindow>();
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         // The history data display and the history trend show a data-log group's channels.
         DataLogGroup log;
         log.sHisdatalogName = QStringLiteral("Log");
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        window->project_data->dataLogs = {log};
+        window->m_pProjectSysData->dataLogs = {log};
         ASSERT_TRUE(pictures.make(QDir(settings.dir.path())));
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
@@ -730,7 +730,7 @@ public:
         if (HasFatalFailure())
             return;
         // These commands compile: no data-log group whose channels name no address.
-        window->project_data->dataLogs.clear();
+        window->m_pProjectSysData->dataLogs.clear();
         // The offline simulator is not installed here: a successful compile only counts.
         QObject::disconnect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(), nullptr);
         QObject::connect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(),
@@ -747,7 +747,7 @@ public:
     // The output pane is on the screen where the window shows it: a real click in it reaches it.
     bool paneTakesARealClick()
     {
-        QWidget *pane = window->output_table ? window->output_table->viewport() : nullptr;
+        QWidget *pane = window->m_outputTable ? window->m_outputTable->viewport() : nullptr;
         if (!pane || !pane->isVisible())
             return false;
         bool pressed = false;
@@ -771,8 +771,8 @@ public:
     QStringList outputRows() const
     {
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         return rows;
     }
     bool compileEnded()
@@ -808,15 +808,15 @@ const QString kSavePrompt = QStringLiteral("运行离线模拟之前要保存工
 // shown as its ticked View entry says: on the screen, where a real click reaches it.
 COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
 {
-    const QString path = window->project_path;
+    const QString path = window->m_sProjectFile;
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "opened";
     EXPECT_TRUE(paneTakesARealClick()) << "opened";
 
     window->addRecentProject(path);
     window->refreshRecentProjectMenu();
-    ASSERT_TRUE(window->m_recentFileActions[0]);
-    window->m_recentFileActions[0]->trigger();
-    ASSERT_FALSE(window->no_project);
+    ASSERT_TRUE(window->m_recentProjectActions[0]);
+    window->m_recentProjectActions[0]->trigger();
+    ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "from the recent list";
     EXPECT_TRUE(paneTakesARealClick()) << "from the recent list";
@@ -837,7 +837,7 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     window->createprodlg();
     ASSERT_TRUE(driven);
     EXPECT_EQ(boxes.texts, QStringList());
-    ASSERT_FALSE(window->no_project);
+    ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "made by the wizard";
@@ -848,13 +848,13 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
 // the pane shows why nothing was compiled, also after the user closed the pane.
 COMMANDS_ON_X_TEST(AFailedCompileFromOfflineSimulationShowsItsMessages)
 {
-    window->project_data->bInitScene = true;
-    window->project_data->sThirdScene = QStringLiteral("nowhere");
+    window->m_pProjectSysData->bInitScene = true;
+    window->m_pProjectSysData->sThirdScene = QStringLiteral("nowhere");
     const QString fault = QString::fromUtf8("工程管理器:显示设置 启动logo画面号错误");
     for (bool paneClosed : {false, true}) {
         SCOPED_TRACE(paneClosed ? "with the pane closed first" : "as the project came");
         if (paneClosed) {
-            window->output_dock->close();
+            window->m_pOutputDock->close();
             ASSERT_FALSE(window->ui->action_41->isChecked());
         }
         window->setModified();
@@ -956,8 +956,8 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
 // the window; the next open brings the tabs back.
 COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
 {
-    const QString path = window->project_path;
-    ASSERT_TRUE(window->screen_tabs->isVisible());
+    const QString path = window->m_sProjectFile;
+    ASSERT_TRUE(window->m_screenTabs->isVisible());
     for (bool modified : {true, false}) {
         SCOPED_TRACE(modified ? "answered No to the save question" : "unchanged project");
         if (modified)
@@ -965,16 +965,16 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
         BoxClicks boxes;
         boxes.answers = {QMessageBox::No};
         QTimer::singleShot(0, window.get(), [this] { window->ui->action_close->trigger(); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->no_project && boxes.settled(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_bNoProject && boxes.settled(); }, 60000));
         ASSERT_TRUE(inputDelivered(window->ui->centralWidget));
         EXPECT_EQ(boxes.texts.size(), modified ? 1 : 0);
-        EXPECT_EQ(window->screen_tabs->count(), 0);
-        EXPECT_FALSE(window->screen_tabs->isVisible());
+        EXPECT_EQ(window->m_screenTabs->count(), 0);
+        EXPECT_FALSE(window->m_screenTabs->isVisible());
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
-        EXPECT_TRUE(window->screen_tabs->isVisible());
-        EXPECT_EQ(window->screen_tabs->count(), 1);
+        EXPECT_TRUE(window->m_screenTabs->isVisible());
+        EXPECT_EQ(window->m_screenTabs->count(), 1);
     }
 }
 

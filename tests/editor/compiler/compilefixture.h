@@ -129,13 +129,13 @@ public:
         model.Pagenocolect = model.Pagecolect = 4 << 20;
         model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 16 << 20;
         model.macrofileSize = 1 << 20;
-        window->model_params.insert(QStringLiteral("TestPanel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
         window->resetProject();
-        window->sys_param->model.modelName = QStringLiteral("TestPanel");
-        window->sys_param->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
-        window->sys_param->model.languageCount = 1;
-        window->sys_param->options.screenWidth = panel.width();
-        window->sys_param->options.screenHeight = panel.height();
+        window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+        window->m_pSysParameter->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
+        window->m_pSysParameter->model.languageCount = 1;
+        window->m_pSysParameter->options.screenWidth = panel.width();
+        window->m_pSysParameter->options.screenHeight = panel.height();
 
         screenA = scene(0, QStringLiteral("Main"), panel.width(), panel.height());
         screenA->m_backColor = kScreenColour;
@@ -164,8 +164,8 @@ public:
         // notices.
         for (TvnDrawScene *s : std::as_const(window->scenes))
             window->attachScene(s);
-        window->no_project = false;
-        window->project_open = true;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
         window->saved = true;
     }
 
@@ -213,9 +213,9 @@ public:
     QStringList outputLines() const
     {
         QStringList lines;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            for (int c = 0; c < window->output_table->columnCount(); ++c)
-                if (QTableWidgetItem *cell = window->output_table->item(r, c))
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            for (int c = 0; c < window->m_outputTable->columnCount(); ++c)
+                if (QTableWidgetItem *cell = window->m_outputTable->item(r, c))
                     lines << cell->text();
         return lines;
     }

@@ -76,7 +76,7 @@ PlcAddr retentiveWord(int number)
 // One scene more than the per-scene tables hold, on a model that would take them.
 void addScenesBeyondTheTables(CompileFixture &x)
 {
-    x.window->model_params[QStringLiteral("TestPanel")].maxScreen = 300;
+    x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxScreen = 300;
     while (x.window->scenes.size() <= ProjectFile::kMaxScenes)
         x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
 }
@@ -125,7 +125,7 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     const QStringList lines = f.outputLines();
     ASSERT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(f.window->compiling);
-    EXPECT_FALSE(f.window->needs_compile);
+    EXPECT_FALSE(f.window->m_bNeedCompile);
     EXPECT_FALSE(QFile::exists(path("gSingle")));
 
     // Backgrounds: one LZO1X block per scene, back to back, found by the recorded lengths.
@@ -236,7 +236,7 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_EQ(f.tables().sheetPicLen[0], 0u); // a block not written is not recorded
     EXPECT_FALSE(QFile::exists(path("gEKip")));
     EXPECT_FALSE(f.window->compiling);
-    EXPECT_TRUE(f.window->needs_compile);
+    EXPECT_TRUE(f.window->m_bNeedCompile);
     EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
 
     // The same project compiles once the folder is out of the way: exactly one follow-up.
@@ -245,7 +245,7 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     ASSERT_TRUE(f.waitForCompile());
     EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
     EXPECT_EQ(followUps, 1);
-    EXPECT_FALSE(f.window->needs_compile);
+    EXPECT_FALSE(f.window->m_bNeedCompile);
     // The marker is the follow-up's to remove.
     EXPECT_TRUE(QFile::exists(path("gEKip")));
 
@@ -275,8 +275,8 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              device.deviceName = QStringLiteral("Far");
              device.manufacturer = QStringLiteral("Tessmar");
              device.protocol = QStringLiteral("Tessmar");
-             x.window->sys_param->links[1].portIndex = 2;
-             x.window->sys_param->links[1].protocols = {device};
+             x.window->m_pSysParameter->links[1].portIndex = 2;
+             x.window->m_pSysParameter->links[1].protocols = {device};
          },
          QStringLiteral("the panel has the PLC serial ports COM1 and COM2 only")},
         {"a stored frame interval the panel cannot keep",
@@ -286,7 +286,7 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              device.manufacturer = QStringLiteral("Tessmar");
              device.protocol = QStringLiteral("Tessmar");
              device.commSetting5 = 1000;
-             x.window->sys_param->links[0].protocols = {device};
+             x.window->m_pSysParameter->links[0].protocols = {device};
          },
          QStringLiteral("The frame interval must be between 0 and 510 ms")},
         {"more scenes than the tables hold",
@@ -295,7 +295,7 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
         {"a macro with more variables than its record holds",
          [this](CompileFixture &x) {
              linkToolChain(path("script"));
-             setPanelMacroFields(x.window->model_params[QStringLiteral("TestPanel")]);
+             setPanelMacroFields(x.window->m_modelParamMap[QStringLiteral("TestPanel")]);
              MacroLib many = makeNewMacro(QStringLiteral("Many"), true);
              many.setCode(QStringLiteral("#include \"macro.h\"\r\nvoid Macro_Entry( )\r\n{\r\n}\r\n"));
              for (int i = 0; i < 26; ++i) {
@@ -376,7 +376,7 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
          QStringLiteral("The project has 201 screens and windows, at most 200 can be compiled")},
         {"more items than a screen's records hold",
          [](CompileFixture &x) {
-             x.window->model_params[QStringLiteral("TestPanel")].maxControl = 300;
+             x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 300;
              for (int i = 0; i < 256; ++i)
                  x.screenA->addItemEx(new LookItem(KIND_ASCII, QRectF(i % 16 * 4, 200 + i / 16 * 4, 3, 3)), 10 + i);
          },
@@ -417,19 +417,19 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
     };
     const Case cases[] = {
         {"devices on COM3",
-         [&](CompileFixture &x) { x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(2, {device})}; },
+         [&](CompileFixture &x) { x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(2, {device})}; },
          QStringLiteral("Link COM3: the panel has the PLC serial ports COM1 and COM2 only; the devices on COM3 cannot "
                         "be served")},
         {"alarm texts beyond the panel's text area",
          [](CompileFixture &x) {
-             x.window->sys_param->model.languageCount = 5;
-             BitAlarmZone &bits = x.window->project_data->bitAlarm;
+             x.window->m_pSysParameter->model.languageCount = 5;
+             BitAlarmZone &bits = x.window->m_pProjectSysData->bitAlarm;
              bits.nReadLen = 511;
              bits.nLanCount = 5;
              bits.messages = QVector<BitAlarmMessage>(511 * 5, BitAlarmMessage{true, QStringLiteral("Overheat")});
              bits.sJumpScreens = QVector<QString>(511, QStringLiteral("No Use"));
              bits.sBackScreens = QVector<QString>(511, QStringLiteral("No Use"));
-             CondAlarmZone &conds = x.window->project_data->condAlarm;
+             CondAlarmZone &conds = x.window->m_pProjectSysData->condAlarm;
              conds.sReadAddr.setDefault(true);
              conds.nReadLen = 4;
              conds.nLanCount = 5;
@@ -439,9 +439,9 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          QStringLiteral("The alarm texts take 131750 bytes (5 languages), more than the 131072 bytes")},
         {"an address the panel cannot read",
          [&](CompileFixture &x) {
-             x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+             x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
              // The clock is read as seven words: from D8188 they run past D8191.
-             ClockSetting &clock = x.window->project_data->clock;
+             ClockSetting &clock = x.window->m_pProjectSysData->clock;
              clock.bReadFromPLC = true;
              clock.read.sAddr = plcAddr(device.deviceName, QStringLiteral("D"), 8188);
          },
@@ -459,7 +459,7 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
                         "others.")},
         {"a trend on the retentive words",
          [](CompileFixture &x) {
-             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             x.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
              auto *trend = new QTrendAttr;
              trend->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
              trend->addrRead = retentiveWord(10);
@@ -468,7 +468,7 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          QStringLiteral("reads RWI10 in the retentive area RWI; the panel samples curves from LW words only.")},
         {"an X-Y curve on the retentive words",
          [](CompileFixture &x) {
-             x.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+             x.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
              auto *curve = new XYtrend;
              curve->addToGroup(new QGraphicsRectItem(QRectF(10, 10, 200, 120)));
              curve->m_channels = QVector<ChannelPara>(1);
@@ -478,8 +478,8 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
          QStringLiteral("reads RWI20 in the retentive area RWI; the panel samples curves from LW words only.")},
         {"an 11-digit highest-authority password",
          [](CompileFixture &x) {
-             x.window->project_data->bHighLevelPWD = true;
-             x.window->project_data->sHighLevelPWD = QStringLiteral("12345678901");
+             x.window->m_pProjectSysData->bHighLevelPWD = true;
+             x.window->m_pProjectSysData->sHighLevelPWD = QStringLiteral("12345678901");
          },
          QStringLiteral("The Supreme Authority Password is not valid: a password must be a number from 1 to 4294967295")},
     };
@@ -495,7 +495,7 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
         EXPECT_TRUE(lines.contains(c.expected)) << c.name << ":\n" << lines.toStdString();
         EXPECT_FALSE(lines.contains(QStringLiteral("12345678901"))) << c.name;
         EXPECT_FALSE(x.window->compiling) << c.name;
-        EXPECT_TRUE(x.window->needs_compile) << c.name;
+        EXPECT_TRUE(x.window->m_bNeedCompile) << c.name;
     }
 }
 
@@ -604,7 +604,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
             fixture.reset();
             QDir(path("compile")).removeRecursively();
             CompileFixture &x = make(1);
-            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
             QGraphicsItem *item = c.make(addr);
             item->setPos(20, 20);
             x.screenA->addItemEx(item, 5);
@@ -640,12 +640,12 @@ TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingI
              t.sTriggerAddr.setDefault(false);
              t.sSrcAddr.setDefault(true);
              t.sDestAddr = a;
-             x.window->project_data->dataTrans = {t};
+             x.window->m_pProjectSysData->dataTrans = {t};
          },
          QStringLiteral("Data transfer 1, target address")},
         {"clock written to the PLC",
          [](CompileFixture &x, const PlcAddr &a) {
-             ClockSetting &clock = x.window->project_data->clock;
+             ClockSetting &clock = x.window->m_pProjectSysData->clock;
              clock.bWriteToPLC = true;
              clock.write.sAddr = a;
          },
@@ -657,7 +657,7 @@ TEST_F(CompileRunTest, ASettingThatWritesAReadOnlyRegisterFailsTheCompileNamingI
             fixture.reset();
             QDir(path("compile")).removeRecursively();
             CompileFixture &x = make(1);
-            x.window->sys_param->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
+            x.window->m_pSysParameter->links = {fixtureLink(0, {device}), fixtureLink(1, {})};
             c.setUp(x, plcAddr(device.deviceName, reg, 13));
             ASSERT_TRUE(x.window->StartCompileThread()) << x.boxTexts.join('\n').toStdString();
             ASSERT_TRUE(x.waitForCompile());
@@ -702,7 +702,7 @@ TEST_F(CompileRunTest, AMacroOverItsDataAreaFailsTheCompile)
 {
     CompileFixture &f = make(1);
     linkToolChain(path("script"));
-    setPanelMacroFields(f.window->model_params[QStringLiteral("TestPanel")]);
+    setPanelMacroFields(f.window->m_modelParamMap[QStringLiteral("TestPanel")]);
     MacroLib big = makeNewMacro(QStringLiteral("Big"), true);
     big.setCode(QStringLiteral("#include \"macro.h\"\r\n#include \"include\\macrolib.h\"\r\n"
                                "int history[300];\r\n"
@@ -725,7 +725,7 @@ TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
 {
     CompileFixture &f = make(1);
     // Two pictures per language: 1002 pictures and the numeric display's one.
-    f.window->sys_param->model.languageCount = 501;
+    f.window->m_pSysParameter->model.languageCount = 501;
     auto *button = new LookItem(KIND_MULTI_BUTTON, QRectF(300, 10, 8, 8));
     f.screenA->addItemEx(button, 5);
     ASSERT_TRUE(f.window->StartCompileThread());
@@ -782,10 +782,10 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
          },
          Case::Download, QStringLiteral("need to save current project before compiled,yes or no?")},
         {"screen over the model's item limit",
-         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Offline,
+         [](CompileFixture &x) { x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Offline,
          QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
         {"download, screen over the model's item limit",
-         [](CompileFixture &x) { x.window->model_params[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Download,
+         [](CompileFixture &x) { x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxControl = 0; }, Case::Download,
          QStringLiteral("[ Main ]screen can't have more than 0 items,please delete some item")},
         {"history trend without data collection",
          [](CompileFixture &x) { x.screenB->addItemEx(new LookItem(KIND_HIS_TREND, QRectF(100, 100, 30, 30)), 3); },
@@ -802,7 +802,7 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
             x.window->saved = true;
             x.window->ExecuteOffLineMonitor();
         } else if (c.command == Case::Download) {
-            x.window->needs_compile = true;
+            x.window->m_bNeedCompile = true;
             x.window->USB_DownLoad();
         } else {
             EXPECT_FALSE(x.window->StartCompileThread()) << c.name;
@@ -814,7 +814,7 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         EXPECT_EQ(x.window->compile_thread->mode(), int(CompileThrd::ModeCompile)) << c.name;
     }
     // The refused scene becomes the current one.
-    EXPECT_EQ(fixture->window->current_scene, 1);
+    EXPECT_EQ(fixture->window->m_nCurScene, 1);
 }
 
 // The download command makes the marker as the offline simulation command does; one held by a
@@ -827,7 +827,7 @@ TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
     QObject::connect(f.window->compile_thread, &CompileThrd::SignalStartDownload, f.window.get(),
                      [&]() { ++followUps; });
     f.window->saved = true;
-    f.window->needs_compile = true;
+    f.window->m_bNeedCompile = true;
     f.window->USB_DownLoad();
     EXPECT_TRUE(f.boxTexts.isEmpty()) << f.boxTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(path("gEKip")));
@@ -836,7 +836,7 @@ TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
     EXPECT_EQ(followUps, 1);
 
     f.answer = QMessageBox::Cancel;
-    f.window->needs_compile = true;
+    f.window->m_bNeedCompile = true;
     ASSERT_TRUE(CompileMarker::isHeld());
     f.window->USB_DownLoad();
     EXPECT_EQ(f.boxTexts,

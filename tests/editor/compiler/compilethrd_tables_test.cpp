@@ -48,10 +48,10 @@ protected:
 
 TEST_F(CompileThrdTablesTest, TheStepsWriteTheThreadsTables)
 {
-    w->sys_param->links = {fixtureLink(0, {compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 4)})};
-    w->sys_param->links[0].protocols[0].commSetting3 = 250;
+    w->m_pSysParameter->links = {fixtureLink(0, {compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 4)})};
+    w->m_pSysParameter->links[0].protocols[0].commSetting3 = 250;
     CompiledAddr out{};
-    ASSERT_TRUE(compileAddress(w->sys_param->links, &t->tables.usedAddrMap,
+    ASSERT_TRUE(compileAddress(w->m_pSysParameter->links, &t->tables.usedAddrMap,
                                plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 10), &out, AddrUseArgs{1, 0, -1, 0, 8}));
     t->buildAddrPara(0);
     t->tables.usedAddrMap.clear();

@@ -125,8 +125,8 @@ TEST_F(LinkPorts, EveryRequestOfADeviceGoesOutOnThePortOfItsConnection)
         tessmar.setReg(kTessmarD30 + 1, 0x2929);
 
         CompileFixture f(1, QString::fromStdString(here.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-        QVector<LinkInfo> &links = f.window->sys_param->links;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+        QVector<LinkInfo> &links = f.window->m_pSysParameter->links;
         ASSERT_GE(links.size(), 2);
         links[0].protocols = {namedDevice("TES", "Tessmar", "Tessmar", kTessmarStation)};
         links[1].protocols = {namedDevice("SOR", "SORVIK", "Sorvik_XC", kSorvikStation)};
@@ -146,11 +146,11 @@ TEST_F(LinkPorts, EveryRequestOfADeviceGoesOutOnThePortOfItsConnection)
         addSwitch(f, linkDeviceAddr(0, "TES", "M", 5, false), tessmarAt, 10);
         addSwitch(f, linkDeviceAddr(1, "SOR", "M", 6, false), sorvikAt, 11);
         // A timed transfer of two words from the one PLC to the other.
-        f.window->project_data->dataTrans = {
+        f.window->m_pProjectSysData->dataTrans = {
             wordsEverySecond(linkDeviceAddr(0, "TES", "D", 30, true), linkDeviceAddr(1, "SOR", "D", 40, true), 2)};
         // A bit alarm on the Tessmar device.
-        f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
-        BitAlarmZone &alarm = f.window->project_data->bitAlarm;
+        f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文")};
+        BitAlarmZone &alarm = f.window->m_pProjectSysData->bitAlarm;
         alarm.sReadAddr = linkDeviceAddr(0, "TES", "M", 20, false);
         alarm.nReadLen = 1;
         alarm.nLanCount = 1;

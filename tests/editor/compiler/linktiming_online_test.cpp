@@ -30,10 +30,10 @@ TEST_F(LinkTiming, ThePanelAsksAtTheFrameIntervalTypedInMilliseconds)
         ASSERT_TRUE(slave.start()) << slave.error();
 
         CompileFixture f(1, QString::fromStdString(here.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         ProtocolInfo device = modbusDevice();
         device.commSetting5 = ms;
-        f.window->sys_param->links[0].protocols = {device};
+        f.window->m_pSysParameter->links[0].protocols = {device};
         // One lamp: one read of the PLC each turn of the link.
         SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
         MonitorSetting lamp;

@@ -42,11 +42,11 @@ protected:
         GlobalMacroInfo g1, g2;
         g1.sMacroName = QStringLiteral("valve");
         g2.sMacroName = QStringLiteral("pump");
-        w->sys_param->globalMacros = {g1, g2};
+        w->m_pSysParameter->globalMacros = {g1, g2};
         InitMacroInfo i1;
         i1.sMacroName = QStringLiteral("pump");
-        w->sys_param->initMacros = {i1};
-        w->no_project = false;
+        w->m_pSysParameter->initMacros = {i1};
+        w->m_bNoProject = false;
         w->arrangeMenus();
     }
 
@@ -72,8 +72,8 @@ protected:
     QStringList rows() const
     {
         QStringList texts;
-        for (int r = 0; r < w->output_table->rowCount(); ++r)
-            texts.append(w->output_table->item(r, 0) ? w->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < w->m_outputTable->rowCount(); ++r)
+            texts.append(w->m_outputTable->item(r, 0) ? w->m_outputTable->item(r, 0)->text() : QString());
         return texts;
     }
 
@@ -87,8 +87,8 @@ TEST_F(MacroFind, ListsTheGlobalAndStartMacrosThatRunTheChosenMacro)
     EXPECT_EQ(offered, (QStringList{QString::fromUtf8("任意"), "pump", "valve"}));
     EXPECT_EQ(rows(), (QStringList{QString::fromUtf8("正在查找宏指令:pump(库名)..."), QString::fromUtf8("第2个全局宏"),
                                    QString::fromUtf8("第1个初始化宏"), QString::fromUtf8("2 个结果被找到.")}));
-    EXPECT_EQ(w->output_table->currentRow(), 3);
-    EXPECT_EQ(w->output_table->rowHeight(3), 20);
+    EXPECT_EQ(w->m_outputTable->currentRow(), 3);
+    EXPECT_EQ(w->m_outputTable->rowHeight(3), 20);
 
     find(0);
     EXPECT_EQ(rows().size(), 5); // the heading, three uses, the count
@@ -97,8 +97,8 @@ TEST_F(MacroFind, ListsTheGlobalAndStartMacrosThatRunTheChosenMacro)
 
 TEST_F(MacroFind, AMacroUsedNowhereAndTheEnglishAnyEntry)
 {
-    w->sys_param->globalMacros.clear();
-    w->sys_param->initMacros.clear();
+    w->m_pSysParameter->globalMacros.clear();
+    w->m_pSysParameter->initMacros.clear();
     find(2);
     EXPECT_EQ(rows(), (QStringList{QString::fromUtf8("正在查找宏指令:valve(库名)..."),
                                    QString::fromUtf8("没有找到对应的脚本 !")}));
@@ -112,18 +112,18 @@ TEST_F(MacroFind, AMacroUsedNowhereAndTheEnglishAnyEntry)
 TEST_F(MacroFind, CancelLeavesThePaneAndTheSearchOpensAClosedPane)
 {
     w->MessageOut(QStringLiteral("earlier row"), MSG_INFO);
-    w->output_dock->hide();
+    w->m_pOutputDock->hide();
     w->ui->action_41->setChecked(false);
     find(-1);
     EXPECT_EQ(rows(), QStringList{"earlier row"});
-    EXPECT_TRUE(w->output_dock->isHidden());
+    EXPECT_TRUE(w->m_pOutputDock->isHidden());
     EXPECT_FALSE(w->ui->action_41->isChecked());
 
     find(1);
-    EXPECT_FALSE(w->output_dock->isHidden());
+    EXPECT_FALSE(w->m_pOutputDock->isHidden());
     EXPECT_TRUE(w->ui->action_41->isChecked());
     EXPECT_FALSE(rows().contains("earlier row"));
-    EXPECT_TRUE(w->output_rows.isEmpty()); // no row leads anywhere
+    EXPECT_TRUE(w->m_outputRowRefs.isEmpty()); // no row leads anywhere
 }
 
 } // namespace

@@ -86,8 +86,8 @@ protected:
         fixture = std::make_unique<CompileFixture>(GetParam().compressed ? 1 : 0, QString::fromStdString(dir.path()),
                                                    QSize(w, h));
         CompileFixture &f = *fixture;
-        f.window->sys_param->model.orientation = GetParam().portrait ? 2 : 1;
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_pSysParameter->model.orientation = GetParam().portrait ? 2 : 1;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         // The fixture's stand-in display writes no record of its own.
         f.screenA->removeItem(f.numeric);
         delete f.numeric;

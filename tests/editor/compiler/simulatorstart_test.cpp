@@ -38,11 +38,11 @@ protected:
         window = std::make_unique<MainWindow>();
         w = window.get();
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("TEST-MODEL");
+        w->m_pSysParameter->model.modelName = QStringLiteral("TEST-MODEL");
         ModelParam model;
         model.offlineExe = QStringLiteral("fake sim");
         model.onlineExe = QStringLiteral("fake online");
-        w->model_params.insert(QStringLiteral("TEST-MODEL"), model);
+        w->m_modelParamMap.insert(QStringLiteral("TEST-MODEL"), model);
         w->dialog_runner = [this](QDialog *d) {
             if (auto *box = qobject_cast<QMessageBox *>(d))
                 boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
@@ -110,8 +110,8 @@ TEST_F(SimulatorStart, ProgramGetsNoArgumentsAndTheEditorsFolderAndALaterStartEn
     EXPECT_FALSE(QFile::exists(program + "/gEKip"));
     EXPECT_FALSE(w->compiling);
     EXPECT_TRUE(boxes.isEmpty());
-    ASSERT_TRUE(w->simulator_process);
-    const qint64 first = w->simulator_process->processId();
+    ASSERT_TRUE(w->m_pSimProcess);
+    const qint64 first = w->m_pSimProcess->processId();
     ASSERT_GT(first, 0);
 
     w->StartSimulator_on();
@@ -129,7 +129,7 @@ TEST_F(SimulatorStart, AMissingProgramGivesTheWarningWithItsPath)
                                  QString::fromUtf8("载入文件 %1 失败，请重新安装软件！").arg(program + "/offlineSimulation/fake sim")});
     boxes.clear();
     g_bEnglish = 1;
-    w->model_params.remove(QStringLiteral("TEST-MODEL"));
+    w->m_modelParamMap.remove(QStringLiteral("TEST-MODEL"));
     w->StartSimulator_on();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Pelrin HMI|Failed to load the file") + program +
                                  QString::fromUtf8("/onlineSimulation/. Please reinstall the software！")});
@@ -142,18 +142,18 @@ TEST_F(SimulatorStart, TheRealOfflineSimulatorRunsInTheEditorsFolder)
     ASSERT_TRUE(QFile::copy(bin + "/offlineSimulation/Simulation_800x480", program + "/offlineSimulation/Simulation_800x480"));
     QDir().mkpath(program + "/Firmware");
     QFile::copy(bin + "/Firmware/HZ.bin", program + "/Firmware/HZ.bin");
-    w->model_params[QStringLiteral("TEST-MODEL")].offlineExe = QStringLiteral("Simulation_800x480");
+    w->m_modelParamMap[QStringLiteral("TEST-MODEL")].offlineExe = QStringLiteral("Simulation_800x480");
     qputenv("SDL_VIDEODRIVER", "dummy");
 
     w->StartSimulator_off();
     EXPECT_TRUE(boxes.isEmpty());
-    ASSERT_TRUE(w->simulator_process);
-    const qint64 pid = w->simulator_process->processId();
+    ASSERT_TRUE(w->m_pSimProcess);
+    const qint64 pid = w->m_pSimProcess->processId();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(), program);
     // It keeps running: the editor does not wait for it.
     QThread::msleep(1500);
-    EXPECT_EQ(w->simulator_process->state(), QProcess::Running);
+    EXPECT_EQ(w->m_pSimProcess->state(), QProcess::Running);
 }
 
 // Offline simulation from the command: the project compiles, the download images and archives
@@ -173,9 +173,9 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
     const QString oldDir = QDir::currentPath();
     {
         CompileFixture f(1, program);
-        f.window->model_params[QStringLiteral("TestPanel")].offlineExe = QStringLiteral("Simulation_480x272");
-        f.window->model_params[QStringLiteral("TestPanel")].HzFile = QStringLiteral("HZ.bin");
-        f.window->project_info->projectName = QStringLiteral("demo.xdh");
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].offlineExe = QStringLiteral("Simulation_480x272");
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].HzFile = QStringLiteral("HZ.bin");
+        f.window->m_pNewProjectInfo->projectName = QStringLiteral("demo.xdh");
         f.window->ExecuteOffLineMonitor();
         ASSERT_TRUE(f.waitForCompile());
         ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")) ||
@@ -189,15 +189,15 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
         EXPECT_EQ(f.window->load_archive, fileMd5(program + "/compile/load.tvn"));
         EXPECT_EQ(f.window->load_archive.size(), 16);
 
-        ASSERT_TRUE(f.window->simulator_process);
-        ASSERT_TRUE(f.window->simulator_process->waitForStarted(5000));
-        const qint64 pid = f.window->simulator_process->processId();
+        ASSERT_TRUE(f.window->m_pSimProcess);
+        ASSERT_TRUE(f.window->m_pSimProcess->waitForStarted(5000));
+        const qint64 pid = f.window->m_pSimProcess->processId();
         EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(), program);
         EXPECT_FALSE(QFile::exists(program + "/gEKip"));
         EXPECT_FALSE(f.window->compiling);
         // It reads the compiled project and keeps running.
         QThread::msleep(1500);
-        EXPECT_EQ(f.window->simulator_process->state(), QProcess::Running);
+        EXPECT_EQ(f.window->m_pSimProcess->state(), QProcess::Running);
     }
     QDir::setCurrent(oldDir);
 }

@@ -217,12 +217,12 @@ protected:
     void SetUp() override
     {
         WindowInFolder::SetUp();
-        w->sys_param = new SysParameter;
+        w->m_pSysParameter = new SysParameter;
         scene = new TvnDrawScene(w);
         scene->setPageRect(0, 0, 800, 480);
         w->scenes.append(scene);
         w->attachScene(scene);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
     }
     QGraphicsItem *put(QGraphicsItem *item)
     {
@@ -300,7 +300,7 @@ TEST_F(ShapeDialogTest, EveryShapeKindEditsItsCopyAsOneUndoStep)
         SCOPED_TRACE(kind.name);
         QGraphicsItem *shape = put(kind.make());
         const Look before = lookOf(shape);
-        const int steps = w->undo_stack->index();
+        const int steps = w->m_pUndoStack->index();
         const bool ran = doubleClick(shape, [&](QDialog *d) {
             EXPECT_EQ(child<QComboBox>(d, "Line_Width")->currentText(), QStringLiteral("1"));
             EXPECT_EQ(kind.filled, qobject_cast<QRectDlg *>(d) != nullptr);
@@ -319,19 +319,19 @@ TEST_F(ShapeDialogTest, EveryShapeKindEditsItsCopyAsOneUndoStep)
             boxButton(d, QDialogButtonBox::AcceptRole)->click();
         });
         ASSERT_TRUE(ran);
-        ASSERT_EQ(w->undo_stack->index(), steps + 1);
+        ASSERT_EQ(w->m_pUndoStack->index(), steps + 1);
         QGraphicsItem *copy = onlyItem();
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy, shape);
         EXPECT_EQ(copy->type(), shape->type());
         expectLook(lookOf(copy), editedLook(kind.filled));
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         EXPECT_EQ(onlyItem(), shape);
         expectLook(lookOf(shape), before);
-        w->undo_stack->redo();
+        w->m_pUndoStack->redo();
         EXPECT_EQ(onlyItem(), copy);
         expectLook(lookOf(copy), editedLook(kind.filled));
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         scene->removeItem(shape);
         delete shape;
         ASSERT_EQ(scene->TopItems().size(), 0);
@@ -346,12 +346,12 @@ TEST_F(ShapeDialogTest, CancelLeavesEveryShapeAsItWas)
         SCOPED_TRACE(kind.name);
         QGraphicsItem *shape = put(kind.make());
         const Look before = lookOf(shape);
-        const int steps = w->undo_stack->index();
+        const int steps = w->m_pUndoStack->index();
         ASSERT_TRUE(doubleClick(shape, [&](QDialog *d) {
             changeEverything(d, kind.filled);
             boxButton(d, QDialogButtonBox::RejectRole)->click();
         }));
-        EXPECT_EQ(w->undo_stack->index(), steps);
+        EXPECT_EQ(w->m_pUndoStack->index(), steps);
         EXPECT_EQ(onlyItem(), shape);
         expectLook(lookOf(shape), before);
         scene->removeItem(shape);
@@ -573,7 +573,7 @@ TEST_F(ShapeDialogTest, RoundedRectangleAndSectorAcceptedUneditedKeepTheirLook)
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy, shape);
         expectFilledPathLook(filledPathLook(copy), before);
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         ASSERT_EQ(onlyItem(), shape);
         scene->removeItem(shape);
         delete shape;
@@ -590,7 +590,7 @@ TEST_F(ShapeDialogTest, RoundedRectangleAndSectorEditsAreOneUndoStep)
             QGraphicsItem *shape = put(arc ? static_cast<QGraphicsItem *>(sector<QArcBasicItem>())
                                            : roundedRect<QRoundedRect>(10, 255));
             const FilledPathLook before = filledPathLook(shape);
-            const int steps = w->undo_stack->index();
+            const int steps = w->m_pUndoStack->index();
             ASSERT_TRUE(doubleClick(shape, [&](QDialog *d) {
                 FilledPathPage *page = d->findChild<FilledPathPage *>();
                 ASSERT_NE(page, nullptr);
@@ -612,11 +612,11 @@ TEST_F(ShapeDialogTest, RoundedRectangleAndSectorEditsAreOneUndoStep)
             ASSERT_NE(now, nullptr);
             if (!accept) {
                 EXPECT_EQ(now, shape);
-                EXPECT_EQ(w->undo_stack->index(), steps);
+                EXPECT_EQ(w->m_pUndoStack->index(), steps);
                 expectFilledPathLook(filledPathLook(shape), before);
             } else {
                 EXPECT_NE(now, shape);
-                EXPECT_EQ(w->undo_stack->index(), steps + 1);
+                EXPECT_EQ(w->m_pUndoStack->index(), steps + 1);
                 FilledPathLook want = before;
                 want.lineType = 2;
                 want.lineWidth = 4;
@@ -631,12 +631,12 @@ TEST_F(ShapeDialogTest, RoundedRectangleAndSectorEditsAreOneUndoStep)
                 expectFilledPathLook(filledPathLook(now), want);
                 EXPECT_EQ(now->data(ItemTagKey).toInt(), arc ? int(ArcItemType) : int(RoundedRectType));
                 EXPECT_EQ(dynamic_cast<FilledPathItem *>(now)->getAlpha(), 255);
-                w->undo_stack->undo();
+                w->m_pUndoStack->undo();
                 EXPECT_EQ(onlyItem(), shape);
                 expectFilledPathLook(filledPathLook(shape), before);
-                w->undo_stack->redo();
+                w->m_pUndoStack->redo();
                 EXPECT_EQ(onlyItem(), now);
-                w->undo_stack->undo();
+                w->m_pUndoStack->undo();
             }
             scene->removeItem(shape);
             delete shape;

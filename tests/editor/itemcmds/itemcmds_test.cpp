@@ -113,7 +113,7 @@ protected:
         window = std::make_unique<MainWindow>();
         w = window.get();
         scene = addScene(0, 800, 480);
-        w->current_scene = 0;
+        w->m_nCurScene = 0;
     }
     void TearDown() override
     {
@@ -140,7 +140,7 @@ protected:
         item->setSelected(select);
         return item;
     }
-    int steps() const { return w->undo_stack->count(); }
+    int steps() const { return w->m_pUndoStack->count(); }
 
     QTemporaryDir dir;
     QString oldDir;
@@ -152,7 +152,7 @@ protected:
 TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
 {
     ASSERT_NE(g_mainServices, nullptr);
-    EXPECT_EQ(g_mainServices->undoStack(), w->undo_stack);
+    EXPECT_EQ(g_mainServices->undoStack(), w->m_pUndoStack);
     EXPECT_EQ(g_mainServices->mainView(), w->view);
     ASSERT_NE(g_mainServices->scenes(), nullptr);
     EXPECT_EQ(g_mainServices->scenes()->size(), 1);
@@ -162,7 +162,7 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
     EXPECT_EQ(f.top, w->y_field);
     EXPECT_EQ(f.width, w->width_field);
     EXPECT_EQ(f.height, w->height_field);
-    EXPECT_EQ(f.itemCount, w->item_count_field);
+    EXPECT_EQ(f.itemCount, w->itemCountField);
     EXPECT_NE(f.left, nullptr);
 
     w->compiling = true;
@@ -174,7 +174,7 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
     TvnDrawScene *second = addScene(0, 800, 480);
     second->m_sName = QStringLiteral("second");
     g_mainServices->selectScene(second);
-    EXPECT_EQ(w->current_scene, 1);
+    EXPECT_EQ(w->m_nCurScene, 1);
 
     window.reset();
     EXPECT_EQ(g_mainServices, nullptr);
@@ -189,9 +189,9 @@ TEST_F(ItemCmdsTest, EverySceneEditSignalIsOneUndoStep)
     item->setPos(100, 120);
     emit scene->itemsMoved(scene, {item}, {QPointF(10, 10)});
     EXPECT_EQ(steps(), 1);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(item->pos(), QPointF(10, 10));
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(item->pos(), QPointF(100, 120));
 
     // A resize reported by the scene.
@@ -200,7 +200,7 @@ TEST_F(ItemCmdsTest, EverySceneEditSignalIsOneUndoStep)
     static_cast<QRectItem *>(item)->setRect(0, 0, 90, 70);
     emit scene->itemResize(scene, item, oldSize, oldTopLeft);
     EXPECT_EQ(steps(), 2);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(near(item->boundingRect().width(), oldSize.width()));
     EXPECT_TRUE(near(item->boundingRect().height(), oldSize.height()));
 
@@ -212,7 +212,7 @@ TEST_F(ItemCmdsTest, EverySceneEditSignalIsOneUndoStep)
     polygon->setPolygon(after);
     w->polygonchanged(scene, polygon, before, after);
     EXPECT_EQ(steps(), 2); // the undone resize was dropped by the new command
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(polygon->polygon(), before);
 }
 
@@ -237,7 +237,7 @@ TEST_F(ItemCmdsTest, SizeFieldsClampAndAreOneUndoStepEach)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed);
         scene->clear();
-        w->undo_stack->clear();
+        w->m_pUndoStack->clear();
         QGraphicsItem *item = put(rectItem(QRectF(row.left, 100, 100, 50)));
         const QRectF before = item->sceneBoundingRect();
         QLineEdit *field = row.height ? w->height_field : w->width_field;
@@ -252,7 +252,7 @@ TEST_F(ItemCmdsTest, SizeFieldsClampAndAreOneUndoStepEach)
         EXPECT_TRUE(near(row.height ? after.height() : after.width(), expected))
             << (row.height ? after.height() : after.width());
         EXPECT_EQ(steps(), 1);
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         EXPECT_TRUE(near(item->sceneBoundingRect().width(), before.width()));
         EXPECT_TRUE(near(item->sceneBoundingRect().height(), before.height()));
         EXPECT_TRUE(near(item->sceneBoundingRect().left(), before.left()));
@@ -277,7 +277,7 @@ TEST_F(ItemCmdsTest, PositionFieldsClampAndAreOneUndoStepEach)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed);
         scene->clear();
-        w->undo_stack->clear();
+        w->m_pUndoStack->clear();
         QGraphicsItem *item = put(rectItem(QRectF(0, 0, 100, 50)));
         item->setPos(50, 60);
         QLineEdit *field = row.vertical ? w->y_field : w->x_field;
@@ -291,13 +291,13 @@ TEST_F(ItemCmdsTest, PositionFieldsClampAndAreOneUndoStepEach)
             : row.vertical ? 480 - item->boundingRect().height() : 800 - item->boundingRect().width();
         EXPECT_TRUE(near(row.vertical ? r.top() : r.left(), expected));
         EXPECT_EQ(steps(), 1);
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         EXPECT_EQ(item->pos(), QPointF(50, 60));
     }
 
     // Confirming the value the item already has is no undo step.
     scene->clear();
-    w->undo_stack->clear();
+    w->m_pUndoStack->clear();
     QGraphicsItem *item = put(rectItem(QRectF(0, 0, 100, 50)));
     item->setPos(50, 60);
     const QRectF r = item->sceneBoundingRect();
@@ -352,7 +352,7 @@ TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         scene->clear();
-        w->undo_stack->clear();
+        w->m_pUndoStack->clear();
         QGraphicsItem *old = put(rectItem(row.old));
         old->setData(ItemTagKey, row.tag);
         QRectItem fresh(row.fresh, nullptr);
@@ -369,7 +369,7 @@ TEST_F(ItemCmdsTest, ReplaceItemSizesAndPlacesTheCopy)
         if (row.placed) {
             EXPECT_EQ(copy->sceneBoundingRect().topLeft(), row.old.topLeft());
         }
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         ASSERT_EQ(scene->TopItems().size(), 1);
         EXPECT_EQ(scene->TopItems().first(), old);
     }
@@ -389,7 +389,7 @@ TEST_F(ItemCmdsTest, ReplaceItemKeepsTheProportionsOfRoundCharts)
 
     // Any other chart takes the old size.
     scene->clear();
-    w->undo_stack->clear();
+    w->m_pUndoStack->clear();
     old = put(probe(QRectF(0, 0, 200, 100), 11));
     fresh = probe(QRectF(0, 0, 100, 100), 11, 0, false);
     w->replaceItem(old, fresh);
@@ -410,7 +410,7 @@ TEST_F(ItemCmdsTest, ReplacedRoundedRectangleComesBackWithWholeSizes)
     fresh.setHeight(30);
     w->replaceItem(rounded, &fresh);
     ASSERT_EQ(steps(), 1);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     ASSERT_EQ(scene->TopItems().first(), rounded);
     EXPECT_DOUBLE_EQ(rounded->getWidth(), 100);
     EXPECT_DOUBLE_EQ(rounded->getHeight(), 40);
@@ -438,7 +438,7 @@ TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
     };
     for (const Row &row : rows) {
         scene->clear();
-        w->undo_stack->clear();
+        w->m_pUndoStack->clear();
         w->pending_item = probe(QRectF(0, 0, 20, 20), 12);
         g_currentShapeId = 32;
         scene->m_pressPos = row.press;
@@ -453,7 +453,7 @@ TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
         EXPECT_TRUE(near(r.width(), row.expected.width()) && near(r.height(), row.expected.height()))
             << r.width() << "x" << r.height();
         EXPECT_EQ(steps(), 1);
-        w->undo_stack->undo();
+        w->m_pUndoStack->undo();
         EXPECT_TRUE(scene->TopItems().isEmpty());
     }
 }
@@ -472,8 +472,8 @@ TEST_F(ItemCmdsTest, DeleteRemovesTheSelectionAndCountsWhatIsLeft)
     w->OnDeleteItem();
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(scene->TopItems().size(), 1);
-    EXPECT_EQ(w->item_count_field->text(), QStringLiteral("1"));
-    w->undo_stack->undo();
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("1"));
+    w->m_pUndoStack->undo();
     EXPECT_EQ(scene->TopItems().size(), 3);
 }
 
@@ -494,7 +494,7 @@ TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
     EXPECT_EQ(steps(), 1);
     w->onWidthSame();
     EXPECT_EQ(steps(), 2);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(near(a->sceneBoundingRect().width(), 20));
     EXPECT_TRUE(near(b->sceneBoundingRect().width(), 40));
 
@@ -525,7 +525,7 @@ TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
 TEST_F(ItemCmdsTest, CommandsWithoutASceneDoNothing)
 {
     w->scenes.clear();
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->OnCopyItem();
     w->OnCutItem();
     w->OnPasteItem();
@@ -560,7 +560,7 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
         {{1, 1}, 1, 1, 0},       // no screen left
     };
     auto *sys = new SysParameter;
-    w->sys_param = sys;
+    w->m_pSysParameter = sys;
     for (const Row &row : rows) {
         w->scenes.clear();
         for (int kind : row.kinds) {
@@ -571,7 +571,7 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
         sys->options.screenRefA = qint8(row.number);
         sys->options.screenRefB = qint8(row.number);
         sys->options.screenRefC = 0;
-        w->current_scene = row.removed;
+        w->m_nCurScene = row.removed;
         w->scenes.removeAt(row.removed);
         w->fixStartScreenAfterDelete();
         EXPECT_EQ(sys->options.screenRefA, row.expected);
@@ -584,18 +584,18 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
     auto *first = new TvnDrawScene(w);
     auto *last = new TvnDrawScene(w);
     w->scenes = {first, last};
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     w->scenes.removeAt(1);
     w->fixStartScreenAfterDelete();
-    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
     EXPECT_EQ(w->view->scene(), first);
 
     // The only scene gone: nothing to show, nothing read past the list.
     w->scenes.clear();
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->fixStartScreenAfterDelete();
-    EXPECT_EQ(w->current_scene, 0);
-    w->sys_param = nullptr;
+    EXPECT_EQ(w->m_nCurScene, 0);
+    w->m_pSysParameter = nullptr;
     delete sys;
 }
 
@@ -608,7 +608,7 @@ TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
         QRectItem *item = rectItem(QRectF(10, 10, 30, 30));
         item->setData(ItemNameKey, QStringLiteral("%1-button").arg(i));
         s->addItemEx(item, -1);
-        w->template_scenes.append(s);
+        w->m_templateScenes.append(s);
     }
     QGraphicsItem *copy = w->findTemplateItem(QStringLiteral("3-button"));
     ASSERT_NE(copy, nullptr);
@@ -619,7 +619,7 @@ TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
         EXPECT_EQ(w->findTemplateItem(QString::fromLatin1(reference)), nullptr) << reference;
 
     w->selectAllInScene(1);
-    QGraphicsItem *fixed = w->template_scenes.at(1)->TopItems().first();
+    QGraphicsItem *fixed = w->m_templateScenes.at(1)->TopItems().first();
     EXPECT_FALSE(fixed->flags() & QGraphicsItem::ItemIsMovable);
     EXPECT_TRUE(fixed->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_FALSE(fixed->isSelected());
@@ -628,8 +628,8 @@ TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
 
 TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
 {
-    w->state_combo = new QComboBox;
-    w->state_combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    w->m_stateCombo = new QComboBox;
+    w->m_stateCombo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     auto *one = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10, 1), false));
     auto *two = static_cast<ProbeItem *>(put(probe(QRectF(20, 0, 10, 10), 10, 2), false));
 
@@ -646,22 +646,22 @@ TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
 
     // An index past the combo's entries goes back to the first.
     w->onFrmStatecmbChange(5);
-    EXPECT_EQ(w->state_combo->currentIndex(), 0);
+    EXPECT_EQ(w->m_stateCombo->currentIndex(), 0);
     EXPECT_EQ(one->shownState, 0);
 }
 
 TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSettled)
 {
     auto *sys = new SysParameter;
-    w->sys_param = sys;
-    w->language_combo = new QComboBox;
-    w->language_combo->addItems({QStringLiteral("L1"), QStringLiteral("L2")});
+    w->m_pSysParameter = sys;
+    w->m_pLanguageCombo = new QComboBox;
+    w->m_pLanguageCombo->addItems({QStringLiteral("L1"), QStringLiteral("L2")});
     auto *first = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10), false));
     TvnDrawScene *other = addScene(0, 800, 480);
     auto *second = probe(QRectF(0, 0, 10, 10), 10);
     other->addItemEx(second, -1);
 
-    w->language_combo->setCurrentIndex(1);
+    w->m_pLanguageCombo->setCurrentIndex(1);
     w->languages_changed = false; // a project being opened, or the language dialog open
     w->onFrmLanguageChange(1);
     EXPECT_EQ(first->shownLanguage, -1);
@@ -672,7 +672,7 @@ TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSet
     EXPECT_EQ(first->shownLanguage, 1);
     EXPECT_EQ(second->shownLanguage, 1);
     EXPECT_EQ(sys->model.currentLanguage, 1);
-    w->sys_param = nullptr;
+    w->m_pSysParameter = nullptr;
     delete sys;
 }
 
@@ -708,7 +708,7 @@ TEST_F(ItemCmdsTest, PastedItemsArePlacedAtThePressKeepingTheirLayout)
     EXPECT_TRUE(near(placed.left(), 400) && near(placed.top(), 300)) << placed.left() << "," << placed.top();
     EXPECT_TRUE(near(placed.width(), before.width()) && near(placed.height(), before.height()));
     EXPECT_EQ(steps(), 1);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(scene->TopItems().isEmpty());
     qDeleteAll(sources);
     scene->m_pasteSources.clear();
@@ -749,7 +749,7 @@ TEST_F(ItemCmdsTest, NewScreenSceneIsShownAndReportsItsEdits)
     TvnDrawScene *portrait = w->scenes.last();
     EXPECT_EQ(portrait->sceneRect(), QRectF(0, 0, 272, 480));
     EXPECT_EQ(w->view->scene(), portrait);
-    EXPECT_EQ(w->current_scene, 0); // made, not made current
+    EXPECT_EQ(w->m_nCurScene, 0); // made, not made current
     EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
     QRectItem *item = rectItem(QRectF(0, 0, 10, 10));
     portrait->addItemEx(item, -1);
@@ -836,7 +836,7 @@ TEST_F(ItemCmdsMouseTest, DraggingAnItemIsOneUndoStep)
     send(QEvent::MouseButtonRelease, start + QPointF(40, 30), Qt::LeftButton, Qt::NoButton);
     ASSERT_NE(item->pos(), QPointF(100, 100));
     EXPECT_EQ(steps(), 1);
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(item->pos(), QPointF(100, 100));
 }
 

@@ -19,7 +19,7 @@ TEST(DataDisplayInTheSimulator, TheLoaderReadsTheCompiledDisplays)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     DataDisplayItem *numeric = makeDisplay(0, QRectF(0, 0, 90, 30));
     ValueDisplayPara n = fullNumeric();

@@ -32,10 +32,10 @@ std::unique_ptr<MainWindow> projectWindow()
     auto window = std::make_unique<MainWindow>();
     ModelParam model;
     model.addrRange = 9999;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 
@@ -95,7 +95,7 @@ TEST(SwitchDialog, ANewSwitchStartsAsABitSwitchAndBecomesAnIndicatorOnRequest)
 TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    window->file_version = window->opened_file_version = 110;
+    window->m_nFileVersion = window->m_nOpenedFileVersion = 110;
     QGraphicsScene screen;
     SwitchItem *source = placedWordSwitch(screen);
     source->setExterior(false, {{SwitchStateText()}}, {SwitchStatePicture()});

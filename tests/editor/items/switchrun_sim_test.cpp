@@ -39,7 +39,7 @@ TEST(SwitchInTheSimulator, ATouchOnACompiledSwitchWritesItsAddress)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     SwitchItem *bit = placeSwitch(f.screenA, QPointF(300, 150));
     BitOperation toggle;
     toggle.address = internalAddr("LB", 100);

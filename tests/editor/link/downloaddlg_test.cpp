@@ -109,10 +109,10 @@ TEST_F(DownloadDialogTest, WithoutACompileNothingIsSentAndTheNextDownloadCompile
 {
     FakePanel panel(1);
     open(1, false);
-    fixture->window->needs_compile = false;
+    fixture->window->m_bNeedCompile = false;
     child<QPushButton>("m_downloadbtn")->click();
     EXPECT_TRUE(boxes.contains(QStringLiteral("Check error, please recompile and download")));
-    EXPECT_TRUE(fixture->window->needs_compile);
+    EXPECT_TRUE(fixture->window->m_bNeedCompile);
     EXPECT_FALSE(dialog->usbThread()->isRunning());
     EXPECT_TRUE(panel.writes.isEmpty());
 }
@@ -321,7 +321,7 @@ TEST_F(DownloadDialogTest, TheFormsLayoutAndDefaultButton)
     EXPECT_EQ(defaults, (QStringList{QStringLiteral("m_downloadbtn_2"), QStringLiteral("m_downloadbtn")}));
     EXPECT_TRUE(child<QPushButton>("m_downloadbtn")->isDefault());
     EXPECT_FALSE(child<QPushButton>("m_downloadbtn_2")->isVisible());
-    fixture->window->needs_compile = false;
+    fixture->window->m_bNeedCompile = false;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(&d, &enter);
     EXPECT_TRUE(boxes.contains(QStringLiteral("Check error, please recompile and download")));

@@ -68,14 +68,14 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = {
+        window->m_serialDriverCatalog = {
             {QStringLiteral("MITSUBISHI"),
              {lineDriver(QStringLiteral("Quillon"), 19200, 2, 7, 2, 1),
               lineDriver(QStringLiteral("Pellinore"), 38400, 3, 8, 1, 2)}}};
-        window->no_project = false;
+        window->m_bNoProject = false;
         window->saved = true;
-        window->sys_param->links[0].protocols = {device(QStringLiteral("PLC1"), 1)};
-        for (const LinkInfo &link : std::as_const(window->sys_param->links))
+        window->m_pSysParameter->links[0].protocols = {device(QStringLiteral("PLC1"), 1)};
+        for (const LinkInfo &link : std::as_const(window->m_pSysParameter->links))
             addLinkEntry(link);
         // Message boxes: recorded and answered with `answer`; other dialogs: played by `play`.
         window->dialog_runner = [this](QDialog *dialog) {
@@ -95,7 +95,7 @@ protected:
 
     void addLinkEntry(const LinkInfo &link)
     {
-        auto *entry = new QTreeWidgetItem(window->tree_links);
+        auto *entry = new QTreeWidgetItem(window->linksBranch);
         entry->setText(0, link.name);
         for (const ProtocolInfo &p : link.protocols)
             (new QTreeWidgetItem(entry))->setText(0, p.deviceName);
@@ -110,7 +110,7 @@ protected:
             texts << entry->child(i)->text(0);
         return texts;
     }
-    void setCurrent(QTreeWidgetItem *entry) { window->project_tree->setCurrentItem(entry); }
+    void setCurrent(QTreeWidgetItem *entry) { window->m_projectTree->setCurrentItem(entry); }
 
     // Plays the device dialog: `edit` changes its widgets, then OK is pressed.
     void playProtocol(const std::function<void(ProtocolDlg &)> &edit)
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LinkCommandsTest, ::testing::Values(0, 1),
 
 TEST_P(LinkCommandsTest, AddingToALinkWithADeviceProposesTheNextNameAndStation)
 {
-    const LinkInfo before = window->sys_param->links[0];
+    const LinkInfo before = window->m_pSysParameter->links[0];
     QString proposed;
     int station = -1;
     playProtocol([&](ProtocolDlg &d) {
@@ -147,7 +147,7 @@ TEST_P(LinkCommandsTest, AddingToALinkWithADeviceProposesTheNextNameAndStation)
     EXPECT_EQ(proposed, QStringLiteral("PLC12"));
     EXPECT_EQ(station, 2);
     EXPECT_EQ(childTexts(linkEntry(0)), (QStringList{"PLC1", "PLC12"}));
-    const LinkInfo &after = window->sys_param->links[0];
+    const LinkInfo &after = window->m_pSysParameter->links[0];
     ASSERT_EQ(after.protocols.size(), 2);
     EXPECT_EQ(after.protocols[1].deviceName, QStringLiteral("PLC12"));
     EXPECT_EQ(after.baudRate, before.baudRate);
@@ -163,7 +163,7 @@ TEST_P(LinkCommandsTest, TheFirstDeviceOfALinkGivesItsLineSettings)
     });
     setCurrent(linkEntry(1));
     window->addProtocol();
-    const LinkInfo &link = window->sys_param->links[1];
+    const LinkInfo &link = window->m_pSysParameter->links[1];
     ASSERT_EQ(link.protocols.size(), 1);
     EXPECT_EQ(link.protocols[0].protocol, QStringLiteral("Quillon"));
     EXPECT_EQ(link.baudRate, 19200);
@@ -179,7 +179,7 @@ TEST_P(LinkCommandsTest, ACancelledDeviceDialogChangesNothingButMarksModified)
     setCurrent(linkEntry(0));
     window->addProtocol();
     EXPECT_EQ(dialogsRun, 1);
-    EXPECT_EQ(window->sys_param->links[0].protocols.size(), 1);
+    EXPECT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
     EXPECT_EQ(linkEntry(0)->childCount(), 1);
     EXPECT_FALSE(window->saved);
 }
@@ -188,11 +188,11 @@ TEST_P(LinkCommandsTest, ACancelledDeviceDialogChangesNothingButMarksModified)
 // same-named device of another link stay.
 TEST_P(LinkCommandsTest, RenamingADeviceRewritesTheAddressesThatNameIt)
 {
-    window->sys_param->links[1].protocols = {device(QStringLiteral("PLC1"), 5)};
+    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("PLC1"), 5)};
     (new QTreeWidgetItem(linkEntry(1)))->setText(0, QStringLiteral("PLC1"));
-    if (!window->project_data)
-        window->project_data = new ProjectSysData;
-    ProjectSysData &data = *window->project_data;
+    if (!window->m_pProjectSysData)
+        window->m_pProjectSysData = new ProjectSysData;
+    ProjectSysData &data = *window->m_pProjectSysData;
     data.hmiStatus.bCurSceneId = data.hmiStatus.bCurRecipeId = data.hmiStatus.bCurUserLevel = true;
     data.plcControl.bCtlSceneSwitch = data.plcControl.bCtlRecipeChange = data.plcControl.bCtlRecipeWrite = true;
     struct Case { PlcAddr *addr; QString text; int link; QString expected; };
@@ -215,8 +215,8 @@ TEST_P(LinkCommandsTest, RenamingADeviceRewritesTheAddressesThatNameIt)
         EXPECT_EQ(c.addr->sLinkName, renamed ? QStringLiteral("PLC9") : address(c.text, c.link).sLinkName)
             << c.text.toStdString();
     }
-    EXPECT_EQ(window->sys_param->links[0].protocols[0].deviceName, QStringLiteral("PLC9"));
-    EXPECT_EQ(window->sys_param->links[1].protocols[0].deviceName, QStringLiteral("PLC1"));
+    EXPECT_EQ(window->m_pSysParameter->links[0].protocols[0].deviceName, QStringLiteral("PLC9"));
+    EXPECT_EQ(window->m_pSysParameter->links[1].protocols[0].deviceName, QStringLiteral("PLC1"));
     EXPECT_EQ(childTexts(linkEntry(0)), QStringList{"PLC9"});
     EXPECT_EQ(childTexts(linkEntry(1)), QStringList{"PLC1"});
 }
@@ -228,7 +228,7 @@ TEST_P(LinkCommandsTest, AnotherDriverForTheFirstDeviceGivesTheLinkItsLineSettin
     });
     setCurrent(linkEntry(0)->child(0));
     window->openCurProtocol();
-    const LinkInfo &link = window->sys_param->links[0];
+    const LinkInfo &link = window->m_pSysParameter->links[0];
     EXPECT_EQ(link.protocols[0].protocol, QStringLiteral("Pellinore"));
     EXPECT_EQ(link.baudRate, 38400);
     EXPECT_EQ(link.parityIndex, 2);
@@ -242,12 +242,12 @@ TEST_P(LinkCommandsTest, DeletingADeviceRefusesTheOnlyAndCOM1sFirstAndAsksFirst)
     const QString only = english() ? QStringLiteral("The only protocol cannot be deleted") : QStringLiteral("唯一一条协议不能删除");
     const QString first = english() ? QStringLiteral("Can't delete the first Protocol") : QStringLiteral("第一条协议不能删除");
     const QString ask = english() ? QStringLiteral("Whether or not sure delete the Protocol") : QStringLiteral("是否确定删除协议");
-    window->sys_param->links[0].protocols.append(device(QStringLiteral("PLC2"), 2));
+    window->m_pSysParameter->links[0].protocols.append(device(QStringLiteral("PLC2"), 2));
     (new QTreeWidgetItem(linkEntry(0)))->setText(0, QStringLiteral("PLC2"));
-    window->sys_param->links[1].protocols = {device(QStringLiteral("A"), 3, QStringLiteral("Pellinore")),
+    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("A"), 3, QStringLiteral("Pellinore")),
                                              device(QStringLiteral("B"), 4)};
-    MainWindow::copyCatalogDriverFields(window->sys_param->links[1].protocols[1],
-                                        window->serial_drivers[0].Drivers[0]);
+    MainWindow::copyCatalogDriverFields(window->m_pSysParameter->links[1].protocols[1],
+                                        window->m_serialDriverCatalog[0].Drivers[0]);
     for (const QString &n : {QStringLiteral("A"), QStringLiteral("B")})
         (new QTreeWidgetItem(linkEntry(1)))->setText(0, n);
 
@@ -268,14 +268,14 @@ TEST_P(LinkCommandsTest, DeletingADeviceRefusesTheOnlyAndCOM1sFirstAndAsksFirst)
         EXPECT_EQ(warnings, c.boxes);
         EXPECT_EQ(childTexts(linkEntry(c.link)), c.left);
         QStringList names;
-        for (const ProtocolInfo &p : std::as_const(window->sys_param->links[c.link].protocols))
+        for (const ProtocolInfo &p : std::as_const(window->m_pSysParameter->links[c.link].protocols))
             names << p.deviceName;
         EXPECT_EQ(names, c.left);
         EXPECT_EQ(window->saved, c.boxes != QStringList{ask} || c.answer != QMessageBox::Ok ? true : false)
             << c.link << c.row;
     }
     // B, now COM2's first device, gave the link the settings of its driver.
-    EXPECT_EQ(window->sys_param->links[1].baudRate, 19200);
+    EXPECT_EQ(window->m_pSysParameter->links[1].baudRate, 19200);
 }
 
 TEST_P(LinkCommandsTest, ANewLinkComesLastAndItsDialogRenamesAnOpenedOne)
@@ -288,10 +288,10 @@ TEST_P(LinkCommandsTest, ANewLinkComesLastAndItsDialogRenamesAnOpenedOne)
         QTest::mouseClick(d->ui->pushButton_sure, Qt::LeftButton);
     };
     window->tree_newcom();
-    ASSERT_EQ(window->sys_param->links.size(), 3);
-    EXPECT_EQ(window->sys_param->links[2].name, QStringLiteral("Line3"));
-    EXPECT_EQ(window->sys_param->links[2].portIndex, 2);
-    EXPECT_EQ(window->tree_links->child(window->tree_links->childCount() - 1)->text(0), QStringLiteral("Line3"));
+    ASSERT_EQ(window->m_pSysParameter->links.size(), 3);
+    EXPECT_EQ(window->m_pSysParameter->links[2].name, QStringLiteral("Line3"));
+    EXPECT_EQ(window->m_pSysParameter->links[2].portIndex, 2);
+    EXPECT_EQ(window->linksBranch->child(window->linksBranch->childCount() - 1)->text(0), QStringLiteral("Line3"));
     EXPECT_EQ(window->link_tree_items.size(), 3);
     EXPECT_FALSE(window->saved);
 
@@ -305,7 +305,7 @@ TEST_P(LinkCommandsTest, ANewLinkComesLastAndItsDialogRenamesAnOpenedOne)
     };
     setCurrent(linkEntry(1));
     window->treeItemLDclick(linkEntry(1), 0);
-    EXPECT_EQ(window->sys_param->links[1].name, QStringLiteral("Second"));
+    EXPECT_EQ(window->m_pSysParameter->links[1].name, QStringLiteral("Second"));
     EXPECT_EQ(linkEntry(1)->text(0), QStringLiteral("Second"));
 }
 
@@ -315,7 +315,7 @@ TEST_P(LinkCommandsTest, ADoubleClickOnADeviceOpensItsDialog)
     setCurrent(linkEntry(0)->child(0));
     window->treeItemLDclick(linkEntry(0)->child(0), 0);
     EXPECT_EQ(dialogsRun, 1);
-    EXPECT_EQ(window->sys_param->links[0].protocols[0].commSetting1, 9);
+    EXPECT_EQ(window->m_pSysParameter->links[0].protocols[0].commSetting1, 9);
     EXPECT_FALSE(window->saved);
 }
 
@@ -323,21 +323,21 @@ TEST_P(LinkCommandsTest, DeletingAllLinksAsksAndThenRemovesLinksAndEntries)
 {
     answer = QMessageBox::No;
     window->tree_deleteAllLink();
-    EXPECT_EQ(window->sys_param->links.size(), 2);
-    EXPECT_EQ(window->tree_links->childCount(), 2);
+    EXPECT_EQ(window->m_pSysParameter->links.size(), 2);
+    EXPECT_EQ(window->linksBranch->childCount(), 2);
     EXPECT_TRUE(window->saved);
 
     answer = QMessageBox::Ok;
     window->tree_deleteAllLink();
-    EXPECT_TRUE(window->sys_param->links.isEmpty());
-    EXPECT_EQ(window->tree_links->childCount(), 0);
+    EXPECT_TRUE(window->m_pSysParameter->links.isEmpty());
+    EXPECT_EQ(window->linksBranch->childCount(), 0);
     EXPECT_TRUE(window->link_tree_items.isEmpty());
     EXPECT_FALSE(window->saved);
 }
 
 TEST_P(LinkCommandsTest, TheLinksBranchMenuOffersItsCommandsEnabled)
 {
-    ASSERT_EQ(window->treeMenuFor(window->tree_links), MainWindow::LinkRootMenu);
+    ASSERT_EQ(window->treeMenuFor(window->linksBranch), MainWindow::LinkRootMenu);
     QMenu menu;
     window->fillTreeMenu(&menu, MainWindow::LinkRootMenu);
     ASSERT_EQ(menu.actions().size(), 3);
@@ -357,7 +357,7 @@ TEST_P(LinkCommandsTest, TheProtocolQueryFollowsTheLinks)
 {
     EXPECT_TRUE(PlcAddr::projectHasProtocol(QStringLiteral("Quillon")));
     EXPECT_FALSE(PlcAddr::projectHasProtocol(QStringLiteral("OMRON_CP1H")));
-    window->sys_param->links[1].protocols = {device(QStringLiteral("Om"), 2, QStringLiteral("OMRON_CP1H"))};
+    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("Om"), 2, QStringLiteral("OMRON_CP1H"))};
     EXPECT_TRUE(PlcAddr::projectHasProtocol(QStringLiteral("OMRON_CP1H")));
     window.reset();
     EXPECT_FALSE(PlcAddr::projectHasProtocol(QStringLiteral("Quillon")));
@@ -370,12 +370,12 @@ namespace {
 TEST_P(LinkCommandsTest, TheLastDeviceGivesTheDefaultAddressTexts)
 {
     struct Case { int kind; bool bit; QString expected; };
-    window->sys_param->links[1].protocols = {device(QStringLiteral("Last"), 2)};
-    window->sys_param->links[1].protocols[0].manufacturer = QStringLiteral("DELTA");
+    window->m_pSysParameter->links[1].protocols = {device(QStringLiteral("Last"), 2)};
+    window->m_pSysParameter->links[1].protocols[0].manufacturer = QStringLiteral("DELTA");
     for (const Case &c : {Case{1, true, QStringLiteral("[Last]X0")}, Case{1, false, QStringLiteral("[Last]D0")},
                           Case{0, false, QStringLiteral("DELTA")}, Case{2, true, QString()}})
         EXPECT_EQ(window->lastProtocolAddressText(c.kind, c.bit), c.expected) << c.kind;
-    for (LinkInfo &link : window->sys_param->links)
+    for (LinkInfo &link : window->m_pSysParameter->links)
         link.protocols.clear();
     EXPECT_EQ(window->lastProtocolAddressText(1, false), QStringLiteral("[]D0"));
     EXPECT_EQ(window->lastProtocolAddressText(0, false), QString());

@@ -30,12 +30,12 @@ protected:
             QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
-        window->serial_drivers.clear();
+        window->m_serialDriverCatalog.clear();
         window->serial_maker_labels.clear();
-        window->sys_param = new SysParameter;
+        window->m_pSysParameter = new SysParameter;
         LinkInfo com2(1, QStringLiteral("COM2"));
         com2.portIndex = 1;
-        window->sys_param->links = {LinkInfo(0, QStringLiteral("COM1")), com2};
+        window->m_pSysParameter->links = {LinkInfo(0, QStringLiteral("COM1")), com2};
         window->dialog_runner = [this](QDialog *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog))
                 warnings << box->text();

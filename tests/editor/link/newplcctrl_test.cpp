@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = {
+        window->m_serialDriverCatalog = {
             {QStringLiteral("DELTA"),
              {lineDriver(QStringLiteral("Even7"), 19200, 2, 7, 2, 1),
               lineDriver(QStringLiteral("Odd8"), 115200, 3, 8, 1, 2)}},
@@ -99,7 +99,7 @@ TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
 {
     struct Case { int baud; int rsMode; int parity; };
     for (const Case &c : {Case{19200, 1, 2}, Case{14400, 2, 1}, Case{0, 3, 0}, Case{230400, 0, 5}}) {
-        LinkInfo link = window->sys_param->links[1];
+        LinkInfo link = window->m_pSysParameter->links[1];
         link.baudRate = c.baud;
         link.rsModeIndex = c.rsMode;
         link.parityIndex = c.parity;
@@ -139,7 +139,7 @@ TEST_P(NewPLCCtrlTest, OkChecksTheNameAndThePortInListOrder)
         warnings.clear();
         NewPLCCtrl dialog(c.index, window.get());
         if (c.index >= 0)
-            dialog.setConnection(window->sys_param->links[c.index], false);
+            dialog.setConnection(window->m_pSysParameter->links[c.index], false);
         dialog.show();
         dialog.ui->edit_name->setText(c.name);
         dialog.ui->combo_serialport->setCurrentIndex(c.port);
@@ -174,9 +174,9 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesTheConnectionsOwnPortAndLastDriver)
         {{}, {"9600", "8", "1", "NONE", "232"}},
     };
     // The tree's current entry names another link: the edited connection decides all the same.
-    window->sys_param->links[0].protocols = {device(QStringLiteral("DELTA"), QStringLiteral("Odd8"))};
+    window->m_pSysParameter->links[0].protocols = {device(QStringLiteral("DELTA"), QStringLiteral("Odd8"))};
     for (const Case &c : cases) {
-        LinkInfo link = window->sys_param->links[1];
+        LinkInfo link = window->m_pSysParameter->links[1];
         link.hmiStation = 9;
         link.protocols = c.devices;
         NewPLCCtrl dialog(1, window.get());
@@ -195,7 +195,7 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesTheConnectionsOwnPortAndLastDriver)
 // connection's own values instead of storing 0 or -1.
 TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
 {
-    LinkInfo link = window->sys_param->links[1];
+    LinkInfo link = window->m_pSysParameter->links[1];
     link.baudRate = 38400;
     link.rsModeIndex = 1;
     link.protocols = {device(QStringLiteral("ODD"), QStringLiteral("NoBaud"))};
@@ -217,7 +217,7 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
 TEST_P(NewPLCCtrlTest, CancelAfterRestoreDefaultsRejects)
 {
     NewPLCCtrl dialog(0, window.get());
-    dialog.setConnection(window->sys_param->links[0], false);
+    dialog.setConnection(window->m_pSysParameter->links[0], false);
     dialog.show();
     QTest::mouseClick(dialog.ui->DefaultSet, Qt::LeftButton);
     QTest::mouseClick(dialog.ui->pushButton_cancel, Qt::LeftButton);

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->serial_drivers = smallCatalogue();
+        window->m_serialDriverCatalog = smallCatalogue();
     }
 
     // A stored device of COM1 with its own numbers.
@@ -160,7 +160,7 @@ TEST_P(ProtocolDlgTest, AProtocolTheMakerNoLongerOffersLeavesItsFirstButKeepsThe
 
 TEST_P(ProtocolDlgTest, OtherLinkKindsListNoSerialMaker)
 {
-    window->serial_drivers.removeLast(); // the serial catalogue holds serial drivers only
+    window->m_serialDriverCatalog.removeLast(); // the serial catalogue holds serial drivers only
     for (int portType : {2, 3, 0}) {
         ProtocolDlg dialog(ProtocolInfo(), -1, portType, window.get());
         EXPECT_EQ(dialog.ui->combo_manu->count(), 0) << portType;
@@ -229,13 +229,13 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
         ProtocolInfo p = stored(QStringLiteral("Dev"), maker,
                                 maker == QStringLiteral("SORVIK") ? QStringLiteral("Sorvik_XCM")
                                                                   : QStringLiteral("Pellinore"), 5);
-        for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
+        for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
             for (const SerialDriverInfo &d : entry.Drivers) {
                 if (entry.Maker == maker && d.DriverFile == p.protocol)
                     MainWindow::copyCatalogDriverFields(p, d);
             }
         }
-        window->sys_param->links[0].protocols = {p};
+        window->m_pSysParameter->links[0].protocols = {p};
         ProtocolDlg dialog(p, 0, 1, window.get());
         accept(dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << maker.toStdString();
@@ -247,10 +247,10 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
 TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
 {
     // COM1: PLC1 station 1, PLC2 station 3; COM2: Other station 7 at index 0, same port.
-    window->sys_param->links[0].protocols = {
+    window->m_pSysParameter->links[0].protocols = {
         stored(QStringLiteral("PLC1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 1),
         stored(QStringLiteral("PLC2"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 3)};
-    window->sys_param->links[1].protocols = {
+    window->m_pSysParameter->links[1].protocols = {
         stored(QStringLiteral("Other"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 7)};
     const auto nameTaken = [&](const QString &n) {
         return english() ? QStringLiteral("Protocol name \"%1\" already exists").arg(n)
@@ -366,14 +366,14 @@ TEST_P(ProtocolDlgTest, CancelAndEscapeLeaveTheRecordUnaccepted)
 TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
 {
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(TVN_BIN_DIR)));
-    window->serial_drivers = loadSerialDriverCatalog();
+    window->m_serialDriverCatalog = loadSerialDriverCatalog();
     window->serial_maker_labels = loadSerialMakerLabels();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    ASSERT_FALSE(window->serial_drivers.isEmpty());
-    for (const SerialMakerEntry &entry : std::as_const(window->serial_drivers)) {
+    ASSERT_FALSE(window->m_serialDriverCatalog.isEmpty());
+    for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
         for (int i = 0; i < entry.Drivers.size(); ++i) {
             const std::string what = (entry.Maker + QLatin1Char('/') + entry.Drivers[i].DriverFile).toStdString();
-            window->sys_param->links[0].protocols.clear();
+            window->m_pSysParameter->links[0].protocols.clear();
             ProtocolDlg fresh(ProtocolInfo(), -1, 1, window.get());
             fresh.ui->combo_manu->setCurrentIndex(fresh.ui->combo_manu->findText(
                 fresh.GetRealStr(entry.Maker), Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -383,7 +383,7 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
             ASSERT_EQ(fresh.result(), QDialog::Accepted) << what;
             const ProtocolInfo p = fresh.m_protocolInfo;
             EXPECT_EQ(p.manufacturer, entry.Maker) << what;
-            window->sys_param->links[0].protocols = {p};
+            window->m_pSysParameter->links[0].protocols = {p};
             ProtocolDlg again(p, 0, 1, window.get());
             accept(again);
             ASSERT_EQ(again.result(), QDialog::Accepted) << what;

@@ -43,11 +43,11 @@ protected:
     {
         LinkDialogTest::SetUp();
         // A panel model whose internal memory reaches far enough for the addresses used here.
-        window->sys_param->model.modelName = QStringLiteral("Test7");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("Test7"), model);
-        window->sys_param->variables = {variable(QStringLiteral("a"), 1, QStringLiteral("LW1")),
+        window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
+        window->m_pSysParameter->variables = {variable(QStringLiteral("a"), 1, QStringLiteral("LW1")),
                                         variable(QStringLiteral("b"), 0, QStringLiteral("LB2")),
                                         variable(QStringLiteral("c"), 7, QStringLiteral("LW3"))};
         window->dialog_runner = [this](QDialog *dialog) {
@@ -111,9 +111,9 @@ TEST_P(VarDlgTest, TheTableListsTheProjectsVariables)
     EXPECT_EQ(dialog.ui->tableWidget->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(224, 237, 254));
     // Connections are named by the wizard's connection entries, not by the link list.
-    window->sys_param->legacyLinks.resize(2);
-    window->sys_param->legacyLinks[0].name = QStringLiteral("连接1");
-    window->sys_param->legacyLinks[1].name = QStringLiteral("连接2");
+    window->m_pSysParameter->legacyLinks.resize(2);
+    window->m_pSysParameter->legacyLinks[0].name = QStringLiteral("连接1");
+    window->m_pSysParameter->legacyLinks[1].name = QStringLiteral("连接2");
     EXPECT_EQ(QVardlg::connectionText(0), QStringLiteral("内部存储区"));
     EXPECT_EQ(QVardlg::connectionText(2), QStringLiteral("连接2"));
     EXPECT_EQ(QVardlg::connectionText(3), QString());
@@ -132,10 +132,10 @@ TEST_P(VarDlgTest, ANewVariableIsAddedLastAndOkStoresTheList)
     EXPECT_EQ(dialog.m_vars[3].nDataType, 7);
     EXPECT_EQ(dialog.m_vars[3].addr.sText, QStringLiteral("LW10"));
     EXPECT_EQ(column(dialog, 0).last(), QStringLiteral("4"));
-    EXPECT_EQ(window->sys_param->variables.size(), 3);
+    EXPECT_EQ(window->m_pSysParameter->variables.size(), 3);
     QTest::mouseClick(dialog.ui->pushButton, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(window->sys_param->variables, dialog.m_vars);
+    EXPECT_EQ(window->m_pSysParameter->variables, dialog.m_vars);
 }
 
 TEST_P(VarDlgTest, TheEditorRefusesRepeatedEmptyAndLongNames)
@@ -171,7 +171,7 @@ TEST_P(VarDlgTest, TheEditorRefusesRepeatedEmptyAndLongNames)
 
 TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
 {
-    const QVector<VarRecord> stored = window->sys_param->variables;
+    const QVector<VarRecord> stored = window->m_pSysParameter->variables;
     QVardlg dialog(window.get());
     QTest::mouseClick(dialog.ui->m_delete, Qt::LeftButton); // no current row: nothing
     EXPECT_EQ(dialog.m_vars.size(), 3);
@@ -184,7 +184,7 @@ TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
     EXPECT_TRUE(dialog.m_vars.isEmpty());
     QTest::mouseClick(dialog.ui->pushButton_2, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(window->sys_param->variables, stored);
+    EXPECT_EQ(window->m_pSysParameter->variables, stored);
 }
 
 } // namespace
@@ -232,7 +232,7 @@ TEST_P(VarDlgTest, TheVariableEditorIsAFixedFormWithRoomForItsCaptions)
 
 TEST_P(VarDlgTest, TheLinksBranchOpensTheTable)
 {
-    const QVector<VarRecord> before = window->sys_param->variables;
+    const QVector<VarRecord> before = window->m_pSysParameter->variables;
     int opened = 0;
     bool confirm = false;
     window->dialog_runner = [&](QDialog *dialog) {
@@ -253,12 +253,12 @@ TEST_P(VarDlgTest, TheLinksBranchOpensTheTable)
     ASSERT_NE(entry, nullptr);
     window->saved = true;
     entry->trigger();
-    EXPECT_EQ(window->sys_param->variables.size(), before.size());
+    EXPECT_EQ(window->m_pSysParameter->variables.size(), before.size());
     EXPECT_TRUE(window->saved);
     confirm = true;
     entry->trigger();
     EXPECT_EQ(opened, 2);
-    EXPECT_TRUE(window->sys_param->variables.isEmpty());
+    EXPECT_TRUE(window->m_pSysParameter->variables.isEmpty());
     EXPECT_FALSE(window->saved);
 }
 

@@ -214,9 +214,9 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
     };
     for (const Case &c : cases) {
         project(0, false);
-        ModelParam m = fixture->window->model_params.value(QStringLiteral("TestPanel"));
-        fixture->window->model_params.insert(QStringLiteral("TP043"), m);
-        fixture->window->sys_param->model.modelName = QStringLiteral("TP043");
+        ModelParam m = fixture->window->m_modelParamMap.value(QStringLiteral("TestPanel"));
+        fixture->window->m_modelParamMap.insert(QStringLiteral("TP043"), m);
+        fixture->window->m_pSysParameter->model.modelName = QStringLiteral("TP043");
         const QString path = dir.path() + QStringLiteral("/Panel043.bin");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -251,7 +251,7 @@ TEST_F(SerialDialogs, SerialUpgradeSendsTheFirmwareToThePanelOnTheChosenPort)
 TEST_F(SerialDialogs, SerialUpgradeRefusesAFileOfAnotherFamilyAndAMissingPort)
 {
     project(0, false);
-    fixture->window->sys_param->model.modelName = QStringLiteral("TP043");
+    fixture->window->m_pSysParameter->model.modelName = QStringLiteral("TP043");
     FakeSerialPanel panel(0);
     ::setenv("TOLVANE_COM1", panel.path().c_str(), 1);
     upgrade = std::make_unique<UpGradeDlg>(fixture->window.get());

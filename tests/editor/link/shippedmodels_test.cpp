@@ -93,14 +93,14 @@ protected:
         fixture = std::make_unique<CompileFixture>(m.param.USB, dir->path());
         MainWindow &w = *fixture->window;
         for (const ShippedModel &each : std::as_const(models))
-            w.model_params.insert(each.name, each.param);
+            w.m_modelParamMap.insert(each.name, each.param);
         int width = 0;
         int height = 0;
         ASSERT_TRUE(QNewProjectWizard::splitPixels(m.desc.pixels(), width, height)) << m.desc.pixels().toStdString();
-        w.sys_param->model.modelName = m.name;
-        w.sys_param->model.pixelText = m.desc.pixels();
-        w.sys_param->options.screenWidth = width;
-        w.sys_param->options.screenHeight = height;
+        w.m_pSysParameter->model.modelName = m.name;
+        w.m_pSysParameter->model.pixelText = m.desc.pixels();
+        w.m_pSysParameter->options.screenWidth = width;
+        w.m_pSysParameter->options.screenHeight = height;
         for (TvnDrawScene *screen : {fixture->screenA, fixture->screenB}) {
             screen->m_pageRect = QRectF(0, 0, width, height);
             screen->setPageRect(0, 0, width, height);
@@ -215,7 +215,7 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
             // Each attempt tells the mismatch, and the last line names both models.
             EXPECT_TRUE(rows.contains(QStringLiteral("Control terminal model is wrong") + QChar(uchar(other->param.Device))));
             EXPECT_EQ(rows.last(), QStringLiteral("The panel on COM1 is a %1 (code %2), the project is for %3 (code %4)")
-                                       .arg(modelNameOfCode(fixture->window->model_params, other->param.Device))
+                                       .arg(modelNameOfCode(fixture->window->m_modelParamMap, other->param.Device))
                                        .arg(other->param.Device)
                                        .arg(m.name)
                                        .arg(m.param.Device));
@@ -245,7 +245,7 @@ TEST_F(ShippedModels, APanelOfAnotherModelIsRefusedWithTheMismatchTexts)
             EXPECT_EQ(boxes.first(),
                       QStringLiteral("Current configuration model:%1 ,HMI model:%2. \nConfiguration model and touch "
                                      "screen model are inconsistent, please confirm the model and download again!")
-                          .arg(m.name, modelNameOfCode(fixture->window->model_params, other->param.Device)));
+                          .arg(m.name, modelNameOfCode(fixture->window->m_modelParamMap, other->param.Device)));
             EXPECT_TRUE(log().contains(kMismatch));
             EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
             EXPECT_EQ(dialog->result(), int(QDialog::Rejected));

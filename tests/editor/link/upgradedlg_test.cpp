@@ -37,7 +37,7 @@ protected:
     UpGradeDlg *open(int kind)
     {
         fixture = std::make_unique<CompileFixture>(kind, dir.path());
-        ModelParam &m = fixture->window->model_params[QStringLiteral("TestPanel")];
+        ModelParam &m = fixture->window->m_modelParamMap[QStringLiteral("TestPanel")];
         m.Device = 5;
         m.fbottomFile = QStringLiteral("Tolvane043.bin");
         dialog = new UpGradeDlg(fixture->window.get());

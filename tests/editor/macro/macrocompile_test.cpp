@@ -16,7 +16,7 @@ protected:
         oldDir = QDir::currentPath();
         g_bEnglish = 1;
         fixture = std::make_unique<CompileFixture>(1, folder.path());
-        ModelParam &model = fixture->window->model_params[QStringLiteral("TestPanel")];
+        ModelParam &model = fixture->window->m_modelParamMap[QStringLiteral("TestPanel")];
         const ModelParam panel = panelModel();
         model.macroEntry = panel.macroEntry;
         model.macroEntryStr = panel.macroEntryStr;

@@ -302,7 +302,7 @@ protected:
         };
         e->chooseOpenFile = answerWith(&openPath);
         e->chooseSaveFile = answerWith(&savePath);
-        w->last_file_dir = folder.path();
+        w->m_sDialogDir = folder.path();
     }
     void TearDown() override
     {
@@ -651,7 +651,7 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
     if (const PlcProtocolDef *def = PlcRegisterTable::findProtocol("Pellinore"))
         for (int i = 0; i < def->registerCount; ++i)
             device.registerLists[0].append(QString::fromLatin1(def->registers[i].name));
-    w->sys_param->links[0].protocols = {device};
+    w->m_pSysParameter->links[0].protocols = {device};
     const struct {
         int rwMode;
         bool refused;

@@ -41,7 +41,7 @@ public:
     {
         window->createopenprodlg(writeProject("life.xdh", {makeScene(0, QString::fromUtf8("画面1")),
                                                            makeScene(1, QString::fromUtf8("窗口1"))}));
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_EQ(window->scenes.size(), 2);
         ASSERT_NE(window->view, nullptr);
     }
@@ -55,7 +55,7 @@ public:
         scene()->addItemEx(item, -1);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        window->undo_stack->push(new addItemToScence(scene(), item, true));
+        window->m_pUndoStack->push(new addItemToScence(scene(), item, true));
         item->setSelected(true);
         return item;
     }
@@ -113,12 +113,12 @@ const QList<History> &histories()
         {"Group", [](LifecycleTest &t) { t.drawTwoAndGroup(); }},
         {"GroupUndone", [](LifecycleTest &t) {
              t.drawTwoAndGroup();
-             t.window->undo_stack->undo();
+             t.window->m_pUndoStack->undo();
          }},
         {"GroupUndoneRedone", [](LifecycleTest &t) {
              t.drawTwoAndGroup();
-             t.window->undo_stack->undo();
-             t.window->undo_stack->redo();
+             t.window->m_pUndoStack->undo();
+             t.window->m_pUndoStack->redo();
          }},
         {"GroupThenDeleted", [](LifecycleTest &t) {
              t.drawTwoAndGroup();
@@ -139,7 +139,7 @@ const QList<History> &histories()
         {"CutUndone", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
              t.window->OnCutItem();
-             t.window->undo_stack->undo();
+             t.window->m_pUndoStack->undo();
          }},
         {"Deleted", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
@@ -148,12 +148,12 @@ const QList<History> &histories()
         {"DeletedUndoneRedone", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
              t.window->OnDeleteItem();
-             t.window->undo_stack->undo();
-             t.window->undo_stack->redo();
+             t.window->m_pUndoStack->undo();
+             t.window->m_pUndoStack->redo();
          }},
         {"DrawnUndone", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
-             t.window->undo_stack->undo();
+             t.window->m_pUndoStack->undo();
          }},
         {"PastePlaced", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
@@ -168,7 +168,7 @@ const QList<History> &histories()
              t.window->OnCopyItem();
              t.window->OnPasteItem();
              t.placePaste(QPointF(200, 200));
-             t.window->undo_stack->undo();
+             t.window->m_pUndoStack->undo();
          }},
         {"PasteNotPlaced", [](LifecycleTest &t) {
              t.draw(QRectF(10, 10, 40, 30));
@@ -189,8 +189,8 @@ const QList<History> &histories()
              t.window->OnCutItem();
              t.window->OnPasteItem();
              t.placePaste(QPointF(100, 100));
-             t.window->undo_stack->undo();
-             t.window->undo_stack->undo();
+             t.window->m_pUndoStack->undo();
+             t.window->m_pUndoStack->undo();
          }},
     };
     return list;
@@ -202,7 +202,7 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     const Ending ending = std::get<1>(GetParam());
     openProject();
     history.edit(*this);
-    ASSERT_GT(window->undo_stack->count(), 0) << history.name;
+    ASSERT_GT(window->m_pUndoStack->count(), 0) << history.name;
 
     const bool save = ending == Ending::SaveThenClose || ending == Ending::SaveThenNew
                       || ending == Ending::SaveThenOpen;
@@ -211,13 +211,13 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
         ASSERT_TRUE(window->createsavedlg());
         EXPECT_TRUE(window->saved);
         // The saved project keeps its history.
-        EXPECT_GT(window->undo_stack->count(), 0);
+        EXPECT_GT(window->m_pUndoStack->count(), 0);
     }
     switch (ending) {
     case Ending::Close:
     case Ending::SaveThenClose:
         window->closeProject();
-        EXPECT_TRUE(window->no_project);
+        EXPECT_TRUE(window->m_bNoProject);
         break;
     case Ending::New:
     case Ending::SaveThenNew:
@@ -227,20 +227,20 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     case Ending::Open:
     case Ending::SaveThenOpen:
         window->createopenprodlg(writeProject("other.xdh", {makeScene(0, QString::fromUtf8("画面9"))}));
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
         ASSERT_EQ(window->scenes.size(), 1);
         EXPECT_EQ(window->scenes.first()->m_sName, QString::fromUtf8("画面9"));
         break;
     }
     EXPECT_EQ(answers.boxes, save ? 0 : 1) << "the save question";
-    EXPECT_EQ(window->undo_stack->count(), 0);
+    EXPECT_EQ(window->m_pUndoStack->count(), 0);
 
     // The editor goes on working with what is open now.
     if (TvnDrawScene *now = window->currentDrawScene()) {
         draw(QRectF(5, 5, 20, 20));
-        window->undo_stack->undo();
-        window->undo_stack->redo();
-        EXPECT_EQ(window->undo_stack->count(), 1);
+        window->m_pUndoStack->undo();
+        window->m_pUndoStack->redo();
+        EXPECT_EQ(window->m_pUndoStack->count(), 1);
         EXPECT_EQ(now->TopItems().size(), 2);
     }
 }
@@ -293,15 +293,15 @@ TEST_F(LifecycleTest, WindowDestroyedWithAnOpenedProjectTakesItsScenes)
     QList<QPointer<TvnDrawScene>> read;
     for (TvnDrawScene *s : std::as_const(window->scenes))
         read.append(s);
-    ASSERT_NE(window->logo_scene, nullptr);
-    read.append(window->logo_scene);
+    ASSERT_NE(window->startScene, nullptr);
+    read.append(window->startScene);
     draw(QRectF(10, 10, 40, 30));
     selectAll();
     window->OnGroupItem();
     window->OnDeleteItem();
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     window->OnCutItem();
-    ASSERT_EQ(window->undo_stack->count(), 3);
+    ASSERT_EQ(window->m_pUndoStack->count(), 3);
 
     window.reset();
     for (const QPointer<TvnDrawScene> &s : std::as_const(read)) {

@@ -148,26 +148,26 @@ public:
             out.writeRawData(data.constData(), int(data.size()));
             out << qint32(1);
             // The screen in the older form, as an editor of that version wrote it.
-            window->file_version = version;
+            window->m_nFileVersion = version;
             TvnDrawScene::saveScene(out, screen.get());
-            window->file_version = 114;
+            window->m_nFileVersion = 114;
             out << qint32(0) << qint32(0) << qint32(1) << ProjectInfo() << quint32(0);
         }
         const QString path = settings.path(QStringLiteral("old.xdh"));
         ASSERT_TRUE(writeFile(path, bytes));
         ModalAnswerer boxes(QMessageBox::Ok);
         window->createopenprodlg(path);
-        ASSERT_FALSE(window->no_project) << boxes.texts.join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(window->m_bNoProject) << boxes.texts.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
-        ASSERT_EQ(window->opened_file_version, version);
-        ASSERT_EQ(window->file_version, 114);
+        ASSERT_EQ(window->m_nOpenedFileVersion, version);
+        ASSERT_EQ(window->m_nFileVersion, 114);
         // The history data display shows a data-log group's channels.
         DataLogGroup log;
         log.sHisdatalogName = QStringLiteral("Log");
         HisdatalogData channel;
         channel.sAddrName = QStringLiteral("T1");
         log.channels = {channel};
-        window->project_data->dataLogs = {log};
+        window->m_pProjectSysData->dataLogs = {log};
     }
     TvnDrawScene *scene() const { return window->currentDrawScene(); }
     // The item placed on the screen as a drawing command leaves it: selected alone, its add
@@ -179,7 +179,7 @@ public:
         item->setPos(40, 50);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        window->undo_stack->push(new addItemToScence(scene(), item, true));
+        window->m_pUndoStack->push(new addItemToScence(scene(), item, true));
         item->setSelected(true);
     }
     // The item the family's create command makes, its dialog answered with OK, placed by a
@@ -267,9 +267,9 @@ TEST_F(OldFileSessionTest, CopiesKeepEverySettingInAProjectOpenedFromAnOlderFile
             QGraphicsItem *pasted = pasteAt(QPointF(300, 300));
             ASSERT_NE(pasted, nullptr);
             EXPECT_EQ(ownPart(pasted), expected) << "pasted";
-            window->undo_stack->undo();
+            window->m_pUndoStack->undo();
             EXPECT_EQ(pasted->scene(), nullptr);
-            window->undo_stack->redo();
+            window->m_pUndoStack->redo();
             ASSERT_EQ(pasted->scene(), scene());
             EXPECT_EQ(ownPart(pasted), expected) << "paste undone and redone";
 
@@ -278,10 +278,10 @@ TEST_F(OldFileSessionTest, CopiesKeepEverySettingInAProjectOpenedFromAnOlderFile
             source->setSelected(true);
             window->OnCutItem();
             EXPECT_EQ(source->scene(), nullptr);
-            window->undo_stack->undo();
+            window->m_pUndoStack->undo();
             ASSERT_EQ(source->scene(), scene());
             EXPECT_EQ(ownPart(source), expected) << "cut undone";
-            window->undo_stack->redo();
+            window->m_pUndoStack->redo();
             QGraphicsItem *back = pasteAt(QPointF(200, 200));
             ASSERT_NE(back, nullptr);
             EXPECT_EQ(ownPart(back), expected) << "cut and pasted back";
@@ -332,6 +332,6 @@ TEST_F(OldFileSessionTest, ANewProjectAfterAnOlderFileIsOfTheCurrentVersion)
     window->saved = true;
     window->closeProject();
     window->resetProject();
-    EXPECT_EQ(window->opened_file_version, 114);
-    EXPECT_EQ(window->file_version, 114);
+    EXPECT_EQ(window->m_nOpenedFileVersion, 114);
+    EXPECT_EQ(window->m_nFileVersion, 114);
 }

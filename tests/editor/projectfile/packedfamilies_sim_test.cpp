@@ -149,9 +149,9 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
     CompileFixture f(1, program);
     MainWindow *w = f.window.get();
     ASSERT_TRUE(ModelCatalog::instance().descMap().contains(QStringLiteral("QRA043")));
-    w->sys_param->model.modelName = QStringLiteral("QRA043");
-    ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("QRA043")), w->sys_param->model);
-    w->project_info->projectName = QStringLiteral("demo.xdh");
+    w->m_pSysParameter->model.modelName = QStringLiteral("QRA043");
+    ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("QRA043")), w->m_pSysParameter->model);
+    w->m_pNewProjectInfo->projectName = QStringLiteral("demo.xdh");
     // The fixture's stand-in display is no item a project file can hold.
     delete f.numeric;
     delete f.alarm;
@@ -293,7 +293,7 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
 
     w->saved = true;
     w->createopenprodlg(opened);
-    ASSERT_FALSE(w->no_project) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(w->m_bNoProject) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
     TvnDrawScene *screen = w->scenes.value(0);
     ASSERT_TRUE(screen);
     for (const Family &family : families) {
@@ -369,7 +369,7 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
     ASSERT_EQ(w->readPackedProject(program + "/compile/upLoad.tvr", uploaded), QString());
     w->saved = true;
     w->createopenprodlg(uploaded);
-    ASSERT_FALSE(w->no_project) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(w->m_bNoProject) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
     for (const Family &family : families) {
         SCOPED_TRACE(family.name);
         QItemGroup *item = itemAt(w->scenes.value(0), family.kind, QRectF(family.box).center());

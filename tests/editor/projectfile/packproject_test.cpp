@@ -80,11 +80,11 @@ protected:
         ASSERT_TRUE(writePicture(dir.path() + "/art/b/back.png", 40, 30, Qt::blue));
         ASSERT_TRUE(writePicture(dir.path() + "/art/logo.png", 20, 10, Qt::green));
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->project_info->projectName = QStringLiteral("demo.xdh");
-        w->project_data->sUploadPWD = QStringLiteral("secret");
-        w->sys_param->startLogoEnabled = true;
-        w->sys_param->startLogoPicture = dir.path() + "/art/logo.png";
+        w->m_pSysParameter->model.modelName = QStringLiteral("EK070A");
+        w->m_pNewProjectInfo->projectName = QStringLiteral("demo.xdh");
+        w->m_pProjectSysData->sUploadPWD = QStringLiteral("secret");
+        w->m_pSysParameter->startLogoEnabled = true;
+        w->m_pSysParameter->startLogoPicture = dir.path() + "/art/logo.png";
         for (const char *folder : {"a", "b"}) {
             TvnDrawScene *scene = makeScene(0, QStringLiteral("s") + QLatin1String(folder));
             scene->setParent(w); // the window's scenes go with it, and their items with them
@@ -92,8 +92,8 @@ protected:
             scene->m_sPicturePath = dir.path() + "/art/" + QLatin1String(folder) + "/back.png";
             w->scenes.append(scene);
         }
-        w->no_project = false;
-        w->project_open = true;
+        w->m_bNoProject = false;
+        w->m_bProjectOpen = true;
         w->saved = true;
     }
 
@@ -118,7 +118,7 @@ TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
     // The open project refers to its pictures as before and is still saved.
     EXPECT_EQ(w->scenes.at(0)->m_sPicturePath, dir.path() + "/art/a/back.png");
     EXPECT_EQ(w->scenes.at(1)->m_sPicturePath, dir.path() + "/art/b/back.png");
-    EXPECT_EQ(w->sys_param->startLogoPicture, dir.path() + "/art/logo.png");
+    EXPECT_EQ(w->m_pSysParameter->startLogoPicture, dir.path() + "/art/logo.png");
     EXPECT_TRUE(w->saved);
     // The project copy with its passwords does not stay behind.
     EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
@@ -256,7 +256,7 @@ TEST_F(PackedProjectWindow, DialogSaysSoWhenAPackingOrUnpackingFails)
 TEST_F(PackedProjectWindow, WithoutAProjectOnlyUnpackingIsOffered)
 {
     Compress dialog(w->services_binding, w);
-    dialog.setCompressDisabled(w->no_project);
+    dialog.setCompressDisabled(w->m_bNoProject);
     EXPECT_FALSE(dialog.ui->groupBox->isEnabled());
     EXPECT_TRUE(dialog.ui->groupBox_2->isEnabled());
     EXPECT_TRUE(w->findChild<QAction *>("actionCompress")->isEnabled());
@@ -292,20 +292,20 @@ TEST_F(PackedProjectWindow, TemplateScenesLoadOnceAndStopAtTheEndOfTheirFile)
         }
     }
     file.close();
-    qDeleteAll(w->template_scenes);
-    w->template_scenes.clear();
+    qDeleteAll(w->m_templateScenes);
+    w->m_templateScenes.clear();
     w->loadTemplateScenes();
-    ASSERT_EQ(w->template_scenes.size(), 3);
-    for (TvnDrawScene *scene : std::as_const(w->template_scenes)) {
+    ASSERT_EQ(w->m_templateScenes.size(), 3);
+    for (TvnDrawScene *scene : std::as_const(w->m_templateScenes)) {
         EXPECT_EQ(scene->m_pageRect, QRectF(0, 0, 618, 1000));
         EXPECT_FALSE(scene->m_bCtrlDragCopy);
         EXPECT_EQ(scene->TopItems().size(), 1);
     }
-    EXPECT_EQ(w->template_scenes.at(2)->m_sName, QStringLiteral("t2"));
-    TvnDrawScene *first = w->template_scenes.first();
+    EXPECT_EQ(w->m_templateScenes.at(2)->m_sName, QStringLiteral("t2"));
+    TvnDrawScene *first = w->m_templateScenes.first();
     w->loadTemplateScenes();
-    EXPECT_EQ(w->template_scenes.size(), 3);
-    EXPECT_EQ(w->template_scenes.first(), first);
+    EXPECT_EQ(w->m_templateScenes.size(), 3);
+    EXPECT_EQ(w->m_templateScenes.first(), first);
 }
 
 TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
@@ -326,7 +326,7 @@ TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
     a.DriverFile = QStringLiteral("one");
     b.DriverFile = QStringLiteral("two");
     b.DefaultStation = 7;
-    w->serial_drivers = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
+    w->m_serialDriverCatalog = {SerialMakerEntry{QStringLiteral("M"), {a}}, SerialMakerEntry{QStringLiteral("M"), {b}}};
     SerialDriverInfo found;
     ASSERT_TRUE(w->findSerialDriver(found, QStringLiteral("M"), QStringLiteral("two")));
     EXPECT_EQ(found.DefaultStation, 7);

@@ -194,20 +194,20 @@ protected:
     {
         MainWindow *w = window.get();
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
+        w->m_pSysParameter->model.modelName = QStringLiteral("EK070A");
         // The model's catalogue texts, which the wizard fills as an open does.
         ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("EK070A")),
-                                      w->sys_param->model);
-        w->sys_param->model.languageNames = {u("中文")};
-        w->sys_param->model.languageCount = 1;
-        w->project_info->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
-        w->project_info->projectName = QStringLiteral("line1.xdh");
+                                      w->m_pSysParameter->model);
+        w->m_pSysParameter->model.languageNames = {u("中文")};
+        w->m_pSysParameter->model.languageCount = 1;
+        w->m_pNewProjectInfo->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
+        w->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
         w->scenes = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
         // The window's own, as the New command's screens are: they go with the window.
         for (TvnDrawScene *scene : std::as_const(w->scenes))
             scene->setParent(w);
-        w->no_project = false;
-        w->project_open = true;
+        w->m_bNoProject = false;
+        w->m_bProjectOpen = true;
         w->arrangeMenus();
         w->setModified();
     }
@@ -216,7 +216,7 @@ protected:
     QByteArray saveProjectIn(const QString &folder)
     {
         makeProject();
-        window->project_info->projectFolder = backslashed(folder) + QLatin1Char('\\');
+        window->m_pNewProjectInfo->projectFolder = backslashed(folder) + QLatin1Char('\\');
         ModalAnswers answers;
         EXPECT_TRUE(window->createsavedlg()) << answers.seen.join(QLatin1Char('\n')).toStdString();
         return readFile(folder + QStringLiteral("/line1.xdh"));
@@ -264,11 +264,11 @@ protected:
     }
     void expectNoProject()
     {
-        EXPECT_TRUE(window->no_project);
+        EXPECT_TRUE(window->m_bNoProject);
         EXPECT_TRUE(window->scenes.isEmpty());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        ASSERT_NE(window->sys_param, nullptr);
-        ASSERT_NE(window->project_data, nullptr);
+        ASSERT_NE(window->m_pSysParameter, nullptr);
+        ASSERT_NE(window->m_pProjectSysData, nullptr);
     }
 
     SettingsDir settings;
@@ -290,18 +290,18 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
 
     window->createopenprodlg(file);
     EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(window->no_project);
+    EXPECT_FALSE(window->m_bNoProject);
     EXPECT_TRUE(window->saved);
-    EXPECT_TRUE(window->has_file_name);
-    EXPECT_EQ(window->project_path, file);
+    EXPECT_TRUE(window->m_bFileChosen);
+    EXPECT_EQ(window->m_sProjectFile, file);
     ASSERT_EQ(window->scenes.size(), 2);
-    EXPECT_EQ(window->current_scene, 0);
-    EXPECT_EQ(window->undo_stack->count(), 0);
+    EXPECT_EQ(window->m_nCurScene, 0);
+    EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    EXPECT_EQ(window->project_info->projectName, QStringLiteral("line1.xdh"));
-    EXPECT_EQ(window->state_combo->count(), 256);
-    EXPECT_EQ(window->file_version, 114);
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
+    EXPECT_EQ(window->m_stateCombo->count(), 256);
+    EXPECT_EQ(window->m_nFileVersion, 114);
 
     // Saving the opened file, opening it and saving it again gives the same bytes, those of
     // the first save.
@@ -320,18 +320,18 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
 TEST_F(ProjectCommandsTest, SaveUnderTheCreationRecord)
 {
     makeProject();
-    window->project_info->projectFolder = backslashed(path("work"));
-    window->project_info->projectName = QStringLiteral("LINE2.XDH");
+    window->m_pNewProjectInfo->projectFolder = backslashed(path("work"));
+    window->m_pNewProjectInfo->projectName = QStringLiteral("LINE2.XDH");
     ModalAnswers answers;
     ASSERT_TRUE(window->createsavedlg());
     // The record keeps the separator it was given; the missing folder one level deep is made.
-    EXPECT_TRUE(window->project_info->projectFolder.endsWith(QLatin1Char('\\')));
+    EXPECT_TRUE(window->m_pNewProjectInfo->projectFolder.endsWith(QLatin1Char('\\')));
     EXPECT_TRUE(QFile::exists(path("work/LINE2.XDH")));
     EXPECT_FALSE(QFile::exists(path("work/LINE2.XDH.xdh")));
 
     // Two missing levels cannot be saved: the message, nothing marked saved.
     window->setModified();
-    window->project_info->projectFolder = backslashed(path("a/b"));
+    window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
     EXPECT_FALSE(window->createsavedlg());
     EXPECT_EQ(answers.seen, QStringList({u("保存文件出错|请检查路径是否正确或者规范")}));
     EXPECT_FALSE(window->saved);
@@ -345,7 +345,7 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     const QString file = path("line1.xdh");
     const QByteArray before = readFile(file);
 
-    window->opened_file_version = 100;
+    window->m_nOpenedFileVersion = 100;
     while (window->scenes.size() <= ProjectFile::kMaxScenes) {
         window->scenes.append(makeScene(0, QStringLiteral("s%1").arg(window->scenes.size()), false));
         window->scenes.last()->setParent(window.get());
@@ -355,7 +355,7 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(answers.seen, QStringList({u("|保存工程出错")}));
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(window->saved);
-    EXPECT_EQ(window->opened_file_version, 114);
+    EXPECT_EQ(window->m_nOpenedFileVersion, 114);
     EXPECT_EQ(QDir(settings.dir.path()).entryList(QDir::Files).filter(QStringLiteral("line1")).size(), 1);
 }
 
@@ -449,9 +449,9 @@ TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
     const QString other = path("other.xdh");
     RecentProjectList::store({gone, other});
     window->refreshRecentProjectMenu();
-    ASSERT_TRUE(window->m_recentFileActions[0]->isVisible());
+    ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
     ModalAnswers answers;
-    window->m_recentFileActions[0]->trigger();
+    window->m_recentProjectActions[0]->trigger();
     EXPECT_EQ(answers.seen, QStringList({u("打开文件失败|请确认文件是否存在！")}));
     EXPECT_EQ(RecentProjectList::stored(), QStringList({other}));
     expectNoProject();
@@ -473,7 +473,7 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         window->createopenprodlg(file);
         EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password")}));
         expectNoProject();
-        EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+        EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
     }
     // A wrong entry is refused and asked again.
     {
@@ -484,10 +484,10 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         window->createopenprodlg(file);
         EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                              QStringLiteral("password")}));
-        EXPECT_FALSE(window->no_project);
+        EXPECT_FALSE(window->m_bNoProject);
         // The older file's password, now held only as its digest.
-        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
-        EXPECT_FALSE(window->project_data->fileProtect.sPWD.contains(QStringLiteral("abc")));
+        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.isHashed());
+        EXPECT_FALSE(window->m_pProjectSysData->fileProtect.sPWD.contains(QStringLiteral("abc")));
     }
     // Saved, the file keeps the digest, and the same password opens it; a case or space
     // difference does not.
@@ -510,8 +510,8 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
                   QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                QStringLiteral("password")}));
-        EXPECT_FALSE(window->no_project);
-        EXPECT_TRUE(window->project_data->fileProtect.isHashed());
+        EXPECT_FALSE(window->m_bNoProject);
+        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.isHashed());
     }
 
     // A password an older file kept while the protection was off is not asked for and goes:
@@ -524,9 +524,9 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         ModalAnswers answers;
         window->createopenprodlg(open);
         EXPECT_TRUE(answers.seen.isEmpty());
-        EXPECT_FALSE(window->no_project);
-        EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
-        EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+        EXPECT_FALSE(window->m_bNoProject);
+        EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
+        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
     }
     ASSERT_TRUE(window->createsavedlg());
     EXPECT_EQ(readFile(open).mid(44, 4), QByteArray::fromHex("00000072")) << "an unprotected file stays at 114";
@@ -542,7 +542,7 @@ TEST_F(ProjectCommandsTest, EditingTheFileDoesNotTakeThePasswordOut)
         ModalAnswers answers;
         answers.text(QStringLiteral("abc"));
         window->createopenprodlg(file);
-        ASSERT_FALSE(window->no_project);
+        ASSERT_FALSE(window->m_bNoProject);
     }
     ASSERT_TRUE(window->createsavedlg());
     window->closeProject();
@@ -589,13 +589,13 @@ TEST_F(ProjectCommandsTest, EditingTheFileDoesNotTakeThePasswordOut)
         if (c.prompt) {
             EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                                  QStringLiteral("password")}));
-            EXPECT_FALSE(window->no_project);
-            EXPECT_TRUE(window->project_data->fileProtect.bUsePWD);
+            EXPECT_FALSE(window->m_bNoProject);
+            EXPECT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
             window->closeProject();
         } else {
             EXPECT_EQ(answers.seen, QStringList({refused}));
             expectNoProject();
-            EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
+            EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
         }
     }
 }
@@ -611,28 +611,28 @@ TEST_F(ProjectCommandsTest, OlderVerticalProjectsTakeTheTurnedModelSize)
         const QString file = fixtureFile("vertical.xdh", f);
         ModalAnswers answers;
         window->createopenprodlg(file);
-        ASSERT_FALSE(window->no_project) << version;
-        EXPECT_EQ(window->sys_param->model.panelWidth, version == 113 ? 480 : 123) << version;
-        EXPECT_EQ(window->sys_param->model.panelHeight, version == 113 ? 800 : 456) << version;
-        EXPECT_EQ(window->sys_param->model.pixelText, QStringLiteral("800*480"));
-        EXPECT_EQ(window->opened_file_version, version);
-        EXPECT_EQ(window->file_version, 114);
+        ASSERT_FALSE(window->m_bNoProject) << version;
+        EXPECT_EQ(window->m_pSysParameter->model.panelWidth, version == 113 ? 480 : 123) << version;
+        EXPECT_EQ(window->m_pSysParameter->model.panelHeight, version == 113 ? 800 : 456) << version;
+        EXPECT_EQ(window->m_pSysParameter->model.pixelText, QStringLiteral("800*480"));
+        EXPECT_EQ(window->m_nOpenedFileVersion, version);
+        EXPECT_EQ(window->m_nFileVersion, 114);
     }
 }
 
 TEST_F(ProjectCommandsTest, ProtocolsTakeTheirDriverFieldsFromTheCatalogue)
 {
     openModbusRtuDevice("link.xdh");
-    ASSERT_FALSE(window->no_project);
-    const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
+    ASSERT_FALSE(window->m_bNoProject);
+    const ProtocolInfo &back = window->m_pSysParameter->links[0].protocols[0];
     EXPECT_EQ(back.text1, QStringLiteral("Tessmar"));
     EXPECT_EQ(back.driverBaud, 9600);
     EXPECT_EQ(back.driverDataBits, 8);
     EXPECT_EQ(back.driverWorkMode, 1);
     EXPECT_FALSE(back.registerLists[2].isEmpty());
     // The tree shows the links with their devices; the model has COM1 and COM2.
-    ASSERT_EQ(window->tree_links->childCount(), 2);
-    EXPECT_EQ(window->tree_links->child(0)->child(0)->text(0), QStringLiteral("PLC1"));
+    ASSERT_EQ(window->linksBranch->childCount(), 2);
+    EXPECT_EQ(window->linksBranch->child(0)->child(0)->text(0), QStringLiteral("PLC1"));
 }
 
 // Two makers of one name in the catalogue, both with the device's driver: the open applies
@@ -648,11 +648,11 @@ TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogue
     SerialDriverInfo other = later;
     other.DriverFile = QStringLiteral("Modbus_ASCII");
     other.DriverName = QStringLiteral("Other");
-    window->serial_drivers.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
-    ASSERT_GE(window->serial_drivers.size(), 2);
+    window->m_serialDriverCatalog.append(SerialMakerEntry{QStringLiteral("MODBUS"), {later, other}});
+    ASSERT_GE(window->m_serialDriverCatalog.size(), 2);
     openModbusRtuDevice("twomakers.xdh");
-    ASSERT_FALSE(window->no_project);
-    const ProtocolInfo &back = window->sys_param->links[0].protocols[0];
+    ASSERT_FALSE(window->m_bNoProject);
+    const ProtocolInfo &back = window->m_pSysParameter->links[0].protocols[0];
     EXPECT_EQ(back.text1, QStringLiteral("Later"));
     EXPECT_EQ(back.registerLists[0], QStringList{QStringLiteral("Q")});
     EXPECT_EQ(back.driverBaud, 19200);
@@ -671,18 +671,18 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         answers.button(QMessageBox::Cancel);
         window->createopenprodlg(other);
         EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程？")}));
-        EXPECT_FALSE(window->no_project);
+        EXPECT_FALSE(window->m_bNoProject);
         EXPECT_EQ(window->scenes.size(), 2);
     }
     // A save that fails keeps it too, with the save's message.
-    window->project_info->projectFolder = backslashed(path("a/b"));
+    window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
     {
         ModalAnswers answers;
         answers.button(QMessageBox::Ok);
         answers.button(QMessageBox::Ok);
         window->closeProject();
         EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程"), u("保存文件出错|请检查路径是否正确或者规范")}));
-        EXPECT_FALSE(window->no_project);
+        EXPECT_FALSE(window->m_bNoProject);
         EXPECT_EQ(window->scenes.size(), 2);
     }
     // No discards it without writing.
@@ -691,7 +691,7 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         answers.button(QMessageBox::No);
         window->createopenprodlg(other);
         EXPECT_EQ(answers.seen.size(), 1);
-        EXPECT_FALSE(window->no_project);
+        EXPECT_FALSE(window->m_bNoProject);
         EXPECT_EQ(window->scenes.size(), 1);
         EXPECT_FALSE(QFile::exists(path("line1.xdh")));
     }
@@ -700,13 +700,13 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         ModalAnswers answers;
         window->closeProject();
         EXPECT_TRUE(answers.seen.isEmpty());
-        EXPECT_TRUE(window->no_project);
+        EXPECT_TRUE(window->m_bNoProject);
         EXPECT_EQ(window->view, nullptr);
         EXPECT_TRUE(window->scenes.isEmpty());
         EXPECT_FALSE(window->ui->action_save->isEnabled());
         EXPECT_FALSE(window->ui->action_close->isEnabled());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        EXPECT_EQ(window->tree_links->childCount(), 0);
+        EXPECT_EQ(window->linksBranch->childCount(), 0);
     }
 }
 
@@ -754,7 +754,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
             window->saved = c.saved;
         }
         if (c.failingSave)
-            window->project_info->projectFolder = backslashed(path("a/b"));
+            window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
         Busy busy;
         CompileThrd *const own = window->compile_thread;
         if (c.compiling) {
@@ -790,8 +790,8 @@ TEST_F(ProjectCommandsTest, SaveAs)
         ASSERT_EQ(answers.seen.size(), 2) << answers.seen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(answers.seen.at(1), u("保存文件出错|请检查路径是否正确或者规范"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        EXPECT_FALSE(window->has_file_name);
-        EXPECT_TRUE(window->project_path.isEmpty());
+        EXPECT_FALSE(window->m_bFileChosen);
+        EXPECT_TRUE(window->m_sProjectFile.isEmpty());
         EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
         EXPECT_FALSE(window->saved);
     }
@@ -827,14 +827,14 @@ TEST_F(ProjectCommandsTest, RecentMenuShowsFourNewestFirst)
     EXPECT_EQ(stored.first(), path("p5.xdh"));
     EXPECT_EQ(stored.last(), path("p2.xdh"));
     EXPECT_TRUE(window->ui->menu_recentFile->isEnabled());
-    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("p5.xdh")));
-    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+    EXPECT_EQ(window->m_recentProjectActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("p5.xdh")));
+    EXPECT_EQ(window->m_recentProjectActions[0]->data().toString(), path("p5.xdh"));
 
     window->addRecentProject(path("UPPER.XDH"));
     EXPECT_EQ(RecentProjectList::stored().size(), 4);
-    EXPECT_TRUE(window->m_recentFileActions[2]->isVisible());
-    EXPECT_FALSE(window->m_recentFileActions[3]->isVisible());
-    EXPECT_EQ(window->m_recentFileActions[0]->data().toString(), path("p5.xdh"));
+    EXPECT_TRUE(window->m_recentProjectActions[2]->isVisible());
+    EXPECT_FALSE(window->m_recentProjectActions[3]->isVisible());
+    EXPECT_EQ(window->m_recentProjectActions[0]->data().toString(), path("p5.xdh"));
 }
 
 TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
@@ -854,29 +854,29 @@ TEST_F(ProjectCommandsTest, TreeRebuildFromAnOpenedProject)
     const QString file = fixtureFile("tree.xdh", f);
     ModalAnswers answers;
     window->createopenprodlg(file);
-    ASSERT_FALSE(window->no_project);
+    ASSERT_FALSE(window->m_bNoProject);
     ASSERT_NE(window->sceneTreeEntry(0), nullptr);
     EXPECT_EQ(window->sceneTreeEntry(0)->text(0), u("000:画面1"));
     EXPECT_EQ(window->sceneTreeEntry(1), nullptr);
     ASSERT_NE(window->sceneTreeEntry(2), nullptr);
-    EXPECT_EQ(window->sceneTreeEntry(2)->parent(), window->tree_windows);
-    ASSERT_EQ(window->tree_item_list.size(), 1);
-    EXPECT_EQ(window->tree_item_list[0]->text(0), QStringLiteral("RC0001"));
-    EXPECT_EQ(window->tree_item_list[0]->parent(), window->sceneTreeEntry(2));
-    EXPECT_TRUE(window->tree_item_list[0]->isHidden());
-    ASSERT_EQ(window->tree_recipes->childCount(), 1);
-    EXPECT_EQ(window->tree_recipes->child(0)->text(0), QStringLiteral("R1"));
-    EXPECT_FALSE(window->tree_links->child(0)->isDisabled());
-    EXPECT_TRUE(window->tree_links->child(1)->isDisabled());
+    EXPECT_EQ(window->sceneTreeEntry(2)->parent(), window->windowsBranch);
+    ASSERT_EQ(window->itemTreeEntries.size(), 1);
+    EXPECT_EQ(window->itemTreeEntries[0]->text(0), QStringLiteral("RC0001"));
+    EXPECT_EQ(window->itemTreeEntries[0]->parent(), window->sceneTreeEntry(2));
+    EXPECT_TRUE(window->itemTreeEntries[0]->isHidden());
+    ASSERT_EQ(window->recipeBranch->childCount(), 1);
+    EXPECT_EQ(window->recipeBranch->child(0)->text(0), QStringLiteral("R1"));
+    EXPECT_FALSE(window->linksBranch->child(0)->isDisabled());
+    EXPECT_TRUE(window->linksBranch->child(1)->isDisabled());
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
 
     // Closing takes the scenes' part back; the recipes go with the project.
     window->closeProject();
     EXPECT_EQ(window->sceneTreeEntry(0), nullptr);
-    EXPECT_TRUE(window->tree_item_list.isEmpty());
-    EXPECT_TRUE(window->project_data->recipes.isEmpty());
-    EXPECT_EQ(window->tree_screens->childCount(), 0);
+    EXPECT_TRUE(window->itemTreeEntries.isEmpty());
+    EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
+    EXPECT_EQ(window->screensBranch->childCount(), 0);
 }
 
 // A one-port model: the entry of the link set to COM1 is live and the other one grey, in
@@ -900,11 +900,11 @@ TEST_F(ProjectCommandsTest, TreeGreysTheLinkOnTheMissingPortInEitherListOrder)
         const QString file = fixtureFile("order.xdh", f);
         ModalAnswers answers;
         window->createopenprodlg(file);
-        ASSERT_FALSE(window->no_project);
-        ASSERT_EQ(window->tree_links->childCount(), 2);
-        EXPECT_EQ(window->tree_links->child(c.liveEntry)->text(0), QStringLiteral("COM1"));
-        EXPECT_FALSE(window->tree_links->child(c.liveEntry)->isDisabled());
-        EXPECT_TRUE(window->tree_links->child(1 - c.liveEntry)->isDisabled());
+        ASSERT_FALSE(window->m_bNoProject);
+        ASSERT_EQ(window->linksBranch->childCount(), 2);
+        EXPECT_EQ(window->linksBranch->child(c.liveEntry)->text(0), QStringLiteral("COM1"));
+        EXPECT_FALSE(window->linksBranch->child(c.liveEntry)->isDisabled());
+        EXPECT_TRUE(window->linksBranch->child(1 - c.liveEntry)->isDisabled());
         window->closeProject();
     }
 }
@@ -972,9 +972,9 @@ QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray
             faults << name + QStringLiteral(": the file changed");
         if (w.saved || !w.ui->action_save->isEnabled())
             faults << name + QStringLiteral(": the project was marked saved");
-        if (w.no_project || w.scenes.size() != sceneCount)
+        if (w.m_bNoProject || w.scenes.size() != sceneCount)
             faults << name + QStringLiteral(": the project went");
-        if (w.project_path == other)
+        if (w.m_sProjectFile == other)
             faults << name + QStringLiteral(": the other project was opened");
     }
     // No half-written copy is left beside the file.
@@ -1062,15 +1062,15 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
         const QString file = fixtureFile("transfers.xdh", f);
         ModalAnswers answers;
         window->createopenprodlg(file);
-        ASSERT_FALSE(window->no_project) << c.transfers;
-        EXPECT_EQ(window->project_data->dataTrans.size(), qMin(c.transfers, 20));
-        EXPECT_EQ(window->project_data->dataTrans.last().nDataLen, qMin(c.transfers, 20));
+        ASSERT_FALSE(window->m_bNoProject) << c.transfers;
+        EXPECT_EQ(window->m_pProjectSysData->dataTrans.size(), qMin(c.transfers, 20));
+        EXPECT_EQ(window->m_pProjectSysData->dataTrans.last().nDataLen, qMin(c.transfers, 20));
         QStringList rows;
-        for (int r = 0; r < window->output_table->rowCount(); ++r)
-            rows << (window->output_table->item(r, 0) ? window->output_table->item(r, 0)->text() : QString());
+        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
+            rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
         // The pane is shown as its ticked View entry says, with or without a row.
-        EXPECT_FALSE(window->output_dock->isHidden()) << c.transfers;
+        EXPECT_FALSE(window->m_pOutputDock->isHidden()) << c.transfers;
         EXPECT_TRUE(window->ui->action_41->isChecked()) << c.transfers;
     }
     g_bEnglish = 0;
@@ -1095,14 +1095,14 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
         QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
     });
     window->createprodlg();
-    ASSERT_FALSE(window->no_project) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
     const QString made = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
     EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
 
     // Open, after the Save command wrote it.
     ASSERT_TRUE(window->createsavedlg());
     window->createopenprodlg(made);
-    ASSERT_FALSE(window->no_project);
+    ASSERT_FALSE(window->m_bNoProject);
     EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
     // The screen commands build their titles by the same rule.
     QString screenTitle;
@@ -1114,8 +1114,8 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     window->on_action_save_as_triggered();
     ASSERT_TRUE(QFile::exists(path("copy.xdh")));
     EXPECT_EQ(window->windowTitle(), title(path("copy.xdh"), u("画面1")));
-    EXPECT_EQ(window->m_recentFileActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
-    EXPECT_EQ(window->m_recentFileActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
+    EXPECT_EQ(window->m_recentProjectActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
+    EXPECT_EQ(window->m_recentProjectActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
     EXPECT_TRUE(answers.seen.filter(QStringLiteral("dialog:")).isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -1145,7 +1145,7 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
                 : u("打开文件失败|型号 EK080Q 的分辨率“800”不是“宽*高”的形式，得不出画面大小");
             if (answers.seen != QStringList(expected))
                 faults << QStringLiteral("showed ") + answers.seen.join(QStringLiteral(" / "));
-            if (!window->no_project || !window->scenes.isEmpty())
+            if (!window->m_bNoProject || !window->scenes.isEmpty())
                 faults << QStringLiteral("a project was opened");
         }
         exitWithFaults(faults);
@@ -1180,7 +1180,7 @@ TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes
     channel.sAddrName = QStringLiteral("T1");
     log.channels = {channel, channel};
     log.channels[1].sAddrName = QStringLiteral("T2");
-    w->project_data->dataLogs = {log};
+    w->m_pProjectSysData->dataLogs = {log};
     // The picture displays need their pictures: a PNG and a GIF of the test's own.
     const QString png = path("state.png");
     QPixmap pixels(24, 16);
@@ -1255,7 +1255,7 @@ TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes
     const QByteArray first = readFile(file);
     for (int round = 1; round <= 2; ++round) {
         w->createopenprodlg(file);
-        ASSERT_FALSE(w->no_project) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(w->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(w->scenes.first()->TopItems().size(), before + placed) << round;
         ASSERT_TRUE(w->SaveProjectToFile(file, 1));
         const QByteArray again = readFile(file);

@@ -206,23 +206,23 @@ protected:
     QStringList tabs() const
     {
         QStringList names;
-        for (int i = 0; i < w->screen_tabs->count(); ++i)
-            names << w->screen_tabs->tabText(i);
+        for (int i = 0; i < w->m_screenTabs->count(); ++i)
+            names << w->m_screenTabs->tabText(i);
         return names;
     }
     // The scene list, the tree's masters, the entry table and the tabs tell the same story.
     void expectInStep() const
     {
-        ASSERT_EQ(w->screen_tree_items.size(), w->scenes.size());
+        ASSERT_EQ(w->sceneTreeEntries.size(), w->scenes.size());
         for (int i = 0; i < w->scenes.size(); ++i) {
             TvnDrawScene *s = w->scenes.at(i);
             QTreeWidgetItem *entry = w->sceneTreeEntry(i);
             ASSERT_NE(entry, nullptr) << i;
             EXPECT_EQ(entry->text(0), s->m_sNumber + QLatin1Char(':') + s->m_sName);
-            EXPECT_EQ(entry->parent(), s->m_kind == 0 ? w->tree_screens : w->tree_windows);
+            EXPECT_EQ(entry->parent(), s->m_kind == 0 ? w->screensBranch : w->windowsBranch);
         }
-        EXPECT_EQ(w->screens_root->childCount(), w->tree_screens->childCount());
-        EXPECT_EQ(w->windows_root->childCount(), w->tree_windows->childCount());
+        EXPECT_EQ(w->screensBranchShown->childCount(), w->screensBranch->childCount());
+        EXPECT_EQ(w->windowsBranchShown->childCount(), w->windowsBranch->childCount());
         EXPECT_EQ(tabs().size(), w->scenes.size());
     }
 
@@ -238,21 +238,21 @@ TEST_F(ScreensTest, NewCopyDeleteWithUndoAndRedoKeepEverythingInStep)
     newWindow(u("窗口2"));
     newScreen();
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3")}));
-    EXPECT_EQ(masterLabels(w->tree_screens), (QStringList{u("000:画面1"), u("002:画面3")}));
-    EXPECT_EQ(masterLabels(w->tree_windows), QStringList{u("001:窗口2")});
+    EXPECT_EQ(masterLabels(w->screensBranch), (QStringList{u("000:画面1"), u("002:画面3")}));
+    EXPECT_EQ(masterLabels(w->windowsBranch), QStringList{u("001:窗口2")});
     EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--画面3"));
     expectInStep();
     // Tabs follow the tree: screens first.
     EXPECT_EQ(tabs(), (QStringList{u("画面1"), u("画面3"), u("窗口2")}));
 
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     copyCurrent(u("Copy"), false);
     EXPECT_EQ(sceneNames().last(), u("Copy"));
     EXPECT_EQ(w->scenes.last()->m_sNumber, u("003"));
-    EXPECT_EQ(w->current_scene, 3);
+    EXPECT_EQ(w->m_nCurScene, 3);
     expectInStep();
 
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     answer = u("是");
     w->newswindow_delete(); // the window asks with "确定"
     EXPECT_EQ(sceneNames().size(), 4) << "the question was not answered yes";
@@ -261,21 +261,21 @@ TEST_F(ScreensTest, NewCopyDeleteWithUndoAndRedoKeepEverythingInStep)
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
     expectInStep();
 
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     EXPECT_EQ(steps, 5);
-    w->undo_stack->undo(); // the window comes back where it was
+    w->m_pUndoStack->undo(); // the window comes back where it was
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3"), u("Copy")}));
-    EXPECT_EQ(masterLabels(w->tree_windows), QStringList{u("001:窗口2")});
+    EXPECT_EQ(masterLabels(w->windowsBranch), QStringList{u("001:窗口2")});
     expectInStep();
-    w->undo_stack->undo(); // and the copy goes
+    w->m_pUndoStack->undo(); // and the copy goes
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("窗口2"), u("画面3")}));
     expectInStep();
-    w->undo_stack->redo();
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(sceneNames(), (QStringList{u("画面1"), u("画面3"), u("Copy")}));
     expectInStep();
-    while (w->undo_stack->canUndo())
-        w->undo_stack->undo();
+    while (w->m_pUndoStack->canUndo())
+        w->m_pUndoStack->undo();
     // Undo of the first screen's add is refused: a project keeps its last screen.
     EXPECT_EQ(sceneNames(), QStringList{u("画面1")});
     expectInStep();
@@ -285,30 +285,30 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
 {
     newScreen(u("Main"));
     newScreen(u("Second"));
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     script = [](QDialog *d) { d->reject(); };
     w->tree_newscreen();
     w->newscreen_copy();
-    EXPECT_EQ(w->undo_stack->count(), steps);
+    EXPECT_EQ(w->m_pUndoStack->count(), steps);
     EXPECT_EQ(w->scenes.size(), 2);
 
-    w->project_data->sFirstScene = u("Second");
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
-    w->current_scene = 1;
+    w->m_pProjectSysData->sFirstScene = u("Second");
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
+    w->m_nCurScene = 1;
     answer = u("否");
     w->newscreen_delete();
     EXPECT_EQ(w->scenes.size(), 2);
-    EXPECT_EQ(w->undo_stack->count(), steps);
-    EXPECT_EQ(w->project_data->sFirstScene, u("Second"));
+    EXPECT_EQ(w->m_pUndoStack->count(), steps);
+    EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("Second"));
     answer = u("是");
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
-    EXPECT_EQ(w->project_data->sFirstScene, u("Main")) << "the first-screen setting named it";
+    EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("Main")) << "the first-screen setting named it";
 
     // The last screen stays, with its message.
     messages.clear();
-    w->project_tree->setCurrentItem(w->screens_root->child(0));
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(0));
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
     EXPECT_EQ(messages, QStringList{u("最后一个画面不可以删除")});
@@ -322,17 +322,17 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
     TvnDrawScene *pop = w->scenes.at(1);
     const QString mainNumber = main->m_sNumber;
     const QString popNumber = pop->m_sNumber;
-    const int steps = w->undo_stack->count();
+    const int steps = w->m_pUndoStack->count();
     // The catalogue has no such model: no page size, so no scene.
-    w->sys_param->model.modelName = QStringLiteral("NO-SUCH-MODEL");
-    w->output_table->setRowCount(0);
+    w->m_pSysParameter->model.modelName = QStringLiteral("NO-SUCH-MODEL");
+    w->m_outputTable->setRowCount(0);
     struct Path {
         const char *what;
         std::function<void()> run;
     };
     const Path paths[] = {
         {"new screen", [&] { newScreen(u("More")); }},
-        {"copy screen", [&] { w->current_scene = 0; copyCurrent(u("More"), false); }},
+        {"copy screen", [&] { w->m_nCurScene = 0; copyCurrent(u("More"), false); }},
     };
     for (const Path &p : paths) {
         p.run();
@@ -340,11 +340,11 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
         EXPECT_EQ(sceneNames(), (QStringList{u("Main"), u("Pop")})) << p.what;
         EXPECT_EQ(main->m_sNumber, mainNumber) << p.what;
         EXPECT_EQ(pop->m_sNumber, popNumber) << p.what;
-        EXPECT_EQ(w->undo_stack->count(), steps) << p.what;
+        EXPECT_EQ(w->m_pUndoStack->count(), steps) << p.what;
         expectInStep();
     }
     QCoreApplication::processEvents();
-    EXPECT_GE(w->output_table->rowCount(), 1) << "the missing model is reported";
+    EXPECT_GE(w->m_outputTable->rowCount(), 1) << "the missing model is reported";
 }
 
 TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
@@ -358,7 +358,7 @@ TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
         w->scenes.append(s);
         w->addSceneEntry(w->scenes.size() - 1);
     }
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     newScreen(u("Last"));
     ASSERT_EQ(w->scenes.size(), 200) << "the 200th is made";
     const QString limit = u("最多只支持200个画面");
@@ -369,8 +369,8 @@ TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
     const Path paths[] = {
         {"new screen", [&] { newScreen(u("More")); }},
         {"new window", [&] { newWindow(u("More")); }},
-        {"copy screen", [&] { w->current_scene = 0; copyCurrent(u("More"), false); }},
-        {"copy window", [&] { w->current_scene = 1; copyCurrent(u("More"), true); }},
+        {"copy screen", [&] { w->m_nCurScene = 0; copyCurrent(u("More"), false); }},
+        {"copy window", [&] { w->m_nCurScene = 1; copyCurrent(u("More"), true); }},
     };
     for (const Path &p : paths) {
         messages.clear();
@@ -397,8 +397,8 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
         w->scenes.at(0)->addItem(item);
     const QStringList bBefore = toB->data(ItemIdListKey).toStringList();
 
-    w->current_scene = 1;
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_nCurScene = 1;
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("C")}));
@@ -411,10 +411,10 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     EXPECT_EQ(lower->data(ItemIdListKey).toStringList().at(48), u("1")) << "the kind is compared exactly";
     EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--C"));
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_EQ(sceneNames(), (QStringList{u("A"), u("B"), u("C")}));
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList(), bBefore);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(toB->data(ItemIdListKey).toStringList().at(48), u("0"));
     expectInStep();
 }
@@ -427,7 +427,7 @@ TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAn
     newWindow(u("Pop"));
     newScreen(u("A"));
     newScreen(u("B"));
-    ProjectSysData *data = w->project_data;
+    ProjectSysData *data = w->m_pProjectSysData;
     data->sFirstScene = u("b"); // the compile matches names without regard to case
     data->sScreensaver = data->sThirdScene = u("B");
     data->bitAlarm.nReadLen = 3;
@@ -436,8 +436,8 @@ TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAn
     const ProjectSysData before = *data;
     const int b = int(sceneNames().indexOf(u("B")));
     ASSERT_GE(b, 0);
-    w->current_scene = b;
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_nCurScene = b;
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("Pop"), u("A")}));
@@ -449,12 +449,12 @@ TEST_F(ScreensTest, DeletingAScreenLeadsTheSettingsThatNamedItToTheFirstScreenAn
     for (const QString &name : {data->sFirstScene, data->sScreensaver, data->sThirdScene})
         EXPECT_GE(ProjectSysData::findSceneIndex(sceneNames(), name), 0) << name.toStdString();
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(*data == before);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(data->sScreensaver, u("A"));
     EXPECT_EQ(data->bitAlarm.sJumpScreens.value(0), u("Pop"));
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     EXPECT_TRUE(*data == before);
     expectInStep();
 }
@@ -466,8 +466,8 @@ TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
     auto *toA = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
     toA->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 0, u("A")));
     w->scenes.at(1)->addItem(toA);
-    w->current_scene = 0;
-    w->project_tree->setCurrentItem(w->screens_root->child(0));
+    w->m_nCurScene = 0;
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(0));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), QStringList{u("B")});
@@ -484,10 +484,10 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
     // Back names no scene of its own: it is not a reference and is left alone.
     ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W"), u("C3x")}));
-    w->project_data->sFirstScene = u("C3x");
-    w->project_data->bitAlarm.sJumpScreens = {u("C3x"), u("S2")};
+    w->m_pProjectSysData->sFirstScene = u("C3x");
+    w->m_pProjectSysData->bitAlarm.sJumpScreens = {u("C3x"), u("S2")};
 
-    w->current_scene = 1;
+    w->m_nCurScene = 1;
     script = [](QDialog *d) {
         auto *dlg = qobject_cast<QTreeCtrlNewScreenDlg *>(d);
         ASSERT_NE(dlg, nullptr);
@@ -496,7 +496,7 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     };
     w->newscreen_property();
     ASSERT_EQ(w->scenes.at(1)->m_sName, u("C4"));
-    w->current_scene = 2;
+    w->m_nCurScene = 2;
     script = [](QDialog *d) {
         auto *dlg = qobject_cast<QNewWindowDlg *>(d);
         ASSERT_NE(dlg, nullptr);
@@ -508,8 +508,8 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
 
     EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2"), u("C4")}));
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
-    EXPECT_EQ(w->project_data->sFirstScene, u("C4"));
-    EXPECT_EQ(w->project_data->bitAlarm.sJumpScreens, (QVector<QString>{u("C4"), u("S2")}));
+    EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("C4"));
+    EXPECT_EQ(w->m_pProjectSysData->bitAlarm.sJumpScreens, (QVector<QString>{u("C4"), u("S2")}));
 
     // The function selection stays out of the saved file: its code 27 reads back as the
     // history data display's, and no reader makes the button from a stored record.
@@ -537,23 +537,23 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
     const QStringList before = n.names();
 
-    w->current_scene = 1;
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_nCurScene = 1;
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     answer = u("是");
     w->newscreen_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("W")}));
     EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x")) << "back is no reference";
 
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x"), u("W")}));
     EXPECT_EQ(n.names(), before);
-    w->undo_stack->redo();
+    w->m_pUndoStack->redo();
     EXPECT_EQ(n.names(), (QStringList{u("S2"), u("S2"), u("S2"), u("W"), u("S2")}));
-    w->undo_stack->undo();
+    w->m_pUndoStack->undo();
 
     // A window's removal leads its openers to the first screen as well.
-    w->current_scene = 2;
+    w->m_nCurScene = 2;
     answer = u("确定");
     w->newswindow_delete();
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C3x")}));
@@ -568,8 +568,8 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
     newScreen(u("A"));
     newScreen(u("B"));
     w->show();
-    w->screen_tabs->setCurrentIndex(0);
-    ASSERT_EQ(w->current_scene, 0);
+    w->m_screenTabs->setCurrentIndex(0);
+    ASSERT_EQ(w->m_nCurScene, 0);
     TvnDrawScene *a = w->scenes.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -579,25 +579,25 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
     ASSERT_EQ(item->scene(), nullptr);
 
     auto expectShown = [this](const QString &name, int index, bool treeToo = true) {
-        EXPECT_EQ(w->current_scene, index);
+        EXPECT_EQ(w->m_nCurScene, index);
         EXPECT_EQ(w->view->scene(), w->scenes.at(index));
-        EXPECT_EQ(w->screen_tabs->tabText(w->screen_tabs->currentIndex()), name);
-        EXPECT_EQ(w->screen_combo->currentText(), name);
+        EXPECT_EQ(w->m_screenTabs->tabText(w->m_screenTabs->currentIndex()), name);
+        EXPECT_EQ(w->screenCombo->currentText(), name);
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
         if (!treeToo)
             return;
-        const QList<QTreeWidgetItem *> selected = w->project_tree->selectedItems();
+        const QList<QTreeWidgetItem *> selected = w->m_projectTree->selectedItems();
         ASSERT_EQ(selected.size(), 1);
-        EXPECT_EQ(selected.first(), w->screens_root->child(index));
+        EXPECT_EQ(selected.first(), w->screensBranchShown->child(index));
     };
-    w->screen_tabs->setCurrentIndex(1);
+    w->m_screenTabs->setCurrentIndex(1);
     expectShown(u("B"), 1, false);
     w->m_undoAction->trigger();
     EXPECT_EQ(item->scene(), a);
     expectShown(u("A"), 0);
 
-    w->screen_tabs->setCurrentIndex(1);
-    w->project_tree->setCurrentItem(w->screens_root->child(1));
+    w->m_screenTabs->setCurrentIndex(1);
+    w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     w->m_redoAction->trigger();
     EXPECT_EQ(item->scene(), nullptr);
     expectShown(u("A"), 0);
@@ -613,7 +613,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     w->show();
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->screen_tabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(0);
     TvnDrawScene *a = w->scenes.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -623,8 +623,8 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     ASSERT_TRUE(w->width_field->isEnabled());
     const QRectF before = item->sceneBoundingRect();
 
-    w->screen_tabs->setCurrentIndex(1);
-    ASSERT_EQ(w->current_scene, 1);
+    w->m_screenTabs->setCurrentIndex(1);
+    ASSERT_EQ(w->m_nCurScene, 1);
     EXPECT_FALSE(w->width_field->isEnabled()) << "nothing is selected on B";
     for (QLineEdit *field : {w->width_field, w->height_field, w->x_field, w->y_field}) {
         field->setEnabled(true); // as a field a user could still reach
@@ -635,7 +635,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     EXPECT_TRUE(item->isSelected()) << "A keeps its own selection";
 
     // Back on A the fields show and change A's item.
-    w->screen_tabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(0);
     EXPECT_TRUE(w->width_field->isEnabled());
     w->width_field->setText(QStringLiteral("150"));
     emit w->width_field->editingFinished();
@@ -750,7 +750,7 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
         EXPECT_EQ(w->scenes.size(), before) << c.what;
     }
     // The property dialog lets a screen keep its own name and number.
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     messages.clear();
     script = [](QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButton_sure")), Qt::LeftButton); };
     w->newscreen_property();
@@ -759,11 +759,11 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
 
 TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
 {
-    w->sys_param->options.screenWidth = 800;
-    w->sys_param->options.screenHeight = 480;
+    w->m_pSysParameter->options.screenWidth = 800;
+    w->m_pSysParameter->options.screenHeight = 480;
     newScreen(u("Main"));
     for (int code : {1, 2, 3, 4}) {
-        w->sys_param->model.orientation = code;
+        w->m_pSysParameter->model.orientation = code;
         QSize seen;
         script = [&seen](QDialog *d) {
             auto *dlg = static_cast<QNewWindowDlg *>(d);
@@ -815,19 +815,19 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
     w->setSceneTreeEntry(1, nullptr);
     newScreen(u("B"));
     newWindow(u("W"));
-    w->current_scene = 0;
+    w->m_nCurScene = 0;
     w->OnSetTheNextScreen();
-    EXPECT_EQ(w->current_scene, 2);
+    EXPECT_EQ(w->m_nCurScene, 2);
     EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--B"));
     w->OnSetTheNextScreen();
-    EXPECT_EQ(w->current_scene, 3) << "windows are not passed over";
+    EXPECT_EQ(w->m_nCurScene, 3) << "windows are not passed over";
     w->OnSetTheNextScreen();
-    EXPECT_EQ(w->current_scene, 3) << "no wrap-around";
-    w->current_scene = 2;
+    EXPECT_EQ(w->m_nCurScene, 3) << "no wrap-around";
+    w->m_nCurScene = 2;
     w->OnSetTheFrontScreen();
-    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
     w->OnSetTheFrontScreen();
-    EXPECT_EQ(w->current_scene, 0);
+    EXPECT_EQ(w->m_nCurScene, 0);
 }
 
 // The status bar's page-memory and compressed-size fields show the last compile's figures for
@@ -840,9 +840,9 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     newScreen(u("C"));
     CompileThrd *compile = w->compile_thread;
     ASSERT_NE(compile, nullptr);
-    const auto fields = [this] { return w->page_memory_field->text() + QLatin1Char('|') + w->compressed_size_field->text(); };
-    const auto byTab = [this](int i) { w->screen_tabs->setCurrentIndex(i); };
-    const auto byCombo = [this](int i) { w->screen_combo->setCurrentIndex(i); };
+    const auto fields = [this] { return w->m_pageMemoryField->text() + QLatin1Char('|') + w->m_compressedSizeField->text(); };
+    const auto byTab = [this](int i) { w->m_screenTabs->setCurrentIndex(i); };
+    const auto byCombo = [this](int i) { w->screenCombo->setCurrentIndex(i); };
     // Figures in place before the compile has finished are not shown.
     compile->m_modelParam.USB = 1;
     compile->tables.screenPicBytesOf = {};
@@ -851,8 +851,8 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
         compile->tables.screenPicBytesOf[i] = quint32(2048 * (i + 1) + 1000);
         compile->tables.screenPicLen[i] = quint32(1024 * (i + 4));
     }
-    w->page_memory_field->setText(u("x"));
-    w->compressed_size_field->setText(u("y"));
+    w->m_pageMemoryField->setText(u("x"));
+    w->m_compressedSizeField->setText(u("y"));
     byTab(1);
     EXPECT_EQ(fields(), u("x|y"));
 
@@ -877,7 +877,7 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     byCombo(1);
     EXPECT_EQ(fields(), u("3KB|6KB"));
     // The finished compile's refresh, on a screen without its file, keeps what was shown.
-    w->current_scene = 2;
+    w->m_nCurScene = 2;
     w->showCompiledSizes();
     EXPECT_EQ(fields(), u("3KB|6KB"));
 
@@ -885,7 +885,7 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     const QString file = dir.filePath(QStringLiteral("figures.xdh"));
     ASSERT_TRUE(w->SaveProjectToFile(file, 1));
     w->createopenprodlg(file);
-    ASSERT_FALSE(w->no_project);
+    ASSERT_FALSE(w->m_bNoProject);
     EXPECT_FALSE(compile->hasCompiledSizes);
     EXPECT_EQ(fields(), u("|"));
     byTab(1);

@@ -68,8 +68,8 @@ protected:
         if (HasFatalFailure())
             return;
         openEmptyProject();
-        w->project_info->screenColour1 = QColor(1, 2, 3);
-        w->project_info->screenColour2 = QColor(4, 5, 6);
+        w->m_pNewProjectInfo->screenColour1 = QColor(1, 2, 3);
+        w->m_pNewProjectInfo->screenColour2 = QColor(4, 5, 6);
         w->dialog_runner = [this](QDialog *dialog) {
             titles << dialog->windowTitle();
             dialog->setResult(QDialog::Rejected);
@@ -117,10 +117,10 @@ protected:
     }
     void expectNoStartScreen() const
     {
-        EXPECT_EQ(w->logo_scene, nullptr);
-        EXPECT_EQ(w->logo_tree_item, nullptr);
-        EXPECT_EQ(w->tree_start_screen->childCount(), 0);
-        EXPECT_EQ(w->view->scene(), w->scenes.at(w->current_scene));
+        EXPECT_EQ(w->startScene, nullptr);
+        EXPECT_EQ(w->startScreenEntry, nullptr);
+        EXPECT_EQ(w->startScreenBranch->childCount(), 0);
+        EXPECT_EQ(w->view->scene(), w->scenes.at(w->m_nCurScene));
     }
 
     QString picture;
@@ -135,10 +135,10 @@ TEST_F(StartScreenTest, AcceptedPictureBuildsOneStartSceneHoweverOftenItIsAccept
     runCommand(true, picture);
     runCommand(true, picture);
     EXPECT_EQ(titles, (QStringList{u("添加启动画面"), u("修改/删除启动画面")}));
-    ASSERT_EQ(w->tree_start_screen->childCount(), 1);
-    EXPECT_EQ(w->tree_start_screen->child(0), w->logo_tree_item);
-    EXPECT_EQ(w->logo_tree_item->text(0), u("启动"));
-    TvnDrawScene *logo = w->logo_scene;
+    ASSERT_EQ(w->startScreenBranch->childCount(), 1);
+    EXPECT_EQ(w->startScreenBranch->child(0), w->startScreenEntry);
+    EXPECT_EQ(w->startScreenEntry->text(0), u("启动"));
+    TvnDrawScene *logo = w->startScene;
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(w->findChildren<TvnDrawScene *>().size(), w->scenes.size() + 1) << "the first start scene is gone";
     EXPECT_FALSE(w->scenes.contains(logo));
@@ -156,8 +156,8 @@ TEST_F(StartScreenTest, AcceptedPictureBuildsOneStartSceneHoweverOftenItIsAccept
     EXPECT_TRUE(logo->m_bLogoScreen);
     EXPECT_EQ(logo->m_nSpare1 + logo->m_nSpare2 + logo->m_nSpare3, 3);
     EXPECT_FALSE(w->saved);
-    EXPECT_TRUE(w->sys_param->startLogoEnabled);
-    EXPECT_EQ(w->sys_param->startLogoPicture, picture);
+    EXPECT_TRUE(w->m_pSysParameter->startLogoEnabled);
+    EXPECT_EQ(w->m_pSysParameter->startLogoPicture, picture);
 }
 
 // Made by the command, the start scene and its entry read "启动" in English too (the English
@@ -167,10 +167,10 @@ TEST_F(StartScreenTest, TheCommandsStartLabelReadsTheSameInEnglish)
 {
     LanguageSwitcher().applyEnglish();
     runCommand(true, picture);
-    ASSERT_NE(w->logo_scene, nullptr);
-    ASSERT_NE(w->logo_tree_item, nullptr);
-    const QString sceneName = w->logo_scene->m_sName;
-    const QString entry = w->logo_tree_item->text(0);
+    ASSERT_NE(w->startScene, nullptr);
+    ASSERT_NE(w->startScreenEntry, nullptr);
+    const QString sceneName = w->startScene->m_sName;
+    const QString entry = w->startScreenEntry->text(0);
     LanguageSwitcher().applyChinese();
     EXPECT_EQ(sceneName, u("启动"));
     EXPECT_EQ(entry, u("启动"));
@@ -185,17 +185,17 @@ TEST_F(StartScreenTest, AcceptedWithoutAPictureRemovesTheStartScreen)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         runCommand(true, picture);
-        ASSERT_NE(w->logo_scene, nullptr);
+        ASSERT_NE(w->startScene, nullptr);
         w->showSceneAt(1);
-        w->view->setScene(w->logo_scene);
+        w->view->setScene(w->startScene);
         w->saved = true;
         runCommand(c.want, QString());
         expectNoStartScreen();
         EXPECT_EQ(w->view->scene(), w->scenes.at(1));
         EXPECT_FALSE(w->saved);
-        EXPECT_EQ(w->sys_param->startLogoEnabled, c.want);
+        EXPECT_EQ(w->m_pSysParameter->startLogoEnabled, c.want);
         // Without a wanted picture the stored path stays as it was.
-        EXPECT_EQ(w->sys_param->startLogoPicture, c.want ? QString() : picture);
+        EXPECT_EQ(w->m_pSysParameter->startLogoPicture, c.want ? QString() : picture);
     }
 }
 
@@ -207,14 +207,14 @@ TEST_F(StartScreenTest, CancelChangesNothing)
         runCommand(true, picture, false);
         EXPECT_EQ(w->saved, !modified);
         expectNoStartScreen();
-        EXPECT_FALSE(w->sys_param->startLogoEnabled);
-        EXPECT_TRUE(w->sys_param->startLogoPicture.isEmpty());
+        EXPECT_FALSE(w->m_pSysParameter->startLogoEnabled);
+        EXPECT_TRUE(w->m_pSysParameter->startLogoPicture.isEmpty());
     }
     // A project with a start picture: a picked path and delay are forgotten, the next opening
     // shows the stored ones again.
     runCommand(true, picture);
-    w->sys_param->startLogoTime = 4;
-    TvnDrawScene *logo = w->logo_scene;
+    w->m_pSysParameter->startLogoTime = 4;
+    TvnDrawScene *logo = w->startScene;
     script = [](QDialog *d) {
         auto *dlg = qobject_cast<MidifyLogo *>(d);
         dlg->ui->newscreen_picture_lineedit->setText(QStringLiteral("/elsewhere.png"));
@@ -222,9 +222,9 @@ TEST_F(StartScreenTest, CancelChangesNothing)
         QTest::mouseClick(dlg->ui->pushButton_cancel, Qt::LeftButton);
     };
     w->tree_modifylogoscreen();
-    EXPECT_EQ(w->logo_scene, logo);
-    EXPECT_EQ(w->sys_param->startLogoPicture, picture);
-    EXPECT_EQ(w->sys_param->startLogoTime, 4);
+    EXPECT_EQ(w->startScene, logo);
+    EXPECT_EQ(w->m_pSysParameter->startLogoPicture, picture);
+    EXPECT_EQ(w->m_pSysParameter->startLogoTime, 4);
     emit w->ModifyLogoScreenDlg();
     EXPECT_EQ(w->startLogoDialog->ui->newscreen_picture_lineedit->text(), picture);
     EXPECT_EQ(w->startLogoDialog->ui->spinBox->value(), 4);
@@ -257,10 +257,10 @@ TEST_F(StartScreenTest, StartUpAndScreenSaverNamesMustBeScreens)
         SCOPED_TRACE(c.name);
         messages.clear();
         w->saved = true;
-        w->project_data->bInitScene = c.init;
-        w->project_data->sThirdScene = u(c.initName);
-        w->project_data->bScreensaver = c.saver;
-        w->project_data->sScreensaver = u(c.saverName);
+        w->m_pProjectSysData->bInitScene = c.init;
+        w->m_pProjectSysData->sThirdScene = u(c.initName);
+        w->m_pProjectSysData->bScreensaver = c.saver;
+        w->m_pProjectSysData->sScreensaver = u(c.saverName);
         EXPECT_EQ(w->checkStartScreens(), c.result);
         QStringList errors;
         for (const auto &m : std::as_const(messages)) {
@@ -268,12 +268,12 @@ TEST_F(StartScreenTest, StartUpAndScreenSaverNamesMustBeScreens)
             EXPECT_EQ(m.second, int(MSG_ERROR));
         }
         EXPECT_EQ(errors, c.errors);
-        EXPECT_EQ(w->project_data->sThirdScene, u(c.initAfter));
+        EXPECT_EQ(w->m_pProjectSysData->sThirdScene, u(c.initAfter));
         EXPECT_TRUE(w->saved);
     }
     // The compile's address check stops at a refused name.
-    w->project_data->bInitScene = true;
-    w->project_data->sThirdScene = u("窗口2");
+    w->m_pProjectSysData->bInitScene = true;
+    w->m_pProjectSysData->sThirdScene = u("窗口2");
     EXPECT_FALSE(w->checkProjectAddresses());
 }
 
@@ -292,9 +292,9 @@ TEST_F(StartScreenTest, TreeMenuEntryNamesTheCommandAndRunsIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
         g_bEnglish = c.english;
-        w->sys_param->startLogoEnabled = c.hasPicture;
-        w->sys_param->startLogoPicture = c.hasPicture ? picture : QString();
-        ASSERT_EQ(w->treeMenuFor(w->tree_start_screen), MainWindow::StartScreenMenu);
+        w->m_pSysParameter->startLogoEnabled = c.hasPicture;
+        w->m_pSysParameter->startLogoPicture = c.hasPicture ? picture : QString();
+        ASSERT_EQ(w->treeMenuFor(w->startScreenBranch), MainWindow::StartScreenMenu);
         QMenu menu;
         w->fillTreeMenu(&menu, MainWindow::StartScreenMenu);
         ASSERT_EQ(menu.actions().size(), 1);
@@ -321,7 +321,7 @@ TEST_F(StartScreenTest, DialogLoadsTheProjectAndStoresOnlyOnOk)
     EXPECT_EQ(dlg->ui->spinBox->maximum(), 99);
     EXPECT_TRUE(dlg->ui->newscreen_picture_lineedit->isReadOnly());
 
-    SysParameter *s = w->sys_param;
+    SysParameter *s = w->m_pSysParameter;
     s->startLogoEnabled = true;
     s->startLogoPicture = picture;
     s->startLogoTime = 5;
@@ -373,8 +373,8 @@ TEST_F(StartScreenTest, DialogLoadsTheProjectAndStoresOnlyOnOk)
 TEST_F(StartScreenTest, PictureButtonTakesOnlyAFileThatLoads)
 {
     MidifyLogo *dlg = w->startLogoDialog;
-    w->sys_param->startLogoEnabled = true;
-    w->sys_param->startLogoPicture = picture;
+    w->m_pSysParameter->startLogoEnabled = true;
+    w->m_pSysParameter->startLogoPicture = picture;
     struct Case {
         const char *name;
         QString choice; // empty: the file dialog is cancelled
@@ -415,7 +415,7 @@ TEST_F(StartScreenTest, PictureButtonTakesOnlyAFileThatLoads)
         EXPECT_EQ(folder, QDir::current().absoluteFilePath(QStringLiteral("Extern")));
         EXPECT_EQ(dlg->ui->newscreen_picture_lineedit->text(), c.taken ? picture : QStringLiteral("/before.png"));
         EXPECT_EQ(dlg->m_preview->items().size(), c.taken ? 1 : 0);
-        EXPECT_EQ(w->sys_param->startLogoPicture, picture) << "nothing is stored before OK";
+        EXPECT_EQ(w->m_pSysParameter->startLogoPicture, picture) << "nothing is stored before OK";
     }
 }
 

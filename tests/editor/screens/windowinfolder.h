@@ -49,11 +49,11 @@ protected:
     void openEmptyProject()
     {
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->project_info->projectFolder = QStringLiteral("D:\\p\\");
-        w->project_info->projectName = QStringLiteral("a.xdh");
-        w->no_project = false;
-        w->project_open = true;
+        w->m_pSysParameter->model.modelName = QStringLiteral("EK070A");
+        w->m_pNewProjectInfo->projectFolder = QStringLiteral("D:\\p\\");
+        w->m_pNewProjectInfo->projectName = QStringLiteral("a.xdh");
+        w->m_bNoProject = false;
+        w->m_bProjectOpen = true;
         w->arrangeMenus();
     }
 

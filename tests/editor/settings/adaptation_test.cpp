@@ -104,18 +104,18 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     openWindow(0, QStringLiteral("EK070A"), 1, 800, 480);
     TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
     TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
-    window->undo_stack->push(new QUndoCommand(QStringLiteral("move")));
+    window->m_pUndoStack->push(new QUndoCommand(QStringLiteral("move")));
     openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), 1); });
-    const SysParameter &s = *window->sys_param;
+    const SysParameter &s = *window->m_pSysParameter;
     EXPECT_EQ(s.model.orientation, 2);
-    EXPECT_EQ(window->project_info->orientationText, QStringLiteral("垂直"));
+    EXPECT_EQ(window->m_pNewProjectInfo->orientationText, QStringLiteral("垂直"));
     EXPECT_EQ(QSize(s.model.panelWidth, s.model.panelHeight), QSize(480, 800));
     EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), QSize(480, 800));
     EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
     EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
-    EXPECT_EQ(window->resolution_field->text(), QStringLiteral("480*800")) << "the turned page";
-    EXPECT_EQ(window->undo_stack->count(), 0) << "no step may restore positions of the old page";
+    EXPECT_EQ(window->m_pResolutionEdit->text(), QStringLiteral("480*800")) << "the turned page";
+    EXPECT_EQ(window->m_pUndoStack->count(), 0) << "no step may restore positions of the old page";
 }
 
 // A model of another series at the same place of its list is another model all the same: the
@@ -133,7 +133,7 @@ TEST_F(Adaptation, AModelOfAnotherSeriesAtTheSameListIndexIsApplied)
         models->setCurrentIndex(models->findText(QStringLiteral("QRA070")));
         ASSERT_EQ(models->currentIndex(), opened) << "the case needs the same index";
     });
-    const SysParameter &s = *window->sys_param;
+    const SysParameter &s = *window->m_pSysParameter;
     EXPECT_EQ(s.model.modelName, QStringLiteral("QRA070"));
     EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
     EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), QSize(800, 480));
@@ -232,16 +232,16 @@ TEST_F(Adaptation, KeyboardsRefitThemselvesAndTheStartScreenTakesOnlyThePage)
     logo->setPageRect(0, 0, 480, 272);
     auto *logoItem = new QGraphicsRectItem(10, 10, 40, 40);
     logo->addItem(logoItem);
-    window->logo_scene = logo;
-    window->sys_param->startLogoEnabled = true;
-    window->sys_param->startLogoPicture = QStringLiteral("logo.bmp");
+    window->startScene = logo;
+    window->m_pSysParameter->startLogoEnabled = true;
+    window->m_pSysParameter->startLogoPicture = QStringLiteral("logo.bmp");
 
     openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
     EXPECT_EQ(keyboard->m_pageRect.size(), QSizeF(KeyboardFitter::pageSizeFor(QStringLiteral("EK070A"))));
     EXPECT_EQ(logo->m_pageRect, QRectF(0, 0, 800, 480));
     EXPECT_EQ(logoItem->sceneBoundingRect(), QRectF(10, 10, 40, 40).adjusted(-0.5, -0.5, 0.5, 0.5));
-    EXPECT_EQ(window->sys_param->model.modelName, QStringLiteral("EK070A"));
-    EXPECT_EQ(window->project_info->modelName, QStringLiteral("EK070A"));
+    EXPECT_EQ(window->m_pSysParameter->model.modelName, QStringLiteral("EK070A"));
+    EXPECT_EQ(window->m_pNewProjectInfo->modelName, QStringLiteral("EK070A"));
 }
 
 TEST_F(Adaptation, AModelWithoutAUsableSizeLeavesTheProjectAsItWas)
@@ -259,7 +259,7 @@ TEST_F(Adaptation, AModelWithoutAUsableSizeLeavesTheProjectAsItWas)
         TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
         QRectItem *item = rectAt(screen, QRectF(100, 100, 50, 50));
         const QRectF before = item->sceneBoundingRect();
-        const QString pixelsBefore = window->sys_param->model.pixelText;
+        const QString pixelsBefore = window->m_pSysParameter->model.pixelText;
         openEntry(window->tree_sys_param, [&](QDialog *d) {
             auto *models = d->findChild<QComboBox *>(QStringLiteral("comboBox"));
             models->addItem(QString::fromLatin1(bad));
@@ -267,8 +267,8 @@ TEST_F(Adaptation, AModelWithoutAUsableSizeLeavesTheProjectAsItWas)
         });
         EXPECT_EQ(item->sceneBoundingRect(), before);
         EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 800, 480));
-        EXPECT_EQ(window->sys_param->model.panelWidth, 800);
-        EXPECT_EQ(window->sys_param->model.pixelText, pixelsBefore);
+        EXPECT_EQ(window->m_pSysParameter->model.panelWidth, 800);
+        EXPECT_EQ(window->m_pSysParameter->model.pixelText, pixelsBefore);
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         PlcDialogTest::SetUp();
-        window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
         for (const char *name : {"Main", "Second"}) {
             scenes.emplace_back(new TvnDrawScene);
             scenes.back()->m_sName = QLatin1String(name);
@@ -382,7 +382,7 @@ namespace {
 // the version mark and the stored screens alone, so opening and cancelling changes nothing.
 TEST_P(BitAlarmTest, OpeningAndCancellingLeavesTheVersionMarkAndTheScreens)
 {
-    window->opened_file_version = 110;
+    window->m_nOpenedFileVersion = 110;
     BitAlarmZone z = zone(2, 2);
     z.nCurLan = 1;
     const BitAlarmZone before = z;
@@ -391,7 +391,7 @@ TEST_P(BitAlarmTest, OpeningAndCancellingLeavesTheVersionMarkAndTheScreens)
         EXPECT_EQ(column(d, 3), (QStringList{"Main", "Main"}));
         d.reject();
     }
-    EXPECT_EQ(window->opened_file_version, 110);
+    EXPECT_EQ(window->m_nOpenedFileVersion, 110);
     EXPECT_TRUE(z == before);
 }
 

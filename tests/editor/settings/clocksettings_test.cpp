@@ -35,7 +35,7 @@ TEST_F(ClockSettings, OkChecksTheAddressesInUseOnly)
     for (const Check &c : cases) {
         SCOPED_TRACE(c.what);
         openWindow(0);
-        ClockSetting &clock = window->project_data->clock;
+        ClockSetting &clock = window->m_pProjectSysData->clock;
         clock.bWriteToPLC = c.write;
         clock.bReadFromPLC = c.read;
         clock.write.nTriggerType = c.writeTrigger ? 1 : 0;
@@ -63,7 +63,7 @@ TEST_F(ClockSettings, OkChecksTheAddressesInUseOnly)
 
 TEST_F(ClockSettings, OkWritesAllFifteenFields)
 {
-    ClockSetting &clock = window->project_data->clock;
+    ClockSetting &clock = window->m_pProjectSysData->clock;
     // Both groups on, as a file may hold them: the read group is the one left enabled.
     clock.bWriteToPLC = true;
     clock.bReadFromPLC = true;
@@ -103,7 +103,7 @@ TEST_F(ClockSettings, OkWritesAllFifteenFields)
 
 TEST_F(ClockSettings, StoredIntervalsOutsideTheirBoxesAreShownAsTheNearestTheyHoldAndKeptAsAnUnnamedTriggerTypeIs)
 {
-    ClockSetting &clock = window->project_data->clock;
+    ClockSetting &clock = window->m_pProjectSysData->clock;
     clock.write.nTimeInterval = 300;
     clock.read.nTimeInterval = 0;
     clock.read.nTriggerType = 5;
@@ -145,7 +145,7 @@ TEST_F(ClockSettings, ANewProjectOpensOnItsDefaultsAndCancelKeepsTheRecord)
         child<QSpinBox>(d, "nWriteTimeInterval")->setValue(9);
     }, false);
     EXPECT_EQ(shown, (QStringList{"0", "0", "0", "1", "1", "60", "60", "LW0", "LB0", "LW0", "LB0"}));
-    EXPECT_TRUE(window->project_data->clock == ClockSetting());
+    EXPECT_TRUE(window->m_pProjectSysData->clock == ClockSetting());
     EXPECT_FALSE(window->saved);
 }
 

@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         PlcDialogTest::SetUp();
-        window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-        window->sys_param->model.languageCount = 2;
+        window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        window->m_pSysParameter->model.languageCount = 2;
     }
 
     // A zone of `words` words stored for `languages` languages, messages "w<word>k<level>l<language>".
@@ -205,7 +205,7 @@ TEST_P(CondAlarmTest, RowAddressesStepByTheDataTypeAndTheVdRegister)
         ProtocolInfo device;
         device.deviceName = QStringLiteral("PLC1");
         device.protocol = QLatin1String(series);
-        window->sys_param->links[0].protocols = {device};
+        window->m_pSysParameter->links[0].protocols = {device};
         int type = in;
         CondAlarmDialog::adjustDataTypeForLink(1, QStringLiteral("PLC1"), QStringLiteral("VD"), type);
         EXPECT_EQ(type, out) << series << " " << in;
@@ -280,7 +280,7 @@ TEST_P(CondAlarmTest, EditsInTheSecondLanguageReachTheCompiledAlarms)
         fake.addScene(QStringLiteral("Main"));
         fake.data.sFirstScene = fake.data.sScreensaver = fake.data.sThirdScene = QStringLiteral("Main");
         fake.data.condAlarm = z;
-        fake.sys.model.languageCount = window->sys_param->model.languageCount;
+        fake.sys.model.languageCount = window->m_pSysParameter->model.languageCount;
         SystemDataCompiler compiler(&fake, dir.path());
         compiler.compileSystemData();
     }

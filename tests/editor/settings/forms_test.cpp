@@ -136,7 +136,7 @@ TEST_F(Forms, SystemSettingsForm)
         {"bUploadPWD", "QCheckBox", "上载是否需要密码", "Upload Need Password?"},
     };
     inBothLanguages([&](int english) {
-        SystemPropertyDialog dialog(window.get(), window->project_data);
+        SystemPropertyDialog dialog(window.get(), window->m_pProjectSysData);
         check(english, &dialog, "触摸屏参数设置", "Touch screen parameter settings", QSize(625, 627), rows);
     });
 }
@@ -183,7 +183,7 @@ TEST_F(Forms, ClockForm)
     rows.push_back({"nWriteTimeInterval", "QSpinBox", "", "", 1, 255});
     rows.push_back({"nReadTimeInterval", "QSpinBox", "", "", 1, 255});
     inBothLanguages([&](int english) {
-        ClockPropertyDialog dialog(window.get(), &window->project_data->clock);
+        ClockPropertyDialog dialog(window.get(), &window->m_pProjectSysData->clock);
         check(english, &dialog, "时钟", "Clock", QSize(739, 388), rows);
         const QIcon icon = dialog.findChild<QPushButton *>(QStringLiteral("pushButton_addrBegin"))->icon();
         EXPECT_FALSE(icon.isNull()) << "the address icon";
@@ -211,7 +211,7 @@ TEST_F(Forms, LanguageAndCloudForms)
          "Default|protocol 1|protocol 2|protocol 3|protocol 4|protocol 5|protocol 6"},
     };
     inBothLanguages([&](int english) {
-        Tvn_MulLanguageDlg languages(window.get(), &window->project_data->languages);
+        Tvn_MulLanguageDlg languages(window.get(), &window->m_pProjectSysData->languages);
         check(english, &languages, "语言设置", "Language", QSize(400, 370), languageRows);
         qint32 index = 0;
         Tvn_CloudPropertyDlg cloud(window.get(), &index);

@@ -56,10 +56,10 @@ TEST_F(Languages, ANewProjectOpensOnTheSixDefaultsInEitherInterface)
         EXPECT_EQ(counts, (QStringList{"1", "2", "3", "4", "5", "6"}));
         EXPECT_EQ(current, QStringList{c.names[0]});
         EXPECT_FALSE(secondShown);
-        EXPECT_EQ(window->sys_param->model.languageCount, 1);
-        EXPECT_EQ(window->sys_param->model.languageNames, QVector<QString>{c.names[0]});
-        EXPECT_EQ(comboItems(window->language_combo), QStringList{c.names[0]});
-        EXPECT_TRUE(window->project_data->languages.m_nInit);
+        EXPECT_EQ(window->m_pSysParameter->model.languageCount, 1);
+        EXPECT_EQ(window->m_pSysParameter->model.languageNames, QVector<QString>{c.names[0]});
+        EXPECT_EQ(comboItems(window->m_pLanguageCombo), QStringList{c.names[0]});
+        EXPECT_TRUE(window->m_pProjectSysData->languages.m_nInit);
     }
 }
 
@@ -73,20 +73,20 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         openWindow(0);
-        window->project_data->languages = initialised(c.inUse, c.current);
+        window->m_pProjectSysData->languages = initialised(c.inUse, c.current);
         openEntry(window->tree_languages, [&](QDialog *d) {
             child<QComboBox>(d, "lanComboBox")->setCurrentIndex(c.newCount - 1);
             child<QComboBox>(d, "curLanComboBox")->setCurrentIndex(c.newCurrent);
         });
-        const LanguageSetting &s = window->project_data->languages;
+        const LanguageSetting &s = window->m_pProjectSysData->languages;
         EXPECT_EQ(s.m_nCurLan, c.newCount - 1);
         EXPECT_EQ(s.m_nCurLanNum, c.newCurrent);
         EXPECT_EQ(s.sLanguageNames.size(), 6);
-        const ModelSetup &m = window->sys_param->model;
+        const ModelSetup &m = window->m_pSysParameter->model;
         EXPECT_EQ(m.languageCount, c.newCount);
         EXPECT_EQ(m.currentLanguage, c.newCurrent);
         EXPECT_EQ(m.languageNames, QVector<QString>(s.sLanguageNames.begin(), s.sLanguageNames.begin() + c.newCount));
-        EXPECT_EQ(window->language_combo->currentText(), s.sLanguageNames[c.newCurrent]);
+        EXPECT_EQ(window->m_pLanguageCombo->currentText(), s.sLanguageNames[c.newCurrent]);
         EXPECT_TRUE(window->languages_changed);
 
         // The compiled system parameters carry the current language and the count.
@@ -104,14 +104,14 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
 
 TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesTheSelector)
 {
-    window->project_data->languages = initialised(3, 1);
-    window->sys_param->model.languageCount = 3;
-    window->sys_param->model.languageNames = {"A", "B", "C"};
-    window->language_combo->clear();
-    window->language_combo->addItems({"A", "B", "C"});
+    window->m_pProjectSysData->languages = initialised(3, 1);
+    window->m_pSysParameter->model.languageCount = 3;
+    window->m_pSysParameter->model.languageNames = {"A", "B", "C"};
+    window->m_pLanguageCombo->clear();
+    window->m_pLanguageCombo->addItems({"A", "B", "C"});
     window->languages_changed = true;
-    const LanguageSetting before = window->project_data->languages;
-    const ModelSetup modelBefore = window->sys_param->model;
+    const LanguageSetting before = window->m_pProjectSysData->languages;
+    const ModelSetup modelBefore = window->m_pSysParameter->model;
     bool freedWhileOpen = true;
     QStringList currentAfterRename;
     openEntry(window->tree_languages, [&](QDialog *d) {
@@ -121,9 +121,9 @@ TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesThe
     }, false);
     EXPECT_FALSE(freedWhileOpen);
     EXPECT_EQ(currentAfterRename, (QStringList{"A", "Renamed", "C"}));
-    EXPECT_TRUE(window->project_data->languages == before);
-    EXPECT_TRUE(window->sys_param->model == modelBefore);
-    EXPECT_EQ(comboItems(window->language_combo), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(window->m_pProjectSysData->languages == before);
+    EXPECT_TRUE(window->m_pSysParameter->model == modelBefore);
+    EXPECT_EQ(comboItems(window->m_pLanguageCombo), (QStringList{"A", "B", "C"}));
     EXPECT_TRUE(window->languages_changed);
     EXPECT_FALSE(window->saved);
 }
@@ -136,7 +136,7 @@ TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)
     damaged.m_nCurLan = 7;
     damaged.m_nCurLanNum = 12;
     damaged.sLanguageNames = {"A", "B"};
-    window->project_data->languages = damaged;
+    window->m_pProjectSysData->languages = damaged;
     QStringList counts, current;
     openEntry(window->tree_languages, [&](QDialog *d) {
         counts = comboItems(child<QComboBox>(d, "lanComboBox"));
@@ -144,12 +144,12 @@ TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)
     });
     EXPECT_EQ(counts, (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(current, (QStringList{"A", "B", "", "", "", ""}));
-    const LanguageSetting &s = window->project_data->languages;
+    const LanguageSetting &s = window->m_pProjectSysData->languages;
     EXPECT_EQ(s.m_nLanNum, 6);
     EXPECT_EQ(s.m_nCurLan, 5);
     EXPECT_EQ(s.m_nCurLanNum, 5);
     EXPECT_EQ(s.sLanguageNames.size(), 6);
-    EXPECT_EQ(window->sys_param->model.languageCount, 6);
+    EXPECT_EQ(window->m_pSysParameter->model.languageCount, 6);
 }
 
 TEST_F(Languages, CloudProtocolIsWrittenOnlyByOk)

@@ -20,10 +20,10 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        window->sys_param->model.modelName = QStringLiteral("Test7");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("Test7"), model);
+        window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
         QObject::connect(&m_boxes, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 warnings << box->text();

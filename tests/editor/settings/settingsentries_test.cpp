@@ -34,7 +34,7 @@ TEST_F(SettingsEntries, EachEntryOpensItsOwnDialogOverTheWindow)
         openWindow(0);
         QTreeWidgetItem *entry = window.get()->*c.entry;
         ASSERT_NE(entry, nullptr);
-        window->needs_compile = false;
+        window->m_bNeedCompile = false;
         Opened opened;
         openEntry(entry, [&](QDialog *d) {
             opened = {d->metaObject()->className(), d->parentWidget()};
@@ -44,7 +44,7 @@ TEST_F(SettingsEntries, EachEntryOpensItsOwnDialogOverTheWindow)
         EXPECT_EQ(opened.parent, window.get());
         // Closed with Cancel, and still the project counts as changed.
         EXPECT_FALSE(window->saved);
-        EXPECT_TRUE(window->needs_compile);
+        EXPECT_TRUE(window->m_bNeedCompile);
         dialogsRun = 0;
     }
 }
@@ -62,7 +62,7 @@ TEST_F(SettingsEntries, TheAlarmCommandsOpenTheZoneDialogsOnlyOverAnOpenProjectN
         SCOPED_TRACE(std::string(c.action) + (c.noProject ? " without a project" : "")
                      + (c.compiling ? " while compiling" : ""));
         openWindow(0);
-        window->no_project = c.noProject;
+        window->m_bNoProject = c.noProject;
         window->compiling = c.compiling;
         window->saved = true;
         Opened opened;
@@ -91,7 +91,7 @@ TEST_F(SettingsEntries, TheAlarmCommandsOpenTheZoneDialogsOnlyOverAnOpenProjectN
 TEST_F(SettingsEntries, OtherEntriesOpenNoSettingsDialog)
 {
     // The alarm branch and the start screen entry lead elsewhere or nowhere.
-    for (QTreeWidgetItem *entry : {window->tree_alarms, window->tree_start_screen}) {
+    for (QTreeWidgetItem *entry : {window->tree_alarms, window->startScreenBranch}) {
         ASSERT_NE(entry, nullptr);
         openEntry(entry, [](QDialog *) {}, false);
         EXPECT_EQ(dialogsRun, 0);

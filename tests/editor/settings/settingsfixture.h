@@ -55,15 +55,15 @@ protected:
         window = std::make_unique<MainWindow>();
         window->resetProject();
         window->dialog_runner = [this](QDialog *dialog) { return runner(dialog); };
-        ModelSetup &m = window->sys_param->model;
+        ModelSetup &m = window->m_pSysParameter->model;
         m.modelName = model;
         m.orientation = mode;
         m.panelWidth = width;
         m.panelHeight = height;
-        window->sys_param->options.screenWidth = width;
-        window->sys_param->options.screenHeight = height;
-        window->no_project = false;
-        window->project_open = true;
+        window->m_pSysParameter->options.screenWidth = width;
+        window->m_pSysParameter->options.screenHeight = height;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
     }
 
     TvnDrawScene *addScene(int kind, const QString &name, qreal w, qreal h)

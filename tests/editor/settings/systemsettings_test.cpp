@@ -30,24 +30,24 @@ TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
         if (c.usbInParams >= 0) {
             ModelParam p;
             p.USB = c.usbInParams;
-            window->model_params.insert(QString::fromLatin1(c.model), p);
+            window->m_modelParamMap.insert(QString::fromLatin1(c.model), p);
         }
         TvnDrawScene *screen = addScene(0, QStringLiteral("Main"), 800, 480);
         auto *rect = new QGraphicsRectItem(0, 0, 100, 50);
         rect->setPos(400, 240);
         screen->addItem(rect);
-        window->project_data->sFirstScene = QStringLiteral("Main");
-        window->project_data->sScreensaver = QStringLiteral("Main");
-        const SysParameter sysBefore = *window->sys_param;
-        const ProjectSysData dataBefore = *window->project_data;
+        window->m_pProjectSysData->sFirstScene = QStringLiteral("Main");
+        window->m_pProjectSysData->sScreensaver = QStringLiteral("Main");
+        const SysParameter sysBefore = *window->m_pSysParameter;
+        const ProjectSysData dataBefore = *window->m_pProjectSysData;
         QString shownModel;
         ASSERT_EQ(openEntry(window->tree_sys_param, [&](QDialog *d) {
                       shownModel = child<QComboBox>(d, "comboBox")->currentText();
                   }),
                   QDialog::Accepted);
         EXPECT_EQ(shownModel, QString::fromLatin1(c.model));
-        EXPECT_TRUE(*window->sys_param == sysBefore);
-        EXPECT_TRUE(*window->project_data == dataBefore);
+        EXPECT_TRUE(*window->m_pSysParameter == sysBefore);
+        EXPECT_TRUE(*window->m_pProjectSysData == dataBefore);
         EXPECT_EQ(rect->pos(), QPointF(400, 240));
         EXPECT_FALSE(window->saved) << "the project is marked modified";
     }
@@ -60,14 +60,14 @@ TEST_F(SystemSettings, ASeriesWithoutTheDefaultEntryLeavesNoModelAndOkKeepsTheSt
     auto *rect = new QGraphicsRectItem(0, 0, 100, 50);
     rect->setPos(400, 240);
     screen->addItem(rect);
-    const ModelSetup before = window->sys_param->model;
+    const ModelSetup before = window->m_pSysParameter->model;
     QString shown = QStringLiteral("unset");
     openEntry(window->tree_sys_param, [&](QDialog *d) {
         child<QComboBox>(d, "comboBox_HMISeries")->setCurrentIndex(1);
         shown = child<QComboBox>(d, "comboBox")->currentText();
     });
     EXPECT_EQ(shown, QString()) << "two QRA models and no third entry to fall back on";
-    EXPECT_TRUE(window->sys_param->model == before);
+    EXPECT_TRUE(window->m_pSysParameter->model == before);
     EXPECT_EQ(rect->pos(), QPointF(400, 240));
 }
 
@@ -95,7 +95,7 @@ TEST_F(SystemSettings, SeriesAndDisplayModesFollowTheModel)
         EXPECT_EQ(series, QString::fromLatin1(c.series));
         EXPECT_EQ(modes, c.modes);
         EXPECT_EQ(shownMode, QString::fromUtf8(c.shownMode));
-        EXPECT_EQ(window->sys_param->model.orientation, c.storedMode);
+        EXPECT_EQ(window->m_pSysParameter->model.orientation, c.storedMode);
     }
 }
 
@@ -182,14 +182,14 @@ TEST_F(SystemSettings, PasswordFieldsTakeAtMostTwentyOneDigitsAndMaskThem)
     EXPECT_TRUE(masked);
     EXPECT_EQ(typed, QStringLiteral("123456789012345678901"));
     EXPECT_EQ(lettered, QStringLiteral("123"));
-    EXPECT_EQ(window->project_data->sUserPasswords.value(0), QStringLiteral("123456789012345678901"));
+    EXPECT_EQ(window->m_pProjectSysData->sUserPasswords.value(0), QStringLiteral("123456789012345678901"));
 }
 
 TEST_F(SystemSettings, OkWritesEveryFieldAndOnlyTheEightLevelsOfALongerPasswordList)
 {
-    window->project_data->sUserPasswords.resize(10);
-    window->project_data->sUserPasswords[8] = QStringLiteral("kept9");
-    window->project_data->sUserPasswords[9] = QStringLiteral("kept10");
+    window->m_pProjectSysData->sUserPasswords.resize(10);
+    window->m_pProjectSysData->sUserPasswords[8] = QStringLiteral("kept9");
+    window->m_pProjectSysData->sUserPasswords[9] = QStringLiteral("kept10");
     addScene(0, QStringLiteral("Main"), 800, 480);
     addScene(0, QStringLiteral("Second"), 800, 480);
     openEntry(window->tree_sys_param, [&](QDialog *d) {
@@ -210,7 +210,7 @@ TEST_F(SystemSettings, OkWritesEveryFieldAndOnlyTheEightLevelsOfALongerPasswordL
         child<QCheckBox>(d, "bUploadPWD")->setChecked(true);
         child<QLineEdit>(d, "sUploadPWD")->setText(QStringLiteral("up"));
     });
-    const ProjectSysData &p = *window->project_data;
+    const ProjectSysData &p = *window->m_pProjectSysData;
     EXPECT_EQ(p.sUserPasswords, (QVector<QString>{"11", "22", "33", "44", "55", "66", "77", "88", "kept9", "kept10"}));
     EXPECT_EQ(p.nDefautUser, 5);
     EXPECT_EQ(p.nScreensaver, 30);
@@ -245,7 +245,7 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyOrOutOfRangeIsRefusedByName)
         SCOPED_TRACE(c.check);
         openWindow(c.english);
         messages.clear();
-        const ProjectSysData before = *window->project_data;
+        const ProjectSysData before = *window->m_pProjectSysData;
         const int result = openEntry(window->tree_sys_param, [&](QDialog *d) {
             child<QCheckBox>(d, c.check)->setChecked(true);
             child<QLineEdit>(d, c.edit)->setText(QString::fromLatin1(c.text));
@@ -253,7 +253,7 @@ TEST_F(SystemSettings, ASwitchedOnPasswordLeftEmptyOrOutOfRangeIsRefusedByName)
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(*window->project_data == before);
+        EXPECT_TRUE(*window->m_pProjectSysData == before);
     }
 }
 
@@ -265,28 +265,28 @@ TEST_F(SystemSettings, ASwitchedOnUploadPasswordLeftEmptyIsTaken)
         SCOPED_TRACE(english);
         openWindow(english);
         messages.clear();
-        window->project_data->sUploadPWD = QStringLiteral("old");
+        window->m_pProjectSysData->sUploadPWD = QStringLiteral("old");
         const int result = openEntry(window->tree_sys_param, [&](QDialog *d) {
             child<QCheckBox>(d, "bUploadPWD")->setChecked(true);
             child<QLineEdit>(d, "sUploadPWD")->clear();
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(window->project_data->bUploadPWD);
-        EXPECT_EQ(window->project_data->sUploadPWD, QString());
+        EXPECT_TRUE(window->m_pProjectSysData->bUploadPWD);
+        EXPECT_EQ(window->m_pProjectSysData->sUploadPWD, QString());
     }
 }
 
 TEST_F(SystemSettings, CancelWritesNothingAndMarksTheProjectModified)
 {
-    const SysParameter sysBefore = *window->sys_param;
-    const ProjectSysData dataBefore = *window->project_data;
+    const SysParameter sysBefore = *window->m_pSysParameter;
+    const ProjectSysData dataBefore = *window->m_pProjectSysData;
     openEntry(window->tree_sys_param, [&](QDialog *d) {
         child<QComboBox>(d, "nDisplayMode")->setCurrentIndex(1);
         child<QSpinBox>(d, "nFlickFqc")->setValue(3);
     }, false);
-    EXPECT_TRUE(*window->sys_param == sysBefore);
-    EXPECT_TRUE(*window->project_data == dataBefore);
+    EXPECT_TRUE(*window->m_pSysParameter == sysBefore);
+    EXPECT_TRUE(*window->m_pProjectSysData == dataBefore);
     EXPECT_FALSE(window->saved);
 }
 

@@ -34,11 +34,11 @@ protected:
         TvnDataStream in(bytes);
         ASSERT_TRUE(readSysParameter(in, readSys, ProjectVersion::kCurrent));
         ASSERT_TRUE(loadSystemData(in, &readData, ProjectVersion::kCurrent));
-        *window->sys_param = readSys;
-        *window->project_data = readData;
+        *window->m_pSysParameter = readSys;
+        *window->m_pProjectSysData = readData;
     }
 
-    QByteArray now() const { return settingsBytes(*window->sys_param, *window->project_data); }
+    QByteArray now() const { return settingsBytes(*window->m_pSysParameter, *window->m_pProjectSysData); }
 
     // Every settings dialog opened on the window's settings and confirmed untouched: each one
     // leaves the same bytes.
@@ -79,11 +79,11 @@ protected:
             {"bit alarms", false, [&] { window->treeItemLDclick(window->tree_bit_alarms, 0); }},
             {"condition alarms", false, [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
             {"data log", false, [&] {
-                 for (int i = 0; i < window->project_data->dataLogs.size(); ++i)
+                 for (int i = 0; i < window->m_pProjectSysData->dataLogs.size(); ++i)
                      window->handleOpenHisdatalog(i);
              }},
             {"data transfer", false, [&] {
-                 for (DataTransProperty &entry : window->project_data->dataTrans) {
+                 for (DataTransProperty &entry : window->m_pProjectSysData->dataTrans) {
                      DataTransPropertyDialog dialog(window.get(), &entry);
                      opened << QStringLiteral("DataTransPropertyDialog");
                      pressOk(&dialog);
@@ -92,15 +92,15 @@ protected:
         };
         for (const auto &entry : entries) {
             SCOPED_TRACE(entry.name);
-            if (entry.fillsOnFirstUse && !window->project_data->languages.m_nInit)
+            if (entry.fillsOnFirstUse && !window->m_pProjectSysData->languages.m_nInit)
                 entry.open();
             const QByteArray before = now();
             boxes.clear();
             opened.clear();
             entry.open();
             // A project without data logs or transfers has no dialog of theirs to open.
-            const bool none = (QLatin1String(entry.name) == QLatin1String("data log") && window->project_data->dataLogs.isEmpty())
-                || (QLatin1String(entry.name) == QLatin1String("data transfer") && window->project_data->dataTrans.isEmpty());
+            const bool none = (QLatin1String(entry.name) == QLatin1String("data log") && window->m_pProjectSysData->dataLogs.isEmpty())
+                || (QLatin1String(entry.name) == QLatin1String("data transfer") && window->m_pProjectSysData->dataTrans.isEmpty());
             EXPECT_TRUE(none || !opened.isEmpty()) << "no dialog opened";
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
             const QByteArray after = now();
@@ -117,8 +117,8 @@ TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameB
     for (bool populated : {false, true}) {
         SCOPED_TRACE(populated ? "populated" : "defaults");
         openWindow(0);
-        SysParameter sys = *window->sys_param;
-        ProjectSysData data = *window->project_data;
+        SysParameter sys = *window->m_pSysParameter;
+        ProjectSysData data = *window->m_pProjectSysData;
         if (populated) {
             populate(sys);
             populate(data);
@@ -134,8 +134,8 @@ TEST_F(UnchangedSettingsOk, TheSeedSettingsOkdUnchangedInEveryDialogStayTheSameB
 // display types, digits and decimals, and the alarms' scan times.
 TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
 {
-    SysParameter sys = *window->sys_param;
-    ProjectSysData data = *window->project_data;
+    SysParameter sys = *window->m_pSysParameter;
+    ProjectSysData data = *window->m_pProjectSysData;
     populate(sys);
     populate(data);
     data.clock.write.nDataType = 9;
@@ -166,18 +166,18 @@ TEST_F(UnchangedSettingsOk, StoredValuesTheListsLackAreKeptByAnUnchangedOk)
     data.condAlarm.nScanTime = 0;
     readIntoWindow(sys, data);
     expectEveryDialogKeepsTheBytes();
-    EXPECT_EQ(window->project_data->clock.write.nDataType, 9);
-    const DataLogGroup log = window->project_data->dataLogs.value(0);
+    EXPECT_EQ(window->m_pProjectSysData->clock.write.nDataType, 9);
+    const DataLogGroup log = window->m_pProjectSysData->dataLogs.value(0);
     EXPECT_EQ(log.TriggerModel, 5);
     EXPECT_EQ(log.nSampleType, 7);
-    EXPECT_EQ(window->project_data->clock.write.nTriggerType, 5);
-    EXPECT_EQ(window->project_data->dataTrans.value(0).nTriggerType, 6);
+    EXPECT_EQ(window->m_pProjectSysData->clock.write.nTriggerType, 5);
+    EXPECT_EQ(window->m_pProjectSysData->dataTrans.value(0).nTriggerType, 6);
     EXPECT_EQ(log.channels.value(0).nDataType, 12);
     EXPECT_EQ(log.channels.value(0).nDataShowType, 9);
-    EXPECT_EQ(window->project_data->clock.read.nDataLen, 8);
-    EXPECT_EQ(window->project_data->clock.write.nTimeInterval, 300);
-    EXPECT_EQ(window->project_data->dataTrans.value(0).nTimeInterval, 70000);
+    EXPECT_EQ(window->m_pProjectSysData->clock.read.nDataLen, 8);
+    EXPECT_EQ(window->m_pProjectSysData->clock.write.nTimeInterval, 300);
+    EXPECT_EQ(window->m_pProjectSysData->dataTrans.value(0).nTimeInterval, 70000);
     EXPECT_EQ(log.nTimeInterval, 5000);
     EXPECT_EQ(log.channels.value(0).nDataLen, 12);
-    EXPECT_EQ(window->project_data->bitAlarm.nScanTime, 5000);
+    EXPECT_EQ(window->m_pProjectSysData->bitAlarm.nScanTime, 5000);
 }

@@ -32,7 +32,7 @@ protected:
         recipe.sRecipeName = QStringLiteral("R1");
         recipe.bWRecipeToPlc = true;
         setAddress(recipe.sWRecipeAddr, QStringLiteral("LW100"), 1, 1);
-        window->project_data->recipes = {recipe};
+        window->m_pProjectSysData->recipes = {recipe};
         csv = m_dir.filePath(QStringLiteral("address.csv"));
     }
 
@@ -77,7 +77,7 @@ TEST_F(AddressUseTest, TableListsEveryUseWithTheSettingsLast)
 
     // A double click takes the main window to the row's item.
     dialog.on_m_table_cellDoubleClicked(1, 0);
-    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
     EXPECT_TRUE(valve->isSelected());
 }
 
@@ -129,7 +129,7 @@ TEST_F(AddressUseTest, ExportAndImportRoundTripNamesWithCommasQuotesAndChineseTe
     EXPECT_EQ(pump->m_security.touchAddr.nLength, 3) << "the length is kept";
     EXPECT_EQ(valve->m_security.notifyAddr.sText, QStringLiteral("LW9"));
     EXPECT_EQ(valve->m_security.notifyAddr.nLength, 5);
-    EXPECT_EQ(window->project_data->recipes[0].sWRecipeAddr.sText, QStringLiteral("LW200"));
+    EXPECT_EQ(window->m_pProjectSysData->recipes[0].sWRecipeAddr.sText, QStringLiteral("LW200"));
     EXPECT_EQ(column(dialog, 1)[0], u("新,名 \"甲\""));
     EXPECT_EQ(column(dialog, 2), QStringList({"LB5", "LW0", "LB12", "LW9", "LW200"}));
 }
@@ -227,7 +227,7 @@ TEST_F(AddressUseTest, ImportAfterAnItemWasDeletedSkipsItsUses)
     ASSERT_TRUE(dialog.importFrom(csv));
     EXPECT_EQ(valve->m_security.touchAddr.sText, QStringLiteral("LB13"));
     EXPECT_EQ(column(dialog, 2), QStringList({"LB13", "LW7", "LW100"}));
-    EXPECT_EQ(window->output_table->rowCount(), 2); // one row per skipped use
+    EXPECT_EQ(window->m_outputTable->rowCount(), 2); // one row per skipped use
     // Nothing in the dialog reads the freed item's records any more.
     ASSERT_TRUE(dialog.exportTo(csv));
     EXPECT_EQ(readCsv().size(), 1 + 3);
@@ -237,7 +237,7 @@ TEST_F(AddressUseTest, ImportAfterAnItemWasDeletedSkipsItsUses)
 TEST_F(AddressUseTest, EmptyProjectAndTheEnglishLabels)
 {
     window->scenes.clear();
-    window->project_data->recipes.clear();
+    window->m_pProjectSysData->recipes.clear();
     g_bEnglish = 1;
     DisplayAddressUse dialog(window.get());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("AddrUsedTable"));

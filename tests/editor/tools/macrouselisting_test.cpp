@@ -64,7 +64,7 @@ protected:
     QStringList lines(const QString &name, bool any = false)
     {
         QStringList out;
-        searchScreenItems(window->scenes, window->sys_param, name, any, out);
+        searchScreenItems(window->scenes, window->m_pSysParameter, name, any, out);
         return out;
     }
 };
@@ -103,10 +103,10 @@ TEST_F(MacroListingTest, ItemLinesNameTheScenePositionAndTheKind)
 TEST_F(MacroListingTest, GlobalAndInitialisationMacrosFollowAndAnyMacroMatchesTheChoiceNotAWord)
 {
     put(1, KIND_SWITCH, QStringLiteral("M2"));
-    window->sys_param->globalMacros.resize(3);
-    window->sys_param->globalMacros[2].sMacroName = QStringLiteral("M1");
-    window->sys_param->initMacros.resize(1);
-    window->sys_param->initMacros[0].sMacroName = QStringLiteral("M1");
+    window->m_pSysParameter->globalMacros.resize(3);
+    window->m_pSysParameter->globalMacros[2].sMacroName = QStringLiteral("M1");
+    window->m_pSysParameter->initMacros.resize(1);
+    window->m_pSysParameter->initMacros[0].sMacroName = QStringLiteral("M1");
     EXPECT_EQ(lines(QStringLiteral("M1")), QStringList({u("第3个全局宏"), u("第1个初始化宏")}));
 
     // The any-macro choice, in either interface language, and no macro named like it.

@@ -33,7 +33,7 @@ protected:
         auto *inner = new TextedItem(QStringLiteral("Inner"), {{QStringLiteral("Start")}});
         inner->setParentItem(valve);
 
-        ProjectSysData &data = *window->project_data;
+        ProjectSysData &data = *window->m_pProjectSysData;
         RecipeInfo recipe;
         recipe.sRecipeName = QStringLiteral("Start mix");
         recipe.bWRecipeToPlc = true;
@@ -45,7 +45,7 @@ protected:
         data.condAlarm.limits = {limits};
     }
 
-    QStringList rows() const { return tableColumn(window->output_table, 0); }
+    QStringList rows() const { return tableColumn(window->m_outputTable, 0); }
 
     void find(int type, const QString &text, bool caseSensitive = false, bool whole = false,
               const QString &replacement = QString())
@@ -89,7 +89,7 @@ TEST_F(ProjectFindTest, AddressFindMatchesAddressTextsByCaseAndWholeness)
             EXPECT_TRUE(lines[i + 1].endsWith(c.addresses[i])) << qPrintable(lines[i + 1]);
         EXPECT_EQ(lines.last(), c.addresses.isEmpty() ? u("没有找到地址 '") + QString::fromUtf8(c.text) + u("'.")
                                                       : QString::number(c.addresses.size()) + u(" 个结果被找到"));
-        EXPECT_EQ(window->output_table->currentRow(), lines.size() - 1);
+        EXPECT_EQ(window->m_outputTable->currentRow(), lines.size() - 1);
     }
     find(0, QStringLiteral("LW"));
     EXPECT_EQ(rows().mid(1, 4), QStringList({u("位置: Main-泵-解锁通知地址LW20"), u("位置: Second-Valve-解锁通知地址LW2"),
@@ -101,25 +101,25 @@ TEST_F(ProjectFindTest, HitRowsLeadToTheirItemsAndANewListingForgetsOldRows)
 {
     find(0, QStringLiteral("LB"));
     ASSERT_EQ(rows().size(), 4);
-    ASSERT_TRUE(window->output_rows.contains(1));
-    EXPECT_EQ(window->output_rows[1]->item, pump);
-    EXPECT_EQ(window->output_rows[2]->item, valve);
-    EXPECT_EQ(window->output_rows[2]->sceneIndex, 1);
-    EXPECT_FALSE(window->output_rows.contains(0));
-    EXPECT_FALSE(window->output_rows.contains(3));
+    ASSERT_TRUE(window->m_outputRowRefs.contains(1));
+    EXPECT_EQ(window->m_outputRowRefs[1]->item, pump);
+    EXPECT_EQ(window->m_outputRowRefs[2]->item, valve);
+    EXPECT_EQ(window->m_outputRowRefs[2]->sceneIndex, 1);
+    EXPECT_FALSE(window->m_outputRowRefs.contains(0));
+    EXPECT_FALSE(window->m_outputRowRefs.contains(3));
 
     window->MsgOutputListDoubleClicked(2, 0);
-    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
     EXPECT_TRUE(valve->isSelected());
 
     // A listing without hits leaves no row that could lead to the items of the one before.
     find(0, QStringLiteral("nothing"));
-    EXPECT_TRUE(window->output_rows.isEmpty());
+    EXPECT_TRUE(window->m_outputRowRefs.isEmpty());
     valve->setSelected(false);
-    window->current_scene = 0;
+    window->m_nCurScene = 0;
     window->MsgOutputListDoubleClicked(2, 0);
     EXPECT_FALSE(valve->isSelected());
-    EXPECT_EQ(window->current_scene, 0);
+    EXPECT_EQ(window->m_nCurScene, 0);
 }
 
 TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
@@ -149,7 +149,7 @@ TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
 TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
 {
     window->saved = true;
-    const int before = window->undo_stack->count();
+    const int before = window->m_pUndoStack->count();
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
     EXPECT_EQ(rows().last(), u("3 个结果被替换"));
     EXPECT_EQ(rows()[1], u("替换: Main-泵-语言:中文-state0:-文本内容:Start->Go"));
@@ -160,19 +160,19 @@ TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(pump->m_shown, 0);
     // Settings: only the text equal to the find text; those holding it are not listed and stay.
-    const ProjectSysData &data = *window->project_data;
+    const ProjectSysData &data = *window->m_pProjectSysData;
     EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("Overheat"));
     EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
     EXPECT_FALSE(window->saved);
-    ASSERT_EQ(window->undo_stack->count(), before + 1);
+    ASSERT_EQ(window->m_pUndoStack->count(), before + 1);
 
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
-    window->undo_stack->redo();
+    window->m_pUndoStack->redo();
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
 }
@@ -180,15 +180,15 @@ TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
 TEST_F(ProjectFindTest, ReplacementHoldingTheFindTextIsMadeOncePerText)
 {
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("StartStart"));
-    EXPECT_EQ(window->project_data->bitAlarm.messages[0].sMessage, QStringLiteral("StartStart"));
-    EXPECT_EQ(window->project_data->recipes[0].sRecipeName, QStringLiteral("Start mix"));
+    EXPECT_EQ(window->m_pProjectSysData->bitAlarm.messages[0].sMessage, QStringLiteral("StartStart"));
+    EXPECT_EQ(window->m_pProjectSysData->recipes[0].sRecipeName, QStringLiteral("Start mix"));
 }
 
 // A recipe whose name equals the find text is listed, counted and renamed, also when no alarm
 // text equals it; one that only holds it is neither.
 TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
 {
-    ProjectSysData &data = *window->project_data;
+    ProjectSysData &data = *window->m_pProjectSysData;
     data.bitAlarm.messages = {{true, QStringLiteral("Overheat")}};
     RecipeInfo exact;
     exact.sRecipeName = QStringLiteral("Start");
@@ -198,7 +198,7 @@ TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
                                           u("3 个结果被替换")}));
     EXPECT_EQ(data.recipes[0].sRecipeName, QStringLiteral("Start mix"));
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Go"));
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(data.recipes[1].sRecipeName, QStringLiteral("Start"));
 }
 
@@ -207,10 +207,10 @@ TEST_F(ProjectFindTest, ARecipeNamedAsTheFindTextIsReplacedAndCounted)
 TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSettings)
 {
     pump->m_texts[0][1].clear();
-    ProjectSysData &data = *window->project_data;
+    ProjectSysData &data = *window->m_pProjectSysData;
     data.bitAlarm.messages[1].sMessage.clear();
     const ProjectSysData settingsBefore = data;
-    const int before = window->undo_stack->count();
+    const int before = window->m_pUndoStack->count();
     find(2, QString(), false, false, QStringLiteral("X"));
     const QStringList listed = rows();
     ASSERT_EQ(listed.size(), 3) << listed.join(QLatin1Char('\n')).toStdString();
@@ -220,25 +220,25 @@ TEST_F(ProjectFindTest, AnEmptyFindTextReplacesTheItemsEmptyTextsAndLeavesTheSet
     EXPECT_EQ(pump->text(0, 1), QStringLiteral("X"));
     EXPECT_EQ(valve->text(0, 0), QStringLiteral("Start"));
     EXPECT_TRUE(data == settingsBefore);
-    EXPECT_EQ(window->undo_stack->count(), before + 1);
-    window->undo_stack->undo();
+    EXPECT_EQ(window->m_pUndoStack->count(), before + 1);
+    window->m_pUndoStack->undo();
     EXPECT_EQ(pump->text(0, 1), QString());
 }
 
 TEST_F(ProjectFindTest, UndoAfterTheItemWasFreedSkipsItAndStillRestoresTheSettings)
 {
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
-    auto *command = dynamic_cast<const ReplaceTextsCommand *>(window->undo_stack->command(window->undo_stack->count() - 1));
+    auto *command = dynamic_cast<const ReplaceTextsCommand *>(window->m_pUndoStack->command(window->m_pUndoStack->count() - 1));
     ASSERT_NE(command, nullptr);
     delete valve; // freed, as a deletion that is no longer undoable frees it
     valve = nullptr;
-    window->undo_stack->undo();
+    window->m_pUndoStack->undo();
     EXPECT_EQ(command->skippedItems(), 1);
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
-    EXPECT_EQ(window->project_data->bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
+    EXPECT_EQ(window->m_pProjectSysData->bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
     // A new item made where the old one lived is not the old one.
     auto *other = addItem(window->scenes[1], QStringLiteral("Other"), {{QStringLiteral("keep")}});
-    window->undo_stack->redo();
+    window->m_pUndoStack->redo();
     EXPECT_EQ(other->text(0, 0), QStringLiteral("keep"));
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Go"));
 }
@@ -284,7 +284,7 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
 TEST_F(ProjectFindTest, TextCollectionPairsEveryTopLevelItemWithItsTexts)
 {
     QVector<TextUseGroup> groups;
-    collectTextUses(AddrUseSources{&window->scenes, window->sys_param, window->project_data}, groups);
+    collectTextUses(AddrUseSources{&window->scenes, window->m_pSysParameter, window->m_pProjectSysData}, groups);
     ASSERT_EQ(groups.size(), 2 + 1 + 2);
     EXPECT_EQ(groups[0].item, pump);
     EXPECT_EQ(groups[1].item, valve);

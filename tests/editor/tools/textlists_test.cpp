@@ -63,7 +63,7 @@ TEST_F(TextListsTest, TextListExportAndImportRoundTripTextsWithCommasQuotesAndCh
     TextViewer viewer(window.get());
     ASSERT_TRUE(viewer.exportTo(csv));
     EXPECT_EQ(boxes.last(), u("文本导出|文本导出成功"));
-    EXPECT_EQ(window->last_file_dir, m_dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->m_sDialogDir, m_dir.path() + QLatin1Char('/'));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QVector<QStringList> lines = parseCsv(Gb2312Codec::toUnicode(file.readAll()));
@@ -134,7 +134,7 @@ TEST_F(TextListsTest, ItemUsageListNamesKindsAndCountsTheClickedKind)
                   QString::number(rect->boundingRect().height()));
 
     dialog.on_m_table_cellClicked(rectRow, 1);
-    EXPECT_EQ(window->current_scene, 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
     EXPECT_TRUE(rect->isSelected());
     EXPECT_EQ(dialog.ui->label_info->text(), u("Second有：2个矩形"));
 

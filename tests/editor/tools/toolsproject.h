@@ -92,16 +92,16 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
         g_bEnglish = 0;
         window = std::make_unique<MainWindow>();
-        delete window->sys_param;
-        delete window->project_data;
-        window->sys_param = new SysParameter;
-        window->project_data = new ProjectSysData;
-        window->sys_param->model.modelName = QStringLiteral("ToolsModel");
-        window->sys_param->model.languageCount = 2;
-        window->sys_param->model.languageNames = {u("中文"), QStringLiteral("English")};
+        delete window->m_pSysParameter;
+        delete window->m_pProjectSysData;
+        window->m_pSysParameter = new SysParameter;
+        window->m_pProjectSysData = new ProjectSysData;
+        window->m_pSysParameter->model.modelName = QStringLiteral("ToolsModel");
+        window->m_pSysParameter->model.languageCount = 2;
+        window->m_pSysParameter->model.languageNames = {u("中文"), QStringLiteral("English")};
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("ToolsModel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("ToolsModel"), model);
         window->dialog_runner = [this](QDialog *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 boxes << box->windowTitle() + QLatin1Char('|') + box->text();

@@ -97,10 +97,10 @@ protected:
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
         // A project is being created: the state the New command leaves before the wizard.
-        window->sys_param = new SysParameter;
-        window->sys_param->legacyLinks.append(LegacyLinkEntry());
-        window->sys_param->links = {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))};
-        window->project_info = new ProjectInfo;
+        window->m_pSysParameter = new SysParameter;
+        window->m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
+        window->m_pSysParameter->links = {LinkInfo(0, QStringLiteral("COM1")), LinkInfo(1, QStringLiteral("COM2"))};
+        window->m_pNewProjectInfo = new ProjectInfo;
     }
     void TearDown() override
     {
@@ -200,7 +200,7 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     QTest::mouseClick(f->pushButton_Done, Qt::LeftButton);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
 
-    const SysParameter &s = *window->sys_param;
+    const SysParameter &s = *window->m_pSysParameter;
     EXPECT_EQ(s.model.modelName, QStringLiteral("ULK070"));
     EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
     EXPECT_EQ(s.model.panelWidth, 480);
@@ -220,7 +220,7 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(s.startLogoPicture, picture);
     EXPECT_EQ(s.startLogoTime, 7);
 
-    const ProjectInfo &info = *window->project_info;
+    const ProjectInfo &info = *window->m_pNewProjectInfo;
     EXPECT_EQ(info.projectName, QStringLiteral("Line1"));
     EXPECT_EQ(info.projectFolder, QDir::currentPath() + QStringLiteral("/Project/"));
     EXPECT_EQ(info.orientationText, english() ? QStringLiteral("vertical") : QString::fromUtf8("垂直"));
@@ -236,17 +236,17 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->scenes[0]->m_backColor, QColor(197, 222, 255));
     ASSERT_NE(window->sceneTreeEntry(0), nullptr);
     EXPECT_EQ(window->sceneTreeEntry(0)->text(0), QStringLiteral("000:") + screen);
-    ASSERT_NE(window->logo_scene, nullptr);
-    EXPECT_EQ(window->logo_scene->m_sName, QString::fromUtf8("启动"));
+    ASSERT_NE(window->startScene, nullptr);
+    EXPECT_EQ(window->startScene->m_sName, QString::fromUtf8("启动"));
     // Its tree entry carries that name in both languages; only an open of the saved project
     // labels it by the interface language.
-    ASSERT_NE(window->logo_tree_item, nullptr);
-    EXPECT_EQ(window->logo_tree_item->text(0), QString::fromUtf8("启动"));
-    EXPECT_EQ(window->logo_scene->sceneRect(), QRectF(0, 0, 480, 800));
-    EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
-    EXPECT_EQ(window->logo_scene->m_sPicturePath, picture);
-    EXPECT_TRUE(window->project_open);
-    EXPECT_FALSE(window->no_project);
+    ASSERT_NE(window->startScreenEntry, nullptr);
+    EXPECT_EQ(window->startScreenEntry->text(0), QString::fromUtf8("启动"));
+    EXPECT_EQ(window->startScene->sceneRect(), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(window->startScene->m_nBackMode, 1);
+    EXPECT_EQ(window->startScene->m_sPicturePath, picture);
+    EXPECT_TRUE(window->m_bProjectOpen);
+    EXPECT_FALSE(window->m_bNoProject);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--") + QDir::toNativeSeparators(info.projectFolder)
                                          + QStringLiteral("Line1.xdh--") + screen);
 
@@ -384,7 +384,7 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
                 faults << QString::fromLatin1(what);
         };
         check(ModelCatalog::instance().descMap().isEmpty(), "model catalogue empty");
-        check(window->serial_drivers.isEmpty(), "serial catalogue empty");
+        check(window->m_serialDriverCatalog.isEmpty(), "serial catalogue empty");
         qNewProDlgEx wizard(window.get());
         Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
         Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
@@ -405,11 +405,11 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
               "maker warning");
         l->newlinkwizard_linkport_combobox_2->addItem(QStringLiteral("MODBUS"));
         l->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("dev"));
-        window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+        window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
         texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
         check(texts.size() == 1 && texts.first().contains(QStringLiteral("NoSuchModel")), "missing model reported");
-        check(window->scenes.isEmpty() && !window->logo_scene, "no screens");
-        check(wizard.result() != QDialog::Accepted && !window->project_open, "not accepted");
+        check(window->scenes.isEmpty() && !window->startScene, "no screens");
+        check(wizard.result() != QDialog::Accepted && !window->m_bProjectOpen, "not accepted");
         if (!faults.isEmpty())
             std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
         std::fflush(stderr);
@@ -447,8 +447,8 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Done_clicked(); }).isEmpty());
     ASSERT_EQ(window->scenes.size(), 1);
     EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 320, 240));
-    EXPECT_EQ(window->logo_scene, nullptr);
-    EXPECT_FALSE(window->sys_param->startLogoEnabled);
+    EXPECT_EQ(window->startScene, nullptr);
+    EXPECT_FALSE(window->m_pSysParameter->startLogoEnabled);
 }
 
 TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges)
@@ -458,7 +458,7 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->HMISeries->currentText(), QStringLiteral("ULK"));
     EXPECT_EQ(p->HMImodel->currentText(), QStringLiteral("ULK043"));
     EXPECT_EQ(p->showmodel->currentText(), english() ? QStringLiteral("Horizontal") : QString::fromUtf8("水平"));
-    ModelSetup &m = window->sys_param->model;
+    ModelSetup &m = window->m_pSysParameter->model;
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
 
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
@@ -511,7 +511,7 @@ TEST_P(WizardTest, StartPageFollowsTheChoiceAndTheModel)
 {
     QNewProStartScreen page;
     Ui_QNewProStartScreen *u = page.ui;
-    SysParameter &s = *window->sys_param;
+    SysParameter &s = *window->m_pSysParameter;
     page.receiveData(QStringLiteral("ULK043"));
     EXPECT_EQ(u->StartScreen_Picture_Lineedit->text(), QDir::currentPath() + QStringLiteral("/Extern/Start480x272.png"));
     EXPECT_EQ(page.m_preview->items().size(), 1);
@@ -537,7 +537,7 @@ TEST_P(WizardTest, LinkPageListsSerialMakersAndFollowsTheMaker)
     Ui_QNewLinkWizard *u = page.ui;
     QComboBox *makers = u->newlinkwizard_linkport_combobox_2;
     QComboBox *protocols = u->newlinkwizard_linkport_combobox_3;
-    EXPECT_EQ(makers->count(), window->serial_drivers.size());
+    EXPECT_EQ(makers->count(), window->m_serialDriverCatalog.size());
     const int other = makers->currentIndex() == 0 ? 1 : 0;
     ASSERT_LT(other, makers->count());
     u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
@@ -588,7 +588,7 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        window->serial_drivers = c.catalogue;
+        window->m_serialDriverCatalog = c.catalogue;
         window->serial_maker_labels.clear();
         QNewLinkWizard page;
         Ui_QNewLinkWizard *u = page.ui;
@@ -606,7 +606,7 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
     }
 
     // A maker text no maker shows keeps the protocols, makes the first current and names it.
-    window->serial_drivers = cases[0].catalogue;
+    window->m_serialDriverCatalog = cases[0].catalogue;
     QNewLinkWizard page;
     Ui_QNewLinkWizard *u = page.ui;
     u->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("typed"));
@@ -636,7 +636,7 @@ TEST_P(WizardTest, LinkPageListsOnlySerialDriversAndPresetsModbus)
 
 TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
 {
-    window->sys_param->model.modelName = QStringLiteral("ULK070");
+    window->m_pSysParameter->model.modelName = QStringLiteral("ULK070");
     const struct {
         const char *direction;
         QRectF page;
@@ -644,19 +644,19 @@ TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
                  {"vertical", QRectF(0, 0, 480, 800)}, {"Horizontal", QRectF(0, 0, 800, 480)},
                  {"sideways", QRectF(0, 0, 800, 480)}};
     for (const auto &c : cases) {
-        window->project_info->orientationText = QString::fromUtf8(c.direction);
+        window->m_pNewProjectInfo->orientationText = QString::fromUtf8(c.direction);
         window->newScreenScene();
         window->newLogoScene();
         EXPECT_EQ(window->scenes.last()->sceneRect(), c.page) << c.direction;
-        EXPECT_EQ(window->logo_scene->sceneRect(), c.page) << c.direction;
+        EXPECT_EQ(window->startScene->sceneRect(), c.page) << c.direction;
     }
     const int count = window->scenes.size();
-    TvnDrawScene *logo = window->logo_scene;
-    window->sys_param->model.modelName = QStringLiteral("NoSuchModel");
+    TvnDrawScene *logo = window->startScene;
+    window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
     window->newScreenScene();
     window->newLogoScene();
     EXPECT_EQ(window->scenes.size(), count);
-    EXPECT_EQ(window->logo_scene, logo);
+    EXPECT_EQ(window->startScene, logo);
 }
 
 TEST(SplitPixels, TakesOnlyTwoPositiveNumbersJoinedByAStar)
@@ -721,13 +721,13 @@ TEST_P(WizardTest, AModelWithoutAScreenSizeIsRefused)
                 check(wizard.m_bOnProjectPage && !wizard.m_pProjectPage->isHidden(),
                       model + QStringLiteral(" stays on the project page"));
             }
-            window->sys_param->model.modelName = model;
-            const int rows = window->output_table->rowCount();
+            window->m_pSysParameter->model.modelName = model;
+            const int rows = window->m_outputTable->rowCount();
             window->newScreenScene();
             window->newLogoScene();
-            check(window->scenes.isEmpty() && !window->logo_scene, model + QStringLiteral(" made a screen"));
-            const QTableWidgetItem *row = window->output_table->item(window->output_table->rowCount() - 1, 0);
-            check(window->output_table->rowCount() == rows + 2 && row && row->text() == refusal,
+            check(window->scenes.isEmpty() && !window->startScene, model + QStringLiteral(" made a screen"));
+            const QTableWidgetItem *row = window->m_outputTable->item(window->m_outputTable->rowCount() - 1, 0);
+            check(window->m_outputTable->rowCount() == rows + 2 && row && row->text() == refusal,
                   model + QStringLiteral(" said nothing"));
         }
         std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
@@ -777,7 +777,7 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
         finishWizard(wizard, QStringLiteral("Cmd"), QStringLiteral("ULK070"), 0);
     }));
-    const SysParameter &s = *window->sys_param;
+    const SysParameter &s = *window->m_pSysParameter;
     ASSERT_EQ(s.links.size(), 2);
     ASSERT_EQ(s.links[0].protocols.size(), 1);
     EXPECT_EQ(s.links[0].protocols[0].manufacturer, QStringLiteral("MODBUS"));
@@ -786,8 +786,8 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[0]->childCount(), 1);
     EXPECT_EQ(window->link_tree_items[0]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM1")));
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
-    EXPECT_TRUE(window->project_path.isEmpty());
-    EXPECT_TRUE(window->needs_compile);
+    EXPECT_TRUE(window->m_sProjectFile.isEmpty());
+    EXPECT_TRUE(window->m_bNeedCompile);
     // COM1 takes its line settings from the shipped Modbus RTU driver: 9600 baud, 8 data
     // bits, no parity, 1 stop bit, RS485.
     const LinkInfo &com1 = s.links[0];
@@ -804,7 +804,7 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
 {
     auto shownEntries = [&] {
         QStringList shown;
-        for (QTreeWidgetItemIterator it(window->project_tree); *it; ++it) {
+        for (QTreeWidgetItemIterator it(window->m_projectTree); *it; ++it) {
             if (!(*it)->isHidden())
                 shown << (*it)->text(0);
         }
@@ -819,8 +819,8 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     ASSERT_TRUE(window->createsavedlg());
     ASSERT_TRUE(window->saved);
     // Entries the old project's data logs and recipes would have.
-    new QTreeWidgetItem(window->tree_data_logs, QStringList(QStringLiteral("OldLog")));
-    new QTreeWidgetItem(window->tree_recipes, QStringList(QStringLiteral("OldRecipe")));
+    new QTreeWidgetItem(window->dataCollectBranch, QStringList(QStringLiteral("OldLog")));
+    new QTreeWidgetItem(window->recipeBranch, QStringList(QStringLiteral("OldRecipe")));
 
     QStringList during;
     ASSERT_TRUE(runNewCommand(*window, [&](qNewProDlgEx &wizard) {
@@ -832,14 +832,14 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     for (const QString &old : {oldEntry, QStringLiteral("OldLog"), QStringLiteral("OldRecipe")})
         EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->scenes.isEmpty());
-    EXPECT_EQ(window->screen_tabs->count(), 0);
-    EXPECT_TRUE(window->resolution_field->text().isEmpty());
+    EXPECT_EQ(window->m_screenTabs->count(), 0);
+    EXPECT_TRUE(window->m_pResolutionEdit->text().isEmpty());
 
     // A later New still makes a whole project.
     ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Next"))));
     ASSERT_EQ(window->scenes.size(), 1);
-    ASSERT_NE(window->screens_root, nullptr);
-    EXPECT_EQ(window->screens_root->childCount(), 1);
+    ASSERT_NE(window->screensBranchShown, nullptr);
+    EXPECT_EQ(window->screensBranchShown->childCount(), 1);
     EXPECT_EQ(window->link_tree_items.size(), 2);
 }
 
@@ -854,22 +854,22 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
         finishWizard(wizard, QStringLiteral("Round"), QStringLiteral("ULK070"), 1);
     }));
     ASSERT_EQ(window->scenes.size(), 1);
-    ASSERT_NE(window->logo_scene, nullptr);
+    ASSERT_NE(window->startScene, nullptr);
     // The New command shows the first screen's tab and the tree copy its entry.
-    EXPECT_EQ(window->screen_tabs->count(), 1);
-    ASSERT_NE(window->screens_root, nullptr);
-    ASSERT_EQ(window->screens_root->childCount(), 1);
-    EXPECT_EQ(window->screens_root->child(0)->text(0), window->sceneTreeEntry(0)->text(0));
-    ASSERT_NE(window->logo_tree_item, nullptr);
-    EXPECT_EQ(window->logo_tree_item->parent(), window->tree_start_screen);
-    const QString startUpEntry = window->logo_tree_item->text(0);
+    EXPECT_EQ(window->m_screenTabs->count(), 1);
+    ASSERT_NE(window->screensBranchShown, nullptr);
+    ASSERT_EQ(window->screensBranchShown->childCount(), 1);
+    EXPECT_EQ(window->screensBranchShown->child(0)->text(0), window->sceneTreeEntry(0)->text(0));
+    ASSERT_NE(window->startScreenEntry, nullptr);
+    EXPECT_EQ(window->startScreenEntry->parent(), window->startScreenBranch);
+    const QString startUpEntry = window->startScreenEntry->text(0);
 
-    const SysParameter made = *window->sys_param;
-    const ProjectInfo madeInfo = *window->project_info;
+    const SysParameter made = *window->m_pSysParameter;
+    const ProjectInfo madeInfo = *window->m_pNewProjectInfo;
     const QRectF screenRect = window->scenes[0]->sceneRect();
     const QString screenName = window->scenes[0]->m_sName;
-    const QRectF logoRect = window->logo_scene->sceneRect();
-    const QString logoPicture = window->logo_scene->m_sPicturePath;
+    const QRectF logoRect = window->startScene->sceneRect();
+    const QString logoPicture = window->startScene->m_sPicturePath;
 
     // The Save command writes the new project where the wizard said, and leaves the
     // wizard's folder text as it was.
@@ -878,7 +878,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     bool ok = false;
     boxes = answerBoxes([&] { ok = window->createsavedlg(); });
     ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(window->project_info->projectFolder, madeInfo.projectFolder);
+    EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, madeInfo.projectFolder);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray first = written.readAll();
@@ -887,9 +887,9 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 
     boxes = answerBoxes([&] { window->createopenprodlg(file); });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(window->no_project);
+    EXPECT_FALSE(window->m_bNoProject);
 
-    const SysParameter &s = *window->sys_param;
+    const SysParameter &s = *window->m_pSysParameter;
     EXPECT_EQ(s.model.modelName, made.model.modelName);
     EXPECT_EQ(s.model.pixelText, made.model.pixelText);
     EXPECT_EQ(s.model.panelWidth, made.model.panelWidth);
@@ -919,7 +919,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(s.legacyLinks[0].name, made.legacyLinks[0].name);
     EXPECT_EQ(s.legacyLinks[0].byte5, made.legacyLinks[0].byte5);
 
-    const ProjectInfo &info = *window->project_info;
+    const ProjectInfo &info = *window->m_pNewProjectInfo;
     EXPECT_EQ(info.linkName, madeInfo.linkName);
     EXPECT_EQ(info.linkChoiceText, madeInfo.linkChoiceText);
     EXPECT_EQ(info.firstScreenName, madeInfo.firstScreenName);
@@ -928,20 +928,20 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     ASSERT_EQ(window->scenes.size(), 1);
     EXPECT_EQ(window->scenes[0]->m_sName, screenName);
     EXPECT_EQ(window->scenes[0]->sceneRect(), screenRect);
-    ASSERT_NE(window->logo_scene, nullptr);
-    EXPECT_EQ(window->logo_scene->sceneRect(), logoRect);
-    EXPECT_EQ(window->logo_scene->m_sPicturePath, logoPicture);
-    EXPECT_EQ(window->logo_scene->m_nBackMode, 1);
+    ASSERT_NE(window->startScene, nullptr);
+    EXPECT_EQ(window->startScene->sceneRect(), logoRect);
+    EXPECT_EQ(window->startScene->m_sPicturePath, logoPicture);
+    EXPECT_EQ(window->startScene->m_nBackMode, 1);
     // The wizard's entry carries the start screen's name; the open labels it by the language.
-    ASSERT_NE(window->logo_tree_item, nullptr);
+    ASSERT_NE(window->startScreenEntry, nullptr);
     EXPECT_EQ(startUpEntry, QString::fromUtf8("启动"));
-    EXPECT_EQ(window->logo_tree_item->text(0), english() ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
+    EXPECT_EQ(window->startScreenEntry->text(0), english() ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
 
     // The open records where the file was read from; with the wizard's name and folder put
     // back, saving the opened project again writes the same bytes.
     EXPECT_EQ(info.projectName, QStringLiteral("Round.xdh"));
-    window->project_info->projectName = madeInfo.projectName;
-    window->project_info->projectFolder = madeInfo.projectFolder;
+    window->m_pNewProjectInfo->projectName = madeInfo.projectName;
+    window->m_pNewProjectInfo->projectFolder = madeInfo.projectFolder;
     boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
     ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

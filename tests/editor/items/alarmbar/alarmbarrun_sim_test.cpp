@@ -74,7 +74,7 @@ TEST(AlarmBarInTheSimulator, AnActiveAlarmScrollsThroughTheTextArea)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     useOneBitAlarm(f);
 
     // Two bars, made through the dialog, each with its own speed and place.

@@ -173,9 +173,9 @@ TEST(AlarmTableRecord, NoLanguageBeforeVersion112)
     std::unique_ptr<AlarmTableItem> item(builtTable(1));
     item->m_attr.titles = {defaultAlarmTitles(), defaultAlarmTitles()};
     item->changeLanguage(1);
-    window->file_version = 111;
+    window->m_nFileVersion = 111;
     EXPECT_EQ(recordOf(*item).i32(248), 0);
-    window->file_version = 114;
+    window->m_nFileVersion = 114;
     EXPECT_EQ(recordOf(*item).i32(248), 1);
 }
 

@@ -124,7 +124,7 @@ TEST(AlarmTableStream, BothKindsComeBackByteForByte)
 TEST(AlarmTableStream, Version111TitlesBecomeOneEntryPerProjectLanguage)
 {
     auto window = projectWindow(3);
-    window->file_version = window->opened_file_version = 111;
+    window->m_nFileVersion = window->m_nOpenedFileVersion = 111;
     std::unique_ptr<AlarmTableItem> item(builtTable(1));
     AlarmTableAttr old;
     fillSettings(old);
@@ -157,7 +157,7 @@ TEST(AlarmTableStream, Version111TitlesBecomeOneEntryPerProjectLanguage)
 TEST(AlarmTableStream, HistoryStreamFromItsTable)
 {
     auto window = projectWindow(3);
-    window->file_version = window->opened_file_version = 111;
+    window->m_nFileVersion = window->m_nOpenedFileVersion = 111;
     std::unique_ptr<AlarmTableItem> item(builtTable(2));
     AlarmTableAttr a;
     fillSettings(a);

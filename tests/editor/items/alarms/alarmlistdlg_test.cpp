@@ -91,7 +91,7 @@ AlarmItem *editedGrid(const QVector<double> &columns, double height = 150)
 TEST(AlarmListDialog, NewTableDefaultsInBothLanguages)
 {
     auto window = projectWindow(2);
-    window->sys_param->model.currentLanguage = 1;
+    window->m_pSysParameter->model.currentLanguage = 1;
     for (bool english : {false, true}) {
         std::unique_ptr<EnglishInterface> texts(english ? new EnglishInterface() : nullptr);
         for (int kind : {1, 2}) {
@@ -311,7 +311,7 @@ TEST(AlarmListDialog, PageFitsTitlesToTheProjectLanguages)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.languages << " from " << c.opened);
         auto window = projectWindow(c.languages);
-        window->opened_file_version = c.opened;
+        window->m_nOpenedFileVersion = c.opened;
         std::unique_ptr<AlarmTableItem> item(builtTable(1));
         AlarmTitleEntry first = defaultAlarmTitles(24);
         first.messageTitle = QStringLiteral("kept0");
@@ -331,7 +331,7 @@ TEST(AlarmListDialog, PageFitsTitlesToTheProjectLanguages)
             EXPECT_EQ(t.at(2).fontSize, 24);
         }
         EXPECT_EQ(widget<QComboBox>(dialog.m_pGenDlg, "lanCombox")->currentIndex(), 0);
-        EXPECT_EQ(window->opened_file_version, c.opened);
+        EXPECT_EQ(window->m_nOpenedFileVersion, c.opened);
     }
 }
 

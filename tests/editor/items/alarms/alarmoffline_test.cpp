@@ -47,8 +47,8 @@ int rowTextPixels(int y0, int y1)
 TEST_F(AlarmOffline, ASwitchOnThePlcBitRaisesItsAlarmIntoTheDisplay)
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     const PlcAddr x1 = deviceAddr(QStringLiteral("X"), 1, false);
     useOneBitAlarm(f, x1);
     f.screenA->removeItem(f.numeric);

@@ -77,7 +77,7 @@ TEST(AlarmTablesInTheSimulator, ABitAlarmShowsInBothTables)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     useOneBitAlarm(f);
     AlarmTableItem *active = placeTable(f.screenA, 1, QPointF(0, 20));
     AlarmTableItem *history = placeTable(f.screenA, 2, QPointF(0, 150));
@@ -153,13 +153,13 @@ bool copyModelCatalogue(SimWorkDir &dir)
 void startOnTheSevenInchPanel(CompileFixture &f)
 {
     useOneBitAlarm(f);
-    ModelSetup &m = f.window->sys_param->model;
+    ModelSetup &m = f.window->m_pSysParameter->model;
     m.modelName = QStringLiteral("EK070A");
     m.orientation = 1;
     m.panelWidth = 800;
     m.panelHeight = 480;
-    f.window->sys_param->options.screenWidth = 800;
-    f.window->sys_param->options.screenHeight = 480;
+    f.window->m_pSysParameter->options.screenWidth = 800;
+    f.window->m_pSysParameter->options.screenHeight = 480;
     for (TvnDrawScene *scene : std::as_const(f.window->scenes))
         if (scene && scene->m_kind == 0)
             scene->setPageRect(0, 0, 800, 480);
@@ -195,7 +195,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(f.window->sys_param->model.modelName, QStringLiteral("EK043A"));
+    ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QStringLiteral("EK043A"));
     QVector<double> lines[2];
     for (int t = 0; t < 2; ++t) {
         EXPECT_NEAR(tables[t]->sceneBoundingRect().width(), 480 * 480.0 / 800, 1.0);
@@ -208,7 +208,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
     startScreenRuntime();
-    startSimGui(480, 272, f.window->model_params.value(QStringLiteral("EK043A")).USB != 0);
+    startSimGui(480, 272, f.window->m_modelParamMap.value(QStringLiteral("EK043A")).USB != 0);
     loadAlarmProject(dir);
     PanelClock = PanelClockRecord{56, 34, 12, 0, 27, 12, 2026};
     Screen_Change(0);
@@ -304,7 +304,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
     f.window->saved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
-    ASSERT_EQ(f.window->sys_param->model.modelName, QLatin1String(c.model));
+    ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QLatin1String(c.model));
 
     // The editor: every language and every text of the table in the fitted size, each title
     // text's box as high as the font at least.
@@ -332,7 +332,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
     startScreenRuntime();
-    startSimGui(c.panelW, c.panelH, f.window->model_params.value(QLatin1String(c.model)).USB != 0, c.portrait);
+    startSimGui(c.panelW, c.panelH, f.window->m_modelParamMap.value(QLatin1String(c.model)).USB != 0, c.portrait);
     loadAlarmProject(dir);
     PanelClock = PanelClockRecord{56, 34, 12, 1, 28, 12, 2026};
     Screen_Change(0);

@@ -10,8 +10,8 @@
 
 inline void useOneBitAlarm(CompileFixture &f, const PlcAddr &bit = internalAddr("LB", 100))
 {
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文")};
-    BitAlarmZone &bits = f.window->project_data->bitAlarm;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文")};
+    BitAlarmZone &bits = f.window->m_pProjectSysData->bitAlarm;
     bits.sReadAddr = bit;
     bits.nReadLen = 1;
     bits.nLanCount = 1;

@@ -41,7 +41,7 @@ TEST(CarriedItemsInTheSimulator, TheyAddNoRecordAndAreInTheBackground)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     qMessageBoradAttr *board = makeBoard(kBoard);
     f.screenA->addItemEx(board, 10);
     board->setPos(20, 150);

@@ -104,7 +104,7 @@ TEST(ChartsInTheSimulator, TheBarFillsTheNeedleTurnsAndTheRingGrowsWithTheWord)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     // A bar from 0 to 100, 200 pixels wide, growing rightwards.
     ChartItem *bar = makeBar(QRectF(0, 0, 200, 30));
@@ -228,7 +228,7 @@ TEST(ChartsInTheSimulator, ChartsMadeWithTheDialogFollowTheirWords)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     ChartItem *bar = madeWithTheDialog(f.window.get(), [](QChartDlg &d) {
         type(d.m_pCommonPage, "Monitor_Address", QStringLiteral("LW110"));
@@ -303,7 +303,7 @@ TEST(ChartsInTheSimulator, TheShownRangeOrTheRangeAddressesMapOntoTheBar)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     auto barWithRanges = [](QChartDlg &d, const char *monitor) {
         type(d.m_pCommonPage, "Monitor_Address", QString::fromLatin1(monitor));

@@ -149,7 +149,7 @@ TEST(CurvesInTheSimulator, TheCurvesAppearWhileTheirTriggerIsOnAndARisingClearEm
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     dropStandIn(f);
     ASSERT_TRUE(placeTrend(f));
 
@@ -221,7 +221,7 @@ TEST(CurvesInTheSimulator, ATrendPenIsDrawnInItsLineStyle)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     dropStandIn(f);
     ASSERT_TRUE(placeTrend(f, 1)); // the second entry: dashes
     ASSERT_TRUE(compileAndLoad(f));
@@ -264,7 +264,7 @@ TEST(CurvesInTheSimulator, TheChannelRangeBoundsThePenAndTheDisplayRangeScalesTh
         SCOPED_TRACE(std::string(c.channelMax) + " / " + c.yMax);
         SimWorkDir dir;
         CompileFixture f(1, QString::fromStdString(dir.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         dropStandIn(f);
         QTrend dialog(nullptr, f.window.get());
         setText(dialog.m_pGenDlg, "LE_TriggerAddr", QStringLiteral("LB30"));

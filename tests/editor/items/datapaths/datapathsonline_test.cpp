@@ -63,8 +63,8 @@ void compileProject(CompileFixture &f)
 std::unique_ptr<CompileFixture> projectWith(SimWorkDir &dir, const ProtocolInfo &device)
 {
     auto f = std::make_unique<CompileFixture>(1, QString::fromStdString(dir.path()));
-    f->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f->window->sys_param->links[0].protocols = {device};
+    f->window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f->window->m_pSysParameter->links[0].protocols = {device};
     return f;
 }
 
@@ -103,7 +103,7 @@ double lampShown(const QPoint &at)
 // The bit alarm zone of `alarms` alarms from the address, in the source mode of the type.
 void bitAlarmZone(CompileFixture &f, const PlcAddr &from, int type, int alarms)
 {
-    BitAlarmZone &bits = f.window->project_data->bitAlarm;
+    BitAlarmZone &bits = f.window->m_pProjectSysData->bitAlarm;
     bits = BitAlarmZone();
     bits.BitAlarmType = type;
     bits.sReadAddr = from;
@@ -149,7 +149,7 @@ TEST_F(DataPathsOnline, TransfersMoveTheWordsTheSourceHolds)
         p.nTimeInterval = 1;
         p.sSrcAddr = t.from;
         p.sDestAddr = t.to;
-        f->window->project_data->dataTrans << p;
+        f->window->m_pProjectSysData->dataTrans << p;
     }
     compileProject(*f);
     slave->setReg(kHolding + 30, 11);

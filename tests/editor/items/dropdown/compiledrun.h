@@ -27,7 +27,7 @@ protected:
     {
         Memory_ClearAreas();
         fixture = std::make_unique<CompileFixture>(usbKind(), QString::fromStdString(dir.path()));
-        fixture->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        fixture->window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         place(*fixture);
         ASSERT_TRUE(fixture->window->StartCompileThread()) << output();
         ASSERT_TRUE(fixture->waitForCompile());

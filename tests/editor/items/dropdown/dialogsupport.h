@@ -21,11 +21,11 @@ inline std::unique_ptr<MainWindow> projectWindow(int maxStates = 32, bool modelK
         ModelParam model;
         model.addrRange = 9999;
         model.MfbStates = maxStates;
-        window->model_params.insert(modelName, model);
+        window->m_modelParamMap.insert(modelName, model);
     }
     window->resetProject();
-    window->sys_param->model.modelName = modelName;
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = modelName;
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 

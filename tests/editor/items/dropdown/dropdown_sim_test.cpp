@@ -71,7 +71,7 @@ TEST(DropDownInTheSimulator, TheLoaderReadsTheCompiledList)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     DropDownListPara p = rowsOnLW30();
     p.textColor = QColor(255, 0, 0);
     p.backColor = QColor(0, 0, 255);
@@ -555,7 +555,7 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     placeList(f.screenA, rowsOnLW30(), 10);
     f.window->selectScene(f.screenA);
     auto lists = [&] {
@@ -565,7 +565,7 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
                 found << l;
         return found;
     };
-    const int steps = f.window->undo_stack->count();
+    const int steps = f.window->m_pUndoStack->count();
     f.window->dialog_runner = [](QDialog *d) {
         auto *dialog = qobject_cast<DropDownListDlg *>(d);
         if (!dialog)
@@ -575,12 +575,12 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
         return dialog->result();
     };
     f.window->openItemDialogByKind(lists().first());
-    EXPECT_EQ(f.window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(f.window->m_pUndoStack->count(), steps + 1);
     ASSERT_EQ(lists().size(), 1);
     EXPECT_EQ(lists().first()->para().monitorAddr.sText, QStringLiteral("LW44"));
     EXPECT_EQ(lists().first()->para().entries.size(), 3);
     EXPECT_EQ(lists().first()->sceneBoundingRect().topLeft().toPoint(), QPoint(kListX, kListY));
-    f.window->undo_stack->undo();
+    f.window->m_pUndoStack->undo();
     ASSERT_EQ(lists().size(), 1);
     EXPECT_EQ(lists().first()->para().monitorAddr.sText, QStringLiteral("LW30"));
 

@@ -36,10 +36,10 @@ std::unique_ptr<MainWindow> projectWindow()
     auto window = std::make_unique<MainWindow>();
     ModelParam model;
     model.addrRange = 9999;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 

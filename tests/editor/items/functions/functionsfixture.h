@@ -26,13 +26,13 @@ inline std::unique_ptr<MainWindow> projectWindow(int languages = 1)
     auto window = std::make_unique<MainWindow>();
     ModelParam model;
     model.addrRange = 9999;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = languages;
-    window->sys_param->model.languageNames.clear();
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = languages;
+    window->m_pSysParameter->model.languageNames.clear();
     for (int i = 0; i < languages; ++i)
-        window->sys_param->model.languageNames.append(QStringLiteral("L%1").arg(i));
+        window->m_pSysParameter->model.languageNames.append(QStringLiteral("L%1").arg(i));
     return window;
 }
 

@@ -95,8 +95,8 @@ TEST(GifAndTableInTheSimulator, TheTableIsInTheBackgroundAndTheGifStepsWhileItsB
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->model_params[QStringLiteral("TestPanel")].gifFrames = 10;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].gifFrames = 10;
     GifFiles files;
     QStaticPictureItem *gif = placeGif(f, files.gif(QStringLiteral("three.gif"), 3), QPointF(20, 100));
 
@@ -167,7 +167,7 @@ TEST(GifAndTableInTheSimulator, AGifWhoseFileIsGoneFailsTheCompileWithItsMessage
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     GifFiles files;
     const QString path = files.gif(QStringLiteral("gone.gif"), 3);
     placeGif(f, path, QPointF(20, 100));
@@ -187,8 +187,8 @@ TEST(GifAndTableInTheSimulator, AGifLongerThanTheModelAllowsBringsItsFramesAtEqu
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->model_params[QStringLiteral("TestPanel")].gifFrames = 10;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].gifFrames = 10;
     GifFiles files;
     QStaticPictureItem *gif = makeGifItem(files.gif(QStringLiteral("many.gif"), 25));
     f.screenA->addItemEx(gif, 10);

@@ -174,7 +174,7 @@ TEST(GifDisplayItem, FramesAreCutToTheModelsLimitAndShownAtEqualSteps)
     {
         // A model the catalogue does not hold cuts nothing.
         auto window = gifWindow(10);
-        window->sys_param->model.modelName = QStringLiteral("Elsewhere");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Elsewhere");
         std::unique_ptr<QStaticPictureItem> item(makeGifItem(path));
         EXPECT_EQ(item->checkGifFrames(), 25);
     }

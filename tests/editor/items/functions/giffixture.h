@@ -27,10 +27,10 @@ inline std::unique_ptr<MainWindow> gifWindow(int gifFrames)
     ModelParam model;
     model.addrRange = 9999;
     model.gifFrames = gifFrames;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 

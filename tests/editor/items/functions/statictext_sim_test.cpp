@@ -79,10 +79,10 @@ TEST(StaticTextAndScaleInTheSimulator, EachLanguageHasItsPictureAndTheScaleIsInT
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageCount = 2;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-    f.window->sys_param->model.currentLanguage = 1;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->model.languageCount = 2;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    f.window->m_pSysParameter->model.currentLanguage = 1;
     StaticTextItem *text = placeText(f.screenA, QPointF(300, 150));
 
     // A scale as its dialog draws it by default: right-hand ticks in black.

@@ -164,10 +164,10 @@ TEST(HisDataPages, AnEditedItemIsFittedToTheProjectsLanguagesAndColumns)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        window->sys_param->model.languageNames.clear();
+        window->m_pSysParameter->model.languageNames.clear();
         for (int i = 0; i < c.languages; ++i)
-            window->sys_param->model.languageNames << QStringLiteral("L%1").arg(i);
-        window->project_data->dataLogs.clear();
+            window->m_pSysParameter->model.languageNames << QStringLiteral("L%1").arg(i);
+        window->m_pProjectSysData->dataLogs.clear();
         addDataLog(*window, channelNames(c.channels)).nSampleLen = c.sampleLen;
         std::unique_ptr<QHistoryDataShowAttr> edited(static_cast<QHistoryDataShowAttr *>(item->Clone()));
         edited->m_curLanguage = c.curLanguageBefore;
@@ -206,9 +206,9 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     {
         // A project opened from an older file and not yet saved: Chinese titles and channel
         // names in every language, whatever the item held.
-        window->opened_file_version = 111;
+        window->m_nOpenedFileVersion = 111;
         QHistoryDataShow dialog(item.get());
-        window->opened_file_version = 114;
+        window->m_nOpenedFileVersion = 114;
         EXPECT_EQ(item->m_lanTitles[1].timeTitle, QStringLiteral("时间"));
         EXPECT_EQ(item->m_lanColumns[1].columns[0].name, QStringLiteral("CH0"));
     }
@@ -227,7 +227,7 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     {
         // The data-log group was deleted after the display was placed: no rows, no name to
         // edit, no flag.
-        window->project_data->dataLogs.clear();
+        window->m_pProjectSysData->dataLogs.clear();
         QHistoryDataShow dialog(item.get());
         Ui_QHisRecordDisplaydataDlg *d = dialog.m_pDataPage->ui;
         EXPECT_EQ(d->HisDataTable->rowCount(), 0);

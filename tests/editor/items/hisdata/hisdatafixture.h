@@ -38,8 +38,8 @@ inline DataLogGroup &addDataLog(MainWindow &window, const QStringList &channels)
         c.sAddrName = name;
         group.channels << c;
     }
-    window.project_data->dataLogs.append(group);
-    return window.project_data->dataLogs.last();
+    window.m_pProjectSysData->dataLogs.append(group);
+    return window.m_pProjectSysData->dataLogs.last();
 }
 
 inline QStringList channelNames(int count)

@@ -42,16 +42,16 @@ struct Loaded {
 
 Loaded loadAt(MainWindow &window, const QByteArray &bytes, int version)
 {
-    window.file_version = version;
-    window.opened_file_version = version;
+    window.m_nFileVersion = version;
+    window.m_nOpenedFileVersion = version;
     Loaded r;
     r.item = std::make_unique<QHistoryDataShowAttr>();
     TvnDataStream in(bytes);
     r.item->load(in);
     r.ok = in.status() == QDataStream::Ok;
     r.atEnd = in.atEnd();
-    window.file_version = 114;
-    window.opened_file_version = 114;
+    window.m_nFileVersion = 114;
+    window.m_nOpenedFileVersion = 114;
     return r;
 }
 
@@ -130,7 +130,7 @@ TEST(HisDataItemStream, OlderFormsAndTheUpgradeOfTheirTitles)
         }
     }
     // Without a data-log group the upgrade gives empty lists.
-    window->project_data->dataLogs.clear();
+    window->m_pProjectSysData->dataLogs.clear();
     Loaded r = loadAt(*window, olderForm(105, {}, false), 105);
     ASSERT_EQ(r.item->m_lanColumns.size(), 2);
     EXPECT_TRUE(r.item->m_lanColumns[0].columns.isEmpty());
@@ -203,7 +203,7 @@ TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
     item->changeLanguage(7);
     EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text2")), QStringLiteral("CH0"));
-    window->opened_file_version = 110;
+    window->m_nOpenedFileVersion = 110;
     item->changeLanguage(1);
     EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("时间"));

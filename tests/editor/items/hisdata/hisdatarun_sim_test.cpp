@@ -66,9 +66,9 @@ QHistoryDataShowAttr *placeDisplay(TvnDrawScene *screen, int rows, const QPointF
 // A project whose screen holds no stand-in item, over a data-log group of two internal words.
 void prepareProject(CompileFixture &f)
 {
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     dropStandInItem(f);
-    f.window->project_data->dataLogs = {twoInternalWords()};
+    f.window->m_pProjectSysData->dataLogs = {twoInternalWords()};
 }
 
 // Runs the real compile; a failure is reported with the output pane's lines.
@@ -162,8 +162,8 @@ TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDo
     EXPECT_EQ(display->m_lanTitles.size(), 3);
     EXPECT_EQ(display->m_lanColumns.size(), 3);
 
-    f.window->sys_param->model.languageCount = 2;
-    f.window->sys_param->model.languageNames = {QStringLiteral("L0"), QStringLiteral("L1")};
+    f.window->m_pSysParameter->model.languageCount = 2;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("L0"), QStringLiteral("L1")};
     expectCompiled(f);
     if (testing::Test::HasFatalFailure())
         return;

@@ -641,7 +641,7 @@ TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlacedAndAnEditR
     HisdatalogData channel;
     channel.sAddrName = QStringLiteral("T1");
     group.channels = {channel};
-    window->project_data->dataLogs = {group};
+    window->m_pProjectSysData->dataLogs = {group};
     window->dialog_runner = [](QDialog *d) {
         if (auto *dialog = qobject_cast<QHisTrendDisplayDlg *>(d)) {
             part<QSpinBox>(dialog->m_pXYDlg, "X_Second")->setValue(20);

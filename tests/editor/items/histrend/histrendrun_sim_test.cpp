@@ -64,9 +64,9 @@ Pixels colourPixels(const ItemAttr &a, uint16_t colour)
 int compiledTwoCurveTrend(SimWorkDir &dir, std::unique_ptr<CompileFixture> &f, int secondStyle = 0)
 {
     f = std::make_unique<CompileFixture>(1, QString::fromStdString(dir.path()));
-    f->window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f->window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     dropStandInItem(*f);
-    f->window->project_data->dataLogs = {twoInternalWords()};
+    f->window->m_pProjectSysData->dataLogs = {twoInternalWords()};
 
     QHisTrendDisplayDlg dialog(nullptr, f->window.get());
     auto *current = dialog.m_pGenDlg->findChild<QComboBox *>(QStringLiteral("CB_CurrentValue"));

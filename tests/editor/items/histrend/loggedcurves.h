@@ -82,7 +82,7 @@ Item *placeCopy(QGraphicsItem *made, TvnDrawScene *screen, const QRectF &at)
 inline void placeOnWord(CompileFixture &f, const PlcAddr &word, const std::function<void(QTrend &)> &adjust = {})
 {
     historysim::dropStandInItem(f);
-    f.window->project_data->dataLogs = {historysim::everySecond(word, {QStringLiteral("T1")})};
+    f.window->m_pProjectSysData->dataLogs = {historysim::everySecond(word, {QStringLiteral("T1")})};
 
     QHisTrendDisplayDlg historyDialog(nullptr, f.window.get());
     historyDialog.m_pGenDlg->setCheckLineColor(QColor(0, 0, 255));

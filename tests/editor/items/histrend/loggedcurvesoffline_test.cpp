@@ -49,8 +49,8 @@ void placeAdder(CompileFixture &f, const PlcAddr &word)
 TEST_F(LoggedCurvesOffline, BothCurvesFollowTheWordThePanelWrites)
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     const PlcAddr word = deviceAddr(QStringLiteral("D"), kRegister, true);
     loggedcurves::placeOnWord(f, word);
     placeAdder(f, word);

@@ -42,8 +42,8 @@ TEST_F(LoggedCurvesOnline, BothCurvesFollowTheSlavesRegister)
     slave->setReg(40000 + kRegister, 100);
 
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     loggedcurves::placeOnWord(f, deviceAddr(QStringLiteral("D"), kRegister, true));
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(f.waitForCompile());

@@ -16,7 +16,7 @@ TEST(AnimationTemplates, TheReferenceNamesATemplateSceneAndItsItem)
     auto *templates = new TvnDrawScene;
     QRectItem *door = namedRect(QRectF(0, 0, 12, 8), QColor(0, 255, 0), "0-Door");
     templates->addItemEx(door, 1);
-    w->template_scenes.append(templates);
+    w->m_templateScenes.append(templates);
 
     const struct {
         const char *reference;

@@ -41,7 +41,7 @@ TEST(KeyAnimInTheSimulator, TheyAddNoRecordAndAreInTheBackground)
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     const QString picture = QDir(QString::fromStdString(dir.path())).filePath(QStringLiteral("key.png"));
     ASSERT_TRUE(writePicture(picture, kKeyPicture, QSize(40, 10)));
     KeyBoardItem *key = makeKeyboard(kKeyBack, picture);

@@ -39,8 +39,8 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
         file.close();
 
         w->resetProject();
-        w->sys_param->model.modelName = QStringLiteral("EK070A");
-        w->project_info->projectName = QStringLiteral("demo.xdh");
+        w->m_pSysParameter->model.modelName = QStringLiteral("EK070A");
+        w->m_pNewProjectInfo->projectName = QStringLiteral("demo.xdh");
         TvnDrawScene *scene = makeScene(0, QStringLiteral("s1"), false);
         scene->setSceneRect(0, 0, 800, 480);
         KeyBoardItem *shown = makeKeyboard(QColor(0, 160, 0), picture);
@@ -49,8 +49,8 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
         scene->addItemEx(crafted, 2);
         crafted->setPos(200, 0);
         w->scenes.append(scene);
-        w->no_project = false;
-        w->project_open = true;
+        w->m_bNoProject = false;
+        w->m_bProjectOpen = true;
         w->saved = true;
 
         ASSERT_TRUE(w->packProject(program + "/out.tvr"));

@@ -213,7 +213,7 @@ TEST(MessageDialog, ARowOfAnOlderFileShowsTheStatesOwnLook)
     item->m_states[1].texts[0].nStyle = 2;
     for (int opened : {111, 114}) {
         SCOPED_TRACE(opened);
-        window->opened_file_version = opened;
+        window->m_nOpenedFileVersion = opened;
         qMessageShow dialog(item.get(), window.get());
         Ui::qMessageShowOne *ui = dialog.page()->form();
         dialog.page()->on_tableWidget_cellClicked(1, 1);

@@ -119,9 +119,9 @@ void runProject(int usbKind, bool raw = false)
 {
     SimWorkDir dir;
     CompileFixture f(usbKind, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.languageCount = 2;
-    f.window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->model.languageCount = 2;
+    f.window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
     const QRectF boxA(20, 120, 150, 40);
     const QRectF boxB(250, 120, 150, 40);
     placeDisplay(f.screenA, 40, boxA, 20);

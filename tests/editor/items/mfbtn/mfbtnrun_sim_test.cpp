@@ -35,7 +35,7 @@ TEST(MfBtnInTheSimulator, OneTouchRunsTheOperationsInOrderAndThenChangesTheScree
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     // Momentary LB0, invert LB1, the float 1.5 into LW10, then the screen "Trend".
     QGraphicsItem *made = nullptr;

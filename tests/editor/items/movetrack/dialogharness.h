@@ -20,10 +20,10 @@ inline std::unique_ptr<MainWindow> panelProjectWindow()
     auto window = std::make_unique<MainWindow>();
     ModelParam model;
     model.addrRange = 9999;
-    window->model_params.insert(QStringLiteral("TestPanel"), model);
+    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
     window->resetProject();
-    window->sys_param->model.modelName = QStringLiteral("TestPanel");
-    window->sys_param->model.languageCount = 1;
+    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
+    window->m_pSysParameter->model.languageCount = 1;
     return window;
 }
 

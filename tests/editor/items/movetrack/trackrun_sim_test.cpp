@@ -62,7 +62,7 @@ TEST(TrackAndQrInTheSimulator, TheKnobFollowsTheWordATouchWritesAndTheCodeIsDraw
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     MoveTrackPara p = newTrackPara();
     p.sMinValue = QStringLiteral("100");
@@ -178,7 +178,7 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
     f.screenA->addItemEx(track, 10);
     track->setPos(kTrackX, kTrackY);
     f.window->selectScene(f.screenA);
-    const int steps = f.window->undo_stack->count();
+    const int steps = f.window->m_pUndoStack->count();
     f.window->dialog_runner = [](QDialog *d) {
         auto *dialog = qobject_cast<moveTrackDlg *>(d);
         if (!dialog)
@@ -188,7 +188,7 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
         return dialog->result();
     };
     f.window->openItemDialogByKind(track);
-    EXPECT_EQ(f.window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(f.window->m_pUndoStack->count(), steps + 1);
     QList<moveTrackItem *> tracks;
     for (QGraphicsItem *item : f.screenA->items())
         if (auto *t = dynamic_cast<moveTrackItem *>(item))
@@ -196,7 +196,7 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
     ASSERT_EQ(tracks.size(), 1);
     EXPECT_EQ(tracks.first()->trackPara().nMoveDistance, 250);
     EXPECT_EQ(tracks.first()->sceneBoundingRect().topLeft().toPoint(), QPoint(kTrackX, kTrackY));
-    f.window->undo_stack->undo();
+    f.window->m_pUndoStack->undo();
     tracks.clear();
     for (QGraphicsItem *item : f.screenA->items())
         if (auto *t = dynamic_cast<moveTrackItem *>(item))

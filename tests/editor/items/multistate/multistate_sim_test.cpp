@@ -28,7 +28,7 @@ protected:
     void place(CompileFixture &f) override
     {
         // The panel model allows up to eight states.
-        f.window->model_params[QStringLiteral("TestPanel")].MfbStates = 8;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].MfbStates = 8;
         // Made as the user makes it: the dialog's multi-state page, then OK.
         SwitchDlg dialog(nullptr, f.window.get());
         dialog.findChild<QRadioButton *>(QStringLiteral("radio_Mstate"))->click();

@@ -34,8 +34,8 @@ int addS7200Link(MainWindow &window)
     device.deviceName = QStringLiteral("PLC");
     device.protocol = QStringLiteral("Siemens_S7_200");
     link.protocols.append(device);
-    window.sys_param->links.append(link);
-    return int(window.sys_param->links.size());
+    window.m_pSysParameter->links.append(link);
+    return int(window.m_pSysParameter->links.size());
 }
 
 PlcAddr vdRegister(int link)

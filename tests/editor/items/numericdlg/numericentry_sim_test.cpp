@@ -58,7 +58,7 @@ TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTh
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     // The user's part: the numeric display command, a monitor address, input allowed, OK.
     const auto boxes = f.window->dialog_runner;
@@ -168,10 +168,10 @@ TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultA
         return found;
     };
 
-    const int steps = f.window->undo_stack->count();
+    const int steps = f.window->m_pUndoStack->count();
     digits = 3;
     f.window->openItemDialogByKind(placed);
-    EXPECT_EQ(f.window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(f.window->m_pUndoStack->count(), steps + 1);
     const QList<DataDisplayItem *> edited = ours();
     ASSERT_EQ(edited.size(), 1);
     EXPECT_NE(edited[0], placed);
@@ -181,7 +181,7 @@ TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultA
     EXPECT_NEAR(edited[0]->sceneBoundingRect().width(), box.width(), 0.5);
     EXPECT_NEAR(edited[0]->sceneBoundingRect().height(), box.height(), 0.5);
 
-    f.window->undo_stack->undo();
+    f.window->m_pUndoStack->undo();
     const QList<DataDisplayItem *> restored = ours();
     ASSERT_EQ(restored.size(), 1);
     EXPECT_EQ(restored[0]->m_numeric.nTotalDigits, 4);
@@ -196,7 +196,7 @@ TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTw
     device.deviceName = QStringLiteral("S7");
     device.protocol = QStringLiteral("Siemens_S7_200");
     link.protocols.append(device);
-    f.window->sys_param->links = {link};
+    f.window->m_pSysParameter->links = {link};
     const struct {
         int in, out;
     } cases[] = {{0, 5}, {1, 6}, {2, 7}, {3, 9}, {4, 10}, {11, 11}, {8, 8}, {5, 5}};

@@ -50,9 +50,9 @@ TEST_F(NumericOnline, TheEntryShowsTheSlavesRegisterAndATypedValueReachesIt)
     slave->setReg(40000 + kRegister, 1234);
 
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    ASSERT_FALSE(f.window->sys_param->links.isEmpty());
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    ASSERT_FALSE(f.window->m_pSysParameter->links.isEmpty());
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     PlcAddr word;
     word.nLinkNo = 1;
     word.sLinkName = QStringLiteral("PLC");

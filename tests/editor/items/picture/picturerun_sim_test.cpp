@@ -94,7 +94,7 @@ TEST(PictureAndFlowInTheSimulator, TheBitSwitchesThePictureAndTheBlocksFlowWhile
     SimWorkDir dir;
     QTemporaryDir pictures;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     const QString red = writePng(pictures.path(), "off.png", QColor(255, 0, 0), QSize(60, 40));
     const QString blue = writePng(pictures.path(), "on.png", QColor(0, 0, 255), QSize(60, 40));
@@ -221,7 +221,7 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
     SimWorkDir dir;
     QTemporaryDir pictures;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     const QString red = writePng(pictures.path(), "red.png", QColor(255, 0, 0));
     const QString blue = writePng(pictures.path(), "blue.png", QColor(0, 0, 255));
 
@@ -263,12 +263,12 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
     f.screenA->addItemEx(block, 11);
     block->setPos(200, 100);
     f.window->selectScene(f.screenA);
-    const int steps = f.window->undo_stack->count();
+    const int steps = f.window->m_pUndoStack->count();
 
     chosen = blue;
     f.window->openItemDialogByKind(image);
     f.window->openItemDialogByKind(block);
-    EXPECT_EQ(f.window->undo_stack->count(), steps + 2);
+    EXPECT_EQ(f.window->m_pUndoStack->count(), steps + 2);
     const QList<ImageItem *> images = itemsOf<ImageItem>(f.screenA);
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images.first()->m_states[0].sPath, blue);
@@ -278,8 +278,8 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
     EXPECT_EQ(blocks.first()->m_para.nCount, 2);
     EXPECT_EQ(blocks.first()->sceneBoundingRect().topLeft().toPoint(), QPoint(200, 100));
 
-    f.window->undo_stack->undo();
-    f.window->undo_stack->undo();
+    f.window->m_pUndoStack->undo();
+    f.window->m_pUndoStack->undo();
     ASSERT_EQ(itemsOf<FlowBlockItem>(f.screenA).size(), 1);
     EXPECT_EQ(itemsOf<FlowBlockItem>(f.screenA).first()->m_para.nCount, 3);
     ASSERT_EQ(itemsOf<ImageItem>(f.screenA).size(), 1);
@@ -290,9 +290,9 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
         d->reject();
         return d->result();
     };
-    const int before = f.window->undo_stack->count();
+    const int before = f.window->m_pUndoStack->count();
     f.window->openItemDialogByKind(itemsOf<FlowBlockItem>(f.screenA).first());
-    EXPECT_EQ(f.window->undo_stack->count(), before);
+    EXPECT_EQ(f.window->m_pUndoStack->count(), before);
     // The window does not free an item still waiting to be placed when it closes.
     delete f.window->pending_item;
     f.window->pending_item = nullptr;

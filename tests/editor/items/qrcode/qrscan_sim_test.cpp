@@ -132,7 +132,7 @@ TEST(QrCodesOnThePanel, EveryCodeAtEverySizeTheCompileTakesWithoutANoticeIsReadB
     SimWorkDir dir;
     {
         CompileFixture f(1, QString::fromStdString(dir.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         for (size_t i = 0; i < all.size(); ++i) {
             QRcodePara p;
             p.nLength = all[i].length;
@@ -215,7 +215,7 @@ TEST(QrCodesOnThePanel, TheCompileSaysSoOfACodeTooSmallForItsText)
     for (const auto &[w, h] : tooSmall) {
         SimWorkDir dir;
         CompileFixture f(1, QString::fromStdString(dir.path()));
-        f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
         QRcodeItem *qr = placeCode(f.screenA, QrCase{25, "PANEL", ""}, 0, w);
         ItemModifier(qr).setHeight(h);
         compileScreen(f);

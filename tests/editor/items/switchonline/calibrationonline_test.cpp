@@ -83,9 +83,9 @@ TEST_P(CalibrationOverSwitches, TouchesOnTheCrossesAreTheCalibrationsOwnTwiceInA
 
     const QSize panel = c.turned ? QSize(c.height, c.width) : QSize(c.width, c.height);
     CompileFixture f(1, QString::fromStdString(dir.path()), panel);
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->model.orientation = c.turned ? 2 : 1;
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->model.orientation = c.turned ? 2 : 1;
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     for (int i = 0; i < 5; ++i) {
         SwitchItem *s = alternatingLamp(deviceAddr(QStringLiteral("Y"), kFirstCoil + i, false));
         ItemModifier(s).setWidth(kSide);

@@ -38,9 +38,9 @@ TEST_F(SwitchOnline, ATouchOnTheCompiledSwitchSetsTheSlavesCoil)
     ASSERT_TRUE(slave->start()) << slave->error();
 
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    ASSERT_FALSE(f.window->sys_param->links.isEmpty());
-    f.window->sys_param->links[0].protocols = {modbusDevice()};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    ASSERT_FALSE(f.window->m_pSysParameter->links.isEmpty());
+    f.window->m_pSysParameter->links[0].protocols = {modbusDevice()};
     SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation set;
     set.address = deviceAddr(QStringLiteral("Y"), kCoil, false);
@@ -86,8 +86,8 @@ void switchesShowAndToggleTheirOwnPoint(SimWorkDir &dir, const ProtocolInfo &dev
                                         const std::function<void()> &startSimulator)
 {
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
-    f.window->sys_param->links[0].protocols = {device};
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_pSysParameter->links[0].protocols = {device};
     std::vector<QPoint> places;
     for (size_t i = 0; i < cases.size(); ++i) {
         SwitchItem *s = alternatingLamp(deviceAddr(QString::fromLatin1(cases[i].reg), cases[i].number, false));
@@ -249,11 +249,11 @@ TEST_F(SwitchOnline, AFiftyMillisecondTimeOutTakesAPromptSlavesRepliesAndWaitsIt
     ASSERT_TRUE(slave->start()) << slave->error();
     slave->setCoil(10000 + kCoil, true);
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
     ProtocolInfo device = modbusDevice();
     device.commSetting2 = 50;  // ms, the dialog's least
     device.commSetting4 = 2;   // tries
-    f.window->sys_param->links[0].protocols = {device};
+    f.window->m_pSysParameter->links[0].protocols = {device};
     SwitchItem *s = plainSwitch(QStringLiteral("OFF"), QStringLiteral("ON"));
     BitOperation toggle;
     toggle.address = deviceAddr(QStringLiteral("Y"), kCoil, false);

@@ -78,7 +78,7 @@ TEST(DataGroupInTheSimulator, ARisingTriggerCollectsTheWordsAndTheCurveAppearsIn
 {
     SimWorkDir dir;
     CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->model_params[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     // Made with the dialog as the user makes it: trigger LB20, values from LW300, 10 points.
     QDataGroup dialog(nullptr, f.window.get());

@@ -50,11 +50,11 @@ protected:
         g.nCtrlAddrSet = 1;
         g.ctrlAddr.sText = QStringLiteral("LB9");
         g.ctrlAddr.sNumber = QStringLiteral("9");
-        window->sys_param->globalMacros = {g};
+        window->m_pSysParameter->globalMacros = {g};
         InitMacroInfo i;
         i.sMacroName = macro;
         i.sFuncName = QStringLiteral("from a file");
-        window->sys_param->initMacros = {i};
+        window->m_pSysParameter->initMacros = {i};
         ScreenMacroInfo s;
         s.sMacroName = macro;
         s.nType = 1;
@@ -114,11 +114,11 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
             window->macro_libs = {libRecord(QStringLiteral("Mu"), true, false), libRecord(QStringLiteral("Fl"), false, true)};
         storeEntries(c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("Md"));
         if (!c.change) {
-            window->sys_param->globalMacros.clear();
-            window->sys_param->initMacros.clear();
+            window->m_pSysParameter->globalMacros.clear();
+            window->m_pSysParameter->initMacros.clear();
             screenList.clear();
         }
-        const auto before = std::make_tuple(window->sys_param->globalMacros, window->sys_param->initMacros, screenList);
+        const auto before = std::make_tuple(window->m_pSysParameter->globalMacros, window->m_pSysParameter->initMacros, screenList);
         const int mode = c.kind == Screen ? (c.change ? 0 : 1) : (c.change ? 2 : 1);
         const int index = c.change ? 0 : -1;
         std::unique_ptr<QDialog> dialog;
@@ -160,7 +160,7 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
             ASSERT_EQ(boxes.size(), 1);
             EXPECT_EQ(boxes.first(), QStringLiteral("Pelrin HMI|") + QString::fromUtf8(c.warning));
             EXPECT_NE(dialog->result(), QDialog::Accepted);
-            EXPECT_TRUE(before == std::make_tuple(window->sys_param->globalMacros, window->sys_param->initMacros, screenList))
+            EXPECT_TRUE(before == std::make_tuple(window->m_pSysParameter->globalMacros, window->m_pSysParameter->initMacros, screenList))
                 << "a refused entry writes nothing";
             continue;
         }
@@ -168,8 +168,8 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
         ASSERT_EQ(dialog->result(), QDialog::Accepted);
         const QString name = QString::fromUtf8(c.name);
         if (c.kind == Global) {
-            ASSERT_EQ(window->sys_param->globalMacros.size(), 1);
-            const GlobalMacroInfo &g = window->sys_param->globalMacros.first();
+            ASSERT_EQ(window->m_pSysParameter->globalMacros.size(), 1);
+            const GlobalMacroInfo &g = window->m_pSysParameter->globalMacros.first();
             EXPECT_EQ(g.sMacroName, name);
             EXPECT_EQ(g.sFuncName, QStringLiteral("MACRO_MAIN"));
             EXPECT_EQ(g.bCtrl, c.trigger);
@@ -182,9 +182,9 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
             }
             EXPECT_EQ(g.nRate, c.change ? 7 : 1);
         } else if (c.kind == Init) {
-            ASSERT_EQ(window->sys_param->initMacros.size(), 1);
-            EXPECT_EQ(window->sys_param->initMacros.first().sMacroName, name);
-            EXPECT_TRUE(window->sys_param->initMacros.first().sFuncName.isEmpty());
+            ASSERT_EQ(window->m_pSysParameter->initMacros.size(), 1);
+            EXPECT_EQ(window->m_pSysParameter->initMacros.first().sMacroName, name);
+            EXPECT_TRUE(window->m_pSysParameter->initMacros.first().sFuncName.isEmpty());
         } else {
             ASSERT_EQ(screenList.size(), 1);
             const ScreenMacroInfo &s = screenList.first();
@@ -210,15 +210,15 @@ TEST_F(EntryDialogs, AGlobalEntryOfTheWordTypeShowsAndStoresTheBitType)
     g.bCtrl = true;
     g.nCtrlType = 1;
     g.ctrlAddr.sText = QStringLiteral("LB2");
-    window->sys_param->globalMacros = {g};
+    window->m_pSysParameter->globalMacros = {g};
     newGlobalScriptDlg dialog(2, 0, nullptr);
     EXPECT_EQ(dialog.windowTitle(), u("全局宏属性修改"));
     EXPECT_EQ(child<QComboBox>(&dialog, "typecmb")->currentIndex(), 0);
     EXPECT_EQ(child<QLineEdit>(&dialog, "addredit")->text(), QStringLiteral("LB2"));
     answeringBoxes([&] { click(&dialog, "Ok"); });
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('\n')));
-    EXPECT_EQ(window->sys_param->globalMacros.first().nCtrlType, 0);
-    EXPECT_EQ(window->sys_param->globalMacros.first().ctrlAddr.sText, QStringLiteral("LB2"));
+    EXPECT_EQ(window->m_pSysParameter->globalMacros.first().nCtrlType, 0);
+    EXPECT_EQ(window->m_pSysParameter->globalMacros.first().ctrlAddr.sText, QStringLiteral("LB2"));
 }
 
 // An entry's in-use flag is its own: whatever OK changes, or when it changes nothing, the
@@ -344,8 +344,8 @@ TEST_F(EntryDialogs, WriteMacroAddsAnUncompiledMacroThatIsNotOfferedAndKeepsTheC
         EXPECT_EQ(comboTexts(combo), QStringList({"Mc", "Md"})) << "a macro not compiled is not offered";
         EXPECT_EQ(combo->currentText(), QStringLiteral("Md"));
         click(dialog.get(), c.kind == Screen ? "pushButton_cancel" : "Cancel");
-        EXPECT_TRUE(window->sys_param->globalMacros.isEmpty());
-        EXPECT_TRUE(window->sys_param->initMacros.isEmpty());
+        EXPECT_TRUE(window->m_pSysParameter->globalMacros.isEmpty());
+        EXPECT_TRUE(window->m_pSysParameter->initMacros.isEmpty());
         EXPECT_TRUE(screenList.isEmpty());
     }
 }

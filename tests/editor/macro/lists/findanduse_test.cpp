@@ -32,8 +32,8 @@ protected:
         s1->addItem(display);
         GlobalMacroInfo g;
         g.sMacroName = QStringLiteral("Mc");
-        window->sys_param->globalMacros = {g};
-        window->sys_param->initMacros = {InitMacroInfo{QStringLiteral("Md"), QString()}};
+        window->m_pSysParameter->globalMacros = {g};
+        window->m_pSysParameter->initMacros = {InitMacroInfo{QStringLiteral("Md"), QString()}};
         ScreenMacroInfo m;
         m.sMacroName = QStringLiteral("Mc");
         s1->m_macros = {m};
@@ -81,8 +81,8 @@ TEST_F(FindAndUse, FindListsEveryUseForTheAnyEntryAndExactNamesOtherwise)
         EXPECT_EQ(offered, QStringList({c.english ? "Arbitrarily" : u("任意"), "Mc", "Mu", "Md"}))
             << "function libraries are not offered";
         QStringList lines;
-        for (int r = 1; r < window->output_table->rowCount(); ++r)
-            lines << window->output_table->item(r, 0)->text();
+        for (int r = 1; r < window->m_outputTable->rowCount(); ++r)
+            lines << window->m_outputTable->item(r, 0)->text();
         EXPECT_EQ(lines, c.lines);
     }
 }

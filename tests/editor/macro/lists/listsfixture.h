@@ -106,15 +106,15 @@ protected:
         g_bEnglish = english;
         window = std::make_unique<MainWindow>();
         window->resetProject();
-        window->sys_param->model.modelName = QStringLiteral("ListsModel");
+        window->m_pSysParameter->model.modelName = QStringLiteral("ListsModel");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("ListsModel"), model);
-        window->sys_param->links = testLinks();
+        window->m_modelParamMap.insert(QStringLiteral("ListsModel"), model);
+        window->m_pSysParameter->links = testLinks();
         window->macro_libs = {libRecord(QStringLiteral("Mc"), true, true), libRecord(QStringLiteral("Mu"), true, false),
                               libRecord(QStringLiteral("Fl"), false, true), libRecord(QStringLiteral("Md"), true, true)};
-        window->no_project = false;
-        window->project_open = true;
+        window->m_bNoProject = false;
+        window->m_bProjectOpen = true;
         window->arrangeMenus(); // the project's commands are enabled
         window->dialog_runner = [this](QDialog *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {

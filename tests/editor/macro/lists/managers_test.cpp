@@ -35,24 +35,24 @@ protected:
     // Lists of n entries named "G1", "G2", ... and "I1", "I2", ...
     void fill(int globals, int inits)
     {
-        window->sys_param->globalMacros.clear();
-        window->sys_param->initMacros.clear();
+        window->m_pSysParameter->globalMacros.clear();
+        window->m_pSysParameter->initMacros.clear();
         for (int i = 1; i <= globals; ++i)
-            window->sys_param->globalMacros << globalEntry(QStringLiteral("G%1").arg(i), i, 0);
+            window->m_pSysParameter->globalMacros << globalEntry(QStringLiteral("G%1").arg(i), i, 0);
         for (int i = 1; i <= inits; ++i)
-            window->sys_param->initMacros << InitMacroInfo{QStringLiteral("I%1").arg(i), QString()};
+            window->m_pSysParameter->initMacros << InitMacroInfo{QStringLiteral("I%1").arg(i), QString()};
     }
     QStringList globalNames() const
     {
         QStringList names;
-        for (const GlobalMacroInfo &g : std::as_const(window->sys_param->globalMacros))
+        for (const GlobalMacroInfo &g : std::as_const(window->m_pSysParameter->globalMacros))
             names << g.sMacroName;
         return names;
     }
     QStringList initNames() const
     {
         QStringList names;
-        for (const InitMacroInfo &i : std::as_const(window->sys_param->initMacros))
+        for (const InitMacroInfo &i : std::as_const(window->m_pSysParameter->initMacros))
             names << i.sMacroName;
         return names;
     }
@@ -123,7 +123,7 @@ TEST_F(Managers, GlobalTableShowsTheRecordsInBothLanguages)
         word.ctrlAddr.sText = QStringLiteral("LB8");
         GlobalMacroInfo bit = word;
         bit.nCtrlType = 0;
-        window->sys_param->globalMacros = {globalEntry(QStringLiteral("Mc"), 5, 0), word, bit};
+        window->m_pSysParameter->globalMacros = {globalEntry(QStringLiteral("Mc"), 5, 0), word, bit};
         globalScriptDlg manager(window.get());
         EXPECT_EQ(manager.size(), QSize(662, 461));
         EXPECT_EQ(manager.windowTitle(), english ? u("GlobalMacro Manager") : u("全局宏管理器"));
@@ -240,7 +240,7 @@ TEST_F(Managers, NewIsRefusedPastWhatThePanelRuns)
         click(manager.get(), "newadd");
         EXPECT_EQ(dialogsRun, run) << "no entry dialog";
         EXPECT_EQ(boxes, QStringList({QStringLiteral("Pelrin HMI|") + u(c.warning)}));
-        EXPECT_EQ(c.global ? window->sys_param->globalMacros.size() : window->sys_param->initMacros.size(), c.full);
+        EXPECT_EQ(c.global ? window->m_pSysParameter->globalMacros.size() : window->m_pSysParameter->initMacros.size(), c.full);
     }
 }
 
@@ -252,15 +252,15 @@ TEST_F(Managers, ListsAsLongAsTheFileKeepsAreListedSavedAndReopenedWhole)
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         TvnDataStream writer(&out);
-        writer << *window->sys_param;
+        writer << *window->m_pSysParameter;
         out.close();
         QFile in(path);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         TvnDataStream reader(&in);
         auto *read = new SysParameter;
         ASSERT_TRUE(readSysParameter(reader, *read, ProjectVersion::kCurrent));
-        delete window->sys_param;
-        window->sys_param = read;
+        delete window->m_pSysParameter;
+        window->m_pSysParameter = read;
     };
     writeRead();
     {
@@ -278,13 +278,13 @@ TEST_F(Managers, ListsAsLongAsTheFileKeepsAreListedSavedAndReopenedWhole)
         };
         init.ui->table->setCurrentCell(63, 0);
         click(&init, "alterbtn");
-        EXPECT_EQ(window->sys_param->initMacros.last().sMacroName, QStringLiteral("Mc"));
+        EXPECT_EQ(window->m_pSysParameter->initMacros.last().sMacroName, QStringLiteral("Mc"));
     }
     writeRead();
-    EXPECT_EQ(window->sys_param->globalMacros.size(), 128);
-    EXPECT_EQ(window->sys_param->initMacros.size(), 64);
-    EXPECT_EQ(window->sys_param->initMacros.last().sMacroName, QStringLiteral("Mc"));
-    EXPECT_EQ(window->sys_param->globalMacros.last().nRate, 128);
+    EXPECT_EQ(window->m_pSysParameter->globalMacros.size(), 128);
+    EXPECT_EQ(window->m_pSysParameter->initMacros.size(), 64);
+    EXPECT_EQ(window->m_pSysParameter->initMacros.last().sMacroName, QStringLiteral("Mc"));
+    EXPECT_EQ(window->m_pSysParameter->globalMacros.last().nRate, 128);
 }
 
 TEST_F(Managers, TheRightButtonOverAnItemOpensTheMenu)

@@ -34,7 +34,7 @@ protected:
         kept.ctrlAddr.sText = QStringLiteral("LB9");
         kept.ctrlAddr.sNumber = QStringLiteral("9");
         current->m_macros = {kept};
-        window->current_scene = 0;
+        window->m_nCurScene = 0;
     }
 
     // The macro dialog plays the entry and presses OK; its parent is recorded.

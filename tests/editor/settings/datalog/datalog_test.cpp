@@ -117,9 +117,9 @@ TEST_F(DataLogDialog, ChecksRunInOrderAndARefusalWritesNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         reopen(0);
-        window->project_data->dataLogs = {namedGroup("first"), namedGroup("second")};
+        window->m_pProjectSysData->dataLogs = {namedGroup("first"), namedGroup("second")};
         DataLogGroup fresh;
-        DataLogGroup &group = c.index < 0 ? fresh : window->project_data->dataLogs[c.index];
+        DataLogGroup &group = c.index < 0 ? fresh : window->m_pProjectSysData->dataLogs[c.index];
         const DataLogGroup before = group;
         HisdatalogPropertyDialog dialog(window.get(), &group, c.index);
         dialog.show();
@@ -379,11 +379,11 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     window->ui->action_datasamp->trigger();
     ASSERT_EQ(opened, QStringList{QStringLiteral("HisdatalogPropertyDialog")});
     EXPECT_EQ(firstRows, QStringList{QStringLiteral("data_0")});
-    ASSERT_EQ(window->project_data->dataLogs.size(), 1);
-    EXPECT_EQ(window->project_data->dataLogs[0].channels.size(), 1);
-    EXPECT_EQ(window->project_data->dataLogs[0].channels[0].sAddrName, QStringLiteral("data_0"));
-    ASSERT_EQ(window->tree_data_logs->childCount(), 1);
-    EXPECT_EQ(window->tree_data_logs->child(0)->text(0), QStringLiteral("line"));
+    ASSERT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].channels.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].channels[0].sAddrName, QStringLiteral("data_0"));
+    ASSERT_EQ(window->dataCollectBranch->childCount(), 1);
+    EXPECT_EQ(window->dataCollectBranch->child(0)->text(0), QStringLiteral("line"));
     EXPECT_FALSE(window->saved);
 
     // A second group is refused with the warning alone.
@@ -392,14 +392,14 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     window->handleCreateHisdatalog();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(messages, QStringList{u("已经达到最大数据采集数量，请删除后再新建。")});
-    EXPECT_EQ(window->project_data->dataLogs.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
     EXPECT_TRUE(window->saved);
 
     // The entry's menu: Open renames the entry after OK and marks the project modified, so
     // that closing asks to save the edit; a cancelled Open changes nothing.
-    QTreeWidgetItem *entry = window->tree_data_logs->child(0);
+    QTreeWidgetItem *entry = window->dataCollectBranch->child(0);
     EXPECT_EQ(window->treeMenuFor(entry), MainWindow::DataLogItemMenu);
-    EXPECT_EQ(window->treeMenuFor(window->tree_data_logs), MainWindow::DataLogMenu);
+    EXPECT_EQ(window->treeMenuFor(window->dataCollectBranch), MainWindow::DataLogMenu);
     QMenu menu;
     window->fillDataLogItemMenu(&menu, 0);
     ASSERT_EQ(menu.actions().size(), 2);
@@ -411,7 +411,7 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     };
     menu.actions()[0]->trigger();
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
-    EXPECT_EQ(window->project_data->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
     EXPECT_FALSE(window->saved);
     window->saved = true;
     script = [](QDialog *d) {
@@ -421,7 +421,7 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     };
     menu.actions()[0]->trigger();
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
-    EXPECT_EQ(window->project_data->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
     EXPECT_TRUE(window->saved);
 
     // A double click opens it too and marks the project modified, cancelled or not.
@@ -435,14 +435,14 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     // Delete takes the entry and the group, marks the project modified, and puts nothing on
     // the undo stack; a new group may then be made.
     window->saved = true;
-    const int undoSteps = window->undo_stack->count();
+    const int undoSteps = window->m_pUndoStack->count();
     QMenu again;
     window->fillDataLogItemMenu(&again, 0);
     again.actions()[1]->trigger();
-    EXPECT_EQ(window->tree_data_logs->childCount(), 0);
-    EXPECT_TRUE(window->project_data->dataLogs.isEmpty());
+    EXPECT_EQ(window->dataCollectBranch->childCount(), 0);
+    EXPECT_TRUE(window->m_pProjectSysData->dataLogs.isEmpty());
     EXPECT_FALSE(window->saved);
-    EXPECT_EQ(window->undo_stack->count(), undoSteps);
+    EXPECT_EQ(window->m_pUndoStack->count(), undoSteps);
 
     // Cancelling a new group's dialog adds nothing and still marks the project modified.
     window->saved = true;
@@ -453,15 +453,15 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     EXPECT_EQ(node.actions()[0]->text(), u("新建数据采集"));
     node.actions()[0]->trigger();
     EXPECT_EQ(opened, QStringList{QStringLiteral("HisdatalogPropertyDialog")});
-    EXPECT_TRUE(window->project_data->dataLogs.isEmpty());
-    EXPECT_EQ(window->tree_data_logs->childCount(), 0);
+    EXPECT_TRUE(window->m_pProjectSysData->dataLogs.isEmpty());
+    EXPECT_EQ(window->dataCollectBranch->childCount(), 0);
     EXPECT_FALSE(window->saved);
 }
 
 TEST_F(DataLogCommands, IndexesThatNameNoGroupDoNothing)
 {
-    window->project_data->dataLogs = {namedGroup("one")};
-    new QTreeWidgetItem(window->tree_data_logs, QStringList{QStringLiteral("one")});
+    window->m_pProjectSysData->dataLogs = {namedGroup("one")};
+    new QTreeWidgetItem(window->dataCollectBranch, QStringList{QStringLiteral("one")});
     window->saved = true;
     window->handleOpenHisdatalog(1);
     window->handleOpenHisdatalog(-1); // no sending action
@@ -472,14 +472,14 @@ TEST_F(DataLogCommands, IndexesThatNameNoGroupDoNothing)
     QObject::connect(&negative, SIGNAL(triggered()), window.get(), SLOT(handleDeleteHisdatalog()));
     negative.trigger();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(window->project_data->dataLogs.size(), 1);
-    EXPECT_EQ(window->tree_data_logs->childCount(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
+    EXPECT_EQ(window->dataCollectBranch->childCount(), 1);
     EXPECT_TRUE(window->saved);
 }
 
 TEST_F(DataLogCommands, WithoutAProjectCreateDoesNothing)
 {
-    window->project_open = false;
+    window->m_bProjectOpen = false;
     window->handleCreateHisdatalog();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(messages.isEmpty());

@@ -55,7 +55,7 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
         return pressOk(d);
     };
     window->handleCreateHisdatalog();
-    ASSERT_EQ(window->project_data->dataLogs.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(window->m_pProjectSysData->dataLogs.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
 
     script = [](QDialog *d) {
         if (auto *list = qobject_cast<DataTransDialog *>(d)) {
@@ -72,14 +72,14 @@ TEST_F(DataLogToPanel, TheSimulatorReadsWhatTheDialogsMade)
         return pressOk(d);
     };
     window->treeItemLDclick(window->tree_data_transfer, 0);
-    ASSERT_EQ(window->project_data->dataTrans.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(window->m_pProjectSysData->dataTrans.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
 
     SimWorkDir simDir; // the compile writes and the simulator reads in its current folder
     SystemCompileFake fake;
     fake.addScene(QStringLiteral("Main"));
     fake.data.sFirstScene = QStringLiteral("Main");
-    fake.data.dataLogs = window->project_data->dataLogs;
-    fake.data.dataTrans = window->project_data->dataTrans;
+    fake.data.dataLogs = window->m_pProjectSysData->dataLogs;
+    fake.data.dataTrans = window->m_pProjectSysData->dataTrans;
     SystemDataCompiler compiler(&fake);
     compiler.compileSystemData();
 

@@ -174,7 +174,7 @@ TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
     const int limit = SystemDataCompiler::kMaxDataTrans;
     for (int rows : {limit - 1, limit}) {
         SCOPED_TRACE(rows);
-        window->project_data->dataTrans = numbered(rows);
+        window->m_pProjectSysData->dataTrans = numbered(rows);
         messages.clear();
         opened.clear();
         script = [](QDialog *d) {
@@ -190,21 +190,21 @@ TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
         EXPECT_FALSE(window->saved);
         if (rows == limit - 1) {
             EXPECT_EQ(opened, QStringList({QStringLiteral("DataTransDialog"), QStringLiteral("DataTransPropertyDialog")}));
-            ASSERT_EQ(window->project_data->dataTrans.size(), limit);
-            EXPECT_EQ(window->project_data->dataTrans.last().sSrcAddr.sText, QStringLiteral("LB77"));
+            ASSERT_EQ(window->m_pProjectSysData->dataTrans.size(), limit);
+            EXPECT_EQ(window->m_pProjectSysData->dataTrans.last().sSrcAddr.sText, QStringLiteral("LB77"));
             EXPECT_TRUE(messages.isEmpty());
         } else {
             EXPECT_EQ(opened, QStringList{QStringLiteral("DataTransDialog")});
             EXPECT_EQ(messages, QStringList{u("面板最多运行10条资料传输")});
-            EXPECT_EQ(window->project_data->dataTrans.size(), limit);
+            EXPECT_EQ(window->m_pProjectSysData->dataTrans.size(), limit);
         }
     }
 }
 
 TEST_F(DataTransList, ALongerListFromAFileIsKeptWhole)
 {
-    window->project_data->dataTrans = numbered(25);
-    const QStringList before = sources(window->project_data->dataTrans);
+    window->m_pProjectSysData->dataTrans = numbered(25);
+    const QStringList before = sources(window->m_pProjectSysData->dataTrans);
     QStringList shown;
     script = [&](QDialog *d) {
         if (auto *list = qobject_cast<DataTransDialog *>(d)) {
@@ -217,7 +217,7 @@ TEST_F(DataTransList, ALongerListFromAFileIsKeptWhole)
     window->treeItemLDclick(window->tree_data_transfer, 0);
     EXPECT_EQ(shown, before);
     EXPECT_EQ(opened, QStringList{QStringLiteral("DataTransDialog")});
-    EXPECT_EQ(sources(window->project_data->dataTrans), before);
+    EXPECT_EQ(sources(window->m_pProjectSysData->dataTrans), before);
 }
 
 TEST_F(DataTransList, ChangeDeleteOkAndCancel)
@@ -245,7 +245,7 @@ TEST_F(DataTransList, ChangeDeleteOkAndCancel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        window->project_data->dataTrans = three;
+        window->m_pProjectSysData->dataTrans = three;
         QStringList rowsAfterEdit;
         script = [&](QDialog *d) {
             if (auto *list = qobject_cast<DataTransDialog *>(d)) {
@@ -261,15 +261,15 @@ TEST_F(DataTransList, ChangeDeleteOkAndCancel)
             return pressOk(d);
         };
         window->treeItemLDclick(window->tree_data_transfer, 0);
-        EXPECT_EQ(sources(window->project_data->dataTrans), c.after);
+        EXPECT_EQ(sources(window->m_pProjectSysData->dataTrans), c.after);
         if (c.ok) {
             EXPECT_EQ(rowsAfterEdit, c.after);
         }
     }
 
     // A cancelled change leaves the row's entry and texts.
-    window->project_data->dataTrans = three;
-    DataTransDialog list(window.get(), &window->project_data->dataTrans);
+    window->m_pProjectSysData->dataTrans = three;
+    DataTransDialog list(window.get(), &window->m_pProjectSysData->dataTrans);
     QTreeWidgetItem *row = list.ui->vDataTrans->topLevelItem(0);
     list.ui->vDataTrans->setCurrentItem(row);
     const QString shown = row->text(3);

@@ -117,7 +117,7 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     window->treeItemLDclick(window->tree_file_protect, 0);
     EXPECT_EQ(opened, QStringList{QStringLiteral("FileProtectionDialog")});
     EXPECT_FALSE(window->saved);
-    ASSERT_TRUE(window->project_data->fileProtect.bUsePWD);
+    ASSERT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
 
     const QString file = dir.filePath(QStringLiteral("locked.xdh"));
     ASSERT_TRUE(window->SaveProjectToFile(file, 1)) << messages.join(QLatin1Char('|')).toStdString();
@@ -157,16 +157,16 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     messages.clear();
     window->createopenprodlg(file);
     EXPECT_EQ(messages, QStringList{u("请输入正确的文件密码！")});
-    EXPECT_TRUE(window->no_project);
+    EXPECT_TRUE(window->m_bNoProject);
     EXPECT_TRUE(answers.isEmpty());
 
     answers = {QStringLiteral("SECRET7"), QStringLiteral("Secret7")};
     messages.clear();
     window->createopenprodlg(file);
     EXPECT_EQ(messages, QStringList{u("请输入正确的文件密码！")});
-    EXPECT_FALSE(window->no_project);
-    EXPECT_TRUE(window->project_data->fileProtect.bUsePWD);
-    EXPECT_TRUE(window->project_data->fileProtect.matches(QStringLiteral("Secret7")));
+    EXPECT_FALSE(window->m_bNoProject);
+    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
+    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.matches(QStringLiteral("Secret7")));
 
     // Switched off and saved: the file opens without a question and keeps no password.
     script = [](QDialog *d) {
@@ -174,16 +174,16 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
         return pressOk(d);
     };
     window->treeItemLDclick(window->tree_file_protect, 0);
-    EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
     ASSERT_TRUE(window->SaveProjectToFile(file, 1));
     window->saved = true;
     window->closeProject();
     opened.clear();
     window->createopenprodlg(file);
-    EXPECT_FALSE(window->no_project);
+    EXPECT_FALSE(window->m_bNoProject);
     EXPECT_FALSE(opened.contains(QStringLiteral("QFilePassWordDlg")));
-    EXPECT_FALSE(window->project_data->fileProtect.bUsePWD);
-    EXPECT_TRUE(window->project_data->fileProtect.sPWD.isEmpty());
+    EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
+    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 class RecipeCommandsTest : public RecipeFixture
 {
 protected:
-    QTreeWidgetItem *node() const { return window->tree_recipes; }
+    QTreeWidgetItem *node() const { return window->recipeBranch; }
     QStringList entries() const
     {
         QStringList out;
@@ -47,11 +47,11 @@ TEST_F(RecipeCommandsTest, TheRecipeNodeCreatesAGroupAndItsEntry)
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Paint")); };
     window->saved = true;
     actions.first()->trigger();
-    ASSERT_EQ(window->project_data->recipes.size(), 1);
-    EXPECT_EQ(window->project_data->recipes.first().sRecipeName, QStringLiteral("Paint"));
+    ASSERT_EQ(window->m_pProjectSysData->recipes.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Paint"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
     EXPECT_EQ(node()->child(0)->icon(0).cacheKey() != 0, true);
-    EXPECT_TRUE(window->m_lastRecipe == window->project_data->recipes.first());
+    EXPECT_TRUE(window->m_lastRecipe == window->m_pProjectSysData->recipes.first());
     EXPECT_FALSE(window->saved);
 }
 
@@ -59,7 +59,7 @@ TEST_F(RecipeCommandsTest, ACancelledCreateAddsNothingButMarksTheProject)
 {
     window->saved = true;
     create(QStringLiteral("Paint"), false);
-    EXPECT_TRUE(window->project_data->recipes.isEmpty());
+    EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_FALSE(window->saved);
 }
@@ -73,7 +73,7 @@ TEST_F(RecipeCommandsTest, ASecondGroupIsRefused)
     create(QStringLiteral("Other"));
     EXPECT_EQ(dialogsRun, 0);
     EXPECT_EQ(messages, QStringList{QStringLiteral("已经达到最大配方数量，请删除后再新建。")});
-    EXPECT_EQ(window->project_data->recipes.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->recipes.size(), 1);
     EXPECT_TRUE(window->saved);
 }
 
@@ -90,7 +90,7 @@ TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProjec
     window->saved = true;
     actions.at(0)->trigger();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
-    EXPECT_EQ(window->project_data->recipes.first().sRecipeName, QStringLiteral("Glaze"));
+    EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Glaze"));
     EXPECT_FALSE(window->saved) << "closing without saving would lose the edit without a question";
     // A cancelled Open from the menu changes nothing.
     window->saved = true;
@@ -104,7 +104,7 @@ TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProjec
     accept = false;
     window->treeItemLDclick(node()->child(0), 0);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
-    EXPECT_EQ(window->project_data->recipes.first().sRecipeName, QStringLiteral("Glaze"));
+    EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Glaze"));
     EXPECT_FALSE(window->saved);
 }
 
@@ -115,25 +115,25 @@ TEST_F(RecipeCommandsTest, DeleteIsOneUndoStepThatBringsBackThatVeryGroup)
         child<QLineEdit>(d, "sDescription")->setText(QStringLiteral("kept"));
     };
     window->handleCreateRecipe();
-    const RecipeInfo made = window->project_data->recipes.first();
+    const RecipeInfo made = window->m_pProjectSysData->recipes.first();
     // The window's copy of the last accepted group moves on; undo must not take it.
     create(QStringLiteral("Other"));
     window->m_lastRecipe.sRecipeName = QStringLiteral("Other");
     QMenu menu;
     const QList<QAction *> actions = menuOf(&menu, node()->child(0));
     window->saved = true;
-    const int steps = window->undo_stack->count();
+    const int steps = window->m_pUndoStack->count();
     actions.at(1)->trigger();
-    EXPECT_TRUE(window->project_data->recipes.isEmpty());
+    EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_FALSE(window->saved);
-    ASSERT_EQ(window->undo_stack->count(), steps + 1);
-    window->undo_stack->undo();
-    ASSERT_EQ(window->project_data->recipes.size(), 1);
-    EXPECT_TRUE(window->project_data->recipes.first() == made);
+    ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
+    window->m_pUndoStack->undo();
+    ASSERT_EQ(window->m_pProjectSysData->recipes.size(), 1);
+    EXPECT_TRUE(window->m_pProjectSysData->recipes.first() == made);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
-    window->undo_stack->redo();
-    EXPECT_TRUE(window->project_data->recipes.isEmpty());
+    window->m_pUndoStack->redo();
+    EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
     // With the group gone, a new one may be made.
     create(QStringLiteral("Fresh"));
@@ -149,7 +149,7 @@ TEST_F(RecipeCommandsTest, AnActionWithoutARowOrAnotherSenderDoesNothing)
     window->handleDeleteRecipe(3);
     window->handleDeleteRecipe();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
-    EXPECT_EQ(window->project_data->recipes.size(), 1);
+    EXPECT_EQ(window->m_pProjectSysData->recipes.size(), 1);
 }
 
 TEST_F(RecipeCommandsTest, TheMenusReadInEnglish)

@@ -115,7 +115,7 @@ TEST_F(RecipeDialogTest, CopyPutsOneRecipesValuesIntoAnother)
 TEST_F(RecipeDialogTest, OkStoresEveryEntryAndKeepsTheWindowsCopy)
 {
     namedGroup();
-    window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
     record.lanCount = 2;
     record.curLan = 0;
     open(-1);
@@ -139,7 +139,7 @@ TEST_F(RecipeDialogTest, OkStoresEveryEntryAndKeepsTheWindowsCopy)
 
 TEST_F(RecipeDialogTest, ALanguageCountThatChangedOpensOnTheFirstLanguage)
 {
-    window->sys_param->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English"),
+    window->m_pSysParameter->model.languageNames = {QStringLiteral("中文"), QStringLiteral("English"),
                                               QStringLiteral("Deutsch")};
     record.sRecipeName = QStringLiteral("R");
     record.lanCount = 2;
@@ -215,7 +215,7 @@ TEST_F(RecipeDialogTest, ARefusedOkThenCancelLeavesTheRecord)
         SCOPED_TRACE(c.what);
         record = RecipeInfo();
         namedGroup();
-        window->project_data->recipes = {record, other};
+        window->m_pProjectSysData->recipes = {record, other};
         const RecipeInfo before = record;
         open(0);
         c.change(this);
@@ -241,7 +241,7 @@ TEST_F(RecipeDialogTest, AGroupKeepsItsOwnNameAndNamesDifferInCase)
     namedGroup();
     RecipeInfo other;
     other.sRecipeName = QStringLiteral("mix");
-    window->project_data->recipes = {record, other};
+    window->m_pProjectSysData->recipes = {record, other};
     open(0);
     EXPECT_TRUE(pressOk()) << messages.join(QLatin1Char('\n')).toStdString();
 }

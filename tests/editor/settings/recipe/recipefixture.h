@@ -43,10 +43,10 @@ public:
     // are answered with `answer`, their texts kept in `messages`.
     void prepareWindow()
     {
-        window->sys_param->model.modelName = QStringLiteral("Test7");
+        window->m_pSysParameter->model.modelName = QStringLiteral("Test7");
         ModelParam model;
         model.addrRange = 65535;
-        window->model_params.insert(QStringLiteral("Test7"), model);
+        window->m_modelParamMap.insert(QStringLiteral("Test7"), model);
         window->dialog_runner = [this](QDialog *d) {
             if (auto *box = qobject_cast<QMessageBox *>(d)) {
                 messages << box->text();

@@ -443,7 +443,7 @@ TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEnt
     writeFile(pics + QStringLiteral("/Valves/B.svg"), kSquareSvg);
     png(pics + QStringLiteral("/Valves/old/c.png"));
     png(pics + QStringLiteral("/logo.bmp"));
-    window->last_file_dir = QStringLiteral("/start/");
+    window->m_sDialogDir = QStringLiteral("/start/");
 
     ImageLibraryDialog dialog;
     QString asked;
@@ -458,12 +458,12 @@ TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEnt
     dialog.on_addmenu_clicked();
     dialog.on_pushButton_clicked();
     EXPECT_EQ(asked, QStringLiteral("/start/"));
-    EXPECT_EQ(window->last_file_dir, QStringLiteral("/start/")) << "cancelled choices change nothing";
+    EXPECT_EQ(window->m_sDialogDir, QStringLiteral("/start/")) << "cancelled choices change nothing";
     EXPECT_FALSE(QFileInfo::exists(custom()));
 
     dialog.chooseFolder = [&](QWidget *, const QString &, const QString &) { return pics + QStringLiteral("/Valves"); };
     dialog.on_addmenu_clicked();
-    EXPECT_EQ(window->last_file_dir, pics + QLatin1Char('/'));
+    EXPECT_EQ(window->m_sDialogDir, pics + QLatin1Char('/'));
     EXPECT_EQ(ImageLibraryDialog::listEntries(custom() + QStringLiteral("/Valves"), QDir::AllEntries).size(), 2);
     EXPECT_EQ(readFile(custom() + QStringLiteral("/Valves/B.tvg")), kSquareSvg);
     EXPECT_TRUE(readFile(custom() + QStringLiteral("/Valves/a.tvg")).contains("<image"));

@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         ToolsProject::SetUp();
-        window->sys_param->options.screenWidth = 800;
-        window->sys_param->options.screenHeight = 480;
+        window->m_pSysParameter->options.screenWidth = 800;
+        window->m_pSysParameter->options.screenHeight = 480;
         m_path = qgetenv("PATH");
         ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("bin")));
         m_log = m_dir.filePath(QStringLiteral("calls.log"));

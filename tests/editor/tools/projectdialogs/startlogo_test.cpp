@@ -45,7 +45,7 @@ protected:
     // A project with that start picture and delay, loaded into the dialog.
     SysParameter *openWith(const QString &path, int delay)
     {
-        SysParameter *s = window->sys_param;
+        SysParameter *s = window->m_pSysParameter;
         s->startLogoEnabled = true;
         s->startLogoPicture = path;
         s->startLogoTime = qint16(delay);

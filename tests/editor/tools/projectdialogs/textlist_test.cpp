@@ -119,10 +119,10 @@ TEST_F(TextListTest, HeadersAndFormInBothLanguages)
 
 TEST_F(TextListTest, AnEditReachesTheItemAndMarksTheProjectModified)
 {
-    ASSERT_NE(window->language_combo, nullptr);
-    window->language_combo->clear();
-    window->language_combo->addItems({u("中文"), QStringLiteral("English")});
-    window->language_combo->setCurrentIndex(1);
+    ASSERT_NE(window->m_pLanguageCombo, nullptr);
+    window->m_pLanguageCombo->clear();
+    window->m_pLanguageCombo->addItems({u("中文"), QStringLiteral("English")});
+    window->m_pLanguageCombo->setCurrentIndex(1);
     TextViewer viewer(window.get());
     window->saved = true;
     EXPECT_EQ(lamp->m_shown, -1);
@@ -192,7 +192,7 @@ TEST_F(TextListTest, ImportReplacesTextsByRowPosition)
 
 TEST_F(TextListTest, TextsGb2312CannotHoldGoOutAsMarkedUtf8AndComeBack)
 {
-    window->sys_param->model.languageNames = {u("한국어"), QStringLiteral("Deutsch")};
+    window->m_pSysParameter->model.languageNames = {u("한국어"), QStringLiteral("Deutsch")};
     sw->m_texts = {{u("켜짐"), u("꺼짐")}, {u("Größe"), QStringLiteral("Aus")}};
     TextViewer viewer(window.get());
     ASSERT_TRUE(viewer.exportTo(csv));

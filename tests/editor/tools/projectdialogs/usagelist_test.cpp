@@ -79,8 +79,8 @@ TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
         const QString scene = row < mainOrder.size() ? QStringLiteral("Main") : QStringLiteral("Other");
         EXPECT_EQ(dialog.ui->label_info->text(), scene + u("有：") + QString::number(c.count) + u("个") + c.name) << row;
         EXPECT_TRUE(c.item->isSelected());
-        EXPECT_EQ(window->current_scene, window->scenes.indexOf(row < mainOrder.size() ? main : other));
-        EXPECT_EQ(window->scenes[window->current_scene]->selectedItems().size(), 1);
+        EXPECT_EQ(window->m_nCurScene, window->scenes.indexOf(row < mainOrder.size() ? main : other));
+        EXPECT_EQ(window->scenes[window->m_nCurScene]->selectedItems().size(), 1);
     }
 
     // One screen's mode lists that screen alone.
