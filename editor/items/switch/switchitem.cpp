@@ -86,7 +86,7 @@ void SwitchItem::setIndicator()
     m_nSwitchType = IndicatorLamp;
 }
 
-void SwitchItem::setMultiStateOperation(const MultiStateOperation &op)
+void SwitchItem::setMultiStateOperation(const MStateBtnPara &op)
 {
     m_nSwitchType = MultiStateSwitch;
     m_multiStateOperation = op;
@@ -95,7 +95,7 @@ void SwitchItem::setMultiStateOperation(const MultiStateOperation &op)
 
 void SwitchItem::setOperation(int type, const BitOperation &bit, const WordOperation &word,
                               const ScreenOperation &screen, const FunctionOperation &function,
-                              const MultiStateOperation &multi)
+                              const MStateBtnPara &multi)
 {
     m_nSwitchType = type;
     switch (type) {
@@ -420,7 +420,7 @@ QVector<AddrUse> SwitchItem::addrList()
     case MultiStateSwitch:
         m_monitor.nKind = 0;
         add(&m_multiStateOperation.monitorAddress, "多态开关--数据监视地址", "MS_SWITCH--Data monitor addr", 1);
-        if (m_multiStateOperation.bWriteIsMonitor)
+        if (m_multiStateOperation.bWriteAsMonitor)
             m_multiStateOperation.writeAddress = m_multiStateOperation.monitorAddress;
         add(&m_multiStateOperation.writeAddress, "多态开关--数据写入地址", "MS_SWITCH--Data write addr", 1, true);
         break;

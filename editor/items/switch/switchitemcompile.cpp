@@ -186,15 +186,15 @@ bool SwitchItem::compileBody(Body &b, const ItemCompileContext &context, QString
         break;
     }
     case MultiStateSwitch: {
-        MultiStateOperation &op = m_multiStateOperation;
+        MStateBtnPara &op = m_multiStateOperation;
         const int length = op.nDataType == 1 ? 2 : 1;
         op.monitorAddress.nLength = length;
         op.writeAddress.nLength = length;
-        if (op.bWriteIsMonitor)
+        if (op.bWriteAsMonitor)
             op.writeAddress = op.monitorAddress;
         const CompiledAddr write = compileInto(op.writeAddress, 8);
         const CompiledAddr monitor = compileInto(op.monitorAddress, 8);
-        b[168] = op.bWriteIsMonitor ? 1 : 0;
+        b[168] = op.bWriteAsMonitor ? 1 : 0;
         put<qint32>(b, 172, op.nStateCount);
         put<qint32>(b, 176, op.nMode);
         put<qint32>(b, 180, op.nDataType);

@@ -67,8 +67,8 @@ void SwitchItem::save(QDataStream &stream)
         break;
     }
     case MultiStateSwitch: {
-        const MultiStateOperation &m = m_multiStateOperation;
-        stream << qint32(m.nMode) << m.bWriteIsMonitor << m.monitorAddress << m.writeAddress << qint32(m.nDataType)
+        const MStateBtnPara &m = m_multiStateOperation;
+        stream << qint32(m.nMode) << m.bWriteAsMonitor << m.monitorAddress << m.writeAddress << qint32(m.nDataType)
                << qint32(m.nStateCount);
         for (int i = 0; i < m.nStateCount; ++i)
             stream << (i < m.values.size() ? m.values.at(i) : 0.0);
@@ -181,9 +181,9 @@ void SwitchItem::load(QDataStream &stream)
         break;
     }
     case MultiStateSwitch: {
-        MultiStateOperation &m = m_multiStateOperation;
+        MStateBtnPara &m = m_multiStateOperation;
         m.nMode = readValue<qint32>(stream);
-        m.bWriteIsMonitor = readValue<bool>(stream);
+        m.bWriteAsMonitor = readValue<bool>(stream);
         stream >> m.monitorAddress >> m.writeAddress;
         m.nDataType = readValue<qint32>(stream);
         qint32 count = 0;

@@ -59,9 +59,9 @@ struct FunctionOperation {
 };
 
 // A value stepped through its states.
-struct MultiStateOperation {
+struct MStateBtnPara {
     int nMode = 0;
-    bool bWriteIsMonitor = false;
+    bool bWriteAsMonitor = false;
     PlcAddr monitorAddress;
     PlcAddr writeAddress;
     int nDataType = 0; // 1 32-bit, anything else 16-bit

@@ -532,7 +532,7 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
          [](const PlcAddr &a) {
              auto *item = new SwitchItem;
              item->m_nSwitchType = SwitchItem::MultiStateSwitch;
-             item->m_multiStateOperation.bWriteIsMonitor = false;
+             item->m_multiStateOperation.bWriteAsMonitor = false;
              item->m_multiStateOperation.writeAddress = a;
              return item;
          },

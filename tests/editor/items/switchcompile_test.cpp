@@ -242,9 +242,9 @@ TEST_F(SwitchCompile, ScreenAndFunctionSwitches)
 TEST_F(SwitchCompile, MultiStateSwitchAndFlickerBytes)
 {
     SwitchItem *s = placed(SwitchItem::MultiStateSwitch);
-    MultiStateOperation m;
+    MStateBtnPara m;
     m.nMode = 2;
-    m.bWriteIsMonitor = true;
+    m.bWriteAsMonitor = true;
     m.monitorAddress = internalAddr("LW", 20);
     m.writeAddress = internalAddr("LW", 21);
     m.nDataType = 1;

@@ -69,9 +69,9 @@ void fill(SwitchItem &s, int type)
     function.nParam = 2;
     function.sText = QStringLiteral("fn");
     function.bOption2 = true;
-    MultiStateOperation multi;
+    MStateBtnPara multi;
     multi.nMode = 1;
-    multi.bWriteIsMonitor = false;
+    multi.bWriteAsMonitor = false;
     multi.monitorAddress = internalAddr("LW", 20);
     multi.writeAddress = internalAddr("LW", 21);
     multi.nDataType = 1;
@@ -424,7 +424,7 @@ TEST(SwitchItemLists, AddressesByOperationType)
     SwitchItem multi;
     fill(multi, 5);
     multi.m_security.touchEnabled = false;
-    multi.m_multiStateOperation.bWriteIsMonitor = true;
+    multi.m_multiStateOperation.bWriteAsMonitor = true;
     const QVector<AddrUse> uses = multi.addrList();
     EXPECT_EQ(multi.m_monitor.nKind, 0);
     ASSERT_EQ(uses.size(), 2);
@@ -458,7 +458,7 @@ TEST(SwitchItemLists, TextsFontsAndMacroStatus)
     const int saved = g_bEnglish;
     g_bEnglish = 1;
     SwitchItem s;
-    MultiStateOperation multi;
+    MStateBtnPara multi;
     multi.nStateCount = 3;
     s.setMultiStateOperation(multi);
     EXPECT_EQ(s.m_monitor.nStateCount, 3);

@@ -97,7 +97,7 @@ TEST(MultiStatePage, StateCountChangesGiveTheValuesAndOneSignalEach)
     EXPECT_EQ(page.m_info.nStateCount, 2);
     EXPECT_EQ(page.m_info.monitorAddress.sText, QStringLiteral("LW12"));
     EXPECT_EQ(page.m_info.writeAddress.sText, QStringLiteral("LW14"));
-    EXPECT_FALSE(page.m_info.bWriteIsMonitor);
+    EXPECT_FALSE(page.m_info.bWriteAsMonitor);
     EXPECT_EQ(page.m_info.values, (QVector<double>{0, 1}));
 }
 
@@ -108,7 +108,7 @@ TEST(MultiStatePage, AnS7200DoubleWordRegisterKeepsTheThirtyTwoBitType)
     std::unique_ptr<MainWindow> window = projectWindow();
     const int link = addS7200Link(*window);
     QMStateBtn page;
-    MultiStateOperation stored;
+    MStateBtnPara stored;
     stored.monitorAddress = vdRegister(link);
     stored.writeAddress = vdRegister(link);
     stored.nDataType = 0;
@@ -127,7 +127,7 @@ TEST(MultiStatePage, AnS7200DoubleWordRegisterKeepsTheThirtyTwoBitType)
 
     // An internal word takes either type.
     QMStateBtn plain;
-    MultiStateOperation internal;
+    MStateBtnPara internal;
     internal.monitorAddress = word(3);
     internal.writeAddress = word(3);
     plain.init(internal);
@@ -152,10 +152,10 @@ TEST(MultiStatePage, AnUnchangedSaveKeepsTheStoredAddressRecords)
     for (const auto &[monitor, written, same] :
          {std::tuple{chosen(7), chosen(7), true}, std::tuple{chosen(7), chosen(9), false}}) {
         QMStateBtn page;
-        MultiStateOperation stored;
+        MStateBtnPara stored;
         stored.monitorAddress = monitor;
         stored.writeAddress = written;
-        stored.bWriteIsMonitor = same;
+        stored.bWriteAsMonitor = same;
         stored.nDataType = 1;
         stored.nStateCount = 4;
         page.init(stored);
@@ -256,7 +256,7 @@ TEST(MultiStatePage, InTheSwitchDialog)
     EXPECT_EQ(s->m_multiStateOperation.nMode, 3);
     EXPECT_EQ(s->m_multiStateOperation.nStateCount, 4);
     EXPECT_EQ(s->stateCount(), 4);
-    EXPECT_TRUE(s->m_multiStateOperation.bWriteIsMonitor);
+    EXPECT_TRUE(s->m_multiStateOperation.bWriteAsMonitor);
     EXPECT_EQ(s->m_multiStateOperation.monitorAddress.sText, QStringLiteral("LW40"));
     EXPECT_EQ(s->m_multiStateOperation.writeAddress.sText, QStringLiteral("LW40"));
     EXPECT_EQ(s->m_pictures.size(), 4);
