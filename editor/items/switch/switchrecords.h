@@ -60,13 +60,13 @@ struct FunctionOperation {
 
 // A value stepped through its states.
 struct MStateBtnPara {
-    int nMode = 0;
+    int nOperation = 0;
     bool bWriteAsMonitor = false;
-    PlcAddr monitorAddress;
-    PlcAddr writeAddress;
+    PlcAddr monitorAddr;
+    PlcAddr writeAddr;
     int nDataType = 0; // 1 32-bit, anything else 16-bit
     int nStateCount = 3;
-    QVector<double> values; // per state
+    QVector<double> stateValues; // per state
     quint8 bOption = 0;     // copied by the setter only
 };
 

@@ -70,13 +70,13 @@ void fill(SwitchItem &s, int type)
     function.sText = QStringLiteral("fn");
     function.bOption2 = true;
     MStateBtnPara multi;
-    multi.nMode = 1;
+    multi.nOperation = 1;
     multi.bWriteAsMonitor = false;
-    multi.monitorAddress = internalAddr("LW", 20);
-    multi.writeAddress = internalAddr("LW", 21);
+    multi.monitorAddr = internalAddr("LW", 20);
+    multi.writeAddr = internalAddr("LW", 21);
     multi.nDataType = 1;
     multi.nStateCount = 4;
-    multi.values = {0, 10, 20, 30};
+    multi.stateValues = {0, 10, 20, 30};
     s.setOperation(type, bit, word, screen, function, multi);
     MonitorSetting mo;
     mo.nKind = 1;
@@ -190,8 +190,8 @@ TEST(SwitchItemStream, EveryTypeRoundTripsAtEveryVersionThatChangedTheForm)
                 break;
             case 5:
                 EXPECT_EQ(back->m_multiStateOperation.nStateCount, 4);
-                EXPECT_EQ(back->m_multiStateOperation.values, QVector<double>({0, 10, 20, 30}));
-                EXPECT_EQ(back->m_multiStateOperation.writeAddress.sText, "LW21");
+                EXPECT_EQ(back->m_multiStateOperation.stateValues, QVector<double>({0, 10, 20, 30}));
+                EXPECT_EQ(back->m_multiStateOperation.writeAddr.sText, "LW21");
                 break;
             }
             EXPECT_EQ(back->m_sMacroName, "M1");
