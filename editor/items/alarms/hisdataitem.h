@@ -12,28 +12,28 @@
 class DataLogGroup;
 
 // The column titles of a history data table in one project language.
-struct HisDataTitleEntry {
+struct HisDataTitlePara {
     qint16 fontSize = 16;
     QString fontName;   // not stored
     QString timeTitle;
     QString dateTitle;
     QString indexTitle; // only the text table shows it; not stored
 
-    bool operator==(const HisDataTitleEntry &o) const;
+    bool operator==(const HisDataTitlePara &o) const;
 };
 
 // One data column: only its name is used and stored.
-struct HisDataColumnEntry {
+struct HisDataColumnPara {
     int spareValue = 0;
     bool spareFlag = false;
-    QString name;
+    QString columnName;
     PlcAddr addr;
 };
 
 // The names of the data columns in one project language, one per channel of the first
 // data-log group.
-struct HisDataColumnList {
-    QVector<HisDataColumnEntry> columns;
+struct HisDataLanColumns {
+    QVector<HisDataColumnPara> columns;
 };
 
 // The history data display: a table of the samples that the project's first data-log group
@@ -76,34 +76,34 @@ public:
 
     // The default title entry and a column list named after the first data-log group's
     // channels (empty without a group).
-    static HisDataTitleEntry defaultTitleEntry();
-    static HisDataColumnList channelColumns();
+    static HisDataTitlePara defaultTitleEntry();
+    static HisDataLanColumns channelColumns();
     static const DataLogGroup *firstDataLog();
     // The titles the table shows in one language: time, date, then the shown columns' names;
     // after 32 shown columns one more adds "..." and ends the list.
     QStringList titlesOf(int language) const;
 
-    QColor m_frameBackColor;
-    QColor m_frameLineColor;
-    QColor m_gridLineColor;
+    QColor m_fillColor;
+    QColor m_frameColor;
+    QColor m_lineColor;
     qint16 m_dataFontSize = 32;
     qint16 m_rowCount = 5;
-    QColor m_dataTextColor;
-    bool m_showTime = true;
-    bool m_showDate = true;
-    QColor m_titleBackColor;
+    QColor m_textColor;
+    bool m_bShowTime = true;
+    bool m_bShowDate = true;
+    QColor m_titleBgColor;
     QColor m_titleTextColor;
     bool m_extraFlag = false;
-    bool m_showHLines = true;
-    bool m_showVLines = true;
-    int m_curLanguage = 0;
-    int m_languageCount = 1;
-    QString m_titleFontName; // not stored
+    bool m_bHLine = true;
+    bool m_bVLine = true;
+    int m_curLan = 0;
+    int m_lanNum = 1;
+    QString m_titleFont; // not stored
     qint16 m_titleFontSize = 16; // not stored
     QString m_extraText;
-    QVector<HisDataTitleEntry> m_lanTitles;
-    QVector<HisDataColumnList> m_lanColumns;
-    QVector<bool> m_columnShown;
+    QVector<HisDataTitlePara> m_titleParas;
+    QVector<HisDataLanColumns> m_lanColumns;
+    QVector<bool> m_showFlags;
     ItemTextRecord m_textTable;
 };
 

@@ -89,14 +89,14 @@ void writeRing(QDataStream &s, const ChartDonutPara &d)
 {
     s << qint32(d.nSpare1) << d.sMonitorAddr << d.nDataType << qint32(d.nAlpha) << qint32(d.nLineType)
       << qint32(d.nLineWidth) << qint32(d.nRadius) << qint32(d.nSpanAngle) << qint32(d.nStartAngle) << d.lineColor
-      << d.addrMonitor << d.bFullRing << d.dMin << d.dMax << qint32(d.nRingWidth);
+      << d.addrMonitor << d.bDrawRing << d.dMin << d.dMax << qint32(d.nFillLineWidth);
 }
 
 void readRing(QDataStream &s, ChartDonutPara &d)
 {
     s >> d.nSpare1 >> d.sMonitorAddr >> d.nDataType >> d.nAlpha >> d.nLineType >> d.nLineWidth >> d.nRadius
-        >> d.nSpanAngle >> d.nStartAngle >> d.lineColor >> d.addrMonitor >> d.bFullRing >> d.dMin >> d.dMax
-        >> d.nRingWidth;
+        >> d.nSpanAngle >> d.nStartAngle >> d.lineColor >> d.addrMonitor >> d.bDrawRing >> d.dMin >> d.dMax
+        >> d.nFillLineWidth;
 }
 
 // The ring's two pattern colours have no place in its record: its shape part keeps them in its

@@ -43,7 +43,7 @@ private:
     QGraphicsScene *m_pScene;
     QString m_sItemName;
     StaticTextItem *m_pPreviewItem = nullptr;
-    StaticTextPara m_para;
+    StaticTextAttr m_para;
 };
 
 #endif

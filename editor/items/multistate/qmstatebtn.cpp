@@ -96,17 +96,17 @@ void QMStateBtn::showDataType(int dataType)
     }
 }
 
-void QMStateBtn::init(const MultiStateOperation &record)
+void QMStateBtn::init(const MStateBtnPara &record)
 {
     // The addresses the record names are the ones the rules judge until the user picks others.
-    m_monitorAddr = record.monitorAddress;
-    m_writeAddr = record.writeAddress;
-    showDataType(doubleWordType(record.monitorAddress, record.nDataType == 1 ? 1 : 0));
-    ui->CK_ASSame->setChecked(record.bWriteIsMonitor);
-    ui->LE_Monitor->setText(record.monitorAddress.sText);
-    ui->LE_WriteAddr->setText(record.writeAddress.sText);
+    m_monitorAddr = record.monitorAddr;
+    m_writeAddr = record.writeAddr;
+    showDataType(doubleWordType(record.monitorAddr, record.nDataType == 1 ? 1 : 0));
+    ui->CK_ASSame->setChecked(record.bWriteAsMonitor);
+    ui->LE_Monitor->setText(record.monitorAddr.sText);
+    ui->LE_WriteAddr->setText(record.writeAddr.sText);
     ui->SP_TotalNO->setValue(record.nStateCount);
-    if (QAbstractButton *button = ui->buttonGroup->button(record.nMode))
+    if (QAbstractButton *button = ui->buttonGroup->button(record.nOperation))
         button->setChecked(true);
     on_CK_ASSame_clicked(ui->CK_ASSame->isChecked());
     emit StatusCountChanged(record.nStateCount);
@@ -118,14 +118,14 @@ bool QMStateBtn::save()
         return false;
     if (!checkPageAddressEdit(m_writeAddr, writeAddressLabel(), ui->LE_WriteAddr, 1, this, true))
         return false;
-    MultiStateOperation r = m_info;
+    MStateBtnPara r = m_info;
     r.nDataType = ui->CB_DataType->currentIndex();
-    r.bWriteIsMonitor = ui->CK_ASSame->isChecked();
-    r.monitorAddress = m_monitorAddr;
-    r.writeAddress = m_writeAddr;
+    r.bWriteAsMonitor = ui->CK_ASSame->isChecked();
+    r.monitorAddr = m_monitorAddr;
+    r.writeAddr = m_writeAddr;
     r.nStateCount = ui->SP_TotalNO->value();
-    r.nMode = ui->buttonGroup->checkedId();
-    r.values = m_values;
+    r.nOperation = ui->buttonGroup->checkedId();
+    r.stateValues = m_values;
     m_info = r;
     return true;
 }

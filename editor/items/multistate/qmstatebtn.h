@@ -20,12 +20,12 @@ public:
     explicit QMStateBtn(QWidget *parent = nullptr);
     ~QMStateBtn() override;
 
-    void init(const MultiStateOperation &record);
+    void init(const MStateBtnPara &record);
     // Checks both addresses and fills m_info; false (the faulty edit has the focus) otherwise.
     bool save();
 
     // Valid after a successful save.
-    MultiStateOperation m_info;
+    MStateBtnPara m_info;
     QVector<double> stateValues() const { return m_values; }
 
 signals:

@@ -483,7 +483,7 @@ void SwitchDlg::accept()
     case 5: {
         if (!m_mstateWidget || m_currentWidget != m_mstateWidget || !m_mstateWidget->save())
             return;
-        MultiStateOperation op = m_mstateWidget->m_info;
+        MStateBtnPara op = m_mstateWidget->m_info;
         op.bOption = s->m_multiStateOperation.bOption;
         s->setMultiStateOperation(op);
         break;

@@ -86,7 +86,7 @@ void SwitchItem::setIndicator()
     m_nSwitchType = IndicatorLamp;
 }
 
-void SwitchItem::setMultiStateOperation(const MultiStateOperation &op)
+void SwitchItem::setMultiStateOperation(const MStateBtnPara &op)
 {
     m_nSwitchType = MultiStateSwitch;
     m_multiStateOperation = op;
@@ -95,7 +95,7 @@ void SwitchItem::setMultiStateOperation(const MultiStateOperation &op)
 
 void SwitchItem::setOperation(int type, const BitOperation &bit, const WordOperation &word,
                               const ScreenOperation &screen, const FunctionOperation &function,
-                              const MultiStateOperation &multi)
+                              const MStateBtnPara &multi)
 {
     m_nSwitchType = type;
     switch (type) {
@@ -356,7 +356,7 @@ QList<PlcAddr> SwitchItem::getAddrs()
     case BitSwitch: return {m_bitOperation.address};
     case WordSwitch: return {m_wordOperation.address};
     case IndicatorLamp: return {m_monitor.address};
-    case MultiStateSwitch: return {m_multiStateOperation.monitorAddress, m_multiStateOperation.writeAddress};
+    case MultiStateSwitch: return {m_multiStateOperation.monitorAddr, m_multiStateOperation.writeAddr};
     default: return {};
     }
 }
@@ -380,8 +380,8 @@ void SwitchItem::setAddrs(const QList<PlcAddr> &addrs)
     case MultiStateSwitch:
         if (addrs.size() < 2)
             return;
-        m_multiStateOperation.monitorAddress = addrs.at(0);
-        m_multiStateOperation.writeAddress = addrs.at(1);
+        m_multiStateOperation.monitorAddr = addrs.at(0);
+        m_multiStateOperation.writeAddr = addrs.at(1);
         break;
     default: break;
     }
@@ -419,10 +419,10 @@ QVector<AddrUse> SwitchItem::addrList()
     case WordSwitch: add(&m_wordOperation.address, "开关--字地址", "Switch--Word addr", 1, true); break;
     case MultiStateSwitch:
         m_monitor.nKind = 0;
-        add(&m_multiStateOperation.monitorAddress, "多态开关--数据监视地址", "MS_SWITCH--Data monitor addr", 1);
-        if (m_multiStateOperation.bWriteIsMonitor)
-            m_multiStateOperation.writeAddress = m_multiStateOperation.monitorAddress;
-        add(&m_multiStateOperation.writeAddress, "多态开关--数据写入地址", "MS_SWITCH--Data write addr", 1, true);
+        add(&m_multiStateOperation.monitorAddr, "多态开关--数据监视地址", "MS_SWITCH--Data monitor addr", 1);
+        if (m_multiStateOperation.bWriteAsMonitor)
+            m_multiStateOperation.writeAddr = m_multiStateOperation.monitorAddr;
+        add(&m_multiStateOperation.writeAddr, "多态开关--数据写入地址", "MS_SWITCH--Data write addr", 1, true);
         break;
     default: break;
     }

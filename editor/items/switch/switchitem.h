@@ -57,9 +57,9 @@ public:
     void setScreenOperation(const ScreenOperation &op);
     void setFunctionOperation(const FunctionOperation &op);
     void setIndicator();
-    void setMultiStateOperation(const MultiStateOperation &op);
+    void setMultiStateOperation(const MStateBtnPara &op);
     void setOperation(int type, const BitOperation &bit, const WordOperation &word, const ScreenOperation &screen,
-                      const FunctionOperation &function, const MultiStateOperation &multi);
+                      const FunctionOperation &function, const MStateBtnPara &multi);
     void setMonitor(const MonitorSetting &monitor);
     void setExterior(bool b3D, const SwitchTextTable &texts, const SwitchPictureTable &pictures);
     // Gives the first stateCount states as many default texts as they lack for languageCount.
@@ -80,7 +80,7 @@ public:
     WordOperation m_wordOperation;
     ScreenOperation m_screenOperation;
     FunctionOperation m_functionOperation;
-    MultiStateOperation m_multiStateOperation;
+    MStateBtnPara m_multiStateOperation;
     bool m_bCloudUpload = false;
     bool m_bUseMacro = false;
     bool m_bSpare = false;

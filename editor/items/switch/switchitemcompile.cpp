@@ -186,17 +186,17 @@ bool SwitchItem::compileBody(Body &b, const ItemCompileContext &context, QString
         break;
     }
     case MultiStateSwitch: {
-        MultiStateOperation &op = m_multiStateOperation;
+        MStateBtnPara &op = m_multiStateOperation;
         const int length = op.nDataType == 1 ? 2 : 1;
-        op.monitorAddress.nLength = length;
-        op.writeAddress.nLength = length;
-        if (op.bWriteIsMonitor)
-            op.writeAddress = op.monitorAddress;
-        const CompiledAddr write = compileInto(op.writeAddress, 8);
-        const CompiledAddr monitor = compileInto(op.monitorAddress, 8);
-        b[168] = op.bWriteIsMonitor ? 1 : 0;
+        op.monitorAddr.nLength = length;
+        op.writeAddr.nLength = length;
+        if (op.bWriteAsMonitor)
+            op.writeAddr = op.monitorAddr;
+        const CompiledAddr write = compileInto(op.writeAddr, 8);
+        const CompiledAddr monitor = compileInto(op.monitorAddr, 8);
+        b[168] = op.bWriteAsMonitor ? 1 : 0;
         put<qint32>(b, 172, op.nStateCount);
-        put<qint32>(b, 176, op.nMode);
+        put<qint32>(b, 176, op.nOperation);
         put<qint32>(b, 180, op.nDataType);
         place(monitor, 184);
         place(write, 220);

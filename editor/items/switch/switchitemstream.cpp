@@ -67,11 +67,11 @@ void SwitchItem::save(QDataStream &stream)
         break;
     }
     case MultiStateSwitch: {
-        const MultiStateOperation &m = m_multiStateOperation;
-        stream << qint32(m.nMode) << m.bWriteIsMonitor << m.monitorAddress << m.writeAddress << qint32(m.nDataType)
+        const MStateBtnPara &m = m_multiStateOperation;
+        stream << qint32(m.nOperation) << m.bWriteAsMonitor << m.monitorAddr << m.writeAddr << qint32(m.nDataType)
                << qint32(m.nStateCount);
         for (int i = 0; i < m.nStateCount; ++i)
-            stream << (i < m.values.size() ? m.values.at(i) : 0.0);
+            stream << (i < m.stateValues.size() ? m.stateValues.at(i) : 0.0);
         break;
     }
     default: break;
@@ -181,10 +181,10 @@ void SwitchItem::load(QDataStream &stream)
         break;
     }
     case MultiStateSwitch: {
-        MultiStateOperation &m = m_multiStateOperation;
-        m.nMode = readValue<qint32>(stream);
-        m.bWriteIsMonitor = readValue<bool>(stream);
-        stream >> m.monitorAddress >> m.writeAddress;
+        MStateBtnPara &m = m_multiStateOperation;
+        m.nOperation = readValue<qint32>(stream);
+        m.bWriteAsMonitor = readValue<bool>(stream);
+        stream >> m.monitorAddr >> m.writeAddr;
         m.nDataType = readValue<qint32>(stream);
         qint32 count = 0;
         if (!readEntryCount(stream, count, 4))
@@ -192,9 +192,9 @@ void SwitchItem::load(QDataStream &stream)
         if (!plausibleStateCount(stream, count))
             return;
         m.nStateCount = count;
-        m.values.clear();
+        m.stateValues.clear();
         for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
-            m.values.append(readValue<double>(stream));
+            m.stateValues.append(readValue<double>(stream));
         break;
     }
     default: break;

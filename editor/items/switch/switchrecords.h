@@ -59,14 +59,14 @@ struct FunctionOperation {
 };
 
 // A value stepped through its states.
-struct MultiStateOperation {
-    int nMode = 0;
-    bool bWriteIsMonitor = false;
-    PlcAddr monitorAddress;
-    PlcAddr writeAddress;
+struct MStateBtnPara {
+    int nOperation = 0;
+    bool bWriteAsMonitor = false;
+    PlcAddr monitorAddr;
+    PlcAddr writeAddr;
     int nDataType = 0; // 1 32-bit, anything else 16-bit
     int nStateCount = 3;
-    QVector<double> values; // per state
+    QVector<double> stateValues; // per state
     quint8 bOption = 0;     // copied by the setter only
 };
 

@@ -58,7 +58,7 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
         {"multi-state write", false,
          [](const QString &text) {
              QMStateBtn page;
-             page.init(MultiStateOperation());
+             page.init(MStateBtnPara());
              child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW0"));
              return typeInto(page, "LE_WriteAddr", text, [&] { return page.save(); });
          }},

@@ -270,11 +270,11 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         item->addToGroup(shape);
         item->m_nChartType = ChartItem::Ring;
         ChartDonutPara d;
-        d.bFullRing = true;
+        d.bDrawRing = true;
         d.lineColor = QColor(0, 0, 255);
         d.nLineType = 1;
         d.nLineWidth = 2;
-        d.nRingWidth = 3;
+        d.nFillLineWidth = 3;
         d.nRadius = 30;
         d.nSpanAngle = 360;
         d.nAlpha = 255;
@@ -299,7 +299,7 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         {"ring line width and ring width beyond the list", ring,
          [](QGraphicsItem *item) {
              ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-             d.nRingWidth = 40;
+             d.nFillLineWidth = 40;
              d.nLineType = 8;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},
@@ -323,9 +323,9 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          }},
         {"static text pattern and alignment", family(KIND_STATIC_TEXT),
          [](QGraphicsItem *item) {
-             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
              p.nPattern = 20;
-             for (StaticTextLanRecord &r : p.vLanguages)
+             for (StaticTextLanAttr &r : p.lanAttrs)
                  r.nAlignment = 1;
          }},
         {"drop-down list data type", family(KIND_DROPDOWN),
@@ -435,10 +435,10 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          }},
         {"static text spacing and transparency beyond the spin boxes", family(KIND_STATIC_TEXT),
          [](QGraphicsItem *item) {
-             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
              p.nWordInterval = 300;
              p.nAlpha = 300;
-             for (StaticTextLanRecord &r : p.vLanguages) {
+             for (StaticTextLanAttr &r : p.lanAttrs) {
                  r.nWordInterval = 300;
                  r.nAlpha = 300;
              }

@@ -532,8 +532,8 @@ TEST_F(CompileRunTest, AWriterOnAReadOnlyRegisterFailsTheCompileNamingItAndTheRe
          [](const PlcAddr &a) {
              auto *item = new SwitchItem;
              item->m_nSwitchType = SwitchItem::MultiStateSwitch;
-             item->m_multiStateOperation.bWriteIsMonitor = false;
-             item->m_multiStateOperation.writeAddress = a;
+             item->m_multiStateOperation.bWriteAsMonitor = false;
+             item->m_multiStateOperation.writeAddr = a;
              return item;
          },
          QStringLiteral("MS_SWITCH--Data write addr")},

@@ -121,16 +121,16 @@ protected:
         // Right of x 480 on the widest panel.
         const QRect text(w - 160, h / 2 - 15, 80, 30);
         StaticTextItem *label = makeStaticText(QStringLiteral("T"), QStringLiteral("mFramRect"), text.size());
-        StaticTextLanRecord look;
+        StaticTextLanAttr look;
         look.sText = QStringLiteral("T");
-        look.nTextSize = 12;
+        look.nFontSize = 12;
         look.sFontColor = QStringLiteral("#ffffff");
         look.nAlignment = 5;
         look.nPattern = 1;
         look.nAlpha = 255;
         look.sBackColor = look.sFrontColor = kTextColour.name();
-        StaticTextPara p;
-        p.vLanguages = {look};
+        StaticTextAttr p;
+        p.lanAttrs = {look};
         p.nLanCount = 1;
         label->setPara(p);
         label->changeLanguage(0);

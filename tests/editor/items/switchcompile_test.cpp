@@ -242,11 +242,11 @@ TEST_F(SwitchCompile, ScreenAndFunctionSwitches)
 TEST_F(SwitchCompile, MultiStateSwitchAndFlickerBytes)
 {
     SwitchItem *s = placed(SwitchItem::MultiStateSwitch);
-    MultiStateOperation m;
-    m.nMode = 2;
-    m.bWriteIsMonitor = true;
-    m.monitorAddress = internalAddr("LW", 20);
-    m.writeAddress = internalAddr("LW", 21);
+    MStateBtnPara m;
+    m.nOperation = 2;
+    m.bWriteAsMonitor = true;
+    m.monitorAddr = internalAddr("LW", 20);
+    m.writeAddr = internalAddr("LW", 21);
     m.nDataType = 1;
     m.nStateCount = 3;
     s->setMultiStateOperation(m);
@@ -264,8 +264,8 @@ TEST_F(SwitchCompile, MultiStateSwitchAndFlickerBytes)
     EXPECT_EQ(r.i32(180), 1);
     r.expectAddr(184, 'W', 20, 0);
     r.expectAddr(220, 'W', 20, 0);
-    EXPECT_EQ(s->m_multiStateOperation.writeAddress.sText, "LW20");
-    EXPECT_EQ(s->m_multiStateOperation.monitorAddress.nLength, 2);
+    EXPECT_EQ(s->m_multiStateOperation.writeAddr.sText, "LW20");
+    EXPECT_EQ(s->m_multiStateOperation.monitorAddr.nLength, 2);
 
     struct Flicker {
         int states;

@@ -69,14 +69,14 @@ void fill(SwitchItem &s, int type)
     function.nParam = 2;
     function.sText = QStringLiteral("fn");
     function.bOption2 = true;
-    MultiStateOperation multi;
-    multi.nMode = 1;
-    multi.bWriteIsMonitor = false;
-    multi.monitorAddress = internalAddr("LW", 20);
-    multi.writeAddress = internalAddr("LW", 21);
+    MStateBtnPara multi;
+    multi.nOperation = 1;
+    multi.bWriteAsMonitor = false;
+    multi.monitorAddr = internalAddr("LW", 20);
+    multi.writeAddr = internalAddr("LW", 21);
     multi.nDataType = 1;
     multi.nStateCount = 4;
-    multi.values = {0, 10, 20, 30};
+    multi.stateValues = {0, 10, 20, 30};
     s.setOperation(type, bit, word, screen, function, multi);
     MonitorSetting mo;
     mo.nKind = 1;
@@ -190,8 +190,8 @@ TEST(SwitchItemStream, EveryTypeRoundTripsAtEveryVersionThatChangedTheForm)
                 break;
             case 5:
                 EXPECT_EQ(back->m_multiStateOperation.nStateCount, 4);
-                EXPECT_EQ(back->m_multiStateOperation.values, QVector<double>({0, 10, 20, 30}));
-                EXPECT_EQ(back->m_multiStateOperation.writeAddress.sText, "LW21");
+                EXPECT_EQ(back->m_multiStateOperation.stateValues, QVector<double>({0, 10, 20, 30}));
+                EXPECT_EQ(back->m_multiStateOperation.writeAddr.sText, "LW21");
                 break;
             }
             EXPECT_EQ(back->m_sMacroName, "M1");
@@ -424,7 +424,7 @@ TEST(SwitchItemLists, AddressesByOperationType)
     SwitchItem multi;
     fill(multi, 5);
     multi.m_security.touchEnabled = false;
-    multi.m_multiStateOperation.bWriteIsMonitor = true;
+    multi.m_multiStateOperation.bWriteAsMonitor = true;
     const QVector<AddrUse> uses = multi.addrList();
     EXPECT_EQ(multi.m_monitor.nKind, 0);
     ASSERT_EQ(uses.size(), 2);
@@ -458,7 +458,7 @@ TEST(SwitchItemLists, TextsFontsAndMacroStatus)
     const int saved = g_bEnglish;
     g_bEnglish = 1;
     SwitchItem s;
-    MultiStateOperation multi;
+    MStateBtnPara multi;
     multi.nStateCount = 3;
     s.setMultiStateOperation(multi);
     EXPECT_EQ(s.m_monitor.nStateCount, 3);

@@ -72,14 +72,14 @@ void languageHistoryData(QVisableItem *item)
     auto *h = dynamic_cast<QHistoryDataShowAttr *>(item);
     ASSERT_NE(h, nullptr);
     h->fitLanguages(1, 2);
-    h->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
-    h->m_lanTitles[1].dateTitle = QStringLiteral("Datum");
-    h->m_lanTitles[1].fontSize = 28;
-    for (HisDataColumnList &list : h->m_lanColumns)
-        for (HisDataColumnEntry &column : list.columns)
-            column.name = QStringLiteral("Kanal");
-    h->m_curLanguage = 1;
-    h->m_languageCount = 2;
+    h->m_titleParas[1].timeTitle = QStringLiteral("Zeit");
+    h->m_titleParas[1].dateTitle = QStringLiteral("Datum");
+    h->m_titleParas[1].fontSize = 28;
+    for (HisDataLanColumns &list : h->m_lanColumns)
+        for (HisDataColumnPara &column : list.columns)
+            column.columnName = QStringLiteral("Kanal");
+    h->m_curLan = 1;
+    h->m_lanNum = 2;
 }
 
 ChartItem *ring()
@@ -91,10 +91,10 @@ ChartItem *ring()
     item->addToGroup(shape);
     item->m_nChartType = ChartItem::Ring;
     ChartDonutPara d;
-    d.bFullRing = true;
+    d.bDrawRing = true;
     d.lineColor = QColor(0, 0, 255);
     d.nLineWidth = 4;
-    d.nRingWidth = 7;
+    d.nFillLineWidth = 7;
     d.nRadius = 30;
     d.nSpanAngle = 200;
     d.nStartAngle = 45;

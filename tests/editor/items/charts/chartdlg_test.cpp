@@ -458,7 +458,7 @@ TEST(ChartDonutPage, AnglesRangesAndTheArc)
     ChartDonutPara r;
     ASSERT_TRUE(page.saveData(r));
     EXPECT_EQ(r.nSpanAngle, 90);
-    EXPECT_EQ(r.nRingWidth, 2);
+    EXPECT_EQ(r.nFillLineWidth, 2);
     setText(&page, "radiusAngle", QString());
     EXPECT_EQ(page.m_nSpanAngle, 0);
     setText(&page, "radiusStarAngle", QStringLiteral("30"));
@@ -482,7 +482,7 @@ TEST(ChartDonutPage, AnglesRangesAndTheArc)
     EXPECT_EQ(child<QLineEdit>(&edit, "max_spinBox")->text(), QStringLiteral("4294967295"));
     ASSERT_TRUE(edit.saveData(r));
     EXPECT_EQ(r.dMax, 4294967295.0);
-    EXPECT_FALSE(r.bFullRing);
+    EXPECT_FALSE(r.bDrawRing);
     // An arc's preview shows no shape.
     ASSERT_TRUE(edit.previewItem());
     for (QGraphicsItem *part : edit.previewItem()->childItems())

@@ -30,11 +30,11 @@ namespace {
 const QColor kLanguage0 = QColor(0, 0, 248);
 const QColor kLanguage1 = QColor(0, 248, 0);
 
-StaticTextLanRecord look(const QString &text, const QColor &back)
+StaticTextLanAttr look(const QString &text, const QColor &back)
 {
-    StaticTextLanRecord r;
+    StaticTextLanAttr r;
     r.sText = text;
-    r.nTextSize = 12;
+    r.nFontSize = 12;
     r.sFontColor = QStringLiteral("#ffffff");
     r.nAlignment = 5;
     r.nPattern = 1; // solid
@@ -47,8 +47,8 @@ StaticTextLanRecord look(const QString &text, const QColor &back)
 StaticTextItem *placeText(TvnDrawScene *screen, const QPointF &at)
 {
     StaticTextItem *item = makeStaticText(QStringLiteral("TEXT"), QStringLiteral("mFramRect"), QSizeF(60, 30));
-    StaticTextPara p;
-    p.vLanguages = {look(QStringLiteral("A"), kLanguage0), look(QStringLiteral("B"), kLanguage1)};
+    StaticTextAttr p;
+    p.lanAttrs = {look(QStringLiteral("A"), kLanguage0), look(QStringLiteral("B"), kLanguage1)};
     p.nLanCount = 2;
     item->setPara(p);
     item->changeLanguage(1);

@@ -42,10 +42,10 @@ protected:
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         SwitchItem *made = dialog.item();
         ASSERT_TRUE(made);
-        ASSERT_EQ(made->m_multiStateOperation.nMode, 3);
+        ASSERT_EQ(made->m_multiStateOperation.nOperation, 3);
         auto *s = static_cast<SwitchItem *>(made->Clone());
         ASSERT_TRUE(s);
-        ASSERT_EQ(s->m_multiStateOperation.nMode, 3);
+        ASSERT_EQ(s->m_multiStateOperation.nOperation, 3);
         ASSERT_EQ(s->m_multiStateOperation.nStateCount, 3);
 
         f.screenA->addItemEx(s, 10);

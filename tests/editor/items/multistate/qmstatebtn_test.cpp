@@ -92,13 +92,13 @@ TEST(MultiStatePage, StateCountChangesGiveTheValuesAndOneSignalEach)
     child<QLineEdit>(page, "LE_WriteAddr")->setText(QStringLiteral("LW14"));
     child<QComboBox>(page, "CB_DataType")->setCurrentIndex(1);
     ASSERT_TRUE(page.save());
-    EXPECT_EQ(page.m_info.nMode, 4);
+    EXPECT_EQ(page.m_info.nOperation, 4);
     EXPECT_EQ(page.m_info.nDataType, 1);
     EXPECT_EQ(page.m_info.nStateCount, 2);
-    EXPECT_EQ(page.m_info.monitorAddress.sText, QStringLiteral("LW12"));
-    EXPECT_EQ(page.m_info.writeAddress.sText, QStringLiteral("LW14"));
-    EXPECT_FALSE(page.m_info.bWriteIsMonitor);
-    EXPECT_EQ(page.m_info.values, (QVector<double>{0, 1}));
+    EXPECT_EQ(page.m_info.monitorAddr.sText, QStringLiteral("LW12"));
+    EXPECT_EQ(page.m_info.writeAddr.sText, QStringLiteral("LW14"));
+    EXPECT_FALSE(page.m_info.bWriteAsMonitor);
+    EXPECT_EQ(page.m_info.stateValues, (QVector<double>{0, 1}));
 }
 
 // A double-word register of an S7-200 device cannot be watched as a 16-bit word: the stored
@@ -108,12 +108,12 @@ TEST(MultiStatePage, AnS7200DoubleWordRegisterKeepsTheThirtyTwoBitType)
     std::unique_ptr<MainWindow> window = projectWindow();
     const int link = addS7200Link(*window);
     QMStateBtn page;
-    MultiStateOperation stored;
-    stored.monitorAddress = vdRegister(link);
-    stored.writeAddress = vdRegister(link);
+    MStateBtnPara stored;
+    stored.monitorAddr = vdRegister(link);
+    stored.writeAddr = vdRegister(link);
     stored.nDataType = 0;
     stored.nStateCount = 4;
-    stored.nMode = 2;
+    stored.nOperation = 2;
     QSignalSpy spy(&page, &QMStateBtn::StatusCountChanged);
     page.init(stored);
     auto *type = child<QComboBox>(page, "CB_DataType");
@@ -127,9 +127,9 @@ TEST(MultiStatePage, AnS7200DoubleWordRegisterKeepsTheThirtyTwoBitType)
 
     // An internal word takes either type.
     QMStateBtn plain;
-    MultiStateOperation internal;
-    internal.monitorAddress = word(3);
-    internal.writeAddress = word(3);
+    MStateBtnPara internal;
+    internal.monitorAddr = word(3);
+    internal.writeAddr = word(3);
     plain.init(internal);
     auto *plainType = child<QComboBox>(plain, "CB_DataType");
     plainType->setCurrentIndex(1);
@@ -152,17 +152,17 @@ TEST(MultiStatePage, AnUnchangedSaveKeepsTheStoredAddressRecords)
     for (const auto &[monitor, written, same] :
          {std::tuple{chosen(7), chosen(7), true}, std::tuple{chosen(7), chosen(9), false}}) {
         QMStateBtn page;
-        MultiStateOperation stored;
-        stored.monitorAddress = monitor;
-        stored.writeAddress = written;
-        stored.bWriteIsMonitor = same;
+        MStateBtnPara stored;
+        stored.monitorAddr = monitor;
+        stored.writeAddr = written;
+        stored.bWriteAsMonitor = same;
         stored.nDataType = 1;
         stored.nStateCount = 4;
         page.init(stored);
         ModalCloser closer;
         ASSERT_TRUE(page.save()) << closer.texts.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(page.m_info.monitorAddress == monitor) << int(page.m_info.monitorAddress.nStation);
-        EXPECT_TRUE(page.m_info.writeAddress == written) << int(page.m_info.writeAddress.nStation);
+        EXPECT_TRUE(page.m_info.monitorAddr == monitor) << int(page.m_info.monitorAddr.nStation);
+        EXPECT_TRUE(page.m_info.writeAddr == written) << int(page.m_info.writeAddr.nStation);
     }
 }
 
@@ -253,12 +253,12 @@ TEST(MultiStatePage, InTheSwitchDialog)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     SwitchItem *s = dialog.item();
     EXPECT_EQ(s->m_nSwitchType, SwitchItem::MultiStateSwitch);
-    EXPECT_EQ(s->m_multiStateOperation.nMode, 3);
+    EXPECT_EQ(s->m_multiStateOperation.nOperation, 3);
     EXPECT_EQ(s->m_multiStateOperation.nStateCount, 4);
     EXPECT_EQ(s->stateCount(), 4);
-    EXPECT_TRUE(s->m_multiStateOperation.bWriteIsMonitor);
-    EXPECT_EQ(s->m_multiStateOperation.monitorAddress.sText, QStringLiteral("LW40"));
-    EXPECT_EQ(s->m_multiStateOperation.writeAddress.sText, QStringLiteral("LW40"));
+    EXPECT_TRUE(s->m_multiStateOperation.bWriteAsMonitor);
+    EXPECT_EQ(s->m_multiStateOperation.monitorAddr.sText, QStringLiteral("LW40"));
+    EXPECT_EQ(s->m_multiStateOperation.writeAddr.sText, QStringLiteral("LW40"));
     EXPECT_EQ(s->m_pictures.size(), 4);
 
     SwitchDlg again(s, window.get());
