@@ -208,7 +208,7 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
         // names in every language, whatever the item held.
         window->m_nOpenedFileVersion = 111;
         QHistoryDataShow dialog(item.get());
-        window->opened_file_version = 114;
+        window->m_nOpenedFileVersion = 114;
         EXPECT_EQ(item->m_titleParas[1].timeTitle, QStringLiteral("时间"));
         EXPECT_EQ(item->m_lanColumns[1].columns[0].columnName, QStringLiteral("CH0"));
     }
