@@ -123,7 +123,7 @@ void QNewWindowDlg::InitWindowPropertyDlg()
     ui->spinBox_h->setValue(int(w->m_pageRect.height()));
     // The table edits a copy: Cancel leaves the window's macros as they were.
     m_macroList = w->m_macros;
-    fillMacroTable(ui->tableWidget, m_macroList);
+    fillMacroTable(ui->tableWidget, m_macroList, m_bNew);
 }
 
 void QNewWindowDlg::on_newscreen_silence_radiobutton_clicked()

@@ -100,7 +100,7 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
         on_newscreen_picture_radiobutton_clicked();
     // The table edits a copy: Cancel leaves the screen's macros as they were.
     m_macroList = scene->m_macros;
-    fillMacroTable(ui->tableWidget, m_macroList);
+    fillMacroTable(ui->tableWidget, m_macroList, m_bNew);
 }
 
 void QTreeCtrlNewScreenDlg::on_newscreen_silence_radiobutton_clicked()

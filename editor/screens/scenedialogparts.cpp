@@ -63,7 +63,7 @@ void showPicture(QGraphicsScene *preview, const QString &path)
         preview->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros)
+void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, bool creating)
 {
     table->setRowCount(0);
     for (const ScreenMacroInfo &m : macros) {
@@ -74,7 +74,9 @@ void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros)
             m.sMacroName, QString::number(m.nFreq * 100), QString::number(m.nCount),
             m.nType == 1 ? pickText("地址触发", "Address Trigger")
                          : pickText("无条件执行", "Unconditional Execution"),
-            m.bCtrl && m.nType == 1 ? m.ctrlAddr.sText : QString()};
+            // A pending list of a new scene shows every controlled address; a scene's own list
+            // only those of address-triggered macros.
+            m.bCtrl && (creating || m.nType == 1) ? m.ctrlAddr.sText : QString()};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
     }
@@ -102,7 +104,7 @@ void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<
         return;
     if (creating)
         macros.append(dialog.m_macroInfo);
-    fillMacroTable(table, macros);
+    fillMacroTable(table, macros, creating);
     table->setCurrentCell(int(macros.size()) - 1, 0);
 }
 
@@ -114,7 +116,7 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
     scriptFun dialog(0, row, creating, &macros, parent);
     if (!g_dialogHost || g_dialogHost->runDialog(&dialog) != QDialog::Accepted)
         return;
-    fillMacroTable(table, macros);
+    fillMacroTable(table, macros, creating);
     table->setCurrentCell(row, 0);
 }
 

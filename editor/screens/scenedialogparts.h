@@ -34,8 +34,8 @@ QString choosePicture(QDialog *parent);
 void showPicture(QGraphicsScene *preview, const QString &path);
 
 // The macro table: one row per entry; the address column shows the trigger address of an
-// entry that counts its address as in use.
-void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros);
+// entry that counts its address as in use (in a new scene's pending list, whatever its run mode).
+void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, bool creating);
 // Removes the current row and its entry; the row above becomes current.
 void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros);
 // Add and change through the macro dialog, over the list the table shows: a new entry is

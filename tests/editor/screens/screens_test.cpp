@@ -16,6 +16,7 @@
 #include "qnewwindowdlg.h"
 #include "qrectitem.h"
 #include "qtreectrlnewscreendlg.h"
+#include "scenedialogparts.h"
 #include "switchitem.h"
 #include "sysparameter.h"
 #include "tvndrawscene.h"
@@ -893,3 +894,33 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
 }
 
 } // namespace
+
+// The address column: a scene's own list shows the address of an address-triggered entry only;
+// the pending list of a scene being created shows every entry's controlled address.
+TEST(MacroTable, TheAddressColumnFollowsTheListsMode)
+{
+    ScreenMacroInfo unconditional;
+    unconditional.sMacroName = QStringLiteral("u");
+    unconditional.nType = 0;
+    unconditional.bCtrl = true;
+    unconditional.ctrlAddr.sText = QStringLiteral("LB1");
+    ScreenMacroInfo triggered = unconditional;
+    triggered.nType = 1;
+    triggered.ctrlAddr.sText = QStringLiteral("LB2");
+    ScreenMacroInfo unflagged = triggered;
+    unflagged.bCtrl = false;
+    const struct {
+        bool creating;
+        QStringList shown;
+    } cases[] = {
+        {false, {QString(), QStringLiteral("LB2"), QString()}},
+        {true, {QStringLiteral("LB1"), QStringLiteral("LB2"), QString()}},
+    };
+    for (const auto &c : cases) {
+        QTableWidget table(0, 5);
+        SceneDialogParts::fillMacroTable(&table, {unconditional, triggered, unflagged}, c.creating);
+        ASSERT_EQ(table.rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(table.item(row, 4)->text(), c.shown.at(row)) << c.creating << " row " << row;
+    }
+}

@@ -103,14 +103,14 @@ TEST_F(ScreenMacros, NewEntriesWaitInThePendingListWhileTheSceneIsCreated)
         EXPECT_EQ(current->m_macros.size(), 1) << "the current scene keeps its list";
 
         // Changing the triggered pending entry to unconditional drops its address; the entry
-        // keeps its own in-use flag.
+        // keeps its own in-use flag, so the pending list still shows the (reset) address.
         child<QTableWidget>(h.dialog, "tableWidget")->setCurrentCell(0, 0);
         answerWith({0, "LB7", 3});
         click(h.dialog, "pushButton_ch");
         EXPECT_EQ(h.pending->at(0).nType, 0);
         EXPECT_EQ(h.pending->at(0).ctrlAddr.sText, QStringLiteral("LB0"));
         EXPECT_TRUE(h.pending->at(0).bCtrl);
-        EXPECT_EQ(rows(h.dialog).first(), u("Mc|300|0|无条件执行|"));
+        EXPECT_EQ(rows(h.dialog).first(), u("Mc|300|0|无条件执行|LB0"));
         ASSERT_EQ(parents.size(), 3);
         EXPECT_EQ(parents[0], h.dialog);
         EXPECT_EQ(parents[2], h.changeParent);
