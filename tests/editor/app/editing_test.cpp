@@ -3,6 +3,7 @@
 // and the turn of an arc's radius reported as an edit.
 #include "../../support/pressdelay.h"
 #include "mainwindow.h"
+#include "../../support/popupwatch.h"
 
 #include "commanditems.h"
 #include "language.h"
@@ -529,18 +530,11 @@ TEST_F(EditingTest, AnOpenShapeDisablesWhatWaitsForItAndEndsWithACommandThatTake
             choose(tool.command);
             click(a + QPointF(1, 1));
             click(c);
-            int menus = 0;
-            QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&menus] {
-                if (QWidget *popup = QApplication::activePopupWidget()) {
-                    menus += qobject_cast<QMenu *>(popup) != nullptr;
-                    popup->close();
-                }
-            });
-            closer.start(0);
-            click(c, Qt::RightButton);
-            closer.stop();
-            EXPECT_EQ(menus, 1);
+            {
+                PopupWatch menus;
+                click(c, Qt::RightButton);
+                EXPECT_EQ(menus.opened, 1);
+            }
             QApplication::setActiveWindow(w);
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             EXPECT_EQ(scene->TopItems().size(), 1);

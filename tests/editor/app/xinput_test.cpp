@@ -11,6 +11,7 @@
 #include "itemkindregistry.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "../../support/popupwatch.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
 #include "qnewprodlgex.h"
@@ -639,20 +640,13 @@ REAL_INPUT_TEST(ARightClickFinishesAFoldLineDrawnWithRealClicks)
     EXPECT_FALSE(rectButton->isEnabled());
     // The release of the right click that finishes the line opens the canvas menu, as every
     // right click on the page does; it is closed as soon as it shows.
-    int menus = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&menus] {
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            menus += qobject_cast<QMenu *>(popup) != nullptr;
-            popup->close();
-        }
-    });
-    closer.start(0);
-    ASSERT_TRUE(clickAt(onScreen(QPointF(300, 120)), {QStringLiteral("click"), QStringLiteral("3")}));
-    ASSERT_TRUE(inputDelivered());
-    ASSERT_TRUE(QTest::qWaitFor([&menus] { return menus > 0; }, 10000));
-    closer.stop();
-    EXPECT_EQ(menus, 1);
+    {
+        PopupWatch menus;
+        ASSERT_TRUE(clickAt(onScreen(QPointF(300, 120)), {QStringLiteral("click"), QStringLiteral("3")}));
+        ASSERT_TRUE(inputDelivered());
+        ASSERT_TRUE(QTest::qWaitFor([&menus] { return menus.opened > 0; }, 10000));
+        EXPECT_EQ(menus.opened, 1);
+    }
     EXPECT_EQ(g_drawingBusy, 0);
     EXPECT_EQ(g_currentShapeId, 0);
     const QList<QGraphicsItem *> shapes = scene()->TopItems();

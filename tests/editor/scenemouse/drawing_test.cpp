@@ -13,33 +13,10 @@
 #include "qpolygonbasicitem.h"
 #include "qpolygonitem.h"
 #include "qrectitem.h"
+#include "../../support/popupwatch.h"
 #include "tvndatastream.h"
 
 namespace {
-
-// Records whether a popup menu opened while it runs, and closes every one at once, so that a
-// menu's own event loop never holds the test.
-class PopupWatch
-{
-public:
-    PopupWatch()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                if (qobject_cast<QMenu *>(popup))
-                    ++opened;
-                popup->close();
-            }
-        });
-        m_timer.start(0);
-    }
-    ~PopupWatch() { m_timer.stop(); }
-
-    int opened = 0;
-
-private:
-    QTimer m_timer;
-};
 
 QList<QGraphicsItem *> itemsOfType(TvnDrawScene &scene, int type)
 {
