@@ -296,11 +296,13 @@ TEST_F(SceneStreamTest, MirroredFoldLinesAreStoredFlippedAndFlipBack)
         for (int i = 0; i < stored.size(); ++i) {
             EXPECT_NEAR(stored.at(i).x() + c.points.at(i).x(), axis2, 1e-9) << "point " << i;
             EXPECT_EQ(stored.at(i).y(), c.points.at(i).y()) << "point " << i;
-            if (!c.flipped.isEmpty())
+            if (!c.flipped.isEmpty()) {
                 EXPECT_NEAR(stored.at(i).x(), c.flipped.at(i).x(), 1e-9) << "point " << i;
+            }
         }
-        if (c.points.first() == c.points.last())
+        if (c.points.first() == c.points.last()) {
             EXPECT_EQ(stored.first(), stored.last()) << "the line is no longer closed";
+        }
         // A second flip gives back the very bytes the line was stored with.
         scene.mirrorItems(1);
         EXPECT_EQ(save(&scene), original);
