@@ -19,7 +19,7 @@ public:
     // m_bCompileOk: the running compile has not failed yet.
     virtual bool compileOk() const { return true; }
     virtual void setCompileOk(bool ok) { (void)ok; }
-    // The project changed since the last compile (needs_compile).
+    // The project changed since the last compile (m_bNeedCompile).
     virtual bool needsCompile() const { return true; }
     virtual void setNeedsCompile(bool needs) { (void)needs; }
     // The one compile thread, made with the main window; null without one.

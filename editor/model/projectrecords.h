@@ -26,8 +26,8 @@ class ProjectRecords
 public:
     virtual ~ProjectRecords() = default;
 
-    // The system parameters, the project's system data and its creation record (sys_param,
-    // project_data, project_info); null without a project.
+    // The system parameters, the project's system data and its creation record (m_pSysParameter,
+    // m_pProjectSysData, m_pNewProjectInfo); null without a project.
     virtual SysParameter *sysParam() { return nullptr; }
     virtual ProjectSysData *projectData() { return nullptr; }
     virtual ProjectInfo *projectInfo() { return nullptr; }
@@ -42,7 +42,7 @@ public:
     virtual int currentScene() const { return 0; }
     virtual void setCurrentScene(int index) { (void)index; }
     virtual TvnDrawScene *currentDrawScene() { return nullptr; }
-    // The start screen's scene (logo_scene), and whether the system parameters ask for a start
+    // The start screen's scene (startScene), and whether the system parameters ask for a start
     // picture and name its file.
     virtual TvnDrawScene *logoScene() { return nullptr; }
     virtual bool hasStartPicture() const { return false; }
@@ -50,7 +50,7 @@ public:
     // Marks the project changed.
     virtual void setModified() = 0;
 
-    // The project stream version that item records are read or written in (file_version: the
+    // The project stream version that item records are read or written in (m_nFileVersion: the
     // version of the file being read, the current one while writing), and the version the open
     // project was read from.
     static constexpr int kCurrentStreamVersion = 114;

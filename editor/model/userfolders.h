@@ -17,10 +17,10 @@ public:
     // The picture path last shown or chosen by a picture choice of the editor (m_sPicturePath).
     virtual QString picturePath() const { return QString(); }
     virtual void setPicturePath(const QString &path) { (void)path; }
-    // The folder of the picture libraries and start pictures (picture_lib_dir).
+    // The folder of the picture libraries and start pictures (m_sHomePath).
     virtual QString pictureLibraryDir() const { return QString(); }
     virtual void setPictureLibraryDir(const QString &path) { (void)path; }
-    // The folder the other file dialogs start from (last_file_dir).
+    // The folder the other file dialogs start from (m_sDialogDir).
     virtual QString lastFileDir() const { return QString(); }
     virtual void setLastFileDir(const QString &path) { (void)path; }
     // The firmware folder or file of the last upgrade of this run (m_sUpgradePath).

@@ -29,21 +29,21 @@ public:
     // A form action of the main window by its object name; null when it has none.
     virtual QAction *formAction(const char *name) { (void)name; return nullptr; }
 
-    // The window's own branch of the screens (kind 0, screens_root) or the windows (kind 1,
-    // windows_root), where the first screen's entry goes while the project tree has no branch
+    // The window's own branch of the screens (kind 0, screensBranchShown) or the windows (kind 1,
+    // windowsBranchShown), where the first screen's entry goes while the project tree has no branch
     // of the screens (the scene list's host's masterBranch); null for other kinds.
     virtual QTreeWidgetItem *visibleBranch(int kind) { (void)kind; return nullptr; }
     // Records entry as the tree entry of the scene at index.
     virtual void setSceneTreeEntry(int index, QTreeWidgetItem *entry) { (void)index; (void)entry; }
-    // The project tree (project_tree); null without one.
+    // The project tree (m_projectTree); null without one.
     virtual QTreeWidget *projectTree() { return nullptr; }
     // Rebuilds the screen entries under the settings branch from the master branch.
     virtual void upDatetreeScreenItem() {}
 
-    // Makes the start screen's scene (logo_scene) for the project's model.
+    // Makes the start screen's scene (startScene) for the project's model.
     virtual void newLogoScene() {}
-    // The start screen's tree entry (logo_tree_item), owned by the window, and the branch it
-    // goes under (tree_start_screen, null without a project tree).
+    // The start screen's tree entry (startScreenEntry), owned by the window, and the branch it
+    // goes under (startScreenBranch, null without a project tree).
     virtual QTreeWidgetItem *logoTreeItem() { return nullptr; }
     virtual void setLogoTreeItem(QTreeWidgetItem *entry) { (void)entry; }
     virtual QTreeWidgetItem *startScreenBranch() { return nullptr; }
