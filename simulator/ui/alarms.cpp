@@ -247,6 +247,15 @@ void Alarm_ScanBitsByValue()
     copyPreviousBitValues();
 }
 
+void Alarm_KeepEntry(int from, int to)
+{
+    AlarmActiveList &list = Alarm_Active();
+    std::memcpy(list.texts[to], g_saved.texts[from], ALARM_TEXT_BYTES);
+    std::memcpy(list.dates[to], g_saved.dates[from], ALARM_STAMP_BYTES);
+    std::memcpy(list.times[to], g_saved.times[from], ALARM_STAMP_BYTES);
+    list.numbers[to] = g_saved.numbers[from];
+}
+
 void Alarm_ClearScan()
 {
     AlarmActiveList &list = Alarm_Active();
@@ -258,11 +267,7 @@ void Alarm_ClearScan()
             Alarm_ListChanged = 1;
             continue;
         }
-        std::memcpy(list.texts[kept], g_saved.texts[from], ALARM_TEXT_BYTES);
-        std::memcpy(list.dates[kept], g_saved.dates[from], ALARM_STAMP_BYTES);
-        std::memcpy(list.times[kept], g_saved.times[from], ALARM_STAMP_BYTES);
-        list.numbers[kept] = g_saved.numbers[from];
-        ++kept;
+        Alarm_KeepEntry(from, kept++);
     }
     list.count = uint16_t(kept);
 }

@@ -40,6 +40,8 @@ extern AlarmRecentList AlarmRecent;
 
 void Alarm_Scan();
 void Alarm_ClearScan();
+// Entry `from` of the list as the scan found it becomes active entry `to`.
+void Alarm_KeepEntry(int from, int to);
 void Alarm_ScanBitsOn();
 void Alarm_ScanBitsByValue();
 void Alarm_RaiseBit(int entry, int r);

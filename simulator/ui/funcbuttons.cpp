@@ -195,10 +195,7 @@ void FuncButton_Execute(int item)
         requestSettings(1, 9, 3);
         break;
     case 7: UserLevel_AskLogin(); break;
-    case 8:
-        system_parameter.userLevel = 1;
-        PanelStatus_Write(2);
-        break;
+    case 8: UserLevel_Logout(); break;
     case 9:
         system_parameter.touchSound = system_parameter.touchSound ? 0 : 1;
         Memory_WriteWord('W', LW_TOUCH_SOUND, system_parameter.touchSound);
@@ -267,6 +264,40 @@ void MultiF_WriteInput(int item)
     ReWrite_diandong();
 }
 
+// The action writers take the button's current action (the index at 162).
+void MultiF_BitToggle(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    ItemAddr *bit = actionAddr(a, a.u8(162), 8);
+    const bool on = bit->value == 1.0;
+    Write_Bits(bit, item, on ? 0 : 1, 1);
+    bit->value = on ? 0.0 : 1.0;
+    bit->previous = on ? 1.0 : 0.0;
+}
+
+// Writes 1 and has the reset wait in the list of momentary writes.
+void MultiF_BitMomentary(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    Write_Bits(actionAddr(a, a.u8(162), 8), item, 1, 1, 1);
+}
+
+void MultiF_WriteConstant(int item)
+{
+    ItemAttr &a = Item_Attr[item];
+    const int i = a.u8(162);
+    const uint8_t *e = action(a, i);
+    double constant;
+    std::memcpy(&constant, e + 8, sizeof constant);
+    const int code = e[5];
+    uint32_t bits;
+    if (code == 3 && std::isfinite(constant))
+        bits = uint32_t(uint64_t(held(constant, 0.0, 4294967295.0)));
+    else
+        bits = actionBits(constant, code);
+    Write_Bits(actionAddr(a, i, 16), item, bits, actionType(code).words);
+}
+
 void MultiF_RunActions(int item)
 {
     ItemAttr &a = Item_Attr[item];
@@ -277,34 +308,19 @@ void MultiF_RunActions(int item)
         uint8_t *e = action(a, i);
         const int op = int8_t(e[4]);
         switch (e[0]) {
-        case 1: {
-            ItemAddr *bit = actionAddr(a, i, 8);
-            if (op == 0) {
-                Write_Bits(bit, item, 1, 1);
-            } else if (op == 1) {
-                Write_Bits(bit, item, 0, 1);
-            } else if (op == 2) {
-                const bool on = bit->value == 1.0;
-                Write_Bits(bit, item, on ? 0 : 1, 1);
-                bit->value = on ? 0.0 : 1.0;
-                bit->previous = on ? 1.0 : 0.0;
-            } else if (op == 3) {
-                Write_Bits(bit, item, 1, 1, 1);
-            }
+        case 1:
+            if (op == 0)
+                Write_Bits(actionAddr(a, i, 8), item, 1, 1);
+            else if (op == 1)
+                Write_Bits(actionAddr(a, i, 8), item, 0, 1);
+            else if (op == 2)
+                MultiF_BitToggle(item);
+            else if (op == 3)
+                MultiF_BitMomentary(item);
             break;
-        }
         case 2:
-            if (op == 1) {
-                double constant;
-                std::memcpy(&constant, e + 8, sizeof constant);
-                const int code = e[5];
-                uint32_t bits;
-                if (code == 3 && std::isfinite(constant))
-                    bits = uint32_t(uint64_t(held(constant, 0.0, 4294967295.0)));
-                else
-                    bits = actionBits(constant, code);
-                Write_Bits(actionAddr(a, i, 16), item, bits, actionType(code).words);
-            }
+            if (op == 1)
+                MultiF_WriteConstant(item);
             break;
         case 3: screenAction = i; break;
         default: break;

@@ -19,6 +19,11 @@ void MultiF_RunActions(int item);
 void MultiF_OpenInput(int item);
 void MultiF_WriteInput(int item);
 void MultiF_ChangeScreen(int action, int item);
+// The writers of the button's current action: the bit toggled, the bit set until its release,
+// the word constant.
+void MultiF_BitToggle(int item);
+void MultiF_BitMomentary(int item);
+void MultiF_WriteConstant(int item);
 // A screen change asked for by a touch, by index: its target is built afresh, also when it is the
 // screen shown or the open pop-up, and an open pop-up closes first.
 void Touch_RequestScreen(int target);

@@ -93,12 +93,12 @@ WmHWin textWindowOf(int item)
     return h;
 }
 
-void showText(int item, const char *text, GuiColor colour, int align, const GuiFont *font)
+// The item's text in the font its caller has set on the text window.
+void showText(int item, const char *text, GuiColor colour, int align)
 {
     const WmHWin h = textWindowOf(item);
     if (!h)
         return;
-    Text_SetFont(h, font);
     Text_SetTextColor(h, colour);
     Text_SetTextAlign(h, align);
     Text_SetText(h, text);
@@ -162,6 +162,18 @@ const GuiFont *Font_ItemFont(int sizeCode, int chinese)
     case 7: return &HzFont_192;
     default: return panel32();
     }
+}
+
+void Font_SetNumericFont(int sizeCode, WmHWin widget, int family)
+{
+    if (widget)
+        Text_SetFont(widget, Font_NumericFont(sizeCode, family));
+}
+
+void Font_SetItemFont(int sizeCode, WmHWin widget, int chinese)
+{
+    if (widget)
+        Text_SetFont(widget, Font_ItemFont(sizeCode, chinese));
 }
 
 const GuiFont *Font_TextFont(int sizeCode, int flag)
@@ -296,10 +308,11 @@ void NumItem_Draw(int item, int zone, int base)
     }
     ItemButton_ShowFrame(item, set, inPopup(item) ? 1 : 0);
     NumItem_FormatText(item, base);
-    const GuiFont *font = base == NUM_BASE_HEX || a.u8(169)
-                              ? Font_ItemFont(a.u16(182), 0)
-                              : Font_NumericFont(a.u16(182), a.u16(180));
-    showText(item, Num_Text, a.u32(196), textAlignOf(a.u16(170)), font);
+    if (base == NUM_BASE_HEX || a.u8(169))
+        Font_SetItemFont(a.u16(182), textWindowOf(item), 0);
+    else
+        Font_SetNumericFont(a.u16(182), textWindowOf(item), a.u16(180));
+    showText(item, Num_Text, a.u32(196), textAlignOf(a.u16(170)));
 }
 
 int NumItem_LimitZone(int item)
@@ -447,7 +460,8 @@ void AsciiItem_Draw(int item)
     if (a.u16(160))
         Text_WrapToWidth(text, a.u16(ITEM_W));
     Gui_SetFont(previous);
-    showText(item, text, a.u32(188), textAlignOf(a.u16(168)), font);
+    Font_SetItemFont(a.u16(182), textWindowOf(item), chinese);
+    showText(item, text, a.u32(188), textAlignOf(a.u16(168)));
     std::memcpy(a.data + ITEM_TEXT_DRAWN, a.data + ITEM_CHAR_READ_VALUE, ITEM_TEXT_BYTES);
 }
 

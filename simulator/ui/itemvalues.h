@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui.h"
+#include "wm.h"
 
 #include <cstdint>
 
@@ -54,6 +55,9 @@ void Text_WrapToWidth(char *text, int width);
 // Item fonts by size code.
 const GuiFont *Font_NumericFont(int sizeCode, int family);
 const GuiFont *Font_ItemFont(int sizeCode, int chinese);
+// The fonts of the two columns set on an item's text window.
+void Font_SetNumericFont(int sizeCode, WmHWin widget, int family);
+void Font_SetItemFont(int sizeCode, WmHWin widget, int chinese);
 const GuiFont *Font_TextFont(int sizeCode, int flag);
 void Font_SetDrawFont(int sizeCode, int chinese);
 void Font_SetTextFont(int sizeCode, int flag);

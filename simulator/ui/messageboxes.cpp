@@ -20,21 +20,20 @@ namespace {
 
 char g_commErrorText[COMM_ERROR_TEXT_SIZE];
 
-const ResultBox BOXES[] = {
-    {UI_REQ_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 3000},
-    {45, "Export Alarm Data", "Exporting Finish!!!", 1000},
-    {44, "Export Alarm Data", "Exporting Error!!!", 1000},
-    {53, "ImportRecipe", "Finished!", 1000},
-    {51, "ImportRecipe", "No U-Disc", 1000},
-    {52, "ImportRecipe", "No CSV file", 1000},
-    {56, "ExportRecipe", "No U-Disc", 1000},
-    {58, "ExportRecipe", "Finished!", 1000},
-    {55, "ExportRecipe", "File create error!", 1000},
-    {57, "ExportRecipe", "No recipe in HMI!", 1000},
+// The boxes of the result requests, the recipe results in the order they are looked at.
+struct ResultBox {
+    int request;
+    void (*show)();
 };
-
-// The recipe results in the order they are looked at.
-constexpr int RECIPE_RESULTS[] = {53, 51, 52, 56, 58, 55, 57};
+const ResultBox RECIPE_RESULTS[] = {{53, RecipeImport_ShowFinished},
+                                    {51, RecipeImport_ShowNoDisk},
+                                    {52, RecipeImport_ShowNoCsv},
+                                    {56, RecipeExport_ShowNoDisk},
+                                    {58, RecipeExport_ShowFinished},
+                                    {55, RecipeExport_ShowCreateError},
+                                    {57, RecipeExport_ShowNoRecipe}};
+const ResultBox ALARM_RESULTS[] = {{44, AlarmExport_ShowError},
+                                   {45, AlarmExport_ShowFinished}};
 
 const char *settingText(const char *const *texts, int count, int index)
 {
@@ -63,12 +62,15 @@ void downloadHoldOffStep()
 
 }  // namespace
 
-const ResultBox *ResultBox_ForRequest(int request)
+void (*ResultBox_ForRequest(int request))()
 {
-    for (const ResultBox &b : BOXES)
+    for (const ResultBox &b : RECIPE_RESULTS)
         if (b.request == request)
-            return &b;
-    return nullptr;
+            return b.show;
+    for (const ResultBox &b : ALARM_RESULTS)
+        if (b.request == request)
+            return b.show;
+    return request == UI_REQ_VERSION ? Version_Show : nullptr;
 }
 
 void CommError_Text(char *text, int size)
@@ -103,17 +105,64 @@ void CommError_Show()
     SysMessage_Show();
 }
 
-void ResultBox_Show(int request)
+void ResultBox_Show(const char *title, const char *text, uint16_t waitTicks)
 {
-    const ResultBox *b = ResultBox_ForRequest(request);
-    if (!b)
-        return;
-    MessageTitle = b->title;
-    MessageText = b->text;
+    MessageTitle = title;
+    MessageText = text;
     SysMessage_Show();
-    if (!OS_SchedLocked())
-        OSTimeDly(b->waitTicks);
+    if (!OS_SchedLocked() && !OS_InInterrupt())
+        OSTimeDly(waitTicks);
     MessageWindow_Close();
+}
+
+void Version_Show()
+{
+    ResultBox_Show("\nCurrent Version:\n", "\n2018-11-14", 3000);
+}
+
+void AlarmExport_ShowFinished()
+{
+    ResultBox_Show("Export Alarm Data", "Exporting Finish!!!", 1000);
+}
+
+void AlarmExport_ShowError()
+{
+    ResultBox_Show("Export Alarm Data", "Exporting Error!!!", 1000);
+}
+
+void RecipeImport_ShowFinished()
+{
+    ResultBox_Show("ImportRecipe", "Finished!", 1000);
+}
+
+void RecipeImport_ShowNoDisk()
+{
+    ResultBox_Show("ImportRecipe", "No U-Disc", 1000);
+}
+
+void RecipeImport_ShowNoCsv()
+{
+    ResultBox_Show("ImportRecipe", "No CSV file", 1000);
+}
+
+void RecipeExport_ShowNoDisk()
+{
+    ResultBox_Show("ExportRecipe", "No U-Disc", 1000);
+}
+
+void RecipeExport_ShowFinished()
+{
+    ResultBox_Show("ExportRecipe", "Finished!", 1000);
+}
+
+void RecipeExport_ShowCreateError()
+{
+    ResultBox_Show("ExportRecipe", "File create error!", 1000);
+}
+
+void RecipeExport_ShowNoRecipe()
+{
+    ResultBox_Show("ExportRecipe", "No recipe in HMI!", 1000);
 }
 
 bool CommError_HeldBack()
@@ -183,10 +232,10 @@ void CommError_OpenRequested()
 
 void ResultBox_OpenRequested()
 {
-    for (int request : RECIPE_RESULTS) {
-        if (UiRequestFlags[request]) {
-            UiRequestFlags[request] = 0;
-            ResultBox_Show(request);
+    for (const ResultBox &b : RECIPE_RESULTS) {
+        if (UiRequestFlags[b.request]) {
+            UiRequestFlags[b.request] = 0;
+            b.show();
         }
     }
 }

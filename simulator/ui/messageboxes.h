@@ -9,20 +9,26 @@ constexpr int UI_REQ_VERSION = 19;
 // Room for the notice's lines of both links, each up to a hundred bytes.
 constexpr int COMM_ERROR_TEXT_SIZE = 200;
 
-struct ResultBox {
-    int request;
-    const char *title;
-    const char *text;
-    uint16_t waitTicks;
-};
-// The fixed box of a request; nullptr for a request that has none.
-const ResultBox *ResultBox_ForRequest(int request);
+// The box a result request (or the version request) shows; nullptr for a request with none.
+void (*ResultBox_ForRequest(int request))();
 
 // The notice's text for each link named failing, COM1 first (empty when none), into the buffer.
 void CommError_Text(char *text, int size);
 void CommError_Show();
-// Shows the fixed box of the request, waits its ticks and closes it again.
-void ResultBox_Show(int request);
+// Shows a fixed box, keeps the calling task waiting its ticks (not in an interrupt or with the
+// scheduler locked) and closes it again.
+void ResultBox_Show(const char *title, const char *text, uint16_t waitTicks);
+// The fixed boxes, each with its own title, text and wait.
+void Version_Show();
+void AlarmExport_ShowFinished();
+void AlarmExport_ShowError();
+void RecipeImport_ShowFinished();
+void RecipeImport_ShowNoDisk();
+void RecipeImport_ShowNoCsv();
+void RecipeExport_ShowNoDisk();
+void RecipeExport_ShowFinished();
+void RecipeExport_ShowCreateError();
+void RecipeExport_ShowNoRecipe();
 // Whether a request for the communication-error notice is dropped unshown: once the upgrade
 // window has been opened, while the calibration window, the idle screen or the system settings
 // window is up, or while a pop-up is open. (A recipe download's hold-off does not drop it: the

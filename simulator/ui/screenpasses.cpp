@@ -135,12 +135,16 @@ void sysWindowsPass()
         SysMessage_Show();
         UiRequestFlags[UI_REQ_ALARM_EXPORT] = 0;
     }
-    static const int results[] = {UI_REQ_ALARM_EXPORT_FAILED, UI_REQ_ALARM_EXPORT_FINISHED};
-    for (int request : results) {
-        if (UiRequestFlags[request]) {
-            if (g_resultBoxHooks.show)
-                g_resultBoxHooks.show(request);
-            UiRequestFlags[request] = 0;
+    const struct {
+        int request;
+        void (*show)();
+    } results[] = {{UI_REQ_ALARM_EXPORT_FAILED, g_resultBoxHooks.showError},
+                   {UI_REQ_ALARM_EXPORT_FINISHED, g_resultBoxHooks.showFinished}};
+    for (const auto &r : results) {
+        if (UiRequestFlags[r.request]) {
+            if (r.show)
+                r.show();
+            UiRequestFlags[r.request] = 0;
         }
     }
     ResultBox_OpenRequested();

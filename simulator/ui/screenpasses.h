@@ -15,8 +15,9 @@ constexpr int UI_REQ_HISTORY_EXPORT = 39;
 constexpr int UI_REQ_ALARM_EXPORT = 43;
 constexpr int UI_REQ_ALARM_EXPORT_FAILED = 44;
 constexpr int UI_REQ_ALARM_EXPORT_FINISHED = 45;
-// The result boxes of the system message boxes, shown for a result request (nullptr: none).
+// The alarm export's result boxes of the system message boxes (nullptr: none).
 struct ResultBoxHooks {
-    void (*show)(int request);
+    void (*showError)();
+    void (*showFinished)();
 };
 extern ResultBoxHooks g_resultBoxHooks;

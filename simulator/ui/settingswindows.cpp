@@ -387,15 +387,16 @@ int releasedId(const WmMessage *msg)
 }
 
 // The menu.
+void ParamMenu_Init(WmHWin frame)
+{
+    ParamMenu_Handle = frame;
+    styleWindow(frame, MENU, KbdLanguageChinese == 1, false);
+}
+
 void ParamMenu_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: {
-        const WmHWin frame = Dialog_FromClient(msg->hWin);
-        ParamMenu_Handle = frame;
-        styleWindow(frame, MENU, KbdLanguageChinese == 1, false);
-        return;
-    }
+    case WM_INIT_DIALOG: ParamMenu_Init(Dialog_FromClient(msg->hWin)); return;
     case WM_DELETE:
         ParamMenu_Handle = 0;
         UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
@@ -438,24 +439,43 @@ bool sliderChanged(const WmMessage *msg)
            Wm_GetId(msg->hWinSrc) == SYSWIN_ID_SLIDER;
 }
 
+void ScreenSave_Init(WmHWin frame)
+{
+    ScreenSave_Handle = frame;
+    styleWindow(frame, SCREENSAVE, KbdLanguageChinese == 1, true);
+    const uint32_t v = ScreenSave_EditValue > 60 ? 60 : ScreenSave_EditValue;
+    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+    Slider_SetRange(sliderOf(frame), 0, 60);
+    Slider_SetValue(sliderOf(frame), int(v));
+    showNumber(frame, DIALOG_TEXT, 354, 0);
+    showNumber(frame, DIALOG_TEXT, 355, 60);
+}
+
+// Back where the window was reached from, and the window ends (it may be ending already).
+void ScreenSave_Close()
+{
+    returnFrom(SETTINGS_PAGE_SCREEN_SAVER);
+    end(ScreenSave_Handle);
+}
+
+void ScreenSave_Apply(WmHWin frame)
+{
+    system_parameter.screenSaverMinutes = uint8_t(Slider_GetValue(sliderOf(frame)));
+    SysPara_Save();
+    ScreenSave_Close();
+}
+
 void ScreenSave_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: {
-        ScreenSave_Handle = frame;
-        styleWindow(frame, SCREENSAVE, KbdLanguageChinese == 1, true);
-        const uint32_t v = ScreenSave_EditValue > 60 ? 60 : ScreenSave_EditValue;
-        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
-        Slider_SetRange(sliderOf(frame), 0, 60);
-        Slider_SetValue(sliderOf(frame), int(v));
-        showNumber(frame, DIALOG_TEXT, 354, 0);
-        showNumber(frame, DIALOG_TEXT, 355, 60);
-        return;
-    }
+    case WM_INIT_DIALOG: ScreenSave_Init(frame); return;
     case WM_DELETE:
-        ScreenSave_Handle = 0;
-        returnFrom(SETTINGS_PAGE_SCREEN_SAVER);
+        // Deleted by other means than its own keys, which have closed it already.
+        if (ScreenSave_Handle) {
+            ScreenSave_Handle = 0;
+            ScreenSave_Close();
+        }
         return;
     case WM_PAINT: return;
     default: break;
@@ -465,38 +485,54 @@ void ScreenSave_WndProc(WmMessage *msg)
         return;
     }
     switch (releasedId(msg)) {
-    case SCREENSAVE_ID_APPLY:
-        system_parameter.screenSaverMinutes = uint8_t(Slider_GetValue(sliderOf(frame)));
-        SysPara_Save();
-        end(ScreenSave_Handle);
-        break;
-    case SCREENSAVE_ID_CANCEL: end(ScreenSave_Handle); break;
+    case SCREENSAVE_ID_APPLY: ScreenSave_Apply(frame); break;
+    case SCREENSAVE_ID_CANCEL: ScreenSave_Close(); break;
     case -1: Wm_DefaultProc(msg); break;
     default: break;
     }
+}
+
+void Backlight_Init(WmHWin frame)
+{
+    Backlight_Handle = frame;
+    styleWindow(frame, BACKLIGHT, false, true);
+    const uint32_t v = PasswordEdit[0] > 100 ? 100 : PasswordEdit[0];
+    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+    Slider_SetRange(sliderOf(frame), 0, 100);
+    Slider_SetValue(sliderOf(frame), int(v));
+    showNumber(frame, DIALOG_TEXT, 354, 0);
+    showNumber(frame, DIALOG_TEXT, 355, 100);
+}
+
+// Closed any way but by APPLY, the backlight the window found comes back; then back where the
+// window was reached from, and the window ends (it may be ending already).
+void Backlight_Close()
+{
+    if (PasswordEdit[3] != BACKLIGHT_APPLIED_MARK)
+        system_parameter.backlight = uint8_t(PasswordEdit[1]);
+    returnFrom(SETTINGS_PAGE_BACKLIGHT);
+    end(Backlight_Handle);
+}
+
+void Backlight_Apply(WmHWin frame)
+{
+    PasswordEdit[3] = BACKLIGHT_APPLIED_MARK;
+    system_parameter.backlight = uint8_t(Slider_GetValue(sliderOf(frame)));
+    SysPara_Save();
+    Backlight_Close();
 }
 
 void Backlight_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: {
-        Backlight_Handle = frame;
-        styleWindow(frame, BACKLIGHT, false, true);
-        const uint32_t v = PasswordEdit[0] > 100 ? 100 : PasswordEdit[0];
-        showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
-        Slider_SetRange(sliderOf(frame), 0, 100);
-        Slider_SetValue(sliderOf(frame), int(v));
-        showNumber(frame, DIALOG_TEXT, 354, 0);
-        showNumber(frame, DIALOG_TEXT, 355, 100);
-        return;
-    }
+    case WM_INIT_DIALOG: Backlight_Init(frame); return;
     case WM_DELETE:
-        // Closed any way but by APPLY: the backlight the window found comes back.
-        Backlight_Handle = 0;
-        if (PasswordEdit[3] != BACKLIGHT_APPLIED_MARK)
-            system_parameter.backlight = uint8_t(PasswordEdit[1]);
-        returnFrom(SETTINGS_PAGE_BACKLIGHT);
+        // Deleted by other means than its own keys, which have closed it already.
+        if (Backlight_Handle) {
+            Backlight_Handle = 0;
+            Backlight_Close();
+        }
         return;
     case WM_PAINT: return;
     default: break;
@@ -508,13 +544,8 @@ void Backlight_WndProc(WmMessage *msg)
         return;
     }
     switch (releasedId(msg)) {
-    case BACKLIGHT_ID_APPLY:
-        PasswordEdit[3] = BACKLIGHT_APPLIED_MARK;
-        system_parameter.backlight = uint8_t(Slider_GetValue(sliderOf(frame)));
-        SysPara_Save();
-        end(Backlight_Handle);
-        break;
-    case BACKLIGHT_ID_CANCEL: end(Backlight_Handle); break;
+    case BACKLIGHT_ID_APPLY: Backlight_Apply(frame); break;
+    case BACKLIGHT_ID_CANCEL: Backlight_Close(); break;
     case -1: Wm_DefaultProc(msg); break;
     default: break;
     }
@@ -529,63 +560,93 @@ void choose(WmHWin frame, int chosen, int partner)
     Button_SetTextColor(Dialog_GetItem(frame, partner), BUTTON_CI_UNPRESSED, 0x000000);
 }
 
-void showChoice(WmHWin frame)
+// The six choices: each marks its button chosen and its partner not, and takes its value.
+void SysSetting_ShowUsbDevice(WmHWin frame)
 {
-    const SysSettingChoice &c = SysSetting_Choice;
-    if (c.usbMode == 0)
-        choose(frame, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK);
+    choose(frame, SYSSET_ID_USB_DEVICE, SYSSET_ID_USB_DISK);
+    SysSetting_Choice.usbMode = 0;
+}
+
+void SysSetting_ShowUsbDisk(WmHWin frame)
+{
+    choose(frame, SYSSET_ID_USB_DISK, SYSSET_ID_USB_DEVICE);
+    SysSetting_Choice.usbMode = 1;
+}
+
+void SysSetting_ShowChinese(WmHWin frame)
+{
+    choose(frame, SYSSET_ID_CHINESE, SYSSET_ID_ENGLISH);
+    SysSetting_Choice.language = 1;
+}
+
+void SysSetting_ShowEnglish(WmHWin frame)
+{
+    choose(frame, SYSSET_ID_ENGLISH, SYSSET_ID_CHINESE);
+    SysSetting_Choice.language = 0;
+}
+
+void SysSetting_ShowDefaultColour(WmHWin frame)
+{
+    choose(frame, SYSSET_ID_DEFAULT, SYSSET_ID_CYAN);
+    SysSetting_Choice.keyColour = 0;
+}
+
+void SysSetting_ShowCyan(WmHWin frame)
+{
+    choose(frame, SYSSET_ID_CYAN, SYSSET_ID_DEFAULT);
+    SysSetting_Choice.keyColour = 1;
+}
+
+void SysSetting_Init(WmHWin frame)
+{
+    SysSetting_Handle = frame;
+    const bool zh = system_parameter.default_level == 1;
+    styleWindow(frame, SYSSET, zh, true);
+    Framewin_SetTitleColor(frame, TITLE_GREY);
+    Framewin_SetFont(frame, zh ? &HzFont_16 : &GuiFont_Prop16);
+    Dialog_SetClientColor(frame, SYSWIN_CYAN);
+    for (int id : {SYSSET_ID_CALIBRATE, SYSSET_ID_TIME, SYSSET_ID_APPLY, SYSSET_ID_CANCEL})
+        Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
+    const WmHWin version = Dialog_GetItem(frame, SYSSET_ID_VERSION);
+    Text_SetBkColor(version, SYSWIN_BLUE);
+    Text_SetTextColor(version, SYSWIN_WHITE);
+    Text_SetText(version, "Version:113-2019.06.11");
+    for (int id : {2348, 2349, 2350})
+        Text_SetTextColor(Dialog_GetItem(frame, id), 0x000000);
+    if (system_parameter.usbMode == 0)
+        SysSetting_ShowUsbDevice(frame);
     else
-        choose(frame, SYSSET_ID_USB_DISK, SYSSET_ID_USB_DEVICE);
-    if (c.language == 1)
-        choose(frame, SYSSET_ID_CHINESE, SYSSET_ID_ENGLISH);
+        SysSetting_ShowUsbDisk(frame);
+    if (system_parameter.default_level == 1)
+        SysSetting_ShowChinese(frame);
     else
-        choose(frame, SYSSET_ID_ENGLISH, SYSSET_ID_CHINESE);
-    if (c.keyColour == 0)
-        choose(frame, SYSSET_ID_DEFAULT, SYSSET_ID_CYAN);
+        SysSetting_ShowEnglish(frame);
+    if (system_parameter.Window_CloseButtonHeight == 0)
+        SysSetting_ShowDefaultColour(frame);
     else
-        choose(frame, SYSSET_ID_CYAN, SYSSET_ID_DEFAULT);
+        SysSetting_ShowCyan(frame);
+    Debug_Printf("system_parameter.default_level %d\r\n", int(system_parameter.default_level));
+    Debug_Printf("system_parameter.Window_CloseButtonHeight %d\r\n",
+                 int(system_parameter.Window_CloseButtonHeight));
 }
 
 void SysSetting_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: {
-        SysSetting_Handle = frame;
-        const bool zh = system_parameter.default_level == 1;
-        styleWindow(frame, SYSSET, zh, true);
-        Framewin_SetTitleColor(frame, TITLE_GREY);
-        Framewin_SetFont(frame, zh ? &HzFont_16 : &GuiFont_Prop16);
-        Dialog_SetClientColor(frame, SYSWIN_CYAN);
-        for (int id : {SYSSET_ID_CALIBRATE, SYSSET_ID_TIME, SYSSET_ID_APPLY, SYSSET_ID_CANCEL})
-            Button_SetBkColor(Dialog_GetItem(frame, id), BUTTON_CI_UNPRESSED, SYSWIN_WHITE);
-        const WmHWin version = Dialog_GetItem(frame, SYSSET_ID_VERSION);
-        Text_SetBkColor(version, SYSWIN_BLUE);
-        Text_SetTextColor(version, SYSWIN_WHITE);
-        Text_SetText(version, "Version:113-2019.06.11");
-        for (int id : {2348, 2349, 2350})
-            Text_SetTextColor(Dialog_GetItem(frame, id), 0x000000);
-        SysSetting_Choice.usbMode = system_parameter.usbMode ? 1 : 0;
-        SysSetting_Choice.language = system_parameter.default_level == 1 ? 1 : 0;
-        SysSetting_Choice.keyColour = system_parameter.Window_CloseButtonHeight ? 1 : 0;
-        Debug_Printf("system_parameter.default_level %d\r\n", int(system_parameter.default_level));
-        Debug_Printf("system_parameter.Window_CloseButtonHeight %d\r\n",
-                     int(system_parameter.Window_CloseButtonHeight));
-        showChoice(frame);
-        return;
-    }
+    case WM_INIT_DIALOG: SysSetting_Init(frame); return;
     case WM_DELETE: SysSetting_Handle = 0; return;
     case WM_PAINT: return;
     default: break;
     }
     SysSettingChoice &c = SysSetting_Choice;
     switch (releasedId(msg)) {
-    case SYSSET_ID_USB_DEVICE: c.usbMode = 0; break;
-    case SYSSET_ID_USB_DISK: c.usbMode = 1; break;
-    case SYSSET_ID_CHINESE: c.language = 1; break;
-    case SYSSET_ID_ENGLISH: c.language = 0; break;
-    case SYSSET_ID_DEFAULT: c.keyColour = 0; break;
-    case SYSSET_ID_CYAN: c.keyColour = 1; break;
+    case SYSSET_ID_USB_DEVICE: SysSetting_ShowUsbDevice(frame); return;
+    case SYSSET_ID_USB_DISK: SysSetting_ShowUsbDisk(frame); return;
+    case SYSSET_ID_CHINESE: SysSetting_ShowChinese(frame); return;
+    case SYSSET_ID_ENGLISH: SysSetting_ShowEnglish(frame); return;
+    case SYSSET_ID_DEFAULT: SysSetting_ShowDefaultColour(frame); return;
+    case SYSSET_ID_CYAN: SysSetting_ShowCyan(frame); return;
     case SYSSET_ID_APPLY:
         system_parameter.usbMode = c.usbMode;
         system_parameter.default_level = c.language;
@@ -616,30 +677,57 @@ void SysSetting_WndProc(WmMessage *msg)
     case -1: Wm_DefaultProc(msg); return;
     default: return;
     }
-    showChoice(frame);
+}
+
+void TimeSetting_Paint(WmHWin frame)
+{
+    TimeSetting_Handle = frame;
+    styleWindow(frame, TIMESET, KbdLanguageChinese == 1, true);
+    Debug_Printf("InitDialog %d\n", int(Memory_ReadWord('W', LW_CLOCK_YEAR)));
+    for (int i = 0; i < 7; ++i)
+        showNumber(frame, DIALOG_BUTTON, TIME_ID_FIRST_FIELD + i,
+                   double(TimeEdit_Values[TIME_FIELDS[i].edit]));
+}
+
+// Back where the window was reached from.
+void TimeSetting_Close()
+{
+    returnFrom(SETTINGS_PAGE_TIME);
+}
+
+void TimeSetting_Apply()
+{
+    Debug_Printf("TimeSetting_Apply\n");
+    end(TimeSetting_Handle);
+    ClockSet_Values = ClockSetRecord{int32_t(TimeEdit_Values[TIME_EDIT_YEAR]) - 2000,
+                                     int32_t(TimeEdit_Values[TIME_EDIT_MONTH]),
+                                     int32_t(TimeEdit_Values[TIME_EDIT_DAY]),
+                                     int32_t(TimeEdit_Values[TIME_EDIT_HOUR]),
+                                     int32_t(TimeEdit_Values[TIME_EDIT_MINUTE]),
+                                     int32_t(TimeEdit_Values[TIME_EDIT_SECOND]),
+                                     int32_t(TimeEdit_Values[TIME_EDIT_WEEKDAY])};
+    Debug_Printf("TimeSetting_Apply %d\n", int(ClockSet_Values.year));
+    TimeSetting_Close();
+}
+
+void TimeSetting_Cancel()
+{
+    end(TimeSetting_Handle);
+    TimeSetting_Close();
 }
 
 void TimeSetting_WndProc(WmMessage *msg)
 {
     const WmHWin frame = Dialog_FromClient(msg->hWin);
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: {
-        TimeSetting_Handle = frame;
-        styleWindow(frame, TIMESET, KbdLanguageChinese == 1, true);
-        Debug_Printf("InitDialog %d\n", int(Memory_ReadWord('W', LW_CLOCK_YEAR)));
-        for (int i = 0; i < 7; ++i)
-            showNumber(frame, DIALOG_BUTTON, TIME_ID_FIRST_FIELD + i,
-                       double(TimeEdit_Values[TIME_FIELDS[i].edit]));
-        return;
-    }
+    case WM_INIT_DIALOG: TimeSetting_Paint(frame); return;
     case WM_DELETE:
-        TimeSetting_Handle = 0;
-        if (!g_sysWindowOpen) {
-            const uint8_t page = system_parameter.settingsPage;
-            if (page == SETTINGS_PAGE_MENU)
-                UiRequestFlags[UI_REQ_PARAM_MENU] = 1;
-            else if (page == SETTINGS_PAGE_TIME)
-                UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
+        // Deleted by other means than its own keys, which have closed it already; a field's
+        // keyboard (the system window open) comes back to the window itself.
+        if (TimeSetting_Handle) {
+            TimeSetting_Handle = 0;
+            if (!g_sysWindowOpen)
+                TimeSetting_Close();
         }
         return;
     case WM_PAINT: return;
@@ -658,19 +746,8 @@ void TimeSetting_WndProc(WmMessage *msg)
         return;
     }
     switch (releasedId(msg)) {
-    case TIME_ID_APPLY:
-        Debug_Printf("TimeSetting_Apply\n");
-        ClockSet_Values = ClockSetRecord{int32_t(TimeEdit_Values[TIME_EDIT_YEAR]) - 2000,
-                                         int32_t(TimeEdit_Values[TIME_EDIT_MONTH]),
-                                         int32_t(TimeEdit_Values[TIME_EDIT_DAY]),
-                                         int32_t(TimeEdit_Values[TIME_EDIT_HOUR]),
-                                         int32_t(TimeEdit_Values[TIME_EDIT_MINUTE]),
-                                         int32_t(TimeEdit_Values[TIME_EDIT_SECOND]),
-                                         int32_t(TimeEdit_Values[TIME_EDIT_WEEKDAY])};
-        Debug_Printf("TimeSetting_Apply %d\n", int(ClockSet_Values.year));
-        end(TimeSetting_Handle);
-        break;
-    case TIME_ID_CANCEL: end(TimeSetting_Handle); break;
+    case TIME_ID_APPLY: TimeSetting_Apply(); break;
+    case TIME_ID_CANCEL: TimeSetting_Cancel(); break;
     case -1: Wm_DefaultProc(msg); break;
     default: break;
     }

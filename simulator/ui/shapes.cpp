@@ -80,6 +80,69 @@ void Line_DrawPlusBrush(int x0, int y0, int x1, int y1)
     }
 }
 
+namespace {
+
+// The edges of a four-cornered polygon, kept sorted by x and, at equal x, by x + step.
+struct EdgeList {
+    Edge edges[4];
+    int count = 0;
+};
+
+void Polygon_InsertEdge(EdgeList &list, const Edge &e)
+{
+    if (list.count >= 4)
+        return;
+    int at = list.count;
+    while (at > 0 && edgeBefore(e, list.edges[at - 1])) {
+        list.edges[at] = list.edges[at - 1];
+        --at;
+    }
+    list.edges[at] = e;
+    ++list.count;
+}
+
+// The edges P3-P0, P0-P1, P1-P2, P2-P3; horizontal ones are skipped. Each waits for the scan
+// line of its lower end.
+void Polygon_BuildEdges(const PolygonPoint p[4], EdgeList &pending)
+{
+    for (int i = 0; i < 4; ++i) {
+        const PolygonPoint &a = p[(i + 3) % 4], &b = p[i];
+        if (a.y == b.y)
+            continue;
+        const PolygonPoint &low = a.y > b.y ? a : b;  // the larger y
+        const PolygonPoint &high = a.y > b.y ? b : a;
+        Edge e;
+        e.upper = high.y;
+        e.x = float(low.x);
+        e.step = -float(low.x - high.x) / float(low.y - high.y);
+        e.lower = low.y;
+        Polygon_InsertEdge(pending, e);
+    }
+}
+
+// The edges that start on scan line y join the active ones, all sorted again.
+void Polygon_MergeActive(EdgeList &active, const EdgeList &pending, int y)
+{
+    for (int i = 0; i < pending.count; ++i)
+        if (pending.edges[i].lower == y && active.count < 4)
+            active.edges[active.count++] = pending.edges[i];
+    std::stable_sort(active.edges, active.edges + active.count, edgeBefore);
+}
+
+// The active edges in pairs, each pair's span of line y set.
+void Polygon_DrawSpans(const EdgeList &active, int y)
+{
+    for (int i = 0; i + 1 < active.count; i += 2) {
+        const float a = std::min(active.edges[i].x, active.edges[i + 1].x);
+        const float b = std::max(active.edges[i].x, active.edges[i + 1].x);
+        const int from = int(a + 0.5f), to = int(b + 0.5f);
+        for (int x = from; x < to; ++x)
+            pixel(x, y);
+    }
+}
+
+}  // namespace
+
 void Polygon_Fill4(const PolygonPoint p[4])
 {
     int ymin = std::min(p[0].y, 1000), ymax = std::max(p[0].y, 0);
@@ -89,44 +152,20 @@ void Polygon_Fill4(const PolygonPoint p[4])
     }
     if (ymax - ymin > POLYGON_MAX_LINES)
         return;
-    // The edges P3-P0, P0-P1, P1-P2, P2-P3; horizontal ones are skipped.
-    Edge pending[4];
-    int pendingCount = 0;
-    for (int i = 0; i < 4; ++i) {
-        const PolygonPoint &a = p[(i + 3) % 4], &b = p[i];
-        if (a.y == b.y)
-            continue;
-        const PolygonPoint &low = a.y > b.y ? a : b;   // the larger y
-        const PolygonPoint &high = a.y > b.y ? b : a;
-        Edge e;
-        e.upper = high.y;
-        e.x = float(low.x);
-        e.step = -float(low.x - high.x) / float(low.y - high.y);
-        e.lower = low.y;
-        pending[pendingCount++] = e;
-    }
-    Edge active[4];
-    int activeCount = 0;
+    EdgeList pending;
+    Polygon_BuildEdges(p, pending);
+    EdgeList active;
     for (int y = ymax; y >= ymin; --y) {
-        for (int i = 0; i < pendingCount; ++i)
-            if (pending[i].lower == y && activeCount < 4)
-                active[activeCount++] = pending[i];
-        std::stable_sort(active, active + activeCount, edgeBefore);
-        for (int i = 0; i + 1 < activeCount; i += 2) {
-            const float a = std::min(active[i].x, active[i + 1].x);
-            const float b = std::max(active[i].x, active[i + 1].x);
-            const int from = int(a + 0.5f), to = int(b + 0.5f);
-            for (int x = from; x < to; ++x)
-                pixel(x, y);
-        }
+        Polygon_MergeActive(active, pending, y);
+        Polygon_DrawSpans(active, y);
         int kept = 0;
-        for (int i = 0; i < activeCount; ++i) {
-            if (active[i].upper < y - 1) {
-                active[i].x += active[i].step;
-                active[kept++] = active[i];
+        for (int i = 0; i < active.count; ++i) {
+            if (active.edges[i].upper < y - 1) {
+                active.edges[i].x += active.edges[i].step;
+                active.edges[kept++] = active.edges[i];
             }
         }
-        activeCount = kept;
+        active.count = kept;
     }
 }
 

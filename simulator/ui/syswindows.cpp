@@ -113,7 +113,7 @@ void SysWindow_OpenRequested()
     }
     if (UiRequestFlags[UI_REQ_VERSION]) {
         UiRequestFlags[UI_REQ_VERSION] = 0;
-        ResultBox_Show(UI_REQ_VERSION);
+        Version_Show();
     }
 }
 
@@ -122,7 +122,8 @@ void SysWindows_Install()
     g_keyboardHooks.systemSetting = System_SettingProcess;
     g_keyboardHooks.cancelSystem = PasswordKeyboard_CancelSystem;
     g_keyboardHooks.openTextKeyboard = TextKeyboard_OpenForItem;
-    g_resultBoxHooks.show = ResultBox_Show;
+    g_resultBoxHooks.showError = AlarmExport_ShowError;
+    g_resultBoxHooks.showFinished = AlarmExport_ShowFinished;
     g_startupHooks.calibrationDefaults = Calibration_SetDefaults;
     g_closeWindowHooks.deleteKeyboardWindow = deleteKeyboardWindow;
     g_closeWindowHooks.closeFirstSystemWindow = closeFirstSystemWindow;

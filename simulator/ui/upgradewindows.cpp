@@ -1,6 +1,7 @@
 #include "upgradewindows.h"
 
 #include "button.h"
+#include "debugprintf.h"
 #include "dialog.h"
 #include "guifonts.h"
 #include "hzfont.h"
@@ -63,16 +64,25 @@ int childWidth()
     return system_parameter.orientation == 0 ? 240 : 140;
 }
 
-void init(WmHWin client)
+// The windows' children take the 24-pixel font of the language.
+const GuiFont *childFont()
 {
-    const WmHWin frame = Dialog_FromClient(client);
+    return chinese() ? &HzFont_24 : &GuiFont_Prop24;
+}
+
+void UpgradeSetting_Init(WmHWin frame)
+{
     Dialog_SetClientColor(frame, 0x808080);
-    const GuiFont *font = chinese() ? &HzFont_24 : &GuiFont_Prop24;
     for (int id : {UPGRADE_ID_FIRMWARE, UPGRADE_ID_PROJECT, UPGRADE_ID_CANCEL})
         if (const WmHWin b = Dialog_GetItem(frame, id))
-            Button_SetFont(b, font);
+            Button_SetFont(b, childFont());
+}
+
+void UpgradeMessage_Init(WmHWin frame)
+{
+    Dialog_SetClientColor(frame, 0x808080);
     if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE)) {
-        Text_SetFont(t, font);
+        Text_SetFont(t, childFont());
         Text_SetTextColor(t, SYSWIN_WHITE);
     }
 }
@@ -88,7 +98,7 @@ void endSetting()
 void UpgradeSetting_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: init(msg->hWin); return;
+    case WM_INIT_DIALOG: UpgradeSetting_Init(Dialog_FromClient(msg->hWin)); return;
     case WM_DELETE:
         UpgradeSetting_Handle = 0;
         UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
@@ -122,7 +132,7 @@ void UpgradeSetting_WndProc(WmMessage *msg)
 void UpgradeMessage_WndProc(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: init(msg->hWin); return;
+    case WM_INIT_DIALOG: UpgradeMessage_Init(Dialog_FromClient(msg->hWin)); return;
     case WM_DELETE: UpgradeMessage_Handle = 0; return;
     case WM_PAINT: return;
     default: Wm_DefaultProc(msg); return;
@@ -136,6 +146,9 @@ WmHWin create(const DialogWidget *table, int count, WmCallback callback)
     Gui_Unlock();
     return h;
 }
+
+// The message window made, the requests cleared but "upgrade running".
+WmHWin createMessageWindow();
 
 }  // namespace
 
@@ -177,6 +190,23 @@ WmHWin UpgradeSetting_Open()
 
 WmHWin UpgradeMessage_Open()
 {
+    if (smallPanel())
+        return UpgradeHMIFrame_Init();
+    return createMessageWindow();
+}
+
+WmHWin UpgradeHMIFrame_Init()
+{
+    Debug_Printf("UpgradeHMIFrame_Init\r\n");
+    if (!shown())
+        return 0;
+    return createMessageWindow();
+}
+
+namespace {
+
+WmHWin createMessageWindow()
+{
     if (!shown())
         return 0;
     const Geometry f = frameGeometry();
@@ -197,6 +227,8 @@ WmHWin UpgradeMessage_Open()
     UiRequestFlags[UI_REQ_UPGRADE_RUNNING] = 1;
     return UpgradeMessage_Handle;
 }
+
+}  // namespace
 
 void Upgrade_OpenRequested()
 {

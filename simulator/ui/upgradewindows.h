@@ -21,6 +21,8 @@ extern uint8_t UpgradeSetting_Opened;  // the setting window was opened
 void Upgrade_AskFirmwareCode();
 WmHWin UpgradeSetting_Open();
 WmHWin UpgradeMessage_Open();
+// The 320x240 panels' opening of the message window: landscape only.
+WmHWin UpgradeHMIFrame_Init();
 // The system-windows task's step for requests 26 and 27.
 void Upgrade_OpenRequested();
 void UpgradeWindows_Reset();

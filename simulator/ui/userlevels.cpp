@@ -169,6 +169,11 @@ void UserLevel_Set(int level)
     PanelStatus_Write(2);
 }
 
+void UserLevel_Logout()
+{
+    UserLevel_Set(1);
+}
+
 void PasswordSetting_Request()
 {
     std::memcpy(PasswordEdit, system_parameter.userPasswords, sizeof PasswordEdit);

@@ -28,6 +28,8 @@ uint8_t UserLevel_CheckPassword(uint32_t value);
 bool UserLevel_MayEditPassword(int level);
 // The current level becomes `level`, written to the user-level register when that is switched on.
 void UserLevel_Set(int level);
+// Function code 8: back to level 1.
+void UserLevel_Logout();
 // The Parameter Setting menu's way in: the edit copy starts from the stored passwords.
 void PasswordSetting_Request();
 WmHWin PasswordSetting_Open();

@@ -255,7 +255,8 @@ TEST_F(CloseWindowsTest, AlarmExportShowsItsMessageAndResultRequestsAreTaken)
 
     static int shown[2];
     shown[0] = shown[1] = 0;
-    g_resultBoxHooks.show = [](int request) { ++shown[request - 44]; };
+    g_resultBoxHooks.showError = [] { ++shown[0]; };
+    g_resultBoxHooks.showFinished = [] { ++shown[1]; };
     UiRequestFlags[44] = UiRequestFlags[45] = 1;
     ScreenPasses_RunSysWindows();
     EXPECT_EQ(shown[0], 1);

@@ -35,6 +35,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -905,12 +906,20 @@ TEST_F(SysWindows, TheCloseButtonOfTheNoticeClosesItAsAnyClose)
     Link_ResetAll();
 }
 
+// Runs the box of the request on a kernel task, as the system-windows task runs it.
+void showBoxTask(void *box)
+{
+    reinterpret_cast<void (*)()>(box)();
+    for (;;)
+        OSTimeDly(60000);
+}
+
 TEST_F(SysWindows, ResultBoxesShowTheirTextForTheirWaitAndClose)
 {
     struct Case {
         int request;
         const char *title, *text;
-        uint16_t wait;
+        INT32U wait;
     };
     const Case cases[] = {{UI_REQ_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 3000},
                           {44, "Export Alarm Data", "Exporting Error!!!", 1000},
@@ -923,16 +932,31 @@ TEST_F(SysWindows, ResultBoxesShowTheirTextForTheirWaitAndClose)
                           {57, "ExportRecipe", "No recipe in HMI!", 1000},
                           {58, "ExportRecipe", "Finished!", 1000}};
     for (const Case &c : cases) {
-        const ResultBox *b = ResultBox_ForRequest(c.request);
-        ASSERT_NE(b, nullptr) << c.request;
-        EXPECT_STREQ(b->title, c.title);
-        EXPECT_STREQ(b->text, c.text);
-        EXPECT_EQ(b->waitTicks, c.wait);
+        void (*show)() = ResultBox_ForRequest(c.request);
+        ASSERT_NE(show, nullptr) << c.request;
+        // The box stays its wait on the task that shows it, and not a tick longer.
+        MessageWindow_Reset();
+        OS_SetManualTick(true);
+        OSInit();
+        ASSERT_EQ(OSTaskCreate(showBoxTask, reinterpret_cast<void *>(show), nullptr, 10),
+                  OS_ERR_NONE);
+        std::thread kernel(OSStart);
+        ASSERT_TRUE(OS_WaitIdle());
+        EXPECT_EQ(MessageWindow_Flag, 1u) << c.request;
+        EXPECT_STREQ(MessageTitle, c.title) << c.request;
+        EXPECT_STREQ(MessageText, c.text) << c.request;
+        ASSERT_TRUE(OS_TickStep(c.wait - 1));
+        EXPECT_EQ(MessageWindow_Flag, 1u) << c.request;
+        ASSERT_TRUE(OS_TickStep(1));
+        EXPECT_EQ(MessageWindow_Flag, 0u) << c.request;
+        EXPECT_TRUE(OS_Shutdown(3000));
+        kernel.join();
+        OS_SetManualTick(false);
     }
     EXPECT_EQ(ResultBox_ForRequest(54), nullptr);
 
-    // Two results asked for together are both shown, one after the other, and closed; the
-    // waits pass on the kernel's manual clock.
+    // Two results asked for together are both shown, one after the other, and closed; off the
+    // kernel the waits pass at once.
     OS_SetManualTick(true);
     MessageWindow_Reset();
     UiRequestFlags[53] = 1;

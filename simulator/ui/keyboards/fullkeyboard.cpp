@@ -279,6 +279,19 @@ void FullKeyboard_Cancel()
     Keyboard_ClosingSteps();
 }
 
+// The candidate pages before and after the one shown; nothing without such a page.
+void FullKeyboard_PrevPage()
+{
+    if (const int n = Pinyin_PreviousPage(FullKeyboard.paging))
+        FullKeyboard_ShowCandidates(n);
+}
+
+void FullKeyboard_NextPage()
+{
+    if (const int n = Pinyin_NextPage(FullKeyboard.paging))
+        FullKeyboard_ShowCandidates(n);
+}
+
 void disposeCandidate(int id)
 {
     const int slot = id - FULLKBD_ID_FIRST_CANDIDATE;
@@ -293,13 +306,14 @@ void disposeCandidate(int id)
         FullKeyboard_ClearPinyin();
         return;
     }
-    int n = 0;
-    if (slot == p.shown)
-        n = p.previous ? Pinyin_PreviousPage(p) : Pinyin_NextPage(p);
-    else if (slot == p.shown + 1)
-        n = Pinyin_NextPage(p);
-    if (n)
-        FullKeyboard_ShowCandidates(n);
+    if (slot == p.shown) {
+        if (p.previous)
+            FullKeyboard_PrevPage();
+        else
+            FullKeyboard_NextPage();
+    } else if (slot == p.shown + 1) {
+        FullKeyboard_NextPage();
+    }
 }
 
 bool is(const char *label, const char *name)
@@ -340,10 +354,10 @@ void FullKeyboard_PinyinKey(int index, const char *label, char c)
                 MultiEdit_CursorRight(FullKeyboard_Entry);
             else
                 MultiEdit_CursorLeft(FullKeyboard_Entry);
+        } else if (right) {
+            FullKeyboard_NextPage();
         } else {
-            const int n = right ? Pinyin_NextPage(s.paging) : Pinyin_PreviousPage(s.paging);
-            if (n)
-                FullKeyboard_ShowCandidates(n);
+            FullKeyboard_PrevPage();
         }
         return;
     }
@@ -376,6 +390,45 @@ void FullKeyboard_PinyinKey(int index, const char *label, char c)
     lookUp();
 }
 
+void FullKeyboard_ToggleCaps()
+{
+    FullKeyboardState &s = FullKeyboard;
+    if (s.english && !s.symbols) {
+        s.caps = s.caps ? 0 : 1;
+        showCaseLabels();
+    }
+}
+
+void FullKeyboard_ToggleSymbols()
+{
+    FullKeyboardState &s = FullKeyboard;
+    if (!s.english)
+        return;
+    s.symbols = s.symbols ? 0 : 1;
+    if (s.symbols)
+        for (int i = 0; i < SYMBOL_KEYS; ++i)
+            setLabel(i, KEYS[i].symbol);
+    else
+        showCaseLabels();
+}
+
+void FullKeyboard_ToggleChinese()
+{
+    FullKeyboardState &s = FullKeyboard;
+    if (s.caps || s.symbols)
+        return;
+    if (s.english) {
+        s.english = 0;
+        g_chineseLabel = true;
+        setLabel(33, "C/e");
+    } else {
+        s.english = 1;
+        g_chineseLabel = false;
+        setLabel(33, "c/E");
+        commitLetters();
+    }
+}
+
 void FullKeyboard_OnKey(int id)
 {
     if (id >= FULLKBD_ID_FIRST_CANDIDATE) {
@@ -388,36 +441,15 @@ void FullKeyboard_OnKey(int id)
     FullKeyboardState &s = FullKeyboard;
     const char *label = g_labels[index];
     if (is(label, "Caps")) {
-        if (s.english && !s.symbols) {
-            s.caps = s.caps ? 0 : 1;
-            showCaseLabels();
-        }
+        FullKeyboard_ToggleCaps();
         return;
     }
     if (is(label, "Sym")) {
-        if (!s.english)
-            return;
-        s.symbols = s.symbols ? 0 : 1;
-        if (s.symbols)
-            for (int i = 0; i < SYMBOL_KEYS; ++i)
-                setLabel(i, KEYS[i].symbol);
-        else
-            showCaseLabels();
+        FullKeyboard_ToggleSymbols();
         return;
     }
     if (is(label, "c/E") || is(label, "C/e")) {
-        if (s.caps || s.symbols)
-            return;
-        if (s.english) {
-            s.english = 0;
-            g_chineseLabel = true;
-            setLabel(33, "C/e");
-        } else {
-            s.english = 1;
-            g_chineseLabel = false;
-            setLabel(33, "c/E");
-            commitLetters();
-        }
+        FullKeyboard_ToggleChinese();
         return;
     }
     const char c = (s.caps ? KEYS[index].upper : KEYS[index].lower)[0];

@@ -76,16 +76,23 @@ Panel panel()
     return g_simConfig.keyboards800 ? Panel::Large : Panel::Medium;
 }
 
+// Each keyboard's own steps.
+void BinKeyboard_Enter();
+void PasswordKeyboard_Enter();
+void HexKeyboard_Enter();
+void OctKeyboard_Enter();
+void NumKeyboard_ShowText(bool rejected);
+
 struct KeyboardDef {
     NumKeyboardKind kind;
-    int parseFormat;  // Text_ParseNumber: 0 decimal, 1 hexadecimal, 2 octal, 3 binary
     int columns, rowCount;
     Key keys[20];
     Layout landscape, portrait;
     const char *english[5];  // by Function
     const char *chinese[5];
     uint8_t windowKind;
-    bool emptyAccepted;
+    void (*enter)();
+    void (*showText)(bool rejected);
 };
 
 constexpr char ZH_EXIT[] = "\xCD\xCB\xB3\xF6";
@@ -103,17 +110,17 @@ constexpr char ZH_ASK_PASSWORD[] = "\xC7\xEB\xCA\xE4\xC8\xEB\xC3\xDC\xC2\xEB:";
 
 // Labels by Function: none, Esc, Back, Clr, Enter, +/-.
 const KeyboardDef BINARY{
-    NumKeyboardKind::Binary, 3, 3, 2,
+    NumKeyboardKind::Binary, 3, 2,
     {{"0", 2348, F_NONE}, {"1", 2349, F_NONE}, {nullptr, 2356, F_ESC},
      {nullptr, 2357, F_BACK}, {nullptr, 2358, F_CLR}, {nullptr, 2359, F_ENTER}},
     {15, 40, 455, 210, 10, 3, 425, 25, 10, 32, 425, 30, 138, 56, {10, 158, 306}, {68, 130}},
     {10, 80, 252, 250, 8, 3, 230, 30, 8, 40, 230, 30, 74, 70, {0, 84, 168}, {76, 152}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_OK},
-    30, true};
+    30, BinKeyboard_Enter, NumKeyboard_ShowText};
 
 const KeyboardDef DECIMAL{
-    NumKeyboardKind::Decimal, 0, 4, 4,
+    NumKeyboardKind::Decimal, 4, 4,
     {{"7", 2350, F_NONE}, {"8", 2351, F_NONE}, {"9", 2352, F_NONE}, {"+/-", 2360, F_SIGN},
      {"4", 2357, F_NONE}, {"5", 2348, F_NONE}, {"6", 2349, F_NONE}, {nullptr, 2361, F_CLR},
      {"1", 2354, F_NONE}, {"2", 2355, F_NONE}, {"3", 2356, F_NONE}, {nullptr, 2363, F_ESC},
@@ -125,10 +132,10 @@ const KeyboardDef DECIMAL{
      {66, 122, 178, 234}},
     {"", "Esc", "Back", "Clr", "Ent"},
     {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    2, false};
+    2, PasswordKeyboard_Enter, PasswordKeyboard_ShowText};
 
 const KeyboardDef HEX{
-    NumKeyboardKind::Hex, 1, 5, 4,
+    NumKeyboardKind::Hex, 5, 4,
     {{"5", 2348, F_NONE}, {"6", 2349, F_NONE}, {"7", 2350, F_NONE}, {"8", 2351, F_NONE},
      {"9", 2352, F_NONE}, {"0", 2353, F_NONE}, {"1", 2354, F_NONE}, {"2", 2355, F_NONE},
      {"3", 2356, F_NONE}, {"4", 2357, F_NONE}, {"A", 2358, F_NONE}, {"B", 2359, F_NONE},
@@ -141,10 +148,10 @@ const KeyboardDef HEX{
      {66, 124, 182, 240}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    4, false};
+    4, HexKeyboard_Enter, NumKeyboard_ShowText};
 
 const KeyboardDef OCTAL{
-    NumKeyboardKind::Octal, 2, 4, 3,
+    NumKeyboardKind::Octal, 4, 3,
     {{"4", 2348, F_NONE}, {"5", 2349, F_NONE}, {"6", 2350, F_NONE}, {"7", 2351, F_NONE},
      {"0", 2352, F_NONE}, {"1", 2353, F_NONE}, {"2", 2354, F_NONE}, {"3", 2355, F_NONE},
      {nullptr, 2356, F_ESC}, {nullptr, 2357, F_BACK}, {nullptr, 2358, F_CLR},
@@ -154,7 +161,7 @@ const KeyboardDef OCTAL{
     {10, 80, 252, 320, 8, 3, 230, 30, 8, 40, 230, 30, 53, 70, {0, 63, 126, 189}, {76, 152, 228}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    3, true};
+    3, OctKeyboard_Enter, NumKeyboard_ShowText};
 
 // The 320x240 portrait keys that leave the grid. The hexadecimal keyboard's 238-pixel frame
 // holds four of its 58-pixel columns, not five: "9" and "E" join Esc and Enter on the last row.
@@ -360,19 +367,42 @@ bool masked()
     return a.konglx() == KIND_SWITCH && a.u16(162) == 1 && a.u32(180) == 2;
 }
 
-void showText(bool rejected)
+int typedCount()
+{
+    return KbdTextLen < 0 ? 0 : (KbdTextLen > KBD_TEXT_SIZE ? KBD_TEXT_SIZE : KbdTextLen);
+}
+
+void NumKeyboard_ShowText(bool rejected)
 {
     if (!g_open.frame)
         return;
     char shown[KBD_TEXT_SIZE + 1];
     std::memset(shown, 0, sizeof shown);
-    const int n = KbdTextLen < 0 ? 0 : (KbdTextLen > KBD_TEXT_SIZE ? KBD_TEXT_SIZE : KbdTextLen);
-    const bool stars = g_open.def->kind == NumKeyboardKind::Decimal && masked();
-    for (int i = 0; i < n; ++i)
-        shown[i] = stars ? '*' : KbdText[i];
+    std::memcpy(shown, KbdText, size_t(typedCount()));
     const WmHWin entry = Dialog_GetItem(g_open.frame, KBD_ID_ENTRY_LINE);
     Edit_SetText(entry, shown);
     Edit_SetBkColor(entry, rejected ? KBD_ENTRY_REJECTED : KBD_ENTRY_ACCEPTED);
+}
+
+}  // namespace
+
+void PasswordKeyboard_ShowText(bool rejected)
+{
+    NumKeyboard_ShowText(rejected);
+    if (!g_open.frame || !masked())
+        return;
+    char stars[KBD_TEXT_SIZE + 1];
+    std::memset(stars, 0, sizeof stars);
+    std::memset(stars, '*', size_t(typedCount()));
+    Edit_SetText(Dialog_GetItem(g_open.frame, KBD_ID_ENTRY_LINE), stars);
+}
+
+namespace {
+
+void showText(bool rejected)
+{
+    if (g_open.def)
+        g_open.def->showText(rejected);
 }
 
 int formatDecimals()
@@ -471,25 +501,16 @@ bool handedToSystem(int target)
     return Kbd_IsSystemTarget(target);
 }
 
-void enter()
+// Enter's common steps: the text parsed in the keyboard's base (Text_ParseNumber: 0 decimal,
+// 1 hexadecimal, 2 octal, 3 binary) and, within the limits, handed to the item's writer.
+void acceptEntry(int base, bool emptyAccepted)
 {
-    const KeyboardDef &d = *g_open.def;
-    if (d.kind == NumKeyboardKind::Decimal) {
-        if (panel() != Panel::Large)
-            Debug_Printf("FO.a_ID %d\n", int(KbdTarget));
-        if (handedToSystem(KbdTarget)) {
-            if (g_keyboardHooks.systemSetting) {
-                g_keyboardHooks.systemSetting();
-                return;
-            }
-        }
-    }
     bool accepted;
     if (KbdTextLen == 0) {
-        accepted = d.emptyAccepted;
+        accepted = emptyAccepted;
     } else {
         int status = 0;
-        Text_ParseNumber(KbdText, KbdTextLen, d.parseFormat, &status, &KbdValue);
+        Text_ParseNumber(KbdText, KbdTextLen, base, &status, &KbdValue);
         accepted = status == 0 && KbdMin <= KbdValue && KbdValue <= KbdMax;
     }
     if (!accepted) {
@@ -503,14 +524,41 @@ void enter()
     SysWindow_Leave();
 }
 
-void escape()
+// An empty entry keeps the value the requester left on the binary and octal keyboards.
+void BinKeyboard_Enter()
 {
-    const KeyboardDef &d = *g_open.def;
-    closeWindow();
-    if (d.kind != NumKeyboardKind::Decimal) {
-        closingSteps(true);
+    acceptEntry(3, true);
+}
+
+void HexKeyboard_Enter()
+{
+    acceptEntry(1, false);
+}
+
+void OctKeyboard_Enter()
+{
+    acceptEntry(2, true);
+}
+
+void PasswordKeyboard_Enter()
+{
+    if (panel() != Panel::Large)
+        Debug_Printf("FO.a_ID %d\n", int(KbdTarget));
+    if (handedToSystem(KbdTarget) && g_keyboardHooks.systemSetting) {
+        g_keyboardHooks.systemSetting();
         return;
     }
+    acceptEntry(0, false);
+}
+
+void enter()
+{
+    g_open.def->enter();
+}
+
+void PasswordKeyboard_Esc()
+{
+    closeWindow();
     if (panel() != Panel::Medium)
         return;
     if (KbdTarget >= 300 && KbdTarget <= 318 && g_keyboardHooks.cancelSystem) {
@@ -522,6 +570,16 @@ void escape()
         closingSteps(false);
         Debug_Printf("EscKeyBoard\r\n");
     }
+}
+
+void escape()
+{
+    if (g_open.def->kind == NumKeyboardKind::Decimal) {
+        PasswordKeyboard_Esc();
+        return;
+    }
+    closeWindow();
+    closingSteps(true);
 }
 
 // The 320x240 binary keyboard acts on the press of every key, Esc and Enter included.
@@ -675,42 +733,67 @@ void keyboardInit(WmHWin client)
                                                              : (small ? &GuiFont_Prop16 : &GuiFont_Prop24),
                                              limits));
     Text_SetText(line, limits);
-    // The touch that opened the decimal keyboard must not press one of its keys; the 320x240
-    // build's keys are usable at once.
-    if (d.kind == NumKeyboardKind::Decimal && p != Panel::Small) {
+}
+
+void PasswordKeyboard_Init(WmHWin client)
+{
+    keyboardInit(client);
+    // The touch that opened the keyboard must not press one of its keys; the 320x240 build's
+    // keys are usable at once.
+    if (panel() != Panel::Small) {
         setKeysEnabled(false);
         PasswordKeyboard_EnableRequest = 1;
     }
 }
 
+void notified(const WmMessage *msg)
+{
+    const int id = Wm_GetId(msg->hWinSrc);
+    if (msg->data == WM_NOTIFICATION_CLICKED)
+        pressed(id);
+    else if (msg->data == WM_NOTIFICATION_RELEASED)
+        released(id);
+}
+
+// The window of the open keyboard is being deleted (not a replaced one).
+bool deletingOpenKeyboard(const WmMessage *msg)
+{
+    return g_open.def && Dialog_FromClient(msg->hWin) == g_open.frame;
+}
+
+// The binary, hexadecimal and octal keyboards.
 void keyboardProc(WmMessage *msg)
 {
     switch (msg->msgId) {
     case WM_INIT_DIALOG: keyboardInit(msg->hWin); break;
-    case WM_NOTIFY_PARENT: {
-        const int id = Wm_GetId(msg->hWinSrc);
-        if (msg->data == WM_NOTIFICATION_CLICKED)
-            pressed(id);
-        else if (msg->data == WM_NOTIFICATION_RELEASED)
-            released(id);
-        break;
-    }
-    case WM_DELETE: {
+    case WM_NOTIFY_PARENT: notified(msg); break;
+    case WM_DELETE:
         // Deleted by other means than its own keys: the closing steps still run once.
-        const bool own = g_open.closing;
-        const KeyboardDef *d = g_open.def;
-        const bool ours = d && Dialog_FromClient(msg->hWin) == g_open.frame;
-        if (ours && d->kind == NumKeyboardKind::Decimal && panel() != Panel::Medium) {
-            g_decimalClosePending = true;
-            if (!own)
-                g_open = OpenKeyboard{nullptr, 0, false, true};
-            break;
-        }
-        if (!own && ours) {
+        if (!g_open.closing && deletingOpenKeyboard(msg)) {
             g_open = OpenKeyboard{nullptr, 0, false, true};
-            if (d->kind != NumKeyboardKind::Decimal)
-                closingSteps(true);
+            closingSteps(true);
         }
+        break;
+    case WM_PAINT: break;
+    default: Wm_DefaultProc(msg); break;
+    }
+}
+
+void PasswordKeyboard_WndProc(WmMessage *msg)
+{
+    switch (msg->msgId) {
+    case WM_INIT_DIALOG: PasswordKeyboard_Init(msg->hWin); break;
+    case WM_NOTIFY_PARENT: notified(msg); break;
+    case WM_DELETE: {
+        const bool own = g_open.closing;
+        if (!deletingOpenKeyboard(msg))
+            break;
+        if (!own)
+            g_open = OpenKeyboard{nullptr, 0, false, true};
+        // On the 320x240 and 800x480 builds the deletion, however it came about, runs the
+        // closing of the keyboard's target.
+        if (panel() != Panel::Medium)
+            g_decimalClosePending = true;
         break;
     }
     case WM_PAINT: break;
@@ -750,7 +833,8 @@ WmHWin openKeyboard(const KeyboardDef &d)
     }
     g_open = OpenKeyboard{&d, 0, false, true};
     Gui_Lock();
-    const WmHWin frame = Dialog_CreateIndirect(table, n, keyboardProc, 0);
+    const WmHWin frame = Dialog_CreateIndirect(
+        table, n, d.kind == NumKeyboardKind::Decimal ? PasswordKeyboard_WndProc : keyboardProc, 0);
     Gui_Unlock();
     if (!frame) {
         g_open = OpenKeyboard{nullptr, 0, false, true};
@@ -883,11 +967,6 @@ void Keyboard_OpenRequested()
 WmHWin Keyboard_Open()
 {
     return g_open.frame;
-}
-
-void Keyboard_ShowRejected()
-{
-    showText(true);
 }
 
 void Keyboard_CloseWindow()

@@ -46,9 +46,11 @@ void Keyboard_OpenRequested();
 void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size);
 // The keyboard window open now, 0 when none.
 WmHWin Keyboard_Open();
-// For the system targets' entry processing: the entry line turns red (the keyboard stays open),
-// or the keyboard window closes without the item path's closing steps.
-void Keyboard_ShowRejected();
+// The decimal keyboard's entry line, red for a rejected entry (the keyboard stays open); it
+// hides what is typed for a password, a level change and a masked item. For the system targets'
+// entry processing, also Keyboard_CloseWindow: the window closes without the item path's
+// closing steps.
+void PasswordKeyboard_ShowText(bool rejected);
 void Keyboard_CloseWindow();
 // What every keyboard shares: the keys' colours and font, and the closing steps of a keyboard
 // that is gone (no window open, the screen's items made again, the bracket left).

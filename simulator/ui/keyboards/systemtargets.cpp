@@ -76,7 +76,7 @@ void System_SettingProcess()
         return;
     int32_t value = 0;
     if (!SystemEntry_Value(KbdText, KbdTextLen, &value) || value > KbdMax || value < KbdMin) {
-        Keyboard_ShowRejected();
+        PasswordKeyboard_ShowText(true);
         return;
     }
     const int target = KbdTarget;
@@ -98,7 +98,7 @@ void System_SettingProcess()
     case KBD_TARGET_LEVEL_CHANGE: {
         const uint8_t level = UserLevel_CheckPassword(uint32_t(value));
         if (level == 0) {
-            Keyboard_ShowRejected();
+            PasswordKeyboard_ShowText(true);
             return;
         }
         UiRequestFlags[UI_REQ_CREATE_ITEMS] = 1;
@@ -112,7 +112,7 @@ void System_SettingProcess()
         const int item = KbdPendingItem;
         const int64_t needed = int64_t(Item_Attr[item].u32(32));
         if (level == 0 || int64_t(level) - 1 < needed) {
-            Keyboard_ShowRejected();
+            PasswordKeyboard_ShowText(true);
             return;
         }
         logIn(level);
@@ -135,7 +135,7 @@ void System_SettingProcess()
     }
     case KBD_TARGET_FIRMWARE_CODE:
         if (uint32_t(value) != Upgrade_FirmwareCode) {
-            Keyboard_ShowRejected();
+            PasswordKeyboard_ShowText(true);
             return;
         }
         // The simulator has no upgrade loader: the keyboard closes and the hand-over is marked.

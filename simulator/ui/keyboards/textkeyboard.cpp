@@ -170,6 +170,25 @@ void AsciiKeyboard_Enter()
     AsciiEntry_Write(item);
 }
 
+void AsciiKeyboard_Back()
+{
+    if (KbdTextLen > 0)
+        KbdText[--KbdTextLen] = 0;
+    AsciiKeyboard_ShowText(false);
+}
+
+// Every way the keyboard goes (Esc, Enter, closed from outside) runs the closing steps once,
+// here.
+void AsciiKeyboard_OnClose(WmHWin client)
+{
+    if (g_frame && Dialog_FromClient(client) == g_frame) {
+        g_frame = 0;
+        AsciiKeyboard_Handle = 0;
+        KbdHandle = 0;
+        Keyboard_ClosingSteps();
+    }
+}
+
 void pressed(int id)
 {
     switch (id) {
@@ -184,10 +203,7 @@ void pressed(int id)
         KbdTextLen = 0;
         std::memset(KbdText, 0, sizeof KbdText);
         break;
-    case TEXTKBD_ID_BACK:
-        if (KbdTextLen > 0)
-            KbdText[--KbdTextLen] = 0;
-        break;
+    case TEXTKBD_ID_BACK: AsciiKeyboard_Back(); return;
     default:
         if (const char c = AsciiKeyboard_KeyChar(id)) {
             if (KbdTextLen < KBD_TEXT_SIZE)
@@ -257,16 +273,7 @@ void AsciiKeyboard_WndProc(WmMessage *msg)
             AsciiKeyboard_Enter();
         break;
     }
-    case WM_DELETE:
-        // Every way the keyboard goes (Esc, Enter, closed from outside) runs the closing steps
-        // once, here.
-        if (g_frame && Dialog_FromClient(msg->hWin) == g_frame) {
-            g_frame = 0;
-            AsciiKeyboard_Handle = 0;
-            KbdHandle = 0;
-            Keyboard_ClosingSteps();
-        }
-        break;
+    case WM_DELETE: AsciiKeyboard_OnClose(msg->hWin); break;
     case WM_PAINT: break;
     default: Wm_DefaultProc(msg); break;
     }
