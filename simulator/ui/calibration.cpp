@@ -113,8 +113,15 @@ void Calibration_DrawCross()
     dispFittingString("Please Touch Cross Center",
                       wide() ? (portrait ? 100 : 280) : (portrait ? 40 : 100), 0);
     Gui_SetFont(&GuiFont_Prop24);
-    for (uint32_t j = Calibration_Index; j < 5; ++j)
+    // A touch counts in the box around a cross as it is drawn; touched crosses are drawn no more.
+    const int half = halfBox();
+    for (CalibrationBox &b : CalibrationHitBoxes)
+        b.width = b.height = uint16_t(2 * half);
+    for (uint32_t j = Calibration_Index; j < 5; ++j) {
+        CalibrationHitBoxes[j].x0 = uint16_t(CalibrationCrosses[j].x - half);
+        CalibrationHitBoxes[j].y0 = uint16_t(CalibrationCrosses[j].y - half);
         drawCross(CalibrationCrosses[j].x, CalibrationCrosses[j].y, int(j) + 1);
+    }
     Gui_SetTextMode(mode);
     Gui_SetFont(font);
     Wm_SelectWindow(previous);
@@ -189,12 +196,6 @@ WmHWin Calibration_Start()
     Wm_SelectWindow(Calibration_Handle);
     Gui_Unlock();
     Calibration_Index = 0;
-    for (int i = 0; i < 5; ++i) {
-        const int half = halfBox();
-        CalibrationHitBoxes[i] = CalibrationBox{uint16_t(CalibrationCrosses[i].x - half),
-                                                uint16_t(CalibrationCrosses[i].y - half),
-                                                uint16_t(2 * half), uint16_t(2 * half)};
-    }
     return Calibration_Handle;
 }
 

@@ -22,7 +22,7 @@ uint8_t JogReset_Pending = 0;
 int32_t JogRewrite_Counter = 0;
 uint8_t Macro_States[MACRO_MAX];
 int Macro_Count = 0;
-uint8_t MacrosEnabled = 0;
+uint32_t MacrosEnabled = 0;
 uint8_t Macro_Pending = 0;
 
 namespace {

@@ -91,7 +91,7 @@ double Value_ToBcd(double v);
 constexpr int MACRO_MAX = 100;
 extern uint8_t Macro_States[MACRO_MAX];
 extern int Macro_Count;
-extern uint8_t MacrosEnabled;
+extern uint32_t MacrosEnabled;
 extern uint8_t Macro_Pending;
 void Item_TriggerMacro(int item);
 void MacroTimer_Step(int item);

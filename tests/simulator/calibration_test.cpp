@@ -92,6 +92,8 @@ TEST_F(Calibration, HitBoxesReachHalfTheirSizeAroundTheCross)
         Calibration_Reset();
         Calibration_SetDefaults();
         Calibration_Start();
+        while (Wm_Exec1()) {
+        }
         const int x = CalibrationCrosses[0].x, y = CalibrationCrosses[0].y;
         EXPECT_TRUE(Calibration_HitTest(x + c.inside, y)) << c.w;
         EXPECT_FALSE(Calibration_HitTest(x + c.inside + 1, y)) << c.w;
@@ -108,6 +110,8 @@ TEST_F(Calibration, RunOnTheKitEndsAtTheFifthCrossAndStoresTheDefaultsOfAFailedF
     ASSERT_NE(Calibration_Handle, 0);
     EXPECT_EQ(UiRequestFlags[0], 0);
     EXPECT_EQ(Idle_ScreenUp, 1);
+    while (Wm_Exec1()) {
+    }
     tap(300, 200);  // outside the first box: ignored
     EXPECT_EQ(Calibration_Index, 0u);
     for (int i = 0; i < 5; ++i) {
@@ -123,6 +127,37 @@ TEST_F(Calibration, RunOnTheKitEndsAtTheFifthCrossAndStoresTheDefaultsOfAFailedF
     Calibration_Load();
     EXPECT_EQ(system_parameter.calibration.a, -16283) << "the stored coefficients";
     EXPECT_EQ(system_parameter.calibration.divider, 65536);
+}
+
+TEST_F(Calibration, TheCrossesAsDrawnAreWhereATouchCounts)
+{
+    Calibration_Reset();
+    Calibration_SetDefaults();
+    Calibration_Start();
+    // Whatever the boxes held before, the drawing of the crosses places them.
+    for (CalibrationBox &b : CalibrationHitBoxes)
+        b = CalibrationBox{0, 0, 0, 0};
+    while (Wm_Exec1()) {
+    }
+    for (int i = 0; i < 5; ++i) {
+        const CalibrationBox &b = CalibrationHitBoxes[i];
+        EXPECT_EQ(b.x0, CalibrationCrosses[i].x - 40) << i;
+        EXPECT_EQ(b.y0, CalibrationCrosses[i].y - 40) << i;
+        EXPECT_EQ(b.width, 80) << i;
+        EXPECT_EQ(b.height, 80) << i;
+    }
+    tap(CalibrationCrosses[0].x, CalibrationCrosses[0].y);
+    EXPECT_EQ(Calibration_Index, 1u);
+    // The next drawing leaves the touched cross's box as it was and places the others again.
+    CalibrationHitBoxes[0] = CalibrationHitBoxes[1] = CalibrationBox{1, 1, 0, 0};
+    while (Wm_Exec1()) {
+    }
+    EXPECT_EQ(CalibrationHitBoxes[0].x0, 1);
+    EXPECT_EQ(CalibrationHitBoxes[0].width, 80);
+    EXPECT_EQ(CalibrationHitBoxes[1].x0, CalibrationCrosses[1].x - 40);
+    tap(CalibrationCrosses[1].x - 40, CalibrationCrosses[1].y + 40);
+    EXPECT_EQ(Calibration_Index, 2u);
+    Wm_DeleteWindow(Calibration_Handle);
 }
 
 // The columns of the display's rows y0..y1 that hold black, the colour of the calibration's texts

@@ -2,6 +2,7 @@
 // windows on the kit, touched as the panel's screen is touched, and the slider they use.
 #include "button.h"
 #include "clocksync.h"
+#include "debugprintf.h"
 #include "dialog.h"
 #include "kbdstate.h"
 #include "memoryareas.h"
@@ -503,6 +504,33 @@ TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrad
     EXPECT_STREQ(Text_GetText(Dialog_GetItem(UpgradeMessage_Handle, UPGRADE_ID_MESSAGE)),
                  "Upgrade HMI Data,\nPls don't cut off power");
     EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_RUNNING], 1);
+}
+
+// The 320x240 panels open the message window through their own step, which names itself in the
+// debug output and shows the window in landscape only.
+TEST_F(SettingsWindows, SmallPanelsOpenTheUpgradeMessageInLandscapeOnly)
+{
+    static std::string debug;
+    Debug_SetSink([](const char *text) { debug += text; });
+    struct Case {
+        int w, h;
+        bool portrait;
+        bool named, shown;
+    };
+    for (const Case c : {Case{320, 240, false, true, true}, Case{320, 240, true, true, false},
+                         Case{480, 272, false, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.portrait ? " turned" : ""));
+        debug.clear();
+        requestOn(c.w, c.h, c.portrait, UI_REQ_UPGRADE_MESSAGE);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_MESSAGE], 0);
+        EXPECT_EQ(debug.find("UpgradeHMIFrame_Init\r\n") != std::string::npos, c.named);
+        EXPECT_EQ(UpgradeMessage_Handle != 0, c.shown);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_RUNNING], c.shown ? 1 : 0);
+        if (UpgradeMessage_Handle)
+            Dialog_End(UpgradeMessage_Handle);
+    }
+    Debug_SetSink(nullptr);
+    Sim_SetPortrait(false);
 }
 
 TEST_F(SettingsWindows, UpgradeCancelNeedsAScreenToGoBackTo)
