@@ -235,18 +235,19 @@ TEST_F(Keyboards, LimitLinesByBase)
 {
     KbdMin = 0;
     KbdMax = 255;
-    char text[128];
-    Keyboard_LimitText(NumKeyboardKind::Hex, text, sizeof text);
-    EXPECT_STREQ(text, "MIN:0   MAX:FF");
-    Keyboard_LimitText(NumKeyboardKind::Octal, text, sizeof text);
-    EXPECT_STREQ(text, "MIN:0   MAX:377");
-    Keyboard_LimitText(NumKeyboardKind::Binary, text, sizeof text);
-    EXPECT_STREQ(text, "MIN:0    MAX:11111111");
+    KbdTarget = 0;
+    const auto lineOf = [](WmHWin k) {
+        const std::string text = Text_GetText(Dialog_GetItem(k, KBD_ID_TEXT_LINE));
+        Keyboard_CloseWindow();
+        return text;
+    };
+    EXPECT_EQ(lineOf(HexKeyboard_Open()), "MIN:0   MAX:FF");
+    EXPECT_EQ(lineOf(OctKeyboard_Open()), "MIN:0   MAX:377");
+    EXPECT_EQ(lineOf(NumKeyboard_Open()), "MIN:0    MAX:11111111");
     Item_Attr[0].setU16(186, 2);
     KbdFormatItem = 0;
     KbdMax = 12.5;
-    Keyboard_LimitText(NumKeyboardKind::Decimal, text, sizeof text);
-    EXPECT_STREQ(text, "MIN:0.00   MAX:12.50");
+    EXPECT_EQ(lineOf(PasswordKeyboard_Open()), "MIN:0.00   MAX:12.50");
 }
 
 TEST_F(Keyboards, CyanSettingColoursOnlyTheDecimalKeyboard)

@@ -82,6 +82,10 @@ void PasswordKeyboard_Enter();
 void HexKeyboard_Enter();
 void OctKeyboard_Enter();
 void NumKeyboard_ShowText(bool rejected);
+void BinKeyboard_Init(WmHWin client);
+void HexKeyboard_Init(WmHWin client);
+void OctKeyboard_Init(WmHWin client);
+void PasswordKeyboard_Init(WmHWin client);
 
 struct KeyboardDef {
     NumKeyboardKind kind;
@@ -91,6 +95,7 @@ struct KeyboardDef {
     const char *english[5];  // by Function
     const char *chinese[5];
     uint8_t windowKind;
+    void (*init)(WmHWin client);
     void (*enter)();
     void (*showText)(bool rejected);
 };
@@ -117,7 +122,7 @@ const KeyboardDef BINARY{
     {10, 80, 252, 250, 8, 3, 230, 30, 8, 40, 230, 30, 74, 70, {0, 84, 168}, {76, 152}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_OK},
-    30, BinKeyboard_Enter, NumKeyboard_ShowText};
+    30, BinKeyboard_Init, BinKeyboard_Enter, NumKeyboard_ShowText};
 
 const KeyboardDef DECIMAL{
     NumKeyboardKind::Decimal, 4, 4,
@@ -132,7 +137,7 @@ const KeyboardDef DECIMAL{
      {66, 122, 178, 234}},
     {"", "Esc", "Back", "Clr", "Ent"},
     {"", ZH_EXIT, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    2, PasswordKeyboard_Enter, PasswordKeyboard_ShowText};
+    2, PasswordKeyboard_Init, PasswordKeyboard_Enter, PasswordKeyboard_ShowText};
 
 const KeyboardDef HEX{
     NumKeyboardKind::Hex, 5, 4,
@@ -148,7 +153,7 @@ const KeyboardDef HEX{
      {66, 124, 182, 240}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    4, HexKeyboard_Enter, NumKeyboard_ShowText};
+    4, HexKeyboard_Init, HexKeyboard_Enter, NumKeyboard_ShowText};
 
 const KeyboardDef OCTAL{
     NumKeyboardKind::Octal, 4, 3,
@@ -161,7 +166,7 @@ const KeyboardDef OCTAL{
     {10, 80, 252, 320, 8, 3, 230, 30, 8, 40, 230, 30, 53, 70, {0, 63, 126, 189}, {76, 152, 228}},
     {"", "Esc", "Back", "Clr", "Enter"},
     {"", ZH_CANCEL, ZH_BACK, ZH_CLEAR, ZH_CONFIRM},
-    3, OctKeyboard_Enter, NumKeyboard_ShowText};
+    3, OctKeyboard_Init, OctKeyboard_Enter, NumKeyboard_ShowText};
 
 // The 320x240 portrait keys that leave the grid. The hexadecimal keyboard's 238-pixel frame
 // holds four of its 58-pixel columns, not five: "9" and "E" join Esc and Enter on the last row.
@@ -695,7 +700,8 @@ const GuiFont *functionKeyHzFont(const KeyboardDef &d)
     return d.kind == NumKeyboardKind::Decimal ? nullptr : &HzFont_24;
 }
 
-void keyboardInit(WmHWin client)
+// The init every numeric keyboard shares, with its text line's text.
+void keyboardInit(WmHWin client, const char *limits)
 {
     const WmHWin frame = Dialog_FromClient(client);
     const KeyboardDef &d = *g_open.def;
@@ -727,17 +733,63 @@ void keyboardInit(WmHWin client)
     Text_SetTextColor(line, 0x0000FF);
     Text_SetBkColor(line, GUI_WHITE);
     const bool small = smallTextLine(d);
-    char limits[128];
-    Keyboard_LimitText(d.kind, limits, sizeof limits);
     Text_SetFont(line, Keyboard_TextLineFont(line, chinese() ? (small ? &HzFont_16 : &HzFont_24)
                                                              : (small ? &GuiFont_Prop16 : &GuiFont_Prop24),
                                              limits));
     Text_SetText(line, limits);
 }
 
+// The text line of the limits, each written by the keyboard's base.
+void showLimits(WmHWin client, const char *m, const char *M, const char *gap)
+{
+    char limits[128];
+    std::snprintf(limits, sizeof limits, "%s%s%s%s%s", chinese() ? ZH_MIN : "MIN:", m, gap,
+                  chinese() ? ZH_MAX : "MAX:", M);
+    keyboardInit(client, limits);
+}
+
+// The limits in binary digits.
+void BinKeyboard_Init(WmHWin client)
+{
+    char m[40], M[40];
+    Text_ToBinary(m, uint32_t(whole(KbdMin)));
+    Text_ToBinary(M, uint32_t(whole(KbdMax)));
+    showLimits(client, m, M, "    ");
+}
+
+// The limits' whole parts in a printf conversion of an unsigned number.
+void showConvertedLimits(WmHWin client, const char *conversion)
+{
+    char m[40], M[40];
+    std::snprintf(m, sizeof m, conversion, uint32_t(whole(KbdMin)));
+    std::snprintf(M, sizeof M, conversion, uint32_t(whole(KbdMax)));
+    showLimits(client, m, M, "   ");
+}
+
+void HexKeyboard_Init(WmHWin client)
+{
+    showConvertedLimits(client, "%X");
+}
+
+void OctKeyboard_Init(WmHWin client)
+{
+    showConvertedLimits(client, "%o");
+}
+
+// A login asks for its password; other entries show their limits in the item's decimals.
 void PasswordKeyboard_Init(WmHWin client)
 {
-    keyboardInit(client);
+    if (KbdTarget == KBD_TARGET_LEVEL_CHANGE) {
+        keyboardInit(client, chinese() ? ZH_CHANGE_LEVEL : "Change User Level:");
+    } else if (KbdTarget == KBD_TARGET_ITEM_PASSWORD) {
+        keyboardInit(client, chinese() ? ZH_ASK_PASSWORD : "Please input password:");
+    } else {
+        const int n = Kbd_IsSystemTarget(KbdTarget) ? 0 : formatDecimals();
+        char m[40], M[40];
+        Text_FormatDecimals(n, KbdMin, m, sizeof m);
+        Text_FormatDecimals(n, KbdMax, M, sizeof M);
+        showLimits(client, m, M, "   ");
+    }
     // The touch that opened the keyboard must not press one of its keys; the 320x240 build's
     // keys are usable at once.
     if (panel() != Panel::Small) {
@@ -765,7 +817,7 @@ bool deletingOpenKeyboard(const WmMessage *msg)
 void keyboardProc(WmMessage *msg)
 {
     switch (msg->msgId) {
-    case WM_INIT_DIALOG: keyboardInit(msg->hWin); break;
+    case WM_INIT_DIALOG: g_open.def->init(msg->hWin); break;
     case WM_NOTIFY_PARENT: notified(msg); break;
     case WM_DELETE:
         // Deleted by other means than its own keys: the closing steps still run once.
@@ -847,46 +899,6 @@ WmHWin openKeyboard(const KeyboardDef &d)
 }
 
 }  // namespace
-
-void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size)
-{
-    if (kind == NumKeyboardKind::Decimal && KbdTarget == KBD_TARGET_LEVEL_CHANGE) {
-        std::snprintf(text, size_t(size), "%s", chinese() ? ZH_CHANGE_LEVEL : "Change User Level:");
-        return;
-    }
-    if (kind == NumKeyboardKind::Decimal && KbdTarget == KBD_TARGET_ITEM_PASSWORD) {
-        std::snprintf(text, size_t(size), "%s",
-                      chinese() ? ZH_ASK_PASSWORD : "Please input password:");
-        return;
-    }
-    const char *minLabel = chinese() ? ZH_MIN : "MIN:";
-    const char *maxLabel = chinese() ? ZH_MAX : "MAX:";
-    char m[40], M[40];
-    const char *gap = "   ";
-    switch (kind) {
-    case NumKeyboardKind::Binary:
-        // Binary limits are shown in binary digits.
-        Text_ToBinary(m, uint32_t(whole(KbdMin)));
-        Text_ToBinary(M, uint32_t(whole(KbdMax)));
-        gap = "    ";
-        break;
-    case NumKeyboardKind::Hex:
-        std::snprintf(m, sizeof m, "%X", uint32_t(whole(KbdMin)));
-        std::snprintf(M, sizeof M, "%X", uint32_t(whole(KbdMax)));
-        break;
-    case NumKeyboardKind::Octal:
-        std::snprintf(m, sizeof m, "%o", uint32_t(whole(KbdMin)));
-        std::snprintf(M, sizeof M, "%o", uint32_t(whole(KbdMax)));
-        break;
-    case NumKeyboardKind::Decimal: {
-        const int n = Kbd_IsSystemTarget(KbdTarget) ? 0 : formatDecimals();
-        Text_FormatDecimals(n, KbdMin, m, sizeof m);
-        Text_FormatDecimals(n, KbdMax, M, sizeof M);
-        break;
-    }
-    }
-    std::snprintf(text, size_t(size), "%s%s%s%s%s", minLabel, m, gap, maxLabel, M);
-}
 
 WmHWin NumKeyboard_Open()
 {

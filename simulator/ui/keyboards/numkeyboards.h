@@ -42,8 +42,6 @@ WmHWin OctKeyboard_Open();
 void PasswordKeyboard_EnableKeys();
 // The system-windows task's step: opens the keyboards that are asked for.
 void Keyboard_OpenRequested();
-// The texts of the keyboard's text line for the current limits.
-void Keyboard_LimitText(NumKeyboardKind kind, char *text, int size);
 // The keyboard window open now, 0 when none.
 WmHWin Keyboard_Open();
 // The decimal keyboard's entry line, red for a rejected entry (the keyboard stays open); it

@@ -10,6 +10,7 @@
 #include "itemrecord.h"
 #include "linebridge.h"
 #include "modbusslave.h"
+#include "wm.h"
 #include "onlinesimfixture.h"
 
 #include "itemmodifier.h"
@@ -114,7 +115,9 @@ TEST_P(CalibrationOverSwitches, TouchesOnTheCrossesAreTheCalibrationsOwnTwiceInA
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         tap(c.button + QPoint(kSide / 2, kSide / 2));
-        ASSERT_TRUE(waitFor([] { return Calibration_Handle != 0; }, 3000));
+        // The operator touches the crosses once they are shown: the drawing places their boxes.
+        ASSERT_TRUE(waitFor([] { return Calibration_Handle != 0 && !Wm_IsInvalid(Calibration_Handle); },
+                            3000));
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(CalibrationCrosses[i].x, c.crosses[i].x()) << i;
             EXPECT_EQ(CalibrationCrosses[i].y, c.crosses[i].y()) << i;
