@@ -207,8 +207,6 @@ namespace {
 
 WmHWin createMessageWindow()
 {
-    if (!shown())
-        return 0;
     const Geometry f = frameGeometry();
     const bool zh = chinese();
     const bool landscape = system_parameter.orientation == 0;
