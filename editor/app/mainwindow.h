@@ -42,7 +42,7 @@ class QTreeCtrlNewScreenDlg;
 struct SceneListEdit;
 struct AddressCheckContext;
 struct FindRequest;
-struct MacroUseRow;
+struct MacroReference;
 class ProtocolInfo;
 class ProjectInfo;
 class ProjectSysData;
@@ -1029,7 +1029,7 @@ public:
     bool checkStartScreens();
     bool checkMacroReferences();
     // Appends every place of the project that names a macro.
-    void findMacroReferences(QVector<MacroUseRow> &rows);
+    void findMacroReferences(QVector<MacroReference> &rows);
 
     // Every address use of the project, by owner; refilled by each user right before it reads.
     QVector<AddrUseGroup> m_addrUseGroups;

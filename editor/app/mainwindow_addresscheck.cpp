@@ -68,7 +68,7 @@ bool MainWindow::checkMacroReferences()
     return rows.isEmpty();
 }
 
-void MainWindow::findMacroReferences(QVector<MacroUseRow> &rows)
+void MainWindow::findMacroReferences(QVector<MacroReference> &rows)
 {
     ::findMacroReferences(&scenes, m_pSysParameter, rows);
 }

@@ -554,7 +554,7 @@ void MainWindowBinding::collectAddrUses()
     m_window->collectAddrUses();
 }
 
-void MainWindowBinding::findMacroReferences(QVector<MacroUseRow> &rows)
+void MainWindowBinding::findMacroReferences(QVector<MacroReference> &rows)
 {
     m_window->findMacroReferences(rows);
 }

@@ -1,6 +1,7 @@
 #include "macroedit.h"
 
 #include "addlib.h"
+#include "devicemd5.h"
 #include "dialoghost.h"
 #include "finddialog.h"
 #include "macrofunctions.h"
@@ -524,6 +525,16 @@ void MacroEdit::pressTree(QTreeWidgetItem *item, int)
     menu.exec(QCursor::pos());
 }
 
+void MacroEdit::showMacroMenu() {}
+
+void MacroEdit::addMacro()
+{
+    QMenu menu(this);
+    QAction *entry = menu.addAction(pickText("添加宏", "Add Macro"));
+    connect(entry, &QAction::triggered, this, &MacroEdit::slotAddJML);
+    menu.exec(QCursor::pos());
+}
+
 void MacroEdit::slotEdit()
 {
     treeItemChanged(m_macroTree->currentItem(), 0);
@@ -663,6 +674,15 @@ void MacroEdit::hideMsgWindow()
     m_msgTabs->setVisible(m_msgTabs->isHidden());
 }
 
+QByteArray MacroEdit::getCompileRestlt(QString libName, bool libType)
+{
+    const QString folder = libType ? QStringLiteral("/sdmacro/ml/class/jml/") : QStringLiteral("/sdmacro/ml/class/jrl/");
+    const QString path = QDir::currentPath() + folder + libName + QStringLiteral(".class");
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    return getFileMd5(path);
+}
+
 void MacroEdit::onFind()
 {
     if (!m_findDlg) {
@@ -736,6 +756,7 @@ void MacroEdit::initFuncTables()
         m_drawProtos << f.proto;
         m_drawExamples << f.example;
     }
+    m_curFunc = 0;
 }
 
 void MacroEdit::insertAtCursor(const QString &text)
@@ -808,6 +829,32 @@ void MacroEdit::insertFuncCode()
 {
     m_editor->insert(m_funcCode);
 }
+
+bool MacroEdit::insertFunction()
+{
+    if (m_curFunc < 0 || m_curFunc >= m_funcProtos.size())
+        return false;
+    insertAtCursor(m_funcProtos.at(m_curFunc));
+    return true;
+}
+
+void MacroEdit::funcChanged(int idx)
+{
+    m_curFunc = idx;
+}
+
+bool MacroEdit::AddDrawFunction()
+{
+    return false;
+}
+
+void MacroEdit::pressDrawFunctree(QTreeWidgetItem *, int) {}
+
+void MacroEdit::libChanged(QString) {}
+
+void MacroEdit::newFuncCode() {}
+
+void MacroEdit::toolbarInsertFunc() {}
 
 namespace {
 

@@ -49,6 +49,9 @@ private slots:
     void save();
     void treeItemChanged(QTreeWidgetItem *cItem, int coulum);
     void pressTree(QTreeWidgetItem *item, int col);
+    // Declared for the menus and tool buttons the window never builds; nothing connects them.
+    void showMacroMenu();
+    void addMacro();
     void slotAddJML();
     void slotDelete();
     void slotEdit();
@@ -60,6 +63,9 @@ private slots:
     void disableUi();
     void enableUi();
     void hideMsgWindow();
+    // The digest of a macro's (libType true) or a function library's compiled class file in the
+    // current folder; empty when there is none. Nothing calls it.
+    QByteArray getCompileRestlt(QString libName, bool libType);
     // Find and replace: the dialog's requests carried out on the code widget.
     void onFind();
     void findFirst(QString text, bool regExp, bool caseSensitive, bool wholeWord, bool wrap, bool forward);
@@ -71,6 +77,15 @@ private slots:
     bool CopyFuncExple();
     bool CopyDrawFuncExple();
     void insertFuncCode();
+    // The prototype of system function m_curFunc, which only funcChanged moves; nothing in the
+    // window calls either, nor the empty slots after them.
+    bool insertFunction();
+    void funcChanged(int idx);
+    bool AddDrawFunction();
+    void pressDrawFunctree(QTreeWidgetItem *item, int col);
+    void libChanged(QString libName);
+    void newFuncCode();
+    void toolbarInsertFunc();
     void onNewVar();
     void onNewMulti();
     void onEditVar();
@@ -151,6 +166,7 @@ private:
     QTreeWidgetItem *m_drawRoot = nullptr;
     QStringList m_funcNames, m_funcDescs, m_funcProtos, m_funcExamples;
     QStringList m_drawNames, m_drawDescs, m_drawProtos, m_drawExamples;
+    int m_curFunc = 0; // a row of the system functions
     QString m_startMacro;
     QString m_funcCode;
     bool m_bTrackEdits = false;

@@ -17,6 +17,11 @@ void QsciScintillaEx::setActionShortcut(QAction *action, QsciCommand::Command co
         action->setShortcut(QKeySequence(cmd->key()));
 }
 
+void QsciScintillaEx::delete_selection()
+{
+    removeSelectedText();
+}
+
 QMenu *QsciScintillaEx::createStandardContextMenu()
 {
     const bool readOnly = isReadOnly();
@@ -43,7 +48,7 @@ QMenu *QsciScintillaEx::createStandardContextMenu()
         a = menu->addAction(tr("粘贴"), this, &QsciScintilla::paste);
         setActionShortcut(a, QsciCommand::Paste);
         a->setEnabled(SendScintilla(SCI_CANPASTE) != 0);
-        a = menu->addAction(tr("删除"), this, [this] { removeSelectedText(); });
+        a = menu->addAction(tr("删除"), this, &QsciScintillaEx::delete_selection);
         a->setEnabled(selected);
     }
     if (!menu->isEmpty())

@@ -31,6 +31,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The menu's delete entry: the selected text goes, the clipboard stays as it was.
+    void delete_selection();
     void setActionShortcut(QAction *action, QsciCommand::Command command);
 };
 

@@ -63,23 +63,48 @@ void showPicture(QGraphicsScene *preview, const QString &path)
         preview->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, bool creating)
+namespace {
+
+// The five texts of a macro table row.
+QStringList macroRowTexts(const ScreenMacroInfo &m, bool creating)
 {
-    table->setRowCount(0);
-    for (const ScreenMacroInfo &m : macros) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setRowHeight(row, 20);
-        const QStringList cells = {
-            m.sMacroName, QString::number(m.nFreq * 100), QString::number(m.nCount),
-            m.nType == 1 ? pickText("地址触发", "Address Trigger")
-                         : pickText("无条件执行", "Unconditional Execution"),
+    return {m.sMacroName, QString::number(m.nFreq * 100), QString::number(m.nCount),
+            m.nType == 1 ? pickText("地址触发", "Address Trigger") : pickText("无条件执行", "Unconditional Execution"),
             // A pending list of a new scene shows every controlled address; a scene's own list
             // only those of address-triggered macros.
             m.bCtrl && (creating || m.nType == 1) ? m.ctrlAddr.sText : QString()};
-        for (int c = 0; c < cells.size(); ++c)
-            table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+} // namespace
+
+void addMacroRow(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, int index, bool creating)
+{
+    if (index < 0 || index >= macros.size())
+        return;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, 20);
+    const QStringList cells = macroRowTexts(macros.at(index), creating);
+    for (int c = 0; c < cells.size(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+void updateMacroRow(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, int row, bool creating)
+{
+    if (row < 0 || row >= macros.size() || row >= table->rowCount())
+        return;
+    const QStringList cells = macroRowTexts(macros.at(row), creating);
+    for (int c = 0; c < cells.size(); ++c) {
+        if (QTableWidgetItem *cell = table->item(row, c))
+            cell->setText(cells.at(c));
     }
+}
+
+void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, bool creating)
+{
+    table->setRowCount(0);
+    for (int i = 0; i < macros.size(); ++i)
+        addMacroRow(table, macros, i, creating);
 }
 
 void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros)
@@ -104,7 +129,7 @@ void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<
         return;
     if (creating)
         macros.append(dialog.m_macroInfo);
-    fillMacroTable(table, macros, creating);
+    addMacroRow(table, macros, int(macros.size()) - 1, creating);
     table->setCurrentCell(int(macros.size()) - 1, 0);
 }
 
@@ -116,7 +141,7 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
     scriptFun dialog(0, row, creating, &macros, parent);
     if (!g_dialogHost || g_dialogHost->runDialog(&dialog) != QDialog::Accepted)
         return;
-    fillMacroTable(table, macros, creating);
+    updateMacroRow(table, macros, row, creating);
     table->setCurrentCell(row, 0);
 }
 

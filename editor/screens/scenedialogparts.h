@@ -35,6 +35,10 @@ void showPicture(QGraphicsScene *preview, const QString &path);
 
 // The macro table: one row per entry; the address column shows the trigger address of an
 // entry that counts its address as in use (in a new scene's pending list, whatever its run mode).
+// addMacroRow appends a 20-pixel row for entry index; updateMacroRow rewrites the texts of the
+// existing cells of row from entry row; fillMacroTable empties the table and adds every entry.
+void addMacroRow(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, int index, bool creating);
+void updateMacroRow(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, int row, bool creating);
 void fillMacroTable(QTableWidget *table, const QVector<ScreenMacroInfo> &macros, bool creating);
 // Removes the current row and its entry; the row above becomes current.
 void deleteMacroRow(QTableWidget *table, QVector<ScreenMacroInfo> &macros);

@@ -516,10 +516,10 @@ TEST_P(ProjectCheck, MacroUseTableListsEveryItemKindThatRunsAMacro)
         screen->addItem(items[i]);
     }
 
-    QVector<MacroUseRow> rows;
+    QVector<MacroReference> rows;
     window->findMacroReferences(rows);
     QVector<QStringList> got;
-    for (const MacroUseRow &r : rows)
+    for (const MacroReference &r : rows)
         got.append({r.place, r.owner, r.macro, r.entry});
     const QString main = QStringLiteral("Main");
     const QString entry = QStringLiteral("MACRO_MAIN");
@@ -537,7 +537,7 @@ TEST_P(ProjectCheck, MacroUseTableListsEveryItemKindThatRunsAMacro)
 TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)
 {
     // A project without macros gives nothing.
-    QVector<MacroUseRow> none;
+    QVector<MacroReference> none;
     window->findMacroReferences(none);
     EXPECT_TRUE(none.isEmpty());
 
@@ -556,13 +556,13 @@ TEST_P(ProjectCheck, MacroReferencesListTheProjectsMacroLists)
     popup->m_macros = {screenMacro("W1", false, PlcAddr()), screenMacro("W2", true, PlcAddr())};
     addScene("Keys", 2)->m_macros = {screenMacro("K1", false, PlcAddr())};
 
-    QVector<MacroUseRow> rows{{QStringLiteral("kept"), {}, {}, {}}};
+    QVector<MacroReference> rows{{QStringLiteral("kept"), {}, {}, {}}};
     window->findMacroReferences(rows);
     auto row = [](const QString &place, const QString &owner, const char *macro, const char *entry) {
         return QStringList{place, owner, u(macro), u(entry)};
     };
     QVector<QStringList> got;
-    for (const MacroUseRow &r : rows)
+    for (const MacroReference &r : rows)
         got.append({r.place, r.owner, r.macro, r.entry});
     const QString manager = text("工程管理器", "Project Manager");
     const QVector<QStringList> expected = {

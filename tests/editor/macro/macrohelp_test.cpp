@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -362,6 +363,51 @@ TEST_F(MacroHelpTest, ADoubleClickInsertsThePrototypeAtTheCursor)
     p->editor()->setReadOnly(true);
     emit tree->itemDoubleClicked(tree->currentItem(), 0);
     EXPECT_EQ(p->editor()->text(), QStringLiteral("x"));
+}
+
+// The slots that nothing in the window connects are reached through the meta-object: the
+// prototype slot inserts the system function funcChanged chose (the first one until then), and
+// the digest slot reads the compiled class file of a macro or a function library.
+TEST_F(MacroHelpTest, TheUnconnectedSlotsInsertTheChosenPrototypeAndDigestAClassFile)
+{
+    e->show();
+    p->editor()->setText(QString());
+    bool inserted = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "insertFunction", Q_RETURN_ARG(bool, inserted)));
+    EXPECT_TRUE(inserted);
+    EXPECT_EQ(p->editor()->text(), QStringLiteral("short ADDSUM(char source[],short num);"));
+    EXPECT_EQ(e->focusWidget(), p->editor());
+    const int delay = p->funcRoot()->indexOfChild(child(p->funcRoot(), "DELAY"));
+    ASSERT_GT(delay, 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "funcChanged", Q_ARG(int, delay)));
+    p->editor()->setText(QString());
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "insertFunction", Q_RETURN_ARG(bool, inserted)));
+    EXPECT_EQ(p->editor()->text(), QStringLiteral("void DELAY(int sec);"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "funcChanged", Q_ARG(int, 100000)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "insertFunction", Q_RETURN_ARG(bool, inserted)));
+    EXPECT_FALSE(inserted);
+    EXPECT_EQ(p->editor()->text(), QStringLiteral("void DELAY(int sec);"));
+
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("sdmacro/ml/class/jml")));
+    QFile cls(QStringLiteral("sdmacro/ml/class/jml/Motor.class"));
+    ASSERT_TRUE(cls.open(QIODevice::WriteOnly));
+    cls.write("abc");
+    cls.close();
+    const struct {
+        const char *name;
+        bool macro;
+        QByteArray digest;
+    } cases[] = {
+        {"Motor", true, QByteArray::fromHex("900150983cd24fb0d6963f7d28e17f72")},
+        {"Motor", false, QByteArray()}, // a function library's class lies in the other folder
+        {"Pump", true, QByteArray()},
+    };
+    for (const auto &c : cases) {
+        QByteArray digest("unset");
+        ASSERT_TRUE(QMetaObject::invokeMethod(e.get(), "getCompileRestlt", Q_RETURN_ARG(QByteArray, digest),
+                                              Q_ARG(QString, QString::fromLatin1(c.name)), Q_ARG(bool, c.macro)));
+        EXPECT_EQ(digest, c.digest) << c.name << c.macro;
+    }
 }
 
 TEST_F(MacroHelpTest, TheExampleMenuOnlyForTheRightButtonAloneOnAnEditableEditor)

@@ -74,6 +74,28 @@ TEST(QsciScintillaExTest, MenuEntriesFollowTheEditorState)
     }
 }
 
+// The delete entry takes the selection out without cutting it: the clipboard keeps its text and
+// the deletion is one step that undo takes back.
+TEST(QsciScintillaExTest, TheDeleteEntryRemovesTheSelectionAndLeavesTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    QsciScintillaEx editor;
+    editor.setText(QStringLiteral("int a;"));
+    editor.setSelection(0, 0, 0, 4);
+    std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    QAction *deleteEntry = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("删除"))
+            deleteEntry = a;
+    ASSERT_NE(deleteEntry, nullptr);
+    deleteEntry->trigger();
+    EXPECT_EQ(editor.text(), QStringLiteral("a;"));
+    EXPECT_FALSE(editor.hasSelectedText());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
+    editor.undo();
+    EXPECT_EQ(editor.text(), QStringLiteral("int a;"));
+}
+
 TEST(QsciScintillaExTest, OneRightClickShowsOneMenuAndFindOnlyEmits)
 {
     QsciScintillaEx editor;

@@ -924,3 +924,43 @@ TEST(MacroTable, TheAddressColumnFollowsTheListsMode)
             EXPECT_EQ(table.item(row, 4)->text(), c.shown.at(row)) << c.creating << " row " << row;
     }
 }
+
+// A changed entry has the texts of its own row rewritten in place; an added one gets a row of
+// 20 pixels at the end; an index past the list adds or changes nothing.
+TEST(MacroTable, AddAndUpdateTouchOneRow)
+{
+    QVector<ScreenMacroInfo> macros(2);
+    macros[0].sMacroName = QStringLiteral("a");
+    macros[1].sMacroName = QStringLiteral("b");
+    QTableWidget table(0, 5);
+    SceneDialogParts::fillMacroTable(&table, macros, false);
+    QTableWidgetItem *first = table.item(0, 0);
+    table.setCurrentCell(1, 2);
+
+    macros[1].nFreq = 25;
+    macros[1].nCount = 3;
+    macros[1].nType = 1;
+    macros[1].bCtrl = true;
+    macros[1].ctrlAddr.sText = QStringLiteral("LB4");
+    SceneDialogParts::updateMacroRow(&table, macros, 1, false);
+    ASSERT_EQ(table.rowCount(), 2);
+    const QStringList changed = {QStringLiteral("b"), QStringLiteral("2500"), QStringLiteral("3"),
+                                 QString::fromUtf8("地址触发"), QStringLiteral("LB4")};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(table.item(1, c)->text(), changed.at(c)) << c;
+    EXPECT_EQ(table.item(0, 0), first) << "the other rows stay as they were";
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(table.currentColumn(), 2);
+
+    macros.append(macros[0]);
+    macros.last().sMacroName = QStringLiteral("c");
+    SceneDialogParts::addMacroRow(&table, macros, 2, false);
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("c"));
+    EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("1000"));
+    EXPECT_EQ(table.rowHeight(2), 20);
+
+    SceneDialogParts::addMacroRow(&table, macros, 3, false);
+    SceneDialogParts::updateMacroRow(&table, macros, 3, false);
+    EXPECT_EQ(table.rowCount(), 3);
+}
