@@ -123,7 +123,7 @@ bool MainWindow::stopCompile(int timeoutMs)
 void MainWindow::showCompiledSizes(bool missingFileIsZero)
 {
     // While a compile runs its tables are being written by its thread.
-    if (!compile_thread || !compile_thread->hasCompiledSizes || compile_thread->isRunning() || !m_pageMemoryField
+    if (!compile_thread || !compile_thread->m_bHasCompiledSizes || compile_thread->isRunning() || !m_pageMemoryField
         || !m_compressedSizeField)
         return;
     const int c = m_nCurScene;
@@ -131,8 +131,8 @@ void MainWindow::showCompiledSizes(bool missingFileIsZero)
         return;
     const QString kb = tr("KB");
     if (compile_thread->m_modelParam.USB != 0) {
-        m_pageMemoryField->setText(QString::number(compile_thread->tables.screenPicBytesOf[c] / 1024) + kb);
-        m_compressedSizeField->setText(QString::number(compile_thread->tables.screenPicLen[c] / 1024) + kb);
+        m_pageMemoryField->setText(QString::number(compile_thread->tables.m_nScreenPicBytesOf[c] / 1024) + kb);
+        m_compressedSizeField->setText(QString::number(compile_thread->tables.m_nScreenPicLen[c] / 1024) + kb);
         return;
     }
     const QFileInfo raw(compile_thread->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
@@ -284,7 +284,7 @@ void MainWindow::compile(int screenIndex, int systemValue)
     // The scene's notices (items outside the page) come with a link the output pane keeps;
     // a scene made in this session has not been connected by an open.
     connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
-    t.usedAddrMap.clear();
+    t.m_usedAddrMap.clear();
     writeSheetBitmap(screenIndex);
     compile_thread->renderScreenItems(screenIndex);
     scene->checkItemsInScreen(screenIndex, &systemValue);
@@ -293,9 +293,9 @@ void MainWindow::compile(int screenIndex, int systemValue)
         return;
     // The project-level addresses go in front of the scene's own under each name, in their
     // own order.
-    for (auto it = t.sysAddrMap.constEnd(); it != t.sysAddrMap.constBegin();) {
+    for (auto it = t.m_sysAddrMap.constEnd(); it != t.m_sysAddrMap.constBegin();) {
         --it;
-        t.usedAddrMap.insert(it.key(), it.value());
+        t.m_usedAddrMap.insert(it.key(), it.value());
     }
     compile_thread->buildAddrPara(screenIndex);
     QCoreApplication::processEvents();

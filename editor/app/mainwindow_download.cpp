@@ -76,9 +76,9 @@ DownloadInputs MainWindowBinding::downloadInputs()
         in.scenes.append(s);
     }
     if (const CompileThrd *compile = window->compile_thread) {
-        in.sheetPicLen = compile->tables.sheetPicLen;
-        in.itemPicLen = compile->tables.screenPicLen;
-        in.itemPicMem = compile->tables.screenPicBytesOf;
+        in.sheetPicLen = compile->tables.m_nSheetPicLen;
+        in.itemPicLen = compile->tables.m_nScreenPicLen;
+        in.itemPicMem = compile->tables.m_nScreenPicBytesOf;
         if (compile->systemData)
             in.clockToPanel = compile->systemData->sysPara().clock.downloadToHmi != 0;
         SystemDataCompiler *systemData = compile->systemData.get();

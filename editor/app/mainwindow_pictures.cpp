@@ -95,7 +95,7 @@ void MainWindow::writeSheetBitmap(int screenIndex)
                         MSG_ERROR);
         return;
     }
-    compile_thread->tables.sheetPicLen[screenIndex] = length;
+    compile_thread->tables.m_nSheetPicLen[screenIndex] = length;
 }
 
 void MainWindow::writeLogoBitmap()
@@ -144,7 +144,7 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 
     CompileTables &t = compile_thread->tables;
     const bool packed = compile_thread->m_modelParam.USB != 0;
-    if (packed && t.screenPicNum[screenIndex] >= quint32(CompileTables::kPicturesPerScene)) {
+    if (packed && t.m_nScreenPicNum[screenIndex] >= quint32(CompileTables::kPicturesPerScene)) {
         // No slot in the length table: the compile fails on the scene's picture count.
         return 0;
     }
@@ -159,9 +159,9 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
         return 0;
     }
     if (packed) {
-        t.screenPicLen[screenIndex] += length;
-        t.picLen[std::size_t(screenIndex) * CompileTables::kPicturesPerScene + t.screenPicNum[screenIndex]] = length;
-        t.screenPicNum[screenIndex] += 1;
+        t.m_nScreenPicLen[screenIndex] += length;
+        t.m_nPicLen[std::size_t(screenIndex) * CompileTables::kPicturesPerScene + t.m_nScreenPicNum[screenIndex]] = length;
+        t.m_nScreenPicNum[screenIndex] += 1;
     }
     return quint32(CompiledPictures::rawSize(rect));
 }

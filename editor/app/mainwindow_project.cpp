@@ -449,7 +449,7 @@ void MainWindow::createopenprodlg(QString path)
     languages_changed = false;
     // The figures of the last compile belong to the project being closed.
     if (compile_thread)
-        compile_thread->hasCompiledSizes = false;
+        compile_thread->m_bHasCompiledSizes = false;
     for (QLineEdit *field : {m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();

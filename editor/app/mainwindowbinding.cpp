@@ -263,12 +263,12 @@ ItemCompileContext *MainWindowBinding::compileContext()
 
 int MainWindowBinding::compiledItemCount() const
 {
-    return m_window->compile_thread ? int(m_window->compile_thread->tables.screenItemCount) : 0;
+    return m_window->compile_thread ? int(m_window->compile_thread->tables.m_nScreenItemCount) : 0;
 }
 
 quint32 MainWindowBinding::itemPictureTotal() const
 {
-    return m_window->compile_thread ? m_window->compile_thread->tables.screenPicBytes : 0;
+    return m_window->compile_thread ? m_window->compile_thread->tables.m_nScreenPicBytes : 0;
 }
 
 bool MainWindowBinding::appendCurveEntry(const QByteArray &entry)
@@ -286,7 +286,7 @@ unsigned char *MainWindowBinding::messageBuffer()
 
 int MainWindowBinding::messageBlockCount() const
 {
-    return m_window->compile_thread ? int(m_window->compile_thread->tables.messageItemCount) : 0;
+    return m_window->compile_thread ? int(m_window->compile_thread->tables.m_nMessageItemCount) : 0;
 }
 
 quint32 MainWindowBinding::messageBlockBytes() const
@@ -294,10 +294,10 @@ quint32 MainWindowBinding::messageBlockBytes() const
     if (!m_window->compile_thread)
         return 0;
     const CompileTables &t = m_window->compile_thread->tables;
-    const quint32 blocks = qMin<quint32>(t.messageItemCount, CurveMessageFiles::kMessageItems);
+    const quint32 blocks = qMin<quint32>(t.m_nMessageItemCount, CurveMessageFiles::kMessageItems);
     quint32 total = 0;
     for (quint32 k = 0; k < blocks; ++k)
-        total += qFromLittleEndian<quint16>(t.simMessageHead.data() + 2 + 2 * k);
+        total += qFromLittleEndian<quint16>(t.m_simMessageHead.data() + 2 + 2 * k);
     return total;
 }
 
@@ -306,10 +306,10 @@ int MainWindowBinding::appendMessageBlock(quint16 size)
     if (!m_window->compile_thread)
         return -1;
     CompileTables &t = m_window->compile_thread->tables;
-    const int index = int(t.messageItemCount);
-    if (!CurveMessageFiles::storeMessageLength(t.simMessageHead.data(), index, size))
+    const int index = int(t.m_nMessageItemCount);
+    if (!CurveMessageFiles::storeMessageLength(t.m_simMessageHead.data(), index, size))
         return -1;
-    ++t.messageItemCount;
+    ++t.m_nMessageItemCount;
     return index;
 }
 

@@ -33,31 +33,31 @@
 
 void CompileTables::resetForCompile()
 {
-    context.picOffsets.fill(0);
-    context.picLengths.fill(0);
-    usedAddrMap.clear();
-    sysAddrMap.clear();
-    screenPicCount = 0;
-    screenItemCount = 0;
-    screenPicBytes = 0;
-    screenPicBytesOf.fill(0);
-    sheetPicLen.fill(0);
-    screenPicLen.fill(0);
-    screenPicNum.fill(0);
-    std::fill(picLen.begin(), picLen.end(), 0);
-    curveCount = 0;
-    curveEntries.fill(0);
-    messageItemCount = 0;
-    simMessageHead.fill(0);
+    context.m_nItemPicOffset.fill(0);
+    context.m_nItemPicSize.fill(0);
+    m_usedAddrMap.clear();
+    m_sysAddrMap.clear();
+    m_nScreenPicCount = 0;
+    m_nScreenItemCount = 0;
+    m_nScreenPicBytes = 0;
+    m_nScreenPicBytesOf.fill(0);
+    m_nSheetPicLen.fill(0);
+    m_nScreenPicLen.fill(0);
+    m_nScreenPicNum.fill(0);
+    std::fill(m_nPicLen.begin(), m_nPicLen.end(), 0);
+    m_nCurveCount = 0;
+    m_curveEntries.fill(0);
+    m_nMessageItemCount = 0;
+    m_simMessageHead.fill(0);
     simMessages.clear();
 }
 
 bool CompileTables::appendCurveEntry(const QByteArray &entry)
 {
-    if (entry.size() != kCurveEntrySize || curveCount >= quint32(kCurveSlots))
+    if (entry.size() != kCurveEntrySize || m_nCurveCount >= quint32(kCurveSlots))
         return false;
-    std::memcpy(curveEntries.data() + curveCount * kCurveEntrySize, entry.constData(), size_t(kCurveEntrySize));
-    ++curveCount;
+    std::memcpy(m_curveEntries.data() + m_nCurveCount * kCurveEntrySize, entry.constData(), size_t(kCurveEntrySize));
+    ++m_nCurveCount;
     return true;
 }
 
@@ -252,7 +252,7 @@ bool CompileThrd::compileProject(bool offline)
     }
     tables.resetForCompile();
     tables.context.links = projectLinks();
-    tables.context.usedAddrs = &tables.usedAddrMap;
+    tables.context.usedAddrs = &tables.m_usedAddrMap;
 
     report(pickText("准备组态数据...", "Configuration data..."), MSG_INFO);
     // The packed copy is written from the scenes and items, which belong to the GUI thread.
@@ -325,13 +325,13 @@ bool CompileThrd::compileProject(bool offline)
                MSG_ERROR);
         return false;
     }
-    tables.sysAddrMap = tables.usedAddrMap;
+    tables.m_sysAddrMap = tables.m_usedAddrMap;
 
-    tables.curveCount = 0;
-    tables.messageItemCount = 0;
-    tables.sheetPicLen.fill(0);
-    tables.screenPicLen.fill(0);
-    tables.screenPicNum.fill(0);
+    tables.m_nCurveCount = 0;
+    tables.m_nMessageItemCount = 0;
+    tables.m_nSheetPicLen.fill(0);
+    tables.m_nScreenPicLen.fill(0);
+    tables.m_nScreenPicNum.fill(0);
 
     {
         QFile logoMarker(QString::fromLatin1(kLogoMarker));
@@ -347,11 +347,11 @@ bool CompileThrd::compileProject(bool offline)
             return false;
         if (!compileOk())
             return false;
-        if (tables.screenPicCount > quint32(CompileTables::kPicturesPerScene)) {
+        if (tables.m_nScreenPicCount > quint32(CompileTables::kPicturesPerScene)) {
             emit moreSingleWidgetLen(i);
             return false;
         }
-        if (qint64(tables.screenItemCount) > qint64(m_modelParam.maxControl)) {
+        if (qint64(tables.m_nScreenItemCount) > qint64(m_modelParam.maxControl)) {
             removeCompileMarker();
             const int limit = m_modelParam.maxControl;
             runOnGuiThread([this, i, limit]() {
@@ -412,7 +412,7 @@ void CompileThrd::threadfinished()
         redo->setEnabled(undoStack->canRedo());
     qDebug() << "CompileThrd::finished";
     if (isFinished())
-        hasCompiledSizes = true;
+        m_bHasCompiledSizes = true;
     if (!writeLoadBin(filePath("compile/load.bin")))
         return;
     if (!writeUsbLoad(filePath("compile/Usbload.bin")))

@@ -29,6 +29,13 @@ class SystemDataCompiler;
 class TvnDrawScene;
 struct DownloadImageSource;
 
+// The head of "compile/SimMessage.dat": byte 0 the number of message displays, from byte 2 one
+// 16-bit text length per display.
+using SimMessageHead = std::array<quint8, 512>;
+
+// The head of "compile/AddrPara.dat": byte i the number of entries of scene index i.
+using AddrParaBlock = std::array<quint8, ProjectFile::kMaxScenes>;
+
 // What one compile fills and its steps read, kept for the life of the compile thread and
 // never saved. The per-item tables describe the scene being compiled (slot = the item's index
 // on its scene) and live in the item compile context, which the items' record writers read;
@@ -38,34 +45,34 @@ struct CompileTables {
     static constexpr int kPicturesPerScene = 1000;
     static constexpr int kCurveSlots = 9;
     static constexpr int kCurveEntrySize = 52;
-    static constexpr int kMessageHeadSize = 512;
+    static constexpr int kMessageHeadSize = std::tuple_size<SimMessageHead>::value;
 
     // The scene being compiled: its links, used-address map and per-item picture tables
     // (offset of the item's first raw picture and raw size of all its pictures).
     ItemCompileContext context;
     // The PLC addresses polled by the scene being compiled, and those of the project level
     // (settings, global macros) that every scene's table starts from.
-    UsedAddrMap usedAddrMap;
-    UsedAddrMap sysAddrMap;
+    UsedAddrMap m_usedAddrMap;
+    UsedAddrMap m_sysAddrMap;
 
-    quint32 screenPicCount = 0;  // pictures stored for the scene being compiled
-    quint32 screenItemCount = 0; // item indices given out on it
-    quint32 screenPicBytes = 0;  // raw picture bytes of it
+    quint32 m_nScreenPicCount = 0;  // pictures stored for the scene being compiled
+    quint32 m_nScreenItemCount = 0; // item indices given out on it
+    quint32 m_nScreenPicBytes = 0;  // raw picture bytes of it
     // Per scene index: raw item picture bytes, compressed background length, compressed item
     // picture bytes and compressed item picture count.
-    std::array<quint32, ProjectFile::kMaxScenes> screenPicBytesOf{};
-    std::array<quint32, ProjectFile::kMaxScenes> sheetPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> screenPicLen{};
-    std::array<quint32, ProjectFile::kMaxScenes> screenPicNum{};
+    std::array<quint32, ProjectFile::kMaxScenes> m_nScreenPicBytesOf{};
+    std::array<quint32, ProjectFile::kMaxScenes> m_nSheetPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> m_nScreenPicLen{};
+    std::array<quint32, ProjectFile::kMaxScenes> m_nScreenPicNum{};
     // Length of each compressed item picture, kPicturesPerScene entries per scene index.
-    std::vector<quint32> picLen = std::vector<quint32>(size_t(ProjectFile::kMaxScenes) * kPicturesPerScene, 0);
+    std::vector<quint32> m_nPicLen = std::vector<quint32>(size_t(ProjectFile::kMaxScenes) * kPicturesPerScene, 0);
 
     // Raised by the items' record writers: curve items and their index entries, message
     // display items and the text lengths of the message head.
-    quint32 curveCount = 0;
-    std::array<quint8, kCurveSlots * kCurveEntrySize> curveEntries{};
-    quint32 messageItemCount = 0;
-    std::array<quint8, kMessageHeadSize> simMessageHead{};
+    quint32 m_nCurveCount = 0;
+    std::array<quint8, kCurveSlots * kCurveEntrySize> m_curveEntries{};
+    quint32 m_nMessageItemCount = 0;
+    SimMessageHead m_simMessageHead{};
     QByteArray simMessages;
 
     // Empties the tables a compile starts from.
@@ -110,7 +117,7 @@ public:
 
     // --- worker: the address table, the curve, message and picture-length files, the macro
     // files and the model's limits (compilethrd_tables.cpp).
-    // Builds scene screenIndex's entries of the address table from tables.usedAddrMap;
+    // Builds scene screenIndex's entries of the address table from tables.m_usedAddrMap;
     // called on the GUI thread by the scene step.
     void buildAddrPara(int screenIndex);
     // Puts the real counts in front of the address table after the last scene.
@@ -142,7 +149,7 @@ public:
     // The system-data compiler of the compile; its data-transfer table goes into Curve.dat.
     std::unique_ptr<SystemDataCompiler> systemData;
     // Set once a run has ended: from then on the status bar shows the compiled sizes.
-    bool hasCompiledSizes = false;
+    bool m_bHasCompiledSizes = false;
     // Where the compiled files go (empty: the current folder), and the path of a file given
     // relative below it ("compile/SysPara.dat").
     QString workDir;
@@ -154,7 +161,7 @@ public:
     int m_nMode = ModeCompile;
     QString m_sModelName;
     ModelParam m_modelParam;
-    std::array<quint8, ProjectFile::kMaxScenes> m_addrParaBlock{};
+    AddrParaBlock m_addrParaBlock{};
 
 signals:
     void SignalStartDownload();

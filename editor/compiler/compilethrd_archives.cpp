@@ -37,7 +37,7 @@ DownloadImageSource CompileThrd::imageSource() const
         s.macroNames.append(lib.libName);
     s.compileMap = m_host->copyCompileMap();
     s.fontDownload = m_host->downloadFont();
-    s.messageItems = qint32(tables.messageItemCount);
+    s.messageItems = qint32(tables.m_nMessageItemCount);
     return s;
 }
 

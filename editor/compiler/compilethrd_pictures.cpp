@@ -218,11 +218,11 @@ void CompileThrd::renderScreenItems(int screenIndex)
 {
     CompileTables &t = tables;
     const int cleared = std::clamp(m_modelParam.maxControl, 0, CompileTables::kItemSlots);
-    std::fill(t.context.picOffsets.begin(), t.context.picOffsets.begin() + cleared, 0);
-    std::fill(t.context.picLengths.begin(), t.context.picLengths.begin() + cleared, 0);
-    t.screenPicCount = 0;
-    t.screenItemCount = 0;
-    t.screenPicBytes = 0;
+    std::fill(t.context.m_nItemPicOffset.begin(), t.context.m_nItemPicOffset.begin() + cleared, 0);
+    std::fill(t.context.m_nItemPicSize.begin(), t.context.m_nItemPicSize.begin() + cleared, 0);
+    t.m_nScreenPicCount = 0;
+    t.m_nScreenItemCount = 0;
+    t.m_nScreenPicBytes = 0;
     const QVector<TvnDrawScene *> &scenes = projectScenes();
     if (screenIndex < 0 || screenIndex >= scenes.size() || screenIndex >= ProjectFile::kMaxScenes)
         return;
@@ -284,21 +284,21 @@ void CompileThrd::renderScreenItems(int screenIndex)
                 ++pictures;
                 // Pictures beyond what the panel holds are counted, not stored: the compile
                 // fails on the count once the scene has been walked.
-                if (t.screenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene))
+                if (t.m_nScreenPicCount + pictures <= quint32(CompileTables::kPicturesPerScene))
                     itemBytes += m_host->RenderWidget(item, screenIndex, step.kind == PictureStep::RenderWithMargin);
                 break;
             }
         }
         quint32 offset = 0;
         for (int j = 0; j < index; ++j)
-            offset += t.context.picLengths[j];
-        t.context.picOffsets[index] = offset;
-        t.context.picLengths[index] = itemBytes;
+            offset += t.context.m_nItemPicSize[j];
+        t.context.m_nItemPicOffset[index] = offset;
+        t.context.m_nItemPicSize[index] = itemBytes;
         total += itemBytes;
-        t.screenPicCount += pictures;
+        t.m_nScreenPicCount += pictures;
         ++index;
     }
-    t.screenItemCount = quint32(index);
-    t.screenPicBytes = total;
-    t.screenPicBytesOf[screenIndex] = total;
+    t.m_nScreenItemCount = quint32(index);
+    t.m_nScreenPicBytes = total;
+    t.m_nScreenPicBytesOf[screenIndex] = total;
 }

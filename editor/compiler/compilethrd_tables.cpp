@@ -45,7 +45,7 @@ QStringList sceneNamesOf(const QVector<TvnDrawScene *> &scenes)
 
 void CompileThrd::buildAddrPara(int screenIndex)
 {
-    AddrParaTable::buildAddrPara(g_mainServices, workDir, screenIndex, tables.usedAddrMap, projectLinks(),
+    AddrParaTable::buildAddrPara(g_mainServices, workDir, screenIndex, tables.m_usedAddrMap, projectLinks(),
                                  m_addrParaBlock.data());
 }
 
@@ -59,7 +59,7 @@ void CompileThrd::writeCurveData()
     MainWindowServices *services = g_mainServices;
     const quint8 transfers = systemData ? systemData->dataTransCount() : 0;
     CurveDataRecord none[1] = {};
-    CurveMessageFiles::writeCurveData(services, workDir, tables.curveCount, tables.curveEntries.data(),
+    CurveMessageFiles::writeCurveData(services, workDir, tables.m_nCurveCount, tables.m_curveEntries.data(),
                                       qMin<quint8>(transfers, SystemDataCompiler::kMaxDataTrans),
                                       systemData ? systemData->dataTransTable() : none, sceneNamesOf(projectScenes()),
                                       failingReporterOf(this, services));
@@ -68,15 +68,15 @@ void CompileThrd::writeCurveData()
 void CompileThrd::writeSimMessage()
 {
     MainWindowServices *services = g_mainServices;
-    CurveMessageFiles::writeSimMessage(services, workDir, tables.messageItemCount, tables.simMessageHead.data(),
+    CurveMessageFiles::writeSimMessage(services, workDir, tables.m_nMessageItemCount, tables.m_simMessageHead.data(),
                                        failingReporterOf(this, services));
 }
 
 void CompileThrd::writePicLenPara()
 {
     MainWindowServices *services = g_mainServices;
-    CurveMessageFiles::writePicLenPara(services, workDir, tables.sheetPicLen.data(), tables.screenPicLen.data(),
-                                       tables.screenPicNum.data(), tables.picLen.data(), int(projectScenes().size()),
+    CurveMessageFiles::writePicLenPara(services, workDir, tables.m_nSheetPicLen.data(), tables.m_nScreenPicLen.data(),
+                                       tables.m_nScreenPicNum.data(), tables.m_nPicLen.data(), int(projectScenes().size()),
                                        failingReporterOf(this, services));
 }
 
@@ -96,7 +96,7 @@ bool CompileThrd::writeMacroVar()
     const QVector<GlobalMacroInfo> globals = sys ? sys->globalMacros : QVector<GlobalMacroInfo>();
     const MacroFiles::VarResult result =
         MacroFiles::writeMacroVar(services, workDir, projectMacros(), globals, projectLinks(),
-                                  &tables.usedAddrMap, failingReporterOf(this, services));
+                                  &tables.m_usedAddrMap, failingReporterOf(this, services));
     return result != MacroFiles::VarResult::TooManyVariables;
 }
 
@@ -111,9 +111,9 @@ bool CompileThrd::checkCompileLimits()
         input.scenes.append(scene);
     const ProjectSysData *data = projectData();
     input.hasDataLogs = data && !data->dataLogs.isEmpty();
-    input.screenPicBytesOf = tables.screenPicBytesOf.data();
-    input.screenPicLen = tables.screenPicLen.data();
-    input.sheetPicLen = tables.sheetPicLen.data();
+    input.screenPicBytesOf = tables.m_nScreenPicBytesOf.data();
+    input.screenPicLen = tables.m_nScreenPicLen.data();
+    input.sheetPicLen = tables.m_nSheetPicLen.data();
     input.workDir = workDir;
     return ::checkCompileLimits(input, reporterOf(this));
 }

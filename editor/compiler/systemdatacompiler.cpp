@@ -135,8 +135,8 @@ SystemDataCompiler::~SystemDataCompiler() = default;
 void SystemDataCompiler::resetArea()
 {
     std::memset(m_sysPara.get(), 0, sizeof(SysParaRecord));
-    std::memset(m_dataTrans, 0, sizeof m_dataTrans);
-    m_dataTransCount = 0;
+    std::memset(m_dataTransRecords, 0, sizeof m_dataTransRecords);
+    m_nDataTransCount = 0;
 }
 
 void SystemDataCompiler::error(const QString &text)
@@ -604,10 +604,10 @@ void SystemDataCompiler::compileDataTransfers()
                        QStringLiteral("The project has %1 data transfers. ").arg(list.size()))
               + dataTransLimitText());
     const int n = qMin(int(list.size()), int(kMaxDataTrans));
-    m_dataTransCount = quint8(n);
+    m_nDataTransCount = quint8(n);
     for (int i = 0; i < n; ++i) {
         const DataTransProperty &t = list.at(i);
-        CurveDataRecord &r = m_dataTrans[i];
+        CurveDataRecord &r = m_dataTransRecords[i];
         std::memset(&r, 0, sizeof r);
         r.triggerType = quint8(t.nTriggerType);
         r.dataType = quint8(t.nDataType);

@@ -53,8 +53,8 @@ public:
 
     const SysParaRecord &sysPara() const { return *m_sysPara; }
     // The data-transfer table and its count byte, for the Curve.dat writer.
-    const CurveDataRecord *dataTransTable() const { return m_dataTrans; }
-    quint8 dataTransCount() const { return m_dataTransCount; }
+    const CurveDataRecord *dataTransTable() const { return m_dataTransRecords; }
+    quint8 dataTransCount() const { return m_nDataTransCount; }
 
 private:
     void error(const QString &text);
@@ -69,8 +69,8 @@ private:
     MainWindowServices *m_services;
     QString m_workDir;
     std::unique_ptr<SysParaRecord> m_sysPara;
-    CurveDataRecord m_dataTrans[kMaxDataTrans];
-    quint8 m_dataTransCount = 0;
+    CurveDataRecord m_dataTransRecords[kMaxDataTrans];
+    quint8 m_nDataTransCount = 0;
 };
 
 // Puts text in the panel's 8-bit encoding into a field of width bytes: cut after width

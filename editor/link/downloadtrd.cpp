@@ -170,13 +170,13 @@ int downloadTrd::check_ok()
 {
     if (UsbKind == 0)
         return 1;
-    char ack[PanelProtocol::kAckSize] = {};
-    if (CommonUsb_readRaw(ack, PanelProtocol::kAckSize) <= 0) {
+    PanelAck ack;
+    if (CommonUsb_readRaw(ack.data(), PanelProtocol::kAckSize) <= 0) {
         if (m_fault == LinkFault::None)
             m_fault = LinkFault::Silent;
         return -1;
     }
-    if (ack[0] == 'O')
+    if (ack.accepted())
         return 1;
     m_fault = LinkFault::Refused;
     return 0;

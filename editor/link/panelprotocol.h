@@ -96,6 +96,15 @@ struct PanelCmdBlock {
     }
 };
 
+// The panel's answer to a command block or a data block: 'O' in byte 0 accepts; the other
+// three bytes carry nothing the editor judges.
+struct PanelAck {
+    std::array<char, PanelProtocol::kAckSize> bytes{};
+
+    char *data() { return bytes.data(); }
+    bool accepted() const { return bytes[0] == 'O'; }
+};
+
 // The sum of the bytes taken as unsigned values, wrapping at 2^32; 0 for a length below 1.
 quint32 byteSum(int len, const unsigned char *bytes);
 

@@ -157,15 +157,15 @@ int SerialDownLoadTrd::readRaw(unsigned char *buf, int len)
 
 int SerialDownLoadTrd::check_ok()
 {
-    unsigned char ack[PanelProtocol::kAckSize] = {};
-    if (readRaw(ack, PanelProtocol::kAckSize) == 0) {
+    PanelAck ack;
+    if (readRaw(reinterpret_cast<unsigned char *>(ack.data()), PanelProtocol::kAckSize) == 0) {
         qDebug() << "check_ok error";
         if (m_fault == LinkFault::None)
             m_fault = LinkFault::Silent;
         return -1;
     }
-    qDebug() << "check_ok" << int(qint8(ack[0]));
-    if (ack[0] == 'O')
+    qDebug() << "check_ok" << int(qint8(ack.bytes[0]));
+    if (ack.accepted())
         return 1;
     m_fault = LinkFault::Refused;
     return 0;

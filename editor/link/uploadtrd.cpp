@@ -3,8 +3,11 @@
 #include "downloadtrd.h"
 #include "language.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <cstring>
@@ -66,6 +69,61 @@ bool UploadTrd::writeFile(const char *data, int length, const QString &path, boo
     return file.flush() && written;
 }
 
+void UploadTrd::writeLog(const QString &message)
+{
+    QFile file(QStringLiteral("log.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString line = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(':') + message
+                         + QLatin1Char('\n');
+    file.write(line.toLocal8Bit());
+}
+
+bool UploadTrd::copyDirectory(const QString &from, const QString &to, bool overwrite)
+{
+    const QDir source(from);
+    QDir target(to);
+    if (!target.exists() && !target.mkpath(target.absolutePath()))
+        return false;
+    const QFileInfoList entries = source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                       | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString into = target.filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (!copyDirectory(entry.filePath(), into, overwrite))
+                return false;
+            continue;
+        }
+        if (overwrite && QFileInfo::exists(into))
+            QFile::remove(into);
+        if (!QFile::copy(entry.filePath(), into))
+            return false;
+    }
+    return true;
+}
+
+bool UploadTrd::copyFile(const QString &from, QString &to, bool overwrite)
+{
+    to.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (from == to)
+        return true;
+    if (!QFile::exists(from))
+        return false;
+    if (overwrite && QFileInfo::exists(to))
+        QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+QString UploadTrd::getWindowsPath()
+{
+    return qEnvironmentVariable("WINDIR");
+}
+
+QString UploadTrd::getCurrentPath()
+{
+    return QDir::currentPath() + QLatin1Char('/');
+}
+
 int UploadTrd::writeBlock(PanelCmdBlock &block)
 {
     if (m_stop)
@@ -77,10 +135,10 @@ int UploadTrd::check_ok()
 {
     if (m_nUsbKind == 0)
         return 1;
-    char ack[PanelProtocol::kAckSize] = {};
-    if (m_link->CommonUsb_readRaw(ack, PanelProtocol::kAckSize) <= 0)
+    PanelAck ack;
+    if (m_link->CommonUsb_readRaw(ack.data(), PanelProtocol::kAckSize) <= 0)
         return -1;
-    return ack[0] == 'O' ? 1 : 0;
+    return ack.accepted() ? 1 : 0;
 }
 
 int UploadTrd::sendAck()

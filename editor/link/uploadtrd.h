@@ -45,6 +45,20 @@ public:
     // sourceDir (the current folder when empty); the two files are deleted after a whole export.
     static bool exportHisDataToCsv(const QString &folder, const QString &sourceDir = QString());
 
+    // File helpers of the upload's folder work (no thread object needed).
+    // One line "hh:mm:ss.zzz:message" appended to "log.txt" in the current folder; nothing when
+    // the file cannot be opened.
+    static void writeLog(const QString &message);
+    // Copies the folder from, its sub-folders and files, into to (made when missing), replacing
+    // files already there when overwrite; false at the first folder or file not copied.
+    static bool copyDirectory(const QString &from, const QString &to, bool overwrite);
+    // Copies one file; to takes "/" for every "\". True when both name the same file.
+    static bool copyFile(const QString &from, QString &to, bool overwrite);
+    // The system's Windows folder (WINDIR; empty where the system has none), and the current
+    // folder with a closing "/".
+    static QString getWindowsPath();
+    static QString getCurrentPath();
+
 signals:
     void information(QString text, bool ok = true);
     void SignalPassword(QString text);

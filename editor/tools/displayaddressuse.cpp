@@ -132,11 +132,11 @@ void DisplayAddressUse::putRow(int row, const QString &screen, const QString &na
     ui->m_table->setItem(row, 0, new QTableWidgetItem(screen));
     ui->m_table->setItem(row, 1, new QTableWidgetItem(name));
     ui->m_table->setItem(row, 2, new QTableWidgetItem(address));
-    RowLink link;
+    ItemRowLink link;
     link.item = groupList()[group].item;
     link.stamp = group < m_stamps.size() ? m_stamps[group] : 0;
     link.sceneIndex = groupList()[group].sceneIndex;
-    m_rowLinks.insert(row, link);
+    itemRowLinks.insert(row, link);
 }
 
 void DisplayAddressUse::fillTable(const QVector<int> &groups)
@@ -149,7 +149,7 @@ void DisplayAddressUse::fillTable(const QVector<int> &groups)
     table->setColumnWidth(1, 200);
     table->setColumnWidth(2, 350);
     // The rows of this table lead to their items; the output pane keeps its own.
-    m_rowLinks.clear();
+    itemRowLinks.clear();
     setHeaders();
 
     const QString settingsLabel = pickText("工程管理器", "ProManerger");
@@ -212,7 +212,7 @@ void DisplayAddressUse::showImportedUses()
         ui->m_radio1->setChecked(true);
     }
     ui->m_sheetcmb->hide();
-    m_rowLinks.clear();
+    itemRowLinks.clear();
     setHeaders();
     const QString settingsLabel = u("工程管理器");
     int row = 0;
@@ -325,9 +325,9 @@ void DisplayAddressUse::on_label_2_textChanged(const QString &)
 
 void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
 {
-    if (!ui->m_table->item(row, column) || !m_rowLinks.contains(row))
+    if (!ui->m_table->item(row, column) || !itemRowLinks.contains(row))
         return;
-    const RowLink link = m_rowLinks.value(row);
+    const ItemRowLink link = itemRowLinks.value(row);
     // The item may have gone since the list was taken; a freed one is never touched.
     if (link.item && QVisableItem::isLive(link.item, link.stamp))
         showListedItem(link.sceneIndex, link.item, true);

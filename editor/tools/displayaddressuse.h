@@ -44,12 +44,12 @@ public:
     bool ready = false;
 
     // Where each row leads: its item (none for the settings) and the item's scene.
-    struct RowLink {
+    struct ItemRowLink {
         QItemGroup *item = nullptr;
         quint64 stamp = 0;
         int sceneIndex = 0;
     };
-    QMap<int, RowLink> m_rowLinks;
+    QMap<int, ItemRowLink> itemRowLinks;
 
 public slots:
     void on_cancelBtn_clicked();

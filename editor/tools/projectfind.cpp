@@ -63,15 +63,15 @@ FindOutcome findInProject(const FindRequest &request, const QVector<AddrUseGroup
                 const QString &text = table.texts[k];
                 if (!findMatches(request, text))
                     continue;
-                const int language = k < table.languageIndexes.size() ? table.languageIndexes[k] : 0;
-                const int state = k < table.stateIndexes.size() ? table.stateIndexes[k] : 0;
-                const QString label = k < table.labels.size() ? table.labels[k] : QString();
+                const int language = k < table.languages.size() ? table.languages[k] : 0;
+                const int state = k < table.states.size() ? table.states[k] : 0;
+                const QString label = k < table.stateLabels.size() ? table.stateLabels[k] : QString();
                 QString line = head;
                 if (group.item)
-                    line += sceneName(sceneNames, group.sceneIndex) + u("-") + table.itemName + u("-语言:") +
+                    line += sceneName(sceneNames, group.sceneIndex) + u("-") + table.name + u("-语言:") +
                             languageName(languageNames, language) + u("-") + label;
                 else
-                    line += settingsPlace + u("-") + table.itemName + u("-语言:") + languageName(languageNames, language);
+                    line += settingsPlace + u("-") + table.name + u("-语言:") + languageName(languageNames, language);
                 line += u("-文本内容:") + text;
                 if (replacing) {
                     line += u("->") + request.replaceText;

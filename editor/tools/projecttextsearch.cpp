@@ -29,34 +29,34 @@ void listProjectTexts(ProjectSysData *data, QVector<TextUseGroup> &groups)
         // A recipe is found by its name only, one row; its texts take no part in the search.
         TextUseGroup group;
         group.sceneIndex = r;
-        group.texts.itemName = QString::fromUtf8("配方:") + data->recipes[r].sRecipeName;
-        group.texts.languageIndexes.append(0);
-        group.texts.stateIndexes.append(0);
-        group.texts.labels.append(group.texts.itemName);
+        group.texts.name = QString::fromUtf8("配方:") + data->recipes[r].sRecipeName;
+        group.texts.languages.append(0);
+        group.texts.states.append(0);
+        group.texts.stateLabels.append(group.texts.name);
         group.texts.texts.append(data->recipes[r].sRecipeName);
         groups.append(group);
     }
 
     TextUseGroup bits;
-    bits.texts.itemName = pickText("数位地址报警:", "digit addr alarm:");
+    bits.texts.name = pickText("数位地址报警:", "digit addr alarm:");
     const QString bitLabel = pickText("数位地址报警:", "digit addr alarm:");
     for (int a = 0; a < data->bitAlarm.messages.size(); ++a) {
-        bits.texts.languageIndexes.append(0);
-        bits.texts.stateIndexes.append(a);
-        bits.texts.labels.append(bitLabel + QString::number(a));
+        bits.texts.languages.append(0);
+        bits.texts.states.append(a);
+        bits.texts.stateLabels.append(bitLabel + QString::number(a));
         bits.texts.texts.append(data->bitAlarm.messages[a].sMessage);
     }
     groups.append(bits);
 
     TextUseGroup conditions;
-    conditions.texts.itemName = pickText("条件报警:", "condition alarm:");
+    conditions.texts.name = pickText("条件报警:", "condition alarm:");
     const QString condLabel = pickText("条件报警:", "condition alarm:");
     for (int c = 0; c < data->condAlarm.limits.size(); ++c) {
         for (int t = 0; t < WordAlarmLimits::kLimits; ++t) {
             // The row's language slot carries the limit's index.
-            conditions.texts.languageIndexes.append(t);
-            conditions.texts.stateIndexes.append(c);
-            conditions.texts.labels.append(condLabel + QString::number(c));
+            conditions.texts.languages.append(t);
+            conditions.texts.states.append(c);
+            conditions.texts.stateLabels.append(condLabel + QString::number(c));
             conditions.texts.texts.append(data->condAlarm.limits[c].limit[t].sMessage);
         }
     }

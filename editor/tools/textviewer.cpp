@@ -93,14 +93,14 @@ void TextViewer::collectTexts()
     for (TvnDrawScene *scene : std::as_const(*scenes)) {
         for (QItemGroup *item : topLevelComposites(scene)) {
             const ItemTextRecord table = item->getLanTexts();
-            if (table.stateIndexes.isEmpty())
+            if (table.states.isEmpty())
                 continue;
             int states = 0;
-            for (int s : table.stateIndexes)
+            for (int s : table.states)
                 states = qMax(states, s);
             ++states;
             int lastLanguage = 0;
-            for (int l : table.languageIndexes)
+            for (int l : table.languages)
                 lastLanguage = qMax(lastLanguage, l);
             for (int s = 0; s < states; ++s) {
                 TextRow row;

@@ -203,13 +203,13 @@ QVector<AddrUse> AlarmTableItem::addrList()
 ItemTextRecord AlarmTableItem::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     const QVector<TitleRow> rows = titleRows();
     for (int l = 0; l < m_attr.titles.size(); ++l) {
         for (int s = 0; s < rows.size(); ++s) {
-            m_textTable.languageIndexes << l;
-            m_textTable.stateIndexes << s;
-            m_textTable.labels << pickText(rows.at(s).chinese, rows.at(s).english);
+            m_textTable.languages << l;
+            m_textTable.states << s;
+            m_textTable.stateLabels << pickText(rows.at(s).chinese, rows.at(s).english);
             m_textTable.texts << m_attr.titles.at(l).*(rows.at(s).field);
         }
     }

@@ -207,11 +207,11 @@ QStringList QHistoryDataShowAttr::getFontNames()
 ItemTextRecord QHistoryDataShowAttr::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     auto row = [this](int l, int s, const QString &label, const QString &text) {
-        m_textTable.languageIndexes << l;
-        m_textTable.stateIndexes << s;
-        m_textTable.labels << label;
+        m_textTable.languages << l;
+        m_textTable.states << s;
+        m_textTable.stateLabels << label;
         m_textTable.texts << text;
     };
     for (int l = 0; l < m_titleParas.size(); ++l) {

@@ -280,16 +280,16 @@ void QMessageShowAttr::setLanText(int language, int state, const QString &text)
 ItemTextRecord QMessageShowAttr::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     const int languages = m_states.isEmpty() ? 0 : int(m_states.first().texts.size());
     const int states = qMin<int>(m_nStateCount, int(m_states.size()));
     const QString label = QCoreApplication::translate("QMessageShowAttr", "状态:");
     for (int l = 0; l < languages; ++l) {
         for (int s = 0; s < states; ++s) {
             const QVector<MessageText> &texts = m_states.at(s).texts;
-            m_textTable.languageIndexes.append(l);
-            m_textTable.stateIndexes.append(s);
-            m_textTable.labels.append(label + QString::number(s));
+            m_textTable.languages.append(l);
+            m_textTable.states.append(s);
+            m_textTable.stateLabels.append(label + QString::number(s));
             m_textTable.texts.append(l < texts.size() ? texts.at(l).sText : QString());
         }
     }

@@ -7,10 +7,10 @@
 // The editable texts of an item for the project's text list: one row per text, rows ordered
 // by language and then by state; the four vectors always have the same length.
 struct ItemTextRecord {
-    QString itemName;
-    QVector<int> languageIndexes;
-    QVector<int> stateIndexes;
-    QVector<QString> labels;
+    QString name;
+    QVector<int> languages;
+    QVector<int> states;
+    QVector<QString> stateLabels;
     QVector<QString> texts;
 };
 

@@ -239,12 +239,12 @@ QVector<AddrUse> DropDownListItem::addrList()
 ItemTextRecord DropDownListItem::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     const QString state = stateLabel();
     for (int i = 0; i < m_para.nItemCount && i < m_para.entries.size(); ++i) {
         const DropDownListEntry &e = m_para.entries.at(i);
-        m_textTable.stateIndexes.append(i);
-        m_textTable.labels.append(state + QString::number(i));
+        m_textTable.states.append(i);
+        m_textTable.stateLabels.append(state + QString::number(i));
         m_textTable.texts.append(e.texts.isEmpty() ? QString() : e.texts.first());
     }
     return m_textTable;

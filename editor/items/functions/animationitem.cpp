@@ -96,7 +96,7 @@ QStringList AnimationItem::getFontNames()
 ItemTextRecord AnimationItem::getLanTexts()
 {
     ItemTextRecord table;
-    table.itemName = getItemName();
+    table.name = getItemName();
     return table;
 }
 

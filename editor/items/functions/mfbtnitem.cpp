@@ -188,7 +188,7 @@ QStringList MfBtnItem::getStateNames()
 ItemTextRecord MfBtnItem::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     if (m_text.isEmpty())
         return m_textTable;
     const QString label = QCoreApplication::translate("MfBtnItem", "状态:");
@@ -197,9 +197,9 @@ ItemTextRecord MfBtnItem::getLanTexts()
         for (int s = 0; s < m_text.size(); ++s) {
             if (l >= m_text.at(s).size())
                 continue;
-            m_textTable.languageIndexes.append(l);
-            m_textTable.stateIndexes.append(s);
-            m_textTable.labels.append(label + QString::number(s));
+            m_textTable.languages.append(l);
+            m_textTable.states.append(s);
+            m_textTable.stateLabels.append(label + QString::number(s));
             m_textTable.texts.append(m_text.at(s).at(l).text);
         }
     return m_textTable;

@@ -188,12 +188,12 @@ QStringList qMessageBoradAttr::getFontNames()
 ItemTextRecord qMessageBoradAttr::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     for (int r = 0; r < m_titles.size(); ++r)
         for (int c = 0; c < 4; ++c) {
-            m_textTable.languageIndexes.append(r);
-            m_textTable.stateIndexes.append(c);
-            m_textTable.labels.append(boardText(kTitleFields[c].label));
+            m_textTable.languages.append(r);
+            m_textTable.states.append(c);
+            m_textTable.stateLabels.append(boardText(kTitleFields[c].label));
             m_textTable.texts.append(m_titles.at(r).*kTitleFields[c].title);
         }
     return m_textTable;

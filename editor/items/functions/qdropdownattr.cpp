@@ -216,14 +216,14 @@ void QDropdownAttr::setLanguageCount(int count)
 ItemTextRecord QDropdownAttr::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     const int captions = captionCount();
     const QString label = QCoreApplication::translate("QDropdownAttr", "下拉列表:");
     for (int l = 0; l < captions; ++l)
         for (int r = 0; r < m_funcList.size(); ++r) {
-            m_textTable.languageIndexes.append(l);
-            m_textTable.stateIndexes.append(r);
-            m_textTable.labels.append(label + QString::number(r));
+            m_textTable.languages.append(l);
+            m_textTable.states.append(r);
+            m_textTable.stateLabels.append(label + QString::number(r));
             m_textTable.texts.append(l < m_funcList.at(r).langNames.size() ? m_funcList.at(r).langNames.at(l)
                                                                            : QString());
         }

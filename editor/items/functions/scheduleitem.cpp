@@ -328,12 +328,12 @@ QStringList SchedulerItem::getFontNames()
 ItemTextRecord SchedulerItem::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     const int languages = projectLanguageCount();
     auto add = [&](int l, int state, const QString &label, const QString &text) {
-        m_textTable.languageIndexes.append(l);
-        m_textTable.stateIndexes.append(state);
-        m_textTable.labels.append(label);
+        m_textTable.languages.append(l);
+        m_textTable.states.append(state);
+        m_textTable.stateLabels.append(label);
         m_textTable.texts.append(text);
     };
     const QString command = scheduleText("命令:");

@@ -191,13 +191,13 @@ void StaticTextItem::setLanText(int language, int, const QString &text)
 ItemTextRecord StaticTextItem::getLanTexts()
 {
     m_textTable = ItemTextRecord();
-    m_textTable.itemName = getItemName();
+    m_textTable.name = getItemName();
     // The label has no English text of its own: the translation catalogue decides.
     const QString label = QCoreApplication::translate("StaticTextItem", "文本内容:");
     for (int i = 0; i < m_attr.lanAttrs.size(); ++i) {
-        m_textTable.languageIndexes.append(i);
-        m_textTable.stateIndexes.append(0);
-        m_textTable.labels.append(label);
+        m_textTable.languages.append(i);
+        m_textTable.states.append(0);
+        m_textTable.stateLabels.append(label);
         m_textTable.texts.append(m_attr.lanAttrs.at(i).sText);
     }
     return m_textTable;

@@ -453,13 +453,13 @@ ItemTextRecord SwitchItem::getLanTexts()
     const int languages = projectLanguageCount();
     fitLanguages(int(m_text.size()), languages);
     m_lanTexts = ItemTextRecord();
-    m_lanTexts.itemName = getItemName();
+    m_lanTexts.name = getItemName();
     const QString label = pickText("状态:", "State:");
     for (int l = 0; l < languages; ++l)
         for (int s = 0; s < m_text.size(); ++s) {
-            m_lanTexts.languageIndexes.append(l);
-            m_lanTexts.stateIndexes.append(s);
-            m_lanTexts.labels.append(label + QString::number(s));
+            m_lanTexts.languages.append(l);
+            m_lanTexts.states.append(s);
+            m_lanTexts.stateLabels.append(label + QString::number(s));
             m_lanTexts.texts.append(m_text.at(s).at(l).sText);
         }
     return m_lanTexts;

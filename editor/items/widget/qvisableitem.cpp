@@ -175,8 +175,8 @@ bool QVisableItem::buildHead(ControlParaHead &head, const ItemCompileContext &co
     putU16(head, 8, headSize(r.width()));
     putU16(head, 10, headSize(r.height()));
     if (itemIndex >= 0 && itemIndex < ItemCompileContext::kPictureSlots) {
-        putU32(head, 12, context.picOffsets[itemIndex]);
-        putU32(head, 16, context.picLengths[itemIndex]);
+        putU32(head, 12, context.m_nItemPicOffset[itemIndex]);
+        putU32(head, 16, context.m_nItemPicSize[itemIndex]);
     }
 
     const ItemSecurity &s = m_security;

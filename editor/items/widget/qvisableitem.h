@@ -18,8 +18,8 @@ struct ItemCompileContext {
 
     QVector<LinkInfo> links;
     UsedAddrMap *usedAddrs = nullptr;
-    std::array<quint32, kPictureSlots> picOffsets{};
-    std::array<quint32, kPictureSlots> picLengths{};
+    std::array<quint32, kPictureSlots> m_nItemPicOffset{};
+    std::array<quint32, kPictureSlots> m_nItemPicSize{};
 };
 
 // The first 160 bytes of every compiled item record, little-endian.

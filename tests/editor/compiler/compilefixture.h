@@ -68,8 +68,8 @@ public:
         ItemCompileContext *context = g_mainServices ? g_mainServices->compileContext() : nullptr;
         if (!context || itemIndex < 0 || itemIndex >= ItemCompileContext::kPictureSlots)
             return;
-        compiled << QVector<quint32>{quint32(sceneIndex), quint32(itemIndex), context->picOffsets[itemIndex],
-                                     context->picLengths[itemIndex]};
+        compiled << QVector<quint32>{quint32(sceneIndex), quint32(itemIndex), context->m_nItemPicOffset[itemIndex],
+                                     context->m_nItemPicSize[itemIndex]};
     }
 
     int m_kind;

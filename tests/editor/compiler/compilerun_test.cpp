@@ -135,14 +135,14 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     QByteArray pictures[3];
     qint64 at = 0;
     for (int s = 0; s < 3; ++s) {
-        ASSERT_GT(t.sheetPicLen[s], 0u) << s;
+        ASSERT_GT(t.m_nSheetPicLen[s], 0u) << s;
         const std::size_t raw = std::size_t(sizes[s].width()) * sizes[s].height() * 2;
-        pictures[s] = unpack(sheets.mid(at, t.sheetPicLen[s]), raw);
+        pictures[s] = unpack(sheets.mid(at, t.m_nSheetPicLen[s]), raw);
         ASSERT_EQ(std::size_t(pictures[s].size()), raw) << s;
-        at += t.sheetPicLen[s];
+        at += t.m_nSheetPicLen[s];
     }
     EXPECT_EQ(at, sheets.size());
-    EXPECT_EQ(t.sheetPicLen[3], 0u);
+    EXPECT_EQ(t.m_nSheetPicLen[3], 0u);
     // Screen A: its colour, the shape on it, and no widget item in the background.
     EXPECT_EQ(pixelAt(pictures[0], 480, 5, 5), rgb565(CompileFixture::kScreenColour));
     EXPECT_EQ(pixelAt(pictures[0], 480, 20, 20), rgb565(CompileFixture::kShapeColour));
@@ -154,19 +154,19 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
 
     // Item pictures: the numeric display's picture state; on screen B, free-standing items
     // topmost first, the drop-down list at its rounded size and the alarm display with its border.
-    EXPECT_EQ(t.screenPicNum[0], 1u);
-    EXPECT_EQ(t.screenPicNum[1], 2u);
-    EXPECT_EQ(t.screenPicNum[2], 0u);
+    EXPECT_EQ(t.m_nScreenPicNum[0], 1u);
+    EXPECT_EQ(t.m_nScreenPicNum[1], 2u);
+    EXPECT_EQ(t.m_nScreenPicNum[2], 0u);
     const std::size_t numericRaw = 40 * 30 * 2, alarmRaw = 64 * 24 * 2, dropRaw = 50 * 21 * 2;
-    EXPECT_EQ(t.screenPicBytesOf[0], numericRaw);
-    EXPECT_EQ(t.screenPicBytesOf[1], alarmRaw + dropRaw);
-    EXPECT_EQ(t.screenPicBytesOf[2], 0u);
+    EXPECT_EQ(t.m_nScreenPicBytesOf[0], numericRaw);
+    EXPECT_EQ(t.m_nScreenPicBytesOf[1], alarmRaw + dropRaw);
+    EXPECT_EQ(t.m_nScreenPicBytesOf[2], 0u);
     const QByteArray items = readAll(path("compile/ControlPixel.dat"));
-    const quint32 *len0 = &t.picLen[0];
-    const quint32 *len1 = &t.picLen[CompileTables::kPicturesPerScene];
-    EXPECT_EQ(t.screenPicLen[0], len0[0]);
-    EXPECT_EQ(t.screenPicLen[1], len1[0] + len1[1]);
-    ASSERT_EQ(qint64(items.size()), qint64(t.screenPicLen[0]) + t.screenPicLen[1]);
+    const quint32 *len0 = &t.m_nPicLen[0];
+    const quint32 *len1 = &t.m_nPicLen[CompileTables::kPicturesPerScene];
+    EXPECT_EQ(t.m_nScreenPicLen[0], len0[0]);
+    EXPECT_EQ(t.m_nScreenPicLen[1], len1[0] + len1[1]);
+    ASSERT_EQ(qint64(items.size()), qint64(t.m_nScreenPicLen[0]) + t.m_nScreenPicLen[1]);
     const QByteArray numeric = unpack(items.left(len0[0]), numericRaw);
     const QByteArray drop = unpack(items.mid(len0[0], len1[0]), dropRaw);
     const QByteArray alarm = unpack(items.mid(len0[0] + len1[0], len1[1]), alarmRaw);
@@ -184,7 +184,7 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     EXPECT_EQ(f.numeric->compiled, QVector<Row>({Row{0, 0, 0, quint32(numericRaw)}}));
     EXPECT_EQ(f.dropdown->compiled, QVector<Row>({Row{1, 0, 0, quint32(dropRaw)}}));
     EXPECT_EQ(f.alarm->compiled, QVector<Row>({Row{1, 1, quint32(dropRaw), quint32(alarmRaw)}}));
-    EXPECT_EQ(t.screenItemCount, 0u); // the window, compiled last, has none
+    EXPECT_EQ(t.m_nScreenItemCount, 0u); // the window, compiled last, has none
 
     // The looks each routine asked for, and every item visible in the editor again.
     EXPECT_EQ(f.numeric->log, QStringList({"picture(0,0)", "look(0,0)"}));
@@ -212,7 +212,7 @@ TEST_F(CompileRunTest, RawPicturesGoToOneFilePerScene)
     EXPECT_FALSE(QFile::exists(path("compile/ControlPixel2.dat")));
     EXPECT_FALSE(QFile::exists(path("compile/ControlPixel.dat")));
     for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(f.tables().sheetPicLen[s], 0u);
+        EXPECT_EQ(f.tables().m_nSheetPicLen[s], 0u);
 }
 
 TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
@@ -233,7 +233,7 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("cannot write the file compile/SheetPixel.dat")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(followUps, 0);
-    EXPECT_EQ(f.tables().sheetPicLen[0], 0u); // a block not written is not recorded
+    EXPECT_EQ(f.tables().m_nSheetPicLen[0], 0u); // a block not written is not recorded
     EXPECT_FALSE(QFile::exists(path("gEKip")));
     EXPECT_FALSE(f.window->compiling);
     EXPECT_TRUE(f.window->m_bNeedCompile);
@@ -399,7 +399,7 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
         EXPECT_FALSE(x.window->compiling) << c.name;
         // What was written before the error is whole: every recorded length has its block.
         quint64 sheets = 0;
-        for (quint32 l : x.tables().sheetPicLen)
+        for (quint32 l : x.tables().m_nSheetPicLen)
             sheets += l;
         EXPECT_EQ(qint64(sheets), readAll(path("compile/SheetPixel.dat")).size()) << c.name;
     }
@@ -732,15 +732,15 @@ TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
     ASSERT_TRUE(f.waitForCompile());
     EXPECT_FALSE(f.outputLines().contains(QStringLiteral("Compile Success...")));
     const CompileTables &t = f.tables();
-    EXPECT_EQ(t.screenPicCount, 1003u);
-    EXPECT_EQ(t.screenPicNum[0], quint32(CompileTables::kPicturesPerScene));
+    EXPECT_EQ(t.m_nScreenPicCount, 1003u);
+    EXPECT_EQ(t.m_nScreenPicNum[0], quint32(CompileTables::kPicturesPerScene));
     quint64 stored = 0;
     for (int k = 0; k < CompileTables::kPicturesPerScene; ++k)
-        stored += t.picLen[k];
-    EXPECT_EQ(stored, t.screenPicLen[0]);
+        stored += t.m_nPicLen[k];
+    EXPECT_EQ(stored, t.m_nScreenPicLen[0]);
     EXPECT_EQ(qint64(stored), readAll(path("compile/ControlPixel.dat")).size());
     // The scene after it was not compiled.
-    EXPECT_EQ(t.sheetPicLen[1], 0u);
+    EXPECT_EQ(t.m_nSheetPicLen[1], 0u);
 }
 
 TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangingIt)

@@ -51,10 +51,10 @@ TEST_F(CompileThrdTablesTest, TheStepsWriteTheThreadsTables)
     w->m_pSysParameter->links = {fixtureLink(0, {compileDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 4)})};
     w->m_pSysParameter->links[0].protocols[0].commSetting3 = 250;
     CompiledAddr out{};
-    ASSERT_TRUE(compileAddress(w->m_pSysParameter->links, &t->tables.usedAddrMap,
+    ASSERT_TRUE(compileAddress(w->m_pSysParameter->links, &t->tables.m_usedAddrMap,
                                plcAddr(QStringLiteral("DEV4"), QStringLiteral("D"), 10), &out, AddrUseArgs{1, 0, -1, 0, 8}));
     t->buildAddrPara(0);
-    t->tables.usedAddrMap.clear();
+    t->tables.m_usedAddrMap.clear();
     t->buildAddrPara(1);
     t->rewriteAddrPara();
     const QByteArray table = readWholeFile(QStringLiteral("compile/AddrPara.dat"));
@@ -62,16 +62,16 @@ TEST_F(CompileThrdTablesTest, TheStepsWriteTheThreadsTables)
     EXPECT_EQ(quint8(table[0]), 1);
     EXPECT_EQ(quint8(table[1]), 0);
 
-    t->tables.curveCount = 1;
-    t->tables.curveEntries[6] = 113;
+    t->tables.m_nCurveCount = 1;
+    t->tables.m_curveEntries[6] = 113;
     t->writeCurveData();
     const QByteArray curve = readWholeFile(QStringLiteral("compile/Curve.dat"));
     ASSERT_EQ(curve.size(), 501);
     EXPECT_EQ(quint8(curve[0]), 1);
     EXPECT_EQ(quint8(curve[7]), 113);
 
-    t->tables.screenPicNum[1] = 3;
-    t->tables.picLen[1000 + 2] = 77;
+    t->tables.m_nScreenPicNum[1] = 3;
+    t->tables.m_nPicLen[1000 + 2] = 77;
     t->writePicLenPara();
     const QByteArray lengths = readWholeFile(QStringLiteral("compile/PicLenPara.dat"));
     ASSERT_EQ(lengths.size(), 2400 + 2 * 4000);

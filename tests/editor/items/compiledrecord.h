@@ -45,8 +45,8 @@ Record builtRecord(Item &item, int index, quint32 picOffset, quint32 picLength)
     ItemCompileContext context;
     UsedAddrMap used;
     context.usedAddrs = &used;
-    context.picOffsets[index] = picOffset;
-    context.picLengths[index] = picLength;
+    context.m_nItemPicOffset[index] = picOffset;
+    context.m_nItemPicSize[index] = picLength;
     QByteArray bytes;
     QStringList errors;
     EXPECT_TRUE(item.buildRecord(bytes, context, index, &errors)) << errors.join(' ').toStdString();

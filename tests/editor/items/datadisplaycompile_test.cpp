@@ -17,8 +17,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
-        fake.context.picOffsets[1] = 512;
-        fake.context.picLengths[1] = 4800;
+        fake.context.m_nItemPicOffset[1] = 512;
+        fake.context.m_nItemPicSize[1] = 4800;
     }
 
     DataDisplayItem *placed(int type, const QRectF &rect = QRectF(0, 0, 80, 30))

@@ -21,8 +21,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
         // The record's picture slots come from the compile's tables.
-        fake.context.picOffsets[2] = 4000;
-        fake.context.picLengths[2] = 1600;
+        fake.context.m_nItemPicOffset[2] = 4000;
+        fake.context.m_nItemPicSize[2] = 1600;
     }
 
     SwitchItem *placed(int type)

@@ -465,8 +465,8 @@ TEST(SwitchItemLists, TextsFontsAndMacroStatus)
     s.setExterior(false, {{text("a")}, {text("b", QString())}, {text("", "Mono")}}, {});
     const ItemTextRecord table = s.getLanTexts();
     ASSERT_EQ(table.texts.size(), 6);
-    EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(table.labels.at(4), "State:1");
+    EXPECT_EQ(table.languages, QVector<int>({0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(table.stateLabels.at(4), "State:1");
     EXPECT_EQ(table.texts.at(1), "b");
     EXPECT_EQ(s.m_text.at(0).at(1).nFontSize, 16);
     s.setLanText(1, 2, QStringLiteral("c1"));

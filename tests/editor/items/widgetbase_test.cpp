@@ -276,8 +276,8 @@ TEST(WidgetBaseHead, SecurityOffGivesDefaultsAndThreeInternalAddresses)
     NamedItem item;
     shapeItem(item, QRectF(10, 20, 99.5, 0.4));
     ItemCompileContext context;
-    context.picOffsets[3] = 0x11223344;
-    context.picLengths[3] = 512;
+    context.m_nItemPicOffset[3] = 0x11223344;
+    context.m_nItemPicSize[3] = 512;
     ControlParaHead head;
     ASSERT_TRUE(item.buildHead(head, context, 3));
 

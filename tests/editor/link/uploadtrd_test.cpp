@@ -2,6 +2,7 @@
 // library table, and the export of logged data from real SQLite files into CSV.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -297,4 +298,73 @@ TEST_F(UploadTest, AShortAddressRowStopsTheExportAndKeepsTheFiles)
     QTemporaryDir empty;
     EXPECT_FALSE(UploadTrd::exportHisDataToCsv(out, empty.path()));
     EXPECT_FALSE(QFile::exists(empty.path() + QStringLiteral("/sd.dat")));
+}
+
+namespace {
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// A folder copied whole into a missing target, then again over files already there: kept
+// without overwrite (the copy reports the failure), replaced with it.
+TEST(UploadFileHelpers, AFolderIsCopiedWholeAndReplacesFilesOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("from"));
+    ASSERT_TRUE(QDir().mkpath(from + QStringLiteral("/sub/deeper")));
+    putFile(from + QStringLiteral("/a.dat"), "A");
+    putFile(from + QStringLiteral("/sub/b.dat"), "B");
+    putFile(from + QStringLiteral("/sub/deeper/c.dat"), "C");
+    const QString to = dir.filePath(QStringLiteral("to/nested"));
+
+    ASSERT_TRUE(UploadTrd::copyDirectory(from, to, false));
+    EXPECT_EQ(fileBytes(to + QStringLiteral("/a.dat")), QByteArray("A"));
+    EXPECT_EQ(fileBytes(to + QStringLiteral("/sub/b.dat")), QByteArray("B"));
+    EXPECT_EQ(fileBytes(to + QStringLiteral("/sub/deeper/c.dat")), QByteArray("C"));
+
+    putFile(from + QStringLiteral("/sub/b.dat"), "B2");
+    EXPECT_FALSE(UploadTrd::copyDirectory(from, to, false));
+    EXPECT_EQ(fileBytes(to + QStringLiteral("/sub/b.dat")), QByteArray("B"));
+    EXPECT_TRUE(UploadTrd::copyDirectory(from, to, true));
+    EXPECT_EQ(fileBytes(to + QStringLiteral("/sub/b.dat")), QByteArray("B2"));
+
+    // A target that cannot be made: a file stands where its folder would go.
+    putFile(dir.filePath(QStringLiteral("blocked")), "x");
+    EXPECT_FALSE(UploadTrd::copyDirectory(from, dir.filePath(QStringLiteral("blocked/inner")), false));
+}
+
+TEST(UploadFileHelpers, AFileCopyTakesForwardSlashesAndKnowsItsOwnSource)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("s.dat"));
+    putFile(source, "S");
+    QString target = QDir::toNativeSeparators(dir.filePath(QStringLiteral("t.dat"))).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    ASSERT_TRUE(UploadTrd::copyFile(source, target, false));
+    EXPECT_EQ(target, dir.filePath(QStringLiteral("t.dat")));
+    EXPECT_EQ(fileBytes(target), QByteArray("S"));
+
+    putFile(source, "S2");
+    EXPECT_FALSE(UploadTrd::copyFile(source, target, false));
+    EXPECT_EQ(fileBytes(target), QByteArray("S"));
+    EXPECT_TRUE(UploadTrd::copyFile(source, target, true));
+    EXPECT_EQ(fileBytes(target), QByteArray("S2"));
+
+    QString same = source;
+    EXPECT_TRUE(UploadTrd::copyFile(source, same, true));
+    EXPECT_EQ(fileBytes(source), QByteArray("S2"));
+    QString elsewhere = dir.filePath(QStringLiteral("u.dat"));
+    EXPECT_FALSE(UploadTrd::copyFile(dir.filePath(QStringLiteral("none.dat")), elsewhere, true));
+    EXPECT_FALSE(QFile::exists(elsewhere));
 }

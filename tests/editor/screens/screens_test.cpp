@@ -846,18 +846,18 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     const auto byCombo = [this](int i) { w->screenCombo->setCurrentIndex(i); };
     // Figures in place before the compile has finished are not shown.
     compile->m_modelParam.USB = 1;
-    compile->tables.screenPicBytesOf = {};
-    compile->tables.screenPicLen = {};
+    compile->tables.m_nScreenPicBytesOf = {};
+    compile->tables.m_nScreenPicLen = {};
     for (int i = 0; i < 3; ++i) {
-        compile->tables.screenPicBytesOf[i] = quint32(2048 * (i + 1) + 1000);
-        compile->tables.screenPicLen[i] = quint32(1024 * (i + 4));
+        compile->tables.m_nScreenPicBytesOf[i] = quint32(2048 * (i + 1) + 1000);
+        compile->tables.m_nScreenPicLen[i] = quint32(1024 * (i + 4));
     }
     w->m_pageMemoryField->setText(u("x"));
     w->m_compressedSizeField->setText(u("y"));
     byTab(1);
     EXPECT_EQ(fields(), u("x|y"));
 
-    compile->hasCompiledSizes = true;
+    compile->m_bHasCompiledSizes = true;
     byTab(0);
     EXPECT_EQ(fields(), u("2KB|4KB"));
     byCombo(2);
@@ -887,7 +887,7 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     ASSERT_TRUE(w->SaveProjectToFile(file, 1));
     w->createopenprodlg(file);
     ASSERT_FALSE(w->m_bNoProject);
-    EXPECT_FALSE(compile->hasCompiledSizes);
+    EXPECT_FALSE(compile->m_bHasCompiledSizes);
     EXPECT_EQ(fields(), u("|"));
     byTab(1);
     EXPECT_EQ(fields(), u("|"));

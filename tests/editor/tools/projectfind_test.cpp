@@ -249,8 +249,8 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
     ProjectSysData empty;
     listProjectTexts(&empty, groups);
     ASSERT_EQ(groups.size(), 2);
-    EXPECT_EQ(groups[0].texts.itemName, u("数位地址报警:"));
-    EXPECT_EQ(groups[1].texts.itemName, u("条件报警:"));
+    EXPECT_EQ(groups[0].texts.name, u("数位地址报警:"));
+    EXPECT_EQ(groups[1].texts.name, u("条件报警:"));
     EXPECT_TRUE(groups[0].texts.texts.isEmpty() && groups[1].texts.texts.isEmpty());
 
     ProjectSysData data;
@@ -264,21 +264,21 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
     listProjectTexts(&data, groups);
     ASSERT_EQ(groups.size(), 4);
     EXPECT_EQ(groups[1].sceneIndex, 1);
-    EXPECT_EQ(groups[1].texts.itemName, u("配方:B"));
+    EXPECT_EQ(groups[1].texts.name, u("配方:B"));
     EXPECT_EQ(groups[1].texts.texts, QVector<QString>{QStringLiteral("B")});
-    EXPECT_EQ(groups[1].texts.languageIndexes, QVector<int>{0});
-    EXPECT_EQ(groups[2].texts.stateIndexes, QVector<int>({0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(groups[2].texts.languageIndexes, QVector<int>(6, 0));
-    EXPECT_EQ(groups[2].texts.labels[5], u("数位地址报警:5"));
-    EXPECT_EQ(groups[3].texts.languageIndexes, QVector<int>({0, 1, 2, 3}));
-    EXPECT_EQ(groups[3].texts.stateIndexes, QVector<int>(4, 0));
+    EXPECT_EQ(groups[1].texts.languages, QVector<int>{0});
+    EXPECT_EQ(groups[2].texts.states, QVector<int>({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(groups[2].texts.languages, QVector<int>(6, 0));
+    EXPECT_EQ(groups[2].texts.stateLabels[5], u("数位地址报警:5"));
+    EXPECT_EQ(groups[3].texts.languages, QVector<int>({0, 1, 2, 3}));
+    EXPECT_EQ(groups[3].texts.states, QVector<int>(4, 0));
     EXPECT_EQ(groups[3].texts.texts, QVector<QString>({"0", "1", "2", "3"}));
 
     g_bEnglish = 1;
     groups.clear();
     listProjectTexts(&data, groups);
-    EXPECT_EQ(groups[3].texts.itemName, QStringLiteral("condition alarm:"));
-    EXPECT_EQ(groups[3].texts.labels[0], QStringLiteral("condition alarm:0"));
+    EXPECT_EQ(groups[3].texts.name, QStringLiteral("condition alarm:"));
+    EXPECT_EQ(groups[3].texts.stateLabels[0], QStringLiteral("condition alarm:0"));
 }
 
 TEST_F(ProjectFindTest, TextCollectionPairsEveryTopLevelItemWithItsTexts)

@@ -55,12 +55,12 @@ public:
     ItemTextRecord getLanTexts() override
     {
         ItemTextRecord table;
-        table.itemName = m_name;
+        table.name = m_name;
         for (int l = 0; l < m_texts.size(); ++l) {
             for (int s = 0; s < m_texts[l].size(); ++s) {
-                table.languageIndexes << l;
-                table.stateIndexes << s;
-                table.labels << QStringLiteral("state%1:").arg(s);
+                table.languages << l;
+                table.states << s;
+                table.stateLabels << QStringLiteral("state%1:").arg(s);
                 table.texts << m_texts[l][s];
             }
         }

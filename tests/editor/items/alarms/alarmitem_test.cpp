@@ -236,17 +236,17 @@ TEST(AlarmTableTexts, TablesAreLanguageMajorWithTheirStates)
         const ItemTextRecord t = item->getLanTexts();
         const int states = int(c.labels.size());
         ASSERT_EQ(t.texts.size(), 3 * states);
-        ASSERT_EQ(t.labels.size(), t.texts.size());
-        ASSERT_EQ(t.languageIndexes.size(), t.texts.size());
-        ASSERT_EQ(t.stateIndexes.size(), t.texts.size());
-        EXPECT_EQ(t.itemName, item->getItemName());
+        ASSERT_EQ(t.stateLabels.size(), t.texts.size());
+        ASSERT_EQ(t.languages.size(), t.texts.size());
+        ASSERT_EQ(t.states.size(), t.texts.size());
+        EXPECT_EQ(t.name, item->getItemName());
         for (int l = 0; l < 3; ++l) {
             const QString tag = QString(QChar('a' + l));
             for (int s = 0; s < states; ++s) {
                 const int row = l * states + s;
-                EXPECT_EQ(t.languageIndexes.at(row), l);
-                EXPECT_EQ(t.stateIndexes.at(row), s);
-                EXPECT_EQ(t.labels.at(row), c.labels.at(s));
+                EXPECT_EQ(t.languages.at(row), l);
+                EXPECT_EQ(t.states.at(row), s);
+                EXPECT_EQ(t.stateLabels.at(row), c.labels.at(s));
                 EXPECT_EQ(t.texts.at(row), QString(c.texts.at(s)).replace(QLatin1Char('k'), tag));
             }
         }

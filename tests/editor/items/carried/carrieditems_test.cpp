@@ -352,11 +352,11 @@ TEST(CarriedItems, BoardTextTableListsTheTitlesInCodeOrderAndTakesThemBack)
     SwitchFake fake;
     std::unique_ptr<qMessageBoradAttr> board(makeBoard());
     const ItemTextRecord table = board->getLanTexts();
-    EXPECT_EQ(table.itemName, QStringLiteral("留言板"));
-    EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 0, 1, 1, 1, 1}));
-    EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(table.name, QStringLiteral("留言板"));
+    EXPECT_EQ(table.languages, QVector<int>({0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(table.states, QVector<int>({0, 1, 2, 3, 0, 1, 2, 3}));
     const QVector<QString> labels = {"日期:", "留言信息:", "编号:", "时间:"};
-    EXPECT_EQ(table.labels, labels + labels);
+    EXPECT_EQ(table.stateLabels, labels + labels);
     EXPECT_EQ(table.texts, QVector<QString>({"D0", "M0", "N0", "T0", "D1", "M1", "N1", "T1"}));
 
     board->setLanText(1, 0, QStringLiteral("date"));
@@ -406,10 +406,10 @@ TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
     fake.sys.model.languageCount = 2;
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
     const ItemTextRecord table = schedule->getLanTexts();
-    EXPECT_EQ(table.itemName, QStringLiteral("时间表"));
-    EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(table.labels.mid(0, 7),
+    EXPECT_EQ(table.name, QStringLiteral("时间表"));
+    EXPECT_EQ(table.states, QVector<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(table.languages, QVector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(table.stateLabels.mid(0, 7),
               QVector<QString>({"文本", "命令:0描述", "命令:0单位", "命令:0操作描述", "命令:0操作描述", "命令:1描述",
                                 "命令:1单位"}));
     // Language 1 has a title but no operation texts yet.
@@ -443,7 +443,7 @@ TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
     const ItemTextRecord table = schedule->getLanTexts();
     QVector<QString> language1;
     for (int i = 0; i < table.texts.size(); ++i)
-        if (table.languageIndexes.at(i) == 1)
+        if (table.languages.at(i) == 1)
             language1 << table.texts.at(i);
     EXPECT_EQ(language1, QVector<QString>({"", "s1", "s2", "s3", "s4", "s5", "s6"}));
     EXPECT_FALSE(table.texts.contains(QStringLiteral("beyond")));

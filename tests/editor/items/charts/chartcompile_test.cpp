@@ -20,8 +20,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
-        fake.context.picOffsets[2] = 1024;
-        fake.context.picLengths[2] = 9600;
+        fake.context.m_nItemPicOffset[2] = 1024;
+        fake.context.m_nItemPicSize[2] = 9600;
     }
 
     template <typename T>

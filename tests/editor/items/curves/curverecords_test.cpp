@@ -42,7 +42,7 @@ protected:
 
     Record entry(int i) const
     {
-        return Record{QByteArray(reinterpret_cast<const char *>(fake.tables.curveEntries.data()) + i * 52, 52)};
+        return Record{QByteArray(reinterpret_cast<const char *>(fake.tables.m_curveEntries.data()) + i * 52, 52)};
     }
 
     QTemporaryDir dir;
@@ -188,7 +188,7 @@ TEST_F(CurveCompile, TheDataTypeSetsTheReadWordsAndTheCurveEntryCarriesTheItemsP
         fake.tables.resetForCompile();
         compile(trend, 5, 17);
         compile(xy, 300, 2);
-        ASSERT_EQ(fake.tables.curveCount, 2u) << c.dataType;
+        ASSERT_EQ(fake.tables.m_nCurveCount, 2u) << c.dataType;
         EXPECT_EQ(trend->addrRead.nLength, c.words) << c.dataType;
         EXPECT_EQ(xy->m_readAddr.nLength, c.words) << c.dataType;
         const Record t = entry(0);
@@ -232,11 +232,11 @@ TEST_F(CurveCompile, TheTenthCurveItemOfACompileGetsItsRecordAndANoticeButNoEntr
     QFile records(fake.recordPath);
     ASSERT_TRUE(records.open(QIODevice::ReadOnly));
     EXPECT_EQ(records.size(), 10 * 640);
-    EXPECT_EQ(fake.tables.curveCount, 9u);
+    EXPECT_EQ(fake.tables.m_nCurveCount, 9u);
     EXPECT_EQ(entry(8).u8(4), 8);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("LastCurve"))) << fake.messages.first().toStdString();
-    const QByteArray file = CurveMessageFiles::curveFileBytes(fake.tables.curveCount, fake.tables.curveEntries.data(),
+    const QByteArray file = CurveMessageFiles::curveFileBytes(fake.tables.m_nCurveCount, fake.tables.m_curveEntries.data(),
                                                               0, nullptr);
     EXPECT_EQ(quint8(file.at(0)), 9);
     EXPECT_EQ(quint8(file.at(1 + 8 * 52 + 6)), 113);

@@ -359,16 +359,16 @@ TEST(DropDownListItem, ListsCopyAndPictures)
         g_bEnglish = english;
         EXPECT_EQ(item->getStateNames(), (QStringList{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}))
             << english;
-        EXPECT_EQ(item->getLanTexts().labels,
+        EXPECT_EQ(item->getLanTexts().stateLabels,
                   (QVector<QString>{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}))
             << english;
     }
     g_bEnglish = 0;
 
     const ItemTextRecord table = item->getLanTexts();
-    EXPECT_TRUE(table.languageIndexes.isEmpty());
+    EXPECT_TRUE(table.languages.isEmpty());
     EXPECT_EQ(table.texts, (QVector<QString>{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
-    EXPECT_EQ(table.stateIndexes, (QVector<int>{0, 1, 2}));
+    EXPECT_EQ(table.states, (QVector<int>{0, 1, 2}));
 
     const QVector<AddrUse> uses = item->addrList();
     ASSERT_EQ(uses.size(), 1);

@@ -418,18 +418,18 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
     EXPECT_EQ(copy->m_itemId, 42);
 
     const ItemTextRecord t = copy->getLanTexts();
-    EXPECT_EQ(t.languageIndexes, QVector<int>({0, 1, 2}));
-    EXPECT_EQ(t.stateIndexes, QVector<int>({0, 0, 0}));
+    EXPECT_EQ(t.languages, QVector<int>({0, 1, 2}));
+    EXPECT_EQ(t.states, QVector<int>({0, 0, 0}));
     EXPECT_EQ(t.texts, QVector<QString>({QStringLiteral("a"), QString(), QStringLiteral("c")}));
-    EXPECT_EQ(t.labels.at(0), QStringLiteral("文本内容:"));
-    EXPECT_EQ(t.itemName, QStringLiteral("静态文本"));
+    EXPECT_EQ(t.stateLabels.at(0), QStringLiteral("文本内容:"));
+    EXPECT_EQ(t.name, QStringLiteral("静态文本"));
     {
         // The label has no English text of its own; the item's name has.
         EnglishInterface english;
         ASSERT_TRUE(english.loaded());
         const ItemTextRecord inEnglish = copy->getLanTexts();
-        EXPECT_EQ(inEnglish.labels.at(0), QStringLiteral("文本内容:"));
-        EXPECT_EQ(inEnglish.itemName, QStringLiteral("Static text"));
+        EXPECT_EQ(inEnglish.stateLabels.at(0), QStringLiteral("文本内容:"));
+        EXPECT_EQ(inEnglish.name, QStringLiteral("Static text"));
     }
 
     // Fonts are listed for the texts named as the number entry's labels only, and only for
@@ -474,8 +474,8 @@ TEST(StaticTextRecord, TheRecordCarriesTheHeadAndTheLanguageCount)
         EXPECT_EQ(TvnDrawScene::isIndexedItem(item), c.recorded);
         if (!c.recorded)
             continue;
-        fake.context.picOffsets[4] = 1234;
-        fake.context.picLengths[4] = 5678;
+        fake.context.m_nItemPicOffset[4] = 1234;
+        fake.context.m_nItemPicSize[4] = 5678;
         item->compile(0, nullptr, 4);
         Record r{[&] {
             QFile f(fake.recordPath);

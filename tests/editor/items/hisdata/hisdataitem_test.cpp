@@ -239,11 +239,11 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
     item.m_titleParas[1].indexTitle = QStringLiteral("No.");
     const ItemTextRecord table = item.getLanTexts();
     ASSERT_EQ(table.texts.size(), 14);
-    EXPECT_EQ(table.itemName, QStringLiteral("历史数据显示器"));
-    EXPECT_EQ(table.languageIndexes.mid(6, 2), QVector<int>({0, 1}));
-    EXPECT_EQ(table.stateIndexes.mid(0, 7), QVector<int>({0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(table.labels.at(3), QStringLiteral("数据:3"));
-    EXPECT_EQ(table.labels.at(4), QStringLiteral("序号:"));
+    EXPECT_EQ(table.name, QStringLiteral("历史数据显示器"));
+    EXPECT_EQ(table.languages.mid(6, 2), QVector<int>({0, 1}));
+    EXPECT_EQ(table.states.mid(0, 7), QVector<int>({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(table.stateLabels.at(3), QStringLiteral("数据:3"));
+    EXPECT_EQ(table.stateLabels.at(4), QStringLiteral("序号:"));
     EXPECT_EQ(table.texts.at(7 + 4), QStringLiteral("No."));
     EXPECT_EQ(table.texts.at(5), QStringLiteral("时间"));
     EXPECT_EQ(table.texts.at(6), QStringLiteral("日期"));

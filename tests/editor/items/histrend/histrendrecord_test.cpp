@@ -43,7 +43,7 @@ protected:
 
     Record entry(int i) const
     {
-        return Record{QByteArray(reinterpret_cast<const char *>(fake.tables.curveEntries.data()) + i * 52, 52)};
+        return Record{QByteArray(reinterpret_cast<const char *>(fake.tables.m_curveEntries.data()) + i * 52, 52)};
     }
 
     QTemporaryDir dir;
@@ -90,7 +90,7 @@ TEST_F(HisTrendCompile, TheDefaultTrendAtAKnownPlaceGivesItsPlotAxesAndOneChanne
     EXPECT_EQ(r.f64(240), 0.0);
     EXPECT_TRUE(r.zero(248, 640));
 
-    ASSERT_EQ(fake.tables.curveCount, 1u);
+    ASSERT_EQ(fake.tables.m_nCurveCount, 1u);
     const Record e = entry(0);
     EXPECT_EQ(e.u8(0), 0);
     EXPECT_EQ(e.u8(1), 0);
@@ -180,12 +180,12 @@ TEST_F(HisTrendCompile, AFullCurveTableLeavesTheTrendOutWithANoticeAndStillWrite
     std::unique_ptr<QHistrendAttr> first(placed(makeHisTrend()));
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(compile(first.get(), 0, i).size(), 640);
-    EXPECT_EQ(fake.tables.curveCount, 9u);
+    EXPECT_EQ(fake.tables.m_nCurveCount, 9u);
     EXPECT_TRUE(fake.messages.isEmpty());
     fake.messages.clear();
     first->setData(ItemNameKey, QStringLiteral("HT_0010"));
     EXPECT_EQ(compile(first.get(), 0, 9).size(), 640);
-    EXPECT_EQ(fake.tables.curveCount, 9u);
+    EXPECT_EQ(fake.tables.m_nCurveCount, 9u);
     EXPECT_TRUE(fake.ok);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages.first().contains(QStringLiteral("HT_0010")));
@@ -202,5 +202,5 @@ TEST_F(HisTrendCompile, ANarrowItemIsOneWideAndMoreCurvesThanRecordsCompileTheRe
     ASSERT_EQ(r.b.size(), 640);
     EXPECT_EQ(r.i32(196), 2);
     EXPECT_TRUE(r.zero(220 + 2 * 28, 640));
-    EXPECT_EQ(entry(fake.tables.curveCount - 1).u8(2), 2);
+    EXPECT_EQ(entry(fake.tables.m_nCurveCount - 1).u8(2), 2);
 }

@@ -282,7 +282,7 @@ TEST_F(AnimationTest, AddressListNamesTheThreeControlAddresses)
 
     // The item offers no texts.
     const ItemTextRecord table = item->getLanTexts();
-    EXPECT_EQ(table.itemName, QStringLiteral("动画"));
+    EXPECT_EQ(table.name, QStringLiteral("动画"));
     EXPECT_TRUE(table.texts.isEmpty());
     item->setLanText(0, 0, QStringLiteral("x"));
     EXPECT_TRUE(item->getFontNames().isEmpty());

@@ -307,9 +307,9 @@ TEST_F(MessageItem, ListsOfStatesTextsAndAddresses)
               (QStringList{QStringLiteral("状态0"), QStringLiteral("状态1"), QStringLiteral("状态2")}));
     const ItemTextRecord table = item->getLanTexts();
     ASSERT_EQ(table.texts.size(), 6);
-    EXPECT_EQ(table.languageIndexes, (QVector<int>{0, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(table.stateIndexes, (QVector<int>{0, 1, 2, 0, 1, 2}));
-    EXPECT_EQ(table.labels.at(4), QStringLiteral("状态:1"));
+    EXPECT_EQ(table.languages, (QVector<int>{0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(table.states, (QVector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(table.stateLabels.at(4), QStringLiteral("状态:1"));
     EXPECT_EQ(table.texts.at(4), QStringLiteral("S1L1"));
 
     item->setLanText(1, 2, QStringLiteral("new"));

@@ -145,9 +145,9 @@ TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
 {
     std::unique_ptr<QDropdownAttr> item = threeEntries();
     const ItemTextRecord table = item->getLanTexts();
-    EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 2, 0, 1, 2}));
-    EXPECT_EQ(table.labels[5], QStringLiteral("下拉列表:2"));
+    EXPECT_EQ(table.languages, QVector<int>({0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(table.states, QVector<int>({0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(table.stateLabels[5], QStringLiteral("下拉列表:2"));
     EXPECT_EQ(table.texts[4], QStringLiteral("s1"));
 
     const struct {
@@ -177,7 +177,7 @@ TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
     item->setLanguageCount(2);
     for (const MfBtnOperation &e : item->m_funcList)
         EXPECT_EQ(e.langNames.value(1), QStringLiteral("功能1"));
-    EXPECT_EQ(item->getLanTexts().labels.value(4), QStringLiteral("下拉列表:1"));
+    EXPECT_EQ(item->getLanTexts().stateLabels.value(4), QStringLiteral("下拉列表:1"));
 }
 
 // Coil and word entries give their addresses in list order; the security addresses follow in

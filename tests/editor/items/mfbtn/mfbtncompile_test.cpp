@@ -19,8 +19,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
-        fake.context.picOffsets[3] = 7000;
-        fake.context.picLengths[3] = 900;
+        fake.context.m_nItemPicOffset[3] = 7000;
+        fake.context.m_nItemPicSize[3] = 900;
         for (const char *name : {"Main", "Popup", "Other"}) {
             auto *s = new TvnDrawScene();
             s->m_sName = QString::fromLatin1(name);

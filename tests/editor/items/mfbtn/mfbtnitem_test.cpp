@@ -270,9 +270,9 @@ TEST_F(MfBtnItemTest, TheTextTableListsEveryTextAndTakesEditsBack)
     b->m_text = {{t, t}, {t, t}};
     b->m_text[1][0].text = QStringLiteral("s1l0");
     const ItemTextRecord table = b->getLanTexts();
-    EXPECT_EQ(table.languageIndexes, QVector<int>({0, 0, 1, 1}));
-    EXPECT_EQ(table.stateIndexes, QVector<int>({0, 1, 0, 1}));
-    EXPECT_EQ(table.labels[3], QStringLiteral("状态:1"));
+    EXPECT_EQ(table.languages, QVector<int>({0, 0, 1, 1}));
+    EXPECT_EQ(table.states, QVector<int>({0, 1, 0, 1}));
+    EXPECT_EQ(table.stateLabels[3], QStringLiteral("状态:1"));
     EXPECT_EQ(table.texts[1], QStringLiteral("s1l0"));
     EXPECT_TRUE(b->getStateNames().isEmpty());
 
@@ -300,7 +300,7 @@ TEST_F(MfBtnItemTest, TheTextTableListsEveryTextAndTakesEditsBack)
     // them as they stand.
     EnglishInterface english;
     ASSERT_TRUE(english.loaded());
-    EXPECT_EQ(b->getLanTexts().labels.value(0), QStringLiteral("状态:0"));
+    EXPECT_EQ(b->getLanTexts().stateLabels.value(0), QStringLiteral("状态:0"));
     b->m_monitor.nStatusCount = 2;
     EXPECT_EQ(b->getStateNames(), QStringList({QStringLiteral("状态0"), QStringLiteral("状态1")}));
 }

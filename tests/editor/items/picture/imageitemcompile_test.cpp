@@ -24,8 +24,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
-        fake.context.picOffsets[2] = 1000;
-        fake.context.picLengths[2] = 3 * 100 * 86 * 2;
+        fake.context.m_nItemPicOffset[2] = 1000;
+        fake.context.m_nItemPicSize[2] = 3 * 100 * 86 * 2;
         red = writePng(dir.path(), "red.png", Qt::red);
     }
 

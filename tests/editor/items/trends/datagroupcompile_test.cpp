@@ -16,8 +16,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         fake.recordPath = dir.filePath("ControlPara.dat");
-        fake.context.picOffsets[3] = 2048;
-        fake.context.picLengths[3] = 4800;
+        fake.context.m_nItemPicOffset[3] = 2048;
+        fake.context.m_nItemPicSize[3] = 4800;
     }
 
     QTrendDataGroupAttr *placed(QTrendDataGroupAttr *item)
