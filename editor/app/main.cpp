@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     // that it found no signal for them is no warning for a user.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false\n"
                                                     "qt.core.qmetaobject.connectslotsbyname=false"));
-    qDebug() << "VERSION" << 114;
+    qDebug() << "VERSION" << PROJECT_FILE_VERSION;
 
     QApplication::setStyle(createApplicationStyle());
     QApplication app(argc, argv);

@@ -275,7 +275,7 @@ MainWindow::MainWindow(QWidget *parent)
     CompileMarker::remove();
     createDocks();
 
-    m_nFileVersion = 114;
+    m_nFileVersion = PROJECT_FILE_VERSION;
     zoom_percent = 100;
     grid_visible = false;
     pending_item = nullptr;

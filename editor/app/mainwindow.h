@@ -7,6 +7,7 @@
 #include "msgtype.h"
 #include "picturecopies.h"
 #include "projectsysdata.h"
+#include "projectversion.h"
 #include "serialdriverinfo.h"
 #include "templatepictures.h"
 
@@ -362,8 +363,8 @@ public:
     std::function<int(QDialog *)> dialog_runner;
     // The shape library the picker reads (1 "android.tz", anything else "shape.tz") and the page
     // of it that the picker shows; pages that open the picker set them and put them back to 0.
-    int shape_library = 0;
-    int shape_page = 0;
+    int m_nShapeLibrary = 0;
+    int m_nShapePage = 0;
     // The four scene dialogs, made once with the window.
     void createSceneDialogs();
     QTreeCtrlNewScreenDlg *newScreenDialog = nullptr;
@@ -477,7 +478,7 @@ public:
     ProjectSysData *m_pProjectSysData = nullptr;
     ProjectInfo *m_pNewProjectInfo = nullptr;
     QString m_sProjectFile;
-    int m_nFileVersion = 114;
+    int m_nFileVersion = PROJECT_FILE_VERSION;
     bool m_bProjectOpen = false;
     bool m_bFileChosen = false;
     bool saved = false;
@@ -899,7 +900,7 @@ public:
 
 public:
     // The version of the project data as read; the first save raises it to the current one.
-    int m_nOpenedFileVersion = 114;
+    int m_nOpenedFileVersion = PROJECT_FILE_VERSION;
     QString file_header;
     // The hand-over of a recent entry to the open procedure.
     // (open_flag says the project being opened came from the recent list.)

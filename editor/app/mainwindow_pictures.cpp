@@ -170,7 +170,7 @@ bool MainWindow::isChartType3(QItemGroup *item) const
 {
     const auto *chart = dynamic_cast<const ChartItem *>(item);
     return chart && item->getItemKind() == KIND_CHART && chart->m_nChartType == ChartItem::Ring
-        && !chart->m_donutPara.bDrawRing;
+        && !chart->m_donutPara.bFullRing;
 }
 
 QString MainWindow::renderTemplatePicture(const QString &reference, const QSizeF &size)

@@ -139,9 +139,9 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
 
     // A file that cannot be opened leaves even the versions as they were.
     const auto versionsBefore = std::make_pair(m_nOpenedFileVersion, m_nFileVersion);
-    if (m_nOpenedFileVersion < ProjectVersion::kCurrent) {
-        m_nOpenedFileVersion = ProjectVersion::kCurrent;
-        m_nFileVersion = ProjectVersion::kCurrent;
+    if (m_nOpenedFileVersion < PROJECT_FILE_VERSION) {
+        m_nOpenedFileVersion = PROJECT_FILE_VERSION;
+        m_nFileVersion = PROJECT_FILE_VERSION;
     }
 
     ProjectFile::Parts parts;
@@ -360,8 +360,8 @@ void MainWindow::resetProject()
     delete m_pSysParameter;
     m_pSysParameter = nullptr;
     // A project made new is of the current version, whatever file was open before.
-    m_nFileVersion = ProjectVersion::kCurrent;
-    m_nOpenedFileVersion = ProjectVersion::kCurrent;
+    m_nFileVersion = PROJECT_FILE_VERSION;
+    m_nOpenedFileVersion = PROJECT_FILE_VERSION;
     m_pSysParameter = new SysParameter;
     m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
     for (int i = 0; i < 2; ++i) {
@@ -562,7 +562,7 @@ void MainWindow::createopenprodlg(QString path)
     file_header = header;
     qDebug() << "project Version " << version << header;
     if (result != ProjectFile::ReadResult::Ok) {
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(result);
         return;
     }
@@ -571,7 +571,7 @@ void MainWindow::createopenprodlg(QString path)
     QStringList warnings;
     result = ProjectFile::readObjects(in, version, *m_pSysParameter, *m_pProjectSysData, &warnings);
     if (result != ProjectFile::ReadResult::Ok) {
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(result);
         return;
     }
@@ -581,7 +581,7 @@ void MainWindow::createopenprodlg(QString path)
     // edited and is refused as damaged.
     FileProtectSetting &protect = m_pProjectSysData->fileProtect;
     if (!protect.takeFromFile(version)) {
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(ProjectFile::ReadResult::Damaged);
         resetProject();
         cleanProjectBranches();
@@ -602,7 +602,7 @@ void MainWindow::createopenprodlg(QString path)
         showBox(this, QMessageBox::Information, u8("打开文件失败"), u8("此工程型号不正确，请确认"), u8("确定"));
         catalog.findProjectModel(m_pSysParameter->model);
         if (!catalog.descMap().contains(m_pSysParameter->model.modelName)) {
-            m_nFileVersion = ProjectVersion::kCurrent;
+            m_nFileVersion = PROJECT_FILE_VERSION;
             return;
         }
     }
@@ -614,12 +614,12 @@ void MainWindow::createopenprodlg(QString path)
     if (!QNewProjectWizard::splitPixels(desc.pixels(), modelWidth, modelHeight)) {
         showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
                 QNewProjectWizard::pixelsRefusal(m_pSysParameter->model.modelName, desc.pixels()), pickText("确定", "OK"));
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         return;
     }
     ModelSetup &m = m_pSysParameter->model;
     ModelCatalog::applyModelTexts(desc, m);
-    if (version < ProjectVersion::kCurrent && m.orientation == 2) {
+    if (version < PROJECT_FILE_VERSION && m.orientation == 2) {
         // Older files stored a vertical project's size unswapped.
         m.panelWidth = modelHeight;
         m.panelHeight = modelWidth;
@@ -631,7 +631,7 @@ void MainWindow::createopenprodlg(QString path)
     QVector<TvnDrawScene *> read;
     result = ProjectFile::readScenes(in, version, *m_pSysParameter, read, logo);
     if (result != ProjectFile::ReadResult::Ok) {
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(result, result == ProjectFile::ReadResult::Damaged ? TvnDrawScene::sceneLoadError() : QString());
         return;
     }
@@ -645,7 +645,7 @@ void MainWindow::createopenprodlg(QString path)
         delete logo;
         macro_libs.clear();
         global_macro_vars.clear();
-        m_nFileVersion = ProjectVersion::kCurrent;
+        m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(ProjectFile::ReadResult::Damaged);
         return;
     }
@@ -739,7 +739,7 @@ void MainWindow::createopenprodlg(QString path)
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
-    m_nFileVersion = ProjectVersion::kCurrent;
+    m_nFileVersion = PROJECT_FILE_VERSION;
     if (view) {
         view->horizontalScrollBar()->setValue(1);
         view->verticalScrollBar()->setValue(1);

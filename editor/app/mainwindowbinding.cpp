@@ -511,22 +511,22 @@ bool MainWindowBinding::writeMacroFromDialog(QWidget *dialog, const QString &tit
 
 int MainWindowBinding::shapeLibrary() const
 {
-    return m_window->shape_library;
+    return m_window->m_nShapeLibrary;
 }
 
 void MainWindowBinding::setShapeLibrary(int library)
 {
-    m_window->shape_library = library;
+    m_window->m_nShapeLibrary = library;
 }
 
 int MainWindowBinding::shapePage() const
 {
-    return m_window->shape_page;
+    return m_window->m_nShapePage;
 }
 
 void MainWindowBinding::setShapePage(int page)
 {
-    m_window->shape_page = page;
+    m_window->m_nShapePage = page;
 }
 
 void MainWindowBinding::setAddrKind(int kind)

@@ -113,7 +113,7 @@ bool writeLoadBin(const QString &workDir, const QString &path, const DownloadIma
     qDebug() << "CURRENT_PROJECT" << source.orientation;
 
     TvnDataStream out(&file);
-    out << ProjectFile::header() << qint32(ProjectVersion::kCurrent) << source.modelName
+    out << ProjectFile::header() << qint32(PROJECT_FILE_VERSION) << source.modelName
         << qint32(source.pageSizes.size()) << source.startLogo << source.startLogoPath
         << source.uploadNeedsPassword << source.uploadAllowed << source.highLevelPassword
         << qint32(source.macroNames.size()) << programs << drivers;

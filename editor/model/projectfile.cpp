@@ -69,7 +69,7 @@ QVector<QPair<qint32, qint32>> screenTable(const QVector<TvnDrawScene *> &scenes
 int fileVersion(const ProjectSysData *data)
 {
     const bool digest = data && data->fileProtect.bUsePWD && data->fileProtect.isHashed();
-    return digest ? ProjectVersion::kPasswordDigest : ProjectVersion::kCurrent;
+    return digest ? ProjectVersion::kPasswordDigest : PROJECT_FILE_VERSION;
 }
 
 WriteResult write(QDataStream &out, const Parts &p, int saveKind)

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "modelparam.h"
+#include "projectversion.h"
 
 class MacroLib;
 class MacroVar;
@@ -53,9 +54,8 @@ public:
     // The project stream version that item records are read or written in (m_nFileVersion: the
     // version of the file being read, the current one while writing), and the version the open
     // project was read from.
-    static constexpr int kCurrentStreamVersion = 114;
-    virtual int streamVersion() const { return kCurrentStreamVersion; }
-    virtual int openedFileVersion() const { return kCurrentStreamVersion; }
+    virtual int streamVersion() const { return PROJECT_FILE_VERSION; }
+    virtual int openedFileVersion() const { return PROJECT_FILE_VERSION; }
 
     // Set when the multi-language dialog changed the project's languages since it opened.
     virtual bool languagesChanged() const { return false; }

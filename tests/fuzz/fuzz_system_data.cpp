@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     tvnFuzzEditor();
-    const int version = kOldestVersion + data[0] % (ProjectVersion::kCurrent - kOldestVersion + 1);
+    const int version = kOldestVersion + data[0] % (PROJECT_FILE_VERSION - kOldestVersion + 1);
     SysParameter sys;
     ProjectSysData sysData;
     QStringList warnings;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SysParameter sysAgain;
     ProjectSysData dataAgain;
     QStringList warningsAgain;
-    if (!read(saved, ProjectVersion::kCurrent, sysAgain, dataAgain, warningsAgain))
+    if (!read(saved, PROJECT_FILE_VERSION, sysAgain, dataAgain, warningsAgain))
         tvnFuzzFail("system data read whole was written in a form its reader refuses");
     return 0;
 }

@@ -152,10 +152,10 @@ void systemDataSeeds()
         SysParameter sys;
         ProjectSysData data;
         TvnDataStream in(bytes);
-        if (!readSysParameter(in, sys, ProjectVersion::kCurrent) || !loadSystemData(in, &data, ProjectVersion::kCurrent))
+        if (!readSysParameter(in, sys, PROJECT_FILE_VERSION) || !loadSystemData(in, &data, PROJECT_FILE_VERSION))
             refused(target, QLatin1String(c.name));
         // The first byte names the version: the current one, and two older layouts to start from.
-        for (int version : {ProjectVersion::kCurrent, 101, 107}) {
+        for (int version : {PROJECT_FILE_VERSION, 101, 107}) {
             const char selector = char(version - 101);
             writeSeed(target, QStringLiteral("%1-v%2").arg(QLatin1String(c.name)).arg(version),
                       QByteArray(1, selector) + bytes);

@@ -17,7 +17,7 @@ constexpr int kLanguageFieldsVersion = 112;
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 } // namespace

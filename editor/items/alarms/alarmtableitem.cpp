@@ -264,7 +264,7 @@ bool AlarmTableItem::buildRecord(QByteArray &record, const ItemCompileContext &c
         putText(b + 226, e.dateTitle, kTitleBytes);
         putText(b + 236, e.messageTitle, kTitleBytes);
     }
-    const int version = g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    const int version = g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
     if (languageOffset() >= 0 && version >= kLanguageFieldsVersion)
         qToLittleEndian<qint32>(m_attr.curLanguage, b + languageOffset());
 

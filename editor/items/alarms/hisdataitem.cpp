@@ -24,12 +24,12 @@ constexpr int kSwitchFrom = 111;
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 int openedVersion()
 {
-    return g_mainServices ? g_mainServices->openedFileVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->openedFileVersion() : PROJECT_FILE_VERSION;
 }
 
 QString inObject(const char *text)

@@ -21,7 +21,7 @@ constexpr int kStateLookVersion = 110;
 
 int dataVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 QString colourText(const QColor &c)

@@ -20,7 +20,7 @@ constexpr int kNewTextBytes = kOldTextBytes + 4 + 3 * 11 + 4 + 4;
 
 int dataVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 int projectLanguageCount()

@@ -248,7 +248,7 @@ void ChartItem::setBarPicture(int state, int)
 
 void ChartItem::setRingPicture(int state, int)
 {
-    if (m_donutPara.bDrawRing)
+    if (m_donutPara.bFullRing)
         return;
     // The panel draws the arc over a picture without it. The render shows the item it renders
     // whatever its visibility, so the arc part itself goes too.

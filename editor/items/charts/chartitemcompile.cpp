@@ -163,11 +163,11 @@ bool ChartItem::fillChartBody(QByteArray &b, const ItemCompileContext &context, 
         put<quint16>(b, 164, quint16(d.nDataType));
         put<quint32>(b, 168, packColor(d.lineColor));
         put<qint32>(b, 176, d.nLineWidth);
-        put<qint32>(b, 180, d.nFillLineWidth);
+        put<qint32>(b, 180, d.nRingWidth);
         put<qint32>(b, 184, d.nSpanAngle);
         put<qint32>(b, 188, d.nAlpha);
         put<qint32>(b, 192, d.nStartAngle);
-        put<quint32>(b, 196, d.bDrawRing ? 1u : 0u);
+        put<quint32>(b, 196, d.bFullRing ? 1u : 0u);
         put<double>(b, 200, d.dMin);
         put<double>(b, 208, d.dMax);
         circleOf("mDonut", 216);

@@ -15,7 +15,7 @@ constexpr int kRingVersion = 112;
 
 int projectVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 // The meter's label sizes the editor offers; anything else in a file is read as 8.
@@ -89,14 +89,14 @@ void writeRing(QDataStream &s, const ChartDonutPara &d)
 {
     s << qint32(d.nSpare1) << d.sMonitorAddr << d.nDataType << qint32(d.nAlpha) << qint32(d.nLineType)
       << qint32(d.nLineWidth) << qint32(d.nRadius) << qint32(d.nSpanAngle) << qint32(d.nStartAngle) << d.lineColor
-      << d.addrMonitor << d.bDrawRing << d.dMin << d.dMax << qint32(d.nFillLineWidth);
+      << d.addrMonitor << d.bFullRing << d.dMin << d.dMax << qint32(d.nRingWidth);
 }
 
 void readRing(QDataStream &s, ChartDonutPara &d)
 {
     s >> d.nSpare1 >> d.sMonitorAddr >> d.nDataType >> d.nAlpha >> d.nLineType >> d.nLineWidth >> d.nRadius
-        >> d.nSpanAngle >> d.nStartAngle >> d.lineColor >> d.addrMonitor >> d.bDrawRing >> d.dMin >> d.dMax
-        >> d.nFillLineWidth;
+        >> d.nSpanAngle >> d.nStartAngle >> d.lineColor >> d.addrMonitor >> d.bFullRing >> d.dMin >> d.dMax
+        >> d.nRingWidth;
 }
 
 // The ring's two pattern colours have no place in its record: its shape part keeps them in its

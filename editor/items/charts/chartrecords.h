@@ -139,13 +139,13 @@ struct ChartDonutPara {
     qint32 nSpare1 = 0;
     qint32 nLineType = 0;
     qint32 nLineWidth = 0;
-    qint32 nFillLineWidth = 0;
+    qint32 nRingWidth = 0;
     qint32 nRadius = 0;
     qint32 nSpanAngle = 0;
     qint32 nAlpha = 0;
-    qint32 nDonutExtra = 0; // not saved
+    qint32 nSpare2 = 0; // not saved
     qint32 nStartAngle = 0;
-    bool bDrawRing = false; // true a whole ring, false an arc
+    bool bFullRing = false; // true a whole ring, false an arc
     QColor lineColor;
     QColor frontColor; // not saved
     QColor backColor;  // not saved

@@ -119,13 +119,13 @@ void DonutDlg::initData(ChartItem *item)
                 m_nShapeId = shape->m_itemId;
     m_nLineType = d.nLineType;
     m_nLineWidth = d.nLineWidth;
-    m_nFillLineWidth = d.nFillLineWidth;
+    m_nFillLineWidth = d.nRingWidth;
     m_lineColor = d.lineColor;
     m_backColor = d.backColor;
     m_frontColor = d.frontColor;
-    m_bDrawRing = d.bDrawRing;
+    m_bDrawRing = d.bFullRing;
     m_nAlpha = d.nAlpha;
-    m_nDonutExtra = d.nDonutExtra;
+    m_nDonutExtra = d.nSpare2;
     m_nRadius = d.nRadius;
     m_nSpanAngle = d.nSpanAngle * 16;
     m_nStartAngle = d.nStartAngle * 16;
@@ -168,15 +168,15 @@ bool DonutDlg::saveData(ChartDonutPara &r)
     r.nLineType = m_nLineType;
     r.nLineWidth = m_nLineWidth;
     m_nFillLineWidth = listedIndex(ui->Load_LineWid);
-    r.nFillLineWidth = m_nFillLineWidth;
+    r.nRingWidth = m_nFillLineWidth;
     r.lineColor = m_lineColor;
     // The record leaves the pattern colours out, but the item keeps them: a ring reopened in the
     // same session builds its shape from them again.
     r.frontColor = m_frontColor;
     r.backColor = m_backColor;
     r.nAlpha = m_nAlpha;
-    r.bDrawRing = m_bDrawRing;
-    r.nDonutExtra = m_nDonutExtra;
+    r.bFullRing = m_bDrawRing;
+    r.nSpare2 = m_nDonutExtra;
     r.dMin = number(ui->min_spinBox->text());
     r.dMax = number(ui->max_spinBox->text());
     return true;

@@ -217,3 +217,23 @@ void QChartCmColor::on_direct_Combobox_currentIndexChanged(int)
     if (m_bCreated && m_bInit)
         reDrawBar();
 }
+
+
+void QChartCmColor::drawCenterCircle(bool on, int size)
+{
+    m_ringPara.bCenterCircle = on ? 1 : 0;
+    m_ringPara.nCenterCircleSize = size;
+    reDrawBar();
+}
+
+void QChartCmColor::setshowframebtnColor(const QColor &) {}
+void QChartCmColor::setAlarmShowBtnColor(const QColor &) {}
+void QChartCmColor::setAlarmShapeBtnColor(const QColor &) {}
+void QChartCmColor::enablePointType(bool) {}
+void QChartCmColor::on_m_framecolorbtn_clicked() {}
+void QChartCmColor::on_m_Alarmshowcolorbtn_clicked() {}
+void QChartCmColor::on_m_Alarmshapecolorbtn_clicked() {}
+void QChartCmColor::on_m_AlarmckBox_clicked() {}
+void QChartCmColor::on_m_AddressMin_EntryBtn_clicked() {}
+void QChartCmColor::on_m_AddressMax_EntryBtn_clicked() {}
+void QChartCmColor::on_m_AlarmcbBox_currentIndexChanged(int) {}

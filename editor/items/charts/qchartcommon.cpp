@@ -191,3 +191,25 @@ void QChartCommon::on_m_DonutBtn_clicked()
 {
     emit donutclick();
 }
+
+
+void QChartCommon::onGetDirection(int &) {}
+void QChartCommon::onGetroleCheck(bool, bool &, int &) {}
+void QChartCommon::onGetPointType(int &) {}
+void QChartCommon::onGetStartAngle(short &, short &) {}
+void QChartCommon::onGetCircleAlpha(short &) {}
+void QChartCommon::onGetShowFrame(bool &) {}
+void QChartCommon::onSetPoint(bool) {}
+void QChartCommon::on_m_CommonButton_2_clicked() {}
+void QChartCommon::on_comboBox_currentIndexChanged(int) {}
+void QChartCommon::on_symbol_checkBox_clicked() {}
+void QChartCommon::on_type_Combobox_currentIndexChanged(int) {}
+void QChartCommon::on_direct_Combobox_currentIndexChanged(int) {}
+void QChartCommon::on_filling_Checkbox_clicked(bool) {}
+void QChartCommon::on_radiu_Spinbox_valueChanged(int) {}
+void QChartCommon::on_hole_Checkbox_clicked(bool) {}
+void QChartCommon::on_start_Checkbox_clicked(bool) {}
+void QChartCommon::on_m_StartAngleSpBox_valueChanged(int) {}
+void QChartCommon::on_m_SpanAngleSpBox_valueChanged(int) {}
+void QChartCommon::on_m_TransparentspBox_valueChanged(int) {}
+void QChartCommon::on_m_checkBox_showFrame_clicked(bool) {}

@@ -36,9 +36,23 @@ signals:
     void donutclick();
     void setRange(double top, double bottom, int flag);
     void reDrawBar();
+    // Connected by the dialog; the page never emits them.
+    void directionchange();
+    void setCommonShapeType();
+    void drawCenterCircle(bool on, int size);
+    void enablePointType(bool on);
 
 public slots:
     void onGetdataRange(double &minimum, double &maximum);
+    // The bar graph colour page's other questions: this page has no answer, so the arguments
+    // stay as the asker set them.
+    void onGetDirection(int &);
+    void onGetroleCheck(bool, bool &, int &);
+    void onGetPointType(int &);
+    void onGetStartAngle(short &, short &);
+    void onGetCircleAlpha(short &);
+    void onGetShowFrame(bool &);
+    void onSetPoint(bool);
 
 private slots:
     void on_Date_type_currentIndexChanged(int index);
@@ -51,6 +65,20 @@ private slots:
     void on_m_maxAddress_EntryBtn_clicked();
     void on_m_MeterButton_2_clicked();
     void on_m_DonutBtn_clicked();
+    // Its button is disabled; the others name widgets this form does not have. None does anything.
+    void on_m_CommonButton_2_clicked();
+    void on_comboBox_currentIndexChanged(int);
+    void on_symbol_checkBox_clicked();
+    void on_type_Combobox_currentIndexChanged(int);
+    void on_direct_Combobox_currentIndexChanged(int);
+    void on_filling_Checkbox_clicked(bool);
+    void on_radiu_Spinbox_valueChanged(int);
+    void on_hole_Checkbox_clicked(bool);
+    void on_start_Checkbox_clicked(bool);
+    void on_m_StartAngleSpBox_valueChanged(int);
+    void on_m_SpanAngleSpBox_valueChanged(int);
+    void on_m_TransparentspBox_valueChanged(int);
+    void on_m_checkBox_showFrame_clicked(bool);
 
 private:
     void shownRangeChanged();

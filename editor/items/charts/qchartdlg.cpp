@@ -77,6 +77,21 @@ QChartDlg::QChartDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui
     connect(m_pCommonPage, &QChartCommon::setRange, m_pBarPage, &QChartCmColor::setdataRange);
     connect(m_pCommonPage, &QChartCommon::reDrawBar, m_pBarPage, &QChartCmColor::reDrawBar);
     connect(m_pMeterPage, &QChartMeter::setRange, m_pMeterColorPage, &QChartMeColor::setdataRange);
+    // The pages' other signals, connected though none of them is ever emitted.
+    connect(m_pMeterPage, &QChartMeter::onGetShowValue, m_pMeterColorPage, &QChartMeColor::onGetShowValue);
+    connect(m_pCommonPage, &QChartCommon::directionchange, this, &QChartDlg::change_direction);
+    connect(m_pCommonPage, &QChartCommon::setCommonShapeType, this, &QChartDlg::setCommonShapeType);
+    connect(m_pCommonPage, &QChartCommon::drawCenterCircle, m_pBarPage, &QChartCmColor::drawCenterCircle);
+    connect(m_pBarPage, &QChartCmColor::onSetPoint, m_pCommonPage, &QChartCommon::onSetPoint);
+    connect(m_pBarPage, &QChartCmColor::onGetDirection, m_pCommonPage, &QChartCommon::onGetDirection);
+    connect(m_pBarPage, &QChartCmColor::onGetPointType, m_pCommonPage, &QChartCommon::onGetPointType);
+    connect(m_pBarPage, &QChartCmColor::onGetStartAngle, m_pCommonPage, &QChartCommon::onGetStartAngle);
+    connect(m_pBarPage, &QChartCmColor::onGetCircleAlpha, m_pCommonPage, &QChartCommon::onGetCircleAlpha);
+    connect(m_pBarPage, &QChartCmColor::onGetShowFrame, m_pCommonPage, &QChartCommon::onGetShowFrame);
+    connect(m_pMeterPage, &QChartMeter::onGetPointType, m_pMeterColorPage, &QChartMeColor::onGetPointType);
+    connect(m_pBarPage, &QChartCmColor::onGetdataRange, m_pCommonPage, &QChartCommon::onGetdataRange);
+    connect(m_pBarPage, &QChartCmColor::onGetroleCheck, m_pCommonPage, &QChartCommon::onGetroleCheck);
+    connect(m_pCommonPage, &QChartCommon::enablePointType, m_pBarPage, &QChartCmColor::enablePointType);
 
     ui->MainView->setScene(m_pBarPage->m_pScene);
     connect(ui->m_cancelBtn, &QPushButton::clicked, this, &QChartDlg::cancelButton);
@@ -290,3 +305,9 @@ void QChartDlg::reDrawMeter()
     applyShapeAngles(p);
     m_pMeterPage->drawMeter();
 }
+
+void QChartDlg::setCommonScaleColor() {}
+
+void QChartDlg::setCommonShapeType() {}
+
+void QChartDlg::change_direction() {}

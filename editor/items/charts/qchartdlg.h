@@ -57,6 +57,10 @@ public slots:
     void setMeterBackColor();
     void setMeterScaleColor();
     void reDrawMeter();
+    // Declared for the common page; nothing triggers them and they do nothing.
+    void setCommonScaleColor();
+    void setCommonShapeType();
+    void change_direction();
 
 private:
     void showKind(int kind);

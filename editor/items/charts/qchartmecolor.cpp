@@ -189,3 +189,23 @@ void QChartMeColor::on_m_ScaleColorBtn_clicked()
     if (chooseColor(ui->m_ScaleColorBtn, &c))
         setScalebtnColor(c);
 }
+
+
+void QChartMeColor::onGetShowValue(bool &show)
+{
+    show = ui->m_ShowScalevalueCkBox->isChecked();
+}
+
+void QChartMeColor::onGetPointType(int &type)
+{
+    type = ui->m_PointTypecbBox->currentIndex();
+}
+
+void QChartMeColor::setAlarmShowBtnColor(const QColor &) {}
+void QChartMeColor::setAlarmShapeBtnColor(const QColor &) {}
+void QChartMeColor::on_m_alarmckBox_clicked() {}
+void QChartMeColor::on_m_AlarmcbBox_currentIndexChanged(int) {}
+void QChartMeColor::on_m_Alarmshowcolorbtn_clicked() {}
+void QChartMeColor::on_m_Alarmshapecolorbtn_clicked() {}
+void QChartMeColor::on_m_AddressMin_EntryBtn_clicked() {}
+void QChartMeColor::on_m_AddressMax_EntryBtn_clicked() {}

@@ -50,6 +50,12 @@ public slots:
     void setbackcolorbtnColor(const QColor &color);
     void setScalebtnColor(const QColor &color);
     void setdataRange(double, double, int) {}
+    // The meter page's questions: whether the scale labels show, and the pointer type.
+    void onGetShowValue(bool &show);
+    void onGetPointType(int &type);
+    // A meter has no alarm settings: these change nothing.
+    void setAlarmShowBtnColor(const QColor &);
+    void setAlarmShapeBtnColor(const QColor &);
 
 private slots:
     void on_m_mainScaleSpBox_valueChanged(int value);
@@ -62,6 +68,13 @@ private slots:
     void on_m_showcolorbtn_clicked();
     void on_m_backcolorbtn_clicked();
     void on_m_ScaleColorBtn_clicked();
+    // This form has no alarm widgets; these change nothing.
+    void on_m_alarmckBox_clicked();
+    void on_m_AlarmcbBox_currentIndexChanged(int);
+    void on_m_Alarmshowcolorbtn_clicked();
+    void on_m_Alarmshapecolorbtn_clicked();
+    void on_m_AddressMin_EntryBtn_clicked();
+    void on_m_AddressMax_EntryBtn_clicked();
 
 private:
     void changed();

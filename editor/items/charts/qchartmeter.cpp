@@ -201,3 +201,24 @@ void QChartMeter::on_m_DonutBtn_clicked()
 {
     emit donutclick();
 }
+
+
+void QChartMeter::on_direction_comboBox_currentIndexChanged(int index)
+{
+    on_direction_comboBox_2_currentIndexChanged(index);
+}
+
+void QChartMeter::on_m_checkBox_showFrame_clicked(bool)
+{
+    if (m_bInit)
+        drawMeter();
+}
+
+void QChartMeter::on_m_TransparentspBox_valueChanged(int)
+{
+    if (m_bInit)
+        drawMeter();
+}
+
+void QChartMeter::on_comboBox_currentIndexChanged(int) {}
+void QChartMeter::on_symbol_checkBox_clicked() {}

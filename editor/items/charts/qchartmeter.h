@@ -47,6 +47,9 @@ signals:
     void commonclick();
     void donutclick();
     void setRange(double top, double bottom, int flag);
+    // Connected to the meter colour page by the dialog; the page never emits them.
+    void onGetShowValue(bool &);
+    void onGetPointType(int &);
 
 private slots:
     void on_datatype_comboBox_currentIndexChanged(int index);
@@ -57,6 +60,12 @@ private slots:
     void on_m_TransparentCKBox_clicked(bool checked);
     void on_m_CommonButton_2_clicked();
     void on_m_DonutBtn_clicked();
+    // This form has none of these widgets, so nothing reaches them.
+    void on_direction_comboBox_currentIndexChanged(int index);
+    void on_m_checkBox_showFrame_clicked(bool);
+    void on_m_TransparentspBox_valueChanged(int);
+    void on_comboBox_currentIndexChanged(int);
+    void on_symbol_checkBox_clicked();
 
 private:
     void showPreview(ChartItem *item);

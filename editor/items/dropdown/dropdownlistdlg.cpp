@@ -225,7 +225,7 @@ void DropDownListDlg::on_tableWidget_currentCellChanged(int row, int column, int
         return;
     if ((previousColumn == kValueColumn || previousColumn == kTextColumn) && m_pEditor) {
         // What the cell shows is what the list holds, whether or not the editor finished.
-        commitCellEdit();
+        shit();
         closeCellEditor();
         if (!m_sEditText.isEmpty())
             if (QTableWidgetItem *cell = ui->tableWidget->item(previousRow, previousColumn))
@@ -245,10 +245,10 @@ void DropDownListDlg::on_tableWidget_currentCellChanged(int row, int column, int
         editor->setText(cell->text());
     ui->tableWidget->setCellWidget(row, column, editor);
     m_pEditor = editor;
-    connect(editor, &QLineEdit::editingFinished, this, &DropDownListDlg::commitCellEdit);
+    connect(editor, &QLineEdit::editingFinished, this, &DropDownListDlg::shit);
 }
 
-void DropDownListDlg::commitCellEdit()
+void DropDownListDlg::shit()
 {
     if (!m_pEditor || m_nEditRow < 0 || m_nEditRow >= m_entries.size())
         return;
@@ -362,7 +362,7 @@ void DropDownListDlg::mouseDoubleClickEvent(QMouseEvent *event)
 void DropDownListDlg::on_m_okBtn_clicked()
 {
     // A value still in its cell editor counts, whether or not the editor has finished.
-    commitCellEdit();
+    shit();
     delete m_pItem;
     m_pItem = new DropDownListItem();
 

@@ -58,7 +58,7 @@ private slots:
     void on_m_helpBtn_clicked();
     void on_btn_writeMacro_clicked();
     // Takes the open cell editor's text into the working entries.
-    void commitCellEdit();
+    void shit();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -15,7 +15,7 @@ namespace {
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 void writeOperation(QDataStream &out, const MfBtnOperation &op)

@@ -44,7 +44,7 @@ QString scheduleText(const char *text)
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 int projectLanguageCount()

@@ -17,7 +17,7 @@ namespace {
 
 int dataVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 // A colour name as the "r+g+b" text the child properties take; an empty or unreadable name

@@ -19,7 +19,7 @@ constexpr qint32 kLastWordInterval = 99;
 
 int dataVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 int projectLanguageCount()

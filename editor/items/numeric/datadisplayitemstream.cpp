@@ -14,7 +14,7 @@ namespace {
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 // Reads a value of the stream's width into a field of another width.

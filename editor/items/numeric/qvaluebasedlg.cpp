@@ -81,7 +81,7 @@ QValueBaseDlg::QValueBaseDlg(QWidget *parent, QValueShowDlg *showPage)
     ui->ShowGB2312->hide();
     ui->m_DateTimegroupBox->setGeometry(10, 130, 281, 131);
     ui->Monitor_Address->setText(QStringLiteral("LW0"));
-    setLimitColourFields(0);
+    on_m_ShowcbBox_currentIndexChanged(0);
     on_m_LimitSourcecbBox_currentIndexChanged(0);
     ui->m_scalGroupBox->setChecked(false);
     ui->m_GainBox->setText(QStringLiteral("1"));
@@ -311,8 +311,7 @@ void QValueBaseDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
     ui->m_MinLimitspBox->setVisible(!address);
 }
 
-// The look page's colour limits as constants (0) or addresses.
-void QValueBaseDlg::setLimitColourFields(int source)
+void QValueBaseDlg::on_m_ShowcbBox_currentIndexChanged(int source)
 {
     if (!m_pShowDlg)
         return;
@@ -700,3 +699,11 @@ bool QValueBaseDlg::saveDateTime(DateTimeDisplayPara &d)
         d.nDisplayType = pageKind();
     return true;
 }
+
+void QValueBaseDlg::on_m_DataTypefontCmbBox_activated(int) {}
+
+void QValueBaseDlg::on_m_FontSizecbBox_currentIndexChanged(int) {}
+
+void QValueBaseDlg::on_m_fontCbBox_currentIndexChanged(int) {}
+
+void QValueBaseDlg::on_m_scalSetckBox_clicked() {}

@@ -65,6 +65,8 @@ signals:
     void getInputState(bool allowInput, bool showInputFlag);
     void scaleClicked(bool on);
     void getDataLength(int &digits);
+    // Declared for the display page's range; nothing emits it and nothing listens.
+    void setRange(double, double, int, int);
 
 public slots:
     void setDatadefault(int digits, bool force);
@@ -91,6 +93,14 @@ public slots:
     void on_m_DatecbBox_currentIndexChanged(int);
     void on_m_TimecbBox_currentIndexChanged(int);
     void on_btn_new_clicked();
+    // The look page's colour limits as constants (0) or addresses; the constructor calls it.
+    void on_m_ShowcbBox_currentIndexChanged(int source);
+    // Reached by a chosen data type; the index change does the work.
+    void on_m_DataTypefontCmbBox_activated(int);
+    // No widget of this page bears these names: nothing reaches them and they change nothing.
+    void on_m_FontSizecbBox_currentIndexChanged(int);
+    void on_m_fontCbBox_currentIndexChanged(int);
+    void on_m_scalSetckBox_clicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -106,7 +116,6 @@ private:
     void updateDateTimePreview();
     void keepOneDateTimePart(class QCheckBox *clicked, bool dateBox);
     void pickAddress(PlcAddr &record, QLineEdit *edit);
-    void setLimitColourFields(int source);
     bool checkEdit(PlcAddr &record, const QString &field, QLineEdit *edit, bool written = false);
     static bool panelHasGb2312();
 

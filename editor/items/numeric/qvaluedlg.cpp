@@ -382,3 +382,11 @@ void QValueDlg::loadHelp()
     if (g_dialogHost)
         g_dialogHost->loadHelp(topic);
 }
+
+void QValueDlg::onScaleClicked(bool) {}
+
+void QValueDlg::on_m_PatternckBox_clicked(bool noFill)
+{
+    if (m_bInit && m_pItem)
+        m_pItem->setTextPattern(noFill ? 0 : 1);
+}

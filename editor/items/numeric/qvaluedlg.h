@@ -42,6 +42,11 @@ public slots:
     void onAddPicture(QGraphicsItem *picture, QPixmap *pixmap, const QString &path, EITEM_TYPE kind);
     void confyButton();
     void loadHelp();
+    // Nothing connects to it; it changes nothing.
+    void onScaleClicked(bool);
+    // No widget bears the name, so only a caller reaches it: once the dialog is ready it shows
+    // the preview's text unfilled (true) or on its back colour (false).
+    void on_m_PatternckBox_clicked(bool noFill);
 
 private:
     void initDialog(DataDisplayItem *copy, QPointF sourcePos = QPointF());

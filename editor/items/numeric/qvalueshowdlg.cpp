@@ -490,3 +490,23 @@ void QValueShowDlg::on_m_deletepicbtn_clicked()
     ui->m_DataBackColorlabel->setEnabled(true);
     ui->m_DataBackColorBtn->setEnabled(true);
 }
+
+void QValueShowDlg::on_m_textcbBox_currentIndexChanged(int)
+{
+    if (m_bInit)
+        emit onDrawSence(QStringLiteral("FontType"));
+}
+
+void QValueShowDlg::on_m_TransparentspBox_valueChanged(int)
+{
+    if (m_bInit)
+        emit onDrawSence(QStringLiteral("BackColor"));
+}
+
+void QValueShowDlg::recoverPara(bool) {}
+
+void QValueShowDlg::on_checkBox_3D_clicked() {}
+
+void QValueShowDlg::on_groupBox_Range_clicked() {}
+
+void QValueShowDlg::on_m_codeFomatcmbBox_currentIndexChanged(int) {}

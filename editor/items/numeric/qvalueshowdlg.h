@@ -88,6 +88,15 @@ public slots:
     void on_m_SelectPicpushBtn_clicked();
     void on_m_SelectLibpushBtn_clicked();
     void on_m_deletepicbtn_clicked();
+    // No widget of the form bears these two names, so they are never reached; they name the
+    // preview keys a text-font and a back-colour choice would send.
+    void on_m_textcbBox_currentIndexChanged(int index);
+    void on_m_TransparentspBox_valueChanged(int value);
+    // They change nothing: the form's 3D box and range group reach the two that name them.
+    void recoverPara(bool);
+    void on_checkBox_3D_clicked();
+    void on_groupBox_Range_clicked();
+    void on_m_codeFomatcmbBox_currentIndexChanged(int);
 
 private:
     QString inputKey() const;

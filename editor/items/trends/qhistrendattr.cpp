@@ -16,7 +16,7 @@ namespace {
 
 int streamVersion()
 {
-    return g_mainServices ? g_mainServices->streamVersion() : MainWindowServices::kCurrentStreamVersion;
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 // The children the panel draws itself: the pen lines and the time texts of the X axis.

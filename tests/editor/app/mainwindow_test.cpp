@@ -612,7 +612,7 @@ TEST_F(MainWindowTest, OnlyARingDrawnAsAnArcIsChartType3)
         SCOPED_TRACE(std::to_string(c.chartType) + (c.fullRing ? " ring" : " arc"));
         ChartItem chart;
         chart.m_nChartType = c.chartType;
-        chart.m_donutPara.bDrawRing = c.fullRing;
+        chart.m_donutPara.bFullRing = c.fullRing;
         EXPECT_EQ(w->isChartType3(&chart), c.type3);
     }
     QItemGroup group;

@@ -270,11 +270,11 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         item->addToGroup(shape);
         item->m_nChartType = ChartItem::Ring;
         ChartDonutPara d;
-        d.bDrawRing = true;
+        d.bFullRing = true;
         d.lineColor = QColor(0, 0, 255);
         d.nLineType = 1;
         d.nLineWidth = 2;
-        d.nFillLineWidth = 3;
+        d.nRingWidth = 3;
         d.nRadius = 30;
         d.nSpanAngle = 360;
         d.nAlpha = 255;
@@ -299,7 +299,7 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
         {"ring line width and ring width beyond the list", ring,
          [](QGraphicsItem *item) {
              ChartDonutPara d = static_cast<ChartItem *>(item)->m_donutPara;
-             d.nFillLineWidth = 40;
+             d.nRingWidth = 40;
              d.nLineType = 8;
              static_cast<ChartItem *>(item)->setDonutPara(d);
          }},

@@ -63,8 +63,8 @@ class LoadShapeTest : public WindowInFolder
 protected:
     std::unique_ptr<LoadShape> open(int libraryNumber, int page)
     {
-        w->shape_library = libraryNumber;
-        w->shape_page = page;
+        w->m_nShapeLibrary = libraryNumber;
+        w->m_nShapePage = page;
         return std::make_unique<LoadShape>(w);
     }
     // A press and release on the view at a scene point of the shown page.

@@ -133,7 +133,7 @@ TEST(ProjectSysData, StoredHeadAndRoundTrip)
                                                  "0000000a"));
     ProjectSysData back;
     back.nScreensaver = 99;
-    ASSERT_TRUE(load(bytes, back, ProjectVersion::kCurrent));
+    ASSERT_TRUE(load(bytes, back, PROJECT_FILE_VERSION));
     EXPECT_EQ(back, data);
     EXPECT_FALSE(back.m_strModelName.isNull());
     EXPECT_EQ(sectionOf(back), bytes);
@@ -198,7 +198,7 @@ TEST(ProjectSysData, ReadsEveryOlderLayout)
 
         // Whatever was read, the next save writes the full current layout.
         ProjectSysData again;
-        ASSERT_TRUE(load(sectionOf(d), again, ProjectVersion::kCurrent));
+        ASSERT_TRUE(load(sectionOf(d), again, PROJECT_FILE_VERSION));
         EXPECT_EQ(again, d);
     }
 }
@@ -212,7 +212,7 @@ TEST(ProjectSysData, DataTransfersBeyondTwentyAreReadAndReported)
     EXPECT_EQ(data.cutListWarnings().size(), 1);
     ProjectSysData back;
     QStringList warnings;
-    ASSERT_TRUE(load(sectionOf(data), back, ProjectVersion::kCurrent, &warnings));
+    ASSERT_TRUE(load(sectionOf(data), back, PROJECT_FILE_VERSION, &warnings));
     EXPECT_EQ(back.dataTrans.size(), 20);
     EXPECT_EQ(back.dataTrans.last().nDataLen, 19);
     EXPECT_EQ(back.m_nCloudIndex, 3);
@@ -274,7 +274,7 @@ TEST(ProjectSysData, SystemSettingsOutsideTheDialogsRangesAreHeldToThem)
         ProjectSysData data;
         data.*c.field = c.stored;
         ProjectSysData back;
-        ASSERT_TRUE(load(sectionOf(data), back, ProjectVersion::kCurrent)) << c.stored;
+        ASSERT_TRUE(load(sectionOf(data), back, PROJECT_FILE_VERSION)) << c.stored;
         EXPECT_EQ(back.*c.field, c.read) << c.stored;
     }
 }

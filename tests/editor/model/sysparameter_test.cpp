@@ -110,7 +110,7 @@ TEST(SysParameter, SaveReadSaveIsByteIdentical)
 {
     const SysParameter sys = sampleProject();
     bool ok = false;
-    const SysParameter back = readOrFail(bytesOf(sys), ProjectVersion::kCurrent, &ok);
+    const SysParameter back = readOrFail(bytesOf(sys), PROJECT_FILE_VERSION, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(bytesOf(back), bytesOf(sys));
     // Fields outside the stored form keep the reading record's values.
@@ -148,7 +148,7 @@ TEST(SysParameter, TheStartDelayIsHeldToTheDialogsRange)
         sys.startLogoEnabled = true;
         sys.startLogoTime = c.stored;
         bool ok = false;
-        const SysParameter back = readOrFail(bytesOf(sys), ProjectVersion::kCurrent, &ok);
+        const SysParameter back = readOrFail(bytesOf(sys), PROJECT_FILE_VERSION, &ok);
         EXPECT_TRUE(ok) << c.stored;
         EXPECT_EQ(back.startLogoTime, c.read) << c.stored;
     }
@@ -165,7 +165,7 @@ TEST(SysParameter, CappedListsStayInStepAndAreReported)
     const QByteArray bytes = bytesOf(sys);
     bool ok = false;
     qint64 pos = 0;
-    const SysParameter back = readOrFail(bytes, ProjectVersion::kCurrent, &ok, &pos);
+    const SysParameter back = readOrFail(bytes, PROJECT_FILE_VERSION, &ok, &pos);
     ASSERT_TRUE(ok);
     EXPECT_EQ(pos, bytes.size());
     EXPECT_EQ(back.legacyLinks.size(), 5);
@@ -185,7 +185,7 @@ TEST(SysParameter, ReaderConversions)
     ProtocolInfo other;
     other.manufacturer = QStringLiteral("Tolvane2");
     sys.links[1].protocols << other;
-    const SysParameter back = readOrFail(bytesOf(sys), ProjectVersion::kCurrent);
+    const SysParameter back = readOrFail(bytesOf(sys), PROJECT_FILE_VERSION);
     EXPECT_EQ(back.links[0].protocols[0].manufacturer, QLatin1String("Tessmar"));
     EXPECT_EQ(back.links[0].protocols[0].protocol, QLatin1String("Tessmar"));
     EXPECT_EQ(back.links[1].protocols[0].manufacturer, QLatin1String("Tolvane2"));
@@ -200,7 +200,7 @@ TEST(SysParameter, ReaderConversions)
     timer.addr.sNumber = QStringLiteral("7");
     timer.addr.sText = QStringLiteral("[PLC1]T7");
     sys.variables << timer;
-    const SysParameter converted = readOrFail(bytesOf(sys), ProjectVersion::kCurrent);
+    const SysParameter converted = readOrFail(bytesOf(sys), PROJECT_FILE_VERSION);
     EXPECT_EQ(converted.variables.last().addr.sText, QLatin1String("[PLC1]T7.00"));
     EXPECT_FALSE(PlcAddr::projectHasProtocol(QStringLiteral("OMRON_CP1H")));
 }
@@ -214,7 +214,7 @@ TEST(SysParameter, DamagedBlocksFailWithoutTouchingTheRecord)
         TvnDataStream in(full.left(cut));
         SysParameter target;
         target.leadByte = 42;
-        ok = readSysParameter(in, target, ProjectVersion::kCurrent);
+        ok = readSysParameter(in, target, PROJECT_FILE_VERSION);
         ASSERT_FALSE(ok) << cut;
         ASSERT_NE(in.status(), QDataStream::Ok) << cut;
         ASSERT_EQ(target.leadByte, 42) << cut;
@@ -235,7 +235,7 @@ TEST(SysParameter, DamagedBlocksFailWithoutTouchingTheRecord)
         QByteArray damaged = empty;
         damaged.replace(linkCountAt, 4, QByteArray::fromHex(count));
         bool ok = true;
-        readOrFail(damaged, ProjectVersion::kCurrent, &ok);
+        readOrFail(damaged, PROJECT_FILE_VERSION, &ok);
         EXPECT_FALSE(ok);
     }
 }

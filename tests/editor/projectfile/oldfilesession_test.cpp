@@ -91,10 +91,10 @@ ChartItem *ring()
     item->addToGroup(shape);
     item->m_nChartType = ChartItem::Ring;
     ChartDonutPara d;
-    d.bDrawRing = true;
+    d.bFullRing = true;
     d.lineColor = QColor(0, 0, 255);
     d.nLineWidth = 4;
-    d.nFillLineWidth = 7;
+    d.nRingWidth = 7;
     d.nRadius = 30;
     d.nSpanAngle = 200;
     d.nStartAngle = 45;

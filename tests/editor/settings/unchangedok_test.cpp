@@ -32,8 +32,8 @@ protected:
         SysParameter readSys;
         ProjectSysData readData;
         TvnDataStream in(bytes);
-        ASSERT_TRUE(readSysParameter(in, readSys, ProjectVersion::kCurrent));
-        ASSERT_TRUE(loadSystemData(in, &readData, ProjectVersion::kCurrent));
+        ASSERT_TRUE(readSysParameter(in, readSys, PROJECT_FILE_VERSION));
+        ASSERT_TRUE(loadSystemData(in, &readData, PROJECT_FILE_VERSION));
         *window->m_pSysParameter = readSys;
         *window->m_pProjectSysData = readData;
     }

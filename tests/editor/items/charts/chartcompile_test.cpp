@@ -273,7 +273,7 @@ TEST_F(ChartCompile, RingRecordAndItsGrownHead)
 
     // A ring in a project opened from an old file still compiles its body.
     fake.version = 110;
-    ring->m_donutPara.bDrawRing = true;
+    ring->m_donutPara.bFullRing = true;
     r = compile(ring);
     EXPECT_EQ(r.u32(196), 1u);
     r.expectAddr(240, 'W', 60, 0);

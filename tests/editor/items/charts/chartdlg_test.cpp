@@ -458,7 +458,7 @@ TEST(ChartDonutPage, AnglesRangesAndTheArc)
     ChartDonutPara r;
     ASSERT_TRUE(page.saveData(r));
     EXPECT_EQ(r.nSpanAngle, 90);
-    EXPECT_EQ(r.nFillLineWidth, 2);
+    EXPECT_EQ(r.nRingWidth, 2);
     setText(&page, "radiusAngle", QString());
     EXPECT_EQ(page.m_nSpanAngle, 0);
     setText(&page, "radiusStarAngle", QStringLiteral("30"));
@@ -482,7 +482,7 @@ TEST(ChartDonutPage, AnglesRangesAndTheArc)
     EXPECT_EQ(child<QLineEdit>(&edit, "max_spinBox")->text(), QStringLiteral("4294967295"));
     ASSERT_TRUE(edit.saveData(r));
     EXPECT_EQ(r.dMax, 4294967295.0);
-    EXPECT_FALSE(r.bDrawRing);
+    EXPECT_FALSE(r.bFullRing);
     // An arc's preview shows no shape.
     ASSERT_TRUE(edit.previewItem());
     for (QGraphicsItem *part : edit.previewItem()->childItems())
@@ -577,4 +577,85 @@ TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
         EXPECT_LE(max, 32767);
         EXPECT_NE(max, 0) << "the digits the type holds are kept: " << opened.max->text().toStdString();
     }
+}
+
+// The pages' question signals, the centre circle and the slots no widget reaches, through the
+// connections the dialog makes: each answer comes from the answering page's widgets, a page
+// without an answer leaves the question as it was asked, and the meter's unbound slots redraw
+// only once the page is filled.
+TEST(ChartPages, QuestionsCentreCircleAndUnboundSlotsActAsTheirPagesSay)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QChartDlg dialog(nullptr, window.get());
+
+    QChartMeColor *colours = dialog.m_pMeterColorPage;
+    QChartMeter *meter = dialog.m_pMeterPage;
+    for (bool shown : {true, false}) {
+        child<QCheckBox>(colours, "m_ShowScalevalueCkBox")->setChecked(shown);
+        bool answer = !shown;
+        emit meter->onGetShowValue(answer);
+        EXPECT_EQ(answer, shown);
+    }
+    for (int type : {2, 0}) {
+        child<QComboBox>(colours, "m_PointTypecbBox")->setCurrentIndex(type);
+        int answer = -1;
+        emit meter->onGetPointType(answer);
+        EXPECT_EQ(answer, type);
+    }
+
+    QChartCmColor *bar = dialog.m_pBarPage;
+    QChartCommon *common = dialog.m_pCommonPage;
+    setText(common, "min_numEdit", QStringLiteral("-20"));
+    setText(common, "max_numEdit", QStringLiteral("80"));
+    double low = 1, high = 2;
+    emit bar->onGetdataRange(low, high);
+    EXPECT_EQ(low, -20);
+    EXPECT_EQ(high, 80);
+    int direction = 7;
+    short start = 3, span = 4, alpha = 5;
+    bool frame = true, role = true;
+    int roleValue = 6;
+    emit bar->onGetDirection(direction);
+    emit bar->onGetStartAngle(start, span);
+    emit bar->onGetCircleAlpha(alpha);
+    emit bar->onGetShowFrame(frame);
+    emit bar->onGetroleCheck(false, role, roleValue);
+    EXPECT_EQ(direction, 7);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(span, 4);
+    EXPECT_EQ(alpha, 5);
+    EXPECT_TRUE(frame);
+    EXPECT_TRUE(role);
+    EXPECT_EQ(roleValue, 6);
+
+    ChartItem *before = bar->m_pBarItem;
+    emit common->drawCenterCircle(true, 12);
+    EXPECT_EQ(bar->m_ringPara.bCenterCircle, 1);
+    EXPECT_EQ(bar->m_ringPara.nCenterCircleSize, 12);
+    EXPECT_NE(bar->m_pBarItem, before);
+    emit common->drawCenterCircle(false, 0);
+    EXPECT_EQ(bar->m_ringPara.bCenterCircle, 0);
+
+    // Before it is filled the meter page's unbound slots change nothing.
+    QChartMeter page;
+    ChartItem *unfilled = page.m_pMeterItem;
+    QMetaObject::invokeMethod(&page, "on_m_TransparentspBox_valueChanged", Q_ARG(int, 5));
+    QMetaObject::invokeMethod(&page, "on_direction_comboBox_currentIndexChanged", Q_ARG(int, 1));
+    EXPECT_EQ(page.m_pMeterItem, unfilled);
+    std::unique_ptr<ChartItem> item(makeMeter());
+    page.init(item.get());
+    const std::pair<const char *, std::function<bool()>> redraws[] = {
+        {"on_m_checkBox_showFrame_clicked",
+         [&] { return QMetaObject::invokeMethod(&page, "on_m_checkBox_showFrame_clicked", Q_ARG(bool, true)); }},
+        {"on_m_TransparentspBox_valueChanged",
+         [&] { return QMetaObject::invokeMethod(&page, "on_m_TransparentspBox_valueChanged", Q_ARG(int, 40)); }},
+        {"on_direction_comboBox_currentIndexChanged", [&] {
+             return QMetaObject::invokeMethod(&page, "on_direction_comboBox_currentIndexChanged", Q_ARG(int, 1));
+         }}};
+    for (const auto &r : redraws) {
+        ChartItem *shown = page.m_pMeterItem;
+        ASSERT_TRUE(r.second()) << r.first;
+        EXPECT_NE(page.m_pMeterItem, shown) << r.first;
+    }
+    EXPECT_EQ(page.m_meterPara.nDirection, 1);
 }

@@ -86,10 +86,10 @@ inline ChartItem *makeRing(bool fullRing, const QRectF &rect = QRectF(0, 0, 60, 
     item->addToGroup(ring);
     item->m_nChartType = ChartItem::Ring;
     ChartDonutPara d;
-    d.bDrawRing = fullRing;
+    d.bFullRing = fullRing;
     d.lineColor = QColor(0, 0, 255);
     d.nLineWidth = 4;
-    d.nFillLineWidth = 3;
+    d.nRingWidth = 3;
     d.nRadius = int(rect.width() / 2);
     d.nSpanAngle = 270;
     d.nStartAngle = 90;

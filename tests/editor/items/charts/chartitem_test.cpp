@@ -144,13 +144,13 @@ ChartDonutPara fullRing()
     d.nSpare1 = 1;
     d.nLineType = 2;
     d.nLineWidth = 5;
-    d.nFillLineWidth = 6;
+    d.nRingWidth = 6;
     d.nRadius = 30;
     d.nSpanAngle = 270;
     d.nAlpha = 200;
-    d.nDonutExtra = 9;              // not saved
+    d.nSpare2 = 9;              // not saved
     d.nStartAngle = 45;
-    d.bDrawRing = true;
+    d.bFullRing = true;
     d.lineColor = QColor(10, 20, 30);
     d.frontColor = QColor(1, 1, 1); // not saved
     d.backColor = QColor(2, 2, 2);  // not saved
@@ -256,9 +256,9 @@ TEST(ChartItem, EachChartTypeComesBackWithEverySavedField)
         EXPECT_EQ(saved(*back), bytes);
         const ChartDonutPara &d = back->m_donutPara;
         EXPECT_EQ(d.lineColor, QColor(10, 20, 30));
-        EXPECT_EQ(d.nFillLineWidth, 6);
-        EXPECT_TRUE(d.bDrawRing);
-        EXPECT_EQ(d.nDonutExtra, 0);
+        EXPECT_EQ(d.nRingWidth, 6);
+        EXPECT_TRUE(d.bFullRing);
+        EXPECT_EQ(d.nSpare2, 0);
         // Not in the record: the pattern colours come back from the ring's shape part.
         auto *shape = dynamic_cast<QElipseItem *>(back->childItems().value(0));
         ASSERT_TRUE(shape);
@@ -279,8 +279,8 @@ TEST(ChartItem, TheRecordFollowsTheBasePartInItsOrder)
         TvnDataStream out(&expected, QIODevice::WriteOnly);
         out << qint32(3) << qint32(d.nSpare1) << d.sMonitorAddr << d.nDataType << qint32(d.nAlpha)
             << qint32(d.nLineType) << qint32(d.nLineWidth) << qint32(d.nRadius) << qint32(d.nSpanAngle)
-            << qint32(d.nStartAngle) << d.lineColor << d.addrMonitor << d.bDrawRing << d.dMin << d.dMax
-            << qint32(d.nFillLineWidth);
+            << qint32(d.nStartAngle) << d.lineColor << d.addrMonitor << d.bFullRing << d.dMin << d.dMax
+            << qint32(d.nRingWidth);
     }
     EXPECT_EQ(recordBytes(*ring), expected);
 
@@ -442,7 +442,7 @@ TEST(ChartItem, ACopyTakesTheWholeRecordsAndTheParts)
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_nChartType, 3);
     EXPECT_EQ(copy->m_donutPara.frontColor, QColor(1, 1, 1)); // not saved, but copied
-    EXPECT_EQ(copy->m_donutPara.nDonutExtra, 9);
+    EXPECT_EQ(copy->m_donutPara.nSpare2, 9);
     EXPECT_EQ(copy->m_commonPara.ring.nRingAlpha, 77);
     EXPECT_EQ(copy->m_meterPara.nSpare4, 44);
     EXPECT_EQ(copy->data(ItemNameKey).toString(), QStringLiteral("Chart_7"));

@@ -732,3 +732,23 @@ TEST_F(NumericDialog, TheDateTimePreviewShowsItsWholeText)
     EXPECT_EQ(base->m_ShowlineEdit->text(), QStringLiteral("YYYY/MM/DD (Mon) HH:MM:SS"));
     EXPECT_TRUE(textFits());
 }
+
+// The slots no widget of the forms reaches still act for a caller as the dialog's pages say:
+// the pattern slot lays the preview's text on its back colour or leaves it unfilled, and the
+// look page's text-font and transparency slots name their preview keys.
+TEST_F(NumericDialog, TheUnboundSlotsSetThePreviewPatternAndNameTheirPreviewKeys)
+{
+    QValueDlg dialog(nullptr);
+    ASSERT_TRUE(dialog.previewItem());
+    for (bool noFill : {true, false, true}) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "on_m_PatternckBox_clicked", Q_ARG(bool, noFill)));
+        EXPECT_EQ(dialog.previewItem()->getTextPattern(), noFill ? 0 : 1) << noFill;
+    }
+
+    QValueShowDlg *show = dialog.m_pShowDlg;
+    QStringList keys;
+    QObject::connect(show, &QValueShowDlg::onDrawSence, [&](const QString &key) { keys << key; });
+    show->on_m_textcbBox_currentIndexChanged(1);
+    show->on_m_TransparentspBox_valueChanged(100);
+    EXPECT_EQ(keys, QStringList({QStringLiteral("FontType"), QStringLiteral("BackColor")}));
+}

@@ -258,7 +258,7 @@ TEST_F(Managers, ListsAsLongAsTheFileKeepsAreListedSavedAndReopenedWhole)
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         TvnDataStream reader(&in);
         auto *read = new SysParameter;
-        ASSERT_TRUE(readSysParameter(reader, *read, ProjectVersion::kCurrent));
+        ASSERT_TRUE(readSysParameter(reader, *read, PROJECT_FILE_VERSION));
         delete window->m_pSysParameter;
         window->m_pSysParameter = read;
     };
