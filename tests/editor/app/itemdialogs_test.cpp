@@ -865,12 +865,12 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
          [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13},
         {"history data title size", "createhisrecord",
          [](QGraphicsItem *item) {
-             for (HisDataTitlePara &title : static_cast<QHistoryDataShowAttr *>(item)->m_titleParas)
+             for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)
                  title.fontSize = 13;
          },
          [](QGraphicsItem *item) {
              const auto *data = static_cast<QHistoryDataShowAttr *>(item);
-             return data->m_titleParas.isEmpty() ? -1 : int(data->m_titleParas.value(data->m_curLan).fontSize);
+             return data->m_lanTitles.isEmpty() ? -1 : int(data->m_lanTitles.value(data->m_curLanguage).fontSize);
          },
          13},
         {"trend axis size", "createtrendchartdlg",
