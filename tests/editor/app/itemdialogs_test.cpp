@@ -830,16 +830,16 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
          [](QGraphicsItem *item) {
              // A size beyond the list, at a place the list does not reach.
              auto *text = static_cast<StaticTextItem *>(item);
-             for (StaticTextLanAttr &r : text->m_attr.lanAttrs) {
-                 r.nFontSize = 300;
-                 r.nFontSizeIndex = 295;
+             for (StaticTextLanRecord &r : text->m_para.vLanguages) {
+                 r.nTextSize = 300;
+                 r.nTextSizeIndex = 295;
              }
-             text->m_attr.nFontSize = 300;
-             text->m_attr.nFontSizeIndex = 295;
+             text->m_para.nTextSize = 300;
+             text->m_para.nTextSizeIndex = 295;
          },
          [](QGraphicsItem *item) {
-             const StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
-             return p.lanAttrs.isEmpty() ? -1 : int(p.lanAttrs.value(p.nCurLan).nFontSize);
+             const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             return p.vLanguages.isEmpty() ? -1 : int(p.vLanguages.value(p.nCurLan).nTextSize);
          },
          300},
         {"scale font size place", "OnCreateScales",
