@@ -37,19 +37,19 @@ QString inObject(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
-void readTitleEntry(QDataStream &in, HisDataTitlePara &e)
+void readTitleEntry(QDataStream &in, HisDataTitleEntry &e)
 {
     in >> e.dateTitle >> e.timeTitle >> e.fontSize;
 }
 
-void readColumnList(QDataStream &in, HisDataLanColumns &list)
+void readColumnList(QDataStream &in, HisDataColumnList &list)
 {
-    readCountedList(in, list.columns, [](QDataStream &s, HisDataColumnPara &c) { s >> c.columnName; });
+    readCountedList(in, list.columns, [](QDataStream &s, HisDataColumnEntry &c) { s >> c.name; });
 }
 
 } // namespace
 
-bool HisDataTitlePara::operator==(const HisDataTitlePara &o) const
+bool HisDataTitleEntry::operator==(const HisDataTitleEntry &o) const
 {
     return fontSize == o.fontSize && fontName == o.fontName && timeTitle == o.timeTitle && dateTitle == o.dateTitle
            && indexTitle == o.indexTitle;
@@ -65,9 +65,9 @@ const DataLogGroup *QHistoryDataShowAttr::firstDataLog()
     return data && !data->dataLogs.isEmpty() ? &data->dataLogs.first() : nullptr;
 }
 
-HisDataTitlePara QHistoryDataShowAttr::defaultTitleEntry()
+HisDataTitleEntry QHistoryDataShowAttr::defaultTitleEntry()
 {
-    HisDataTitlePara e;
+    HisDataTitleEntry e;
     e.fontSize = 16;
     e.fontName = inObject("宋体");
     e.timeTitle = inObject("时间");
@@ -75,13 +75,13 @@ HisDataTitlePara QHistoryDataShowAttr::defaultTitleEntry()
     return e;
 }
 
-HisDataLanColumns QHistoryDataShowAttr::channelColumns()
+HisDataColumnList QHistoryDataShowAttr::channelColumns()
 {
-    HisDataLanColumns list;
+    HisDataColumnList list;
     if (const DataLogGroup *group = firstDataLog())
         for (const HisdatalogData &channel : group->channels) {
-            HisDataColumnPara c;
-            c.columnName = channel.sAddrName;
+            HisDataColumnEntry c;
+            c.name = channel.sAddrName;
             list.columns << c;
         }
     return list;
@@ -105,14 +105,14 @@ int QHistoryDataShowAttr::gridTextLayout() const
 void QHistoryDataShowAttr::fitLanguages(int, int languageCount)
 {
     const int count = qMax(0, languageCount);
-    if (m_titleParas.size() == count && m_lanColumns.size() == count)
+    if (m_lanTitles.size() == count && m_lanColumns.size() == count)
         return;
-    m_titleParas.resize(qMin<qsizetype>(m_titleParas.size(), count));
-    while (m_titleParas.size() < count)
-        m_titleParas << defaultTitleEntry();
+    m_lanTitles.resize(qMin<qsizetype>(m_lanTitles.size(), count));
+    while (m_lanTitles.size() < count)
+        m_lanTitles << defaultTitleEntry();
     m_lanColumns.resize(qMin<qsizetype>(m_lanColumns.size(), count));
     if (m_lanColumns.size() < count) {
-        const HisDataLanColumns named = channelColumns();
+        const HisDataColumnList named = channelColumns();
         while (m_lanColumns.size() < count)
             m_lanColumns << named;
     }
@@ -124,36 +124,36 @@ void QHistoryDataShowAttr::upgradeOldTitles()
     // even in a project opened from an older file, and keep their per-language data.
     if (streamVersion() >= kUpgradeBelow)
         return;
-    m_curLan = 0;
-    m_lanNum = 1;
+    m_curLanguage = 0;
+    m_languageCount = 1;
     const int languages = projectLanguageCount();
     for (int i = 0; i < languages; ++i)
-        m_titleParas << defaultTitleEntry();
-    m_lanColumns = QVector<HisDataLanColumns>(languages, channelColumns());
+        m_lanTitles << defaultTitleEntry();
+    m_lanColumns = QVector<HisDataColumnList>(languages, channelColumns());
 }
 
 QStringList QHistoryDataShowAttr::titlesOf(int language) const
 {
     QStringList titles;
-    if (language < 0 || language >= m_titleParas.size())
+    if (language < 0 || language >= m_lanTitles.size())
         return titles;
-    const HisDataTitlePara &e = m_titleParas.at(language);
-    if (m_bShowTime)
+    const HisDataTitleEntry &e = m_lanTitles.at(language);
+    if (m_showTime)
         titles << e.timeTitle;
-    if (m_bShowDate)
+    if (m_showDate)
         titles << e.dateTitle;
     if (language >= m_lanColumns.size())
         return titles;
-    const QVector<HisDataColumnPara> &columns = m_lanColumns.at(language).columns;
+    const QVector<HisDataColumnEntry> &columns = m_lanColumns.at(language).columns;
     int shown = 0;
     for (int c = 0; c < columns.size(); ++c) {
-        if (c >= m_showFlags.size() || !m_showFlags.at(c))
+        if (c >= m_columnShown.size() || !m_columnShown.at(c))
             continue;
         if (shown == kMaxRecordedColumns) {
             titles << inObject("...");
             break;
         }
-        titles << columns.at(c).columnName;
+        titles << columns.at(c).name;
         ++shown;
     }
     return titles;
@@ -165,13 +165,13 @@ void QHistoryDataShowAttr::changeLanguage(int language)
         return;
     fitLanguages(1, projectLanguageCount());
     // A language the project no longer has shows the first one.
-    if (language < 0 || language >= m_titleParas.size())
+    if (language < 0 || language >= m_lanTitles.size())
         language = 0;
-    m_curLan = language;
-    if (m_titleParas.isEmpty())
+    m_curLanguage = language;
+    if (m_lanTitles.isEmpty())
         return;
     const QStringList titles = titlesOf(language);
-    const int size = m_titleParas.at(language).fontSize;
+    const int size = m_lanTitles.at(language).fontSize;
     int next = 0;
     for (QGraphicsItem *child : childItems()) {
         if (next >= titles.size())
@@ -192,13 +192,13 @@ void QHistoryDataShowAttr::changeItem(int, int language)
 
 int QHistoryDataShowAttr::getCurLanguage()
 {
-    return m_curLan;
+    return m_curLanguage;
 }
 
 QStringList QHistoryDataShowAttr::getFontNames()
 {
     QStringList names;
-    for (const HisDataTitlePara &e : std::as_const(m_titleParas))
+    for (const HisDataTitleEntry &e : std::as_const(m_lanTitles))
         if (!e.fontName.isEmpty())
             names << e.fontName;
     return names;
@@ -214,13 +214,13 @@ ItemTextRecord QHistoryDataShowAttr::getLanTexts()
         m_textTable.stateLabels << label;
         m_textTable.texts << text;
     };
-    for (int l = 0; l < m_titleParas.size(); ++l) {
-        const QVector<HisDataColumnPara> columns =
-            l < m_lanColumns.size() ? m_lanColumns.at(l).columns : QVector<HisDataColumnPara>();
+    for (int l = 0; l < m_lanTitles.size(); ++l) {
+        const QVector<HisDataColumnEntry> columns =
+            l < m_lanColumns.size() ? m_lanColumns.at(l).columns : QVector<HisDataColumnEntry>();
         const int k = int(columns.size());
         for (int c = 0; c < k; ++c)
-            row(l, c, inObject("数据:") + QString::number(c), columns.at(c).columnName);
-        const HisDataTitlePara &e = m_titleParas.at(l);
+            row(l, c, inObject("数据:") + QString::number(c), columns.at(c).name);
+        const HisDataTitleEntry &e = m_lanTitles.at(l);
         row(l, k, inObject("序号:"), e.indexTitle);
         row(l, k + 1, inObject("时间:"), e.timeTitle);
         row(l, k + 2, inObject("日期:"), e.dateTitle);
@@ -231,13 +231,13 @@ ItemTextRecord QHistoryDataShowAttr::getLanTexts()
 void QHistoryDataShowAttr::setLanText(int language, int state, const QString &text)
 {
     // Both lists are checked: the title entry of the language is written as well.
-    if (language < 0 || language >= m_lanColumns.size() || language >= m_titleParas.size())
+    if (language < 0 || language >= m_lanColumns.size() || language >= m_lanTitles.size())
         return;
-    QVector<HisDataColumnPara> &columns = m_lanColumns[language].columns;
-    HisDataTitlePara &e = m_titleParas[language];
+    QVector<HisDataColumnEntry> &columns = m_lanColumns[language].columns;
+    HisDataTitleEntry &e = m_lanTitles[language];
     const int k = int(columns.size());
     if (state >= 0 && state < k)
-        columns[state].columnName = text;
+        columns[state].name = text;
     else if (state == k)
         e.indexTitle = text;
     else if (state == k + 1)
@@ -257,27 +257,27 @@ QGraphicsItem *QHistoryDataShowAttr::Clone()
     copy->setData(ItemNameKey, data(ItemNameKey).toString());
     copy->setData(ItemTagKey, data(ItemTagKey).toInt());
     copy->setSecurity(m_security);
-    copy->m_fillColor = m_fillColor;
-    copy->m_frameColor = m_frameColor;
+    copy->m_frameBackColor = m_frameBackColor;
+    copy->m_frameLineColor = m_frameLineColor;
     copy->m_dataFontSize = m_dataFontSize;
     copy->m_rowCount = m_rowCount;
-    copy->m_textColor = m_textColor;
-    copy->m_bShowTime = m_bShowTime;
-    copy->m_bShowDate = m_bShowDate;
-    copy->m_titleBgColor = m_titleBgColor;
+    copy->m_dataTextColor = m_dataTextColor;
+    copy->m_showTime = m_showTime;
+    copy->m_showDate = m_showDate;
+    copy->m_titleBackColor = m_titleBackColor;
     copy->m_titleTextColor = m_titleTextColor;
     copy->m_extraFlag = m_extraFlag;
-    copy->m_bHLine = m_bHLine;
-    copy->m_bVLine = m_bVLine;
-    copy->m_titleFont = m_titleFont;
+    copy->m_showHLines = m_showHLines;
+    copy->m_showVLines = m_showVLines;
+    copy->m_titleFontName = m_titleFontName;
     copy->m_titleFontSize = m_titleFontSize;
-    copy->m_lineColor = m_lineColor;
-    copy->m_showFlags = m_showFlags;
+    copy->m_gridLineColor = m_gridLineColor;
+    copy->m_columnShown = m_columnShown;
     copy->m_extraText = m_extraText;
     if (streamVersion() > kLanguageFieldsAbove) {
-        copy->m_curLan = m_curLan;
-        copy->m_lanNum = m_lanNum;
-        copy->m_titleParas = m_titleParas;
+        copy->m_curLanguage = m_curLanguage;
+        copy->m_languageCount = m_languageCount;
+        copy->m_lanTitles = m_lanTitles;
         copy->m_lanColumns = m_lanColumns;
     }
     copy->m_itemId = m_itemId;
@@ -287,20 +287,20 @@ QGraphicsItem *QHistoryDataShowAttr::Clone()
 void QHistoryDataShowAttr::save(QDataStream &stream)
 {
     QVisableItem::save(stream);
-    stream << m_fillColor << m_frameColor << m_dataFontSize << m_rowCount << m_textColor << m_bShowTime
-           << m_bShowDate << m_titleBgColor << m_titleTextColor << m_extraFlag << m_extraText;
-    writeCountedList(stream, m_showFlags, [](QDataStream &s, bool b) { s << b; });
+    stream << m_frameBackColor << m_frameLineColor << m_dataFontSize << m_rowCount << m_dataTextColor << m_showTime
+           << m_showDate << m_titleBackColor << m_titleTextColor << m_extraFlag << m_extraText;
+    writeCountedList(stream, m_columnShown, [](QDataStream &s, bool b) { s << b; });
     const int version = streamVersion();
     if (version > kGridFieldsAbove)
-        stream << m_bHLine << m_bVLine << m_lineColor;
+        stream << m_showHLines << m_showVLines << m_gridLineColor;
     if (version <= kLanguageFieldsAbove)
         return;
-    stream << qint32(m_curLan) << qint32(m_lanNum);
-    writeCountedList(stream, m_titleParas, [](QDataStream &s, const HisDataTitlePara &e) {
+    stream << qint32(m_curLanguage) << qint32(m_languageCount);
+    writeCountedList(stream, m_lanTitles, [](QDataStream &s, const HisDataTitleEntry &e) {
         s << e.dateTitle << e.timeTitle << e.fontSize;
     });
-    writeCountedList(stream, m_lanColumns, [](QDataStream &s, const HisDataLanColumns &list) {
-        writeCountedList(s, list.columns, [](QDataStream &t, const HisDataColumnPara &c) { t << c.columnName; });
+    writeCountedList(stream, m_lanColumns, [](QDataStream &s, const HisDataColumnList &list) {
+        writeCountedList(s, list.columns, [](QDataStream &t, const HisDataColumnEntry &c) { t << c.name; });
     });
 }
 
@@ -309,23 +309,23 @@ void QHistoryDataShowAttr::load(QDataStream &stream)
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;
-    stream >> m_fillColor >> m_frameColor >> m_dataFontSize >> m_rowCount >> m_textColor >> m_bShowTime
-        >> m_bShowDate >> m_titleBgColor >> m_titleTextColor >> m_extraFlag >> m_extraText;
-    readCountedList(stream, m_showFlags, [](QDataStream &s, bool &b) { s >> b; });
+    stream >> m_frameBackColor >> m_frameLineColor >> m_dataFontSize >> m_rowCount >> m_dataTextColor >> m_showTime
+        >> m_showDate >> m_titleBackColor >> m_titleTextColor >> m_extraFlag >> m_extraText;
+    readCountedList(stream, m_columnShown, [](QDataStream &s, bool &b) { s >> b; });
     const int version = streamVersion();
     if (version > kGridFieldsAbove)
-        stream >> m_bHLine >> m_bVLine >> m_lineColor;
+        stream >> m_showHLines >> m_showVLines >> m_gridLineColor;
     if (version > kLanguageFieldsAbove && stream.status() == QDataStream::Ok) {
         qint32 cur = 0;
         qint32 count = 1;
         stream >> cur >> count;
-        m_curLan = cur;
-        m_lanNum = count;
-        readCountedList(stream, m_titleParas, readTitleEntry);
+        m_curLanguage = cur;
+        m_languageCount = count;
+        readCountedList(stream, m_lanTitles, readTitleEntry);
         readCountedList(stream, m_lanColumns, readColumnList);
         // A language that has titles has column names and the reverse: the text tools index
         // both lists by one language.
-        const qsizetype languages = qMax(m_titleParas.size(), m_lanColumns.size());
+        const qsizetype languages = qMax(m_lanTitles.size(), m_lanColumns.size());
         if (stream.status() == QDataStream::Ok && languages > 0)
             fitLanguages(1, int(languages));
     }

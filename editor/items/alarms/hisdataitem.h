@@ -12,28 +12,28 @@
 class DataLogGroup;
 
 // The column titles of a history data table in one project language.
-struct HisDataTitlePara {
+struct HisDataTitleEntry {
     qint16 fontSize = 16;
     QString fontName;   // not stored
     QString timeTitle;
     QString dateTitle;
     QString indexTitle; // only the text table shows it; not stored
 
-    bool operator==(const HisDataTitlePara &o) const;
+    bool operator==(const HisDataTitleEntry &o) const;
 };
 
 // One data column: only its name is used and stored.
-struct HisDataColumnPara {
+struct HisDataColumnEntry {
     int spareValue = 0;
     bool spareFlag = false;
-    QString columnName;
+    QString name;
     PlcAddr addr;
 };
 
 // The names of the data columns in one project language, one per channel of the first
 // data-log group.
-struct HisDataLanColumns {
-    QVector<HisDataColumnPara> columns;
+struct HisDataColumnList {
+    QVector<HisDataColumnEntry> columns;
 };
 
 // The history data display: a table of the samples that the project's first data-log group
@@ -76,34 +76,34 @@ public:
 
     // The default title entry and a column list named after the first data-log group's
     // channels (empty without a group).
-    static HisDataTitlePara defaultTitleEntry();
-    static HisDataLanColumns channelColumns();
+    static HisDataTitleEntry defaultTitleEntry();
+    static HisDataColumnList channelColumns();
     static const DataLogGroup *firstDataLog();
     // The titles the table shows in one language: time, date, then the shown columns' names;
     // after 32 shown columns one more adds "..." and ends the list.
     QStringList titlesOf(int language) const;
 
-    QColor m_fillColor;
-    QColor m_frameColor;
-    QColor m_lineColor;
+    QColor m_frameBackColor;
+    QColor m_frameLineColor;
+    QColor m_gridLineColor;
     qint16 m_dataFontSize = 32;
     qint16 m_rowCount = 5;
-    QColor m_textColor;
-    bool m_bShowTime = true;
-    bool m_bShowDate = true;
-    QColor m_titleBgColor;
+    QColor m_dataTextColor;
+    bool m_showTime = true;
+    bool m_showDate = true;
+    QColor m_titleBackColor;
     QColor m_titleTextColor;
     bool m_extraFlag = false;
-    bool m_bHLine = true;
-    bool m_bVLine = true;
-    int m_curLan = 0;
-    int m_lanNum = 1;
-    QString m_titleFont; // not stored
+    bool m_showHLines = true;
+    bool m_showVLines = true;
+    int m_curLanguage = 0;
+    int m_languageCount = 1;
+    QString m_titleFontName; // not stored
     qint16 m_titleFontSize = 16; // not stored
     QString m_extraText;
-    QVector<HisDataTitlePara> m_titleParas;
-    QVector<HisDataLanColumns> m_lanColumns;
-    QVector<bool> m_showFlags;
+    QVector<HisDataTitleEntry> m_lanTitles;
+    QVector<HisDataColumnList> m_lanColumns;
+    QVector<bool> m_columnShown;
     ItemTextRecord m_textTable;
 };
 

@@ -27,15 +27,15 @@ bool QHistoryDataShowAttr::buildRecord(QByteArray &record, const ItemCompileCont
     quint32 left = 0;
     quint32 width = 0;
     AlarmTableItem::putDataArea(b, sceneBoundingRect(), m_rowCount, &left, &width);
-    b[176] = m_bShowTime ? 1 : 0;
-    b[177] = m_bShowDate ? 1 : 0;
+    b[176] = m_showTime ? 1 : 0;
+    b[177] = m_showDate ? 1 : 0;
     // Bytes 178 and 179 stay 0: the panel then writes the samples in its 16-pixel font.
     qToLittleEndian<qint16>(m_rowCount, b + 180);
-    const int shown = int(std::count(m_showFlags.begin(), m_showFlags.end(), true));
-    qToLittleEndian<qint16>(qint16(int(m_bShowTime) + int(m_bShowDate) + shown), b + 182);
-    qToLittleEndian<quint32>(AlarmTableItem::packedColor(m_textColor), b + 184);
-    for (int i = 0; i < m_showFlags.size() && i < kMaxRecordedColumns; ++i)
-        b[192 + i] = m_showFlags.at(i) ? 1 : 0;
+    const int shown = int(std::count(m_columnShown.begin(), m_columnShown.end(), true));
+    qToLittleEndian<qint16>(qint16(int(m_showTime) + int(m_showDate) + shown), b + 182);
+    qToLittleEndian<quint32>(AlarmTableItem::packedColor(m_dataTextColor), b + 184);
+    for (int i = 0; i < m_columnShown.size() && i < kMaxRecordedColumns; ++i)
+        b[192 + i] = m_columnShown.at(i) ? 1 : 0;
     const QVector<double> lines = AlarmTableItem::columnLineXs(this);
     for (int i = 0; i < lines.size() && i < kMaxRecordedColumns && width > 0; ++i)
         qToLittleEndian<double>((lines.at(i) - double(left)) / double(width), b + 224 + 8 * i);

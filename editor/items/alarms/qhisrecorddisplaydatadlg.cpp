@@ -24,10 +24,10 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget *parent) : QWidget(pa
     ui->HisDataTable->verticalHeader()->hide();
     fillHisDataLanguages(ui->lanCombox);
     initLanColumns();
-    const HisDataLanColumns names = channelNames();
+    const HisDataColumnList names = channelNames();
     for (int c = 0; c < names.columns.size(); ++c) {
         ui->HisDataTable->insertRow(c);
-        ui->HisDataTable->setItem(c, 0, new QTableWidgetItem(names.columns.at(c).columnName));
+        ui->HisDataTable->setItem(c, 0, new QTableWidgetItem(names.columns.at(c).name));
         auto *box = new QTableWidgetItem();
         box->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         box->setCheckState(Qt::Checked);
@@ -52,16 +52,16 @@ QHisRecordDisplaydataDlg::~QHisRecordDisplaydataDlg()
     delete ui;
 }
 
-HisDataLanColumns QHisRecordDisplaydataDlg::channelNames() const
+HisDataColumnList QHisRecordDisplaydataDlg::channelNames() const
 {
-    HisDataLanColumns names = QHistoryDataShowAttr::channelColumns();
+    HisDataColumnList names = QHistoryDataShowAttr::channelColumns();
     names.columns.resize(columnCount());
     return names;
 }
 
 void QHisRecordDisplaydataDlg::initLanColumns()
 {
-    m_lanColumns = QVector<HisDataLanColumns>(ui->lanCombox->count(), channelNames());
+    m_lanColumns = QVector<HisDataColumnList>(ui->lanCombox->count(), channelNames());
 }
 
 void QHisRecordDisplaydataDlg::fitLanColumns(int oldCount, int newCount, QHistoryDataShowAttr *item)
@@ -77,9 +77,9 @@ void QHisRecordDisplaydataDlg::fitColumnCount(int newCount, QHistoryDataShowAttr
 {
     // Each language's list from its own length: a damaged or older list may differ from the
     // selected language's.
-    const HisDataLanColumns names = channelNames();
-    for (HisDataLanColumns &list : item->m_lanColumns) {
-        QVector<HisDataColumnPara> &columns = list.columns;
+    const HisDataColumnList names = channelNames();
+    for (HisDataColumnList &list : item->m_lanColumns) {
+        QVector<HisDataColumnEntry> &columns = list.columns;
         for (int i = int(columns.size()); i < newCount; ++i)
             columns << names.columns.value(i);
         if (columns.size() > newCount)
@@ -97,40 +97,40 @@ void QHisRecordDisplaydataDlg::initData(QHistoryDataShowAttr *item)
     }
     const int languages = ui->lanCombox->count();
     fitLanColumns(int(item->m_lanColumns.size()), languages, item);
-    m_showFlags = item->m_showFlags;
+    m_showFlags = item->m_columnShown;
     const int columns = columnCount();
     for (int i = 0; i < columns; ++i) {
         if (i >= m_showFlags.size())
             m_showFlags << true;
         ui->HisDataTable->item(i, 1)->setCheckState(m_showFlags.at(i) ? Qt::Checked : Qt::Unchecked);
     }
-    if (item->m_curLan < 0 || item->m_curLan >= languages)
-        item->m_curLan = 0;
+    if (item->m_curLanguage < 0 || item->m_curLanguage >= languages)
+        item->m_curLanguage = 0;
     fitColumnCount(columns, item);
     for (int l = 0; l < languages && l < item->m_lanColumns.size(); ++l)
         for (int i = 0; i < columns; ++i)
-            m_lanColumns[l].columns[i].columnName = item->m_lanColumns.at(l).columns.at(i).columnName;
-    showNames(item->m_curLan);
-    ui->lanCombox->setCurrentIndex(item->m_curLan);
+            m_lanColumns[l].columns[i].name = item->m_lanColumns.at(l).columns.at(i).name;
+    showNames(item->m_curLanguage);
+    ui->lanCombox->setCurrentIndex(item->m_curLanguage);
 }
 
 void QHisRecordDisplaydataDlg::showNames(int language)
 {
     if (language < 0 || language >= m_lanColumns.size())
         return;
-    const QVector<HisDataColumnPara> &columns = m_lanColumns.at(language).columns;
+    const QVector<HisDataColumnEntry> &columns = m_lanColumns.at(language).columns;
     for (int r = 0; r < columns.size(); ++r)
         if (QTableWidgetItem *cell = ui->HisDataTable->item(r, 0))
-            cell->setText(columns.at(r).columnName);
+            cell->setText(columns.at(r).name);
 }
 
 void QHisRecordDisplaydataDlg::saveData(QHistoryDataShowAttr *item)
 {
     m_showFlags.resize(columnCount(), false);
-    item->m_showFlags = m_showFlags;
+    item->m_columnShown = m_showFlags;
     item->m_lanColumns = m_lanColumns;
-    item->m_lanNum = ui->lanCombox->count();
-    item->m_curLan = ui->lanCombox->currentIndex();
+    item->m_languageCount = ui->lanCombox->count();
+    item->m_curLanguage = ui->lanCombox->currentIndex();
 }
 
 void QHisRecordDisplaydataDlg::getCurLan(int language)
@@ -167,7 +167,7 @@ void QHisRecordDisplaydataDlg::on_sDataNameEdit_textChanged(const QString &text)
         cell->setText(text);
     const int language = ui->lanCombox->currentIndex();
     if (language >= 0 && language < m_lanColumns.size() && row < m_lanColumns.at(language).columns.size())
-        m_lanColumns[language].columns[row].columnName = text;
+        m_lanColumns[language].columns[row].name = text;
     if (QTableWidgetItem *first = ui->HisDataTable->item(0, 0))
         first->setSelected(true);
 }

@@ -30,7 +30,7 @@ public:
     Ui_QHisRecordDisplaydataDlg *ui;
     bool m_bInit = false;
     QVector<bool> m_showFlags;
-    QVector<HisDataLanColumns> m_lanColumns;
+    QVector<HisDataColumnList> m_lanColumns;
 
 signals:
     void sendCurLan(int language);
@@ -47,7 +47,7 @@ private:
     void fitLanColumns(int oldCount, int newCount, QHistoryDataShowAttr *item);
     void fitColumnCount(int newCount, QHistoryDataShowAttr *item);
     void showNames(int language);
-    HisDataLanColumns channelNames() const;
+    HisDataColumnList channelNames() const;
 };
 
 #endif

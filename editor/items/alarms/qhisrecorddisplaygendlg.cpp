@@ -20,9 +20,9 @@ QString songFont()
 
 // The entry a project opened from an older file gets for every language, and a language
 // added since the item was saved: the Chinese titles whatever the interface language.
-HisDataTitlePara chineseTitles()
+HisDataTitleEntry chineseTitles()
 {
-    HisDataTitlePara e;
+    HisDataTitleEntry e;
     e.fontSize = 16;
     e.fontName = QStringLiteral("宋体");
     e.timeTitle = QStringLiteral("时间");
@@ -65,7 +65,7 @@ QHisRecordDisplayGenDlg::~QHisRecordDisplayGenDlg()
     delete ui;
 }
 
-HisDataTitlePara *QHisRecordDisplayGenDlg::currentTitles()
+HisDataTitleEntry *QHisRecordDisplayGenDlg::currentTitles()
 {
     const int i = ui->lanCombox->currentIndex();
     return i >= 0 && i < m_titleParas.size() ? &m_titleParas[i] : nullptr;
@@ -93,12 +93,12 @@ void QHisRecordDisplayGenDlg::initDefault()
     ui->m_dateedit->setText(date);
     ui->m_tfontcmb->setCurrentIndex(ui->m_tfontcmb->findText(songFont()));
     ui->lanCombox->setCurrentIndex(0);
-    HisDataTitlePara e;
+    HisDataTitleEntry e;
     e.fontSize = 16;
     e.fontName = songFont();
     e.timeTitle = time;
     e.dateTitle = date;
-    m_titleParas = QVector<HisDataTitlePara>(ui->lanCombox->count(), e);
+    m_titleParas = QVector<HisDataTitleEntry>(ui->lanCombox->count(), e);
     ui->m_tfontsizecmb->setCurrentIndex(1);
     m_bInit = true;
 }
@@ -107,9 +107,9 @@ void QHisRecordDisplayGenDlg::fitTitleParas(int oldCount, int newCount, QHistory
 {
     if (newCount > oldCount)
         for (int i = oldCount; i < newCount; ++i)
-            item->m_titleParas << chineseTitles();
+            item->m_lanTitles << chineseTitles();
     else if (newCount < oldCount)
-        item->m_titleParas.resize(newCount);
+        item->m_lanTitles.resize(newCount);
 }
 
 void QHisRecordDisplayGenDlg::initData(QHistoryDataShowAttr *item)
@@ -119,54 +119,54 @@ void QHisRecordDisplayGenDlg::initData(QHistoryDataShowAttr *item)
         initDefault();
         return;
     }
-    setFGColor(item->m_fillColor);
-    setFrameColor(item->m_frameColor);
-    setLineColor(item->m_lineColor);
-    setBGColor(item->m_titleBgColor);
+    setFGColor(item->m_frameBackColor);
+    setFrameColor(item->m_frameLineColor);
+    setLineColor(item->m_gridLineColor);
+    setBGColor(item->m_titleBackColor);
     setTextColor(item->m_titleTextColor);
-    setFontColor(item->m_textColor);
-    ui->m_verticalcheck->setChecked(item->m_bVLine);
-    ui->m_horizontalcheck->setChecked(item->m_bHLine);
-    ui->m_timecheck->setChecked(item->m_bShowTime);
-    ui->m_datecheck->setChecked(item->m_bShowDate);
+    setFontColor(item->m_dataTextColor);
+    ui->m_verticalcheck->setChecked(item->m_showVLines);
+    ui->m_horizontalcheck->setChecked(item->m_showHLines);
+    ui->m_timecheck->setChecked(item->m_showTime);
+    ui->m_datecheck->setChecked(item->m_showDate);
     ui->m_rowspin->setValue(item->m_rowCount);
     const int languages = ui->lanCombox->count();
     if (openedFromOlderFile())
-        item->m_titleParas = QVector<HisDataTitlePara>(languages, chineseTitles());
+        item->m_lanTitles = QVector<HisDataTitleEntry>(languages, chineseTitles());
     // A language the project no longer has, or one of more languages than the item was made
     // for, shows the first; the list is fitted from the entries it really holds.
-    if (item->m_lanNum < languages || item->m_curLan < 0 || item->m_curLan >= languages)
-        item->m_curLan = 0;
-    fitTitleParas(int(item->m_titleParas.size()), languages, item);
-    m_titleParas = item->m_titleParas;
-    ui->lanCombox->setCurrentIndex(item->m_curLan);
-    const HisDataTitlePara &e = m_titleParas.at(item->m_curLan);
+    if (item->m_languageCount < languages || item->m_curLanguage < 0 || item->m_curLanguage >= languages)
+        item->m_curLanguage = 0;
+    fitTitleParas(int(item->m_lanTitles.size()), languages, item);
+    m_titleParas = item->m_lanTitles;
+    ui->lanCombox->setCurrentIndex(item->m_curLanguage);
+    const HisDataTitleEntry &e = m_titleParas.at(item->m_curLanguage);
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
     selectListedText(ui->m_tfontsizecmb, QString::number(e.fontSize));
-    selectFontFamily(ui->m_tfontcmb, item->m_titleFont);
+    selectFontFamily(ui->m_tfontcmb, item->m_titleFontName);
     m_bInit = true;
 }
 
 void QHisRecordDisplayGenDlg::saveData(QHistoryDataShowAttr *item)
 {
-    item->m_fillColor = shownColor(ui->FG_Color);
-    item->m_frameColor = shownColor(ui->Frame_Color);
-    item->m_lineColor = shownColor(ui->m_linecolorbtn);
-    item->m_titleBgColor = shownColor(ui->BG_Color);
+    item->m_frameBackColor = shownColor(ui->FG_Color);
+    item->m_frameLineColor = shownColor(ui->Frame_Color);
+    item->m_gridLineColor = shownColor(ui->m_linecolorbtn);
+    item->m_titleBackColor = shownColor(ui->BG_Color);
     item->m_titleTextColor = shownColor(ui->Text_Color);
-    item->m_textColor = shownColor(ui->m_fontcolorbtn);
-    item->m_bVLine = ui->m_verticalcheck->isChecked();
-    item->m_bHLine = ui->m_horizontalcheck->isChecked();
-    item->m_bShowTime = ui->m_timecheck->isChecked();
-    item->m_bShowDate = ui->m_datecheck->isChecked();
+    item->m_dataTextColor = shownColor(ui->m_fontcolorbtn);
+    item->m_showVLines = ui->m_verticalcheck->isChecked();
+    item->m_showHLines = ui->m_horizontalcheck->isChecked();
+    item->m_showTime = ui->m_timecheck->isChecked();
+    item->m_showDate = ui->m_datecheck->isChecked();
     item->m_rowCount = qint16(ui->m_rowspin->value());
-    item->m_titleFont = ui->m_tfontcmb->currentText();
+    item->m_titleFontName = ui->m_tfontcmb->currentText();
     item->m_titleFontSize = ui->m_tfontsizecmb->currentText().toShort();
     item->setFontName(QStringLiteral("宋体"));
-    item->m_curLan = ui->lanCombox->currentIndex();
-    item->m_lanNum = ui->lanCombox->count();
-    item->m_titleParas = m_titleParas;
+    item->m_curLanguage = ui->lanCombox->currentIndex();
+    item->m_languageCount = ui->lanCombox->count();
+    item->m_lanTitles = m_titleParas;
 }
 
 void QHisRecordDisplayGenDlg::getCurLan(int language)
@@ -178,7 +178,7 @@ void QHisRecordDisplayGenDlg::on_lanCombox_currentIndexChanged(int index)
 {
     if (!m_bInit)
         return;
-    if (const HisDataTitlePara *e = currentTitles()) {
+    if (const HisDataTitleEntry *e = currentTitles()) {
         // The edits write the same texts back through their slots; copies keep them apart.
         const QString date = e->dateTitle;
         const QString time = e->timeTitle;
@@ -192,7 +192,7 @@ void QHisRecordDisplayGenDlg::on_m_timeedit_textChanged(const QString &text)
 {
     if (!m_bInit)
         return;
-    if (HisDataTitlePara *e = currentTitles())
+    if (HisDataTitleEntry *e = currentTitles())
         e->timeTitle = text;
 }
 
@@ -200,7 +200,7 @@ void QHisRecordDisplayGenDlg::on_m_dateedit_textChanged(const QString &text)
 {
     if (!m_bInit)
         return;
-    if (HisDataTitlePara *e = currentTitles())
+    if (HisDataTitleEntry *e = currentTitles())
         e->dateTitle = text;
 }
 
@@ -208,7 +208,7 @@ void QHisRecordDisplayGenDlg::on_m_tfontsizecmb_currentIndexChanged(int index)
 {
     if (!m_bInit)
         return;
-    HisDataTitlePara *e = currentTitles();
+    HisDataTitleEntry *e = currentTitles();
     if (!e)
         return;
     static const qint16 kSizes[] = {12, 16, 24, 48};

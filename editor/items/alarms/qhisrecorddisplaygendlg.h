@@ -28,7 +28,7 @@ public:
 
     Ui_QHisRecordDisplayGenDlg *ui;
     bool m_bInit = false;
-    QVector<HisDataTitlePara> m_titleParas;
+    QVector<HisDataTitleEntry> m_titleParas;
 
 signals:
     void sendCurLan(int language);
@@ -55,7 +55,7 @@ public slots:
 private:
     void initDefault();
     void fitTitleParas(int oldCount, int newCount, QHistoryDataShowAttr *item);
-    HisDataTitlePara *currentTitles();
+    HisDataTitleEntry *currentTitles();
 };
 
 // What both history data pages do with the project's languages: one entry per language name

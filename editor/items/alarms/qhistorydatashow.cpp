@@ -110,8 +110,8 @@ void QHistoryDataShow::buildTable()
     const int n = int(titles.size());
 
     auto *frameRect = new QRectItem(QRectF(0, 0, kTableWidth, h), nullptr);
-    frameRect->setBackColor(item->m_fillColor);
-    frameRect->setLineColor(item->m_frameColor);
+    frameRect->setBackColor(item->m_frameBackColor);
+    frameRect->setLineColor(item->m_frameLineColor);
     frameRect->setName(QStringLiteral("mFramRect"));
     addPart(item, frameRect);
 
@@ -122,16 +122,16 @@ void QHistoryDataShow::buildTable()
     // columns, in its 16-pixel font of 8 pixels a character: a column narrower than its text
     // ran the time into the date. Those columns get their text's room and 4 units each side.
     QVector<double> least;
-    if (item->m_bShowTime)
+    if (item->m_showTime)
         least << 8 * 8 + 8;
-    if (item->m_bShowDate)
+    if (item->m_showDate)
         least << 10 * 8 + 8;
     const TableGrid::Edges grid = TableGrid::chooseEdges(m_vLinePos, m_hLinePos, n, rows, h, w, least);
     const QVector<double> &x = grid.x;
     const QVector<double> &y = grid.y;
 
     auto *titleRect = new QRectItem(QRectF(0, 0, kTableWidth, grid.reused ? y[1] - y[0] : kRowHeight), nullptr);
-    titleRect->setBackColor(item->m_titleBgColor);
+    titleRect->setBackColor(item->m_titleBackColor);
     titleRect->setLineType(0);
     titleRect->setName(QStringLiteral("mTitleRect"));
     addPart(item, titleRect);
@@ -142,26 +142,26 @@ void QHistoryDataShow::buildTable()
         // A size the selector did not list is stored as 0, which no font takes.
         if (item->m_titleFontSize > 0)
             text->setFontSize(item->m_titleFontSize);
-        text->setFontFamily(item->m_titleFont);
+        text->setFontFamily(item->m_titleFontName);
         text->setFontColor(item->m_titleTextColor);
         text->setShowFrame(false);
         addPart(item, text);
     }
-    if (item->m_bHLine)
+    if (item->m_showHLines)
         for (int j = 0; j < rows; ++j)
             addPart(item, gridLine(QPointF(0, y[j + 1]), QPointF(kTableWidth, y[j + 1]),
-                                   QStringLiteral("HLine%1").arg(j), item->m_lineColor));
-    if (item->m_bVLine) {
+                                   QStringLiteral("HLine%1").arg(j), item->m_gridLineColor));
+    if (item->m_showVLines) {
         for (int k = 1; k < n; ++k)
             addPart(item, gridLine(QPointF(x[k], 0), QPointF(x[k], h), QStringLiteral("VLine%1").arg(k),
-                                   item->m_lineColor));
+                                   item->m_gridLineColor));
         const QString song = tr("宋体");
         for (int i = 0; i < n; ++i) {
             auto *text = new QSimpleTextItem(QRectF(x[i], y[1], grid.width(i), grid.height(1)), QString());
             text->setName(QStringLiteral("DateText%1").arg(i));
             text->setFontSize(item->m_dataFontSize / 2);
             text->setFontFamily(song);
-            text->setFontColor(item->m_textColor);
+            text->setFontColor(item->m_dataTextColor);
             text->setShowFrame(false);
             addPart(item, text);
         }
@@ -171,5 +171,5 @@ void QHistoryDataShow::buildTable()
                                   {{0, 0}, {0, h}},
                                   {{kTableWidth, 0}, {kTableWidth, h}}};
     for (const auto &edge : corners)
-        addPart(item, gridLine(edge[0], edge[1], QString(), item->m_frameColor));
+        addPart(item, gridLine(edge[0], edge[1], QString(), item->m_frameLineColor));
 }

@@ -522,6 +522,22 @@ void MFBtnDlg::on_comboBox_ScreenIndex_currentIndexChanged(int)
 
 // --- Macro group -----------------------------------------------------------------------------
 
+void MFBtnDlg::on_edit_const_editingFinished()
+{
+}
+
+void MFBtnDlg::on_checkBox_clicked(bool)
+{
+}
+
+void MFBtnDlg::on_btn_wordAddr_const_clicked()
+{
+}
+
+void MFBtnDlg::on_comboBox_executeType_currentIndexChanged(int)
+{
+}
+
 void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QGroupBox *group = ui->group_macro;

@@ -66,6 +66,15 @@ private slots:
     void on_btn_new_clicked();
 
 private:
+    // The form has no constant-address edit, no check box and no execution-type list, so
+    // these do nothing and stay plain members: connecting by name would only complain. The
+    // constant address's length follows the data type, and bExecuteType and bCheckBox are
+    // carried unchanged.
+    void on_edit_const_editingFinished();
+    void on_checkBox_clicked(bool checked);
+    void on_btn_wordAddr_const_clicked();
+    void on_comboBox_executeType_currentIndexChanged(int index);
+
     void init(QGraphicsItem *copy);
     void fillMacroList();
     // The operation of the current row, null when the row names none.

@@ -10,13 +10,13 @@
 #include "plcaddr.h"
 
 // One operation of a multi-function button, and one function entry of a function selection
-// button, which keeps its caption per language in langNames. The multi-function button never
-// fills langNames and does not store it.
+// button, which keeps its caption per language in reservedTexts. The multi-function button
+// never fills reservedTexts and does not store it.
 struct MfBtnOperation {
     enum Type { Coil = 1, Word = 2, Screen = 3 };
 
     qint16 nType = 0;           // 1 coil, 2 word, 3 screen
-    QVector<QString> langNames; // captions per language (function selection only)
+    QVector<QString> reservedTexts; // captions per language (function selection only)
     PlcAddr bitAddr;
     int nBitOper = 0;           // 1 set on, 2 set off, 3 invert, 4 momentary
     bool bExecuteType = false;  // carried unchanged

@@ -25,7 +25,7 @@ void writeEntry(QDataStream &out, const MfBtnOperation &e, int captions)
 {
     out << e.nType;
     for (int l = 0; l < captions; ++l)
-        out << (l < e.langNames.size() ? e.langNames.at(l) : QString());
+        out << (l < e.reservedTexts.size() ? e.reservedTexts.at(l) : QString());
     out << e.bitAddr << qint16(e.nBitOper) << e.wordAddr << qint16(e.nWordOper) << qint16(e.nDataType) << e.dValue
         << e.bConst;
     if (e.bConst)
@@ -40,7 +40,7 @@ MfBtnOperation readEntry(QDataStream &in, int captions)
     for (int l = 0; l < captions && in.status() == QDataStream::Ok; ++l) {
         QString caption;
         in >> caption;
-        e.langNames.append(caption);
+        e.reservedTexts.append(caption);
     }
     in >> e.bitAddr;
     e.nBitOper = readShort(in);
@@ -95,7 +95,7 @@ QString QDropdownAttr::getItemName()
 
 int QDropdownAttr::captionCount() const
 {
-    return m_funcList.isEmpty() ? 0 : int(m_funcList.first().langNames.size());
+    return m_funcList.isEmpty() ? 0 : int(m_funcList.first().reservedTexts.size());
 }
 
 QGraphicsItem *QDropdownAttr::Clone()
@@ -206,10 +206,10 @@ void QDropdownAttr::setLanguageCount(int count)
     // catalogue decides.
     const QString added = QCoreApplication::translate("QDropdownAttr", "功能1");
     for (MfBtnOperation &e : m_funcList) {
-        while (e.langNames.size() < count)
-            e.langNames.append(added);
+        while (e.reservedTexts.size() < count)
+            e.reservedTexts.append(added);
         if (count < now)
-            e.langNames.resize(count);
+            e.reservedTexts.resize(count);
     }
 }
 
@@ -224,7 +224,7 @@ ItemTextRecord QDropdownAttr::getLanTexts()
             m_textTable.languages.append(l);
             m_textTable.states.append(r);
             m_textTable.stateLabels.append(label + QString::number(r));
-            m_textTable.texts.append(l < m_funcList.at(r).langNames.size() ? m_funcList.at(r).langNames.at(l)
+            m_textTable.texts.append(l < m_funcList.at(r).reservedTexts.size() ? m_funcList.at(r).reservedTexts.at(l)
                                                                            : QString());
         }
     return m_textTable;
@@ -233,9 +233,9 @@ ItemTextRecord QDropdownAttr::getLanTexts()
 void QDropdownAttr::setLanText(int language, int row, const QString &text)
 {
     if (language < 0 || language >= captionCount() || row < 0 || row >= m_funcList.size()
-        || language >= m_funcList.at(row).langNames.size())
+        || language >= m_funcList.at(row).reservedTexts.size())
         return;
-    m_funcList[row].langNames[language] = text;
+    m_funcList[row].reservedTexts[language] = text;
 }
 
 int QDropdownAttr::checkMacro(QString &macroName)

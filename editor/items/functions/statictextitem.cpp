@@ -57,32 +57,32 @@ int StaticTextItem::getCurState()
 
 int StaticTextItem::getCurLanguage()
 {
-    return m_attr.nCurLan;
+    return m_para.nCurLan;
 }
 
-void StaticTextItem::setPara(const StaticTextAttr &para)
+void StaticTextItem::setPara(const StaticTextPara &para)
 {
-    m_attr = para;
+    m_para = para;
 }
 
 // --- Languages -------------------------------------------------------------------------------
 
 void StaticTextItem::showLanguage(int language)
 {
-    if (language < 0 || language >= m_attr.lanAttrs.size())
+    if (language < 0 || language >= m_para.vLanguages.size())
         return;
-    m_attr.nCurLan = language;
-    const StaticTextLanAttr &r = m_attr.lanAttrs.at(language);
+    m_para.nCurLan = language;
+    const StaticTextLanRecord &r = m_para.vLanguages.at(language);
     ItemModifier m(this);
-    m.setChildProperty(QStringLiteral("mText.bAdaptText"), r.bAdaptText);
+    m.setChildProperty(QStringLiteral("mText.bFitSize"), r.bFitSize);
     m.setChildProperty(QStringLiteral("mText.Text"), r.sText);
-    m.setChildProperty(QStringLiteral("mText.FontSize"), r.nFontSize);
+    m.setChildProperty(QStringLiteral("mText.FontSize"), r.nTextSize);
     m.setChildProperty(QStringLiteral("mText.FontColor"), colourText(r.sFontColor));
     m.setChildProperty(QStringLiteral("mText.FontBold"), r.bBold);
     m.setChildProperty(QStringLiteral("mText.FontItalic"), r.bItalic);
     m.setChildProperty(QStringLiteral("mText.UnderLine"), r.bUnderline);
     m.setChildProperty(QStringLiteral("mText.Alignment"), r.nAlignment);
-    m.setChildProperty(QStringLiteral("mText.Font"), r.sFont);
+    m.setChildProperty(QStringLiteral("mText.Font"), r.sFontName);
     // The rectangle is "mFramRect" in items the dialog builds and "mBackRect" in older ones:
     // either takes the language's fill, so each language's picture has the look it was given.
     for (const char *rect : {"mBackRect", "mFramRect"}) {
@@ -116,7 +116,7 @@ void StaticTextItem::changeItem(int state, int language)
 
 void StaticTextItem::fitLanguages(int, int languageCount)
 {
-    QVector<StaticTextLanAttr> &list = m_attr.lanAttrs;
+    QVector<StaticTextLanRecord> &list = m_para.vLanguages;
     if (languageCount < 0)
         return;
     if (languageCount < list.size()) {
@@ -124,12 +124,12 @@ void StaticTextItem::fitLanguages(int, int languageCount)
         return;
     }
     while (list.size() < languageCount) {
-        StaticTextLanAttr r;
+        StaticTextLanRecord r;
         // The place of 16 in the page's size list (from 5), so that the page shows the size the
         // record holds.
-        r.nFontSize = 16;
-        r.nFontSizeIndex = 11;
-        r.sFont = songTi();
+        r.nTextSize = 16;
+        r.nTextSizeIndex = 11;
+        r.sFontName = songTi();
         r.nFontIndex = 16;
         r.nAlignment = 0;
         r.sFontColor = QColor(Qt::white).name();
@@ -144,34 +144,34 @@ void StaticTextItem::fitLanguages(int, int languageCount)
 
 void StaticTextItem::setLanguageCount(int count)
 {
-    QVector<StaticTextLanAttr> &list = m_attr.lanAttrs;
+    QVector<StaticTextLanRecord> &list = m_para.vLanguages;
     if (count < 0 || count == list.size())
         return;
     if (count < list.size()) {
         list.resize(count);
         return;
     }
-    const bool copyFirst = m_attr.bCopyFirstLan && !list.isEmpty();
-    const StaticTextLanAttr first = copyFirst ? list.first() : StaticTextLanAttr();
+    const bool copyFirst = m_para.bCopyFirstLan && !list.isEmpty();
+    const StaticTextLanRecord first = copyFirst ? list.first() : StaticTextLanRecord();
     while (list.size() < count) {
-        StaticTextLanAttr r;
+        StaticTextLanRecord r;
         if (copyFirst) {
             r.sText = first.sText;
-            r.nFontSize = first.nFontSize;
-            r.nFontSizeIndex = first.nFontSizeIndex;
-            r.sFont = first.sFont;
+            r.nTextSize = first.nTextSize;
+            r.nTextSizeIndex = first.nTextSizeIndex;
+            r.sFontName = first.sFontName;
             r.nFontIndex = first.nFontIndex;
             r.nAlignment = first.nAlignment;
             r.sFontColor = first.sFontColor;
-            r.bAdaptText = first.bAdaptText;
+            r.bFitSize = first.bFitSize;
             r.bBold = first.bBold;
             r.bItalic = first.bItalic;
             r.bUnderline = first.bUnderline;
         } else {
             r.sText = QStringLiteral("TEXT");
-            r.nFontSize = 16;
-            r.nFontSizeIndex = 11;
-            r.sFont = songTi();
+            r.nTextSize = 16;
+            r.nTextSizeIndex = 11;
+            r.sFontName = songTi();
             r.nFontIndex = 51;
             r.nAlignment = 0;
             r.sFontColor = QColor(Qt::black).name();
@@ -182,8 +182,8 @@ void StaticTextItem::setLanguageCount(int count)
 
 void StaticTextItem::setLanText(int language, int, const QString &text)
 {
-    if (language >= 0 && language < m_attr.lanAttrs.size())
-        m_attr.lanAttrs[language].sText = text;
+    if (language >= 0 && language < m_para.vLanguages.size())
+        m_para.vLanguages[language].sText = text;
 }
 
 // --- Lists -----------------------------------------------------------------------------------
@@ -194,11 +194,11 @@ ItemTextRecord StaticTextItem::getLanTexts()
     m_textTable.name = getItemName();
     // The label has no English text of its own: the translation catalogue decides.
     const QString label = QCoreApplication::translate("StaticTextItem", "文本内容:");
-    for (int i = 0; i < m_attr.lanAttrs.size(); ++i) {
+    for (int i = 0; i < m_para.vLanguages.size(); ++i) {
         m_textTable.languages.append(i);
         m_textTable.states.append(0);
         m_textTable.stateLabels.append(label);
-        m_textTable.texts.append(m_attr.lanAttrs.at(i).sText);
+        m_textTable.texts.append(m_para.vLanguages.at(i).sText);
     }
     return m_textTable;
 }
@@ -209,9 +209,9 @@ QStringList StaticTextItem::getFontNames()
     const QString name = data(ItemNameKey).toString();
     if (name != QLatin1String("TEXT") && name != QLatin1String("MIN") && name != QLatin1String("MAX"))
         return names;
-    for (const StaticTextLanAttr &r : std::as_const(m_attr.lanAttrs))
-        if (!r.sText.isEmpty() && !r.sFont.isEmpty())
-            names.append(r.sFont);
+    for (const StaticTextLanRecord &r : std::as_const(m_para.vLanguages))
+        if (!r.sText.isEmpty() && !r.sFontName.isEmpty())
+            names.append(r.sFontName);
     return names;
 }
 
@@ -230,7 +230,7 @@ QGraphicsItem *StaticTextItem::Clone()
         delete copy;
         return nullptr;
     }
-    copy->m_attr = m_attr;
+    copy->m_para = m_para;
     copy->setSecurity(m_security);
     return copy;
 }

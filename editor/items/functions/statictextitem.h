@@ -34,8 +34,8 @@ public:
     ItemTextRecord getLanTexts() override;
     void setLanText(int language, int state, const QString &text) override;
 
-    void setPara(const StaticTextAttr &para);
-    const StaticTextAttr &para() const { return m_attr; }
+    void setPara(const StaticTextPara &para);
+    const StaticTextPara &para() const { return m_para; }
     // Fits the language records to the project's language count before the compile renders
     // one picture per language; the state count is not used.
     void fitLanguages(int stateCount, int languageCount);
@@ -44,7 +44,7 @@ public:
     bool buildRecord(QByteArray &record, const ItemCompileContext &context, int itemIndex, QStringList *errors);
 
     ItemTextRecord m_textTable;
-    StaticTextAttr m_attr;
+    StaticTextPara m_para;
     QVector<AddrUse> m_addrUses;
 
 private:

@@ -28,18 +28,18 @@ int projectLanguageCount()
     return sys ? sys->model.languageCount : 1;
 }
 
-void writeRecord(QDataStream &out, const StaticTextLanAttr &r, bool withLook)
+void writeRecord(QDataStream &out, const StaticTextLanRecord &r, bool withLook)
 {
-    out << r.bAdaptText << r.bBold << r.nFontIndex << r.sFont << r.nFontSizeIndex << r.nFontSize << r.bItalic
-        << r.sFontColor << r.nAlignment << r.bUnderline << r.sText << r.sReserved;
+    out << r.bFitSize << r.bBold << r.nFontIndex << r.sFontName << r.nTextSizeIndex << r.nTextSize << r.bItalic
+        << r.sFontColor << r.nAlignment << r.bUnderline << r.sText << r.sSpare;
     if (withLook)
         out << r.sBackColor << r.sFrontColor << r.nAlpha << r.nPattern << r.nWordInterval;
 }
 
-void readRecord(QDataStream &in, StaticTextLanAttr &r, bool withLook)
+void readRecord(QDataStream &in, StaticTextLanRecord &r, bool withLook)
 {
-    in >> r.bAdaptText >> r.bBold >> r.nFontIndex >> r.sFont >> r.nFontSizeIndex >> r.nFontSize >> r.bItalic
-        >> r.sFontColor >> r.nAlignment >> r.bUnderline >> r.sText >> r.sReserved;
+    in >> r.bFitSize >> r.bBold >> r.nFontIndex >> r.sFontName >> r.nTextSizeIndex >> r.nTextSize >> r.bItalic
+        >> r.sFontColor >> r.nAlignment >> r.bUnderline >> r.sText >> r.sSpare;
     if (withLook)
         in >> r.sBackColor >> r.sFrontColor >> r.nAlpha >> r.nPattern >> r.nWordInterval;
 }
@@ -50,13 +50,13 @@ void StaticTextItem::save(QDataStream &stream)
 {
     const bool withLook = dataVersion() >= kLanguageLookVersion;
     QVisableItem::save(stream);
-    const StaticTextAttr &p = m_attr;
-    stream << p.bAdaptText << p.bCopyFirstLan << p.nAlignment << p.nFontStyle << p.nAlpha << p.sText << p.nWordInterval
-           << p.nFontSize << p.sFontColor << p.sFont << p.nPattern << p.sFrontColor << p.sBackColor << p.nSpare1
-           << p.bBold << p.bItalic << p.bUnderline << p.nSpare7 << p.nFontIndex << p.nFontSizeIndex << p.nSpare5
+    const StaticTextPara &p = m_para;
+    stream << p.bFitSize << p.bCopyFirstLan << p.nAlignIndex << p.nStyle << p.nAlpha << p.sText << p.nWordInterval
+           << p.nTextSize << p.sFontColor << p.sFontName << p.nPattern << p.sFrontColor << p.sBackColor << p.nSpare1
+           << p.bBold << p.bItalic << p.bUnderline << p.nSpare7 << p.nFontIndex << p.nTextSizeIndex << p.nSpare5
            << p.nSpare2 << p.nSpare3 << p.nSpare4 << p.nSpare6;
-    writeCountedList(stream, p.lanAttrs,
-                     [withLook](QDataStream &out, const StaticTextLanAttr &r) { writeRecord(out, r, withLook); });
+    writeCountedList(stream, p.vLanguages,
+                     [withLook](QDataStream &out, const StaticTextLanRecord &r) { writeRecord(out, r, withLook); });
     if (withLook)
         stream << p.nCurLan << p.nLanCount;
 }
@@ -67,16 +67,16 @@ void StaticTextItem::load(QDataStream &stream)
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;
-    StaticTextAttr &p = m_attr;
-    stream >> p.bAdaptText >> p.bCopyFirstLan >> p.nAlignment >> p.nFontStyle >> p.nAlpha >> p.sText >> p.nWordInterval
-        >> p.nFontSize >> p.sFontColor >> p.sFont >> p.nPattern >> p.sFrontColor >> p.sBackColor >> p.nSpare1
-        >> p.bBold >> p.bItalic >> p.bUnderline >> p.nSpare7 >> p.nFontIndex >> p.nFontSizeIndex >> p.nSpare5
+    StaticTextPara &p = m_para;
+    stream >> p.bFitSize >> p.bCopyFirstLan >> p.nAlignIndex >> p.nStyle >> p.nAlpha >> p.sText >> p.nWordInterval
+        >> p.nTextSize >> p.sFontColor >> p.sFontName >> p.nPattern >> p.sFrontColor >> p.sBackColor >> p.nSpare1
+        >> p.bBold >> p.bItalic >> p.bUnderline >> p.nSpare7 >> p.nFontIndex >> p.nTextSizeIndex >> p.nSpare5
         >> p.nSpare2 >> p.nSpare3 >> p.nSpare4 >> p.nSpare6;
     if (stream.status() != QDataStream::Ok)
         return;
     // The records grow one by one, so a damaged count fails the read instead of sizing a list.
-    QVector<StaticTextLanAttr> &list = p.lanAttrs;
-    readCountedList(stream, list, [&list, withLook](QDataStream &in, StaticTextLanAttr &r) {
+    QVector<StaticTextLanRecord> &list = p.vLanguages;
+    readCountedList(stream, list, [&list, withLook](QDataStream &in, StaticTextLanRecord &r) {
         readRecord(in, r, withLook);
         if (withLook && !list.isEmpty()) {
             if (r.nPattern > kLastPattern)
@@ -92,14 +92,14 @@ void StaticTextItem::load(QDataStream &stream)
         return;
     }
     const QString songTi = QCoreApplication::translate("StaticTextItem", "宋体");
-    for (StaticTextLanAttr &r : list) {
+    for (StaticTextLanRecord &r : list) {
         r.sBackColor = p.sBackColor;
         r.sFrontColor = p.sFrontColor;
         r.nAlpha = p.nAlpha;
         r.nPattern = p.nPattern;
         r.nWordInterval = p.nWordInterval;
-        if (r.sFont == QLatin1String("Droid Sans Fallback"))
-            r.sFont = songTi;
+        if (r.sFontName == QLatin1String("Droid Sans Fallback"))
+            r.sFontName = songTi;
     }
     p.nCurLan = 0;
     p.nLanCount = 1;

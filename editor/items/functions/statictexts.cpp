@@ -128,7 +128,7 @@ void StaticTexts::on_accept_clicked()
     if (!m_pSecurity->save())
         return;
     m_pPreviewItem->setSecurity(m_pSecurity->m_security);
-    m_para = StaticTextAttr();
+    m_para = StaticTextPara();
     m_pPage->saveData(&m_para);
     m_pPreviewItem->setPara(m_para);
     // The item shows its language as its record gives it, as it will once read back: the

@@ -43,7 +43,7 @@ private:
     QGraphicsScene *m_pScene;
     QString m_sItemName;
     StaticTextItem *m_pPreviewItem = nullptr;
-    StaticTextAttr m_para;
+    StaticTextPara m_para;
 };
 
 #endif

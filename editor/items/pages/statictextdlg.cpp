@@ -225,17 +225,17 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
 {
     if (!item || count < 0)
         return;
-    QVector<StaticTextLanAttr> &list = item->m_attr.lanAttrs;
+    QVector<StaticTextLanRecord> &list = item->m_para.vLanguages;
     if (list.size() > count)
         list.resize(count);
     const QString songTi = QCoreApplication::translate(nullptr, "宋体");
     // A new language gets the place of its size in the size list, not a neighbour's.
     const int sizeIndex = ui->FontSize->findText(QStringLiteral("16"));
     while (list.size() < count) {
-        StaticTextLanAttr r;
-        r.nFontSize = 16;
-        r.nFontSizeIndex = sizeIndex;
-        r.sFont = songTi;
+        StaticTextLanRecord r;
+        r.nTextSize = 16;
+        r.nTextSizeIndex = sizeIndex;
+        r.sFontName = songTi;
         r.nFontIndex = ui->font->findText(tr("宋体"));
         r.nAlignment = 5; // centred, as the item codes it
         r.sFontColor = QColor(Qt::black).name();
@@ -246,7 +246,7 @@ void StaticTextDlg::fitItemLanguages(StaticTextItem *item, int count)
         r.sFrontColor = QColor(255, 0, 0).name();
         list.append(r);
     }
-    item->m_attr.nLanCount = qint32(list.size());
+    item->m_para.nLanCount = qint32(list.size());
 }
 
 void StaticTextDlg::initData(StaticTextItem *item)
@@ -255,26 +255,26 @@ void StaticTextDlg::initData(StaticTextItem *item)
         return;
     const QString name = item->data(ItemNameKey).toString();
     const int languages = int(m_lanStyles.size());
-    StaticTextAttr &p = item->m_attr;
+    StaticTextPara &p = item->m_para;
     if (p.nLanCount != languages)
         p.nCurLan = 0;
     fitItemLanguages(item, languages);
-    for (int i = 0; i < languages && i < p.lanAttrs.size(); ++i) {
-        const StaticTextLanAttr &from = p.lanAttrs.at(i);
+    for (int i = 0; i < languages && i < p.vLanguages.size(); ++i) {
+        const StaticTextLanRecord &from = p.vLanguages.at(i);
         LanStyle &to = m_lanStyles[i];
         to.sText = from.sText;
-        to.nFontSize = from.nFontSize;
-        to.nFontSizeIndex = from.nFontSizeIndex;
-        to.sFont = from.sFont;
+        to.nFontSize = from.nTextSize;
+        to.nFontSizeIndex = from.nTextSizeIndex;
+        to.sFont = from.sFontName;
         to.nFontIndex = from.nFontIndex;
         to.nAlignment = pageAlignment(from.nAlignment, -1);
         to.nStoredAlignment = from.nAlignment;
         to.sFontColor = from.sFontColor;
-        to.bAdaptText = from.bAdaptText;
+        to.bAdaptText = from.bFitSize;
         to.bBold = from.bBold;
         to.bItalic = from.bItalic;
         to.bUnderline = from.bUnderline;
-        to.sReserved = from.sReserved;
+        to.sReserved = from.sSpare;
         to.nPattern = from.nPattern;
         to.nAlpha = from.nAlpha;
         to.nWordInterval = from.nWordInterval;
@@ -286,12 +286,12 @@ void StaticTextDlg::initData(StaticTextItem *item)
         cur = 0;
     const QString system = QStringLiteral("System");
     if (showsSingleFields(name)) {
-        selectFontSize(p.nFontSize);
-        selectFont(p.sFont, system);
+        selectFontSize(p.nTextSize);
+        selectFont(p.sFontName, system);
         ui->plainTextEdit->setPlainText(p.sText);
-        selectListedIndex(ui->combo_Alignment, p.nAlignment);
+        selectListedIndex(ui->combo_Alignment, p.nAlignIndex);
         showColor(ui->FontColor, ItemModifier::stringToColor(p.sFontColor));
-        ui->adaptText->setChecked(p.bAdaptText);
+        ui->adaptText->setChecked(p.bFitSize);
         ui->IfBold->setChecked(p.bBold);
         ui->IfItalic->setChecked(p.bItalic);
         ui->m_underlinecheck->setChecked(p.bUnderline);
@@ -322,53 +322,53 @@ void StaticTextDlg::initData(StaticTextItem *item)
     m_bInit = true;
 }
 
-void StaticTextDlg::saveData(StaticTextAttr *para)
+void StaticTextDlg::saveData(StaticTextPara *para)
 {
     if (!para)
         return;
-    StaticTextAttr &p = *para;
+    StaticTextPara &p = *para;
     p.nCurLan = ui->lanCombox->currentIndex();
     p.nLanCount = ui->lanCombox->count();
     p.nAlpha = storedValue(ui->Alpha);
-    p.nFontStyle = qint16((isBold() ? 1 : 0) | (isItalic() ? 2 : 0) | (isUnderline() ? 8 : 0));
+    p.nStyle = qint16((isBold() ? 1 : 0) | (isItalic() ? 2 : 0) | (isUnderline() ? 8 : 0));
     p.nWordInterval = qint16(storedValue(ui->WordInterval));
     p.nPattern = qint16(listedIndex(ui->Pattern));
     p.sText = ui->plainTextEdit->toPlainText();
     p.sBackColor = colourText(backColor());
     p.sFrontColor = colourText(frontColor());
     const LanStyle &cur = currentStyle();
-    p.sFont = cur.sFont;
+    p.sFontName = cur.sFont;
     p.nFontIndex = qint16(cur.nFontIndex);
-    p.nFontSize = qint16(cur.nFontSize);
-    p.nFontSizeIndex = qint16(cur.nFontSizeIndex);
+    p.nTextSize = qint16(cur.nFontSize);
+    p.nTextSizeIndex = qint16(cur.nFontSizeIndex);
     p.sFontColor = cur.sFontColor;
-    p.bAdaptText = cur.bAdaptText;
+    p.bFitSize = cur.bAdaptText;
     p.bBold = cur.bBold;
     p.bItalic = cur.bItalic;
     p.bUnderline = cur.bUnderline;
-    p.nAlignment = qint16(listedIndex(ui->combo_Alignment));
-    p.lanAttrs.clear();
+    p.nAlignIndex = qint16(listedIndex(ui->combo_Alignment));
+    p.vLanguages.clear();
     for (int i = 0; i < ui->lanCombox->count() && i < m_lanStyles.size(); ++i) {
         const LanStyle &r = m_lanStyles.at(i);
-        StaticTextLanAttr out;
+        StaticTextLanRecord out;
         out.sText = r.sText;
-        out.nFontSize = r.nFontSize;
-        out.nFontSizeIndex = r.nFontSizeIndex;
-        out.sFont = r.sFont;
+        out.nTextSize = r.nFontSize;
+        out.nTextSizeIndex = r.nFontSizeIndex;
+        out.sFontName = r.sFont;
         out.nFontIndex = r.nFontIndex;
         out.nAlignment = r.nAlignment < 0 ? r.nStoredAlignment : itemAlignment(r.nAlignment);
         out.sFontColor = r.sFontColor;
-        out.bAdaptText = r.bAdaptText;
+        out.bFitSize = r.bAdaptText;
         out.bBold = r.bBold;
         out.bItalic = r.bItalic;
         out.bUnderline = r.bUnderline;
-        out.sReserved = r.sReserved;
+        out.sSpare = r.sReserved;
         out.nPattern = r.nPattern;
         out.nAlpha = r.nAlpha;
         out.nWordInterval = r.nWordInterval;
         out.sBackColor = r.sBackColor;
         out.sFrontColor = r.sFrontColor;
-        p.lanAttrs.append(out);
+        p.vLanguages.append(out);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class StaticTextItem;
-struct StaticTextAttr;
+struct StaticTextPara;
 
 namespace Ui {
 class StaticTextDlg;
@@ -50,7 +50,7 @@ public:
     void initDefault();
     // Fills the page from a copy of the edited item, whose records this fits to the project.
     void initData(StaticTextItem *item);
-    void saveData(StaticTextAttr *para);
+    void saveData(StaticTextPara *para);
     void fitItemLanguages(StaticTextItem *item, int count);
 
     // What the preview is drawn from: the record of the language shown and the widgets.

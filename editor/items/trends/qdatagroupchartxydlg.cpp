@@ -40,12 +40,17 @@ void QDataGroupChartXYDlg::setDataType(int type)
     const QString pattern = ChartRangePatterns::forDataType(type);
     if (pattern.isNull())
         return;
-    m_rangePattern = pattern;
+    m_pRangePattern = std::make_unique<QRegularExpression>(pattern);
     delete m_pValidator;
     m_pValidator = new QRegularExpressionValidator(
-        QRegularExpression(QRegularExpression::anchoredPattern(m_rangePattern)), this);
+        QRegularExpression(QRegularExpression::anchoredPattern(pattern)), this);
     for (QLineEdit *edit : rangeEdits())
         edit->setValidator(m_pValidator);
+}
+
+QString QDataGroupChartXYDlg::rangePattern() const
+{
+    return m_pRangePattern ? m_pRangePattern->pattern() : QString();
 }
 
 void QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
@@ -85,7 +90,8 @@ bool QDataGroupChartXYDlg::checkData()
         edit->selectAll();
         return false;
     };
-    auto valid = [this](const QString &text) { return ChartRangePatterns::accepts(m_rangePattern, text); };
+    const QString pattern = rangePattern();
+    auto valid = [&pattern](const QString &text) { return ChartRangePatterns::accepts(pattern, text); };
     if (!valid(yMin))
         return fails(ui->Y_Min, "显示界面Y轴最小值为无效值", "DisplaySet Y axis Min is invalid");
     if (!valid(yMax))

@@ -1,12 +1,15 @@
 #ifndef QDATAGROUPCHARTXYDLG_H
 #define QDATAGROUPCHARTXYDLG_H
 
+#include <memory>
+
 #include "chartaxespage.h"
 #include "plcaddr.h"
 
 namespace Ui {
 class QDataGroupChartXYDlg;
 }
+class QRegularExpression;
 class QRegularExpressionValidator;
 
 // The display tab of the data group dialog: both axes, with the Y value range checked against
@@ -26,7 +29,7 @@ public:
     bool checkData();
     void hideXRange();
     // The pattern now in force, null before the first data type.
-    QString rangePattern() const { return m_rangePattern; }
+    QString rangePattern() const;
 
     PlcAddr m_MaxLimitAddress;
 
@@ -39,7 +42,8 @@ public slots:
 private:
     Ui::QDataGroupChartXYDlg *ui;
     QRegularExpressionValidator *m_pValidator = nullptr;
-    QString m_rangePattern;
+    // The pattern of the current data type, which the validator and checkData judge by.
+    std::unique_ptr<QRegularExpression> m_pRangePattern;
 };
 
 #endif

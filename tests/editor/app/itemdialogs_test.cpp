@@ -830,16 +830,16 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
          [](QGraphicsItem *item) {
              // A size beyond the list, at a place the list does not reach.
              auto *text = static_cast<StaticTextItem *>(item);
-             for (StaticTextLanAttr &r : text->m_attr.lanAttrs) {
-                 r.nFontSize = 300;
-                 r.nFontSizeIndex = 295;
+             for (StaticTextLanRecord &r : text->m_para.vLanguages) {
+                 r.nTextSize = 300;
+                 r.nTextSizeIndex = 295;
              }
-             text->m_attr.nFontSize = 300;
-             text->m_attr.nFontSizeIndex = 295;
+             text->m_para.nTextSize = 300;
+             text->m_para.nTextSizeIndex = 295;
          },
          [](QGraphicsItem *item) {
-             const StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
-             return p.lanAttrs.isEmpty() ? -1 : int(p.lanAttrs.value(p.nCurLan).nFontSize);
+             const StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
+             return p.vLanguages.isEmpty() ? -1 : int(p.vLanguages.value(p.nCurLan).nTextSize);
          },
          300},
         {"scale font size place", "OnCreateScales",
@@ -865,12 +865,12 @@ TEST_F(ItemDialogsTest, AnEditedItemKeepsAStoredChoiceItsDialogsListLacks)
          [](QGraphicsItem *item) { return int(static_cast<AlarmItem *>(item)->m_attr.fontSize); }, 13},
         {"history data title size", "createhisrecord",
          [](QGraphicsItem *item) {
-             for (HisDataTitlePara &title : static_cast<QHistoryDataShowAttr *>(item)->m_titleParas)
+             for (HisDataTitleEntry &title : static_cast<QHistoryDataShowAttr *>(item)->m_lanTitles)
                  title.fontSize = 13;
          },
          [](QGraphicsItem *item) {
              const auto *data = static_cast<QHistoryDataShowAttr *>(item);
-             return data->m_titleParas.isEmpty() ? -1 : int(data->m_titleParas.value(data->m_curLan).fontSize);
+             return data->m_lanTitles.isEmpty() ? -1 : int(data->m_lanTitles.value(data->m_curLanguage).fontSize);
          },
          13},
         {"trend axis size", "createtrendchartdlg",

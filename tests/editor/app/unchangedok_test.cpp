@@ -323,9 +323,9 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          }},
         {"static text pattern and alignment", family(KIND_STATIC_TEXT),
          [](QGraphicsItem *item) {
-             StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
+             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
              p.nPattern = 20;
-             for (StaticTextLanAttr &r : p.lanAttrs)
+             for (StaticTextLanRecord &r : p.vLanguages)
                  r.nAlignment = 1;
          }},
         {"drop-down list data type", family(KIND_DROPDOWN),
@@ -435,10 +435,10 @@ TEST_F(UnchangedOkTest, AStoredValueItsDialogsListLacksIsKeptByAnUnchangedOk)
          }},
         {"static text spacing and transparency beyond the spin boxes", family(KIND_STATIC_TEXT),
          [](QGraphicsItem *item) {
-             StaticTextAttr &p = static_cast<StaticTextItem *>(item)->m_attr;
+             StaticTextPara &p = static_cast<StaticTextItem *>(item)->m_para;
              p.nWordInterval = 300;
              p.nAlpha = 300;
-             for (StaticTextLanAttr &r : p.lanAttrs) {
+             for (StaticTextLanRecord &r : p.vLanguages) {
                  r.nWordInterval = 300;
                  r.nAlpha = 300;
              }

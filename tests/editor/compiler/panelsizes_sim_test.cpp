@@ -121,16 +121,16 @@ protected:
         // Right of x 480 on the widest panel.
         const QRect text(w - 160, h / 2 - 15, 80, 30);
         StaticTextItem *label = makeStaticText(QStringLiteral("T"), QStringLiteral("mFramRect"), text.size());
-        StaticTextLanAttr look;
+        StaticTextLanRecord look;
         look.sText = QStringLiteral("T");
-        look.nFontSize = 12;
+        look.nTextSize = 12;
         look.sFontColor = QStringLiteral("#ffffff");
         look.nAlignment = 5;
         look.nPattern = 1;
         look.nAlpha = 255;
         look.sBackColor = look.sFrontColor = kTextColour.name();
-        StaticTextAttr p;
-        p.lanAttrs = {look};
+        StaticTextPara p;
+        p.vLanguages = {look};
         p.nLanCount = 1;
         label->setPara(p);
         label->changeLanguage(0);

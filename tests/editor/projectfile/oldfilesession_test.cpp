@@ -72,14 +72,14 @@ void languageHistoryData(QVisableItem *item)
     auto *h = dynamic_cast<QHistoryDataShowAttr *>(item);
     ASSERT_NE(h, nullptr);
     h->fitLanguages(1, 2);
-    h->m_titleParas[1].timeTitle = QStringLiteral("Zeit");
-    h->m_titleParas[1].dateTitle = QStringLiteral("Datum");
-    h->m_titleParas[1].fontSize = 28;
-    for (HisDataLanColumns &list : h->m_lanColumns)
-        for (HisDataColumnPara &column : list.columns)
-            column.columnName = QStringLiteral("Kanal");
-    h->m_curLan = 1;
-    h->m_lanNum = 2;
+    h->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
+    h->m_lanTitles[1].dateTitle = QStringLiteral("Datum");
+    h->m_lanTitles[1].fontSize = 28;
+    for (HisDataColumnList &list : h->m_lanColumns)
+        for (HisDataColumnEntry &column : list.columns)
+            column.name = QStringLiteral("Kanal");
+    h->m_curLanguage = 1;
+    h->m_languageCount = 2;
 }
 
 ChartItem *ring()

@@ -30,11 +30,11 @@ namespace {
 const QColor kLanguage0 = QColor(0, 0, 248);
 const QColor kLanguage1 = QColor(0, 248, 0);
 
-StaticTextLanAttr look(const QString &text, const QColor &back)
+StaticTextLanRecord look(const QString &text, const QColor &back)
 {
-    StaticTextLanAttr r;
+    StaticTextLanRecord r;
     r.sText = text;
-    r.nFontSize = 12;
+    r.nTextSize = 12;
     r.sFontColor = QStringLiteral("#ffffff");
     r.nAlignment = 5;
     r.nPattern = 1; // solid
@@ -47,8 +47,8 @@ StaticTextLanAttr look(const QString &text, const QColor &back)
 StaticTextItem *placeText(TvnDrawScene *screen, const QPointF &at)
 {
     StaticTextItem *item = makeStaticText(QStringLiteral("TEXT"), QStringLiteral("mFramRect"), QSizeF(60, 30));
-    StaticTextAttr p;
-    p.lanAttrs = {look(QStringLiteral("A"), kLanguage0), look(QStringLiteral("B"), kLanguage1)};
+    StaticTextPara p;
+    p.vLanguages = {look(QStringLiteral("A"), kLanguage0), look(QStringLiteral("B"), kLanguage1)};
     p.nLanCount = 2;
     item->setPara(p);
     item->changeLanguage(1);

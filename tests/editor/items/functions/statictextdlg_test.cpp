@@ -39,19 +39,19 @@ namespace {
 std::unique_ptr<StaticTextItem> placedText(int records)
 {
     std::unique_ptr<StaticTextItem> item(makeStaticText(QStringLiteral("old")));
-    StaticTextAttr p;
+    StaticTextPara p;
     for (int i = 0; i < records; ++i) {
-        StaticTextLanAttr r;
+        StaticTextLanRecord r;
         r.sText = QStringLiteral("text%1").arg(i);
-        r.nFontSize = 20 + i;
-        r.nFontSizeIndex = 15 + i;
-        r.sFont = QStringLiteral("Sans");
+        r.nTextSize = 20 + i;
+        r.nTextSizeIndex = 15 + i;
+        r.sFontName = QStringLiteral("Sans");
         r.nAlignment = i == 0 ? 4 : 9;
         r.sFontColor = QStringLiteral("#00ff00");
         r.sBackColor = QStringLiteral("#0000ff");
         r.sFrontColor = QStringLiteral("#ffff00");
         r.nAlpha = 100;
-        p.lanAttrs.append(r);
+        p.vLanguages.append(r);
     }
     p.nLanCount = records;
     p.nCurLan = records - 1;
@@ -135,8 +135,8 @@ TEST(StaticTextPage, TheFontBoxShowsTheKeptFamily)
     auto window = projectWindow(1);
     for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("NoSuchFamily")}) {
         std::unique_ptr<StaticTextItem> item = placedText(1);
-        StaticTextAttr p = item->para();
-        p.lanAttrs[0].sFont = family;
+        StaticTextPara p = item->para();
+        p.vLanguages[0].sFontName = family;
         item->setPara(p);
         StaticTexts dialog(item.get(), window.get());
         auto *font = child<QComboBox>(*dialog.m_pPage, "font");
@@ -189,13 +189,13 @@ TEST(StaticTextPage, EditsBelongToTheLanguageShown)
     child<QCheckBox>(*page, "IfBold")->click();
     child<QCheckBox>(*page, "m_underlinecheck")->click();
     page->setCurrentBKColor(QColor(10, 20, 30));
-    StaticTextAttr p;
+    StaticTextPara p;
     page->saveData(&p);
-    EXPECT_EQ(p.nFontStyle, 9);
+    EXPECT_EQ(p.nStyle, 9);
     EXPECT_EQ(p.sBackColor, QStringLiteral("10+20+30"));
-    EXPECT_EQ(p.lanAttrs.at(0).sBackColor, QStringLiteral("#0a141e"));
-    EXPECT_EQ(p.lanAttrs.at(0).nAlignment, 5);
-    EXPECT_EQ(p.lanAttrs.at(1).sText, QStringLiteral("second"));
+    EXPECT_EQ(p.vLanguages.at(0).sBackColor, QStringLiteral("#0a141e"));
+    EXPECT_EQ(p.vLanguages.at(0).nAlignment, 5);
+    EXPECT_EQ(p.vLanguages.at(1).sText, QStringLiteral("second"));
     EXPECT_EQ(p.sFontColor, QStringLiteral("#000000"));
     EXPECT_EQ(p.nLanCount, 2);
 }
@@ -218,7 +218,7 @@ TEST(StaticTextPage, AnItemIsFittedToTheProjectsLanguages)
     EXPECT_EQ(child<QPlainTextEdit>(*page, "plainTextEdit")->toPlainText(), QStringLiteral("text0"));
     EXPECT_EQ(child<QComboBox>(*page, "combo_Alignment")->currentText(), QStringLiteral("左对齐"));
     // The edited item is read through a copy only.
-    EXPECT_EQ(item->para().lanAttrs.size(), 4);
+    EXPECT_EQ(item->para().vLanguages.size(), 4);
 
     // A record added for a new language has its size's own place in the size list.
     auto grown = projectWindow(3);
@@ -249,9 +249,9 @@ TEST(StaticTextPage, ASizeTheListLacksIsShownAndKeptAcrossLanguages)
 {
     auto window = projectWindow(2);
     auto item = placedText(2);
-    StaticTextAttr p = item->para();
-    p.lanAttrs[1].nFontSize = 300;
-    p.lanAttrs[1].nFontSizeIndex = 295;
+    StaticTextPara p = item->para();
+    p.vLanguages[1].nTextSize = 300;
+    p.vLanguages[1].nTextSizeIndex = 295;
     item->setPara(p);
     StaticTexts dialog(item.get(), window.get());
     StaticTextDlg *page = dialog.m_pPage;
@@ -279,7 +279,7 @@ TEST(StaticTextDialog, OkGivesTheResultThePageAndTheNameCancelLeavesTheItem)
         dialog.on_cancel_clicked();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(item->para().lanAttrs.at(1).sText, QStringLiteral("text1"));
+    EXPECT_EQ(item->para().vLanguages.at(1).sText, QStringLiteral("text1"));
     EXPECT_EQ(textPart(item.get())->getText(), QStringLiteral("old"));
 
     StaticTexts dialog(item.get(), window.get());
@@ -289,8 +289,8 @@ TEST(StaticTextDialog, OkGivesTheResultThePageAndTheNameCancelLeavesTheItem)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     StaticTextItem *result = dialog.previewItem();
     EXPECT_EQ(result->data(ItemNameKey).toString(), QStringLiteral("label7"));
-    EXPECT_EQ(result->para().lanAttrs.at(1).sText, QStringLiteral("changed"));
-    EXPECT_EQ(result->para().lanAttrs.at(0).sText, QStringLiteral("text0"));
+    EXPECT_EQ(result->para().vLanguages.at(1).sText, QStringLiteral("changed"));
+    EXPECT_EQ(result->para().vLanguages.at(0).sText, QStringLiteral("text0"));
     EXPECT_EQ(result->getCurLanguage(), 1);
     EXPECT_EQ(textPart(result)->getText(), QStringLiteral("changed"));
     // The result shows each language with its own fill although its frame is "mFramRect".

@@ -20,21 +20,21 @@
 
 namespace {
 
-StaticTextLanAttr lan(const QString &text, int pattern = 2, int spacing = 3)
+StaticTextLanRecord lan(const QString &text, int pattern = 2, int spacing = 3)
 {
-    StaticTextLanAttr r;
+    StaticTextLanRecord r;
     r.sText = text;
-    r.nFontSize = 18;
-    r.nFontSizeIndex = 13;
-    r.sFont = QStringLiteral("Sans");
+    r.nTextSize = 18;
+    r.nTextSizeIndex = 13;
+    r.sFontName = QStringLiteral("Sans");
     r.nFontIndex = 7;
     r.nAlignment = 4;
     r.sFontColor = QStringLiteral("#102030");
-    r.bAdaptText = true;
+    r.bFitSize = true;
     r.bBold = true;
     r.bItalic = false;
     r.bUnderline = true;
-    r.sReserved = QStringLiteral("spare");
+    r.sSpare = QStringLiteral("spare");
     r.nPattern = pattern;
     r.nAlpha = 200;
     r.nWordInterval = spacing;
@@ -43,21 +43,21 @@ StaticTextLanAttr lan(const QString &text, int pattern = 2, int spacing = 3)
     return r;
 }
 
-StaticTextAttr para()
+StaticTextPara para()
 {
-    StaticTextAttr p;
+    StaticTextPara p;
     p.sText = QStringLiteral("single");
     p.nFontIndex = 5;
-    p.sFont = QStringLiteral("Serif");
-    p.nFontSizeIndex = 6;
-    p.nFontSize = 11;
+    p.sFontName = QStringLiteral("Serif");
+    p.nTextSizeIndex = 6;
+    p.nTextSize = 11;
     p.bCopyFirstLan = true;
     p.nSpare1 = 101;
-    p.nFontStyle = 9;
+    p.nStyle = 9;
     p.bBold = true;
     p.bUnderline = true;
     p.nWordInterval = 4;
-    p.nAlignment = 2;
+    p.nAlignIndex = 2;
     p.sFontColor = QStringLiteral("1+2+3");
     p.nPattern = 6;
     p.nAlpha = 77;
@@ -69,8 +69,8 @@ StaticTextAttr para()
     p.nSpare5 = 105;
     p.nSpare6 = 106;
     p.nSpare7 = 107;
-    p.bAdaptText = true;
-    p.lanAttrs = {lan(QStringLiteral("zero")), lan(QStringLiteral("one"))};
+    p.bFitSize = true;
+    p.vLanguages = {lan(QStringLiteral("zero")), lan(QStringLiteral("one"))};
     p.nCurLan = 1;
     p.nLanCount = 2;
     return p;
@@ -111,20 +111,20 @@ std::unique_ptr<StaticTextItem> reread(const QByteArray &itemBytes, QDataStream:
     return std::unique_ptr<StaticTextItem>(dynamic_cast<StaticTextItem *>(made));
 }
 
-void expectSameRecord(const StaticTextLanAttr &a, const StaticTextLanAttr &b)
+void expectSameRecord(const StaticTextLanRecord &a, const StaticTextLanRecord &b)
 {
     EXPECT_EQ(a.sText, b.sText);
-    EXPECT_EQ(a.nFontSize, b.nFontSize);
-    EXPECT_EQ(a.nFontSizeIndex, b.nFontSizeIndex);
-    EXPECT_EQ(a.sFont, b.sFont);
+    EXPECT_EQ(a.nTextSize, b.nTextSize);
+    EXPECT_EQ(a.nTextSizeIndex, b.nTextSizeIndex);
+    EXPECT_EQ(a.sFontName, b.sFontName);
     EXPECT_EQ(a.nFontIndex, b.nFontIndex);
     EXPECT_EQ(a.nAlignment, b.nAlignment);
     EXPECT_EQ(a.sFontColor, b.sFontColor);
-    EXPECT_EQ(a.bAdaptText, b.bAdaptText);
+    EXPECT_EQ(a.bFitSize, b.bFitSize);
     EXPECT_EQ(a.bBold, b.bBold);
     EXPECT_EQ(a.bItalic, b.bItalic);
     EXPECT_EQ(a.bUnderline, b.bUnderline);
-    EXPECT_EQ(a.sReserved, b.sReserved);
+    EXPECT_EQ(a.sSpare, b.sSpare);
     EXPECT_EQ(a.nPattern, b.nPattern);
     EXPECT_EQ(a.nAlpha, b.nAlpha);
     EXPECT_EQ(a.nWordInterval, b.nWordInterval);
@@ -143,20 +143,20 @@ TEST(StaticTextStream, EveryFieldComesBackAtVersion114)
     item->setPara(para());
     auto back = reread(saved(*item));
     ASSERT_TRUE(back);
-    const StaticTextAttr &a = item->para();
-    const StaticTextAttr &b = back->para();
+    const StaticTextPara &a = item->para();
+    const StaticTextPara &b = back->para();
     EXPECT_EQ(b.sText, a.sText);
     EXPECT_EQ(b.nFontIndex, a.nFontIndex);
-    EXPECT_EQ(b.sFont, a.sFont);
-    EXPECT_EQ(b.nFontSizeIndex, a.nFontSizeIndex);
-    EXPECT_EQ(b.nFontSize, a.nFontSize);
+    EXPECT_EQ(b.sFontName, a.sFontName);
+    EXPECT_EQ(b.nTextSizeIndex, a.nTextSizeIndex);
+    EXPECT_EQ(b.nTextSize, a.nTextSize);
     EXPECT_EQ(b.bCopyFirstLan, a.bCopyFirstLan);
-    EXPECT_EQ(b.nFontStyle, a.nFontStyle);
+    EXPECT_EQ(b.nStyle, a.nStyle);
     EXPECT_EQ(b.bBold, a.bBold);
     EXPECT_EQ(b.bItalic, a.bItalic);
     EXPECT_EQ(b.bUnderline, a.bUnderline);
     EXPECT_EQ(b.nWordInterval, a.nWordInterval);
-    EXPECT_EQ(b.nAlignment, a.nAlignment);
+    EXPECT_EQ(b.nAlignIndex, a.nAlignIndex);
     EXPECT_EQ(b.sFontColor, a.sFontColor);
     EXPECT_EQ(b.nPattern, a.nPattern);
     EXPECT_EQ(b.nAlpha, a.nAlpha);
@@ -164,10 +164,10 @@ TEST(StaticTextStream, EveryFieldComesBackAtVersion114)
     EXPECT_EQ(b.sFrontColor, a.sFrontColor);
     EXPECT_EQ(QList<int>({b.nSpare1, b.nSpare2, b.nSpare3, b.nSpare4, b.nSpare5, b.nSpare6, b.nSpare7}),
               QList<int>({101, 102, 103, 104, 105, 106, 107}));
-    EXPECT_EQ(b.bAdaptText, a.bAdaptText);
-    ASSERT_EQ(b.lanAttrs.size(), 2);
-    expectSameRecord(b.lanAttrs.at(0), a.lanAttrs.at(0));
-    expectSameRecord(b.lanAttrs.at(1), a.lanAttrs.at(1));
+    EXPECT_EQ(b.bFitSize, a.bFitSize);
+    ASSERT_EQ(b.vLanguages.size(), 2);
+    expectSameRecord(b.vLanguages.at(0), a.vLanguages.at(0));
+    expectSameRecord(b.vLanguages.at(1), a.vLanguages.at(1));
     EXPECT_EQ(b.nCurLan, 1);
     EXPECT_EQ(b.nLanCount, 2);
     EXPECT_TRUE(back->m_security.showEnabled);
@@ -183,15 +183,15 @@ TEST(StaticTextStream, Version111RecordsAreCompletedFromTheSingleFields)
     SwitchFake fake;
     fake.version = fake.opened = 111;
     std::unique_ptr<StaticTextItem> item(makeStaticText());
-    StaticTextAttr p = para();
-    p.lanAttrs[1].sFont = QStringLiteral("Droid Sans Fallback");
+    StaticTextPara p = para();
+    p.vLanguages[1].sFontName = QStringLiteral("Droid Sans Fallback");
     item->setPara(p);
     const QByteArray bytes = saved(*item);
     auto back = reread(bytes);
     ASSERT_TRUE(back);
-    const StaticTextAttr &b = back->para();
-    ASSERT_EQ(b.lanAttrs.size(), 2);
-    for (const StaticTextLanAttr &r : b.lanAttrs) {
+    const StaticTextPara &b = back->para();
+    ASSERT_EQ(b.vLanguages.size(), 2);
+    for (const StaticTextLanRecord &r : b.vLanguages) {
         EXPECT_EQ(r.sBackColor, p.sBackColor);
         EXPECT_EQ(r.sFrontColor, p.sFrontColor);
         EXPECT_EQ(r.nAlpha, p.nAlpha);
@@ -199,8 +199,8 @@ TEST(StaticTextStream, Version111RecordsAreCompletedFromTheSingleFields)
         EXPECT_EQ(r.nWordInterval, p.nWordInterval);
         EXPECT_EQ(r.sText.isEmpty(), false);
     }
-    EXPECT_EQ(b.lanAttrs.at(0).sFont, QStringLiteral("Sans"));
-    EXPECT_EQ(b.lanAttrs.at(1).sFont, QStringLiteral("宋体"));
+    EXPECT_EQ(b.vLanguages.at(0).sFontName, QStringLiteral("Sans"));
+    EXPECT_EQ(b.vLanguages.at(1).sFontName, QStringLiteral("宋体"));
     EXPECT_EQ(b.nCurLan, 0);
     EXPECT_EQ(b.nLanCount, 1);
     // The old form is shorter by the five look fields of each record and the two counters.
@@ -227,13 +227,13 @@ TEST(StaticTextStream, OutOfRangePatternAndSpacingTakeTheFirstRecords)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.firstPattern << " " << c.pattern << " " << c.spacing);
         std::unique_ptr<StaticTextItem> item(makeStaticText());
-        StaticTextAttr p = para();
-        p.lanAttrs = {lan(QStringLiteral("a"), c.firstPattern, c.firstSpacing),
+        StaticTextPara p = para();
+        p.vLanguages = {lan(QStringLiteral("a"), c.firstPattern, c.firstSpacing),
                         lan(QStringLiteral("b"), c.pattern, c.spacing)};
         item->setPara(p);
         auto back = reread(saved(*item));
         ASSERT_TRUE(back);
-        const auto &l = back->para().lanAttrs;
+        const auto &l = back->para().vLanguages;
         ASSERT_EQ(l.size(), 2);
         EXPECT_EQ(l.at(0).nPattern, c.wantFirstPattern);
         EXPECT_EQ(l.at(1).nPattern, c.wantPattern);
@@ -247,11 +247,11 @@ TEST(StaticTextStream, ADamagedRecordCountFailsTheReadWithoutSizingAList)
 {
     SwitchFake fake;
     std::unique_ptr<StaticTextItem> item(makeStaticText());
-    StaticTextAttr p = para();
-    p.lanAttrs = {lan(QStringLiteral("x"))};
+    StaticTextPara p = para();
+    p.vLanguages = {lan(QStringLiteral("x"))};
     // The count stands right before the records and the two trailing counters.
-    StaticTextAttr none = p;
-    none.lanAttrs.clear();
+    StaticTextPara none = p;
+    none.vLanguages.clear();
     item->setPara(none);
     const qsizetype at = saved(*item).size() - 12;
     item->setPara(p);
@@ -264,7 +264,7 @@ TEST(StaticTextStream, ADamagedRecordCountFailsTheReadWithoutSizingAList)
         auto back = reread(bytes, &status);
         EXPECT_NE(status, QDataStream::Ok);
         if (back) {
-            EXPECT_TRUE(back->para().lanAttrs.isEmpty());
+            EXPECT_TRUE(back->para().vLanguages.isEmpty());
         }
     }
 }
@@ -297,62 +297,63 @@ TEST(StaticTextLanguages, PasteAndCompileAppendTheirOwnDefaults)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StaticTextItem item;
-        StaticTextAttr p;
+        StaticTextPara p;
         p.bCopyFirstLan = c.copyFirst;
-        p.lanAttrs = {lan(QStringLiteral("first"))};
+        p.vLanguages = {lan(QStringLiteral("first"))};
         item.setPara(p);
         if (c.compile)
             item.fitLanguages(5, 3);
         else
             item.setLanguageCount(3);
-        const auto &l = item.para().lanAttrs;
+        const auto &l = item.para().vLanguages;
         ASSERT_EQ(l.size(), 3);
         for (int i = 1; i < 3; ++i) {
-            const StaticTextLanAttr &r = l.at(i);
+            const StaticTextLanRecord &r = l.at(i);
             EXPECT_EQ(r.sText, c.want.text);
-            EXPECT_EQ(r.nFontSize, c.want.size);
-            EXPECT_EQ(r.nFontSizeIndex, c.want.sizeIndex);
+            EXPECT_EQ(r.nTextSize, c.want.size);
+            EXPECT_EQ(r.nTextSizeIndex, c.want.sizeIndex);
             EXPECT_EQ(r.nFontIndex, c.want.fontIndex);
-            EXPECT_EQ(r.sFont, c.copyFirst && !c.compile ? QStringLiteral("Sans") : QStringLiteral("宋体"));
+            EXPECT_EQ(r.sFontName, c.copyFirst && !c.compile ? QStringLiteral("Sans") : QStringLiteral("宋体"));
             EXPECT_EQ(r.sFontColor, c.want.fontColor);
             EXPECT_EQ(r.sBackColor, c.want.backColor);
             EXPECT_EQ(r.sFrontColor, c.want.frontColor);
             EXPECT_EQ(r.nAlpha, c.want.alpha);
-            EXPECT_TRUE(r.sReserved.isEmpty());
+            EXPECT_TRUE(r.sSpare.isEmpty());
         }
         // Fewer languages keep the first records only.
         if (c.compile)
             item.fitLanguages(0, 1);
         else
             item.setLanguageCount(1);
-        ASSERT_EQ(item.para().lanAttrs.size(), 1);
-        EXPECT_EQ(item.para().lanAttrs.at(0).sText, QStringLiteral("first"));
+        ASSERT_EQ(item.para().vLanguages.size(), 1);
+        EXPECT_EQ(item.para().vLanguages.at(0).sText, QStringLiteral("first"));
     }
     // Copying the first record with none there yet appends the plain defaults.
     StaticTextItem empty;
-    StaticTextAttr p;
+    StaticTextPara p;
     p.bCopyFirstLan = true;
     empty.setPara(p);
     empty.setLanguageCount(1);
-    ASSERT_EQ(empty.para().lanAttrs.size(), 1);
-    EXPECT_EQ(empty.para().lanAttrs.at(0).sText, QStringLiteral("TEXT"));
+    ASSERT_EQ(empty.para().vLanguages.size(), 1);
+    EXPECT_EQ(empty.para().vLanguages.at(0).sText, QStringLiteral("TEXT"));
 }
 
-// Each language shows its own text and fill, whichever name the rectangle has.
+// Each language shows its own text, fit and fill, whichever name the rectangle has.
 TEST(StaticTextLanguages, ShowingALanguageStylesTheTextAndTheRectangle)
 {
     SwitchFake fake;
     for (const QString &rectName : {QStringLiteral("mFramRect"), QStringLiteral("mBackRect")}) {
         SCOPED_TRACE(rectName.toStdString());
         std::unique_ptr<StaticTextItem> item(makeStaticText(QStringLiteral("TEXT"), rectName));
-        StaticTextAttr p;
-        StaticTextLanAttr zero = lan(QStringLiteral("zero"), 1, 2);
-        StaticTextLanAttr one = lan(QStringLiteral("one"), 4, 6);
+        StaticTextPara p;
+        StaticTextLanRecord zero = lan(QStringLiteral("zero"), 1, 2);
+        zero.bFitSize = false;
+        StaticTextLanRecord one = lan(QStringLiteral("one"), 4, 6);
         one.sBackColor = QStringLiteral("#ff00ff");
         one.sFrontColor = QString(); // black
-        one.nFontSize = 25;
+        one.nTextSize = 25;
         one.nAlignment = 6;
-        p.lanAttrs = {zero, one};
+        p.vLanguages = {zero, one};
         item->setPara(p);
         item->changeLanguage(1);
         EXPECT_EQ(item->getCurLanguage(), 1);
@@ -362,12 +363,14 @@ TEST(StaticTextLanguages, ShowingALanguageStylesTheTextAndTheRectangle)
         EXPECT_EQ(text->getFontSize(), 25);
         EXPECT_EQ(text->getAlignment(), 6);
         EXPECT_EQ(text->getWordInterval(), 6);
+        EXPECT_TRUE(text->getFitSize());
         EXPECT_EQ(text->getFontColor().name(), QStringLiteral("#102030"));
         EXPECT_EQ(rect->getPattern(), 4);
         EXPECT_EQ(rect->getBackColor().name(), QStringLiteral("#ff00ff"));
         EXPECT_EQ(rect->getFrontColor().name(), QStringLiteral("#000000"));
         item->changeItem(0, 0);
         EXPECT_EQ(text->getText(), QStringLiteral("zero"));
+        EXPECT_FALSE(text->getFitSize());
         EXPECT_EQ(rect->getPattern(), 1);
         EXPECT_EQ(rect->getBackColor().name(), QStringLiteral("#0000ff"));
         // A language the item has no record of changes nothing.
@@ -377,14 +380,14 @@ TEST(StaticTextLanguages, ShowingALanguageStylesTheTextAndTheRectangle)
         EXPECT_EQ(text->getText(), QStringLiteral("zero"));
         item->setLanText(1, 0, QStringLiteral("eins"));
         item->setLanText(2, 0, QStringLiteral("none"));
-        EXPECT_EQ(item->para().lanAttrs.at(1).sText, QStringLiteral("eins"));
-        EXPECT_EQ(item->para().lanAttrs.size(), 2);
+        EXPECT_EQ(item->para().vLanguages.at(1).sText, QStringLiteral("eins"));
+        EXPECT_EQ(item->para().vLanguages.size(), 2);
     }
     // Before version 112 the spacing is not the language's to set.
     fake.version = 111;
     std::unique_ptr<StaticTextItem> old(makeStaticText());
-    StaticTextAttr p;
-    p.lanAttrs = {lan(QStringLiteral("a"), 1, 9)};
+    StaticTextPara p;
+    p.vLanguages = {lan(QStringLiteral("a"), 1, 9)};
     old->setPara(p);
     old->changeLanguage(0);
     EXPECT_EQ(textPart(old.get())->getWordInterval(), 0);
@@ -394,9 +397,9 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
 {
     SwitchFake fake;
     std::unique_ptr<StaticTextItem> item(makeStaticText());
-    StaticTextAttr p;
-    p.lanAttrs = {lan(QStringLiteral("a")), lan(QString()), lan(QStringLiteral("c"))};
-    p.lanAttrs[2].sFont = QStringLiteral("Mono");
+    StaticTextPara p;
+    p.vLanguages = {lan(QStringLiteral("a")), lan(QString()), lan(QStringLiteral("c"))};
+    p.vLanguages[2].sFontName = QStringLiteral("Mono");
     p.nCurLan = 2;
     item->setPara(p);
     item->changeLanguage(2);
@@ -409,7 +412,7 @@ TEST(StaticTextItem, CopyTextTableFontsAndAddresses)
     std::unique_ptr<StaticTextItem> copy(static_cast<StaticTextItem *>(item->Clone()));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getItemKind(), KIND_STATIC_TEXT);
-    EXPECT_EQ(copy->para().lanAttrs.size(), 3);
+    EXPECT_EQ(copy->para().vLanguages.size(), 3);
     EXPECT_EQ(copy->getCurLanguage(), 2);
     EXPECT_EQ(textPart(copy.get())->getText(), QStringLiteral("c"));
     EXPECT_EQ(copy->childItems().size(), 2);

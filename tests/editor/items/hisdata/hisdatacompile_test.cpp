@@ -84,10 +84,10 @@ TEST(HisDataRecord, ColumnsFlagsColourAndBoundaries)
     auto window = hisDataWindow(1, 5);
     std::unique_ptr<QHistoryDataShowAttr> item(displayAt({100, 50}, {480, 150}, {300, 120, 360}));
     item->m_rowCount = 5;
-    item->m_bShowTime = true;
-    item->m_bShowDate = false;
-    item->m_showFlags = {true, false, true, true, false};
-    item->m_textColor = QColor(255, 128, 0);
+    item->m_showTime = true;
+    item->m_showDate = false;
+    item->m_columnShown = {true, false, true, true, false};
+    item->m_dataTextColor = QColor(255, 128, 0);
     item->m_dataFontSize = 48;
     const Record r = recordOf(*item);
     EXPECT_EQ(r.u8(176), 1);
@@ -115,7 +115,7 @@ TEST(HisDataRecord, NoMoreThanThirtyTwoFlagsAndBoundaries)
     for (int k = 1; k <= 40; ++k)
         lines << k * 10.0;
     std::unique_ptr<QHistoryDataShowAttr> item(displayAt({100, 50}, {480, 150}, lines));
-    item->m_showFlags = QVector<bool>(40, true);
+    item->m_columnShown = QVector<bool>(40, true);
     const Record r = recordOf(*item);
     EXPECT_EQ(r.u8(192 + 31), 1);
     // The 32nd line from the left is the one at 320, named 9 (named from 40 down).

@@ -47,8 +47,8 @@ QHistoryDataShowAttr *editedGrid(const QVector<double> &columns, const QVector<d
     }
     item->setPos(left, top);
     item->m_rowCount = qint16(rows);
-    item->m_bShowTime = item->m_bShowDate = true;
-    item->m_showFlags = {true, false};
+    item->m_showTime = item->m_showDate = true;
+    item->m_columnShown = {true, false};
     item->fitLanguages(1, 1);
     return item;
 }
@@ -91,12 +91,12 @@ TEST(HisDataPages, ANewDisplayShowsTheDefaultsInEitherInterfaceLanguage)
         EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("CH2"));
         EXPECT_EQ(table->item(2, 1)->checkState(), Qt::Checked);
         std::unique_ptr<QHistoryDataShowAttr> made(builtDisplay());
-        EXPECT_EQ(made->m_showFlags, QVector<bool>(3, true));
-        ASSERT_EQ(made->m_titleParas.size(), 2);
-        EXPECT_EQ(made->m_titleParas[1].timeTitle, english ? QStringLiteral("Time") : QStringLiteral("时间"));
+        EXPECT_EQ(made->m_columnShown, QVector<bool>(3, true));
+        ASSERT_EQ(made->m_lanTitles.size(), 2);
+        EXPECT_EQ(made->m_lanTitles[1].timeTitle, english ? QStringLiteral("Time") : QStringLiteral("时间"));
         EXPECT_EQ(made->m_titleFontSize, 16);
         EXPECT_EQ(made->m_dataFontSize, 32);
-        EXPECT_EQ(made->m_lanNum, 2);
+        EXPECT_EQ(made->m_languageCount, 2);
     }
 }
 
@@ -125,15 +125,15 @@ TEST(HisDataPages, TheLanguageBoxesFollowEachOtherAndTitlesAndNamesArePerLanguag
     dialog.on_accept_clicked();
     QHistoryDataShowAttr *made = dialog.m_pItem;
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->m_curLan, 1);
-    EXPECT_EQ(made->m_titleParas[2].timeTitle, QStringLiteral("T2"));
-    EXPECT_EQ(made->m_titleParas[0].timeTitle, QStringLiteral("时间"));
+    EXPECT_EQ(made->m_curLanguage, 1);
+    EXPECT_EQ(made->m_lanTitles[2].timeTitle, QStringLiteral("T2"));
+    EXPECT_EQ(made->m_lanTitles[0].timeTitle, QStringLiteral("时间"));
     // The title size is one for all languages.
-    for (const HisDataTitlePara &e : made->m_titleParas)
+    for (const HisDataTitleEntry &e : made->m_lanTitles)
         EXPECT_EQ(e.fontSize, 48);
-    EXPECT_EQ(made->m_lanColumns[2].columns[1].columnName, QStringLiteral("Druck"));
-    EXPECT_EQ(made->m_lanColumns[1].columns[1].columnName, QStringLiteral("CH1"));
-    EXPECT_EQ(made->m_showFlags, QVector<bool>({false, true, true}));
+    EXPECT_EQ(made->m_lanColumns[2].columns[1].name, QStringLiteral("Druck"));
+    EXPECT_EQ(made->m_lanColumns[1].columns[1].name, QStringLiteral("CH1"));
+    EXPECT_EQ(made->m_columnShown, QVector<bool>({false, true, true}));
     // The table shows the language selected at OK.
     EXPECT_EQ(textOf(made, QStringLiteral("Text2")), QStringLiteral("CH1"));
 }
@@ -142,10 +142,10 @@ TEST(HisDataPages, AnEditedItemIsFittedToTheProjectsLanguagesAndColumns)
 {
     auto window = hisDataWindow(2, 3);
     std::unique_ptr<QHistoryDataShowAttr> item(builtDisplay());
-    item->m_lanColumns[1].columns[0].columnName = QStringLiteral("keep");
-    item->m_titleParas[1].dateTitle = QStringLiteral("Datum");
-    item->m_curLan = 1;
-    item->m_showFlags = {false, true, false};
+    item->m_lanColumns[1].columns[0].name = QStringLiteral("keep");
+    item->m_lanTitles[1].dateTitle = QStringLiteral("Datum");
+    item->m_curLanguage = 1;
+    item->m_columnShown = {false, true, false};
     struct Case {
         const char *what;
         int languages;
@@ -170,29 +170,29 @@ TEST(HisDataPages, AnEditedItemIsFittedToTheProjectsLanguagesAndColumns)
         window->m_pProjectSysData->dataLogs.clear();
         addDataLog(*window, channelNames(c.channels)).nSampleLen = c.sampleLen;
         std::unique_ptr<QHistoryDataShowAttr> edited(static_cast<QHistoryDataShowAttr *>(item->Clone()));
-        edited->m_curLan = c.curLanguageBefore;
+        edited->m_curLanguage = c.curLanguageBefore;
         QHistoryDataShow dialog(edited.get());
         Ui_QHisRecordDisplaydataDlg *d = dialog.m_pDataPage->ui;
         EXPECT_EQ(dialog.m_pGenPage->ui->lanCombox->currentIndex(), c.expectLanguage);
         EXPECT_EQ(d->lanCombox->currentIndex(), c.expectLanguage);
         ASSERT_EQ(d->HisDataTable->rowCount(), c.expectRows);
-        EXPECT_EQ(edited->m_titleParas.size(), c.languages);
+        EXPECT_EQ(edited->m_lanTitles.size(), c.languages);
         EXPECT_EQ(edited->m_lanColumns.size(), c.languages);
-        for (const HisDataLanColumns &list : edited->m_lanColumns)
+        for (const HisDataColumnList &list : edited->m_lanColumns)
             EXPECT_EQ(list.columns.size(), c.expectRows);
         EXPECT_EQ(d->HisDataTable->item(1, 1)->checkState(), Qt::Checked);
         EXPECT_EQ(d->HisDataTable->item(0, 1)->checkState(), Qt::Unchecked);
         if (c.expectRows > 3) {
             // New columns are shown and named after their own channel.
             EXPECT_EQ(d->HisDataTable->item(4, 1)->checkState(), Qt::Checked);
-            EXPECT_EQ(edited->m_lanColumns[1].columns[4].columnName, QStringLiteral("CH4"));
+            EXPECT_EQ(edited->m_lanColumns[1].columns[4].name, QStringLiteral("CH4"));
         }
         if (c.expectLanguage == 1) {
             EXPECT_EQ(d->HisDataTable->item(0, 0)->text(), QStringLiteral("keep"));
         }
         dialog.on_accept_clicked();
-        EXPECT_EQ(dialog.m_pItem->m_showFlags.size(), c.expectRows);
-        EXPECT_EQ(dialog.m_pItem->m_lanNum, c.languages);
+        EXPECT_EQ(dialog.m_pItem->m_columnShown.size(), c.expectRows);
+        EXPECT_EQ(dialog.m_pItem->m_languageCount, c.languages);
     }
 }
 
@@ -200,20 +200,20 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
 {
     auto window = hisDataWindow(2, 2);
     std::unique_ptr<QHistoryDataShowAttr> item(builtDisplay());
-    item->m_titleParas[1].timeTitle = QStringLiteral("Zeit");
-    item->m_lanColumns[1].columns[0].columnName = QStringLiteral("Druck");
-    item->m_titleParas[0].fontSize = 20;
+    item->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
+    item->m_lanColumns[1].columns[0].name = QStringLiteral("Druck");
+    item->m_lanTitles[0].fontSize = 20;
     {
         // A project opened from an older file and not yet saved: Chinese titles and channel
         // names in every language, whatever the item held.
         window->m_nOpenedFileVersion = 111;
         QHistoryDataShow dialog(item.get());
         window->m_nOpenedFileVersion = 114;
-        EXPECT_EQ(item->m_titleParas[1].timeTitle, QStringLiteral("时间"));
-        EXPECT_EQ(item->m_lanColumns[1].columns[0].columnName, QStringLiteral("CH0"));
+        EXPECT_EQ(item->m_lanTitles[1].timeTitle, QStringLiteral("时间"));
+        EXPECT_EQ(item->m_lanColumns[1].columns[0].name, QStringLiteral("CH0"));
     }
     {
-        item->m_titleParas[0].fontSize = 20;
+        item->m_lanTitles[0].fontSize = 20;
         QHistoryDataShow dialog(item.get());
         // No size entry matches: the selector shows the stored size after its own and OK
         // keeps it.
@@ -222,7 +222,7 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
         EXPECT_EQ(sizes->currentText(), QStringLiteral("20"));
         dialog.on_accept_clicked();
         EXPECT_EQ(dialog.m_pItem->m_titleFontSize, 20);
-        EXPECT_EQ(dialog.m_pItem->m_titleParas[0].fontSize, 20);
+        EXPECT_EQ(dialog.m_pItem->m_lanTitles[0].fontSize, 20);
     }
     {
         // The data-log group was deleted after the display was placed: no rows, no name to
@@ -234,7 +234,7 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
         EXPECT_FALSE(d->sDataNameEdit->isEnabled());
         d->sDataNameEdit->setText(QStringLiteral("x"));
         dialog.on_accept_clicked();
-        EXPECT_TRUE(dialog.m_pItem->m_showFlags.isEmpty());
+        EXPECT_TRUE(dialog.m_pItem->m_columnShown.isEmpty());
         EXPECT_EQ(textOf(dialog.m_pItem, QStringLiteral("Text1")), QStringLiteral("日期"));
         EXPECT_EQ(namedPart(dialog.m_pItem, QStringLiteral("Text2")), nullptr);
     }

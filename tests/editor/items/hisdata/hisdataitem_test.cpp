@@ -69,8 +69,8 @@ TEST(HisDataItemStream, TheCurrentFormReadsBackByteForByte)
     made->m_extraFlag = true;
     made->m_extraText = QStringLiteral("kept");
     made->m_dataFontSize = 48;
-    made->m_titleParas[1].timeTitle = QStringLiteral("Zeit");
-    made->m_lanColumns[1].columns[2].columnName = QStringLiteral("Druck");
+    made->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
+    made->m_lanColumns[1].columns[2].name = QStringLiteral("Druck");
     const QByteArray first = storedForm(*made);
     Loaded back = loadAt(*window, first, 114);
     ASSERT_TRUE(back.ok);
@@ -78,20 +78,20 @@ TEST(HisDataItemStream, TheCurrentFormReadsBackByteForByte)
     EXPECT_EQ(storedForm(*back.item), first);
     QHistoryDataShowAttr &b = *back.item;
     EXPECT_EQ(b.m_rowCount, 9);
-    EXPECT_FALSE(b.m_bHLine);
-    EXPECT_TRUE(b.m_bVLine);
+    EXPECT_FALSE(b.m_showHLines);
+    EXPECT_TRUE(b.m_showVLines);
     EXPECT_TRUE(b.m_extraFlag);
     EXPECT_EQ(b.m_extraText, QStringLiteral("kept"));
     EXPECT_EQ(b.m_dataFontSize, 48);
-    EXPECT_EQ(b.m_showFlags, QVector<bool>({true, false, true, true}));
-    EXPECT_EQ(b.m_textColor, made->m_textColor);
-    EXPECT_EQ(b.m_lanNum, 2);
-    ASSERT_EQ(b.m_titleParas.size(), 2);
-    EXPECT_EQ(b.m_titleParas[1].timeTitle, QStringLiteral("Zeit"));
-    EXPECT_EQ(b.m_lanColumns[1].columns[2].columnName, QStringLiteral("Druck"));
+    EXPECT_EQ(b.m_columnShown, QVector<bool>({true, false, true, true}));
+    EXPECT_EQ(b.m_dataTextColor, made->m_dataTextColor);
+    EXPECT_EQ(b.m_languageCount, 2);
+    ASSERT_EQ(b.m_lanTitles.size(), 2);
+    EXPECT_EQ(b.m_lanTitles[1].timeTitle, QStringLiteral("Zeit"));
+    EXPECT_EQ(b.m_lanColumns[1].columns[2].name, QStringLiteral("Druck"));
     // What the stream does not keep.
-    EXPECT_TRUE(b.m_titleParas[0].fontName.isEmpty());
-    EXPECT_TRUE(b.m_titleFont.isEmpty());
+    EXPECT_TRUE(b.m_lanTitles[0].fontName.isEmpty());
+    EXPECT_TRUE(b.m_titleFontName.isEmpty());
     EXPECT_TRUE(b.getFontNames().isEmpty());
     EXPECT_EQ(partNames(&b), partNames(made.get()));
 }
@@ -111,22 +111,22 @@ TEST(HisDataItemStream, OlderFormsAndTheUpgradeOfTheirTitles)
         const QHistoryDataShowAttr &item = *r.item;
         EXPECT_EQ(item.m_rowCount, 7);
         EXPECT_EQ(item.m_extraText, QStringLiteral("spare"));
-        EXPECT_EQ(item.m_showFlags, QVector<bool>({true, false, true}));
+        EXPECT_EQ(item.m_columnShown, QVector<bool>({true, false, true}));
         // Before 106 the grid settings keep their start values.
-        EXPECT_EQ(item.m_bHLine, !c.gridRead);
-        EXPECT_EQ(item.m_lineColor.isValid(), c.gridRead);
+        EXPECT_EQ(item.m_showHLines, !c.gridRead);
+        EXPECT_EQ(item.m_gridLineColor.isValid(), c.gridRead);
         // The upgrade: one default title entry and one list named after the channels per
         // project language, the first language shown.
-        EXPECT_EQ(item.m_curLan, 0);
-        EXPECT_EQ(item.m_lanNum, 1);
-        ASSERT_EQ(item.m_titleParas.size(), 2);
+        EXPECT_EQ(item.m_curLanguage, 0);
+        EXPECT_EQ(item.m_languageCount, 1);
+        ASSERT_EQ(item.m_lanTitles.size(), 2);
         ASSERT_EQ(item.m_lanColumns.size(), 2);
         for (int l = 0; l < 2; ++l) {
-            EXPECT_EQ(item.m_titleParas[l].timeTitle, QStringLiteral("时间"));
-            EXPECT_EQ(item.m_titleParas[l].dateTitle, QStringLiteral("日期"));
-            EXPECT_EQ(item.m_titleParas[l].fontSize, 16);
+            EXPECT_EQ(item.m_lanTitles[l].timeTitle, QStringLiteral("时间"));
+            EXPECT_EQ(item.m_lanTitles[l].dateTitle, QStringLiteral("日期"));
+            EXPECT_EQ(item.m_lanTitles[l].fontSize, 16);
             ASSERT_EQ(item.m_lanColumns[l].columns.size(), 3);
-            EXPECT_EQ(item.m_lanColumns[l].columns[2].columnName, QStringLiteral("CH2"));
+            EXPECT_EQ(item.m_lanColumns[l].columns[2].name, QStringLiteral("CH2"));
         }
     }
     // Without a data-log group the upgrade gives empty lists.
@@ -171,12 +171,12 @@ TEST(HisDataItemStream, DamagedCountsFailTheStreamAndUnevenListsAreEvenedOut)
                       114);
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.atEnd);
-    ASSERT_EQ(r.item->m_titleParas.size(), 2);
-    EXPECT_EQ(r.item->m_titleParas[0].timeTitle, QStringLiteral("T"));
-    EXPECT_EQ(r.item->m_titleParas[0].dateTitle, QStringLiteral("D"));
-    EXPECT_EQ(r.item->m_titleParas[0].fontSize, 24);
+    ASSERT_EQ(r.item->m_lanTitles.size(), 2);
+    EXPECT_EQ(r.item->m_lanTitles[0].timeTitle, QStringLiteral("T"));
+    EXPECT_EQ(r.item->m_lanTitles[0].dateTitle, QStringLiteral("D"));
+    EXPECT_EQ(r.item->m_lanTitles[0].fontSize, 24);
     r.item->setLanText(1, 2, QStringLiteral("new time"));
-    EXPECT_EQ(r.item->m_titleParas[1].timeTitle, QStringLiteral("new time"));
+    EXPECT_EQ(r.item->m_lanTitles[1].timeTitle, QStringLiteral("new time"));
 }
 
 TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
@@ -187,12 +187,12 @@ TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
         showColumn(d, 3, false);
     }));
     for (int c = 0; c < 5; ++c)
-        item->m_lanColumns[1].columns[c].columnName = QStringLiteral("N%1").arg(c);
-    item->m_titleParas[1].timeTitle = QStringLiteral("Zeit");
-    item->m_titleParas[1].dateTitle = QStringLiteral("Datum");
-    item->m_titleParas[1].fontSize = 24;
+        item->m_lanColumns[1].columns[c].name = QStringLiteral("N%1").arg(c);
+    item->m_lanTitles[1].timeTitle = QStringLiteral("Zeit");
+    item->m_lanTitles[1].dateTitle = QStringLiteral("Datum");
+    item->m_lanTitles[1].fontSize = 24;
     item->changeLanguage(1);
-    EXPECT_EQ(item->m_curLan, 1);
+    EXPECT_EQ(item->m_curLanguage, 1);
     const QStringList expected = {"Zeit", "Datum", "N0", "N2", "N4"};
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(titleText(item.get(), QStringLiteral("Text%1").arg(i)), expected.at(i)) << i;
@@ -201,11 +201,11 @@ TEST(HisDataItemLanguages, TheSwitchFillsTheTitleTextsInOrder)
     EXPECT_EQ(titleText(item.get(), QStringLiteral("DateText0")), QString());
     // A language the project lacks shows the first; a project older than 111 switches nothing.
     item->changeLanguage(7);
-    EXPECT_EQ(item->m_curLan, 0);
+    EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text2")), QStringLiteral("CH0"));
     window->m_nOpenedFileVersion = 110;
     item->changeLanguage(1);
-    EXPECT_EQ(item->m_curLan, 0);
+    EXPECT_EQ(item->m_curLanguage, 0);
     EXPECT_EQ(titleText(item.get(), QStringLiteral("Text0")), QStringLiteral("时间"));
 }
 
@@ -214,20 +214,20 @@ TEST(HisDataItemLanguages, FittingTheListsToTheLanguageCount)
     auto window = hisDataWindow(2, 2);
     QHistoryDataShowAttr item;
     item.fitLanguages(1, 2);
-    item.m_lanColumns[0].columns[0].columnName = QStringLiteral("kept");
+    item.m_lanColumns[0].columns[0].name = QStringLiteral("kept");
     item.fitLanguages(1, 1);
-    ASSERT_EQ(item.m_titleParas.size(), 1);
+    ASSERT_EQ(item.m_lanTitles.size(), 1);
     ASSERT_EQ(item.m_lanColumns.size(), 1);
     item.fitLanguages(1, 3);
-    ASSERT_EQ(item.m_titleParas.size(), 3);
+    ASSERT_EQ(item.m_lanTitles.size(), 3);
     ASSERT_EQ(item.m_lanColumns.size(), 3);
-    EXPECT_EQ(item.m_lanColumns[0].columns[0].columnName, QStringLiteral("kept"));
-    EXPECT_EQ(item.m_lanColumns[2].columns[1].columnName, QStringLiteral("CH1"));
-    EXPECT_EQ(item.m_titleParas[2].fontName, QStringLiteral("宋体"));
+    EXPECT_EQ(item.m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
+    EXPECT_EQ(item.m_lanColumns[2].columns[1].name, QStringLiteral("CH1"));
+    EXPECT_EQ(item.m_lanTitles[2].fontName, QStringLiteral("宋体"));
     // The language count a paste hands every item fits nothing: the compile and the language
     // switch do.
     item.setLanguageCount(2);
-    EXPECT_EQ(item.m_titleParas.size(), 3);
+    EXPECT_EQ(item.m_lanTitles.size(), 3);
     EXPECT_EQ(item.m_lanColumns.size(), 3);
 }
 
@@ -236,7 +236,7 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
     auto window = hisDataWindow(2, 4);
     QHistoryDataShowAttr item;
     item.fitLanguages(1, 2);
-    item.m_titleParas[1].indexTitle = QStringLiteral("No.");
+    item.m_lanTitles[1].indexTitle = QStringLiteral("No.");
     const ItemTextRecord table = item.getLanTexts();
     ASSERT_EQ(table.texts.size(), 14);
     EXPECT_EQ(table.name, QStringLiteral("历史数据显示器"));
@@ -263,16 +263,16 @@ TEST(HisDataItemTexts, TheTextTableAndItsEdits)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << "/" << c.state);
         QHistoryDataShowAttr copy;
-        copy.m_titleParas = item.m_titleParas;
+        copy.m_lanTitles = item.m_lanTitles;
         copy.m_lanColumns = item.m_lanColumns;
         copy.setLanText(c.language, c.state, QStringLiteral("X"));
-        EXPECT_EQ(copy.m_titleParas[1].dateTitle, c.expectDate);
-        EXPECT_EQ(copy.m_lanColumns[1].columns[0].columnName, c.expectName0);
+        EXPECT_EQ(copy.m_lanTitles[1].dateTitle, c.expectDate);
+        EXPECT_EQ(copy.m_lanColumns[1].columns[0].name, c.expectName0);
     }
     // More column lists than title entries: the language without an entry is left alone.
-    item.m_titleParas.resize(1);
+    item.m_lanTitles.resize(1);
     item.setLanText(1, 4, QStringLiteral("X"));
-    EXPECT_EQ(item.m_titleParas.size(), 1);
+    EXPECT_EQ(item.m_lanTitles.size(), 1);
 }
 
 TEST(HisDataItemCopies, ACopyCarriesEverySettingAndNoPartsNoCopy)
@@ -281,11 +281,11 @@ TEST(HisDataItemCopies, ACopyCarriesEverySettingAndNoPartsNoCopy)
     std::unique_ptr<QHistoryDataShowAttr> item(builtDisplay());
     item->m_extraFlag = true;
     item->m_extraText = QStringLiteral("spare");
-    item->m_curLan = 1;
+    item->m_curLanguage = 1;
     std::unique_ptr<QHistoryDataShowAttr> copy(static_cast<QHistoryDataShowAttr *>(item->Clone()));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(storedForm(*copy), storedForm(*item));
-    EXPECT_EQ(copy->m_titleFont, item->m_titleFont);
+    EXPECT_EQ(copy->m_titleFontName, item->m_titleFontName);
     EXPECT_EQ(copy->m_titleFontSize, item->m_titleFontSize);
     EXPECT_EQ(copy->gridTextLayout(), TvnDrawItemBase::GridTextsLineOnlyFirst);
     EXPECT_EQ(item->getItemKind(), KIND_HIS_DATA);

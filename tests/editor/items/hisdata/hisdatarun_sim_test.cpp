@@ -156,10 +156,10 @@ TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDo
     QHistoryDataShowAttr *display = placeDisplay(f.screenA, 5, QPointF(0, 20));
     ASSERT_NE(display, nullptr);
     display->fitLanguages(1, 3);
-    display->m_lanColumns[0].columns[0].columnName = QStringLiteral("kept");
+    display->m_lanColumns[0].columns[0].name = QStringLiteral("kept");
 
     display->setLanguageCount(2);
-    EXPECT_EQ(display->m_titleParas.size(), 3);
+    EXPECT_EQ(display->m_lanTitles.size(), 3);
     EXPECT_EQ(display->m_lanColumns.size(), 3);
 
     f.window->m_pSysParameter->model.languageCount = 2;
@@ -167,7 +167,7 @@ TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDo
     expectCompiled(f);
     if (testing::Test::HasFatalFailure())
         return;
-    EXPECT_EQ(display->m_titleParas.size(), 2);
+    EXPECT_EQ(display->m_lanTitles.size(), 2);
     EXPECT_EQ(display->m_lanColumns.size(), 2);
-    EXPECT_EQ(display->m_lanColumns[0].columns[0].columnName, QStringLiteral("kept"));
+    EXPECT_EQ(display->m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
 }

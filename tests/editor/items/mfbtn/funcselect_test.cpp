@@ -26,7 +26,7 @@ MfBtnOperation entry(int type, const QStringList &captions)
 {
     MfBtnOperation e;
     e.nType = qint16(type);
-    e.langNames = QVector<QString>(captions.begin(), captions.end());
+    e.reservedTexts = QVector<QString>(captions.begin(), captions.end());
     e.bitAddr = internalAddr(QStringLiteral("LB"), 10 + type);
     e.wordAddr = internalAddr(QStringLiteral("LW"), 20 + type);
     e.nBitOper = 2;
@@ -53,7 +53,7 @@ QByteArray writeSelect(const QVector<MfBtnOperation> &entries, int captions)
     for (const MfBtnOperation &e : entries) {
         out << e.nType;
         for (int l = 0; l < captions; ++l)
-            out << e.langNames.value(l);
+            out << e.reservedTexts.value(l);
         out << e.bitAddr << qint16(e.nBitOper) << e.wordAddr << qint16(e.nWordOper) << qint16(e.nDataType) << e.dValue
             << e.bConst;
         if (e.bConst)
@@ -92,7 +92,7 @@ TEST_F(FuncSelectTest, StoredEntriesWithAndWithoutAValueAddressReadBack)
     EXPECT_FALSE(item->m_colorParamG.isValid());
     EXPECT_TRUE(item->m_bParamI);
     const MfBtnOperation &first = item->m_funcList[0];
-    EXPECT_EQ(first.langNames, QVector<QString>({QStringLiteral("c0"), QStringLiteral("c1")}));
+    EXPECT_EQ(first.reservedTexts, QVector<QString>({QStringLiteral("c0"), QStringLiteral("c1")}));
     EXPECT_FALSE(first.bConst);
     EXPECT_EQ(first.nWordOper, -3);
     EXPECT_EQ(first.sReserved, QStringLiteral("c"));
@@ -110,7 +110,7 @@ TEST_F(FuncSelectTest, StoredEntriesWithAndWithoutAValueAddressReadBack)
     EXPECT_EQ(status, QDataStream::Ok);
     EXPECT_TRUE(atEnd);
     EXPECT_EQ(back->m_funcList[2].constAddr.sText, QStringLiteral("LW500"));
-    EXPECT_EQ(back->m_funcList[1].langNames[1], QStringLiteral("s1"));
+    EXPECT_EQ(back->m_funcList[1].reservedTexts[1], QStringLiteral("s1"));
 
     // An empty list stores a caption count of 0 and no entries.
     QDropdownAttr empty;
@@ -158,17 +158,17 @@ TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
         item->setLanText(r.language, r.row, QStringLiteral("x"));
     EXPECT_EQ(item->getLanTexts().texts, table.texts);
     item->setLanText(1, 2, QStringLiteral("new"));
-    EXPECT_EQ(item->m_funcList[2].langNames[1], QStringLiteral("new"));
+    EXPECT_EQ(item->m_funcList[2].reservedTexts[1], QStringLiteral("new"));
 
     item->setLanguageCount(3);
     for (const MfBtnOperation &e : item->m_funcList) {
-        ASSERT_EQ(e.langNames.size(), 3);
-        EXPECT_EQ(e.langNames[2], QStringLiteral("功能1"));
+        ASSERT_EQ(e.reservedTexts.size(), 3);
+        EXPECT_EQ(e.reservedTexts[2], QStringLiteral("功能1"));
     }
     item->setLanguageCount(1);
     for (const MfBtnOperation &e : item->m_funcList)
-        EXPECT_EQ(e.langNames.size(), 1);
-    EXPECT_EQ(item->m_funcList[0].langNames[0], QStringLiteral("c0"));
+        EXPECT_EQ(e.reservedTexts.size(), 1);
+    EXPECT_EQ(item->m_funcList[0].reservedTexts[0], QStringLiteral("c0"));
 
     // Neither the added caption nor the row label has an English text of its own: the English
     // interface shows them as they stand.
@@ -176,7 +176,7 @@ TEST_F(FuncSelectTest, CaptionsFollowTheLanguagesOfTheProject)
     ASSERT_TRUE(english.loaded());
     item->setLanguageCount(2);
     for (const MfBtnOperation &e : item->m_funcList)
-        EXPECT_EQ(e.langNames.value(1), QStringLiteral("功能1"));
+        EXPECT_EQ(e.reservedTexts.value(1), QStringLiteral("功能1"));
     EXPECT_EQ(item->getLanTexts().stateLabels.value(4), QStringLiteral("下拉列表:1"));
 }
 
