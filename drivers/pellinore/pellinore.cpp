@@ -397,24 +397,25 @@ void buildBatchRead(DriverCall &call)
         refuse(req);
         return;
     }
-    const int frames = int((words + BATCH_WORDS - 1) / BATCH_WORDS);
-    for (int i = 0; i < frames; ++i) {
+    const int SendTimes = int((words + BATCH_WORDS - 1) / BATCH_WORDS);
+    const uint32_t LastTimeWord = words - uint32_t(BATCH_WORDS * (SendTimes - 1));
+    for (int i = 0; i < SendTimes; ++i) {
         const uint32_t first = element(req) + uint32_t(BATCH_WORDS * i);
-        const uint32_t m = i + 1 < frames ? uint32_t(BATCH_WORDS) : words - uint32_t(BATCH_WORDS * i);
+        const uint32_t currentlength = i + 1 < SendTimes ? uint32_t(BATCH_WORDS) : LastTimeWord;
         const uint16_t offset = uint16_t(READ_FRAME_LENGTH * i);
         uint8_t *f = call.sendBuffer + offset;
         uint16_t n = putHeader(f, req.station, "WR");
         putDevice(f + n, {"D", first});
         n += 5;
-        putHexByte(f + n, uint8_t(m));
+        putHexByte(f + n, uint8_t(currentlength));
         n = finishFrame(f, uint16_t(n + 2));
-        setFrame(req, i, offset, n, uint16_t(4 * m + READ_REPLY_EXTRA), READ_DATA_OFFSET,
-                 uint16_t(4 * m));
+        setFrame(req, i, offset, n, uint16_t(4 * currentlength + READ_REPLY_EXTRA),
+                 READ_DATA_OFFSET, uint16_t(4 * currentlength));
         req.frameAddress[i] = int32_t(first);
-        req.frameWordCount[i] = uint8_t(m);
+        req.frameWordCount[i] = uint8_t(currentlength);
     }
     req.linkUnpackMode = UNPACK_WORDS;
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void buildBatchWrite(DriverCall &call)
@@ -424,8 +425,8 @@ void buildBatchWrite(DriverCall &call)
         return;
     PlcRequest &req = *call.request;
     const uint32_t words = tvnBatchCount(&b);
-    const int frames = int((words + BATCH_WORDS - 1) / BATCH_WORDS);
-    if (frames == 0 || frames > BATCH_WRITE_MAX_FRAMES
+    const int SendTimes = int((words + BATCH_WORDS - 1) / BATCH_WORDS);
+    if (SendTimes == 0 || SendTimes > BATCH_WRITE_MAX_FRAMES
         || !elementsNamed('D', int64_t(tvnBatchAddress(&b)), words)) {
         // Past the send buffer's end there is no room for another frame: refuse the whole
         // transfer rather than write part of it.
@@ -433,17 +434,18 @@ void buildBatchWrite(DriverCall &call)
         return;
     }
     const uint32_t start = tvnBatchAddress(&b);
-    for (int i = 0; i < frames; ++i) {
-        const uint32_t m = i + 1 < frames ? uint32_t(BATCH_WORDS) : words - uint32_t(BATCH_WORDS * i);
+    const uint32_t LastTimeWord = words - uint32_t(BATCH_WORDS * (SendTimes - 1));
+    for (int i = 0; i < SendTimes; ++i) {
+        const uint32_t currentlength = i + 1 < SendTimes ? uint32_t(BATCH_WORDS) : LastTimeWord;
         const uint16_t offset = uint16_t(BATCH_WRITE_STRIDE * i);
         uint8_t *f = call.sendBuffer + offset;
         uint16_t n = putHeader(f, b.batchStation, "WW");
         putDevice(f + n, {"D", start + uint32_t(BATCH_WORDS * i)});
         n += 5;
-        putHexByte(f + n, uint8_t(m));
+        putHexByte(f + n, uint8_t(currentlength));
         n += 2;
         const uint8_t *data = b.batchData + 2 * BATCH_WORDS * i;
-        for (uint32_t w = 0; w < m; ++w) {
+        for (uint32_t w = 0; w < currentlength; ++w) {
             putHexByte(f + n, data[2 * w + 1]);
             putHexByte(f + n + 2, data[2 * w]);
             n += 4;
@@ -452,7 +454,7 @@ void buildBatchWrite(DriverCall &call)
         setFrame(req, i, offset, n, WRITE_REPLY_LENGTH, 0, 0);
     }
     req.linkUnpackMode = UNPACK_NONE;
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 bool isHexCharacter(uint8_t c)

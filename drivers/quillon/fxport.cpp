@@ -386,26 +386,26 @@ void buildBatchRead(DriverCall &call)
     uint32_t counts[BATCH_MAX_FRAMES];
     // More words than twenty frames hold are refused: reading part of them would pass for
     // the whole transfer.
-    const int frames = planBatch(letter, req.address, req.count, firsts, counts);
-    if (frames == 0) {
+    const int SendTimes = planBatch(letter, req.address, req.count, firsts, counts);
+    if (SendTimes == 0) {
         refuse(req);
         return;
     }
-    for (int i = 0; i < frames; ++i) {
-        const uint32_t m = counts[i];
+    for (int i = 0; i < SendTimes; ++i) {
+        const uint32_t currentlength = counts[i];
         const uint32_t first = firsts[i];
         const uint16_t offset = uint16_t(READ_FRAME_LENGTH * i);
         const uint32_t rangeElement = letter == 'N' ? first : element(req);
         const uint16_t n = putRead(call.sendBuffer + offset, memoryDigit(letter),
                                    uint16_t(wordAddress(letter, first, rangeElement, true)),
-                                   uint8_t(2 * m));
-        setFrame(req, i, offset, n, uint16_t(4 * m + REPLY_EXTRA), REPLY_DATA_OFFSET,
-                 uint16_t(4 * m));
+                                   uint8_t(2 * currentlength));
+        setFrame(req, i, offset, n, uint16_t(4 * currentlength + REPLY_EXTRA), REPLY_DATA_OFFSET,
+                 uint16_t(4 * currentlength));
         req.frameAddress[i] = int32_t(first);
-        req.frameWordCount[i] = uint8_t(m);
+        req.frameWordCount[i] = uint8_t(currentlength);
     }
     req.unpackMode = UNPACK_WORDS;
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void buildBatchWrite(DriverCall &call)
@@ -418,25 +418,25 @@ void buildBatchWrite(DriverCall &call)
     uint32_t firsts[BATCH_MAX_FRAMES];
     uint32_t counts[BATCH_MAX_FRAMES];
     // Twenty frames are all a transfer may have; never write part of a larger one.
-    const int frames = planBatch(letter, int64_t(tvnBatchAddress(&b)), tvnBatchCount(&b), firsts,
+    const int SendTimes = planBatch(letter, int64_t(tvnBatchAddress(&b)), tvnBatchCount(&b), firsts,
                                  counts);
-    if (frames == 0) {
+    if (SendTimes == 0) {
         refuse(req);
         return;
     }
     const uint32_t start = firsts[0];
-    for (int i = 0; i < frames; ++i) {
-        const uint32_t m = counts[i];
+    for (int i = 0; i < SendTimes; ++i) {
+        const uint32_t currentlength = counts[i];
         const uint32_t first = firsts[i];
         const uint16_t offset = uint16_t(BATCH_WRITE_STRIDE * i);
         const uint32_t rangeElement = letter == 'N' ? first : start;
         const uint16_t n = putWrite(call.sendBuffer + offset, memoryDigit(letter),
                                     uint16_t(wordAddress(letter, first, rangeElement, true)),
-                                    b.batchData + 2 * (first - start), uint8_t(2 * m));
+                                    b.batchData + 2 * (first - start), uint8_t(2 * currentlength));
         setFrame(req, i, offset, n, ACK_REPLY_LENGTH, 0, 0);
     }
     req.unpackMode = UNPACK_BITS; // acknowledgements carry no data
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 bool isHexCharacter(uint8_t c)

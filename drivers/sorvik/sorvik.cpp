@@ -206,24 +206,25 @@ void buildBatchRead(DriverCall &call)
         return;
     }
     int element = req.address;
-    int frames = 0;
-    while (remaining > 0 && frames < TVN_MAX_ADDRESSED_FRAMES) {
-        const int m = frameWords(letter, element, remaining);
-        const uint16_t offset = uint16_t(MODBUS_BATCH_READ_STRIDE * frames);
+    int SendTimes = 0;
+    while (remaining > 0 && SendTimes < TVN_MAX_ADDRESSED_FRAMES) {
+        const int currentlength = frameWords(letter, element, remaining);
+        const uint16_t offset = uint16_t(MODBUS_BATCH_READ_STRIDE * SendTimes);
         const uint16_t length = putModbusRead(call.sendBuffer + offset, req.station, 3,
-                                              wordAddress(letter, element), uint16_t(m));
-        setFrame(req, frames, offset, length, uint16_t(2 * m + 5), 3, uint16_t(2 * m));
-        req.frameAddress[frames] = element;
-        req.frameWordCount[frames] = uint8_t(m);
-        element += m;
-        remaining -= m;
-        ++frames;
+                                              wordAddress(letter, element), uint16_t(currentlength));
+        setFrame(req, SendTimes, offset, length, uint16_t(2 * currentlength + 5), 3,
+                 uint16_t(2 * currentlength));
+        req.frameAddress[SendTimes] = element;
+        req.frameWordCount[SendTimes] = uint8_t(currentlength);
+        element += currentlength;
+        remaining -= currentlength;
+        ++SendTimes;
     }
     if (remaining > 0) {
         clearRequestFrames(req);
         return;
     }
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void buildBatchWrite(DriverCall &call)
@@ -241,26 +242,26 @@ void buildBatchWrite(DriverCall &call)
     const int first = int(tvnBatchAddress(&batch));
     const int maxFrames = modbusBatchWriteMaxFrames();
     // Plan first: a batch that does not fit the send buffer is refused whole, never cut.
-    int frames = 0;
-    for (int done = 0; done < n; ++frames)
+    int SendTimes = 0;
+    for (int done = 0; done < n; ++SendTimes)
         done += frameWords(letter, first + done, n - done);
-    if (n == 0 || frames > maxFrames) {
+    if (n == 0 || SendTimes > maxFrames) {
         clearRequestFrames(req);
         return;
     }
     int done = 0;
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < SendTimes; ++i) {
         const int element = first + done;
-        const int m = frameWords(letter, element, n - done);
+        const int currentlength = frameWords(letter, element, n - done);
         const uint16_t offset = uint16_t(MODBUS_BATCH_WRITE_STRIDE * i);
         const uint16_t length =
             putModbusWriteWords(call.sendBuffer + offset, batch.batchStation,
-                                wordAddress(letter, element), uint16_t(m),
-                                batch.batchData + 2 * done, m, m);
+                                wordAddress(letter, element), uint16_t(currentlength),
+                                batch.batchData + 2 * done, currentlength, currentlength);
         setFrame(req, i, offset, length, 8, 0, 0);
-        done += m;
+        done += currentlength;
     }
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void unpackReply(DriverCall &call, int k)

@@ -317,20 +317,21 @@ void buildBatchRead(DriverCall &call)
         return;
     }
     const int e = wide ? req.address - N_FIRST_ELEMENT : req.address;
-    const int frames = modbusBatchFrames(n);
-    for (int i = 0; i < frames; ++i) {
-        const int m = modbusBatchFrameWords(n, i);
-        // N registers carry two words each: a frame of m words reads m / 2 registers (one
-        // more for an odd m), and the next frame starts 16 registers on.
-        const int quantity = wide ? (m + 1) / 2 : m;
+    const int SendTimes = modbusBatchFrames(n);
+    const int LastTimeWord = modbusBatchFrameWords(n, SendTimes - 1);
+    for (int i = 0; i < SendTimes; ++i) {
+        const int currentlength = i + 1 < SendTimes ? MODBUS_BATCH_WORDS : LastTimeWord;
+        // N registers carry two words each: a frame of currentlength words reads half as many
+        // registers (one more for an odd count), and the next frame starts 16 registers on.
+        const int quantity = wide ? (currentlength + 1) / 2 : currentlength;
         const int register0 = wordBase(letter) + e + (wide ? 16 : 32) * i;
-        const int dataBytes = wide ? 4 * quantity : 2 * m;
+        const int dataBytes = wide ? 4 * quantity : 2 * currentlength;
         const uint16_t offset = uint16_t(MODBUS_BATCH_READ_STRIDE * i);
         const uint16_t length = putModbusRead(call.sendBuffer + offset, req.station, 3,
                                               uint16_t(register0), uint16_t(quantity));
         setFrame(req, i, offset, length, uint16_t(dataBytes + 5), 3, uint16_t(dataBytes));
         req.frameAddress[i] = req.address + MODBUS_BATCH_WORDS * i;
-        req.frameWordCount[i] = uint8_t(m);
+        req.frameWordCount[i] = uint8_t(currentlength);
     }
     switch (letter) {
     case 'v':
@@ -339,7 +340,7 @@ void buildBatchRead(DriverCall &call)
     case 'N': req.unpackMode = UNPACK_QUADS; break;
     default: req.unpackMode = UNPACK_BYTES; break;
     }
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void buildBatchWrite(DriverCall &call)
@@ -350,10 +351,11 @@ void buildBatchWrite(DriverCall &call)
     if (!isWordLetter(letter))
         return;
     const int n = tvnBatchCount(&batch);
-    const int frames = modbusBatchFrames(n);
+    const int SendTimes = modbusBatchFrames(n);
+    const int LastTimeWord = modbusBatchFrameWords(n, SendTimes - 1);
     // K carries no words of its own in a batch; an empty or oversized batch has no frames
     // that fit the send buffer and the frame tables.
-    if (letter == 'K' || n == 0 || frames > modbusBatchWriteMaxFrames()) {
+    if (letter == 'K' || n == 0 || SendTimes > modbusBatchWriteMaxFrames()) {
         clearRequestFrames(req);
         return;
     }
@@ -364,20 +366,20 @@ void buildBatchWrite(DriverCall &call)
     }
     const int start =
         wordBase(letter) + int(tvnBatchAddress(&batch)) - (wide ? N_FIRST_ELEMENT : 0);
-    for (int i = 0; i < frames; ++i) {
-        const int m = modbusBatchFrameWords(n, i);
-        const int quantity = wide ? (m + 1) / 2 : m;
-        const int words = wide ? 2 * quantity : m;
+    for (int i = 0; i < SendTimes; ++i) {
+        const int currentlength = i + 1 < SendTimes ? MODBUS_BATCH_WORDS : LastTimeWord;
+        const int quantity = wide ? (currentlength + 1) / 2 : currentlength;
+        const int words = wide ? 2 * quantity : currentlength;
         const int register0 = start + (wide ? 16 : 32) * i;
         const uint16_t offset = uint16_t(MODBUS_BATCH_WRITE_STRIDE * i);
         // The high half of a last 32-bit register that the batch does not fill is zero.
         const uint16_t length =
             putModbusWriteWords(call.sendBuffer + offset, batch.batchStation, uint16_t(register0),
-                                uint16_t(quantity), batch.batchData + 64 * i, m, words);
+                                uint16_t(quantity), batch.batchData + 64 * i, currentlength, words);
         setFrame(req, i, offset, length, batch.batchStation == 0 ? 0 : 8, 0, 0);
     }
     req.unpackMode = UNPACK_KEEP;
-    finishBuild(req, frames);
+    finishBuild(req, SendTimes);
 }
 
 void unpackReply(DriverCall &call, int k)

@@ -318,7 +318,7 @@ MainWindow::MainWindow(QWidget *parent)
     QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("compile")));
     geometry_idle = true;
     m_serialDriverCatalog = loadSerialDriverCatalog();
-    serial_maker_labels = loadSerialMakerLabels();
+    m_serialMakerLabels = loadSerialMakerLabels();
     installProjectProtocolQuery();
     initToolboxButtons();
     loadTemplateScenes();

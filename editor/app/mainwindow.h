@@ -517,7 +517,7 @@ public:
     // Lookup tables.
     QMap<QString, ModelParam> m_modelParamMap;
     QVector<SerialMakerEntry> m_serialDriverCatalog;
-    QMap<QString, QString> serial_maker_labels;
+    QMap<QString, QString> m_serialMakerLabels;
     QList<int> m_usedItemIds;
     QString m_sDialogDir = QDir::homePath();
     QString m_sHomePath = QStringLiteral("/home");

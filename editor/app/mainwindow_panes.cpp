@@ -746,7 +746,7 @@ void MainWindow::addOutputRow(const QString &text, QGraphicsItem *item, int row,
 
 QString MainWindow::localizedName(const QString &key)
 {
-    return localizedMakerName(key, serial_maker_labels);
+    return localizedMakerName(key, m_serialMakerLabels);
 }
 
 void MainWindow::itemDeleted(QGraphicsItem *item)

@@ -486,7 +486,7 @@ const QVector<SerialMakerEntry> *MainWindowBinding::serialDrivers() const
 
 const QMap<QString, QString> *MainWindowBinding::serialMakerLabels() const
 {
-    return &m_window->serial_maker_labels;
+    return &m_window->m_serialMakerLabels;
 }
 
 void MainWindowBinding::MessageOut(QString text, MSG_TYPE type)

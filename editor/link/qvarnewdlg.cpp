@@ -37,7 +37,7 @@ QVarNewdlg::~QVarNewdlg()
 
 int QVarNewdlg::addressKind() const
 {
-    return ui->combo_datatype->currentIndex() == 0 ? 0 : 1;
+    return ui->combo_datatype->currentIndex() == VarBit ? 0 : 1;
 }
 
 bool QVarNewdlg::isNameUnique(const QString &name) const

@@ -624,7 +624,7 @@ TEST_F(PanesTest, OutputTargetsJumpOnlyToLiveItems)
 
 TEST_F(PanesTest, LocalizedMakerNames)
 {
-    window->serial_maker_labels.insert(QStringLiteral("Modbus"), u("Modbus(通用)"));
+    window->m_serialMakerLabels.insert(QStringLiteral("Modbus"), u("Modbus(通用)"));
     EXPECT_EQ(window->localizedName(QStringLiteral("Modbus")), u("Modbus(通用)"));
     EXPECT_EQ(window->localizedName(QStringLiteral("Other")), QStringLiteral("Other"));
     g_bEnglish = 1;

@@ -31,7 +31,7 @@ protected:
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
         window->m_serialDriverCatalog.clear();
-        window->serial_maker_labels.clear();
+        window->m_serialMakerLabels.clear();
         window->m_pSysParameter = new SysParameter;
         LinkInfo com2(1, QStringLiteral("COM2"));
         com2.portIndex = 1;

@@ -329,7 +329,7 @@ TEST_P(ProtocolDlgTest, AFrameIntervalThePanelCannotKeepIsRefusedWithTheRange)
 TEST_P(ProtocolDlgTest, ALabelledMakerIsStoredByItsFolderName)
 {
     // A label line that does not start with the folder name would be cut to nothing useful.
-    window->serial_maker_labels.insert(QStringLiteral("MITSUBISHI"), QStringLiteral("三菱电机(MITSUBISHI)"));
+    window->m_serialMakerLabels.insert(QStringLiteral("MITSUBISHI"), QStringLiteral("三菱电机(MITSUBISHI)"));
     ProtocolDlg dialog(ProtocolInfo(), -1, 1, window.get());
     EXPECT_EQ(dialog.ui->combo_manu->currentText(),
               english() ? QStringLiteral("MITSUBISHI(三菱)") : QStringLiteral("三菱电机(MITSUBISHI)"));
@@ -367,7 +367,7 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
 {
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(TVN_BIN_DIR)));
     window->m_serialDriverCatalog = loadSerialDriverCatalog();
-    window->serial_maker_labels = loadSerialMakerLabels();
+    window->m_serialMakerLabels = loadSerialMakerLabels();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_FALSE(window->m_serialDriverCatalog.isEmpty());
     for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
