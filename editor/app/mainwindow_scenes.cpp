@@ -218,7 +218,7 @@ void MainWindow::selectAllInScene(int templateIndex)
         item->setSelected(false);
         if (std::find(std::begin(kNoLockTypes), std::end(kNoLockTypes), item->type()) != std::end(kNoLockTypes)) {
             if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
-                base->setLockMarkEnabled(false);
+                base->setShowLock(false);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "editedscene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QSet>
 
 #include "graphicsmultipathitem.h"
@@ -12,19 +15,24 @@
 
 QGraphicsItem *g_boundRectItem = nullptr;
 
+namespace {
+
+// The types whose drawing base the scene reaches; every other type is a plain graphics item.
+constexpr int DrawableItemTypes[] = {
+    RectItemType, ElipseItemType, LineItemType, PolygonItemType,
+    FoldLineItemType, FreeLineItemType, SimpleTextItemType, ItemGroupType,
+    LineCircleItemType, RoundedRectType, ArcItemType,
+    RectBasicItemType, ElipseBasicItemType, LineBasicItemType,
+    PolygonBasicItemType, FoldLineBasicItemType, FreeLineBasicItemType,
+    LineCircleBasicItemType, RoundedRectBasicType, ArcBasicItemType,
+};
+
+} // namespace
+
 bool EditedScene::isDrawableType(int type)
 {
-    switch (type) {
-    case RectItemType: case ElipseItemType: case LineItemType: case PolygonItemType:
-    case FoldLineItemType: case FreeLineItemType: case SimpleTextItemType: case ItemGroupType:
-    case LineCircleItemType: case RoundedRectType: case ArcItemType:
-    case RectBasicItemType: case ElipseBasicItemType: case LineBasicItemType:
-    case PolygonBasicItemType: case FoldLineBasicItemType: case FreeLineBasicItemType:
-    case LineCircleBasicItemType: case RoundedRectBasicType: case ArcBasicItemType:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(std::begin(DrawableItemTypes), std::end(DrawableItemTypes), type)
+        != std::end(DrawableItemTypes);
 }
 
 TvnDrawItemBase *EditedScene::drawBase(QGraphicsItem *item)
@@ -141,11 +149,11 @@ void EditedScene::refreshHandles(bool keep)
                 base->updateHandles(frame, this);
                 break;
             }
-            base->showLockMark(frame.topLeft(), this, locked);
+            base->showLock(frame.topLeft(), this, locked);
         }
         if (!keep) {
             if (!selected)
-                base->m_bEditMode = false;
+                base->m_bEditFlag = false;
             base->setHandlesVisible(selected);
         }
     }
@@ -154,13 +162,13 @@ void EditedScene::refreshHandles(bool keep)
 void EditedScene::setItemEditFlag(QGraphicsItem *item, bool flag)
 {
     if (TvnDrawItemBase *base = drawBase(item))
-        base->m_bEditMode = flag;
+        base->m_bEditFlag = flag;
 }
 
 bool EditedScene::itemEditFlag(QGraphicsItem *item) const
 {
     const TvnDrawItemBase *base = drawBase(item);
-    return base && base->m_bEditMode;
+    return base && base->m_bEditFlag;
 }
 
 QGraphicsItem *EditedScene::singleSelectedItem() const

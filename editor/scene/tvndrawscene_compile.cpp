@@ -172,7 +172,7 @@ public:
         }
     }
 
-    QList<QGraphicsItem *> touching(QGraphicsItem *item)
+    QList<QGraphicsItem *> collidingTopItems(QGraphicsItem *item)
     {
         QList<QGraphicsItem *> result;
         for (QGraphicsItem *t : std::as_const(tops))
@@ -216,7 +216,7 @@ void TvnDrawScene::collectItems(QGraphicsItem *item, QList<QGraphicsItem *> &lis
 {
     if (!list.contains(item))
         list.append(item);
-    const QList<QGraphicsItem *> touching = pass.touching(item);
+    const QList<QGraphicsItem *> touching = pass.collidingTopItems(item);
     for (QGraphicsItem *c : touching)
         if (!list.contains(c) && !c->parentItem())
             collectItems(c, list, pass);

@@ -721,7 +721,7 @@ constexpr double MIN_ANIM_MAIN_SIZE = 20.0;
 constexpr int kGridChangedKey = 142;
 constexpr int kGridChanged = 100;
 // The recipe display reports this kind; no item class of the editor has it yet.
-constexpr int kRecipeDisplayKind = 30;
+constexpr int KIND_RECIPE_DISPLAY = 30;
 
 QString childName(const QGraphicsItem *child)
 {
@@ -743,13 +743,13 @@ int itemKind(QGraphicsItem *item)
 bool hasDraggableGrid(int kind)
 {
     return kind == KIND_TABLE || kind == KIND_ALARM || kind == KIND_HIS_ALARM || kind == KIND_HIS_DATA
-           || kind == kRecipeDisplayKind || kind == KIND_MESSAGE_BOARD;
+           || kind == KIND_RECIPE_DISPLAY || kind == KIND_MESSAGE_BOARD;
 }
 
 // The kinds whose texts follow their grid lines; the table's texts do not.
 bool hasGridTexts(int kind)
 {
-    return kind == KIND_ALARM || kind == KIND_HIS_ALARM || kind == KIND_HIS_DATA || kind == kRecipeDisplayKind
+    return kind == KIND_ALARM || kind == KIND_HIS_ALARM || kind == KIND_HIS_DATA || kind == KIND_RECIPE_DISPLAY
            || kind == KIND_MESSAGE_BOARD;
 }
 
@@ -760,7 +760,7 @@ bool isAlarmFamily(int kind)
 
 int gridLayout(QGraphicsItem *item, int kind)
 {
-    if (kind == kRecipeDisplayKind)
+    if (kind == KIND_RECIPE_DISPLAY)
         return TvnDrawItemBase::GridTextsLeadingColumn;
     if (kind == KIND_HIS_ALARM || kind == KIND_HIS_DATA || kind == KIND_MESSAGE_BOARD)
         if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
@@ -1109,7 +1109,7 @@ void TvnDrawScene::moveRowLine(double y, int i, int n)
     // display, and the second leading text down to `below`.
     auto leadingTop = [&](double below) {
         setGroupHeight(leads, 0, y - Top);
-        if (kind == kRecipeDisplayKind && m_leadColumnRect) {
+        if (kind == KIND_RECIPE_DISPLAY && m_leadColumnRect) {
             ItemModifier(m_leadColumnRect).setHeight(Bot - y);
             moveChildTo(m_leadColumnRect, y, false);
         }

@@ -24,7 +24,7 @@ void TvnDrawScene::mirrorItems(int direction)
     case FreeLineBasicItemType:
     case LineCircleBasicItemType: {
         const TvnDrawItemBase *base = drawBase(item);
-        if (base && base->m_endMarkType != 0)
+        if (base && base->arrowType != 0)
             return; // end marks would point the wrong way
         break;
     }

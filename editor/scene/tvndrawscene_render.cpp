@@ -41,7 +41,7 @@ int componentKind(QGraphicsItem *item)
 QGraphicsItem *managedLockMark(QGraphicsItem *item)
 {
     TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
-    return base ? base->m_lockMark : nullptr;
+    return base ? base->m_lockRect : nullptr;
 }
 
 bool isShownByBit(QGraphicsItem *item)
@@ -107,8 +107,8 @@ void TvnDrawScene::setLockMarkHidden(QGraphicsItem *item, bool hide)
     if (kind == KIND_SCALE || !isLockMarkKind(kind))
         return;
     if (TvnDrawItemBase *base = drawBase(item))
-        if (base->m_lockMark)
-            base->m_lockMark->setVisible(!hide);
+        if (base->m_lockRect)
+            base->m_lockRect->setVisible(!hide);
 }
 
 void TvnDrawScene::isolateItemForRender(QGraphicsItem *item, bool on)

@@ -159,7 +159,7 @@ QDataStream &readRun(QDataStream &in, TvnDrawScene *scene, SceneItemRecords::Rea
         redrawAfterReading(item, code);
         scene->addItemEx(item, z);
         if (TvnDrawItemBase *base = TvnDrawScene::drawBase(item))
-            base->showLockMark(lockMarkRect(item).topLeft(), scene, !movable);
+            base->showLock(lockMarkRect(item).topLeft(), scene, !movable);
     }
     // Records the run promised but the data does not hold are items lost, not an end.
     if (count > 0 && in.status() == QDataStream::Ok)

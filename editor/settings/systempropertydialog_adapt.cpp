@@ -133,7 +133,7 @@ void SystemPropertyDialog::moveLockMark(QGraphicsItem *item, QGraphicsScene *sce
     if (item->type() == ArcItemType || item->type() == ArcBasicItemType)
         if (auto *arc = dynamic_cast<QArcItem *>(item))
             corner = arc->mapRectToScene(arc->rect).topLeft();
-    base->showLockMark(corner, scene, true);
+    base->showLock(corner, scene, true);
 }
 
 bool SystemPropertyDialog::adaptScreensToModel()

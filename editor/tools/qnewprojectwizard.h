@@ -38,13 +38,14 @@ public:
     Ui_QNewProjectWizard *ui = nullptr;
 
 public slots:
-    // The models of the catalogue listed for a series, in the catalogue's key order.
+    // The models of the catalogue listed for a series, in the catalogue's key order. Qt 6 has
+    // no text form of currentIndexChanged, so the constructor connects this and the next one.
     void on_HMISeries_currentIndexChanged(const QString &series);
     // Shows the model's parameters and applies it; a name the catalogue lacks changes nothing.
     void on_HMImodel_currentIndexChanged(const QString &model);
     void on_showmodel_currentIndexChanged(int index);
     // Refills the model list for the series shown and selects the second-to-last model. No
-    // widget bears its name: the constructor calls it, and it is reachable by name.
+    // widget carries its name: only the constructor calls it.
     void on_showmodel_2_currentIndexChanged(const QString &unused);
     void on_newpro_pushButton_clicked();
 

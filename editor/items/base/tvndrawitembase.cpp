@@ -15,8 +15,8 @@
 #include "tvndrawtackerrect.h"
 
 TvnDrawItemBase::TvnDrawItemBase()
-    : m_endMarkType(0), m_lockMark(nullptr), m_bHandlesEnabled(true), m_bEditMode(false),
-      m_bLockMarkEnabled(true), m_itemId(0)
+    : arrowType(0), m_lockRect(nullptr), m_bHandlesEnabled(true), m_bEditFlag(false),
+      m_bShowLock(true), m_itemId(0)
 {
 }
 
@@ -203,7 +203,7 @@ void TvnDrawItemBase::updateHandles(const QRectF &frame, QGraphicsScene *scene)
             r->setRect(p.x() - 3, p.y() - 3, 5, 5);
         QBrush brush = h->brush();
         QPen pen = h->pen();
-        if (m_bEditMode) {
+        if (m_bEditFlag) {
             if (brush.color() != QColor(Qt::black)) {
                 brush.setColor(Qt::black);
                 pen.setColor(Qt::white);
@@ -235,31 +235,31 @@ void TvnDrawItemBase::moveHandlesBy(const QPointF &offset)
 
 void TvnDrawItemBase::removeLockMark()
 {
-    if (!m_lockMark)
+    if (!m_lockRect)
         return;
-    if (m_lockMark->scene())
-        m_lockMark->scene()->removeItem(m_lockMark);
-    if (m_lockMark->type() == LockRectType)
-        static_cast<TvnDrawLockRect *>(m_lockMark)->m_owner = nullptr;
-    delete m_lockMark;
-    m_lockMark = nullptr;
+    if (m_lockRect->scene())
+        m_lockRect->scene()->removeItem(m_lockRect);
+    if (m_lockRect->type() == LockRectType)
+        static_cast<TvnDrawLockRect *>(m_lockRect)->m_owner = nullptr;
+    delete m_lockRect;
+    m_lockRect = nullptr;
 }
 
-void TvnDrawItemBase::showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show)
+void TvnDrawItemBase::showLock(const QPointF &pos, QGraphicsScene *scene, bool show)
 {
-    if (!m_bHandlesEnabled || !m_bLockMarkEnabled)
+    if (!m_bHandlesEnabled || !m_bShowLock)
         return;
     if (!show) {
         removeLockMark();
         return;
     }
-    if (m_lockMark) {
-        m_lockMark->setPos(pos);
+    if (m_lockRect) {
+        m_lockRect->setPos(pos);
         return;
     }
     auto *mark = new TvnDrawLockRect(pos, QString::fromLatin1(TvnDrawLockRect::c_lockPicture), nullptr);
     mark->m_owner = this;
-    m_lockMark = mark;
+    m_lockRect = mark;
     if (scene)
         scene->addItem(mark);
 }

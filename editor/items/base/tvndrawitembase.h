@@ -47,7 +47,7 @@ public:
     // The selected-state step of every shape's paint. The handle items alone show a selection,
     // so this only stands where the framework would draw its dashed frame and paints nothing.
     void drawHandles(QGraphicsItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option) const;
-    void setLockMarkEnabled(bool enabled) { m_bLockMarkEnabled = enabled; }
+    void setShowLock(bool enabled) { m_bShowLock = enabled; }
 
     // Handle items: separate top-level items of the scene, placed in scene coordinates.
     // Replaces the handle list by a new one: for kind 1 or 2 one resize handle per handle point
@@ -61,7 +61,7 @@ public:
     void moveHandlesBy(const QPointF &offset);
     // Shows the lock mark with its top-left corner at pos (created on first use), or takes it
     // away; nothing while handles or the lock mark are disabled.
-    void showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show);
+    void showLock(const QPointF &pos, QGraphicsScene *scene, bool show);
     // Takes the lock mark out of its scene and destroys it, whatever the flags.
     void removeLockMark();
 
@@ -78,11 +78,11 @@ public:
     static void pointOnSlope(qreal k, const QPointF &b, QPointF out[6], qreal dirX, qreal dirY);
 
     QVector<QGraphicsItem *> m_handles; // handle items in handle order, owned by the scene
-    int m_endMarkType;                  // end-mark type of the line-like items, else 0
-    QGraphicsItem *m_lockMark;          // owned
+    int arrowType;                  // end-mark type of the line-like items, else 0
+    QGraphicsItem *m_lockRect;          // owned
     bool m_bHandlesEnabled;
-    bool m_bEditMode;
-    bool m_bLockMarkEnabled;
+    bool m_bEditFlag;
+    bool m_bShowLock;
     int m_itemId;
 
 private:

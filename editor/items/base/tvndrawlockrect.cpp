@@ -30,6 +30,6 @@ TvnDrawLockRect::TvnDrawLockRect(const QPointF &pos, const QString &fileName, QG
 
 TvnDrawLockRect::~TvnDrawLockRect()
 {
-    if (m_owner && m_owner->m_lockMark == this)
-        m_owner->m_lockMark = nullptr;
+    if (m_owner && m_owner->m_lockRect == this)
+        m_owner->m_lockRect = nullptr;
 }

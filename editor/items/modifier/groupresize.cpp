@@ -78,7 +78,7 @@ bool scaleCurveLine(GraphicsMultiPathItem *item, int corner, const QRectF &r, do
     if (polygons.isEmpty())
         return false;
     int segments = polygons.size();
-    if (item->m_endMarkType != 0)
+    if (item->arrowType != 0)
         --segments; // the last sub-path is the old end mark; it is replaced, not scaled
     for (int s = 0; s < segments; ++s) {
         QPolygonF &polygon = polygons[s];

@@ -16,6 +16,10 @@ class QRoundedRect;
 class QSimpleTextItem;
 class QVariant;
 
+// "child.Property" or "child.part.Property": a named child part of a figure and one of its
+// properties.
+using ChildPropertyKey = QString;
+
 // A handle on one item through which dialogs, the main window and the resize code change it.
 // It does not own the item.
 class ItemModifier
@@ -53,7 +57,7 @@ public:
     // Sets one property on a named child part. The key is "child.Property" (the first child of
     // that name whose type takes properties) or "child.part.Property" (in every child of that
     // name, its first part of that name); names are compared exactly.
-    void setChildProperty(const QString &key, const QVariant &value);
+    void setChildProperty(const ChildPropertyKey &key, const QVariant &value);
     // Red, green and blue in decimal joined by "+"; fewer than three parts give opaque black.
     static QColor stringToColor(const QString &text);
     // Pattern (fills) or line type (lines) `style` for every shape inside the child "mUnit".

@@ -54,7 +54,7 @@ QColor ItemModifier::stringToColor(const QString &text)
     return ::stringToColor(text);
 }
 
-void ItemModifier::setChildProperty(const QString &key, const QVariant &value)
+void ItemModifier::setChildProperty(const ChildPropertyKey &key, const QVariant &value)
 {
     const QStringList parts = key.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     if (parts.size() != 2 && parts.size() != 3)

@@ -99,7 +99,7 @@ void FillPattern::applyLineType(QPen &pen, int lineType)
         pen.setStyle(static_cast<Qt::PenStyle>(lineType));
 }
 
-Qt::PenJoinStyle FillPattern::joinStyle(int code)
+Qt::PenJoinStyle FillPattern::joinStyle(JoinStyleCode code)
 {
     switch (code) {
     case 1: return Qt::BevelJoin;
@@ -108,7 +108,7 @@ Qt::PenJoinStyle FillPattern::joinStyle(int code)
     }
 }
 
-int FillPattern::joinCode(Qt::PenJoinStyle style)
+JoinStyleCode FillPattern::joinCode(Qt::PenJoinStyle style)
 {
     switch (style) {
     case Qt::BevelJoin: return 1;

@@ -8,6 +8,9 @@
 
 class QAbstractGraphicsShapeItem;
 
+// A pen join as the shapes store it: 1 bevel, 2 round, anything else miter.
+using JoinStyleCode = int;
+
 // How the filled shapes turn their back colour, front colour and pattern number into a brush,
 // and their line type and join code into pen settings. Pattern numbers: 0 no fill, 1 solid
 // back colour, 2..11 linear gradients, 12 and 13 radial gradients, 27 the ellipse's ring.
@@ -34,8 +37,8 @@ public:
     static void applyLineType(QPen &pen, int lineType);
 
     // Join codes: 1 bevel, 2 round, anything else miter; read back bevel 1, round 2, else 0.
-    static Qt::PenJoinStyle joinStyle(int code);
-    static int joinCode(Qt::PenJoinStyle style);
+    static Qt::PenJoinStyle joinStyle(JoinStyleCode code);
+    static JoinStyleCode joinCode(Qt::PenJoinStyle style);
 
     // Pen changes shared by the shapes: each takes the item's pen, changes one thing and
     // sets it back. A line width of 1 is stored as 0; the alpha goes to the pen colour.

@@ -85,7 +85,7 @@ void GraphicsMultiPathItem::init()
     guideLine1 = nullptr;
     guideLine2 = nullptr;
     controlMarker = nullptr;
-    m_endMarkType = 0;
+    arrowType = 0;
     curSegment = -1;
     curPoint = -1;
 }
@@ -93,7 +93,7 @@ void GraphicsMultiPathItem::init()
 void GraphicsMultiPathItem::setArrowType(int type)
 {
     buildArrowPath(type);
-    m_endMarkType = type;
+    arrowType = type;
 }
 
 void GraphicsMultiPathItem::buildArrowPath(int type)
@@ -128,7 +128,7 @@ void GraphicsMultiPathItem::buildArrowPath(int type)
         }
     }
     const QPolygonF &last = polygons.last();
-    const int t = type == KeepArrow ? m_endMarkType : type;
+    const int t = type == KeepArrow ? arrowType : type;
     if (t >= 1 && t <= 5 && last.size() >= 2) {
         const QPointF b = last.last();
         const QPointF a = last.size() == 2 ? last.first() : tangentIntersection(last.first(), b, pathOf(last));

@@ -24,12 +24,12 @@ public:
 
     // Rebuilds with the new type (the rebuild still sees the old one), then stores it.
     void setArrowType(int type);
-    int getArrowType() const { return m_endMarkType; }
+    int getArrowType() const { return arrowType; }
     // Drops the old mark (the last sub-path while the stored type is 1..5) and adds the mark of
     // `type`, or of the stored type for KeepArrow. Curves come back flattened.
     void buildArrowPath(int type);
     // Whether the stored type puts a mark at the end of the path.
-    bool hasEndMark() const { return m_endMarkType >= 1 && m_endMarkType <= 5; }
+    bool hasEndMark() const { return arrowType >= 1 && arrowType <= 5; }
 
     // Puts an editing aid on top of a drawing scene, not selectable, not movable; false (and
     // nothing done) for no item, no scene or a scene that is not a drawing scene.

@@ -17,7 +17,7 @@ GraphicsPathItemExt::GraphicsPathItemExt(const QPainterPath &path, QGraphicsItem
 
 void GraphicsPathItemExt::init()
 {
-    m_endMarkType = 0;
+    arrowType = 0;
     QPen p = pen();
     p.setWidth(1);
     setPen(p);
@@ -60,7 +60,7 @@ QRectF GraphicsPathItemExt::moveVertex(int index, const QPointF &scenePoint)
 
 void GraphicsPathItemExt::setArrowType(int type)
 {
-    m_endMarkType = type;
+    arrowType = type;
     buildArrowPath();
 }
 
@@ -120,13 +120,13 @@ void GraphicsPathItemExt::buildArrowPath()
         return;
     QPainterPath rebuilt;
     rebuilt.addPolygon(line);
-    if (m_endMarkType == 0) {
+    if (arrowType == 0) {
         if (polygons.size() > 1)
             setPath(rebuilt);
         return;
     }
-    if (m_endMarkType >= 1 && m_endMarkType <= 5)
-        rebuilt.addPath(endMarkFor(m_endMarkType, line.at(line.size() - 2), line.last(), pen().width()));
+    if (arrowType >= 1 && arrowType <= 5)
+        rebuilt.addPath(endMarkFor(arrowType, line.at(line.size() - 2), line.last(), pen().width()));
     setPath(rebuilt);
 }
 
@@ -136,5 +136,5 @@ QPainterPath GraphicsPathItemExt::endMarkPath() const
     if (polygons.isEmpty() || polygons.first().size() < 2)
         return QPainterPath();
     const QPolygonF &line = polygons.first();
-    return endMarkFor(m_endMarkType, line.at(line.size() - 2), line.last(), pen().width());
+    return endMarkFor(arrowType, line.at(line.size() - 2), line.last(), pen().width());
 }

@@ -27,7 +27,7 @@ public:
 
     // Stores the end-mark type and rebuilds the path for it.
     void setArrowType(int type);
-    int getArrowType() const { return m_endMarkType; }
+    int getArrowType() const { return arrowType; }
     // Rebuilds the path from its first sub-path and the stored end-mark type.
     void buildArrowPath();
     // The end mark alone, for painting it filled; empty where no mark results.

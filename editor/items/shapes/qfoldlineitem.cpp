@@ -20,7 +20,7 @@ void copyLineInto(T *copy, T *source, bool withName)
     copy->setPath(source->mapToScene(source->path()));
     copy->setPen(source->pen());
     copy->setLineType(source->getLineType());
-    copy->m_endMarkType = source->m_endMarkType;
+    copy->arrowType = source->arrowType;
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
     copy->setFlag(QGraphicsItem::ItemIsMovable, true);
     copy->m_itemId = source->m_itemId;

@@ -32,7 +32,7 @@ QGraphicsItem *QLineCircleItem::Clone()
     auto *copy = new QLineCircleItem(mapToScene(path()), nullptr);
     copy->setPen(pen());
     copy->setLineType(getLineType());
-    copy->m_endMarkType = m_endMarkType;
+    copy->arrowType = arrowType;
     copy->m_itemId = m_itemId;
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);

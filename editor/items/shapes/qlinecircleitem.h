@@ -24,7 +24,7 @@ protected:
     // takes that mark off before it makes the new one.
     void applyArrow(int arrow) override
     {
-        m_endMarkType = arrow;
+        arrowType = arrow;
         setArrowType(arrow);
     }
 };

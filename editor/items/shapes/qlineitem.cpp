@@ -149,7 +149,7 @@ QLineItem *QLineItem::Clone()
     copy->setFlag(ItemIsSelectable, true);
     copy->setFlag(ItemIsMovable, true);
     copy->setVisible(isVisible());
-    copy->m_endMarkType = m_endMarkType;
+    copy->arrowType = arrowType;
     copy->m_itemId = m_itemId;
     return copy;
 }

@@ -129,14 +129,14 @@ int QRectItem::getLineWidth() const
     return FillPattern::shownWidth(pen().width());
 }
 
-void QRectItem::setJoinStyle(int code)
+void QRectItem::setJoinStyle(JoinStyleCode code)
 {
     QPen p = pen();
     p.setJoinStyle(FillPattern::joinStyle(code));
     setPen(p);
 }
 
-int QRectItem::getJoinStyle() const
+JoinStyleCode QRectItem::getJoinStyle() const
 {
     return FillPattern::joinCode(pen().joinStyle());
 }

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QStringList>
 
+#include "fillpattern.h"
 #include "graphicsrectitemtesext.h"
 #include "itemtypeid.h"
 
@@ -46,8 +47,8 @@ public:
     QColor getLineColor() const { return pen().color(); }
     void setLineWidth(int width);
     int getLineWidth() const;
-    void setJoinStyle(int code);
-    int getJoinStyle() const;
+    void setJoinStyle(JoinStyleCode code);
+    JoinStyleCode getJoinStyle() const;
     void setAlpha(int alpha);
     int getAlpha() const { return m_frontColor.alpha(); }
     void setName(const QString &name);

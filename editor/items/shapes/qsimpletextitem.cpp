@@ -130,7 +130,7 @@ void QSimpleTextItem::setLineInterval(int interval)
     refresh();
 }
 
-void QSimpleTextItem::setAlignment(int code)
+void QSimpleTextItem::setAlignment(TextAlignCode code)
 {
     m_alignCode = code;
     static const int flags[9] = {

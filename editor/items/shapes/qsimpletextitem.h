@@ -13,6 +13,9 @@
 class QDataStream;
 class QItemGroup;
 
+// Where a text sits in its box: 1..9 a three-by-three grid read row by row from the top.
+using TextAlignCode = int;
+
 // The text shape: one text in one font and colour inside a rectangle that may carry a frame
 // and a fill; aligned at one of nine places or stretched to fill the rectangle.
 class QSimpleTextItem : public GraphicsSimpleTextItemTesExt, public TextPart
@@ -39,7 +42,7 @@ public:
     void setLineInterval(int interval);
     // Codes 1..9: a three-by-three grid, row by row from the top; any other code is stored
     // and leaves the drawing alignment as it was.
-    void setAlignment(int code);
+    void setAlignment(TextAlignCode code);
     void setGroupAlignment(int code) override;
     void setShowFrame(bool show);
     void setFrameColor(const QColor &c);
@@ -61,7 +64,7 @@ public:
     QColor getBackColor() const { return m_backColor; }
     QColor getFrontColor() const { return m_frontColor; }
     QColor getFrameColor() const { return m_frameColor; }
-    int getAlignment() const { return m_alignCode; }
+    TextAlignCode getAlignment() const { return m_alignCode; }
     int getDrawAlignment() const { return m_drawAlign; }
     int getPattern() const { return m_pattern; }
     bool getShowFrame() const { return m_showFrame; }
@@ -98,7 +101,7 @@ private:
     QColor m_textColor;
     QColor m_backColor;
     QColor m_frontColor;
-    int m_alignCode;
+    TextAlignCode m_alignCode;
     int m_drawAlign;
     QBrush m_fill;
     int m_pattern;

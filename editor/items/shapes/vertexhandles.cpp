@@ -27,7 +27,7 @@ void VertexHandles::place(QGraphicsItem *item, TvnDrawItemBase *base, const QPol
             continue;
         const QPointF &p = points.at(k);
         marker->setRect(item->mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
-        TvnDrawTackerRect::applyMarkerColours(marker, base->m_bEditMode);
+        TvnDrawTackerRect::applyMarkerColours(marker, base->m_bEditFlag);
     }
 }
 

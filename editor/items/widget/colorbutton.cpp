@@ -28,7 +28,7 @@ namespace {
 
 // Column 1 runs from light grey to black, the other columns are hue families, each row darker
 // than the one above.
-const QRgb kStandardColors[ColorButton::kPaletteRows][ColorButton::kPaletteColumns] = {
+const QRgb standardColors[ColorButton::kPaletteRows][ColorButton::kPaletteColumns] = {
     {qRgb(214, 214, 214), qRgb(93, 218, 255), qRgb(129, 182, 255), qRgb(186, 0, 255), qRgb(229, 0, 255),
      qRgb(241, 79, 154), qRgb(255, 122, 116), qRgb(251, 205, 95), qRgb(245, 255, 125), qRgb(150, 238, 125)},
     {qRgb(168, 168, 168), qRgb(30, 204, 255), qRgb(88, 152, 255), qRgb(158, 0, 243), qRgb(209, 0, 255),
@@ -81,7 +81,7 @@ QColor ColorButton::standardColor(int row, int column)
 {
     if (row < 0 || row >= kPaletteRows || column < 0 || column >= kPaletteColumns)
         return QColor();
-    return QColor(kStandardColors[row][column]);
+    return QColor(standardColors[row][column]);
 }
 
 void ColorButton::setColor(const QColor &c)

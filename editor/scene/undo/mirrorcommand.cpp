@@ -25,7 +25,7 @@ static QPointF flipPoint(const QPointF &p, int direction, const QPointF &top, co
 static bool hasEndMark(QGraphicsItem *item)
 {
     const TvnDrawItemBase *base = EditedScene::drawBase(item);
-    return base && base->m_endMarkType != 0;
+    return base && base->arrowType != 0;
 }
 
 bool mirrorCommand::flipItem(QGraphicsItem *item, int direction)

@@ -148,7 +148,7 @@ TEST(VertexMarkers, CreatedWhiteThenColouredOnTheVerticesInScene)
     EXPECT_EQ(marker(2)->brush().color(), QColor(Qt::green));
     EXPECT_EQ(marker(2)->pen().color(), QColor(Qt::black));
     EXPECT_EQ(marker(2)->rect(), QRectF(127, 97, 5, 5));
-    polygon->m_bEditMode = true;
+    polygon->m_bEditFlag = true;
     polygon->refreshHandles(&scene);
     EXPECT_EQ(marker(0)->brush().color(), QColor(Qt::black));
     EXPECT_EQ(marker(0)->pen().color(), QColor(Qt::white));

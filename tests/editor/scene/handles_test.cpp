@@ -49,13 +49,13 @@ TEST(HandleItems, EightSquaresOnTheFrameColouredByTheReferenceFlag)
     }
     EXPECT_EQ(squareOf(item.m_handles[4]), QRectF(107, 67, 5, 5));
 
-    item.m_bEditMode = true;
+    item.m_bEditFlag = true;
     item.updateHandles(frame.translated(5, 0), &scene);
     EXPECT_EQ(squareOf(item.m_handles[0]), QRectF(12, 17, 5, 5));
     EXPECT_EQ(fillOf(item.m_handles[0]), QColor(Qt::black));
     EXPECT_EQ(outlineOf(item.m_handles[0]), QColor(Qt::white));
 
-    item.m_bEditMode = false;
+    item.m_bEditFlag = false;
     item.updateHandles(frame, &scene);
     EXPECT_EQ(fillOf(item.m_handles[7]), QColor(Qt::white));
     EXPECT_EQ(outlineOf(item.m_handles[7]), QColor(Qt::black));
@@ -79,9 +79,9 @@ TEST(HandleItems, DisabledHandlesGiveNoSquaresHitsOrLockMark)
     item.m_bHandlesEnabled = false;
     item.createHandles(1, &scene, QRectF(0, 0, 50, 50));
     item.updateHandles(QRectF(0, 0, 50, 50), &scene);
-    item.showLockMark(QPointF(0, 0), &scene, true);
+    item.showLock(QPointF(0, 0), &scene, true);
     EXPECT_TRUE(item.m_handles.isEmpty());
-    EXPECT_EQ(item.m_lockMark, nullptr);
+    EXPECT_EQ(item.m_lockRect, nullptr);
     EXPECT_EQ(item.handleAt(QPointF(0, 0), QRectF(0, 0, 50, 50), true), 0);
     EXPECT_TRUE(scene.items().isEmpty());
 
@@ -118,28 +118,28 @@ TEST(LockMark, ShownMovedAndTakenAway)
 {
     QGraphicsScene scene;
     QRectItem item;
-    item.showLockMark(QPointF(10, 20), &scene, true);
-    ASSERT_NE(item.m_lockMark, nullptr);
-    EXPECT_EQ(item.m_lockMark->type(), LockRectType);
-    EXPECT_EQ(item.m_lockMark->scene(), &scene);
-    EXPECT_EQ(item.m_lockMark->pos(), QPointF(10, 20));
-    EXPECT_EQ(item.m_lockMark->zValue(), 10000);
-    const QPixmap picture = static_cast<QGraphicsPixmapItem *>(item.m_lockMark)->pixmap();
+    item.showLock(QPointF(10, 20), &scene, true);
+    ASSERT_NE(item.m_lockRect, nullptr);
+    EXPECT_EQ(item.m_lockRect->type(), LockRectType);
+    EXPECT_EQ(item.m_lockRect->scene(), &scene);
+    EXPECT_EQ(item.m_lockRect->pos(), QPointF(10, 20));
+    EXPECT_EQ(item.m_lockRect->zValue(), 10000);
+    const QPixmap picture = static_cast<QGraphicsPixmapItem *>(item.m_lockRect)->pixmap();
     EXPECT_EQ(picture.size(), QSize(16, 16)) << "the lock picture is a resource of the editor";
     EXPECT_TRUE(picture.hasAlphaChannel());
 
-    QGraphicsItem *first = item.m_lockMark;
-    item.showLockMark(QPointF(30, 40), &scene, true);
-    EXPECT_EQ(item.m_lockMark, first) << "an existing mark is moved, not made again";
+    QGraphicsItem *first = item.m_lockRect;
+    item.showLock(QPointF(30, 40), &scene, true);
+    EXPECT_EQ(item.m_lockRect, first) << "an existing mark is moved, not made again";
     EXPECT_EQ(first->pos(), QPointF(30, 40));
 
-    item.showLockMark(QPointF(30, 40), &scene, false);
-    EXPECT_EQ(item.m_lockMark, nullptr);
+    item.showLock(QPointF(30, 40), &scene, false);
+    EXPECT_EQ(item.m_lockRect, nullptr);
     EXPECT_TRUE(scene.items().isEmpty());
 
-    item.setLockMarkEnabled(false);
-    item.showLockMark(QPointF(0, 0), &scene, true);
-    EXPECT_EQ(item.m_lockMark, nullptr);
+    item.setShowLock(false);
+    item.showLock(QPointF(0, 0), &scene, true);
+    EXPECT_EQ(item.m_lockRect, nullptr);
 }
 
 // The scene deletes all its items in an order of its own; a locked item whose mark went first
@@ -151,7 +151,7 @@ TEST(LockMark, DeletingTheSceneWithLockedItemsIsSafe)
         for (int i = 0; i < 20; ++i) {
             auto *item = new QRectItem(QRectF(i * 10, 0, 8, 8), nullptr);
             scene->addItemEx(item, round ? -1.0 : 20.0 - i);
-            item->showLockMark(QPointF(i * 10, 0), scene, true);
+            item->showLock(QPointF(i * 10, 0), scene, true);
         }
         delete scene;
     }
@@ -159,7 +159,7 @@ TEST(LockMark, DeletingTheSceneWithLockedItemsIsSafe)
     TvnDrawScene scene;
     auto *item = new QRectItem(QRectF(0, 0, 8, 8), nullptr);
     scene.addItemEx(item, -1.0);
-    item->showLockMark(QPointF(0, 0), &scene, true);
+    item->showLock(QPointF(0, 0), &scene, true);
     delete item;
     EXPECT_TRUE(scene.items().isEmpty());
 }

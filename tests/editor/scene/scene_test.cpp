@@ -61,11 +61,11 @@ TEST(SceneRegistry, RemovingALockedItemTakesItsMarksAlong)
     rect->setFlag(QGraphicsItem::ItemIsMovable, false);
     rect->setSelected(true); // the selection change refreshes handles and the lock mark
     ASSERT_EQ(rect->m_handles.size(), 8);
-    ASSERT_NE(rect->m_lockMark, nullptr);
-    EXPECT_EQ(rect->m_lockMark->pos(), rect->sceneBoundingRect().topLeft());
+    ASSERT_NE(rect->m_lockRect, nullptr);
+    EXPECT_EQ(rect->m_lockRect->pos(), rect->sceneBoundingRect().topLeft());
 
     scene.removeItemEx(rect);
-    EXPECT_EQ(rect->m_lockMark, nullptr);
+    EXPECT_EQ(rect->m_lockRect, nullptr);
     EXPECT_TRUE(scene.items().isEmpty());
     EXPECT_EQ(rect->m_handles.size(), 8) << "the list is kept for when the item comes back";
 
@@ -91,7 +91,7 @@ TEST(SceneRegistry, HandleRefreshFollowsSelectionAndKeepsVisibility)
     EXPECT_EQ(a->m_handles.size(), 8);
     EXPECT_EQ(b->m_handles.size(), 8);
     EXPECT_TRUE(frame->m_handles.isEmpty()) << "the selection frame never gets handles";
-    EXPECT_EQ(frame->m_lockMark, nullptr);
+    EXPECT_EQ(frame->m_lockRect, nullptr);
 
     scene.setItemEditFlag(a, true);
     EXPECT_TRUE(scene.itemEditFlag(a));

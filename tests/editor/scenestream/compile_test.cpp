@@ -455,10 +455,10 @@ TEST_F(CompileTest, PicturesLeaveOutSelectionLockMarksAndPanelDrawnItems)
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         scene.addItemEx(item, -1);
         item->setFlag(QGraphicsItem::ItemIsMovable, false);
-        TvnDrawScene::drawBase(item)->showLockMark(item->sceneBoundingRect().topLeft(), &scene, true);
+        TvnDrawScene::drawBase(item)->showLock(item->sceneBoundingRect().topLeft(), &scene, true);
     }
     sw->setSelected(true);
-    QGraphicsItem *scaleMark = TvnDrawScene::drawBase(scale)->m_lockMark;
+    QGraphicsItem *scaleMark = TvnDrawScene::drawBase(scale)->m_lockRect;
     ASSERT_TRUE(scaleMark);
 
     scene.hideWidgetItems();
@@ -473,9 +473,9 @@ TEST_F(CompileTest, PicturesLeaveOutSelectionLockMarksAndPanelDrawnItems)
 
     scene.isolateItemForRender(sw, true);
     EXPECT_TRUE(sw->isVisible());
-    EXPECT_FALSE(TvnDrawScene::drawBase(sw)->m_lockMark->isVisible());
+    EXPECT_FALSE(TvnDrawScene::drawBase(sw)->m_lockRect->isVisible());
     scene.isolateItemForRender(sw, false);
-    EXPECT_TRUE(TvnDrawScene::drawBase(sw)->m_lockMark->isVisible());
+    EXPECT_TRUE(TvnDrawScene::drawBase(sw)->m_lockRect->isVisible());
 }
 
 // The screen's background and every item's picture are drawn without the editor's lock mark,
@@ -492,8 +492,8 @@ TEST_F(CompileTest, NoLockMarkOfAnyKindReachesTheBackground)
         x += 20;
         scene.addItemEx(item, -1);
         item->setFlag(QGraphicsItem::ItemIsMovable, false);
-        TvnDrawScene::drawBase(item)->showLockMark(item->sceneBoundingRect().topLeft(), &scene, true);
-        marks.push_back(TvnDrawScene::drawBase(item)->m_lockMark);
+        TvnDrawScene::drawBase(item)->showLock(item->sceneBoundingRect().topLeft(), &scene, true);
+        marks.push_back(TvnDrawScene::drawBase(item)->m_lockRect);
         ASSERT_TRUE(marks.back()) << kind;
     }
     scene.hideWidgetItems();

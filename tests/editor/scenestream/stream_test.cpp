@@ -123,8 +123,8 @@ TEST_F(SceneStreamTest, RoundTripIsByteIdenticalAndKeepsFields)
     EXPECT_FALSE(ellipse->flags() & QGraphicsItem::ItemIsMovable);
     EXPECT_TRUE(ellipse->flags() & QGraphicsItem::ItemIsSelectable);
     TvnDrawItemBase *base = TvnDrawScene::drawBase(ellipse);
-    ASSERT_TRUE(base && base->m_lockMark);
-    EXPECT_EQ(base->m_lockMark->scene(), &back);
+    ASSERT_TRUE(base && base->m_lockRect);
+    EXPECT_EQ(base->m_lockRect->scene(), &back);
 }
 
 TEST_F(SceneStreamTest, EmptySceneAndHandlesAreNotWritten)

@@ -154,9 +154,9 @@ TEST_F(Adaptation, LineWidthsEndMarksAndLockMarksSurviveTheRescale)
     locked->setFlag(QGraphicsItem::ItemIsMovable, false);
     TvnDrawItemBase *base = TvnDrawScene::drawBase(locked);
     ASSERT_NE(base, nullptr);
-    base->setLockMarkEnabled(true);
+    base->setShowLock(true);
     SystemPropertyDialog::moveLockMark(locked, screen);
-    ASSERT_NE(base->m_lockMark, nullptr);
+    ASSERT_NE(base->m_lockRect, nullptr);
     const QRectF lockedBefore = locked->sceneBoundingRect();
 
     openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
@@ -164,7 +164,7 @@ TEST_F(Adaptation, LineWidthsEndMarksAndLockMarksSurviveTheRescale)
     EXPECT_EQ(curve->getArrowType(), 2);
     const QRectF lockedAfter = locked->sceneBoundingRect();
     EXPECT_NEAR(lockedAfter.width(), lockedBefore.width() * 800 / 480, 1.5);
-    EXPECT_EQ(base->m_lockMark->pos(), lockedAfter.topLeft());
+    EXPECT_EQ(base->m_lockRect->pos(), lockedAfter.topLeft());
 }
 
 // The bitmap a switch shows for its state and the pictures of a GIF display cover their item's

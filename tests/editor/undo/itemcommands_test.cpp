@@ -471,7 +471,7 @@ TEST(ItemCommandFaults, MirrorLeavesALineWithAnEndMarkAlone)
 {
     Bench b;
     auto *l = b.put(new QLineBasicItem(line({0, 0}, {10, 0}), nullptr), "L", -1);
-    l->m_endMarkType = 1;
+    l->arrowType = 1;
     b.select({"L"});
     const QPainterPath before = l->path();
     EXPECT_FALSE(mirrorCommand::flipSelected(b.scene, 1));

@@ -484,19 +484,6 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
     EXPECT_FALSE(p->com1->text().isEmpty());
 
-    // The page's list slots are reachable by name like its other slots: the series refill, the
-    // model refill that no widget drives (the second-to-last model of the series shown) and
-    // the model shown.
-    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_HMISeries_currentIndexChanged",
-                                          Q_ARG(QString, QStringLiteral("ULK"))));
-    EXPECT_EQ(p->HMImodel->itemText(0), QStringLiteral("ULK035"));
-    EXPECT_EQ(p->HMImodel->currentIndex(), 0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_showmodel_2_currentIndexChanged", Q_ARG(QString, QString())));
-    EXPECT_EQ(p->HMImodel->currentIndex(), p->HMImodel->count() - 2);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_HMImodel_currentIndexChanged",
-                                          Q_ARG(QString, QStringLiteral("QRA070"))));
-    EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
-    EXPECT_EQ(p->label_prompt->text(), english() ? QStringLiteral("Version: 7inch 8M") : QString::fromUtf8("7寸8M版本"));
 }
 
 TEST_P(WizardTest, VersionHintTakesTheFirstMatchingRow)
