@@ -483,7 +483,41 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->label_prompt->text(), english() ? QStringLiteral("Version: 7inch 8M") : QString::fromUtf8("7寸8M版本"));
     EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
     EXPECT_FALSE(p->com1->text().isEmpty());
+}
 
+// The page's handlers are slots of its meta-object, so that they can be reached by name, as
+// the wizard's other pages are: the series handler called by name refills the model list, the
+// direction handler turns the stored size, the unbound refill picks the second-to-last model.
+TEST_P(WizardTest, TheProjectPagesHandlersAreSlotsReachedByName)
+{
+    QNewProjectWizard page;
+    Ui_QNewProjectWizard *p = page.ui;
+    const QMetaObject *meta = page.metaObject();
+    const char *const handlers[] = {"on_HMISeries_currentIndexChanged(QString)", "on_HMImodel_currentIndexChanged(QString)",
+                                    "on_showmodel_currentIndexChanged(int)", "on_showmodel_2_currentIndexChanged(QString)",
+                                    "on_newpro_pushButton_clicked()"};
+    int previous = -1;
+    for (const char *slot : handlers) {
+        const int index = meta->indexOfSlot(slot);
+        EXPECT_GT(index, previous) << slot << " is a slot, in the page's order";
+        previous = index;
+    }
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_HMISeries_currentIndexChanged", Q_ARG(QString, QStringLiteral("QRA"))));
+    QStringList listed;
+    for (int i = 0; i < p->HMImodel->count(); ++i)
+        listed << p->HMImodel->itemText(i);
+    EXPECT_EQ(listed, QStringList({QStringLiteral("QRA043"), QStringLiteral("QRA070")}));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_showmodel_2_currentIndexChanged", Q_ARG(QString, QString())));
+    EXPECT_EQ(p->HMImodel->currentIndex(), p->HMImodel->count() - 2);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_HMImodel_currentIndexChanged",
+                                          Q_ARG(QString, QStringLiteral("QRA070"))));
+    EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
+    const ModelSetup &m = window->m_pSysParameter->model;
+    const QSize shown(m.panelWidth, m.panelHeight);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_showmodel_currentIndexChanged", Q_ARG(int, 1)));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), shown.transposed());
 }
 
 TEST_P(WizardTest, VersionHintTakesTheFirstMatchingRow)
