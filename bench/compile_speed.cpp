@@ -191,18 +191,18 @@ Result run(int screenCount)
         QVector<TvnDrawScene *> screens;
         for (int n = 0; n < screenCount; ++n)
             screens << makeScreen(*window, n);
-        window->scenes = screens;
-        for (TvnDrawScene *s : std::as_const(window->scenes))
+        window->m_sceneList = screens;
+        for (TvnDrawScene *s : std::as_const(window->m_sceneList))
             window->attachScene(s);
         window->m_bNoProject = false;
         window->m_bProjectOpen = true;
-        window->saved = true;
+        window->m_bSaved = true;
 
         const double cpu0 = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
         if (window->StartCompileThread()) {
-            while (window->compile_thread->isRunning())
+            while (window->m_pCompileThrd->isRunning())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QCoreApplication::processEvents();
         }

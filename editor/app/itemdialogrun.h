@@ -32,7 +32,7 @@ template <typename Window, typename Make, typename Result>
 void createByDialogWith(Window *window, Make make, Result result, ItemDialogReady ready = nullptr,
                         OnCancel onCancel = OnCancel::Select)
 {
-    if (g_drawingBusy || window->compiling)
+    if (g_drawingBusy || window->m_bCompiling)
         return;
     if (ready && !ready(window))
         return;

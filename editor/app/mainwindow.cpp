@@ -63,6 +63,16 @@ struct FormWiring {
     const char *slot;
 };
 const FormWiring kWiring[] = {
+    {"action_recipetable", SLOT(createrecipetable())},
+    {"action_scheduler", SLOT(createschedulerdlg())},
+    {"action_rollkey", SLOT(createRollKeybtndlg())},
+    {"action_dynamiccircle", SLOT(createdyncricledlg())},
+    {"action_dynamicrect", SLOT(createdynrentdlg())},
+    {"action_Keyboard", SLOT(CreateKeyboardASCII())},
+    {"action_messageboard", SLOT(OnCreateMessageBoard())},
+    {"actionRecipeChoice", SLOT(ONRecipeChoice())},
+    {"action_Pie", SLOT(createPieChartdlg())},
+    {"action_Animation", SLOT(OnCreateAnimaDlg())},
     {"action_H", SLOT(LoadProjectHelp())},
     {"action_waring", SLOT(tree_digitAlarm())},
     {"action_conalarm", SLOT(handleCondAlarm())},
@@ -98,8 +108,9 @@ const FormWiring kWiring[] = {
 };
 
 // Every form action and widget-box button whose command comes with a later part of the
-// editor. They stay in their menus and toolbars, disabled and unconnected; the change that
-// brings a command connects it here and takes its sender off this list.
+// editor, or whose slot does nothing. They stay in their menus and toolbars, disabled (those
+// with a do-nothing slot connected to it); the change that brings a command connects it and
+// takes its sender off this list.
 const char *const kWaitingSenders[] = {
     // editing, finding and tables
     "action_cut", "action_copy", "action_paste", "action_delete",
@@ -278,7 +289,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_nFileVersion = PROJECT_FILE_VERSION;
     zoom_percent = 100;
     grid_visible = false;
-    pending_item = nullptr;
+    m_pendingItem = nullptr;
 
     connectForm();
     connectEditingCommands();
@@ -291,6 +302,9 @@ MainWindow::MainWindow(QWidget *parent)
     createSceneDialogs();
     startLogoDialog = new MidifyLogo(this);
     connect(this, &MainWindow::ModifyLogoScreenDlg, startLogoDialog, &MidifyLogo::ModifyLogoScreenDlg);
+    connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
+    connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
+    connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);
@@ -358,8 +372,8 @@ MainWindow::~MainWindow()
     delete services_binding;
     services_binding = nullptr;
     // An item a dialog prepared but the user never placed belongs to no scene.
-    delete pending_item;
-    pending_item = nullptr;
+    delete m_pendingItem;
+    m_pendingItem = nullptr;
     // The simulator runs against this window's compiled files: end it before the window goes.
     if (m_pSimProcess) {
         m_pSimProcess->kill();
@@ -414,28 +428,28 @@ MainWindow::~MainWindow()
 int MainWindow::allocateWorkBuffers()
 {
     releaseWorkBuffers();
-    screen_pixels = static_cast<unsigned char *>(std::malloc(kScreenPixelsSize));
-    file_buffer = static_cast<unsigned char *>(std::malloc(kFileBufferSize));
-    item_pixels = static_cast<unsigned char *>(std::malloc(kItemPixelsSize));
+    m_pixelBuffer = static_cast<unsigned char *>(std::malloc(kScreenPixelsSize));
+    m_compileBuffer = static_cast<unsigned char *>(std::malloc(kFileBufferSize));
+    m_pControlRawBuf = static_cast<unsigned char *>(std::malloc(kItemPixelsSize));
     message_buffer = static_cast<unsigned char *>(std::malloc(kMessageBufferSize));
     return MiniLZO_init();
 }
 
 void MainWindow::releaseWorkBuffers()
 {
-    std::free(screen_pixels);
-    screen_pixels = nullptr;
-    std::free(file_buffer);
-    file_buffer = nullptr;
-    std::free(item_pixels);
-    item_pixels = nullptr;
+    std::free(m_pixelBuffer);
+    m_pixelBuffer = nullptr;
+    std::free(m_compileBuffer);
+    m_compileBuffer = nullptr;
+    std::free(m_pControlRawBuf);
+    m_pControlRawBuf = nullptr;
     std::free(message_buffer);
     message_buffer = nullptr;
 }
 
 bool MainWindow::workBuffersReady() const
 {
-    return screen_pixels && file_buffer && item_pixels && message_buffer;
+    return m_pixelBuffer && m_compileBuffer && m_pControlRawBuf && message_buffer;
 }
 
 void MainWindow::connectForm()
@@ -515,8 +529,8 @@ void MainWindow::HandleRedoUndo()
     m_undoAction->setIconText(undo);
     m_redoAction->setText(redo);
     m_redoAction->setIconText(redo);
-    if (m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene])
-        scenes[m_nCurScene]->update();
+    if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene])
+        m_sceneList[m_nCurScene]->update();
 }
 
 void MainWindow::createOutputDock()
@@ -708,7 +722,7 @@ void MainWindow::stringToAddr(PlcAddr &address, const QString &text)
 
 void MainWindow::setModified()
 {
-    saved = false;
+    m_bSaved = false;
     m_bNeedCompile = true;
     ui->action_save->setEnabled(!isWaitingAction(ui->action_save));
 }
@@ -733,7 +747,7 @@ QList<QGraphicsItem *> MainWindow::sceneItems(TvnDrawScene *scene, bool topLevel
 void MainWindow::rebuildUsedItemIds()
 {
     m_usedItemIds.clear();
-    for (TvnDrawScene *scene : scenes)
+    for (TvnDrawScene *scene : m_sceneList)
         collectItemIds(sceneItems(scene, true), m_usedItemIds);
 }
 
@@ -756,7 +770,7 @@ bool MainWindow::reserveItemId(int id, bool keepList)
 QString MainWindow::nextItemLabel(QString &prefix)
 {
     QList<QGraphicsItem *> all;
-    for (TvnDrawScene *scene : scenes)
+    for (TvnDrawScene *scene : m_sceneList)
         all += sceneItems(scene, false);
     prefix += freeLabelNumber(prefix, all);
     return prefix;

@@ -335,6 +335,10 @@ public:
     // so and opens nothing.
     void editHistoryDataShow(QGraphicsItem *item);
     void openShapeDialog(QGraphicsItem *item);
+    // The shape dialog of a rectangle, ellipse or polygon, and of a line, fold line, free line
+    // or line circle, on a placed shape; OK puts a copy of its result in its place.
+    void editRectShape(QGraphicsItem *item);
+    void editLineShape(QGraphicsItem *item);
     // The rounded rectangle and arc dialogs on a placed shape; OK puts the result of their
     // general page in its place.
     void modifyRoundedRectdlg(QGraphicsItem *item);
@@ -481,38 +485,38 @@ public:
     int m_nFileVersion = PROJECT_FILE_VERSION;
     bool m_bProjectOpen = false;
     bool m_bFileChosen = false;
-    bool saved = false;
+    bool m_bSaved = false;
     bool m_bNeedCompile = true;
     bool m_bNoProject = true;
-    bool project_loaded = false;
+    bool m_bPreviewReady = false;
     bool clipboard_flag = false;
     bool screen_switch_flag = false;
-    bool compiling = false;
-    bool compile_ok = true;
+    bool m_bCompiling = false;
+    bool m_bCompileOk = true;
     bool screen_prop_flag = false;
     int screen_prop_value = 0;
     bool screen_view_flag = false;
-    bool screen_props_mode = false;
-    bool window_props_mode = false;
-    bool open_flag = false;
+    bool screenPropertyPending = false;
+    bool windowPropertyPending = false;
+    bool m_bOpenedFromRecent = false;
     bool geometry_idle = true;
-    bool languages_changed = false;
+    bool m_bLanguageComboLive = false;
     int library_scene_index = 0;
 
     // Scenes and views.
-    QVector<TvnDrawScene *> scenes;
+    QVector<TvnDrawScene *> m_sceneList;
     int m_nCurScene = 0;
     QMap<QString, int> m_sceneNameMap;
-    myGraphicsView *view = nullptr;
+    myGraphicsView *m_sceneView = nullptr;
     QVBoxLayout *m_pViewLayout = nullptr;
     int zoom_percent = 100;
     bool grid_visible = false;
     QVector<TvnDrawScene *> m_templateScenes;
     TvnDrawScene *startScene = nullptr;
     QTreeWidgetItem *startScreenEntry = nullptr;
-    QGraphicsItem *pending_item = nullptr;
+    QGraphicsItem *m_pendingItem = nullptr;
     // The folder the picture file dialogs start from: the last chosen GIF's folder or picture.
-    QString m_sLastPicPath;
+    QString m_strLastPicPath;
 
     // Lookup tables.
     QMap<QString, ModelParam> m_modelParamMap;
@@ -575,9 +579,9 @@ public:
     QScrollArea *toolbox_scroll = nullptr;
 
     // The work buffers (see the sizes above).
-    unsigned char *screen_pixels = nullptr;
-    unsigned char *file_buffer = nullptr;
-    unsigned char *item_pixels = nullptr;
+    unsigned char *m_pixelBuffer = nullptr;
+    unsigned char *m_compileBuffer = nullptr;
+    unsigned char *m_pControlRawBuf = nullptr;
     unsigned char *message_buffer = nullptr;
 
 signals:
@@ -597,6 +601,11 @@ signals:
     void deleteWindow();
     // Loads the start picture dialog from the system parameters.
     void ModifyLogoScreenDlg();
+    // Connected to the tree slots of the same meaning; nothing emits them, the callers call
+    // the slots themselves.
+    void upDate_treeScreenItem();
+    void reTreeScreenAndWindow();
+    void openProreTreeCtl();
 
 public slots:
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
@@ -825,6 +834,28 @@ public slots:
     void tree_deleterecipe();
     void StartComDownload();
     void downFinished();
+    // Item commands whose items the editor does not make; their actions stay disabled.
+    void createschedulerdlg();
+    void createdatedisplaydlg();
+    void createweekdisplaydlg();
+    void createTimedlg();
+    void createPieChartdlg();
+    void createdyncricledlg();
+    void createdynrentdlg();
+    void CreateKeyboardASCII();
+    void OnCreateMessageBoard();
+    void OnCreateComboBoxDlg();
+    void OnCreateSliderDlg();
+    void OnCreateAnimaDlg();
+    void createRollKeybtndlg();
+    void createrecipetable();
+    void ONRecipeChoice();
+    void modifyScheduledlg(QGraphicsItem *item);
+    void modifyPieChartdlg(QGraphicsItem *item);
+    // Connected to the compile thread's signal of that name, which the thread never raises: the
+    // open launcher shows the transfer step. The download thread it would start belongs to the
+    // download dialog, so nothing is started here.
+    void SignalCompileEnd();
     void listChange(int index);
     void updatePreviewWindow();
     void on_action_38_triggered();
@@ -860,7 +891,7 @@ public:
     // file is replaced only once written whole; false (after telling the user) when it could
     // not be written or the project has more scenes than a file holds.
     bool SaveProjectToFile(QString path, int saveKind);
-    // The macro part of the project file from and into macro_libs and global_macro_vars.
+    // The macro part of the project file from and into m_macroLibs and m_globalMacroVars.
     void saveMacros(QDataStream &out);
     bool loadMacros(QDataStream &in);
     QVector<MacroVar> getMacroVars() const;
@@ -874,8 +905,8 @@ public:
     // The hidden tree entry of one item under its scene's entry (slot sceneIndex).
     void addItemEntryForScene(QGraphicsItem *item, int sceneIndex);
 
-    QVector<MacroLib> macro_libs;
-    QVector<MacroVar> global_macro_vars;
+    QVector<MacroLib> m_macroLibs;
+    QVector<MacroVar> m_globalMacroVars;
     // Appends a project-level macro variable unless one of exactly that name (letter case
     // counts) is there already; whether it was appended.
     bool addGlobalMacroVar(const MacroVar &var);
@@ -901,12 +932,12 @@ public:
 public:
     // The version of the project data as read; the first save raises it to the current one.
     int m_nOpenedFileVersion = PROJECT_FILE_VERSION;
-    QString file_header;
+    QString m_sFileHeader;
     // The hand-over of a recent entry to the open procedure.
-    // (open_flag says the project being opened came from the recent list.)
-    bool open_recent_pending = false;
-    QString recent_project_path;
-    int usb_kind = 0;
+    // (m_bOpenedFromRecent says the project being opened came from the recent list.)
+    bool m_bOpenRecentPending = false;
+    QString m_sRecentProjectPath;
+    int m_nUsbKind = 0;
     // The download options: clear the panel's history alarms, history data and recipe data,
     // and send the font, on the next download (1 yes, 0 no). The download dialog sets them.
     qint32 m_nClearHisAlarm = 1;
@@ -917,9 +948,9 @@ public:
     QString m_sUpgradePath;
     // The one compile thread, made by the constructor and kept for the window's life; quitting
     // asks it to stop and waits for it.
-    CompileThrd *compile_thread = nullptr;
+    CompileThrd *m_pCompileThrd = nullptr;
     // The open virtual-machine launcher, if any; its confirmed close clears it.
-    SimulatorDlg *simulator_dlg = nullptr;
+    SimulatorDlg *m_pSimulatorDlg = nullptr;
 
 public slots:
     // Save: under the chosen file, else under the creation record's folder and name. False
@@ -973,7 +1004,7 @@ public:
     // The panel's font list "Fonts/fontdir", appended to a packed project as a file entry.
     void writePanelFontDir(const QStringList &fonts, QDataStream &out);
     // The picture copies of the running packing; vector pictures are rendered while a compile
-    // packs (packing_for_compile).
+    // packs (m_bRenderVectorPictures).
     PictureCopies picture_copies;
 
 signals:
@@ -1092,7 +1123,7 @@ public:
     QString makeResourcePicture(const QString &reference, const QSizeF &size, bool fromTemplate);
     TemplatePictures template_pictures;
     // Set while the compile's worker packs the project.
-    bool packing_for_compile = false;
+    bool m_bRenderVectorPictures = false;
 
 public slots:
     // The four compile commands.

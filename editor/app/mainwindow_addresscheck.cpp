@@ -25,7 +25,7 @@ AddressCheckContext MainWindow::addressCheckContext()
 
 void MainWindow::collectAddrUses()
 {
-    ::collectAddrUses(AddrUseSources{&scenes, m_pSysParameter, m_pProjectSysData, &macro_libs}, m_addrUseGroups);
+    ::collectAddrUses(AddrUseSources{&m_sceneList, m_pSysParameter, m_pProjectSysData, &m_macroLibs}, m_addrUseGroups);
 }
 
 bool MainWindow::checkProjectAddresses()
@@ -50,7 +50,7 @@ bool MainWindow::checkProjectAddresses()
         return false;
 
     QStringList sceneNames;
-    for (const TvnDrawScene *scene : std::as_const(scenes))
+    for (const TvnDrawScene *scene : std::as_const(m_sceneList))
         sceneNames << (scene ? scene->m_sName : QString());
     const QVector<AddressErrorRow> errors = projectAddressErrors(m_addrUseGroups, context, modelName, sceneNames);
     if (m_outputTable) {
@@ -62,7 +62,7 @@ bool MainWindow::checkProjectAddresses()
 
 bool MainWindow::checkMacroReferences()
 {
-    const QVector<MacroReferenceRow> rows = macroReferenceErrors(macro_libs, m_pSysParameter, scenes);
+    const QVector<MacroReferenceRow> rows = macroReferenceErrors(m_macroLibs, m_pSysParameter, m_sceneList);
     for (int row = 0; row < rows.size(); ++row)
         addOutputRow(rows[row].text, rows[row].item, row, rows[row].sceneIndex);
     return rows.isEmpty();
@@ -70,5 +70,5 @@ bool MainWindow::checkMacroReferences()
 
 void MainWindow::findMacroReferences(QVector<MacroReference> &rows)
 {
-    ::findMacroReferences(&scenes, m_pSysParameter, rows);
+    ::findMacroReferences(&m_sceneList, m_pSysParameter, rows);
 }

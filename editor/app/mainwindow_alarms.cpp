@@ -45,12 +45,12 @@ void MainWindow::modifyhisalarmdlg(QGraphicsItem *item)
 
 void MainWindow::tree_digitAlarm()
 {
-    if (m_pProjectSysData && !m_bNoProject && !compiling)
+    if (m_pProjectSysData && !m_bNoProject && !m_bCompiling)
         runSettingsDialog<BitAlarmDialog>(*services_binding, *services_binding, &m_pProjectSysData->bitAlarm);
 }
 
 void MainWindow::handleCondAlarm()
 {
-    if (m_pProjectSysData && !m_bNoProject && !compiling)
+    if (m_pProjectSysData && !m_bNoProject && !m_bCompiling)
         runSettingsDialog<CondAlarmDialog>(*services_binding, *services_binding, &m_pProjectSysData->condAlarm);
 }

@@ -40,7 +40,7 @@ constexpr int kWindowItemLimit = 50;
 // ends there.
 bool saveBeforeSimulation(MainWindow *w, const QString &question)
 {
-    if (w->saved)
+    if (w->m_bSaved)
         return true;
     QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), question,
                     QMessageBox::Ok | QMessageBox::Cancel, w);
@@ -75,11 +75,11 @@ bool takeCompileMarker(MainWindow *w, bool ownCaptions, bool *made)
 // A compile with a follow-up; a refused one leaves no marker, no lock and no follow-up.
 void startChainedCompile(MainWindow *w, int mode)
 {
-    w->compile_thread->setMode(mode);
+    w->m_pCompileThrd->setMode(mode);
     if (!w->StartCompileThread()) {
         CompileMarker::remove();
-        w->compiling = false;
-        w->compile_thread->setMode(CompileThrd::ModeCompile);
+        w->m_bCompiling = false;
+        w->m_pCompileThrd->setMode(CompileThrd::ModeCompile);
     }
 }
 
@@ -87,18 +87,20 @@ void startChainedCompile(MainWindow *w, int mode)
 
 void MainWindow::createCompileThread()
 {
-    compile_thread = new CompileThrd(services_binding);
-    connect(compile_thread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
-    connect(compile_thread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
-    connect(compile_thread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
-    connect(compile_thread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
-    connect(compile_thread, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
-    connect(compile_thread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
-    connect(compile_thread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
+    m_pCompileThrd = new CompileThrd(services_binding);
+    connect(m_pCompileThrd, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
+    connect(m_pCompileThrd, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
+    connect(m_pCompileThrd, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
+    connect(m_pCompileThrd, &CompileThrd::SignalStartComDownload, this, &MainWindow::StartComDownload);
+    connect(m_pCompileThrd, &CompileThrd::SignalCompileEnd, this, &MainWindow::SignalCompileEnd);
+    connect(m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
+    connect(m_pCompileThrd, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
+    connect(m_pCompileThrd, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
+    connect(m_pCompileThrd, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
     // The online simulation command is reached by its slot's name.
     connect(ui->action_compile, SIGNAL(triggered()), this, SLOT(StartCompileThread()));
     connect(ui->action_offline_simulation, SIGNAL(triggered()), this, SLOT(ExecuteOffLineMonitor()));
-    connect(compile_thread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
+    connect(m_pCompileThrd, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
     connect(ui->action_USBdownload, SIGNAL(triggered()), this, SLOT(USB_DownLoad()));
     connect(ui->action_upgrade, SIGNAL(triggered()), this, SLOT(UpGrade()));
     connect(ui->action_upgrade2, SIGNAL(triggered()), this, SLOT(UpGrade()));
@@ -106,14 +108,14 @@ void MainWindow::createCompileThread()
 
 bool MainWindow::stopCompile(int timeoutMs)
 {
-    if (!compile_thread || !compile_thread->isRunning())
+    if (!m_pCompileThrd || !m_pCompileThrd->isRunning())
         return true;
     // Asked to stop, the worker gives up any hand-over the GUI thread has not started, so it
     // ends without this thread serving it; the bound keeps a worker stuck elsewhere from
     // holding the window forever.
-    compile_thread->requestInterruption();
+    m_pCompileThrd->requestInterruption();
     QDeadlineTimer deadline(timeoutMs);
-    while (!compile_thread->wait(20)) {
+    while (!m_pCompileThrd->wait(20)) {
         if (deadline.hasExpired())
             return false;
     }
@@ -123,19 +125,19 @@ bool MainWindow::stopCompile(int timeoutMs)
 void MainWindow::showCompiledSizes(bool missingFileIsZero)
 {
     // While a compile runs its tables are being written by its thread.
-    if (!compile_thread || !compile_thread->m_bHasCompiledSizes || compile_thread->isRunning() || !m_pageMemoryField
+    if (!m_pCompileThrd || !m_pCompileThrd->m_bHasCompiledSizes || m_pCompileThrd->isRunning() || !m_pageMemoryField
         || !m_compressedSizeField)
         return;
     const int c = m_nCurScene;
     if (c < 0 || c >= ProjectFile::kMaxScenes)
         return;
     const QString kb = tr("KB");
-    if (compile_thread->m_modelParam.USB != 0) {
-        m_pageMemoryField->setText(QString::number(compile_thread->tables.m_nScreenPicBytesOf[c] / 1024) + kb);
-        m_compressedSizeField->setText(QString::number(compile_thread->tables.m_nScreenPicLen[c] / 1024) + kb);
+    if (m_pCompileThrd->m_modelParam.USB != 0) {
+        m_pageMemoryField->setText(QString::number(m_pCompileThrd->tables.m_nScreenPicBytesOf[c] / 1024) + kb);
+        m_compressedSizeField->setText(QString::number(m_pCompileThrd->tables.m_nScreenPicLen[c] / 1024) + kb);
         return;
     }
-    const QFileInfo raw(compile_thread->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
+    const QFileInfo raw(m_pCompileThrd->filePath("compile/ControlPixel") + QString::number(c) + QStringLiteral(".dat"));
     if (raw.exists() || missingFileIsZero)
         m_pageMemoryField->setText(QString::number(raw.exists() ? raw.size() / 1024 : 0) + kb);
 }
@@ -144,11 +146,11 @@ bool MainWindow::StartCompileThread()
 {
     // A compile already running keeps its flags, its mode and the editing lock: a second
     // command changes nothing.
-    if (compile_thread && compile_thread->isRunning()) {
+    if (m_pCompileThrd && m_pCompileThrd->isRunning()) {
         qDebug() << "thread->isRunning()";
         return false;
     }
-    if (!saved) {
+    if (!m_bSaved) {
         QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
                         pickText("编译之前要保存当前工程，是否保存？", "need to save current project before compiled,yes or no?"),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -165,8 +167,8 @@ bool MainWindow::StartCompileThread()
 
     const ModelParam model = getModelInfo(m_pSysParameter ? m_pSysParameter->model.modelName : QString());
     const bool hasDataLogs = m_pProjectSysData && !m_pProjectSysData->dataLogs.isEmpty();
-    for (int i = 0; i < scenes.size(); ++i) {
-        TvnDrawScene *scene = scenes.at(i);
+    for (int i = 0; i < m_sceneList.size(); ++i) {
+        TvnDrawScene *scene = m_sceneList.at(i);
         if (!scene)
             continue;
         int count = 0;
@@ -201,32 +203,32 @@ bool MainWindow::StartCompileThread()
                 QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"), refusal, QMessageBox::Ok, this);
                 runDialog(&box);
                 CompileMarker::remove();
-                compiling = false;
+                m_bCompiling = false;
                 showSceneAt(i);
                 return false;
             }
         }
     }
 
-    compiling = true;
+    m_bCompiling = true;
     if (m_outputTable) {
         m_outputTable->clearContents();
         m_outputTable->setRowCount(0);
     }
     if (!checkProjectAddresses()) {
-        compiling = false;
+        m_bCompiling = false;
         return false;
     }
-    const QString work = compile_thread->workDir;
+    const QString work = m_pCompileThrd->workDir;
     for (const char *folder : {"compile", "Fonts", "resource"})
         removeFilesBelow(work.isEmpty() ? QString::fromLatin1(folder) : work + QLatin1Char('/') + QLatin1String(folder));
-    compile_thread->start(QThread::InheritPriority);
+    m_pCompileThrd->start(QThread::InheritPriority);
     return true;
 }
 
 void MainWindow::ExecuteOffLineMonitor()
 {
-    if (compile_thread && compile_thread->isRunning()) {
+    if (m_pCompileThrd && m_pCompileThrd->isRunning()) {
         qDebug() << "thread->isRunning()";
         return;
     }
@@ -246,7 +248,7 @@ void MainWindow::ExecuteOffLineMonitor()
 
 void MainWindow::USB_DownLoad()
 {
-    if (compile_thread && compile_thread->isRunning()) {
+    if (m_pCompileThrd && m_pCompileThrd->isRunning()) {
         qDebug() << "thread->isRunning()";
         return;
     }
@@ -265,7 +267,7 @@ void MainWindow::USB_DownLoad()
 
 void MainWindow::on_action_online_simulation_triggered()
 {
-    if (compile_thread && compile_thread->isRunning()) {
+    if (m_pCompileThrd && m_pCompileThrd->isRunning()) {
         qDebug() << "thread->isRunning()";
         return;
     }
@@ -277,19 +279,19 @@ void MainWindow::on_action_online_simulation_triggered()
 
 void MainWindow::compile(int screenIndex, int systemValue)
 {
-    if (!compile_thread || screenIndex < 0 || screenIndex >= scenes.size() || !scenes.at(screenIndex))
+    if (!m_pCompileThrd || screenIndex < 0 || screenIndex >= m_sceneList.size() || !m_sceneList.at(screenIndex))
         return;
-    CompileTables &t = compile_thread->tables;
-    TvnDrawScene *scene = scenes.at(screenIndex);
+    CompileTables &t = m_pCompileThrd->tables;
+    TvnDrawScene *scene = m_sceneList.at(screenIndex);
     // The scene's notices (items outside the page) come with a link the output pane keeps;
     // a scene made in this session has not been connected by an open.
     connect(scene, &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     t.m_usedAddrMap.clear();
     writeSheetBitmap(screenIndex);
-    compile_thread->renderScreenItems(screenIndex);
+    m_pCompileThrd->renderScreenItems(screenIndex);
     scene->checkItemsInScreen(screenIndex, &systemValue);
     scene->compileScreens(screenIndex);
-    if (!compile_ok)
+    if (!m_bCompileOk)
         return;
     // The project-level addresses go in front of the scene's own under each name, in their
     // own order.
@@ -297,7 +299,7 @@ void MainWindow::compile(int screenIndex, int systemValue)
         --it;
         t.m_usedAddrMap.insert(it.key(), it.value());
     }
-    compile_thread->buildAddrPara(screenIndex);
+    m_pCompileThrd->buildAddrPara(screenIndex);
     QCoreApplication::processEvents();
 }
 
@@ -315,14 +317,14 @@ void MainWindow::RedrawItemPicChange(QItemGroup *item, int state, int language)
 
 void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
 {
-    const QString name = screenIndex >= 0 && screenIndex < scenes.size() && scenes.at(screenIndex)
-        ? scenes.at(screenIndex)->m_sName
+    const QString name = screenIndex >= 0 && screenIndex < m_sceneList.size() && m_sceneList.at(screenIndex)
+        ? m_sceneList.at(screenIndex)->m_sName
         : QString();
     const QString title = pickText("编译错误: ", "compile error: ");
     const QString text = QStringLiteral("[ ") + name + QStringLiteral(" ]")
         + pickText("页面, 超过单个画面控件图像长度，请适当删除一些控件",
                    "page, more than a single screen items image length, please delete some items");
-    compiling = false;
+    m_bCompiling = false;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setFixedSize(box.sizeHint());
     runDialog(&box);
@@ -331,11 +333,11 @@ void MainWindow::moreSingleWidgetLenInfo(int screenIndex)
 
 void MainWindow::releaseCompileThread()
 {
-    if (!compile_thread)
+    if (!m_pCompileThrd)
         return;
     // A thread still running after the wait is left to the ending process rather than freed
     // under its own feet.
     if (stopCompile(10000))
-        delete compile_thread;
-    compile_thread = nullptr;
+        delete m_pCompileThrd;
+    m_pCompileThrd = nullptr;
 }

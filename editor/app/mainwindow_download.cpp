@@ -65,7 +65,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
     in.modelName = sys ? sys->model.modelName : QString();
     in.model = window->getModelInfo(in.modelName);
     in.catalogue = window->m_modelParamMap;
-    for (TvnDrawScene *scene : window->scenes) {
+    for (TvnDrawScene *scene : window->m_sceneList) {
         DownloadInputs::Scene s;
         if (scene) {
             s.name = scene->m_sName;
@@ -75,7 +75,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
         }
         in.scenes.append(s);
     }
-    if (const CompileThrd *compile = window->compile_thread) {
+    if (const CompileThrd *compile = window->m_pCompileThrd) {
         in.sheetPicLen = compile->tables.m_nSheetPicLen;
         in.itemPicLen = compile->tables.m_nScreenPicLen;
         in.itemPicMem = compile->tables.m_nScreenPicBytesOf;
@@ -88,7 +88,7 @@ DownloadInputs MainWindowBinding::downloadInputs()
             QMetaObject::invokeMethod(
                 window,
                 [window, systemData] {
-                    if (window->compile_thread && window->compile_thread->systemData.get() == systemData
+                    if (window->m_pCompileThrd && window->m_pCompileThrd->systemData.get() == systemData
                         && systemData)
                         systemData->compileSystemParaOnly();
                 },

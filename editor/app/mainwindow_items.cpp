@@ -220,12 +220,12 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
 
 void MainWindow::chooseDrawingTool(int shape, bool checkCompile)
 {
-    if (checkCompile && compiling)
+    if (checkCompile && m_bCompiling)
         return;
     if (!g_drawingBusy)
         g_currentShapeId = shape;
-    if (view)
-        view->activateWindow();
+    if (m_sceneView)
+        m_sceneView->activateWindow();
 }
 
 void MainWindow::OnDrawEllipse() { chooseDrawingTool(1, true); }
@@ -242,8 +242,8 @@ void MainWindow::OnCreateArc() { chooseDrawingTool(17, false); }
 
 void MainWindow::AddItemToScene()
 {
-    if (pending_item && g_currentShapeId == 32)
-        placeNewItem(pending_item);
+    if (m_pendingItem && g_currentShapeId == 32)
+        placeNewItem(m_pendingItem);
     finishPlacement();
 }
 
@@ -252,7 +252,7 @@ void MainWindow::finishPlacement()
     TvnDrawScene *scene = currentDrawScene();
     if (!scene)
         return;
-    if (!scene->m_pasteItems.isEmpty() && !pending_item && g_currentShapeId == 32)
+    if (!scene->m_pasteItems.isEmpty() && !m_pendingItem && g_currentShapeId == 32)
         placeNewItem(nullptr);
     scene->m_bPastePlacing = false;
     // Copies of an abandoned paste never joined the scene and nothing else holds them.
@@ -291,7 +291,7 @@ void MainWindow::placeNewItem(QGraphicsItem *item)
             item->setFlag(QGraphicsItem::ItemIsMovable, true);
             item->setFlag(QGraphicsItem::ItemIsSelectable, true);
             item->setSelected(true);
-            pending_item = nullptr;
+            m_pendingItem = nullptr;
             m_pUndoStack->push(new addItemToScence(scene, item, true));
             return;
         }
@@ -325,7 +325,7 @@ void MainWindow::placeNewItem(QGraphicsItem *item)
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setSelected(true);
-    pending_item = nullptr;
+    m_pendingItem = nullptr;
 }
 
 QGraphicsItem *MainWindow::placePastedItems()
@@ -379,7 +379,7 @@ QGraphicsItem *MainWindow::placePastedItems()
 
 void MainWindow::OnDeleteItem()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     TvnDrawScene *scene = currentDrawScene();
     if (!scene || scene->selectedItems().isEmpty())
@@ -393,7 +393,7 @@ void MainWindow::OnDeleteItem()
 
 void MainWindow::SlotItemDBClick(QGraphicsItem *item)
 {
-    if (compiling || !item)
+    if (m_bCompiling || !item)
         return;
     if (item->type() == ItemGroupType)
         openItemDialogByKind(item);
@@ -466,18 +466,28 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
         QGraphicsItem *copy = nullptr;
         ItemCloner().cloneItem(copy, made);
         showFirstState(copy);
-        delete pending_item;
-        pending_item = copy;
+        delete m_pendingItem;
+        m_pendingItem = copy;
         g_currentShapeId = copy ? 32 : 0;
         // The click that places the item goes to the drawing view: it must be active again
         // once the dialog is gone, or the scene ignores that first click.
-        if (view)
-            view->activateWindow();
+        if (m_sceneView)
+            m_sceneView->activateWindow();
     } else {
         // A cancelled second dialog leaves the item set up before it placeable: the next click
         // into the page still places it.
-        g_currentShapeId = pending_item ? 32 : 0;
+        g_currentShapeId = m_pendingItem ? 32 : 0;
     }
+}
+
+void MainWindow::editRectShape(QGraphicsItem *item)
+{
+    editShapeCopy<QRectDlg>(this, item);
+}
+
+void MainWindow::editLineShape(QGraphicsItem *item)
+{
+    editShapeCopy<QLineDlg>(this, item);
 }
 
 void MainWindow::openShapeDialog(QGraphicsItem *item)
@@ -491,7 +501,7 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
     case RectBasicItemType:
     case ElipseBasicItemType:
     case PolygonBasicItemType:
-        editShapeCopy<QRectDlg>(this, item);
+        editRectShape(item);
         return;
     case LineItemType:
     case FoldLineItemType:
@@ -501,7 +511,7 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
     case FoldLineBasicItemType:
     case FreeLineBasicItemType:
     case LineCircleBasicItemType:
-        editShapeCopy<QLineDlg>(this, item);
+        editLineShape(item);
         return;
     case RoundedRectType:
     case RoundedRectBasicType:

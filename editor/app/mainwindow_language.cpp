@@ -36,9 +36,9 @@ void switchLanguage(MainWindow *w, QAction *triggered, QAction *other, bool trig
     w->m_redoAction->setText(redo);
     w->m_redoAction->setIconText(redo);
     w->setWindowTitle(title);
-    if (!w->scenes.isEmpty() && w->m_nCurScene >= 0 && w->m_nCurScene < w->scenes.size()
-        && w->scenes[w->m_nCurScene])
-        w->scenes[w->m_nCurScene]->selItemsChanged();
+    if (!w->m_sceneList.isEmpty() && w->m_nCurScene >= 0 && w->m_nCurScene < w->m_sceneList.size()
+        && w->m_sceneList[w->m_nCurScene])
+        w->m_sceneList[w->m_nCurScene]->selItemsChanged();
 }
 
 } // namespace

@@ -16,12 +16,12 @@ void MainWindow::searchScreenItems(const QString &key, const QString &second, QS
     Q_UNUSED(second);
     // The dialog's any entry, in either interface language, stands for every macro.
     const bool any = key == QString::fromUtf8("任意") || key == QLatin1String("Arbitrarily");
-    ::searchScreenItems(scenes, m_pSysParameter, key, any, out);
+    ::searchScreenItems(m_sceneList, m_pSysParameter, key, any, out);
 }
 
 void MainWindow::on_action_macro_find_triggered()
 {
-    MarcoFindDlg dialog(macro_libs, this);
+    MarcoFindDlg dialog(m_macroLibs, this);
     if (runDialog(&dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.m_strMacroName;

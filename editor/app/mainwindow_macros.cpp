@@ -15,13 +15,13 @@ namespace {
 // when this returns, so repeated adds leave no hidden windows behind.
 bool addAndEdit(MainWindow *window, bool isMacro, const QString &title, QWidget *parent)
 {
-    if (!roomForAnotherMacro(window->macro_libs, parent))
+    if (!roomForAnotherMacro(window->m_macroLibs, parent))
         return false;
-    AddLib dialog(window->macro_libs, parent);
+    AddLib dialog(window->m_macroLibs, parent);
     dialog.setWindowTitle(title);
     if (window->runDialog(&dialog) != QDialog::Accepted)
         return false;
-    window->macro_libs.append(makeNewMacro(dialog.m_name, isMacro));
+    window->m_macroLibs.append(makeNewMacro(dialog.m_name, isMacro));
     MacroEdit editor(dialog.m_name, parent);
     window->runDialog(&editor);
     window->setModified();
@@ -42,17 +42,17 @@ void MainWindow::slotAddMacroLib()
 
 bool MainWindow::addGlobalMacroVar(const MacroVar &var)
 {
-    for (const MacroVar &held : std::as_const(global_macro_vars)) {
+    for (const MacroVar &held : std::as_const(m_globalMacroVars)) {
         if (held.name == var.name)
             return false;
     }
-    global_macro_vars.append(var);
+    m_globalMacroVars.append(var);
     return true;
 }
 
 void MainWindow::slotOpenMacro()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     MacroEdit editor(QString(), this);
     runDialog(&editor);
@@ -61,7 +61,7 @@ void MainWindow::slotOpenMacro()
 
 bool MainWindow::writeMacroFromDialog(QWidget *dialog, const QString &title)
 {
-    if (compiling)
+    if (m_bCompiling)
         return false;
     return addAndEdit(this, true, title.isEmpty() ? pickText("添加宏", "Add Marco") : title, dialog ? dialog : this);
 }

@@ -74,8 +74,8 @@ TvnDrawScene *MainWindow::makeScene(int orientation, int first, int second)
 
 void MainWindow::createScene(int orientation, int first, int second)
 {
-    scenes.append(makeScene(orientation, first, second));
-    attachScene(scenes.last());
+    m_sceneList.append(makeScene(orientation, first, second));
+    attachScene(m_sceneList.last());
 }
 
 void MainWindow::createLogoView(int orientation, int first, int second)
@@ -209,7 +209,7 @@ void MainWindow::discardProject()
 {
     m_bFileChosen = false;
     m_bProjectOpen = false;
-    open_flag = false;
+    m_bOpenedFromRecent = false;
     m_bNoProject = true;
     arrangeMenus();
     if (m_outputTable)
@@ -222,7 +222,7 @@ void MainWindow::discardProject()
 
 void MainWindow::createprodlg()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     while (m_screenTabs->count() > 0)
         m_screenTabs->removeTab(0);
@@ -230,7 +230,7 @@ void MainWindow::createprodlg()
     const bool wasOpen = m_bProjectOpen;
     if (!m_bProjectOpen) {
         startFreshProject();
-    } else if (saved) {
+    } else if (m_bSaved) {
         discardProject();
     } else {
         QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
@@ -310,9 +310,9 @@ void MainWindow::completeNewProject()
     greyLinksWithoutPort();
 
     updateScreenTabs();
-    if (view) {
-        view->horizontalScrollBar()->setValue(1);
-        view->verticalScrollBar()->setValue(1);
+    if (m_sceneView) {
+        m_sceneView->horizontalScrollBar()->setValue(1);
+        m_sceneView->verticalScrollBar()->setValue(1);
     }
     if (m_pResolutionEdit)
         m_pResolutionEdit->setText(shownResolution(m_pSysParameter->model));

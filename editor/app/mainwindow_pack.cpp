@@ -65,7 +65,7 @@ QString MainWindow::readPackedProject(const QString &packedPath, const QString &
 QString MainWindow::copyPictureToResource(const QString &path, const QSizeF &box)
 {
     // The copy kept on the panel carries vector pictures as rasters it can show.
-    picture_copies.renderVectors = packing_for_compile;
+    picture_copies.renderVectors = m_bRenderVectorPictures;
     return picture_copies.copy(path, box);
 }
 

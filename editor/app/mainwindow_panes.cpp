@@ -276,8 +276,8 @@ void MainWindow::selectScene(TvnDrawScene *scene)
         return;
     const QString name = scene->m_sName;
     bool found = false;
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes[i] && scenes[i]->m_sName == name) {
+    for (int i = 0; i < m_sceneList.size(); ++i) {
+        if (m_sceneList[i] && m_sceneList[i]->m_sName == name) {
             m_nCurScene = i;
             found = true;
             break;
@@ -286,8 +286,8 @@ void MainWindow::selectScene(TvnDrawScene *scene)
     // An undo or redo on another screen shows that screen: the tab bar, the screen selector,
     // the title and the tree follow what the view shows, as a change of tab would.
     if (found) {
-        if (view && view->scene() != scenes[m_nCurScene])
-            view->setScene(scenes[m_nCurScene]);
+        if (m_sceneView && m_sceneView->scene() != m_sceneList[m_nCurScene])
+            m_sceneView->setScene(m_sceneList[m_nCurScene]);
         showCurrentSceneTitle();
         if (screenCombo && m_screenTabs) {
             const int row = screenCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -308,12 +308,12 @@ void MainWindow::selectScene(TvnDrawScene *scene)
 
 void MainWindow::selectShownSceneEntry()
 {
-    if (!m_projectTree || m_nCurScene < 0 || m_nCurScene >= scenes.size() || !scenes[m_nCurScene])
+    if (!m_projectTree || m_nCurScene < 0 || m_nCurScene >= m_sceneList.size() || !m_sceneList[m_nCurScene])
         return;
     // One entry is selected: the scene's entry in the branch the tree shows (its hidden master
     // where no copy stands), whether a screen or a window.
-    const QString name = scenes[m_nCurScene]->m_sName;
-    const int kind = scenes[m_nCurScene]->m_kind;
+    const QString name = m_sceneList[m_nCurScene]->m_sName;
+    const int kind = m_sceneList[m_nCurScene]->m_kind;
     QTreeWidgetItem *master = kind == 0 ? screensBranch : kind == 1 ? windowsBranch : nullptr;
     QTreeWidgetItem *shown = kind == 0 ? screensBranchShown : kind == 1 ? windowsBranchShown : nullptr;
     for (int i = 0; master && i < master->childCount(); ++i) {
@@ -360,9 +360,9 @@ void MainWindow::upDatetreeScreenItem()
 
 void MainWindow::addItemToTree(QGraphicsItem *item)
 {
-    if (!item || m_nCurScene < 0 || m_nCurScene >= scenes.size())
+    if (!item || m_nCurScene < 0 || m_nCurScene >= m_sceneList.size())
         return;
-    if (!scenes[m_nCurScene] || scenes[m_nCurScene]->m_kind == 2)
+    if (!m_sceneList[m_nCurScene] || m_sceneList[m_nCurScene]->m_kind == 2)
         return;
     QTreeWidgetItem *sceneEntry = sceneTreeEntry(m_nCurScene);
     const QString label = itemLabel(item);
@@ -408,8 +408,8 @@ int MainWindow::sceneIndexFromLabel(const QString &label)
     const QStringList parts = label.split(QLatin1Char(':'));
     if (parts.size() != 2)
         return 0;
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes[i] && scenes[i]->m_sName == parts.at(1))
+    for (int i = 0; i < m_sceneList.size(); ++i) {
+        if (m_sceneList[i] && m_sceneList[i]->m_sName == parts.at(1))
             return i;
     }
     return 0;
@@ -431,8 +431,8 @@ void MainWindow::updateScreenTabs()
         if (groups.contains(text))
             continue;
         const QString name = text.mid(text.lastIndexOf(QLatin1Char(':')) + 1);
-        for (int i = 0; i < scenes.size(); ++i) {
-            if (!scenes[i] || scenes[i]->m_sName != name)
+        for (int i = 0; i < m_sceneList.size(); ++i) {
+            if (!m_sceneList[i] || m_sceneList[i]->m_sName != name)
                 continue;
             if (!m_sceneNameMap.contains(name)) {
                 m_sceneNameMap.insert(name, i);
@@ -448,12 +448,12 @@ void MainWindow::updateScreenTabs()
     if (m_screenTabs->parentWidget())
         m_screenTabs->setVisible(m_screenTabs->count() > 0);
     m_nCurScene = remembered;
-    if (m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene]) {
-        const int row = screenCombo->findText(scenes[m_nCurScene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]) {
+        const int row = screenCombo->findText(m_sceneList[m_nCurScene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         screenCombo->setCurrentIndex(row);
         m_screenTabs->setCurrentIndex(row);
         if (itemCountField)
-            itemCountField->setText(QString::number(scenes[m_nCurScene]->TopItems().size()));
+            itemCountField->setText(QString::number(m_sceneList[m_nCurScene]->TopItems().size()));
     }
 }
 
@@ -462,7 +462,7 @@ void MainWindow::arrangeDrawingArea()
     if (!m_pViewLayout)
         m_pViewLayout = new QVBoxLayout;
     int row = 0;
-    for (QWidget *part : {static_cast<QWidget *>(m_screenTabs), static_cast<QWidget *>(view)}) {
+    for (QWidget *part : {static_cast<QWidget *>(m_screenTabs), static_cast<QWidget *>(m_sceneView)}) {
         if (!part)
             continue;
         const int at = m_pViewLayout->indexOf(part);
@@ -479,13 +479,13 @@ void MainWindow::arrangeDrawingArea()
 
 void MainWindow::showSceneAt(int index)
 {
-    if (index < 0 || index >= scenes.size() || !scenes[index])
+    if (index < 0 || index >= m_sceneList.size() || !m_sceneList[index])
         return;
     m_nCurScene = index;
-    if (view)
-        view->setScene(scenes[index]);
+    if (m_sceneView)
+        m_sceneView->setScene(m_sceneList[index]);
     if (screenCombo) {
-        const int row = screenCombo->findText(scenes[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int row = screenCombo->findText(m_sceneList[index]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row >= 0)
             screenCombo->setCurrentIndex(row);
     }
@@ -514,24 +514,24 @@ void MainWindow::makeHoverFlat(QPushButton *button)
 void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
 {
     Q_UNUSED(column);
-    if (compiling || !entry || entry->isDisabled() || !entry->parent() || m_bNoProject)
+    if (m_bCompiling || !entry || entry->isDisabled() || !entry->parent() || m_bNoProject)
         return;
     QTreeWidgetItem *parent = entry->parent();
     if (openRecipeEntry(entry))
         return;
     if (parent == startScreenBranch) {
-        if (view && startScene)
-            view->setScene(startScene);
+        if (m_sceneView && startScene)
+            m_sceneView->setScene(startScene);
         return;
     }
     if (parent == screensBranch || parent == windowsBranch || parent == screensBranchShown || parent == windowsBranchShown) {
         // Also for the screen already shown: it comes back from its top left, titled.
         const int index = sceneIndexFromLabel(entry->text(0));
         showSceneAt(index);
-        if (index >= 0 && index < scenes.size() && scenes[index]) {
-            if (view) {
-                view->horizontalScrollBar()->setValue(0);
-                view->verticalScrollBar()->setValue(0);
+        if (index >= 0 && index < m_sceneList.size() && m_sceneList[index]) {
+            if (m_sceneView) {
+                m_sceneView->horizontalScrollBar()->setValue(0);
+                m_sceneView->verticalScrollBar()->setValue(0);
             }
             showCurrentSceneTitle();
         }
@@ -595,7 +595,7 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
 void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
 {
     Q_UNUSED(column);
-    if (QApplication::mouseButtons() != Qt::RightButton || compiling || m_bNoProject)
+    if (QApplication::mouseButtons() != Qt::RightButton || m_bCompiling || m_bNoProject)
         return;
     QTreeWidgetItem *current = m_projectTree ? m_projectTree->currentItem() : entry;
     if (!current)
@@ -779,9 +779,9 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         return;
     MsgOutPut *target = m_outputRowRefs.value(row, nullptr);
     if (target && target->item) {
-        if (target->sceneIndex < 0 || target->sceneIndex >= scenes.size())
+        if (target->sceneIndex < 0 || target->sceneIndex >= m_sceneList.size())
             return;
-        TvnDrawScene *scene = scenes[target->sceneIndex];
+        TvnDrawScene *scene = m_sceneList[target->sceneIndex];
         // The item may have left its scene since the row was written (deleted, cut, undone): only
         // an item the scene still holds is followed, and it is compared by address, never read first.
         if (!scene || !scene->items().contains(target->item))
@@ -794,8 +794,8 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
     // A row without a target shows the current scene again; the selector and tabs stay where
     // they are.
     TvnDrawScene *shown = currentDrawScene();
-    if (view && shown)
-        view->setScene(shown);
+    if (m_sceneView && shown)
+        m_sceneView->setScene(shown);
     // A custom keyboard leaves the title as it was.
     if (shown && shown->m_kind != 2)
         showCurrentSceneTitle();

@@ -40,33 +40,33 @@ bool MainWindow::storePicture(const QImage &picture, unsigned char *pixels, std:
                               const QString &packedPath, quint32 *packedLength)
 {
     const std::size_t bytes = std::size_t(picture.width()) * std::size_t(picture.height()) * 2;
-    if (!pixels || !file_buffer || bytes > room) {
+    if (!pixels || !m_compileBuffer || bytes > room) {
         emitInformation(pickText("编译错误：图片 %1×%2 超过 %3 字节的图片缓冲区",
                                  "Compile error: a picture of %1×%2 is larger than the %3-byte picture buffer")
                             .arg(picture.width())
                             .arg(picture.height())
                             .arg(qulonglong(room)),
                         MSG_ERROR);
-        compile_ok = false;
+        m_bCompileOk = false;
         return false;
     }
     imageToRgb565(picture, pixels);
-    const bool packed = compile_thread && compile_thread->m_modelParam.USB != 0;
+    const bool packed = m_pCompileThrd && m_pCompileThrd->m_modelParam.USB != 0;
     if (!packed) {
         if (writeBufToFile(pixels, int(bytes), rawPath, false))
             return true;
         emitInformation(cannotWriteText(rawPath), MSG_ERROR);
-        compile_ok = false;
+        m_bCompileOk = false;
         return false;
     }
-    unsigned char *out = file_buffer + CompiledPictures::kCompressOffset;
+    unsigned char *out = m_compileBuffer + CompiledPictures::kCompressOffset;
     uint32_t length = 0;
     MiniLZO_Compress(pixels, uint32_t(bytes), out, &length);
     // The length goes into the tables only once the block is in the file: a recorded length
     // without its block would shift every later picture of the file.
     if (!writeBufToFile(out, int(length), packedPath, false)) {
         emitInformation(cannotWriteText(packedPath), MSG_ERROR);
-        compile_ok = false;
+        m_bCompileOk = false;
         return false;
     }
     if (packedLength)
@@ -76,10 +76,10 @@ bool MainWindow::storePicture(const QImage &picture, unsigned char *pixels, std:
 
 void MainWindow::writeSheetBitmap(int screenIndex)
 {
-    if (!compile_thread || screenIndex < 0 || screenIndex >= scenes.size() || !scenes.at(screenIndex)
+    if (!m_pCompileThrd || screenIndex < 0 || screenIndex >= m_sceneList.size() || !m_sceneList.at(screenIndex)
         || screenIndex >= ProjectFile::kMaxScenes)
         return;
-    TvnDrawScene *scene = scenes.at(screenIndex);
+    TvnDrawScene *scene = m_sceneList.at(screenIndex);
     const QRectF page = scene->sceneRect();
     const QSize size(int(page.width()), int(page.height()));
     scene->hideWidgetItems();
@@ -88,27 +88,27 @@ void MainWindow::writeSheetBitmap(int screenIndex)
     if (picture.isNull())
         return;
     quint32 length = 0;
-    if (!storePicture(picture, screen_pixels, kScreenPixelsSize,
-                      compile_thread->filePath(CompileFileNames::SHEETPIXEL_FILE),
-                      compile_thread->filePath(CompileFileNames::SHEETPIXEL_FILE), &length)) {
+    if (!storePicture(picture, m_pixelBuffer, kScreenPixelsSize,
+                      m_pCompileThrd->filePath(CompileFileNames::SHEETPIXEL_FILE),
+                      m_pCompileThrd->filePath(CompileFileNames::SHEETPIXEL_FILE), &length)) {
         emitInformation(sceneLabel(scene) + pickText("画面背景图片无法编译", "the screen's background picture cannot be compiled"),
                         MSG_ERROR);
         return;
     }
-    compile_thread->tables.m_nSheetPicLen[screenIndex] = length;
+    m_pCompileThrd->tables.m_nSheetPicLen[screenIndex] = length;
 }
 
 void MainWindow::writeLogoBitmap()
 {
     const QString marker = QString::fromLatin1(CompileThrd::kLogoMarker);
-    if (startScene && compile_thread) {
+    if (startScene && m_pCompileThrd) {
         const QRectF page = startScene->sceneRect();
         const QSize size(int(page.width()), int(page.height()));
         const QImage picture =
             CompiledPictures::renderScene(startScene, QRectF(0, 0, size.width(), size.height()), size);
         if (!picture.isNull()) {
-            const QString path = compile_thread->filePath(CompileFileNames::LOGOPIXEL_FILE);
-            if (!storePicture(picture, screen_pixels, kScreenPixelsSize, path, path, nullptr))
+            const QString path = m_pCompileThrd->filePath(CompileFileNames::LOGOPIXEL_FILE);
+            if (!storePicture(picture, m_pixelBuffer, kScreenPixelsSize, path, path, nullptr))
                 emitInformation(pickText("启动画面图片无法编译", "The start screen's picture cannot be compiled"),
                                 MSG_ERROR);
         }
@@ -119,7 +119,7 @@ void MainWindow::writeLogoBitmap()
 
 quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 {
-    if (!item || !compile_thread || screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes)
+    if (!item || !m_pCompileThrd || screenIndex < 0 || screenIndex >= ProjectFile::kMaxScenes)
         return 0;
     int m = margin ? CompiledPictures::itemMargin(item->getItemKind()) : 0;
     // A ring's line reaches past its rectangle by its width: the chart's head takes the same margin.
@@ -142,17 +142,17 @@ quint32 MainWindow::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
     if (picture.isNull())
         return 0;
 
-    CompileTables &t = compile_thread->tables;
-    const bool packed = compile_thread->m_modelParam.USB != 0;
+    CompileTables &t = m_pCompileThrd->tables;
+    const bool packed = m_pCompileThrd->m_modelParam.USB != 0;
     if (packed && t.m_nScreenPicNum[screenIndex] >= quint32(CompileTables::kPicturesPerScene)) {
         // No slot in the length table: the compile fails on the scene's picture count.
         return 0;
     }
-    const QString rawPath = compile_thread->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(screenIndex)
+    const QString rawPath = m_pCompileThrd->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QString::number(screenIndex)
                             + QStringLiteral(".dat");
-    const QString packedPath = compile_thread->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat");
+    const QString packedPath = m_pCompileThrd->filePath(CompileFileNames::CONTROLPIXEL_FILE) + QStringLiteral(".dat");
     quint32 length = 0;
-    if (!storePicture(picture, item_pixels, CompiledPictures::kItemPictureMaxRaw, rawPath, packedPath, &length)) {
+    if (!storePicture(picture, m_pControlRawBuf, CompiledPictures::kItemPictureMaxRaw, rawPath, packedPath, &length)) {
         emitInformation(sceneLabel(scene) + item->getItemName()
                             + pickText(": 控件图片无法编译", ": the item's picture cannot be compiled"),
                         MSG_ERROR);

@@ -148,10 +148,10 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
     parts.sys = m_pSysParameter;
     parts.data = m_pProjectSysData;
     parts.info = m_pNewProjectInfo;
-    parts.scenes = scenes;
+    parts.scenes = m_sceneList;
     parts.logo = startScene;
-    parts.macroLibs = &macro_libs;
-    parts.macroVars = &global_macro_vars;
+    parts.macroLibs = &m_macroLibs;
+    parts.macroVars = &m_globalMacroVars;
     // The whole project goes to memory first and then to the file in one checked write: a
     // full disk or a file-size limit shows as a short write or a failed flush, never as a
     // file cut off after a save that said nothing.
@@ -189,7 +189,7 @@ bool MainWindow::SaveProjectToFile(QString path, int saveKind)
         emitInformation(warning, MSG_NOTICE);
 
     if (saveKind != 0) {
-        saved = true;
+        m_bSaved = true;
         ui->action_save->setEnabled(false);
         m_bFileChosen = false;
         addRecentProject(path);
@@ -226,15 +226,15 @@ void MainWindow::on_action_save_as_triggered()
     const bool oldChosen = m_bFileChosen;
     m_sProjectFile = name;
     m_bFileChosen = true;
-    open_flag = false;
+    m_bOpenedFromRecent = false;
     if (!createsavedlg()) {
         // The project still belongs to the file it came from.
         m_sProjectFile = oldPath;
         m_bFileChosen = oldChosen;
         return;
     }
-    const QString sceneName = m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene]
-                                  ? scenes[m_nCurScene]->m_sName
+    const QString sceneName = m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]
+                                  ? m_sceneList[m_nCurScene]->m_sName
                                   : QString();
     setWindowTitle(projectWindowTitle(localPath(withProjectExtension(name)), sceneName));
     const int slash = name.lastIndexOf(QLatin1Char('/'));
@@ -262,10 +262,10 @@ int MainWindow::askSaveProject(bool questionMark)
 
 void MainWindow::closeProject()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     bool asked = false;
-    if (!saved) {
+    if (!m_bSaved) {
         const int answer = askSaveProject(false);
         if (answer == QMessageBox::Cancel)
             return;
@@ -278,8 +278,8 @@ void MainWindow::closeProject()
     m_bNoProject = true;
     m_bProjectOpen = false;
     arrangeMenus();
-    project_loaded = false;
-    open_flag = false;
+    m_bPreviewReady = false;
+    m_bOpenedFromRecent = false;
     removeAllTabs(m_screenTabs);
     // An empty tab strip would stay as a bare line across the window.
     m_screenTabs->hide();
@@ -296,8 +296,8 @@ void MainWindow::closeProject()
     if (!asked) {
         // The window filters the view's scroll bar, which goes with the view: while the view
         // is being destroyed the filter must not reach it through this pointer any more.
-        myGraphicsView *closing = view;
-        view = nullptr;
+        myGraphicsView *closing = m_sceneView;
+        m_sceneView = nullptr;
         if (closing)
             closing->verticalScrollBar()->removeEventFilter(this);
         delete closing;
@@ -317,7 +317,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     bool close = true;
     if (!m_bNoProject) {
-        if (compile_thread && compile_thread->isRunning()) {
+        if (m_pCompileThrd && m_pCompileThrd->isRunning()) {
             QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
                             pickText("编译正在进行中，是否强制关闭",
                                      "The compiler is in the middle of the process, whether to force the closure"),
@@ -328,7 +328,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             // does not end in time keeps the window open rather than being cut off mid-write.
             if (close)
                 close = stopCompile(kCompileStopWaitMs);
-        } else if (!saved) {
+        } else if (!m_bSaved) {
             const int answer = askSaveProject(true);
             if (answer == QMessageBox::Cancel)
                 close = false;
@@ -377,8 +377,8 @@ void MainWindow::resetProject()
     setWindowTitle(QStringLiteral("Pelrin HMI"));
     delete m_pNewProjectInfo;
     m_pNewProjectInfo = new ProjectInfo;
-    macro_libs.clear();
-    global_macro_vars.clear();
+    m_macroLibs.clear();
+    m_globalMacroVars.clear();
     m_usedItemIds.clear();
 }
 
@@ -398,7 +398,7 @@ void MainWindow::cleanProjectBranches()
 
 void MainWindow::createopenprodlg()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     removeAllTabs(m_screenTabs);
     createopenprodlg(QString());
@@ -406,13 +406,13 @@ void MainWindow::createopenprodlg()
 
 void MainWindow::openRecentFile()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
-    open_recent_pending = true;
-    open_flag = true;
+    m_bOpenRecentPending = true;
+    m_bOpenedFromRecent = true;
     if (QAction *action = qobject_cast<QAction *>(sender()))
-        recent_project_path = action->data().toString();
-    qDebug() << "openRecentFile: " << recent_project_path;
+        m_sRecentProjectPath = action->data().toString();
+    qDebug() << "openRecentFile: " << m_sRecentProjectPath;
     createopenprodlg();
 }
 
@@ -446,15 +446,15 @@ void MainWindow::refreshProtocolsFromCatalog()
 void MainWindow::createopenprodlg(QString path)
 {
     // Closing the current project.
-    languages_changed = false;
+    m_bLanguageComboLive = false;
     // The figures of the last compile belong to the project being closed.
-    if (compile_thread)
-        compile_thread->m_bHasCompiledSizes = false;
+    if (m_pCompileThrd)
+        m_pCompileThrd->m_bHasCompiledSizes = false;
     for (QLineEdit *field : {m_pageMemoryField, m_compressedSizeField}) {
         if (field)
             field->clear();
     }
-    if (!m_bNoProject && !saved) {
+    if (!m_bNoProject && !m_bSaved) {
         const int answer = askSaveProject(true);
         // A failed save keeps the project as well: replacing it would lose the changes.
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Ok && !createsavedlg())) {
@@ -466,7 +466,7 @@ void MainWindow::createopenprodlg(QString path)
         reTree_ScreenAndWindow();
         m_bNoProject = true;
         m_bProjectOpen = false;
-        open_flag = false;
+        m_bOpenedFromRecent = false;
         arrangeMenus();
         if (m_pLanguageCombo)
             m_pLanguageCombo->clear();
@@ -486,16 +486,16 @@ void MainWindow::createopenprodlg(QString path)
 
     // Choosing the file.
     QString fileName;
-    if (open_recent_pending) {
-        fileName = recent_project_path;
-        open_flag = true;
-        open_recent_pending = false;
+    if (m_bOpenRecentPending) {
+        fileName = m_sRecentProjectPath;
+        m_bOpenedFromRecent = true;
+        m_bOpenRecentPending = false;
     } else if (!path.isEmpty()) {
         fileName = path;
         // Only a file chosen from the recent list leaves it when it cannot be opened.
-        open_flag = false;
+        m_bOpenedFromRecent = false;
     } else {
-        open_flag = false;
+        m_bOpenedFromRecent = false;
         const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
         if (!recent.isEmpty())
             m_sDialogDir = QFileInfo(recent).absolutePath();
@@ -520,7 +520,7 @@ void MainWindow::createopenprodlg(QString path)
         showBox(this, QMessageBox::Information, pickText("打开文件失败", "Open file failed"),
                 pickText("请确认文件是否存在！", "Please confirm whether the file exists!"), pickText("确定", "OK"));
         cleanProjectBranches();
-        if (open_flag) {
+        if (m_bOpenedFromRecent) {
             RecentProjectList::removeStored(fileName);
             refreshRecentProjectMenu();
         }
@@ -559,7 +559,7 @@ void MainWindow::createopenprodlg(QString path)
     ProjectFile::ReadResult result = ProjectFile::readHeader(in, header, version);
     m_nFileVersion = version;
     m_nOpenedFileVersion = version;
-    file_header = header;
+    m_sFileHeader = header;
     qDebug() << "project Version " << version << header;
     if (result != ProjectFile::ReadResult::Ok) {
         m_nFileVersion = PROJECT_FILE_VERSION;
@@ -643,8 +643,8 @@ void MainWindow::createopenprodlg(QString path)
     if (!complete) {
         qDeleteAll(read);
         delete logo;
-        macro_libs.clear();
-        global_macro_vars.clear();
+        m_macroLibs.clear();
+        m_globalMacroVars.clear();
         m_nFileVersion = PROJECT_FILE_VERSION;
         refuse(ProjectFile::ReadResult::Damaged);
         return;
@@ -655,25 +655,25 @@ void MainWindow::createopenprodlg(QString path)
         scene->setParent(this);
     if (logo)
         logo->setParent(this);
-    scenes = read;
+    m_sceneList = read;
     startScene = logo;
     addRecentProject(file.fileName());
     file.close();
 
     // The editor in the open state. The view shows the first scene; every scene is connected.
-    for (int i = scenes.size() - 1; i >= 0; --i) {
-        attachScene(scenes[i]);
-        connect(scenes[i], &TvnDrawScene::lineItemDrag, this, &MainWindow::lineItemchanged, Qt::UniqueConnection);
-        connect(scenes[i], &TvnDrawScene::polygonDrag, this, &MainWindow::polygonchanged, Qt::UniqueConnection);
-        connect(scenes[i], &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
+    for (int i = m_sceneList.size() - 1; i >= 0; --i) {
+        attachScene(m_sceneList[i]);
+        connect(m_sceneList[i], &TvnDrawScene::lineItemDrag, this, &MainWindow::lineItemchanged, Qt::UniqueConnection);
+        connect(m_sceneList[i], &TvnDrawScene::polygonDrag, this, &MainWindow::polygonchanged, Qt::UniqueConnection);
+        connect(m_sceneList[i], &TvnDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     }
     m_nCurScene = 0;
     m_pUndoStack->clear();
     m_bNoProject = false;
     arrangeMenus();
     m_bProjectOpen = true;
-    project_loaded = true;
-    saved = true;
+    m_bPreviewReady = true;
+    m_bSaved = true;
     m_bNeedCompile = true;
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
@@ -683,7 +683,7 @@ void MainWindow::createopenprodlg(QString path)
     const int cut = shown.lastIndexOf(QLatin1Char('\\'));
     m_pNewProjectInfo->projectName = shown.mid(cut + 1);
     m_pNewProjectInfo->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
-    setWindowTitle(projectWindowTitle(fileName, scenes.first()->m_sName));
+    setWindowTitle(projectWindowTitle(fileName, m_sceneList.first()->m_sName));
 
     if (m_pLanguageCombo) {
         m_pLanguageCombo->clear();
@@ -699,7 +699,7 @@ void MainWindow::createopenprodlg(QString path)
     qDebug() << "open:start";
     updateScreenTabs();
 
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         // Pictures that lost their size cannot be seen or picked: they go.
         const QList<QGraphicsItem *> all = scene->items();
         QSet<QGraphicsItem *> broken;
@@ -740,45 +740,45 @@ void MainWindow::createopenprodlg(QString path)
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
     m_nFileVersion = PROJECT_FILE_VERSION;
-    if (view) {
-        view->horizontalScrollBar()->setValue(1);
-        view->verticalScrollBar()->setValue(1);
+    if (m_sceneView) {
+        m_sceneView->horizontalScrollBar()->setValue(1);
+        m_sceneView->verticalScrollBar()->setValue(1);
     }
     QFile::remove(QStringLiteral("sdmacro/ml/ml.jar"));
     qDebug() << "open:end";
 
     if (screenCombo)
         screenCombo->setEnabled(true);
-    languages_changed = true;
+    m_bLanguageComboLive = true;
     if (itemCountField)
-        itemCountField->setText(QString::number(scenes.first()->TopItems().size()));
+        itemCountField->setText(QString::number(m_sceneList.first()->TopItems().size()));
     if (m_pResolutionEdit)
         m_pResolutionEdit->setText(shownResolution(m));
     onFrmLanguageChange(0);
     // Kept with "/" separators: the "\" form above is what the creation record keeps.
     m_sProjectFile = fileName;
     m_bFileChosen = true;
-    usb_kind = m_modelParamMap.contains(m.modelName) ? m_modelParamMap.value(m.modelName).USB : 0;
+    m_nUsbKind = m_modelParamMap.contains(m.modelName) ? m_modelParamMap.value(m.modelName).USB : 0;
 }
 
 bool MainWindow::loadMacros(QDataStream &in)
 {
-    return readMacroPart(in, macro_libs, global_macro_vars);
+    return readMacroPart(in, m_macroLibs, m_globalMacroVars);
 }
 
 void MainWindow::saveMacros(QDataStream &out)
 {
-    writeMacroPart(out, macro_libs, global_macro_vars);
+    writeMacroPart(out, m_macroLibs, m_globalMacroVars);
 }
 
 QVector<MacroVar> MainWindow::getMacroVars() const
 {
-    return global_macro_vars;
+    return m_globalMacroVars;
 }
 
 void MainWindow::setGlobalMacroVars(const QVector<MacroVar> &vars)
 {
-    global_macro_vars = vars;
+    m_globalMacroVars = vars;
 }
 
 // --- the recent-project list ---
@@ -820,9 +820,9 @@ void MainWindow::openPro_reTreeCtl()
         deleteChildren(branch);
     itemTreeEntries.clear();
     // Custom keyboards keep the entries their commands made; the others are made afresh.
-    sceneTreeEntries.resize(scenes.size());
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (!scenes.at(i) || scenes.at(i)->m_kind != 2)
+    sceneTreeEntries.resize(m_sceneList.size());
+    for (int i = 0; i < m_sceneList.size(); ++i) {
+        if (!m_sceneList.at(i) || m_sceneList.at(i)->m_kind != 2)
             sceneTreeEntries[i] = nullptr;
     }
 
@@ -835,9 +835,9 @@ void MainWindow::openPro_reTreeCtl()
         startScreenEntry->setText(0, startUp);
     }
 
-    const int count = qMin<int>(scenes.size(), ProjectFile::kMaxScenes);
+    const int count = qMin<int>(m_sceneList.size(), ProjectFile::kMaxScenes);
     for (int i = 0; i < count; ++i) {
-        TvnDrawScene *scene = scenes.at(i);
+        TvnDrawScene *scene = m_sceneList.at(i);
         QTreeWidgetItem *branch = scene->m_kind == 0 ? screensBranch : scene->m_kind == 1 ? windowsBranch : nullptr;
         if (!branch)
             continue;
@@ -924,15 +924,15 @@ void MainWindow::reTree_ScreenAndWindow()
     // frees only what it holds itself, and an item that is a scene's goes with that scene.
     m_pUndoStack->clear();
     // Output-pane rows may lead to items of these scenes; they lead nowhere from now on.
-    QVector<TvnDrawScene *> going = scenes;
+    QVector<TvnDrawScene *> going = m_sceneList;
     going.append(startScene);
     for (TvnDrawScene *scene : std::as_const(going)) {
         if (scene)
             for (QGraphicsItem *item : scene->items())
                 itemDeleted(item);
     }
-    qDeleteAll(scenes);
-    scenes.clear();
+    qDeleteAll(m_sceneList);
+    m_sceneList.clear();
     m_nCurScene = 0;
     delete startScene;
     startScene = nullptr;

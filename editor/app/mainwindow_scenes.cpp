@@ -118,24 +118,24 @@ void setSelectionMovable(TvnDrawScene *scene, bool movable)
 
 TvnDrawScene *MainWindow::currentDrawScene() const
 {
-    if (m_nCurScene < 0 || m_nCurScene >= scenes.size())
+    if (m_nCurScene < 0 || m_nCurScene >= m_sceneList.size())
         return nullptr;
-    return scenes.at(m_nCurScene);
+    return m_sceneList.at(m_nCurScene);
 }
 
 void MainWindow::showInView(TvnDrawScene *scene)
 {
     if (!m_pViewLayout)
         m_pViewLayout = new QVBoxLayout;
-    if (!view)
-        view = new myGraphicsView;
-    view->setSceneRect(0, 0, 1920, 1080);
-    view->setScene(scene);
-    view->setDragMode(QGraphicsView::RubberBandDrag);
-    view->setMouseTracking(true);
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!m_sceneView)
+        m_sceneView = new myGraphicsView;
+    m_sceneView->setSceneRect(0, 0, 1920, 1080);
+    m_sceneView->setScene(scene);
+    m_sceneView->setDragMode(QGraphicsView::RubberBandDrag);
+    m_sceneView->setMouseTracking(true);
+    m_sceneView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     arrangeDrawingArea();
-    view->verticalScrollBar()->installEventFilter(this);
+    m_sceneView->verticalScrollBar()->installEventFilter(this);
     screen_view_flag = false;
 }
 
@@ -163,7 +163,7 @@ void MainWindow::OnSetSceneGrid()
 
 void MainWindow::applySceneGrid()
 {
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (!scene)
             continue;
         QBrush brush = scene->backgroundBrush();
@@ -175,11 +175,11 @@ void MainWindow::applySceneGrid()
 void MainWindow::fixStartScreenAfterDelete()
 {
     const int removed = m_nCurScene;
-    const int left = scenes.size();
+    const int left = m_sceneList.size();
     if (m_pSysParameter) {
         int firstScreen = -1;
         for (int i = 0; i < left; ++i) {
-            if (scenes.at(i) && scenes.at(i)->m_kind == 0) {
+            if (m_sceneList.at(i) && m_sceneList.at(i)->m_kind == 0) {
                 firstScreen = i;
                 break;
             }
@@ -198,8 +198,8 @@ void MainWindow::fixStartScreenAfterDelete()
         m_nCurScene = 0;
         return;
     }
-    if (view)
-        view->setScene(scenes.at(m_nCurScene));
+    if (m_sceneView)
+        m_sceneView->setScene(m_sceneList.at(m_nCurScene));
 }
 
 void MainWindow::selectAllInScene(int templateIndex)
@@ -422,7 +422,7 @@ void MainWindow::onWidthSame()
 
 void MainWindow::OnGroupItem()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     if (TvnDrawScene *scene = currentDrawScene()) {
         if (scene->selectedItems().size() >= 2)
@@ -433,7 +433,7 @@ void MainWindow::OnGroupItem()
 
 void MainWindow::OnDisGroupItem()
 {
-    if (compiling)
+    if (m_bCompiling)
         return;
     TvnDrawScene *scene = currentDrawScene();
     if (!scene)
@@ -596,8 +596,8 @@ void MainWindow::showDrawingBusy(bool busy)
     // shows no count: once the command that took it is done, the count shows the screen as it
     // now is.
     QTimer::singleShot(0, this, [this] {
-        if (itemCountField && m_nCurScene >= 0 && m_nCurScene < scenes.size() && scenes[m_nCurScene])
-            itemCountField->setText(QString::number(scenes[m_nCurScene]->TopItems().size()));
+        if (itemCountField && m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene])
+            itemCountField->setText(QString::number(m_sceneList[m_nCurScene]->TopItems().size()));
     });
 }
 
@@ -752,12 +752,12 @@ QItemGroup *previewItem(QGraphicsItem *item)
 
 void MainWindow::onFrmLanguageChange(int index)
 {
-    if (!languages_changed || !geometry_idle || !m_pLanguageCombo || m_pLanguageCombo->count() < 1)
+    if (!m_bLanguageComboLive || !geometry_idle || !m_pLanguageCombo || m_pLanguageCombo->count() < 1)
         return;
     if (m_pSysParameter)
         m_pSysParameter->model.currentLanguage = qint16(index >= 0 ? index : 0);
     const int language = m_pLanguageCombo->currentIndex();
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (!scene)
             continue;
         const QList<QGraphicsItem *> items = scene->items();
@@ -853,9 +853,9 @@ QTreeWidgetItem *MainWindow::sceneTreeEntry(int index) const
 
 void MainWindow::addSceneEntry(int index)
 {
-    if (index < 0 || index >= scenes.size() || !scenes.at(index))
+    if (index < 0 || index >= m_sceneList.size() || !m_sceneList.at(index))
         return;
-    TvnDrawScene *scene = scenes.at(index);
+    TvnDrawScene *scene = m_sceneList.at(index);
     QTreeWidgetItem *branch = scene->m_kind == 0 ? screensBranch : scene->m_kind == 1 ? windowsBranch : nullptr;
     if (!branch)
         return;
@@ -898,7 +898,7 @@ void MainWindow::showCurrentSceneTitle()
 
 bool MainWindow::sceneLimitReached()
 {
-    if (scenes.size() < ProjectFile::kMaxScenes)
+    if (m_sceneList.size() < ProjectFile::kMaxScenes)
         return false;
     QMessageBox box(QMessageBox::Information, pickText("提示", "Prompt"),
                     pickText("最多只支持200个画面", "The maximum number of Screens is 200"), QMessageBox::Ok, this);
@@ -910,7 +910,7 @@ void MainWindow::newWindowScene(int width, int height)
 {
     TvnDrawScene *scene = makeScene(0, width, height);
     scene->m_kind = 1;
-    scenes.append(scene);
+    m_sceneList.append(scene);
     attachScene(scene);
 }
 
@@ -929,7 +929,7 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
     TvnDrawScene *source = currentDrawScene();
     if (!source)
         return;
-    const int before = scenes.size();
+    const int before = m_sceneList.size();
     const int width = int(source->sceneRect().width());
     const int height = int(source->sceneRect().height());
     if (kind == 0)
@@ -937,9 +937,9 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
     else
         newWindowScene(width, height);
     // No scene was made (a model the catalogue lacks): nothing is written into another one.
-    if (scenes.size() == before)
+    if (m_sceneList.size() == before)
         return;
-    TvnDrawScene *copy = scenes.last();
+    TvnDrawScene *copy = m_sceneList.last();
     if (kind == 1 && newWindowDialog) {
         copy->setPageRect(0, 0, width, height);
         newWindowDialog->showSize(width, height);
@@ -965,7 +965,7 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
         copy->m_windowPos = source->m_windowPos;
     }
     copy->m_sNumber = SceneIdentity::numberText(SceneIdentity::freeNumber({screensBranch, windowsBranch}));
-    m_nCurScene = scenes.size() - 1;
+    m_nCurScene = m_sceneList.size() - 1;
     addSceneEntry(m_nCurScene);
     copy->setBackgroundBrush(source->backgroundBrush());
 
@@ -999,8 +999,8 @@ void MainWindow::copyCurrentScene(int kind, const QString &name)
         placed->setFlag(QGraphicsItem::ItemIsMovable, true);
         placed->setFlag(QGraphicsItem::ItemIsSelectable, true);
     }
-    if (view)
-        view->setScene(copy);
+    if (m_sceneView)
+        m_sceneView->setScene(copy);
     copy->clearSelection();
     showCurrentSceneTitle();
 }
@@ -1062,7 +1062,7 @@ void MainWindow::updateScreenSwitchRefs()
         return;
     const int removed = SceneIdentity::labelNumber(entry->text(0));
     QString firstName;
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (scene && (scene->m_kind == 0 || scene->m_kind == 1)) {
             firstName = scene->m_sName;
             break;
@@ -1106,7 +1106,7 @@ void MainWindow::updateScreenSwitchRefs()
 
 void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, QStringList &ids)> &edit)
 {
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (!scene || scene->m_kind == 2)
             continue;
         const QList<QGraphicsItem *> items = scene->items();
@@ -1122,7 +1122,7 @@ void MainWindow::editJumpIdLists(const std::function<bool(const QString &kind, Q
 
 void MainWindow::editItemScreenRefs(const std::function<bool(QString &name)> &edit)
 {
-    for (auto &[item, names] : itemScreenRefs(scenes)) {
+    for (auto &[item, names] : itemScreenRefs(m_sceneList)) {
         bool changed = false;
         for (QString &name : names)
             changed = edit(name) || changed;
@@ -1207,9 +1207,9 @@ void MainWindow::OnAddNewScreen()
 
 void MainWindow::tree_newscreen()
 {
-    if (compiling || m_bNoProject || !newScreenDialog)
+    if (m_bCompiling || m_bNoProject || !newScreenDialog)
         return;
-    const int before = scenes.size();
+    const int before = m_sceneList.size();
     emit InitScreenDlg();
     if (sceneLimitReached())
         return;
@@ -1218,7 +1218,7 @@ void MainWindow::tree_newscreen()
         return;
     setModified();
     emit newscreen_Assign();
-    if (scenes.size() == before)
+    if (m_sceneList.size() == before)
         return;
     upDatetreeScreenItem();
     QString name = newScreenDialog->nameEdit()->text();
@@ -1229,9 +1229,9 @@ void MainWindow::tree_newscreen()
 
 void MainWindow::tree_newWindow()
 {
-    if (compiling || m_bNoProject || !newWindowDialog)
+    if (m_bCompiling || m_bNoProject || !newWindowDialog)
         return;
-    const int before = scenes.size();
+    const int before = m_sceneList.size();
     if (sceneLimitReached())
         return;
     emit InitWindowDlg();
@@ -1239,7 +1239,7 @@ void MainWindow::tree_newWindow()
         return;
     setModified();
     emit newwindow_Assign();
-    if (scenes.size() == before)
+    if (m_sceneList.size() == before)
         return;
     upDatetreeScreenItem();
     settleAddedScene<AddWindowCommand>(this, windowsBranchShown);
@@ -1247,15 +1247,15 @@ void MainWindow::tree_newWindow()
 
 void MainWindow::newscreen_copy()
 {
-    if (compiling || m_bNoProject || !copyScreenDialog || !currentDrawScene() || sceneLimitReached())
+    if (m_bCompiling || m_bNoProject || !copyScreenDialog || !currentDrawScene() || sceneLimitReached())
         return;
     copyScreenDialog->nameEdit()->clear();
     if (runDialog(copyScreenDialog) != QDialog::Accepted)
         return;
-    const int before = scenes.size();
+    const int before = m_sceneList.size();
     setModified();
     emit copyScreen();
-    if (scenes.size() == before)
+    if (m_sceneList.size() == before)
         return;
     upDatetreeScreenItem();
     update();
@@ -1268,16 +1268,16 @@ void MainWindow::newscreen_copy()
 
 void MainWindow::newswindow_copy()
 {
-    if (compiling || m_bNoProject || !copyWindowDialog || !currentDrawScene() || sceneLimitReached())
+    if (m_bCompiling || m_bNoProject || !copyWindowDialog || !currentDrawScene() || sceneLimitReached())
         return;
     copyWindowDialog->nameEdit()->clear();
     copyWindowDialog->nameEdit()->setFocus();
     if (runDialog(copyWindowDialog) != QDialog::Accepted)
         return;
-    const int before = scenes.size();
+    const int before = m_sceneList.size();
     setModified();
     emit copyWindow();
-    if (scenes.size() == before)
+    if (m_sceneList.size() == before)
         return;
     upDatetreeScreenItem();
     update();
@@ -1301,7 +1301,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
     w->pending_scene_removal = nullptr;
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
-    if (w->scenes.contains(scene)) {
+    if (w->m_sceneList.contains(scene)) {
         delete command;
         return false;
     }
@@ -1313,7 +1313,7 @@ bool deleteCurrentScene(MainWindow *w, void (MainWindow::*signal)())
 
 void MainWindow::newscreen_delete()
 {
-    if (compiling || m_bNoProject)
+    if (m_bCompiling || m_bNoProject)
         return;
     QTreeWidgetItem *entry = m_projectTree ? m_projectTree->currentItem() : nullptr;
     QTreeWidgetItem *parent = entry ? entry->parent() : nullptr;
@@ -1334,7 +1334,7 @@ void MainWindow::newscreen_delete()
 
 void MainWindow::newswindow_delete()
 {
-    if (compiling || m_bNoProject)
+    if (m_bCompiling || m_bNoProject)
         return;
     deleteCurrentScene<DeleteWindowCommand>(this, &MainWindow::deleteWindow);
 }
@@ -1342,8 +1342,8 @@ void MainWindow::newswindow_delete()
 void MainWindow::newscreen_open()
 {
     setModified();
-    if (view && currentDrawScene())
-        view->setScene(currentDrawScene());
+    if (m_sceneView && currentDrawScene())
+        m_sceneView->setScene(currentDrawScene());
     showCurrentSceneTitle();
 }
 
@@ -1359,7 +1359,7 @@ void runPropertyDialog(MainWindow *w, QDialog *dialog, QLineEdit *nameField, boo
                        void (MainWindow::*init)(), void (MainWindow::*assign)())
 {
     TvnDrawScene *scene = w->currentDrawScene();
-    if (!scene || !dialog || w->compiling || w->m_bNoProject)
+    if (!scene || !dialog || w->m_bCompiling || w->m_bNoProject)
         return;
     w->showCurrentSceneTitle();
     emit(w->*init)();
@@ -1382,14 +1382,14 @@ void runPropertyDialog(MainWindow *w, QDialog *dialog, QLineEdit *nameField, boo
 void MainWindow::newscreen_property()
 {
     if (newScreenDialog)
-        runPropertyDialog(this, newScreenDialog, newScreenDialog->nameEdit(), screen_props_mode,
+        runPropertyDialog(this, newScreenDialog, newScreenDialog->nameEdit(), screenPropertyPending,
                           &MainWindow::InitScreenPropertyDlg, &MainWindow::screenProperty_assign);
 }
 
 void MainWindow::newswindow_property()
 {
     if (newWindowDialog)
-        runPropertyDialog(this, newWindowDialog, newWindowDialog->nameEdit(), window_props_mode,
+        runPropertyDialog(this, newWindowDialog, newWindowDialog->nameEdit(), windowPropertyPending,
                           &MainWindow::InitWindowPropertyDlg, &MainWindow::windowProperty_assign);
 }
 
@@ -1428,12 +1428,12 @@ int nextNavigable(const QVector<TvnDrawScene *> &scenes, int from, int step)
 void MainWindow::OnSetTheNextScreen()
 {
     const int c = m_nCurScene;
-    if (c < 0 || c >= scenes.size() - 1)
+    if (c < 0 || c >= m_sceneList.size() - 1)
         return;
-    const int target = nextNavigable(scenes, c + 1, 1);
+    const int target = nextNavigable(m_sceneList, c + 1, 1);
     m_nCurScene = target < 0 ? c : target;
-    if (view)
-        view->setScene(scenes.at(m_nCurScene));
+    if (m_sceneView)
+        m_sceneView->setScene(m_sceneList.at(m_nCurScene));
     showCurrentSceneTitle();
     selectShownSceneEntry();
     showSelectionFields();
@@ -1442,12 +1442,12 @@ void MainWindow::OnSetTheNextScreen()
 void MainWindow::OnSetTheFrontScreen()
 {
     const int c = m_nCurScene;
-    if (c <= 0 || c >= scenes.size())
+    if (c <= 0 || c >= m_sceneList.size())
         return;
-    const int target = nextNavigable(scenes, c - 1, -1);
+    const int target = nextNavigable(m_sceneList, c - 1, -1);
     m_nCurScene = target < 0 ? c : target;
-    if (view)
-        view->setScene(scenes.at(m_nCurScene));
+    if (m_sceneView)
+        m_sceneView->setScene(m_sceneList.at(m_nCurScene));
     showCurrentSceneTitle();
     selectShownSceneEntry();
     showSelectionFields();
@@ -1455,17 +1455,17 @@ void MainWindow::OnSetTheFrontScreen()
 
 void MainWindow::showChosenScene(int index)
 {
-    if (index < 0 || index >= scenes.size() || !scenes.at(index))
+    if (index < 0 || index >= m_sceneList.size() || !m_sceneList.at(index))
         return;
     m_nCurScene = index;
-    if (view) {
-        view->setScene(scenes.at(index));
-        view->horizontalScrollBar()->setValue(0);
-        view->verticalScrollBar()->setValue(0);
+    if (m_sceneView) {
+        m_sceneView->setScene(m_sceneList.at(index));
+        m_sceneView->horizontalScrollBar()->setValue(0);
+        m_sceneView->verticalScrollBar()->setValue(0);
     }
     showCurrentSceneTitle();
     if (itemCountField)
-        itemCountField->setText(QString::number(scenes.at(index)->TopItems().size()));
+        itemCountField->setText(QString::number(m_sceneList.at(index)->TopItems().size()));
     selectShownSceneEntry();
     showSelectionFields();
 }

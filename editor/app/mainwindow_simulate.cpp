@@ -8,6 +8,7 @@
 #include "itemtypeid.h"
 #include "language.h"
 #include "projectinfo.h"
+#include "simulatordlg.h"
 #include "sysparameter.h"
 #include "tvndatastream.h"
 #include "tvndrawscene.h"
@@ -33,7 +34,7 @@ void MainWindow::StartSimulator_on()
 void MainWindow::startSimulator(const QString &folder, bool online)
 {
     CompileMarker::remove();
-    compiling = false;
+    m_bCompiling = false;
 
     // The simulator finds the compiled project through its working folder, the editor's own.
     const ModelParam model = getModelInfo(m_pSysParameter ? m_pSysParameter->model.modelName : QString());
@@ -96,7 +97,7 @@ bool MainWindow::packProject(const QString &outPath)
                 startScene->m_sPicturePath = name;
         }
     }
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (!scene)
             continue;
         const QString copy = copyPictureToResource(scene->m_sPicturePath, scene->sceneRect().size());
@@ -135,7 +136,7 @@ bool MainWindow::packProject(const QString &outPath)
             startScene->m_bPictureDirty = true;
         }
     }
-    for (TvnDrawScene *scene : std::as_const(scenes)) {
+    for (TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (!scene)
             continue;
         if (restore.contains(scene->m_sPicturePath)) {
@@ -149,4 +150,10 @@ bool MainWindow::packProject(const QString &outPath)
         }
     }
     return written;
+}
+
+void MainWindow::SignalCompileEnd()
+{
+    if (m_pSimulatorDlg)
+        m_pSimulatorDlg->setProgress(tr("正在传输组态数据"), 66);
 }

@@ -79,7 +79,7 @@ bool MainWindow::checkStartScreens()
         return true;
     // Only screens count: a start-up or screen-saver screen cannot be a window.
     QStringList screenNames;
-    for (const TvnDrawScene *scene : std::as_const(scenes)) {
+    for (const TvnDrawScene *scene : std::as_const(m_sceneList)) {
         if (scene && scene->m_kind == 0)
             screenNames << scene->m_sName;
     }

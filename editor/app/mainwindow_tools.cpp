@@ -38,7 +38,7 @@ void putToolRow(QTableWidget *table, int row, const QString &text)
 QStringList MainWindow::sceneNames() const
 {
     QStringList names;
-    for (const TvnDrawScene *scene : scenes)
+    for (const TvnDrawScene *scene : m_sceneList)
         names << (scene ? scene->m_sName : QString());
     return names;
 }
@@ -69,7 +69,7 @@ void MainWindow::runProjectFind(const FindRequest &request)
     m_addrUseGroups.clear();
 
     QVector<TextUseGroup> textGroups;
-    const AddrUseSources sources{&scenes, m_pSysParameter, m_pProjectSysData, &macro_libs};
+    const AddrUseSources sources{&m_sceneList, m_pSysParameter, m_pProjectSysData, &m_macroLibs};
     if (request.findType == 0)
         ::collectAddrUses(sources, m_addrUseGroups);
     else

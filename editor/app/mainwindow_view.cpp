@@ -25,13 +25,13 @@ constexpr int kZoomMax = 300;
 
 void MainWindow::rescaleView()
 {
-    if (!view)
+    if (!m_sceneView)
         return;
     const qreal f = zoom_percent / 100.0;
-    const QTransform old = view->transform();
-    view->resetTransform();
-    view->translate(old.dx(), old.dy());
-    view->scale(f, f);
+    const QTransform old = m_sceneView->transform();
+    m_sceneView->resetTransform();
+    m_sceneView->translate(old.dx(), old.dy());
+    m_sceneView->scale(f, f);
 }
 
 void MainWindow::OnSetZoomEnlarge()
@@ -60,14 +60,14 @@ void MainWindow::OnSetZoomFit()
 
 void MainWindow::OnSetDagViewModelArrow()
 {
-    if (view)
-        view->setDragMode(QGraphicsView::RubberBandDrag);
+    if (m_sceneView)
+        m_sceneView->setDragMode(QGraphicsView::RubberBandDrag);
 }
 
 void MainWindow::OnSetDagViewModel()
 {
-    if (view)
-        view->setDragMode(QGraphicsView::ScrollHandDrag);
+    if (m_sceneView)
+        m_sceneView->setDragMode(QGraphicsView::ScrollHandDrag);
 }
 
 void MainWindow::on_action_36_triggered() { ui->standardToolBar->setVisible(ui->action_36->isChecked()); }
@@ -125,7 +125,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // is asked for its scroll bar only for such a wheel: other events also come while a view
     // is being destroyed, and a closing project lets go of its view first.
     if (event->type() == QEvent::Wheel && static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier
-        && view && watched == view->verticalScrollBar())
+        && m_sceneView && watched == m_sceneView->verticalScrollBar())
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -160,6 +160,23 @@ void MainWindow::tree_openrecipe() {}
 void MainWindow::tree_deleterecipe() {}
 void MainWindow::StartComDownload() {}
 void MainWindow::downFinished() {}
+void MainWindow::createschedulerdlg() {}
+void MainWindow::createdatedisplaydlg() {}
+void MainWindow::createweekdisplaydlg() {}
+void MainWindow::createTimedlg() {}
+void MainWindow::createPieChartdlg() {}
+void MainWindow::createdyncricledlg() {}
+void MainWindow::createdynrentdlg() {}
+void MainWindow::CreateKeyboardASCII() {}
+void MainWindow::OnCreateMessageBoard() {}
+void MainWindow::OnCreateComboBoxDlg() {}
+void MainWindow::OnCreateSliderDlg() {}
+void MainWindow::OnCreateAnimaDlg() {}
+void MainWindow::createRollKeybtndlg() {}
+void MainWindow::createrecipetable() {}
+void MainWindow::ONRecipeChoice() {}
+void MainWindow::modifyScheduledlg(QGraphicsItem *) {}
+void MainWindow::modifyPieChartdlg(QGraphicsItem *) {}
 void MainWindow::listChange(int) {}
 void MainWindow::updatePreviewWindow() {}
 void MainWindow::on_action_38_triggered() {}

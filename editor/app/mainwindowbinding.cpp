@@ -45,17 +45,17 @@ QUndoStack *MainWindowBinding::undoStack()
 
 QGraphicsView *MainWindowBinding::mainView()
 {
-    return m_window->view;
+    return m_window->m_sceneView;
 }
 
 bool MainWindowBinding::isCompiling() const
 {
-    return m_window->compiling;
+    return m_window->m_bCompiling;
 }
 
 QGraphicsItem *MainWindowBinding::pendingItem() const
 {
-    return m_window->pending_item;
+    return m_window->m_pendingItem;
 }
 
 void MainWindowBinding::setModified()
@@ -116,7 +116,7 @@ void MainWindowBinding::itemDeleted(QGraphicsItem *item)
 
 QVector<TvnDrawScene *> *MainWindowBinding::scenes()
 {
-    return &m_window->scenes;
+    return &m_window->m_sceneList;
 }
 
 QVector<QTreeWidgetItem *> *MainWindowBinding::sceneTreeEntries()
@@ -227,7 +227,7 @@ int MainWindowBinding::addrKind() const
 
 void MainWindowBinding::setPendingItem(QGraphicsItem *item)
 {
-    m_window->pending_item = item;
+    m_window->m_pendingItem = item;
 }
 
 QString MainWindowBinding::nextItemLabel(QString &prefix)
@@ -237,12 +237,12 @@ QString MainWindowBinding::nextItemLabel(QString &prefix)
 
 bool MainWindowBinding::compileOk() const
 {
-    return m_window->compile_ok;
+    return m_window->m_bCompileOk;
 }
 
 void MainWindowBinding::setCompileOk(bool ok)
 {
-    m_window->compile_ok = ok;
+    m_window->m_bCompileOk = ok;
 }
 
 bool MainWindowBinding::writeBufToFile(const void *data, int length, const QString &path, bool truncate)
@@ -252,28 +252,28 @@ bool MainWindowBinding::writeBufToFile(const void *data, int length, const QStri
 
 QVector<MacroLib> *MainWindowBinding::macroLibs()
 {
-    return &m_window->macro_libs;
+    return &m_window->m_macroLibs;
 }
 
 // The compile's state lives with the compile thread for the window's life.
 ItemCompileContext *MainWindowBinding::compileContext()
 {
-    return m_window->compile_thread ? &m_window->compile_thread->tables.context : nullptr;
+    return m_window->m_pCompileThrd ? &m_window->m_pCompileThrd->tables.context : nullptr;
 }
 
 int MainWindowBinding::compiledItemCount() const
 {
-    return m_window->compile_thread ? int(m_window->compile_thread->tables.m_nScreenItemCount) : 0;
+    return m_window->m_pCompileThrd ? int(m_window->m_pCompileThrd->tables.m_nScreenItemCount) : 0;
 }
 
 quint32 MainWindowBinding::itemPictureTotal() const
 {
-    return m_window->compile_thread ? m_window->compile_thread->tables.m_nScreenPicBytes : 0;
+    return m_window->m_pCompileThrd ? m_window->m_pCompileThrd->tables.m_nScreenPicBytes : 0;
 }
 
 bool MainWindowBinding::appendCurveEntry(const QByteArray &entry)
 {
-    return m_window->compile_thread && m_window->compile_thread->tables.appendCurveEntry(entry);
+    return m_window->m_pCompileThrd && m_window->m_pCompileThrd->tables.appendCurveEntry(entry);
 }
 
 static_assert(MainWindowServices::kMessageBufferBytes == int(MainWindow::kMessageBufferSize),
@@ -286,14 +286,14 @@ unsigned char *MainWindowBinding::messageBuffer()
 
 int MainWindowBinding::messageBlockCount() const
 {
-    return m_window->compile_thread ? int(m_window->compile_thread->tables.m_nMessageItemCount) : 0;
+    return m_window->m_pCompileThrd ? int(m_window->m_pCompileThrd->tables.m_nMessageItemCount) : 0;
 }
 
 quint32 MainWindowBinding::messageBlockBytes() const
 {
-    if (!m_window->compile_thread)
+    if (!m_window->m_pCompileThrd)
         return 0;
-    const CompileTables &t = m_window->compile_thread->tables;
+    const CompileTables &t = m_window->m_pCompileThrd->tables;
     const quint32 blocks = qMin<quint32>(t.m_nMessageItemCount, CurveMessageFiles::kMessageItems);
     quint32 total = 0;
     for (quint32 k = 0; k < blocks; ++k)
@@ -303,9 +303,9 @@ quint32 MainWindowBinding::messageBlockBytes() const
 
 int MainWindowBinding::appendMessageBlock(quint16 size)
 {
-    if (!m_window->compile_thread)
+    if (!m_window->m_pCompileThrd)
         return -1;
-    CompileTables &t = m_window->compile_thread->tables;
+    CompileTables &t = m_window->m_pCompileThrd->tables;
     const int index = int(t.m_nMessageItemCount);
     if (!CurveMessageFiles::storeMessageLength(t.m_simMessageHead.data(), index, size))
         return -1;
@@ -436,7 +436,7 @@ ProjectInfo *MainWindowBinding::projectInfo()
 
 QVector<MacroVar> *MainWindowBinding::globalMacroVars()
 {
-    return &m_window->global_macro_vars;
+    return &m_window->m_globalMacroVars;
 }
 
 TvnDrawScene *MainWindowBinding::currentDrawScene()
@@ -456,12 +456,12 @@ bool MainWindowBinding::hasStartPicture() const
 
 bool MainWindowBinding::languagesChanged() const
 {
-    return m_window->languages_changed;
+    return m_window->m_bLanguageComboLive;
 }
 
 void MainWindowBinding::setLanguagesChanged(bool changed)
 {
-    m_window->languages_changed = changed;
+    m_window->m_bLanguageComboLive = changed;
 }
 
 void MainWindowBinding::setAcceptedRecipe(const RecipeInfo &recipe)
@@ -561,7 +561,7 @@ void MainWindowBinding::findMacroReferences(QVector<MacroReference> &rows)
 
 void MainWindowBinding::setCompiling(bool compiling)
 {
-    m_window->compiling = compiling;
+    m_window->m_bCompiling = compiling;
 }
 
 bool MainWindowBinding::needsCompile() const
@@ -576,7 +576,7 @@ void MainWindowBinding::setNeedsCompile(bool needs)
 
 CompileThrd *MainWindowBinding::compileThread()
 {
-    return m_window->compile_thread;
+    return m_window->m_pCompileThrd;
 }
 
 bool MainWindowBinding::stopCompile(int timeoutMs)
@@ -611,12 +611,12 @@ QLineEdit *MainWindowBinding::resolutionField()
 
 QString MainWindowBinding::lastPicturePath() const
 {
-    return m_window->m_sLastPicPath;
+    return m_window->m_strLastPicPath;
 }
 
 void MainWindowBinding::setLastPicturePath(const QString &path)
 {
-    m_window->m_sLastPicPath = path;
+    m_window->m_strLastPicPath = path;
 }
 
 QString MainWindowBinding::picturePath() const
@@ -787,7 +787,7 @@ PictureCopies *MainWindowBinding::pictureCopies()
 
 void MainWindowBinding::setPackingForCompile(bool packing)
 {
-    m_window->packing_for_compile = packing;
+    m_window->m_bRenderVectorPictures = packing;
 }
 
 bool MainWindowBinding::packProject(const QString &outPath)
@@ -884,13 +884,13 @@ void MainWindowBinding::setDownloadWord(int download)
 
 QString MainWindowBinding::compileWorkDir() const
 {
-    return m_window->compile_thread ? m_window->compile_thread->workDir : QString();
+    return m_window->m_pCompileThrd ? m_window->m_pCompileThrd->workDir : QString();
 }
 
 void MainWindowBinding::compileSystemData()
 {
-    if (m_window->compile_thread && m_window->compile_thread->systemData)
-        m_window->compile_thread->systemData->compileSystemData();
+    if (m_window->m_pCompileThrd && m_window->m_pCompileThrd->systemData)
+        m_window->m_pCompileThrd->systemData->compileSystemData();
 }
 
 // --- editor/items/functions
@@ -913,12 +913,12 @@ PackingProgress *MainWindowBinding::packingProgress()
 
 SimulatorDlg *MainWindowBinding::simulatorDlg() const
 {
-    return m_window->simulator_dlg;
+    return m_window->m_pSimulatorDlg;
 }
 
 void MainWindowBinding::setSimulatorDlg(SimulatorDlg *dialog)
 {
-    m_window->simulator_dlg = dialog;
+    m_window->m_pSimulatorDlg = dialog;
 }
 
 void MainWindowBinding::setProjectOpen(bool open)
@@ -928,7 +928,7 @@ void MainWindowBinding::setProjectOpen(bool open)
 
 void MainWindowBinding::setSaved(bool saved)
 {
-    m_window->saved = saved;
+    m_window->m_bSaved = saved;
 }
 
 void MainWindowBinding::setNoProject(bool none)
@@ -938,7 +938,7 @@ void MainWindowBinding::setNoProject(bool none)
 
 void MainWindowBinding::setProjectLoaded(bool loaded)
 {
-    m_window->project_loaded = loaded;
+    m_window->m_bPreviewReady = loaded;
 }
 
 void MainWindowBinding::arrangeMenus()

@@ -25,7 +25,7 @@ public:
     // picture_copies): emptied before and after the compile's packing.
     virtual TemplatePictures *templatePictures() = 0;
     virtual PictureCopies *pictureCopies() = 0;
-    // Set while the compile packs (packing_for_compile): vector pictures are rendered then.
+    // Set while the compile packs (m_bRenderVectorPictures): vector pictures are rendered then.
     virtual void setPackingForCompile(bool packing) = 0;
     // Packs the open project and the pictures it shows into one file; false when the file
     // could not be written.

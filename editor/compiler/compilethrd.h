@@ -174,6 +174,9 @@ signals:
     // whole look, or its picture alone, in a state and language.
     void ItemChangeAll(QItemGroup *item, int state, int language);
     void ItemChangePic(QItemGroup *item, int state, int language);
+    // Declared for the window's connections; the thread raises neither.
+    void SignalStartComDownload();
+    void SignalCompileEnd();
 
 public slots:
     // After every run, on the GUI thread: undo and redo actions, the download images and the

@@ -58,29 +58,23 @@ void writeResourceSection(QDataStream &out, const QString &projectName, const QS
     }
 }
 
-UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QString &workDir,
-                    const Progress &progress)
+bool unpackProjectFile(const QString &xdhPath, QDataStream &in)
 {
-    UnpackResult result;
-    emitProgress(progress, 0);
-    QFile packed(packedPath);
-    if (!packed.open(QIODevice::ReadOnly))
-        return result;
-    result.opened = true;
-    const QByteArray payload = qUncompress(packed.readAll());
-    packed.close();
-
-    TvnDataStream in(payload);
+    bool written = false;
     QString tag;
     in >> tag;
     if (!tag.isEmpty()) {
         QByteArray project;
         in >> project;
         if (in.status() == QDataStream::Ok)
-            result.projectWritten = writeWholeFile(xdhPath, project);
+            written = writeWholeFile(xdhPath, project);
     }
     in >> tag;
+    return written;
+}
 
+void unpackResourceFiles(QDataStream &in, const QString &workDir, const Progress &progress, UnpackResult &result)
+{
     QString folder;
     in >> folder;
     // Only a folder of its own below "Picture": anything else would write over files of the
@@ -89,7 +83,7 @@ UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QSt
     if (in.status() != QDataStream::Ok || parts.size() != 2 || parts.at(0) != QLatin1String("Picture")
         || !isPlainName(parts.at(1))) {
         result.folderRefused = in.status() == QDataStream::Ok;
-        return result;
+        return;
     }
     const QString target = under(workDir, folder);
     QDir().mkpath(target);
@@ -97,7 +91,7 @@ UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QSt
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count <= 0)
-        return result;
+        return;
     int step = 0;
     if (count > kMaxPictures)
         count = kMaxPictures;
@@ -118,6 +112,23 @@ UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QSt
         }
         emitProgress(progress, step * i);
     }
+}
+
+UnpackResult unpack(const QString &packedPath, const QString &xdhPath, const QString &workDir,
+                    const Progress &progress)
+{
+    UnpackResult result;
+    emitProgress(progress, 0);
+    QFile packed(packedPath);
+    if (!packed.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    const QByteArray payload = qUncompress(packed.readAll());
+    packed.close();
+
+    TvnDataStream in(payload);
+    result.projectWritten = unpackProjectFile(xdhPath, in);
+    unpackResourceFiles(in, workDir, progress, result);
     return result;
 }
 

@@ -45,6 +45,13 @@ struct UnpackResult
     int pictures = 0;            // picture files written
 };
 
+// The file entry of an unpacking: the project file written into xdhPath when the entry holds
+// one; true when it was written whole.
+bool unpackProjectFile(const QString &xdhPath, QDataStream &in);
+// The picture section of an unpacking, into the picture folder it names below workDir (see
+// unpack for what is refused); the pictures written and a refused folder go into result.
+void unpackResourceFiles(QDataStream &in, const QString &workDir, const Progress &progress, UnpackResult &result);
+
 // Unpacks packedPath: the project file into xdhPath, the pictures into the picture folder the
 // file names, below workDir. A picture folder other than "Picture/<plain name>" writes no
 // picture; a picture whose name is not a plain name is passed over. At most 5000 pictures

@@ -40,7 +40,7 @@ QString PictureCopies::resourcePath(const QString &relative) const
 
 QString PictureCopies::freeName(const QString &base, const QString &suffix) const
 {
-    const QList<QString> taken = m_copies.values();
+    const QList<QString> taken = m_pictureResourceMap.values();
     QString name = QLatin1String(kResource) + base + suffix;
     for (int n = 1; taken.contains(name); ++n)
         name = QLatin1String(kResource) + base + QLatin1Char('_') + QString::number(n) + suffix;
@@ -73,12 +73,12 @@ QString PictureCopies::copy(const QString &reference, const QSizeF &box)
     const QString source = relative ? resourcePath(reference) : reference;
     if (reference.isEmpty() || !QFile::exists(source))
         return QString();
-    if (m_copies.contains(reference)) {
-        const QString existing = m_copies.value(reference);
+    if (m_pictureResourceMap.contains(reference)) {
+        const QString existing = m_pictureResourceMap.value(reference);
         cover(source, existing, box);
         return existing;
     }
-    if (m_copies.values().contains(reference))
+    if (m_pictureResourceMap.values().contains(reference))
         return reference;
 
     QDir().mkpath(resourcePath(QStringLiteral("resource")));
@@ -134,7 +134,7 @@ QString PictureCopies::copy(const QString &reference, const QSizeF &box)
         if (picture.isNull() || !picture.save(resourcePath(made), "PNG"))
             return QString();
     }
-    m_copies.insert(reference, made);
+    m_pictureResourceMap.insert(reference, made);
     return made;
 }
 

@@ -22,10 +22,10 @@ public:
     QString copy(const QString &reference, const QSizeF &box);
 
     // Forgets the copies (their files stay).
-    void clear() { m_copies.clear(); }
+    void clear() { m_pictureResourceMap.clear(); }
 
     // Source path to copy path.
-    const QMap<QString, QString> &copies() const { return m_copies; }
+    const QMap<QString, QString> &copies() const { return m_pictureResourceMap; }
 
     // Vector pictures are rendered to JPG rasters while this is set.
     bool renderVectors = false;
@@ -38,7 +38,7 @@ private:
     void cover(const QString &source, const QString &copy, const QSizeF &box);
 
     QString m_workDir;
-    QMap<QString, QString> m_copies;
+    QMap<QString, QString> m_pictureResourceMap;
 };
 
 // Deletes every file in the folder and in all its sub-folders; the folders stay, and so do

@@ -36,8 +36,8 @@ QString TemplatePictures::absolute(const QString &relative) const
 
 void TemplatePictures::clear()
 {
-    paths.clear();
-    sizes.clear();
+    m_TemplatePicPaths.clear();
+    m_TemplatePicSizes.clear();
 }
 
 QString TemplatePictures::render(const QString &reference, const QSizeF &requested, QGraphicsItem *copy)
@@ -61,10 +61,10 @@ QString TemplatePictures::render(const QString &reference, const QSizeF &request
                      Qt::IgnoreAspectRatio);
     }
 
-    if (paths.contains(reference)) {
-        const QString path = paths.value(reference);
+    if (m_TemplatePicPaths.contains(reference)) {
+        const QString path = m_TemplatePicPaths.value(reference);
         const QByteArray format = path.section(QLatin1Char('.'), -1).toLatin1();
-        const QSizeF stored = sizes.value(reference, QSizeF(-1, -1));
+        const QSizeF stored = m_TemplatePicSizes.value(reference, QSizeF(-1, -1));
         if (image.isNull())
             return path;
         const QSizeF target = coverSize(stored, requested, QSizeF(image.size()));
@@ -92,7 +92,7 @@ QString TemplatePictures::render(const QString &reference, const QSizeF &request
                              Qt::FastTransformation);
     if (!image.save(absolute(path), "PNG"))
         return reference;
-    sizes.insert(reference, QSizeF(r.width() + 1, r.height() + 1));
-    paths.insert(reference, path);
+    m_TemplatePicSizes.insert(reference, QSizeF(r.width() + 1, r.height() + 1));
+    m_TemplatePicPaths.insert(reference, path);
     return path;
 }

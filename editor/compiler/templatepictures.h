@@ -29,8 +29,8 @@ public:
     void clear();
 
     // Reference to the path made for it, and to the size recorded at its first making.
-    QMap<QString, QString> paths;
-    QMap<QString, QSizeF> sizes;
+    QMap<QString, QString> m_TemplatePicPaths;
+    QMap<QString, QSizeF> m_TemplatePicSizes;
 
 private:
     QString absolute(const QString &relative) const;

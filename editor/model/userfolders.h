@@ -11,7 +11,7 @@ public:
     virtual ~UserFolders() = default;
 
     // The folder the picture file dialogs start from: the last chosen GIF's folder or picture
-    // (m_sLastPicPath).
+    // (m_strLastPicPath).
     virtual QString lastPicturePath() const { return QString(); }
     virtual void setLastPicturePath(const QString &path) { (void)path; }
     // The picture path last shown or chosen by a picture choice of the editor (m_sPicturePath).

@@ -18,13 +18,13 @@ class NewProjectSetup
 public:
     virtual ~NewProjectSetup() = default;
 
-    // The project flags: a project is open (project_open), nothing is unsaved (saved), no
-    // project is shown (no_project), the project is in place (project_loaded).
+    // The project flags: a project is open (m_bProjectOpen), nothing is unsaved (m_bSaved), no
+    // project is shown (m_bNoProject), the project is in place (m_bPreviewReady).
     virtual void setProjectOpen(bool open) { (void)open; }
     virtual void setSaved(bool saved) { (void)saved; }
     virtual void setNoProject(bool none) { (void)none; }
     virtual void setProjectLoaded(bool loaded) { (void)loaded; }
-    // Brings the menus, toolbars and tool box dock in line with no_project.
+    // Brings the menus, toolbars and tool box dock in line with m_bNoProject.
     virtual void arrangeMenus() {}
     // A form action of the main window by its object name; null when it has none.
     virtual QAction *formAction(const char *name) { (void)name; return nullptr; }

@@ -25,7 +25,7 @@ class ProjectPacking
 public:
     virtual ~ProjectPacking() = default;
 
-    // packing_for_compile: set while the compile's worker packs (vector pictures are then
+    // m_bRenderVectorPictures: set while the compile's worker packs (vector pictures are then
     // rendered); the user's own packing clears it first.
     virtual void setPackingForCompile(bool forCompile) = 0;
     // Packs the open project and the pictures it shows into outPath; false when the file could

@@ -11,7 +11,7 @@ class SimulatorHost
 public:
     virtual ~SimulatorHost() = default;
 
-    // The open launcher (simulator_dlg); null when none is open.
+    // The open launcher (m_pSimulatorDlg); null when none is open.
     virtual SimulatorDlg *simulatorDlg() const { return nullptr; }
     virtual void setSimulatorDlg(SimulatorDlg *dialog) { (void)dialog; }
 };

@@ -438,7 +438,7 @@ TEST_P(ExteriorPage, LibraryOpensOnTheShownStatesGallery)
     for (const char *category : {"/Extern/仪表", "/Extern/其他", "/ExternAdd/一般", "/ExternAdd/传感器"})
         ASSERT_TRUE(QDir().mkpath(here + QString::fromUtf8(category)));
     const QString sensor = here + QString::fromUtf8("/ExternAdd/传感器");
-    window->m_sLastPicPath = here + QString::fromUtf8("/Extern/其他/o2.svg");
+    window->m_strLastPicPath = here + QString::fromUtf8("/Extern/其他/o2.svg");
 
     Page p;
     RecordingItem item(KIND_SWITCH);

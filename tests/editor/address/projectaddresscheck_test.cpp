@@ -85,7 +85,7 @@ protected:
         auto *scene = new TvnDrawScene(window);
         scene->m_sName = u(name);
         scene->m_kind = qint8(kind);
-        window->scenes.append(scene);
+        window->m_sceneList.append(scene);
         return scene;
     }
 
@@ -118,7 +118,7 @@ protected:
             lib.libName = u(name);
             lib.isMacro = true;
             lib.setCompiled(true);
-            window->macro_libs.append(lib);
+            window->m_macroLibs.append(lib);
         }
 
         ProjectSysData *data = window->m_pProjectSysData;
@@ -176,7 +176,7 @@ protected:
     Snapshot snapshot() const
     {
         Snapshot s;
-        for (TvnDrawScene *scene : window->scenes) {
+        for (TvnDrawScene *scene : window->m_sceneList) {
             for (QGraphicsItem *item : scene->items())
                 if (auto *w = dynamic_cast<QVisableItem *>(item))
                     s.items.append(w->m_security);
@@ -235,7 +235,7 @@ TEST_P(ProjectCheck, AProjectWhoseAddressesAllPassGivesNoRow)
     // Mend every refused address, as a user would in the item and settings dialogs.
     itemA->m_security = goodItem->m_security;
     itemC->m_security.touchAddr = address("LB6", 0);
-    window->scenes[1]->m_macros[1].ctrlAddr = address("[PLC2]D1", 1, 2);
+    window->m_sceneList[1]->m_macros[1].ctrlAddr = address("[PLC2]D1", 1, 2);
     window->m_pProjectSysData->dataTrans[0].sDestAddr = address("[PLC2]D6", 1, 2);
     window->m_pProjectSysData->recipes[0].sRRecipeAddr = address("RWI4", 1);
     EXPECT_TRUE(window->checkProjectAddresses());
@@ -309,13 +309,13 @@ TEST_P(ProjectCheck, UsesAreCollectedByOwnerInSceneAndItemOrder)
     auto *group = new QItemGroup;
     auto *child = widgetTouching(address("LB1", 0));
     child->setParentItem(group);
-    window->scenes[0]->addItem(group);
+    window->m_sceneList[0]->addItem(group);
     auto *shape = new QRectBasicItem(QRectF(0, 0, 5, 5), nullptr);
     ItemSecurity security;
     security.touchEnabled = true;
     security.touchMode = ByBit;
     shape->setSecurity(security);
-    window->scenes[0]->addItem(shape);
+    window->m_sceneList[0]->addItem(shape);
     TvnDrawScene *third = addScene("Third", 0);
     NamedWidget *onThird = widgetTouching(address("LB2", 0));
     third->addItem(onThird);
@@ -335,7 +335,7 @@ TEST_P(ProjectCheck, UsesAreCollectedByOwnerInSceneAndItemOrder)
     EXPECT_EQ(groups[4].sceneIndex, 0);
     ASSERT_EQ(groups[4].uses.size(), 6);
     EXPECT_EQ(groups[4].uses[0].addr, &window->m_pProjectSysData->hmiStatus.sCurSceneAddr);
-    EXPECT_EQ(groups[4].uses[1].addr, &window->scenes[1]->m_macros[1].ctrlAddr);
+    EXPECT_EQ(groups[4].uses[1].addr, &window->m_sceneList[1]->m_macros[1].ctrlAddr);
     EXPECT_EQ(groups[4].uses[5].addr, &window->m_pProjectSysData->recipes[0].sRRecipeAddr);
     EXPECT_EQ(groups[4].uses[5].kind, 1);
     EXPECT_EQ(groups[0].uses[0].addr, &itemA->m_security.touchAddr);
@@ -391,7 +391,7 @@ TEST_P(ProjectCheck, SettingsAddressesAreListedWithWhereTheyAreUsed)
     QVector<MacroLib> libs = {mixer, noVariables};
 
     QVector<AddrUseGroup> groups;
-    listProjectAddresses(AddrUseSources{&window->scenes, sys, data, &libs}, groups);
+    listProjectAddresses(AddrUseSources{&window->m_sceneList, sys, data, &libs}, groups);
     ASSERT_EQ(groups.size(), 1);
     QStringList texts;
     for (const AddrUse &use : groups[0].uses)
@@ -448,7 +448,7 @@ TEST_P(ProjectCheck, AMacroVariableOnADeletedDeviceFailsTheCheckAndIsFound)
     level.name = QStringLiteral("level");
     level.addr = address("LW4", 1);
     mixer.setVariables({speed, level});
-    window->macro_libs = {mixer};
+    window->m_macroLibs = {mixer};
 
     EXPECT_FALSE(window->checkProjectAddresses());
     EXPECT_EQ(paneRows(), QStringList{text("error:工程管理器 -: 宏指令: Mixer 变量: speed 地址: 输入有误",
@@ -461,7 +461,7 @@ TEST_P(ProjectCheck, AMacroVariableOnADeletedDeviceFailsTheCheckAndIsFound)
                                         "位置: 工程管理器 -Macro: Mixer variable: speed addr: [GONE]D5"));
     EXPECT_EQ(paneRows().last(), u("1 个结果被找到"));
 
-    window->macro_libs[0].variablesInPlace()[0].addr = address("LW5", 1);
+    window->m_macroLibs[0].variablesInPlace()[0].addr = address("LW5", 1);
     EXPECT_TRUE(window->checkProjectAddresses());
 }
 

@@ -23,7 +23,7 @@ protected:
             auto *scene = new TvnDrawScene(window);
             scene->m_sName = QLatin1String(entry.first);
             scene->m_kind = qint8(entry.second);
-            window->scenes.append(scene);
+            window->m_sceneList.append(scene);
         }
     }
 };

@@ -45,7 +45,7 @@ protected:
         w->m_pProjectSysData->dataLogs = {log};
         TvnDrawScene *screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
-        w->scenes = {screen};
+        w->m_sceneList = {screen};
     }
     void TearDown() override
     {
@@ -208,7 +208,7 @@ TEST_F(DialogDrawingTest, ChartFiguresPlacedSmallDrawTheirAxisLabelsWhole)
         for (const QSizeF size : {QSizeF(400, 250), QSizeF(240, 150), QSizeF(160, 100)}) {
             SCOPED_TRACE(size.width());
             ASSERT_TRUE(QMetaObject::invokeMethod(w, command));
-            QGraphicsItem *item = w->pending_item;
+            QGraphicsItem *item = w->m_pendingItem;
             ASSERT_TRUE(item);
             TvnDrawScene *screen = w->currentDrawScene();
             screen->m_pressPos = QPointF(10, 10);

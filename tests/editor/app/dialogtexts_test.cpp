@@ -66,7 +66,7 @@ protected:
         w->m_bProjectOpen = true;
         TvnDrawScene *screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
-        w->scenes = {screen};
+        w->m_sceneList = {screen};
         w->openPro_reTreeCtl();
         w->arrangeMenus();
         g_drawingBusy = false;
@@ -175,7 +175,7 @@ TEST_P(DialogTexts, EveryShapeDialogShowsItsCaptionsWhole)
     };
     for (const auto &make : shapes) {
         QGraphicsItem *item = make();
-        w->scenes.first()->addItem(item);
+        w->m_sceneList.first()->addItem(item);
         measureWhat(QStringLiteral("shape %1").arg(item->type()), [this, item] { w->openShapeDialog(item); });
     }
     EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
@@ -185,7 +185,7 @@ TEST_P(DialogTexts, EveryShapeDialogShowsItsCaptionsWhole)
 // The status bar names the kind of the one selected item whole, for every kind there is.
 TEST_P(DialogTexts, TheStatusBarNamesEveryKindWhole)
 {
-    TvnDrawScene *screen = w->scenes.first();
+    TvnDrawScene *screen = w->m_sceneList.first();
     QLabel *name = w->item_name_label;
     w->resize(1600, 900); // the editor runs maximised
     w->show();

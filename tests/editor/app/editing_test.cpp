@@ -53,7 +53,7 @@ protected:
         w = window.get();
         scene = new TvnDrawScene(w);
         scene->setPageRect(0, 0, 800, 480);
-        w->scenes.append(scene);
+        w->m_sceneList.append(scene);
         w->attachScene(scene);
         w->m_nCurScene = 0;
         // A project is open: the arrange buttons and the lock commands are enabled.
@@ -63,7 +63,7 @@ protected:
         w->show();
         QApplication::setActiveWindow(w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        w->view->setScene(scene);
+        w->m_sceneView->setScene(scene);
     }
     void TearDown() override
     {
@@ -84,8 +84,8 @@ protected:
     }
     void sendMouse(QEvent::Type type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QWidget *port = w->view->viewport();
-        const QPoint local = w->view->mapFromScene(scenePos);
+        QWidget *port = w->m_sceneView->viewport();
+        const QPoint local = w->m_sceneView->mapFromScene(scenePos);
         QMouseEvent ev(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(port, &ev);
     }
@@ -231,15 +231,15 @@ TEST_F(EditingTest, TheFirstClickAfterAnItemDialogPlacesTheItem)
     // The dialog keeps its own result; the window places a copy of it.
     QRectItem made(QRectF(0, 0, 30, 20), nullptr);
     w->keepAsPending(QDialog::Accepted, &made);
-    ASSERT_NE(w->pending_item, nullptr);
+    ASSERT_NE(w->m_pendingItem, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const int before = int(scene->items().size());
     sendMouse(QEvent::MouseButtonPress, QPointF(200, 150), Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, QPointF(200, 150), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(w->pending_item, nullptr);
+    EXPECT_EQ(w->m_pendingItem, nullptr);
     EXPECT_GT(int(scene->items().size()), before);
-    delete w->pending_item;
-    w->pending_item = nullptr;
+    delete w->m_pendingItem;
+    w->m_pendingItem = nullptr;
 }
 
 // A double click in the placing mode: its first click places the item, and its second is a
@@ -262,7 +262,7 @@ TEST_F(EditingTest, TheDoubleClickThatPlacesAnItemOpensItsDialog)
     const QPointF inside(210, 160); // within the 40 x 40 item a click places
     sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    ASSERT_EQ(w->pending_item, nullptr);
+    ASSERT_EQ(w->m_pendingItem, nullptr);
     ASSERT_GT(int(scene->items().size()), before);
     sendMouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
@@ -345,7 +345,7 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
     arc->setPos(200, 150);
     arc->setSelected(true);
     scene->selItemsChanged();
-    w->saved = true;
+    w->m_bSaved = true;
     const double start = arc->getStartAngle();
     const double span = arc->getSpanAngle();
     const QPointF grip = arc->handlePoint(9, QRectF());
@@ -359,7 +359,7 @@ TEST_F(EditingTest, ArcRadiusTurnMarksTheProjectAndIsOneUndoStep)
 
     EXPECT_NEAR(arc->getStartAngle(), 0, 1e-6);
     EXPECT_NEAR(arc->getSpanAngle(), 135, 1e-6);
-    EXPECT_FALSE(w->saved);
+    EXPECT_FALSE(w->m_bSaved);
     EXPECT_TRUE(w->ui->action_save->isEnabled());
     ASSERT_EQ(steps(), 1);
     w->m_pUndoStack->undo();
@@ -447,10 +447,10 @@ TEST_F(EditingTest, ThePlacedItemIsTheSelectionTheControlsShow)
     ASSERT_FALSE(w->ui->action_copym->isEnabled());
 
     w->keepAsPending(QDialog::Accepted, &shown);
-    ASSERT_NE(w->pending_item, nullptr);
+    ASSERT_NE(w->m_pendingItem, nullptr);
     sendMouse(QEvent::MouseButtonPress, QPointF(300, 200), Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, QPointF(300, 200), Qt::LeftButton, Qt::NoButton);
-    ASSERT_EQ(w->pending_item, nullptr);
+    ASSERT_EQ(w->m_pendingItem, nullptr);
     ASSERT_EQ(scene->selectedItems().size(), 1);
     EXPECT_EQ(w->item_name_label->text(), rectKind);
     EXPECT_FALSE(w->ui->action_copym->isEnabled());

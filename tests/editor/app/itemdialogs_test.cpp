@@ -93,7 +93,7 @@ protected:
         w->m_pProjectSysData->dataLogs = {log};
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
-        w->scenes = {screen};
+        w->m_sceneList = {screen};
         ASSERT_EQ(w->currentDrawScene(), screen);
         // The picture displays want a picture of their own before their OK takes.
         ASSERT_TRUE(pictures.make(QDir(dir.path())));
@@ -130,7 +130,7 @@ protected:
         answerDialogs(true);
         shown.clear();
         EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
-        EXPECT_NE(window->pending_item, nullptr) << seen();
+        EXPECT_NE(window->m_pendingItem, nullptr) << seen();
         return placePending(at);
     }
 
@@ -138,7 +138,7 @@ protected:
     // place numbered `at`; null when there was none or it was not placed.
     QGraphicsItem *placePending(int at)
     {
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         if (!item)
             return nullptr;
         const QPointF where(20 + 120 * (at % 6), 20 + 110 * (at / 6));
@@ -174,9 +174,9 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
     for (const Family &family : kFamilies) {
         SCOPED_TRACE(family.command);
         shown.clear();
-        window->compiling = true;
+        window->m_bCompiling = true;
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
-        window->compiling = false;
+        window->m_bCompiling = false;
         g_drawingBusy = true;
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
         g_drawingBusy = false;
@@ -189,7 +189,7 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
         g_currentShapeId = 2;
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
         EXPECT_EQ(seen(), family.dialog);
-        EXPECT_EQ(window->pending_item, nullptr);
+        EXPECT_EQ(window->m_pendingItem, nullptr);
         EXPECT_EQ(g_currentShapeId, keepsMode ? 2 : 0);
     }
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
@@ -278,7 +278,7 @@ TEST_F(ItemDialogsTest, EachStatusBarGeometryFieldChangesOnlyItsOwnFigureOfEvery
         SCOPED_TRACE(family->command);
         answerDialogs(true);
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family->command));
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         ASSERT_NE(item, nullptr) << seen();
         // Placed by a click well away from the page's corner.
         screen->m_pressPos = screen->m_releasePos = QPointF(344, 234);
@@ -479,7 +479,7 @@ TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
         answerTurned();
         shown.clear();
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         ASSERT_NE(item, nullptr) << seen();
         EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
         if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty()) {

@@ -101,14 +101,14 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_EQ(w->objectName(), QStringLiteral("MainWindow"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gEKip"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("compile/SysPara.dat"))));
-    EXPECT_TRUE(w->scenes.isEmpty());
+    EXPECT_TRUE(w->m_sceneList.isEmpty());
     EXPECT_EQ(w->m_pSysParameter, nullptr);
     EXPECT_EQ(w->m_pProjectSysData, nullptr);
     EXPECT_EQ(w->zoom_percent, 100);
     EXPECT_EQ(w->m_nFileVersion, 114);
     EXPECT_TRUE(w->m_bNeedCompile);
     EXPECT_TRUE(w->m_bNoProject);
-    EXPECT_FALSE(w->saved);
+    EXPECT_FALSE(w->m_bSaved);
     EXPECT_TRUE(w->workBuffersReady());
 
     // The three docks: project manager left and visible, output pane bottom, tool box right
@@ -175,16 +175,15 @@ TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
         if (row.slot) {
             const QByteArray slot = QByteArray("1") + row.slot;
             EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), w, slot.constData()));
-            // Ungroup waits for a selected group, whatever the project.
-            if (std::string(row.name) != "action_split") {
+            // Ungroup waits for a selected group, whatever the project; a command whose slot
+            // does nothing stays disabled.
+            if (std::string(row.name) != "action_split" && !w->isWaitingAction(action)) {
                 EXPECT_TRUE(action->isEnabled());
             }
         }
         EXPECT_FALSE(QObject::disconnect(action, nullptr, w, nullptr));
-        if (w->isWaitingAction(action)) {
+        if (w->isWaitingAction(action))
             EXPECT_FALSE(action->isEnabled());
-            EXPECT_EQ(row.slot, nullptr);
-        }
     }
 }
 
@@ -498,7 +497,7 @@ TEST_F(MainWindowTest, AnUnplacedPreparedItemIsFreedWithTheWindow)
 {
     MainWindow *w = build();
     CountedItem::freed() = 0;
-    w->pending_item = new CountedItem;
+    w->m_pendingItem = new CountedItem;
     window.reset();
     EXPECT_EQ(CountedItem::freed(), 1);
 }
@@ -523,9 +522,9 @@ TEST_F(MainWindowTest, NewScenesTakeTheirPageFromTheOrientation)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.orientation);
         w->createScene(c.orientation, 800, 480);
-        ASSERT_FALSE(w->scenes.isEmpty());
-        EXPECT_EQ(w->scenes.last()->m_pageRect, c.page);
-        EXPECT_EQ(w->scenes.last()->sceneRect(), c.page);
+        ASSERT_FALSE(w->m_sceneList.isEmpty());
+        EXPECT_EQ(w->m_sceneList.last()->m_pageRect, c.page);
+        EXPECT_EQ(w->m_sceneList.last()->sceneRect(), c.page);
         w->createLogoView(c.orientation, 800, 480);
         ASSERT_NE(w->startScene, nullptr);
         EXPECT_EQ(w->startScene->m_pageRect, c.page);
@@ -539,7 +538,7 @@ TEST_F(MainWindowTest, ANewScreensCompileNoticeReachesTheOutputPane)
 {
     MainWindow *w = build();
     w->createScene(0, 800, 480);
-    TvnDrawScene *scene = w->scenes.last();
+    TvnDrawScene *scene = w->m_sceneList.last();
     scene->m_sName = QStringLiteral("Fresh");
     auto *item = new QItemGroup;
     item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
@@ -557,7 +556,7 @@ TEST_F(MainWindowTest, ANewScreensCompileNoticeReachesTheOutputPane)
 TEST_F(MainWindowTest, TheStartScreensSceneIsShownInTheView)
 {
     MainWindow *w = build();
-    ASSERT_EQ(w->view, nullptr);
+    ASSERT_EQ(w->m_sceneView, nullptr);
     for (bool viewMade : {false, true}) {
         SCOPED_TRACE(viewMade ? "view made by a screen" : "no view yet");
         if (viewMade)
@@ -565,21 +564,21 @@ TEST_F(MainWindowTest, TheStartScreensSceneIsShownInTheView)
         w->screen_view_flag = true;
         w->createLogoView(1, 800, 480);
         ASSERT_NE(w->startScene, nullptr);
-        ASSERT_NE(w->view, nullptr);
-        EXPECT_EQ(w->view->scene(), w->startScene);
-        EXPECT_EQ(w->view->sceneRect(), QRectF(0, 0, 1920, 1080));
-        EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
-        EXPECT_TRUE(w->view->hasMouseTracking());
-        EXPECT_EQ(w->view->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        ASSERT_NE(w->m_sceneView, nullptr);
+        EXPECT_EQ(w->m_sceneView->scene(), w->startScene);
+        EXPECT_EQ(w->m_sceneView->sceneRect(), QRectF(0, 0, 1920, 1080));
+        EXPECT_EQ(w->m_sceneView->dragMode(), QGraphicsView::RubberBandDrag);
+        EXPECT_TRUE(w->m_sceneView->hasMouseTracking());
+        EXPECT_EQ(w->m_sceneView->alignment(), Qt::AlignLeft | Qt::AlignTop);
         EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->m_pViewLayout));
-        EXPECT_GE(w->m_pViewLayout->indexOf(w->view), 0);
+        EXPECT_GE(w->m_pViewLayout->indexOf(w->m_sceneView), 0);
         EXPECT_FALSE(w->screen_view_flag);
         // Nothing of the window's to take away.
         EXPECT_FALSE(QObject::disconnect(w->startScene, &TvnDrawScene::DoubleClickItem, w, nullptr));
         EXPECT_FALSE(QObject::disconnect(w->startScene, &TvnDrawScene::SingleClickItem, w, nullptr));
 
         // Control with the wheel over the scroll bar reaches the scene, not the bar.
-        QScrollBar *bar = w->view->verticalScrollBar();
+        QScrollBar *bar = w->m_sceneView->verticalScrollBar();
         bar->setRange(0, 1000);
         bar->setValue(500);
         for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
@@ -660,14 +659,14 @@ struct LookRecorder : QItemGroup {
 TEST_F(MainWindowTest, ThePictureStepSetsTheLooksThroughTheWindow)
 {
     MainWindow *w = build();
-    ASSERT_NE(w->compile_thread, nullptr);
+    ASSERT_NE(w->m_pCompileThrd, nullptr);
     w->createScene(0, 800, 480);
     auto *item = new LookRecorder;
     item->addToGroup(new QGraphicsRectItem(0, 0, 40, 20));
-    w->scenes.last()->addItem(item);
+    w->m_sceneList.last()->addItem(item);
     item->setPos(10, 10);
-    QSignalSpy pictures(w->compile_thread, &CompileThrd::ItemChangePic);
-    w->compile_thread->renderScreenItems(0);
+    QSignalSpy pictures(w->m_pCompileThrd, &CompileThrd::ItemChangePic);
+    w->m_pCompileThrd->renderScreenItems(0);
     EXPECT_EQ(item->looks, QStringList({"pic 0 0", "pic 1 0", "pic 2 0", "pic 0 0"}));
     ASSERT_EQ(pictures.size(), 4);
     EXPECT_EQ(pictures.at(1).at(0).value<QItemGroup *>(), static_cast<QItemGroup *>(item));
@@ -675,8 +674,8 @@ TEST_F(MainWindowTest, ThePictureStepSetsTheLooksThroughTheWindow)
 
     // The window's slots alone, as the signals reach them.
     item->looks.clear();
-    emit w->compile_thread->ItemChangeAll(item, 3, 1);
-    emit w->compile_thread->ItemChangePic(item, 2, 0);
+    emit w->m_pCompileThrd->ItemChangeAll(item, 3, 1);
+    emit w->m_pCompileThrd->ItemChangePic(item, 2, 0);
     EXPECT_EQ(item->looks, QStringList({"all 3 1", "pic 2 0"}));
 }
 

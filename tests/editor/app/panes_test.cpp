@@ -64,8 +64,8 @@ protected:
         auto *scene = new TvnDrawScene(window.get());
         scene->m_sName = name;
         scene->m_kind = qint8(kind);
-        const int index = window->scenes.size();
-        window->scenes.append(scene);
+        const int index = window->m_sceneList.size();
+        window->m_sceneList.append(scene);
         if (withEntry) {
             QTreeWidgetItem *branch = kind == 1 ? window->windowsBranch : window->screensBranch;
             auto *entry = new QTreeWidgetItem(branch);
@@ -270,7 +270,7 @@ TEST_F(PanesTest, ScreenTabsListEachNameOnceInTreeOrder)
     EXPECT_EQ(w->ui->centralWidget->layout(), static_cast<QLayout *>(w->m_pViewLayout));
 
     // A rebuild after a change starts from scratch.
-    w->scenes[3]->m_sName = QStringLiteral("Tank");
+    w->m_sceneList[3]->m_sName = QStringLiteral("Tank");
     w->sceneTreeEntry(3)->setText(0, QStringLiteral("3:Tank"));
     w->upDatetreeScreenItem();
     w->updateScreenTabs();
@@ -490,14 +490,14 @@ TEST_F(PanesTest, ADoubleClickOnAScreenEntryShowsItFromTheTopLeftTitled)
     MainWindow *w = window.get();
     addScene(QStringLiteral("Start"), 0);
     addScene(QStringLiteral("Pump"), 0);
-    w->attachScene(w->scenes.at(0));
-    ASSERT_NE(w->view, nullptr);
-    w->view->resize(200, 150);
-    w->view->show();
+    w->attachScene(w->m_sceneList.at(0));
+    ASSERT_NE(w->m_sceneView, nullptr);
+    w->m_sceneView->resize(200, 150);
+    w->m_sceneView->show();
     w->m_bNoProject = false;
     w->upDatetreeScreenItem();
-    QScrollBar *across = w->view->horizontalScrollBar();
-    QScrollBar *down = w->view->verticalScrollBar();
+    QScrollBar *across = w->m_sceneView->horizontalScrollBar();
+    QScrollBar *down = w->m_sceneView->verticalScrollBar();
     ASSERT_GT(across->maximum(), 0);
     ASSERT_GT(down->maximum(), 0);
     for (const int index : {1, 1, 0}) {
@@ -506,10 +506,10 @@ TEST_F(PanesTest, ADoubleClickOnAScreenEntryShowsItFromTheTopLeftTitled)
         down->setValue(down->maximum());
         w->treeItemLDclick(w->screensBranch->child(index), 0);
         EXPECT_EQ(w->m_nCurScene, index);
-        EXPECT_EQ(w->view->scene(), w->scenes.at(index));
+        EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(index));
         EXPECT_EQ(across->value(), 0) << index;
         EXPECT_EQ(down->value(), 0) << index;
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--") + w->scenes.at(index)->m_sName);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--") + w->m_sceneList.at(index)->m_sName);
     }
 }
 
@@ -520,8 +520,8 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     TvnDrawScene *pump = addScene(QStringLiteral("Pump"), 0);
     auto *valve = labelled(QStringLiteral("BT_0001"));
     pump->addItem(valve);
-    w->attachScene(w->scenes.at(0));
-    ASSERT_NE(w->view, nullptr);
+    w->attachScene(w->m_sceneList.at(0));
+    ASSERT_NE(w->m_sceneView, nullptr);
     w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
     w->clearMessage();
     w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
@@ -531,7 +531,7 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     w->MsgOutputListDoubleClicked(0, 0);
     EXPECT_EQ(w->m_nCurScene, 0);
     EXPECT_FALSE(valve->isSelected());
-    EXPECT_EQ(w->view->scene(), w->scenes.at(0));
+    EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(0));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Start"));
 
     // A row with a target makes its screen current, leaving selector and tabs alone.
@@ -540,7 +540,7 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     w->MsgOutputListDoubleClicked(1, 0);
     EXPECT_EQ(w->m_nCurScene, 1);
     EXPECT_TRUE(valve->isSelected());
-    EXPECT_EQ(w->view->scene(), pump);
+    EXPECT_EQ(w->m_sceneView->scene(), pump);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
     if (w->screenCombo) {
         EXPECT_EQ(w->screenCombo->currentIndex(), comboRow);
@@ -553,7 +553,7 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     w->MessageOutEx(QStringLiteral("key"), MSG_ERROR, new MsgOutPut{key, 2});
     w->MsgOutputListDoubleClicked(2, 0);
     EXPECT_EQ(w->m_nCurScene, 2);
-    EXPECT_EQ(w->view->scene(), keys);
+    EXPECT_EQ(w->m_sceneView->scene(), keys);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Pump"));
 }
 
@@ -665,8 +665,8 @@ TEST_F(PanesTest, OutputMenuOnlyWithRowsAndOneAtATime)
 TEST_F(PanesTest, ZoomStaysWithinItsLimits)
 {
     MainWindow *w = window.get();
-    w->view = new myGraphicsView(w);
-    w->view->translate(0, 0);
+    w->m_sceneView = new myGraphicsView(w);
+    w->m_sceneView->translate(0, 0);
     const struct {
         bool in;
         int times;
@@ -677,17 +677,17 @@ TEST_F(PanesTest, ZoomStaysWithinItsLimits)
     for (const auto &c : cases) {
         w->OnSetZoomFit();
         EXPECT_EQ(w->zoom_percent, 100);
-        EXPECT_DOUBLE_EQ(w->view->transform().m11(), 1.0);
+        EXPECT_DOUBLE_EQ(w->m_sceneView->transform().m11(), 1.0);
         for (int i = 0; i < c.times; ++i)
             c.in ? w->OnSetZoomEnlarge() : w->OnSetZoomSmall();
         EXPECT_EQ(w->zoom_percent, c.percent) << c.in << c.times;
-        EXPECT_DOUBLE_EQ(w->view->transform().m11(), c.percent / 100.0);
-        EXPECT_DOUBLE_EQ(w->view->transform().m22(), c.percent / 100.0);
+        EXPECT_DOUBLE_EQ(w->m_sceneView->transform().m11(), c.percent / 100.0);
+        EXPECT_DOUBLE_EQ(w->m_sceneView->transform().m22(), c.percent / 100.0);
     }
     w->OnSetDagViewModel();
-    EXPECT_EQ(w->view->dragMode(), QGraphicsView::ScrollHandDrag);
+    EXPECT_EQ(w->m_sceneView->dragMode(), QGraphicsView::ScrollHandDrag);
     w->OnSetDagViewModelArrow();
-    EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_EQ(w->m_sceneView->dragMode(), QGraphicsView::RubberBandDrag);
 
     // Control with the wheel over the vertical scroll bar is swallowed, the plain wheel is not.
     const auto wheel = [](Qt::KeyboardModifiers mods) {
@@ -696,9 +696,9 @@ TEST_F(PanesTest, ZoomStaysWithinItsLimits)
     };
     QWheelEvent withControl = wheel(Qt::ControlModifier);
     QWheelEvent plain = wheel(Qt::NoModifier);
-    EXPECT_TRUE(w->eventFilter(w->view->verticalScrollBar(), &withControl));
-    EXPECT_FALSE(w->eventFilter(w->view->verticalScrollBar(), &plain));
-    EXPECT_FALSE(w->eventFilter(w->view, &withControl));
+    EXPECT_TRUE(w->eventFilter(w->m_sceneView->verticalScrollBar(), &withControl));
+    EXPECT_FALSE(w->eventFilter(w->m_sceneView->verticalScrollBar(), &plain));
+    EXPECT_FALSE(w->eventFilter(w->m_sceneView, &withControl));
 }
 
 TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
@@ -791,7 +791,7 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     TvnDrawScene *main = addScene(QStringLiteral("Main"), 0);
     w->upDatetreeScreenItem();
     auto below = [w] {
-        return w->m_pViewLayout && w->m_pViewLayout->indexOf(w->m_screenTabs) == 0 && w->m_pViewLayout->indexOf(w->view) == 1;
+        return w->m_pViewLayout && w->m_pViewLayout->indexOf(w->m_screenTabs) == 0 && w->m_pViewLayout->indexOf(w->m_sceneView) == 1;
     };
     // A new project: the first scene's view comes before the tabs.
     w->m_nCurScene = 0;
@@ -799,8 +799,8 @@ TEST_F(PanesTest, TheTabStripLiesAboveTheViewWhicheverCameFirst)
     w->updateScreenTabs();
     EXPECT_TRUE(below());
     // A project opened after the view went with the last one: the tabs come before the view.
-    delete w->view;
-    w->view = nullptr;
+    delete w->m_sceneView;
+    w->m_sceneView = nullptr;
     w->updateScreenTabs();
     w->attachScene(main);
     EXPECT_TRUE(below());

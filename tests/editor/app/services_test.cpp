@@ -200,10 +200,10 @@ TEST_F(ServicesTest, AddressTextForm)
 
 TEST_F(ServicesTest, SetModifiedMarksTheProjectChanged)
 {
-    window->saved = true;
+    window->m_bSaved = true;
     window->m_bNeedCompile = false;
     window->setModified();
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     EXPECT_TRUE(window->m_bNeedCompile);
 }
 
@@ -294,14 +294,14 @@ TEST_F(ServicesTest, IdAndLabelServicesWalkEveryScene)
     second.addItem(c);
     second.addItem(labelled(QStringLiteral("SB0000")));
     first.addItem(labelled(QStringLiteral("SB0001")));
-    window->scenes = {&empty, &first, &second};
+    window->m_sceneList = {&empty, &first, &second};
     EXPECT_EQ(window->newItemId(), 6);
     EXPECT_FALSE(window->reserveItemId(5, false));
     EXPECT_TRUE(window->reserveItemId(6, false));
     EXPECT_TRUE(window->reserveItemId(6, false)); // rebuilt from the scenes: 6 is free again
     QString prefix = QStringLiteral("SB");
     EXPECT_EQ(window->nextItemLabel(prefix), QStringLiteral("SB0002"));
-    window->scenes.clear();
+    window->m_sceneList.clear();
 }
 
 TEST_F(ServicesTest, ItemRectangle)

@@ -80,7 +80,7 @@ protected:
             scene->m_kind = qint8(kind);
             scene->m_sNumber = QStringLiteral("00%1").arg(kind);
             scene->m_sName = kind ? QStringLiteral("Pop") : QStringLiteral("Main");
-            w->scenes.append(scene);
+            w->m_sceneList.append(scene);
         }
         w->startScene = new TvnDrawScene(w);
         w->openPro_reTreeCtl();

@@ -103,7 +103,7 @@ protected:
         w->m_pProjectSysData->dataLogs = {log};
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
-        w->scenes = {screen};
+        w->m_sceneList = {screen};
         ASSERT_EQ(w->currentDrawScene(), screen);
         ASSERT_TRUE(pictures.make(QDir(dir.path())));
         // A message box a dialog runs by itself is answered too, and noted.
@@ -138,8 +138,8 @@ protected:
         answer(true);
         shown.clear();
         EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
-        QGraphicsItem *item = window->pending_item;
-        window->pending_item = nullptr;
+        QGraphicsItem *item = window->m_pendingItem;
+        window->m_pendingItem = nullptr;
         EXPECT_NE(item, nullptr) << shown.join(QLatin1Char('|')).toStdString();
         return item;
     }

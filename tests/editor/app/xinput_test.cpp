@@ -207,8 +207,8 @@ public:
         window->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 60000));
-        ASSERT_TRUE(window->view);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->view->isVisible(); }, 60000));
+        ASSERT_TRUE(window->m_sceneView);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView->isVisible(); }, 60000));
     }
     void TearDown() override
     {
@@ -223,7 +223,7 @@ public:
     TvnDrawScene *scene() const { return window->currentDrawScene(); }
     QPoint onScreen(const QPointF &scenePos) const
     {
-        return window->view->viewport()->mapToGlobal(window->view->mapFromScene(scenePos));
+        return window->m_sceneView->viewport()->mapToGlobal(window->m_sceneView->mapFromScene(scenePos));
     }
 
     // Waits until every input event sent so far has been delivered: the server delivers in
@@ -233,7 +233,7 @@ public:
     bool inputDelivered(QWidget *on = nullptr)
     {
         if (!on)
-            on = window->view->viewport();
+            on = window->m_sceneView->viewport();
         const QPoint mark = on->mapToGlobal(QPoint(3 + (++m_marks % 5), 3));
         bool seen = false;
         MoveSeen filter(mark, &seen);
@@ -256,7 +256,7 @@ public:
         };
         QMetaObject::invokeMethod(window.get(), family.command);
         window->dialog_runner = nullptr;
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         if (!item)
             return nullptr;
         scene()->m_pressPos = scene()->m_releasePos = at;
@@ -350,10 +350,10 @@ void placingClickOpensNothing(MainWindowRealInput &t, const QStringList &clickHo
         ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000))
             << watch.seen.size();
         EXPECT_EQ(watch.seen.first().state, expected);
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         ASSERT_NE(item, nullptr) << watch.boxes.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(g_currentShapeId, 32);
-        ASSERT_TRUE(window->view->viewport()->rect().contains(window->view->viewport()->mapFromGlobal(controlAt)));
+        ASSERT_TRUE(window->m_sceneView->viewport()->rect().contains(window->m_sceneView->viewport()->mapFromGlobal(controlAt)));
 
         ASSERT_TRUE(clickAt(controlAt, clickHow));
         ASSERT_TRUE(QTest::qWaitFor([&] { return item->scene() == t.scene() && watch.settled(); }, 60000));
@@ -586,7 +586,7 @@ REAL_INPUT_TEST(ADoubleClickWhereADialogJustClosedOpensTheItemsDialogWhileTheWin
     const QStringList doubleClick = {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                                      QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")};
     // Where the dialogs come up: over the middle of the window.
-    const QPointF middle = window->view->mapToScene(window->view->viewport()->mapFromGlobal(window->geometry().center()));
+    const QPointF middle = window->m_sceneView->mapToScene(window->m_sceneView->viewport()->mapFromGlobal(window->geometry().center()));
     for (const Family *family : registeredFamilies()) {
         SCOPED_TRACE(family->command);
         QGraphicsItem *item = placeByCommand(*family, middle - QPointF(20, 20));
@@ -726,8 +726,8 @@ public:
         // These commands compile: no data-log group whose channels name no address.
         window->m_pProjectSysData->dataLogs.clear();
         // The offline simulator is not installed here: a successful compile only counts.
-        QObject::disconnect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(), nullptr);
-        QObject::connect(window->compile_thread, &CompileThrd::SignalStartsimulator, window.get(),
+        QObject::disconnect(window->m_pCompileThrd, &CompileThrd::SignalStartsimulator, window.get(), nullptr);
+        QObject::connect(window->m_pCompileThrd, &CompileThrd::SignalStartsimulator, window.get(),
                          [this] { ++simulatorStarts; });
     }
     void TearDown() override
@@ -771,7 +771,7 @@ public:
     }
     bool compileEnded()
     {
-        return QTest::qWaitFor([this] { return !window->compile_thread->isRunning() && !window->compiling; }, 120000);
+        return QTest::qWaitFor([this] { return !window->m_pCompileThrd->isRunning() && !window->m_bCompiling; }, 120000);
     }
 
     int simulatorStarts = 0;
@@ -832,7 +832,7 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     ASSERT_TRUE(driven);
     EXPECT_EQ(boxes.texts, QStringList());
     ASSERT_FALSE(window->m_bNoProject);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView && window->m_sceneView->isVisible(); }, 60000));
     ASSERT_TRUE(inputDelivered());
     EXPECT_TRUE(window->ui->action_41->isChecked()) << "made by the wizard";
     EXPECT_TRUE(paneTakesARealClick()) << "made by the wizard";
@@ -880,8 +880,8 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
         ASSERT_TRUE(inputDelivered());
         EXPECT_EQ(boxes.texts, QStringList{kSavePrompt});
         EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
-        EXPECT_FALSE(window->compile_thread->isRunning());
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_pCompileThrd->isRunning());
+        EXPECT_FALSE(window->m_bSaved);
     }
     BoxClicks boxes;
     boxes.answers = {QMessageBox::Ok};
@@ -923,7 +923,7 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
     ASSERT_TRUE(clickAt(switchButton->mapToGlobal(switchButton->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 1 && watch.settled(); }, 60000));
     ASSERT_TRUE(inputDelivered());
-    QGraphicsItem *pending = window->pending_item;
+    QGraphicsItem *pending = window->m_pendingItem;
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(watch.seen.first().className, QStringLiteral("SwitchDlg"));
 
@@ -931,13 +931,13 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen.size() == 2 && watch.settled(); }, 60000));
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(watch.seen.last().className, QStringLiteral("QValueDlg"));
-    EXPECT_EQ(window->pending_item, pending);
+    EXPECT_EQ(window->m_pendingItem, pending);
 
     const QPointF at(150, 120);
     ASSERT_TRUE(clickAt(onScreen(at)));
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(pending->scene(), scene()) << "the switch set up first is placed";
-    EXPECT_EQ(window->pending_item, nullptr);
+    EXPECT_EQ(window->m_pendingItem, nullptr);
     EXPECT_EQ(g_currentShapeId, 0);
     EXPECT_EQ(watch.seen.size(), 2) << "the placing click opened nothing";
     if (pending->scene() == scene()) {
@@ -966,7 +966,7 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
         EXPECT_FALSE(window->m_screenTabs->isVisible());
         window->createopenprodlg(path);
         ASSERT_FALSE(window->m_bNoProject);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->view && window->view->isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView && window->m_sceneView->isVisible(); }, 60000));
         EXPECT_TRUE(window->m_screenTabs->isVisible());
         EXPECT_EQ(window->m_screenTabs->count(), 1);
     }

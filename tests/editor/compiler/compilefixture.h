@@ -159,14 +159,14 @@ public:
         popup = scene(1, QStringLiteral("Popup"), kWindowWidth, kWindowHeight);
         popup->m_backColor = kWindowColour;
 
-        window->scenes = {screenA, screenB, popup};
+        window->m_sceneList = {screenA, screenB, popup};
         // Shown and connected as the editor's own scenes are: the output pane takes the scenes'
         // notices.
-        for (TvnDrawScene *s : std::as_const(window->scenes))
+        for (TvnDrawScene *s : std::as_const(window->m_sceneList))
             window->attachScene(s);
         window->m_bNoProject = false;
         window->m_bProjectOpen = true;
-        window->saved = true;
+        window->m_bSaved = true;
     }
 
     ~CompileFixture()
@@ -180,7 +180,7 @@ public:
         auto *s = new TvnDrawScene;
         s->m_kind = qint8(kind);
         s->m_sName = name;
-        s->m_sNumber = QString::number(window->scenes.size() + number++);
+        s->m_sNumber = QString::number(window->m_sceneList.size() + number++);
         s->m_pageRect = QRectF(0, 0, w, h);
         s->setPageRect(0, 0, w, h);
         s->m_nBackMode = 0;
@@ -194,7 +194,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (window->compile_thread->isRunning()) {
+        while (window->m_pCompileThrd->isRunning()) {
             if (clock.elapsed() > timeoutMs)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -203,7 +203,7 @@ public:
         // the finished signal the finish handler (load.bin, Usbload.bin) runs on: under load that
         // signal came after a test had gone on to download the files the handler was still
         // writing. Once the thread has ended the signal is queued here, and is served.
-        if (!window->compile_thread->wait(QDeadlineTimer(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
+        if (!window->m_pCompileThrd->wait(QDeadlineTimer(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
             return false;
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
@@ -220,7 +220,7 @@ public:
         return lines;
     }
 
-    const CompileTables &tables() const { return window->compile_thread->tables; }
+    const CompileTables &tables() const { return window->m_pCompileThrd->tables; }
 
     QSize panelSize;
     std::unique_ptr<MainWindow> window;

@@ -77,8 +77,8 @@ PlcAddr retentiveWord(int number)
 void addScenesBeyondTheTables(CompileFixture &x)
 {
     x.window->m_modelParamMap[QStringLiteral("TestPanel")].maxScreen = 300;
-    while (x.window->scenes.size() <= ProjectFile::kMaxScenes)
-        x.window->scenes.append(x.scene(1, QStringLiteral("W%1").arg(x.window->scenes.size()), 20, 20));
+    while (x.window->m_sceneList.size() <= ProjectFile::kMaxScenes)
+        x.window->m_sceneList.append(x.scene(1, QStringLiteral("W%1").arg(x.window->m_sceneList.size()), 20, 20));
 }
 
 QByteArray unpack(const QByteArray &block, std::size_t rawSize)
@@ -124,7 +124,7 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     ASSERT_TRUE(f.waitForCompile());
     const QStringList lines = f.outputLines();
     ASSERT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->m_bCompiling);
     EXPECT_FALSE(f.window->m_bNeedCompile);
     EXPECT_FALSE(QFile::exists(path("gSingle")));
 
@@ -222,8 +222,8 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     // the first picture cannot be appended.
     QDir().mkpath(path("compile/SheetPixel.dat"));
     int followUps = 0;
-    QObject::disconnect(f.window->compile_thread, &CompileThrd::SignalStartsimulator, f.window.get(), nullptr);
-    QObject::connect(f.window->compile_thread, &CompileThrd::SignalStartsimulator, f.window.get(),
+    QObject::disconnect(f.window->m_pCompileThrd, &CompileThrd::SignalStartsimulator, f.window.get(), nullptr);
+    QObject::connect(f.window->m_pCompileThrd, &CompileThrd::SignalStartsimulator, f.window.get(),
                      [&]() { ++followUps; });
     f.window->ExecuteOffLineMonitor();
     EXPECT_TRUE(QFile::exists(path("gEKip")));
@@ -235,9 +235,9 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_EQ(followUps, 0);
     EXPECT_EQ(f.tables().m_nSheetPicLen[0], 0u); // a block not written is not recorded
     EXPECT_FALSE(QFile::exists(path("gEKip")));
-    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->m_bCompiling);
     EXPECT_TRUE(f.window->m_bNeedCompile);
-    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+    EXPECT_EQ(f.window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
 
     // The same project compiles once the folder is out of the way: exactly one follow-up.
     QDir(path("compile/SheetPixel.dat")).removeRecursively();
@@ -307,7 +307,7 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
              }
              many.setCompiled(true);
              many.setMd5(QByteArray(16, 'x'));
-             x.window->macro_libs = {many};
+             x.window->m_macroLibs = {many};
          },
          QStringLiteral("A macro instruction support 25 addresses most variables")},
         {"an item whose record cannot be built",
@@ -321,8 +321,8 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
         {"a start picture that is never written",
          [](CompileFixture &x) {
              // Nothing removes the hand-shake file: the logo step never runs.
-             QObject::disconnect(x.window->compile_thread, &CompileThrd::WriteLogoScreenMap, x.window.get(), nullptr);
-             x.window->compile_thread->logoStepWaitMs = 300;
+             QObject::disconnect(x.window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, x.window.get(), nullptr);
+             x.window->m_pCompileThrd->logoStepWaitMs = 300;
          },
          QStringLiteral("The start screen's picture was not written in time")},
     };
@@ -396,7 +396,7 @@ TEST_F(CompileRunTest, EveryBoundIsAnErrorBeforeAnythingIsWrittenBeyondIt)
             // The item reaching beyond the page is named in the output pane.
             EXPECT_TRUE(lines.contains(QStringLiteral("[Main]:[Look16] Out of screen range"))) << lines.toStdString();
         }
-        EXPECT_FALSE(x.window->compiling) << c.name;
+        EXPECT_FALSE(x.window->m_bCompiling) << c.name;
         // What was written before the error is whole: every recorded length has its block.
         quint64 sheets = 0;
         for (quint32 l : x.tables().m_nSheetPicLen)
@@ -494,7 +494,7 @@ TEST_F(CompileRunTest, WhatThePanelCannotCarryFailsTheCompileNamingIt)
         EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << c.name << ":\n" << lines.toStdString();
         EXPECT_TRUE(lines.contains(c.expected)) << c.name << ":\n" << lines.toStdString();
         EXPECT_FALSE(lines.contains(QStringLiteral("12345678901"))) << c.name;
-        EXPECT_FALSE(x.window->compiling) << c.name;
+        EXPECT_FALSE(x.window->m_bCompiling) << c.name;
         EXPECT_TRUE(x.window->m_bNeedCompile) << c.name;
     }
 }
@@ -709,7 +709,7 @@ TEST_F(CompileRunTest, AMacroOverItsDataAreaFailsTheCompile)
                                "void Macro_Entry( )\r\n{\r\nhistory[LocalWord[0]] = LocalWord[1];\r\n}\r\n"));
     big.setCompiled(true);
     big.setMd5(QByteArray(16, 'x'));
-    f.window->macro_libs = {big};
+    f.window->m_macroLibs = {big};
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join('\n').toStdString();
     ASSERT_TRUE(f.waitForCompile(120000));
     const QString lines = f.outputLines().join(QLatin1Char('\n'));
@@ -718,7 +718,7 @@ TEST_F(CompileRunTest, AMacroOverItsDataAreaFailsTheCompile)
                                               "zero-filled), more than the 1024-byte data area each macro has")))
         << lines.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Compile Macro :Big Error..."))) << lines.toStdString();
-    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->m_bCompiling);
 }
 
 TEST_F(CompileRunTest, PicturesBeyondWhatAScreenHoldsAreCountedNotStored)
@@ -747,8 +747,8 @@ TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangin
 {
     CompileFixture &f = make(1);
     // Nothing removes the hand-shake file: the logo step never runs.
-    QObject::disconnect(f.window->compile_thread, &CompileThrd::WriteLogoScreenMap, f.window.get(), nullptr);
-    f.window->compile_thread->logoStepWaitMs = 300;
+    QObject::disconnect(f.window->m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, f.window.get(), nullptr);
+    f.window->m_pCompileThrd->logoStepWaitMs = 300;
     ASSERT_TRUE(f.window->StartCompileThread());
     ASSERT_TRUE(f.waitForCompile(20000));
     const QStringList lines = f.outputLines();
@@ -757,7 +757,7 @@ TEST_F(CompileRunTest, AStartLogoStepThatNeverEndsFailsTheCompileInsteadOfHangin
         QStringLiteral("The start screen's picture was not written in time")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(path("compile/PicLenPara.dat")));
-    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->m_bCompiling);
 }
 
 TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
@@ -771,13 +771,13 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
     const Case cases[] = {
         {"save declined",
          [](CompileFixture &x) {
-             x.window->saved = false;
+             x.window->m_bSaved = false;
              x.answer = QMessageBox::Cancel;
          },
          Case::Compile, QStringLiteral("need to save current project before compiled,yes or no?")},
         {"download, save declined",
          [](CompileFixture &x) {
-             x.window->saved = false;
+             x.window->m_bSaved = false;
              x.answer = QMessageBox::Cancel;
          },
          Case::Download, QStringLiteral("need to save current project before compiled,yes or no?")},
@@ -799,7 +799,7 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         CompileFixture &x = make(1);
         c.setUp(x);
         if (c.command == Case::Offline) {
-            x.window->saved = true;
+            x.window->m_bSaved = true;
             x.window->ExecuteOffLineMonitor();
         } else if (c.command == Case::Download) {
             x.window->m_bNeedCompile = true;
@@ -807,11 +807,11 @@ TEST_F(CompileRunTest, RefusedCommandsLeaveFlagsAndMarkerAsTheTableSays)
         } else {
             EXPECT_FALSE(x.window->StartCompileThread()) << c.name;
         }
-        EXPECT_FALSE(x.window->compile_thread->isRunning()) << c.name;
+        EXPECT_FALSE(x.window->m_pCompileThrd->isRunning()) << c.name;
         EXPECT_TRUE(x.boxTexts.contains(c.box)) << c.name << ": " << x.boxTexts.join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(x.window->compiling) << c.name;
+        EXPECT_FALSE(x.window->m_bCompiling) << c.name;
         EXPECT_FALSE(QFile::exists(path("gEKip"))) << c.name;
-        EXPECT_EQ(x.window->compile_thread->mode(), int(CompileThrd::ModeCompile)) << c.name;
+        EXPECT_EQ(x.window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile)) << c.name;
     }
     // The refused scene becomes the current one.
     EXPECT_EQ(fixture->window->m_nCurScene, 1);
@@ -823,10 +823,10 @@ TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
 {
     CompileFixture &f = make(1);
     int followUps = 0;
-    QObject::disconnect(f.window->compile_thread, &CompileThrd::SignalStartDownload, f.window.get(), nullptr);
-    QObject::connect(f.window->compile_thread, &CompileThrd::SignalStartDownload, f.window.get(),
+    QObject::disconnect(f.window->m_pCompileThrd, &CompileThrd::SignalStartDownload, f.window.get(), nullptr);
+    QObject::connect(f.window->m_pCompileThrd, &CompileThrd::SignalStartDownload, f.window.get(),
                      [&]() { ++followUps; });
-    f.window->saved = true;
+    f.window->m_bSaved = true;
     f.window->m_bNeedCompile = true;
     f.window->USB_DownLoad();
     EXPECT_TRUE(f.boxTexts.isEmpty()) << f.boxTexts.join(QLatin1Char('|')).toStdString();
@@ -842,10 +842,10 @@ TEST_F(CompileRunTest, TheDownloadCommandMakesTheMarkerOrAsksAboutAHeldOne)
     EXPECT_EQ(f.boxTexts,
               QStringList{QStringLiteral("There are other configurations are being compiled, continue to be possible "
                                          "to cause the file conflict, whether to continue?")});
-    EXPECT_FALSE(f.window->compile_thread->isRunning());
-    EXPECT_FALSE(f.window->compiling);
+    EXPECT_FALSE(f.window->m_pCompileThrd->isRunning());
+    EXPECT_FALSE(f.window->m_bCompiling);
     EXPECT_TRUE(QFile::exists(path("gEKip")));
-    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+    EXPECT_EQ(f.window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
     EXPECT_EQ(followUps, 1);
 }
 
@@ -854,13 +854,13 @@ TEST_F(CompileRunTest, ACommandDuringACompileChangesNothing)
     CompileFixture &f = make(1);
     ASSERT_TRUE(f.window->StartCompileThread());
     // The worker now waits for the GUI thread, which this test does not serve yet.
-    ASSERT_TRUE(f.window->compile_thread->isRunning());
+    ASSERT_TRUE(f.window->m_pCompileThrd->isRunning());
     f.window->ExecuteOffLineMonitor();
     f.window->on_action_online_simulation_triggered();
     EXPECT_FALSE(f.window->StartCompileThread());
-    EXPECT_TRUE(f.window->compiling);
+    EXPECT_TRUE(f.window->m_bCompiling);
     EXPECT_FALSE(QFile::exists(path("gEKip")));
-    EXPECT_EQ(f.window->compile_thread->mode(), int(CompileThrd::ModeCompile));
+    EXPECT_EQ(f.window->m_pCompileThrd->mode(), int(CompileThrd::ModeCompile));
     ASSERT_TRUE(f.waitForCompile());
     EXPECT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")));
 }
@@ -868,9 +868,9 @@ TEST_F(CompileRunTest, ACommandDuringACompileChangesNothing)
 TEST_F(CompileRunTest, ClosingTheEditorDuringACompileStopsItCleanly)
 {
     CompileFixture &f = make(1);
-    f.window->saved = true;
+    f.window->m_bSaved = true;
     ASSERT_TRUE(f.window->StartCompileThread());
-    ASSERT_TRUE(f.window->compile_thread->isRunning());
+    ASSERT_TRUE(f.window->m_pCompileThrd->isRunning());
     // The worker waits in a hand-over to the GUI thread; the close asks whether to stop it.
     f.answer = QMessageBox::Ok;
     QMessageBox::StandardButton seen = QMessageBox::NoButton;
@@ -883,8 +883,8 @@ TEST_F(CompileRunTest, ClosingTheEditorDuringACompileStopsItCleanly)
     });
     EXPECT_TRUE(f.window->close());
     EXPECT_EQ(seen, QMessageBox::Ok);
-    EXPECT_TRUE(f.window->compile_thread->isFinished());
-    EXPECT_FALSE(f.window->compile_thread->isRunning());
+    EXPECT_TRUE(f.window->m_pCompileThrd->isFinished());
+    EXPECT_FALSE(f.window->m_pCompileThrd->isRunning());
     // Whatever hand-over the worker gave up never runs later.
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();

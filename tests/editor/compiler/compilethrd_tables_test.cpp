@@ -27,10 +27,10 @@ protected:
         for (const char *name : {"Pump", "Valves"}) {
             auto *scene = new TvnDrawScene(w);
             scene->m_sName = QString::fromLatin1(name);
-            scene->m_sNumber = QString::number(w->scenes.size() + 1);
-            w->scenes.append(scene);
+            scene->m_sNumber = QString::number(w->m_sceneList.size() + 1);
+            w->m_sceneList.append(scene);
         }
-        t = w->compile_thread;
+        t = w->m_pCompileThrd;
         ASSERT_NE(t, nullptr);
         t->m_modelParam.maxScreen = 10;
         t->m_modelParam.Pagenocolect = t->m_modelParam.UploadSize = t->m_modelParam.controlFileSize =
@@ -39,7 +39,7 @@ protected:
         QObject::connect(t, &CompileThrd::message, [this](const QString &text, MSG_TYPE type) {
             lines << QStringLiteral("%1:%2").arg(int(type)).arg(text);
         });
-        w->compile_ok = true;
+        w->m_bCompileOk = true;
     }
 
     CompileThrd *t = nullptr;
@@ -79,16 +79,16 @@ TEST_F(CompileThrdTablesTest, TheStepsWriteTheThreadsTables)
     EXPECT_EQ(quint8(lengths[2400 + 4000 + 8]), 77);
 
     EXPECT_TRUE(t->checkCompileLimits()) << lines.join('\n').toStdString();
-    EXPECT_TRUE(w->compile_ok);
+    EXPECT_TRUE(w->m_bCompileOk);
 }
 
 TEST_F(CompileThrdTablesTest, AStepThatFailsOnItsOwnEndsTheCompileAtTheLimitCheck)
 {
     MacroLib lib;
     lib.libName = QStringLiteral("NoBinary");
-    w->macro_libs = {lib};
+    w->m_macroLibs = {lib};
     EXPECT_EQ(t->writeMacroRun(), MacroFiles::kRunRefused);
-    EXPECT_FALSE(w->compile_ok);
+    EXPECT_FALSE(w->m_bCompileOk);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("2:"))) << lines.first().toStdString();
     EXPECT_TRUE(lines.first().contains(QStringLiteral("NoBinary")));
@@ -103,7 +103,7 @@ TEST_F(CompileThrdTablesTest, ThePictureCountMessageNamesTheSceneAndRemovesTheMa
     QFile marker(QString::fromLatin1(CompileFileNames::COMPILE_MARKER));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
-    w->compiling = true;
+    w->m_bCompiling = true;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool markerWhileShown = false;
@@ -123,7 +123,7 @@ TEST_F(CompileThrdTablesTest, ThePictureCountMessageNamesTheSceneAndRemovesTheMa
     EXPECT_EQ(text, QStringLiteral("[ Valves ]page, more than a single screen items image length, please delete some items"));
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(markerWhileShown); // removed when the box is closed
-    EXPECT_FALSE(w->compiling);
+    EXPECT_FALSE(w->m_bCompiling);
     EXPECT_FALSE(QFile::exists(QString::fromLatin1(CompileFileNames::COMPILE_MARKER)));
     // Already removed: nothing to do, nothing goes wrong.
     w->moreSingleWidgetLenInfo(0);

@@ -38,7 +38,7 @@ protected:
     {
         WindowInFolder::SetUp();
         w->resetProject();
-        w->macro_libs = {lib("pump", true), lib("helpers", false), lib("valve", true)};
+        w->m_macroLibs = {lib("pump", true), lib("helpers", false), lib("valve", true)};
         GlobalMacroInfo g1, g2;
         g1.sMacroName = QStringLiteral("valve");
         g2.sMacroName = QStringLiteral("pump");

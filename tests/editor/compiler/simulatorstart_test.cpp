@@ -102,13 +102,13 @@ TEST_F(SimulatorStart, ProgramGetsNoArgumentsAndTheEditorsFolderAndALaterStartEn
     QFile marker(program + "/gEKip");
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
-    w->compiling = true;
+    w->m_bCompiling = true;
 
     w->StartSimulator_off();
     ASSERT_TRUE(waitFor([&] { return QFile::exists(program + "/started-off.txt"); }));
     EXPECT_EQ(readText(program + "/started-off.txt"), QStringLiteral("0\n") + program + "\n");
     EXPECT_FALSE(QFile::exists(program + "/gEKip"));
-    EXPECT_FALSE(w->compiling);
+    EXPECT_FALSE(w->m_bCompiling);
     EXPECT_TRUE(boxes.isEmpty());
     ASSERT_TRUE(w->m_pSimProcess);
     const qint64 first = w->m_pSimProcess->processId();
@@ -194,7 +194,7 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
         const qint64 pid = f.window->m_pSimProcess->processId();
         EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(), program);
         EXPECT_FALSE(QFile::exists(program + "/gEKip"));
-        EXPECT_FALSE(f.window->compiling);
+        EXPECT_FALSE(f.window->m_bCompiling);
         // It reads the compiled project and keeps running.
         QThread::msleep(1500);
         EXPECT_EQ(f.window->m_pSimProcess->state(), QProcess::Running);

@@ -40,7 +40,7 @@ TEST(TemplatePictures, OneFilePerReferenceRewrittenOnlyToCoverALargerRequest)
     EXPECT_NEAR(made.width(), 40, 1);
     EXPECT_NEAR(made.height(), 20, 1);
     EXPECT_EQ(made.pixelColor(made.width() / 2, made.height() / 2), QColor(255, 0, 0));
-    const QSizeF stored = pictures.sizes.value(QStringLiteral("0-Lamp"));
+    const QSizeF stored = pictures.m_TemplatePicSizes.value(QStringLiteral("0-Lamp"));
 
     // The running number counts the pictures already in the folder.
     const QString second = pictures.render(QStringLiteral("0-Bell"), QSizeF(40, 20), redBox());
@@ -51,12 +51,12 @@ TEST(TemplatePictures, OneFilePerReferenceRewrittenOnlyToCoverALargerRequest)
     made = QImage(dir.filePath(first), "PNG");
     EXPECT_GE(made.width(), 79);
     EXPECT_GE(made.height(), 39);
-    EXPECT_EQ(pictures.sizes.value(QStringLiteral("0-Lamp")), stored);
+    EXPECT_EQ(pictures.m_TemplatePicSizes.value(QStringLiteral("0-Lamp")), stored);
 
     // Too small for one pixel: no file, nothing remembered, the reference stays.
     const int files = int(QDir(dir.filePath(QStringLiteral("resource"))).entryList(QDir::Files).size());
     EXPECT_EQ(pictures.render(QStringLiteral("0-Dot"), QSizeF(0.4, 0.4), redBox()), QStringLiteral("0-Dot"));
-    EXPECT_FALSE(pictures.paths.contains(QStringLiteral("0-Dot")));
+    EXPECT_FALSE(pictures.m_TemplatePicPaths.contains(QStringLiteral("0-Dot")));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("resource"))).entryList(QDir::Files).size(), files);
 }
 

@@ -220,7 +220,7 @@ protected:
         w->m_pSysParameter = new SysParameter;
         scene = new TvnDrawScene(w);
         scene->setPageRect(0, 0, 800, 480);
-        w->scenes.append(scene);
+        w->m_sceneList.append(scene);
         w->attachScene(scene);
         w->m_nCurScene = 0;
     }

@@ -127,7 +127,7 @@ protected:
         auto *s = new TvnDrawScene(w);
         s->setPageRect(0, 0, width, height);
         s->m_kind = qint8(kind);
-        w->scenes.append(s);
+        w->m_sceneList.append(s);
         w->attachScene(s);
         return s;
     }
@@ -153,7 +153,7 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
 {
     ASSERT_NE(g_mainServices, nullptr);
     EXPECT_EQ(g_mainServices->undoStack(), w->m_pUndoStack);
-    EXPECT_EQ(g_mainServices->mainView(), w->view);
+    EXPECT_EQ(g_mainServices->mainView(), w->m_sceneView);
     ASSERT_NE(g_mainServices->scenes(), nullptr);
     EXPECT_EQ(g_mainServices->scenes()->size(), 1);
     EXPECT_EQ(g_mainServices->mainWidget(), w);
@@ -165,9 +165,9 @@ TEST_F(ItemCmdsTest, WindowServesTheSceneWhileItLives)
     EXPECT_EQ(f.itemCount, w->itemCountField);
     EXPECT_NE(f.left, nullptr);
 
-    w->compiling = true;
+    w->m_bCompiling = true;
     EXPECT_TRUE(g_mainServices->isCompiling());
-    w->compiling = false;
+    w->m_bCompiling = false;
 
     // A second scene made current through the services is the one the view shows.
     scene->m_sName = QStringLiteral("first");
@@ -439,12 +439,12 @@ TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
     for (const Row &row : rows) {
         scene->clear();
         w->m_pUndoStack->clear();
-        w->pending_item = probe(QRectF(0, 0, 20, 20), 12);
+        w->m_pendingItem = probe(QRectF(0, 0, 20, 20), 12);
         g_currentShapeId = 32;
         scene->m_pressPos = row.press;
         scene->m_releasePos = row.release;
         w->AddItemToScene();
-        EXPECT_EQ(w->pending_item, nullptr);
+        EXPECT_EQ(w->m_pendingItem, nullptr);
         ASSERT_EQ(scene->TopItems().size(), 1);
         QGraphicsItem *item = scene->TopItems().first();
         EXPECT_TRUE(item->isSelected());
@@ -465,10 +465,10 @@ TEST_F(ItemCmdsTest, DeleteRemovesTheSelectionAndCountsWhatIsLeft)
     EXPECT_EQ(steps(), 0);
     put(rectItem(QRectF(20, 0, 10, 10)));
     put(rectItem(QRectF(40, 0, 10, 10)));
-    w->compiling = true;
+    w->m_bCompiling = true;
     w->OnDeleteItem();
     EXPECT_EQ(steps(), 0);
-    w->compiling = false;
+    w->m_bCompiling = false;
     w->OnDeleteItem();
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(scene->TopItems().size(), 1);
@@ -524,7 +524,7 @@ TEST_F(ItemCmdsTest, SelectionCommandsPushWhatTheirSelectionAllows)
 
 TEST_F(ItemCmdsTest, CommandsWithoutASceneDoNothing)
 {
-    w->scenes.clear();
+    w->m_sceneList.clear();
     w->m_nCurScene = 0;
     w->OnCopyItem();
     w->OnCutItem();
@@ -562,17 +562,17 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
     auto *sys = new SysParameter;
     w->m_pSysParameter = sys;
     for (const Row &row : rows) {
-        w->scenes.clear();
+        w->m_sceneList.clear();
         for (int kind : row.kinds) {
             auto *s = new TvnDrawScene(w);
             s->m_kind = qint8(kind);
-            w->scenes.append(s);
+            w->m_sceneList.append(s);
         }
         sys->options.screenRefA = qint8(row.number);
         sys->options.screenRefB = qint8(row.number);
         sys->options.screenRefC = 0;
         w->m_nCurScene = row.removed;
-        w->scenes.removeAt(row.removed);
+        w->m_sceneList.removeAt(row.removed);
         w->fixStartScreenAfterDelete();
         EXPECT_EQ(sys->options.screenRefA, row.expected);
         EXPECT_EQ(sys->options.screenRefB, row.expected);
@@ -580,18 +580,18 @@ TEST_F(ItemCmdsTest, ScreenNumbersFollowADeletedScene)
     }
 
     // Deleting the last scene while it is current makes the one before it current and shown.
-    w->scenes.clear();
+    w->m_sceneList.clear();
     auto *first = new TvnDrawScene(w);
     auto *last = new TvnDrawScene(w);
-    w->scenes = {first, last};
+    w->m_sceneList = {first, last};
     w->m_nCurScene = 1;
-    w->scenes.removeAt(1);
+    w->m_sceneList.removeAt(1);
     w->fixStartScreenAfterDelete();
     EXPECT_EQ(w->m_nCurScene, 0);
-    EXPECT_EQ(w->view->scene(), first);
+    EXPECT_EQ(w->m_sceneView->scene(), first);
 
     // The only scene gone: nothing to show, nothing read past the list.
-    w->scenes.clear();
+    w->m_sceneList.clear();
     w->m_nCurScene = 0;
     w->fixStartScreenAfterDelete();
     EXPECT_EQ(w->m_nCurScene, 0);
@@ -662,12 +662,12 @@ TEST_F(ItemCmdsTest, LanguagePreviewRedrawsEveryScreenOnlyWhenTheLanguagesAreSet
     other->addItemEx(second, -1);
 
     w->m_pLanguageCombo->setCurrentIndex(1);
-    w->languages_changed = false; // a project being opened, or the language dialog open
+    w->m_bLanguageComboLive = false; // a project being opened, or the language dialog open
     w->onFrmLanguageChange(1);
     EXPECT_EQ(first->shownLanguage, -1);
     EXPECT_EQ(sys->model.currentLanguage, 0);
 
-    w->languages_changed = true;
+    w->m_bLanguageComboLive = true;
     w->onFrmLanguageChange(1);
     EXPECT_EQ(first->shownLanguage, 1);
     EXPECT_EQ(second->shownLanguage, 1);
@@ -745,12 +745,12 @@ TEST_F(ItemCmdsTest, SingleClickFollowsTheSelection)
 TEST_F(ItemCmdsTest, NewScreenSceneIsShownAndReportsItsEdits)
 {
     w->createScene(1, 480, 272);
-    ASSERT_EQ(w->scenes.size(), 2);
-    TvnDrawScene *portrait = w->scenes.last();
+    ASSERT_EQ(w->m_sceneList.size(), 2);
+    TvnDrawScene *portrait = w->m_sceneList.last();
     EXPECT_EQ(portrait->sceneRect(), QRectF(0, 0, 272, 480));
-    EXPECT_EQ(w->view->scene(), portrait);
+    EXPECT_EQ(w->m_sceneView->scene(), portrait);
     EXPECT_EQ(w->m_nCurScene, 0); // made, not made current
-    EXPECT_EQ(w->view->dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_EQ(w->m_sceneView->dragMode(), QGraphicsView::RubberBandDrag);
     QRectItem *item = rectItem(QRectF(0, 0, 10, 10));
     portrait->addItemEx(item, -1);
     item->setPos(5, 5);
@@ -789,12 +789,12 @@ TEST_F(ItemCmdsTest, DrawingToolsWaitForTheShapeAndTheCompile)
     w->OnDrawLine();
     EXPECT_EQ(g_currentShapeId, 2);
     g_drawingBusy = 0;
-    w->compiling = true;
+    w->m_bCompiling = true;
     w->OnDrawEllipse();
     EXPECT_EQ(g_currentShapeId, 2);
     w->OnCreateArc(); // the rounded rectangle and the arc do not wait for the compile
     EXPECT_EQ(g_currentShapeId, 17);
-    w->compiling = false;
+    w->m_bCompiling = false;
     // The toolbox button runs the same command as the menu.
     w->findChild<QPushButton *>(QStringLiteral("btn_roundrect"))->click();
     EXPECT_EQ(g_currentShapeId, 16);
@@ -812,13 +812,13 @@ protected:
         w->show();
         QApplication::setActiveWindow(w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        w->view->setScene(scene);
+        w->m_sceneView->setScene(scene);
         ASSERT_TRUE(scene->isActive());
     }
     void send(QEvent::Type type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QWidget *port = w->view->viewport();
-        const QPoint local = w->view->mapFromScene(scenePos);
+        QWidget *port = w->m_sceneView->viewport();
+        const QPoint local = w->m_sceneView->mapFromScene(scenePos);
         QMouseEvent ev(type, QPointF(local), QPointF(port->mapToGlobal(local)), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(port, &ev);
     }
@@ -842,11 +842,11 @@ TEST_F(ItemCmdsMouseTest, DraggingAnItemIsOneUndoStep)
 
 TEST_F(ItemCmdsMouseTest, AClickPlacesThePendingItem)
 {
-    w->pending_item = probe(QRectF(0, 0, 20, 20), 12);
+    w->m_pendingItem = probe(QRectF(0, 0, 20, 20), 12);
     g_currentShapeId = 32;
     send(QEvent::MouseButtonPress, QPointF(150, 120), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(150, 120), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(w->pending_item, nullptr);
+    EXPECT_EQ(w->m_pendingItem, nullptr);
     EXPECT_EQ(g_currentShapeId, 0);
     ASSERT_EQ(scene->TopItems().size(), 1);
     const QRectF r = scene->TopItems().first()->sceneBoundingRect();

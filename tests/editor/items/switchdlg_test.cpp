@@ -109,7 +109,7 @@ TEST(SwitchDialog, OkOnAnExistingSwitchKeepsWhatTheDialogDoesNotEdit)
     MacroLib lib;
     lib.libName = QStringLiteral("NotCompiled");
     lib.isMacro = true;
-    window->macro_libs.append(lib);
+    window->m_macroLibs.append(lib);
 
     SwitchDlg dialog(source, window.get());
     ASSERT_TRUE(dialog.item());
@@ -147,7 +147,7 @@ TEST(SwitchDialog, OkAfterAnOperationChangeKeepsABindingToAMacroThatIsNotCompile
         lib.libName = QString::fromLatin1(name);
         lib.isMacro = true;
         lib.setCompiled(lib.libName == QLatin1String("Ready"));
-        window->macro_libs.append(lib);
+        window->m_macroLibs.append(lib);
     }
 
     for (const bool choose : {false, true}) {
@@ -188,7 +188,7 @@ public:
         lib.libName = m_name;
         lib.isMacro = true;
         lib.setCompiled(m_compiled);
-        m_window.macro_libs.append(lib);
+        m_window.m_macroLibs.append(lib);
         return true;
     }
     QWidget *parent = nullptr;
@@ -226,7 +226,7 @@ TEST(SwitchDialog, WriteMacroOffersTheCompiledMacrosAgainKeepingTheChoice)
             lib.libName = QString::fromLatin1(name);
             lib.isMacro = true;
             lib.setCompiled(lib.libName != QLatin1String("Draft"));
-            window->macro_libs.append(lib);
+            window->m_macroLibs.append(lib);
         }
         SwitchDlg dialog(nullptr, window.get());
         auto *macros = child<QComboBox>(dialog, "comboBox_macroIndex");
@@ -262,7 +262,7 @@ TEST(SwitchDialog, AnIndicatorChosenOnAnySwitchStoresNoMacroFlag)
         lib.libName = QStringLiteral("Ready");
         lib.isMacro = true;
         lib.setCompiled(true);
-        window->macro_libs.append(lib);
+        window->m_macroLibs.append(lib);
         QGraphicsScene screen;
         SwitchItem *source = placedWordSwitch(screen);
         source->m_bUseMacro = true;

@@ -73,7 +73,7 @@ protected:
              {lineDriver(QStringLiteral("Quillon"), 19200, 2, 7, 2, 1),
               lineDriver(QStringLiteral("Pellinore"), 38400, 3, 8, 1, 2)}}};
         window->m_bNoProject = false;
-        window->saved = true;
+        window->m_bSaved = true;
         window->m_pSysParameter->links[0].protocols = {device(QStringLiteral("PLC1"), 1)};
         for (const LinkInfo &link : std::as_const(window->m_pSysParameter->links))
             addLinkEntry(link);
@@ -152,7 +152,7 @@ TEST_P(LinkCommandsTest, AddingToALinkWithADeviceProposesTheNextNameAndStation)
     EXPECT_EQ(after.protocols[1].deviceName, QStringLiteral("PLC12"));
     EXPECT_EQ(after.baudRate, before.baudRate);
     EXPECT_EQ(after.rsModeIndex, before.rsModeIndex);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_P(LinkCommandsTest, TheFirstDeviceOfALinkGivesItsLineSettings)
@@ -181,7 +181,7 @@ TEST_P(LinkCommandsTest, ACancelledDeviceDialogChangesNothingButMarksModified)
     EXPECT_EQ(dialogsRun, 1);
     EXPECT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
     EXPECT_EQ(linkEntry(0)->childCount(), 1);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 // A device renamed PLC1 -> PLC9: its addresses follow, those of other devices and of the
@@ -261,7 +261,7 @@ TEST_P(LinkCommandsTest, DeletingADeviceRefusesTheOnlyAndCOM1sFirstAndAsksFirst)
     };
     for (const Case &c : cases) {
         warnings.clear();
-        window->saved = true;
+        window->m_bSaved = true;
         answer = c.answer;
         setCurrent(linkEntry(c.link)->child(c.row));
         window->delProtocol();
@@ -271,7 +271,7 @@ TEST_P(LinkCommandsTest, DeletingADeviceRefusesTheOnlyAndCOM1sFirstAndAsksFirst)
         for (const ProtocolInfo &p : std::as_const(window->m_pSysParameter->links[c.link].protocols))
             names << p.deviceName;
         EXPECT_EQ(names, c.left);
-        EXPECT_EQ(window->saved, c.boxes != QStringList{ask} || c.answer != QMessageBox::Ok ? true : false)
+        EXPECT_EQ(window->m_bSaved, c.boxes != QStringList{ask} || c.answer != QMessageBox::Ok ? true : false)
             << c.link << c.row;
     }
     // B, now COM2's first device, gave the link the settings of its driver.
@@ -293,7 +293,7 @@ TEST_P(LinkCommandsTest, ANewLinkComesLastAndItsDialogRenamesAnOpenedOne)
     EXPECT_EQ(window->m_pSysParameter->links[2].portIndex, 2);
     EXPECT_EQ(window->linksBranch->child(window->linksBranch->childCount() - 1)->text(0), QStringLiteral("Line3"));
     EXPECT_EQ(window->link_tree_items.size(), 3);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 
     // A double click on a link entry opens it; the accepted name renames the entry.
     play = [](QDialog *dialog) {
@@ -316,7 +316,7 @@ TEST_P(LinkCommandsTest, ADoubleClickOnADeviceOpensItsDialog)
     window->treeItemLDclick(linkEntry(0)->child(0), 0);
     EXPECT_EQ(dialogsRun, 1);
     EXPECT_EQ(window->m_pSysParameter->links[0].protocols[0].commSetting1, 9);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_P(LinkCommandsTest, DeletingAllLinksAsksAndThenRemovesLinksAndEntries)
@@ -325,14 +325,14 @@ TEST_P(LinkCommandsTest, DeletingAllLinksAsksAndThenRemovesLinksAndEntries)
     window->tree_deleteAllLink();
     EXPECT_EQ(window->m_pSysParameter->links.size(), 2);
     EXPECT_EQ(window->linksBranch->childCount(), 2);
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
 
     answer = QMessageBox::Ok;
     window->tree_deleteAllLink();
     EXPECT_TRUE(window->m_pSysParameter->links.isEmpty());
     EXPECT_EQ(window->linksBranch->childCount(), 0);
     EXPECT_TRUE(window->link_tree_items.isEmpty());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_P(LinkCommandsTest, TheLinksBranchMenuOffersItsCommandsEnabled)

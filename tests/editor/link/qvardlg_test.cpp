@@ -251,15 +251,15 @@ TEST_P(VarDlgTest, TheLinksBranchOpensTheTable)
     window->fillTreeMenu(&menu, MainWindow::LinkRootMenu);
     QAction *entry = menu.actions().value(2);
     ASSERT_NE(entry, nullptr);
-    window->saved = true;
+    window->m_bSaved = true;
     entry->trigger();
     EXPECT_EQ(window->m_pSysParameter->variables.size(), before.size());
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
     confirm = true;
     entry->trigger();
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(window->m_pSysParameter->variables.isEmpty());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 namespace {

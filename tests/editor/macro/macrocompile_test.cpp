@@ -48,7 +48,7 @@ TEST_F(MacroCompileTest, CompiledMacrosAreBuiltForThePanelAndPacked)
     MacroLib pump = macroRecord(QStringLiteral("Pump"), NEW_MACRO_TEMPLATE().replace(QStringLiteral("// TO DO"), QStringLiteral("speed = 3;")));
     pump.setVariables({macroVar("speed", 1, "LW4")});
     MacroLib valve = macroRecord(QStringLiteral("Valve"), NEW_MACRO_TEMPLATE());
-    fixture->window->macro_libs = {pump, valve};
+    fixture->window->m_macroLibs = {pump, valve};
     // An image of an earlier build does not survive.
     folder.write(QStringLiteral("Pump.bin"), "old");
 
@@ -72,14 +72,14 @@ TEST_F(MacroCompileTest, CompiledMacrosAreBuiltForThePanelAndPacked)
     EXPECT_EQ(run.mid(1024), first + second);
     EXPECT_FALSE(compiled("MarcoVar.dat").isEmpty());
     // The records themselves are not touched by the project build.
-    EXPECT_EQ(fixture->window->macro_libs.at(0).md5(), pump.md5());
-    EXPECT_FALSE(fixture->window->compiling);
+    EXPECT_EQ(fixture->window->m_macroLibs.at(0).md5(), pump.md5());
+    EXPECT_FALSE(fixture->window->m_bCompiling);
 }
 
 TEST_F(MacroCompileTest, AMacroThatDoesNotBuildFailsTheCompile)
 {
     MacroLib broken = macroRecord(QStringLiteral("Broken"), NEW_MACRO_TEMPLATE().replace(QStringLiteral("// TO DO"), QStringLiteral("int x = ;")));
-    fixture->window->macro_libs = {broken};
+    fixture->window->m_macroLibs = {broken};
     QFile marker(folder.path() + QStringLiteral("/gEKip"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
@@ -91,13 +91,13 @@ TEST_F(MacroCompileTest, AMacroThatDoesNotBuildFailsTheCompile)
     EXPECT_TRUE(lines.contains(QStringLiteral("Compile Macro :Broken Error..."))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Compile Fail...")));
     EXPECT_FALSE(marker.exists());
-    EXPECT_FALSE(fixture->window->compiling);
+    EXPECT_FALSE(fixture->window->m_bCompiling);
     EXPECT_TRUE(compiled("MarcoRun.dat").isEmpty());
 }
 
 TEST_F(MacroCompileTest, NoCompiledMacroMeansNoBuild)
 {
-    fixture->window->macro_libs = {macroRecord(QStringLiteral("Never"), NEW_MACRO_TEMPLATE(), false)};
+    fixture->window->m_macroLibs = {macroRecord(QStringLiteral("Never"), NEW_MACRO_TEMPLATE(), false)};
     folder.write(QStringLiteral("Never.bin"), "kept");
     ASSERT_TRUE(fixture->window->StartCompileThread());
     ASSERT_TRUE(fixture->waitForCompile(120000));

@@ -79,7 +79,7 @@ protected:
     }
     void threeMacros()
     {
-        w->macro_libs = {lib("A", "codeA", true, true), lib("B", "codeB"), lib("C", "codeC")};
+        w->m_macroLibs = {lib("A", "codeA", true, true), lib("B", "codeB"), lib("C", "codeC")};
     }
     std::unique_ptr<MacroEdit> open(const QString &name)
     {
@@ -124,7 +124,7 @@ TEST_F(MacroEditTest, OpensOnTheStartMacroOrShowsNone)
         EXPECT_TRUE(p.editor()->text().isEmpty());
         EXPECT_EQ(p.root()->childCount(), 3);
     }
-    w->macro_libs.clear();
+    w->m_macroLibs.clear();
     {
         auto e = open(QString());
         MacroEditProbe p(e.get());
@@ -137,7 +137,7 @@ TEST_F(MacroEditTest, OpensOnTheStartMacroOrShowsNone)
         EXPECT_EQ(p.shown(), QStringLiteral("first"));
         EXPECT_FALSE(p.editor()->isReadOnly());
         EXPECT_EQ(p.editor()->text(), NEW_MACRO_TEMPLATE());
-        ASSERT_EQ(w->macro_libs.size(), 1);
+        ASSERT_EQ(w->m_macroLibs.size(), 1);
         EXPECT_EQ(titles, QStringList{QStringLiteral("添加宏")});
     }
 }
@@ -200,9 +200,9 @@ TEST_F(MacroEditTest, SwitchCloseAndDeleteQuestionsByStateAndAnswer)
         case DeleteOther: p.remove(p.item(QStringLiteral("C"))); break;
         }
         EXPECT_EQ(questions.size(), c.answer >= 0 ? 1 : 0) << c.label;
-        EXPECT_EQ(w->macro_libs.size(), c.macrosLeft) << c.label;
+        EXPECT_EQ(w->m_macroLibs.size(), c.macrosLeft) << c.label;
         MacroLib *a = nullptr;
-        for (MacroLib &l : w->macro_libs)
+        for (MacroLib &l : w->m_macroLibs)
             if (l.libName == QLatin1String("A"))
                 a = &l;
         if (c.codeA) {
@@ -253,13 +253,13 @@ TEST_F(MacroEditTest, QuestionTextsInBothLanguages)
 
 TEST_F(MacroEditTest, DeletingTheLastMacroLeavesAReadOnlyEditor)
 {
-    w->macro_libs = {lib("only", "code")};
+    w->m_macroLibs = {lib("only", "code")};
     auto e = open(QString());
     MacroEditProbe p(e.get());
     type(p, QStringLiteral("z"));
     answers = {QMessageBox::Ok};
     p.remove(p.item(QStringLiteral("only")));
-    EXPECT_TRUE(w->macro_libs.isEmpty());
+    EXPECT_TRUE(w->m_macroLibs.isEmpty());
     EXPECT_EQ(p.current(), nullptr);
     EXPECT_TRUE(p.editor()->isReadOnly());
     EXPECT_TRUE(p.editor()->text().isEmpty());
@@ -301,11 +301,11 @@ TEST_F(MacroEditTest, RealSwitchBoxCancelKeepsTheEdits)
 TEST_F(MacroEditTest, CompiledFlagByLoadKeystrokeRenameAndSave)
 {
     threeMacros();
-    w->macro_libs.append(lib("D", "codeD", true, true));
+    w->m_macroLibs.append(lib("D", "codeD", true, true));
     auto e = open(QString());
     MacroEditProbe p(e.get());
     const auto rec = [&](const char *name) -> MacroLib & {
-        for (MacroLib &l : w->macro_libs)
+        for (MacroLib &l : w->m_macroLibs)
             if (l.libName == QLatin1String(name))
                 return l;
         static MacroLib none;
@@ -366,14 +366,14 @@ TEST_F(MacroEditTest, FunctionScanOfALibrary)
         {"parameters over lines", "public static int multi(int a,\n int b)\n", {"multi"}},
     };
     for (const ScanCase &c : cases) {
-        w->macro_libs = {lib("M", "void f(){}"), lib("Lib", QString(), false)};
+        w->m_macroLibs = {lib("M", "void f(){}"), lib("Lib", QString(), false)};
         auto e = open(QStringLiteral("Lib"));
         MacroEditProbe p(e.get());
         p.editor()->setText(QString::fromLatin1(c.code));
         EXPECT_EQ(p.children(QStringLiteral("Lib")), c.names) << c.label;
         // Saving stores the names listed at that moment.
         p.save();
-        EXPECT_EQ(w->macro_libs.at(1).funcNames, c.names) << c.label;
+        EXPECT_EQ(w->m_macroLibs.at(1).funcNames, c.names) << c.label;
     }
 }
 
@@ -381,7 +381,7 @@ TEST_F(MacroEditTest, StoredFunctionsShownAtOpeningAndMacrosGetNone)
 {
     MacroLib l = lib("Motor", "public static int start()\n", false);
     l.funcNames = {QStringLiteral("start"), QStringLiteral("stop")};
-    w->macro_libs = {lib("M", "x"), l};
+    w->m_macroLibs = {lib("M", "x"), l};
     auto e = open(QString());
     MacroEditProbe p(e.get());
     EXPECT_EQ(p.children(QStringLiteral("Motor")), (QStringList{"start", "stop"}));
@@ -389,7 +389,7 @@ TEST_F(MacroEditTest, StoredFunctionsShownAtOpeningAndMacrosGetNone)
     p.editor()->setText(QStringLiteral("public static int f()\n"));
     EXPECT_TRUE(p.children(QStringLiteral("M")).isEmpty());
     p.save();
-    EXPECT_TRUE(w->macro_libs.at(0).funcNames.isEmpty());
+    EXPECT_TRUE(w->m_macroLibs.at(0).funcNames.isEmpty());
     // Switching to the library rescans its code; the function menu prepares the call text.
     answers = {QMessageBox::Close};
     p.doubleClick(p.item(QStringLiteral("Motor"))->child(0));
@@ -406,11 +406,11 @@ TEST_F(MacroEditTest, StoredFunctionsShownAtOpeningAndMacrosGetNone)
 TEST_F(MacroEditTest, MainWindowAddsAMacroAndOpensTheEditorOnIt)
 {
     threeMacros();
-    w->saved = true;
+    w->m_bSaved = true;
     names = {QStringLiteral("pump")};
     w->slotAddMacro();
-    ASSERT_EQ(w->macro_libs.size(), 4);
-    const MacroLib &m = w->macro_libs.last();
+    ASSERT_EQ(w->m_macroLibs.size(), 4);
+    const MacroLib &m = w->m_macroLibs.last();
     EXPECT_EQ(m.libName, QStringLiteral("pump"));
     EXPECT_TRUE(m.isMacro);
     EXPECT_FALSE(m.isCompiled());
@@ -418,26 +418,26 @@ TEST_F(MacroEditTest, MainWindowAddsAMacroAndOpensTheEditorOnIt)
     EXPECT_EQ(opened, QStringList{QStringLiteral("pump")});
     EXPECT_EQ(openedText, QStringList{NEW_MACRO_TEMPLATE()});
     EXPECT_EQ(titles, QStringList{QStringLiteral("添加宏指令")});
-    EXPECT_FALSE(w->saved);
+    EXPECT_FALSE(w->m_bSaved);
     // Cancelled: nothing added, nothing opened.
     w->slotAddMacro();
-    EXPECT_EQ(w->macro_libs.size(), 4);
+    EXPECT_EQ(w->m_macroLibs.size(), 4);
     EXPECT_EQ(opened.size(), 1);
     // A function library starts empty.
     names = {QStringLiteral("helpers")};
     w->slotAddMacroLib();
-    EXPECT_FALSE(w->macro_libs.last().isMacro);
-    EXPECT_TRUE(w->macro_libs.last().code().isEmpty());
+    EXPECT_FALSE(w->m_macroLibs.last().isMacro);
+    EXPECT_TRUE(w->m_macroLibs.last().code().isEmpty());
     EXPECT_EQ(titles.last(), QStringLiteral("添加函数库"));
     // Opening shows the first macro; a running compile keeps the editor closed.
-    w->saved = true;
+    w->m_bSaved = true;
     w->slotOpenMacro();
     EXPECT_EQ(opened.last(), QStringLiteral("A"));
-    EXPECT_FALSE(w->saved);
-    w->compiling = true;
+    EXPECT_FALSE(w->m_bSaved);
+    w->m_bCompiling = true;
     w->slotOpenMacro();
     EXPECT_EQ(opened.size(), 3);
-    w->compiling = false;
+    w->m_bCompiling = false;
 }
 
 TEST_F(MacroEditTest, TheHundredAndFirstMacroIsRefusedAndAHundredSaveWhole)
@@ -445,18 +445,18 @@ TEST_F(MacroEditTest, TheHundredAndFirstMacroIsRefusedAndAHundredSaveWhole)
     QVector<MacroLib> hundred;
     for (int i = 0; i < kMaxMacroLibs; ++i)
         hundred.append(lib(QStringLiteral("m%1").arg(i), QStringLiteral("code%1").arg(i)));
-    w->macro_libs = hundred;
+    w->m_macroLibs = hundred;
     answers = {QMessageBox::Ok, QMessageBox::Ok};
     names = {QStringLiteral("extra"), QStringLiteral("extra")};
     w->slotAddMacro();
-    EXPECT_EQ(w->macro_libs.size(), kMaxMacroLibs);
+    EXPECT_EQ(w->m_macroLibs.size(), kMaxMacroLibs);
     EXPECT_TRUE(titles.isEmpty()) << "no name is asked for";
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().contains(QStringLiteral("100")));
     {
         auto e = open(QString());
         MacroEditProbe(e.get()).add();
-        EXPECT_EQ(w->macro_libs.size(), kMaxMacroLibs);
+        EXPECT_EQ(w->m_macroLibs.size(), kMaxMacroLibs);
         EXPECT_EQ(questions.size(), 2);
     }
     // The project file's macro part keeps all hundred.
@@ -465,13 +465,13 @@ TEST_F(MacroEditTest, TheHundredAndFirstMacroIsRefusedAndAHundredSaveWhole)
         TvnDataStream out(&bytes, QIODevice::WriteOnly);
         w->saveMacros(out);
     }
-    w->macro_libs.clear();
+    w->m_macroLibs.clear();
     TvnDataStream in(&bytes, QIODevice::ReadOnly);
     ASSERT_TRUE(w->loadMacros(in));
-    ASSERT_EQ(w->macro_libs.size(), kMaxMacroLibs);
+    ASSERT_EQ(w->m_macroLibs.size(), kMaxMacroLibs);
     for (int i = 0; i < kMaxMacroLibs; ++i) {
-        EXPECT_EQ(w->macro_libs.at(i).libName, hundred.at(i).libName);
-        EXPECT_EQ(w->macro_libs.at(i).code(), hundred.at(i).code());
+        EXPECT_EQ(w->m_macroLibs.at(i).libName, hundred.at(i).libName);
+        EXPECT_EQ(w->m_macroLibs.at(i).code(), hundred.at(i).code());
     }
 }
 
@@ -514,7 +514,7 @@ TEST_F(MacroEditTest, KeywordsAreColouredInTheirOwnLetterCaseOnly)
 // part stores.
 TEST_F(MacroEditTest, AGlobalMacroVariableJoinsUnlessItsExactNameIsTaken)
 {
-    w->global_macro_vars.clear();
+    w->m_globalMacroVars.clear();
     const auto var = [](const char *name, int type) {
         MacroVar v;
         v.name = QString::fromLatin1(name);
@@ -535,19 +535,19 @@ TEST_F(MacroEditTest, AGlobalMacroVariableJoinsUnlessItsExactNameIsTaken)
             expected << QString::fromLatin1(c.name);
     }
     QStringList names;
-    for (const MacroVar &v : w->global_macro_vars)
+    for (const MacroVar &v : w->m_globalMacroVars)
         names << v.name;
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(w->global_macro_vars.first().dataType, 1) << "a refused variable leaves the one held as it was";
+    EXPECT_EQ(w->m_globalMacroVars.first().dataType, 1) << "a refused variable leaves the one held as it was";
 
     QByteArray bytes;
     {
         TvnDataStream out(&bytes, QIODevice::WriteOnly);
-        writeMacroPart(out, w->macro_libs, w->global_macro_vars);
+        writeMacroPart(out, w->m_macroLibs, w->m_globalMacroVars);
     }
     TvnDataStream in(bytes);
     QVector<MacroLib> libs;
     QVector<MacroVar> vars;
     ASSERT_TRUE(readMacroPart(in, libs, vars));
-    EXPECT_EQ(vars, w->global_macro_vars);
+    EXPECT_EQ(vars, w->m_globalMacroVars);
 }

@@ -50,7 +50,7 @@ protected:
     }
     MacroLib &rec(const QString &name)
     {
-        for (MacroLib &l : w->macro_libs)
+        for (MacroLib &l : w->m_macroLibs)
             if (l.libName == name)
                 return l;
         static MacroLib none;
@@ -67,7 +67,7 @@ TEST_F(MacroEditBuildTest, CompileShowsTheToolMessagesAndTheResultLine)
     vars.setVariables({macroVar("speed", 1, "LW99999")});
     MacroLib library = makeNewMacro(QStringLiteral("Funcs"), false);
     library.setVariables({macroVar("gone", 1, "LW10000")});
-    w->macro_libs = {macroRecord(QStringLiteral("Good"), NEW_MACRO_TEMPLATE(), false), bad, vars, library};
+    w->m_macroLibs = {macroRecord(QStringLiteral("Good"), NEW_MACRO_TEMPLATE(), false), bad, vars, library};
     auto e = open(QStringLiteral("Good"), folder);
     MacroEditProbe p(e.get());
     p.output()->setPlainText(QStringLiteral("earlier text"));
@@ -115,7 +115,7 @@ TEST_F(MacroEditBuildTest, EachReportLineIsAParagraphOfItsOwnBeforeTheResultLine
 {
     g_bEnglish = 1;
     BuildFolder folder;
-    w->macro_libs = {macroRecord(QStringLiteral("Good")), macroRecord(QStringLiteral("Bad"), NEW_MACRO_TEMPLATE(), false)};
+    w->m_macroLibs = {macroRecord(QStringLiteral("Good")), macroRecord(QStringLiteral("Bad"), NEW_MACRO_TEMPLATE(), false)};
     auto e = open(QStringLiteral("Good"), folder);
     MacroEditProbe p(e.get());
     emit p.build()->signalOutPut(QStringLiteral("Good"), QStringLiteral("warning one\r\nwarning two"));
@@ -140,7 +140,7 @@ TEST_F(MacroEditBuildTest, BlockedWhileBuildingAndClosingStopsTheBuild)
 {
     BuildFolder folder;
     folder.fakeMake("sleep 60 &\necho $! > sleep.pid\nwait\n");
-    w->macro_libs = {macroRecord(QStringLiteral("Slow"), NEW_MACRO_TEMPLATE(), false)};
+    w->m_macroLibs = {macroRecord(QStringLiteral("Slow"), NEW_MACRO_TEMPLATE(), false)};
     auto e = open(QStringLiteral("Slow"), folder);
     MacroEditProbe p(e.get());
     p.compile();
@@ -170,7 +170,7 @@ TEST_F(MacroEditBuildTest, BlockedWhileBuildingAndClosingStopsTheBuild)
 TEST_F(MacroEditBuildTest, InformationWindowCommandAndRefusals)
 {
     BuildFolder folder;
-    w->macro_libs = {};
+    w->m_macroLibs = {};
     auto e = open(QString(), folder);
     MacroEditProbe p(e.get());
     // No macro shown: the editor is read-only and Compile starts nothing.

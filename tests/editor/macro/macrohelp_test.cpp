@@ -157,7 +157,7 @@ protected:
         l.libName = QStringLiteral("Main");
         l.isMacro = true;
         l.setCode(QStringLiteral("int x;\n"));
-        w->macro_libs = {l};
+        w->m_macroLibs = {l};
         w->dialog_runner = [this](QDialog *d) -> int {
             if (auto *box = qobject_cast<QMessageBox *>(d)) {
                 messages << box->windowTitle() + QLatin1Char('|') + box->text();
@@ -474,7 +474,7 @@ TEST_F(MacroHelpTest, TheCallTextOfALibraryFunctionGoesInAtTheCursor)
     motor.libName = QStringLiteral("Motor");
     motor.isMacro = false;
     motor.funcNames = {QStringLiteral("start")};
-    w->macro_libs.append(motor);
+    w->m_macroLibs.append(motor);
     MacroEdit edit(QStringLiteral("Main"), w);
     MacroEditProbe pe(&edit);
     QTimer::singleShot(0, [] {

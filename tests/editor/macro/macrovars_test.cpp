@@ -133,7 +133,7 @@ TEST_F(MacroVarsTest, TheTableShowsEachVariableAsOneRowInBothLanguages)
     };
     for (const auto &c : cases) {
         g_bEnglish = c.english;
-        w->macro_libs = {macro("M", vars)};
+        w->m_macroLibs = {macro("M", vars)};
         auto e = open(QStringLiteral("M"));
         QTableWidget *t = MacroEditProbe(e.get()).varTable();
         QStringList headers;
@@ -159,7 +159,7 @@ TEST_F(MacroVarsTest, TheTableShowsEachVariableAsOneRowInBothLanguages)
 
 TEST_F(MacroVarsTest, SwitchingAndDeletingMacrosReloadTheTable)
 {
-    w->macro_libs = {macro("A", {var("a1", 1, 1, 2, 0, "LW0")}), macro("B", {}), macro("Lib", {}, false)};
+    w->m_macroLibs = {macro("A", {var("a1", 1, 1, 2, 0, "LW0")}), macro("B", {}), macro("Lib", {}, false)};
     auto e = open(QStringLiteral("A"));
     MacroEditProbe p(e.get());
     QTableWidget *t = p.varTable();
@@ -212,7 +212,7 @@ TEST_F(MacroVarsTest, DeletingABlockRunsBottomUpAndTheNewRowStopsIt)
         {"the question cancelled", 0, 1, QMessageBox::Cancel, {"v1", "v2", "v3", "v4", "v5"}, true},
     };
     for (const auto &c : cases) {
-        w->macro_libs = {macro("M", five)};
+        w->m_macroLibs = {macro("M", five)};
         auto e = open(QStringLiteral("M"));
         MacroEditProbe p(e.get());
         QTableWidget *t = p.varTable();
@@ -221,15 +221,15 @@ TEST_F(MacroVarsTest, DeletingABlockRunsBottomUpAndTheNewRowStopsIt)
         messages.clear();
         p.deleteVars();
         EXPECT_EQ(messages, QStringList(QStringLiteral("提示|是否删除变量？"))) << c.label;
-        EXPECT_EQ(names(w->macro_libs.at(0)), c.left) << c.label;
-        EXPECT_EQ(w->macro_libs.at(0).isCompiled(), c.compiled) << c.label;
+        EXPECT_EQ(names(w->m_macroLibs.at(0)), c.left) << c.label;
+        EXPECT_EQ(w->m_macroLibs.at(0).isCompiled(), c.compiled) << c.label;
         QStringList shown;
         for (int r = 0; r + 1 < t->rowCount(); ++r)
             shown << t->item(r, 0)->text();
         EXPECT_EQ(shown, c.left) << c.label;
     }
     // Only on the variable page.
-    w->macro_libs = {macro("M", five)};
+    w->m_macroLibs = {macro("M", five)};
     auto e = open(QStringLiteral("M"));
     MacroEditProbe p(e.get());
     p.msgTabs()->setCurrentIndex(0);
@@ -237,13 +237,13 @@ TEST_F(MacroVarsTest, DeletingABlockRunsBottomUpAndTheNewRowStopsIt)
     messages.clear();
     p.deleteVars();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(names(w->macro_libs.at(0)).size(), 5);
+    EXPECT_EQ(names(w->m_macroLibs.at(0)).size(), 5);
 }
 
 TEST_F(MacroVarsTest, TheVariableFileByteForByte)
 {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("script")));
-    w->macro_libs = {macro("Empty", {}),
+    w->m_macroLibs = {macro("Empty", {}),
                      macro("Three", {var("a<b", 0, 1, 0, 0, "LB5"), var("c", 3, 3, 2, 1, "[PLC1]D&1"),
                                      var("d", 7, 1, 1, 0, "LW9")})};
     {
@@ -291,7 +291,7 @@ protected:
     {
         MacroVarsTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("script")));
-        w->macro_libs = {macro("Pump", {var("level", 1, 1, 2, 0, "LW3")})};
+        w->m_macroLibs = {macro("Pump", {var("level", 1, 1, 2, 0, "LW3")})};
         e = open(QStringLiteral("Pump"));
         p = std::make_unique<MacroEditProbe>(e.get());
         const auto answerWith = [this](QString *chosen) {
@@ -571,9 +571,9 @@ TEST_F(VarDialogTest, TheFormInBothLanguagesAndItsNameRule)
 
 TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
 {
-    w->macro_libs = {macro("M", {var("keep", 3, 3, 2, 0, "LW100")})};
+    w->m_macroLibs = {macro("M", {var("keep", 3, 3, 2, 0, "LW100")})};
     MacroVar shared = var("shared", 1, 1, 2, 0, "LW0");
-    w->global_macro_vars = {shared};
+    w->m_globalMacroVars = {shared};
     auto e = open(QStringLiteral("M"));
     MacroEditProbe p(e.get());
     QTableWidget *t = p.varTable();
@@ -589,13 +589,13 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
     };
     newVar->trigger();
     EXPECT_EQ(messages, QStringList(QStringLiteral("|shared 已存在")));
-    QVector<MacroVar> vars = w->macro_libs.at(0).variables();
+    QVector<MacroVar> vars = w->m_macroLibs.at(0).variables();
     ASSERT_EQ(vars.size(), 2);
     EXPECT_EQ(vars.at(1).name, QStringLiteral("Shared"));
     EXPECT_EQ(vars.at(1).dataType, 7);
     EXPECT_EQ(vars.at(1).addr.sText, QStringLiteral("LW5"));
     EXPECT_EQ(vars.at(1).addr.nLength, 2); // a 32-bit type takes two words an element
-    EXPECT_FALSE(w->macro_libs.at(0).isCompiled());
+    EXPECT_FALSE(w->m_macroLibs.at(0).isCompiled());
     EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("新建(单击右键)"));
 
     // Editing keeps a length of 3 while the type stays; the name may stay as it is.
@@ -605,7 +605,7 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
     };
     t->setCurrentCell(0, 0);
     editVar->trigger();
-    vars = w->macro_libs.at(0).variables();
+    vars = w->m_macroLibs.at(0).variables();
     EXPECT_EQ(vars.at(0).length, 3);
     EXPECT_EQ(vars.at(0).addr.nLength, 6);
     // Another type resets the length to 1; renaming onto another variable is refused.
@@ -617,7 +617,7 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
     messages.clear();
     editVar->trigger();
     EXPECT_EQ(messages, QStringList(QStringLiteral("|Shared 已存在")));
-    vars = w->macro_libs.at(0).variables();
+    vars = w->m_macroLibs.at(0).variables();
     EXPECT_EQ(vars.at(0).name, QStringLiteral("kept"));
     EXPECT_EQ(vars.at(0).length, 1);
     EXPECT_EQ(vars.at(0).addr.nLength, 1);
@@ -634,8 +634,8 @@ TEST_F(VarDialogTest, SingleVariablesThroughTheCommandsWithTheirChecks)
         QTest::mouseClick(d.m_okButton, Qt::LeftButton);
     };
     newVar->trigger();
-    EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.sText, QStringLiteral("LB7"));
-    EXPECT_EQ(w->macro_libs.at(0).variables().last().addr.nAddrType, 0);
+    EXPECT_EQ(w->m_macroLibs.at(0).variables().last().addr.sText, QStringLiteral("LB7"));
+    EXPECT_EQ(w->m_macroLibs.at(0).variables().last().addr.nAddrType, 0);
 }
 
 // A variable the macro writes (write, read and write) cannot sit on a register the device's
@@ -660,7 +660,7 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
         for (const auto &c : cases) {
             SCOPED_TRACE(std::to_string(english) + " mode " + std::to_string(c.rwMode));
             g_bEnglish = english;
-            w->macro_libs = {macro("M", {})};
+            w->m_macroLibs = {macro("M", {})};
             auto e = open(QStringLiteral("M"));
             MacroEditProbe p(e.get());
             QAction *newVar = p.varTable()->actions().at(0);
@@ -677,7 +677,7 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
                                          "read; the panel cannot write it!")
                         : QString::fromUtf8("address check|写入地址Pellinore协议的R寄存器只能读取，触摸屏不能写入！");
             EXPECT_EQ(messages.contains(refusal), c.refused) << messages.join('\n').toStdString();
-            EXPECT_EQ(w->macro_libs.at(0).variables().size(), c.refused ? 0 : 1);
+            EXPECT_EQ(w->m_macroLibs.at(0).variables().size(), c.refused ? 0 : 1);
         }
     }
     g_bEnglish = 0;
@@ -685,13 +685,13 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
 
 TEST_F(VarDialogTest, EditingTheThirdOfFiveKeepsItsPlace)
 {
-    w->macro_libs = {macro("M", numbered(5))};
+    w->m_macroLibs = {macro("M", numbered(5))};
     auto e = open(QStringLiteral("M"));
     QTableWidget *t = MacroEditProbe(e.get()).varTable();
     fill = [](varSettingWidget &d) { type(d, QStringLiteral("third"), 4, QStringLiteral("LW40")); };
     t->setCurrentCell(2, 0);
     t->actions().at(2)->trigger();
-    EXPECT_EQ(names(w->macro_libs.at(0)), (QStringList{"v0", "v1", "third", "v3", "v4"}));
+    EXPECT_EQ(names(w->m_macroLibs.at(0)), (QStringList{"v0", "v1", "third", "v3", "v4"}));
     EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("third"));
     EXPECT_EQ(t->item(3, 0)->text(), QStringLiteral("v3"));
 }
@@ -714,7 +714,7 @@ TEST_F(VarDialogTest, TheLimitOfTwentyFiveVariables)
         {"a batch of 2 on 23 fills up", 23, 1, 2, 25, false, true},
     };
     for (const auto &c : cases) {
-        w->macro_libs = {macro("M", numbered(c.have))};
+        w->m_macroLibs = {macro("M", numbered(c.have))};
         auto e = open(QStringLiteral("M"));
         messages.clear();
         seen.clear();
@@ -723,7 +723,7 @@ TEST_F(VarDialogTest, TheLimitOfTwentyFiveVariables)
             type(d, QStringLiteral("n"), 1, QStringLiteral("LW500"));
         };
         MacroEditProbe(e.get()).varTable()->actions().at(c.action)->trigger();
-        EXPECT_EQ(w->macro_libs.at(0).variables().size(), c.after) << c.label;
+        EXPECT_EQ(w->m_macroLibs.at(0).variables().size(), c.after) << c.label;
         EXPECT_EQ(!messages.isEmpty(), c.warned) << c.label << messages.join(QLatin1Char(10)).toStdString();
         if (c.warned) {
             EXPECT_EQ(messages.value(0), QStringLiteral("警告！|每条宏指令最多只支持建立25个地址变量，请适当删除！")) << c.label;
@@ -753,7 +753,7 @@ TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
         {"bit", 0, "LB5", {"Temp@LB5", "Temp1@LB6", "Temp2@LB7"}},
     };
     for (const auto &c : cases) {
-        w->macro_libs = {macro("M", {})};
+        w->m_macroLibs = {macro("M", {})};
         auto e = open(QStringLiteral("M"));
         messages.clear();
         fill = [&](varSettingWidget &d) {
@@ -761,7 +761,7 @@ TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
             type(d, QStringLiteral("Temp"), c.type, QString::fromLatin1(c.start));
         };
         MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
-        EXPECT_EQ(addrTexts(w->macro_libs.at(0).variables(), 0), c.made) << c.label;
+        EXPECT_EQ(addrTexts(w->m_macroLibs.at(0).variables(), 0), c.made) << c.label;
         EXPECT_EQ(MacroEditProbe(e.get()).varTable()->item(3, 0)->text(), QStringLiteral("新建(单击右键)"));
     }
     // A batch running past the panel's last internal word is refused, naming the first
@@ -769,7 +769,7 @@ TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
     {
         const int last = w->addressCheckContext().addrRange;
         ASSERT_GT(last, 0);
-        w->macro_libs = {macro("M", {})};
+        w->m_macroLibs = {macro("M", {})};
         auto e = open(QStringLiteral("M"));
         messages.clear();
         fill = [&](varSettingWidget &d) {
@@ -778,11 +778,11 @@ TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
             EXPECT_EQ(d.result(), 0);
         };
         MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
-        EXPECT_TRUE(w->macro_libs.at(0).variables().isEmpty());
+        EXPECT_TRUE(w->m_macroLibs.at(0).variables().isEmpty());
         EXPECT_EQ(messages, QStringList(QStringLiteral("Pelrin HMI|写入地址LW%1 不存在：批量的地址超出范围").arg(last + 1)));
     }
     // A generated name that exists stops the batch; OK again with the count 1 gives one variable.
-    w->macro_libs = {macro("M", {var("Temp2", 1, 1, 2, 0, "LW0")})};
+    w->m_macroLibs = {macro("M", {var("Temp2", 1, 1, 2, 0, "LW0")})};
     auto e = open(QStringLiteral("M"));
     messages.clear();
     fill = [](varSettingWidget &d) {
@@ -794,7 +794,7 @@ TEST_F(VarDialogTest, BatchesAtConsecutiveAddresses)
     };
     MacroEditProbe(e.get()).varTable()->actions().at(1)->trigger();
     EXPECT_EQ(messages, QStringList(QStringLiteral("|Temp2 已存在")));
-    EXPECT_EQ(addrTexts(w->macro_libs.at(0).variables(), 0), (QStringList{"Temp2@LW0", "Temp@LW10"}));
+    EXPECT_EQ(addrTexts(w->m_macroLibs.at(0).variables(), 0), (QStringList{"Temp2@LW0", "Temp@LW10"}));
 }
 
 } // namespace

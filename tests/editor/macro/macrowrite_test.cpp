@@ -51,7 +51,7 @@ protected:
             if (auto *editor = qobject_cast<MacroEdit *>(d)) {
                 parents << editor->parentWidget();
                 // The user builds the new macro in the editor.
-                for (MacroLib &lib : w->macro_libs)
+                for (MacroLib &lib : w->m_macroLibs)
                     if (lib.libName == name) {
                         lib.setCompiled(true);
                         lib.setMd5(QByteArray(16, 'n'));
@@ -63,7 +63,7 @@ protected:
     }
     void resetMacros()
     {
-        w->macro_libs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), NEW_MACRO_TEMPLATE(), false),
+        w->m_macroLibs = {macroRecord(QStringLiteral("Old")), macroRecord(QStringLiteral("Draft"), NEW_MACRO_TEMPLATE(), false),
                          makeNewMacro(QStringLiteral("Funcs"), false)};
     }
     static QStringList entries(QComboBox *combo)
@@ -130,23 +130,23 @@ TEST_F(MacroWriteTest, WriteMacroAddsItAndTheListOffersItOnceCompiled)
         combo->setCurrentIndex(0);
 
         name = QStringLiteral("Fresh");
-        w->saved = true;
+        w->m_bSaved = true;
         button->click();
         EXPECT_EQ(titles, QStringList{row.title});
         ASSERT_EQ(parents.size(), 2);
         EXPECT_EQ(parents.at(0), dialog.get());
         EXPECT_EQ(parents.at(1), dialog.get());
-        ASSERT_EQ(w->macro_libs.size(), 4);
-        EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
-        EXPECT_EQ(w->macro_libs.last().code(), NEW_MACRO_TEMPLATE());
-        EXPECT_FALSE(w->saved);
+        ASSERT_EQ(w->m_macroLibs.size(), 4);
+        EXPECT_EQ(w->m_macroLibs.last().libName, QStringLiteral("Fresh"));
+        EXPECT_EQ(w->m_macroLibs.last().code(), NEW_MACRO_TEMPLATE());
+        EXPECT_FALSE(w->m_bSaved);
         EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
         EXPECT_EQ(combo->currentText(), QStringLiteral("Old")); // the choice is kept
 
         // Cancelled: nothing is added, the list stays.
         name.clear();
         button->click();
-        EXPECT_EQ(w->macro_libs.size(), 4);
+        EXPECT_EQ(w->m_macroLibs.size(), 4);
         EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
 
         combo->setCurrentIndex(1);
@@ -189,24 +189,24 @@ TEST_F(MacroWriteTest, TheNumericPagesButtonWritesTheSameWayAndStopsAtTheFilesLi
     base->m_MacroCmBox->setCurrentIndex(0);
 
     name = QStringLiteral("Fresh");
-    w->saved = true;
+    w->m_bSaved = true;
     base->btn_new->click();
     EXPECT_EQ(titles, QStringList{pickText("添加宏", "Add Marco")});
     EXPECT_EQ(parents, (QList<QWidget *>{page, page}));
-    ASSERT_EQ(w->macro_libs.size(), 4);
-    EXPECT_EQ(w->macro_libs.last().libName, QStringLiteral("Fresh"));
-    EXPECT_EQ(w->macro_libs.last().code(), NEW_MACRO_TEMPLATE());
-    EXPECT_FALSE(w->saved);
+    ASSERT_EQ(w->m_macroLibs.size(), 4);
+    EXPECT_EQ(w->m_macroLibs.last().libName, QStringLiteral("Fresh"));
+    EXPECT_EQ(w->m_macroLibs.last().code(), NEW_MACRO_TEMPLATE());
+    EXPECT_FALSE(w->m_bSaved);
     EXPECT_EQ(entries(base->m_MacroCmBox), (QStringList{QStringLiteral("Old"), QStringLiteral("Fresh")}));
     EXPECT_EQ(base->m_MacroCmBox->currentText(), QStringLiteral("Old"));
     EXPECT_TRUE(boxes.isEmpty());
 
-    while (w->macro_libs.size() < kMaxMacroLibs)
-        w->macro_libs.append(makeNewMacro(QStringLiteral("m%1").arg(w->macro_libs.size()), true));
+    while (w->m_macroLibs.size() < kMaxMacroLibs)
+        w->m_macroLibs.append(makeNewMacro(QStringLiteral("m%1").arg(w->m_macroLibs.size()), true));
     titles.clear();
     name = QStringLiteral("Extra");
     base->btn_new->click();
-    EXPECT_EQ(w->macro_libs.size(), kMaxMacroLibs);
+    EXPECT_EQ(w->m_macroLibs.size(), kMaxMacroLibs);
     EXPECT_TRUE(titles.isEmpty()) << "no name is asked for";
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().contains(QString::number(kMaxMacroLibs)));

@@ -42,8 +42,8 @@ public:
         window->createopenprodlg(writeProject("life.xdh", {makeScene(0, QString::fromUtf8("画面1")),
                                                            makeScene(1, QString::fromUtf8("窗口1"))}));
         ASSERT_FALSE(window->m_bNoProject);
-        ASSERT_EQ(window->scenes.size(), 2);
-        ASSERT_NE(window->view, nullptr);
+        ASSERT_EQ(window->m_sceneList.size(), 2);
+        ASSERT_NE(window->m_sceneView, nullptr);
     }
     TvnDrawScene *scene() const { return window->currentDrawScene(); }
     // A rectangle drawn on the current screen, as the drawing tools leave it: on the scene,
@@ -209,7 +209,7 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     ModalAnswerer answers(QMessageBox::No);
     if (save) {
         ASSERT_TRUE(window->createsavedlg());
-        EXPECT_TRUE(window->saved);
+        EXPECT_TRUE(window->m_bSaved);
         // The saved project keeps its history.
         EXPECT_GT(window->m_pUndoStack->count(), 0);
     }
@@ -228,8 +228,8 @@ TEST_P(HistoryThenEnding, LeavesNoFreedItemBehind)
     case Ending::SaveThenOpen:
         window->createopenprodlg(writeProject("other.xdh", {makeScene(0, QString::fromUtf8("画面9"))}));
         ASSERT_FALSE(window->m_bNoProject);
-        ASSERT_EQ(window->scenes.size(), 1);
-        EXPECT_EQ(window->scenes.first()->m_sName, QString::fromUtf8("画面9"));
+        ASSERT_EQ(window->m_sceneList.size(), 1);
+        EXPECT_EQ(window->m_sceneList.first()->m_sName, QString::fromUtf8("画面9"));
         break;
     }
     EXPECT_EQ(answers.boxes, save ? 0 : 1) << "the save question";
@@ -264,15 +264,15 @@ INSTANTIATE_TEST_SUITE_P(Edits, HistoryThenEnding,
 TEST_F(LifecycleTest, ClosedProjectTakesItsViewAndTheWheelFilterStillWorksAfter)
 {
     openProject();
-    QPointer<QScrollBar> bar = window->view->verticalScrollBar();
+    QPointer<QScrollBar> bar = window->m_sceneView->verticalScrollBar();
     window->closeProject();
-    EXPECT_EQ(window->view, nullptr);
+    EXPECT_EQ(window->m_sceneView, nullptr);
     EXPECT_TRUE(bar.isNull());
 
     // The next project gets a new view whose scroll bar is filtered again: Control with the
     // wheel is kept from it, a plain wheel reaches it.
     openProject();
-    QScrollBar *next = window->view->verticalScrollBar();
+    QScrollBar *next = window->m_sceneView->verticalScrollBar();
     const QPointF at(2, 2);
     QWheelEvent controlWheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                              Qt::NoScrollPhase, false);
@@ -289,9 +289,9 @@ TEST_F(LifecycleTest, WindowDestroyedWithAnOpenedProjectTakesItsScenes)
     window->createopenprodlg(writeProject("logo.xdh", {makeScene(0, QString::fromUtf8("画面1")),
                                                        makeScene(1, QString::fromUtf8("窗口1"))},
                                           makeScene(3, QString::fromUtf8("启动"))));
-    ASSERT_EQ(window->scenes.size(), 2);
+    ASSERT_EQ(window->m_sceneList.size(), 2);
     QList<QPointer<TvnDrawScene>> read;
-    for (TvnDrawScene *s : std::as_const(window->scenes))
+    for (TvnDrawScene *s : std::as_const(window->m_sceneList))
         read.append(s);
     ASSERT_NE(window->startScene, nullptr);
     read.append(window->startScene);

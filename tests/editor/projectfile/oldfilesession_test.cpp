@@ -192,7 +192,7 @@ public:
             return pressOk(dialog);
         };
         EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), command));
-        QGraphicsItem *item = window->pending_item;
+        QGraphicsItem *item = window->m_pendingItem;
         if (!item)
             return nullptr;
         scene()->m_pressPos = QPointF(40, 50);
@@ -292,7 +292,7 @@ TEST_F(OldFileSessionTest, CopiesKeepEverySettingInAProjectOpenedFromAnOlderFile
             for (QGraphicsItem *copy : copies)
                 EXPECT_EQ(ownPart(copy), expected) << "multiple copy";
 
-            window->saved = true;
+            window->m_bSaved = true;
             window->closeProject();
         }
     }
@@ -329,7 +329,7 @@ TEST_F(OldFileSessionTest, ANewProjectAfterAnOlderFileIsOfTheCurrentVersion)
     openFileOfVersion(111);
     if (HasFatalFailure())
         return;
-    window->saved = true;
+    window->m_bSaved = true;
     window->closeProject();
     window->resetProject();
     EXPECT_EQ(window->m_nOpenedFileVersion, 114);

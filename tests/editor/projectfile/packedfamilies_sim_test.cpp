@@ -291,10 +291,10 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
     ASSERT_TRUE(QDir().mkpath(QFileInfo(opened).absolutePath()));
     ASSERT_EQ(w->readPackedProject(user.path() + "/projects/demo.tvr", opened), QString());
 
-    w->saved = true;
+    w->m_bSaved = true;
     w->createopenprodlg(opened);
     ASSERT_FALSE(w->m_bNoProject) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
-    TvnDrawScene *screen = w->scenes.value(0);
+    TvnDrawScene *screen = w->m_sceneList.value(0);
     ASSERT_TRUE(screen);
     for (const Family &family : families) {
         SCOPED_TRACE(family.name);
@@ -367,16 +367,16 @@ TEST_F(PackedPictureFamilies, EveryFamilyShowsAndCompilesThePackagesCopyOfItsPic
     const QString uploaded = user.path() + "/projects/uploaded/demo.xdh";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(uploaded).absolutePath()));
     ASSERT_EQ(w->readPackedProject(program + "/compile/upLoad.tvr", uploaded), QString());
-    w->saved = true;
+    w->m_bSaved = true;
     w->createopenprodlg(uploaded);
     ASSERT_FALSE(w->m_bNoProject) << f.boxTexts.join(QLatin1Char('\n')).toStdString();
     for (const Family &family : families) {
         SCOPED_TRACE(family.name);
-        QItemGroup *item = itemAt(w->scenes.value(0), family.kind, QRectF(family.box).center());
+        QItemGroup *item = itemAt(w->m_sceneList.value(0), family.kind, QRectF(family.box).center());
         ASSERT_TRUE(item);
         EXPECT_EQ(item->sceneBoundingRect(), QRectF(family.box));
         for (const QPointF &at : inside(family.box)) {
-            const QColor shown = shownAt(w->scenes.value(0), at);
+            const QColor shown = shownAt(w->m_sceneList.value(0), at);
             // A rendered copy is a JPG picture, a few steps off the colour.
             EXPECT_LE(qAbs(shown.red() - family.colour.red()) + qAbs(shown.green() - family.colour.green())
                           + qAbs(shown.blue() - family.colour.blue()),

@@ -90,11 +90,11 @@ protected:
             scene->setParent(w); // the window's scenes go with it, and their items with them
             scene->setSceneRect(0, 0, 800, 480);
             scene->m_sPicturePath = dir.path() + "/art/" + QLatin1String(folder) + "/back.png";
-            w->scenes.append(scene);
+            w->m_sceneList.append(scene);
         }
         w->m_bNoProject = false;
         w->m_bProjectOpen = true;
-        w->saved = true;
+        w->m_bSaved = true;
     }
 
     QTemporaryDir dir;
@@ -116,10 +116,10 @@ TEST_F(PackedProjectWindow, PackThenUnpackGivesTheProjectWithItsPictures)
     EXPECT_EQ(progress.at(1), 10);
     EXPECT_EQ(progress.last(), 100);
     // The open project refers to its pictures as before and is still saved.
-    EXPECT_EQ(w->scenes.at(0)->m_sPicturePath, dir.path() + "/art/a/back.png");
-    EXPECT_EQ(w->scenes.at(1)->m_sPicturePath, dir.path() + "/art/b/back.png");
+    EXPECT_EQ(w->m_sceneList.at(0)->m_sPicturePath, dir.path() + "/art/a/back.png");
+    EXPECT_EQ(w->m_sceneList.at(1)->m_sPicturePath, dir.path() + "/art/b/back.png");
     EXPECT_EQ(w->m_pSysParameter->startLogoPicture, dir.path() + "/art/logo.png");
-    EXPECT_TRUE(w->saved);
+    EXPECT_TRUE(w->m_bSaved);
     // The project copy with its passwords does not stay behind.
     EXPECT_FALSE(QFile::exists(program + "/compile/prj.bin"));
 
@@ -388,7 +388,7 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    TvnDrawScene *scene = w->scenes.first();
+    TvnDrawScene *scene = w->m_sceneList.first();
     auto frame = [](QItemGroup *item) { item->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr)); };
 
     auto *track = new moveTrackItem;
@@ -438,7 +438,7 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     EXPECT_EQ(animation->m_sGifPath, art + "anim.gif");
     EXPECT_EQ(multi->m_pics.at(0).picturePath, art + "button.png");
     EXPECT_EQ(value->m_numeric.sPicPath, art + "value.png");
-    EXPECT_TRUE(w->saved);
+    EXPECT_TRUE(w->m_bSaved);
 
     QDir(program + "/resource").removeRecursively();
     ASSERT_EQ(w->readPackedProject(program + "/out.tvr", program + "/back.xdh"), QString());
@@ -510,7 +510,7 @@ TEST_F(PackedProjectWindow, AGifWhoseFileIsGoneIsPackedWithoutTheVectorReader)
     auto *animation = new QStaticPictureItem;
     animation->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
     animation->m_sGifPath = gone;
-    w->scenes.first()->addItemEx(animation, 10);
+    w->m_sceneList.first()->addItemEx(animation, 10);
     CategoryMessages svg("qt.svg");
     ASSERT_TRUE(w->packProject(program + "/out.tvr"));
     EXPECT_EQ(animation->m_sGifPath, gone);
@@ -535,7 +535,7 @@ TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnCopyOfALibraryPicture)
     image->m_states = {StatePicture{QStringLiteral("mypic.tvg"), library, 1}};
     image->setPicPath(library);
     image->addToGroup(new QGraphicsSvgItem(library));
-    w->scenes.first()->addItemEx(image, 10);
+    w->m_sceneList.first()->addItemEx(image, 10);
     auto *button = new SwitchItem;
     button->initDefault();
     SwitchStatePicture vector;
@@ -544,7 +544,7 @@ TEST_F(PackedProjectWindow, AnUnpackedProjectShowsItsOwnCopyOfALibraryPicture)
     button->setExterior(false, {{SwitchStateText()}, {SwitchStateText()}}, {vector, vector});
     button->changeItem(0, 0);
     ASSERT_EQ(button->getPicPath(), library);
-    w->scenes.first()->addItemEx(button, 11);
+    w->m_sceneList.first()->addItemEx(button, 11);
 
     ASSERT_TRUE(w->packProject(program + "/out.tvr"));
     EXPECT_EQ(image->m_states.at(0).sPath, library);

@@ -202,9 +202,9 @@ protected:
         w->m_pSysParameter->model.languageCount = 1;
         w->m_pNewProjectInfo->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
         w->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
-        w->scenes = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
+        w->m_sceneList = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
         // The window's own, as the New command's screens are: they go with the window.
-        for (TvnDrawScene *scene : std::as_const(w->scenes))
+        for (TvnDrawScene *scene : std::as_const(w->m_sceneList))
             scene->setParent(w);
         w->m_bNoProject = false;
         w->m_bProjectOpen = true;
@@ -265,7 +265,7 @@ protected:
     void expectNoProject()
     {
         EXPECT_TRUE(window->m_bNoProject);
-        EXPECT_TRUE(window->scenes.isEmpty());
+        EXPECT_TRUE(window->m_sceneList.isEmpty());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
         ASSERT_NE(window->m_pSysParameter, nullptr);
         ASSERT_NE(window->m_pProjectSysData, nullptr);
@@ -282,7 +282,7 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     ModalAnswers answers;
     ASSERT_TRUE(window->createsavedlg());
     const QString file = path("line1.xdh");
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(RecentProjectList::stored().value(0), file);
     const QByteArray first = readFile(file);
@@ -291,10 +291,10 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     window->createopenprodlg(file);
     EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(window->m_bNoProject);
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
     EXPECT_TRUE(window->m_bFileChosen);
     EXPECT_EQ(window->m_sProjectFile, file);
-    ASSERT_EQ(window->scenes.size(), 2);
+    ASSERT_EQ(window->m_sceneList.size(), 2);
     EXPECT_EQ(window->m_nCurScene, 0);
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
@@ -334,7 +334,7 @@ TEST_F(ProjectCommandsTest, SaveUnderTheCreationRecord)
     window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
     EXPECT_FALSE(window->createsavedlg());
     EXPECT_EQ(answers.seen, QStringList({u("保存文件出错|请检查路径是否正确或者规范")}));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
@@ -346,15 +346,15 @@ TEST_F(ProjectCommandsTest, RefusedOrFailedSaveLeavesTheOldFileAsItWas)
     const QByteArray before = readFile(file);
 
     window->m_nOpenedFileVersion = 100;
-    while (window->scenes.size() <= ProjectFile::kMaxScenes) {
-        window->scenes.append(makeScene(0, QStringLiteral("s%1").arg(window->scenes.size()), false));
-        window->scenes.last()->setParent(window.get());
+    while (window->m_sceneList.size() <= ProjectFile::kMaxScenes) {
+        window->m_sceneList.append(makeScene(0, QStringLiteral("s%1").arg(window->m_sceneList.size()), false));
+        window->m_sceneList.last()->setParent(window.get());
     }
     window->setModified();
     EXPECT_FALSE(window->createsavedlg());
     EXPECT_EQ(answers.seen, QStringList({u("|保存工程出错")}));
     EXPECT_EQ(readFile(file), before);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     EXPECT_EQ(window->m_nOpenedFileVersion, 114);
     EXPECT_EQ(QDir(settings.dir.path()).entryList(QDir::Files).filter(QStringLiteral("line1")).size(), 1);
 }
@@ -672,7 +672,7 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         window->createopenprodlg(other);
         EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程？")}));
         EXPECT_FALSE(window->m_bNoProject);
-        EXPECT_EQ(window->scenes.size(), 2);
+        EXPECT_EQ(window->m_sceneList.size(), 2);
     }
     // A save that fails keeps it too, with the save's message.
     window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
@@ -683,7 +683,7 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         window->closeProject();
         EXPECT_EQ(answers.seen, QStringList({u("提示|是否保存当前工程"), u("保存文件出错|请检查路径是否正确或者规范")}));
         EXPECT_FALSE(window->m_bNoProject);
-        EXPECT_EQ(window->scenes.size(), 2);
+        EXPECT_EQ(window->m_sceneList.size(), 2);
     }
     // No discards it without writing.
     {
@@ -692,7 +692,7 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         window->createopenprodlg(other);
         EXPECT_EQ(answers.seen.size(), 1);
         EXPECT_FALSE(window->m_bNoProject);
-        EXPECT_EQ(window->scenes.size(), 1);
+        EXPECT_EQ(window->m_sceneList.size(), 1);
         EXPECT_FALSE(QFile::exists(path("line1.xdh")));
     }
     // A saved project closes without a question, and its view goes.
@@ -701,8 +701,8 @@ TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
         window->closeProject();
         EXPECT_TRUE(answers.seen.isEmpty());
         EXPECT_TRUE(window->m_bNoProject);
-        EXPECT_EQ(window->view, nullptr);
-        EXPECT_TRUE(window->scenes.isEmpty());
+        EXPECT_EQ(window->m_sceneView, nullptr);
+        EXPECT_TRUE(window->m_sceneList.isEmpty());
         EXPECT_FALSE(window->ui->action_save->isEnabled());
         EXPECT_FALSE(window->ui->action_close->isEnabled());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
@@ -751,15 +751,15 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         QFile::remove(path("line1.xdh"));
         if (c.project) {
             makeProject();
-            window->saved = c.saved;
+            window->m_bSaved = c.saved;
         }
         if (c.failingSave)
             window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
         Busy busy;
-        CompileThrd *const own = window->compile_thread;
+        CompileThrd *const own = window->m_pCompileThrd;
         if (c.compiling) {
             busy.start();
-            window->compile_thread = &busy;
+            window->m_pCompileThrd = &busy;
         }
         ModalAnswers answers;
         for (QMessageBox::StandardButton b : c.answers)
@@ -770,7 +770,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         EXPECT_EQ(QFile::exists(path("line1.xdh")), c.name == std::string("unsaved, OK")) << c.name;
         busy.requestInterruption();
         busy.wait();
-        window->compile_thread = own;
+        window->m_pCompileThrd = own;
     }
     QSettings ini(QStringLiteral("language.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("language/language")).toString(), QStringLiteral("chinese"));
@@ -793,7 +793,7 @@ TEST_F(ProjectCommandsTest, SaveAs)
         EXPECT_FALSE(window->m_bFileChosen);
         EXPECT_TRUE(window->m_sProjectFile.isEmpty());
         EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_bSaved);
     }
     {
         ModalAnswers answers;
@@ -804,7 +804,7 @@ TEST_F(ProjectCommandsTest, SaveAs)
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(path("copy.xdh")), u("画面1")));
         EXPECT_EQ(SaveAsFolderSetting::stored(), settings.dir.path());
-        EXPECT_TRUE(window->saved);
+        EXPECT_TRUE(window->m_bSaved);
         EXPECT_EQ(RecentProjectList::stored().value(0), path("copy.xdh"));
     }
     // Cancelled: nothing changes.
@@ -938,7 +938,7 @@ QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray
                             const QString &other)
 {
     QStringList faults;
-    const int sceneCount = w.scenes.size();
+    const int sceneCount = w.m_sceneList.size();
     const QString prompt = g_bEnglish ? QStringLiteral("Prompt|Is Save The Current Project ?") : u("提示|是否保存当前工程？");
     const QString closePrompt = g_bEnglish ? prompt : u("提示|是否保存当前工程");
     struct Road {
@@ -970,9 +970,9 @@ QStringList failedSaveRoads(MainWindow &w, const QString &file, const QByteArray
             faults << name + QStringLiteral(": showed ") + seen.join(QStringLiteral(" / "));
         if (readFile(file) != before)
             faults << name + QStringLiteral(": the file changed");
-        if (w.saved || !w.ui->action_save->isEnabled())
+        if (w.m_bSaved || !w.ui->action_save->isEnabled())
             faults << name + QStringLiteral(": the project was marked saved");
-        if (w.m_bNoProject || w.scenes.size() != sceneCount)
+        if (w.m_bNoProject || w.m_sceneList.size() != sceneCount)
             faults << name + QStringLiteral(": the project went");
         if (w.m_sProjectFile == other)
             faults << name + QStringLiteral(": the other project was opened");
@@ -997,7 +997,7 @@ TEST_F(ProjectCommandsTest, SaveOntoAFullDiskKeepsTheOldFileAndTheProject)
     ASSERT_TRUE(disk.fill());
 
     // A changed project, to be saved onto the disk that has no room left.
-    window->scenes.first()->addItemEx(new QRectItem(QRectF(0, 0, 5, 5), nullptr), 3);
+    window->m_sceneList.first()->addItemEx(new QRectItem(QRectF(0, 0, 5, 5), nullptr), 3);
     window->setModified();
     for (const int english : {0, 1}) {
         g_bEnglish = english;
@@ -1145,7 +1145,7 @@ TEST_F(ProjectCommandsTest, OpenRefusesAModelWithoutAScreenSize)
                 : u("打开文件失败|型号 EK080Q 的分辨率“800”不是“宽*高”的形式，得不出画面大小");
             if (answers.seen != QStringList(expected))
                 faults << QStringLiteral("showed ") + answers.seen.join(QStringLiteral(" / "));
-            if (!window->m_bNoProject || !window->scenes.isEmpty())
+            if (!window->m_bNoProject || !window->m_sceneList.isEmpty())
                 faults << QStringLiteral("a project was opened");
         }
         exitWithFaults(faults);
@@ -1202,7 +1202,7 @@ TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes
         return pressOk(dialog);
     };
     w->showSceneAt(0);
-    TvnDrawScene *screen = w->scenes.first();
+    TvnDrawScene *screen = w->m_sceneList.first();
     const int before = int(screen->TopItems().size());
     const char *commands[] = {
         "createbitbtndlg()",     "createchart()",           "onDrawText()",         "OnCreateScales()",
@@ -1220,8 +1220,8 @@ TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes
         ModalAnswers answers;
         const QByteArray slot = QByteArray(command).left(int(qstrlen(command)) - 2);
         ASSERT_TRUE(QMetaObject::invokeMethod(w, slot.constData())) << command;
-        EXPECT_NE(w->pending_item, nullptr) << answers.seen.join(QLatin1Char('|')).toStdString();
-        QGraphicsItem *item = w->pending_item;
+        EXPECT_NE(w->m_pendingItem, nullptr) << answers.seen.join(QLatin1Char('|')).toStdString();
+        QGraphicsItem *item = w->m_pendingItem;
         if (!item)
             continue;
         const QPointF at(20 + 120 * (placed % 6), 20 + 110 * (placed / 6));
@@ -1256,7 +1256,7 @@ TEST_F(ProjectCommandsTest, AProjectOfEveryItemFamilyOpensAndSavesToTheSameBytes
     for (int round = 1; round <= 2; ++round) {
         w->createopenprodlg(file);
         ASSERT_FALSE(w->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(w->scenes.first()->TopItems().size(), before + placed) << round;
+        ASSERT_EQ(w->m_sceneList.first()->TopItems().size(), before + placed) << round;
         ASSERT_TRUE(w->SaveProjectToFile(file, 1));
         const QByteArray again = readFile(file);
         EXPECT_TRUE(again == first) << "round " << round << ": " << firstDifference(first, again).toStdString();

@@ -200,7 +200,7 @@ protected:
     QStringList sceneNames() const
     {
         QStringList names;
-        for (TvnDrawScene *s : std::as_const(w->scenes))
+        for (TvnDrawScene *s : std::as_const(w->m_sceneList))
             names << s->m_sName;
         return names;
     }
@@ -214,9 +214,9 @@ protected:
     // The scene list, the tree's masters, the entry table and the tabs tell the same story.
     void expectInStep() const
     {
-        ASSERT_EQ(w->sceneTreeEntries.size(), w->scenes.size());
-        for (int i = 0; i < w->scenes.size(); ++i) {
-            TvnDrawScene *s = w->scenes.at(i);
+        ASSERT_EQ(w->sceneTreeEntries.size(), w->m_sceneList.size());
+        for (int i = 0; i < w->m_sceneList.size(); ++i) {
+            TvnDrawScene *s = w->m_sceneList.at(i);
             QTreeWidgetItem *entry = w->sceneTreeEntry(i);
             ASSERT_NE(entry, nullptr) << i;
             EXPECT_EQ(entry->text(0), s->m_sNumber + QLatin1Char(':') + s->m_sName);
@@ -224,7 +224,7 @@ protected:
         }
         EXPECT_EQ(w->screensBranchShown->childCount(), w->screensBranch->childCount());
         EXPECT_EQ(w->windowsBranchShown->childCount(), w->windowsBranch->childCount());
-        EXPECT_EQ(tabs().size(), w->scenes.size());
+        EXPECT_EQ(tabs().size(), w->m_sceneList.size());
     }
 
     std::function<void(QDialog *)> script;
@@ -249,7 +249,7 @@ TEST_F(ScreensTest, NewCopyDeleteWithUndoAndRedoKeepEverythingInStep)
     w->m_nCurScene = 0;
     copyCurrent(u("Copy"), false);
     EXPECT_EQ(sceneNames().last(), u("Copy"));
-    EXPECT_EQ(w->scenes.last()->m_sNumber, u("003"));
+    EXPECT_EQ(w->m_sceneList.last()->m_sNumber, u("003"));
     EXPECT_EQ(w->m_nCurScene, 3);
     expectInStep();
 
@@ -291,14 +291,14 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     w->tree_newscreen();
     w->newscreen_copy();
     EXPECT_EQ(w->m_pUndoStack->count(), steps);
-    EXPECT_EQ(w->scenes.size(), 2);
+    EXPECT_EQ(w->m_sceneList.size(), 2);
 
     w->m_pProjectSysData->sFirstScene = u("Second");
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(1));
     w->m_nCurScene = 1;
     answer = u("否");
     w->newscreen_delete();
-    EXPECT_EQ(w->scenes.size(), 2);
+    EXPECT_EQ(w->m_sceneList.size(), 2);
     EXPECT_EQ(w->m_pUndoStack->count(), steps);
     EXPECT_EQ(w->m_pProjectSysData->sFirstScene, u("Second"));
     answer = u("是");
@@ -319,8 +319,8 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
 {
     newScreen(u("Main"));
     newWindow(u("Pop"));
-    TvnDrawScene *main = w->scenes.at(0);
-    TvnDrawScene *pop = w->scenes.at(1);
+    TvnDrawScene *main = w->m_sceneList.at(0);
+    TvnDrawScene *pop = w->m_sceneList.at(1);
     const QString mainNumber = main->m_sNumber;
     const QString popNumber = pop->m_sNumber;
     const int steps = w->m_pUndoStack->count();
@@ -337,7 +337,7 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
     };
     for (const Path &p : paths) {
         p.run();
-        ASSERT_EQ(w->scenes.size(), 2) << p.what;
+        ASSERT_EQ(w->m_sceneList.size(), 2) << p.what;
         EXPECT_EQ(sceneNames(), (QStringList{u("Main"), u("Pop")})) << p.what;
         EXPECT_EQ(main->m_sNumber, mainNumber) << p.what;
         EXPECT_EQ(pop->m_sNumber, popNumber) << p.what;
@@ -351,17 +351,17 @@ TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
 TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
 {
     newScreen(u("Main"));
-    while (w->scenes.size() < 199) {
+    while (w->m_sceneList.size() < 199) {
         auto *s = new TvnDrawScene(w);
         s->m_kind = 1;
-        s->m_sName = QStringLiteral("W%1").arg(w->scenes.size());
-        s->m_sNumber = QStringLiteral("%1").arg(w->scenes.size(), 3, 10, QLatin1Char('0'));
-        w->scenes.append(s);
-        w->addSceneEntry(w->scenes.size() - 1);
+        s->m_sName = QStringLiteral("W%1").arg(w->m_sceneList.size());
+        s->m_sNumber = QStringLiteral("%1").arg(w->m_sceneList.size(), 3, 10, QLatin1Char('0'));
+        w->m_sceneList.append(s);
+        w->addSceneEntry(w->m_sceneList.size() - 1);
     }
     w->m_nCurScene = 0;
     newScreen(u("Last"));
-    ASSERT_EQ(w->scenes.size(), 200) << "the 200th is made";
+    ASSERT_EQ(w->m_sceneList.size(), 200) << "the 200th is made";
     const QString limit = u("最多只支持200个画面");
     struct Path {
         const char *what;
@@ -376,7 +376,7 @@ TEST_F(ScreensTest, NoPathGoesBeyondTwoHundredScenes)
     for (const Path &p : paths) {
         messages.clear();
         p.run();
-        EXPECT_EQ(w->scenes.size(), 200) << p.what;
+        EXPECT_EQ(w->m_sceneList.size(), 200) << p.what;
         EXPECT_EQ(messages, QStringList{limit}) << p.what;
     }
 }
@@ -395,7 +395,7 @@ TEST_F(ScreensTest, DeleteLeavesEveryOtherReferenceOnItsScreenAndUndoPutsThemBac
     lower->setData(ItemIdListKey, jumpIds(QStringLiteral("sb0003"), 1, u("B")));
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(toB), static_cast<QGraphicsItem *>(toC),
                                 static_cast<QGraphicsItem *>(lower)})
-        w->scenes.at(0)->addItem(item);
+        w->m_sceneList.at(0)->addItem(item);
     const QStringList bBefore = toB->data(ItemIdListKey).toStringList();
 
     w->m_nCurScene = 1;
@@ -466,7 +466,7 @@ TEST_F(ScreensTest, RemovingTheFirstSceneLeadsItsReferencesToTheNextScreen)
     newScreen(u("B"));
     auto *toA = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
     toA->setData(ItemIdListKey, jumpIds(QStringLiteral("SB0001"), 0, u("A")));
-    w->scenes.at(1)->addItem(toA);
+    w->m_sceneList.at(1)->addItem(toA);
     w->m_nCurScene = 0;
     w->m_projectTree->setCurrentItem(w->screensBranchShown->child(0));
     answer = u("是");
@@ -482,7 +482,7 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
     newScreen(u("S2"));
     newScreen(u("C3x"));
     newWindow(u("W"));
-    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    const SceneNamers n = addSceneNamers(w->m_sceneList.at(0), u("C3x"), u("W"));
     // Back names no scene of its own: it is not a reference and is left alone.
     ASSERT_EQ(n.names(), (QStringList{u("C3x"), u("C3x"), u("C3x"), u("W"), u("C3x")}));
     w->m_pProjectSysData->sFirstScene = u("C3x");
@@ -496,7 +496,7 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
         QTest::mouseClick(dlg->ui->pushButton_sure, Qt::LeftButton);
     };
     w->newscreen_property();
-    ASSERT_EQ(w->scenes.at(1)->m_sName, u("C4"));
+    ASSERT_EQ(w->m_sceneList.at(1)->m_sName, u("C4"));
     w->m_nCurScene = 2;
     script = [](QDialog *d) {
         auto *dlg = qobject_cast<QNewWindowDlg *>(d);
@@ -505,7 +505,7 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
         QTest::mouseClick(dlg->ui->pushButton_ok, Qt::LeftButton);
     };
     w->newswindow_property();
-    ASSERT_EQ(w->scenes.at(2)->m_sName, u("W2"));
+    ASSERT_EQ(w->m_sceneList.at(2)->m_sName, u("W2"));
 
     EXPECT_EQ(n.names(), (QStringList{u("C4"), u("C4"), u("C4"), u("W2"), u("C4")}));
     EXPECT_EQ(n.button->m_operations.at(1).sSceneName, u("C3x"));
@@ -514,14 +514,14 @@ TEST_F(ScreensTest, RenameFollowsIntoEveryItemThatNamesTheSceneAndIntoTheSavedFi
 
     // The function selection stays out of the saved file: its code 27 reads back as the
     // history data display's, and no reader makes the button from a stored record.
-    w->scenes.at(0)->removeItem(n.select);
+    w->m_sceneList.at(0)->removeItem(n.select);
     delete n.select;
     const QString file = dir.filePath(QStringLiteral("renamed.xdh"));
     ASSERT_TRUE(w->SaveProjectToFile(file, 1));
     w->createopenprodlg(file);
     ASSERT_EQ(sceneNames(), (QStringList{u("S2"), u("C4"), u("W2")}));
     QStringList reopened;
-    for (QGraphicsItem *item : w->scenes.at(0)->items())
+    for (QGraphicsItem *item : w->m_sceneList.at(0)->items())
         if (item->type() == ItemGroupType)
             reopened << static_cast<QItemGroup *>(item)->getScreenRefs();
     reopened.sort();
@@ -535,7 +535,7 @@ TEST_F(ScreensTest, DeleteLeadsTheItemsThatNameTheSceneToTheFirstScreenAndUndoRe
     newScreen(u("S2"));
     newScreen(u("C3x"));
     newWindow(u("W"));
-    const SceneNamers n = addSceneNamers(w->scenes.at(0), u("C3x"), u("W"));
+    const SceneNamers n = addSceneNamers(w->m_sceneList.at(0), u("C3x"), u("W"));
     const QStringList before = n.names();
 
     w->m_nCurScene = 1;
@@ -571,7 +571,7 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
     w->show();
     w->m_screenTabs->setCurrentIndex(0);
     ASSERT_EQ(w->m_nCurScene, 0);
-    TvnDrawScene *a = w->scenes.at(0);
+    TvnDrawScene *a = w->m_sceneList.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     a->addItem(item);
@@ -581,7 +581,7 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
 
     auto expectShown = [this](const QString &name, int index, bool treeToo = true) {
         EXPECT_EQ(w->m_nCurScene, index);
-        EXPECT_EQ(w->view->scene(), w->scenes.at(index));
+        EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(index));
         EXPECT_EQ(w->m_screenTabs->tabText(w->m_screenTabs->currentIndex()), name);
         EXPECT_EQ(w->screenCombo->currentText(), name);
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
@@ -615,7 +615,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->m_screenTabs->setCurrentIndex(0);
-    TvnDrawScene *a = w->scenes.at(0);
+    TvnDrawScene *a = w->m_sceneList.at(0);
     auto *item = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     a->addItemEx(item, -1);
@@ -646,7 +646,7 @@ TEST_F(ScreensTest, TheSizeFieldsActOnTheCurrentScreensSelectionOnly)
 TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
 {
     newScreen(u("A"));
-    TvnDrawScene *a = w->scenes.at(0);
+    TvnDrawScene *a = w->m_sceneList.at(0);
     auto leaf = [](const QString &id, qreal x) {
         auto *r = new QRectItem(QRectF(x, 0, 10, 10), nullptr);
         QStringList ids;
@@ -667,7 +667,7 @@ TEST_F(ScreensTest, CopyOfAScreenWithANestedGroupHasOneGroupOfFreshLeaves)
 
     copyCurrent(u("B"), false);
     ASSERT_EQ(sceneNames(), (QStringList{u("A"), u("B")}));
-    const QList<QGraphicsItem *> top = w->scenes.at(1)->TopItems();
+    const QList<QGraphicsItem *> top = w->m_sceneList.at(1)->TopItems();
     ASSERT_EQ(top.size(), 1);
     EXPECT_EQ(top.first()->data(ItemTagKey).toInt(), 199);
     const QList<QGraphicsItem *> members = top.first()->childItems();
@@ -736,7 +736,7 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
     };
     for (const Case &c : cases) {
         messages.clear();
-        const int before = w->scenes.size();
+        const int before = w->m_sceneList.size();
         script = [&c](QDialog *d) {
             c.fill(d);
             QTest::mouseClick(d->findChild<QPushButton *>(c.window ? QStringLiteral("pushButton_ok")
@@ -748,7 +748,7 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
         else
             w->tree_newscreen();
         EXPECT_EQ(messages, QStringList{c.message}) << c.what;
-        EXPECT_EQ(w->scenes.size(), before) << c.what;
+        EXPECT_EQ(w->m_sceneList.size(), before) << c.what;
     }
     // The property dialog lets a screen keep its own name and number.
     w->m_nCurScene = 0;
@@ -779,7 +779,7 @@ TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
 TEST_F(ScreensTest, PropertyCancelKeepsTheMacrosAndOkAppliesTheEdit)
 {
     newScreen(u("Main"));
-    TvnDrawScene *s = w->scenes.at(0);
+    TvnDrawScene *s = w->m_sceneList.at(0);
     ScreenMacroInfo m1;
     m1.sMacroName = QStringLiteral("one");
     ScreenMacroInfo m2;
@@ -812,7 +812,7 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
     auto *k = new TvnDrawScene(w);
     k->m_kind = 2;
     k->m_sName = u("K");
-    w->scenes.append(k);
+    w->m_sceneList.append(k);
     w->setSceneTreeEntry(1, nullptr);
     newScreen(u("B"));
     newWindow(u("W"));
@@ -839,7 +839,7 @@ TEST_F(ScreensTest, TheCompiledFiguresFollowTheScreenShown)
     newScreen(u("A"));
     newScreen(u("B"));
     newScreen(u("C"));
-    CompileThrd *compile = w->compile_thread;
+    CompileThrd *compile = w->m_pCompileThrd;
     ASSERT_NE(compile, nullptr);
     const auto fields = [this] { return w->m_pageMemoryField->text() + QLatin1Char('|') + w->m_compressedSizeField->text(); };
     const auto byTab = [this](int i) { w->m_screenTabs->setCurrentIndex(i); };

@@ -92,7 +92,7 @@ protected:
         };
         w->tree_newWindow();
         w->newscreen_open();
-        ASSERT_EQ(w->scenes.size(), 2);
+        ASSERT_EQ(w->m_sceneList.size(), 2);
         script = nullptr;
         titles.clear();
     }
@@ -120,7 +120,7 @@ protected:
         EXPECT_EQ(w->startScene, nullptr);
         EXPECT_EQ(w->startScreenEntry, nullptr);
         EXPECT_EQ(w->startScreenBranch->childCount(), 0);
-        EXPECT_EQ(w->view->scene(), w->scenes.at(w->m_nCurScene));
+        EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(w->m_nCurScene));
     }
 
     QString picture;
@@ -140,9 +140,9 @@ TEST_F(StartScreenTest, AcceptedPictureBuildsOneStartSceneHoweverOftenItIsAccept
     EXPECT_EQ(w->startScreenEntry->text(0), u("启动"));
     TvnDrawScene *logo = w->startScene;
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(w->findChildren<TvnDrawScene *>().size(), w->scenes.size() + 1) << "the first start scene is gone";
-    EXPECT_FALSE(w->scenes.contains(logo));
-    EXPECT_EQ(w->view->scene(), logo);
+    EXPECT_EQ(w->findChildren<TvnDrawScene *>().size(), w->m_sceneList.size() + 1) << "the first start scene is gone";
+    EXPECT_FALSE(w->m_sceneList.contains(logo));
+    EXPECT_EQ(w->m_sceneView->scene(), logo);
     EXPECT_EQ(logo->m_sName, u("启动"));
     EXPECT_EQ(logo->m_sNumber, u("000"));
     EXPECT_EQ(logo->m_kind, 0);
@@ -155,7 +155,7 @@ TEST_F(StartScreenTest, AcceptedPictureBuildsOneStartSceneHoweverOftenItIsAccept
     EXPECT_FALSE(logo->m_bCloseButton);
     EXPECT_TRUE(logo->m_bLogoScreen);
     EXPECT_EQ(logo->m_nSpare1 + logo->m_nSpare2 + logo->m_nSpare3, 3);
-    EXPECT_FALSE(w->saved);
+    EXPECT_FALSE(w->m_bSaved);
     EXPECT_TRUE(w->m_pSysParameter->startLogoEnabled);
     EXPECT_EQ(w->m_pSysParameter->startLogoPicture, picture);
 }
@@ -187,12 +187,12 @@ TEST_F(StartScreenTest, AcceptedWithoutAPictureRemovesTheStartScreen)
         runCommand(true, picture);
         ASSERT_NE(w->startScene, nullptr);
         w->showSceneAt(1);
-        w->view->setScene(w->startScene);
-        w->saved = true;
+        w->m_sceneView->setScene(w->startScene);
+        w->m_bSaved = true;
         runCommand(c.want, QString());
         expectNoStartScreen();
-        EXPECT_EQ(w->view->scene(), w->scenes.at(1));
-        EXPECT_FALSE(w->saved);
+        EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.at(1));
+        EXPECT_FALSE(w->m_bSaved);
         EXPECT_EQ(w->m_pSysParameter->startLogoEnabled, c.want);
         // Without a wanted picture the stored path stays as it was.
         EXPECT_EQ(w->m_pSysParameter->startLogoPicture, c.want ? QString() : picture);
@@ -203,9 +203,9 @@ TEST_F(StartScreenTest, CancelChangesNothing)
 {
     for (bool modified : {false, true}) {
         SCOPED_TRACE(modified);
-        w->saved = !modified;
+        w->m_bSaved = !modified;
         runCommand(true, picture, false);
-        EXPECT_EQ(w->saved, !modified);
+        EXPECT_EQ(w->m_bSaved, !modified);
         expectNoStartScreen();
         EXPECT_FALSE(w->m_pSysParameter->startLogoEnabled);
         EXPECT_TRUE(w->m_pSysParameter->startLogoPicture.isEmpty());
@@ -256,7 +256,7 @@ TEST_F(StartScreenTest, StartUpAndScreenSaverNamesMustBeScreens)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        w->saved = true;
+        w->m_bSaved = true;
         w->m_pProjectSysData->bInitScene = c.init;
         w->m_pProjectSysData->sThirdScene = u(c.initName);
         w->m_pProjectSysData->bScreensaver = c.saver;
@@ -269,7 +269,7 @@ TEST_F(StartScreenTest, StartUpAndScreenSaverNamesMustBeScreens)
         }
         EXPECT_EQ(errors, c.errors);
         EXPECT_EQ(w->m_pProjectSysData->sThirdScene, u(c.initAfter));
-        EXPECT_TRUE(w->saved);
+        EXPECT_TRUE(w->m_bSaved);
     }
     // The compile's address check stops at a refused name.
     w->m_pProjectSysData->bInitScene = true;

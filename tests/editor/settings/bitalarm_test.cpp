@@ -34,12 +34,12 @@ protected:
         for (const char *name : {"Main", "Second"}) {
             scenes.emplace_back(new TvnDrawScene);
             scenes.back()->m_sName = QLatin1String(name);
-            window->scenes.append(scenes.back().get());
+            window->m_sceneList.append(scenes.back().get());
         }
     }
     void TearDown() override
     {
-        window->scenes.clear();
+        window->m_sceneList.clear();
         PlcDialogTest::TearDown();
     }
 

@@ -146,7 +146,7 @@ TEST_F(ClockSettings, ANewProjectOpensOnItsDefaultsAndCancelKeepsTheRecord)
     }, false);
     EXPECT_EQ(shown, (QStringList{"0", "0", "0", "1", "1", "60", "60", "LW0", "LB0", "LW0", "LB0"}));
     EXPECT_TRUE(window->m_pProjectSysData->clock == ClockSetting());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 } // namespace

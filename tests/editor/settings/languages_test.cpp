@@ -87,7 +87,7 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
         EXPECT_EQ(m.currentLanguage, c.newCurrent);
         EXPECT_EQ(m.languageNames, QVector<QString>(s.sLanguageNames.begin(), s.sLanguageNames.begin() + c.newCount));
         EXPECT_EQ(window->m_pLanguageCombo->currentText(), s.sLanguageNames[c.newCurrent]);
-        EXPECT_TRUE(window->languages_changed);
+        EXPECT_TRUE(window->m_bLanguageComboLive);
 
         // The compiled system parameters carry the current language and the count.
         QDir(dir.path()).mkpath(QStringLiteral("compile"));
@@ -109,13 +109,13 @@ TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesThe
     window->m_pSysParameter->model.languageNames = {"A", "B", "C"};
     window->m_pLanguageCombo->clear();
     window->m_pLanguageCombo->addItems({"A", "B", "C"});
-    window->languages_changed = true;
+    window->m_bLanguageComboLive = true;
     const LanguageSetting before = window->m_pProjectSysData->languages;
     const ModelSetup modelBefore = window->m_pSysParameter->model;
     bool freedWhileOpen = true;
     QStringList currentAfterRename;
     openEntry(window->tree_languages, [&](QDialog *d) {
-        freedWhileOpen = window->languages_changed;
+        freedWhileOpen = window->m_bLanguageComboLive;
         child<QLineEdit>(d, "lineEdit_2")->setText(QStringLiteral("Renamed"));
         currentAfterRename = comboItems(child<QComboBox>(d, "curLanComboBox"));
     }, false);
@@ -124,8 +124,8 @@ TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesThe
     EXPECT_TRUE(window->m_pProjectSysData->languages == before);
     EXPECT_TRUE(window->m_pSysParameter->model == modelBefore);
     EXPECT_EQ(comboItems(window->m_pLanguageCombo), (QStringList{"A", "B", "C"}));
-    EXPECT_TRUE(window->languages_changed);
-    EXPECT_FALSE(window->saved);
+    EXPECT_TRUE(window->m_bLanguageComboLive);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)

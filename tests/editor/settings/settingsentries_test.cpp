@@ -43,7 +43,7 @@ TEST_F(SettingsEntries, EachEntryOpensItsOwnDialogOverTheWindow)
         EXPECT_EQ(opened.dialogClass, c.dialogClass);
         EXPECT_EQ(opened.parent, window.get());
         // Closed with Cancel, and still the project counts as changed.
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_bSaved);
         EXPECT_TRUE(window->m_bNeedCompile);
         dialogsRun = 0;
     }
@@ -63,8 +63,8 @@ TEST_F(SettingsEntries, TheAlarmCommandsOpenTheZoneDialogsOnlyOverAnOpenProjectN
                      + (c.compiling ? " while compiling" : ""));
         openWindow(0);
         window->m_bNoProject = c.noProject;
-        window->compiling = c.compiling;
-        window->saved = true;
+        window->m_bCompiling = c.compiling;
+        window->m_bSaved = true;
         Opened opened;
         editor = [&](QDialog *d) {
             opened = {d->metaObject()->className(), d->parentWidget()};
@@ -75,16 +75,16 @@ TEST_F(SettingsEntries, TheAlarmCommandsOpenTheZoneDialogsOnlyOverAnOpenProjectN
         ASSERT_NE(action, nullptr);
         action->setEnabled(true);
         action->trigger();
-        window->compiling = false;
+        window->m_bCompiling = false;
         if (!*c.dialogClass) {
             EXPECT_EQ(dialogsRun, 0);
-            EXPECT_TRUE(window->saved);
+            EXPECT_TRUE(window->m_bSaved);
             continue;
         }
         EXPECT_EQ(dialogsRun, 1);
         EXPECT_EQ(opened.dialogClass, c.dialogClass);
         EXPECT_EQ(opened.parent, window.get());
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_bSaved);
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(SettingsEntries, OtherEntriesOpenNoSettingsDialog)
         ASSERT_NE(entry, nullptr);
         openEntry(entry, [](QDialog *) {}, false);
         EXPECT_EQ(dialogsRun, 0);
-        EXPECT_TRUE(window->saved);
+        EXPECT_TRUE(window->m_bSaved);
     }
 }
 

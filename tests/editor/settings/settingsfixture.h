@@ -71,9 +71,9 @@ protected:
         auto *s = new TvnDrawScene(window.get());
         s->m_kind = qint8(kind);
         s->m_sName = name;
-        s->m_sNumber = QString::number(window->scenes.size());
+        s->m_sNumber = QString::number(window->m_sceneList.size());
         s->setPageRect(0, 0, w, h);
-        window->scenes.append(s);
+        window->m_sceneList.append(s);
         return s;
     }
 
@@ -83,7 +83,7 @@ protected:
     {
         editor = edit;
         accept = ok;
-        window->saved = true;
+        window->m_bSaved = true;
         window->treeItemLDclick(entry, 0);
         return lastResult;
     }

@@ -49,7 +49,7 @@ TEST_F(SystemSettings, OkOnAnUntouchedDialogChangesNothing)
         EXPECT_TRUE(*window->m_pSysParameter == sysBefore);
         EXPECT_TRUE(*window->m_pProjectSysData == dataBefore);
         EXPECT_EQ(rect->pos(), QPointF(400, 240));
-        EXPECT_FALSE(window->saved) << "the project is marked modified";
+        EXPECT_FALSE(window->m_bSaved) << "the project is marked modified";
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(SystemSettings, CancelWritesNothingAndMarksTheProjectModified)
     }, false);
     EXPECT_TRUE(*window->m_pSysParameter == sysBefore);
     EXPECT_TRUE(*window->m_pProjectSysData == dataBefore);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST_F(AddressUseTest, ImportAfterAnItemWasDeletedSkipsItsUses)
 
 TEST_F(AddressUseTest, EmptyProjectAndTheEnglishLabels)
 {
-    window->scenes.clear();
+    window->m_sceneList.clear();
     window->m_pProjectSysData->recipes.clear();
     g_bEnglish = 1;
     DisplayAddressUse dialog(window.get());
@@ -275,13 +275,13 @@ TEST_F(AddressUseTest, ReturnLeavesTheListAndImportsNothing)
 
 TEST_F(AddressUseTest, CommandMarksTheProjectModified)
 {
-    window->saved = true;
+    window->m_bSaved = true;
     play = [](QDialog *dialog) {
         EXPECT_NE(qobject_cast<DisplayAddressUse *>(dialog), nullptr);
         return int(QDialog::Rejected);
     };
     window->OnDisplayAddrUseDlg();
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST(AddressCsv, FieldsComeBackAsTheyWentOut)

@@ -58,13 +58,13 @@ protected:
     QItemGroup *put(int scene, int kind, const QString &macro, bool runs = true, bool input = true)
     {
         QItemGroup *item = macroItem(kind, macro, runs, input);
-        window->scenes[scene]->addItem(item);
+        window->m_sceneList[scene]->addItem(item);
         return item;
     }
     QStringList lines(const QString &name, bool any = false)
     {
         QStringList out;
-        searchScreenItems(window->scenes, window->m_pSysParameter, name, any, out);
+        searchScreenItems(window->m_sceneList, window->m_pSysParameter, name, any, out);
         return out;
     }
 };

@@ -148,7 +148,7 @@ TEST_F(ProjectFindTest, TextFindListsEveryLanguageAndStateAndTheAlarmTexts)
 // in the settings alike; a recipe name or an alarm text that only holds it stays.
 TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
 {
-    window->saved = true;
+    window->m_bSaved = true;
     const int before = window->m_pUndoStack->count();
     find(2, QStringLiteral("Start"), false, false, QStringLiteral("Go"));
     EXPECT_EQ(rows().last(), u("3 个结果被替换"));
@@ -165,7 +165,7 @@ TEST_F(ProjectFindTest, ReplaceChangesExactlyTheListedTextsAsOneUndoStep)
     EXPECT_EQ(data.bitAlarm.messages[0].sMessage, QStringLiteral("Go"));
     EXPECT_EQ(data.bitAlarm.messages[1].sMessage, QStringLiteral("Overheat"));
     EXPECT_EQ(data.condAlarm.limits[0].limit[2].sMessage, QStringLiteral("Pump Start"));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     ASSERT_EQ(window->m_pUndoStack->count(), before + 1);
 
     window->m_pUndoStack->undo();
@@ -237,7 +237,7 @@ TEST_F(ProjectFindTest, UndoAfterTheItemWasFreedSkipsItAndStillRestoresTheSettin
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Start"));
     EXPECT_EQ(window->m_pProjectSysData->bitAlarm.messages[0].sMessage, QStringLiteral("Start"));
     // A new item made where the old one lived is not the old one.
-    auto *other = addItem(window->scenes[1], QStringLiteral("Other"), {{QStringLiteral("keep")}});
+    auto *other = addItem(window->m_sceneList[1], QStringLiteral("Other"), {{QStringLiteral("keep")}});
     window->m_pUndoStack->redo();
     EXPECT_EQ(other->text(0, 0), QStringLiteral("keep"));
     EXPECT_EQ(pump->text(0, 0), QStringLiteral("Go"));
@@ -284,7 +284,7 @@ TEST_F(ProjectFindTest, ProjectTextsGiveRecipePairsThenAlarmPairs)
 TEST_F(ProjectFindTest, TextCollectionPairsEveryTopLevelItemWithItsTexts)
 {
     QVector<TextUseGroup> groups;
-    collectTextUses(AddrUseSources{&window->scenes, window->m_pSysParameter, window->m_pProjectSysData}, groups);
+    collectTextUses(AddrUseSources{&window->m_sceneList, window->m_pSysParameter, window->m_pProjectSysData}, groups);
     ASSERT_EQ(groups.size(), 2 + 1 + 2);
     EXPECT_EQ(groups[0].item, pump);
     EXPECT_EQ(groups[1].item, valve);

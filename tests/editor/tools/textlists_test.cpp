@@ -73,7 +73,7 @@ TEST_F(TextListsTest, TextListExportAndImportRoundTripTextsWithCommasQuotesAndCh
     EXPECT_EQ(lines[2][0], QStringLiteral("7")) << "a merged id cell still writes its row's id";
     EXPECT_EQ(lines[4], QStringList({"9", "Note", "0", "a,b", "\"q\""}));
 
-    window->saved = true;
+    window->m_bSaved = true;
     lines[1][3] = u("熄灭,灯");
     lines[3] = QStringList({"7", "x"}); // too short: the row keeps its texts
     lines[4][4] = QString();
@@ -91,7 +91,7 @@ TEST_F(TextListsTest, TextListExportAndImportRoundTripTextsWithCommasQuotesAndCh
     EXPECT_EQ(note->text(0, 0), QStringLiteral("a,b"));
     EXPECT_EQ(note->text(1, 0), QString());
     EXPECT_EQ(boxes.last(), u("文本导入|文本导入成功"));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(TextListsTest, TextListEditOfAnItemFreedSinceWritesNothing)
@@ -108,8 +108,8 @@ TEST_F(TextListsTest, ItemUsageListNamesKindsAndCountsTheClickedKind)
     auto *rect = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
     rect->setPos(-5, 12.5);
     rect->setFlag(QGraphicsItem::ItemIsSelectable);
-    window->scenes[1]->addItem(rect);
-    window->scenes[1]->addItem(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    window->m_sceneList[1]->addItem(rect);
+    window->m_sceneList[1]->addItem(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
 
     Tvn_FindItemsDlg dialog(window.get());
     EXPECT_EQ(dialog.windowTitle(), u("控件使用一览表"));

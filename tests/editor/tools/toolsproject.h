@@ -121,7 +121,7 @@ protected:
     {
         auto *scene = new TvnDrawScene(window.get());
         scene->m_sName = name;
-        window->scenes.append(scene);
+        window->m_sceneList.append(scene);
         return scene;
     }
 

@@ -230,10 +230,10 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(info.linkChoiceText, QStringLiteral("32"));
 
     const QString screen = english() ? QStringLiteral("Screen1") : QString::fromUtf8("画面1");
-    ASSERT_EQ(window->scenes.size(), 1);
-    EXPECT_EQ(window->scenes[0]->m_sName, screen);
-    EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 480, 800));
-    EXPECT_EQ(window->scenes[0]->m_backColor, QColor(197, 222, 255));
+    ASSERT_EQ(window->m_sceneList.size(), 1);
+    EXPECT_EQ(window->m_sceneList[0]->m_sName, screen);
+    EXPECT_EQ(window->m_sceneList[0]->sceneRect(), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(window->m_sceneList[0]->m_backColor, QColor(197, 222, 255));
     ASSERT_NE(window->sceneTreeEntry(0), nullptr);
     EXPECT_EQ(window->sceneTreeEntry(0)->text(0), QStringLiteral("000:") + screen);
     ASSERT_NE(window->startScene, nullptr);
@@ -408,7 +408,7 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
         window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
         texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
         check(texts.size() == 1 && texts.first().contains(QStringLiteral("NoSuchModel")), "missing model reported");
-        check(window->scenes.isEmpty() && !window->startScene, "no screens");
+        check(window->m_sceneList.isEmpty() && !window->startScene, "no screens");
         check(wizard.result() != QDialog::Accepted && !window->m_bProjectOpen, "not accepted");
         if (!faults.isEmpty())
             std::fprintf(stderr, "faults: %s\n", faults.join(QStringLiteral(", ")).toLocal8Bit().constData());
@@ -428,12 +428,12 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     QStringList texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
     EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Cannot be without manufacturer")
                                            : QString::fromUtf8("不能没有制造商")));
-    EXPECT_TRUE(window->scenes.isEmpty());
+    EXPECT_TRUE(window->m_sceneList.isEmpty());
     l->newlinkwizard_linkport_combobox_2->setCurrentIndex(0);
     l->newlinkwizard_linkport_lineEdit->clear();
     texts = answerBoxes([&] { wizard.on_pushButton_Done_clicked(); });
     EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please fill in a name") : QString::fromUtf8("请填写一个名称")));
-    EXPECT_TRUE(window->scenes.isEmpty());
+    EXPECT_TRUE(window->m_sceneList.isEmpty());
 
     // Back to the first page for a model without a start picture: only the folder is proposed.
     wizard.on_pushButton_Pre_clicked();
@@ -445,8 +445,8 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     l->newlinkwizard_linkport_lineEdit->setText(QStringLiteral("dev"));
     EXPECT_EQ(wizard.m_pStartPage->ui->StartScreen_Picture_Lineedit->text(), QDir::currentPath() + QStringLiteral("/Extern/"));
     EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Done_clicked(); }).isEmpty());
-    ASSERT_EQ(window->scenes.size(), 1);
-    EXPECT_EQ(window->scenes[0]->sceneRect(), QRectF(0, 0, 320, 240));
+    ASSERT_EQ(window->m_sceneList.size(), 1);
+    EXPECT_EQ(window->m_sceneList[0]->sceneRect(), QRectF(0, 0, 320, 240));
     EXPECT_EQ(window->startScene, nullptr);
     EXPECT_FALSE(window->m_pSysParameter->startLogoEnabled);
 }
@@ -682,15 +682,15 @@ TEST_P(WizardTest, ScreenScenesFollowTheModelAndAMissingModelMakesNone)
         window->m_pNewProjectInfo->orientationText = QString::fromUtf8(c.direction);
         window->newScreenScene();
         window->newLogoScene();
-        EXPECT_EQ(window->scenes.last()->sceneRect(), c.page) << c.direction;
+        EXPECT_EQ(window->m_sceneList.last()->sceneRect(), c.page) << c.direction;
         EXPECT_EQ(window->startScene->sceneRect(), c.page) << c.direction;
     }
-    const int count = window->scenes.size();
+    const int count = window->m_sceneList.size();
     TvnDrawScene *logo = window->startScene;
     window->m_pSysParameter->model.modelName = QStringLiteral("NoSuchModel");
     window->newScreenScene();
     window->newLogoScene();
-    EXPECT_EQ(window->scenes.size(), count);
+    EXPECT_EQ(window->m_sceneList.size(), count);
     EXPECT_EQ(window->startScene, logo);
 }
 
@@ -760,7 +760,7 @@ TEST_P(WizardTest, AModelWithoutAScreenSizeIsRefused)
             const int rows = window->m_outputTable->rowCount();
             window->newScreenScene();
             window->newLogoScene();
-            check(window->scenes.isEmpty() && !window->startScene, model + QStringLiteral(" made a screen"));
+            check(window->m_sceneList.isEmpty() && !window->startScene, model + QStringLiteral(" made a screen"));
             const QTableWidgetItem *row = window->m_outputTable->item(window->m_outputTable->rowCount() - 1, 0);
             check(window->m_outputTable->rowCount() == rows + 2 && row && row->text() == refusal,
                   model + QStringLiteral(" said nothing"));
@@ -786,7 +786,7 @@ TEST_P(WizardTest, ScreenRenameReachesEveryJumpButOnlyOnScreensAndWindows)
     auto *screen = new TvnDrawScene(window.get());
     auto *keyboard = new TvnDrawScene(window.get());
     keyboard->m_kind = 2;
-    window->scenes = {screen, keyboard};
+    window->m_sceneList = {screen, keyboard};
     QGraphicsItem *sb1 = item(screen, "SB0001", 60, 56);
     QGraphicsItem *sb2 = item(screen, "SB0002", 60, 56);
     QGraphicsItem *mf = item(screen, "MF0001", 95, 94);
@@ -804,7 +804,7 @@ TEST_P(WizardTest, ScreenRenameReachesEveryJumpButOnlyOnScreensAndWindows)
     EXPECT_EQ(mf->data(ItemIdListKey).toStringList()[93], QStringLiteral("0"));
     EXPECT_EQ(shortSb->data(ItemIdListKey).toStringList()[56], QStringLiteral("Old"));
     EXPECT_EQ(kb->data(ItemIdListKey).toStringList()[56], QStringLiteral("Old"));
-    window->scenes.clear();
+    window->m_sceneList.clear();
 }
 
 TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
@@ -849,10 +849,10 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
         return [name](qNewProDlgEx &wizard) { finishWizard(wizard, name, QStringLiteral("ULK043"), 0); };
     };
     ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Old"))));
-    ASSERT_EQ(window->scenes.size(), 1);
+    ASSERT_EQ(window->m_sceneList.size(), 1);
     const QString oldEntry = window->sceneTreeEntry(0)->text(0);
     ASSERT_TRUE(window->createsavedlg());
-    ASSERT_TRUE(window->saved);
+    ASSERT_TRUE(window->m_bSaved);
     // Entries the old project's data logs and recipes would have.
     new QTreeWidgetItem(window->dataCollectBranch, QStringList(QStringLiteral("OldLog")));
     new QTreeWidgetItem(window->recipeBranch, QStringList(QStringLiteral("OldRecipe")));
@@ -866,13 +866,13 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
     const QStringList after = shownEntries();
     for (const QString &old : {oldEntry, QStringLiteral("OldLog"), QStringLiteral("OldRecipe")})
         EXPECT_FALSE(after.contains(old)) << after.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(window->scenes.isEmpty());
+    EXPECT_TRUE(window->m_sceneList.isEmpty());
     EXPECT_EQ(window->m_screenTabs->count(), 0);
     EXPECT_TRUE(window->m_pResolutionEdit->text().isEmpty());
 
     // A later New still makes a whole project.
     ASSERT_TRUE(runNewCommand(*window, done(QStringLiteral("Next"))));
-    ASSERT_EQ(window->scenes.size(), 1);
+    ASSERT_EQ(window->m_sceneList.size(), 1);
     ASSERT_NE(window->screensBranchShown, nullptr);
     EXPECT_EQ(window->screensBranchShown->childCount(), 1);
     EXPECT_EQ(window->link_tree_items.size(), 2);
@@ -888,7 +888,7 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
         finishWizard(wizard, QStringLiteral("Round"), QStringLiteral("ULK070"), 1);
     }));
-    ASSERT_EQ(window->scenes.size(), 1);
+    ASSERT_EQ(window->m_sceneList.size(), 1);
     ASSERT_NE(window->startScene, nullptr);
     // The New command shows the first screen's tab and the tree copy its entry.
     EXPECT_EQ(window->m_screenTabs->count(), 1);
@@ -901,8 +901,8 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 
     const SysParameter made = *window->m_pSysParameter;
     const ProjectInfo madeInfo = *window->m_pNewProjectInfo;
-    const QRectF screenRect = window->scenes[0]->sceneRect();
-    const QString screenName = window->scenes[0]->m_sName;
+    const QRectF screenRect = window->m_sceneList[0]->sceneRect();
+    const QString screenName = window->m_sceneList[0]->m_sName;
     const QRectF logoRect = window->startScene->sceneRect();
     const QString logoPicture = window->startScene->m_sPicturePath;
 
@@ -960,9 +960,9 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(info.firstScreenName, madeInfo.firstScreenName);
     EXPECT_EQ(info.screenColour1, madeInfo.screenColour1);
 
-    ASSERT_EQ(window->scenes.size(), 1);
-    EXPECT_EQ(window->scenes[0]->m_sName, screenName);
-    EXPECT_EQ(window->scenes[0]->sceneRect(), screenRect);
+    ASSERT_EQ(window->m_sceneList.size(), 1);
+    EXPECT_EQ(window->m_sceneList[0]->m_sName, screenName);
+    EXPECT_EQ(window->m_sceneList[0]->sceneRect(), screenRect);
     ASSERT_NE(window->startScene, nullptr);
     EXPECT_EQ(window->startScene->sceneRect(), logoRect);
     EXPECT_EQ(window->startScene->m_sPicturePath, logoPicture);

@@ -478,22 +478,22 @@ TEST(AlarmBarDialog, CommandsPlaceAndReplaceBars)
         return dialog->result();
     };
     window->createdynalarmbar();
-    auto *pending = dynamic_cast<AlarmBar *>(window->pending_item);
+    auto *pending = dynamic_cast<AlarmBar *>(window->m_pendingItem);
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->m_nSpeed, 12);
-    delete window->pending_item;
-    window->pending_item = nullptr;
+    delete window->m_pendingItem;
+    window->m_pendingItem = nullptr;
     auto *button = window->findChild<QPushButton *>(QStringLiteral("btn_alarmbar"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     button->click();
-    EXPECT_NE(dynamic_cast<AlarmBar *>(window->pending_item), nullptr);
+    EXPECT_NE(dynamic_cast<AlarmBar *>(window->m_pendingItem), nullptr);
     EXPECT_EQ(runs, 2);
 
     auto *scene = new TvnDrawScene;
     scene->m_sName = QStringLiteral("Main");
     scene->setParent(window.get());
-    window->scenes.append(scene);
+    window->m_sceneList.append(scene);
     ASSERT_EQ(window->currentDrawScene(), scene);
     AlarmBar *placed = dialogBar();
     scene->addItemEx(placed, 5);

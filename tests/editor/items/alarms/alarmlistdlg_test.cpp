@@ -356,15 +356,15 @@ TEST(AlarmListDialog, CommandsPlaceAndReplaceTables)
         return dialog->result();
     };
     window->createalarmcontroldlg();
-    auto *pending = dynamic_cast<AlarmItem *>(window->pending_item);
+    auto *pending = dynamic_cast<AlarmItem *>(window->m_pendingItem);
     ASSERT_NE(pending, nullptr);
     window->createhisalarm();
-    ASSERT_NE(dynamic_cast<HisAlarmItem *>(window->pending_item), nullptr);
+    ASSERT_NE(dynamic_cast<HisAlarmItem *>(window->m_pendingItem), nullptr);
 
     auto *scene = new TvnDrawScene;
     scene->m_sName = QStringLiteral("Main");
     scene->setParent(window.get());
-    window->scenes.append(scene);
+    window->m_sceneList.append(scene);
     ASSERT_EQ(window->currentDrawScene(), scene);
     AlarmTableItem *placed = builtTable(1);
     scene->addItemEx(placed, 5);

@@ -160,7 +160,7 @@ void startOnTheSevenInchPanel(CompileFixture &f)
     m.panelHeight = 480;
     f.window->m_pSysParameter->options.screenWidth = 800;
     f.window->m_pSysParameter->options.screenHeight = 480;
-    for (TvnDrawScene *scene : std::as_const(f.window->scenes))
+    for (TvnDrawScene *scene : std::as_const(f.window->m_sceneList))
         if (scene && scene->m_kind == 0)
             scene->setPageRect(0, 0, 800, 480);
     f.screenA->removeItem(f.numeric);
@@ -192,7 +192,7 @@ TEST(AlarmTablesInTheSimulator, AfterAModelChangeTheColumnsAreTheAdaptedTables)
         d->accept();
         return int(d->result());
     };
-    f.window->saved = true;
+    f.window->m_bSaved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
     ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QStringLiteral("EK043A"));
@@ -301,7 +301,7 @@ TEST_P(AlarmTableAfterModelChange, TakesTheLargestFontThatFitsItsRowsAndColumns)
         d->accept();
         return int(d->result());
     };
-    f.window->saved = true;
+    f.window->m_bSaved = true;
     f.window->treeItemLDclick(f.window->tree_sys_param, 0);
     f.window->dialog_runner = answer;
     ASSERT_EQ(f.window->m_pSysParameter->model.modelName, QLatin1String(c.model));

@@ -589,12 +589,12 @@ TEST(DropDownInTheEditor, EditingAPlacedListIsOneUndoStep)
         return d->result();
     };
     f.window->createDropListdlg();
-    auto *pending = dynamic_cast<DropDownListItem *>(f.window->pending_item);
+    auto *pending = dynamic_cast<DropDownListItem *>(f.window->m_pendingItem);
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->para().entries.size(), 2);
     EXPECT_EQ(pending->para().nReserved, 5);
     // Never placed: the window leaves a waiting item to whoever places it.
     delete pending;
-    f.window->pending_item = nullptr;
+    f.window->m_pendingItem = nullptr;
 }
 

@@ -33,7 +33,7 @@ void addMacro(MainWindow &window, const QString &name, bool compiled)
     lib.libName = name;
     lib.isMacro = true;
     lib.setCompiled(compiled);
-    window.macro_libs.append(lib);
+    window.m_macroLibs.append(lib);
 }
 
 QStringList column(QTableWidget *t, int c)

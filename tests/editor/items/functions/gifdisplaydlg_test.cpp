@@ -111,8 +111,8 @@ TEST(GifDialog, TheSizeLimitIsTheFileSizeOnDiskTheLimitIncluded)
     EXPECT_EQ(d.m_nFrameCount, 2);
     EXPECT_EQ(w.texts.size(), 1);
     // The picture folder is the file's folder without the final slash.
-    EXPECT_EQ(w.window->m_sLastPicPath, files.dir.path());
-    EXPECT_FALSE(w.window->m_sLastPicPath.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(w.window->m_strLastPicPath, files.dir.path());
+    EXPECT_FALSE(w.window->m_strLastPicPath.endsWith(QLatin1Char('/')));
 
     // Not a picture at all: nothing changes and nothing is said.
     const QString text = files.write(QStringLiteral("text.gif"), QByteArray("not a picture"));

@@ -422,7 +422,7 @@ TEST(HisDataCommands, WithoutADataLogGroupNeitherCommandOpensTheDialog)
         return int(QDialog::Rejected);
     };
     window->createhisrecord();
-    EXPECT_EQ(window->pending_item, nullptr);
+    EXPECT_EQ(window->m_pendingItem, nullptr);
     QHistoryDataShowAttr placed;
     window->editHistoryDataShow(&placed);
     EXPECT_EQ(shown, QStringList({"Pelrin HMI|没有建立数据采集", "Pelrin HMI|没有建立数据采集"}));
@@ -440,7 +440,7 @@ TEST(HisDataCommands, WithoutADataLogGroupNeitherCommandOpensTheDialog)
     };
     window->createhisrecord();
     EXPECT_EQ(shown, QStringList({"history data dialog"}));
-    ASSERT_NE(window->pending_item, nullptr);
-    EXPECT_EQ(static_cast<QItemGroup *>(window->pending_item)->getItemKind(), KIND_HIS_DATA);
-    EXPECT_NE(namedPart(window->pending_item, QStringLiteral("Text3")), nullptr);
+    ASSERT_NE(window->m_pendingItem, nullptr);
+    EXPECT_EQ(static_cast<QItemGroup *>(window->m_pendingItem)->getItemKind(), KIND_HIS_DATA);
+    EXPECT_NE(namedPart(window->m_pendingItem, QStringLiteral("Text3")), nullptr);
 }

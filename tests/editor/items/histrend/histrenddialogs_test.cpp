@@ -629,7 +629,7 @@ TEST(HisTrendCommands, WithoutADataLogGroupTheCommandsSaySoAndOpenNothing)
         EXPECT_TRUE(shown.at(2).startsWith(language ? QStringLiteral("Pelrin HMI|Haven't set up the data collection|")
                                                     : QStringLiteral("Pelrin HMI|没有建立数据采集|")))
             << shown.at(2).toStdString();
-        EXPECT_EQ(window->pending_item, nullptr);
+        EXPECT_EQ(window->m_pendingItem, nullptr);
     }
 }
 
@@ -651,7 +651,7 @@ TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlacedAndAnEditR
         return int(QDialog::Rejected);
     };
     window->createHisTrenddlg();
-    auto *pending = dynamic_cast<QHistrendAttr *>(window->pending_item);
+    auto *pending = dynamic_cast<QHistrendAttr *>(window->m_pendingItem);
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->m_chartXY.nSecond, 20);
     EXPECT_EQ(pending->m_channels.at(0).sDataSource, QStringLiteral("T1"));
@@ -660,7 +660,7 @@ TEST(HisTrendCommands, WithADataLogGroupTheCreatedTrendWaitsToBePlacedAndAnEditR
     auto *scene = new TvnDrawScene;
     scene->m_sName = QStringLiteral("Main");
     scene->setParent(window.get());
-    window->scenes.append(scene);
+    window->m_sceneList.append(scene);
     ASSERT_EQ(window->currentDrawScene(), scene);
     QHistrendAttr *placed = makeHisTrend(QRectF(0, 0, 400, 250), {"T1"});
     scene->addItemEx(placed, 5);

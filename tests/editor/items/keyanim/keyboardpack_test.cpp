@@ -48,10 +48,10 @@ TEST(KeyboardPacking, OnlyAPictureFileTravelsInThePackage)
         scene->addItemEx(shown, 1);
         scene->addItemEx(crafted, 2);
         crafted->setPos(200, 0);
-        w->scenes.append(scene);
+        w->m_sceneList.append(scene);
         w->m_bNoProject = false;
         w->m_bProjectOpen = true;
-        w->saved = true;
+        w->m_bSaved = true;
 
         ASSERT_TRUE(w->packProject(program + "/out.tvr"));
         EXPECT_EQ(shown->keyBoardPara().sPicturePath, picture);

@@ -37,7 +37,7 @@ protected:
             scene->m_kind = qint8(s.kind);
             scene->m_sName = QString::fromLatin1(s.name);
             scene->setParent(window.get());
-            window->scenes.append(scene);
+            window->m_sceneList.append(scene);
         }
     }
     void TearDown() override { g_bEnglish = 0; }
@@ -306,7 +306,7 @@ TEST_F(MfBtnDialog, ADoubleClickOnTheMacroGroupUnlocksIt)
 // on the screen.
 TEST_F(MfBtnDialog, EditingAPlacedButton)
 {
-    TvnDrawScene *screen = window->scenes.first();
+    TvnDrawScene *screen = window->m_sceneList.first();
     MfBtnItem *placed = placedButton(*screen);
     placed->m_operations = {coilOp(QStringLiteral("LB"), 5, 3), wordOp(8, 2, 7, 1.5), screenOp(1, QStringLiteral("Gone"))};
     placed->m_bUseMacro = true;

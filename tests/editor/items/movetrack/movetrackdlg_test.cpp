@@ -225,7 +225,7 @@ TEST_F(TrackDialog, PictureFilesByKind)
         EXPECT_EQ(page->picture().nPicType, c.kind);
         EXPECT_EQ(dialog.m_pItem->getPicItem()->type(), c.childType);
         if (c.taken) {
-            EXPECT_EQ(window->m_sLastPicPath, c.path);
+            EXPECT_EQ(window->m_strLastPicPath, c.path);
         }
     }
     EXPECT_EQ(page->picture().sPicPath, png);

@@ -209,12 +209,12 @@ TEST(TrackAndQrInTheSimulator, EditingAPlacedTrackIsOneUndoStep)
         return d->result();
     };
     f.window->createQRcode();
-    auto *pending = dynamic_cast<QRcodeItem *>(f.window->pending_item);
+    auto *pending = dynamic_cast<QRcodeItem *>(f.window->m_pendingItem);
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->qrPara().nLength, 25);
     // Taken as the next click on the scene would take it: the window does not free a pending
     // item when it closes.
-    f.window->pending_item = nullptr;
+    f.window->m_pendingItem = nullptr;
     delete pending;
 }
 

@@ -589,7 +589,7 @@ TEST_F(NumericDialog, AFilePictureStartsAtAndSavesTheLastPicturePlaceOfThePictur
     ASSERT_TRUE(pixels.save(second));
 
     auto window = std::make_unique<MainWindow>();
-    window->m_sLastPicPath = first;
+    window->m_strLastPicPath = first;
     window->m_sPicturePath = QStringLiteral("/exterior/page.png");
     QValueDlg dialog(nullptr);
     QValueShowDlg *show = dialog.m_pShowDlg;
@@ -617,10 +617,10 @@ TEST_F(NumericDialog, AFilePictureStartsAtAndSavesTheLastPicturePlaceOfThePictur
     };
 
     EXPECT_EQ(choose(second), QFileInfo(first).absolutePath());
-    EXPECT_EQ(window->m_sLastPicPath, second);
+    EXPECT_EQ(window->m_strLastPicPath, second);
     EXPECT_EQ(dialog.previewItem()->m_numeric.sPicPath, second);
     EXPECT_EQ(choose(QString()), QFileInfo(second).absolutePath());
-    EXPECT_EQ(window->m_sLastPicPath, second) << "a cancelled choice leaves the place as it was";
+    EXPECT_EQ(window->m_strLastPicPath, second) << "a cancelled choice leaves the place as it was";
     EXPECT_EQ(window->m_sPicturePath, QStringLiteral("/exterior/page.png"));
 }
 

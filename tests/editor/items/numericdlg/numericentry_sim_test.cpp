@@ -73,9 +73,9 @@ TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTh
         return values->result();
     };
     f.window->createvalue();
-    ASSERT_NE(f.window->pending_item, nullptr);
-    QGraphicsItem *entry = f.window->pending_item;
-    f.window->pending_item = nullptr;
+    ASSERT_NE(f.window->m_pendingItem, nullptr);
+    QGraphicsItem *entry = f.window->m_pendingItem;
+    f.window->m_pendingItem = nullptr;
     f.screenA->addItemEx(entry, 10);
     // The dialog built the entry around its text at (15, 25): its box starts at (300, 150).
     entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
@@ -148,10 +148,10 @@ TEST(NumericEntryInTheEditor, ADoubleClickedDisplayIsReplacedByTheDialogsResultA
     };
     digits = 4;
     f.window->createvalue();
-    ASSERT_NE(f.window->pending_item, nullptr);
-    auto *placed = dynamic_cast<DataDisplayItem *>(f.window->pending_item);
+    ASSERT_NE(f.window->m_pendingItem, nullptr);
+    auto *placed = dynamic_cast<DataDisplayItem *>(f.window->m_pendingItem);
     ASSERT_NE(placed, nullptr);
-    f.window->pending_item = nullptr;
+    f.window->m_pendingItem = nullptr;
     f.screenA->addItemEx(placed, 10);
     placed->setPos(200, 100);
     const QRectF box = placed->sceneBoundingRect();

@@ -73,9 +73,9 @@ TEST_F(NumericOnline, TheEntryShowsTheSlavesRegisterAndATypedValueReachesIt)
         return values->result();
     };
     f.window->createvalue();
-    ASSERT_NE(f.window->pending_item, nullptr);
-    QGraphicsItem *entry = f.window->pending_item;
-    f.window->pending_item = nullptr;
+    ASSERT_NE(f.window->m_pendingItem, nullptr);
+    QGraphicsItem *entry = f.window->m_pendingItem;
+    f.window->m_pendingItem = nullptr;
     f.screenA->addItemEx(entry, 10);
     entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
     ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();

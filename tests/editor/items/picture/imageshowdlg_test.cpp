@@ -132,7 +132,7 @@ TEST_F(ImageShowDialog, ChoosingFilesFillsStatesFromTheCurrentRow)
         for (int r = 0; r < c.states; ++r)
             cells << cell(dialog, r);
         EXPECT_EQ(cells, c.cells) << c.name;
-        EXPECT_EQ(window->m_sLastPicPath, files.first()) << c.name;
+        EXPECT_EQ(window->m_strLastPicPath, files.first()) << c.name;
         EXPECT_EQ(dialog.m_pNewItem != nullptr, c.newItem) << c.name;
         if (c.newItem) {
             // A chosen file makes a 100 x 86 item; the preview shows the first file.
@@ -180,7 +180,7 @@ TEST_F(ImageShowDialog, TheNextChooserStartsAtTheLastPictureAndANonPictureChange
     dialog.ui->m_SelectPicpushBtn->click();
     EXPECT_TRUE(cell(dialog, 0).isEmpty());
     EXPECT_EQ(dialog.m_pNewItem, nullptr);
-    EXPECT_TRUE(window->m_sLastPicPath.isEmpty());
+    EXPECT_TRUE(window->m_strLastPicPath.isEmpty());
     answer(dialog, {red});
     dialog.ui->m_SelectPicpushBtn->click();
     answer(dialog, {green});
@@ -370,7 +370,7 @@ TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheLastPathToThePicke
     multiByTime(dialog, 2);
     answer(dialog, {red});
     dialog.ui->m_SelectPicpushBtn->click();
-    ASSERT_EQ(window->m_sLastPicPath, red);
+    ASSERT_EQ(window->m_strLastPicPath, red);
 
     const QString vector = writeVector(dir.path(), "lamp.tvg");
     QStringList pickerOpenedAt;
@@ -389,7 +389,7 @@ TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheLastPathToThePicke
     EXPECT_EQ(dialog.m_pNewItem->curState(), 1);
     EXPECT_EQ(dialog.m_pNewItem->sceneBoundingRect().size(), QSizeF(100, 100));
 
-    EXPECT_EQ(window->m_sLastPicPath, red);
+    EXPECT_EQ(window->m_strLastPicPath, red);
     answer(dialog, {green});
     dialog.ui->m_SelectPicpushBtn->click();
     EXPECT_EQ(startedAt, QStringList({QString(), red}));

@@ -240,12 +240,12 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
         return d->result();
     };
     f.window->createimage();
-    auto *pendingImage = dynamic_cast<ImageItem *>(f.window->pending_item);
+    auto *pendingImage = dynamic_cast<ImageItem *>(f.window->m_pendingItem);
     ASSERT_TRUE(pendingImage);
     ASSERT_EQ(pendingImage->m_states.size(), 1);
     EXPECT_EQ(pendingImage->m_states[0].sPath, red);
     f.window->createflowblock();
-    auto *pendingFlow = dynamic_cast<FlowBlockItem *>(f.window->pending_item);
+    auto *pendingFlow = dynamic_cast<FlowBlockItem *>(f.window->m_pendingItem);
     ASSERT_TRUE(pendingFlow);
     EXPECT_EQ(pendingFlow->childItems().size(), 9);
     EXPECT_EQ(pendingFlow->m_para.nCount, 3);
@@ -294,6 +294,6 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
     f.window->openItemDialogByKind(itemsOf<FlowBlockItem>(f.screenA).first());
     EXPECT_EQ(f.window->m_pUndoStack->count(), before);
     // The window does not free an item still waiting to be placed when it closes.
-    delete f.window->pending_item;
-    f.window->pending_item = nullptr;
+    delete f.window->m_pendingItem;
+    f.window->m_pendingItem = nullptr;
 }

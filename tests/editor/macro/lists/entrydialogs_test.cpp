@@ -111,7 +111,7 @@ TEST_F(EntryDialogs, OfferRefuseAndStoreByModeMacroTriggerAndAddress)
         SCOPED_TRACE(c.what);
         openWindow(0);
         if (c.noCompiled)
-            window->macro_libs = {libRecord(QStringLiteral("Mu"), true, false), libRecord(QStringLiteral("Fl"), false, true)};
+            window->m_macroLibs = {libRecord(QStringLiteral("Mu"), true, false), libRecord(QStringLiteral("Fl"), false, true)};
         storeEntries(c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("Md"));
         if (!c.change) {
             window->m_pSysParameter->globalMacros.clear();
@@ -328,18 +328,18 @@ TEST_F(EntryDialogs, WriteMacroAddsAnUncompiledMacroThatIsNotOfferedAndKeepsTheC
             }
             return int(QDialog::Rejected); // the macro editor closes without building
         };
-        window->saved = true;
+        window->m_bSaved = true;
         click(dialog.get(), "btn_new");
         ASSERT_FALSE(titles.isEmpty());
         EXPECT_EQ(titles.first(), u(c.title));
-        EXPECT_EQ(window->macro_libs.size(), c.accepted ? 5 : 4);
+        EXPECT_EQ(window->m_macroLibs.size(), c.accepted ? 5 : 4);
         if (c.accepted) {
-            const MacroLib &fresh = window->macro_libs.last();
+            const MacroLib &fresh = window->m_macroLibs.last();
             EXPECT_EQ(fresh.libName, QStringLiteral("Fresh"));
             EXPECT_TRUE(fresh.isMacro);
             EXPECT_FALSE(fresh.isCompiled());
             EXPECT_EQ(titles.size(), 2) << "the macro editor ran on the new macro";
-            EXPECT_FALSE(window->saved) << "the project is marked modified";
+            EXPECT_FALSE(window->m_bSaved) << "the project is marked modified";
         }
         EXPECT_EQ(comboTexts(combo), QStringList({"Mc", "Md"})) << "a macro not compiled is not offered";
         EXPECT_EQ(combo->currentText(), QStringLiteral("Md"));

@@ -111,7 +111,7 @@ protected:
         model.addrRange = 65535;
         window->m_modelParamMap.insert(QStringLiteral("ListsModel"), model);
         window->m_pSysParameter->links = testLinks();
-        window->macro_libs = {libRecord(QStringLiteral("Mc"), true, true), libRecord(QStringLiteral("Mu"), true, false),
+        window->m_macroLibs = {libRecord(QStringLiteral("Mc"), true, true), libRecord(QStringLiteral("Mu"), true, false),
                               libRecord(QStringLiteral("Fl"), false, true), libRecord(QStringLiteral("Md"), true, true)};
         window->m_bNoProject = false;
         window->m_bProjectOpen = true;
@@ -156,8 +156,8 @@ protected:
         auto *scene = new TvnDrawScene(window.get());
         scene->m_kind = qint8(kind);
         scene->m_sName = name;
-        scene->m_sNumber = QString::number(window->scenes.size());
-        window->scenes.append(scene);
+        scene->m_sNumber = QString::number(window->m_sceneList.size());
+        window->m_sceneList.append(scene);
         return scene;
     }
 

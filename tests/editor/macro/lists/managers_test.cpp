@@ -344,10 +344,10 @@ TEST_F(Managers, CommandsAndTreeEntriesOpenTheManagersAndMarkTheProjectModified)
     for (const Opener &o : openers) {
         SCOPED_TRACE(o.manager);
         opened.clear();
-        window->saved = true;
+        window->m_bSaved = true;
         o.open();
         EXPECT_EQ(opened, QStringList({QString::fromLatin1(o.manager)}));
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_bSaved);
     }
     for (const char *name : {"action_GlobalMacro", "action_InitMacro", "action_macro_admin"})
         EXPECT_FALSE(window->isWaitingAction(window->findChild<QAction *>(QLatin1String(name)))) << name;

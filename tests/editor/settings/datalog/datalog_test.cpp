@@ -375,7 +375,7 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     };
     window->arrangeMenus();
     ASSERT_TRUE(window->ui->action_datasamp->isEnabled());
-    window->saved = true;
+    window->m_bSaved = true;
     window->ui->action_datasamp->trigger();
     ASSERT_EQ(opened, QStringList{QStringLiteral("HisdatalogPropertyDialog")});
     EXPECT_EQ(firstRows, QStringList{QStringLiteral("data_0")});
@@ -384,16 +384,16 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].channels[0].sAddrName, QStringLiteral("data_0"));
     ASSERT_EQ(window->dataCollectBranch->childCount(), 1);
     EXPECT_EQ(window->dataCollectBranch->child(0)->text(0), QStringLiteral("line"));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 
     // A second group is refused with the warning alone.
-    window->saved = true;
+    window->m_bSaved = true;
     opened.clear();
     window->handleCreateHisdatalog();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(messages, QStringList{u("已经达到最大数据采集数量，请删除后再新建。")});
     EXPECT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
 
     // The entry's menu: Open renames the entry after OK and marks the project modified, so
     // that closing asks to save the edit; a cancelled Open changes nothing.
@@ -412,8 +412,8 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     menu.actions()[0]->trigger();
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
     EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
-    EXPECT_FALSE(window->saved);
-    window->saved = true;
+    EXPECT_FALSE(window->m_bSaved);
+    window->m_bSaved = true;
     script = [](QDialog *d) {
         d->findChild<QLineEdit *>(QStringLiteral("sHisdatalogName"))->setText(QStringLiteral("dropped"));
         d->reject();
@@ -422,7 +422,7 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     menu.actions()[0]->trigger();
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
     EXPECT_EQ(window->m_pProjectSysData->dataLogs[0].sHisdatalogName, QStringLiteral("renamed"));
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
 
     // A double click opens it too and marks the project modified, cancelled or not.
     opened.clear();
@@ -430,22 +430,22 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     window->treeItemLDclick(entry, 0);
     EXPECT_EQ(opened, QStringList{QStringLiteral("HisdatalogPropertyDialog")});
     EXPECT_EQ(entry->text(0), QStringLiteral("renamed"));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 
     // Delete takes the entry and the group, marks the project modified, and puts nothing on
     // the undo stack; a new group may then be made.
-    window->saved = true;
+    window->m_bSaved = true;
     const int undoSteps = window->m_pUndoStack->count();
     QMenu again;
     window->fillDataLogItemMenu(&again, 0);
     again.actions()[1]->trigger();
     EXPECT_EQ(window->dataCollectBranch->childCount(), 0);
     EXPECT_TRUE(window->m_pProjectSysData->dataLogs.isEmpty());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     EXPECT_EQ(window->m_pUndoStack->count(), undoSteps);
 
     // Cancelling a new group's dialog adds nothing and still marks the project modified.
-    window->saved = true;
+    window->m_bSaved = true;
     opened.clear();
     QMenu node;
     window->fillDataLogItemMenu(&node, -1);
@@ -455,14 +455,14 @@ TEST_F(DataLogCommands, CreateOpenAndDelete)
     EXPECT_EQ(opened, QStringList{QStringLiteral("HisdatalogPropertyDialog")});
     EXPECT_TRUE(window->m_pProjectSysData->dataLogs.isEmpty());
     EXPECT_EQ(window->dataCollectBranch->childCount(), 0);
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(DataLogCommands, IndexesThatNameNoGroupDoNothing)
 {
     window->m_pProjectSysData->dataLogs = {namedGroup("one")};
     new QTreeWidgetItem(window->dataCollectBranch, QStringList{QStringLiteral("one")});
-    window->saved = true;
+    window->m_bSaved = true;
     window->handleOpenHisdatalog(1);
     window->handleOpenHisdatalog(-1); // no sending action
     window->handleDeleteHisdatalog(1);
@@ -474,7 +474,7 @@ TEST_F(DataLogCommands, IndexesThatNameNoGroupDoNothing)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(window->m_pProjectSysData->dataLogs.size(), 1);
     EXPECT_EQ(window->dataCollectBranch->childCount(), 1);
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
 }
 
 TEST_F(DataLogCommands, WithoutAProjectCreateDoesNothing)

@@ -185,9 +185,9 @@ TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
             d->findChild<QLineEdit *>(QStringLiteral("sSrcAddr"))->setText(QStringLiteral("LB77"));
             return pressOk(d);
         };
-        window->saved = true;
+        window->m_bSaved = true;
         window->treeItemLDclick(window->tree_data_transfer, 0);
-        EXPECT_FALSE(window->saved);
+        EXPECT_FALSE(window->m_bSaved);
         if (rows == limit - 1) {
             EXPECT_EQ(opened, QStringList({QStringLiteral("DataTransDialog"), QStringLiteral("DataTransPropertyDialog")}));
             ASSERT_EQ(window->m_pProjectSysData->dataTrans.size(), limit);

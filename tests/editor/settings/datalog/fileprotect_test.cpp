@@ -113,10 +113,10 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
         d->findChild<QLineEdit *>(QStringLiteral("sPWD"))->setText(QStringLiteral("Secret7"));
         return pressOk(d);
     };
-    window->saved = true;
+    window->m_bSaved = true;
     window->treeItemLDclick(window->tree_file_protect, 0);
     EXPECT_EQ(opened, QStringList{QStringLiteral("FileProtectionDialog")});
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     ASSERT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
 
     const QString file = dir.filePath(QStringLiteral("locked.xdh"));
@@ -151,7 +151,7 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
         }
         return int(QDialog::Rejected);
     };
-    window->saved = true;
+    window->m_bSaved = true;
     window->closeProject();
     answers = {QStringLiteral("secret7"), QString()};
     messages.clear();
@@ -176,7 +176,7 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     window->treeItemLDclick(window->tree_file_protect, 0);
     EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
     ASSERT_TRUE(window->SaveProjectToFile(file, 1));
-    window->saved = true;
+    window->m_bSaved = true;
     window->closeProject();
     opened.clear();
     window->createopenprodlg(file);

@@ -45,36 +45,36 @@ TEST_F(RecipeCommandsTest, TheRecipeNodeCreatesAGroupAndItsEntry)
     ASSERT_EQ(actions.size(), 1);
     EXPECT_EQ(actions.first()->text(), QStringLiteral("新建配方"));
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Paint")); };
-    window->saved = true;
+    window->m_bSaved = true;
     actions.first()->trigger();
     ASSERT_EQ(window->m_pProjectSysData->recipes.size(), 1);
     EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Paint"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Paint")});
     EXPECT_EQ(node()->child(0)->icon(0).cacheKey() != 0, true);
     EXPECT_TRUE(window->m_lastRecipe == window->m_pProjectSysData->recipes.first());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(RecipeCommandsTest, ACancelledCreateAddsNothingButMarksTheProject)
 {
-    window->saved = true;
+    window->m_bSaved = true;
     create(QStringLiteral("Paint"), false);
     EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(RecipeCommandsTest, ASecondGroupIsRefused)
 {
     create(QStringLiteral("Paint"));
-    window->saved = true;
+    window->m_bSaved = true;
     dialogsRun = 0;
     messages.clear();
     create(QStringLiteral("Other"));
     EXPECT_EQ(dialogsRun, 0);
     EXPECT_EQ(messages, QStringList{QStringLiteral("已经达到最大配方数量，请删除后再新建。")});
     EXPECT_EQ(window->m_pProjectSysData->recipes.size(), 1);
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
 }
 
 TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProject)
@@ -87,25 +87,25 @@ TEST_F(RecipeCommandsTest, AnAcceptedOpenFromTheMenuOrADoubleClickMarksTheProjec
     EXPECT_EQ(actions.at(1)->text(), QStringLiteral("删除"));
     EXPECT_EQ(actions.at(0)->data().toInt(), 0);
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Glaze")); };
-    window->saved = true;
+    window->m_bSaved = true;
     actions.at(0)->trigger();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
     EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Glaze"));
-    EXPECT_FALSE(window->saved) << "closing without saving would lose the edit without a question";
+    EXPECT_FALSE(window->m_bSaved) << "closing without saving would lose the edit without a question";
     // A cancelled Open from the menu changes nothing.
-    window->saved = true;
+    window->m_bSaved = true;
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Lost")); };
     accept = false;
     actions.at(0)->trigger();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
     // Cancel on a double click: the group stays, the project counts as changed.
     editor = [](QDialog *d) { child<QLineEdit>(d, "sRecipeName")->setText(QStringLiteral("Lost")); };
     accept = false;
     window->treeItemLDclick(node()->child(0), 0);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Glaze")});
     EXPECT_EQ(window->m_pProjectSysData->recipes.first().sRecipeName, QStringLiteral("Glaze"));
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
 }
 
 TEST_F(RecipeCommandsTest, DeleteIsOneUndoStepThatBringsBackThatVeryGroup)
@@ -121,12 +121,12 @@ TEST_F(RecipeCommandsTest, DeleteIsOneUndoStepThatBringsBackThatVeryGroup)
     window->m_lastRecipe.sRecipeName = QStringLiteral("Other");
     QMenu menu;
     const QList<QAction *> actions = menuOf(&menu, node()->child(0));
-    window->saved = true;
+    window->m_bSaved = true;
     const int steps = window->m_pUndoStack->count();
     actions.at(1)->trigger();
     EXPECT_TRUE(window->m_pProjectSysData->recipes.isEmpty());
     EXPECT_TRUE(entries().isEmpty());
-    EXPECT_FALSE(window->saved);
+    EXPECT_FALSE(window->m_bSaved);
     ASSERT_EQ(window->m_pUndoStack->count(), steps + 1);
     window->m_pUndoStack->undo();
     ASSERT_EQ(window->m_pProjectSysData->recipes.size(), 1);

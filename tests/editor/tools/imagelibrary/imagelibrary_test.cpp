@@ -209,7 +209,7 @@ TEST_F(ImageLibraryTest, LastPickIsHighlightedOnItsOwnPageAndOnlyAPickChangesIt)
 {
     makeGalleries();
     const QString o2 = here() + u("/Extern/其他/o2.svg");
-    window->m_sLastPicPath = o2;
+    window->m_strLastPicPath = o2;
     QString highlighted;
     QString firstOnOtherPage;
     play = [&](QDialog *d) {
@@ -224,10 +224,10 @@ TEST_F(ImageLibraryTest, LastPickIsHighlightedOnItsOwnPageAndOnlyAPickChangesIt)
     EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, o2), o2);
     EXPECT_EQ(highlighted, o2);
     EXPECT_EQ(firstOnOtherPage, here() + u("/Extern/仪表/m1.svg")) << "another page selects its first picture";
-    EXPECT_EQ(window->m_sLastPicPath, o2);
+    EXPECT_EQ(window->m_strLastPicPath, o2);
 
     // OK on an empty page and Cancel after a selection return nothing and keep the last pick.
-    window->m_sLastPicPath = here() + u("/Extern/仪表/m1.svg");
+    window->m_strLastPicPath = here() + u("/Extern/仪表/m1.svg");
     play = [&](QDialog *d) {
         auto *dialog = static_cast<ImageLibraryDialog *>(d);
         dialog->handleLibraryChanged(childNamed(dialog->m_pExternRoot, u("空白")));
@@ -241,7 +241,7 @@ TEST_F(ImageLibraryTest, LastPickIsHighlightedOnItsOwnPageAndOnlyAPickChangesIt)
         return d->result();
     };
     EXPECT_EQ(ImageLibraryDialog::getImage(nullptr, o2), QString());
-    EXPECT_EQ(window->m_sLastPicPath, here() + u("/Extern/仪表/m1.svg"));
+    EXPECT_EQ(window->m_strLastPicPath, here() + u("/Extern/仪表/m1.svg"));
 }
 
 // In English the categories show English labels, which the path of the last pick does not
@@ -543,7 +543,7 @@ TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
 {
     makeGalleries();
     const QString picked = here() + u("/ExternAdd/传感器/s1.svg");
-    window->m_sLastPicPath = picked;
+    window->m_strLastPicPath = picked;
     int opened = 0;
     play = [&](QDialog *d) {
         ++opened;
@@ -586,7 +586,7 @@ TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
     shown.clear();
     look.ui->m_SelectLibpushBtn->click();
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(window->m_sLastPicPath, picked);
+    EXPECT_EQ(window->m_strLastPicPath, picked);
 }
 
 } // namespace

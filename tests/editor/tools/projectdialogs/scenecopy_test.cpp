@@ -14,12 +14,12 @@ protected:
     {
         ToolsProject::SetUp();
         addScene(QStringLiteral("Main"));
-        window->scenes.append(nullptr); // an empty slot of the list is passed over
+        window->m_sceneList.append(nullptr); // an empty slot of the list is passed over
         addScene(u("弹出窗口"))->m_kind = 1;
     }
     void TearDown() override
     {
-        window->scenes.removeAll(nullptr);
+        window->m_sceneList.removeAll(nullptr);
         LanguageSwitcher().applyChinese();
         ToolsProject::TearDown();
     }
@@ -91,7 +91,7 @@ TEST_F(SceneCopyTest, ARefusedNameKeepsTheDialogOpenWithTheTextSelected)
 
     // A second try in the same dialog, and the names of a refused try then a good one.
     EXPECT_EQ(run({QStringLiteral("Main"), QStringLiteral("Copy of Main")}), QStringLiteral("Copy of Main"));
-    window->scenes.clear();
+    window->m_sceneList.clear();
     EXPECT_EQ(run({QStringLiteral("Main")}), QStringLiteral("Main")) << "no scene, no clash";
 }
 

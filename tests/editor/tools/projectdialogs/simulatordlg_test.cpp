@@ -54,7 +54,7 @@ protected:
         if (m_compile) {
             m_compile->requestInterruption();
             m_compile->wait();
-            std::swap(window->compile_thread, m_real);
+            std::swap(window->m_pCompileThrd, m_real);
             delete m_compile;
         }
         qputenv("PATH", m_path);
@@ -75,10 +75,10 @@ protected:
     void startCompile()
     {
         m_compile = new EndlessCompile(window->services_binding);
-        m_real = window->compile_thread;
-        window->compile_thread = m_compile;
+        m_real = window->m_pCompileThrd;
+        window->m_pCompileThrd = m_compile;
         m_compile->start();
-        window->compiling = true;
+        window->m_bCompiling = true;
     }
 
     void touch(const QString &name)
@@ -206,14 +206,14 @@ TEST_F(SimulatorDlgTest, ClosingWithoutACompileAsksNothingAndTheMarkerGoesWithTh
     answer(u("确定"));
     {
         SimulatorDlg dialog(window.get());
-        window->simulator_dlg = &dialog;
+        window->m_pSimulatorDlg = &dialog;
         dialog.show();
         EXPECT_TRUE(dialog.close());
         EXPECT_TRUE(questions.isEmpty());
         EXPECT_TRUE(exists("gEKip")) << "a close without a compile leaves the marker to the destructor";
     }
     EXPECT_FALSE(exists("gEKip"));
-    EXPECT_EQ(window->simulator_dlg, nullptr) << "the window keeps no pointer to a freed launcher";
+    EXPECT_EQ(window->m_pSimulatorDlg, nullptr) << "the window keeps no pointer to a freed launcher";
 }
 
 TEST_F(SimulatorDlgTest, ClosingDuringACompileAsksAndAConfirmStopsTheCompile)
@@ -240,26 +240,26 @@ TEST_F(SimulatorDlgTest, ClosingDuringACompileAsksAndAConfirmStopsTheCompile)
             }
         });
         auto dialog = std::make_unique<SimulatorDlg>(window.get());
-        window->simulator_dlg = dialog.get();
+        window->m_pSimulatorDlg = dialog.get();
         dialog->show();
         // Escape reaches the same check as the window's close button.
         dialog->reject();
         EXPECT_EQ(questions, QStringList{u("警告|关闭对话框将强制退出离线模拟！|确定:0,取消:1")}) << c.button;
         EXPECT_EQ(!dialog->isVisible(), c.closes) << c.button;
         EXPECT_EQ(!exists("gEKip"), c.closes) << c.button;
-        EXPECT_EQ(window->simulator_dlg == nullptr, c.closes) << c.button;
+        EXPECT_EQ(window->m_pSimulatorDlg == nullptr, c.closes) << c.button;
         EXPECT_EQ(!exists("vdisk/prepare.ini"), c.handshakeRemoved) << c.button;
         EXPECT_EQ(!exists("vdisk/prepare_OK.ini"), c.handshakeRemoved) << c.button;
-        EXPECT_EQ(window->compiling, !c.handshakeRemoved) << c.button;
+        EXPECT_EQ(window->m_bCompiling, !c.handshakeRemoved) << c.button;
         EXPECT_EQ(m_compile->isRunning(), !c.closes) << c.button;
 
         m_compile->requestInterruption();
         m_compile->wait();
         dialog.reset();
-        std::swap(window->compile_thread, m_real);
+        std::swap(window->m_pCompileThrd, m_real);
         delete m_compile;
         m_compile = nullptr;
-        window->simulator_dlg = nullptr;
+        window->m_pSimulatorDlg = nullptr;
     }
 }
 

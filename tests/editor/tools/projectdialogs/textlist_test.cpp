@@ -124,12 +124,12 @@ TEST_F(TextListTest, AnEditReachesTheItemAndMarksTheProjectModified)
     window->m_pLanguageCombo->addItems({u("中文"), QStringLiteral("English")});
     window->m_pLanguageCombo->setCurrentIndex(1);
     TextViewer viewer(window.get());
-    window->saved = true;
+    window->m_bSaved = true;
     EXPECT_EQ(lamp->m_shown, -1);
     viewer.ui->tableWidget->item(3, 4)->setText(QStringLiteral("Bright"));
     EXPECT_EQ(lamp->text(1, 1), QStringLiteral("Bright"));
     EXPECT_EQ(lamp->m_shown, 1) << "the item shows the language the window shows";
-    EXPECT_FALSE(window->saved) << "closing must ask before the edit is lost";
+    EXPECT_FALSE(window->m_bSaved) << "closing must ask before the edit is lost";
 }
 
 TEST_F(TextListTest, ExportWritesGb2312LinesWithAHeader)
@@ -174,11 +174,11 @@ TEST_F(TextListTest, ImportReplacesTextsByRowPosition)
         sw->m_texts = {{u("关"), u("开")}, {QStringLiteral("Off"), QStringLiteral("On")}};
         writeBytes(csv, header + Gb2312Codec::fromUnicode(u(c.line)) + "\n3,x,1,p,q\n8,x,0,r,s\n8,x,1,t,u\n8,x,2,v,w\n9,x,0,extra,line\n");
         TextViewer viewer(window.get());
-        window->saved = true;
+        window->m_bSaved = true;
         ASSERT_TRUE(viewer.importFrom(csv));
         EXPECT_EQ(QStringList({sw->text(0, 0), sw->text(1, 0)}), c.switchOff) << c.why;
         EXPECT_EQ(QStringList({lamp->text(0, 2), lamp->text(1, 2)}), QStringList({"v", "w"})) << c.why;
-        EXPECT_FALSE(window->saved) << c.why;
+        EXPECT_FALSE(window->m_bSaved) << c.why;
     }
     EXPECT_EQ(boxes.last(), u("文本导入|文本导入成功"));
 
@@ -253,9 +253,9 @@ TEST_F(TextListTest, AnExportThatCannotBeWrittenSaysSo)
 TEST_F(TextListTest, AFileThatCannotBeReadChangesNothing)
 {
     TextViewer viewer(window.get());
-    window->saved = true;
+    window->m_bSaved = true;
     EXPECT_FALSE(viewer.importFrom(m_dir.filePath(QStringLiteral("missing.csv"))));
-    EXPECT_TRUE(window->saved);
+    EXPECT_TRUE(window->m_bSaved);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(sw->text(0, 0), u("关"));
 }

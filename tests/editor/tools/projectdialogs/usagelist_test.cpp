@@ -16,7 +16,7 @@ class UsageListTest : public ToolsProject
 protected:
     void TearDown() override
     {
-        window->scenes.removeAll(nullptr);
+        window->m_sceneList.removeAll(nullptr);
         ToolsProject::TearDown();
     }
 
@@ -42,7 +42,7 @@ TEST_F(UsageListTest, AnEmptySceneListGivesHeadersOnlyInBothModes)
 TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
 {
     TvnDrawScene *main = addScene(QStringLiteral("Main"));
-    window->scenes.append(nullptr); // an empty slot of the list adds no rows
+    window->m_sceneList.append(nullptr); // an empty slot of the list adds no rows
     TvnDrawScene *other = addScene(QStringLiteral("Other"));
     QGraphicsItem *rect = place(main, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
     QGraphicsItem *basic = place(main, new QRectBasicItem(QRectF(0, 0, 20, 10), nullptr));
@@ -79,8 +79,8 @@ TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
         const QString scene = row < mainOrder.size() ? QStringLiteral("Main") : QStringLiteral("Other");
         EXPECT_EQ(dialog.ui->label_info->text(), scene + u("有：") + QString::number(c.count) + u("个") + c.name) << row;
         EXPECT_TRUE(c.item->isSelected());
-        EXPECT_EQ(window->m_nCurScene, window->scenes.indexOf(row < mainOrder.size() ? main : other));
-        EXPECT_EQ(window->scenes[window->m_nCurScene]->selectedItems().size(), 1);
+        EXPECT_EQ(window->m_nCurScene, window->m_sceneList.indexOf(row < mainOrder.size() ? main : other));
+        EXPECT_EQ(window->m_sceneList[window->m_nCurScene]->selectedItems().size(), 1);
     }
 
     // One screen's mode lists that screen alone.
