@@ -1176,9 +1176,6 @@ public slots:
     void tree_digitAlarm();
     // The condition alarm command: the zone's dialog over the open project.
     void handleCondAlarm();
-    // The schedule item has no property dialog: nothing connects this slot and it does
-    // nothing (mainwindow_items.cpp).
-    void modifyScheduledlg();
 };
 
 // The one main window, null before it is built and after it is gone.

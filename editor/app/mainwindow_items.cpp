@@ -436,10 +436,6 @@ void MainWindow::openItemDialogByKind(QGraphicsItem *item)
     }
 }
 
-void MainWindow::modifyScheduledlg()
-{
-}
-
 void MainWindow::modifybitbtndlg(QGraphicsItem *item)
 {
     modifyByDialog<SwitchDlg>(this, item, &SwitchDlg::item);
