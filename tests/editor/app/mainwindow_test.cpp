@@ -182,8 +182,9 @@ TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
             }
         }
         EXPECT_FALSE(QObject::disconnect(action, nullptr, w, nullptr));
-        if (w->isWaitingAction(action))
+        if (w->isWaitingAction(action)) {
             EXPECT_FALSE(action->isEnabled());
+        }
     }
 }
 
