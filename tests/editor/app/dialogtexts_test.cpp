@@ -82,24 +82,56 @@ protected:
     }
 
     // Runs `open`; every modal dialog it leads to is measured on all its pages and closed.
-    void measureWhat(const QString &what, const std::function<void()> &open)
+    // `choose`, when given, is what the user does in the first dialog before it is measured;
+    // `confirm` closes that dialog with its OK button instead of cancelling it.
+    void measureWhat(const QString &what, const std::function<void()> &open,
+                     const std::function<void(QDialog *)> &choose = nullptr, bool confirm = false)
     {
         QTimer watchdog;
+        QDialog *handling = nullptr;
+        bool first = true;
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || dialog == handling)
                 return;
+            QDialog *outer = handling;
+            handling = dialog;
+            const bool chosen = first;
+            first = false;
+            if (chosen && choose) {
+                choose(dialog);
+                QApplication::processEvents();
+            }
             for (const QString &line : CutTexts::cutOnEveryPage(dialog))
                 cut << what + QStringLiteral(" > ") + QString::fromLatin1(dialog->metaObject()->className())
                            + QStringLiteral(": ") + line;
             seen << QString::fromLatin1(dialog->metaObject()->className());
-            dialog->reject();
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("m_okBtn"));
+            if (chosen && confirm && ok)
+                ok->click();
+            if (dialog->isVisible())
+                dialog->reject();
+            handling = outer;
         });
         watchdog.start(10);
         open();
         watchdog.stop();
         g_drawingBusy = false;
         g_currentShapeId = 0;
+    }
+
+    // A fixed-size dialog that gives its tabs less than the least they need squeezes the captions
+    // of their pages, however much room each caption was given: each such tab widget is noted
+    // as cut.
+    void squeezedTabs(const QString &what, QDialog *dialog)
+    {
+        QApplication::processEvents();
+        for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+            if (tabs->isVisibleTo(dialog) && tabs->width() < tabs->minimumSizeHint().width())
+                cut << QStringLiteral("%1 > %2: %3 needs %4, has %5")
+                           .arg(what, QString::fromLatin1(dialog->metaObject()->className()), tabs->objectName())
+                           .arg(tabs->minimumSizeHint().width())
+                           .arg(tabs->width());
     }
 
     QTemporaryDir dir;
@@ -179,6 +211,33 @@ TEST_P(DialogTexts, EveryShapeDialogShowsItsCaptionsWhole)
         measureWhat(QStringLiteral("shape %1").arg(item->type()), [this, item] { w->openShapeDialog(item); });
     }
     EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The chart dialog shows the pages of each kind of chart whole: on a new chart turned into
+// that kind, and on a placed chart of that kind opened again, whose dialog sets its pages up
+// before it is first shown.
+TEST_P(DialogTexts, EveryChartKindShowsItsPagesWhole)
+{
+    // The kind button of the basic page; none for a bar graph, the kind a new chart starts as.
+    for (const char *kind : {"", "m_MeterButton_2", "m_DonutBtn"}) {
+        SCOPED_TRACE(kind);
+        const QString name = QLatin1String(*kind ? kind : "bar graph");
+        measureWhat(QStringLiteral("new ") + name, [this] { w->createchart(); },
+                    [this, kind, name](QDialog *dialog) {
+                        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(kind)); button && *kind)
+                            button->click();
+                        squeezedTabs(QStringLiteral("new ") + name, dialog);
+                    },
+                    true);
+        QGraphicsItem *made = w->m_pendingItem;
+        ASSERT_NE(made, nullptr) << cut.join(QLatin1Char('\n')).toStdString();
+        w->m_pendingItem = nullptr;
+        w->m_sceneList.first()->addItem(made);
+        measureWhat(QStringLiteral("reopened ") + name, [this, made] { w->SlotItemDBClick(made); },
+                    [this, name](QDialog *dialog) { squeezedTabs(QStringLiteral("reopened ") + name, dialog); });
+    }
+    EXPECT_EQ(seen.size(), 6) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
