@@ -108,7 +108,8 @@ TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
         auto *bar = child<QRadioButton>(dialog.m_pCommonPage, "m_CommonButton_2");
         EXPECT_TRUE(bar->isChecked());
         EXPECT_FALSE(bar->isEnabled());
-        EXPECT_EQ(dialog.size(), QSize(809, 578));
+        // Wide enough that the tabs get the least their English meter and ring pages need.
+        EXPECT_EQ(dialog.size(), QSize(960, 578));
     }
     g_bEnglish = 0;
 }
