@@ -79,29 +79,38 @@ bool TableGrid::normalise(QVector<double> &edges, double size)
 namespace {
 
 // The widths of n columns: those whose least width is more than the equal width get it, the
-// others share what is left equally in whole units; all equal when that leaves them nothing.
+// others share what is left equally in whole units (a column the share would leave too narrow
+// gets its least width as well); all equal when that leaves them nothing.
 QVector<double> columnWidths(int n, double columnWidth, const QVector<double> &leastWidths)
 {
-    QVector<double> widths(n, columnWidth);
-    double sized = 0;
-    int others = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i < leastWidths.size() && leastWidths.at(i) > columnWidth) {
-            widths[i] = leastWidths.at(i);
-            sized += leastWidths.at(i);
-        } else {
-            ++others;
+    const auto least = [&leastWidths](int i) { return i < leastWidths.size() ? leastWidths.at(i) : 0.0; };
+    QVector<bool> sized(n, false);
+    double share = columnWidth;
+    for (bool grew = true; grew;) {
+        grew = false;
+        double taken = 0;
+        int others = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!sized[i] && least(i) > share) {
+                sized[i] = true;
+                grew = true;
+            }
+            if (sized[i])
+                taken += least(i);
+            else
+                ++others;
         }
+        if (!grew)
+            break;
+        const double left = TableGrid::kTableWidth - taken;
+        share = others > 0 ? double(int(left) / others) : 0;
+        if (left < 0 || (others > 0 && share < 1))
+            return QVector<double>(n, columnWidth);
     }
-    if (sized == 0)
-        return widths;
-    const double left = TableGrid::kTableWidth - sized;
-    const double share = others > 0 ? double(int(left) / others) : 0;
-    if (left < 0 || (others > 0 && share < 1))
-        return QVector<double>(n, columnWidth);
+    QVector<double> widths(n, share);
     for (int i = 0; i < n; ++i)
-        if (!(i < leastWidths.size() && leastWidths.at(i) > columnWidth))
-            widths[i] = share;
+        if (sized[i])
+            widths[i] = least(i);
     return widths;
 }
 

@@ -162,11 +162,6 @@ void QItemGroup::compile(int, int *, int)
 {
 }
 
-bool QItemGroup::savesChild(const QGraphicsItem *) const
-{
-    return true;
-}
-
 void QItemGroup::save(QDataStream &stream)
 {
     // Only children that the reader can recreate are written, and the count says how many:
@@ -175,8 +170,6 @@ void QItemGroup::save(QDataStream &stream)
     QList<QGraphicsItem *> written;
     for (QGraphicsItem *child : all) {
         const int t = child->type();
-        if (!savesChild(child))
-            continue;
         if (ShapeIO::handles(t) || isVectorPicture(child)
             || (t == ItemGroupType && dynamic_cast<QItemGroup *>(child)))
             written.append(child);

@@ -83,11 +83,6 @@ public:
     static QString loadError();
 
 protected:
-    // Whether save writes this child. Parts that only the editor shows until the project is
-    // read back (a trend's preview curves) stay out, so that saving a project read back from
-    // its file writes that file again.
-    virtual bool savesChild(const QGraphicsItem *child) const;
-
     QGraphicsItem *m_backItem;    // child that draws the background or frame; not owned
     QGraphicsItem *m_pictureItem; // picture child; not owned
     QGraphicsItem *m_textItem;    // text child; not owned

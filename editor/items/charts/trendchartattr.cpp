@@ -134,11 +134,6 @@ void QTrendAttr::changePicture(int state, int)
 
 // --- Stream --------------------------------------------------------------------------------
 
-bool QTrendAttr::savesChild(const QGraphicsItem *child) const
-{
-    return !CurveItems::isPreviewCurve(child);
-}
-
 void QTrendAttr::save(QDataStream &s)
 {
     QVisableItem::save(s);

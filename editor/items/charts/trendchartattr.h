@@ -40,11 +40,6 @@ public:
     // Adds one preview curve per channel with the random generator seeded by `seed`.
     void addPreviewCurves(unsigned seed);
 
-protected:
-    // The preview curves are not saved: a trend read back shows none.
-    bool savesChild(const QGraphicsItem *child) const override;
-
-public:
     int nChannelCount = 1;
     int nDataType = 0;
     PlcAddr addrTrigger;

@@ -42,7 +42,6 @@ QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(QWidget *parent)
 
     validator = new QDoubleValidator(this);
     validator->setDecimals(4);
-    validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setLocale(QLocale::c());
     for (QLineEdit *edit : {ui->LE_Max, ui->LE_Min}) {
         edit->setValidator(validator);

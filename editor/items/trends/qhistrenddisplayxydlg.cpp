@@ -34,7 +34,6 @@ QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget *parent) : QWidget(parent),
     ui->setupUi(this);
     m_pValidator = new QDoubleValidator(this);
     m_pValidator->setDecimals(4);
-    m_pValidator->setNotation(QDoubleValidator::StandardNotation);
     m_pValidator->setLocale(QLocale::c());
     for (QLineEdit *edit : {ui->Y_Max, ui->Y_Min}) {
         edit->setValidator(m_pValidator);

@@ -12,6 +12,7 @@
 #include "itemkindregistry.h"
 #include "qitemgroup.h"
 #include "language.h"
+#include "newglobalscriptdlg.h"
 #include "languageswitcher.h"
 #include "mytreewidget.h"
 #include "projectinfo.h"
@@ -238,6 +239,39 @@ TEST_P(DialogTexts, EveryChartKindShowsItsPagesWhole)
                     [this, name](QDialog *dialog) { squeezedTabs(QStringLiteral("reopened ") + name, dialog); });
     }
     EXPECT_EQ(seen.size(), 6) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The switch dialog shows the page of each of its operations whole, as the choice of the
+// operation brings it up.
+TEST_P(DialogTexts, EverySwitchOperationShowsItsPageWhole)
+{
+    const char *operations[] = {"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate",
+                                "radio_indicator"};
+    for (const char *operation : operations) {
+        measureWhat(QStringLiteral("switch ") + QLatin1String(operation), [this] { w->createbitbtndlg(); },
+                    [operation](QDialog *dialog) {
+                        if (auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(operation));
+                            button && button->isEnabled())
+                            button->click();
+                    });
+    }
+    EXPECT_EQ(seen.size(), int(std::size(operations))) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The dialogs of a new and of a listed global macro, which the global macro list opens.
+TEST_P(DialogTexts, TheGlobalMacroDialogsShowTheirCaptionsWhole)
+{
+    GlobalMacroInfo listed;
+    listed.bCtrl = true;
+    w->m_pSysParameter->globalMacros = {listed};
+    for (int mode : {1, 2})
+        measureWhat(QStringLiteral("global macro %1").arg(mode), [this, mode] {
+            newGlobalScriptDlg dialog(mode, 0, w);
+            dialog.exec();
+        });
+    EXPECT_EQ(seen.size(), 2) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 

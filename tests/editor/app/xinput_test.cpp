@@ -17,6 +17,7 @@
 #include "qnewprodlgex.h"
 #include "qnewprojectwizard.h"
 #include "ui_qnewprojectwizard.h"
+#include "chartitem.h"
 #include "compilethrd.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
@@ -92,17 +93,6 @@ QString dialogState(QDialog *dialog)
     if (QWidget *focus = dialog->focusWidget())
         parts << QStringLiteral("focus %1").arg(focus->objectName());
     return parts.join(QLatin1Char(' '));
-}
-
-QPushButton *okButton(QDialog *dialog)
-{
-    if (auto *box = dialog->findChild<QDialogButtonBox *>())
-        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
-            return ok;
-    for (QPushButton *button : dialog->findChildren<QPushButton *>())
-        if (button->isVisible() && button->text() == QString::fromUtf8("确定"))
-            return button;
-    return nullptr;
 }
 
 QPushButton *cancelButton(QDialog *dialog)
@@ -340,7 +330,7 @@ void placingClickOpensNothing(MainWindowRealInput &t, const QStringList &clickHo
             if (!control || !control->isVisible())
                 control = dialog;
             controlAt = control->mapToGlobal(control->rect().center());
-            QPushButton *ok = okButton(dialog);
+            QPushButton *ok = itemDialogOkButton(dialog);
             if (ok)
                 clickAt(ok->mapToGlobal(ok->rect().center()));
             else
@@ -528,6 +518,132 @@ REAL_INPUT_TEST(ASlowClickSentAsTheDialogComesUpChangesNoControlOfItForEveryFami
     aClickAsTheDialogComesUpChangesNothing(*this, {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
                                                    QStringLiteral("0.12"), QStringLiteral("mouseup"), QStringLiteral("1")},
                                            1);
+}
+
+// The choices of an item dialog that change the pages it shows: the chart's kinds and the
+// switch's operations. Each entry is the object names clicked in turn; one shown at a time.
+struct PageChoice {
+    const char *command;
+    QList<const char *> clicks;
+};
+const PageChoice kPageChoices[] = {
+    {"createchart", {"m_MeterButton_2"}},
+    {"createchart", {"m_DonutBtn"}},
+    {"createchart", {"m_MeterButton_2", "m_CommonButton_2"}},
+    {"createchart", {"m_DonutBtn", "m_MeterButton_2"}},
+    {"createbitbtndlg", {"radio_word"}},
+    {"createbitbtndlg", {"radio_scene"}},
+    {"createbitbtndlg", {"radio_function"}},
+    {"createbitbtndlg", {"radio_Mstate"}},
+    {"createbitbtndlg", {"radio_indicator"}},
+    {"createbitbtndlg", {"radio_word", "radio_bit"}},
+};
+
+// The shown widget of that name in the dialog; null when none is shown.
+QWidget *shownPart(QDialog *dialog, const char *name)
+{
+    for (QWidget *widget : dialog->findChildren<QWidget *>(QLatin1String(name)))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// Return and Escape typed into every item dialog as a person types them: on the dialog as the
+// command opens it, and after each choice that changes its pages. Return is the dialog's OK
+// (its own handler makes the item, nothing else opens), Escape its Cancel (no item); and no
+// dialog opens with the focus on a push button that does something else.
+REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
+{
+    MainWindow *w = window.get();
+    QList<PageChoice> cases;
+    for (const Family *family : registeredFamilies())
+        cases << PageChoice{family->command, {}};
+    for (const PageChoice &choice : kPageChoices)
+        cases << choice;
+    int tried = 0;
+    for (const PageChoice &c : cases) {
+        const Family *family = nullptr;
+        for (const Family &f : kFamilies)
+            if (qstrcmp(f.command, c.command) == 0)
+                family = &f;
+        ASSERT_NE(family, nullptr) << c.command;
+        for (const char *key : {"Return", "Escape"}) {
+            QStringList trace = {QLatin1String(c.command)};
+            for (const char *click : c.clicks)
+                trace << QLatin1String(click);
+            trace << QLatin1String(key);
+            SCOPED_TRACE(trace.join(QLatin1Char(' ')).toStdString());
+            delete w->m_pendingItem;
+            w->m_pendingItem = nullptr;
+            g_currentShapeId = 0;
+            DialogWatch watch;
+            QStringList faults;
+            QStringList others;
+            QPointer<QDialog> first;
+            bool answered = false;
+            bool sent = false;
+            watch.answer = [&](QDialog *dialog) {
+                if (answered) {
+                    others << QString::fromLatin1(dialog->metaObject()->className());
+                    dialog->reject();
+                    return;
+                }
+                answered = true;
+                first = dialog;
+                pictures.fill(dialog);
+                if (auto *button = qobject_cast<QPushButton *>(dialog->focusWidget());
+                    button && button != itemDialogOkButton(dialog))
+                    faults << QStringLiteral("opens with the focus on the button ") + button->objectName();
+                for (const char *name : c.clicks) {
+                    QWidget *part = shownPart(dialog, name);
+                    if (!part) {
+                        faults << QStringLiteral("shows no ") + QLatin1String(name);
+                        break;
+                    }
+                    clickAt(part->mapToGlobal(part->rect().center()));
+                    if (!inputDelivered(dialog)) {
+                        faults << QStringLiteral("the click on %1 was not delivered").arg(QLatin1String(name));
+                        break;
+                    }
+                }
+                if (!faults.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                sent = OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(key)});
+            };
+            runFamilyDialogByCommand(w, *family);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answered && watch.settled(); }, 60000));
+            ASSERT_TRUE(inputDelivered());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return watch.settled(); }, 60000));
+            ++tried;
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
+            if (!faults.isEmpty())
+                continue;
+            EXPECT_TRUE(sent);
+            EXPECT_TRUE(others.isEmpty()) << "the key opened " << others.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(watch.boxes.isEmpty()) << watch.boxes.join(QLatin1Char('|')).toStdString();
+            if (qstrcmp(key, "Escape") == 0) {
+                EXPECT_EQ(w->m_pendingItem, nullptr) << "Escape made an item";
+                continue;
+            }
+            auto *made = dynamic_cast<QItemGroup *>(w->m_pendingItem);
+            ASSERT_NE(made, nullptr) << "Return made no item";
+            EXPECT_EQ(made->getItemKind(), family->kind);
+            // The chart is of the kind chosen last.
+            if (auto *chart = dynamic_cast<ChartItem *>(made); chart && !c.clicks.isEmpty()) {
+                const QByteArray last = c.clicks.last();
+                const int type = last == "m_MeterButton_2" ? ChartItem::Meter
+                                 : last == "m_DonutBtn"    ? ChartItem::Ring
+                                                           : ChartItem::BarGraph;
+                EXPECT_EQ(chart->m_nChartType, type);
+            }
+        }
+    }
+    delete w->m_pendingItem;
+    w->m_pendingItem = nullptr;
+    g_currentShapeId = 0;
+    EXPECT_GE(tried, 2 * (registeredFamilies().size() + int(std::size(kPageChoices))));
 }
 
 // A double click on an item opens its dialog every time: right after another item's dialog was
@@ -912,7 +1028,7 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
         const bool ok = !answers.isEmpty() && answers.takeFirst() == QStringLiteral("ok");
         if (ok)
             pictures.fill(dialog);
-        QPushButton *button = ok ? okButton(dialog) : cancelButton(dialog);
+        QPushButton *button = ok ? itemDialogOkButton(dialog) : cancelButton(dialog);
         if (button)
             clickAt(button->mapToGlobal(button->rect().center()));
         else if (ok)

@@ -290,15 +290,24 @@ TEST(CurveItems, ATrendOnePixelHighStillDrawsItsCurvesFlat)
     }
 }
 
-TEST(CurveItems, AReopenedTrendHasNoPreviewCurves)
+// The stored form writes every child part, the preview curves with the rest; reading it back
+// takes them out again, and every setting behind them reads whole.
+TEST(CurveItems, ATrendStoresItsPreviewCurvesAndAReopenedOneShowsNone)
 {
     SwitchFake fake;
-    std::unique_ptr<QTrendAttr> trend(makeFiguredTrend(3));
+    std::unique_ptr<QTrendAttr> trend(changedTrend(3));
     ASSERT_EQ(childNames(trend.get()).filter(QStringLiteral("PenLine")).size(), 3);
-    std::unique_ptr<QTrendAttr> back = rereadItem<QTrendAttr>(KIND_TREND, savedItem(*trend));
+    const QByteArray bytes = savedItem(*trend);
+    TvnDataStream in(bytes);
+    qint32 stored = 0;
+    in >> stored;
+    EXPECT_EQ(stored, trend->childItems().size());
+    std::unique_ptr<QTrendAttr> back = rereadItem<QTrendAttr>(KIND_TREND, bytes);
     ASSERT_TRUE(back);
+    expectSameTrend(*trend, *back);
     EXPECT_TRUE(childNames(back.get()).filter(QStringLiteral("PenLine")).isEmpty());
     EXPECT_TRUE(childNames(back.get()).contains(QStringLiteral("backRect")));
+    EXPECT_EQ(back->childItems().size(), trend->childItems().size() - 3);
 }
 
 TEST(CurveItems, TheAddressListGivesTriggerReadAndClearAfterThePermissionAddresses)

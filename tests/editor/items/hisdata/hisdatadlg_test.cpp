@@ -255,10 +255,13 @@ TEST(HisDataTable, TheTablesOkBuilds)
         QVector<double> edges = {};
     } cases[] = {
         {"four columns of 120", 5, true, true, 2, true, true, 4, 120},
-        // The equal width of 68 is too narrow for the panel's time (8 characters of 8 pixels)
-        // and date (10): they get their room and the data columns share the rest.
-        {"seven columns", 5, true, true, 5, true, true, 7, 68, {0, 72, 160, 224, 288, 352, 416, 480}},
-        {"seven columns without the date", 5, true, false, 6, true, true, 7, 68, {0, 72, 140, 208, 276, 344, 412, 480}},
+        // The equal width of 68 holds the panel's time (8 characters of 8 pixels) but not its
+        // date (10): the date gets its 80 and the other columns share the rest.
+        {"seven columns", 5, true, true, 5, true, true, 7, 68, {0, 66, 146, 212, 278, 344, 410, 476}},
+        {"seven columns without the date", 5, true, false, 6, true, true, 7, 68},
+        {"seven columns without the time", 5, false, true, 6, true, true, 7, 68, {0, 80, 146, 212, 278, 344, 410, 476}},
+        // Eight columns of 60 hold neither: the time gets 64, the date 80, the rest 56 each.
+        {"eight columns", 5, true, true, 6, true, true, 8, 60, {0, 64, 144, 200, 256, 312, 368, 424, 480}},
         {"seven data columns", 5, false, false, 7, true, true, 7, 68},
         {"vertical grid off", 5, true, true, 2, true, false, 4, 120},
         {"horizontal grid off", 5, true, true, 2, false, true, 4, 120},

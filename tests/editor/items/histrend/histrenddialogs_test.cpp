@@ -408,6 +408,44 @@ TEST_F(HisTrendPages, TheValueRangeCheckRefusesOnlyAMinimumAboveTheMaximum)
     }
 }
 
+// The range fields of both pages take what a floating-point validator of 4 decimals takes,
+// exponents included, and keep out what it refuses; typed as a user types.
+TEST_F(HisTrendPages, TheRangeFieldsTakeWhatTheirNumberValidatorTakes)
+{
+    fake.setDataLog(channelNames(1));
+    struct Case {
+        const char *typed, *shown;
+        double stored;
+    } cases[] = {
+        {"1e3", "1e3", 1000}, {"-2.5E2", "-2.5E2", -250}, {"12.5", "12.5", 12.5},
+        {"1.23456", "1.2345", 1.2345}, {"7x", "7", 7}, {"1234567890123456", "123456789012345", 123456789012345.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QHisTrendDisplayGenDlg general;
+        general.initData(nullptr);
+        for (const char *name : {"LE_Max", "LE_Min"}) {
+            auto *edit = part<QLineEdit>(&general, name);
+            finishEdit(edit, QLatin1String(c.typed));
+            EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << name;
+        }
+        EXPECT_EQ(general.m_vecChannels.at(0).dMax, c.stored);
+        EXPECT_EQ(general.m_vecChannels.at(0).dMin, c.stored);
+
+        QHisTrendDisplayXYDlg axes;
+        axes.initData(nullptr);
+        for (const char *name : {"Y_Max", "Y_Min"}) {
+            auto *edit = part<QLineEdit>(&axes, name);
+            finishEdit(edit, QLatin1String(c.typed));
+            EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << name;
+        }
+        QHistrendAttr saved;
+        axes.saveData(&saved);
+        EXPECT_EQ(saved.m_chartXY.dMaxY, c.stored);
+        EXPECT_EQ(saved.m_chartXY.dMinY, c.stored);
+    }
+}
+
 TEST_F(HisTrendPages, TheScaleAndGridBoxesShowAndHideTheirRows)
 {
     QHisTrendDisplayXYDlg page;
