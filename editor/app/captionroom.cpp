@@ -84,10 +84,17 @@ void CaptionRoom::makeRoom(QWidget *root)
 bool CaptionRoom::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *dialog = qobject_cast<QDialog *>(watched);
+        auto *widget = static_cast<QWidget *>(watched);
+        auto *dialog = qobject_cast<QDialog *>(widget);
         if (dialog && !dialog->property(kDone).toBool()) {
             dialog->setProperty(kDone, true);
             makeRoom(dialog);
+        } else if (!widget->isWindow() && !widget->property(kDone).toBool()
+                   && widget->window()->property(kDone).toBool()) {
+            // A page a dialog puts in after it was first shown (the operation page a choice
+            // brings up) gets its room when it first shows.
+            widget->setProperty(kDone, true);
+            makeRoom(widget);
         }
     }
     return QObject::eventFilter(watched, event);

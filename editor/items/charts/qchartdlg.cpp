@@ -106,6 +106,10 @@ QChartDlg::QChartDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui
     init(copy);
     if (!takenOver)
         delete copy;
+    // Return is OK wherever the focus stands: without a default of its own the dialog would
+    // make the push button after the focused OK its default (Cancel), and Return after any
+    // choice would drop what the user set.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
 }
 

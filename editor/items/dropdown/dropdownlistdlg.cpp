@@ -91,6 +91,9 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog
     // Cells are edited through the one line editor the dialog puts into the current cell.
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     initData(dynamic_cast<DropDownListItem *>(item));
+    // Return is OK: without a default of its own the dialog would take the first push button
+    // of its pages (the background colour's) for it, and Return would open the colour dialog.
+    ui->m_okBtn->setDefault(true);
     m_bInit = true;
 }
 

@@ -72,6 +72,10 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem *item, QWidget *parent)
     if (auto *edited = dynamic_cast<QStaticPictureItem *>(item))
         copy.reset(edited->Clone());
     initData(dynamic_cast<QStaticPictureItem *>(copy.get()));
+    // Return is OK wherever the focus stands: without a default of its own the dialog would
+    // make the push button after the focused OK its default (Cancel), and Return after any
+    // choice would drop what the user set.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
 }
 

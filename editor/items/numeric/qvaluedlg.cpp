@@ -86,6 +86,10 @@ QValueDlg::QValueDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui
         sourcePos = source->scenePos();
     }
     initDialog(copy, sourcePos);
+    // Return is OK wherever the focus stands: without a default of its own the dialog would
+    // make the push button after the focused OK its default (Cancel), and Return after any
+    // choice would drop what the user set.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
     m_bInit = true;
 }

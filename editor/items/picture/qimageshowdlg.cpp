@@ -94,6 +94,10 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     initData(dynamic_cast<ImageItem *>(copy.get()));
     if (dynamic_cast<ImageItem *>(copy.get()))
         m_pStored.reset(static_cast<ImageItem *>(copy.release()));
+    // Return is OK wherever the focus stands: without a default of its own the dialog would
+    // make the push button after the focused OK its default (Cancel), and Return after any
+    // choice would drop what the user set.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
     m_bInited = true;
 }

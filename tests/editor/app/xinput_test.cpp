@@ -38,6 +38,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -539,9 +540,20 @@ const PageChoice kPageChoices[] = {
     {"createbitbtndlg", {"radio_word", "radio_bit"}},
 };
 
-// The shown widget of that name in the dialog; null when none is shown.
+// Stands for the first text field the dialog shows, which a click puts the focus into.
+const char kAnyField[] = "a text field";
+
+// The shown widget of that name in the dialog (or its first shown, enabled text field); null
+// when none is shown.
 QWidget *shownPart(QDialog *dialog, const char *name)
 {
+    if (qstrcmp(name, kAnyField) == 0) {
+        for (QLineEdit *field : dialog->findChildren<QLineEdit *>())
+            if (field->isVisible() && field->isEnabled() && !field->isReadOnly()
+                && !qobject_cast<QComboBox *>(field->parentWidget()))
+                return field;
+        return nullptr;
+    }
     for (QWidget *widget : dialog->findChildren<QWidget *>(QLatin1String(name)))
         if (widget->isVisible())
             return widget;
@@ -557,7 +569,7 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
     MainWindow *w = window.get();
     QList<PageChoice> cases;
     for (const Family *family : registeredFamilies())
-        cases << PageChoice{family->command, {}};
+        cases << PageChoice{family->command, {}} << PageChoice{family->command, {kAnyField}};
     for (const PageChoice &choice : kPageChoices)
         cases << choice;
     int tried = 0;
@@ -581,6 +593,7 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
             QStringList others;
             QPointer<QDialog> first;
             bool answered = false;
+            bool noField = false;
             bool sent = false;
             watch.answer = [&](QDialog *dialog) {
                 if (answered) {
@@ -596,17 +609,23 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
                     faults << QStringLiteral("opens with the focus on the button ") + button->objectName();
                 for (const char *name : c.clicks) {
                     QWidget *part = shownPart(dialog, name);
+                    if (!part && qstrcmp(name, kAnyField) == 0) {
+                        noField = true;
+                        break;
+                    }
                     if (!part) {
                         faults << QStringLiteral("shows no ") + QLatin1String(name);
                         break;
                     }
-                    clickAt(part->mapToGlobal(part->rect().center()));
+                    // A radio button takes a click on its mark and its text, not on the rest
+                    // of its box: the click goes to its mark.
+                    clickAt(part->mapToGlobal(QPoint(qMin(8, part->width() / 2), part->height() / 2)));
                     if (!inputDelivered(dialog)) {
                         faults << QStringLiteral("the click on %1 was not delivered").arg(QLatin1String(name));
                         break;
                     }
                 }
-                if (!faults.isEmpty()) {
+                if (!faults.isEmpty() || noField) {
                     dialog->reject();
                     return;
                 }
@@ -616,10 +635,10 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
             ASSERT_TRUE(QTest::qWaitFor([&] { return answered && watch.settled(); }, 60000));
             ASSERT_TRUE(inputDelivered());
             ASSERT_TRUE(QTest::qWaitFor([&] { return watch.settled(); }, 60000));
-            ++tried;
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1String(", ")).toStdString();
-            if (!faults.isEmpty())
+            if (!faults.isEmpty() || noField)
                 continue;
+            ++tried;
             EXPECT_TRUE(sent);
             EXPECT_TRUE(others.isEmpty()) << "the key opened " << others.join(QLatin1Char(' ')).toStdString();
             EXPECT_TRUE(watch.boxes.isEmpty()) << watch.boxes.join(QLatin1Char('|')).toStdString();
@@ -628,7 +647,9 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
                 continue;
             }
             auto *made = dynamic_cast<QItemGroup *>(w->m_pendingItem);
-            ASSERT_NE(made, nullptr) << "Return made no item";
+            EXPECT_NE(made, nullptr) << "Return made no item";
+            if (!made)
+                continue;
             EXPECT_EQ(made->getItemKind(), family->kind);
             // The chart is of the kind chosen last.
             if (auto *chart = dynamic_cast<ChartItem *>(made); chart && !c.clicks.isEmpty()) {
@@ -643,7 +664,8 @@ REAL_INPUT_TEST(ReturnAndEscapeInEveryItemDialogAreItsOkAndCancel)
     delete w->m_pendingItem;
     w->m_pendingItem = nullptr;
     g_currentShapeId = 0;
-    EXPECT_GE(tried, 2 * (registeredFamilies().size() + int(std::size(kPageChoices))));
+    // Most dialogs show a text field on their first page.
+    EXPECT_GE(tried, 2 * (registeredFamilies().size() * 3 / 2 + int(std::size(kPageChoices))));
 }
 
 // A double click on an item opens its dialog every time: right after another item's dialog was
