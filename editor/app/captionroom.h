@@ -7,10 +7,11 @@ class QWidget;
 
 // The forms place their captions in boxes measured for the fonts they were drawn with; a
 // caption in the interface's font (English ones above all) can need more. When a dialog is
-// first shown, each caption that its box would cut gets the room it needs where the form leaves
-// that room free: a box placed by hand grows into the empty space beside it (to the left for a
-// right-aligned label), a box in a layout asks the layout for its width. Nothing is moved,
-// nothing grows over another control or past the edge of its parent.
+// first shown (and a page it puts in later, when that first shows), each caption that its box
+// would cut gets the room it needs where the form leaves that room free: a box placed by hand
+// grows into the empty space beside it (to the left for a right-aligned label), a box in a
+// layout asks the layout for its width. Nothing is moved, nothing grows over another control
+// or past the edge of its parent.
 class CaptionRoom : public QObject
 {
 public:
