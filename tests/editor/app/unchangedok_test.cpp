@@ -174,7 +174,13 @@ protected:
             if (!before.contains(top) && kindOf(top) == kindOf(item))
                 now = top;
         EXPECT_NE(now, nullptr) << "nothing stands in the item's place";
-        const QByteArray after = now ? stored(now) : QByteArray();
+        QByteArray after = now ? stored(now) : QByteArray();
+        // A trend stores the preview curves its OK draws afresh, and reading drops them: what
+        // an unchanged OK must keep is everything else, as the next reading gives it.
+        if (now && kindOf(now) == KIND_TREND) {
+            std::unique_ptr<QGraphicsItem> reread(readStored(after));
+            after = reread ? stored(reread.get()) : QByteArray();
+        }
         for (QGraphicsItem *top : screen->TopItems()) {
             screen->removeItem(top);
             delete top;
@@ -604,12 +610,13 @@ TEST_F(UnchangedOkTest, ACurveLineOkdUnchangedKeepsItsStoredPath)
     }
 }
 
-// The trend, X-Y curve and data group figures draw random sample curves: an unchanged OK keeps
-// the curves the item was stored with (points no build of today's clock makes, half a unit off
-// the whole numbers the generator gives), rather than drawing new ones from the clock.
+// The X-Y curve and data group figures draw random sample curves: an unchanged OK keeps the
+// curves the item was stored with (points no build of today's clock makes, half a unit off the
+// whole numbers the generator gives), rather than drawing new ones from the clock. (A trend
+// read back has none; its OK draws them afresh.)
 TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
 {
-    for (int kind : {KIND_TREND, KIND_XY_TREND, KIND_DATA_GROUP}) {
+    for (int kind : {KIND_XY_TREND, KIND_DATA_GROUP}) {
         SCOPED_TRACE(familyOfKind(kind)->command);
         std::unique_ptr<QGraphicsItem> made(created(*familyOfKind(kind)));
         ASSERT_NE(made, nullptr);
