@@ -422,23 +422,22 @@ TEST_F(HisTrendPages, TheRangeFieldsTakeWhatTheirNumberValidatorTakes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
+        const auto typeInto = [&c](QWidget *page, const char *max, const char *min) {
+            for (const char *name : {max, min}) {
+                auto *edit = part<QLineEdit>(page, name);
+                finishEdit(edit, QLatin1String(c.typed));
+                EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << name;
+            }
+        };
         QHisTrendDisplayGenDlg general;
         general.initData(nullptr);
-        for (const char *name : {"LE_Max", "LE_Min"}) {
-            auto *edit = part<QLineEdit>(&general, name);
-            finishEdit(edit, QLatin1String(c.typed));
-            EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << name;
-        }
+        typeInto(&general, "LE_Max", "LE_Min");
         EXPECT_EQ(general.m_vecChannels.at(0).dMax, c.stored);
         EXPECT_EQ(general.m_vecChannels.at(0).dMin, c.stored);
 
         QHisTrendDisplayXYDlg axes;
         axes.initData(nullptr);
-        for (const char *name : {"Y_Max", "Y_Min"}) {
-            auto *edit = part<QLineEdit>(&axes, name);
-            finishEdit(edit, QLatin1String(c.typed));
-            EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << name;
-        }
+        typeInto(&axes, "Y_Max", "Y_Min");
         QHistrendAttr saved;
         axes.saveData(&saved);
         EXPECT_EQ(saved.m_chartXY.dMaxY, c.stored);
