@@ -502,6 +502,19 @@ TEST_F(DownloadTest, NoPanelAfterEveryConnectPass)
     EXPECT_EQ(link.ConnecttoUsb(), 0);
 }
 
+// A panel that comes up late in the passes, each pass taking long, is used: the passes are
+// counted, not timed.
+TEST_F(DownloadTest, APanelThatComesUpInALatePassIsUsedHoweverLongThePassesTook)
+{
+    DownloadFixture f(0);
+    f.panel.connectFailures = downloadTrd::kConnectPasses - 10;
+    downloadTrd link;
+    link.setUsbKind(0);
+    link.setConnectPassDelayMs(400);
+    EXPECT_EQ(link.ConnecttoUsb(), 1);
+    EXPECT_EQ(f.panel.connects, downloadTrd::kConnectPasses - 9);
+}
+
 TEST_F(DownloadTest, AnOpenPanelIsAskedWithoutReconnecting)
 {
     DownloadFixture f(0);
