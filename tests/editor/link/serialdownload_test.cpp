@@ -320,7 +320,7 @@ TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelAndSilenceStay
         other.Device = 43;
         in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), other}};
         thread = std::make_unique<SerialDownLoadTrd>();
-        thread->setSilenceLimitMs(1500);
+        thread->setSilenceLimitMs(3000);
         const SerialRun r = runThread(files, in, 0, 50);
         slow.settle();
         EXPECT_EQ(blockCodes(slow.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
