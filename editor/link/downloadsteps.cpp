@@ -487,6 +487,8 @@ bool DownloadSteps::downloadFontLibrary()
         block.setSequence(18, p);
         if (!writeBlockAcked(block))
             return false;
+        if (!usbLink())
+            qDebug() << "writeHZ" << offset;
         if (!linkPiece(content.constData() + offset, std::min(piece, int(content.size()) - offset)))
             return false;
         if (!linkSegEnd())

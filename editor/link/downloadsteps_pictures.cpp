@@ -88,8 +88,8 @@ bool DownloadSteps::downloadControlPixel()
     const QByteArray name = QByteArray(CompileFileNames::CONTROLPIXEL_FILE) + ".dat";
     if (fileLength(filePath(QString::fromLatin1(name))) > m_in.model.controlFileSize) {
         refuse(pickText(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除"),
-                        QStringLiteral("Exceeds the maximum limit for control images, we can't to support") +
-                            kFullComma + QStringLiteral("delete the control appropriately")));
+                        QStringLiteral("Exceeds the maximum limit for control images, we can't to support，"
+                                       "delete the control appropriately")));
         return false;
     }
     // A file that cannot be read sends nothing.
@@ -121,9 +121,8 @@ bool DownloadSteps::downloadControlPixelByScreen()
                          QStringLiteral("Download Page") + page + QStringLiteral("control")));
         const qint64 length = fileLength(path);
         if (length > pageLimit) {
-            refuse(pickText((usbLink() ? QStringLiteral("画面") + page + QStringLiteral("画面，")
-                                       : QStringLiteral("页面") + page) +
-                                QStringLiteral("控件占用内存过多，下位无法支持，请适当删除"),
+            refuse(pickText(usbLink() ? QStringLiteral("画面") + page + QStringLiteral("画面，控件占用内存过多，下位无法支持，请适当删除")
+                                      : QStringLiteral("页面") + page + QStringLiteral("控件占用内存过多，下位无法支持，请适当删除"),
                             QStringLiteral("Page") + page +
                                 QStringLiteral("Under control too much memory, unable to support, "
                                                "please delete the appropriate")));

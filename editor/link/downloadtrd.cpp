@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextCodec>
 
@@ -136,15 +135,13 @@ void downloadTrd::CommonUsb_clear_outbuffer()
 
 int downloadTrd::ConnecttoUsb()
 {
-    QElapsedTimer clock;
-    clock.start();
     int answer = 0;
     for (int pass = 1; pass <= kConnectPasses; ++pass) {
         answer = CommonUsb_isconnected();
         if (answer != 0)
             continue;
-        // A library whose connect takes long would otherwise hold the user for minutes.
-        if (clock.elapsed() > kConnectLimitMs || m_stop)
+        // A download the user stops is not held by the passes left.
+        if (m_stop)
             break;
         CommonUsb_clear_outbuffer();
         CommonUsb_disconnect();

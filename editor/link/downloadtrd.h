@@ -45,8 +45,6 @@ class downloadTrd : public QThread, public DownloadSteps
 
 public:
     static constexpr int kConnectPasses = 50;
-    // The whole connect gives up after this long, whatever the library's own connect costs.
-    static constexpr int kConnectLimitMs = 15000;
 
     explicit downloadTrd(QObject *parent = nullptr);
     ~downloadTrd() override;

@@ -189,14 +189,14 @@ void ProtocolDlg::on_btn_accepted()
                 // The device name qualifies addresses, and addresses find their device
                 // ignoring case: names differing in case alone would be taken for one device.
                 if (!itself && q.deviceName.compare(name, Qt::CaseInsensitive) == 0) {
-                    warn(pickText(QStringLiteral("设备名称 \"%1\" 已存在"), QStringLiteral("Protocol name \"%1\" already exists"))
-                             .arg(name));
+                    warn(pickText(QStringLiteral("设备名称 \""), QStringLiteral("Protocol name \"")) + name +
+                         pickText(QStringLiteral("\" 已存在"), QStringLiteral("\" already exists")));
                     return;
                 }
+                // The name goes in as typed: a "%1" in it is no place for the station number.
                 if (i != m_nIndex && q.commSetting1 == station && q.devicePort == port) {
-                    warn(pickText(QStringLiteral("设备名称 \"%1\" 已存在站号 %2"),
-                                  QStringLiteral("Protocol name \"%1\" already exists station number %2"))
-                             .arg(q.deviceName)
+                    warn(pickText(QStringLiteral("设备名称 \""), QStringLiteral("Protocol name \"")) + q.deviceName +
+                         pickText(QStringLiteral("\" 已存在站号 %1"), QStringLiteral("\" already exists station number %1"))
                              .arg(station));
                     return;
                 }

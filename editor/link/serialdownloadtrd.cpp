@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
 
@@ -319,13 +318,15 @@ void SerialDownLoadTrd::runDownload()
         return;
     }
     // A station that is no panel, or a panel of another model, is asked a bounded number of
-    // times; then the user learns what answered and the port is given back.
-    QElapsedTimer clock;
-    clock.start();
-    m_readLimit.setRemainingTime(kModelCheckLimitMs);
+    // times; then the user learns what answered and the port is given back. Silence is bounded
+    // by time as well: each wait for a handshake reply is long, and a port where nothing has
+    // answered for a while has no panel on it.
+    m_readLimit.setRemainingTime(m_silenceLimitMs);
     for (int attempt = 0, silent = 0;; ++attempt) {
         const int code = check_model();
         emit signalProgress(10);
+        if (m_handshakeAnswered)
+            m_readLimit.setRemainingTime(m_silenceLimitMs);
         // Silence is never the answer of a panel, whatever code the project's model has.
         if (m_handshakeAnswered && code == m_in.model.Device)
             break;
@@ -339,8 +340,7 @@ void SerialDownLoadTrd::runDownload()
             emit information(linkFaultText(LinkFault::Write, true));
             return;
         }
-        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts
-            || clock.elapsed() > kModelCheckLimitMs) {
+        if (attempt + 1 >= kModelAttempts || silent >= kSilentAttempts) {
             sayWhatAnswered(code, silent > 0);
             return;
         }

@@ -195,11 +195,14 @@ int UploadTrd::sendPassword()
     m_nPasswordState.store(0, std::memory_order_release);
     emit SignalPassword(QString());
     for (;;) {
+        say("检查中.....", "Checking.....", true);
         const int state = m_nPasswordState.load(std::memory_order_acquire);
         if (state == 1)
             break;
         if (state == -1 || m_stop)
             return 0;
+        // Each pass already waits for the message line; the pause keeps both threads from
+        // spinning for as long as the prompt is open.
         QThread::msleep(10);
     }
     PanelCmdBlock block(PanelCmd::PasswordCMD);

@@ -322,6 +322,39 @@ TEST_F(DownloadTest, TheModelsLimits)
     }
 }
 
+// Item pictures over the model's memory stop the download before they go out, with the text of
+// the limit in either language: one scene's file in the raw family, the whole file otherwise.
+TEST_F(DownloadTest, ItemPicturesOverTheirLimitsSayWhich)
+{
+    struct Case {
+        int kind;
+        const char *file;
+        std::function<void(ModelParam &)> limit;
+        const char *chinese;
+        const char *english;
+    } cases[] = {
+        {0, "compile/ControlPixel0.dat", [](ModelParam &m) { m.Pagenocolect = 100; },
+         "画面0:Main画面，控件占用内存过多，下位无法支持，请适当删除",
+         "Page0:MainUnder control too much memory, unable to support, please delete the appropriate"},
+        {1, "compile/ControlPixel.dat", [](ModelParam &m) { m.controlFileSize = 100; },
+         "超过控件图像最大限制，下位无法支持，请适当删除",
+         "Exceeds the maximum limit for control images, we can't to support\uFF0Cdelete the control appropriately"},
+    };
+    for (const Case &c : cases) {
+        for (const int english : {0, 1}) {
+            SCOPED_TRACE(std::string(c.file) + (english ? " en" : " zh"));
+            g_bEnglish = english;
+            DownloadFixture f(c.kind);
+            f.write(c.file, 101);
+            const DownloadRun r = f.run([&c](DownloadInputs &in) { c.limit(in.model); });
+            EXPECT_FALSE(r.finished());
+            EXPECT_TRUE(r.texts.contains(QString::fromUtf8(english ? c.english : c.chinese)))
+                << r.texts.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(f.panel.dataAfter(PanelCmd::ControlPixelCMD).isEmpty());
+        }
+    }
+}
+
 // Each port of the panel gets the driver of the link set to it, under that port's code, with
 // the links in either order in the list and named after the other port.
 TEST_F(DownloadTest, EachPortGetsTheDriverOfItsOwnLink)
@@ -500,6 +533,19 @@ TEST_F(DownloadTest, NoPanelAfterEveryConnectPass)
     EXPECT_EQ(link.CommonUsb_writeRaw(b, 4), 0);
     EXPECT_EQ(link.CommonUsb_readRaw(b, 4), 0);
     EXPECT_EQ(link.ConnecttoUsb(), 0);
+}
+
+// A panel that comes up late in the passes, each pass taking long, is used: the passes are
+// counted, not timed.
+TEST_F(DownloadTest, APanelThatComesUpInALatePassIsUsedHoweverLongThePassesTook)
+{
+    DownloadFixture f(0);
+    f.panel.connectFailures = downloadTrd::kConnectPasses - 10;
+    downloadTrd link;
+    link.setUsbKind(0);
+    link.setConnectPassDelayMs(400);
+    EXPECT_EQ(link.ConnecttoUsb(), 1);
+    EXPECT_EQ(f.panel.connects, downloadTrd::kConnectPasses - 9);
 }
 
 TEST_F(DownloadTest, AnOpenPanelIsAskedWithoutReconnecting)

@@ -179,6 +179,16 @@ TEST_P(ProtocolDlgTest, TheLengthNoteFollowsMakerAndProtocol)
     QComboBox *makers = dialog.ui->combo_manu;
     QComboBox *protocols = dialog.ui->combo_protocol;
     const auto background = [&] { return dialog.ui->label_Prompt->palette().color(QPalette::Window); };
+    // The note shows whole in its place on the shown dialog, in either language.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto shownWhole = [&] {
+        const QLabel *note = dialog.ui->label_Prompt;
+        const QSize need = note->wordWrap() ? QSize(note->width(), note->heightForWidth(note->width())) : note->sizeHint();
+        EXPECT_LE(need.width(), note->width()) << note->text().toStdString();
+        EXPECT_LE(need.height(), note->height()) << note->text().toStdString();
+        EXPECT_LE(note->x() + note->width(), note->parentWidget()->width());
+    };
     EXPECT_TRUE(dialog.ui->label_Prompt->text().isEmpty());
     EXPECT_EQ(background(), QColor(240, 240, 240));
 
@@ -188,6 +198,7 @@ TEST_P(ProtocolDlgTest, TheLengthNoteFollowsMakerAndProtocol)
     EXPECT_TRUE(dialog.ui->label_Prompt->text().isEmpty());
     protocols->setCurrentIndex(1);
     EXPECT_EQ(dialog.ui->label_Prompt->text(), title + QStringLiteral("Sorvik_XCM") + message);
+    shownWhole();
     EXPECT_EQ(background(), QColor(85, 255, 255));
     EXPECT_TRUE(dialog.ui->label_Prompt->autoFillBackground());
     EXPECT_EQ(dialog.ui->spin_length->value(), 40);
@@ -195,6 +206,7 @@ TEST_P(ProtocolDlgTest, TheLengthNoteFollowsMakerAndProtocol)
     // A noted maker shows the note on the maker change; another of its protocols empties it.
     makers->setCurrentIndex(makers->findText(QStringLiteral("PANASONIC(松下)")));
     EXPECT_EQ(dialog.ui->label_Prompt->text(), title + QStringLiteral("PANASONIC(松下)") + message);
+    shownWhole();
     protocols->setCurrentIndex(1);
     EXPECT_TRUE(dialog.ui->label_Prompt->text().isEmpty());
     EXPECT_EQ(background(), QColor(240, 240, 240));
@@ -246,19 +258,22 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
 
 TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
 {
-    // COM1: PLC1 station 1, PLC2 station 3; COM2: Other station 7 at index 0, same port.
+    // COM1: PLC1 station 1, PLC2 station 3; COM2: Other station 7 at index 0 and Dev%1 station 5,
+    // same port. A name is shown as typed, whatever it holds.
     window->m_pSysParameter->links[0].protocols = {
         stored(QStringLiteral("PLC1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 1),
         stored(QStringLiteral("PLC2"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 3)};
     window->m_pSysParameter->links[1].protocols = {
-        stored(QStringLiteral("Other"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 7)};
+        stored(QStringLiteral("Other"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 7),
+        stored(QStringLiteral("Dev%1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5)};
     const auto nameTaken = [&](const QString &n) {
-        return english() ? QStringLiteral("Protocol name \"%1\" already exists").arg(n)
-                         : QStringLiteral("设备名称 \"%1\" 已存在").arg(n);
+        return english() ? QStringLiteral("Protocol name \"") + n + QStringLiteral("\" already exists")
+                         : QStringLiteral("设备名称 \"") + n + QStringLiteral("\" 已存在");
     };
     const auto stationTaken = [&](const QString &n, int s) {
-        return english() ? QStringLiteral("Protocol name \"%1\" already exists station number %2").arg(n).arg(s)
-                         : QStringLiteral("设备名称 \"%1\" 已存在站号 %2").arg(n).arg(s);
+        return english() ? QStringLiteral("Protocol name \"") + n + QStringLiteral("\" already exists station number ") +
+                               QString::number(s)
+                         : QStringLiteral("设备名称 \"") + n + QStringLiteral("\" 已存在站号 ") + QString::number(s);
     };
     const QString empty = english() ? QStringLiteral("Protocol name cannot be empty") : QStringLiteral("设备名称不能为空");
     struct Case { int index; QString name; int station; QString warning; };
@@ -271,6 +286,8 @@ TEST_P(ProtocolDlgTest, AcceptanceRefusesTakenNamesAndStationsAndAnEmptyName)
         {2, QStringLiteral("New"), 3, stationTaken(QStringLiteral("PLC2"), 3)},
         {1, QStringLiteral("New"), 7, stationTaken(QStringLiteral("Other"), 7)}, // across links on one port
         {0, QStringLiteral("New"), 7, QString()},               // the other link's device at the edit index
+        {0, QStringLiteral("New"), 5, stationTaken(QStringLiteral("Dev%1"), 5)},
+        {-1, QStringLiteral("Dev%1"), 9, nameTaken(QStringLiteral("Dev%1"))},
         {1, QString(), 9, empty},
     };
     for (const Case &c : cases) {

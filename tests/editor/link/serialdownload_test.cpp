@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "downloadfixture.h"
 #include "fakeserialpanel.h"
@@ -50,11 +51,12 @@ protected:
             thread = std::make_unique<SerialDownLoadTrd>();
         return runThread(files, in, port);
     }
-    SerialRun runThread(DownloadFixture &files, const DownloadInputs &in, int port)
+    // readAttemptMs is how long each read attempt waits for a first byte.
+    SerialRun runThread(DownloadFixture &files, const DownloadInputs &in, int port, int readAttemptMs = 5)
     {
         SerialRun r;
         thread->setWorkDir(files.dir.path());
-        thread->setReadAttemptMs(5);
+        thread->setReadAttemptMs(readAttemptMs);
         thread->setBlockPauseMs(1);
         thread->setComPort(port);
         thread->setDownloadMode(0, QString(), false, false);
@@ -300,6 +302,50 @@ TEST_F(SerialDownload, APanelOfAnotherModelIsNamed)
     EXPECT_FALSE(r.portOpenAfter);
 }
 
+// A panel of another model on a slow line (each answer takes a while, so that all the
+// handshakes together take far longer than the port is let stay silent) is asked every time and
+// told to be the wrong model; it is never taken for a port where nothing answers. Silence is
+// bounded by the silence limit however long each read would wait.
+TEST_F(SerialDownload, ASlowPanelOfAnotherModelIsToldTheWrongModelAndSilenceStaysBounded)
+{
+    DownloadFixture files(0);
+    {
+        SCOPED_TRACE("a slow panel of another model");
+        FakeSerialPanel slow(0);
+        slow.modelCode = 43;
+        slow.answerDelayMs = 40;
+        ::setenv("TOLVANE_COM1", slow.path().c_str(), 1);
+        DownloadInputs in = files.inputs();
+        ModelParam other;
+        other.Device = 43;
+        in.catalogue = {{QStringLiteral("TestPanel"), in.model}, {QStringLiteral("OtherPanel"), other}};
+        thread = std::make_unique<SerialDownLoadTrd>();
+        thread->setSilenceLimitMs(3000);
+        const SerialRun r = runThread(files, in, 0, 50);
+        slow.settle();
+        EXPECT_EQ(blockCodes(slow.transcript()).count(QStringLiteral("31")), SerialDownLoadTrd::kModelAttempts);
+        EXPECT_EQ(r.texts.count(QStringLiteral("Control terminal model is wrong") + QChar(43)),
+                  SerialDownLoadTrd::kModelAttempts);
+        EXPECT_EQ(r.texts.last(), QStringLiteral("The panel on COM1 is a OtherPanel (code 43), the project is for "
+                                                 "TestPanel (code 7)"));
+        EXPECT_FALSE(r.texts.join(QLatin1Char('|')).contains(QStringLiteral("Nothing answers")));
+        EXPECT_FALSE(r.portOpenAfter);
+    }
+    {
+        SCOPED_TRACE("a silent port, each read attempt waiting the port's full time-out");
+        FakeSerialPanel silent(0);
+        silent.silentFromBlock = 0;
+        ::setenv("TOLVANE_COM1", silent.path().c_str(), 1);
+        thread = std::make_unique<SerialDownLoadTrd>();
+        thread->setSilenceLimitMs(300);
+        const SerialRun r = runThread(files, files.inputs(), 0, SerialDownLoadTrd::kReadTimeoutMs);
+        silent.settle();
+        EXPECT_EQ(blockCodes(silent.transcript()), QStringList(SerialDownLoadTrd::kSilentAttempts, QStringLiteral("31")));
+        EXPECT_EQ(r.texts.last(),
+                  QStringLiteral("Nothing answers on COM1, please check that the panel is connected to this port"));
+    }
+}
+
 // Stations that are no panel: one that never answers, and a PLC (a real Modbus RTU slave)
 // that takes the handshake for a frame not meant for it. Each is given up after a bounded
 // number of handshakes with what was found, and the port is given back.
@@ -421,6 +467,40 @@ TEST_F(SerialDownload, AMissingCharacterLibraryEndsTheDownload)
     EXPECT_FALSE(codes.contains(QStringLiteral("18")));
     EXPECT_FALSE(codes.contains(QStringLiteral("1B")));
     EXPECT_FALSE(codes.contains(QStringLiteral("1A")));
+}
+
+// The character library goes in segments of 0x40000 bytes, each announced by its number and
+// closed; the debug output notes each segment's offset in the file as it is sent.
+QStringList g_debugLines;
+std::mutex g_debugMutex;
+void keepDebugLines(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg)
+        return;
+    std::lock_guard<std::mutex> lock(g_debugMutex);
+    g_debugLines << text;
+}
+
+TEST_F(SerialDownload, TheCharacterLibraryGoesInSegmentsEachNotedWithItsOffset)
+{
+    DownloadFixture files(0);
+    files.write("Firmware/HZ.bin", PanelProtocol::kSegmentSize + 0x1000);
+    FakeSerialPanel panel(0);
+    g_debugLines.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepDebugLines);
+    const SerialRun r = run(files, panel);
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(r.reached100());
+    const QStringList t = panel.transcript();
+    const int first = int(t.indexOf(QStringLiteral("18")));
+    ASSERT_GE(first, 0) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.mid(first, 6), (QStringList{QStringLiteral("18"), QStringLiteral("data 262144 262144"), QStringLiteral("35"),
+                                            QStringLiteral("18 00 01"), QStringLiteral("data 4096 4096"), QStringLiteral("35")}));
+    QStringList noted;
+    for (const QString &line : std::as_const(g_debugLines))
+        if (line.startsWith(QLatin1String("writeHZ")))
+            noted << line;
+    EXPECT_EQ(noted, (QStringList{QStringLiteral("writeHZ 0"), QStringLiteral("writeHZ 262144")}));
 }
 
 // A missing driver file is sent as an empty driver with a notice; each port gets its own

@@ -73,6 +73,13 @@ TEST(UploadDialog, UploadsWithThePasswordTypedAndCloses)
         if (!p)
             return 0;
         ++prompts;
+        // While the prompt is open the message line says that the upload is checking.
+        QLabel *message = child<QLabel>(&dlg, "label_msg");
+        QElapsedTimer shown;
+        shown.start();
+        while (message->text() != QStringLiteral("Checking.....") && shown.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(message->text(), QStringLiteral("Checking....."));
         EXPECT_EQ(child<QLineEdit>(p, "lineEdit")->echoMode(), QLineEdit::Password);
         child<QLineEdit>(p, "lineEdit")->setText(QStringLiteral("4321"));
         child<QPushButton>(p, "pushButton")->click();

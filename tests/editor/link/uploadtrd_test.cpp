@@ -165,6 +165,10 @@ TEST_F(UploadTest, PasswordExchange)
         const Run r = upload(panel, 1, path, c.typed);
         EXPECT_EQ(r.texts.last(), QString::fromUtf8(c.last));
         EXPECT_EQ(r.passwordAsked, c.asked);
+        // The wait for the typed password says that the upload is checking.
+        const int asking = int(r.texts.indexOf(QStringLiteral("Checking password")));
+        ASSERT_GE(asking, 0);
+        EXPECT_EQ(r.texts.value(asking + 1), QStringLiteral("Checking....."));
         const QVector<QByteArray> sent = panel.blocksWithCode(PanelCmd::PasswordCMD);
         if (c.sentPassword.isEmpty()) {
             EXPECT_TRUE(sent.isEmpty());
