@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -65,7 +66,8 @@ protected:
 
     // Every dialog confirmed as the user does, its addresses untouched: a message box noted and
     // answered, an alarm dialog given one row (an alarm zone without rows compiles no address),
-    // the data transfer list given one new entry, an item dialog its picture where it needs one.
+    // the data transfer list given one new entry, a new recipe or data log its name, an item dialog
+// its picture where it needs one.
     int answer(QDialog *dialog)
     {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -73,6 +75,10 @@ protected:
             return int(QMessageBox::Ok);
         }
         opened << QString::fromLatin1(dialog->metaObject()->className());
+        // A new recipe or data log needs its name, which is no address.
+        for (const char *name : {"sRecipeName", "sHisdatalogName"})
+            if (auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name)); edit && edit->text().isEmpty())
+                edit->setText(QStringLiteral("G1"));
         if (auto *rows = dialog->findChild<QComboBox *>(QStringLiteral("nReadLen")))
             rows->setCurrentIndex(1);
         if (auto *add = dialog->findChild<QPushButton *>(QStringLiteral("NewButton")))
@@ -164,7 +170,7 @@ TEST_F(UntouchedDefaults, EveryNewSettingAndItemWithItsAddressesUntouchedCompile
 
     w->m_bSaved = true;
     boxes.clear();
-    ASSERT_TRUE(w->StartCompileThread()) << boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(w->StartCompileThread()) << (boxes + outputLines()).join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(waitForCompile());
     const QStringList lines = outputLines();
     QStringList errors;

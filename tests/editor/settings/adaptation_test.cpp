@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidgetItem>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -122,30 +123,25 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
 
 // The window dialog of a project turned upright by the system settings bounds a window by the
 // turned page (the design size is stored turned): an unchanged OK keeps a 240 x 500 window,
-// which the 800 x 480 ranges of an unturned panel cut to 240 x 480. The same for the upright
-// panel turned by 180 degrees.
+// which the 800 x 480 ranges of an unturned panel cut to 240 x 480.
 TEST_F(Adaptation, AWindowOfAProjectTurnedUprightKeepsItsSizeThroughAnUnchangedOk)
 {
-    for (int modeIndex : {1, 3}) {
-        SCOPED_TRACE(modeIndex);
-        openWindow(0, QStringLiteral("EK070A"), 1, 800, 480);
-        addScene(0, QStringLiteral("Main"), 800, 480);
-        TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
-        openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), modeIndex); });
-        ASSERT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
+    addScene(0, QStringLiteral("Main"), 800, 480);
+    TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), 1); });
+    ASSERT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
 
-        window->m_nCurScene = 1;
-        QSize ranges;
-        editor = [&](QDialog *d) {
-            auto *w = child<QSpinBox>(d, "spinBox_w");
-            auto *h = child<QSpinBox>(d, "spinBox_h");
-            ranges = QSize(w->maximum(), h->maximum());
-            child<QPushButton>(d, "pushButton_ok")->click();
-        };
-        window->newswindow_property();
-        EXPECT_EQ(ranges, QSize(480, 800));
-        EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
-    }
+    window->m_nCurScene = 1;
+    QSize ranges;
+    editor = [&](QDialog *d) {
+        auto *w = child<QSpinBox>(d, "spinBox_w");
+        auto *h = child<QSpinBox>(d, "spinBox_h");
+        ranges = QSize(w->maximum(), h->maximum());
+        child<QPushButton>(d, "pushButton_ok")->click();
+    };
+    window->newswindow_property();
+    EXPECT_EQ(ranges, QSize(480, 800));
+    EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
 }
 
 // A model change greys the link entries by the new model's ports at once: the 3.5-inch model

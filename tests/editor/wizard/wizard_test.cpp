@@ -1,5 +1,6 @@
 // The new-project wizard driven as a user would, in both interface languages, over the
 // catalogues the build ships, copied into a working folder of the test's own.
+#include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -1003,12 +1004,13 @@ TEST_P(WizardTest, TheNewCommandGivesTheScreenSizeACentredWindowIsCompiledWith)
         {"ULK070", 0, QSize(800, 480), "800*480"},
         {"ULK070", 1, QSize(480, 800), "800*480"},
     };
+    int made = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.model) + (c.direction ? " vertical" : " horizontal"));
         window->m_bSaved = true;
-        window->m_bProjectOpen = false;
+        const QString name = QStringLiteral("Centre%1").arg(made++);
         ASSERT_TRUE(runNewCommand(*window, [&](qNewProDlgEx &wizard) {
-            finishWizard(wizard, QStringLiteral("Centre"), QLatin1String(c.model), c.direction);
+            finishWizard(wizard, name, QLatin1String(c.model), c.direction);
         }));
         const SysParameter &s = *window->m_pSysParameter;
         EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), c.design);
