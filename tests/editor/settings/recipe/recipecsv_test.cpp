@@ -345,7 +345,9 @@ TEST_F(RecipeCsvTest, AFileOverTheLimitsIsCutAndTheNoticeSaysSo)
 TEST_F(RecipeCsvTest, AGroupWithCommasColonsQuotesAndLongNamesComesBackWhole)
 {
     const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
-    record.sRecipeName = QStringLiteral("组:1,\"q\"") + longName;
+    // The group's own name line holds 20 characters with its label and one colon; the recipe
+    // names of the table have no such limit.
+    record.sRecipeName = QStringLiteral("组1,\"q\"ABCDEFGHIJ");
     record.sDescription = QStringLiteral("a,b:c \"d\"");
     record.nRecipeLen = 2;
     record.nRecipeTotalNum = 5;
