@@ -988,8 +988,8 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 
 // The New command leaves the screens' design size in the chosen orientation, as the model's
 // pixel text gives it: the compile centres a window on it, the virtual machine's video mode is
-// made of it, and the status bar shows the model's own pixel text. A centred 200 x 100 window
-// of the new project then lies in the middle of its panel.
+// made of it, and the status bar shows the model's own pixel text, also once the project is
+// opened again. A centred 200 x 100 window of the new project lies in the middle of its panel.
 TEST_P(WizardTest, TheNewCommandGivesTheScreenSizeACentredWindowIsCompiledWith)
 {
     struct Case {
@@ -1046,5 +1046,20 @@ TEST_P(WizardTest, TheNewCommandGivesTheScreenSizeACentredWindowIsCompiledWith)
         ASSERT_EQ(entries.at(60), 1) << "the second entry is the window";
         EXPECT_EQ(QPoint(word(60 + 50), word(60 + 52)),
                   QPoint((c.design.width() - 200) / 2, (c.design.height() - 100) / 2));
+
+        // The project the compile saved, opened again: the same size, the same resolution text.
+        QStringList boxes;
+        window->dialog_runner = [&boxes](QDialog *dialog) {
+            boxes << dialog->windowTitle();
+            return int(QMessageBox::Ok);
+        };
+        window->m_bSaved = true;
+        window->createopenprodlg(window->m_pNewProjectInfo->projectFolder + name + QStringLiteral(".xdh"));
+        window->dialog_runner = nullptr;
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(window->m_sceneList.size(), 2);
+        const SysParameter &opened = *window->m_pSysParameter;
+        EXPECT_EQ(QSize(opened.options.screenWidth, opened.options.screenHeight), c.design);
+        EXPECT_EQ(window->m_pResolutionEdit->text(), QLatin1String(c.pixels));
     }
 }
