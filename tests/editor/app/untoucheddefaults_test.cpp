@@ -4,6 +4,7 @@
 // The compile's check reads each address by its kind: a default that kept the text of a word
 // with the kind byte of a bit fails it ("Input error") and would compile as a bit.
 #include "../../support/itemdialogok.h"
+#include "../compiler/compilefixture.h"
 #include "../screens/windowinfolder.h"
 #include "compilethrd.h"
 #include "itemfamilies.h"
@@ -36,13 +37,9 @@ protected:
     {
         WindowInFolder::SetUp();
         openEmptyProject();
-        ModelParam model;
-        model.maxControl = 200;
-        model.maxScreen = 10;
+        // Room for every family's item, and internal addresses up to the model's limit.
+        ModelParam model = roomyModel(0, 200);
         model.addrRange = 9999;
-        model.Pagenocolect = model.Pagecolect = 4 << 20;
-        model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 16 << 20;
-        model.macrofileSize = 1 << 20;
         w->m_modelParamMap.insert(QStringLiteral("EK070A"), model);
         w->m_pSysParameter->model.pixelText = QStringLiteral("800*480");
         w->m_pSysParameter->model.languageCount = 1;
@@ -85,33 +82,6 @@ protected:
             add->click();
         pictures.fill(dialog);
         return pressOk(dialog);
-    }
-
-    // Serves the GUI thread until the compile and its finish handler have run.
-    bool waitForCompile()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (w->m_pCompileThrd->isRunning()) {
-            if (clock.elapsed() > 120000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        if (!w->m_pCompileThrd->wait(QDeadlineTimer(120000)))
-            return false;
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        return true;
-    }
-
-    QStringList outputLines() const
-    {
-        QStringList lines;
-        for (int r = 0; r < w->m_outputTable->rowCount(); ++r)
-            for (int c = 0; c < w->m_outputTable->columnCount(); ++c)
-                if (QTableWidgetItem *cell = w->m_outputTable->item(r, c))
-                    lines << cell->text();
-        return lines;
     }
 
     TvnDrawScene *screen = nullptr;
@@ -170,9 +140,9 @@ TEST_F(UntouchedDefaults, EveryNewSettingAndItemWithItsAddressesUntouchedCompile
 
     w->m_bSaved = true;
     boxes.clear();
-    ASSERT_TRUE(w->StartCompileThread()) << (boxes + outputLines()).join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(waitForCompile());
-    const QStringList lines = outputLines();
+    ASSERT_TRUE(w->StartCompileThread()) << (boxes + windowOutputLines(*w)).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
+    const QStringList lines = windowOutputLines(*w);
     QStringList errors;
     for (const QString &line : lines)
         if (line.startsWith(QLatin1String("error:")))
