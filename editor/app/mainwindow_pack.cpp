@@ -167,8 +167,12 @@ void MainWindow::loadTemplateScenes()
 
 PlcAddr MainWindow::getDefaultAddr(bool bit)
 {
+    // A new record named by its register and text alone: its register index and kind bytes
+    // stay 0, as in the settings' own defaults.
     PlcAddr address;
-    address.setDefault(!bit);
+    address.nLinkNo = 0;
+    address.sRegister = bit ? QStringLiteral("LB") : QStringLiteral("LW");
+    address.sText = bit ? QStringLiteral("LB0") : QStringLiteral("LW0");
     return address;
 }
 

@@ -623,6 +623,8 @@ void MainWindow::createopenprodlg(QString path)
         // Older files stored a vertical project's size unswapped.
         m.panelWidth = modelHeight;
         m.panelHeight = modelWidth;
+        m_pSysParameter->options.screenWidth = modelHeight;
+        m_pSysParameter->options.screenHeight = modelWidth;
     }
     refreshProtocolsFromCatalog();
 

@@ -725,6 +725,11 @@ QTreeWidgetItem *MainWindowBinding::sysParamEntry() const
     return m_window->tree_sys_param;
 }
 
+void MainWindowBinding::greyLinksWithoutPort() const
+{
+    m_window->greyLinksWithoutPort();
+}
+
 QTreeWidgetItem *MainWindowBinding::clockEntry() const
 {
     return m_window->tree_clock;

@@ -180,6 +180,7 @@ public:
     QTreeWidgetItem *plcControlEntry() const override;
     QTreeWidgetItem *bitAlarmsEntry() const override;
     QTreeWidgetItem *condAlarmsEntry() const override;
+    void greyLinksWithoutPort() const override;
 
     // editor/macro: MacroListHost.
     QTreeWidgetItem *globalMacroEntry() override;

@@ -4,7 +4,5 @@
 
 QString shownResolution(const ModelSetup &model)
 {
-    if (model.panelWidth <= 0 || model.panelHeight <= 0)
-        return model.pixelText;
-    return QStringLiteral("%1*%2").arg(model.panelWidth).arg(model.panelHeight);
+    return model.pixelText;
 }

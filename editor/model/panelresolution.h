@@ -5,9 +5,9 @@
 
 class ModelSetup;
 
-// The resolution the status bar shows for the project's panel: "width*height" of the page in
-// the chosen orientation, so that a turned 480*272 panel reads 272*480; the model's own text
-// while the sizes are unset.
+// The resolution the status bar shows for the project's panel: the model's own pixel text,
+// width first as the catalogue gives it, whichever way the project is turned (a vertical
+// 800*480 panel still reads 800*480; its pages are 480 wide).
 QString shownResolution(const ModelSetup &model);
 
 #endif

@@ -78,15 +78,12 @@ int freeNumber(const QList<QTreeWidgetItem *> &branches)
     return 0;
 }
 
-bool vertical(const SysParameter &sys)
-{
-    return sys.model.orientation == 2 || sys.model.orientation == 4;
-}
-
 QSize panelExtent(const SysParameter &sys)
 {
-    const QSize design(sys.options.screenWidth, sys.options.screenHeight);
-    return vertical(sys) ? design.transposed() : design;
+    // The design size is kept in the chosen orientation (the wizard and the system settings
+    // turn it for an upright panel): turning it again here would bound a window on a 480x800
+    // page by 800x480 and cut its height.
+    return QSize(sys.options.screenWidth, sys.options.screenHeight);
 }
 
 } // namespace SceneIdentity

@@ -33,10 +33,8 @@ QString freeName(const QList<QTreeWidgetItem *> &branches, const QString &prefix
 // every one is taken.
 int freeNumber(const QList<QTreeWidgetItem *> &branches);
 
-// Whether the panel stands upright (orientation 2 or 4).
-bool vertical(const SysParameter &sys);
 // The largest window size and the panel extent a window position is bounded by: the design
-// size, turned for an upright panel.
+// size as stored, already in the chosen orientation, whatever the rotation code.
 QSize panelExtent(const SysParameter &sys);
 
 } // namespace SceneIdentity

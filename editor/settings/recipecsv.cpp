@@ -7,6 +7,8 @@ namespace {
 const char *const kLabels[] = {"名称:", "描述:", "配方长度:", "配方总数:", "数据类型:", "是否写配方到PLC:",
                                "写入地址:", "是否从PLC中读配方:", "是否与写地址相同:", "读取地址:"};
 constexpr int kLabelLines = 10;
+// The name line's longest text, label included: "名称:" and 17 characters.
+constexpr int kNameLineLength = 20;
 
 QString label(int line)
 {
@@ -79,7 +81,11 @@ RecipeCsvError readRecipeCsvHead(const QVector<QStringList> &records, const QStr
                                  RecipeCsvGroup *g, int *dataType)
 {
     // The name is the first field alone: what a spreadsheet puts after it is not the name's.
-    if (!labelValue(records, 0, &g->name, true))
+    // With its label it holds at most 20 characters, and exactly one colon.
+    const QString nameLine = recordAt(records, 0).value(0);
+    if (nameLine.size() > kNameLineLength)
+        return RecipeCsvError::NameTooLong;
+    if (nameLine.count(QLatin1Char(':')) != 1 || !labelValue(records, 0, &g->name, true))
         return RecipeCsvError::Name;
     if (!labelValue(records, 1, &g->description))
         return RecipeCsvError::Description;

@@ -30,7 +30,7 @@ struct RecipeCsvGroup
 };
 
 // Why a file was refused; the dialog tells each in its own words.
-enum class RecipeCsvError { None, Name, Description, Size, DataType, Damaged };
+enum class RecipeCsvError { None, NameTooLong, Name, Description, Size, DataType, Damaged };
 
 // The whole file, ready to be written.
 QByteArray writeRecipeCsv(const RecipeCsvGroup &group);

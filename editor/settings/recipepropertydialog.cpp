@@ -542,6 +542,7 @@ void RecipePropertyDialog::importCsv()
         error = readRecipeCsvTable(records, count, length, &g);
     switch (error) {
     case RecipeCsvError::None: break;
+    case RecipeCsvError::NameTooLong: runImportBox(&box, QStringLiteral("配方名称输入过长！")); return;
     case RecipeCsvError::Name: runImportBox(&box, QStringLiteral("名称有误，数据导入失败！")); return;
     case RecipeCsvError::Description: runImportBox(&box, QStringLiteral("描述有误，数据导入失败！")); return;
     case RecipeCsvError::Size:

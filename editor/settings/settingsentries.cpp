@@ -12,8 +12,10 @@ bool openSettingsEntry(DialogHost *host, ProjectRecords *records, const Settings
     if (!host || !records || !tree || !entry || !records->projectData())
         return false;
     ProjectSysData *data = records->projectData();
-    if (entry == tree->sysParamEntry())
+    if (entry == tree->sysParamEntry()) {
         runSettingsDialog<SystemPropertyDialog>(*host, *records, data);
+        tree->greyLinksWithoutPort();
+    }
     else if (entry == tree->clockEntry())
         runSettingsDialog<ClockPropertyDialog>(*host, *records, &data->clock);
     else if (entry == tree->languagesEntry())

@@ -19,6 +19,10 @@ public:
     virtual QTreeWidgetItem *plcControlEntry() const { return nullptr; }
     virtual QTreeWidgetItem *bitAlarmsEntry() const { return nullptr; }
     virtual QTreeWidgetItem *condAlarmsEntry() const { return nullptr; }
+
+    // Greys the link entries whose port the panel model lacks, after the system settings may
+    // have changed the model: the tree shows the new model's ports at once.
+    virtual void greyLinksWithoutPort() const {}
 };
 
 #endif

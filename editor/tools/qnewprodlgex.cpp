@@ -241,6 +241,10 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         const bool vertical = p->showmodel->currentIndex() == 1;
         s.model.panelWidth = vertical ? h : w;
         s.model.panelHeight = vertical ? w : h;
+        // The screens' design size, in the same orientation: the compile centres windows on it
+        // and the virtual machine takes its video mode from it.
+        s.options.screenWidth = s.model.panelWidth;
+        s.options.screenHeight = s.model.panelHeight;
         s.model.orientation = vertical ? 2 : 1;
         s.model.pixelText = p->resolution->text();
         // The other catalogue texts of the model, which an opened project reads back too.

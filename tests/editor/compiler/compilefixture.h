@@ -96,6 +96,52 @@ inline QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A panel model with room for everything a test compiles: ten screens, the given number of
+// items, and files and logs far beyond what a test writes.
+inline ModelParam roomyModel(int usbKind, int maxControl)
+{
+    ModelParam model;
+    model.USB = usbKind;
+    model.maxControl = maxControl;
+    model.maxScreen = 10;
+    model.Pagenocolect = model.Pagecolect = 4 << 20;
+    model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 16 << 20;
+    model.macrofileSize = 1 << 20;
+    return model;
+}
+
+// Serves the GUI thread until the window's compile has ended and its finish handler has run.
+inline bool waitForWindowCompile(MainWindow &window, int timeoutMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (window.m_pCompileThrd->isRunning()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // A thread counts as not running from the moment it begins to finish, before it sends
+    // the finished signal the finish handler (load.bin, Usbload.bin) runs on: under load that
+    // signal came after a test had gone on to download the files the handler was still
+    // writing. Once the thread has ended the signal is queued here, and is served.
+    if (!window.m_pCompileThrd->wait(QDeadlineTimer(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return true;
+}
+
+// Every cell of the window's output pane, row by row.
+inline QStringList windowOutputLines(const MainWindow &window)
+{
+    QStringList lines;
+    for (int r = 0; r < window.m_outputTable->rowCount(); ++r)
+        for (int c = 0; c < window.m_outputTable->columnCount(); ++c)
+            if (QTableWidgetItem *cell = window.m_outputTable->item(r, c))
+                lines << cell->text();
+    return lines;
+}
+
 // The fixture in a main window: its panel model (compressed or raw pictures) is entered into
 // the window's catalogue, so the compile reads it like a shipped one.
 class CompileFixture
@@ -121,15 +167,7 @@ public:
                 boxTexts << box->text();
             return answer;
         };
-        ModelParam model;
-        model.USB = usbKind;
-        model.maxControl = 20;
-        // Room for everything the fixture compiles.
-        model.maxScreen = 10;
-        model.Pagenocolect = model.Pagecolect = 4 << 20;
-        model.UploadSize = model.controlFileSize = model.screenFileSize = model.controlParaFileSize = 16 << 20;
-        model.macrofileSize = 1 << 20;
-        window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
+        window->m_modelParamMap.insert(QStringLiteral("TestPanel"), roomyModel(usbKind, 20));
         window->resetProject();
         window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
         window->m_pSysParameter->model.pixelText = QStringLiteral("%1*%2").arg(panel.width()).arg(panel.height());
@@ -190,35 +228,9 @@ public:
     }
 
     // Serves the GUI thread until the compile has ended and its finish handler has run.
-    bool waitForCompile(int timeoutMs = 60000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (window->m_pCompileThrd->isRunning()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        // A thread counts as not running from the moment it begins to finish, before it sends
-        // the finished signal the finish handler (load.bin, Usbload.bin) runs on: under load that
-        // signal came after a test had gone on to download the files the handler was still
-        // writing. Once the thread has ended the signal is queued here, and is served.
-        if (!window->m_pCompileThrd->wait(QDeadlineTimer(qMax<qint64>(0, timeoutMs - clock.elapsed()))))
-            return false;
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        return true;
-    }
+    bool waitForCompile(int timeoutMs = 60000) { return waitForWindowCompile(*window, timeoutMs); }
 
-    QStringList outputLines() const
-    {
-        QStringList lines;
-        for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
-            for (int c = 0; c < window->m_outputTable->columnCount(); ++c)
-                if (QTableWidgetItem *cell = window->m_outputTable->item(r, c))
-                    lines << cell->text();
-        return lines;
-    }
+    QStringList outputLines() const { return windowOutputLines(*window); }
 
     const CompileTables &tables() const { return window->m_pCompileThrd->tables; }
 

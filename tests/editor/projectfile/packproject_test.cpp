@@ -316,7 +316,13 @@ TEST_F(PackedProjectWindow, DefaultAddressesAndDriverLookup)
     EXPECT_EQ(word.sText, QStringLiteral("LW0"));
     EXPECT_EQ(word.sNumber, QStringLiteral("0"));
     EXPECT_EQ(word.nLength, 1);
-    EXPECT_EQ(w->getDefaultAddr(true).sText, QStringLiteral("LB0"));
+    // Only the register and the text name the word: register index, station and kind stay
+    // those of a new record.
+    EXPECT_EQ(word.nRegIndex, 0);
+    EXPECT_EQ(word.nStation, 0);
+    EXPECT_EQ(word.nAddrType, 0);
+    EXPECT_TRUE(word.sLinkName.isEmpty());
+    EXPECT_TRUE(w->getDefaultAddr(true) == PlcAddr());
     EXPECT_EQ(w->getDefaultAddrText(0), QStringLiteral("LB0"));
     EXPECT_EQ(w->getDefaultAddrText(1), QStringLiteral("LW0"));
     EXPECT_TRUE(w->getDefaultAddrText(2).isNull());

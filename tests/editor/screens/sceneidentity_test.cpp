@@ -73,17 +73,17 @@ TEST(SceneIdentity, LabelsAndNumbers)
     EXPECT_FALSE(SceneIdentity::nameUsed(b.list(), QStringLiteral("main"))) << "names differ by case";
 }
 
-TEST(SceneIdentity, PanelExtentFollowsTheOrientation)
+// The design size is stored in the chosen orientation: a window is bounded by it as it stands,
+// for every rotation code.
+TEST(SceneIdentity, PanelExtentIsTheStoredDesignSize)
 {
     SysParameter sys;
-    sys.options.screenWidth = 800;
-    sys.options.screenHeight = 480;
-    for (int code : {1, 3}) {
-        sys.model.orientation = code;
-        EXPECT_EQ(SceneIdentity::panelExtent(sys), QSize(800, 480)) << code;
-    }
-    for (int code : {2, 4}) {
-        sys.model.orientation = code;
-        EXPECT_EQ(SceneIdentity::panelExtent(sys), QSize(480, 800)) << code;
+    for (const QSize stored : {QSize(800, 480), QSize(480, 800)}) {
+        sys.options.screenWidth = stored.width();
+        sys.options.screenHeight = stored.height();
+        for (int code : {1, 2, 3, 4}) {
+            sys.model.orientation = code;
+            EXPECT_EQ(SceneIdentity::panelExtent(sys), stored) << code;
+        }
     }
 }

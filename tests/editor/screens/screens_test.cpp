@@ -758,12 +758,15 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
+// The design size is stored turned for an upright panel (codes 2 and 4), as the wizard and the
+// system settings leave it: a window ranges over it as it stands.
 TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
 {
-    w->m_pSysParameter->options.screenWidth = 800;
-    w->m_pSysParameter->options.screenHeight = 480;
     newScreen(u("Main"));
     for (int code : {1, 2, 3, 4}) {
+        const QSize stored = code % 2 ? QSize(800, 480) : QSize(480, 800);
+        w->m_pSysParameter->options.screenWidth = stored.width();
+        w->m_pSysParameter->options.screenHeight = stored.height();
         w->m_pSysParameter->model.orientation = code;
         QSize seen;
         script = [&seen](QDialog *d) {
@@ -772,7 +775,7 @@ TEST_F(ScreensTest, WindowSizeRangesFollowTheRotation)
             d->reject();
         };
         w->tree_newWindow();
-        EXPECT_EQ(seen, code % 2 ? QSize(800, 480) : QSize(480, 800)) << code;
+        EXPECT_EQ(seen, stored) << code;
     }
 }
 

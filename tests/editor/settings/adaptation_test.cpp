@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidgetItem>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -114,8 +117,49 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     EXPECT_EQ(s.model.pixelText, QStringLiteral("800*480"));
     EXPECT_EQ(screen->m_pageRect, QRectF(0, 0, 480, 800));
     EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
-    EXPECT_EQ(window->m_pResolutionEdit->text(), QStringLiteral("480*800")) << "the turned page";
+    EXPECT_EQ(window->m_pResolutionEdit->text(), QStringLiteral("800*480")) << "the model's own pixel text";
     EXPECT_EQ(window->m_pUndoStack->count(), 0) << "no step may restore positions of the old page";
+}
+
+// The window dialog of a project turned upright by the system settings bounds a window by the
+// turned page (the design size is stored turned): an unchanged OK keeps a 240 x 500 window,
+// which the 800 x 480 ranges of an unturned panel cut to 240 x 480.
+TEST_F(Adaptation, AWindowOfAProjectTurnedUprightKeepsItsSizeThroughAnUnchangedOk)
+{
+    addScene(0, QStringLiteral("Main"), 800, 480);
+    TvnDrawScene *popup = addScene(1, QStringLiteral("Pop"), 400, 300);
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), 1); });
+    ASSERT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
+
+    window->m_nCurScene = 1;
+    QSize ranges;
+    editor = [&](QDialog *d) {
+        auto *w = child<QSpinBox>(d, "spinBox_w");
+        auto *h = child<QSpinBox>(d, "spinBox_h");
+        ranges = QSize(w->maximum(), h->maximum());
+        child<QPushButton>(d, "pushButton_ok")->click();
+    };
+    window->newswindow_property();
+    EXPECT_EQ(ranges, QSize(480, 800));
+    EXPECT_EQ(popup->m_pageRect, QRectF(0, 0, 240, 500));
+}
+
+// A model change greys the link entries by the new model's ports at once: the 3.5-inch model
+// has no COM2, the 7-inch one both.
+TEST_F(Adaptation, AModelChangeGreysTheLinksByTheNewModelsPorts)
+{
+    addScene(0, QStringLiteral("Main"), 800, 480);
+    window->m_pSysParameter->model.modelText6 = QStringLiteral("COM1,COM2");
+    ASSERT_GE(window->link_tree_items.size(), 2);
+    QTreeWidgetItem *com1 = window->link_tree_items.at(0);
+    QTreeWidgetItem *com2 = window->link_tree_items.at(1);
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK035A"), -1); });
+    ASSERT_EQ(window->m_pSysParameter->model.modelName, QStringLiteral("EK035A"));
+    EXPECT_FALSE(com1->isDisabled());
+    EXPECT_TRUE(com2->isDisabled());
+    openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QStringLiteral("EK070A"), -1); });
+    EXPECT_FALSE(com1->isDisabled());
+    EXPECT_FALSE(com2->isDisabled());
 }
 
 // A model of another series at the same place of its list is another model all the same: the

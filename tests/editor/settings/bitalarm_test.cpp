@@ -1,5 +1,7 @@
 // The bit alarm dialog driven as a user would, and what it stores read by the alarm compile.
 #include "bitalarmdialog.h"
+#include "../address/projectlinks.h"
+#include "addresscompiler.h"
 #include "plcdialogtest.h"
 #include "projectsysdata.h"
 #include "systemcompilefake.h"
@@ -211,6 +213,29 @@ TEST_P(BitAlarmTest, RowLabelsFollowTheAlarmType)
 
 // The rows name the working address: a typed read address relabels nothing (a wrong text
 // neither) until OK reads it into the zone; the dialog opened again names its rows from it.
+// Column 0 names the read address and the bits after it also for a PLC's read address: the
+// rows of [Tessmar]X20 are the device's own next bits, as the address library counts them.
+TEST_P(BitAlarmTest, RowLabelsOfAPlcReadAddressNameItsBits)
+{
+    window->m_pSysParameter->links[0].protocols.append(
+        testDevice(QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), QStringLiteral("Tessmar"), 1));
+    BitAlarmZone z = zone(3, 2);
+    {
+        BitAlarmDialog d(window.get(), &z);
+        d.ui->sReadAddr->setText(QStringLiteral("[Tessmar]X20"));
+        d.accept();
+        ASSERT_EQ(d.result(), QDialog::Accepted) << warnings.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(z.sReadAddr.sText, QStringLiteral("[Tessmar]X20"));
+    }
+    QStringList expected{z.sReadAddr.sText};
+    for (const PlcAddr &next : sequentialPlcAddrs(window->m_pSysParameter->links, z.sReadAddr, 1, 2))
+        expected << next.sText;
+    BitAlarmDialog again(window.get(), &z);
+    EXPECT_EQ(column(again, 0), expected);
+    for (const QString &label : column(again, 0))
+        EXPECT_TRUE(label.startsWith(QLatin1String("[Tessmar]X"))) << label.toStdString();
+}
+
 TEST_P(BitAlarmTest, RowLabelsNameTheWorkingAddressNotTheTypedText)
 {
     BitAlarmZone z = zone(3, 2);

@@ -64,7 +64,9 @@ protected:
         });
         closer.start(20);
         // The language dialog fills its preset names into a record it never filled and sets the
-        // count in use on its first OK; from then on its OK keeps the bytes like the others'.
+        // count in use on its first OK; a word address stored with the text "LW0" and a bit's
+        // kind byte (the settings' defaults) gets its word kind on the first OK, since it would
+        // compile as a bit. From then on their OK keeps the bytes like the others'.
         const struct {
             const char *name;
             bool fillsOnFirstUse;
@@ -77,8 +79,8 @@ protected:
             {"file protection", false, [&] { window->treeItemLDclick(window->tree_file_protect, 0); }},
             {"languages", true, [&] { window->treeItemLDclick(window->tree_languages, 0); }},
             {"bit alarms", false, [&] { window->treeItemLDclick(window->tree_bit_alarms, 0); }},
-            {"condition alarms", false, [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
-            {"data log", false, [&] {
+            {"condition alarms", true, [&] { window->treeItemLDclick(window->tree_cond_alarms, 0); }},
+            {"data log", true, [&] {
                  for (int i = 0; i < window->m_pProjectSysData->dataLogs.size(); ++i)
                      window->handleOpenHisdatalog(i);
              }},
@@ -92,7 +94,7 @@ protected:
         };
         for (const auto &entry : entries) {
             SCOPED_TRACE(entry.name);
-            if (entry.fillsOnFirstUse && !window->m_pProjectSysData->languages.m_nInit)
+            if (entry.fillsOnFirstUse)
                 entry.open();
             const QByteArray before = now();
             boxes.clear();

@@ -1,5 +1,6 @@
 // The new-project wizard driven as a user would, in both interface languages, over the
 // catalogues the build ships, copied into a working folder of the test's own.
+#include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -984,3 +985,81 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
 }
 
 } // namespace
+
+// The New command leaves the screens' design size in the chosen orientation, as the model's
+// pixel text gives it: the compile centres a window on it, the virtual machine's video mode is
+// made of it, and the status bar shows the model's own pixel text, also once the project is
+// opened again. A centred 200 x 100 window of the new project lies in the middle of its panel.
+TEST_P(WizardTest, TheNewCommandGivesTheScreenSizeACentredWindowIsCompiledWith)
+{
+    struct Case {
+        const char *model;
+        int direction; // 0 horizontal, 1 vertical
+        QSize design;
+        const char *pixels;
+    };
+    const Case cases[] = {
+        {"ULK043", 0, QSize(480, 272), "480*272"},
+        {"ULK043", 1, QSize(272, 480), "480*272"},
+        {"ULK070", 0, QSize(800, 480), "800*480"},
+        {"ULK070", 1, QSize(480, 800), "800*480"},
+    };
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.model) + (c.direction ? " vertical" : " horizontal"));
+        window->m_bSaved = true;
+        const QString name = QStringLiteral("Centre%1").arg(made++);
+        ASSERT_TRUE(runNewCommand(*window, [&](qNewProDlgEx &wizard) {
+            finishWizard(wizard, name, QLatin1String(c.model), c.direction);
+        }));
+        const SysParameter &s = *window->m_pSysParameter;
+        EXPECT_EQ(QSize(s.options.screenWidth, s.options.screenHeight), c.design);
+        EXPECT_EQ(QSize(s.model.panelWidth, s.model.panelHeight), c.design);
+        EXPECT_EQ(window->m_pResolutionEdit->text(), QLatin1String(c.pixels));
+
+        // A centred window of 200 x 100 made through the window dialog, then the compile.
+        window->dialog_runner = [](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                return int(QMessageBox::Ok);
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"))->setValue(200);
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"))->setValue(100);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+            return dialog->result();
+        };
+        window->tree_newWindow();
+        ASSERT_EQ(window->m_sceneList.size(), 2);
+        ASSERT_TRUE(window->m_sceneList.at(1)->m_bCentered);
+        QFile::remove(QStringLiteral("compile/SheetPara.dat"));
+        ASSERT_TRUE(window->StartCompileThread());
+        while (window->m_pCompileThrd->isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(window->m_pCompileThrd->wait());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        window->dialog_runner = nullptr;
+
+        QFile file(QStringLiteral("compile/SheetPara.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray entries = file.readAll();
+        ASSERT_EQ(entries.size(), 120);
+        const auto word = [&](int at) { return int(quint8(entries.at(at))) | (int(quint8(entries.at(at + 1))) << 8); };
+        ASSERT_EQ(entries.at(60), 1) << "the second entry is the window";
+        EXPECT_EQ(QPoint(word(60 + 50), word(60 + 52)),
+                  QPoint((c.design.width() - 200) / 2, (c.design.height() - 100) / 2));
+
+        // The project the compile saved, opened again: the same size, the same resolution text.
+        QStringList boxes;
+        window->dialog_runner = [&boxes](QDialog *dialog) {
+            boxes << dialog->windowTitle();
+            return int(QMessageBox::Ok);
+        };
+        window->m_bSaved = true;
+        window->createopenprodlg(window->m_pNewProjectInfo->projectFolder + name + QStringLiteral(".xdh"));
+        window->dialog_runner = nullptr;
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(window->m_sceneList.size(), 2);
+        const SysParameter &opened = *window->m_pSysParameter;
+        EXPECT_EQ(QSize(opened.options.screenWidth, opened.options.screenHeight), c.design);
+        EXPECT_EQ(window->m_pResolutionEdit->text(), QLatin1String(c.pixels));
+    }
+}

@@ -131,13 +131,14 @@ TEST_F(RecipeCsvTest, ExportThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 }
 
 // A name GB2312 holds goes out as GB2312; one it cannot hold ("Größe") goes out as UTF-8 after
-// a byte-order mark. Either comes back through the import as it was, never as question marks.
+// a byte-order mark. Either comes back through the import as it was, never as question marks;
+// so does a name of 17 characters, the longest the name line takes after its label.
 TEST_F(RecipeCsvTest, ARecipeNameInLatinGermanAndChineseComesBackFromTheFile)
 {
     const struct {
         const char *name;
         bool gb2312;
-    } cases[] = {{"Mixer", true}, {"Größe", false}, {"配方甲", true}};
+    } cases[] = {{"Mixer", true}, {"Größe", false}, {"配方甲", true}, {"ABCDEFGHIJKLMNOPQ", true}};
     for (const auto &c : cases) {
         const QString name = QString::fromUtf8(c.name);
         SCOPED_TRACE(c.name);
@@ -231,6 +232,8 @@ TEST_F(RecipeCsvTest, ADamagedFileChangesNothing)
     } cases[] = {
         {"empty file", 0, nullptr, "名称有误，数据导入失败！"},
         {"name without colon", 0, "New", "名称有误，数据导入失败！"},
+        {"name of 18 characters", 0, "名称:ABCDEFGHIJKLMNOPQR", "配方名称输入过长！"},
+        {"name with a colon", 0, "名称:A:B", "名称有误，数据导入失败！"},
         {"description without colon", 1, "from file", "描述有误，数据导入失败！"},
         {"length without colon", 2, "2", "配方总数有误，数据导入失败！"},
         {"count without colon", 3, "3", "配方总数有误，数据导入失败！"},
@@ -342,7 +345,9 @@ TEST_F(RecipeCsvTest, AFileOverTheLimitsIsCutAndTheNoticeSaysSo)
 TEST_F(RecipeCsvTest, AGroupWithCommasColonsQuotesAndLongNamesComesBackWhole)
 {
     const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
-    record.sRecipeName = QStringLiteral("组:1,\"q\"") + longName;
+    // The group's own name line holds 20 characters with its label and one colon; the recipe
+    // names of the table have no such limit.
+    record.sRecipeName = QStringLiteral("组1,\"q\"ABCDEFGHIJ");
     record.sDescription = QStringLiteral("a,b:c \"d\"");
     record.nRecipeLen = 2;
     record.nRecipeTotalNum = 5;
