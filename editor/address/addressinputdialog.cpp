@@ -442,7 +442,7 @@ QString AddressInputDialog::refusalText(int code)
     case kAddressKindMismatch:
         return g_bEnglish ? tr("Register type and address does not match!") : tr("寄存器类型与地址要求不匹配！");
     case kAddressEmpty:
-        return g_bEnglish ? tr("Input address doesn't empty!") : tr("输入地址不能为空！");
+        return g_bEnglish ? tr("Input address does't empty!") : tr("输入地址不能为空！");
     case kAddressNoProtocol:
         return g_bEnglish ? tr("No add connection interface!") : tr("没有添加该连接口！");
     default:

@@ -317,7 +317,7 @@ struct RefusalCase
 const RefusalCase kRefusals[] = {
     {5, "地址值超出范围！", "Address value is out of range！"},
     {6, "寄存器类型与地址要求不匹配！", "Register type and address does not match!"},
-    {8, "输入地址不能为空！", "Input address doesn't empty!"},
+    {8, "输入地址不能为空！", "Input address does't empty!"},
     {9, "没有添加该连接口！", "No add connection interface!"},
     {10, "输入格式错误！", "Input format error!"},
     // Every other code of the library is a format error.
