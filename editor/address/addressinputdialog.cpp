@@ -428,10 +428,26 @@ void AddressInputDialog::on_pushbtnintput_clicked()
         return;
     }
     QMessageBox box;
-    box.setText(addressCheckMessage(code));
+    box.setText(refusalText(code));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     focusNumber();
+}
+
+QString AddressInputDialog::refusalText(int code)
+{
+    switch (code) {
+    case kAddressOutOfRange:
+        return g_bEnglish ? tr("Address value is out of range！") : tr("地址值超出范围！");
+    case kAddressKindMismatch:
+        return g_bEnglish ? tr("Register type and address does not match!") : tr("寄存器类型与地址要求不匹配！");
+    case kAddressEmpty:
+        return g_bEnglish ? tr("Input address does't empty!") : tr("输入地址不能为空！");
+    case kAddressNoProtocol:
+        return g_bEnglish ? tr("No add connection interface!") : tr("没有添加该连接口！");
+    default:
+        return g_bEnglish ? tr("Input format error!") : tr("输入格式错误！");
+    }
 }
 
 int AddressInputDialog::checkInput()

@@ -31,6 +31,10 @@ public:
 
     // Digits "0" to "9" only, at least one.
     static bool isDecimalNumber(const QString &text);
+    // What the refusal box says for a result code of the entry check, in the interface language.
+    // The dialog speaks of its own entry (a link it was given, the keypad's number), so its
+    // wording is not that of the field checks.
+    static QString refusalText(int code);
 
 private slots:
     void on_comboBox_storage_currentIndexChanged(int index);

@@ -54,8 +54,15 @@ bool MainWindow::checkProjectAddresses()
         sceneNames << (scene ? scene->m_sName : QString());
     const QVector<AddressErrorRow> errors = projectAddressErrors(m_addrUseGroups, context, modelName, sceneNames);
     if (m_outputTable) {
-        for (int row = 0; row < errors.size(); ++row)
+        for (int row = 0; row < errors.size(); ++row) {
             addOutputRow(errors[row].text, errors[row].item, row, errors[row].sceneIndex);
+            // An address row stands out from the other checks' red text: the whole cell is red
+            // and the text keeps the table's own colour, so it stays readable on it.
+            if (QTableWidgetItem *cell = m_outputTable->item(row, 0)) {
+                cell->setData(Qt::ForegroundRole, QVariant());
+                cell->setBackground(QBrush(QColor(255, 0, 0, 255), Qt::SolidPattern));
+            }
+        }
     }
     return errors.isEmpty();
 }

@@ -318,10 +318,10 @@ bool CompileThrd::compileProject(bool offline)
     }
     if (!writeMacroVar()) {
         report(pickText("单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的"
-                        "LocalWord,LocalBit",
+                        "LocalWord,LocalBit,编译失败...",
                         "A macro instruction support 25 addresses most variables,If you use the internal variables "
                         "of lw, lb, please delete the address variable and use the corresponding LocalWord, "
-                        "LocalBit"),
+                        "LocalBit, compile failed..."),
                MSG_ERROR);
         return false;
     }

@@ -8,7 +8,6 @@
 #include "language.h"
 #include "projectsysdata.h"
 #include "settingsaddress.h"
-#include "systemdatacompiler.h"
 
 namespace {
 
@@ -71,8 +70,10 @@ void DataTransDialog::updateDataTransItem(QTreeWidgetItem *row)
 
 void DataTransDialog::handleNewDataTrans()
 {
-    if (ui->vDataTrans->topLevelItemCount() >= SystemDataCompiler::kMaxDataTrans) {
-        showSettingsWarning(this, SystemDataCompiler::dataTransLimitText());
+    // A project keeps 20 transfers; the compile tells when the panel runs fewer of them.
+    static_assert(ProjectSysData::kMaxDataTrans == 20, "the refusal names the number");
+    if (ui->vDataTrans->topLevelItemCount() >= ProjectSysData::kMaxDataTrans) {
+        showSettingsWarning(this, pickText("资料传输最多只支持20条", "The maximum number of data transfers is 20"));
         return;
     }
     DataTransProperty entry;

@@ -76,6 +76,10 @@ void Tvn_MulLanguageDlg::initLanguages(bool initialised)
         m_work.sLanguageNames = QVector<QString>(m_defLanNames.cbegin(), m_defLanNames.cend());
         m_work.m_nInit = true;
         clampRecord(m_work);
+        // The defaults belong to the project from the first opening on, Cancel or not.
+        m_setting->m_nLanNum = m_work.m_nLanNum;
+        m_setting->sLanguageNames = m_work.sLanguageNames;
+        m_setting->m_nInit = true;
     }
     ui->lanComboBox->clear();
     for (int n = 1; n <= m_work.m_nLanNum; ++n) {
@@ -103,8 +107,14 @@ void Tvn_MulLanguageDlg::on_lanComboBox_currentIndexChanged(int index)
 
 void Tvn_MulLanguageDlg::nameEdited(int row, const QString &text)
 {
-    if (row - 1 < m_work.sLanguageNames.size())
+    if (row - 1 < m_work.sLanguageNames.size()) {
         m_work.sLanguageNames[row - 1] = text;
+        // A name is the project's as soon as it is typed; only the count and the current
+        // language wait for OK.
+        while (m_setting->sLanguageNames.size() < row)
+            m_setting->sLanguageNames.append(QString());
+        m_setting->sLanguageNames[row - 1] = text;
+    }
     ui->curLanComboBox->clear();
     const int k = ui->lanComboBox->currentText().toInt();
     for (int i = 0; i < k && i < m_work.sLanguageNames.size(); ++i)

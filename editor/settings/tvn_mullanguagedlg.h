@@ -9,8 +9,10 @@
 class Ui_Tvn_MulLanguageDlg;
 
 // The project's languages: how many of the six slots are in use, their names and the current
-// one. The dialog works on a copy of the record; OK writes it back and publishes the languages
-// in use to the system parameters and the toolbar's language selector, Cancel leaves all three.
+// one. Names go into the project's record as they are typed, and the first opening fills in the
+// six default names there; the count and the current language are chosen on a copy that OK
+// writes back, publishing the languages in use to the system parameters and the toolbar's
+// language selector. Cancel leaves those, and keeps the names.
 class Tvn_MulLanguageDlg : public QDialog
 {
     Q_OBJECT

@@ -34,29 +34,47 @@ QVector<QStringList> parseCsv(const QString &text)
     QStringList record;
     QString field;
     bool quoted = false;
-    bool started = false; // something of the current record has been read
+    bool plainField = false; // the current field's opening quote is taken as a character
+    bool started = false;    // something of the current record has been read
+    int fieldStart = 0;
     const int n = text.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
+            if (c == QLatin1Char('"') && i + 1 < n && text[i + 1] == QLatin1Char('"')) {
                 field += c;
+                ++i;
+                continue;
             }
+            if (c != QLatin1Char('"')) {
+                if (i + 1 < n) {
+                    field += c;
+                    continue;
+                }
+            } else if (i + 1 == n || text[i + 1] == QLatin1Char(',') || text[i + 1] == QLatin1Char('\r') ||
+                       text[i + 1] == QLatin1Char('\n')) {
+                quoted = false;
+                continue;
+            }
+            // A quote that closes nothing (text follows it, or the file ends inside the field):
+            // the field was a plain text that begins with a quote, as a file written without
+            // quoting holds it. It is read again from its start, every character as it stands.
+            quoted = false;
+            plainField = true;
+            field.clear();
+            i = fieldStart - 1;
             continue;
         }
-        if (c == QLatin1Char('"')) {
+        if (c == QLatin1Char('"') && field.isEmpty() && !plainField && i == fieldStart) {
+            // Only a quote that opens a field quotes it; one inside a text ("7\" panel") is
+            // part of the text.
             quoted = true;
             started = true;
         } else if (c == QLatin1Char(',')) {
             record << field;
             field.clear();
+            plainField = false;
+            fieldStart = i + 1;
             started = true;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
@@ -65,6 +83,8 @@ QVector<QStringList> parseCsv(const QString &text)
             records << record;
             record.clear();
             field.clear();
+            plainField = false;
+            fieldStart = i + 1;
             started = false;
         } else {
             field += c;

@@ -201,15 +201,24 @@ bool TextViewer::exportTo(const QString &path)
     header << languageNames().mid(0, languageCount());
     QString text = csvLine(header, lineEnd);
     QTableWidget *table = ui->tableWidget;
+    const int lastColumn = table->columnCount() - 1;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList fields;
-        for (int c = 0; c < table->columnCount(); ++c) {
+        int lastWritten = -1;
+        for (int c = 0; c <= lastColumn; ++c) {
             // A merged id cell still writes its own row's id.
             if (c == 0)
                 fields << QString::number(r < m_rows.size() ? m_rows[r].itemId : 0);
             else if (QTableWidgetItem *cell = table->item(r, c))
                 fields << cell->text();
+            else
+                continue;
+            lastWritten = c;
         }
+        // Every cell but one in the last column is followed by its separator, so a row with texts
+        // for fewer languages than the table has ends in ",".
+        if (lastWritten < lastColumn)
+            fields << QString();
         text += csvLine(fields, lineEnd);
     }
     QString reason;

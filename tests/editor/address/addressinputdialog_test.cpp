@@ -298,10 +298,41 @@ TEST_P(AddressDialog, OpensPresetFromTheRecord)
             // Nothing can be entered on a link that is not there.
             const Press press = pressInput(f);
             EXPECT_TRUE(press.boxShown);
-            EXPECT_EQ(press.text, text("没有添加该协议！", "The agreement is not added!"));
+            EXPECT_EQ(press.text, text("没有添加该连接口！", "No add connection interface!"));
             EXPECT_EQ(target, before);
             EXPECT_NE(dialog.result(), QDialog::Accepted);
         }
+    }
+}
+
+// The refusal box's message of each result code, as the dialog's own table gives it: the
+// dialog names a connection where the field checks name a protocol, and words its English apart.
+struct RefusalCase
+{
+    int code;
+    const char *chinese;
+    const char *english;
+};
+
+const RefusalCase kRefusals[] = {
+    {5, "地址值超出范围！", "Address value is out of range！"},
+    {6, "寄存器类型与地址要求不匹配！", "Register type and address does not match!"},
+    {8, "输入地址不能为空！", "Input address does't empty!"},
+    {9, "没有添加该连接口！", "No add connection interface!"},
+    {10, "输入格式错误！", "Input format error!"},
+    // Every other code of the library is a format error.
+    {0, "输入格式错误！", "Input format error!"},
+    {2, "输入格式错误！", "Input format error!"},
+    {3, "输入格式错误！", "Input format error!"},
+    {7, "输入格式错误！", "Input format error!"},
+    {-1, "输入格式错误！", "Input format error!"},
+};
+
+TEST_P(AddressDialog, RefusalBoxSaysTheDialogsOwnMessageOfEachCode)
+{
+    for (const RefusalCase &c : kRefusals) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(AddressInputDialog::refusalText(c.code), text(c.chinese, c.english));
     }
 }
 
@@ -367,15 +398,15 @@ TEST_P(AddressDialog, AcceptsExactlyWhatTheCheckAccepts)
             EXPECT_EQ(target.nAddrType, c.kind);
         } else {
             EXPECT_TRUE(press.boxShown);
-            EXPECT_EQ(press.text, addressCheckMessage(c.code));
+            const RefusalCase *refusal = nullptr;
+            for (const RefusalCase &r : kRefusals)
+                refusal = r.code == c.code ? &r : refusal;
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_EQ(press.text, text(refusal->chinese, refusal->english));
             EXPECT_EQ(target, untouchedAddr());
             EXPECT_TRUE(dialog.isVisible());
         }
     }
-    // The messages are the address checks' own, in the interface language.
-    EXPECT_EQ(addressCheckMessage(5), text("地址值超出范围！", "Address value out of range!"));
-    EXPECT_EQ(addressCheckMessage(8), text("输入地址不能为空！", "The input address cannot be empty!"));
-    EXPECT_EQ(addressCheckMessage(3), text("输入格式错误！", "Input format error!"));
 }
 
 TEST_P(AddressDialog, AcceptedEntryWritesExactlyTheAddressShown)
@@ -460,7 +491,7 @@ TEST_P(AddressDialog, RefusedEntryStaysOpenForACorrection)
     f.type(QStringLiteral("65536"));
     const Press refused = pressInput(f);
     EXPECT_TRUE(refused.boxShown);
-    EXPECT_EQ(refused.text, text("地址值超出范围！", "Address value out of range!"));
+    EXPECT_EQ(refused.text, text("地址值超出范围！", "Address value is out of range！"));
     // A plain box of its own: no parent, no title, no icon, one OK button.
     EXPECT_TRUE(refused.parentless);
     EXPECT_TRUE(refused.title.isEmpty());
@@ -623,7 +654,7 @@ TEST_P(AddressDialog, InternalRangeIsThePanelModels)
     EXPECT_EQ(f.range->text(), QStringLiteral("0~0"));
     EXPECT_EQ(f.number->text(), QStringLiteral("0"));
     f.type(QStringLiteral("1"));
-    EXPECT_EQ(pressInput(f).text, text("地址值超出范围！", "Address value out of range!"));
+    EXPECT_EQ(pressInput(f).text, text("地址值超出范围！", "Address value is out of range！"));
     QTest::mouseClick(f.button("pushbtnclear"), Qt::LeftButton);
     f.type(QStringLiteral("0"));
     EXPECT_FALSE(pressInput(f).boxShown);

@@ -215,7 +215,12 @@ TEST_P(ProjectCheck, ListsEveryRefusedAddressAndChangesNone)
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->item, row < 3 ? static_cast<QGraphicsItem *>(itemA) : row == 3 ? itemC : nullptr);
             EXPECT_EQ(target->sceneIndex, row == 3 ? 1 : 0);
-            EXPECT_EQ(window->m_outputTable->item(row, 0)->foreground().color(), QColor(255, 0, 0));
+            // A solid red cell, its text in the table's own colour.
+            const QTableWidgetItem *cell = window->m_outputTable->item(row, 0);
+            EXPECT_EQ(cell->background().style(), Qt::SolidPattern);
+            EXPECT_EQ(cell->background().color(), QColor(255, 0, 0, 255));
+            EXPECT_FALSE(cell->data(Qt::ForegroundRole).isValid());
+            EXPECT_EQ(window->m_outputTable->rowHeight(row), 20);
         }
     }
 

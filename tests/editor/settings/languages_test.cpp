@@ -102,30 +102,61 @@ TEST_F(Languages, OkPublishesTheLanguagesInUseAndKeepsEverySlotsName)
     }
 }
 
-TEST_F(Languages, CancelAfterARenameLeavesRecordSelectorAndParametersAndFreesTheSelector)
+TEST_F(Languages, CancelKeepsTheTypedNamesAndTheFirstOpeningsDefaultsAndLeavesTheRest)
 {
-    window->m_pProjectSysData->languages = initialised(3, 1);
-    window->m_pSysParameter->model.languageCount = 3;
-    window->m_pSysParameter->model.languageNames = {"A", "B", "C"};
-    window->m_pLanguageCombo->clear();
-    window->m_pLanguageCombo->addItems({"A", "B", "C"});
-    window->m_bLanguageComboLive = true;
-    const LanguageSetting before = window->m_pProjectSysData->languages;
-    const ModelSetup modelBefore = window->m_pSysParameter->model;
-    bool freedWhileOpen = true;
-    QStringList currentAfterRename;
-    openEntry(window->tree_languages, [&](QDialog *d) {
-        freedWhileOpen = window->m_bLanguageComboLive;
-        child<QLineEdit>(d, "lineEdit_2")->setText(QStringLiteral("Renamed"));
-        currentAfterRename = comboItems(child<QComboBox>(d, "curLanComboBox"));
-    }, false);
-    EXPECT_FALSE(freedWhileOpen);
-    EXPECT_EQ(currentAfterRename, (QStringList{"A", "Renamed", "C"}));
-    EXPECT_TRUE(window->m_pProjectSysData->languages == before);
-    EXPECT_TRUE(window->m_pSysParameter->model == modelBefore);
-    EXPECT_EQ(comboItems(window->m_pLanguageCombo), (QStringList{"A", "B", "C"}));
-    EXPECT_TRUE(window->m_bLanguageComboLive);
-    EXPECT_FALSE(window->m_bSaved);
+    // On purpose: a name is the project's once typed and the first opening's defaults once
+    // shown; the count, the current language, the parameters and the selector wait for OK.
+    struct Case
+    {
+        const char *what;
+        bool initialised;
+        QVector<QString> names; // the record's names after Cancel
+    };
+    const Case cases[] = {
+        {"a rename", true, {"A", "Renamed", "C", "D", "E", "F"}},
+        {"the first opening", false, {"中文", "Renamed", "德语", "韩语", "日语", "法语"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow(0);
+        if (c.initialised)
+            window->m_pProjectSysData->languages = initialised(3, 1);
+        window->m_pSysParameter->model.languageCount = 3;
+        window->m_pSysParameter->model.languageNames = {"A", "B", "C"};
+        window->m_pLanguageCombo->clear();
+        window->m_pLanguageCombo->addItems({"A", "B", "C"});
+        window->m_bLanguageComboLive = true;
+        const LanguageSetting before = window->m_pProjectSysData->languages;
+        const ModelSetup modelBefore = window->m_pSysParameter->model;
+        bool freedWhileOpen = true;
+        QStringList currentAfterRename;
+        openEntry(window->tree_languages, [&](QDialog *d) {
+            freedWhileOpen = window->m_bLanguageComboLive;
+            if (!c.initialised)
+                child<QComboBox>(d, "lanComboBox")->setCurrentIndex(2);
+            child<QLineEdit>(d, "lineEdit_2")->setText(QStringLiteral("Renamed"));
+            currentAfterRename = comboItems(child<QComboBox>(d, "curLanComboBox"));
+        }, false);
+        EXPECT_FALSE(freedWhileOpen);
+        EXPECT_EQ(currentAfterRename, (QStringList{c.names[0], "Renamed", c.names[2]}));
+        const LanguageSetting &after = window->m_pProjectSysData->languages;
+        EXPECT_EQ(after.sLanguageNames, c.names);
+        EXPECT_TRUE(after.m_nInit);
+        EXPECT_EQ(after.m_nLanNum, 6);
+        EXPECT_EQ(after.m_nCurLan, before.m_nCurLan);
+        EXPECT_EQ(after.m_nCurLanNum, before.m_nCurLanNum);
+        EXPECT_TRUE(window->m_pSysParameter->model == modelBefore);
+        EXPECT_EQ(comboItems(window->m_pLanguageCombo), (QStringList{"A", "B", "C"}));
+        EXPECT_TRUE(window->m_bLanguageComboLive);
+        EXPECT_FALSE(window->m_bSaved);
+
+        // The next opening shows the kept names.
+        QString second;
+        openEntry(window->tree_languages, [&](QDialog *d) {
+            second = child<QLineEdit>(d, "lineEdit_2")->text();
+        }, false);
+        EXPECT_EQ(second, QStringLiteral("Renamed"));
+    }
 }
 
 TEST_F(Languages, ADamagedRecordOpensWithinItsRanges)

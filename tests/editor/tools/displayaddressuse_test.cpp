@@ -294,7 +294,17 @@ TEST(AddressCsv, FieldsComeBackAsTheyWentOut)
     EXPECT_EQ(csvLine({"a", "b,c", "\"q\""}), QStringLiteral("a,\"b,c\",\"\"\"q\"\"\"\r\n"));
     EXPECT_EQ(parseCsv(text), records);
     EXPECT_EQ(parseCsv(QStringLiteral("a,b\nc")), QVector<QStringList>({{"a", "b"}, {"c"}}));
-    EXPECT_EQ(parseCsv(QStringLiteral("\"open")), QVector<QStringList>({{"open"}}));
+    // A file written without quoting: a quote that opens no well-formed quoted field is part of
+    // the text, wherever it stands.
+    const struct { const char *text; QVector<QStringList> records; } plain[] = {
+        {"\"open", {{"\"open"}}},
+        {"7\" panel,x", {{"7\" panel", "x"}}},
+        {"\"a\" b,c\n\"d", {{"\"a\" b", "c"}, {"\"d"}}},
+        {"\"a,b\" c,d", {{"\"a", "b\" c", "d"}}},
+        {"x,\"y\"", {{"x", "y"}}},
+    };
+    for (const auto &c : plain)
+        EXPECT_EQ(parseCsv(QString::fromUtf8(c.text)), c.records) << c.text;
 }
 
 } // namespace

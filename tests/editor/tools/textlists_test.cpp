@@ -94,6 +94,46 @@ TEST_F(TextListsTest, TextListExportAndImportRoundTripTextsWithCommasQuotesAndCh
     EXPECT_FALSE(window->m_bSaved);
 }
 
+TEST_F(TextListsTest, TextListReadsThePlainFormAsWrittenAndEndsShortRowsWithTheSeparator)
+{
+    TextedItem *single = addItem(addScene(QStringLiteral("Third")), QStringLiteral("Single"), {{QStringLiteral("one")}});
+    single->m_itemId = 11;
+    TextViewer viewer(window.get());
+    ASSERT_EQ(viewer.m_rows.size(), 5);
+
+    // A row with a text for fewer languages than the table has columns ends in the separator.
+    ASSERT_TRUE(viewer.exportTo(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+    file.close();
+    ASSERT_GE(written.size(), 6);
+    EXPECT_EQ(written[5], QByteArray("11,Single,0,one,"));
+    EXPECT_EQ(written[1], Gb2312Codec::fromUnicode(u("7,指示灯,0,关,Off")));
+
+    // A file as the list is written without any quoting: quotes are part of the texts, also one
+    // that begins a text or is never closed.
+    const QString plain = u("Id,名称,序号,中文,English\n"
+                            "7,指示灯,0,7\" 屏,7\" panel\n"
+                            "7,指示灯,1,\"开\" 键,On\n"
+                            "7,指示灯,2,闪,Blink\n"
+                            "9,Note,0,a,\"q\n"
+                            "11,Single,0,uno,\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(Gb2312Codec::fromUnicode(plain));
+    file.close();
+    ASSERT_TRUE(viewer.importFrom(csv));
+    EXPECT_EQ(lamp->text(0, 0), u("7\" 屏"));
+    EXPECT_EQ(lamp->text(1, 0), QStringLiteral("7\" panel"));
+    EXPECT_EQ(lamp->text(0, 1), u("\"开\" 键"));
+    EXPECT_EQ(lamp->text(1, 1), QStringLiteral("On"));
+    EXPECT_EQ(lamp->text(0, 2), u("闪"));
+    EXPECT_EQ(note->text(0, 0), QStringLiteral("a"));
+    EXPECT_EQ(note->text(1, 0), QStringLiteral("\"q"));
+    EXPECT_EQ(single->text(0, 0), QStringLiteral("uno"));
+    EXPECT_EQ(tableRow(viewer.ui->tableWidget, 0), QStringList({"7", u("指示灯"), "0", u("7\" 屏"), "7\" panel"}));
+}
+
 TEST_F(TextListsTest, TextListEditOfAnItemFreedSinceWritesNothing)
 {
     TextViewer viewer(window.get());

@@ -167,13 +167,16 @@ QVector<DataTransProperty> numbered(int count)
     return list;
 }
 
-TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
+TEST_F(DataTransList, NewStopsAtTwentyWithTheListsOwnText)
 {
-    // The compile refuses more than the panel runs; the dialog refuses the entry beyond it with
-    // the compile's own text.
-    const int limit = SystemDataCompiler::kMaxDataTrans;
-    for (int rows : {limit - 1, limit}) {
+    // The list holds what a project keeps; the compile tells when the panel runs fewer.
+    const int limit = ProjectSysData::kMaxDataTrans;
+    const struct { int rows; int english; } cases[] = {{limit - 1, 0}, {limit, 0}, {limit, 1}};
+    for (const auto &c : cases) {
+        const int rows = c.rows;
+        g_bEnglish = c.english;
         SCOPED_TRACE(rows);
+        SCOPED_TRACE(c.english);
         window->m_pProjectSysData->dataTrans = numbered(rows);
         messages.clear();
         opened.clear();
@@ -195,10 +198,12 @@ TEST_F(DataTransList, NewStopsAtWhatThePanelRunsWithTheCompilesText)
             EXPECT_TRUE(messages.isEmpty());
         } else {
             EXPECT_EQ(opened, QStringList{QStringLiteral("DataTransDialog")});
-            EXPECT_EQ(messages, QStringList{u("面板最多运行10条资料传输")});
+            EXPECT_EQ(messages, QStringList{g_bEnglish ? QStringLiteral("The maximum number of data transfers is 20")
+                                                       : u("资料传输最多只支持20条")});
             EXPECT_EQ(window->m_pProjectSysData->dataTrans.size(), limit);
         }
     }
+    g_bEnglish = 0;
 }
 
 TEST_F(DataTransList, ALongerListFromAFileIsKeptWhole)
