@@ -416,11 +416,16 @@ void MainWindow::openRecentFile()
     createopenprodlg();
 }
 
-bool MainWindow::askFilePassword(const FileProtectSetting &protect)
+bool MainWindow::askFilePassword(FileProtectSetting &protect, bool digest)
 {
     // The prompt asks again after each wrong entry, until the right one or Cancel.
-    QFilePassWordDlg prompt(protect.sPWD, this);
-    return runDialog(&prompt) == QDialog::Accepted;
+    QFilePassWordDlg prompt(protect.sPWD, this, digest);
+    if (runDialog(&prompt) != QDialog::Accepted)
+        return false;
+    // The password an earlier build kept as a digest is kept as typed again from here on.
+    if (digest)
+        protect.sPWD = prompt.entered();
+    return true;
 }
 
 void MainWindow::refreshProtocolsFromCatalog()
@@ -576,18 +581,8 @@ void MainWindow::createopenprodlg(QString path)
         return;
     }
 
-    // An older file keeps its password in the clear; from here on, and in the file from the
-    // next save on, only its digest is kept. A newer file with no digest in its place was
-    // edited and is refused as damaged.
     FileProtectSetting &protect = m_pProjectSysData->fileProtect;
-    if (!protect.takeFromFile(version)) {
-        m_nFileVersion = PROJECT_FILE_VERSION;
-        refuse(ProjectFile::ReadResult::Damaged);
-        resetProject();
-        cleanProjectBranches();
-        return;
-    }
-    if (protect.bUsePWD && !askFilePassword(protect)) {
+    if (protect.bUsePWD && !askFilePassword(protect, version == ProjectVersion::kEarlierDigest)) {
         // No project, but valid empty objects: the protected project's data is dropped.
         cleanProjectBranches();
         resetProject();
