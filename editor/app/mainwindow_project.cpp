@@ -673,11 +673,19 @@ void MainWindow::createopenprodlg(QString path)
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
-    QString shown = fileName;
-    shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    const int cut = shown.lastIndexOf(QLatin1Char('\\'));
-    m_pNewProjectInfo->projectName = shown.mid(cut + 1);
-    m_pNewProjectInfo->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
+    // The creation record names the project where its file now lies, in the form the wizard
+    // gives it: the name without ".xdh", the folder whole with "/" and ending in one. So the
+    // save of a reopened project writes the record it read, and a pack files the pictures under
+    // the project's own name.
+    const QFileInfo opened(fileName);
+    QString projectName = opened.fileName();
+    if (projectName.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
+        projectName.chop(4);
+    QString projectFolder = opened.absolutePath();
+    if (!projectFolder.endsWith(QLatin1Char('/')))
+        projectFolder += QLatin1Char('/');
+    m_pNewProjectInfo->projectName = projectName;
+    m_pNewProjectInfo->projectFolder = projectFolder;
     setWindowTitle(projectWindowTitle(fileName, m_sceneList.first()->m_sName));
 
     if (m_pLanguageCombo) {

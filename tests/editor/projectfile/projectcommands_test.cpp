@@ -201,8 +201,9 @@ protected:
                                       w->m_pSysParameter->model);
         w->m_pSysParameter->model.languageNames = {u("中文")};
         w->m_pSysParameter->model.languageCount = 1;
-        w->m_pNewProjectInfo->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
-        w->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
+        // The creation record as the wizard makes it.
+        w->m_pNewProjectInfo->projectFolder = settings.dir.path() + QLatin1Char('/');
+        w->m_pNewProjectInfo->projectName = QStringLiteral("line1");
         w->m_sceneList = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
         // The window's own, as the New command's screens are: they go with the window.
         for (TvnDrawScene *scene : std::as_const(w->m_sceneList))
@@ -300,7 +301,8 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, settings.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(window->m_stateCombo->count(), 256);
     EXPECT_EQ(window->m_nFileVersion, 114);
 
