@@ -21,6 +21,7 @@
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "mainwindow.h"
+#include "modelcatalog.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
@@ -43,10 +44,12 @@
 #include "tvndatastream.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
+#include "tvndrawtool.h"
 #include "xytrend.h"
 #include "../../support/bytedifference.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPainterPath>
@@ -55,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -91,16 +95,11 @@ QGraphicsItem *readStored(const QByteArray &bytes)
 class UnchangedOkTest : public WindowInFolder
 {
 protected:
+    void prepareFolder() override { copyModelCatalogue(); }
     void SetUp() override
     {
         WindowInFolder::SetUp();
-        openEmptyProject();
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
+        openProjectWithDataLog();
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};
@@ -114,6 +113,18 @@ protected:
             }
         });
         boxCloser.start(20);
+    }
+
+    // An open project with a data log, which the history families need.
+    void openProjectWithDataLog()
+    {
+        openEmptyProject();
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        w->m_pProjectSysData->dataLogs = {log};
     }
 
     // Every dialog answered as the user does: a message box with OK (and noted), an item
@@ -159,11 +170,26 @@ protected:
         screen->addItemEx(item, 1);
         if (placed)
             *placed = stored(item);
+        QGraphicsItem *now = okInPlace(item, opened, refused);
+        const QByteArray after = now ? stored(now) : QByteArray();
+        for (QGraphicsItem *top : screen->TopItems()) {
+            screen->removeItem(top);
+            delete top;
+        }
+        window->m_pUndoStack->clear();
+        return after;
+    }
+
+    // Opens the item's dialog with a double click and presses its OK untouched; what stands in
+    // the item's place afterwards. `opened` and `refused` as okUnchanged gives them.
+    QGraphicsItem *okInPlace(QGraphicsItem *item, bool *opened = nullptr, bool *refused = nullptr)
+    {
         const QList<QGraphicsItem *> before = screen->TopItems();
         answer(false);
         shown.clear();
         window->SlotItemDBClick(item);
-        *opened = !shown.isEmpty();
+        if (opened)
+            *opened = !shown.isEmpty();
         const bool box = shown.join(QLatin1Char('|')).contains(QLatin1String("box:"));
         if (refused)
             *refused = box;
@@ -174,13 +200,7 @@ protected:
             if (!before.contains(top) && kindOf(top) == kindOf(item))
                 now = top;
         EXPECT_NE(now, nullptr) << "nothing stands in the item's place";
-        const QByteArray after = now ? stored(now) : QByteArray();
-        for (QGraphicsItem *top : screen->TopItems()) {
-            screen->removeItem(top);
-            delete top;
-        }
-        window->m_pUndoStack->clear();
-        return after;
+        return now;
     }
 
     void expectSameBytes(const QByteArray &record)
@@ -631,5 +651,89 @@ TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
         const QByteArray after = okUnchanged(record, &opened, &placed);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(after == placed) << firstDifference(placed, after);
+    }
+}
+
+// A project holding an item of every family, as its create command and OK make it, placed by a
+// click and OK'd in its dialog (the QR code then sized in the status bar), saved with the
+// creation record the wizard makes, is opened again as a user opens it; every item is OK'd
+// unchanged in its dialog and the project saved: the file holds the bytes of the first save.
+// In both languages, since some pages list other texts in English.
+TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFilesBytes)
+{
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        g_bEnglish = english;
+        openProjectWithDataLog();
+        screen = makeScene(0, QStringLiteral("Main"), false);
+        screen->setParent(w);
+        w->m_sceneList = {screen};
+        w->m_nCurScene = 0;
+        const QString folder = dir.path() + QStringLiteral("/Project/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        w->m_pNewProjectInfo->projectFolder = folder;
+        w->m_pNewProjectInfo->projectName = QStringLiteral("p");
+        // The model's catalogue texts, which the wizard fills as an open does.
+        ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("EK070A")),
+                                      w->m_pSysParameter->model);
+        w->m_bFileChosen = false;
+        w->m_sProjectFile.clear();
+
+        const QList<int> kinds = ItemKindRegistry::compositeKinds();
+        int placed = 0;
+        for (int kind : kinds) {
+            const Family *family = familyOfKind(kind);
+            if (!family)
+                continue;
+            SCOPED_TRACE(family->command);
+            QGraphicsItem *item = created(*family);
+            ASSERT_NE(item, nullptr);
+            window->m_pendingItem = item;
+            g_currentShapeId = 32;
+            const QPointF where(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+            screen->m_pressPos = screen->m_releasePos = where;
+            window->AddItemToScene();
+            ASSERT_EQ(item->scene(), screen);
+            ++placed;
+            // Looked at once in its dialog, as a user checks what was placed.
+            item = okInPlace(item);
+            ASSERT_NE(item, nullptr);
+            if (kind == KIND_QR_CODE) {
+                screen->clearSelection();
+                item->setSelected(true);
+                window->OnSingleClickItem();
+                window->width_field->setText(QString::number(std::round(item->sceneBoundingRect().width() + 17)));
+                window->changeItem_w();
+            }
+        }
+        ASSERT_GT(placed, 10);
+        w->setModified();
+        ASSERT_TRUE(w->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+        const QString file = folder + QStringLiteral("p.xdh");
+        const QByteArray first = readFile(file);
+        ASSERT_FALSE(first.isEmpty());
+
+        answer(false);
+        shown.clear();
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+        TvnDrawScene *opened = window->currentDrawScene();
+        ASSERT_NE(opened, nullptr);
+        screen = opened;
+        for (QGraphicsItem *item : opened->TopItems()) {
+            if (!familyOfKind(kindOf(item)))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QByteArray before = stored(item);
+            QGraphicsItem *now = okInPlace(item);
+            ASSERT_NE(now, nullptr);
+            const QByteArray after = stored(now);
+            EXPECT_TRUE(after == before) << firstDifference(before, after);
+        }
+        ASSERT_TRUE(window->createsavedlg());
+        const QByteArray second = readFile(file);
+        EXPECT_TRUE(second == first) << firstDifference(first, second);
+        window->m_bSaved = true;
+        window->closeProject();
     }
 }
