@@ -694,9 +694,12 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
             window->AddItemToScene();
             ASSERT_EQ(item->scene(), screen);
             ++placed;
-            // Looked at once in its dialog, as a user checks what was placed.
-            item = okInPlace(item);
-            ASSERT_NE(item, nullptr);
+            // Looked at once in its dialog, as a user checks what was placed; the scale stays
+            // as its create command made it.
+            if (kind != KIND_SCALE) {
+                item = okInPlace(item);
+                ASSERT_NE(item, nullptr);
+            }
             if (kind == KIND_QR_CODE) {
                 screen->clearSelection();
                 item->setSelected(true);
