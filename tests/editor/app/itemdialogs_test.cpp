@@ -84,14 +84,8 @@ protected:
         WindowInFolder::SetUp();
         g_drawingBusy = false;
         g_currentShapeId = 0;
-        openEmptyProject();
         // The history data display and the history trend show a data-log group's channels.
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
+        openProjectWithDataLog();
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};

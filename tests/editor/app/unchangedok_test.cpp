@@ -115,18 +115,6 @@ protected:
         boxCloser.start(20);
     }
 
-    // An open project with a data log, which the history families need.
-    void openProjectWithDataLog()
-    {
-        openEmptyProject();
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
-    }
-
     // Every dialog answered as the user does: a message box with OK (and noted), an item
     // dialog with OK, after a new picture display's picture when `fill`.
     void answer(bool fill)
