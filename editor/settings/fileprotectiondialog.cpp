@@ -62,7 +62,9 @@ void FileProtectionDialog::accept()
     // The password stays whatever the check box says: one typed before the protection went
     // off is there again when it comes back on.
     m_setting->bUsePWD = on;
-    m_setting->sPWD = typed;
+    // An empty field left as the project's empty password keeps its stored form.
+    if (typed != m_setting->sPWD)
+        m_setting->sPWD = typed;
     QDialog::accept();
 }
 
