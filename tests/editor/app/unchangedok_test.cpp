@@ -649,7 +649,7 @@ TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
 // languages, since the scale's page lists other texts in English.
 TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFilesBytes)
 {
-    const QList<int> kinds = {KIND_SCALE, KIND_QR_CODE, KIND_NUMERIC, KIND_SWITCH, KIND_STATIC_TEXT};
+    const QList<int> kinds = {KIND_SCALE, KIND_QR_CODE, KIND_NUMERIC, KIND_SWITCH, KIND_STATIC_TEXT, KIND_ALARM};
     for (int english : {0, 1}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         g_bEnglish = english;
