@@ -267,6 +267,17 @@ void ExteriorWidget::resizeStatusText()
     }
 }
 
+// A family the system does not list shows as the entry "system", or as no entry where there is
+// none; the record and the item keep the family.
+void ExteriorWidget::showFontFamily(const QString &family)
+{
+    QComboBox *fonts = ui->combo_Font;
+    int at = fonts->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0)
+        at = fonts->findText(QStringLiteral("system"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    fonts->setCurrentIndex(at);
+}
+
 void ExteriorWidget::showStateText(int state, int language)
 {
     resizeStatusText();
@@ -278,7 +289,7 @@ void ExteriorWidget::showStateText(int state, int language)
     // controls cannot show as it is (a family the system lacks, a size or style out of their
     // range) stays as stored until the user edits it.
     m_showing = true;
-    selectFontFamily(ui->combo_Font, r.fontFamily);
+    showFontFamily(r.fontFamily);
     showColor(ui->btn_color, r.textColor);
     ui->btn_bold->setChecked(r.style & kBold);
     ui->btn_Italic->setChecked(r.style & kItalic);

@@ -68,6 +68,7 @@ private:
     void textSizeChange(int size);
     void storeTextStyle();
     void showStateText(int state, int language);
+    void showFontFamily(const QString &family);
     void showStatePicture(int state);
     // Enables the path for a picture, the colour and its transparency for kind 3 (colour only).
     void showPictureKind(int kind);

@@ -1038,7 +1038,7 @@ private:
     // The save question of close (no question mark), open, new and quit: the button pressed,
     // Cancel for Escape or a closed box.
     int askSaveProject(bool questionMark);
-    bool askFilePassword(const FileProtectSetting &protect);
+    bool askFilePassword(FileProtectSetting &protect, bool digest);
     // The driver fields a project file does not keep, from the serial driver catalogue.
     void refreshProtocolsFromCatalog();
     // Deletes the link, data-log and recipe entries of the tree.

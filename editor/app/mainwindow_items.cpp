@@ -120,20 +120,6 @@ private:
 
 } // namespace
 
-namespace {
-
-// An item leaves its dialog at its first state, whichever state its appearance page showed
-// last: that is the state the screen shows it at once the project is read again.
-void showFirstState(QGraphicsItem *item)
-{
-    auto *group = item && item->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(item) : nullptr;
-    if (!group || group->getStateNames().isEmpty())
-        return;
-    group->changeItem(0, std::max(0, group->getCurLanguage()));
-}
-
-} // namespace
-
 void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
 {
     TvnDrawScene *scene = currentDrawScene();
@@ -149,7 +135,6 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     ItemCloner().cloneItem(copy, newItem);
     if (!copy)
         return;
-    showFirstState(copy);
     const int tag = oldItem->data(ItemTagKey).toInt();
     const int kind = itemKind(oldItem);
     const int oldType = oldItem->type();
@@ -461,7 +446,6 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
     if (dialogResult == QDialog::Accepted && made) {
         QGraphicsItem *copy = nullptr;
         ItemCloner().cloneItem(copy, made);
-        showFirstState(copy);
         delete m_pendingItem;
         m_pendingItem = copy;
         g_currentShapeId = copy ? 32 : 0;

@@ -416,11 +416,16 @@ void MainWindow::openRecentFile()
     createopenprodlg();
 }
 
-bool MainWindow::askFilePassword(const FileProtectSetting &protect)
+bool MainWindow::askFilePassword(FileProtectSetting &protect, bool digest)
 {
     // The prompt asks again after each wrong entry, until the right one or Cancel.
-    QFilePassWordDlg prompt(protect.sPWD, this);
-    return runDialog(&prompt) == QDialog::Accepted;
+    QFilePassWordDlg prompt(protect.sPWD, this, digest);
+    if (runDialog(&prompt) != QDialog::Accepted)
+        return false;
+    // The password an earlier build kept as a digest is kept as typed again from here on.
+    if (digest)
+        protect.sPWD = prompt.entered();
+    return true;
 }
 
 void MainWindow::refreshProtocolsFromCatalog()
@@ -576,18 +581,8 @@ void MainWindow::createopenprodlg(QString path)
         return;
     }
 
-    // An older file keeps its password in the clear; from here on, and in the file from the
-    // next save on, only its digest is kept. A newer file with no digest in its place was
-    // edited and is refused as damaged.
     FileProtectSetting &protect = m_pProjectSysData->fileProtect;
-    if (!protect.takeFromFile(version)) {
-        m_nFileVersion = PROJECT_FILE_VERSION;
-        refuse(ProjectFile::ReadResult::Damaged);
-        resetProject();
-        cleanProjectBranches();
-        return;
-    }
-    if (protect.bUsePWD && !askFilePassword(protect)) {
+    if (protect.bUsePWD && !askFilePassword(protect, version == ProjectVersion::kEarlierDigest)) {
         // No project, but valid empty objects: the protected project's data is dropped.
         cleanProjectBranches();
         resetProject();
@@ -680,11 +675,19 @@ void MainWindow::createopenprodlg(QString path)
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
-    QString shown = fileName;
-    shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    const int cut = shown.lastIndexOf(QLatin1Char('\\'));
-    m_pNewProjectInfo->projectName = shown.mid(cut + 1);
-    m_pNewProjectInfo->projectFolder = cut < 0 ? QString() : shown.left(cut + 1);
+    // The creation record names the project where its file now lies, in the form the wizard
+    // gives it: the name without ".xdh", the folder whole with "/" and ending in one. So the
+    // save of a reopened project writes the record it read, and a pack files the pictures under
+    // the project's own name.
+    const QFileInfo opened(fileName);
+    QString projectName = opened.fileName();
+    if (projectName.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
+        projectName.chop(4);
+    QString projectFolder = opened.absolutePath();
+    if (!projectFolder.endsWith(QLatin1Char('/')))
+        projectFolder += QLatin1Char('/');
+    m_pNewProjectInfo->projectName = projectName;
+    m_pNewProjectInfo->projectFolder = projectFolder;
     setWindowTitle(projectWindowTitle(fileName, m_sceneList.first()->m_sName));
 
     if (m_pLanguageCombo) {

@@ -1,17 +1,13 @@
 #include "projectsysdata.h"
 
-#include "projectversion.h"
-
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QStringList>
 
 namespace {
 
 const QLatin1String kPrefix("pbkdf2-sha256$");
 const int kRounds = 20000;
-const int kSaltBytes = 16;
 const int kDigestBytes = 32;
 
 QByteArray derive(const QString &plain, const QByteArray &salt, int rounds)
@@ -33,50 +29,27 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
-QString FileProtectSetting::hashPassword(const QString &plain)
+bool FileProtectSetting::isEarlierDigest(const QString &text)
 {
-    QByteArray salt(kSaltBytes, '\0');
-    QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    return kPrefix + QString::number(kRounds) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
-        + QLatin1Char('$') + QString::fromLatin1(derive(plain, salt, kRounds).toBase64());
+    return text.startsWith(kPrefix);
 }
 
-bool FileProtectSetting::isHashed() const
+bool FileProtectSetting::digestMatches(const QString &digest, const QString &entry)
 {
-    return sPWD.startsWith(kPrefix);
-}
-
-bool FileProtectSetting::matches(const QString &entry) const
-{
-    if (!isHashed())
-        return entry == sPWD;
-    const QStringList parts = sPWD.mid(kPrefix.size()).split(QLatin1Char('$'));
+    if (!isEarlierDigest(digest))
+        return false;
+    const QStringList parts = digest.mid(kPrefix.size()).split(QLatin1Char('$'));
     if (parts.size() != 3)
         return false;
     bool ok = false;
     const int rounds = parts.at(0).toInt(&ok);
-    // A damaged field matches nothing; a round count beyond any this editor writes would only
+    // A damaged field matches nothing; a round count beyond any this editor wrote would only
     // stall the prompt.
     if (!ok || rounds < 1 || rounds > 10 * kRounds)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(1).toLatin1());
-    const QByteArray digest = QByteArray::fromBase64(parts.at(2).toLatin1());
-    if (salt.isEmpty() || digest.size() != kDigestBytes)
+    const QByteArray stored = QByteArray::fromBase64(parts.at(2).toLatin1());
+    if (salt.isEmpty() || stored.size() != kDigestBytes)
         return false;
-    return sameBytes(derive(entry, salt, rounds), digest);
-}
-
-bool FileProtectSetting::takeFromFile(int version)
-{
-    if (isHashed()) {
-        bUsePWD = true;
-        return true;
-    }
-    if (version >= ProjectVersion::kPasswordDigest)
-        return false;
-    if (bUsePWD)
-        sPWD = hashPassword(sPWD);
-    else
-        sPWD.clear();
-    return true;
+    return sameBytes(derive(entry, salt, rounds), stored);
 }

@@ -66,15 +66,9 @@ QVector<QPair<qint32, qint32>> screenTable(const QVector<TvnDrawScene *> &scenes
     return pairs;
 }
 
-int fileVersion(const ProjectSysData *data)
-{
-    const bool digest = data && data->fileProtect.bUsePWD && data->fileProtect.isHashed();
-    return digest ? ProjectVersion::kPasswordDigest : PROJECT_FILE_VERSION;
-}
-
 WriteResult write(QDataStream &out, const Parts &p, int saveKind)
 {
-    out << header() << qint32(fileVersion(p.data)) << leadingText(p.sys->leadingText);
+    out << header() << qint32(PROJECT_FILE_VERSION) << leadingText(p.sys->leadingText);
     out << *p.sys;
     saveSystemData(out, p.data);
     out << qint32(p.scenes.size());
@@ -148,6 +142,13 @@ ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectS
     in >> leading;
     if (!ok(in) || !readSysParameter(in, sys, version) || !loadSystemData(in, &data, version, warnings))
         return ReadResult::Damaged;
+    if (version == ProjectVersion::kEarlierDigest) {
+        // Only a protected project's file had this version, its password a digest: whatever
+        // the flag byte says, the password is asked for.
+        if (!FileProtectSetting::isEarlierDigest(data.fileProtect.sPWD))
+            return ReadResult::NewerVersion;
+        data.fileProtect.bUsePWD = true;
+    }
     return ReadResult::Ok;
 }
 

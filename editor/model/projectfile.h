@@ -23,7 +23,7 @@ class TvnDrawScene;
 // creation record, the screen table and, in files of older editors only, a trailing address
 // list. Nothing stands between the items and nothing follows the last one.
 //
-// The writer always writes the current layout. The reader comes in the steps the open
+// The writer always writes the current layout and version. The reader comes in the steps the open
 // procedure takes, which checks the password and the panel model between them; every step
 // tests the stream, so a file that ends early is reported as damaged instead of opening half
 // empty.
@@ -54,10 +54,6 @@ bool hasLogoScene(const SysParameter &sys);
 // stores them: the largest ordinal first.
 QVector<QPair<qint32, qint32>> screenTable(const QVector<TvnDrawScene *> &scenes);
 
-// The version the writer gives the file: the password digest's for a protected project,
-// the current one otherwise; the layout is the same.
-int fileVersion(const ProjectSysData *data);
-
 enum class WriteResult { Written, TooManyScenes };
 // Writes the whole file. With more than kMaxScenes scenes it stops after the scene count and
 // says so; the caller throws the partial output away.
@@ -76,7 +72,8 @@ enum class ReadResult { Ok, WrongHeader, NewerVersion, Damaged, TooFewScenes, To
 // reading a text of whatever length they claim.
 ReadResult readHeader(QDataStream &in, QString &header, qint32 &version);
 // Items 3 to 5, into the given records, older layouts by the file's version. What the
-// readers had to leave out of what the file holds is added to `warnings`.
+// readers had to leave out of what the file holds is added to `warnings`. A file of an
+// earlier build's digest version without the digest is a newer editor's file.
 ReadResult readObjects(QDataStream &in, int version, SysParameter &sys, ProjectSysData &data,
                        QStringList *warnings = nullptr);
 // Items 6 to 8: new scenes (owned by the caller) appended to `scenes`, and the start-logo

@@ -142,29 +142,19 @@ public:
     ClockTransfer read;
 };
 
-// The project file's own password, asked for when the project is opened. Only the editor checks
-// it, so sPWD holds a salted digest of it (hashPassword); a text without the digest's prefix is
-// an older file's password in the clear. The password guards opening the project in the editor,
-// not the bytes of the file: whoever edits the file can take the protection out.
+// The project file's own password, asked for when the project is opened. It is kept as typed:
+// the file is a stated format that other readers rely on, and the password guards opening the
+// project in the editor, not the bytes of the file (whoever clears the flag byte opens it).
 class FileProtectSetting
 {
 public:
-    // Makes the record as a file of `version` gave it into the one the open works with. A
-    // digest is only ever stored with the protection on, so it switches the prompt on whatever
-    // the flag byte says. A file older than the digest keeps its password in the clear: it
-    // becomes a digest while the protection is on and goes while it is off. A file of the
-    // digest's version with anything but a digest where the password belongs was edited: false.
-    bool takeFromFile(int version);
-
     bool operator==(const FileProtectSetting &o) const { return bUsePWD == o.bUsePWD && sPWD == o.sPWD; }
 
-    // The stored form of plain: prefix, rounds, salt and digest, with a fresh salt each time.
-    static QString hashPassword(const QString &plain);
-    // Whether sPWD holds a digest rather than an older password in the clear.
-    bool isHashed() const;
-    // Whether entry is the password: its digest against a stored digest, or the exact text
-    // (same length, same characters, case counts) against an older password in the clear.
-    bool matches(const QString &entry) const;
+    // Earlier builds of this editor gave a protected project's file its own version and kept
+    // only a salted digest of the password in it. Such a file still opens: whether a text is
+    // such a digest, and whether entry is the password it was made from.
+    static bool isEarlierDigest(const QString &text);
+    static bool digestMatches(const QString &digest, const QString &entry);
 
     bool bUsePWD = false;
     QString sPWD;

@@ -7,12 +7,13 @@
 constexpr int PROJECT_FILE_VERSION = 114;
 
 namespace ProjectVersion {
-// The first version whose file password is kept only as a salted digest. The writer gives it
-// to the file of a protected project alone, so an unprotected project's file stays as it has
-// always been; a reader takes a password in the clear only from a file older than this.
-constexpr int kPasswordDigest = 115;
+// Earlier builds of this editor gave this version to the file of a protected project, whose
+// password they kept as a salted digest; the layout is that of the current version otherwise.
+// Nothing writes it any more: it is read so that such a file still opens, and only with the
+// digest in the password's place (anything else of this version is a newer editor's file).
+constexpr int kEarlierDigest = 115;
 // The newest version a reader accepts.
-constexpr int kNewest = kPasswordDigest;
+constexpr int kNewest = kEarlierDigest;
 }
 
 #endif

@@ -8,8 +8,8 @@
 #include "language.h"
 #include "projectsysdata.h"
 
-QFilePassWordDlg::QFilePassWordDlg(const QString &password, QWidget *parent)
-    : QDialog(parent), ui(new Ui_QFilePassWordDlg), m_password(password)
+QFilePassWordDlg::QFilePassWordDlg(const QString &password, QWidget *parent, bool digest)
+    : QDialog(parent), ui(new Ui_QFilePassWordDlg), m_password(password), m_bDigest(digest)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -30,11 +30,15 @@ QFilePassWordDlg::~QFilePassWordDlg()
     delete ui;
 }
 
+QString QFilePassWordDlg::entered() const
+{
+    return ui->FilePassWordEntry->text();
+}
+
 void QFilePassWordDlg::on_OKBtn_clicked()
 {
-    FileProtectSetting stored;
-    stored.sPWD = m_password;
-    if (stored.matches(ui->FilePassWordEntry->text())) {
+    const QString entry = ui->FilePassWordEntry->text();
+    if (m_bDigest ? FileProtectSetting::digestMatches(m_password, entry) : entry == m_password) {
         accept();
         return;
     }

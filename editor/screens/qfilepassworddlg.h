@@ -6,16 +6,20 @@
 
 class Ui_QFilePassWordDlg;
 
-// Asks for the password of a protected project. It is given the stored form of the password
-// and answers only accepted (the right password was typed) or rejected (the user gave up); it
-// never shows what is stored and changes nothing.
+// Asks for the password of a protected project. It is given the stored password and answers
+// only accepted (exactly that text was typed) or rejected (the user gave up); it never shows
+// what is stored and changes nothing. With `digest` the stored text is an earlier build's
+// digest, which the typed text must have been made from.
 class QFilePassWordDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit QFilePassWordDlg(const QString &password, QWidget *parent = nullptr);
+    explicit QFilePassWordDlg(const QString &password, QWidget *parent = nullptr, bool digest = false);
     ~QFilePassWordDlg() override;
+
+    // What was typed when the prompt was accepted.
+    QString entered() const;
 
     Ui_QFilePassWordDlg *ui;
 
@@ -25,6 +29,7 @@ public slots:
 
 private:
     QString m_password;
+    bool m_bDigest = false;
 };
 
 #endif

@@ -33,9 +33,7 @@ FileProtectionDialog::FileProtectionDialog(QWidget *parent, FileProtectSetting *
     ui->setupUi(this);
     setFixedSize(size());
     ui->bUsePWD->setChecked(m_setting->bUsePWD);
-    ui->sPWD->clear();
-    if (!m_setting->sPWD.isEmpty())
-        ui->sPWD->setPlaceholderText(pickText("已设置密码，不填则保留原密码", "A password is set; leave empty to keep it"));
+    ui->sPWD->setText(m_setting->sPWD);
     m_validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), ui->sPWD);
     ui->sPWD->setValidator(m_validator);
     ui->sPWD->setEnabled(ui->bUsePWD->isChecked());
@@ -56,18 +54,17 @@ void FileProtectionDialog::accept()
 {
     const bool on = ui->bUsePWD->isChecked();
     const QString typed = ui->sPWD->text();
-    if (on && typed.isEmpty() && m_setting->sPWD.isEmpty()) {
+    if (on && typed.isEmpty()) {
         showSettingsWarning(this, pickText("密码不能为空！", "Password cannot be empty!"));
         ui->sPWD->setFocus();
         return;
     }
-    // Turning the protection off drops the password; a protection that was off and stays off
-    // keeps what the project holds.
-    if (!on && m_setting->bUsePWD)
-        m_setting->sPWD.clear();
+    // The password stays whatever the check box says: one typed before the protection went
+    // off is there again when it comes back on.
     m_setting->bUsePWD = on;
-    if (on && !typed.isEmpty())
-        m_setting->sPWD = FileProtectSetting::hashPassword(typed);
+    // An empty field left as the project's empty password keeps its stored form.
+    if (typed != m_setting->sPWD)
+        m_setting->sPWD = typed;
     QDialog::accept();
 }
 

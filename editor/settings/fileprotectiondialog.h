@@ -7,10 +7,8 @@ class FileProtectSetting;
 class QRegularExpressionValidator;
 class Ui_FileProtectionDialog;
 
-// Switches the project file's password on or off. The project keeps only a digest of the
-// password, so the field never shows a stored one: it opens empty, and left empty with the
-// protection on, OK keeps the stored password. A typed password is stored as its digest;
-// switching the protection off forgets the password.
+// Switches the project file's password on or off and edits it. The field shows the stored
+// password masked; OK stores the field's text as typed, with the protection on or off.
 class FileProtectionDialog : public QDialog
 {
     Q_OBJECT

@@ -142,6 +142,8 @@ void ScalesDlg::initData(CalibrationItem *item)
         OnScaleDirectionChange(i.nPosition);
         selectListedIndex(ui->m_textdirectioncmb, i.nTextDirection);
         m_sStoredTextDirection = i.sTextDirection;
+        m_nStoredTextDirection = i.nTextDirection;
+        m_nStoredPosition = i.nPosition;
         showStoredValue(ui->m_mainspin, i.nMainDivs);
         showStoredValue(ui->m_subspin, i.nSubDivs);
         ui->m_showtextcheck->setChecked(i.bShowText);
@@ -162,8 +164,11 @@ void ScalesDlg::saveData(ScaleInfo *info)
     info->sTextColor = colourText(textColor());
     info->nPosition = qint16(listedButton(m_directionGroup));
     info->nTextDirection = qint16(listedIndex(ui->m_textdirectioncmb));
-    info->sTextDirection = ui->m_textdirectioncmb->currentIndex() >= 0 ? ui->m_textdirectioncmb->currentText()
-                                                                      : m_sStoredTextDirection;
+    const bool keptChoice = m_nStoredTextDirection >= 0 && info->nTextDirection == m_nStoredTextDirection
+        && info->nPosition == m_nStoredPosition;
+    info->sTextDirection = ui->m_textdirectioncmb->currentIndex() >= 0 && !keptChoice
+        ? ui->m_textdirectioncmb->currentText()
+        : m_sStoredTextDirection;
     info->nMainDivs = qint16(storedValue(ui->m_mainspin));
     info->nSubDivs = qint16(storedValue(ui->m_subspin));
     info->bShowText = ui->m_showtextcheck->isChecked();

@@ -508,9 +508,6 @@ void QImageShowDlg::confyButton()
         warn(this, pickText("图片有误，请重新选择!", "Picture is wrong, please choose!"));
         return;
     }
-    // The screen shows the display at its first state, whichever row the table showed last.
-    if (m_pNewItem->curState() != 0 && !m_states.isEmpty() && !m_states.first().sName.isEmpty())
-        showStatePicture(0);
     keepStoredPicture();
     if (!saveSettings(m_pNewItem->m_para))
         return;

@@ -38,6 +38,9 @@ void QRcodeDlg::init(QRcodeItem *item)
         m_pSecurity->init(nullptr);
         return;
     }
+    m_pOpened.reset(dynamic_cast<QRcodeItem *>(item->Clone()));
+    m_openedPara = item->qrPara();
+    m_openedSecurity = item->m_security;
     ItemModifier(item).setWidth(100.0);
     ItemModifier(item).setHeight(100.0);
     m_pScene->clear();
@@ -49,10 +52,25 @@ void QRcodeDlg::init(QRcodeItem *item)
     m_pSecurity->init(item);
 }
 
+namespace {
+
+bool sameSettings(const QRcodePara &a, const QRcodePara &b)
+{
+    return a.sWriteAddr == b.sWriteAddr && a.sLink == b.sLink && a.writeAddr == b.writeAddr && a.nLength == b.nLength
+        && a.picture.nPicType == b.picture.nPicType && a.picture.sPicPath == b.picture.sPicPath
+        && a.picture.nPicReserved1 == b.picture.nPicReserved1 && a.picture.nPicReserved2 == b.picture.nPicReserved2
+        && a.picture.picColor == b.picture.picColor;
+}
+
+} // namespace
+
 void QRcodeDlg::on_pushButton_Ok_clicked()
 {
-    if (PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &QRcodeItem::setQRcodePara))
-        accept();
+    if (!PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &QRcodeItem::setQRcodePara))
+        return;
+    if (m_pOpened && sameSettings(m_pItem->qrPara(), m_openedPara) && m_pItem->m_security == m_openedSecurity)
+        m_pItem = m_pOpened.get();
+    accept();
 }
 
 void QRcodeDlg::on_pushButton_Cancel_clicked()

@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+#include "itemsecurity.h"
 #include "qrcoderecords.h"
 
 class QGraphicsScene;
@@ -23,7 +26,8 @@ public:
 
     void init(QRcodeItem *item);
 
-    // The dialog's item; it lives in the preview scene and goes with the dialog.
+    // The dialog's item; it lives in the preview scene and goes with the dialog. An OK that
+    // changed nothing gives the edited item's own copy instead (below).
     QRcodeItem *m_pItem = nullptr;
     QRcodeGeneral *m_pGeneral = nullptr;
     SecurityWidget *m_pSecurity = nullptr;
@@ -37,6 +41,12 @@ private:
     Ui_QRcodeDlg *ui;
     QGraphicsScene *m_pScene = nullptr;
     QRcodePara m_para;
+    // A copy of the edited item as it was opened, never shown at the preview's size, with its
+    // settings: the preview is drawn 100 by 100, and an OK that changed no setting hands this
+    // copy over, so the window's copy keeps the item's shapes to the last digit.
+    std::unique_ptr<QRcodeItem> m_pOpened;
+    QRcodePara m_openedPara;
+    ItemSecurity m_openedSecurity;
 };
 
 #endif

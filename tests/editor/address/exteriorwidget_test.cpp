@@ -199,8 +199,10 @@ TEST_P(ExteriorPage, StoredSwitchComesBackUnchanged)
     EXPECT_EQ(stored.currentLanguage, 1);
     EXPECT_EQ(item.text, QStringLiteral("On"));
     EXPECT_EQ(item.family, QStringLiteral("NoSuchFamily"));
-    // The font box shows the kept family, which the system lacks, not an empty box.
-    EXPECT_EQ(p.get<QComboBox>("combo_Font")->currentText(), QStringLiteral("NoSuchFamily"));
+    // The system lacks the family: the font box shows no entry (it lists no "system"), and
+    // lists no family the system lacks.
+    EXPECT_EQ(p.get<QComboBox>("combo_Font")->currentIndex(), -1);
+    EXPECT_EQ(p.get<QComboBox>("combo_Font")->findText(QStringLiteral("NoSuchFamily")), -1);
     EXPECT_EQ(item.size, 9);
     EXPECT_TRUE(item.italic);
     EXPECT_EQ(item.color, QColor(Qt::green));
@@ -212,6 +214,24 @@ TEST_P(ExteriorPage, StoredSwitchComesBackUnchanged)
     p.get<QComboBox>("lanCombox")->setCurrentIndex(0);
     p.selector()->setValue(0);
     p.selector()->setValue(1);
+    expectTables(p.page, storedSwitch().text, storedSwitch().picture);
+}
+
+// A family the system lacks shows as the entry "system" where the font box lists one; showing
+// it stores nothing, so the record keeps its family.
+TEST_P(ExteriorPage, AFamilyTheSystemLacksShowsAsSystem)
+{
+    Page p;
+    QComboBox *fonts = p.get<QComboBox>("combo_Font");
+    fonts->addItem(QStringLiteral("system"));
+    const int system = fonts->count() - 1;
+    RecordingItem item(KIND_SWITCH);
+    ItemExterior stored = storedSwitch();
+    p.page.init(&item, false, &stored);
+    EXPECT_EQ(fonts->currentIndex(), system);
+    EXPECT_EQ(item.family, QStringLiteral("NoSuchFamily"));
+    p.selector()->setValue(0);
+    EXPECT_EQ(fonts->currentIndex(), system);
     expectTables(p.page, storedSwitch().text, storedSwitch().picture);
 }
 

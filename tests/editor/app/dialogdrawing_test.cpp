@@ -36,13 +36,7 @@ protected:
         WindowInFolder::SetUp();
         g_drawingBusy = false;
         g_currentShapeId = 0;
-        openEmptyProject();
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
+        openProjectWithDataLog();
         TvnDrawScene *screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};

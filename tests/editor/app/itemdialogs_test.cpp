@@ -13,6 +13,7 @@
 #include "hisdataitem.h"
 #include "qhistrendattr.h"
 #include "doublevalidator.h"
+#include "exteriorwidget.h"
 #include "gifdisplaydlg.h"
 #include "itemcloner.h"
 #include "itemfamilies.h"
@@ -83,14 +84,8 @@ protected:
         WindowInFolder::SetUp();
         g_drawingBusy = false;
         g_currentShapeId = 0;
-        openEmptyProject();
         // The history data display and the history trend show a data-log group's channels.
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
+        openProjectWithDataLog();
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};
@@ -408,17 +403,17 @@ TEST_F(ItemDialogsTest, TheClickThatOpensAnItemDialogChangesNoControlOfIt)
 
 namespace {
 
-// The picture an item shows, drawn from a copy of it on a scene of its own; with `firstState`
-// the copy is turned to its first state before it is drawn.
-QImage shownPicture(QGraphicsItem *item, bool firstState)
+// The picture an item shows, drawn from a copy of it on a scene of its own; with `heldState`
+// the copy is first turned to the state it holds, so that it shows that state's look.
+QImage shownPicture(QGraphicsItem *item, bool heldState)
 {
     QGraphicsItem *copy = nullptr;
     ItemCloner().cloneItem(copy, item);
     if (!copy)
         return QImage();
     auto *group = dynamic_cast<QItemGroup *>(copy);
-    if (firstState && group && !group->getStateNames().isEmpty())
-        group->changeItem(0, std::max(0, group->getCurLanguage()));
+    if (heldState && group && !group->getStateNames().isEmpty())
+        group->changeItem(std::max(0, group->getCurState()), std::max(0, group->getCurLanguage()));
     QGraphicsScene scene;
     scene.addItem(copy);
     const QRectF area = copy->sceneBoundingRect().adjusted(-2, -2, 2, 2);
@@ -430,81 +425,76 @@ QImage shownPicture(QGraphicsItem *item, bool firstState)
     return image;
 }
 
-// Turns every item with more than one state that a dialog shows to its last state, as a user
-// who looked at the last state on the appearance page leaves it; the number of items turned.
-int showLastStates(QDialog *dialog)
+// Turns the appearance page of a dialog that has one to its last state, as a user who looks at
+// the last state there leaves it; that state, or -1 for a dialog without such a page or with a
+// single state.
+int turnAppearanceToLastState(QDialog *dialog)
 {
-    QSet<QGraphicsScene *> scenes;
-    for (QGraphicsScene *scene : dialog->findChildren<QGraphicsScene *>())
-        scenes.insert(scene);
-    for (QGraphicsView *view : dialog->findChildren<QGraphicsView *>())
-        if (view->scene())
-            scenes.insert(view->scene());
-    int turned = 0;
-    for (QGraphicsScene *scene : scenes) {
-        for (QGraphicsItem *item : scene->items()) {
-            auto *group = item->parentItem() ? nullptr : dynamic_cast<QItemGroup *>(item);
-            const int states = group ? int(group->getStateNames().size()) : 0;
-            if (states < 2)
-                continue;
-            group->changeItem(states - 1, std::max(0, group->getCurLanguage()));
-            ++turned;
-        }
+    for (ExteriorWidget *page : dialog->findChildren<ExteriorWidget *>()) {
+        auto *states = page->findChild<QSpinBox *>(QStringLiteral("spin_StatusIndex"));
+        if (!states || !states->isEnabled() || states->maximum() < 1)
+            continue;
+        states->setValue(states->maximum());
+        return states->value();
     }
-    return turned;
+    return -1;
 }
 
 } // namespace
 
-// Whatever state the appearance page showed last, the item the dialog's OK gives (the one a
-// click places and the one that replaces an edited item) shows its first state, as it does
-// once the project is read again. Items without states are drawn as they are.
-TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogShowingItsFirstState)
+// The window puts the item a dialog's OK gives (the one a click places and the one that replaces
+// an edited item) on the screen in the state the dialog left it: where an appearance page
+// chose the state, the state it showed last; the item shows the state it holds.
+TEST_F(ItemDialogsTest, EveryFamilyLeavesItsDialogInTheStateItsDialogGave)
 {
-    int turned = 0;
+    int turnedTo = -1;
     const auto answerTurned = [&] {
         answerDialogs(true);
         auto plain = window->dialog_runner;
-        window->dialog_runner = [&turned, plain](QDialog *dialog) {
+        window->dialog_runner = [&turnedTo, plain](QDialog *dialog) {
             if (!qobject_cast<QMessageBox *>(dialog))
-                turned += showLastStates(dialog);
+                turnedTo = std::max(turnedTo, turnAppearanceToLastState(dialog));
             return plain(dialog);
         };
+    };
+    const auto expectState = [&](QGraphicsItem *item, const char *what) {
+        auto *group = dynamic_cast<QItemGroup *>(item);
+        if (!group || group->getStateNames().isEmpty())
+            return;
+        if (turnedTo >= 0) {
+            EXPECT_EQ(group->getCurState(), turnedTo) << what;
+        }
+        EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << what << ": the look of another state";
     };
     QStringList turnedFamilies;
     for (int i = 0; i < int(std::size(kFamilies)); ++i) {
         const Family &family = kFamilies[i];
         SCOPED_TRACE(family.command);
-        turned = 0;
+        turnedTo = -1;
         answerTurned();
         shown.clear();
         ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
         QGraphicsItem *item = window->m_pendingItem;
         ASSERT_NE(item, nullptr) << seen();
-        EXPECT_EQ(shownPicture(item, false), shownPicture(item, true)) << "the new item";
-        if (auto *group = dynamic_cast<QItemGroup *>(item); group && !group->getStateNames().isEmpty()) {
-            EXPECT_LE(group->getCurState(), 0);
-        }
+        expectState(item, "the new item");
+        if (turnedTo >= 0)
+            turnedFamilies << QString::fromLatin1(family.command);
         const QPointF where(20 + 120 * (i % 6), 20 + 110 * (i / 6));
         screen->m_pressPos = where;
         screen->m_releasePos = where + QPointF(100, 90);
         window->AddItemToScene();
         ASSERT_EQ(item->scene(), screen);
 
+        turnedTo = -1;
         answerTurned();
         window->SlotItemDBClick(item);
         const QList<QGraphicsItem *> sameKind = topItemsOfKind(family.kind);
         ASSERT_EQ(sameKind.size(), 1);
         QGraphicsItem *edited = sameKind.first();
         ASSERT_NE(edited, item) << seen();
-        EXPECT_EQ(shownPicture(edited, false), shownPicture(edited, true)) << "the edited item";
-        if (auto *group = dynamic_cast<QItemGroup *>(edited); group && !group->getStateNames().isEmpty()) {
-            EXPECT_LE(group->getCurState(), 0);
-        }
-        if (turned > 0)
-            turnedFamilies << QString::fromLatin1(family.command);
+        expectState(edited, "the edited item");
     }
-    // The switch's dialog shows its two states: the checks above saw it left at its last one.
+    // The switch's appearance page shows its two states.
     EXPECT_TRUE(turnedFamilies.contains(QStringLiteral("createbitbtndlg"))) << turnedFamilies.join(',').toStdString();
 }
 

@@ -21,6 +21,7 @@
 #include "itemkindregistry.h"
 #include "itemtypeid.h"
 #include "mainwindow.h"
+#include "modelcatalog.h"
 #include "newitempictures.h"
 #include "projectsysdata.h"
 #include "movetrackitem.h"
@@ -43,10 +44,12 @@
 #include "tvndatastream.h"
 #include "tvndrawitembase.h"
 #include "tvndrawscene.h"
+#include "tvndrawtool.h"
 #include "xytrend.h"
 #include "../../support/bytedifference.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPainterPath>
@@ -55,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -91,16 +95,11 @@ QGraphicsItem *readStored(const QByteArray &bytes)
 class UnchangedOkTest : public WindowInFolder
 {
 protected:
+    void prepareFolder() override { copyModelCatalogue(); }
     void SetUp() override
     {
         WindowInFolder::SetUp();
-        openEmptyProject();
-        DataLogGroup log;
-        log.sHisdatalogName = QStringLiteral("Log");
-        HisdatalogData channel;
-        channel.sAddrName = QStringLiteral("T1");
-        log.channels = {channel};
-        w->m_pProjectSysData->dataLogs = {log};
+        openProjectWithDataLog();
         screen = makeScene(0, QStringLiteral("Main"), false);
         screen->setParent(w);
         w->m_sceneList = {screen};
@@ -159,21 +158,7 @@ protected:
         screen->addItemEx(item, 1);
         if (placed)
             *placed = stored(item);
-        const QList<QGraphicsItem *> before = screen->TopItems();
-        answer(false);
-        shown.clear();
-        window->SlotItemDBClick(item);
-        *opened = !shown.isEmpty();
-        const bool box = shown.join(QLatin1Char('|')).contains(QLatin1String("box:"));
-        if (refused)
-            *refused = box;
-        else
-            EXPECT_FALSE(box) << "the unchanged OK was refused: " << shown.join(QLatin1Char('|')).toStdString();
-        QGraphicsItem *now = item->scene() == screen ? item : nullptr;
-        for (QGraphicsItem *top : screen->TopItems())
-            if (!before.contains(top) && kindOf(top) == kindOf(item))
-                now = top;
-        EXPECT_NE(now, nullptr) << "nothing stands in the item's place";
+        QGraphicsItem *now = okInPlace(item, opened, refused);
         QByteArray after = now ? stored(now) : QByteArray();
         // A trend stores the preview curves its OK draws afresh, and reading drops them: what
         // an unchanged OK must keep is everything else, as the next reading gives it.
@@ -187,6 +172,29 @@ protected:
         }
         window->m_pUndoStack->clear();
         return after;
+    }
+
+    // Opens the item's dialog with a double click and presses its OK untouched; what stands in
+    // the item's place afterwards. `opened` and `refused` as okUnchanged gives them.
+    QGraphicsItem *okInPlace(QGraphicsItem *item, bool *opened = nullptr, bool *refused = nullptr)
+    {
+        const QList<QGraphicsItem *> before = screen->TopItems();
+        answer(false);
+        shown.clear();
+        window->SlotItemDBClick(item);
+        if (opened)
+            *opened = !shown.isEmpty();
+        const bool box = shown.join(QLatin1Char('|')).contains(QLatin1String("box:"));
+        if (refused)
+            *refused = box;
+        else
+            EXPECT_FALSE(box) << "the unchanged OK was refused: " << shown.join(QLatin1Char('|')).toStdString();
+        QGraphicsItem *now = item->scene() == screen ? item : nullptr;
+        for (QGraphicsItem *top : screen->TopItems())
+            if (!before.contains(top) && kindOf(top) == kindOf(item))
+                now = top;
+        EXPECT_NE(now, nullptr) << "nothing stands in the item's place";
+        return now;
     }
 
     void expectSameBytes(const QByteArray &record)
@@ -638,5 +646,90 @@ TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
         const QByteArray after = okUnchanged(record, &opened, &placed);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(after == placed) << firstDifference(placed, after);
+    }
+}
+
+// A project holding items as their create commands and OK make them, placed by a click and
+// OK'd in their dialogs (the QR code then sized in the status bar), saved with the creation
+// record the wizard makes, is opened again as a user opens it; every item is OK'd unchanged in
+// its dialog and the project saved: the file holds the bytes of the first save. In both
+// languages, since the scale's page lists other texts in English.
+TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFilesBytes)
+{
+    const QList<int> kinds = {KIND_SCALE, KIND_QR_CODE, KIND_NUMERIC, KIND_SWITCH, KIND_STATIC_TEXT, KIND_ALARM};
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        g_bEnglish = english;
+        openProjectWithDataLog();
+        screen = makeScene(0, QStringLiteral("Main"), false);
+        screen->setParent(w);
+        w->m_sceneList = {screen};
+        w->m_nCurScene = 0;
+        const QString folder = dir.path() + QStringLiteral("/Project/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        w->m_pNewProjectInfo->projectFolder = folder;
+        w->m_pNewProjectInfo->projectName = QStringLiteral("p");
+        // The model's catalogue texts, which the wizard fills as an open does.
+        ModelCatalog::applyModelTexts(ModelCatalog::instance().descMap().value(QStringLiteral("EK070A")),
+                                      w->m_pSysParameter->model);
+        w->m_bFileChosen = false;
+        w->m_sProjectFile.clear();
+
+        int placed = 0;
+        for (int kind : kinds) {
+            const Family *family = familyOfKind(kind);
+            ASSERT_NE(family, nullptr);
+            SCOPED_TRACE(family->command);
+            QGraphicsItem *item = created(*family);
+            ASSERT_NE(item, nullptr);
+            window->m_pendingItem = item;
+            g_currentShapeId = 32;
+            const QPointF where(20 + 125 * (placed % 6), 20 + 115 * (placed / 6));
+            screen->m_pressPos = screen->m_releasePos = where;
+            window->AddItemToScene();
+            ASSERT_EQ(item->scene(), screen);
+            ++placed;
+            // Looked at once in its dialog, as a user checks what was placed; the scale stays
+            // as its create command made it.
+            if (kind != KIND_SCALE) {
+                item = okInPlace(item);
+                ASSERT_NE(item, nullptr);
+            }
+            if (kind == KIND_QR_CODE) {
+                screen->clearSelection();
+                item->setSelected(true);
+                window->OnSingleClickItem();
+                window->width_field->setText(QString::number(std::round(item->sceneBoundingRect().width() + 17)));
+                window->changeItem_w();
+            }
+        }
+        w->setModified();
+        ASSERT_TRUE(w->createsavedlg()) << shown.join(QLatin1Char('|')).toStdString();
+        const QString file = folder + QStringLiteral("p.xdh");
+        const QByteArray first = readFile(file);
+        ASSERT_FALSE(first.isEmpty());
+
+        answer(false);
+        shown.clear();
+        window->createopenprodlg(file);
+        ASSERT_FALSE(window->m_bNoProject) << shown.join(QLatin1Char('|')).toStdString();
+        TvnDrawScene *opened = window->currentDrawScene();
+        ASSERT_NE(opened, nullptr);
+        screen = opened;
+        for (QGraphicsItem *item : opened->TopItems()) {
+            if (!familyOfKind(kindOf(item)))
+                continue;
+            SCOPED_TRACE(familyOfKind(kindOf(item))->command);
+            const QByteArray before = stored(item);
+            QGraphicsItem *now = okInPlace(item);
+            ASSERT_NE(now, nullptr);
+            const QByteArray after = stored(now);
+            EXPECT_TRUE(after == before) << firstDifference(before, after);
+        }
+        ASSERT_TRUE(window->createsavedlg());
+        const QByteArray second = readFile(file);
+        EXPECT_TRUE(second == first) << firstDifference(first, second);
+        window->m_bSaved = true;
+        window->closeProject();
     }
 }

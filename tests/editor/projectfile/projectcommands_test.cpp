@@ -6,6 +6,7 @@
 
 #include "../../support/gif89awriter.h"
 #include "../../support/itemdialogok.h"
+#include "../../support/earlierdigest.h"
 #include "compilethrd.h"
 #include "itemdatakey.h"
 #include "itemkind.h"
@@ -200,8 +201,9 @@ protected:
                                       w->m_pSysParameter->model);
         w->m_pSysParameter->model.languageNames = {u("中文")};
         w->m_pSysParameter->model.languageCount = 1;
-        w->m_pNewProjectInfo->projectFolder = backslashed(settings.dir.path()) + QLatin1Char('\\');
-        w->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
+        // The creation record as the wizard makes it.
+        w->m_pNewProjectInfo->projectFolder = settings.dir.path() + QLatin1Char('/');
+        w->m_pNewProjectInfo->projectName = QStringLiteral("line1");
         w->m_sceneList = {makeScene(0, u("画面1")), makeScene(1, u("窗口1"))};
         // The window's own, as the New command's screens are: they go with the window.
         for (TvnDrawScene *scene : std::as_const(w->m_sceneList))
@@ -299,7 +301,8 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, settings.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(window->m_stateCombo->count(), 256);
     EXPECT_EQ(window->m_nFileVersion, 114);
 
@@ -485,18 +488,15 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                              QStringLiteral("password")}));
         EXPECT_FALSE(window->m_bNoProject);
-        // The older file's password, now held only as its digest.
-        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.isHashed());
-        EXPECT_FALSE(window->m_pProjectSysData->fileProtect.sPWD.contains(QStringLiteral("abc")));
+        EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("abc"));
     }
-    // Saved, the file keeps the digest, and the same password opens it; a case or space
-    // difference does not.
+    // Saved, the file is the one it was read from, at version 114; a case or space difference
+    // does not open it.
+    const QByteArray before = readFile(file);
     ASSERT_TRUE(window->createsavedlg());
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
-    EXPECT_FALSE(bytes.contains(QByteArray("a\0b\0c\0", 6))) << "no clear password in the file";
-    EXPECT_FALSE(bytes.contains(QByteArray("\0a\0b\0c", 6))) << "no clear password in the file";
+    const QByteArray bytes = readFile(file);
+    EXPECT_EQ(bytes.mid(44, 4), QByteArray::fromHex("00000072"));
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("0100000006006100620063"))) << "the flag and \"abc\" as typed";
     window->closeProject();
     {
         ModalAnswers answers;
@@ -511,11 +511,9 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
                                QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
                                QStringLiteral("password")}));
         EXPECT_FALSE(window->m_bNoProject);
-        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.isHashed());
     }
 
-    // A password an older file kept while the protection was off is not asked for and goes:
-    // an unprotected project keeps no password, so that a digest always means protection.
+    // A password kept while the protection is off is not asked for and stays.
     window->closeProject();
     Fixture off;
     off.data.fileProtect.sPWD = QStringLiteral("abc");
@@ -526,77 +524,57 @@ TEST_F(ProjectCommandsTest, PasswordPrompt)
         EXPECT_TRUE(answers.seen.isEmpty());
         EXPECT_FALSE(window->m_bNoProject);
         EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
-        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
+        EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("abc"));
     }
     ASSERT_TRUE(window->createsavedlg());
-    EXPECT_EQ(readFile(open).mid(44, 4), QByteArray::fromHex("00000072")) << "an unprotected file stays at 114";
+    EXPECT_TRUE(readFile(open).contains(QByteArray::fromHex("0000000006006100620063")));
 }
 
-// The protection cannot be taken out by editing the flag byte or by putting a password in the
-// clear where the digest stood: a protected project's file carries the digest's version, in
-// which only a digest opens, and a digest asks for the password whatever the flag says.
-TEST_F(ProjectCommandsTest, EditingTheFileDoesNotTakeThePasswordOut)
+// A protected project's file that an earlier build wrote at version 115, its password a salted
+// digest, still opens with its password, whatever its flag byte says, and is saved in the
+// stated form. Version 115 with anything else in the password's place is a newer editor's file.
+TEST_F(ProjectCommandsTest, AnEarlierBuildsProtectedFileStillOpens)
 {
-    const QString file = lockedFile();
-    {
-        ModalAnswers answers;
-        answers.text(QStringLiteral("abc"));
-        window->createopenprodlg(file);
-        ASSERT_FALSE(window->m_bNoProject);
-    }
-    ASSERT_TRUE(window->createsavedlg());
-    window->closeProject();
-    const QByteArray saved = readFile(file);
-    // The header text is 4 + 40 bytes; the version follows.
-    EXPECT_EQ(saved.mid(44, 4), QByteArray::fromHex("00000073"));
-    const QByteArray prefix = QByteArray::fromHex("00700062006b006400660032"); // "pbkdf2" in UTF-16BE
-    const int text = int(saved.indexOf(prefix));
-    ASSERT_GT(text, 48);
-    const int length = int(text - 4); // the text's byte count
-    const int flag = length - 1;      // the flag byte before it
-    ASSERT_EQ(saved.at(flag), char(1));
-    const quint32 bytes = qFromBigEndian<quint32>(saved.constData() + length);
-    auto withPassword = [&](const QByteArray &stored, char flagByte, qint32 version) {
-        QByteArray edited = saved.left(flag) + QByteArray(1, flagByte) + stored + saved.mid(text + int(bytes));
-        qToBigEndian<qint32>(version, edited.data() + 44);
-        return edited;
-    };
-    const QByteArray digestText = saved.mid(length, 4 + int(bytes));
-    const QByteArray plainX = QByteArray::fromHex("000000020078");
-    const QByteArray empty = QByteArray::fromHex("ffffffff");
-    const QString refused = u("错误|不是*.xdh支持的文件格式，或者工程文件已损坏");
+    const QString newer = u("错误|该组态是高版本软件生成，请将软件升级到最新版本");
     const struct {
         const char *what;
-        QByteArray bytes;
-        bool prompt;  // the password is asked for (and "abc" opens)
+        QString password;
+        bool flag;
+        bool opens;
     } cases[] = {
-        {"flag byte cleared", withPassword(digestText, 0, 115), true},
-        {"flag byte cleared in a file marked older", withPassword(digestText, 0, 114), true},
-        {"the clear x in the digest's place", withPassword(plainX, 1, 115), false},
-        {"the clear x with the flag cleared", withPassword(plainX, 0, 115), false},
-        {"no password at all", withPassword(empty, 0, 115), false},
+        {"the digest", earlierDigest(QStringLiteral("abc")), true, true},
+        {"the digest, the flag byte cleared", earlierDigest(QStringLiteral("abc")), false, true},
+        {"a clear password", QStringLiteral("x"), true, false},
+        {"no password", QString(), false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(writeFile(file, c.bytes));
+        Fixture f;
+        f.version = 115;
+        f.data.fileProtect.bUsePWD = c.flag;
+        f.data.fileProtect.sPWD = c.password;
+        const QString file = fixtureFile("earlier.xdh", f);
         ModalAnswers answers;
-        if (c.prompt) {
-            answers.text(QStringLiteral("x"));
-            answers.button(QMessageBox::Ok);
-            answers.text(QStringLiteral("abc"));
-        }
-        window->createopenprodlg(file);
-        if (c.prompt) {
-            EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
-                                                 QStringLiteral("password")}));
-            EXPECT_FALSE(window->m_bNoProject);
-            EXPECT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
-            window->closeProject();
-        } else {
-            EXPECT_EQ(answers.seen, QStringList({refused}));
+        if (!c.opens) {
+            window->createopenprodlg(file);
+            EXPECT_EQ(answers.seen, QStringList({newer}));
             expectNoProject();
-            EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
+            continue;
         }
+        answers.text(QStringLiteral("x"));
+        answers.button(QMessageBox::Ok);
+        answers.text(QStringLiteral("abc"));
+        window->createopenprodlg(file);
+        EXPECT_EQ(answers.seen, QStringList({QStringLiteral("password"), u("Pelrin HMI|请输入正确的文件密码！"),
+                                             QStringLiteral("password")}));
+        ASSERT_FALSE(window->m_bNoProject);
+        EXPECT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
+        EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("abc"));
+        ASSERT_TRUE(window->createsavedlg());
+        const QByteArray saved = readFile(file);
+        EXPECT_EQ(saved.mid(44, 4), QByteArray::fromHex("00000072"));
+        EXPECT_TRUE(saved.contains(QByteArray::fromHex("0100000006006100620063")));
+        window->closeProject();
     }
 }
 

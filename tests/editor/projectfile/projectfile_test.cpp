@@ -222,7 +222,7 @@ TEST_F(ProjectFileTest, RefusalsOfHeaderVersionAndSceneCount)
         {"wrong header", QStringLiteral("TolvaneStudio-V1.0.3"), 114, -1, ProjectFile::ReadResult::WrongHeader},
         {"wrong header, newer version", QStringLiteral("Other"), 116, -1, ProjectFile::ReadResult::WrongHeader},
         {"newer version", good, 116, -1, ProjectFile::ReadResult::NewerVersion},
-        {"the password digest's version", good, 115, -1, ProjectFile::ReadResult::Ok},
+        {"115 without an earlier build's password digest", good, 115, -1, ProjectFile::ReadResult::NewerVersion},
         {"no scene", good, 114, 0, ProjectFile::ReadResult::TooFewScenes},
         {"201 scenes", good, 114, 201, ProjectFile::ReadResult::TooManyScenes},
         {"older version", good, 113, -1, ProjectFile::ReadResult::Ok},

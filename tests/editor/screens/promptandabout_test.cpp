@@ -7,6 +7,7 @@
 #include "ui_aboutdlg.h"
 #include "ui_qfilepassworddlg.h"
 #include "windowinfolder.h"
+#include "../../support/earlierdigest.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,41 +29,25 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
-TEST(FileProtectSetting, DigestMatchesOnlyTheExactPassword)
+// An earlier build's digest takes exactly the text it was made from; a damaged digest matches
+// nothing, not even its own text.
+TEST(FileProtectSetting, AnEarlierDigestTakesOnlyTheExactPassword)
 {
-    FileProtectSetting stored;
-    stored.sPWD = FileProtectSetting::hashPassword(QStringLiteral("Abc 1"));
-    EXPECT_TRUE(stored.isHashed());
-    EXPECT_TRUE(stored.sPWD.startsWith(QStringLiteral("pbkdf2-sha256$")));
-    EXPECT_FALSE(stored.sPWD.contains(QStringLiteral("Abc 1")));
-    EXPECT_NE(FileProtectSetting::hashPassword(QStringLiteral("Abc 1")), stored.sPWD) << "a fresh salt each time";
     struct Case {
         const char *entry;
         bool match;
     };
     const Case cases[] = {
-        {"Abc 1", true}, {"abc 1", false}, {" Abc 1", false}, {"Abc 1 ", false}, {"Abc1", false}, {"", false},
+        {"Abc1", true}, {"abc1", false}, {" Abc1", false}, {"Abc1 ", false}, {"Abc", false}, {"", false},
     };
+    const QString digest = earlierDigest(QStringLiteral("Abc1"));
+    EXPECT_TRUE(FileProtectSetting::isEarlierDigest(digest));
+    EXPECT_FALSE(FileProtectSetting::isEarlierDigest(QStringLiteral("Abc1")));
     for (const Case &c : cases)
-        EXPECT_EQ(stored.matches(u(c.entry)), c.match) << c.entry;
+        EXPECT_EQ(FileProtectSetting::digestMatches(digest, u(c.entry)), c.match) << c.entry;
+    EXPECT_FALSE(FileProtectSetting::digestMatches(QStringLiteral("Abc1"), QStringLiteral("Abc1")));
 
-    FileProtectSetting empty;
-    empty.sPWD = FileProtectSetting::hashPassword(QString());
-    EXPECT_TRUE(empty.matches(QString()));
-    EXPECT_FALSE(empty.matches(QStringLiteral(" ")));
-}
-
-TEST(FileProtectSetting, OlderClearPasswordAndDamagedDigests)
-{
-    FileProtectSetting old;
-    old.sPWD = QStringLiteral("abc");
-    EXPECT_FALSE(old.isHashed());
-    EXPECT_TRUE(old.matches(QStringLiteral("abc")));
-    EXPECT_FALSE(old.matches(QStringLiteral("ABC")));
-    EXPECT_FALSE(old.matches(QStringLiteral("abc ")));
-
-    const QString good = FileProtectSetting::hashPassword(QStringLiteral("abc"));
-    const QStringList parts = good.split(QLatin1Char('$'));
+    const QStringList parts = digest.split(QLatin1Char('$'));
     ASSERT_EQ(parts.size(), 4);
     const QStringList damaged = {
         QStringLiteral("pbkdf2-sha256$"),
@@ -71,13 +56,11 @@ TEST(FileProtectSetting, OlderClearPasswordAndDamagedDigests)
         QStringLiteral("pbkdf2-sha256$999999999$") + parts.at(2) + QLatin1Char('$') + parts.at(3),
         parts.at(0) + QLatin1Char('$') + parts.at(1) + QStringLiteral("$$") + parts.at(3),
         parts.at(0) + QLatin1Char('$') + parts.at(1) + QLatin1Char('$') + parts.at(2) + QStringLiteral("$AAAA"),
-        good + QStringLiteral("$more"),
+        digest + QStringLiteral("$more"),
     };
     for (const QString &text : damaged) {
-        FileProtectSetting d;
-        d.sPWD = text;
-        EXPECT_FALSE(d.matches(QStringLiteral("abc"))) << text.toStdString();
-        EXPECT_FALSE(d.matches(text)) << "the stored text is not the password";
+        EXPECT_FALSE(FileProtectSetting::digestMatches(text, QStringLiteral("Abc1"))) << text.toStdString();
+        EXPECT_FALSE(FileProtectSetting::digestMatches(text, text)) << "the stored text is not the password";
     }
 }
 
@@ -104,7 +87,7 @@ protected:
 
 TEST_F(PromptTest, WrongEntriesAreRefusedUntilTheRightOneOrCancel)
 {
-    QFilePassWordDlg prompt(FileProtectSetting::hashPassword(QStringLiteral("Open1")), window.get());
+    QFilePassWordDlg prompt(QStringLiteral("Open1"), window.get());
     prompt.show();
     EXPECT_EQ(prompt.size(), QSize(288, 100));
     EXPECT_EQ(prompt.minimumSize(), prompt.maximumSize());

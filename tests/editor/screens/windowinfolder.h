@@ -4,6 +4,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "projectinfo.h"
+#include "projectsysdata.h"
 #include "sysparameter.h"
 
 #include <QDir>
@@ -55,6 +56,18 @@ protected:
         w->m_bNoProject = false;
         w->m_bProjectOpen = true;
         w->arrangeMenus();
+    }
+
+    // The same with a data log of one channel, which the history families need.
+    void openProjectWithDataLog()
+    {
+        openEmptyProject();
+        DataLogGroup log;
+        log.sHisdatalogName = QStringLiteral("Log");
+        HisdatalogData channel;
+        channel.sAddrName = QStringLiteral("T1");
+        log.channels = {channel};
+        w->m_pProjectSysData->dataLogs = {log};
     }
 
     QTemporaryDir dir;

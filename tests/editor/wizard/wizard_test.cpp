@@ -973,12 +973,12 @@ TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
     EXPECT_EQ(startUpEntry, QString::fromUtf8("启动"));
     EXPECT_EQ(window->startScreenEntry->text(0), english() ? QStringLiteral("start-up") : QString::fromUtf8("启动"));
 
-    // The open records where the file was read from; with the wizard's name and folder put
-    // back, saving the opened project again writes the same bytes.
-    EXPECT_EQ(info.projectName, QStringLiteral("Round.xdh"));
-    window->m_pNewProjectInfo->projectName = madeInfo.projectName;
-    window->m_pNewProjectInfo->projectFolder = madeInfo.projectFolder;
-    boxes = answerBoxes([&] { ok = window->SaveProjectToFile(file, 1); });
+    // The open records where the file was read from in the wizard's form, so the Save command
+    // on the opened project writes the same bytes.
+    EXPECT_EQ(info.projectName, madeInfo.projectName);
+    EXPECT_EQ(info.projectFolder, madeInfo.projectFolder);
+    window->setModified();
+    boxes = answerBoxes([&] { ok = window->createsavedlg(); });
     ASSERT_TRUE(ok) << boxes.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll() == first);

@@ -148,9 +148,8 @@ TEST_F(ImageShowDialog, ChoosingFilesFillsStatesFromTheCurrentRow)
     }
 }
 
-// The table shows any state's picture, but OK hands over the display at its first state: the
-// screen, a copy and the saved project show state 0, not the row looked at last.
-TEST_F(ImageShowDialog, OkGivesTheDisplayAtItsFirstState)
+// OK hands over the display at the state the table previewed last, with that state's picture.
+TEST_F(ImageShowDialog, OkGivesTheDisplayAtTheStatePreviewedLast)
 {
     QImageShowDlg dialog(nullptr, window.get());
     multiByTime(dialog, 3);
@@ -162,10 +161,10 @@ TEST_F(ImageShowDialog, OkGivesTheDisplayAtItsFirstState)
     ASSERT_EQ(dialog.m_pNewItem->curState(), 2);
     EXPECT_TRUE(okBoxes(dialog).isEmpty());
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_pNewItem->curState(), 0);
+    EXPECT_EQ(dialog.m_pNewItem->curState(), 2);
     QGraphicsItem *picture = dialog.m_pNewItem->childItems().value(0);
     ASSERT_TRUE(picture && picture->type() == PixmapItemType);
-    EXPECT_EQ(static_cast<QPixmapItem *>(picture)->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(static_cast<QPixmapItem *>(picture)->pixmap().toImage().pixelColor(3, 3), QColor(Qt::blue));
 }
 
 TEST_F(ImageShowDialog, TheNextChooserStartsAtTheLastPictureAndANonPictureChangesNothing)

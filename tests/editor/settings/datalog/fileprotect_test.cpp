@@ -24,42 +24,46 @@ QString u(const char *text)
 
 using FileProtection = DataLogTest;
 
+// The field shows the stored password (masked) and OK stores both fields as they stand: a
+// password stays in the record when the protection goes off.
 TEST_F(FileProtection, WhatOkStores)
 {
-    const QString storedDigest = FileProtectSetting::hashPassword(QStringLiteral("Old1"));
     struct Case {
         const char *what;
         bool storedOn;
-        bool hasStored;
+        const char *stored;
         bool checked;
-        const char *typed;
+        const char *typed; // null: the field left as it opened
         bool accepted;
-        const char *matches;  // a password the stored form accepts afterwards, "" for none kept
+        const char *kept;  // the password the record holds afterwards
     };
     const Case cases[] = {
-        {"on, nothing typed, nothing stored", false, false, true, "", false, ""},
-        {"on, nothing typed, a password stored", true, true, true, "", true, "Old1"},
-        {"on, a new password typed", true, true, true, "New22", true, "New22"},
-        {"on for the first time", false, false, true, "abc", true, "abc"},
-        {"switched off forgets the password", true, true, false, "", true, ""},
-        {"off with a typed password keeps none", false, false, false, "zzz", true, ""},
+        {"on, nothing typed, nothing stored", false, "", true, nullptr, false, ""},
+        {"on, a stored password left as shown", true, "Old1", true, nullptr, true, "Old1"},
+        {"on, the stored password wiped", true, "Old1", true, "", false, "Old1"},
+        {"on, a new password typed", true, "Old1", true, "New22", true, "New22"},
+        {"on for the first time", false, "", true, "abc", true, "abc"},
+        {"switched off keeps the password", true, "Old1", false, nullptr, true, "Old1"},
+        {"off with a typed password keeps it", false, "", false, "zzz", true, "zzz"},
+        {"off, wiped", true, "Old1", false, "", true, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
         FileProtectSetting setting;
         setting.bUsePWD = c.storedOn;
-        if (c.hasStored)
-            setting.sPWD = storedDigest;
+        setting.sPWD = QLatin1String(c.stored);
         const FileProtectSetting before = setting;
         FileProtectionDialog dialog(window.get(), &setting);
         dialog.show();
-        EXPECT_TRUE(dialog.ui->sPWD->text().isEmpty()) << "a stored password is never shown";
-        EXPECT_EQ(dialog.ui->sPWD->placeholderText().isEmpty(), !c.hasStored);
+        EXPECT_EQ(dialog.ui->sPWD->text(), QLatin1String(c.stored)) << "the stored password is in the field";
+        EXPECT_EQ(dialog.ui->sPWD->echoMode(), QLineEdit::Password);
         EXPECT_EQ(dialog.ui->sPWD->isEnabled(), c.storedOn);
         dialog.ui->bUsePWD->setChecked(c.checked);
         EXPECT_EQ(dialog.ui->sPWD->isEnabled(), c.checked);
-        dialog.ui->sPWD->setText(QLatin1String(c.typed));
+        EXPECT_EQ(dialog.ui->sPWD->text(), QLatin1String(c.stored)) << "the box keeps the field's text";
+        if (c.typed)
+            dialog.ui->sPWD->setText(QLatin1String(c.typed));
         const int result = pressOk(&dialog);
         if (!c.accepted) {
             EXPECT_EQ(result, QDialog::Rejected);
@@ -70,13 +74,7 @@ TEST_F(FileProtection, WhatOkStores)
         }
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_EQ(setting.bUsePWD, c.checked);
-        if (!*c.matches) {
-            EXPECT_TRUE(setting.sPWD.isEmpty());
-            continue;
-        }
-        EXPECT_TRUE(setting.isHashed());
-        EXPECT_FALSE(setting.sPWD.contains(QLatin1String(c.matches)));
-        EXPECT_TRUE(setting.matches(QLatin1String(c.matches)));
+        EXPECT_EQ(setting.sPWD, QLatin1String(c.kept));
     }
 }
 
@@ -119,18 +117,18 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     EXPECT_FALSE(window->m_bSaved);
     ASSERT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
 
+    // The file is the stated format: version 114 and the password as typed.
     const QString file = dir.filePath(QStringLiteral("locked.xdh"));
     ASSERT_TRUE(window->SaveProjectToFile(file, 1)) << messages.join(QLatin1Char('|')).toStdString();
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.mid(44, 4), QByteArray::fromHex("00000072"));
     const QString plain = QStringLiteral("Secret7");
-    for (const QByteArray &form : {plain.toUtf8(), QByteArray(reinterpret_cast<const char *>(plain.utf16()), plain.size() * 2)})
-        EXPECT_FALSE(bytes.contains(form)) << "no plain password in the file";
-    QByteArray bigEndian;
+    QByteArray stored = QByteArray::fromHex("01") + QByteArray::fromHex("0000000e");
     for (QChar ch : plain)
-        bigEndian.append('\0').append(char(ch.unicode()));
-    EXPECT_FALSE(bytes.contains(bigEndian));
+        stored.append('\0').append(char(ch.unicode()));
+    EXPECT_TRUE(bytes.contains(stored)) << "the flag and the password as typed";
 
     // Each answer is typed into the prompt and OK pressed; a refusal leaves it open for the
     // next one. An empty answer is Cancel.
@@ -166,15 +164,16 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     EXPECT_EQ(messages, QStringList{u("请输入正确的文件密码！")});
     EXPECT_FALSE(window->m_bNoProject);
     EXPECT_TRUE(window->m_pProjectSysData->fileProtect.bUsePWD);
-    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.matches(QStringLiteral("Secret7")));
+    EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("Secret7"));
 
-    // Switched off and saved: the file opens without a question and keeps no password.
+    // Switched off and saved: the file opens without a question and keeps the password, which
+    // the dialog shows again.
     script = [](QDialog *d) {
         d->findChild<QCheckBox *>(QStringLiteral("bUsePWD"))->setChecked(false);
         return pressOk(d);
     };
     window->treeItemLDclick(window->tree_file_protect, 0);
-    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
+    EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("Secret7"));
     ASSERT_TRUE(window->SaveProjectToFile(file, 1));
     window->m_bSaved = true;
     window->closeProject();
@@ -183,7 +182,14 @@ TEST_F(FileProtection, SavedProtectedAndOpenedWithThePassword)
     EXPECT_FALSE(window->m_bNoProject);
     EXPECT_FALSE(opened.contains(QStringLiteral("QFilePassWordDlg")));
     EXPECT_FALSE(window->m_pProjectSysData->fileProtect.bUsePWD);
-    EXPECT_TRUE(window->m_pProjectSysData->fileProtect.sPWD.isEmpty());
+    EXPECT_EQ(window->m_pProjectSysData->fileProtect.sPWD, QStringLiteral("Secret7"));
+    QString shownThen;
+    script = [&shownThen](QDialog *d) {
+        shownThen = d->findChild<QLineEdit *>(QStringLiteral("sPWD"))->text();
+        return int(QDialog::Rejected);
+    };
+    window->treeItemLDclick(window->tree_file_protect, 0);
+    EXPECT_EQ(shownThen, QStringLiteral("Secret7"));
 }
 
 } // namespace
