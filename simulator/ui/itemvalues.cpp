@@ -413,31 +413,29 @@ int AsciiItem_Text(int item, char *text)
 }
 
 // The panel restarts the line's sum at the break without counting the character it moved, so a
-// continued line holds one character more than the first; a character never breaks from an
-// empty line.
+// continued line holds one character more than the first. The test is the same for the first
+// character of a line: on an item narrower than one character plus 8 every character, the first
+// included, starts a line of its own.
 void Text_WrapToWidth(char *text, int width)
 {
     char out[ITEM_TEXT_BYTES + 1];
     int o = 0, sum = 0;
-    bool lineStarted = false;
     const char *p = text;
     while (*p && o < ITEM_TEXT_BYTES) {
         if (*p == '\n') {
             out[o++] = *p++;
             sum = 0;
-            lineStarted = false;
             continue;
         }
         const int size = HzFont_TextDecoder.getCharSize(p);
         const uint16_t code = HzFont_TextDecoder.getChar(p);
         sum += Gui_GetCharDistX(code);
-        if (sum >= width - 8 && lineStarted) {
+        if (sum >= width - 8) {
             if (o >= ITEM_TEXT_BYTES)
                 break;
             out[o++] = '\n';
             sum = 0;
         }
-        lineStarted = true;
         for (int k = 0; k < size && p[k] && o < ITEM_TEXT_BYTES; ++k)
             out[o++] = p[k];
         p += size;

@@ -336,6 +336,9 @@ void ScreenSwitch_Execute(int item)
     }
     if (a.u8(169) == 1)
         system_parameter.userLevel = a.u8(192);
+    // Every operation records the screen it was touched on as the previous screen, the one that
+    // only closes a pop-up too.
+    Pre_Sheet = Cur_Sheet;
     if (op <= 2) {
         if (target > Sheet_Count - 1)
             target = Sheet_Count - 1;

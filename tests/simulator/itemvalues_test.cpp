@@ -262,10 +262,13 @@ TEST_F(ItemValues, WrappingBreaksBeforeTheCharacterThatReachesTheWidth)
     std::strcpy(text, "aaaaaaaaa");
     Text_WrapToWidth(text, 8 + 3 * w);
     EXPECT_STREQ(text, "aa\naaa\naaa\na");
-    // Narrower than one character: one character a line, never an empty line.
+    // Narrower than one character: every character breaks, the first one too.
     std::strcpy(text, "aaa");
     Text_WrapToWidth(text, 8);
-    EXPECT_STREQ(text, "a\na\na");
+    EXPECT_STREQ(text, "\na\na\na");
+    std::strcpy(text, "aaa");
+    Text_WrapToWidth(text, 8 + w);
+    EXPECT_STREQ(text, "\na\na\na");
 }
 
 }  // namespace

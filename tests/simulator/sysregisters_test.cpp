@@ -123,21 +123,54 @@ TEST_F(SysRegistersTest, LinkSettingsRegisters)
     EXPECT_EQ(g_opened, (std::vector<int>{1, 1}));
 }
 
-TEST_F(SysRegistersTest, PasswordsAreTakenButNeverShown)
+TEST_F(SysRegistersTest, PasswordRegistersHoldThePasswordsBothWays)
 {
     system_parameter.userPasswords[2] = 1234;
+    system_parameter.userPasswords[6] = 0x00070006;
+    system_parameter.userLevel = 3;
     pass();
-    EXPECT_EQ(lw(3934), 0);
+    // Level 3's password at its own pair and at the current level's pair, low word first.
+    EXPECT_EQ(lw(3934), 1234);
     EXPECT_EQ(lw(3935), 0);
-    EXPECT_EQ(lw(3928), 0);
+    EXPECT_EQ(lw(3928), 1234);
+    EXPECT_EQ(lw(3929), 0);
+    EXPECT_EQ(lw(3942), 0x0006);
+    EXPECT_EQ(lw(3943), 0x0007);
+
+    // A write of both words sets the password; the registers then show it.
     Memory_WriteWord('W', 3934, 0x0002);
     Memory_WriteWord('W', 3935, 0x0001);
     pass();
     EXPECT_EQ(system_parameter.userPasswords[2], 0x00010002u);
-    EXPECT_EQ(lw(3934), 0);
-    EXPECT_EQ(lw(3935), 0);
+    EXPECT_EQ(lw(3934), 0x0002);
+    EXPECT_EQ(lw(3935), 0x0001);
+    EXPECT_EQ(lw(3928), 0x0002);
+    EXPECT_EQ(lw(3929), 0x0001);
+
+    // One word alone keeps the other half: level 7's high word 7 over low word 6.
+    Memory_WriteWord('W', 3943, 0x0007);
     pass();
-    EXPECT_EQ(system_parameter.userPasswords[2], 0x00010002u);
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070006u);
+    Memory_WriteWord('W', 3942, 0x0009);
+    pass();
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070009u);
+    EXPECT_EQ(lw(3942), 0x0009);
+    EXPECT_EQ(lw(3943), 0x0007);
+    pass();
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070009u);
+}
+
+TEST_F(SysRegistersTest, ALevelOutsideOneToEightLeavesTheCurrentPasswordWords)
+{
+    Memory_WriteWord('W', 3928, 0x1111);
+    Memory_WriteWord('W', 3929, 0x2222);
+    for (const uint8_t level : {uint8_t(0), uint8_t(9)}) {
+        system_parameter.userLevel = level;
+        pass();
+        EXPECT_EQ(lw(3927), level);
+        EXPECT_EQ(lw(3928), 0x1111) << int(level);
+        EXPECT_EQ(lw(3929), 0x2222) << int(level);
+    }
 }
 
 TEST_F(SysRegistersTest, LanguageSoundAndCounters)
