@@ -120,6 +120,24 @@ void Framewin_SetFont(WmHWin h, const GuiFont *font)
     Gui_Unlock();
 }
 
+const GuiFont *Framewin_GetFont(WmHWin h)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const GuiFont *font = f ? f->font : nullptr;
+    Gui_Unlock();
+    return font;
+}
+
+int Framewin_GetTitleHeight(WmHWin h)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const int height = f ? f->titleHeight : 0;
+    Gui_Unlock();
+    return height;
+}
+
 void Framewin_SetTitleCentred(WmHWin h, bool centred)
 {
     Gui_Lock();

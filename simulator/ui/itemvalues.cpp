@@ -553,14 +553,18 @@ void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, do
     setKeyboardLimits(mn, mx, f);
 }
 
+namespace {
+constexpr int KBD_ITEM_KEYBOARD_TARGETS = 100;
+}
+
 void Keyboard_RequestForItem()
 {
     std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
     int request = 14, kind = 2;
     const int target = KbdTarget;
-    // Item targets run up to the build's item table; every larger target is a system one.
-    if (target < g_simConfig.itemTableSize && target < ITEM_TABLE_MAX &&
-        Item_Attr[target].konglx() == KIND_NUMERIC) {
+    // Only targets below 100 choose by their item: every target from 100 up, an item of a
+    // 255-item screen as much as a system target, gets the decimal keyboard.
+    if (target < KBD_ITEM_KEYBOARD_TARGETS && Item_Attr[target].konglx() == KIND_NUMERIC) {
         switch (Item_Attr[target].u16(188)) {
         case NUM_HEX16: case NUM_HEX32: request = 11; kind = 4; break;
         case NUM_OCT16: case NUM_OCT32: request = 12; kind = 3; break;
