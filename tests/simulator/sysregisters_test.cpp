@@ -144,6 +144,9 @@ TEST_F(SysRegistersTest, PasswordRegistersHoldThePasswordsBothWays)
     EXPECT_EQ(system_parameter.userPasswords[2], 0x00010002u);
     EXPECT_EQ(lw(3934), 0x0002);
     EXPECT_EQ(lw(3935), 0x0001);
+    // The current level's pair is written before the passwords are taken: it shows the new
+    // password from the next pass on.
+    pass();
     EXPECT_EQ(lw(3928), 0x0002);
     EXPECT_EQ(lw(3929), 0x0001);
 
