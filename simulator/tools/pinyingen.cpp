@@ -1,11 +1,11 @@
 // Build-time tool: the panel's pinyin dictionary from the Unihan readings of
 // Unihan_Readings.txt.bz2 of the Unicode data: the usual reading (kMandarin), the readings of the
 // general standard character table (kTGHZ2013) and those met in running text (kHanyuPinlu), so
-// that a character is found under the other common readings it has too (呵 and 腌 under a, 佛
-// under fo, which has no usual reading of its own). Every GB2312 Chinese character is filed under
-// each of its readings, tones dropped (u with diaeresis as v, or u before e); each syllable of the
-// panel's fixed syllable table lists its characters in GB2312 order, the common first level
-// before the second, at most 109 of them.
+// that a character is found under the other common readings it has too: a holds "啊阿呵吖嗄腌锕",
+// and fo, which is no character's usual reading, holds 佛. Every GB2312 Chinese character is
+// filed under each of its readings, tones dropped (u with diaeresis as v, or u before e); each
+// syllable of the panel's fixed syllable table lists its characters in GB2312 order, the common
+// first level before the second, at most 109 of them.
 //
 // Usage: tvn_pinyingen <Unihan_Readings.txt.bz2> <out.cpp>
 #include <bzlib.h>

@@ -220,6 +220,7 @@ WmHWin createMessageWindow()
     const bool zh = chinese();
     // The small panels, landscape only, word the message as the large panels' portrait one.
     const bool landscape = system_parameter.orientation == 0 && !smallPanel();
+    // The Chinese message "正在升级组态,\n请勿断电" in the panel's GB2312 bytes.
     const char *text =
         zh ? "\xD5\xFD\xD4\xDA\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC,\n\xC7\xEB\xCE\xF0\xB6\xCF\xB5\xE7"
            : (landscape ? "Upgrade HMI Data,\nPls don't cut off power"

@@ -62,7 +62,8 @@ TEST(Pinyin, LookupFindsTheFirstSyllableTheLettersBegin)
 
 TEST(Pinyin, TellingRowsHoldTheirCharacters)
 {
-    // a holds its seven characters in GB2312 order, those read a besides another reading too.
+    // a holds its seven characters "啊阿呵吖嗄腌锕" in GB2312 order, those read a besides another
+    // reading too.
     EXPECT_STREQ(Pinyin_Lookup("a", 1), "\xB0\xA1\xB0\xA2\xBA\xC7\xDF\xB9\xE0\xC4\xEB\xE7\xEF\xB9");
     // One character each, fo too, whose character reads fu as well.
     const std::pair<const char *, const char *> single[] = {
