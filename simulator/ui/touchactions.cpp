@@ -347,7 +347,11 @@ void ScreenSwitch_Execute(int item)
         Item_TriggerMacro(item);
         Touch_RequestScreen(target);
     } else if (system_parameter.Window_Flag) {
-        Touch_RequestScreen(Cur_Sheet);  // the pop-up closes over the screen built again
+        // Asked for by the shown screen's number, the request closes the pop-up and does nothing
+        // else; a touch's own request would change to the shown screen once more. The screen
+        // task closes it: the pop-up is not deleted under the callback of its own item.
+        Screen_ChangeMode = 1;
+        Screen_ChangeTarget = sheet_s[Cur_Sheet].number;
     }
     if (head[22]) {
         ItemAddr notify;

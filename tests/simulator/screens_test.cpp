@@ -1,4 +1,5 @@
 #include "charts.h"
+#include "debugprintf.h"
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -248,18 +250,24 @@ TEST_F(ScreensTest, AScreenSwitchThatOnlyClosesAPopupRecordsThePreviousScreen)
     EXPECT_EQ(Cur_Sheet, 2);
     EXPECT_EQ(system_parameter.Window_Flag, 0);
 
-    // With the window open it closes the window and stays on screen 2.
+    // With the window open it closes the window, stays on screen 2 and changes no screen (a
+    // change names the previous screen in the debug output).
     request(1);
     ASSERT_EQ(system_parameter.Window_Flag, 1);
     Pre_Sheet = 0;
     std::memset(&Item_Attr[ITEM_TABLE_MAX - 1], 0, sizeof(ItemAttr));
     Item_Attr[ITEM_TABLE_MAX - 1].u8(ITEM_KONGLX) = KIND_SWITCH;
     Item_Attr[ITEM_TABLE_MAX - 1].setU32(180, 3);
+    static std::string debug;
+    debug.clear();
+    Debug_SetSink([](const char *text) { debug += text; });
     ScreenSwitch_Execute(ITEM_TABLE_MAX - 1);
     settle();
+    Debug_SetSink(nullptr);
     EXPECT_EQ(system_parameter.Window_Flag, 0);
     EXPECT_EQ(Cur_Sheet, 2);
     EXPECT_EQ(Pre_Sheet, 2);
+    EXPECT_EQ(debug.find("system_parameter.Pre_Sheet"), std::string::npos) << debug;
 }
 
 TEST_F(ScreensTest, PopupPlacement)
