@@ -29,6 +29,17 @@ FrameState *frame(WmHWin h)
     return Wm_IsWindow(h) && g_frames[h].used ? &g_frames[h] : nullptr;
 }
 
+// What `read` takes from the frame under the kit's lock; `none` when h is no frame.
+template <typename T, typename Read>
+T readFrame(WmHWin h, T none, Read read)
+{
+    Gui_Lock();
+    const FrameState *f = frame(h);
+    const T value = f ? read(*f) : none;
+    Gui_Unlock();
+    return value;
+}
+
 // The width of the title bar left of the close button.
 int titleRoom(const FrameState &f, const GuiRect &r)
 {
@@ -103,11 +114,7 @@ WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin par
 
 WmHWin Framewin_GetClientWindow(WmHWin h)
 {
-    Gui_Lock();
-    const FrameState *f = frame(h);
-    const WmHWin client = f ? f->client : 0;
-    Gui_Unlock();
-    return client;
+    return readFrame(h, WmHWin(0), [](const FrameState &f) { return f.client; });
 }
 
 void Framewin_SetFont(WmHWin h, const GuiFont *font)
@@ -118,6 +125,17 @@ void Framewin_SetFont(WmHWin h, const GuiFont *font)
         Wm_InvalidateWindow(h);
     }
     Gui_Unlock();
+}
+
+const GuiFont *Framewin_GetFont(WmHWin h)
+{
+    return readFrame(h, static_cast<const GuiFont *>(nullptr),
+                     [](const FrameState &f) { return f.font; });
+}
+
+int Framewin_GetTitleHeight(WmHWin h)
+{
+    return readFrame(h, 0, [](const FrameState &f) { return f.titleHeight; });
 }
 
 void Framewin_SetTitleCentred(WmHWin h, bool centred)
@@ -142,18 +160,10 @@ void Framewin_SetTitleColor(WmHWin h, GuiColor color)
 
 int Framewin_GetTitleRoom(WmHWin h)
 {
-    Gui_Lock();
-    const FrameState *f = frame(h);
-    const int room = f ? titleRoom(*f, Wm_GetWindowRect(h)) : 0;
-    Gui_Unlock();
-    return room;
+    return readFrame(h, 0, [h](const FrameState &f) { return titleRoom(f, Wm_GetWindowRect(h)); });
 }
 
 GuiColor Framewin_GetTitleColor(WmHWin h)
 {
-    Gui_Lock();
-    const FrameState *f = frame(h);
-    const GuiColor color = f ? f->titleColor : 0;
-    Gui_Unlock();
-    return color;
+    return readFrame(h, GuiColor(0), [](const FrameState &f) { return f.titleColor; });
 }

@@ -10,6 +10,8 @@ WmHWin Framewin_Create(const char *title, int x, int y, int w, int h, WmHWin par
                        int titleHeight, bool closeButton = true);
 WmHWin Framewin_GetClientWindow(WmHWin frame);
 void Framewin_SetFont(WmHWin frame, const GuiFont *font);
+const GuiFont *Framewin_GetFont(WmHWin frame);  // 0: the kit's own title font
+int Framewin_GetTitleHeight(WmHWin frame);
 void Framewin_SetTitleCentred(WmHWin frame, bool centred);
 void Framewin_SetTitleColor(WmHWin frame, GuiColor color);  // the title bar's colour
 GuiColor Framewin_GetTitleColor(WmHWin frame);

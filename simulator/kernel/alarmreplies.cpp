@@ -6,6 +6,7 @@
 #include "linkstate.h"
 #include "linkstore.h"
 #include "projectload.h"
+#include "simconfig.h"
 #include "valueconv.h"
 
 #include <cstring>
@@ -166,8 +167,12 @@ void AlarmBits_FromReplyBits(int plcType, int subtype, char area, uint32_t first
 void AlarmBits_FromReplyWords(int plcType, int subtype, char area, uint32_t words,
                               const uint8_t *reply, int bytes)
 {
+    // The oldest online 800x480 build takes every word by the link's byte-order class, except
+    // type 29, whose words it always takes low byte first; the Siemens areas get no path of
+    // their own there.
+    const bool simple = SimConfig_IsOldestOnline800(g_simConfig);
     for (int r = 0; r < bitAlarmCount(); ++r) {
-        if (plcType == 2 && area == 'R') {
+        if (!simple && plcType == 2 && area == 'R') {
             const int k = r / 32;
             if (4 * k + 3 >= bytes || uint32_t(2 * k + 1) >= words)
                 break;
@@ -180,7 +185,7 @@ void AlarmBits_FromReplyWords(int plcType, int subtype, char area, uint32_t word
         const uint8_t *b = reply + 2 * k;
         // The Modbus driver of types 27 and 28 hands these words on in the wire's order, so
         // they read by the link's class like any other word; only the Siemens D bytes differ.
-        const bool lowFirst = plcType == 2 && area == 'D';
+        const bool lowFirst = simple ? plcType == 29 : plcType == 2 && area == 'D';
         const uint16_t w = lowFirst ? uint16_t(b[1] << 8 | b[0]) : Value_DecodeU16(plcType, subtype, b);
         setBitValue(r, double((w >> (r % 16)) & 1));
     }

@@ -28,8 +28,13 @@
 
 namespace {
 
-// The worker loop waits this long after every pass; a turn's own wait is what is left of it.
+// The least a turn waits, so that a turn without a wait of its own still lets the less urgent
+// tasks run.
 constexpr int kLoopDelay = 10;
+// The turns of a link taken off (PLC type 0xFF: a second link that is not configured) find no
+// driver and send nothing; they come this far apart rather than every period.
+constexpr int kNoPlcTurnDelay = 100;
+constexpr uint8_t PLC_TYPE_NONE = 0xFF;
 constexpr int kBurstWrites = 6;
 
 bool isType(const LinkSettings &s, int type, int subtype)
@@ -783,9 +788,10 @@ void Link_TaskPass(LinkChannel &link)
         OSTaskDel(OS_PRIO_SELF);  // an unused link: the task ends at its next kernel call
         return;
     }
+    // The turn's wait in one delay: the task wakes once a turn.
     const int wait = Link_Turn(link);
-    if (wait > kLoopDelay)
-        OSTimeDly(INT16U(wait - kLoopDelay));
+    const int least = s.plcType == PLC_TYPE_NONE ? kNoPlcTurnDelay : kLoopDelay;
+    OSTimeDly(INT16U(wait > least ? wait : least));
 }
 
 void Com1_StartJogRead()

@@ -56,6 +56,12 @@ const SimBuildConfig *SimConfig_Find(bool online, int width, int height, bool ra
     return nullptr;
 }
 
+bool SimConfig_IsOldestOnline800(const SimBuildConfig &config)
+{
+    return config.online == 1 && config.width == 800 && config.height == 480 &&
+           config.compressedPictures == 0;
+}
+
 void SimConfig_Set(const SimBuildConfig &config)
 {
     g_simConfig = config;

@@ -28,6 +28,10 @@ constexpr int SIM_MAX_SIDE = 800;
 const SimBuildConfig *SimConfig_Table();
 const SimBuildConfig *SimConfig_Find(bool online, int width, int height, bool raw);
 
+// The oldest online build of the 800x480 panel (its older, uncompressed-picture build), which
+// still reads some replies in a simpler form than the others.
+bool SimConfig_IsOldestOnline800(const SimBuildConfig &config);
+
 // The record in force for this run.
 extern SimBuildConfig g_simConfig;
 void SimConfig_Set(const SimBuildConfig &config);

@@ -145,9 +145,8 @@ void clockRegisters()
     }
 }
 
-// Passwords can be set through the registers, but are never published there: a register any
-// PLC or macro reads does not hold a secret. A written password is taken over and the registers
-// are cleared.
+// The passwords of levels 1 to 8, two words each. A write of either half is taken over with the
+// other half as it stands, so a PLC that writes word by word sets the password it means.
 void passwordRegisters()
 {
     for (int n = 0; n < 8; ++n) {
@@ -156,9 +155,20 @@ void passwordRegisters()
             system_parameter.userPasswords[n] = uint32_t(word(high)) << 16 | word(low);
             SysPara_Save();
         }
-        publish(low, 0);
-        publish(high, 0);
+        const uint32_t password = system_parameter.userPasswords[n];
+        publish(low, uint16_t(password));
+        publish(high, uint16_t(password >> 16));
     }
+}
+
+// The current level's password; a level outside 1..8 leaves the two words as they are.
+void levelPasswordRegisters(int level)
+{
+    if (level < 1 || level > 8)
+        return;
+    const uint32_t password = system_parameter.userPasswords[level - 1];
+    setWord(LW_LEVEL_PASSWORD, uint16_t(password));
+    setWord(LW_LEVEL_PASSWORD + 1, uint16_t(password >> 16));
 }
 
 void languageRegister()
@@ -267,6 +277,7 @@ void SystemWords_Update()
     clockRegisters();
     const int level = system_parameter.userLevel;
     setWord(LW_USER_LEVEL, uint16_t(level));
+    levelPasswordRegisters(level);
     passwordRegisters();
     if (changed(LW_SCREEN_SAVER))
         system_parameter.screenSaverMinutes = uint8_t(word(LW_SCREEN_SAVER));

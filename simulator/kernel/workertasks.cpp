@@ -19,9 +19,19 @@ void runForever(void (*const *pass)(), INT16U delay)
     }
 }
 
-// The link tasks' request cycle belongs to the link engine; until it runs a pass, the tasks
-// only wait a short while between passes.
+// The link tasks' request cycle belongs to the link engine, whose pass ends with the turn's own
+// wait: one wake-up a turn. Until the engine runs a pass, the tasks only wait a short while.
 constexpr INT16U kLinkDelay = 10;
+
+void runLinkForever(void (*const *pass)())
+{
+    for (;;) {
+        if (*pass)
+            (*pass)();
+        else
+            OSTimeDly(kLinkDelay);
+    }
+}
 
 }  // namespace
 
@@ -39,12 +49,12 @@ void Task_Sleep1000(void *)
 
 void Task_Com1Link(void *)
 {
-    runForever(&g_workerPasses.com1Link, kLinkDelay);
+    runLinkForever(&g_workerPasses.com1Link);
 }
 
 void Task_Com2Link(void *)
 {
-    runForever(&g_workerPasses.com2Link, kLinkDelay);
+    runLinkForever(&g_workerPasses.com2Link);
 }
 
 void Task_System(void *)

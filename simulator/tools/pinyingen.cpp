@@ -1,8 +1,11 @@
-// Build-time tool: the panel's pinyin dictionary from the Unihan readings (the kMandarin field of
-// Unihan_Readings.txt.bz2 of the Unicode data). Every GB2312 Chinese character is filed under each
-// of its Mandarin readings, tones dropped (u with diaeresis as v, or u before e); each syllable of
-// the panel's fixed syllable table lists its characters in GB2312 order, the common first level
-// before the second, at most 109 of them.
+// Build-time tool: the panel's pinyin dictionary from the Unihan readings of
+// Unihan_Readings.txt.bz2 of the Unicode data: the usual reading (kMandarin), the readings of the
+// general standard character table (kTGHZ2013) and those met in running text (kHanyuPinlu), so
+// that a character is found under the other common readings it has too: a holds "啊阿呵吖嗄腌锕",
+// and fo, which is no character's usual reading, holds 佛. Every GB2312 Chinese character is
+// filed under each of its readings, tones dropped (u with diaeresis as v, or u before e); each
+// syllable of the panel's fixed syllable table lists its characters in GB2312 order, the common
+// first level before the second, at most 109 of them.
 //
 // Usage: tvn_pinyingen <Unihan_Readings.txt.bz2> <out.cpp>
 #include <bzlib.h>
@@ -107,6 +110,33 @@ unsigned gbCode(iconv_t cd, unsigned codePoint)
     return hi >= 0xB0 && hi <= 0xF7 && lo >= 0xA1 ? (hi << 8) | lo : 0;
 }
 
+enum class ReadingForm { None, Plain, Located, Counted };
+
+// kMandarin holds plain readings ("zhōng"), kTGHZ2013 readings after their place in the table
+// ("482.140:zhōng"), kHanyuPinlu readings with their count in the corpus ("zhōng(1234)").
+ReadingForm formOf(const std::string &field)
+{
+    if (field == "kMandarin")
+        return ReadingForm::Plain;
+    if (field == "kTGHZ2013")
+        return ReadingForm::Located;
+    if (field == "kHanyuPinlu")
+        return ReadingForm::Counted;
+    return ReadingForm::None;
+}
+
+std::string readingOf(ReadingForm form, const std::string &entry)
+{
+    switch (form) {
+    case ReadingForm::Located: {
+        const size_t colon = entry.find(':');
+        return colon == std::string::npos ? std::string() : entry.substr(colon + 1);
+    }
+    case ReadingForm::Counted: return entry.substr(0, entry.find('('));
+    default: return entry;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -132,8 +162,11 @@ int main(int argc, char **argv)
         if (line.compare(0, 2, "U+") != 0)
             continue;
         const size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
-        if (tab1 == std::string::npos || tab2 == std::string::npos ||
-            line.compare(tab1 + 1, tab2 - tab1 - 1, "kMandarin") != 0)
+        if (tab1 == std::string::npos || tab2 == std::string::npos)
+            continue;
+        const std::string field = line.substr(tab1 + 1, tab2 - tab1 - 1);
+        const ReadingForm form = formOf(field);
+        if (form == ReadingForm::None)
             continue;
         const unsigned cp = unsigned(std::stoul(line.substr(2, tab1 - 2), nullptr, 16));
         const unsigned gb = gbCode(cd, cp);
@@ -141,8 +174,11 @@ int main(int argc, char **argv)
             continue;
         std::istringstream readings(line.substr(tab2 + 1));
         std::string r;
-        while (readings >> r)
-            bySyllable[plain(r)].insert(gb);
+        while (readings >> r) {
+            const std::string reading = readingOf(form, r);
+            if (!reading.empty())
+                bySyllable[plain(reading)].insert(gb);
+        }
     }
     iconv_close(cd);
 

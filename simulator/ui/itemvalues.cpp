@@ -413,31 +413,29 @@ int AsciiItem_Text(int item, char *text)
 }
 
 // The panel restarts the line's sum at the break without counting the character it moved, so a
-// continued line holds one character more than the first; a character never breaks from an
-// empty line.
+// continued line holds one character more than the first. The test is the same for the first
+// character of a line: on an item narrower than one character plus 8 every character, the first
+// included, starts a line of its own.
 void Text_WrapToWidth(char *text, int width)
 {
     char out[ITEM_TEXT_BYTES + 1];
     int o = 0, sum = 0;
-    bool lineStarted = false;
     const char *p = text;
     while (*p && o < ITEM_TEXT_BYTES) {
         if (*p == '\n') {
             out[o++] = *p++;
             sum = 0;
-            lineStarted = false;
             continue;
         }
         const int size = HzFont_TextDecoder.getCharSize(p);
         const uint16_t code = HzFont_TextDecoder.getChar(p);
         sum += Gui_GetCharDistX(code);
-        if (sum >= width - 8 && lineStarted) {
+        if (sum >= width - 8) {
             if (o >= ITEM_TEXT_BYTES)
                 break;
             out[o++] = '\n';
             sum = 0;
         }
-        lineStarted = true;
         for (int k = 0; k < size && p[k] && o < ITEM_TEXT_BYTES; ++k)
             out[o++] = p[k];
         p += size;
@@ -555,14 +553,18 @@ void Keyboard_SetWordLimits(int type, int decimals, int mode, double minimum, do
     setKeyboardLimits(mn, mx, f);
 }
 
+namespace {
+constexpr int KBD_ITEM_KEYBOARD_TARGETS = 100;
+}
+
 void Keyboard_RequestForItem()
 {
     std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
     int request = 14, kind = 2;
     const int target = KbdTarget;
-    // Item targets run up to the build's item table; every larger target is a system one.
-    if (target < g_simConfig.itemTableSize && target < ITEM_TABLE_MAX &&
-        Item_Attr[target].konglx() == KIND_NUMERIC) {
+    // Only targets below 100 choose by their item: every target from 100 up, an item of a
+    // 255-item screen as much as a system target, gets the decimal keyboard.
+    if (target < KBD_ITEM_KEYBOARD_TARGETS && Item_Attr[target].konglx() == KIND_NUMERIC) {
         switch (Item_Attr[target].u16(188)) {
         case NUM_HEX16: case NUM_HEX32: request = 11; kind = 4; break;
         case NUM_OCT16: case NUM_OCT32: request = 12; kind = 3; break;

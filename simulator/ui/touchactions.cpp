@@ -336,6 +336,9 @@ void ScreenSwitch_Execute(int item)
     }
     if (a.u8(169) == 1)
         system_parameter.userLevel = a.u8(192);
+    // Every operation records the screen it was touched on as the previous screen, the one that
+    // only closes a pop-up too.
+    Pre_Sheet = Cur_Sheet;
     if (op <= 2) {
         if (target > Sheet_Count - 1)
             target = Sheet_Count - 1;
@@ -344,7 +347,11 @@ void ScreenSwitch_Execute(int item)
         Item_TriggerMacro(item);
         Touch_RequestScreen(target);
     } else if (system_parameter.Window_Flag) {
-        Touch_RequestScreen(Cur_Sheet);  // the pop-up closes over the screen built again
+        // Asked for by the shown screen's number, the request closes the pop-up and does nothing
+        // else; a touch's own request would change to the shown screen once more. The screen
+        // task closes it: the pop-up is not deleted under the callback of its own item.
+        Screen_ChangeMode = 1;
+        Screen_ChangeTarget = sheet_s[Cur_Sheet].number;
     }
     if (head[22]) {
         ItemAddr notify;

@@ -3,6 +3,7 @@
 #include "button.h"
 #include "debugprintf.h"
 #include "dialog.h"
+#include "framewin.h"
 #include "guifonts.h"
 #include "hzfont.h"
 #include "itemvalues.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr uint32_t LB_KEY_CYAN = 3987;  // the internal bit that asks for the cyan look
 constexpr int KBD_WINDOW_LOGIN = 11;
+constexpr int UPGRADE_TITLE_HEIGHT = 18;  // in every build, the 800x480 ones too
 
 bool chinese()
 {
@@ -70,9 +72,16 @@ const GuiFont *childFont()
     return chinese() ? &HzFont_24 : &GuiFont_Prop24;
 }
 
-void UpgradeSetting_Init(WmHWin frame)
+// The title in the 16-pixel font of the language.
+void styleFrame(WmHWin frame)
 {
     Dialog_SetClientColor(frame, 0x808080);
+    Framewin_SetFont(frame, chinese() ? &HzFont_16 : &GuiFont_Prop16);
+}
+
+void UpgradeSetting_Init(WmHWin frame)
+{
+    styleFrame(frame);
     for (int id : {UPGRADE_ID_FIRMWARE, UPGRADE_ID_PROJECT, UPGRADE_ID_CANCEL})
         if (const WmHWin b = Dialog_GetItem(frame, id))
             Button_SetFont(b, childFont());
@@ -80,7 +89,7 @@ void UpgradeSetting_Init(WmHWin frame)
 
 void UpgradeMessage_Init(WmHWin frame)
 {
-    Dialog_SetClientColor(frame, 0x808080);
+    styleFrame(frame);
     if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE)) {
         Text_SetFont(t, childFont());
         Text_SetTextColor(t, SYSWIN_WHITE);
@@ -173,7 +182,7 @@ WmHWin UpgradeSetting_Open()
     const bool zh = chinese();
     const DialogWidget table[] = {
         {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade Setting", 0, f.x, f.y,
-         f.w, f.h, 0},
+         f.w, f.h, UPGRADE_TITLE_HEIGHT},
         {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xB5\xD7\xB2\xE3" : "Upgrade Firmware",
          UPGRADE_ID_FIRMWARE, 40, 20, w, 30, 0},
         {DIALOG_BUTTON, zh ? "\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC" : "Upgrade HMI Data",
@@ -209,14 +218,16 @@ WmHWin createMessageWindow()
 {
     const Geometry f = frameGeometry();
     const bool zh = chinese();
-    const bool landscape = system_parameter.orientation == 0;
+    // The small panels, landscape only, word the message as the large panels' portrait one.
+    const bool landscape = system_parameter.orientation == 0 && !smallPanel();
+    // The Chinese message "正在升级组态,\n请勿断电" in the panel's GB2312 bytes.
     const char *text =
         zh ? "\xD5\xFD\xD4\xDA\xC9\xFD\xBC\xB6\xD7\xE9\xCC\xAC,\n\xC7\xEB\xCE\xF0\xB6\xCF\xB5\xE7"
            : (landscape ? "Upgrade HMI Data,\nPls don't cut off power"
                         : "Upgrade HMI Data,\nPlease Don't cut off power");
     const DialogWidget table[] = {
         {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade HMI Setting", 0, f.x,
-         f.y, f.w, f.h, 0},
+         f.y, f.w, f.h, UPGRADE_TITLE_HEIGHT},
         {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, 40, zh ? 40 : 20, childWidth(), 60,
          TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
     };

@@ -80,7 +80,7 @@ void PasswordSetting_Init(WmHWin client)
         Text_SetTextColor(label, SYSWIN_WHITE);
         Button_SetFont(field, &GuiFont_Prop16);
         if (!UserLevel_MayEditPassword(i + 1)) {
-            // Another level's password: neither shown nor reachable.
+            // A higher level's password: neither shown nor reachable.
             Wm_HideWindow(label);
             Wm_HideWindow(field);
             continue;
@@ -159,8 +159,9 @@ uint8_t UserLevel_CheckPassword(uint32_t value)
 
 bool UserLevel_MayEditPassword(int level)
 {
-    const int current = system_parameter.userLevel;
-    return level >= 1 && level <= 8 && (current == USER_LEVEL_HIGHEST || level == current);
+    // Levels up to the current one, whatever the first link's PLC type: without that check a
+    // level 1 operator would read and change the passwords of every higher level.
+    return level >= 1 && level <= 8 && level <= int(system_parameter.userLevel);
 }
 
 void UserLevel_Set(int level)

@@ -1,7 +1,6 @@
 // The eight user levels: the password check that turns a typed number into a level, the logins
-// it serves, and the password setting window that edits the levels' passwords. Only the highest
-// level sees and changes the passwords of other levels; every other level sees and changes only
-// its own.
+// it serves, and the password setting window that edits the levels' passwords. A level sees and
+// changes the passwords of the levels up to its own, never those above it.
 #pragma once
 
 #include "wm.h"

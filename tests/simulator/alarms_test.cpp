@@ -495,6 +495,46 @@ TEST_F(AlarmsTest, BitAlarmsFromAReplyOfWordsAndOfOneWord)
     }
 }
 
+TEST_F(AlarmsTest, TheOldestOnline800BuildTakesBitsOfWordsByTheByteOrderClassAlone)
+{
+    const uint8_t reply[8] = {0x01, 0x80, 0x00, 0x02, 0x12, 0x34, 0x56, 0x78};
+    struct Case {
+        int plcType;
+        int subtype;
+        char area;
+        int alarm;
+        double newer;   // every other online build
+        double oldest;  // the oldest online 800x480 build
+    };
+    const Case cases[] = {
+        {2, 0, 'D', 0, 1.0, 0.0},  {2, 0, 'D', 8, 0.0, 1.0},    // Siemens D: by class there
+        {2, 0, 'R', 24, 1.0, 0.0}, {2, 0, 'R', 17, 0.0, 1.0},   // Siemens R: 16-bit words there
+        {29, 2, 'D', 0, 0.0, 1.0}, {29, 2, 'D', 15, 0.0, 1.0},  // type 29: low byte first always
+        {29, 2, 'D', 8, 1.0, 0.0}, {29, 0, 'D', 0, 1.0, 1.0},
+        {1, 0, 'D', 8, 1.0, 1.0},  {27, 0, 'D', 8, 1.0, 1.0},   {3, 0, 'W', 15, 1.0, 1.0},
+    };
+    const SimBuildConfig kept = g_simConfig;
+    const SimBuildConfig *builds[] = {SimConfig_Find(true, 800, 480, false),
+                                      SimConfig_Find(true, 800, 480, true),
+                                      SimConfig_Find(true, 480, 272, true),
+                                      SimConfig_Find(false, 800, 480, true)};
+    for (const SimBuildConfig *build : builds) {
+        ASSERT_NE(build, nullptr);
+        SimConfig_Set(*build);
+        const bool oldest = build == builds[1];
+        EXPECT_EQ(SimConfig_IsOldestOnline800(*build), oldest) << build->programName;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << build->programName << " online " << int(build->online)
+                                            << ": " << c.plcType << "/" << c.subtype << " "
+                                            << c.area << " " << c.alarm);
+            load(1, c.area, 0, 32);
+            AlarmBits_FromReplyWords(c.plcType, c.subtype, c.area, 4, reply, 8);
+            EXPECT_EQ(bitValue(c.alarm), oldest ? c.oldest : c.newer);
+        }
+    }
+    SimConfig_Set(kept);
+}
+
 TEST_F(AlarmsTest, ConditionAlarmsFromAReply)
 {
     const uint8_t b[4] = {0x12, 0x34, 0x56, 0x78};

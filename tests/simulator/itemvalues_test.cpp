@@ -198,9 +198,10 @@ TEST_F(ItemValues, KeyboardByDataTypeAndTarget)
         int request, kind;
     } cases[] = {{255, 0, 10, 11, 4}, {255, 0, 4, 11, 4},   {255, 0, 3, 12, 3},
                  {255, 0, 9, 12, 3},  {255, 0, 11, 13, 30}, {255, 0, 2, 14, 2},
-                 {255, 150, 10, 11, 4},  // item 150 of a 255-item build is an item
-                 {100, 150, 10, 14, 2},  // beyond a 100-item build's table: a system target
-                 {255, 315, 10, 14, 2}};
+                 {255, 99, 10, 11, 4},  {100, 99, 3, 12, 3},
+                 // From 100 up the decimal keyboard, for an item of a 255-item build too.
+                 {255, 100, 4, 14, 2},  {255, 150, 10, 14, 2}, {255, 254, 11, 14, 2},
+                 {100, 150, 10, 14, 2}, {255, 315, 10, 14, 2}};
     for (const Case &c : cases) {
         SimBuildConfig config = *SimConfig_Find(false, c.build == 255 ? 480 : 320,
                                                 c.build == 255 ? 272 : 240, false);
@@ -262,10 +263,13 @@ TEST_F(ItemValues, WrappingBreaksBeforeTheCharacterThatReachesTheWidth)
     std::strcpy(text, "aaaaaaaaa");
     Text_WrapToWidth(text, 8 + 3 * w);
     EXPECT_STREQ(text, "aa\naaa\naaa\na");
-    // Narrower than one character: one character a line, never an empty line.
+    // Narrower than one character: every character breaks, the first one too.
     std::strcpy(text, "aaa");
     Text_WrapToWidth(text, 8);
-    EXPECT_STREQ(text, "a\na\na");
+    EXPECT_STREQ(text, "\na\na\na");
+    std::strcpy(text, "aaa");
+    Text_WrapToWidth(text, 8 + w);
+    EXPECT_STREQ(text, "\na\na\na");
 }
 
 }  // namespace

@@ -60,6 +60,22 @@ TEST(Pinyin, LookupFindsTheFirstSyllableTheLettersBegin)
     EXPECT_GT(candidates("yi"), 90);
 }
 
+TEST(Pinyin, TellingRowsHoldTheirCharacters)
+{
+    // a holds its seven characters "啊阿呵吖嗄腌锕" in GB2312 order, those read a besides another
+    // reading too.
+    EXPECT_STREQ(Pinyin_Lookup("a", 1), "\xB0\xA1\xB0\xA2\xBA\xC7\xDF\xB9\xE0\xC4\xEB\xE7\xEF\xB9");
+    // One character each, fo too, whose character reads fu as well.
+    const std::pair<const char *, const char *> single[] = {
+        {"fo", "\xB7\xF0"},   {"gei", "\xB8\xF8"}, {"neng", "\xC4\xDC"},
+        {"nuan", "\xC5\xAF"}, {"ri", "\xC8\xD5"},  {"sen", "\xC9\xAD"},
+        {"seng", "\xC9\xAE"}, {"zei", "\xD4\xF4"}};
+    for (const auto &[letters, text] : single)
+        EXPECT_STREQ(Pinyin_Lookup(letters, int(std::strlen(letters))), text) << letters;
+    EXPECT_GT(candidates("ji"), 100);
+    EXPECT_GT(candidates("yi"), 100);
+}
+
 TEST(Pinyin, PagesOfSevenBackAndForth)
 {
     PinyinPaging p{};

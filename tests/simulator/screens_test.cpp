@@ -1,4 +1,5 @@
 #include "charts.h"
+#include "debugprintf.h"
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
@@ -12,6 +13,7 @@
 #include "screens.h"
 #include "simtestgui.h"
 #include "tasktable.h"
+#include "touchactions.h"
 #include "startup.h"
 #include "workertasks.h"
 
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -218,6 +221,53 @@ TEST_F(ScreensTest, PopupOpensCentredAndClosingRebuildsTheBaseScreen)
         EXPECT_EQ(pixel(15, 15), TEXT565);
         EXPECT_EQ(g_baseItemsCreated, 1u);
     }
+}
+
+TEST_F(ScreensTest, AScreenSwitchThatOnlyClosesAPopupRecordsThePreviousScreen)
+{
+    // Screens 0 and 2 are base screens, 1 is a window.
+    std::vector<SheetFixture> sheets = smallProject();
+    sheets.push_back({0, 480, 272, 0, BG565, {}});
+    writeProject(sheets);
+    Screen_Load(0, 0);
+    settle();
+    const auto request = [this](int target) {
+        Screen_ChangeMode = 2;
+        Screen_ChangeTarget = target;
+        settle();
+    };
+    request(2);
+    ASSERT_EQ(Cur_Sheet, 2);
+    ASSERT_EQ(Pre_Sheet, 0);
+    // A screen switch of operation 3 (close the pop-up) on screen 2, with no pop-up open.
+    const int item = Item_Count;
+    std::memset(&Item_Attr[item], 0, sizeof(ItemAttr));
+    Item_Attr[item].u8(ITEM_KONGLX) = KIND_SWITCH;
+    Item_Attr[item].setU32(180, 3);
+    ScreenSwitch_Execute(item);
+    settle();
+    EXPECT_EQ(Pre_Sheet, 2);
+    EXPECT_EQ(Cur_Sheet, 2);
+    EXPECT_EQ(system_parameter.Window_Flag, 0);
+
+    // With the window open it closes the window, stays on screen 2 and changes no screen (a
+    // change names the previous screen in the debug output).
+    request(1);
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    Pre_Sheet = 0;
+    std::memset(&Item_Attr[ITEM_TABLE_MAX - 1], 0, sizeof(ItemAttr));
+    Item_Attr[ITEM_TABLE_MAX - 1].u8(ITEM_KONGLX) = KIND_SWITCH;
+    Item_Attr[ITEM_TABLE_MAX - 1].setU32(180, 3);
+    static std::string debug;
+    debug.clear();
+    Debug_SetSink([](const char *text) { debug += text; });
+    ScreenSwitch_Execute(ITEM_TABLE_MAX - 1);
+    settle();
+    Debug_SetSink(nullptr);
+    EXPECT_EQ(system_parameter.Window_Flag, 0);
+    EXPECT_EQ(Cur_Sheet, 2);
+    EXPECT_EQ(Pre_Sheet, 2);
+    EXPECT_EQ(debug.find("system_parameter.Pre_Sheet"), std::string::npos) << debug;
 }
 
 TEST_F(ScreensTest, PopupPlacement)

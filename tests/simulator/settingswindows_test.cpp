@@ -4,6 +4,9 @@
 #include "clocksync.h"
 #include "debugprintf.h"
 #include "dialog.h"
+#include "framewin.h"
+#include "guifonts.h"
+#include "hzfont.h"
 #include "kbdstate.h"
 #include "memoryareas.h"
 #include "numkeyboards.h"
@@ -506,6 +509,42 @@ TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrad
     EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_RUNNING], 1);
 }
 
+TEST_F(SettingsWindows, BothUpgradeWindowsHaveAnEighteenPixelTitleInTheSixteenPixelFont)
+{
+    struct Case {
+        int w, h;
+        bool portrait;
+        uint8_t chinese;
+    };
+    const Case cases[] = {{480, 272, false, 0}, {480, 272, false, 1}, {480, 272, true, 0},
+                          {800, 480, false, 0}, {800, 480, true, 1}};
+    for (const Case &c : cases) {
+        for (const int r : {UI_REQ_UPGRADE_SETTING, UI_REQ_UPGRADE_MESSAGE}) {
+            SCOPED_TRACE(testing::Message() << c.w << (c.portrait ? " turned" : "")
+                                            << (c.chinese ? " Chinese" : " English") << " request "
+                                            << r);
+            system_parameter.default_level = c.chinese;
+            g_projectLoaded = 1;
+            requestOn(c.w, c.h, c.portrait, r);
+            const WmHWin frame =
+                r == UI_REQ_UPGRADE_SETTING ? UpgradeSetting_Handle : UpgradeMessage_Handle;
+            ASSERT_NE(frame, 0);
+            EXPECT_EQ(Framewin_GetTitleHeight(frame), 18);
+            EXPECT_EQ(Framewin_GetFont(frame), c.chinese ? &HzFont_16 : &GuiFont_Prop16);
+            // The frame keeps its size; the client area starts below the title bar.
+            const GuiRect outer = Wm_GetWindowRect(frame);
+            const GuiRect client = Wm_GetWindowRect(Framewin_GetClientWindow(frame));
+            EXPECT_EQ(outer.y1 - outer.y0 + 1, 210);
+            EXPECT_EQ(client.y0, outer.y0 + 18);
+            EXPECT_EQ(client.y1, outer.y1);
+            Dialog_End(frame);
+        }
+    }
+    system_parameter.default_level = 0;
+    g_projectLoaded = 0;
+    Sim_SetPortrait(false);
+}
+
 // The 320x240 panels open the message window through their own step, which names itself in the
 // debug output and shows the window in landscape only.
 TEST_F(SettingsWindows, SmallPanelsOpenTheUpgradeMessageInLandscapeOnly)
@@ -526,8 +565,12 @@ TEST_F(SettingsWindows, SmallPanelsOpenTheUpgradeMessageInLandscapeOnly)
         EXPECT_EQ(debug.find("UpgradeHMIFrame_Init\r\n") != std::string::npos, c.named);
         EXPECT_EQ(UpgradeMessage_Handle != 0, c.shown);
         EXPECT_EQ(UiRequestFlags[UI_REQ_UPGRADE_RUNNING], c.shown ? 1 : 0);
-        if (UpgradeMessage_Handle)
+        if (UpgradeMessage_Handle) {
+            EXPECT_STREQ(Text_GetText(Dialog_GetItem(UpgradeMessage_Handle, UPGRADE_ID_MESSAGE)),
+                         c.w == 320 ? "Upgrade HMI Data,\nPlease Don't cut off power"
+                                    : "Upgrade HMI Data,\nPls don't cut off power");
             Dialog_End(UpgradeMessage_Handle);
+        }
     }
     Debug_SetSink(nullptr);
     Sim_SetPortrait(false);

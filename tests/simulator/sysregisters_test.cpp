@@ -123,21 +123,56 @@ TEST_F(SysRegistersTest, LinkSettingsRegisters)
     EXPECT_EQ(g_opened, (std::vector<int>{1, 1}));
 }
 
-TEST_F(SysRegistersTest, PasswordsAreTakenButNeverShown)
+TEST_F(SysRegistersTest, PasswordRegistersHoldThePasswordsBothWays)
 {
+    // The two words of a password pair, low word first.
+    const auto pairHolds = [](uint32_t low, uint32_t password) {
+        EXPECT_EQ(lw(low), uint16_t(password)) << low;
+        EXPECT_EQ(lw(low + 1), uint16_t(password >> 16)) << low + 1;
+    };
     system_parameter.userPasswords[2] = 1234;
+    system_parameter.userPasswords[6] = 0x00050006;
+    system_parameter.userLevel = 3;
     pass();
-    EXPECT_EQ(lw(3934), 0);
-    EXPECT_EQ(lw(3935), 0);
-    EXPECT_EQ(lw(3928), 0);
+    // Level 3's password at its own pair and at the current level's pair.
+    pairHolds(3934, 1234);
+    pairHolds(3928, 1234);
+    pairHolds(3942, 0x00050006);
+
+    // A write of both words sets the password; the registers then show it.
     Memory_WriteWord('W', 3934, 0x0002);
     Memory_WriteWord('W', 3935, 0x0001);
     pass();
     EXPECT_EQ(system_parameter.userPasswords[2], 0x00010002u);
-    EXPECT_EQ(lw(3934), 0);
-    EXPECT_EQ(lw(3935), 0);
+    pairHolds(3934, 0x00010002);
+    // The current level's pair is written before the passwords are taken: it shows the new
+    // password from the next pass on.
     pass();
-    EXPECT_EQ(system_parameter.userPasswords[2], 0x00010002u);
+    pairHolds(3928, 0x00010002);
+
+    // One word alone keeps the other half: level 7's high word 7 over its low word 6.
+    Memory_WriteWord('W', 3943, 0x0007);
+    pass();
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070006u);
+    Memory_WriteWord('W', 3942, 0x0009);
+    pass();
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070009u);
+    pairHolds(3942, 0x00070009);
+    pass();
+    EXPECT_EQ(system_parameter.userPasswords[6], 0x00070009u);
+}
+
+TEST_F(SysRegistersTest, ALevelOutsideOneToEightLeavesTheCurrentPasswordWords)
+{
+    Memory_WriteWord('W', 3928, 0x1111);
+    Memory_WriteWord('W', 3929, 0x2222);
+    for (const uint8_t level : {uint8_t(0), uint8_t(9)}) {
+        system_parameter.userLevel = level;
+        pass();
+        EXPECT_EQ(lw(3927), level);
+        EXPECT_EQ(lw(3928), 0x1111) << int(level);
+        EXPECT_EQ(lw(3929), 0x2222) << int(level);
+    }
 }
 
 TEST_F(SysRegistersTest, LanguageSoundAndCounters)

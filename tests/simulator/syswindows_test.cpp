@@ -442,16 +442,22 @@ TEST_F(SysWindows, EscapeOnAPasswordFieldReopensThePasswordWindowUnchanged)
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(w, PASSWORD_ID_FIRST_FIELD + 1)), "77");
 }
 
-TEST_F(SysWindows, PasswordWindowShowsOtherLevelsOnlyToTheHighest)
+TEST_F(SysWindows, PasswordWindowShowsAndChangesTheRowsUpToTheCurrentLevel)
 {
+    // The first link's PLC type 18 asks for the restricted rows; every other type gets the
+    // same rows, so that no level reads or changes a higher level's password.
     struct Case {
+        uint8_t plcType;
         uint8_t level;
         int shown[8];
     };
-    const Case cases[] = {{8, {1, 1, 1, 1, 1, 1, 1, 1}}, {3, {0, 0, 1, 0, 0, 0, 0, 0}},
-                          {1, {1, 0, 0, 0, 0, 0, 0, 0}}};
+    const Case cases[] = {{18, 3, {1, 1, 1, 0, 0, 0, 0, 0}}, {1, 3, {1, 1, 1, 0, 0, 0, 0, 0}},
+                          {18, 8, {1, 1, 1, 1, 1, 1, 1, 1}}, {1, 8, {1, 1, 1, 1, 1, 1, 1, 1}},
+                          {18, 1, {1, 0, 0, 0, 0, 0, 0, 0}}, {1, 7, {1, 1, 1, 1, 1, 1, 1, 0}}};
+    const uint8_t keptType = Com1_Settings.plcType;
     for (const Case &c : cases) {
         SetUp();
+        Com1_Settings.plcType = c.plcType;
         system_parameter.userLevel = c.level;
         PasswordSetting_Request();
         SysWindow_OpenRequested();
@@ -459,7 +465,8 @@ TEST_F(SysWindows, PasswordWindowShowsOtherLevelsOnlyToTheHighest)
         ASSERT_NE(w, 0);
         for (int i = 0; i < 8; ++i) {
             const WmHWin field = Dialog_GetItem(w, PASSWORD_ID_FIRST_FIELD + i);
-            EXPECT_EQ(Wm_IsVisible(field), c.shown[i] == 1) << int(c.level) << " row " << i;
+            EXPECT_EQ(Wm_IsVisible(field), c.shown[i] == 1)
+                << int(c.plcType) << "/" << int(c.level) << " row " << i;
             EXPECT_EQ(Wm_IsVisible(Dialog_GetItem(w, PASSWORD_ID_FIRST_LABEL + i)),
                       c.shown[i] == 1);
             if (c.shown[i]) {
@@ -475,8 +482,9 @@ TEST_F(SysWindows, PasswordWindowShowsOtherLevelsOnlyToTheHighest)
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(system_parameter.userPasswords[i],
                       c.shown[i] ? 10u + uint32_t(i) : 1111u * uint32_t(i + 1))
-                << int(c.level) << " row " << i;
+                << int(c.plcType) << "/" << int(c.level) << " row " << i;
     }
+    Com1_Settings.plcType = keptType;
 }
 
 TEST_F(SysWindows, PasswordFieldTakesNineDigitsThroughTheKeyboard)

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -361,6 +362,56 @@ TEST(SimWindow, EveryProgramStartsAndClosesCleanly)
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     rmdir(dirTemplate);
+}
+
+// A copy of the program folder runs on its own libraries: every program, copied with the
+// simulator library into a folder of the same layout, maps the copy's library and none of the
+// folder it was built in.
+TEST(SimWindow, ACopiedProgramFolderRunsOnItsOwnLibraries)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> programs{TVN_SIM_PROGRAMS};
+    char dirTemplate[] = "/tmp/tvn_sim_copy_XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const fs::path copy = fs::path(dirTemplate) / "bin";
+    char workTemplate[] = "/tmp/tvn_sim_copywork_XXXXXX";
+    ASSERT_NE(mkdtemp(workTemplate), nullptr);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const std::string &program : programs) {
+        SCOPED_TRACE(program);
+        const fs::path built(program);
+        const fs::path builtBin = built.parent_path().parent_path();
+        const fs::path copied = copy / built.parent_path().filename() / built.filename();
+        fs::create_directories(copied.parent_path());
+        fs::copy_file(built, copied, fs::copy_options::overwrite_existing);
+        fs::copy_file(builtBin / "libSimulation.so", copy / "libSimulation.so",
+                      fs::copy_options::overwrite_existing);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, workTemplate);
+        const std::string path = copied.string();
+        char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // The loader maps the library before the program's first line runs and keeps it mapped
+        // until the program ends, which it does only when told to.
+        std::string library;
+        int status = 0;
+        while (library.empty() && waitpid(pid, &status, WNOHANG) == 0) {
+            std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+            for (std::string line; std::getline(maps, line);)
+                if (line.find("/libSimulation.so") != std::string::npos)
+                    library = line.substr(line.find('/'));
+            if (library.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+        EXPECT_EQ(library, (copy / "libSimulation.so").string());
+    }
+    fs::remove_all(dirTemplate);
+    fs::remove_all(workTemplate);
 }
 
 // The program in the folder with the arguments, its standard error into errPath (none when

@@ -140,6 +140,8 @@ TEST_F(SimulatorStart, TheRealOfflineSimulatorRunsInTheEditorsFolder)
 {
     const QString bin = QStringLiteral(TVN_BIN_DIR);
     ASSERT_TRUE(QFile::copy(bin + "/offlineSimulation/Simulation_800x480", program + "/offlineSimulation/Simulation_800x480"));
+    // The program finds its library in the program folder it lies in.
+    ASSERT_TRUE(QFile::copy(bin + "/libSimulation.so", program + "/libSimulation.so"));
     QDir().mkpath(program + "/Firmware");
     QFile::copy(bin + "/Firmware/HZ.bin", program + "/Firmware/HZ.bin");
     w->m_modelParamMap[QStringLiteral("TEST-MODEL")].offlineExe = QStringLiteral("Simulation_800x480");
@@ -168,6 +170,7 @@ TEST(CompileThenSimulate, TheSimulatorRunsOnTheCompiledProject)
     ASSERT_TRUE(QDir().mkpath(program + "/Firmware"));
     const QString bin = QStringLiteral(TVN_BIN_DIR);
     ASSERT_TRUE(QFile::copy(bin + "/offlineSimulation/Simulation_480x272", program + "/offlineSimulation/Simulation_480x272"));
+    ASSERT_TRUE(QFile::copy(bin + "/libSimulation.so", program + "/libSimulation.so"));
     ASSERT_TRUE(QFile::copy(bin + "/Firmware/HZ.bin", program + "/Firmware/HZ.bin"));
     qputenv("SDL_VIDEODRIVER", "dummy");
     const QString oldDir = QDir::currentPath();
