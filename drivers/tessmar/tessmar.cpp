@@ -188,10 +188,10 @@ void buildBitWrite(DriverCall &call)
 void buildBitInWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    uint8_t high;
-    // A broadcast cannot be read first; a bit value other than 1.0/0.0 names no change.
-    if (req.station == 0 || !coilBytes(req.bitValue, high)
-        || !wordElementsServed('K', req.address, 1) || !modbusReadFits(2u * req.count)) {
+    // A broadcast cannot be read first. A bit value other than 1.0/0.0 still reads the word
+    // and writes it back as it was (see unpackReply).
+    if (req.station == 0 || !wordElementsServed('K', req.address, 1)
+        || !modbusReadFits(2u * req.count)) {
         clearRequestFrames(req);
         return;
     }

@@ -126,7 +126,6 @@ TEST_F(TessmarFrames, RefusedWritesHaveNoFrames)
         double bitValue;
     } cases[] = {
         {"bit value neither 1.0 nor 0.0", 'M', 1, 3, 1, 0.5},
-        {"K bit value neither 1.0 nor 0.0", 'K', 1, 35, 1, 2.0},
         {"K to the broadcast station", 'K', 0, 35, 1, 1.0},
         {"more words than writeData holds", 'D', 1, 0, 33, 0},
         {"more N registers than writeData holds", 'N', 1, 210, 17, 0},
