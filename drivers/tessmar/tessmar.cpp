@@ -221,14 +221,8 @@ void buildWordWrite(DriverCall &call)
         e = req.address / 16; // K elements are bits; their word is element / 16
     if (letter == 'N') {
         e = req.address - N_FIRST_ELEMENT;
-        if (req.address == N_WORD_REGISTER) {
-            if (req.count > 1) { // a 16-bit register followed by 32-bit ones: no frame fits
-                clearRequestFrames(req);
-                return;
-            }
-        } else {
+        if (req.address != N_WORD_REGISTER)
             len = 2 * req.count;
-        }
     }
     // writeData holds 32 words; nothing is written that the host did not give.
     if (len < 1 || 2 * len > TVN_WRITE_DATA_SIZE) {
