@@ -236,7 +236,10 @@ void buildWordWrite(DriverCall &call)
         length = putModbusWriteSingle(frame, req.station, 6, address, req.writeData[1],
                                       req.writeData[0]);
     } else {
-        const uint16_t quantity = uint16_t(letter == 'N' ? len / 2 : len);
+        // N registers carry two words each: an odd number of words from element 255 on fills
+        // its last register's high half with zero, never with a word the host did not give.
+        const int dataWords = letter == 'N' ? len + len % 2 : len;
+        const uint16_t quantity = uint16_t(letter == 'N' ? dataWords / 2 : len);
         if (letter == 'D' && req.operation == REQ_WRITE) {
             // The host's byte order as it stands.
             putModbusWriteHeader(frame, req.station, address, quantity, uint8_t(2 * len));
@@ -244,7 +247,7 @@ void buildWordWrite(DriverCall &call)
             length = finishModbusFrame(frame, uint16_t(7 + 2 * len));
         } else {
             length = putModbusWriteWords(frame, req.station, address, quantity, req.writeData,
-                                         len, len);
+                                         len, dataWords);
         }
     }
     setFrame(req, 0, 0, length, noReplyFor(req, 8), 0, 0);

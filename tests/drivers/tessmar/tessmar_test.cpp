@@ -71,6 +71,9 @@ TEST_F(TessmarFrames, GoldenSingleFrames)
         {"N element 255 with two words: one register of four bytes, as the device counts N",
          'N', 1, 255, 2, REQ_WRITE, 0, {0x1234, 0x5678},
          "01 10 eb 5f 00 01 04 12 34 56 78 77 20", 8, 0, 0},
+        {"N element 255 with three words: two registers, the last one's high half zero",
+         'N', 1, 255, 3, REQ_WRITE, 0, {0x1234, 0x5678, 0x9abc},
+         "01 10 eb 5f 00 02 08 12 34 56 78 9a bc 00 00 50 4d", 8, 0, 0},
         {"other N elements carry two words a register", 'N', 1, 210, 1, REQ_WRITE, 0, {1, 2},
          "01 10 eb 32 00 01 04 00 01 00 02 1b a4", 8, 0, 0},
     };
