@@ -246,11 +246,8 @@ void buildRead(DriverCall &call)
 void buildBitWrite(DriverCall &call, const Device &device)
 {
     PlcRequest &req = *call.request;
-    bool on = false;
-    if (!bitWriteState(req.bitValue, &on)) {
-        refuse(req); // a value that names no state: write nothing rather than "off"
-        return;
-    }
+    // The data character is written afresh for every value: "1" sets, anything else "0".
+    const bool on = req.bitValue == 1.0;
     uint8_t *f = call.sendBuffer;
     uint16_t n = putHeader(f, req.station, "BW");
     putDevice(f + n, device);

@@ -302,10 +302,9 @@ void buildWordWrite(DriverCall &call)
 void buildBitInWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    bool on = false;
-    // Without a state to set there is nothing to write back; and an element outside the
-    // data registers has no word to read.
-    if (!bitWriteState(req.bitValue, &on) || !elementKnown('L', req.address)) {
+    // An element outside the data registers has no word to read. A bit value other than
+    // 1.0/0.0 changes no bit: the word goes back as it was read.
+    if (!elementKnown('L', req.address)) {
         refuse(req);
         return;
     }

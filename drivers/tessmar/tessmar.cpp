@@ -188,10 +188,10 @@ void buildBitWrite(DriverCall &call)
 void buildBitInWordWrite(DriverCall &call)
 {
     PlcRequest &req = *call.request;
-    uint8_t high;
-    // A broadcast cannot be read first; a bit value other than 1.0/0.0 names no change.
-    if (req.station == 0 || !coilBytes(req.bitValue, high)
-        || !wordElementsServed('K', req.address, 1) || !modbusReadFits(2u * req.count)) {
+    // A broadcast cannot be read first. A bit value other than 1.0/0.0 still reads the word
+    // and writes it back as it was (see unpackReply).
+    if (req.station == 0 || !wordElementsServed('K', req.address, 1)
+        || !modbusReadFits(2u * req.count)) {
         clearRequestFrames(req);
         return;
     }
@@ -221,14 +221,8 @@ void buildWordWrite(DriverCall &call)
         e = req.address / 16; // K elements are bits; their word is element / 16
     if (letter == 'N') {
         e = req.address - N_FIRST_ELEMENT;
-        if (req.address == N_WORD_REGISTER) {
-            if (req.count > 1) { // a 16-bit register followed by 32-bit ones: no frame fits
-                clearRequestFrames(req);
-                return;
-            }
-        } else {
+        if (req.address != N_WORD_REGISTER)
             len = 2 * req.count;
-        }
     }
     // writeData holds 32 words; nothing is written that the host did not give.
     if (len < 1 || 2 * len > TVN_WRITE_DATA_SIZE) {
@@ -242,7 +236,10 @@ void buildWordWrite(DriverCall &call)
         length = putModbusWriteSingle(frame, req.station, 6, address, req.writeData[1],
                                       req.writeData[0]);
     } else {
-        const uint16_t quantity = uint16_t(letter == 'N' ? len / 2 : len);
+        // N registers carry two words each: an odd number of words from element 255 on fills
+        // its last register's high half with zero, never with a word the host did not give.
+        const int dataWords = letter == 'N' ? len + len % 2 : len;
+        const uint16_t quantity = uint16_t(letter == 'N' ? dataWords / 2 : len);
         if (letter == 'D' && req.operation == REQ_WRITE) {
             // The host's byte order as it stands.
             putModbusWriteHeader(frame, req.station, address, quantity, uint8_t(2 * len));
@@ -250,7 +247,7 @@ void buildWordWrite(DriverCall &call)
             length = finishModbusFrame(frame, uint16_t(7 + 2 * len));
         } else {
             length = putModbusWriteWords(frame, req.station, address, quantity, req.writeData,
-                                         len, len);
+                                         len, dataWords);
         }
     }
     setFrame(req, 0, 0, length, noReplyFor(req, 8), 0, 0);

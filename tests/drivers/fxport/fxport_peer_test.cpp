@@ -219,9 +219,9 @@ TEST_P(FxPortPeer, UnansweredBitInWordWriteLeavesTheNextBatchAlone)
     EXPECT_EQ(plc.word("D", 2), 0x00F0u);
 }
 
-// A bit write whose value is neither 1.0 nor 0.0 names no state: nothing goes out, neither a
-// force "off" nor the write-back of a word, and the frames of the request before are not sent
-// again.
+// A force whose value is neither 1.0 nor 0.0 names no command: nothing goes out, and the
+// frames of the request before are not sent again. (A bit inside a word is written back as it
+// was read: drivers_bitwrites_test.)
 TEST_P(FxPortPeer, BitWritesWithoutAStateSendNothing)
 {
     plc.setBit("Y", 5, true);
@@ -229,10 +229,10 @@ TEST_P(FxPortPeer, BitWritesWithoutAStateSendNothing)
     ASSERT_TRUE(read('D', 2, 1).size() == 2u);
     const int before = plc.requests();
     for (double value : {0.5, 2.0, -1.0, std::nan(""), HUGE_VAL}) {
-        for (char area : {'Y', 'M', 'L'}) {
+        for (char area : {'Y', 'M'}) {
             SCOPED_TRACE(std::string(1, area) + " " + std::to_string(value));
             host.setBitValue(value);
-            const CycleResult r = run(area, area == 'L' ? 35 : 5, 1, REQ_WRITE);
+            const CycleResult r = run(area, 5, 1, REQ_WRITE);
             EXPECT_TRUE(r.framesSent.empty());
             EXPECT_EQ(host.frameCount(), 0);
         }

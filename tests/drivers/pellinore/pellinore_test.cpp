@@ -471,23 +471,24 @@ TEST_F(PellinoreStation, BatchReadsArriveWholeOrAreRefused)
         expectBatchReadWholeOrRefused(host, line, plc, 1000, count, false, expected);
 }
 
-// A bit write whose value is neither 1.0 nor 0.0 names no state: no "BW" goes out (it used
-// to write "0", switching the point off), nor the frame of the request before.
-TEST_F(PellinoreStation, BitWritesWithoutAStateSendNothing)
+// A bit write's data character is "1" for 1.0 and "0" for every other value: the frame of
+// 0.5 or NaN is the frame of 0.0, whatever the request before left in the send buffer.
+TEST_F(PellinoreStation, BitWritesOtherThanOneWriteZero)
 {
-    plc.setBit("M", 8, true);
-    ASSERT_TRUE(read('D', 100, 1).ok());
-    const int before = plc.requests();
+    host.prepare('M', 1, 8, 1, REQ_WRITE);
+    host.setBitValue(0.0);
+    host.build();
+    const Bytes off = host.frame(0);
+    EXPECT_EQ(off, fxLinkRequest("01FFBW0M000801" "0"));
     for (double value : {0.5, 2.0, -1.0, std::nan(""), HUGE_VAL}) {
         SCOPED_TRACE(value);
         host.prepare('M', 1, 8, 1, REQ_WRITE);
+        host.setBitValue(1.0);
+        host.build(); // a "1" left in the buffer
         host.setBitValue(value);
-        const CycleResult r = host.runCycle(line, 500);
-        EXPECT_TRUE(r.framesSent.empty());
-        EXPECT_EQ(host.frameCount(), 0);
+        host.build();
+        EXPECT_EQ(host.frame(0), off);
     }
-    EXPECT_EQ(plc.requests(), before);
-    EXPECT_TRUE(plc.bit("M", 8));
 }
 
 // Every register of the shared address map reaches the PLC device it names.

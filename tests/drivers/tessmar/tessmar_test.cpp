@@ -68,6 +68,12 @@ TEST_F(TessmarFrames, GoldenSingleFrames)
          {1, 2, 3}, "01 10 9c a4 00 03 06 00 01 00 02 00 03 bf 84", 8, 0, 0},
         {"N element 255 is a 16-bit register", 'N', 1, 255, 1, REQ_WRITE, 0, {0xABCD},
          "01 06 eb 5f ab cd 32 99", 8, 0, 0},
+        {"N element 255 with two words: one register of four bytes, as the device counts N",
+         'N', 1, 255, 2, REQ_WRITE, 0, {0x1234, 0x5678},
+         "01 10 eb 5f 00 01 04 12 34 56 78 77 20", 8, 0, 0},
+        {"N element 255 with three words: two registers, the last one's high half zero",
+         'N', 1, 255, 3, REQ_WRITE, 0, {0x1234, 0x5678, 0x9abc},
+         "01 10 eb 5f 00 02 08 12 34 56 78 9a bc 00 00 50 4d", 8, 0, 0},
         {"other N elements carry two words a register", 'N', 1, 210, 1, REQ_WRITE, 0, {1, 2},
          "01 10 eb 32 00 01 04 00 01 00 02 1b a4", 8, 0, 0},
     };
@@ -126,11 +132,9 @@ TEST_F(TessmarFrames, RefusedWritesHaveNoFrames)
         double bitValue;
     } cases[] = {
         {"bit value neither 1.0 nor 0.0", 'M', 1, 3, 1, 0.5},
-        {"K bit value neither 1.0 nor 0.0", 'K', 1, 35, 1, 2.0},
         {"K to the broadcast station", 'K', 0, 35, 1, 1.0},
         {"more words than writeData holds", 'D', 1, 0, 33, 0},
         {"more N registers than writeData holds", 'N', 1, 210, 17, 0},
-        {"N 255 with more than its one word", 'N', 1, 255, 2, 0},
         {"no words", 'D', 1, 0, 0, 0},
         {"letter outside the map", 'Q', 1, 0, 1, 1.0},
     };
