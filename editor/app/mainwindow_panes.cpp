@@ -260,14 +260,12 @@ void MainWindow::setProjectTreeTexts(bool english)
         linksBranch->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
         linksBranch->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
     }
-    // The tree shows copies of the screen and window branches, which carry the masters' texts,
-    // and the start screen's entry.
+    // The tree shows copies of the screen and window branches, which carry the masters' texts.
+    // The start screen's entry keeps the label it was made with.
     if (screensBranchShown && screensBranch)
         screensBranchShown->setText(0, screensBranch->text(0));
     if (windowsBranchShown && windowsBranch)
         windowsBranchShown->setText(0, windowsBranch->text(0));
-    if (startScreenEntry)
-        startScreenEntry->setText(0, SceneIdentity::startUpLabel(english));
 }
 
 void MainWindow::selectScene(TvnDrawScene *scene)
@@ -447,7 +445,9 @@ void MainWindow::updateScreenTabs()
     // Without a tab the strip would stand as a bare line across the window.
     if (m_screenTabs->parentWidget())
         m_screenTabs->setVisible(m_screenTabs->count() > 0);
-    m_nCurScene = remembered;
+    // With no scene current, the selector's first entry made its scene so as it was filled.
+    if (remembered >= 0)
+        m_nCurScene = remembered;
     if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]) {
         const int row = screenCombo->findText(m_sceneList[m_nCurScene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         screenCombo->setCurrentIndex(row);

@@ -726,19 +726,23 @@ void MainWindow::createopenprodlg(QString path)
         }
     }
 
-    // The output pane stays as its View entry says: shown and ticked, so the messages of a
-    // compile or a check after the open are seen.
     if (m_pOutputDock)
-        m_pOutputDock->show();
-    ui->action_41->setChecked(true);
+        m_pOutputDock->hide();
+    ui->action_41->setChecked(false);
     if (toolboxDock)
         toolboxDock->show();
     ui->action_tool->setChecked(true);
-    // Lists the file held longer than a project keeps: said in the output pane, shown.
+    // Lists the file held longer than a project keeps: said in the output pane, shown, so
+    // the loss is not silent.
     warnings += m_pSysParameter->cutListWarnings() + m_pProjectSysData->cutListWarnings();
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
+    if (!warnings.isEmpty()) {
+        if (m_pOutputDock)
+            m_pOutputDock->show();
+        ui->action_41->setChecked(true);
+    }
     m_nFileVersion = PROJECT_FILE_VERSION;
     if (m_sceneView) {
         m_sceneView->horizontalScrollBar()->setValue(1);

@@ -194,9 +194,8 @@ void MainWindowBinding::setMainWindowTitle(const QString &title)
 
 void MainWindowBinding::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton,
-                    m_window);
-    box.addButton(QCoreApplication::translate("mw", "确定"), QMessageBox::AcceptRole);
+    // No title of its own, one standard OK in the interface's language.
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, m_window);
     m_window->runDialog(&box);
 }
 
@@ -986,7 +985,7 @@ QDockWidget *MainWindowBinding::toolboxDock()
     return m_window->toolboxDock;
 }
 
-void MainWindowBinding::setProjectWindowTitle(const QString &path, const QString &screenName)
+void MainWindowBinding::setProjectWindowTitle(const QString &path)
 {
-    m_window->setWindowTitle(projectWindowTitle(path, screenName));
+    m_window->setWindowTitle(projectPathText(path));
 }

@@ -238,7 +238,7 @@ public:
     QTreeWidgetItem *startScreenBranch() override;
     QDockWidget *outputDock() override;
     QDockWidget *toolboxDock() override;
-    void setProjectWindowTitle(const QString &path, const QString &screenName) override;
+    void setProjectWindowTitle(const QString &path) override;
 
 private:
     MainWindow *m_window;

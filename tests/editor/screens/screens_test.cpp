@@ -816,19 +816,58 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
     w->setSceneTreeEntry(1, nullptr);
     newScreen(u("B"));
     newWindow(u("W"));
+    // The title that stays after the next screen names the project by its creation record,
+    // whatever the title said; the record itself is left as it is.
+    w->m_pNewProjectInfo->projectFolder = u("\\srv\\p\\");
+    w->m_pNewProjectInfo->projectName = u("a.XDH");
+    w->setWindowTitle(u("Pelrin HMI--/elsewhere/old.xdh--A"));
+    QTreeWidgetItem *marked = w->m_projectTree->topLevelItem(0);
+    w->m_projectTree->setCurrentItem(marked);
     w->m_nCurScene = 0;
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 2);
-    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--B"));
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--/srv/p/a.xdh--B"));
+    EXPECT_EQ(w->m_pNewProjectInfo->projectFolder, u("\\srv\\p\\"));
+    EXPECT_EQ(w->m_pNewProjectInfo->projectName, u("a.XDH"));
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 3) << "windows are not passed over";
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 3) << "no wrap-around";
     w->m_nCurScene = 2;
+    w->setWindowTitle(u("Pelrin HMI"));
     w->OnSetTheFrontScreen();
     EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI.xdh--A")) << "the previous screen sets the title rule's title only";
     w->OnSetTheFrontScreen();
     EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(w->m_projectTree->currentItem(), marked) << "neither command selects in the tree";
+}
+
+// The title rule keeps what stands before the first ".xdh" (in that case) and puts the screen
+// after it, whatever the title held before.
+TEST_F(ScreensTest, TheTitleRuleCutsAtTheFirstExtension)
+{
+    newScreen(u("B"));
+    struct Case { const char *before; const char *after; };
+    const Case cases[] = {
+        {"Pelrin HMI--/p/a.xdh--A", "Pelrin HMI--/p/a.xdh--B"},
+        {"Pelrin HMI", "Pelrin HMI.xdh--B"},
+        {"", ".xdh--B"},
+        {"Pelrin HMI--/p/a.xdh/b.xdh--A", "Pelrin HMI--/p/a.xdh--B"},
+        {"Pelrin HMI--/p/A.XDH--A", "Pelrin HMI--/p/A.XDH--A.xdh--B"},
+        {"/p/new.xdh", "/p/new.xdh--B"},
+    };
+    for (const Case &c : cases) {
+        w->setWindowTitle(u(c.before));
+        QString title;
+        w->buildWindowTitle(title, u("B"));
+        EXPECT_EQ(title, u(c.after)) << c.before;
+    }
+    // The same through a tab: a new project's title gains the extension and the screen.
+    w->setWindowTitle(u("Pelrin HMI"));
+    w->m_screenTabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(1);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI.xdh--") + w->m_sceneList.at(w->m_nCurScene)->m_sName);
 }
 
 // The status bar's page-memory and compressed-size fields show the last compile's figures for
