@@ -568,8 +568,6 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return AlarmMenu;
     if (entry == tree_macros)
         return MacroMenu;
-    if (entry == linksBranch)
-        return LinkRootMenu;
     if (entry == startScreenBranch)
         return StartScreenMenu;
     if (entry == dataCollectBranch)
@@ -584,10 +582,14 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return ScreenItemMenu;
     if (parent == windowsBranch || parent == windowsBranchShown)
         return WindowItemMenu;
-    if (parent == linksBranch
-        && (entry->text(0) == QLatin1String("COM1") || entry->text(0) == QLatin1String("COM2")))
+    // Only the two serial links take protocols from the tree; the links branch itself and the
+    // other links open nothing.
+    const auto serialLink = [](const QTreeWidgetItem *e) {
+        return e->text(0) == mw("COM1") || e->text(0) == mw("COM2");
+    };
+    if (parent == linksBranch && serialLink(entry))
         return LinkMenu;
-    if (parent->parent() && parent->parent() == linksBranch)
+    if (parent->parent() == linksBranch && serialLink(parent))
         return ProtocolMenu;
     return NoTreeMenu;
 }

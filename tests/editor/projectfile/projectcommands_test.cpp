@@ -1069,9 +1069,9 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
         for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
             rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
-        // The pane is shown as its ticked View entry says, with or without a row.
-        EXPECT_FALSE(window->m_pOutputDock->isHidden()) << c.transfers;
-        EXPECT_TRUE(window->ui->action_41->isChecked()) << c.transfers;
+        // The open hides the pane; a row of a list cut short shows it, ticked.
+        EXPECT_EQ(window->m_pOutputDock->isHidden(), c.row.isEmpty()) << c.transfers;
+        EXPECT_EQ(window->ui->action_41->isChecked(), !c.row.isEmpty()) << c.transfers;
     }
     g_bEnglish = 0;
 }

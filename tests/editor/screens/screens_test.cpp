@@ -315,6 +315,39 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     EXPECT_EQ(messages, QStringList{u("最后一个画面不可以删除")});
 }
 
+// An undo step that would take the project's last screen, or a screen it no longer holds, is
+// refused in a box with no title of its own and one OK in the interface's language.
+TEST_F(ScreensTest, TheLastScreensRefusalIsAnUntitledBoxWithItsOk)
+{
+    ASSERT_EQ(w->m_sceneList.size(), 1);
+    TvnDrawScene *only = w->m_sceneList.first();
+    struct Case { int english; int index; const char *text; const char *ok; };
+    const Case cases[] = {
+        {0, 0, "最后一个画面不可以删除", "确定"},
+        {1, 0, "The last one screen can't be delete", "OK"},
+        {1, 5, "please choose a item to delete", "OK"},
+    };
+    for (const Case &c : cases) {
+        c.english ? w->ChangetoEnglish() : w->ChangetoChinese();
+        ASSERT_EQ(g_bEnglish, c.english);
+        QStringList seen;
+        w->dialog_runner = [&seen](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                QStringList buttons;
+                for (QAbstractButton *b : box->buttons())
+                    buttons << b->text();
+                seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char(','));
+            }
+            return int(QMessageBox::Ok);
+        };
+        AddSceneCommand add(only, c.index, 0, true);
+        add.undo();
+        EXPECT_EQ(seen, (QStringList{QString(), u(c.text), u(c.ok)})) << c.text;
+        EXPECT_EQ(w->m_sceneList.size(), 1);
+    }
+    w->ChangetoChinese();
+}
+
 TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
 {
     newScreen(u("Main"));
