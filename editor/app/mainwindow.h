@@ -606,8 +606,12 @@ signals:
     void upDate_treeScreenItem();
     void reTreeScreenAndWindow();
     void openProreTreeCtl();
+    // Asks for the scene a project-tree entry names; nothing emits it.
+    void showNumDlg(QString text, QTreeWidgetItem *entry);
 
 public slots:
+    // Shows the scene whose entry the tree holds (its label "number:name"); the text is not read.
+    void showNumDlg_ScreenAndWindow(QString text, QTreeWidgetItem *entry);
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();

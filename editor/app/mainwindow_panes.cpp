@@ -559,6 +559,13 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
     // their own parts of the editor.
 }
 
+void MainWindow::showNumDlg_ScreenAndWindow(QString text, QTreeWidgetItem *entry)
+{
+    Q_UNUSED(text);
+    if (entry)
+        showSceneAt(sceneIndexFromLabel(entry->text(0)));
+}
+
 MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
 {
     if (!entry || !entry->parent())

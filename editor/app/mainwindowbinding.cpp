@@ -794,10 +794,6 @@ bool MainWindowBinding::packProject(const QString &outPath)
     return m_window->packProject(outPath);
 }
 
-void MainWindowBinding::compile(int screenIndex, int systemValue)
-{
-    m_window->compile(screenIndex, systemValue);
-}
 
 quint32 MainWindowBinding::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 {

@@ -192,7 +192,6 @@ public:
     PictureCopies *pictureCopies() override;
     void setPackingForCompile(bool packing) override;
     bool packProject(const QString &outPath) override;
-    void compile(int screenIndex, int systemValue) override;
     quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) override;
     void showSceneAt(int index) override;
     QAction *undoAction() override;

@@ -680,6 +680,23 @@ TEST_F(MainWindowTest, ThePictureStepSetsTheLooksThroughTheWindow)
     EXPECT_EQ(item->looks, QStringList({"all 3 1", "pic 2 0"}));
 }
 
+// The window's own signals reach their slots, and the compile thread hands each scene to the
+// window's scene step by its signal: each listed connection exists (disconnecting it succeeds).
+TEST_F(MainWindowTest, TheWindowsOwnSignalsAndTheSceneHandOverAreConnectedAsListed)
+{
+    MainWindow *w = build();
+    ASSERT_NE(w->m_pCompileThrd, nullptr);
+    struct Row { QObject *sender; const char *signal; const char *slot; };
+    const Row rows[] = {
+        {w, SIGNAL(showNumDlg(QString,QTreeWidgetItem*)), SLOT(showNumDlg_ScreenAndWindow(QString,QTreeWidgetItem*))},
+        {w, SIGNAL(reTreeScreenAndWindow()), SLOT(reTree_ScreenAndWindow())},
+        {w, SIGNAL(openProreTreeCtl()), SLOT(openPro_reTreeCtl())},
+        {w->m_pCompileThrd, SIGNAL(SignalCompile(int,int)), SLOT(compile(int,int))},
+    };
+    for (const Row &r : rows)
+        EXPECT_TRUE(QObject::disconnect(r.sender, r.signal, w, r.slot)) << r.signal;
+}
+
 // The program ends once its main window has closed, also while another top-level window is
 // still shown (which the platform's last-window rule counts); a refused close keeps it.
 TEST(EndWithMainWindow, TheProgramEndsWhenTheMainWindowClosesWhateverElseIsShown)
