@@ -56,7 +56,7 @@
 namespace {
 
 // How long quitting waits for a running compile to stop.
-constexpr int kCompileStopWaitMs = 10000;
+constexpr int kCompileStopWaitMs = 2000;
 
 const char kComIcon[] = ":/tree/images/tree/com.ico";
 const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
@@ -324,10 +324,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
                             QMessageBox::Ok | QMessageBox::No, this);
             box.setFixedSize(box.sizeHint());
             close = box.exec() == QMessageBox::Ok;
-            // The program ends right after: the compile stops at its next step. A compile that
-            // does not end in time keeps the window open rather than being cut off mid-write.
-            if (close)
-                close = stopCompile(kCompileStopWaitMs);
+            // The program ends right after: the compile is asked to stop at its next step, and
+            // one that does not within a moment is cut off where it stands.
+            if (close && !stopCompile(kCompileStopWaitMs)) {
+                m_pCompileThrd->terminate();
+                m_pCompileThrd->wait();
+            }
         } else if (!m_bSaved) {
             const int answer = askSaveProject(true);
             if (answer == QMessageBox::Cancel)

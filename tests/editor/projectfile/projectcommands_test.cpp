@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "../../support/gif89awriter.h"
 #include "../../support/itemdialogok.h"
 #include "compilethrd.h"
@@ -715,10 +717,13 @@ class Busy : public CompileThrd
 public:
     Busy() : CompileThrd(pwnd->services_binding) {}
 
+    // A compile stuck where it never looks at a stop request.
+    std::atomic<bool> stubborn{false};
+
 protected:
     void run() override
     {
-        while (!isInterruptionRequested())
+        while (stubborn || !isInterruptionRequested())
             msleep(1);
     }
 };
@@ -734,6 +739,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         QList<QMessageBox::StandardButton> answers;
         bool accepted;
         int questions;
+        bool stubborn = false;
     };
     const Case cases[] = {
         {"no project", false, false, false, false, {}, true, 0},
@@ -744,6 +750,8 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         {"unsaved, Cancel", true, false, false, false, {QMessageBox::Cancel}, false, 1},
         {"compiling, No", true, false, true, false, {QMessageBox::No}, false, 1},
         {"compiling, OK", true, false, true, false, {QMessageBox::Ok}, true, 1},
+        // OK closes the window also when the compile does not stop when asked.
+        {"compiling, OK, the compile does not stop", true, false, true, false, {QMessageBox::Ok}, true, 1, true},
     };
     for (const Case &c : cases) {
         window = std::make_unique<MainWindow>();
@@ -756,6 +764,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         if (c.failingSave)
             window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
         Busy busy;
+        busy.stubborn = c.stubborn;
         CompileThrd *const own = window->m_pCompileThrd;
         if (c.compiling) {
             busy.start();
@@ -768,6 +777,10 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         EXPECT_EQ(answers.seen.size(), c.questions) << c.name;
         EXPECT_EQ(QFile::exists(QStringLiteral("language.ini")), c.accepted) << c.name;
         EXPECT_EQ(QFile::exists(path("line1.xdh")), c.name == std::string("unsaved, OK")) << c.name;
+        if (c.compiling && c.accepted) {
+            EXPECT_FALSE(busy.isRunning()) << c.name << ": the compile is stopped before the window closes";
+        }
+        busy.stubborn = false;
         busy.requestInterruption();
         busy.wait();
         window->m_pCompileThrd = own;
