@@ -70,6 +70,7 @@ const TreeEntry kTreeEntries[] = {
     {&MainWindow::tree_plc_control, &MainWindow::tree_system, "PLC控制", "plcCtrl", ":/tree/images/tree/PLCcontral.ico"},
     {&MainWindow::tree_clock, &MainWindow::tree_system, "时钟", " clockSetting", ":/tree/images/tree/clock.ico"},
     {&MainWindow::tree_file_protect, &MainWindow::tree_system, "文件保护", " File Protect", ":/tree/images/tree/prjpsw.ico"},
+    {&MainWindow::tree_hmi_protect, &MainWindow::tree_system, "HMI保护", "HMI Protect", ":/tree/images/tree/User.ico"},
     {&MainWindow::tree_languages, &MainWindow::tree_system, "语言设置", " Language", ":/tree/images/tree/userset.ico"},
     {&MainWindow::dataCollectBranch, &MainWindow::projectTreeRoot, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
     {&MainWindow::tree_alarms, &MainWindow::projectTreeRoot, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
@@ -245,6 +246,8 @@ void MainWindow::createProjectTree()
             entry->setData(0, Qt::DecorationRole, (this->*e.parent)->data(0, Qt::DecorationRole));
         this->*e.entry = entry;
     }
+    // The panel protection has no settings of its own to open.
+    tree_hmi_protect->setDisabled(true);
     connect(m_projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
     connect(m_projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
     m_projectTree->expandAll();

@@ -1,5 +1,6 @@
 #include "chartitem.h"
 #include "compilethrd.h"
+#include "currentversiondlg.h"
 #include "cuttexts.h"
 #include "itemkind.h"
 #include "mygraphicsview.h"
@@ -290,8 +291,9 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
     EXPECT_TRUE(w->windowTitle().isEmpty());
 }
 
-// The two copy dialogs are kept from the start; each language application gives them its texts.
-TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
+// The two copy dialogs are kept from the start and show their forms' Chinese texts, whole, in
+// both languages: no language application translates them.
+TEST_F(MainWindowTest, TheCopyDialogsKeepTheirChineseTextsInBothLanguages)
 {
     MainWindow *w = build();
     struct Row {
@@ -314,7 +316,7 @@ TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
             ASSERT_NE(d.dialog, nullptr);
             for (const Row &row : d.rows) {
                 SCOPED_TRACE(std::string(d.dialog->metaObject()->className()) + "." + row.object + (english ? " en" : " zh"));
-                const QString expected = u(english ? row.english : row.chinese);
+                const QString expected = u(row.chinese);
                 if (!*row.object) {
                     EXPECT_EQ(d.dialog->windowTitle(), expected);
                     continue;
@@ -695,6 +697,24 @@ TEST_F(MainWindowTest, TheWindowsOwnSignalsAndTheSceneHandOverAreConnectedAsList
     };
     for (const Row &r : rows)
         EXPECT_TRUE(QObject::disconnect(r.sender, r.signal, w, r.slot)) << r.signal;
+}
+
+// The version command's dialog lives only while the command runs: each run builds a fresh one
+// and none is left behind when it returns.
+TEST_F(MainWindowTest, TheVersionDialogIsGoneWhenItsCommandReturns)
+{
+    MainWindow *w = build();
+    int runs = 0;
+    w->dialog_runner = [&runs](QDialog *dialog) {
+        if (qobject_cast<CurrentVersionDlg *>(dialog))
+            ++runs;
+        return int(QDialog::Rejected);
+    };
+    for (int i = 0; i < 2; ++i) {
+        w->VersionDlg();
+        EXPECT_TRUE(w->findChildren<CurrentVersionDlg *>().isEmpty()) << "run " << i;
+    }
+    EXPECT_EQ(runs, 2);
 }
 
 // The program ends once its main window has closed, also while another top-level window is

@@ -131,7 +131,9 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
               (QStringList{u("连接设置"), u("画面"), u("窗口"), u("启动画面"), u("系统设置"), u("数据采集"),
                            u("报警登录"), u("宏指令"), u("配方"), u("资料传输")}));
     EXPECT_EQ(childTexts(w->tree_system),
-              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("语言设置")}));
+              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("HMI保护"), u("语言设置")}));
+    // The panel protection entry opens nothing, and looks it.
+    EXPECT_TRUE(w->tree_hmi_protect->isDisabled());
     EXPECT_EQ(childTexts(w->tree_alarms), (QStringList{u("数位地址报警"), u("条件报警")}));
     EXPECT_EQ(childTexts(w->tree_macros), (QStringList{u("全局宏"), u("初始化宏")}));
     for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it) {
@@ -165,6 +167,7 @@ TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI - demo.xdh"));
     EXPECT_EQ(w->tree_clock->text(0), QStringLiteral(" clockSetting"));
     EXPECT_EQ(w->tree_file_protect->text(0), QStringLiteral(" File Protect"));
+    EXPECT_EQ(w->tree_hmi_protect->text(0), QStringLiteral("HMI Protect"));
     EXPECT_EQ(w->tree_languages->text(0), QStringLiteral(" Language"));
     EXPECT_EQ(w->projectTreeRoot->text(0), QStringLiteral("Settings"));
     EXPECT_EQ(w->startScreenBranch->text(0), QStringLiteral("StartScreen"));
