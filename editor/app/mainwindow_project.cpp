@@ -222,17 +222,12 @@ void MainWindow::on_action_save_as_triggered()
     const QString name = QFileDialog::getSaveFileName(this, tr("另存为"), start, tr("Pelrin HMI (*.xdh)"));
     if (name.isEmpty())
         return;
-    const QString oldPath = m_sProjectFile;
-    const bool oldChosen = m_bFileChosen;
     m_sProjectFile = name;
     m_bFileChosen = true;
     m_bOpenedFromRecent = false;
-    if (!createsavedlg()) {
-        // The project still belongs to the file it came from.
-        m_sProjectFile = oldPath;
-        m_bFileChosen = oldChosen;
-        return;
-    }
+    // A failed save has said so; the project is named after the file it was to go to all the
+    // same, and the next Save tries that file again.
+    createsavedlg();
     const QString sceneName = m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]
                                   ? m_sceneList[m_nCurScene]->m_sName
                                   : QString();

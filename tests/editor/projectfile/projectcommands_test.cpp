@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
@@ -792,8 +793,8 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
 TEST_F(ProjectCommandsTest, SaveAs)
 {
     makeProject();
-    // A name the file cannot take (a folder of that name is in the way): no new title, the
-    // project keeps its file, no folder is stored.
+    // A name the file cannot take (a folder of that name is in the way): the failure is told,
+    // and the title, the project's file and the stored folder take the name all the same.
     QDir().mkdir(path("blocked.xdh"));
     {
         ModalAnswers answers;
@@ -802,11 +803,13 @@ TEST_F(ProjectCommandsTest, SaveAs)
         window->on_action_save_as_triggered();
         ASSERT_EQ(answers.seen.size(), 2) << answers.seen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(answers.seen.at(1), u("保存文件出错|请检查路径是否正确或者规范"));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        EXPECT_FALSE(window->m_bFileChosen);
-        EXPECT_TRUE(window->m_sProjectFile.isEmpty());
-        EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(path("blocked.xdh")), u("画面1")));
+        EXPECT_TRUE(window->m_bFileChosen);
+        EXPECT_EQ(window->m_sProjectFile, path("blocked"));
+        EXPECT_EQ(SaveAsFolderSetting::stored(), settings.dir.path());
         EXPECT_FALSE(window->m_bSaved);
+        EXPECT_TRUE(QFileInfo(path("blocked.xdh")).isDir()) << "nothing written over what was in the way";
     }
     {
         ModalAnswers answers;
