@@ -434,6 +434,9 @@ public:
     bool m_bRestoreTree = false;
     // Shows scene index after a tab or selector change: view at its origin, title, item count.
     void showChosenScene(int index);
+    // The title of the next-screen command and of a jump from the output pane: the project
+    // named by its creation record, then the current scene.
+    void showJumpTitle();
     // The status bar's item fields show the selection of the current scene, as a click on it
     // would leave them: a screen shown in place of another takes them over.
     void showSelectionFields();

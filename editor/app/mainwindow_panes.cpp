@@ -810,7 +810,7 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         m_sceneView->setScene(shown);
     // A custom keyboard leaves the title as it was.
     if (shown && shown->m_kind != 2)
-        showCurrentSceneTitle();
+        showJumpTitle();
 }
 
 void MainWindow::show_contextmenu(const QPoint &position)

@@ -1434,15 +1434,22 @@ void MainWindow::OnSetTheNextScreen()
         m_sceneView->setScene(m_sceneList.at(m_nCurScene));
     showCurrentSceneTitle();
     // The title that stays names the project by its creation record.
-    if (m_pNewProjectInfo && m_sceneList.at(m_nCurScene)) {
-        QString name = m_pNewProjectInfo->projectName;
-        if (name.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
-            name.chop(4);
-        QString folder = m_pNewProjectInfo->projectFolder;
-        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        setWindowTitle(projectWindowTitle(folder + name + QStringLiteral(".xdh"), m_sceneList.at(m_nCurScene)->m_sName));
-    }
+    showJumpTitle();
     showSelectionFields();
+}
+
+void MainWindow::showJumpTitle()
+{
+    TvnDrawScene *scene = currentDrawScene();
+    if (!m_pNewProjectInfo || !scene)
+        return;
+    QString name = m_pNewProjectInfo->projectName;
+    if (name.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
+        name.chop(4);
+    // The record is left as it is: it is stored with the project.
+    QString folder = m_pNewProjectInfo->projectFolder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    setWindowTitle(projectWindowTitle(folder + name + QStringLiteral(".xdh"), scene->m_sName));
 }
 
 void MainWindow::OnSetTheFrontScreen()

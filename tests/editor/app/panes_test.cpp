@@ -2,6 +2,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "msgoutput.h"
+#include "projectinfo.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
@@ -527,7 +528,11 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     ASSERT_NE(w->m_sceneView, nullptr);
     w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
     w->clearMessage();
-    w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
+    // A jump's title names the project by its creation record, whatever the title said.
+    w->resetProject();
+    w->m_pNewProjectInfo->projectFolder = QStringLiteral("\\tmp\\");
+    w->m_pNewProjectInfo->projectName = QStringLiteral("plant.xdh");
+    w->setWindowTitle(QStringLiteral("Pelrin HMI--/elsewhere/old.xdh--Old"));
     // The row takes the number the cleared target had.
     w->MessageOut(QStringLiteral("plain"), MSG_INFO);
     w->m_nCurScene = 0;
