@@ -26,6 +26,7 @@
 #include "mytreewidget.h"
 #include "polygonitemcommand.h"
 #include "projectfile.h"
+#include "projectinfo.h"
 #include "projectsysdata.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"

@@ -688,15 +688,10 @@ TEST_F(MainWindowTest, TheWindowsOwnSignalsAndTheSceneHandOverAreConnectedAsList
 {
     MainWindow *w = build();
     ASSERT_NE(w->m_pCompileThrd, nullptr);
-    struct Row { QObject *sender; const char *signal; const char *slot; };
-    const Row rows[] = {
-        {w, SIGNAL(showNumDlg(QString,QTreeWidgetItem*)), SLOT(showNumDlg_ScreenAndWindow(QString,QTreeWidgetItem*))},
-        {w, SIGNAL(reTreeScreenAndWindow()), SLOT(reTree_ScreenAndWindow())},
-        {w, SIGNAL(openProreTreeCtl()), SLOT(openPro_reTreeCtl())},
-        {w->m_pCompileThrd, SIGNAL(SignalCompile(int,int)), SLOT(compile(int,int))},
-    };
-    for (const Row &r : rows)
-        EXPECT_TRUE(QObject::disconnect(r.sender, r.signal, w, r.slot)) << r.signal;
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::showNumDlg, w, &MainWindow::showNumDlg_ScreenAndWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::reTreeScreenAndWindow, w, &MainWindow::reTree_ScreenAndWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::openProreTreeCtl, w, &MainWindow::openPro_reTreeCtl));
+    EXPECT_TRUE(QObject::disconnect(w->m_pCompileThrd, &CompileThrd::SignalCompile, w, &MainWindow::compile));
 }
 
 // The version command's dialog lives only while the command runs: each run builds a fresh one

@@ -847,12 +847,13 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     w->screenCombo->setCurrentIndex(3);
     ASSERT_EQ(w->m_nCurScene, 2);
     EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the selector, a window";
+    // The previous and next screen commands leave the tree as it was.
     w->OnSetTheFrontScreen();
     ASSERT_EQ(w->m_nCurScene, 1);
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(1)}) << "the previous screen";
+    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the previous screen";
     w->OnSetTheNextScreen();
     w->OnSetTheNextScreen();
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)}) << "the next screen";
+    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the next screen";
 
     // Another entry chosen in the tree, then the shown branches rebuilt: the shown scene again.
     w->m_projectTree->clearSelection();

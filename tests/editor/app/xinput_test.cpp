@@ -20,6 +20,7 @@
 #include "compilethrd.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 #include "qitemgroup.h"
 #include "settingsdir.h"
 #include "tvndrawscene.h"
@@ -48,6 +49,8 @@
 #include <QToolBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QWindow>
 
 #include <gtest/gtest.h>

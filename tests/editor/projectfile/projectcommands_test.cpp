@@ -1113,7 +1113,9 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     window->createprodlg();
     ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
     const QString made = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
-    EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
+    // The wizard titles the window with the project file's path; the screen selector's first
+    // entry then puts the screen after it by the title rule.
+    EXPECT_EQ(window->windowTitle(), QDir::toNativeSeparators(made) + QStringLiteral("--") + u("画面1"));
 
     // Open, after the Save command wrote it.
     ASSERT_TRUE(window->createsavedlg());

@@ -3,6 +3,7 @@
 #include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
+#include "languageswitcher.h"
 #include "mainwindow.h"
 #include "mfbtnitem.h"
 #include "mygraphicsview.h"
@@ -319,6 +320,7 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
 // refused in a box with no title of its own and one OK in the interface's language.
 TEST_F(ScreensTest, TheLastScreensRefusalIsAnUntitledBoxWithItsOk)
 {
+    newScreen(u("Main"));
     ASSERT_EQ(w->m_sceneList.size(), 1);
     TvnDrawScene *only = w->m_sceneList.first();
     struct Case { int english; int index; const char *text; const char *ok; };
@@ -328,7 +330,7 @@ TEST_F(ScreensTest, TheLastScreensRefusalIsAnUntitledBoxWithItsOk)
         {1, 5, "please choose a item to delete", "OK"},
     };
     for (const Case &c : cases) {
-        c.english ? w->ChangetoEnglish() : w->ChangetoChinese();
+        c.english ? LanguageSwitcher().applyEnglish() : LanguageSwitcher().applyChinese();
         ASSERT_EQ(g_bEnglish, c.english);
         QStringList seen;
         w->dialog_runner = [&seen](QDialog *dialog) {
@@ -345,7 +347,7 @@ TEST_F(ScreensTest, TheLastScreensRefusalIsAnUntitledBoxWithItsOk)
         EXPECT_EQ(seen, (QStringList{QString(), u(c.text), u(c.ok)})) << c.text;
         EXPECT_EQ(w->m_sceneList.size(), 1);
     }
-    w->ChangetoChinese();
+    LanguageSwitcher().applyChinese();
 }
 
 TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
@@ -880,7 +882,9 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
 // after it, whatever the title held before.
 TEST_F(ScreensTest, TheTitleRuleCutsAtTheFirstExtension)
 {
+    newScreen(u("A"));
     newScreen(u("B"));
+    ASSERT_EQ(w->m_screenTabs->count(), 2);
     struct Case { const char *before; const char *after; };
     const Case cases[] = {
         {"Pelrin HMI--/p/a.xdh--A", "Pelrin HMI--/p/a.xdh--B"},

@@ -3,6 +3,8 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mydockwidget.h"
+#include "ui_mainwindow.h"
 #include "mytreewidget.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
