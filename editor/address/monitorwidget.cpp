@@ -254,9 +254,6 @@ void Monitorwidget::init(QItemGroup *item)
         ui->edit_bitAddr->setText(info.address.sText);
         ui->spinBox_bitIndex->setValue(info.bitIndex);
         ui->check_sameBit->setChecked(info.sameAsOperation);
-        // Only a switch that writes a bit offers its address to the lamp, as choosing the
-        // bit lamp shows; the stored choice stays.
-        ui->check_sameBit->setEnabled(m_operateType < 2);
         m_addr = info.address;
     } else if (info.monitorKind == 2) {
         ui->groupBox->setChecked(true);

@@ -46,23 +46,6 @@ void setMenuTexts(QMenu *menu, const char *title, std::initializer_list<const ch
     }
 }
 
-// The copy dialogs' texts: the same Chinese sources in either language, looked up under the
-// dialog's own class, so the English set supplies their English.
-void setCopyDialogTexts(QDialog *dialog, const char *context, const char *title, const char *label,
-                        const char *ok, const char *cancel)
-{
-    if (!dialog)
-        return;
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
-    dialog->setWindowTitle(tr(title));
-    if (QLabel *caption = dialog->findChild<QLabel *>(QStringLiteral("label")))
-        caption->setText(tr(label));
-    if (QPushButton *button = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok")))
-        button->setText(tr(ok));
-    if (QPushButton *button = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_cancle")))
-        button->setText(tr(cancel));
-}
-
 } // namespace
 
 void LanguageSwitcher::applyChinese()
@@ -93,8 +76,7 @@ void LanguageSwitcher::apply(bool english)
         retranslateNewScreenDlg(pwnd->newScreenDialog);
         retranslateMidifyLogo(pwnd->startLogoDialog);
         retranslateNewWindowDlg(pwnd->newWindowDialog);
-        setCopyDialogTexts(pwnd->copyScreenDialog, "QCopyScreenDlg", "复制到当前画面", "画面名称：", " 确定 ", "取消");
-        setCopyDialogTexts(pwnd->copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口", "窗口名称：", "确定", "取消");
+        // The copy dialogs keep the Chinese texts of their forms in both languages.
     }
     g_bEnglish = english ? 1 : 0;
 }

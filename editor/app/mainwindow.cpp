@@ -70,6 +70,7 @@ const FormWiring kWiring[] = {
     {"action_dynamicrect", SLOT(createdynrentdlg())},
     {"action_Keyboard", SLOT(CreateKeyboardASCII())},
     {"action_messageboard", SLOT(OnCreateMessageBoard())},
+    {"action_User_Keybaor", SLOT(tree_newuserkeyboard())},
     {"actionRecipeChoice", SLOT(ONRecipeChoice())},
     {"action_Pie", SLOT(createPieChartdlg())},
     {"action_Animation", SLOT(OnCreateAnimaDlg())},
@@ -305,6 +306,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
     connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
     connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
+    connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);

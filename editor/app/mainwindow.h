@@ -434,6 +434,9 @@ public:
     bool m_bRestoreTree = false;
     // Shows scene index after a tab or selector change: view at its origin, title, item count.
     void showChosenScene(int index);
+    // The title of the next-screen command and of a jump from the output pane: the project
+    // named by its creation record, then the current scene.
+    void showJumpTitle();
     // The status bar's item fields show the selection of the current scene, as a click on it
     // would leave them: a screen shown in place of another takes them over.
     void showSelectionFields();
@@ -561,6 +564,8 @@ public:
     QTreeWidgetItem *tree_plc_control = nullptr;
     QTreeWidgetItem *tree_clock = nullptr;
     QTreeWidgetItem *tree_file_protect = nullptr;
+    // Opens nothing: shown greyed.
+    QTreeWidgetItem *tree_hmi_protect = nullptr;
     QTreeWidgetItem *tree_languages = nullptr;
     QTreeWidgetItem *dataCollectBranch = nullptr;
     QTreeWidgetItem *tree_alarms = nullptr;
@@ -606,8 +611,12 @@ signals:
     void upDate_treeScreenItem();
     void reTreeScreenAndWindow();
     void openProreTreeCtl();
+    // Asks for the scene a project-tree entry names; nothing emits it.
+    void showNumDlg(QString text, QTreeWidgetItem *entry);
 
 public slots:
+    // Shows the scene whose entry the tree holds (its label "number:name"); the text is not read.
+    void showNumDlg_ScreenAndWindow(QString text, QTreeWidgetItem *entry);
     // The switch drawing command: runs the switch dialog on a new switch and, after OK, keeps a
     // copy of it as the item to place next.
     void createbitbtndlg();

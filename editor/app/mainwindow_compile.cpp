@@ -93,6 +93,8 @@ void MainWindow::createCompileThread()
     connect(m_pCompileThrd, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
     connect(m_pCompileThrd, &CompileThrd::SignalStartComDownload, this, &MainWindow::StartComDownload);
     connect(m_pCompileThrd, &CompileThrd::SignalCompileEnd, this, &MainWindow::SignalCompileEnd);
+    // Raised on the GUI thread by the worker's hand-over, which waits until the scene is done.
+    connect(m_pCompileThrd, &CompileThrd::SignalCompile, this, &MainWindow::compile, Qt::DirectConnection);
     connect(m_pCompileThrd, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
     connect(m_pCompileThrd, &CompileThrd::moreSingleWidgetLen, this, &MainWindow::moreSingleWidgetLenInfo);
     connect(m_pCompileThrd, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);

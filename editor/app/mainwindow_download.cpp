@@ -37,9 +37,9 @@ void MainWindow::UpGrade()
 
 void MainWindow::VersionDlg()
 {
-    auto *dlg = new CurrentVersionDlg(this);
-    runDialog(dlg);
-    dlg->deleteLater();
+    // A fresh dialog each time, gone when the command returns.
+    CurrentVersionDlg dialog(this);
+    runDialog(&dialog);
 }
 
 void MainWindow::setUsbDriver()

@@ -12,6 +12,4 @@ void MainWindow::MultiCopyDlg()
         return;
     QMultiCopy dialog(this);
     runDialog(&dialog);
-    if (TvnDrawScene *scene = currentDrawScene(); scene && itemCountField)
-        itemCountField->setText(QString::number(scene->TopItems().size()));
 }

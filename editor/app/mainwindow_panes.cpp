@@ -70,6 +70,7 @@ const TreeEntry kTreeEntries[] = {
     {&MainWindow::tree_plc_control, &MainWindow::tree_system, "PLC控制", "plcCtrl", ":/tree/images/tree/PLCcontral.ico"},
     {&MainWindow::tree_clock, &MainWindow::tree_system, "时钟", " clockSetting", ":/tree/images/tree/clock.ico"},
     {&MainWindow::tree_file_protect, &MainWindow::tree_system, "文件保护", " File Protect", ":/tree/images/tree/prjpsw.ico"},
+    {&MainWindow::tree_hmi_protect, &MainWindow::tree_system, "HMI保护", "HMI Protect", ":/tree/images/tree/User.ico"},
     {&MainWindow::tree_languages, &MainWindow::tree_system, "语言设置", " Language", ":/tree/images/tree/userset.ico"},
     {&MainWindow::dataCollectBranch, &MainWindow::projectTreeRoot, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
     {&MainWindow::tree_alarms, &MainWindow::projectTreeRoot, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
@@ -245,6 +246,8 @@ void MainWindow::createProjectTree()
             entry->setData(0, Qt::DecorationRole, (this->*e.parent)->data(0, Qt::DecorationRole));
         this->*e.entry = entry;
     }
+    // The panel protection has no settings of its own to open.
+    tree_hmi_protect->setDisabled(true);
     connect(m_projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
     connect(m_projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
     m_projectTree->expandAll();
@@ -260,14 +263,12 @@ void MainWindow::setProjectTreeTexts(bool english)
         linksBranch->child(3)->setText(0, english ? mw("Ethernet") : mw("以太网"));
         linksBranch->child(4)->setText(0, english ? mw("CAN Bus") : mw("CAN总线"));
     }
-    // The tree shows copies of the screen and window branches, which carry the masters' texts,
-    // and the start screen's entry.
+    // The tree shows copies of the screen and window branches, which carry the masters' texts.
+    // The start screen's entry keeps the label it was made with.
     if (screensBranchShown && screensBranch)
         screensBranchShown->setText(0, screensBranch->text(0));
     if (windowsBranchShown && windowsBranch)
         windowsBranchShown->setText(0, windowsBranch->text(0));
-    if (startScreenEntry)
-        startScreenEntry->setText(0, SceneIdentity::startUpLabel(english));
 }
 
 void MainWindow::selectScene(TvnDrawScene *scene)
@@ -447,7 +448,9 @@ void MainWindow::updateScreenTabs()
     // Without a tab the strip would stand as a bare line across the window.
     if (m_screenTabs->parentWidget())
         m_screenTabs->setVisible(m_screenTabs->count() > 0);
-    m_nCurScene = remembered;
+    // With no scene current, the selector's first entry made its scene so as it was filled.
+    if (remembered >= 0)
+        m_nCurScene = remembered;
     if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]) {
         const int row = screenCombo->findText(m_sceneList[m_nCurScene]->m_sName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         screenCombo->setCurrentIndex(row);
@@ -559,6 +562,13 @@ void MainWindow::treeItemLDclick(QTreeWidgetItem *entry, int column)
     // their own parts of the editor.
 }
 
+void MainWindow::showNumDlg_ScreenAndWindow(QString text, QTreeWidgetItem *entry)
+{
+    Q_UNUSED(text);
+    if (entry)
+        showSceneAt(sceneIndexFromLabel(entry->text(0)));
+}
+
 MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
 {
     if (!entry || !entry->parent())
@@ -568,8 +578,6 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return AlarmMenu;
     if (entry == tree_macros)
         return MacroMenu;
-    if (entry == linksBranch)
-        return LinkRootMenu;
     if (entry == startScreenBranch)
         return StartScreenMenu;
     if (entry == dataCollectBranch)
@@ -584,10 +592,14 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
         return ScreenItemMenu;
     if (parent == windowsBranch || parent == windowsBranchShown)
         return WindowItemMenu;
-    if (parent == linksBranch
-        && (entry->text(0) == QLatin1String("COM1") || entry->text(0) == QLatin1String("COM2")))
+    // Only the two serial links take protocols from the tree; the links branch itself and the
+    // other links open nothing.
+    const auto serialLink = [](const QTreeWidgetItem *e) {
+        return e->text(0) == mw("COM1") || e->text(0) == mw("COM2");
+    };
+    if (parent == linksBranch && serialLink(entry))
         return LinkMenu;
-    if (parent->parent() && parent->parent() == linksBranch)
+    if (parent->parent() == linksBranch && serialLink(parent))
         return ProtocolMenu;
     return NoTreeMenu;
 }
@@ -798,7 +810,7 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         m_sceneView->setScene(shown);
     // A custom keyboard leaves the title as it was.
     if (shown && shown->m_kind != 2)
-        showCurrentSceneTitle();
+        showJumpTitle();
 }
 
 void MainWindow::show_contextmenu(const QPoint &position)

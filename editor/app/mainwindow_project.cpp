@@ -56,7 +56,7 @@
 namespace {
 
 // How long quitting waits for a running compile to stop.
-constexpr int kCompileStopWaitMs = 10000;
+constexpr int kCompileStopWaitMs = 2000;
 
 const char kComIcon[] = ":/tree/images/tree/com.ico";
 const char kRecipeIcon[] = ":/tree/images/tree/recipe.ico";
@@ -222,17 +222,12 @@ void MainWindow::on_action_save_as_triggered()
     const QString name = QFileDialog::getSaveFileName(this, tr("另存为"), start, tr("Pelrin HMI (*.xdh)"));
     if (name.isEmpty())
         return;
-    const QString oldPath = m_sProjectFile;
-    const bool oldChosen = m_bFileChosen;
     m_sProjectFile = name;
     m_bFileChosen = true;
     m_bOpenedFromRecent = false;
-    if (!createsavedlg()) {
-        // The project still belongs to the file it came from.
-        m_sProjectFile = oldPath;
-        m_bFileChosen = oldChosen;
-        return;
-    }
+    // A failed save has said so; the project is named after the file it was to go to all the
+    // same, and the next Save tries that file again.
+    createsavedlg();
     const QString sceneName = m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]
                                   ? m_sceneList[m_nCurScene]->m_sName
                                   : QString();
@@ -324,10 +319,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
                             QMessageBox::Ok | QMessageBox::No, this);
             box.setFixedSize(box.sizeHint());
             close = box.exec() == QMessageBox::Ok;
-            // The program ends right after: the compile stops at its next step. A compile that
-            // does not end in time keeps the window open rather than being cut off mid-write.
-            if (close)
-                close = stopCompile(kCompileStopWaitMs);
+            // The program ends right after: the compile is asked to stop at its next step, and
+            // one that does not within a moment is cut off where it stands.
+            if (close && !stopCompile(kCompileStopWaitMs)) {
+                m_pCompileThrd->terminate();
+                m_pCompileThrd->wait();
+            }
         } else if (!m_bSaved) {
             const int answer = askSaveProject(true);
             if (answer == QMessageBox::Cancel)
@@ -731,19 +728,23 @@ void MainWindow::createopenprodlg(QString path)
         }
     }
 
-    // The output pane stays as its View entry says: shown and ticked, so the messages of a
-    // compile or a check after the open are seen.
     if (m_pOutputDock)
-        m_pOutputDock->show();
-    ui->action_41->setChecked(true);
+        m_pOutputDock->hide();
+    ui->action_41->setChecked(false);
     if (toolboxDock)
         toolboxDock->show();
     ui->action_tool->setChecked(true);
-    // Lists the file held longer than a project keeps: said in the output pane, shown.
+    // Lists the file held longer than a project keeps: said in the output pane, shown, so
+    // the loss is not silent.
     warnings += m_pSysParameter->cutListWarnings() + m_pProjectSysData->cutListWarnings();
     warnings.removeDuplicates();
     for (const QString &warning : std::as_const(warnings))
         emitInformation(warning, MSG_NOTICE);
+    if (!warnings.isEmpty()) {
+        if (m_pOutputDock)
+            m_pOutputDock->show();
+        ui->action_41->setChecked(true);
+    }
     m_nFileVersion = PROJECT_FILE_VERSION;
     if (m_sceneView) {
         m_sceneView->horizontalScrollBar()->setValue(1);

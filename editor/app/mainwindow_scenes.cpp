@@ -26,6 +26,7 @@
 #include "mytreewidget.h"
 #include "polygonitemcommand.h"
 #include "projectfile.h"
+#include "projectinfo.h"
 #include "projectsysdata.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
@@ -879,12 +880,10 @@ int MainWindow::treePositionOf(int index) const
 
 void MainWindow::buildWindowTitle(QString &title, const QString &screenName)
 {
-    // The project file stays, the screen changes. A title that names no project file stays as
-    // it is.
-    title = windowTitle();
-    const QString path = projectPathOfTitle(title);
-    if (!path.isEmpty())
-        title = projectWindowTitle(path, screenName);
+    // What stands before the project file's extension stays, the screen after it changes.
+    const QString current = windowTitle();
+    const qsizetype cut = current.indexOf(QLatin1String(".xdh"));
+    title = (cut < 0 ? current : current.left(cut)) + QStringLiteral(".xdh--") + screenName;
 }
 
 void MainWindow::showCurrentSceneTitle()
@@ -1435,8 +1434,23 @@ void MainWindow::OnSetTheNextScreen()
     if (m_sceneView)
         m_sceneView->setScene(m_sceneList.at(m_nCurScene));
     showCurrentSceneTitle();
-    selectShownSceneEntry();
+    // The title that stays names the project by its creation record.
+    showJumpTitle();
     showSelectionFields();
+}
+
+void MainWindow::showJumpTitle()
+{
+    TvnDrawScene *scene = currentDrawScene();
+    if (!m_pNewProjectInfo || !scene)
+        return;
+    QString name = m_pNewProjectInfo->projectName;
+    if (name.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
+        name.chop(4);
+    // The record is left as it is: it is stored with the project.
+    QString folder = m_pNewProjectInfo->projectFolder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    setWindowTitle(projectWindowTitle(folder + name + QStringLiteral(".xdh"), scene->m_sName));
 }
 
 void MainWindow::OnSetTheFrontScreen()
@@ -1449,7 +1463,6 @@ void MainWindow::OnSetTheFrontScreen()
     if (m_sceneView)
         m_sceneView->setScene(m_sceneList.at(m_nCurScene));
     showCurrentSceneTitle();
-    selectShownSceneEntry();
     showSelectionFields();
 }
 

@@ -194,9 +194,8 @@ void MainWindowBinding::setMainWindowTitle(const QString &title)
 
 void MainWindowBinding::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pelrin HMI"), text, QMessageBox::NoButton,
-                    m_window);
-    box.addButton(QCoreApplication::translate("mw", "确定"), QMessageBox::AcceptRole);
+    // No title of its own, one standard OK in the interface's language.
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, m_window);
     m_window->runDialog(&box);
 }
 
@@ -800,10 +799,6 @@ bool MainWindowBinding::packProject(const QString &outPath)
     return m_window->packProject(outPath);
 }
 
-void MainWindowBinding::compile(int screenIndex, int systemValue)
-{
-    m_window->compile(screenIndex, systemValue);
-}
 
 quint32 MainWindowBinding::RenderWidget(QItemGroup *item, int screenIndex, bool margin)
 {
@@ -991,7 +986,7 @@ QDockWidget *MainWindowBinding::toolboxDock()
     return m_window->toolboxDock;
 }
 
-void MainWindowBinding::setProjectWindowTitle(const QString &path, const QString &screenName)
+void MainWindowBinding::setProjectWindowTitle(const QString &path)
 {
-    m_window->setWindowTitle(projectWindowTitle(path, screenName));
+    m_window->setWindowTitle(projectPathText(path));
 }

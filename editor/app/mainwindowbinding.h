@@ -193,7 +193,6 @@ public:
     PictureCopies *pictureCopies() override;
     void setPackingForCompile(bool packing) override;
     bool packProject(const QString &outPath) override;
-    void compile(int screenIndex, int systemValue) override;
     quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) override;
     void showSceneAt(int index) override;
     QAction *undoAction() override;
@@ -239,7 +238,7 @@ public:
     QTreeWidgetItem *startScreenBranch() override;
     QDockWidget *outputDock() override;
     QDockWidget *toolboxDock() override;
-    void setProjectWindowTitle(const QString &path, const QString &screenName) override;
+    void setProjectWindowTitle(const QString &path) override;
 
 private:
     MainWindow *m_window;

@@ -31,8 +31,6 @@ QGraphicsItem *placeCopy(TvnDrawScene *scene, QGraphicsItem *templ, const QPoint
     copy->moveBy(shift.x(), shift.y());
     copy->setFlag(QGraphicsItem::ItemIsMovable, true);
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    if (g_mainServices)
-        g_mainServices->addItemToTree(copy);
     return copy;
 }
 
@@ -155,8 +153,6 @@ void QMultiCopy::on_OK_clicked()
                                                        m_direction->checkedId());
     if (ui->if_Increse_Address->isChecked())
         increaseAddresses(source, copies, ui->Increse_Interval->value());
-    if (g_mainServices && !copies.isEmpty())
-        g_mainServices->upDatetreeScreenItem();
     if (QUndoStack *undo = g_editorPanes ? g_editorPanes->undoStack() : nullptr)
         undo->push(new multiCopyCommand(scene, copies, true));
     if (g_mainServices)

@@ -73,15 +73,6 @@ QString projectWindowTitle(const QString &path, const QString &screenName)
     return QLatin1String(kTitleHead) + projectPathText(path) + QStringLiteral("--") + screenName;
 }
 
-QString projectPathOfTitle(const QString &title)
-{
-    const QLatin1String head(kTitleHead);
-    const qsizetype end = title.indexOf(QLatin1String(".xdh"), head.size(), Qt::CaseInsensitive);
-    if (!title.startsWith(head) || end < 0)
-        return QString();
-    return title.mid(head.size(), end + 4 - head.size());
-}
-
 QString SaveAsFolderSetting::stored()
 {
     return QSettings(QLatin1String(kKey), QString()).value(QLatin1String(kKey)).toString();

@@ -33,12 +33,9 @@ public:
 // platform's own separators.
 QString projectPathText(const QString &path);
 // The main window's title while a project is open: "Pelrin HMI--<path>--<screen name>", the
-// path as projectPathText shows it. New, Open, Save As and the screen commands all title the
-// window through it.
+// path as projectPathText shows it. Open, Save As and the next-screen command title the window
+// through it.
 QString projectWindowTitle(const QString &path, const QString &screenName);
-// The path a title of projectWindowTitle shows: up to the end of its first ".xdh" (any letter
-// case); empty for a title that names no project file.
-QString projectPathOfTitle(const QString &title);
 
 // The folder that the last Save As used, kept in the settings store of organisation
 // "recentFileList" (no application name) under the key "recentFileList".

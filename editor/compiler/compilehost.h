@@ -31,9 +31,7 @@ public:
     // could not be written.
     virtual bool packProject(const QString &outPath) = 0;
 
-    // --- The scene loop.
-    // One scene of the compile: its pictures, records and address table.
-    virtual void compile(int screenIndex, int systemValue) = 0;
+    // --- The scene loop (each scene reaches the window through CompileThrd::SignalCompile).
     // One picture of the item in its current look appended to its scene's item pictures, with
     // the item's margin when asked for; the raw bytes it takes (0 when it was not stored).
     virtual quint32 RenderWidget(QItemGroup *item, int screenIndex, bool margin) = 0;

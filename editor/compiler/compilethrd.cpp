@@ -343,7 +343,7 @@ bool CompileThrd::compileProject(bool offline)
     for (int i = 0; i < count; ++i) {
         if (isInterruptionRequested())
             return false;
-        if (!runOnGuiThread([this, i, &systemValue]() { m_host->compile(i, systemValue); }))
+        if (!runOnGuiThread([this, i, systemValue]() { emit SignalCompile(i, systemValue); }))
             return false;
         if (!compileOk())
             return false;

@@ -170,6 +170,9 @@ signals:
     void message(QString text, MSG_TYPE type);
     void WriteLogoScreenMap();
     void moreSingleWidgetLen(int screenIndex);
+    // One scene of the scene loop, raised on the GUI thread by the hand-over, which waits for
+    // the connected step to return (or gives it up when asked to stop before it began).
+    void SignalCompile(int screenIndex, int systemValue);
     // Emitted on the GUI thread by the picture step before it renders an item: the item's
     // whole look, or its picture alone, in a state and language.
     void ItemChangeAll(QItemGroup *item, int state, int language);

@@ -30,7 +30,8 @@ QUpLoadDlgEx::QUpLoadDlgEx(QWidget *parent) : QDialog(parent), ui(new Ui::QUpLoa
     ui->radioButton->setChecked(true);
     ui->modelSelection_comboBox->addItems({QStringLiteral("EK"), QStringLiteral("QRA"), QStringLiteral("ULK")});
     m_sModel = ui->modelSelection_comboBox->currentText();
-    // The path may be typed as well as chosen with the browse button: the start reads the field.
+    // The path comes from the browse button only.
+    ui->edit_path->setReadOnly(true);
 }
 
 QUpLoadDlgEx::~QUpLoadDlgEx()

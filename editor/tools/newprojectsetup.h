@@ -51,11 +51,8 @@ public:
     // The output dock and the tool box dock; null before the window made them.
     virtual QDockWidget *outputDock() { return nullptr; }
     virtual QDockWidget *toolboxDock() { return nullptr; }
-    // Titles the window for the project file at path, showing the screen of that name.
-    virtual void setProjectWindowTitle(const QString &path, const QString &screenName)
-    {
-        (void)path; (void)screenName;
-    }
+    // Titles the window with the path of the project file the first save writes.
+    virtual void setProjectWindowTitle(const QString &path) { (void)path; }
 };
 
 // What the new-project dialog sets up, or null while there is no main window.

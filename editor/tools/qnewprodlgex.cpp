@@ -355,6 +355,9 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     setup->setNoProject(false);
     setup->arrangeMenus();
     setActionState(setup, "action_copym", false, false);
+    // No scene is current yet: the screen selector's first entry makes one so once the New
+    // command has filled it.
+    records->setCurrentScene(-1);
 
     // The entry goes under the screen branch the shown copy is rebuilt from, as an opened
     // project's entries do; the copy under the settings branch is refreshed below.
@@ -379,17 +382,15 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     first->m_bLogoScreen = false;
     first->m_nSpare1 = first->m_nSpare2 = first->m_nSpare3 = 1;
     first->m_saveListA.clear();
-    records->setCurrentScene(scenes->size() - 1);
 
     setup->setProjectLoaded(true);
     setup->upDatetreeScreenItem();
     s.initMacros.clear();
     s.globalMacros.clear();
 
-    // The output pane stays shown and ticked, as after an open.
     if (QDockWidget *output = setup->outputDock())
-        output->show();
-    setActionState(setup, "action_41", true, true);
+        output->hide();
+    setActionState(setup, "action_41", true, false);
     if (QDockWidget *toolbox = setup->toolboxDock())
         toolbox->show();
     setActionState(setup, "action_tool", true, true);
@@ -431,6 +432,6 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         s.startLogoPicture.clear();
     }
 
-    setup->setProjectWindowTitle(projectFilePath(), screenName);
+    setup->setProjectWindowTitle(projectFilePath());
     accept();
 }

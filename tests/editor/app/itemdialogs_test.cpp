@@ -712,12 +712,13 @@ TEST_F(ItemDialogsTest, AnExistingItemsDialogChecksWhatANewOneWithTheSameChoiceC
          },
          [](QDialog *d) { pageControl<QListWidget>(d, nullptr, "listWidget")->setCurrentRow(1); }, nullptr,
          "edit_value", "99999"},
+        // Loading the lamp leaves its same-address box as the form made it: open.
         {"switch opening a screen, with a bit lamp", "createbitbtndlg",
          [](QDialog *d) {
              pageControl<QAbstractButton>(d, nullptr, "radio_scene")->click();
              clickGroup(pageControl<QGroupBox>(d, "Monitorwidget", "groupBox"));
          },
-         nullptr, nullptr, nullptr, nullptr},
+         nullptr, nullptr, nullptr, nullptr, {QStringLiteral("check_sameBit")}},
         {"ring of 16-bit signed data", "createchart", clickThenChoose("QChartCommon", "m_DonutBtn", "DonutDlg", "Date_type", 2),
          nullptr, "DonutDlg", "max_spinBox", "99999"},
         {"meter of 16-bit signed data", "createchart",

@@ -1,5 +1,6 @@
 #include "chartitem.h"
 #include "compilethrd.h"
+#include "currentversiondlg.h"
 #include "cuttexts.h"
 #include "itemkind.h"
 #include "mygraphicsview.h"
@@ -290,8 +291,9 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
     EXPECT_TRUE(w->windowTitle().isEmpty());
 }
 
-// The two copy dialogs are kept from the start; each language application gives them its texts.
-TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
+// The two copy dialogs are kept from the start and show their forms' Chinese texts, whole, in
+// both languages: no language application translates them.
+TEST_F(MainWindowTest, TheCopyDialogsKeepTheirChineseTextsInBothLanguages)
 {
     MainWindow *w = build();
     struct Row {
@@ -314,7 +316,7 @@ TEST_F(MainWindowTest, TheCopyDialogsFollowTheLanguage)
             ASSERT_NE(d.dialog, nullptr);
             for (const Row &row : d.rows) {
                 SCOPED_TRACE(std::string(d.dialog->metaObject()->className()) + "." + row.object + (english ? " en" : " zh"));
-                const QString expected = u(english ? row.english : row.chinese);
+                const QString expected = u(row.chinese);
                 if (!*row.object) {
                     EXPECT_EQ(d.dialog->windowTitle(), expected);
                     continue;
@@ -678,6 +680,36 @@ TEST_F(MainWindowTest, ThePictureStepSetsTheLooksThroughTheWindow)
     emit w->m_pCompileThrd->ItemChangeAll(item, 3, 1);
     emit w->m_pCompileThrd->ItemChangePic(item, 2, 0);
     EXPECT_EQ(item->looks, QStringList({"all 3 1", "pic 2 0"}));
+}
+
+// The window's own signals reach their slots, and the compile thread hands each scene to the
+// window's scene step by its signal: each listed connection exists (disconnecting it succeeds).
+TEST_F(MainWindowTest, TheWindowsOwnSignalsAndTheSceneHandOverAreConnectedAsListed)
+{
+    MainWindow *w = build();
+    ASSERT_NE(w->m_pCompileThrd, nullptr);
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::showNumDlg, w, &MainWindow::showNumDlg_ScreenAndWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::reTreeScreenAndWindow, w, &MainWindow::reTree_ScreenAndWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::openProreTreeCtl, w, &MainWindow::openPro_reTreeCtl));
+    EXPECT_TRUE(QObject::disconnect(w->m_pCompileThrd, &CompileThrd::SignalCompile, w, &MainWindow::compile));
+}
+
+// The version command's dialog lives only while the command runs: each run builds a fresh one
+// and none is left behind when it returns.
+TEST_F(MainWindowTest, TheVersionDialogIsGoneWhenItsCommandReturns)
+{
+    MainWindow *w = build();
+    int runs = 0;
+    w->dialog_runner = [&runs](QDialog *dialog) {
+        if (qobject_cast<CurrentVersionDlg *>(dialog))
+            ++runs;
+        return int(QDialog::Rejected);
+    };
+    for (int i = 0; i < 2; ++i) {
+        w->VersionDlg();
+        EXPECT_TRUE(w->findChildren<CurrentVersionDlg *>().isEmpty()) << "run " << i;
+    }
+    EXPECT_EQ(runs, 2);
 }
 
 // The program ends once its main window has closed, also while another top-level window is

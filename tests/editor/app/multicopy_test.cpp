@@ -2,6 +2,7 @@
 // that follow the source item's, and the one undo step, driven through the dialog's form.
 #include "../screens/windowinfolder.h"
 #include "mainwindow.h"
+#include "mytreewidget.h"
 
 #include "commanditems.h"
 #include "itemsecurity.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -143,11 +145,20 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
     const qreal stepX = 10 + int(own.width());
     const qreal stepY = 10 + int(own.height());
     const int before = w->m_pUndoStack->count();
+    // The command and its dialog refresh no status field and no tree entry.
+    ASSERT_NE(w->itemCountField, nullptr);
+    w->itemCountField->setText(QStringLiteral("1"));
+    QStringList treeBefore;
+    for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it)
+        treeBefore << (*it)->text(0);
     runCommand([](QMultiCopy &) {});
     ASSERT_EQ(w->m_pUndoStack->count(), before + 1);
     ASSERT_EQ(copiesOnScreen(source), 24);
-    ASSERT_NE(w->itemCountField, nullptr);
-    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("25"));
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("1"));
+    QStringList treeAfter;
+    for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it)
+        treeAfter << (*it)->text(0);
+    EXPECT_EQ(treeAfter, treeBefore);
 
     // Row by row, each row's first item made before the rest of the row.
     QList<QGraphicsItem *> top = scene->TopItems();

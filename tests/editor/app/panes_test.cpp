@@ -2,6 +2,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "msgoutput.h"
+#include "projectinfo.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
@@ -131,7 +132,9 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
               (QStringList{u("连接设置"), u("画面"), u("窗口"), u("启动画面"), u("系统设置"), u("数据采集"),
                            u("报警登录"), u("宏指令"), u("配方"), u("资料传输")}));
     EXPECT_EQ(childTexts(w->tree_system),
-              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("语言设置")}));
+              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("HMI保护"), u("语言设置")}));
+    // The panel protection entry opens nothing, and looks it.
+    EXPECT_TRUE(w->tree_hmi_protect->isDisabled());
     EXPECT_EQ(childTexts(w->tree_alarms), (QStringList{u("数位地址报警"), u("条件报警")}));
     EXPECT_EQ(childTexts(w->tree_macros), (QStringList{u("全局宏"), u("初始化宏")}));
     for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it) {
@@ -165,6 +168,7 @@ TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI - demo.xdh"));
     EXPECT_EQ(w->tree_clock->text(0), QStringLiteral(" clockSetting"));
     EXPECT_EQ(w->tree_file_protect->text(0), QStringLiteral(" File Protect"));
+    EXPECT_EQ(w->tree_hmi_protect->text(0), QStringLiteral("HMI Protect"));
     EXPECT_EQ(w->tree_languages->text(0), QStringLiteral(" Language"));
     EXPECT_EQ(w->projectTreeRoot->text(0), QStringLiteral("Settings"));
     EXPECT_EQ(w->startScreenBranch->text(0), QStringLiteral("StartScreen"));
@@ -524,7 +528,11 @@ TEST_F(PanesTest, PlainRowAfterAClearedPaneShowsTheCurrentScreen)
     ASSERT_NE(w->m_sceneView, nullptr);
     w->MessageOutEx(QStringLiteral("valve"), MSG_ERROR, new MsgOutPut{valve, 1});
     w->clearMessage();
-    w->setWindowTitle(QStringLiteral("Pelrin HMI--/tmp/plant.xdh--Old"));
+    // A jump's title names the project by its creation record, whatever the title said.
+    w->resetProject();
+    w->m_pNewProjectInfo->projectFolder = QStringLiteral("\\tmp\\");
+    w->m_pNewProjectInfo->projectName = QStringLiteral("plant.xdh");
+    w->setWindowTitle(QStringLiteral("Pelrin HMI--/elsewhere/old.xdh--Old"));
     // The row takes the number the cleared target had.
     w->MessageOut(QStringLiteral("plain"), MSG_INFO);
     w->m_nCurScene = 0;
@@ -839,12 +847,13 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     w->screenCombo->setCurrentIndex(3);
     ASSERT_EQ(w->m_nCurScene, 2);
     EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the selector, a window";
+    // The previous and next screen commands leave the tree as it was.
     w->OnSetTheFrontScreen();
     ASSERT_EQ(w->m_nCurScene, 1);
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(1)}) << "the previous screen";
+    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the previous screen";
     w->OnSetTheNextScreen();
     w->OnSetTheNextScreen();
-    EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)}) << "the next screen";
+    EXPECT_EQ(marked(), Entries{w->windowsBranchShown->child(0)}) << "the next screen";
 
     // Another entry chosen in the tree, then the shown branches rebuilt: the shown scene again.
     w->m_projectTree->clearSelection();

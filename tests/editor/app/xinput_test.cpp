@@ -21,6 +21,7 @@
 #include "compilethrd.h"
 #include "mydockwidget.h"
 #include "mygraphicsview.h"
+#include "mytreewidget.h"
 #include "qitemgroup.h"
 #include "settingsdir.h"
 #include "tvndrawscene.h"
@@ -50,6 +51,8 @@
 #include <QToolBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -937,12 +940,16 @@ private:
 const QString kSavePrompt = QStringLiteral("运行离线模拟之前要保存工程，是否保存?");
 
 // However a project comes (Open, the recent list, the new-project wizard), the output pane is
-// shown as its ticked View entry says: on the screen, where a real click reaches it.
-COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
+// hidden and its View entry unticked, whatever they were before; the entry shows it again.
+COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectHideTheOutputPaneAndUntickItsEntry)
 {
     const QString path = window->m_sProjectFile;
-    EXPECT_TRUE(window->ui->action_41->isChecked()) << "opened";
-    EXPECT_TRUE(paneTakesARealClick()) << "opened";
+    EXPECT_FALSE(window->ui->action_41->isChecked()) << "opened";
+    EXPECT_FALSE(paneTakesARealClick()) << "opened";
+    window->ui->action_41->trigger();
+    ASSERT_TRUE(window->ui->action_41->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_outputTable->viewport()->isVisible(); }, 60000));
+    EXPECT_TRUE(paneTakesARealClick()) << "shown by its entry";
 
     window->addRecentProject(path);
     window->refreshRecentProjectMenu();
@@ -950,8 +957,10 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     window->m_recentProjectActions[0]->trigger();
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(inputDelivered());
-    EXPECT_TRUE(window->ui->action_41->isChecked()) << "from the recent list";
-    EXPECT_TRUE(paneTakesARealClick()) << "from the recent list";
+    EXPECT_FALSE(window->ui->action_41->isChecked()) << "from the recent list";
+    EXPECT_FALSE(paneTakesARealClick()) << "from the recent list";
+    window->ui->action_41->trigger();
+    ASSERT_TRUE(window->m_pOutputDock->isVisible());
 
     bool driven = false;
     BoxClicks boxes;
@@ -972,8 +981,50 @@ COMMANDS_ON_X_TEST(ANewAndAnOpenedProjectShowTheOutputPaneTheirViewEntryTicks)
     ASSERT_FALSE(window->m_bNoProject);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->m_sceneView && window->m_sceneView->isVisible(); }, 60000));
     ASSERT_TRUE(inputDelivered());
-    EXPECT_TRUE(window->ui->action_41->isChecked()) << "made by the wizard";
-    EXPECT_TRUE(paneTakesARealClick()) << "made by the wizard";
+    EXPECT_FALSE(window->ui->action_41->isChecked()) << "made by the wizard";
+    EXPECT_FALSE(paneTakesARealClick()) << "made by the wizard";
+    EXPECT_TRUE(window->toolboxDock->isVisible());
+}
+
+// Right presses on the project tree, as a person makes them: the links branch and a device
+// under the Ethernet link open no menu; a serial link and its device open theirs.
+COMMANDS_ON_X_TEST(OnlyTheSerialLinksAndTheirDevicesOpenTreeMenus)
+{
+    QTreeWidgetItem *links = window->linksBranch;
+    ASSERT_NE(links, nullptr);
+    QTreeWidgetItem *com1 = nullptr;
+    for (int i = 0; i < links->childCount(); ++i)
+        if (links->child(i)->text(0) == QStringLiteral("COM1"))
+            com1 = links->child(i);
+    // The stored project may name its links otherwise: the serial link's entry as a new
+    // project has it.
+    if (!com1)
+        com1 = new QTreeWidgetItem(links, QStringList(QStringLiteral("COM1")));
+    auto *serialDevice = new QTreeWidgetItem(com1, QStringList(QStringLiteral("Serial")));
+    auto *ethernet = new QTreeWidgetItem(links, QStringList(QString::fromUtf8("以太网")));
+    auto *ethernetDevice = new QTreeWidgetItem(ethernet, QStringList(QStringLiteral("OverIp")));
+    QTreeWidget *tree = window->m_projectTree;
+    tree->expandAll();
+    struct Case { QTreeWidgetItem *entry; const char *label; int menus; };
+    const Case cases[] = {
+        {links, "the links branch", 0},
+        {ethernetDevice, "a device under the Ethernet link", 0},
+        {ethernet, "the Ethernet link", 0},
+        {serialDevice, "a device under COM1", 1},
+        {com1, "COM1", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        tree->scrollToItem(c.entry);
+        QTest::qWait(0);
+        const QRect r = tree->visualItemRect(c.entry);
+        ASSERT_TRUE(r.isValid());
+        PopupWatch menus;
+        ASSERT_TRUE(clickAt(tree->viewport()->mapToGlobal(r.center()), {QStringLiteral("click"), QStringLiteral("3")}));
+        ASSERT_TRUE(inputDelivered(tree->viewport()));
+        ASSERT_EQ(tree->currentItem(), c.entry) << "the press reached the entry";
+        EXPECT_EQ(menus.opened, c.menus);
+    }
 }
 
 // Offline Simulation on a project whose check fails: the save prompt answered with a real click,

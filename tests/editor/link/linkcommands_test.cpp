@@ -335,9 +335,10 @@ TEST_P(LinkCommandsTest, DeletingAllLinksAsksAndThenRemovesLinksAndEntries)
     EXPECT_FALSE(window->m_bSaved);
 }
 
+// The links branch opens no menu from the tree; its menu's commands, where it is shown, work.
 TEST_P(LinkCommandsTest, TheLinksBranchMenuOffersItsCommandsEnabled)
 {
-    ASSERT_EQ(window->treeMenuFor(window->linksBranch), MainWindow::LinkRootMenu);
+    EXPECT_EQ(window->treeMenuFor(window->linksBranch), MainWindow::NoTreeMenu);
     QMenu menu;
     window->fillTreeMenu(&menu, MainWindow::LinkRootMenu);
     ASSERT_EQ(menu.actions().size(), 3);

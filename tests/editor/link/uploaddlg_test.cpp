@@ -118,9 +118,9 @@ TEST(UploadDialog, AnEmptyPathStartsNothingAndShowsItInRed)
     g_bEnglish = 0;
 }
 
-// The model list starts at its first series whatever the open project's model, and a path can
-// be typed.
-TEST(UploadDialog, StartsAtTheFirstSeriesAndTakesATypedPath)
+// The model list starts at its first series whatever the open project's model; the path is
+// chosen with the browse button, never typed.
+TEST(UploadDialog, StartsAtTheFirstSeriesAndTakesNoTypedPath)
 {
     struct Records : ProjectRecords {
         int kind = 0;
@@ -134,11 +134,14 @@ TEST(UploadDialog, StartsAtTheFirstSeriesAndTakesATypedPath)
         QUpLoadDlgEx dlg;
         EXPECT_EQ(child<QComboBox>(&dlg, "modelSelection_comboBox")->currentText(), QStringLiteral("EK"));
         auto *path = child<QLineEdit>(&dlg, "edit_path");
-        EXPECT_FALSE(path->isReadOnly());
+        EXPECT_TRUE(path->isReadOnly());
         path->clear();
         path->setFocus();
         QTest::keyClicks(path, QStringLiteral("/tmp/back.tvr"));
-        EXPECT_EQ(path->text(), QStringLiteral("/tmp/back.tvr"));
+        EXPECT_EQ(path->text(), QString());
+        dlg.chooseFile = [] { return QStringLiteral("/tmp/chosen.tvr"); };
+        child<QPushButton>(&dlg, "btn_find")->click();
+        EXPECT_EQ(path->text(), QStringLiteral("/tmp/chosen.tvr"));
     }
     g_projectRecords = before;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "../../support/gif89awriter.h"
 #include "../../support/itemdialogok.h"
 #include "../../support/earlierdigest.h"
@@ -51,6 +53,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
@@ -693,10 +696,13 @@ class Busy : public CompileThrd
 public:
     Busy() : CompileThrd(pwnd->services_binding) {}
 
+    // A compile stuck where it never looks at a stop request.
+    std::atomic<bool> stubborn{false};
+
 protected:
     void run() override
     {
-        while (!isInterruptionRequested())
+        while (stubborn || !isInterruptionRequested())
             msleep(1);
     }
 };
@@ -712,6 +718,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         QList<QMessageBox::StandardButton> answers;
         bool accepted;
         int questions;
+        bool stubborn = false;
     };
     const Case cases[] = {
         {"no project", false, false, false, false, {}, true, 0},
@@ -722,6 +729,8 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         {"unsaved, Cancel", true, false, false, false, {QMessageBox::Cancel}, false, 1},
         {"compiling, No", true, false, true, false, {QMessageBox::No}, false, 1},
         {"compiling, OK", true, false, true, false, {QMessageBox::Ok}, true, 1},
+        // OK closes the window also when the compile does not stop when asked.
+        {"compiling, OK, the compile does not stop", true, false, true, false, {QMessageBox::Ok}, true, 1, true},
     };
     for (const Case &c : cases) {
         window = std::make_unique<MainWindow>();
@@ -734,6 +743,7 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         if (c.failingSave)
             window->m_pNewProjectInfo->projectFolder = backslashed(path("a/b"));
         Busy busy;
+        busy.stubborn = c.stubborn;
         CompileThrd *const own = window->m_pCompileThrd;
         if (c.compiling) {
             busy.start();
@@ -746,6 +756,10 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
         EXPECT_EQ(answers.seen.size(), c.questions) << c.name;
         EXPECT_EQ(QFile::exists(QStringLiteral("language.ini")), c.accepted) << c.name;
         EXPECT_EQ(QFile::exists(path("line1.xdh")), c.name == std::string("unsaved, OK")) << c.name;
+        if (c.compiling && c.accepted) {
+            EXPECT_FALSE(busy.isRunning()) << c.name << ": the compile is stopped before the window closes";
+        }
+        busy.stubborn = false;
         busy.requestInterruption();
         busy.wait();
         window->m_pCompileThrd = own;
@@ -757,8 +771,8 @@ TEST_F(ProjectCommandsTest, CloseEventDecisions)
 TEST_F(ProjectCommandsTest, SaveAs)
 {
     makeProject();
-    // A name the file cannot take (a folder of that name is in the way): no new title, the
-    // project keeps its file, no folder is stored.
+    // A name the file cannot take (a folder of that name is in the way): the failure is told,
+    // and the title, the project's file and the stored folder take the name all the same.
     QDir().mkdir(path("blocked.xdh"));
     {
         ModalAnswers answers;
@@ -767,11 +781,13 @@ TEST_F(ProjectCommandsTest, SaveAs)
         window->on_action_save_as_triggered();
         ASSERT_EQ(answers.seen.size(), 2) << answers.seen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(answers.seen.at(1), u("保存文件出错|请检查路径是否正确或者规范"));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI"));
-        EXPECT_FALSE(window->m_bFileChosen);
-        EXPECT_TRUE(window->m_sProjectFile.isEmpty());
-        EXPECT_TRUE(SaveAsFolderSetting::stored().isEmpty());
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(path("blocked.xdh")), u("画面1")));
+        EXPECT_TRUE(window->m_bFileChosen);
+        EXPECT_EQ(window->m_sProjectFile, path("blocked"));
+        EXPECT_EQ(SaveAsFolderSetting::stored(), settings.dir.path());
         EXPECT_FALSE(window->m_bSaved);
+        EXPECT_TRUE(QFileInfo(path("blocked.xdh")).isDir()) << "nothing written over what was in the way";
     }
     {
         ModalAnswers answers;
@@ -1047,9 +1063,9 @@ TEST_F(ProjectCommandsTest, OpenReportsTheDataTransfersItCannotKeep)
         for (int r = 0; r < window->m_outputTable->rowCount(); ++r)
             rows << (window->m_outputTable->item(r, 0) ? window->m_outputTable->item(r, 0)->text() : QString());
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList() : QStringList(c.row)) << c.transfers;
-        // The pane is shown as its ticked View entry says, with or without a row.
-        EXPECT_FALSE(window->m_pOutputDock->isHidden()) << c.transfers;
-        EXPECT_TRUE(window->ui->action_41->isChecked()) << c.transfers;
+        // The open hides the pane; a row of a list cut short shows it, ticked.
+        EXPECT_EQ(window->m_pOutputDock->isHidden(), c.row.isEmpty()) << c.transfers;
+        EXPECT_EQ(window->ui->action_41->isChecked(), !c.row.isEmpty()) << c.transfers;
     }
     g_bEnglish = 0;
 }
@@ -1075,7 +1091,9 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     window->createprodlg();
     ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
     const QString made = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
-    EXPECT_EQ(window->windowTitle(), title(made, u("画面1")));
+    // The wizard titles the window with the project file's path; the screen selector's first
+    // entry then puts the screen after it by the title rule.
+    EXPECT_EQ(window->windowTitle(), QDir::toNativeSeparators(made) + QStringLiteral("--") + u("画面1"));
 
     // Open, after the Save command wrote it.
     ASSERT_TRUE(window->createsavedlg());

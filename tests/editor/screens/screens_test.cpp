@@ -3,6 +3,7 @@
 #include "compilethrd.h"
 #include "itemdatakey.h"
 #include "language.h"
+#include "languageswitcher.h"
 #include "mainwindow.h"
 #include "mfbtnitem.h"
 #include "mygraphicsview.h"
@@ -313,6 +314,40 @@ TEST_F(ScreensTest, CancelAndDeclineChangeNothing)
     w->newscreen_delete();
     EXPECT_EQ(sceneNames(), QStringList{u("Main")});
     EXPECT_EQ(messages, QStringList{u("最后一个画面不可以删除")});
+}
+
+// An undo step that would take the project's last screen, or a screen it no longer holds, is
+// refused in a box with no title of its own and one OK in the interface's language.
+TEST_F(ScreensTest, TheLastScreensRefusalIsAnUntitledBoxWithItsOk)
+{
+    newScreen(u("Main"));
+    ASSERT_EQ(w->m_sceneList.size(), 1);
+    TvnDrawScene *only = w->m_sceneList.first();
+    struct Case { int english; int index; const char *text; const char *ok; };
+    const Case cases[] = {
+        {0, 0, "最后一个画面不可以删除", "确定"},
+        {1, 0, "The last one screen can't be delete", "OK"},
+        {1, 5, "please choose a item to delete", "OK"},
+    };
+    for (const Case &c : cases) {
+        c.english ? LanguageSwitcher().applyEnglish() : LanguageSwitcher().applyChinese();
+        ASSERT_EQ(g_bEnglish, c.english);
+        QStringList seen;
+        w->dialog_runner = [&seen](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                QStringList buttons;
+                for (QAbstractButton *b : box->buttons())
+                    buttons << b->text();
+                seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char(','));
+            }
+            return int(QMessageBox::Ok);
+        };
+        AddSceneCommand add(only, c.index, 0, true);
+        add.undo();
+        EXPECT_EQ(seen, (QStringList{QString(), u(c.text), u(c.ok)})) << c.text;
+        EXPECT_EQ(w->m_sceneList.size(), 1);
+    }
+    LanguageSwitcher().applyChinese();
 }
 
 TEST_F(ScreensTest, NoSceneMadeWritesIntoNoOtherScene)
@@ -819,19 +854,60 @@ TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)
     w->setSceneTreeEntry(1, nullptr);
     newScreen(u("B"));
     newWindow(u("W"));
+    // The title that stays after the next screen names the project by its creation record,
+    // whatever the title said; the record itself is left as it is.
+    w->m_pNewProjectInfo->projectFolder = u("\\srv\\p\\");
+    w->m_pNewProjectInfo->projectName = u("a.XDH");
+    w->setWindowTitle(u("Pelrin HMI--/elsewhere/old.xdh--A"));
+    QTreeWidgetItem *marked = w->m_projectTree->topLevelItem(0);
+    w->m_projectTree->setCurrentItem(marked);
     w->m_nCurScene = 0;
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 2);
-    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--D:\\p\\a.xdh--B"));
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--/srv/p/a.xdh--B"));
+    EXPECT_EQ(w->m_pNewProjectInfo->projectFolder, u("\\srv\\p\\"));
+    EXPECT_EQ(w->m_pNewProjectInfo->projectName, u("a.XDH"));
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 3) << "windows are not passed over";
     w->OnSetTheNextScreen();
     EXPECT_EQ(w->m_nCurScene, 3) << "no wrap-around";
     w->m_nCurScene = 2;
+    w->setWindowTitle(u("Pelrin HMI"));
     w->OnSetTheFrontScreen();
     EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI.xdh--A")) << "the previous screen sets the title rule's title only";
     w->OnSetTheFrontScreen();
     EXPECT_EQ(w->m_nCurScene, 0);
+    EXPECT_EQ(w->m_projectTree->currentItem(), marked) << "neither command selects in the tree";
+}
+
+// The title rule keeps what stands before the first ".xdh" (in that case) and puts the screen
+// after it, whatever the title held before.
+TEST_F(ScreensTest, TheTitleRuleCutsAtTheFirstExtension)
+{
+    newScreen(u("A"));
+    newScreen(u("B"));
+    ASSERT_EQ(w->m_screenTabs->count(), 2);
+    struct Case { const char *before; const char *after; };
+    const Case cases[] = {
+        {"Pelrin HMI--/p/a.xdh--A", "Pelrin HMI--/p/a.xdh--B"},
+        {"Pelrin HMI", "Pelrin HMI.xdh--B"},
+        {"", ".xdh--B"},
+        {"Pelrin HMI--/p/a.xdh/b.xdh--A", "Pelrin HMI--/p/a.xdh--B"},
+        {"Pelrin HMI--/p/A.XDH--A", "Pelrin HMI--/p/A.XDH--A.xdh--B"},
+        {"/p/new.xdh", "/p/new.xdh--B"},
+    };
+    for (const Case &c : cases) {
+        w->setWindowTitle(u(c.before));
+        QString title;
+        w->buildWindowTitle(title, u("B"));
+        EXPECT_EQ(title, u(c.after)) << c.before;
+    }
+    // The same through a tab: a new project's title gains the extension and the screen.
+    w->setWindowTitle(u("Pelrin HMI"));
+    w->m_screenTabs->setCurrentIndex(0);
+    w->m_screenTabs->setCurrentIndex(1);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI.xdh--") + w->m_sceneList.at(w->m_nCurScene)->m_sName);
 }
 
 // The status bar's page-memory and compressed-size fields show the last compile's figures for

@@ -4,6 +4,8 @@
 #include "itemdatakey.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "mydockwidget.h"
+#include "ui_mainwindow.h"
 #include "mytreewidget.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
@@ -248,8 +250,14 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(window->startScene->m_sPicturePath, picture);
     EXPECT_TRUE(window->m_bProjectOpen);
     EXPECT_FALSE(window->m_bNoProject);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--") + QDir::toNativeSeparators(info.projectFolder)
-                                         + QStringLiteral("Line1.xdh--") + screen);
+    // The title is the project file's path; no scene is current yet; the output pane hidden
+    // and unticked, the tool box shown.
+    EXPECT_EQ(window->windowTitle(), QDir::toNativeSeparators(info.projectFolder) + QStringLiteral("Line1.xdh"));
+    EXPECT_EQ(window->m_nCurScene, -1);
+    EXPECT_TRUE(window->m_pOutputDock->isHidden());
+    EXPECT_FALSE(window->ui->action_41->isChecked());
+    EXPECT_FALSE(window->toolboxDock->isHidden());
+    EXPECT_TRUE(window->ui->action_tool->isChecked());
 
     // The first device, as the New command builds it from these choices.
     const ProtocolInfo device = window->firstProtocolOfNewProject();
@@ -824,6 +832,12 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(window->link_tree_items[1]->isDisabled(), !s.model.modelText6.contains(QStringLiteral("COM2")));
     EXPECT_TRUE(window->m_sProjectFile.isEmpty());
     EXPECT_TRUE(window->m_bNeedCompile);
+    // The screen selector, filled, makes the first screen current: it is drawn on, and the
+    // title rule puts its name after the project file's path.
+    EXPECT_EQ(window->m_nCurScene, 0);
+    EXPECT_EQ(window->currentDrawScene(), window->m_sceneList.value(0));
+    EXPECT_EQ(window->windowTitle(), QDir::toNativeSeparators(window->m_pNewProjectInfo->projectFolder)
+                                         + QStringLiteral("Cmd.xdh--") + window->m_sceneList.value(0)->m_sName);
     // COM1 takes its line settings from the shipped Modbus RTU driver: 9600 baud, 8 data
     // bits, no parity, 1 stop bit, RS485.
     const LinkInfo &com1 = s.links[0];
