@@ -26,7 +26,8 @@ void BitWidget::init(const BitSwitchInfo &info)
 
 bool BitWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, writeAddressLabel(), ui->edit_operatingAddr, 0, this, true))
+    // The field's label is the page's own Chinese text in either language.
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 0, this, true))
         return false;
     m_addr.nLength = 1;
     m_info.address = m_addr;

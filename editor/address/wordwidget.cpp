@@ -136,7 +136,8 @@ void WordWidget::init(const WordSwitchInfo &info)
 
 bool WordWidget::save()
 {
-    if (!checkPageAddressEdit(m_addr, writeAddressLabel(), ui->edit_operatingAddr, 1, this, true))
+    // The field's label is the page's own Chinese text in either language.
+    if (!checkPageAddressEdit(m_addr, QString::fromUtf8("写入地址"), ui->edit_operatingAddr, 1, this, true))
         return false;
     const int words = limitsOf(ui->comboBox_dataType->currentIndex()).words;
     m_addr.nLength = words;

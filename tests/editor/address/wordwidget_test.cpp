@@ -181,7 +181,8 @@ TEST_P(WordPage, BadAddressIsReportedAndSavesNothing)
     const QStringList boxes = pagetesting::closingBoxes([&] { saved = p.page.save(); });
     EXPECT_FALSE(saved);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(english() ? QStringLiteral("Write address: ") : QString::fromUtf8("写入地址")));
+    // The label is the same Chinese text in both languages.
+    EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8("写入地址"))) << boxes[0].toStdString();
     EXPECT_EQ(p.page.focusWidget(), p.edit("edit_operatingAddr"));
     EXPECT_EQ(p.page.m_info.dataType, 0);
 }

@@ -27,6 +27,7 @@ class WrittenFields : public AddressProjectTest
 struct Case {
     const char *page;
     bool bit; // a bit field: X is the read-only register and Y a written one, else R and D
+    bool chineseLabel; // the page labels its field "写入地址" in both languages
     // Builds the page, types the text into its written field and saves: whether it saved.
     std::function<bool(const QString &text)> typeAndSave;
 };
@@ -43,41 +44,42 @@ bool typeInto(Page &page, const char *field, const QString &text, const std::fun
 TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
 {
     const Case cases[] = {
-        {"bit operation", true,
+        {"bit operation", true, true,
          [](const QString &text) {
              BitWidget page;
              page.init(BitSwitchInfo());
              return typeInto(page, "edit_operatingAddr", text, [&] { return page.save(); });
          }},
-        {"word operation", false,
+        {"word operation", false, true,
          [](const QString &text) {
              WordWidget page;
              page.init(WordSwitchInfo());
              return typeInto(page, "edit_operatingAddr", text, [&] { return page.save(); });
          }},
-        {"multi-state write", false,
+        {"multi-state write", false, false,
          [](const QString &text) {
              QMStateBtn page;
              page.init(MStateBtnPara());
              child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW0"));
              return typeInto(page, "LE_WriteAddr", text, [&] { return page.save(); });
          }},
-        {"QR code write", false,
+        {"QR code write", false, false,
          [](const QString &text) {
              QRcodeGeneral page;
              QRcodePara para;
              return typeInto(page, "lineEdit_writeAddr", text, [&] { return page.save(para); });
          }},
-        {"movement track write", false,
+        {"movement track write", false, false,
          [](const QString &text) {
              moveTrackGeneral page;
              MoveTrackPara para;
              return typeInto(page, "writeAddr_lineEdit", text, [&] { return page.save(para); });
          }},
     };
-    const QString label = english() ? QStringLiteral("Write address: ") : QString::fromUtf8("写入地址");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
+        const QString label = english() && !c.chineseLabel ? QStringLiteral("Write address: ")
+                                                           : QString::fromUtf8("写入地址");
         const QString reg = c.bit ? QStringLiteral("X") : QStringLiteral("R");
         const QString refusal =
             english() ? QStringLiteral("The register %1 of the protocol Pellinore can only be read; the panel cannot "
