@@ -54,6 +54,17 @@ void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &
     AddrUseGroup settings;
     auto use = [&settings](PlcAddr &addr, const QString &text) { addAddrUseEntry(settings, addr, text, 0); };
     auto texts = [](const char *chinese, const char *english) { return pickText(chinese, english); };
+    // A field that takes only a word is judged as one, whatever its record's kind byte says: a
+    // project saved by an earlier build holds the untouched default "LW0" of such a field with
+    // the kind byte of a bit, and must compile as the same text typed would.
+    auto useWord = [&settings, &use](PlcAddr &addr, const QString &text) {
+        use(addr, text);
+        settings.uses.last().kind = 1;
+    };
+    auto useWordIf = [&useWord](bool inUse, PlcAddr &addr, const char *chinese, const char *english) {
+        if (inUse)
+            useWord(addr, pickText(chinese, english));
+    };
     auto useIf = [&use](bool inUse, PlcAddr &addr, const char *chinese, const char *english) {
         if (inUse)
             use(addr, pickText(chinese, english));
@@ -63,34 +74,34 @@ void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &
         // The clock dialog lets only one direction be on; writing wins.
         ClockSetting &clock = data->clock;
         const bool reads = !clock.bWriteToPLC && clock.bReadFromPLC;
-        useIf(clock.bWriteToPLC, clock.write.sAddr, "时钟写入控制地址", "Clock write control address");
+        useWordIf(clock.bWriteToPLC, clock.write.sAddr, "时钟写入控制地址", "Clock write control address");
         useIf(clock.bWriteToPLC && clock.write.nTriggerType == 1, clock.write.sTriggerAddr, "时钟写入触发地址",
               "Clock write trigger address");
-        useIf(reads, clock.read.sAddr, "时钟读取控制地址", "Clock read control address");
+        useWordIf(reads, clock.read.sAddr, "时钟读取控制地址", "Clock read control address");
         useIf(reads && clock.read.nTriggerType == 1, clock.read.sTriggerAddr, "时钟读取触发地址",
               "Clock read trigger address");
 
         HmiStatusSetting &status = data->hmiStatus;
-        useIf(status.bCurSceneId, status.sCurSceneAddr, "HMI状态-当前画面编号 地址", "HMI state-current screen Num  addr");
-        useIf(status.bCurRecipeId, status.sCurRecipeAddr, "HMI状态-当前配方编号 地址", "HMI state-current formual Num addr");
-        useIf(status.bCurUserLevel, status.sCurUserLevelAddr, "HMI状态-当前用户等级 地址",
+        useWordIf(status.bCurSceneId, status.sCurSceneAddr, "HMI状态-当前画面编号 地址", "HMI state-current screen Num  addr");
+        useWordIf(status.bCurRecipeId, status.sCurRecipeAddr, "HMI状态-当前配方编号 地址", "HMI state-current formual Num addr");
+        useWordIf(status.bCurUserLevel, status.sCurUserLevelAddr, "HMI状态-当前用户等级 地址",
               "HMI state-corrent user grade addr");
 
         PlcControlSetting &control = data->plcControl;
-        useIf(control.bCtlSceneSwitch, control.sSwitchSceneAddr, "PLC控制-当前画面切换 地址",
+        useWordIf(control.bCtlSceneSwitch, control.sSwitchSceneAddr, "PLC控制-当前画面切换 地址",
               "PLC control-switchover currnet screen addr");
-        useIf(control.bCtlRecipeChange, control.sChangeRecipeAddr, "PLC控制-控制更改配方地址",
+        useWordIf(control.bCtlRecipeChange, control.sChangeRecipeAddr, "PLC控制-控制更改配方地址",
               "PLC control-control change the recipe addr");
-        useIf(control.bCtlRecipeWrite, control.sWriteRecipeAddr, "PLC控制-控制写入配方 地址",
+        useWordIf(control.bCtlRecipeWrite, control.sWriteRecipeAddr, "PLC控制-控制写入配方 地址",
               "PLC control-control write recipe addr");
-        useIf(control.bCtlCurUserId, control.sCtlUserIdAddr, "PLC控制-控制更改当前用户等级地址",
+        useWordIf(control.bCtlCurUserId, control.sCtlUserIdAddr, "PLC控制-控制更改当前用户等级地址",
               "PLC control-control change current user level addr");
 
         const QString sampling = texts("数据采样", "Date sampling");
         for (DataLogGroup &log : data->dataLogs) {
             if (log.bFullNotic)
                 use(log.sFullNoticAddr, sampling + texts("取满通知地址", "Get full notif addr"));
-            use(log.sReadAddr, sampling + texts("控制采样地址", "control sampling addr"));
+            useWord(log.sReadAddr, sampling + texts("控制采样地址", "control sampling addr"));
             // The trigger address is in use where the data-log dialog asks for it: sampling by
             // trigger.
             if (log.nSampleType == 1)
@@ -101,7 +112,7 @@ void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &
         if (data->bitAlarm.nReadLen != 0)
             use(data->bitAlarm.sReadAddr, texts("数位地址报警", "Digit addr alarm") + monitor);
         if (data->condAlarm.nReadLen != 0)
-            use(data->condAlarm.sReadAddr, texts("条件报警", "Condition alarm") + monitor);
+            useWord(data->condAlarm.sReadAddr, texts("条件报警", "Condition alarm") + monitor);
     }
 
     // Every variable of every macro, whether anything runs the macro or not: the compile
@@ -148,9 +159,9 @@ void listProjectAddresses(const AddrUseSources &sources, QVector<AddrUseGroup> &
         const QString recipe = texts("配方：", "Formula：");
         for (RecipeInfo &entry : data->recipes) {
             if (entry.bWRecipeToPlc)
-                use(entry.sWRecipeAddr, recipe + entry.sRecipeName + texts("写配方到PLC地址", "Write Formula to PLC address"));
+                useWord(entry.sWRecipeAddr, recipe + entry.sRecipeName + texts("写配方到PLC地址", "Write Formula to PLC address"));
             if (entry.bRRecipeFromPlc)
-                use(entry.sRRecipeAddr,
+                useWord(entry.sRRecipeAddr,
                     recipe + entry.sRecipeName + texts("从PLC读取配方地址", "From PLC read formula to addr"));
         }
     }

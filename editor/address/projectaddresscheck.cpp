@@ -28,10 +28,12 @@ QVector<AddressErrorRow> projectAddressErrors(const QVector<AddrUseGroup> &group
             if (!use.addr)
                 continue;
             const PlcAddr &addr = *use.addr;
+            // An item's address is judged by its record's kind; a setting's by the kind its
+            // field takes, which is the record's own for every field but the word-only ones.
             QString text;
             if (addr.sText.isEmpty()) {
                 text = error + placeOfEmpty + QLatin1Char('-') + kindName + use.text + inputError;
-            } else if (!isAddressTextValid(context, addr.sText, addr.nAddrType)) {
+            } else if (!isAddressTextValid(context, addr.sText, group.item ? addr.nAddrType : use.kind)) {
                 bool isNumber = false;
                 int number = addr.sNumber.toInt(&isNumber, 10);
                 if (!isNumber)

@@ -19,7 +19,8 @@ struct AddressErrorRow
 };
 
 // Judges every stored address of the groups, in list order, with the address text check and
-// the address's own stored kind; one row per refused address, none when all pass. Reads the
+// the address's own stored kind (a setting's use: the kind its field takes); one row per
+// refused address, none when all pass. Reads the
 // addresses only: a check never changes what it checks. sceneNames are the names of the scene
 // list in order; modelName and context.addrRange are the panel model's name and limit.
 QVector<AddressErrorRow> projectAddressErrors(const QVector<AddrUseGroup> &groups,

@@ -152,16 +152,19 @@ void SystemDataCompiler::writeFile(const char *relativeName, const void *data, i
         error(pickText(QStringLiteral("无法写入文件%1").arg(path), QStringLiteral("Cannot write the file %1").arg(path)));
 }
 
-void SystemDataCompiler::compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType)
+void SystemDataCompiler::compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType, bool word)
 {
     std::memset(&block, 0, sizeof block);
+    PlcAddr compiled = addr;
+    if (word)
+        compiled.nAddrType = 1;
     AddrUseArgs use;
     use.accessKind = accessKind;
     use.dataType = dataType;
     ItemCompileContext *context = m_services->compileContext();
     // An address that does not compile names nothing; the address check before the compile
     // has already listed it.
-    compileAddress(m_services->sysParam()->links, context ? context->usedAddrs : nullptr, addr, &block.addr, use);
+    compileAddress(m_services->sysParam()->links, context ? context->usedAddrs : nullptr, compiled, &block.addr, use);
 }
 
 void SystemDataCompiler::refuseReadOnlyWrite(const QString &setting, const PlcAddr &addr)
@@ -239,7 +242,7 @@ void SystemDataCompiler::compileDataLog()
     record.fullNoticePercent = quint16(group.nFullNoticPercent);
     record.sampleSize = quint32(group.nSampleSize);
     compileInto(record.triggerAddr, group.sTriggerAddr, 2, 16);
-    compileInto(record.readAddr, group.sReadAddr, 2, 16);
+    compileInto(record.readAddr, group.sReadAddr, 2, 16, true);
     compileInto(record.fullNoticeAddr, group.sFullNoticAddr, 2, 16);
     for (int i = 0; i < channels; ++i) {
         const HisdatalogData &row = group.channels.at(i);
@@ -311,7 +314,7 @@ void SystemDataCompiler::compileSystemSettings()
     auto fillEntries = [this](FlagAddrEntry *entries, const bool *flags, const PlcAddr *const *addrs, int n) {
         for (int i = 0; i < n; ++i) {
             AddrBlock block;
-            compileInto(block, *addrs[i], 6, flags[i] ? 12 : 4);
+            compileInto(block, *addrs[i], 6, flags[i] ? 12 : 4, flags[i]);
             entries[i].flag = flag(flags[i]);
             std::memset(entries[i].reserved, 0, sizeof entries[i].reserved);
             entries[i].addr = block;
@@ -472,7 +475,7 @@ void SystemDataCompiler::compileClockSettings()
     clock.read.sAddr.nLength = 7;
     ClockBlock &b = m_sysPara->clock;
     auto fill = [this](ClockTransferBlock &t, const ClockTransfer &setting, bool on) {
-        compileInto(t.clockAddr, setting.sAddr, 6, on ? 12 : 4);
+        compileInto(t.clockAddr, setting.sAddr, 6, on ? 12 : 4, on);
         compileInto(t.triggerAddr, setting.sTriggerAddr, 6, on ? 12 : 4);
         t.clockAddr.addr.callerBytes3[0] = 7;
         t.triggerType = quint32(setting.nTriggerType);
@@ -705,7 +708,7 @@ void SystemDataCompiler::compileAlarms()
         r.count = quint8(count);
         r.scanTime = quint8(conds.nScanTime);
         r.isUpload = flag(conds.nIsUpLoad);
-        compileInto(r.readAddr, conds.sReadAddr, 3, 9);
+        compileInto(r.readAddr, conds.sReadAddr, 3, 9, true);
         for (int a = 0; a < count; ++a) {
             if (stored > 0) {
                 const WordAlarmLimits &group = conds.limits.at(qsizetype(a) * stored);
@@ -755,11 +758,11 @@ void SystemDataCompiler::compileRecipes()
     r.readSameAsWrite = flag(group.bRaddrSameWaddr);
     r.recipeLen = quint16(group.nRecipeLen);
     putGbText(r.groupName, RecipeRecord::kNameSlot, group.sRecipeName);
-    compileInto(r.writeAddr, group.sWRecipeAddr, 5, 12);
+    compileInto(r.writeAddr, group.sWRecipeAddr, 5, 12, group.bWRecipeToPlc);
     if (group.bWRecipeToPlc)
         refuseReadOnlyWrite(pickText("配方%1的写入地址", "Recipe %1, write address").arg(group.sRecipeName),
                             group.sWRecipeAddr);
-    compileInto(r.readAddr, group.sRRecipeAddr, 5, 12);
+    compileInto(r.readAddr, group.sRRecipeAddr, 5, 12, group.bRRecipeFromPlc);
 
     const int wordsPerValue = group.nDataType == 0 || group.nDataType == 2 ? 1 : 2;
     const qint64 neededWords = qint64(group.sRecipeNames.size()) * qMax(0, group.nRecipeLen) * wordsPerValue;

@@ -59,7 +59,9 @@ public:
 private:
     void error(const QString &text);
     void writeFile(const char *relativeName, const void *data, int length);
-    void compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType);
+    // word: the field takes only a word, and its address compiles as one whatever the
+    // record's kind byte says (a default kept by an earlier build holds a bit's).
+    void compileInto(AddrBlock &block, const PlcAddr &addr, int accessKind, int dataType, bool word = false);
     // A setting that the panel writes to a register its driver only reads is an error naming
     // the setting and the address; the pages refuse it, a stored project may still hold it.
     void refuseReadOnlyWrite(const QString &setting, const PlcAddr &addr);

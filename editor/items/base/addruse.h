@@ -10,7 +10,8 @@ class PlcAddr;
 struct AddrUse {
     PlcAddr *addr = nullptr;
     QString text;      // where the address is used: the item's name and the role of the address
-    quint8 kind = 0;   // the address record's kind byte (0 bit, 1 word) when the use was taken
+    quint8 kind = 0;   // the kind the use takes (0 bit, 1 word): the record's kind byte when the use
+                       // was taken, or the field's own where the field takes only one
     quint16 number = 0;
     bool written = false; // the panel writes the address, not only reads it
 };

@@ -6,6 +6,8 @@
 #include "../../support/itemdialogok.h"
 #include "../compiler/compilefixture.h"
 #include "../screens/windowinfolder.h"
+#include "addresschecks.h"
+#include "compilefilenames.h"
 #include "compilethrd.h"
 #include "itemfamilies.h"
 #include "itemkindregistry.h"
@@ -156,4 +158,87 @@ TEST_F(UntouchedDefaults, EveryNewSettingAndItemWithItsAddressesUntouchedCompile
         EXPECT_EQ(word->nAddrType, 1);
         EXPECT_EQ(word->nRegIndex, 1);
     }
+}
+
+// A project saved by an earlier build holds the untouched word defaults of its settings as the
+// dialogs kept them then: the text "LW0" with the register index and kind byte of a bit. Opened
+// by the real open, it compiles as the same text typed would, and the open and the compile
+// write nothing back into the file or the records.
+TEST_F(UntouchedDefaults, AProjectSavedWithWordDefaultsOfABitsKindOpensAndCompiles)
+{
+    w->handleCreateHisdatalog();
+    w->treeItemLDclick(w->tree_cond_alarms, 0);
+    ProjectSysData &data = *w->m_pProjectSysData;
+    ASSERT_EQ(data.dataLogs.size(), 1);
+    ASSERT_EQ(data.condAlarm.nReadLen, 1);
+    PlcAddr kept;
+    kept.setDefault(true);
+    kept.nRegIndex = 0;
+    kept.nAddrType = 0;
+    data.dataLogs.first().sReadAddr = kept;
+    data.condAlarm.sReadAddr = kept;
+    data.hmiStatus.bCurSceneId = true;
+    data.hmiStatus.sCurSceneAddr = kept;
+    data.plcControl.bCtlSceneSwitch = true;
+    data.plcControl.sSwitchSceneAddr = kept;
+
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("old.xdh"));
+    ASSERT_TRUE(w->SaveProjectToFile(path, 1));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    w->resetProject();
+    boxes.clear();
+    w->createopenprodlg(path);
+    ASSERT_FALSE(w->m_bNoProject) << boxes.join(QLatin1Char('|')).toStdString();
+    ModelParam model = roomyModel(0, 200);
+    model.addrRange = 9999;
+    w->m_modelParamMap.insert(w->m_pSysParameter->model.modelName, model);
+    const ProjectSysData &read = *w->m_pProjectSysData;
+    ASSERT_EQ(read.dataLogs.size(), 1);
+    const QVector<const PlcAddr *> words = {&read.dataLogs.first().sReadAddr, &read.condAlarm.sReadAddr,
+                                            &read.hmiStatus.sCurSceneAddr, &read.plcControl.sSwitchSceneAddr};
+    for (const PlcAddr *word : words)
+        ASSERT_EQ(*word, kept) << "the file holds the old records";
+
+    w->m_bSaved = true;
+    boxes.clear();
+    ASSERT_TRUE(w->StartCompileThread()) << (boxes + windowOutputLines(*w)).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
+    const QStringList lines = windowOutputLines(*w);
+    QStringList errors;
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("error:")))
+            errors << line;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("编译成功..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const PlcAddr *word : words)
+        EXPECT_EQ(*word, kept) << "the compile rewrites no record";
+    EXPECT_TRUE(w->m_bSaved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    file.close();
+
+    // The compiled data log and alarms are those of "LW0" typed into each field.
+    auto compiled = [this] {
+        QByteArrayList bytes;
+        for (const char *name : {CompileFileNames::COLLECT_FILE, CompileFileNames::ALARMPARA_FILE}) {
+            QFile out(w->m_pCompileThrd->filePath(name));
+            bytes << (out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray());
+        }
+        return bytes;
+    };
+    const QByteArrayList fromKept = compiled();
+    PlcAddr typed;
+    EXPECT_EQ(checkAddressText(w->addressCheckContext(), typed, QStringLiteral("LW0"), 1), int(kAddressValid));
+    ProjectSysData &again = *w->m_pProjectSysData;
+    again.dataLogs.first().sReadAddr = typed;
+    again.condAlarm.sReadAddr = typed;
+    ASSERT_TRUE(w->StartCompileThread());
+    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
+    const QByteArrayList fromTyped = compiled();
+    EXPECT_FALSE(fromTyped.contains(QByteArray()));
+    EXPECT_EQ(fromKept, fromTyped);
 }
