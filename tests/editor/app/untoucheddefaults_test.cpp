@@ -35,6 +35,8 @@ namespace {
 class UntouchedDefaults : public WindowInFolder
 {
 protected:
+    // A saved project opens again only on a model the catalogue knows.
+    void prepareFolder() override { copyModelCatalogue(); }
     void SetUp() override
     {
         WindowInFolder::SetUp();
@@ -189,7 +191,7 @@ TEST_F(UntouchedDefaults, AProjectSavedWithWordDefaultsOfABitsKindOpensAndCompil
     const QByteArray saved = file.readAll();
     file.close();
 
-    w->resetProject();
+    w->m_bSaved = true;
     boxes.clear();
     w->createopenprodlg(path);
     ASSERT_FALSE(w->m_bNoProject) << boxes.join(QLatin1Char('|')).toStdString();
