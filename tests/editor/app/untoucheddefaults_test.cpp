@@ -88,6 +88,22 @@ protected:
         return pressOk(dialog);
     }
 
+    // The project saved and compiled by the real compile thread: no error row, and success.
+    void compileWithoutErrors()
+    {
+        w->m_bSaved = true;
+        boxes.clear();
+        ASSERT_TRUE(w->StartCompileThread()) << (boxes + windowOutputLines(*w)).join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(waitForWindowCompile(*w, 120000));
+        const QStringList lines = windowOutputLines(*w);
+        QStringList errors;
+        for (const QString &line : lines)
+            if (line.startsWith(QLatin1String("error:")))
+                errors << line;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("编译成功..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+
     TvnDrawScene *screen = nullptr;
     NewItemPictures pictures;
     QStringList boxes;
@@ -142,17 +158,7 @@ TEST_F(UntouchedDefaults, EveryNewSettingAndItemWithItsAddressesUntouchedCompile
     ASSERT_EQ(w->m_pProjectSysData->dataTrans.size(), 1);
     ASSERT_EQ(w->m_pProjectSysData->condAlarm.nReadLen, 1);
 
-    w->m_bSaved = true;
-    boxes.clear();
-    ASSERT_TRUE(w->StartCompileThread()) << (boxes + windowOutputLines(*w)).join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
-    const QStringList lines = windowOutputLines(*w);
-    QStringList errors;
-    for (const QString &line : lines)
-        if (line.startsWith(QLatin1String("error:")))
-            errors << line;
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("编译成功..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    compileWithoutErrors();
     // The untouched word defaults are words, as typed "LW0" is.
     const ProjectSysData &data = *w->m_pProjectSysData;
     for (const PlcAddr *word : {&data.dataLogs.first().sReadAddr, &data.condAlarm.sReadAddr}) {
@@ -205,17 +211,7 @@ TEST_F(UntouchedDefaults, AProjectSavedWithWordDefaultsOfABitsKindOpensAndCompil
     for (const PlcAddr *word : words)
         ASSERT_EQ(*word, kept) << "the file holds the old records";
 
-    w->m_bSaved = true;
-    boxes.clear();
-    ASSERT_TRUE(w->StartCompileThread()) << (boxes + windowOutputLines(*w)).join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
-    const QStringList lines = windowOutputLines(*w);
-    QStringList errors;
-    for (const QString &line : lines)
-        if (line.startsWith(QLatin1String("error:")))
-            errors << line;
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("编译成功..."))) << lines.join(QLatin1Char('\n')).toStdString();
+    compileWithoutErrors();
     for (const PlcAddr *word : words)
         EXPECT_EQ(*word, kept) << "the compile rewrites no record";
     EXPECT_TRUE(w->m_bSaved);
@@ -238,8 +234,7 @@ TEST_F(UntouchedDefaults, AProjectSavedWithWordDefaultsOfABitsKindOpensAndCompil
     ProjectSysData &again = *w->m_pProjectSysData;
     again.dataLogs.first().sReadAddr = typed;
     again.condAlarm.sReadAddr = typed;
-    ASSERT_TRUE(w->StartCompileThread());
-    ASSERT_TRUE(waitForWindowCompile(*w, 120000));
+    compileWithoutErrors();
     const QByteArrayList fromTyped = compiled();
     EXPECT_FALSE(fromTyped.contains(QByteArray()));
     EXPECT_EQ(fromKept, fromTyped);
