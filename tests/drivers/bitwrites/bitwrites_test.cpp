@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <ostream>
 #include <string>
 
@@ -182,17 +184,29 @@ TEST_P(BitWriteWithoutAState, DoesWhatTheProtocolGivesAndNothingStale)
 {
     const Row &row = GetParam();
     const bool word = row.outcome == Outcome::WordBackAsItWas;
+    // A peer counts a request once it has answered it, which may be just after the host has
+    // read the answer: wait until it has counted every frame the host sent.
+    int counted = peer->requests();
+    auto settle = [&](const CycleResult &cycle) {
+        const int expected = counted + int(cycle.framesSent.size());
+        for (int i = 0; i < 400 && peer->requests() < expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        counted = peer->requests();
+    };
     for (double value : {0.5, 2.0, -1.0, std::nan(""), HUGE_VAL}) {
         SCOPED_TRACE(value);
         peer->setPoint(word ? kWord : 1);
         // The request before leaves its own frame in the send buffer.
         host.prepare(peer->otherArea(), 1, 100, 1, REQ_READ);
-        ASSERT_TRUE(host.runCycle(line, 1000).ok());
-        const int before = peer->requests();
+        const CycleResult read = host.runCycle(line, 1000);
+        ASSERT_TRUE(read.ok());
+        settle(read);
+        const int before = counted;
 
         host.prepare(row.area, 1, row.element, 1, REQ_WRITE);
         host.setBitValue(value);
         const CycleResult r = host.runCycle(line, 1000);
+        settle(r);
         switch (row.outcome) {
         case Outcome::NothingSent:
             EXPECT_TRUE(r.framesSent.empty());
@@ -221,7 +235,9 @@ TEST_P(BitWriteWithoutAState, DoesWhatTheProtocolGivesAndNothingStale)
         peer->setPoint(value == 1.0 ? (word ? kWord & ~bit : 0) : (word ? kWord : 1));
         host.prepare(row.area, 1, row.element, 1, REQ_WRITE);
         host.setBitValue(value);
-        EXPECT_FALSE(host.runCycle(line, 1000).timedOut);
+        const CycleResult r = host.runCycle(line, 1000);
+        EXPECT_FALSE(r.timedOut);
+        settle(r);
         if (word)
             EXPECT_EQ(peer->point(), value == 1.0 ? kWord : (kWord & ~bit));
         else
