@@ -138,6 +138,12 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     const int tag = oldItem->data(ItemTagKey).toInt();
     const int kind = itemKind(oldItem);
     const int oldType = oldItem->type();
+    // The item keeps the number its placement gave it: many dialogs build their item afresh,
+    // numbered 0, and the text list and its export would no longer tell the items apart.
+    TvnDrawItemBase *oldBase = TvnDrawScene::drawBase(oldItem);
+    TvnDrawItemBase *copyBase = TvnDrawScene::drawBase(copy);
+    if (oldBase && copyBase)
+        copyBase->m_itemId = oldBase->m_itemId;
 
     ItemModifier modifier(copy);
     if (tag == 120) {
