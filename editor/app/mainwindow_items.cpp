@@ -178,8 +178,13 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
         old->setWidth(std::trunc(old->getWidth()));
         old->setHeight(std::trunc(old->getHeight()));
     } else {
-        modifier.setWidth(W);
-        modifier.setHeight(H);
+        // A copy the size of the old item is left as it is: scaling it by one would still move
+        // its stored numbers in their last digits.
+        const QRectF r = copy->sceneBoundingRect();
+        if (!qFuzzyCompare(r.width(), W))
+            modifier.setWidth(W);
+        if (!qFuzzyCompare(copy->sceneBoundingRect().height(), H))
+            modifier.setHeight(H);
     }
 
     if (oldType == SimpleTextItemType || oldType == ArcItemType || tag == 107)
