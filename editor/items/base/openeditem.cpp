@@ -6,6 +6,32 @@
 #include "qitemgroup.h"
 #include "tvndatastream.h"
 
+namespace {
+
+QByteArray recordOf(QItemGroup *item)
+{
+    QByteArray bytes;
+    TvnDataStream out(&bytes, QIODevice::WriteOnly);
+    item->save(out);
+    return bytes;
+}
+
+// A new item of the group's kind read from its record; null when the record does not read back.
+std::unique_ptr<QItemGroup> readBack(QItemGroup *group)
+{
+    const QByteArray bytes = recordOf(group);
+    std::unique_ptr<QItemGroup> copy(ItemKindRegistry::makeComposite(group->getItemKind()));
+    if (!copy)
+        return nullptr;
+    TvnDataStream in(bytes);
+    copy->load(in);
+    if (in.status() != QDataStream::Ok || !QItemGroup::loadError().isEmpty())
+        return nullptr;
+    return copy;
+}
+
+} // namespace
+
 OpenedItem::OpenedItem() = default;
 OpenedItem::~OpenedItem() = default;
 
@@ -15,17 +41,8 @@ void OpenedItem::keep(QGraphicsItem *source)
     auto *group = source && source->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(source) : nullptr;
     if (!group)
         return;
-    QByteArray bytes;
-    {
-        TvnDataStream out(&bytes, QIODevice::WriteOnly);
-        group->save(out);
-    }
-    std::unique_ptr<QItemGroup> copy(ItemKindRegistry::makeComposite(group->getItemKind()));
-    if (!copy)
-        return;
-    TvnDataStream in(bytes);
-    copy->load(in);
-    if (in.status() != QDataStream::Ok || !QItemGroup::loadError().isEmpty() || copy->childItems().isEmpty())
+    std::unique_ptr<QItemGroup> copy = readBack(group);
+    if (!copy || copy->childItems().isEmpty())
         return;
     // The record holds each shape at its scene place; the window's copy puts the item's shapes
     // on the copy's scene places and the item where the old one stood, so the shapes stand
@@ -48,4 +65,25 @@ QGraphicsItem *OpenedItem::handOver(QGraphicsItem *edited, bool unchanged) const
 QItemGroup *OpenedItem::release()
 {
     return m_item.release();
+}
+
+QByteArray OpenedItem::settingsRecord(QItemGroup *item) const
+{
+    std::unique_ptr<QItemGroup> copy = readBack(item);
+    if (!copy)
+        return {};
+    qDeleteAll(copy->childItems());
+    copy->setData(ItemNameKey, m_item->data(ItemNameKey));
+    copy->setData(ItemTagKey, m_item->data(ItemTagKey));
+    copy->m_itemId = m_item->m_itemId;
+    return recordOf(copy.get());
+}
+
+bool OpenedItem::sameSettings(QGraphicsItem *edited) const
+{
+    auto *group = edited && edited->type() == ItemGroupType ? dynamic_cast<QItemGroup *>(edited) : nullptr;
+    if (!m_item || !group || group->getItemKind() != m_item->getItemKind())
+        return false;
+    const QByteArray now = settingsRecord(group);
+    return !now.isEmpty() && now == settingsRecord(m_item.get());
 }

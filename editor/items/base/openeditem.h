@@ -1,6 +1,8 @@
 #ifndef OPENEDITEM_H
 #define OPENEDITEM_H
 
+#include <QByteArray>
+
 #include <memory>
 
 class QGraphicsItem;
@@ -31,12 +33,20 @@ public:
     {
         return dynamic_cast<T *>(m_item.get());
     }
+    // Whether `edited` stores the settings of the kept copy: the two records compared without
+    // their shapes, their name, tag and number. Only for a family whose record holds every
+    // setting outside its shapes (its dialog draws the shapes from them); false when nothing is
+    // kept or `edited` is of another kind.
+    bool sameSettings(QGraphicsItem *edited) const;
     // What an OK hands over: the kept copy when `unchanged` and a copy is kept, else `edited`.
     QGraphicsItem *handOver(QGraphicsItem *edited, bool unchanged) const;
     // Gives the kept copy away (null when nothing is kept).
     QItemGroup *release();
 
 private:
+    // The record of a copy of `item` with no shapes, named, tagged and numbered as the kept copy.
+    QByteArray settingsRecord(QItemGroup *item) const;
+
     std::unique_ptr<QItemGroup> m_item;
 };
 
