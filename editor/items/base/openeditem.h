@@ -13,7 +13,8 @@ class QItemGroup;
 // window stores other numbers for the same look: the group's origin moved into its shapes, sizes
 // off in their last digits, pictures encoded again. An OK that changed no setting hands over
 // this copy instead, and the window's copy of it lands where the item stood with every stored
-// number as it was.
+// number as it was. Only for a kind the window puts back by its corner where the old item
+// stood: the copy stands at the origin, its shapes at their own places.
 class OpenedItem
 {
 public:
