@@ -48,7 +48,6 @@ QHistoryDataShow::QHistoryDataShow(QGraphicsItem *item, QWidget *parent)
     if (!preview.isNull())
         m_previewScene.addPixmap(preview.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     initData(dynamic_cast<QHistoryDataShowAttr *>(item));
-    m_opened.keep(dynamic_cast<QHistoryDataShowAttr *>(item));
     connect(m_pDataPage, &QHisRecordDisplaydataDlg::sendCurLan, m_pGenPage, &QHisRecordDisplayGenDlg::getCurLan);
     connect(m_pGenPage, &QHisRecordDisplayGenDlg::sendCurLan, m_pDataPage, &QHisRecordDisplaydataDlg::getCurLan);
 }
@@ -94,11 +93,6 @@ void QHistoryDataShow::on_accept_clicked()
     m_pGenPage->saveData(m_pItem);
     m_pDataPage->saveData(m_pItem);
     buildTable();
-    // The table is built afresh from its settings: with none changed, it goes back as read.
-    if (m_opened.sameSettings(m_pItem)) {
-        delete m_pItem;
-        m_pItem = static_cast<QHistoryDataShowAttr *>(m_opened.release());
-    }
     QDialog::accept();
 }
 

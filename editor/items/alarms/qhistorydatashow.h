@@ -5,8 +5,6 @@
 #include <QGraphicsScene>
 #include <QVector>
 
-#include "openeditem.h"
-
 class QGraphicsItem;
 class QHisRecordDisplayGenDlg;
 class QHisRecordDisplaydataDlg;
@@ -30,8 +28,6 @@ public:
     QVector<double> m_vLinePos;
     QVector<double> m_hLinePos;
     QHistoryDataShowAttr *m_pItem = nullptr;
-    // The display the dialog was opened on, handed back by an OK that changed no setting.
-    OpenedItem m_opened;
     QHisRecordDisplayGenDlg *m_pGenPage = nullptr;
     QHisRecordDisplaydataDlg *m_pDataPage = nullptr;
     SecurityWidget *m_pSecurityPage = nullptr;

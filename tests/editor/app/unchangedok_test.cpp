@@ -697,10 +697,12 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
             // Looked at once in its dialog, as a user checks what was placed: the OK changes
             // nothing of what the placement stored (the scale stays as its create command made
             // it). The window leaves a switch, an alarm bar and a multi-function button at the
-            // place its copy gives, which holds the item's place in its shapes, and fits a
-            // picture display's pictures to the size placed: those first OKs store other numbers
-            // for the same look, and every later one keeps them.
-            static const QList<int> newNumbers = {KIND_SWITCH, KIND_ALARM_BAR, KIND_MULTI_BUTTON, KIND_PICTURE};
+            // place its copy gives, which holds the item's place in its shapes, fits a picture
+            // display's pictures to the size placed, and a history data display's OK builds its
+            // table afresh: those first OKs store other numbers for the same look, and every
+            // later one keeps them.
+            static const QList<int> newNumbers = {KIND_SWITCH, KIND_ALARM_BAR, KIND_MULTI_BUTTON, KIND_PICTURE,
+                                                  KIND_HIS_DATA};
             if (kind != KIND_SCALE) {
                 const QByteArray asPlaced = stored(item);
                 const QRectF where = item->sceneBoundingRect();
