@@ -138,6 +138,12 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
     const int tag = oldItem->data(ItemTagKey).toInt();
     const int kind = itemKind(oldItem);
     const int oldType = oldItem->type();
+    // The item keeps the number its placement gave it: many dialogs build their item afresh,
+    // numbered 0, and the text list and its export would no longer tell the items apart.
+    TvnDrawItemBase *oldBase = TvnDrawScene::drawBase(oldItem);
+    TvnDrawItemBase *copyBase = TvnDrawScene::drawBase(copy);
+    if (oldBase && copyBase)
+        copyBase->m_itemId = oldBase->m_itemId;
 
     ItemModifier modifier(copy);
     if (tag == 120) {
@@ -172,8 +178,13 @@ void MainWindow::replaceItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
         old->setWidth(std::trunc(old->getWidth()));
         old->setHeight(std::trunc(old->getHeight()));
     } else {
-        modifier.setWidth(W);
-        modifier.setHeight(H);
+        // A copy the size of the old item is left as it is: scaling it by one would still move
+        // its stored numbers in their last digits.
+        const QRectF r = copy->sceneBoundingRect();
+        if (!qFuzzyCompare(r.width(), W))
+            modifier.setWidth(W);
+        if (!qFuzzyCompare(copy->sceneBoundingRect().height(), H))
+            modifier.setHeight(H);
     }
 
     if (oldType == SimpleTextItemType || oldType == ArcItemType || tag == 107)

@@ -179,6 +179,7 @@ AlarmListDlg::AlarmListDlg(QGraphicsItem *item, int kind, QWidget *parent)
     if (item && item->type() == ItemGroupType) {
         m_pItem = static_cast<QItemGroup *>(item)->Clone();
         m_ownsItem = true;
+        m_opened.keep(item);
     }
     m_pGenDlg = new QAlarmControlGenDlg(this);
     m_pSecurity = new SecurityWidget(this);
@@ -231,6 +232,8 @@ void AlarmListDlg::accept()
     auto *table = static_cast<AlarmTableItem *>(m_pItem);
     table->m_attr = m_pGenDlg->m_attr;
     table->setSecurity(m_pSecurity->m_security);
+    // The table is built afresh from its settings: with none changed, it goes back as read.
+    m_bUnchanged = m_opened.sameSettings(table);
     QDialog::accept();
 }
 

@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QVector>
 
+#include "openeditem.h"
+
 class QAlarmControlGenDlg;
 class QColor;
 class QGraphicsItem;
@@ -66,7 +68,8 @@ public:
     ~AlarmListDlg() override;
 
     // The item OK built, owned by the caller once taken; null before a successful OK.
-    QGraphicsItem *resultItem() const { return m_pItem; }
+    // The table an OK leaves: the one opened, as read, when the OK changed no setting.
+    QGraphicsItem *resultItem() const { return m_opened.handOver(m_pItem, m_bUnchanged); }
     QGraphicsItem *takeResultItem();
 
     QAlarmControlGenDlg *m_pGenDlg = nullptr;
@@ -89,6 +92,8 @@ private:
     // Whether m_pItem is the dialog's working copy (released with the dialog) or the built
     // result (handed over).
     bool m_ownsItem = false;
+    OpenedItem m_opened;
+    bool m_bUnchanged = false;
 };
 
 #endif

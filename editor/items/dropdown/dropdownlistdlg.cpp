@@ -91,6 +91,7 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog
     // Cells are edited through the one line editor the dialog puts into the current cell.
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     initData(dynamic_cast<DropDownListItem *>(item));
+    m_opened.keep(dynamic_cast<DropDownListItem *>(item));
     // Return is OK: without a default of its own the dialog would take the first push button
     // of its pages (the background colour's) for it, and Return would open the colour dialog.
     ui->m_okBtn->setDefault(true);
@@ -412,6 +413,11 @@ void DropDownListDlg::on_m_okBtn_clicked()
     p.styles = m_styles;
     m_pItem->setPara(p);
     buildShape();
+    // The list is drawn from its settings: with none changed, the item goes back as it was read.
+    if (m_opened.sameSettings(m_pItem)) {
+        delete m_pItem;
+        m_pItem = static_cast<DropDownListItem *>(m_opened.release());
+    }
     accept();
 }
 

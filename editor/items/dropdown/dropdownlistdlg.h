@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "dropdownlistrecords.h"
+#include "openeditem.h"
 
 class QGraphicsItem;
 class QLineEdit;
@@ -92,6 +93,8 @@ private:
     // The macro the edited list names, kept when the library no longer offers it.
     QString m_sStoredMacro;
     bool m_bExisting = false;
+    // The list the dialog was opened on, handed back by an OK that changed no setting.
+    OpenedItem m_opened;
     // The row values and data type of the edited list as it was read.
     QStringList m_storedValues;
     int m_nStoredDataType = -1;

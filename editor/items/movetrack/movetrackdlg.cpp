@@ -20,6 +20,7 @@ moveTrackDlg::moveTrackDlg(moveTrackItem *item, QWidget *parent) : QDialog(paren
     m_pSecurity = new SecurityWidget;
     m_pScene = PictureItemDialog::setUp(this, ui->tabWidget, m_pGeneral, m_pSecurity, ui->MainView);
 
+    m_opened.keep(item);
     auto *clone = item ? dynamic_cast<moveTrackItem *>(item->Clone()) : nullptr;
     if (!clone) {
         startNew();
@@ -51,8 +52,12 @@ void moveTrackDlg::startNew()
 
 void moveTrackDlg::on_m_okBtn_clicked()
 {
-    if (PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &moveTrackItem::setTrackPara))
-        accept();
+    if (!PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &moveTrackItem::setTrackPara))
+        return;
+    // The preview is drawn 100 by 100: with no setting changed, the track goes back as read.
+    if (m_opened.sameSettings(m_pItem))
+        m_pItem = m_opened.as<moveTrackItem>();
+    accept();
 }
 
 void moveTrackDlg::on_m_cancelBtn_clicked()

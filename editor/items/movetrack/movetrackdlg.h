@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "movetrackrecords.h"
+#include "openeditem.h"
 
 class QGraphicsScene;
 class SecurityWidget;
@@ -37,6 +38,8 @@ private:
     Ui_moveTrackDlg *ui;
     QGraphicsScene *m_pScene = nullptr;
     MoveTrackPara m_para;
+    // The track the dialog was opened on, handed back by an OK that changed no setting.
+    OpenedItem m_opened;
 };
 
 #endif

@@ -89,11 +89,11 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, QWidget *parent) : QDialog(par
     connect(ui->m_okBtn, &QPushButton::clicked, this, &QImageShowDlg::confyButton);
 
     std::unique_ptr<QGraphicsItem> copy;
-    if (auto *edited = dynamic_cast<ImageItem *>(item))
+    if (auto *edited = dynamic_cast<ImageItem *>(item)) {
         copy.reset(edited->Clone());
+        m_opened.keep(edited);
+    }
     initData(dynamic_cast<ImageItem *>(copy.get()));
-    if (dynamic_cast<ImageItem *>(copy.get()))
-        m_pStored.reset(static_cast<ImageItem *>(copy.release()));
     // Return is OK wherever the focus stands: without a default of its own the dialog would
     // make the push button after the focused OK its default (Cancel), and Return after any
     // choice would drop what the user set.
@@ -520,16 +520,17 @@ void QImageShowDlg::confyButton()
 
 void QImageShowDlg::keepStoredPicture()
 {
-    if (!m_pStored || m_pStored->curState() != m_pNewItem->curState()
-        || m_pStored->m_states.size() != m_states.size() || !m_pStored->pictureChild())
+    auto *stored = m_opened.as<ImageItem>();
+    if (!stored || stored->curState() != m_pNewItem->curState() || stored->m_states.size() != m_states.size()
+        || !stored->pictureChild())
         return;
     for (int i = 0; i < m_states.size(); ++i) {
         const StatePicture &now = m_states.at(i);
-        const StatePicture &was = m_pStored->m_states.at(i);
+        const StatePicture &was = stored->m_states.at(i);
         if (now.sName != was.sName || now.sPath != was.sPath || now.nSource != was.nSource)
             return;
     }
-    setNewItem(m_pStored.release());
+    setNewItem(static_cast<ImageItem *>(m_opened.release()));
 }
 
 void QImageShowDlg::loadHelp()

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include "imageitem.h"
+#include "openeditem.h"
 #include "plcaddr.h"
 
 class QGraphicsItem;
@@ -75,12 +76,13 @@ private:
     QPointF newItemCorner() const;
     int currentState() const;
     bool isStatic() const;
-    // The item the dialog was opened on, as read: while its pictures are the ones the states
-    // name and it shows the first state, the OK gives its picture back as stored rather than
-    // drawn again from the file, which would store a new encoding of the same picture.
+    // The item the dialog was opened on, as its record holds it: while its pictures are the
+    // ones the states name and it shows the state it was opened in, the OK gives it back with
+    // the settings, its pictures and shapes as stored rather than drawn again from the file
+    // (a new encoding of the same picture) at the preview's place.
     void keepStoredPicture();
 
-    std::unique_ptr<ImageItem> m_pStored;
+    OpenedItem m_opened;
     // The address text the item was opened with and its stored one, which the OK keeps while
     // the field still shows the first.
     bool m_bOpenedOnItem = false;

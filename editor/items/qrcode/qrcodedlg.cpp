@@ -22,6 +22,7 @@ QRcodeDlg::QRcodeDlg(QRcodeItem *item, QWidget *parent) : QDialog(parent), ui(ne
     m_pSecurity->setTouchGroupVisible(false);
     m_pSecurity->setNoticeGroupVisible(false);
     m_pScene = PictureItemDialog::setUp(this, ui->tabWidget, m_pGeneral, m_pSecurity, ui->graphicsView);
+    m_opened.keep(item);
     init(item ? dynamic_cast<QRcodeItem *>(item->Clone()) : nullptr);
 }
 
@@ -38,7 +39,6 @@ void QRcodeDlg::init(QRcodeItem *item)
         m_pSecurity->init(nullptr);
         return;
     }
-    m_pOpened.reset(dynamic_cast<QRcodeItem *>(item->Clone()));
     m_openedPara = item->qrPara();
     m_openedSecurity = item->m_security;
     ItemModifier(item).setWidth(100.0);
@@ -68,8 +68,8 @@ void QRcodeDlg::on_pushButton_Ok_clicked()
 {
     if (!PictureItemDialog::savePages(m_pGeneral, m_pSecurity, m_pItem, m_para, &QRcodeItem::setQRcodePara))
         return;
-    if (m_pOpened && sameSettings(m_pItem->qrPara(), m_openedPara) && m_pItem->m_security == m_openedSecurity)
-        m_pItem = m_pOpened.get();
+    if (m_opened.item() && sameSettings(m_pItem->qrPara(), m_openedPara) && m_pItem->m_security == m_openedSecurity)
+        m_pItem = m_opened.as<QRcodeItem>();
     accept();
 }
 

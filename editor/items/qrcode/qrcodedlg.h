@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "itemsecurity.h"
+#include "openeditem.h"
 #include "qrcoderecords.h"
 
 class QGraphicsScene;
@@ -41,10 +42,10 @@ private:
     Ui_QRcodeDlg *ui;
     QGraphicsScene *m_pScene = nullptr;
     QRcodePara m_para;
-    // A copy of the edited item as it was opened, never shown at the preview's size, with its
+    // The edited item as its record holds it, never shown at the preview's size, with its
     // settings: the preview is drawn 100 by 100, and an OK that changed no setting hands this
-    // copy over, so the window's copy keeps the item's shapes to the last digit.
-    std::unique_ptr<QRcodeItem> m_pOpened;
+    // copy over, so the window's copy keeps the item's shapes where they stood.
+    OpenedItem m_opened;
     QRcodePara m_openedPara;
     ItemSecurity m_openedSecurity;
 };

@@ -22,7 +22,9 @@ public:
     void setName(const QString &name);
     void setSourcePixmap(const QPixmap &pixmap);
     QPixmap sourcePixmap() const { return m_source; }
-    QRectF keptRect() const { return m_rect; }
+    // The picture's scene place at the size it was given (its pixmap is cut to whole pixels):
+    // where the picture stands now, wherever its group was moved since it was sized.
+    QRectF keptRect() const { return QRectF(sceneBoundingRect().topLeft(), m_rect.size()); }
     // Takes r's size into the kept rectangle and shows the source at that size; the item does
     // not move.
     void scalePixmap(QRectF r);

@@ -41,6 +41,7 @@ QDataGroup::QDataGroup(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     if (!picture.isNull())
         m_scene.addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio));
     m_pStored = dynamic_cast<QTrendDataGroupAttr *>(item);
+    m_opened.keep(m_pStored);
     initPages(m_pStored);
     m_pXYDlg->hideXRange();
     connect(m_pGenDlg, &DataGroupGenDlg::updateDataType, m_pXYDlg, &QDataGroupChartXYDlg::setDataType);
@@ -101,6 +102,12 @@ void QDataGroup::on_accept_clicked()
     if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_vecChannels.size())) {
         ItemFigureBuilder builder;
         builder.buildDataGroupFigure(m_pItem);
+    }
+    // The preview shows a picture, not the item: with no setting changed, the item goes back
+    // as read, its shapes where they stood.
+    if (m_opened.sameSettings(m_pItem)) {
+        delete m_pItem;
+        m_pItem = static_cast<QTrendDataGroupAttr *>(m_opened.release());
     }
     accept();
 }

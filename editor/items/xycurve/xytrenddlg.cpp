@@ -21,6 +21,7 @@ XYTrendDlg::XYTrendDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), 
     setUpCurveDialog(this, ui->tabWidget, ui->graphicsView, m_scene, m_pGenDlg, m_pChartXYDlg, m_pSecurityWidget,
                      pickText(tr("X-Y曲线"), tr("X-Y Curve")));
     m_pStored = dynamic_cast<XYtrend *>(item);
+    m_opened.keep(m_pStored);
     init(m_pStored);
 }
 
@@ -89,6 +90,12 @@ void XYTrendDlg::on_accept_clicked()
     if (!sameFigure || !ItemFigureBuilder::keepStoredFigure(m_pItem, m_pStored, m_pItem->m_channels.size())) {
         ItemFigureBuilder builder;
         builder.buildXYTrendFigure(m_pItem);
+    }
+    // The preview shows a picture, not the item: with no setting changed, the item goes back
+    // as read, its shapes where they stood.
+    if (m_opened.sameSettings(m_pItem)) {
+        delete m_pItem;
+        m_pItem = static_cast<XYtrend *>(m_opened.release());
     }
     accept();
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QGraphicsScene>
 
+#include "openeditem.h"
+
 namespace Ui {
 class XYTrendDlg;
 }
@@ -44,6 +46,8 @@ private:
 
     XYtrend *m_pItem = nullptr;
     XYtrend *m_pStored = nullptr; // the item the dialog was opened on, null for a new one
+    // The same item as its record holds it, handed back by an OK that changed no setting.
+    OpenedItem m_opened;
     Ui::XYTrendDlg *ui;
     QGraphicsScene m_scene;
 };

@@ -649,14 +649,19 @@ TEST_F(UnchangedOkTest, ACurveItemsStoredSampleCurvesAreKeptByAnUnchangedOk)
     }
 }
 
-// A project holding items as their create commands and OK make them, placed by a click and
-// OK'd in their dialogs (the QR code then sized in the status bar), saved with the creation
-// record the wizard makes, is opened again as a user opens it; every item is OK'd unchanged in
-// its dialog and the project saved: the file holds the bytes of the first save. In both
-// languages, since the scale's page lists other texts in English.
+// A project holding an item of every family the registry holds, as its create command and OK
+// make it, placed by a click and OK'd in its dialog (the QR code then sized in the status bar),
+// saved with the creation record the wizard makes, is opened again as a user opens it; every
+// item is OK'd unchanged in its dialog and the project saved: the file holds the bytes of the
+// first save. In both languages, since the scale's page lists other texts in English.
 TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFilesBytes)
 {
-    const QList<int> kinds = {KIND_SCALE, KIND_QR_CODE, KIND_NUMERIC, KIND_SWITCH, KIND_STATIC_TEXT, KIND_ALARM};
+    // The trend stores sample curves its OK draws afresh from the clock, which reading drops: its
+    // unchanged OK is held on its own record after one re-read (above), not on the file.
+    QList<int> kinds;
+    for (int kind : ItemKindRegistry::compositeKinds())
+        if (familyOfKind(kind) && kind != KIND_TREND)
+            kinds << kind;
     for (int english : {0, 1}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         g_bEnglish = english;
@@ -689,11 +694,24 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
             window->AddItemToScene();
             ASSERT_EQ(item->scene(), screen);
             ++placed;
-            // Looked at once in its dialog, as a user checks what was placed; the scale stays
-            // as its create command made it.
+            // Looked at once in its dialog, as a user checks what was placed: the OK changes
+            // nothing of what the placement stored (the scale stays as its create command made
+            // it). The window leaves a switch, an alarm bar and a multi-function button at the
+            // place its copy gives, which holds the item's place in its shapes, fits a picture
+            // display's pictures to the size placed, and a history data display's OK builds its
+            // table afresh: those first OKs store other numbers for the same look, and every
+            // later one keeps them.
+            static const QList<int> newNumbers = {KIND_SWITCH, KIND_ALARM_BAR, KIND_MULTI_BUTTON, KIND_PICTURE,
+                                                  KIND_HIS_DATA};
             if (kind != KIND_SCALE) {
+                const QByteArray asPlaced = stored(item);
+                const QRectF where = item->sceneBoundingRect();
                 item = okInPlace(item);
                 ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->sceneBoundingRect(), where);
+                const QByteArray afterOk = stored(item);
+                if (!newNumbers.contains(kind))
+                    EXPECT_TRUE(afterOk == asPlaced) << "first OK: " << firstDifference(asPlaced, afterOk);
             }
             if (kind == KIND_QR_CODE) {
                 screen->clearSelection();

@@ -273,7 +273,7 @@ TEST(PixmapItem, SizesRoundAndCopiesShrinkTheirSource)
     EXPECT_EQ(child->sceneBoundingRect().topLeft(), QPointF(130, 70));
 }
 
-TEST(PixmapItem, StreamRestoresSizeButNotTheRectangleCorner)
+TEST(PixmapItem, StreamRestoresSizeAndTheRectangleIsWhereThePictureStands)
 {
     QPixmap source(6, 6);
     source.fill(Qt::green);
@@ -282,7 +282,7 @@ TEST(PixmapItem, StreamRestoresSizeButNotTheRectangleCorner)
     item.setName("pic");
     QPixmapItem back;
     read(write(&item), &back);
-    EXPECT_EQ(back.keptRect(), QRectF(0, 0, 30, 12));
+    EXPECT_EQ(back.keptRect(), QRectF(10, 20, 30, 12));
     EXPECT_EQ(back.pixmap().size(), QSize(30, 12));
     EXPECT_EQ(back.pos(), QPointF(10, 20));
     EXPECT_EQ(back.name(), "pic");
@@ -332,4 +332,23 @@ TEST(SimpleTextItem, AlphaReachesTheFillOnly)
     EXPECT_EQ(text.getFontColor().alpha(), 255);
     EXPECT_EQ(text.getFrameColor().alpha(), 255);
     EXPECT_EQ(text.getAlpha(), 128);
+}
+
+#include "itemmodifier.h"
+
+// A picture child read from its record stands where the record puts it; resizing its group
+// keeps it inside the group.
+TEST(PixmapItem, AReadPictureChildStaysInItsGroupThroughAResize)
+{
+    QPixmap source(6, 6);
+    source.fill(Qt::green);
+    QPixmapItem item(source, QSize(40, 20));
+    item.setRect(QRectF(100, 50, 40, 20));
+    auto *back = new QPixmapItem;
+    read(write(&item), back);
+    QItemGroup group;
+    group.addToGroup(back);
+    ASSERT_EQ(group.sceneBoundingRect().topLeft(), QPointF(100, 50));
+    ItemModifier(&group).setWidth(80);
+    EXPECT_EQ(back->sceneBoundingRect().topLeft(), QPointF(100, 50));
 }
