@@ -27,7 +27,7 @@ QByteArray u32le(quint32 value)
 
 QStringList folderFiles(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
+    return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
 }
 
 bool packLoadArchive(const QString &folder)

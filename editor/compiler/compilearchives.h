@@ -9,8 +9,8 @@
 // (name length, name, contents length, contents) entries, little-endian, names in GB2312.
 namespace CompileArchives {
 
-// The regular files that lie directly in the folder, hidden ones left out, sorted by name so
-// that two compiles of the same project give the same archives.
+// The regular files that lie directly in the folder, hidden ones left out, in the order the
+// file system lists them: nothing on the panel depends on the order of the entries.
 QStringList folderFiles(const QString &folder);
 
 // Writes folder/load.tvn. True only when every listed file went in and the archive closed

@@ -15,7 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
+
+// The regular, not hidden files of a folder in the order the file system itself lists them.
+QStringList listedOrder(const QString &folder)
+{
+    QStringList names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString())) {
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        if (entry.is_regular_file() && !name.startsWith(QLatin1Char('.')))
+            names.append(name);
+    }
+    return names;
+}
 
 // Every entry of a ZIP archive, name to contents, in archive order, read by the ZIP library.
 QList<QPair<QString, QByteArray>> zipEntries(const QString &path)
@@ -59,23 +73,37 @@ protected:
     QString folder;
 };
 
-TEST_F(CompileFolderArchives, ArchiveHoldsEveryFileOfTheFolderByNameAndFlatFileLeavesThreeOut)
+// Both archives take the files in the order the folder lists them, unsorted: a small folder made
+// here lists B.dat, written first, before A.dat.
+TEST_F(CompileFolderArchives, ArchiveHoldsEveryFileOfTheFolderInListedOrderAndFlatFileLeavesThreeOut)
 {
-    ASSERT_TRUE(writeFile(path("B.dat"), QByteArray()));
-    ASSERT_TRUE(writeFile(path("A.dat"), "0123456789"));
-    ASSERT_TRUE(writeFile(path("HZ.bin"), "font"));
-    ASSERT_TRUE(writeFile(path("upLoad.tvr"), "packed"));
+    const QMap<QString, QByteArray> files{{"B.dat", QByteArray()},
+                                          {"A.dat", "0123456789"},
+                                          {"HZ.bin", "font"},
+                                          {"upLoad.tvr", "packed"},
+                                          {"C.dat", "xyz"}};
+    for (const char *name : {"B.dat", "A.dat", "HZ.bin", "upLoad.tvr", "C.dat"})
+        ASSERT_TRUE(writeFile(path(name), files.value(QLatin1String(name))));
+    const QStringList listed = listedOrder(folder);
+    ASSERT_EQ(listed.size(), 5);
 
     ASSERT_TRUE(CompileArchives::packLoadArchive(folder));
     const auto entries = zipEntries(path("load.tvn"));
-    ASSERT_EQ(entries.size(), 4);
-    EXPECT_EQ(entries[0], qMakePair(QStringLiteral("A.dat"), QByteArray("0123456789")));
-    EXPECT_EQ(entries[1], qMakePair(QStringLiteral("B.dat"), QByteArray()));
-    EXPECT_EQ(entries[2], qMakePair(QStringLiteral("HZ.bin"), QByteArray("font")));
-    EXPECT_EQ(entries[3], qMakePair(QStringLiteral("upLoad.tvr"), QByteArray("packed")));
+    ASSERT_EQ(entries.size(), 5);
+    for (int i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(entries[i], qMakePair(listed[i], files.value(listed[i]))) << i;
 
     ASSERT_TRUE(CompileArchives::packCompileBin(folder));
-    EXPECT_EQ(readFile(path("compile.bin")), u32le(5) + "A.dat" + u32le(10) + "0123456789");
+    QByteArray expected;
+    for (const QString &name : listed) {
+        // The font, the packed project, the archive itself and empty files stay out.
+        if (name == "HZ.bin" || name == "upLoad.tvr" || files.value(name).isEmpty())
+            continue;
+        expected += u32le(quint32(name.size())) + name.toLatin1() + u32le(quint32(files.value(name).size()))
+                    + files.value(name);
+    }
+    EXPECT_EQ(readFile(path("compile.bin")), expected);
+    EXPECT_EQ(expected.size(), 4 + 5 + 4 + 10 + 4 + 5 + 4 + 3);
 }
 
 TEST_F(CompileFolderArchives, FlatFileNamesAreGbBytesAndOnlyTheExactFontNameIsLeftOut)
@@ -86,7 +114,9 @@ TEST_F(CompileFolderArchives, FlatFileNamesAreGbBytesAndOnlyTheExactFontNameIsLe
     ASSERT_TRUE(CompileArchives::packCompileBin(folder));
     const QByteArray gb = Gb2312Codec::fromUnicode(chinese);
     ASSERT_EQ(gb.size(), 8);
-    EXPECT_EQ(readFile(path("compile.bin")), u32le(6) + "hz.bin" + u32le(1) + "f" + u32le(8) + gb + u32le(2) + "xy");
+    const QByteArray hz = u32le(6) + "hz.bin" + u32le(1) + "f";
+    const QByteArray picture = u32le(8) + gb + u32le(2) + "xy";
+    EXPECT_EQ(readFile(path("compile.bin")), listedOrder(folder).first() == "hz.bin" ? hz + picture : picture + hz);
 }
 
 TEST_F(CompileFolderArchives, NothingToPackWritesNoFlatFile)
