@@ -220,10 +220,7 @@ void CompileThrd::run()
         setCompiling(false);
         setNeedsCompile(false);
     } else {
-        // Every failed compile ends with the same line, after the reason its step gave; a
-        // compile that was stopped has failed at nothing.
-        if (!isInterruptionRequested())
-            report(pickText("编译失败...", "Compile Fail..."), MSG_ERROR);
+        // The step that stopped the compile has said why.
         setCompiling(false);
         removeCompileMarker();
     }
@@ -295,12 +292,14 @@ bool CompileThrd::compileProject(bool offline)
                 return false;
             if (clock.elapsed() > kMacroBuildWaitMs) {
                 report(pickText("编译宏指令超时", "Compile Macro Time out"), MSG_ERROR);
+                report(pickText("编译失败...", "Compile Fail..."), MSG_ERROR);
                 return false;
             }
         }
         if (!macroBuild->m_success) {
             report(pickText("编译宏指令:%1 出错...", "Compile Macro :%1 Error...").arg(macroBuild->m_failedMacro),
                    MSG_ERROR);
+            report(pickText("编译失败...", "Compile Fail..."), MSG_ERROR);
             return false;
         }
         macroBuild.reset();

@@ -255,9 +255,9 @@ TEST_F(CompileRunTest, AFailedPictureWriteFailsTheCompileWithoutAFollowUp)
     EXPECT_EQ(followUps, 1);
 }
 
-// Whatever step stops a compile, the output ends with the one line that says the compile
-// failed, after the reason the step gave.
-TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
+// A step that stops a compile says why, and no closing line follows: only a failed or late macro
+// build is followed by "Compile Fail...".
+TEST_F(CompileRunTest, AFailedCompileEndsWithTheReasonItsStepGave)
 {
     struct Case {
         const char *name;
@@ -345,11 +345,10 @@ TEST_F(CompileRunTest, EveryFailedCompileEndsWithTheFailureLine)
         EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success..."))) << all.toStdString();
         EXPECT_TRUE(all.contains(c.reason)) << all.toStdString();
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.last(), QStringLiteral("Compile Fail...")) << all.toStdString();
-        // The reason says what is wrong; that the compile failed is the closing line's to say,
-        // unless the reason's own text ends so.
+        EXPECT_FALSE(lines.contains(QStringLiteral("Compile Fail..."))) << all.toStdString();
+        // Only a reason whose own text ends so says that the compile failed.
         const int ownEnd = c.reason.contains(closing) ? 1 : 0;
-        EXPECT_EQ(lines.filter(closing).size(), 1 + ownEnd) << all.toStdString();
+        EXPECT_EQ(lines.filter(closing).size(), ownEnd) << all.toStdString();
         EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("compile failed|编译失败"),
                                                   QRegularExpression::CaseInsensitiveOption))
                       .size(),

@@ -88,8 +88,11 @@ TEST_F(MacroCompileTest, AMacroThatDoesNotBuildFailsTheCompile)
     ASSERT_TRUE(fixture->waitForCompile(120000));
     const QStringList lines = fixture->outputLines();
     EXPECT_FALSE(lines.contains(QStringLiteral("Compile Success...")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Compile Macro :Broken Error..."))) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Compile Fail...")));
+    // The failing macro is named, and the compile's failure line closes the output.
+    const int named = int(lines.indexOf(QStringLiteral("Compile Macro :Broken Error...")));
+    ASSERT_GE(named, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.mid(named), (QStringList{"Compile Macro :Broken Error...", "Compile Fail..."}))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(marker.exists());
     EXPECT_FALSE(fixture->window->m_bCompiling);
     EXPECT_TRUE(compiled("MarcoRun.dat").isEmpty());
