@@ -17,6 +17,7 @@
 #include "usbinstalldlg.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMetaObject>
 #include <QThread>
 
@@ -30,6 +31,7 @@ void MainWindow::StartDownload()
 
 void MainWindow::UpGrade()
 {
+    qDebug() << " UpGrade";
     auto *dlg = new UpGradeDlg(this);
     runDialog(dlg);
     dlg->deleteLater();
@@ -51,6 +53,7 @@ void MainWindow::setUsbDriver()
 
 void MainWindow::OnCreatUploadDlg()
 {
+    qDebug() << " QUpLoadDlgEx";
     auto *dlg = new QUpLoadDlgEx(this);
     runDialog(dlg);
     dlg->deleteLater();
