@@ -243,17 +243,17 @@ QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &reco
 
 QString writeAddressLabel()
 {
-    return pickText("写入地址", "Write address: ");
+    return QString::fromUtf8("写入地址");
 }
 
 QString wordAddressLabel()
 {
-    return pickText("字地址", "Word address: ");
+    return QString::fromUtf8("字地址");
 }
 
 QString bitAddressLabel()
 {
-    return pickText("位地址", "Bit address: ");
+    return QString::fromUtf8("位地址");
 }
 
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,

@@ -47,8 +47,8 @@ QString addressCheckMessage(int code);
 // write it, and for internal addresses and registers no driver of ours serves.
 QString writeRefusalText(const AddressCheckContext &context, const PlcAddr &record);
 
-// The labels of the fields the panel writes, in the interface language, ready to stand in
-// front of a refusal.
+// The labels of the fields the panel writes, ready to stand in front of a refusal. They are the
+// fields' Chinese names in both interface languages: no translation is kept for them.
 QString writeAddressLabel();
 QString wordAddressLabel();
 QString bitAddressLabel();

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 
+#include "addresschecks.h"
 #include "addressinputdialog.h"
 #include "colorbutton.h"
 #include "dialogcombos.h"
@@ -140,7 +141,7 @@ bool QFlowBlockGenDlg::saveData(FlowBlockPara &record)
     record.sPipeBackColor = shown.sPipeBackColor;
     record.sFramColor = shown.sFramColor;
     record.nPattern = shown.nPattern;
-    if (!checkPageAddressEdit(m_Addr, pickText("写入地址", "Write address"), ui->Monitor_Address, 0, this))
+    if (!checkPageAddressEdit(m_Addr, writeAddressLabel(), ui->Monitor_Address, 0, this))
         return false;
     record.triggerAddr = m_Addr;
     record.sTriggerAddr = ui->Monitor_Address->text();

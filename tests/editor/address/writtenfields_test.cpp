@@ -1,6 +1,6 @@
 // The fields the panel writes, on each page that has one: a register the device's driver only
-// reads is refused under the field's label in the interface language and nothing is saved; a
-// register it writes is taken.
+// reads is refused under the field's Chinese label, in either interface language, and nothing is
+// saved; a register it writes is taken.
 #include "addressproject.h"
 #include "bitwidget.h"
 #include "movetrackgeneral.h"
@@ -27,7 +27,6 @@ class WrittenFields : public AddressProjectTest
 struct Case {
     const char *page;
     bool bit; // a bit field: X is the read-only register and Y a written one, else R and D
-    bool chineseLabel; // the page labels its field "写入地址" in both languages
     // Builds the page, types the text into its written field and saves: whether it saved.
     std::function<bool(const QString &text)> typeAndSave;
 };
@@ -44,32 +43,32 @@ bool typeInto(Page &page, const char *field, const QString &text, const std::fun
 TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
 {
     const Case cases[] = {
-        {"bit operation", true, true,
+        {"bit operation", true,
          [](const QString &text) {
              BitWidget page;
              page.init(BitSwitchInfo());
              return typeInto(page, "edit_operatingAddr", text, [&] { return page.save(); });
          }},
-        {"word operation", false, true,
+        {"word operation", false,
          [](const QString &text) {
              WordWidget page;
              page.init(WordSwitchInfo());
              return typeInto(page, "edit_operatingAddr", text, [&] { return page.save(); });
          }},
-        {"multi-state write", false, false,
+        {"multi-state write", false,
          [](const QString &text) {
              QMStateBtn page;
              page.init(MStateBtnPara());
              child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW0"));
              return typeInto(page, "LE_WriteAddr", text, [&] { return page.save(); });
          }},
-        {"QR code write", false, false,
+        {"QR code write", false,
          [](const QString &text) {
              QRcodeGeneral page;
              QRcodePara para;
              return typeInto(page, "lineEdit_writeAddr", text, [&] { return page.save(para); });
          }},
-        {"movement track write", false, false,
+        {"movement track write", false,
          [](const QString &text) {
              moveTrackGeneral page;
              MoveTrackPara para;
@@ -78,8 +77,7 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
-        const QString label = english() && !c.chineseLabel ? QStringLiteral("Write address: ")
-                                                           : QString::fromUtf8("写入地址");
+        const QString label = QString::fromUtf8("写入地址");
         const QString reg = c.bit ? QStringLiteral("X") : QStringLiteral("R");
         const QString refusal =
             english() ? QStringLiteral("The register %1 of the protocol Pellinore can only be read; the panel cannot "

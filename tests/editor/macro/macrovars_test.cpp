@@ -673,8 +673,8 @@ TEST_F(VarDialogTest, AWrittenVariableRefusesARegisterTheDriverOnlyReads)
             messages.clear();
             newVar->trigger();
             const QString refusal =
-                english ? QStringLiteral("address check|Write address: The register R of the protocol Pellinore can only be "
-                                         "read; the panel cannot write it!")
+                english ? QString::fromUtf8("address check|写入地址The register R of the protocol Pellinore can only be "
+                                                    "read; the panel cannot write it!")
                         : QString::fromUtf8("address check|写入地址Pellinore协议的R寄存器只能读取，触摸屏不能写入！");
             EXPECT_EQ(messages.contains(refusal), c.refused) << messages.join('\n').toStdString();
             EXPECT_EQ(w->m_macroLibs.at(0).variables().size(), c.refused ? 0 : 1);

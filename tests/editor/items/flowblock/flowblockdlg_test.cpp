@@ -183,24 +183,32 @@ TEST(FlowBlockPage, FillingFromAnItemEmitsNoRedrawAndReopensItsDirection)
     EXPECT_EQ(redraws.count(), 2);
 }
 
+// The refusal names the field by its Chinese label in either language, then the reason in the
+// interface's own.
 TEST(FlowBlockPage, ABadTriggerAddressKeepsTheRecordAndTakesTheFocus)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    QFlowBlockGenDlg page;
-    page.initData(nullptr);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    page.ui->Monitor_Address->setText(QStringLiteral("LW3"));
-    FlowBlockPara record;
-    record.nCount = 9;
-    bool saved = true;
-    const QStringList boxes = closingBoxes([&] { saved = page.saveData(record); });
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("写入地址")));
-    EXPECT_EQ(record.sFlowBackColor, QStringLiteral("255+0+0")); // colours written first
-    EXPECT_EQ(record.nCount, 9);
-    EXPECT_EQ(page.focusWidget(), page.ui->Monitor_Address);
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english);
+        English language(english);
+        QFlowBlockGenDlg page;
+        page.initData(nullptr);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.ui->Monitor_Address->setText(QStringLiteral("LW3"));
+        FlowBlockPara record;
+        record.nCount = 9;
+        bool saved = true;
+        const QStringList boxes = closingBoxes([&] { saved = page.saveData(record); });
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first(), QString::fromUtf8("写入地址")
+                                     + (english ? QStringLiteral("Register type does not match address request!")
+                                                : QString::fromUtf8("寄存器类型与地址要求不匹配！")));
+        EXPECT_EQ(record.sFlowBackColor, QStringLiteral("255+0+0")); // colours written first
+        EXPECT_EQ(record.nCount, 9);
+        EXPECT_EQ(page.focusWidget(), page.ui->Monitor_Address);
+    }
 }
 
 TEST(FlowBlockDialog, PreviewSegmentsFollowThePage)

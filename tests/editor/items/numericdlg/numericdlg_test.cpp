@@ -426,6 +426,26 @@ TEST_F(NumericDialog, UntickingTheLastDateTimePartIsRefusedWithTheBoxTitleOfThat
     EXPECT_EQ(boxes.buttons.value(2), QStringLiteral("Ok"));
 }
 
+// The input address is named by its Chinese label in the English interface too; the reason
+// follows in English.
+TEST_F(NumericDialog, TheInputAddressIsNamedByItsChineseLabelInEitherLanguage)
+{
+    useEnglish();
+    QValueDlg dialog(nullptr);
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    BoxWatcher boxes;
+    base->Monitor_Address->setText(QStringLiteral("LW5"));
+    base->m_AllowInputckBox->click();
+    if (base->checkBox_2->isChecked())
+        base->checkBox_2->click();
+    ASSERT_TRUE(base->m_offsetAddress_2->isEnabled());
+    base->m_offsetAddress_2->setText(QStringLiteral("nonsense"));
+    dialog.ui->m_okBtn->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("输入地址") + QStringLiteral("Input format error!"));
+}
+
 TEST_F(NumericDialog, ABadAddressKeepsTheDialogOpenAndNamesTheField)
 {
     QValueDlg dialog(nullptr);
