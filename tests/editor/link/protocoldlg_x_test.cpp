@@ -1,6 +1,7 @@
 // The device protocol dialog on a real window system: an X server of the test's own with a
 // window manager, every key and click a real input event sent through the server (xdotool).
 // Offscreen, where the focus goes and which button Return presses are not what a user meets.
+#include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
 #include "language.h"
 #include "linkinfo.h"
@@ -100,41 +101,11 @@ protected:
         return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
                         QStringLiteral("click"), QStringLiteral("1")});
     }
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    static bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = key(QStringLiteral("F12"));
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
 
     QTemporaryDir dir;
     QString previous;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ProtocolDlg> dialog;
-
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 // The focus starts on the maker box and Tab walks the form's order, passing over the hidden
