@@ -1,5 +1,6 @@
 // The device protocol dialog driven as a user would, in both interface languages, over small
 // catalogues written here and over the catalogue the build ships.
+#include "dialoghost.h"
 #include "linkcatalogue.h"
 #include "linkdialogtest.h"
 #include "languageswitcher.h"
@@ -432,6 +433,28 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+}
+
+// The help button reaches its slot by name from the form and asks for topic 300, whatever the
+// dialog shows; the dialog stays open.
+TEST_P(ProtocolDlgTest, HelpOpensTopic300)
+{
+    struct HelpRecorder : DialogHost
+    {
+        QList<int> topics;
+        void loadHelp(int topic) override { topics << topic; }
+    } recorder;
+    DialogHost *const host = g_dialogHost;
+    g_dialogHost = &recorder;
+    for (int index : {-1, 0, 1}) {
+        ProtocolDlg dialog(stored(QStringLiteral("Dev"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5), index,
+                           1, window.get());
+        dialog.show();
+        QTest::mouseClick(dialog.ui->btn_help, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    g_dialogHost = host;
+    EXPECT_EQ(recorder.topics, (QList<int>{300, 300, 300}));
 }
 
 // The form as its table gives it, in both languages: where each widget stands and in what, its
