@@ -18,6 +18,7 @@
 
 #include "../../support/programfolder.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -433,6 +434,41 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+}
+
+// Each refusal is one warning box over the dialog, titled "Pelrin HMI" in both languages, with
+// one button in the accept role reading "确定" or "OK".
+TEST_P(ProtocolDlgTest, EveryRefusalIsOneWarningBoxWithOneOkButton)
+{
+    window->m_pSysParameter->links[0].protocols = {
+        stored(QStringLiteral("PLC1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 1)};
+    QStringList seen;
+    window->dialog_runner = [&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        QStringList buttons;
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text() + QLatin1Char('/') + QString::number(int(box->buttonRole(b)));
+        seen << box->windowTitle() + QLatin1Char('|') + buttons.join(QLatin1Char(',')) + QLatin1Char('|')
+                    + QString::number(int(box->icon())) + QLatin1Char('|')
+                    + (box->parentWidget() && box->parentWidget()->inherits("ProtocolDlg") ? "dialog" : "other");
+        return int(QDialog::Accepted);
+    };
+    const QString expected = QStringLiteral("Pelrin HMI|") + (english() ? QStringLiteral("OK") : QStringLiteral("确定"))
+                             + QLatin1Char('/') + QString::number(int(QMessageBox::AcceptRole)) + QLatin1Char('|')
+                             + QString::number(int(QMessageBox::Warning)) + QStringLiteral("|dialog");
+    struct Case { QString name; int station; };
+    for (const Case &c : {Case{QStringLiteral("PLC1"), 9}, Case{QStringLiteral("New"), 1}, Case{QString(), 9}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ProtocolDlg dialog(ProtocolInfo(), -1, 1, window.get());
+        dialog.ui->edit_name->setText(c.name);
+        dialog.ui->spin_stationIndex->setValue(c.station);
+        seen.clear();
+        accept(dialog);
+        EXPECT_EQ(seen, QStringList{expected});
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
 }
 
 // The help button reaches its slot by name from the form and asks for topic 300, whatever the
