@@ -4,6 +4,7 @@
 #include "itemdatakey.h"
 #include "panelresolution.h"
 #include "language.h"
+#include "linkcatalogue.h"
 #include "linkinfo.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
@@ -175,15 +176,13 @@ ProtocolInfo MainWindow::firstProtocolOfNewProject() const
         for (const SerialDriverInfo &d : maker.Drivers) {
             if (d.DriverFile != p.protocol)
                 continue;
-            copyCatalogDriverFields(p, d);
-            p.text2 = d.DriverFile;
-            p.registerLists[ProtocolInfo::kRegisterLists - 1] = d.SpareList;
-            p.value1 = p.commSetting1 = d.DefaultStation;
-            p.value2 = p.commSetting2 = d.DefaultTimeout;
-            p.value3 = p.commSetting3 = d.DefaultMaxRwLen;
-            p.value4 = p.commSetting4 = d.DefaultRetryTimes;
-            p.value5 = p.commSetting5 = d.DefaultIntervalTime;
-            p.value6 = p.commSetting6 = d.DefaultCollectRate;
+            copyDriverInfo(p, d);
+            p.commSetting1 = d.DefaultStation;
+            p.commSetting2 = d.DefaultTimeout;
+            p.commSetting3 = d.DefaultMaxRwLen;
+            p.commSetting4 = d.DefaultRetryTimes;
+            p.commSetting5 = d.DefaultIntervalTime;
+            p.commSetting6 = d.DefaultCollectRate;
             return p;
         }
         // Only the first maker of that name is searched.

@@ -35,3 +35,16 @@ void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d)
     p.driverWorkMode = d.WorkMode;
     p.driverPortType = d.LinkKind;
 }
+
+void copyDriverInfo(ProtocolInfo &p, const SerialDriverInfo &d)
+{
+    copyCatalogDriverFields(p, d);
+    p.text2 = d.DriverFile;
+    p.registerLists[ProtocolInfo::kRegisterLists - 1] = d.SpareList;
+    p.value1 = d.DefaultStation;
+    p.value2 = d.DefaultTimeout;
+    p.value3 = d.DefaultMaxRwLen;
+    p.value4 = d.DefaultRetryTimes;
+    p.value5 = d.DefaultIntervalTime;
+    p.value6 = d.DefaultCollectRate;
+}

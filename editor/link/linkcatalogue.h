@@ -18,4 +18,8 @@ const QMap<QString, QString> &mainSerialMakerLabels();
 // keep: driver name, register lists, line settings and link kind.
 void copyCatalogDriverFields(ProtocolInfo &p, const SerialDriverInfo &d);
 
+// The whole driver record into the device: the fields above and those a project file keeps,
+// the driver's file name, its last register list and its six default values.
+void copyDriverInfo(ProtocolInfo &p, const SerialDriverInfo &d);
+
 #endif

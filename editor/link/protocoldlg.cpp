@@ -233,13 +233,14 @@ void ProtocolDlg::on_btn_accepted()
     m_protocolInfo.deviceName = name;
     m_protocolInfo.commSetting6 = ui->spin_cycleTime->value();
 
-    // The last driver of that name among the makers shown with that text describes the device.
+    // The last driver of that name among the makers shown with that text describes the device,
+    // whole: the project file keeps its file name and defaults beside the device's own values.
     for (const SerialMakerEntry &entry : mainSerialCatalogue()) {
         if (GetRealStr(entry.Maker) != makerText)
             continue;
         for (const SerialDriverInfo &driver : entry.Drivers) {
             if (driver.DriverFile == m_protocolInfo.protocol)
-                copyCatalogDriverFields(m_protocolInfo, driver);
+                copyDriverInfo(m_protocolInfo, driver);
         }
     }
     accept();

@@ -1,4 +1,5 @@
 // The connection settings dialog driven as a user would, in both interface languages.
+#include "captionroom.h"
 #include "linkdialogtest.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
@@ -272,6 +273,8 @@ TEST(LinkDialogForms, EveryEnglishCaptionShowsWhole)
                                 static_cast<QWidget *>(&linkPage)}) {
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            // As the program does when a dialog first shows: captions take the free room beside them.
+            CaptionRoom::makeRoom(dialog);
             EXPECT_EQ(cutTexts(dialog).join(QStringLiteral("; ")).toStdString(), std::string())
                 << dialog->objectName().toStdString();
         }

@@ -1,15 +1,30 @@
 // The device protocol dialog driven as a user would, in both interface languages, over small
 // catalogues written here and over the catalogue the build ships.
+#include "dialoghost.h"
+#include "linkcatalogue.h"
 #include "linkdialogtest.h"
+#include "languageswitcher.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
+#include "mytreewidget.h"
 #include "protocoldlg.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
 #include "ui_protocoldlg.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
 
+#include "../../support/programfolder.h"
+
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QTreeWidgetItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -244,7 +260,7 @@ TEST_P(ProtocolDlgTest, OkOnAStoredDeviceChangesNothing)
         for (const SerialMakerEntry &entry : std::as_const(window->m_serialDriverCatalog)) {
             for (const SerialDriverInfo &d : entry.Drivers) {
                 if (entry.Maker == maker && d.DriverFile == p.protocol)
-                    MainWindow::copyCatalogDriverFields(p, d);
+                    copyDriverInfo(p, d);
             }
         }
         window->m_pSysParameter->links[0].protocols = {p};
@@ -343,7 +359,7 @@ TEST_P(ProtocolDlgTest, AFrameIntervalThePanelCannotKeepIsRefusedWithTheRange)
     }
 }
 
-TEST_P(ProtocolDlgTest, ALabelledMakerIsStoredByItsFolderName)
+TEST_P(ProtocolDlgTest, AMakerIsStoredByItsFolderNameWhateverTextItShows)
 {
     // A label line that does not start with the folder name would be cut to nothing useful.
     window->m_serialMakerLabels.insert(QStringLiteral("MITSUBISHI"), QStringLiteral("三菱电机(MITSUBISHI)"));
@@ -360,6 +376,16 @@ TEST_P(ProtocolDlgTest, ALabelledMakerIsStoredByItsFolderName)
     EXPECT_EQ(dialog.m_protocolInfo.devicePort, 8000);
     EXPECT_EQ(dialog.m_protocolInfo.deviceIp, QStringLiteral("192.168.1.100"));
     EXPECT_EQ(dialog.m_protocolInfo.addressText, QStringLiteral("LW0"));
+
+    // A maker without a display text shows as an empty entry and is stored by its folder name,
+    // with the driver it lists.
+    ProtocolDlg plain(ProtocolInfo(), -1, 1, window.get());
+    plain.ui->combo_manu->setCurrentIndex(plain.ui->combo_manu->findText(QString()));
+    ASSERT_EQ(plain.ui->combo_protocol->currentText(), QStringLiteral("Plain"));
+    accept(plain);
+    ASSERT_EQ(plain.result(), QDialog::Accepted);
+    EXPECT_EQ(plain.m_protocolInfo.manufacturer, QStringLiteral("NOTABLE"));
+    EXPECT_EQ(plain.m_protocolInfo.text1, QStringLiteral("Plain driver"));
 }
 
 TEST_P(ProtocolDlgTest, CancelAndEscapeLeaveTheRecordUnaccepted)
@@ -408,6 +434,306 @@ TEST_P(ProtocolDlgTest, EveryShippedDriverSurvivesOpenAndOk)
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('|')).toStdString();
+}
+
+// Each refusal is one warning box over the dialog, titled "Pelrin HMI" in both languages, with
+// one button in the accept role reading "确定" or "OK".
+TEST_P(ProtocolDlgTest, EveryRefusalIsOneWarningBoxWithOneOkButton)
+{
+    window->m_pSysParameter->links[0].protocols = {
+        stored(QStringLiteral("PLC1"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 1)};
+    QStringList seen;
+    window->dialog_runner = [&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        QStringList buttons;
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text() + QLatin1Char('/') + QString::number(int(box->buttonRole(b)));
+        seen << box->windowTitle() + QLatin1Char('|') + buttons.join(QLatin1Char(',')) + QLatin1Char('|')
+                    + QString::number(int(box->icon())) + QLatin1Char('|')
+                    + (box->parentWidget() && box->parentWidget()->inherits("ProtocolDlg") ? "dialog" : "other");
+        return int(QDialog::Accepted);
+    };
+    const QString expected = QStringLiteral("Pelrin HMI|") + (english() ? QStringLiteral("OK") : QStringLiteral("确定"))
+                             + QLatin1Char('/') + QString::number(int(QMessageBox::AcceptRole)) + QLatin1Char('|')
+                             + QString::number(int(QMessageBox::Warning)) + QStringLiteral("|dialog");
+    struct Case { QString name; int station; };
+    for (const Case &c : {Case{QStringLiteral("PLC1"), 9}, Case{QStringLiteral("New"), 1}, Case{QString(), 9}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ProtocolDlg dialog(ProtocolInfo(), -1, 1, window.get());
+        dialog.ui->edit_name->setText(c.name);
+        dialog.ui->spin_stationIndex->setValue(c.station);
+        seen.clear();
+        accept(dialog);
+        EXPECT_EQ(seen, QStringList{expected});
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+}
+
+// The help button reaches its slot by name from the form and asks for topic 300, whatever the
+// dialog shows; the dialog stays open.
+TEST_P(ProtocolDlgTest, HelpOpensTopic300)
+{
+    struct HelpRecorder : DialogHost
+    {
+        QList<int> topics;
+        void loadHelp(int topic) override { topics << topic; }
+    } recorder;
+    DialogHost *const host = g_dialogHost;
+    g_dialogHost = &recorder;
+    for (int index : {-1, 0, 1}) {
+        ProtocolDlg dialog(stored(QStringLiteral("Dev"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5), index,
+                           1, window.get());
+        dialog.show();
+        QTest::mouseClick(dialog.ui->btn_help, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    g_dialogHost = host;
+    EXPECT_EQ(recorder.topics, (QList<int>{300, 300, 300}));
+}
+
+// The form as its table gives it, in both languages: where each widget stands and in what, its
+// limits and starting values, and its texts.
+TEST_P(ProtocolDlgTest, TheFormBuildsEachWidgetWhereAndAsItsTableSays)
+{
+    if (english())
+        LanguageSwitcher().applyEnglish();
+    else
+        LanguageSwitcher().applyChinese();
+    QDialog dialog;
+    Ui_ProtocolDlg form;
+    form.setupUi(&dialog);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("ProtocolDlg"));
+    EXPECT_EQ(dialog.size(), QSize(426, 476));
+    EXPECT_EQ(dialog.windowTitle(), english() ? QStringLiteral("Protocol") : QStringLiteral("Dialog"));
+    struct Row { const char *name; const char *parent; QRect geometry; const char *chinese; const char *english; };
+    const Row rows[] = {
+        {"combo_manu", "ProtocolDlg", {140, 10, 191, 30}, nullptr, nullptr},
+        {"label_manu", "ProtocolDlg", {20, 10, 91, 30}, "制造商：", "Manufacturers:"},
+        {"combo_protocol", "ProtocolDlg", {140, 50, 191, 30}, nullptr, nullptr},
+        {"label_protocol", "ProtocolDlg", {20, 50, 91, 30}, "系列：", "Series:"},
+        {"groupBox", "ProtocolDlg", {10, 130, 401, 291}, "通讯设置", "Communication Settings"},
+        {"label_3", "groupBox", {10, 24, 91, 30}, "站号：", "Station Number:"},
+        {"spin_stationIndex", "groupBox", {130, 20, 191, 30}, nullptr, nullptr},
+        {"label_4", "groupBox", {10, 60, 91, 30}, "超时时间：", "Timeout:"},
+        {"spin_time", "groupBox", {130, 60, 191, 30}, nullptr, nullptr},
+        {"label_8", "groupBox", {325, 60, 61, 30}, "毫秒", "Msec"},
+        {"label_5", "groupBox", {10, 100, 120, 30}, "最大读写长度：", "Max RW Length:"},
+        {"spin_length", "groupBox", {130, 100, 191, 30}, nullptr, nullptr},
+        {"label_10", "groupBox", {325, 100, 50, 30}, "字节", "Byte"},
+        {"label_6", "groupBox", {10, 140, 91, 30}, "重试次数：", "Retry:"},
+        {"spin_retry", "groupBox", {130, 140, 191, 30}, nullptr, nullptr},
+        {"label_7", "groupBox", {10, 180, 100, 30}, "帧间隔时间：", "Frame Interval:"},
+        {"spin_interval", "groupBox", {130, 180, 191, 30}, nullptr, nullptr},
+        {"label_9", "groupBox", {325, 180, 51, 30}, "毫秒", "Msec"},
+        {"label_11", "groupBox", {325, 140, 51, 30}, "次", "Count"},
+        {"spin_cycleTime", "groupBox", {130, 220, 191, 30}, nullptr, nullptr},
+        {"label_12", "groupBox", {10, 220, 115, 30}, "最小通信周期：", "MinCycle:"},
+        {"label_13", "groupBox", {325, 220, 51, 30}, "毫秒", "Msec"},
+        {"label_Prompt", "groupBox", {10, 260, 361, 30}, "TextLabel", "TextLabel"},
+        {"label_manu_2", "ProtocolDlg", {20, 90, 91, 30}, "名称：", "Name:"},
+        {"edit_name", "ProtocolDlg", {140, 90, 191, 30}, nullptr, nullptr},
+        {"layoutWidget", "ProtocolDlg", {10, 430, 418, 38}, nullptr, nullptr},
+    };
+    QStringList order;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto *w = dialog.findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row.parent));
+        EXPECT_EQ(w->geometry(), row.geometry);
+        if (row.chinese) {
+            const QString text = QString::fromUtf8(english() ? row.english : row.chinese);
+            if (auto *box = qobject_cast<QGroupBox *>(w)) {
+                EXPECT_EQ(box->title(), text);
+                EXPECT_TRUE(box->isFlat());
+            } else {
+                EXPECT_EQ(qobject_cast<QLabel *>(w)->text(), text);
+            }
+        }
+    }
+    // Limits and starting values, top to bottom.
+    struct Spin { QSpinBox *box; int minimum; int maximum; int value; };
+    for (const Spin &spin : {Spin{form.spin_stationIndex, 0, 255, 0}, Spin{form.spin_time, 50, 300000, 50},
+                             Spin{form.spin_length, 1, 256, 1}, Spin{form.spin_retry, 0, 10, 0},
+                             Spin{form.spin_interval, 0, 30000, 0}, Spin{form.spin_cycleTime, 1, 60000, 99}}) {
+        SCOPED_TRACE(spin.box->objectName().toStdString());
+        EXPECT_EQ(spin.box->minimum(), spin.minimum);
+        EXPECT_EQ(spin.box->maximum(), spin.maximum);
+        EXPECT_EQ(spin.box->value(), spin.value);
+        EXPECT_TRUE(spin.box->prefix().isEmpty() && spin.box->suffix().isEmpty());
+    }
+    EXPECT_EQ(form.combo_manu->count(), 0);
+    EXPECT_EQ(form.combo_protocol->count(), 0);
+    EXPECT_EQ(form.edit_name->maxLength(), 99);
+    form.edit_name->setText(QString(99, QLatin1Char('n')));
+    QTest::keyClick(form.edit_name, Qt::Key_X);
+    EXPECT_EQ(form.edit_name->text(), QString(99, QLatin1Char('n')));
+
+    // The button row: Restore Defaults, a fixed gap of 10, Cancel, OK, Help.
+    EXPECT_EQ(form.horizontalLayout->spacing(), 9);
+    EXPECT_EQ(form.horizontalLayout->contentsMargins(), QMargins(0, 0, 0, 0));
+    ASSERT_EQ(form.horizontalLayout->count(), 5);
+    EXPECT_EQ(form.horizontalLayout->itemAt(1)->spacerItem()->sizeHint(), QSize(10, 20));
+    struct Button { int at; QPushButton *button; int width; const char *chinese; const char *english; };
+    // The restore button has room for its English caption, wider than the others' 80.
+    for (const Button &b : {Button{0, form.btn_default, 120, "恢复默认值", "Restore Defaults"},
+                            Button{2, form.btn_cancel, 80, "取消", "Cancel"}, Button{3, form.btn_accept, 80, "确定", "Ok"},
+                            Button{4, form.btn_help, 80, "帮助", "Help"}}) {
+        SCOPED_TRACE(b.chinese);
+        EXPECT_EQ(form.horizontalLayout->itemAt(b.at)->widget(), b.button);
+        EXPECT_EQ(b.button->maximumSize(), QSize(b.width, QWIDGETSIZE_MAX));
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(english() ? b.english : b.chinese));
+        EXPECT_FALSE(b.button->isDefault());
+    }
+
+    // A dialog that carries a name keeps it.
+    QDialog named;
+    named.setObjectName(QStringLiteral("Mine"));
+    Ui_ProtocolDlg().setupUi(&named);
+    EXPECT_EQ(named.objectName(), QStringLiteral("Mine"));
+    LanguageSwitcher().applyChinese();
+}
+
+// The device's driver record as OK leaves it: the whole catalogue entry of the chosen protocol,
+// its file name and six defaults among it, also when a stored device moves to another protocol.
+TEST_P(ProtocolDlgTest, OkGivesTheDeviceTheWholeDriverRecordOfItsProtocol)
+{
+    struct Case { int index; const char *maker; const char *protocol; int defaults[6]; };
+    const Case cases[] = {
+        {-1, "DELTA(台达)", "Delta_DVP", {1, 500, 32, 2, 5, 10}},
+        {0, "MITSUBISHI(三菱)", "Quillon", {300, 20, 300, 3, 7, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        ProtocolInfo p = stored(QStringLiteral("Dev"), QStringLiteral("MITSUBISHI"), QStringLiteral("Pellinore"), 5);
+        MainWindow::copyCatalogDriverFields(p, window->m_serialDriverCatalog[1].Drivers[0]);
+        p.text2 = QStringLiteral("Pellinore");
+        p.value1 = p.value2 = p.value3 = p.value4 = p.value5 = p.value6 = 77;
+        window->m_pSysParameter->links[0].protocols = {p};
+        ProtocolDlg dialog(p, c.index, 1, window.get());
+        dialog.ui->combo_manu->setCurrentIndex(dialog.ui->combo_manu->findText(QString::fromUtf8(c.maker)));
+        dialog.ui->combo_protocol->setCurrentIndex(dialog.ui->combo_protocol->findText(QLatin1String(c.protocol)));
+        dialog.ui->edit_name->setText(QStringLiteral("Other"));
+        accept(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        const ProtocolInfo &q = dialog.m_protocolInfo;
+        EXPECT_EQ(q.protocol, QLatin1String(c.protocol));
+        EXPECT_EQ(q.text1, QLatin1String(c.protocol) + QStringLiteral(" driver"));
+        EXPECT_EQ(q.text2, QLatin1String(c.protocol));
+        EXPECT_EQ((std::vector<int>{q.value1, q.value2, q.value3, q.value4, q.value5, q.value6}),
+                  std::vector<int>(std::begin(c.defaults), std::end(c.defaults)));
+    }
+}
+
+// A project made by the New command, saved and opened again: the device the user adds to its
+// empty link and its first device moved to another protocol keep in the file the driver record
+// of their own protocol, as the first device of a new project does.
+class DeviceOfANewProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        copyProgramData(QStringLiteral(TVN_BIN_DIR), dir.path());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+        g_bEnglish = 0;
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(previous);
+    }
+
+    const SerialDriverInfo *catalogued(const QString &maker, const QString &protocol) const
+    {
+        for (const SerialMakerEntry &entry : window->m_serialDriverCatalog) {
+            for (const SerialDriverInfo &d : entry.Drivers) {
+                if (entry.Maker == maker && d.DriverFile == protocol)
+                    return &d;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(DeviceOfANewProject, KeepsTheDriverRecordOfItsOwnProtocolInTheFile)
+{
+    QTimer::singleShot(0, [&] {
+        auto *wizard = window->findChild<qNewProDlgEx *>();
+        if (!wizard)
+            return;
+        QTest::keyClicks(wizard->m_pProjectPage->ui->newprojectwizard_name, QStringLiteral("Line1"));
+        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
+    });
+    window->createprodlg();
+    ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_GE(window->m_pSysParameter->links.size(), 2);
+    ASSERT_EQ(window->m_pSysParameter->links[0].protocols.size(), 1);
+    ASSERT_TRUE(window->m_pSysParameter->links[1].protocols.isEmpty());
+    const ProtocolInfo first = window->m_pSysParameter->links[0].protocols[0];
+    ASSERT_NE(catalogued(first.manufacturer, first.protocol), nullptr);
+
+    QStringList boxes;
+    std::function<void(ProtocolDlg &)> play;
+    window->dialog_runner = [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            boxes << box->text();
+            return int(QDialog::Rejected);
+        }
+        auto *d = qobject_cast<ProtocolDlg *>(dialog);
+        if (!d || !play)
+            return int(QDialog::Rejected);
+        play(*d);
+        QTest::mouseClick(d->ui->btn_accept, Qt::LeftButton);
+        return d->result();
+    };
+    const auto choose = [](ProtocolDlg &d, const QString &maker, const QString &protocol) {
+        d.ui->combo_manu->setCurrentIndex(d.ui->combo_manu->findText(d.GetRealStr(maker)));
+        d.ui->combo_protocol->setCurrentIndex(d.ui->combo_protocol->findText(protocol));
+    };
+    // A device on COM2, which has none.
+    play = [&](ProtocolDlg &d) { choose(d, QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM")); };
+    window->m_projectTree->setCurrentItem(window->link_tree_items.at(1));
+    window->addProtocol();
+    // COM1's first device moved to another maker and protocol.
+    const QString otherMaker = QStringLiteral("MITSUBISHI");
+    const QString other = first.protocol == QLatin1String("Pellinore") ? QStringLiteral("Rastrel") : QStringLiteral("Pellinore");
+    ASSERT_NE(catalogued(otherMaker, other), nullptr);
+    play = [&](ProtocolDlg &d) { choose(d, otherMaker, other); };
+    window->m_projectTree->setCurrentItem(window->link_tree_items.at(0)->child(0));
+    window->openCurProtocol();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+
+    ASSERT_TRUE(window->createsavedlg());
+    const QString file = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
+    ASSERT_TRUE(QFile::exists(file));
+    window->createopenprodlg(file);
+    ASSERT_FALSE(window->m_bNoProject);
+    struct Expect { int link; QString maker; QString protocol; };
+    for (const Expect &e : {Expect{0, otherMaker, other}, Expect{1, QStringLiteral("SORVIK"), QStringLiteral("Sorvik_XCM")}}) {
+        SCOPED_TRACE(e.protocol.toStdString());
+        ASSERT_EQ(window->m_pSysParameter->links[e.link].protocols.size(), 1);
+        const ProtocolInfo &p = window->m_pSysParameter->links[e.link].protocols[0];
+        const SerialDriverInfo *d = catalogued(e.maker, e.protocol);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(p.protocol, e.protocol);
+        EXPECT_EQ(p.text2, d->DriverFile);
+        EXPECT_EQ((std::vector<int>{p.value1, p.value2, p.value3, p.value4, p.value5, p.value6}),
+                  (std::vector<int>{d->DefaultStation, d->DefaultTimeout, d->DefaultMaxRwLen, d->DefaultRetryTimes,
+                                    d->DefaultIntervalTime, d->DefaultCollectRate}));
+    }
 }
 
 } // namespace

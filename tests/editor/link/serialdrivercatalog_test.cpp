@@ -181,3 +181,47 @@ TEST_F(SerialCatalogueFolder, MakerLabelsComeFromTheCountedLinesInTheLocalEncodi
     write(QStringLiteral("serial_driver.ini"), QByteArray("1\r\nDELTA(\xcc\xa8\xb4\xef)\r\n"));
     EXPECT_EQ(loadSerialMakerLabels(), (QMap<QString, QString>{{"DELTA", QString::fromUtf8("DELTA(台达)")}}));
 }
+
+namespace {
+
+QStringList g_debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << text;
+}
+
+} // namespace
+
+// A driver file is read in the encoding its declaration names, UTF-8 when it names none; a
+// driver cut off by the end of its file or by an XML error is not added but leaves the values it
+// gave to the next driver of the folder, and each damaged file gives one line of debug output
+// that names it.
+TEST_F(SerialCatalogueFolder, FilesReadInTheirDeclaredEncodingAndDamageGoesToTheDebugOutput)
+{
+    write(QStringLiteral("M/a.ini"), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<CFG><PLC><DriverName>"
+                                         + Gb2312Codec::fromUnicode(QString::fromUtf8("三菱")) + "</DriverName></PLC></CFG>");
+    write(QStringLiteral("M/b.ini"), "<CFG><PLC><DriverName>" + QString::fromUtf8("台达").toUtf8()
+                                         + "</DriverName></PLC></CFG>");
+    write(QStringLiteral("M/c.ini"), "<CFG><PLC><Baud>4800</Baud><DriverName>cut</DriverName>");
+    write(QStringLiteral("M/d.ini"), "<CFG><PLC><DataBits>7</DataBits><Baud>1</Baud></Driver></PLC></CFG>");
+    write(QStringLiteral("M/e.ini"), cfg("<PLC><StopBits>2</StopBits></PLC>"));
+
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    const QVector<SerialDriverInfo> drivers = scanSerialMakerDir(m_dir.filePath(QStringLiteral("Link/serial/M")));
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(baseNamesOf(drivers), (QStringList{"a", "b", "e"}));
+    EXPECT_EQ(drivers[0].DriverName, QString::fromUtf8("三菱"));
+    EXPECT_EQ(drivers[1].DriverName, QString::fromUtf8("台达"));
+    // e gives the stop bits only: the rest is what the cut-off c and the broken d left.
+    EXPECT_EQ(drivers[2].DriverName, QStringLiteral("cut"));
+    EXPECT_EQ(drivers[2].Baud, 1);
+    EXPECT_EQ(drivers[2].DataBits, 7);
+    EXPECT_EQ(drivers[2].StopBits, 2);
+    ASSERT_EQ(g_debugLines.size(), 2) << g_debugLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(g_debugLines[0].contains(QStringLiteral("c.ini"))) << g_debugLines[0].toStdString();
+    EXPECT_TRUE(g_debugLines[1].contains(QStringLiteral("d.ini"))) << g_debugLines[1].toStdString();
+}
