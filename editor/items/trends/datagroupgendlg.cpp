@@ -302,5 +302,5 @@ void DataGroupGenDlg::OnSetShowColor(const QColor &colour)
 {
     ChartAxesPage::showColour(ui->PB_showColor, colour);
     if (ChannelPara *c = shownChannel())
-        c->color = QColor(colour.rgb());
+        c->color = colour;
 }

@@ -306,12 +306,16 @@ TEST(DataGroupChannelPage, ANewItemsValuesAndTheLineTypeEntries)
     EXPECT_FALSE(part(&page, "m_SampleAddr_EntryBtn")->isEnabled());
     EXPECT_TRUE(part(&page, "groupBox_Postion")->isHidden());
     EXPECT_TRUE(part(&page, "LE_Max")->isHidden());
+    for (const char *range : {"LE_Min", "LE_Max"})
+        EXPECT_TRUE(part(&page, range)->inputMethodHints() & Qt::ImhFormattedNumbersOnly) << range;
 
     auto *lineStyle = part<QComboBox>(&page, "CB_lineStyle");
     lineStyle->setCurrentIndex(1);
     EXPECT_EQ(page.m_vecChannels[0].nLineStyle, 2);
+    // The pen takes the colour it is given; only the colours read back from a button lose
+    // their transparency.
     page.OnSetShowColor(QColor(0, 255, 0, 90));
-    EXPECT_EQ(page.m_vecChannels[0].color, QColor(0, 255, 0));
+    EXPECT_EQ(page.m_vecChannels[0].color, QColor(0, 255, 0, 90));
     page.OnSetFrameColor(QColor(9, 9, 9));
     EXPECT_EQ(page.m_FrameColor, QColor(0, 0, 255)); // the button only, until saved
 
