@@ -21,12 +21,6 @@ bool matchesWhole(const char *pattern, const QString &text)
     return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern))).match(text).hasMatch();
 }
 
-// A C expression of an address as the catalogue gives it: "0x" and up to eight hex digits.
-bool isHexAddress(const QString &text)
-{
-    return text.isEmpty() || matchesWhole("0[xX][0-9A-Fa-f]{1,8}", text);
-}
-
 bool isHexDigits(const QString &text)
 {
     return matchesWhole("[0-9A-Fa-f]{0,8}", text);
@@ -135,11 +129,6 @@ bool isBuildableName(const QString &name)
     return matchesWhole("[A-Za-z_][0-9A-Za-z_]{0,20}", name);
 }
 
-bool isCIdentifier(const QString &name)
-{
-    return matchesWhole("[A-Za-z_][0-9A-Za-z_]*", name);
-}
-
 QString refusalOf(const MacroLib &lib)
 {
     if (!isBuildableName(lib.libName))
@@ -147,18 +136,12 @@ QString refusalOf(const MacroLib &lib)
                         "The macro name \"%1\" is no C identifier (at most 21 letters, digits or underscores, "
                         "not starting with a digit); it cannot be compiled")
             .arg(lib.libName);
-    for (const MacroVar &var : lib.variables())
-        if (!isCIdentifier(var.name))
-            return pickText("宏指令%1的变量名称“%2”不是C标识符，不能编译",
-                            "The variable name \"%2\" of the macro %1 is no C identifier; it cannot be compiled")
-                .arg(lib.libName, var.name);
     return QString();
 }
 
 QString refusalOfModel(const ModelParam &model)
 {
-    const bool ok = isHexAddress(model.macroLB) && isHexAddress(model.macroLW) && isHexAddress(model.macroRWI)
-                 && isHexDigits(model.macroEntryStr) && isPlainFileName(model.guilib)
+    const bool ok = isHexDigits(model.macroEntryStr) && isPlainFileName(model.guilib)
                  && isPlainFileName(model.guilibT) && isPlainFileName(model.script);
     if (ok)
         return QString();

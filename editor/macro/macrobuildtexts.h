@@ -7,9 +7,10 @@
 #include <QString>
 
 // The texts a macro build writes into the script folder, and the checks that keep project and
-// catalogue texts out of those files unless they are plain names and numbers: a macro's name
-// becomes file names and a make variable whose value a shell sees, its variables' names C
-// macros, and the catalogue's fields addresses and link inputs.
+// catalogue texts out of the makefile unless they are plain names and numbers: a macro's name
+// becomes file names and a make variable whose value a shell sees, and the catalogue's code
+// address and link inputs words of the tool chain's command lines. The header is C that only
+// the cross compiler reads: its variable names and pointer cells go in as they are stored.
 namespace MacroBuildTexts {
 
 // "script/macro.h" for one macro: the three memory pointers and one slot of the panel's macro
@@ -29,14 +30,13 @@ QString projectMakefile(const QString &name, const QString &addrText, const QStr
 
 // The longest macro name a build takes: a C identifier of at most 21 characters.
 bool isBuildableName(const QString &name);
-bool isCIdentifier(const QString &name);
 
-// Empty when the record can be written into the build's files, else the refusal naming what
-// is wrong (the macro's name or one of its variables), in the user's language.
+// Empty when the record's name can be written into the build's files, else the refusal naming
+// it, in the user's language.
 QString refusalOf(const MacroLib &lib);
 
-// Empty when the catalogue's macro fields are hexadecimal numbers and plain file names (or
-// empty, as for a model the catalogue does not hold), else the refusal.
+// Empty when the catalogue's fields that reach the makefile are hexadecimal digits and plain
+// file names (or empty, as for a model the catalogue does not hold), else the refusal.
 QString refusalOfModel(const ModelParam &model);
 
 } // namespace MacroBuildTexts

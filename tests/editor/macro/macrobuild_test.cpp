@@ -90,6 +90,33 @@ TEST(MacroHeader, WorkedExampleAndItsEdges)
     EXPECT_EQ(lines.at(9 + 24), QStringLiteral("#define v24\t\t(*(volatile int*)0x30000a60)"));
 }
 
+// The header is C for the cross compiler alone: the build writes each variable's name as it is
+// stored, duplicates and all, and the catalogue's pointer cells as C expressions, and runs the
+// tool chain on them; the compiler, not the build, says what it cannot read.
+TEST(MacroHeader, NamesAndPointerCellsGoInAsStored)
+{
+    BuildFolder folder;
+    folder.fakeMake("cp macro.h \"$name.h.seen\"\nhead -c 8 /dev/zero > \"$name.bin\"\n");
+    ModelParam model = panelModel();
+    model.macrogetData = 0x200;
+    model.macroLB = QStringLiteral("(0x100 + 0)");
+    model.macroLW = QStringLiteral("0x104");
+    model.macroRWI = QStringLiteral("0x108");
+    TestBuild build(folder, model);
+    MacroLib lib = macroRecord(QStringLiteral("Pump"));
+    MacroVar chinese = macroVar("x", 0);
+    chinese.name = QString::fromUtf8("\xe9\x80\x9f"); // GB2312 CB D9
+    lib.setVariables({macroVar("2speed", 1), macroVar("2speed", 7), chinese});
+    build.editorBuild({&lib});
+    EXPECT_TRUE(lib.isCompiled());
+    const QByteArray header = folder.read(QStringLiteral("Pump.h.seen"));
+    EXPECT_TRUE(header.contains("#define LocalBit    ((volatile char*)*(unsigned int*)(0x100 + 0))\r\n")) << header.constData();
+    EXPECT_TRUE(header.contains("#define 2speed\t\t(*(volatile short*)0x200)\r\n"
+                                "#define 2speed\t\t(*(volatile float*)0x204)\r\n"
+                                "#define \xcb\xd9\t\t(*(volatile char*)0x208)\r\n\r\n#endif"))
+        << header.constData();
+}
+
 TEST(MacroMakefiles, LinesAsTheToolChainReadsThem)
 {
     struct Line {
@@ -287,14 +314,11 @@ TEST(MacroSingleBuild, HostileNamesTouchNothingOutsideTheScriptFolder)
     MacroLib up = macroRecord(QStringLiteral("../victim"));
     MacroLib shell = macroRecord(QStringLiteral("a;touch x"));
     MacroLib longName = macroRecord(QStringLiteral("A23456789012345678901x"));
-    MacroLib badVar = macroRecord(QStringLiteral("Fine"));
-    badVar.setVariables({macroVar("x)0;int y", 1)});
     QSignalSpy outputs(&build.thread, &MacroCmptrd::signalOutPut);
-    build.editorBuild({&up, &shell, &longName, &badVar});
-    ASSERT_EQ(outputs.size(), 4);
+    build.editorBuild({&up, &shell, &longName});
+    ASSERT_EQ(outputs.size(), 3);
     EXPECT_TRUE(outputs.at(0).at(1).toString().contains(QStringLiteral("../victim")));
-    EXPECT_TRUE(outputs.at(3).at(1).toString().contains(QStringLiteral("x)0;int y")));
-    for (MacroLib *lib : {&up, &shell, &longName, &badVar})
+    for (MacroLib *lib : {&up, &shell, &longName})
         EXPECT_FALSE(lib->isCompiled());
     EXPECT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/victim.bin")));
     EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/make.ran")));

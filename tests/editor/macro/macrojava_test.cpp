@@ -39,6 +39,9 @@ TEST(MacroJavaConversion, WritesBecomeCalls)
         {"s.v = t == \"q\";", "s.v = t == \"q\";", false},
         {"s.v = \"a=b\";", "s.setValue(-1, \"a=b\");", true},
         {"s.v = \"a/*b*/c\";", "s.setValue(-1, \"ac\");", true},
+        // An index or a value that holds a "%" sign goes into the call as it stands.
+        {"a.v[i%2] = 3;", "a.setValue(i%2, 3);", true},
+        {"a.v[i%2] += k%1;", "a.add(i%2, k%1);", true},
     };
     MacroCmptrd thread;
     for (const Case &c : cases) {

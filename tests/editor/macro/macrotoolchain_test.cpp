@@ -114,6 +114,32 @@ TEST(MacroToolChain, TemplateBuildsAndSyntaxErrorsNameTheMacrosFile)
     EXPECT_TRUE(QDir(folder.script()).entryList({QStringLiteral(".arm*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A program folder whose path holds blanks and Chinese characters: make is named and pointed
+// at the script folder by its whole path, and both builds leave their images.
+TEST(MacroToolChain, AProgramFolderWithBlanksInItsPathBuilds)
+{
+    QTemporaryDir base;
+    const QString program = base.path() + QStringLiteral("/Tolvane Studio/程序 目录");
+    linkToolChain(program + QStringLiteral("/script"));
+    MacroCmptrd thread;
+    thread.setProgramFolder(program);
+    thread.setModel(panelModel());
+    thread.setLinks({});
+    thread.reporter = [](const QString &, MSG_TYPE) {};
+    MacroLib lib = macroRecord(QStringLiteral("Spaced"), entryCode(QStringLiteral("LocalWord[3] = 7;")), false);
+    QSignalSpy outputs(&thread, &MacroCmptrd::signalOutPut);
+    thread.addMacro(&lib);
+    thread.startQueued();
+    ASSERT_TRUE(thread.wait(120000));
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_TRUE(lib.isCompiled()) << outputs.at(0).at(1).toString().toStdString();
+
+    thread.compileAll({lib});
+    ASSERT_TRUE(thread.wait(120000));
+    EXPECT_TRUE(thread.m_success);
+    EXPECT_GT(QFileInfo(program + QStringLiteral("/script/Spaced.bin")).size(), 0);
+}
+
 TEST(MacroToolChain, EveryFunctionLibraryExampleLinks)
 {
     ToolChainFolder folder;
