@@ -3,20 +3,18 @@
 // through the server (xdotool). Which field a window opens on and where Tab goes next are the
 // window system's delivery; offscreen has none of it.
 #include "../../../support/ownxserver.h"
+#include "../../../support/xkeydelivery.h"
+#include "../movetrack/dialogharness.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
 
 #include <memory>
 
-#include "mainwindow.h"
-#include "modelparam.h"
 #include "qchartdlg.h"
 #include "qchartmecolor.h"
 #include "qchartmeter.h"
-#include "sysparameter.h"
 #include "trendchartdlg.h"
 
 namespace {
@@ -31,17 +29,6 @@ TEST(ChartKeysOnX, RealKeysOnTheMeterPagesAndTheTrendDialog)
 class ChartKeysRealInput : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<MainWindow>();
-        ModelParam model;
-        model.addrRange = 9999;
-        window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
-        window->resetProject();
-        window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
-        window->m_pSysParameter->model.languageCount = 1;
-    }
-
     static bool shownAndActive(QWidget *w)
     {
         w->show();
@@ -62,53 +49,21 @@ protected:
     {
         QStringList names;
         for (int i = 0; i < count; ++i) {
-            if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !keysDelivered())
+            if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !keysDeliveredOnX())
                 return names << QStringLiteral("(not delivered)");
             names << focusName();
         }
         return names;
     }
 
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
-
-    std::unique_ptr<MainWindow> window;
-
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
 };
 
 // Tab walks a meter's pages in the order their fields are made in: on the first page the data
-// type, the monitor word, the direction, then of the kind buttons the bar graph's (the meter's
-// own is disabled, and the window system passes over the ring's, as over any unchecked button
-// of a group once the focus has been on one), the range edits and the transparency box; on the
-// look page the back colour before the pointer colour, and the scale colour button last, after
-// the sub scale group.
+// type, the monitor word, the direction, then the bar graph's kind button (the meter's own is
+// disabled, and Tab stops once among the three radio buttons), the range edits and the
+// transparency box; on the look page the back colour before the pointer colour, and the scale
+// colour button last, after the sub scale group.
 OWN_X_SERVER_TEST(kOnXFlag, ChartKeysRealInput, TabWalksTheMeterPagesInTheOrderOfTheirFields)
 {
     QChartDlg dialog(nullptr, window.get());
