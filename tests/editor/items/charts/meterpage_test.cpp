@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "../movetrack/dialogharness.h"
+#include "chartitem.h"
+#include "meterfigure.h"
 #include "qchartmeter.h"
 
 namespace {
@@ -95,4 +97,27 @@ TEST(MeterPage, AnEmptyMonitorAddressIsRefusedUnderItsCaptionAndTheRecordKept)
     EXPECT_EQ(r.sMonitorAddr, QStringLiteral("LW7"));
     EXPECT_EQ(r.sMin, QStringLiteral("kept"));
     EXPECT_EQ(page.focusWidget(), address);
+}
+
+// The address dialog stores an internal address with station 100, which the compile writes into
+// the compiled address. An OK that changes nothing keeps the stored monitor address whole.
+TEST(MeterPage, AnUnchangedSaveKeepsTheStoredMonitorAddress)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    std::unique_ptr<ChartItem> item(MeterFigure::buildMeter(MeterFigure::newMeterPara(), 12, false));
+    item->m_nChartType = ChartItem::Meter;
+    ChartMeterPara m;
+    m.addrMonitor.setDefault(true);
+    m.addrMonitor.nStation = 100;
+    m.addrMonitor.nRegIndex = 1;
+    m.addrMonitor.sText = QStringLiteral("LW5");
+    m.addrMonitor.sNumber = QStringLiteral("5");
+    m.sMonitorAddr = m.addrMonitor.sText;
+    item->setMeterPara(m);
+    QChartMeter page;
+    page.init(item.get());
+    ChartMeterPara r;
+    ASSERT_TRUE(page.save(&r));
+    EXPECT_EQ(int(r.addrMonitor.nStation), 100);
+    EXPECT_TRUE(r.addrMonitor == m.addrMonitor) << r.addrMonitor.sText.toStdString();
 }
