@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "../movetrack/dialogharness.h"
 #include "chartitem.h"
@@ -82,18 +80,13 @@ TEST(MeterPage, AnEmptyMonitorAddressIsRefusedUnderItsCaptionAndTheRecordKept)
     QLineEdit *address = edit(page, "Monitor_Address");
     EXPECT_EQ(address->text(), QStringLiteral("LW0"));
     address->clear();
-    QString shown;
-    QTimer::singleShot(0, [&shown] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
+    MessageWatcher boxes;
     ChartMeterPara r;
     r.sMonitorAddr = QStringLiteral("LW7");
     r.sMin = QStringLiteral("kept");
     EXPECT_FALSE(page.save(&r));
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("写入地址"))) << shown.toStdString();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.at(0).startsWith(QStringLiteral("写入地址"))) << boxes.texts.at(0).toStdString();
     EXPECT_EQ(r.sMonitorAddr, QStringLiteral("LW7"));
     EXPECT_EQ(r.sMin, QStringLiteral("kept"));
     EXPECT_EQ(page.focusWidget(), address);
