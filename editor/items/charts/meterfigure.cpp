@@ -60,13 +60,12 @@ QLineItem *lineItem(const QPointF &a, const QPointF &b, const QString &name, con
 
 QString exactValue(double v)
 {
-    return QString::asprintf("%g", v == 0 ? 0.0 : v);
+    return QString::asprintf("%g", v);
 }
 
 QString roundedValue(double v)
 {
-    const QString t = QString::asprintf("%.0f", v);
-    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    return QString::asprintf("%.0f", v);
 }
 
 } // namespace

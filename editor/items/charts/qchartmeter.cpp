@@ -77,6 +77,10 @@ void QChartMeter::init(ChartItem *item)
         p.sBackColor = m.sBackColor;
         p.sScaleColor = m.sScaleColor;
         m_nFontSize = m.nFontSize;
+        // The check on save rebuilds the address from its text onto this record: starting from
+        // the stored one keeps what the text does not carry (the station the address dialog
+        // gives an internal address), so that an unchanged OK writes the same address back.
+        m_MonitorAddr = m.addrMonitor;
         ui->Monitor_Address->setText(m.addrMonitor.sText);
         selectListedIndex(ui->datatype_comboBox, m.nDataType);
         m_bTransparent = m.nTransparent != 0;

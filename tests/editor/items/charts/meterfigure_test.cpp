@@ -180,6 +180,12 @@ TEST(MeterFigure, SemicircleLabelsAndPointerByDirection)
     }
     p.dMin = 0.25;
     EXPECT_EQ(Figure(p).labelTexts().last(), QStringLiteral("0.25"));
+    // The rounded labels are "%.0f" of their values, sign and all: on -0.8 .. 0 the values -0.4
+    // and -0.2 show as "-0"; the exact end value 0 as "0".
+    p.nDirection = 0;
+    p.dMin = -0.8;
+    p.dMax = 0;
+    EXPECT_EQ(Figure(p).labelTexts(), QStringList({"-1", "-1", "-0", "-0", "0"}));
 }
 
 TEST(MeterFigure, AFullCircleAnticlockwiseStartsAtTheMinimum)
