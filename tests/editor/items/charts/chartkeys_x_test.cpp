@@ -3,7 +3,7 @@
 // through the server (xdotool). Which field a window opens on and where Tab goes next are the
 // window system's delivery; offscreen has none of it.
 #include "../../../support/ownxserver.h"
-#include "../../../support/xkeydelivery.h"
+#include "../../../support/keysdelivered.h"
 #include "../movetrack/dialogharness.h"
 
 #include <QApplication>
