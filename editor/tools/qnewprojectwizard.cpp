@@ -200,12 +200,15 @@ void QNewProjectWizard::applyModel()
     o.screenRefB = 0;
     o.setting4 = 0;
     o.setting5 = 0;
-    o.setting11 = 0;
-    o.setting12 = 0;
-    o.setting13 = 0;
-    o.setting14 = 0;
-    s.model.modelText10.clear();
+    // The four further options: the three after the next eight, and the one after those but
+    // one (flag11 keeps its value).
+    o.flag8 = false;
+    o.flag9 = false;
+    o.flag10 = false;
+    o.flag12 = false;
+    // The two texts that follow the model name in the record.
     s.model.modelText1.clear();
+    s.model.pixelText.clear();
     SetScreenSize();
 }
 

@@ -848,6 +848,39 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(com1.rsModeIndex, 1);
 }
 
+// Every model the project page applies sets the same option bytes: twelve in record order from
+// the first, then the three after the next eight and the one after those but one (flag12);
+// flag11 and the four settings behind the flags keep what they hold, so the New command leaves
+// them at their defaults.
+TEST_P(WizardTest, AModelChangeSetsItsOptionsAndLeavesTheOthers)
+{
+    PanelOptions &o = window->m_pSysParameter->options;
+    QNewProjectWizard page;
+    o.setting4 = 7;
+    o.flag8 = o.flag9 = o.flag10 = o.flag11 = o.flag12 = true;
+    o.setting11 = 3;
+    o.setting14 = 4;
+    window->m_pSysParameter->model.modelText1 = QStringLiteral("old");
+    window->m_pSysParameter->model.pixelText = QStringLiteral("1*1");
+    page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(QStringLiteral("ULK070")));
+    const QList<int> set = {o.setting1, o.screenRefC, o.setting2, o.setting3, o.flag1, o.flag2, o.flag3, o.flag4,
+                            o.screenRefA, o.screenRefB, o.setting4, o.setting5, o.flag8, o.flag9, o.flag10, o.flag12};
+    EXPECT_EQ(set, (QList<int>{0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(o.flag11);
+    EXPECT_EQ(o.setting11, 3);
+    EXPECT_EQ(o.setting14, 4);
+    EXPECT_TRUE(window->m_pSysParameter->model.modelText1.isEmpty());
+
+    ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
+        finishWizard(wizard, QStringLiteral("Opts"), QStringLiteral("ULK070"), 0);
+    }));
+    const PanelOptions &made = window->m_pSysParameter->options;
+    const PanelOptions fresh;
+    EXPECT_EQ((QList<int>{made.setting11, made.setting12, made.setting13, made.setting14, made.flag11}),
+              (QList<int>{fresh.setting11, fresh.setting12, fresh.setting13, fresh.setting14, fresh.flag11}));
+    EXPECT_EQ(made.setting14, 1);
+}
+
 // A new project replaces an open one: while its wizard runs, and after it is cancelled, the
 // tree shows no entry of the old project's screens and the old panel size is gone.
 TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
