@@ -474,9 +474,10 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     p->showmodel->setCurrentIndex(1);
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 800));
     EXPECT_EQ(m.orientation, 2);
-    // A new model under the vertical direction is stored turned as well.
+    // A new model under the vertical direction is stored as the catalogue gives it, the
+    // direction code untouched; Next then stores the size the page shows, turned.
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
     EXPECT_EQ(m.orientation, 2);
     p->showmodel->setCurrentIndex(0);
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
@@ -492,6 +493,26 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->label_prompt->text(), english() ? QStringLiteral("Version: 7inch 8M") : QString::fromUtf8("7寸8M版本"));
     EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
     EXPECT_FALSE(p->com1->text().isEmpty());
+}
+
+// The project the wizard makes after a model change under the vertical direction is turned:
+// Next stores the size and direction the page shows, whatever the page stored before.
+TEST_P(WizardTest, NextAfterAModelChangeUnderVerticalStoresTheTurnedSize)
+{
+    qNewProDlgEx wizard(window.get());
+    Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+    QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Turned"));
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
+    p->showmodel->setCurrentIndex(1);
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
+    const ModelSetup &m = window->m_pSysParameter->model;
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    wizard.on_pushButton_Next_clicked();
+    ASSERT_TRUE(wizard.m_pLinkPage->isVisibleTo(&wizard));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
+    EXPECT_EQ(m.orientation, 2);
+    const PanelOptions &o = window->m_pSysParameter->options;
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(272, 480));
 }
 
 // The page's handlers are slots of its meta-object, so that they can be reached by name, as
