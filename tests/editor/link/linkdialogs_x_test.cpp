@@ -4,6 +4,7 @@
 // dialog opens and after a message box closes, and which button Return and Escape reach, are
 // the window system's to deliver; offscreen none of it happens.
 #include "../../support/ownxserver.h"
+#include "../../support/xkeysdelivered.h"
 #include "../../support/programfolder.h"
 #include "language.h"
 #include "linkinfo.h"
@@ -82,20 +83,6 @@ protected:
     }
     static bool key(const QString &name) { return xdotool({QStringLiteral("key"), name}); }
 
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    static bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = key(QStringLiteral("F12"));
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
 
     static bool shownActive(QWidget *w)
     {
@@ -110,21 +97,6 @@ protected:
     QString m_previous;
     std::unique_ptr<MainWindow> window;
 
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 #define LINK_DIALOGS_ON_X_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, LinkDialogsRealInput, name)
@@ -144,7 +116,7 @@ LINK_DIALOGS_ON_X_TEST(TheConnectionDialogsFocusReturnAndEscape)
     EXPECT_TRUE(dialog.ui->DefaultSet->isDefault());
 
     ASSERT_TRUE(key(QStringLiteral("Return")));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.ui->combo_baudrate->currentText(), QStringLiteral("9600"));
     EXPECT_EQ(dialog.ui->combo_serialport->currentText(), QStringLiteral("COM2"));
@@ -167,7 +139,7 @@ LINK_DIALOGS_ON_X_TEST(TheConnectionDialogsFocusReturnAndEscape)
     ASSERT_TRUE(clickOn(dialog.ui->edit_name));
     ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(key(QStringLiteral("BackSpace")));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     ASSERT_TRUE(dialog.ui->edit_name->text().isEmpty());
     ASSERT_TRUE(clickOn(dialog.ui->pushButton_sure));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxTitle.isEmpty(); }, 60000));
@@ -179,7 +151,7 @@ LINK_DIALOGS_ON_X_TEST(TheConnectionDialogsFocusReturnAndEscape)
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 60000));
     EXPECT_EQ(QApplication::focusWidget(), dialog.ui->edit_name);
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Zq")}));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     EXPECT_EQ(dialog.ui->edit_name->text(), QStringLiteral("Zq"));
     EXPECT_TRUE(dialog.isVisible());
 
@@ -206,7 +178,7 @@ LINK_DIALOGS_ON_X_TEST(TheWizardsLinkPageTakesTheKeys)
     EXPECT_EQ(QApplication::focusWidget(), device);
     ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Dev7")}));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     EXPECT_EQ(device->text(), QStringLiteral("Dev7"));
     ASSERT_TRUE(key(QStringLiteral("Return")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pStartPage->isVisible(); }, 60000));

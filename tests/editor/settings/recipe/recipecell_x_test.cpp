@@ -3,6 +3,7 @@
 // (xdotool). Offscreen, the window system's own delivery of a double click and of the keys
 // typed after it is not there.
 #include "../../../support/ownxserver.h"
+#include "../../../support/xkeysdelivered.h"
 #include "recipefixture.h"
 
 #include <QApplication>
@@ -45,36 +46,6 @@ protected:
         return xdotool(QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}
                        + then);
     }
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = xdotool({QStringLiteral("key"), QStringLiteral("F12")});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
-
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 // A user double-clicks a value and types digits: they become that cell's value, and the
@@ -100,7 +71,7 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, DigitsTypedAfterADoubleClickEd
         SCOPED_TRACE(c.typed.toStdString());
         ASSERT_TRUE(at(cellOnScreen(c.row, c.column), c.click));
         ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), c.typed}));
-        ASSERT_TRUE(keysDelivered());
+        ASSERT_TRUE(xKeysDelivered());
         EXPECT_EQ(table()->item(c.row, c.column)->text(), c.typed);
         EXPECT_EQ(headers(), names);
         EXPECT_EQ(ui()->sRowHeadName->text(), names.at(c.column));
@@ -120,12 +91,12 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCur
     ASSERT_TRUE(QTest::qWaitFor([this] { return ui()->tabWidget->currentIndex() == 1; }, 60000));
     const QStringList names = headers();
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("9")}));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("9"));
     EXPECT_EQ(headers(), names);
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("15")}));
-    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(xKeysDelivered());
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("15"));
     EXPECT_EQ(headers(), names);
     EXPECT_TRUE(dialog->isVisible());
