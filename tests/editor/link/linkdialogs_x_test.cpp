@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,7 +82,6 @@ protected:
     }
     static bool key(const QString &name) { return xdotool({QStringLiteral("key"), name}); }
 
-
     static bool shownActive(QWidget *w)
     {
         w->show();
@@ -96,7 +94,6 @@ protected:
     QTemporaryDir m_dir;
     QString m_previous;
     std::unique_ptr<MainWindow> window;
-
 };
 
 #define LINK_DIALOGS_ON_X_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, LinkDialogsRealInput, name)
