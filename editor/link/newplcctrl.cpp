@@ -95,10 +95,10 @@ void NewPLCCtrl::on_DefaultSet_clicked()
 
 void NewPLCCtrl::applyDriverDefaults()
 {
-    // The connection's own port and devices decide, whatever the project tree shows.
-    const int port = m_nIndex < 0 ? m_nIndex : m_linkInfo.portIndex;
+    // The port goes back to the one of the connection's place in the list. The devices whose
+    // drivers give the line settings are the connection's own, whatever the project tree shows.
     m_linkInfo.name = ui->edit_name->text();
-    m_linkInfo.portIndex = port;
+    m_linkInfo.portIndex = m_nIndex;
     m_linkInfo.linkFlag = false;
     m_linkInfo.role1 = 0;
     m_linkInfo.hmiStation = 1;
@@ -131,8 +131,7 @@ void NewPLCCtrl::showDriverDefaults(int baud, int parity, int dataBits, int stop
     ui->edit_name->setText(m_linkInfo.name);
     ui->combo_serialport->setCurrentIndex(m_linkInfo.portIndex);
     ui->spin_HMInumber->setValue(m_linkInfo.hmiStation);
-    // A rate the list lacks (a driver without one gives 0) selects nothing, and OK then keeps
-    // the connection's rate.
+    // A rate the list lacks (a driver without one gives 0) selects nothing.
     ui->combo_baudrate->setCurrentIndex(
         ui->combo_baudrate->findText(QString::number(baud), Qt::MatchExactly | Qt::MatchCaseSensitive));
     ui->combo_checkType->setCurrentIndex(parity >= 1 && parity <= 3 ? parity - 1 : 0);
@@ -185,17 +184,13 @@ void NewPLCCtrl::on_pushButton_sure_clicked()
     m_linkInfo.name = name;
     m_linkInfo.portIndex = ui->combo_serialport->currentIndex();
     m_linkInfo.hmiStation = ui->spin_HMInumber->value();
-    // A list without a selection keeps the value the connection holds: a rate or mode the
-    // lists lack is not turned into 0 or -1.
-    if (ui->combo_baudrate->currentIndex() >= 0)
-        m_linkInfo.baudRate = ui->combo_baudrate->currentText().toInt();
-    const auto take = [](QComboBox *combo, qint32 &field) {
-        if (combo->currentIndex() >= 0)
-            field = combo->currentIndex();
-    };
-    take(ui->combo_checkType, m_linkInfo.parityIndex);
-    take(ui->combo_databits, m_linkInfo.dataBitsIndex);
-    take(ui->stopbits, m_linkInfo.stopBitsIndex);
-    take(ui->combo_rsmode, m_linkInfo.rsModeIndex);
+    // What the lists show is stored, so the record always holds the lists' coding: a list
+    // without a selection gives 0 for the rate (which the compile refuses by name) and -1 for
+    // an index.
+    m_linkInfo.baudRate = ui->combo_baudrate->currentText().toInt();
+    m_linkInfo.parityIndex = ui->combo_checkType->currentIndex();
+    m_linkInfo.dataBitsIndex = ui->combo_databits->currentIndex();
+    m_linkInfo.stopBitsIndex = ui->stopbits->currentIndex();
+    m_linkInfo.rsModeIndex = ui->combo_rsmode->currentIndex();
     accept();
 }

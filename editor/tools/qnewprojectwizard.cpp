@@ -26,6 +26,14 @@ bool modelSize(const QString &model, int &width, int &height)
     return it != map.constEnd() && QNewProjectWizard::splitPixels(it->Pixels, width, height);
 }
 
+// The project's model record, with the model's size as modelSize gives it; null without a
+// project or a size.
+ModelSetup *projectModelSize(const QString &model, int &width, int &height)
+{
+    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
+    return sys && modelSize(model, width, height) ? &sys->model : nullptr;
+}
+
 } // namespace
 
 QNewProjectWizard::QNewProjectWizard(QWidget *parent)
@@ -200,39 +208,41 @@ void QNewProjectWizard::applyModel()
     o.screenRefB = 0;
     o.setting4 = 0;
     o.setting5 = 0;
-    o.setting11 = 0;
-    o.setting12 = 0;
-    o.setting13 = 0;
-    o.setting14 = 0;
-    s.model.modelText10.clear();
+    // The four further options: the three after the next eight, and the one after those but
+    // one (flag11 keeps its value).
+    o.flag8 = false;
+    o.flag9 = false;
+    o.flag10 = false;
+    o.flag12 = false;
+    // The two texts that follow the model name in the record.
     s.model.modelText1.clear();
+    s.model.pixelText.clear();
     SetScreenSize();
 }
 
 void QNewProjectWizard::SetScreenSize()
 {
-    on_showmodel_currentIndexChanged(ui->showmodel->currentIndex());
+    // The model's own width and height; the direction, and the size turned to it, are written
+    // by the direction list and again by the wizard's Next from what the page shows.
+    int w = 0;
+    int h = 0;
+    if (ModelSetup *m = projectModelSize(ui->HMImodel->currentText(), w, h)) {
+        m->panelWidth = w;
+        m->panelHeight = h;
+    }
 }
 
 void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
 {
     int w = 0;
     int h = 0;
-    SysParameter *sys = g_projectRecords ? g_projectRecords->sysParam() : nullptr;
-    if (!sys || !modelSize(ui->HMImodel->currentText(), w, h))
+    ModelSetup *m = projectModelSize(ui->HMImodel->currentText(), w, h);
+    if (!m)
         return;
-    ModelSetup &m = sys->model;
-    // Index 1 is the vertical direction; an empty list (while the page is built) counts as
-    // horizontal.
-    if (index == 1) {
-        m.panelWidth = h;
-        m.panelHeight = w;
-        m.orientation = 2;
-    } else {
-        m.panelWidth = w;
-        m.panelHeight = h;
-        m.orientation = 1;
-    }
+    const bool horizontal = index == 0;
+    m->panelWidth = horizontal ? w : h;
+    m->panelHeight = horizontal ? h : w;
+    m->orientation = horizontal ? 1 : 2;
 }
 
 void QNewProjectWizard::on_newpro_pushButton_clicked()

@@ -18,8 +18,8 @@ public:
     explicit QNewProjectWizard(QWidget *parent = nullptr);
     ~QNewProjectWizard() override;
 
-    // Writes the current model's screen size into the system parameters, turned to the
-    // direction the page shows.
+    // Writes the current model's screen size into the system parameters as the catalogue gives
+    // it; the stored direction stays as it is.
     void SetScreenSize();
     // Writes the current model and its fixed option defaults into the system parameters.
     void applyModel();

@@ -95,11 +95,19 @@ TEST_P(NewPLCCtrlTest, ANewConnectionShowsNoPortAndTheStartSettings)
     EXPECT_EQ(dialog.ui->combo_baudrate->itemText(8), QStringLiteral("187500"));
 }
 
-// Open a stored connection and press OK: nothing changes, also for settings the lists lack.
-TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
+// Open a stored connection and press OK: a setting the lists hold comes back as it was; one they
+// lack shows no selection and is stored as the lists give it, 0 for the rate and -1 for an index.
+TEST_P(NewPLCCtrlTest, OkStoresWhatTheListsShow)
 {
-    struct Case { int baud; int rsMode; int parity; };
-    for (const Case &c : {Case{19200, 1, 2}, Case{14400, 2, 1}, Case{0, 3, 0}, Case{230400, 0, 5}}) {
+    struct Case { int baud; int rsMode; int parity; int storedBaud; int storedRsMode; int storedParity; };
+    const Case cases[] = {
+        {19200, 1, 2, 19200, 1, 2},
+        {230400, 2, 0, 230400, 2, 0},
+        {14400, 2, 1, 0, 2, 1},
+        {0, 3, 0, 0, -1, 0},
+        {9600, 0, 5, 9600, 0, -1},
+    };
+    for (const Case &c : cases) {
         LinkInfo link = window->m_pSysParameter->links[1];
         link.baudRate = c.baud;
         link.rsModeIndex = c.rsMode;
@@ -114,7 +122,13 @@ TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
         dialog.setConnection(link, false);
         QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.baud;
-        EXPECT_TRUE(dialog.m_linkInfo == link) << c.baud << " -> " << dialog.m_linkInfo.baudRate;
+        LinkInfo expected = link;
+        expected.baudRate = c.storedBaud;
+        expected.rsModeIndex = c.storedRsMode;
+        expected.parityIndex = c.storedParity;
+        EXPECT_TRUE(dialog.m_linkInfo == expected)
+            << c.baud << " -> " << dialog.m_linkInfo.baudRate << ", " << dialog.m_linkInfo.rsModeIndex << ", "
+            << dialog.m_linkInfo.parityIndex;
         EXPECT_TRUE(warnings.isEmpty());
     }
 }
@@ -163,7 +177,10 @@ TEST_P(NewPLCCtrlTest, OkChecksTheNameAndThePortInListOrder)
     }
 }
 
-TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesTheConnectionsOwnPortAndLastDriver)
+// Restore defaults puts the port of the connection's place in the list back (COM2 for the
+// second connection, whatever port it is set to) and the line settings of the last of its
+// devices whose driver the catalogue holds.
+TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesThePortOfItsPlaceAndTheLastDriver)
 {
     struct Case { QVector<ProtocolInfo> devices; QStringList shown; };
     const Case cases[] = {
@@ -174,14 +191,16 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesTheConnectionsOwnPortAndLastDriver)
         {{device(QStringLiteral("delta"), QStringLiteral("Even7"))}, {"9600", "8", "1", "NONE", "232"}},
         {{}, {"9600", "8", "1", "NONE", "232"}},
     };
-    // The tree's current entry names another link: the edited connection decides all the same.
+    // The tree's current entry names another link: the edited connection's devices decide.
     window->m_pSysParameter->links[0].protocols = {device(QStringLiteral("DELTA"), QStringLiteral("Odd8"))};
     for (const Case &c : cases) {
         LinkInfo link = window->m_pSysParameter->links[1];
+        link.portIndex = 0;
         link.hmiStation = 9;
         link.protocols = c.devices;
         NewPLCCtrl dialog(1, window.get());
         dialog.setConnection(link, false);
+        EXPECT_EQ(dialog.ui->combo_serialport->currentText(), QStringLiteral("COM1"));
         dialog.ui->edit_name->setText(QStringLiteral("Typed"));
         dialog.ui->combo_serialport->setCurrentIndex(5);
         QTest::mouseClick(dialog.ui->DefaultSet, Qt::LeftButton);
@@ -190,11 +209,17 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesTheConnectionsOwnPortAndLastDriver)
         EXPECT_EQ(dialog.ui->edit_name->text(), QStringLiteral("Typed"));
         EXPECT_EQ(dialog.ui->spin_HMInumber->value(), 1);
     }
+    // A new connection has no place yet: no port is chosen.
+    NewPLCCtrl fresh(-1, window.get());
+    fresh.ui->combo_serialport->setCurrentIndex(3);
+    QTest::mouseClick(fresh.ui->DefaultSet, Qt::LeftButton);
+    EXPECT_EQ(fresh.ui->combo_serialport->currentIndex(), -1);
+    EXPECT_EQ(lineTexts(fresh), (QStringList{"9600", "8", "1", "NONE", "232"}));
 }
 
-// A driver without a baud rate or with an unknown work mode selects nothing; OK then keeps the
-// connection's own values instead of storing 0 or -1.
-TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
+// A driver without a baud rate or with an unknown work mode selects nothing; OK then stores the
+// rate as 0 and the mode as -1, as the lists show them.
+TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverLeavesRateAndModeUnselected)
 {
     LinkInfo link = window->m_pSysParameter->links[1];
     link.baudRate = 38400;
@@ -210,8 +235,8 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
     EXPECT_EQ(dialog.ui->stopbits->currentText(), QStringLiteral("1"));
     QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_linkInfo.baudRate, 38400);
-    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, 1);
+    EXPECT_EQ(dialog.m_linkInfo.baudRate, 0);
+    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, -1);
     EXPECT_EQ(dialog.m_linkInfo.dataBitsIndex, 0);
 }
 

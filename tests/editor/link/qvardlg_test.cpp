@@ -169,6 +169,42 @@ TEST_P(VarDlgTest, TheEditorRefusesRepeatedEmptyAndLongNames)
     }
 }
 
+// The data type decides the address kind the check asks for: a bit address for "位" only, a
+// word address for every other type. A refused address shows the check's own message with the
+// field name in front, adds nothing and leaves the editor open.
+TEST_P(VarDlgTest, TheDataTypeDecidesTheAddressKind)
+{
+    struct Case { int type; QString address; bool taken; };
+    const Case cases[] = {
+        {0, QStringLiteral("LB5"), true},  {0, QStringLiteral("LW5"), false}, {1, QStringLiteral("LW5"), true},
+        {1, QStringLiteral("LB5"), false}, {8, QStringLiteral("LW5"), true},  {8, QStringLiteral("LB5"), false},
+    };
+    for (const Case &c : cases) {
+        warnings.clear();
+        QVardlg dialog(window.get());
+        bool stillOpen = false;
+        play = [&](QVarNewdlg &e) {
+            e.ui->m_varedit->setText(QStringLiteral("v"));
+            e.ui->combo_datatype->setCurrentIndex(c.type);
+            e.ui->m_addredit->setText(c.address);
+            QTest::mouseClick(e.ui->m_ok, Qt::LeftButton);
+            stillOpen = e.result() != QDialog::Accepted;
+        };
+        QTest::mouseClick(dialog.ui->m_create_new, Qt::LeftButton);
+        const std::string what = std::to_string(c.type) + " " + c.address.toStdString();
+        EXPECT_EQ(dialog.m_vars.size(), c.taken ? 4 : 3) << what;
+        EXPECT_EQ(stillOpen, !c.taken) << what;
+        if (c.taken) {
+            EXPECT_TRUE(warnings.isEmpty()) << what << warnings.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(dialog.m_vars.last().nDataType, c.type) << what;
+            EXPECT_EQ(dialog.m_vars.last().addr.sText, c.address) << what;
+        } else {
+            ASSERT_EQ(warnings.size(), 1) << what;
+            EXPECT_TRUE(warnings[0].startsWith(QString::fromUtf8("控制地址"))) << warnings[0].toStdString();
+        }
+    }
+}
+
 TEST_P(VarDlgTest, DeletingRenumbersAndCancelKeepsTheProjectsList)
 {
     const QVector<VarRecord> stored = window->m_pSysParameter->variables;

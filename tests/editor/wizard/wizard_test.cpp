@@ -474,9 +474,10 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     p->showmodel->setCurrentIndex(1);
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 800));
     EXPECT_EQ(m.orientation, 2);
-    // A new model under the vertical direction is stored turned as well.
+    // A new model under the vertical direction is stored as the catalogue gives it, the
+    // direction code untouched; Next then stores the size the page shows, turned.
     p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
-    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
     EXPECT_EQ(m.orientation, 2);
     p->showmodel->setCurrentIndex(0);
     EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
@@ -492,6 +493,26 @@ TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges
     EXPECT_EQ(p->label_prompt->text(), english() ? QStringLiteral("Version: 7inch 8M") : QString::fromUtf8("7寸8M版本"));
     EXPECT_EQ(p->resolution->text(), QStringLiteral("800*480"));
     EXPECT_FALSE(p->com1->text().isEmpty());
+}
+
+// The project the wizard makes after a model change under the vertical direction is turned:
+// Next stores the size and direction the page shows, whatever the page stored before.
+TEST_P(WizardTest, NextAfterAModelChangeUnderVerticalStoresTheTurnedSize)
+{
+    qNewProDlgEx wizard(window.get());
+    Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
+    QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Turned"));
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
+    p->showmodel->setCurrentIndex(1);
+    p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK043")));
+    const ModelSetup &m = window->m_pSysParameter->model;
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(480, 272));
+    wizard.on_pushButton_Next_clicked();
+    ASSERT_TRUE(wizard.m_pLinkPage->isVisibleTo(&wizard));
+    EXPECT_EQ(QSize(m.panelWidth, m.panelHeight), QSize(272, 480));
+    EXPECT_EQ(m.orientation, 2);
+    const PanelOptions &o = window->m_pSysParameter->options;
+    EXPECT_EQ(QSize(o.screenWidth, o.screenHeight), QSize(272, 480));
 }
 
 // The page's handlers are slots of its meta-object, so that they can be reached by name, as
@@ -846,6 +867,39 @@ TEST_P(WizardTest, NewCommandBuildsTheFirstDeviceAndGreysMissingPorts)
     EXPECT_EQ(com1.parityIndex, 0);
     EXPECT_EQ(com1.stopBitsIndex, 0);
     EXPECT_EQ(com1.rsModeIndex, 1);
+}
+
+// Every model the project page applies sets the same option bytes: twelve in record order from
+// the first, then the three after the next eight and the one after those but one (flag12);
+// flag11 and the four settings behind the flags keep what they hold, so the New command leaves
+// them at their defaults.
+TEST_P(WizardTest, AModelChangeSetsItsOptionsAndLeavesTheOthers)
+{
+    PanelOptions &o = window->m_pSysParameter->options;
+    QNewProjectWizard page;
+    o.setting4 = 7;
+    o.flag8 = o.flag9 = o.flag10 = o.flag11 = o.flag12 = true;
+    o.setting11 = 3;
+    o.setting14 = 4;
+    window->m_pSysParameter->model.modelText1 = QStringLiteral("old");
+    window->m_pSysParameter->model.pixelText = QStringLiteral("1*1");
+    page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(QStringLiteral("ULK070")));
+    const QList<int> set = {o.setting1, o.screenRefC, o.setting2, o.setting3, o.flag1, o.flag2, o.flag3, o.flag4,
+                            o.screenRefA, o.screenRefB, o.setting4, o.setting5, o.flag8, o.flag9, o.flag10, o.flag12};
+    EXPECT_EQ(set, (QList<int>{0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(o.flag11);
+    EXPECT_EQ(o.setting11, 3);
+    EXPECT_EQ(o.setting14, 4);
+    EXPECT_TRUE(window->m_pSysParameter->model.modelText1.isEmpty());
+
+    ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
+        finishWizard(wizard, QStringLiteral("Opts"), QStringLiteral("ULK070"), 0);
+    }));
+    const PanelOptions &made = window->m_pSysParameter->options;
+    const PanelOptions fresh;
+    EXPECT_EQ((QList<int>{made.setting11, made.setting12, made.setting13, made.setting14, made.flag11}),
+              (QList<int>{fresh.setting11, fresh.setting12, fresh.setting13, fresh.setting14, fresh.flag11}));
+    EXPECT_EQ(made.setting14, 1);
 }
 
 // A new project replaces an open one: while its wizard runs, and after it is cancelled, the

@@ -1,0 +1,193 @@
+// The connection settings dialog and the wizard's link page as a person meets them on a real
+// window system: an X server of the test's own with a window manager, every click and key a real
+// input event sent through the server (xdotool). Which widget has the keyboard focus when the
+// dialog opens and after a message box closes, and which button Return and Escape reach, are
+// the window system's to deliver; offscreen none of it happens.
+#include "../../support/ownxserver.h"
+#include "../../support/keysdelivered.h"
+#include "../../support/programfolder.h"
+#include "language.h"
+#include "linkinfo.h"
+#include "mainwindow.h"
+#include "newplcctrl.h"
+#include "projectinfo.h"
+#include "qnewlinkwizard.h"
+#include "qnewprodlgex.h"
+#include "qnewprojectwizard.h"
+#include "qnewprostartscreen.h"
+#include "sysparameter.h"
+#include "ui_newplcctrl.h"
+#include "ui_qnewlinkwizard.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char *const kOnXFlag = "TVN_LINKDIALOGS_ON_X";
+
+TEST(LinkDialogsOnX, RealKeysAndClicksOnTheConnectionDialogAndTheWizardsLinkPage)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("LinkDialogsRealInput.*"));
+}
+
+class LinkDialogsRealInput : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        // The shipped model and driver catalogues, which the wizard's pages list.
+        const QString bin = QStringLiteral(TVN_BIN_DIR);
+        for (const char *file : {"EAmodel.dat", "EAmodelInfo.dat"})
+            ASSERT_TRUE(QFile::copy(bin + QLatin1Char('/') + QLatin1String(file), m_dir.filePath(QLatin1String(file))));
+        copyFolderTree(bin + QStringLiteral("/Extern"), m_dir.filePath(QStringLiteral("Extern")));
+        copyFolderTree(bin + QStringLiteral("/Link"), m_dir.filePath(QStringLiteral("Link")));
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+        g_bEnglish = 0;
+        window = std::make_unique<MainWindow>();
+        window->m_pSysParameter = new SysParameter;
+        LinkInfo com2(1, QStringLiteral("COM2"));
+        com2.portIndex = 1;
+        window->m_pSysParameter->links = {LinkInfo(0, QStringLiteral("COM1")), com2};
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(m_previous);
+    }
+
+    static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
+    static bool clickOn(QWidget *w)
+    {
+        const QPoint p = w->mapToGlobal(w->rect().center());
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                        QStringLiteral("click"), QStringLiteral("1")});
+    }
+    static bool key(const QString &name) { return xdotool({QStringLiteral("key"), name}); }
+
+    static bool shownActive(QWidget *w)
+    {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w, 60000))
+            return false;
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+    std::unique_ptr<MainWindow> window;
+};
+
+#define LINK_DIALOGS_ON_X_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, LinkDialogsRealInput, name)
+
+// The form's first button takes the focus when the dialog opens, so Return restores the
+// defaults and does not press OK; OK on an empty name shows its warning, Return closes it and
+// the next keys go into the name; Escape rejects the dialog and the stored connection is kept.
+LINK_DIALOGS_ON_X_TEST(TheConnectionDialogsFocusReturnAndEscape)
+{
+    LinkInfo stored = window->m_pSysParameter->links[1];
+    stored.portIndex = 0;
+    stored.baudRate = 38400;
+    NewPLCCtrl dialog(1, window.get());
+    dialog.setConnection(stored, false);
+    ASSERT_TRUE(shownActive(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), dialog.ui->DefaultSet);
+    EXPECT_TRUE(dialog.ui->DefaultSet->isDefault());
+
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.ui->combo_baudrate->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(dialog.ui->combo_serialport->currentText(), QStringLiteral("COM2"));
+
+    QString boxTitle;
+    QString boxText;
+    QStringList boxButtons;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow() || !boxTitle.isEmpty())
+            return;
+        boxTitle = box->windowTitle();
+        boxText = box->text();
+        for (QAbstractButton *b : box->buttons())
+            boxButtons << b->text();
+        key(QStringLiteral("Return"));
+    });
+    answer.start(50);
+    ASSERT_TRUE(clickOn(dialog.ui->edit_name));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(key(QStringLiteral("BackSpace")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(dialog.ui->edit_name->text().isEmpty());
+    ASSERT_TRUE(clickOn(dialog.ui->pushButton_sure));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxTitle.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    answer.stop();
+    EXPECT_EQ(boxTitle, QStringLiteral("Pelrin HMI"));
+    EXPECT_EQ(boxText, QString::fromUtf8("连接名称不能为空"));
+    EXPECT_EQ(boxButtons, QStringList{QString::fromUtf8("确定")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 60000));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.ui->edit_name);
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Zq")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(dialog.ui->edit_name->text(), QStringLiteral("Zq"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(window->m_pSysParameter->links[1].name, QStringLiteral("COM2"));
+}
+
+// Next with Return from the project page shows the link page with the focus in the device
+// name; keys typed go there, and Return goes on to the start-screen page; Back with a real
+// click comes back to the link page as the user left it.
+LINK_DIALOGS_ON_X_TEST(TheWizardsLinkPageTakesTheKeys)
+{
+    window->m_pNewProjectInfo = new ProjectInfo;
+    window->m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
+    qNewProDlgEx wizard(window.get());
+    ASSERT_TRUE(shownActive(&wizard));
+    EXPECT_EQ(QApplication::focusWidget(), wizard.m_pProjectPage->ui->newprojectwizard_name);
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("keys")}));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));
+    QLineEdit *device = wizard.m_pLinkPage->ui->newlinkwizard_linkport_lineEdit;
+    EXPECT_EQ(QApplication::focusWidget(), device);
+    ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("Dev7")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(device->text(), QStringLiteral("Dev7"));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pStartPage->isVisible(); }, 60000));
+    EXPECT_TRUE(wizard.form->pushButton_Done->isDefault());
+    ASSERT_TRUE(clickOn(wizard.form->pushButton_Pre));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));
+    EXPECT_EQ(device->text(), QStringLiteral("Dev7"));
+    EXPECT_EQ(QApplication::focusWidget(), device);
+    EXPECT_TRUE(wizard.form->pushButton_Next->isDefault());
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
+}
+
+} // namespace
