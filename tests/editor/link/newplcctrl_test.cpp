@@ -95,19 +95,11 @@ TEST_P(NewPLCCtrlTest, ANewConnectionShowsNoPortAndTheStartSettings)
     EXPECT_EQ(dialog.ui->combo_baudrate->itemText(8), QStringLiteral("187500"));
 }
 
-// Open a stored connection and press OK: a setting the lists hold comes back as it was; one they
-// lack shows no selection and is stored as the lists give it, 0 for the rate and -1 for an index.
-TEST_P(NewPLCCtrlTest, OkStoresWhatTheListsShow)
+// Open a stored connection and press OK: nothing changes, also for settings the lists lack.
+TEST_P(NewPLCCtrlTest, OkOnAStoredConnectionChangesNothing)
 {
-    struct Case { int baud; int rsMode; int parity; int storedBaud; int storedRsMode; int storedParity; };
-    const Case cases[] = {
-        {19200, 1, 2, 19200, 1, 2},
-        {230400, 2, 0, 230400, 2, 0},
-        {14400, 2, 1, 0, 2, 1},
-        {0, 3, 0, 0, -1, 0},
-        {9600, 0, 5, 9600, 0, -1},
-    };
-    for (const Case &c : cases) {
+    struct Case { int baud; int rsMode; int parity; };
+    for (const Case &c : {Case{19200, 1, 2}, Case{14400, 2, 1}, Case{0, 3, 0}, Case{230400, 0, 5}}) {
         LinkInfo link = window->m_pSysParameter->links[1];
         link.baudRate = c.baud;
         link.rsModeIndex = c.rsMode;
@@ -122,13 +114,7 @@ TEST_P(NewPLCCtrlTest, OkStoresWhatTheListsShow)
         dialog.setConnection(link, false);
         QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.baud;
-        LinkInfo expected = link;
-        expected.baudRate = c.storedBaud;
-        expected.rsModeIndex = c.storedRsMode;
-        expected.parityIndex = c.storedParity;
-        EXPECT_TRUE(dialog.m_linkInfo == expected)
-            << c.baud << " -> " << dialog.m_linkInfo.baudRate << ", " << dialog.m_linkInfo.rsModeIndex << ", "
-            << dialog.m_linkInfo.parityIndex;
+        EXPECT_TRUE(dialog.m_linkInfo == link) << c.baud << " -> " << dialog.m_linkInfo.baudRate;
         EXPECT_TRUE(warnings.isEmpty());
     }
 }
@@ -217,9 +203,9 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsTakesThePortOfItsPlaceAndTheLastDriver)
     EXPECT_EQ(lineTexts(fresh), (QStringList{"9600", "8", "1", "NONE", "232"}));
 }
 
-// A driver without a baud rate or with an unknown work mode selects nothing; OK then stores the
-// rate as 0 and the mode as -1, as the lists show them.
-TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverLeavesRateAndModeUnselected)
+// A driver without a baud rate or with an unknown work mode selects nothing; OK then keeps the
+// connection's own values instead of storing 0 or -1.
+TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverNeverStoresZero)
 {
     LinkInfo link = window->m_pSysParameter->links[1];
     link.baudRate = 38400;
@@ -235,8 +221,8 @@ TEST_P(NewPLCCtrlTest, RestoreDefaultsFromAnIncompleteDriverLeavesRateAndModeUns
     EXPECT_EQ(dialog.ui->stopbits->currentText(), QStringLiteral("1"));
     QTest::mouseClick(dialog.ui->pushButton_sure, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_linkInfo.baudRate, 0);
-    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, -1);
+    EXPECT_EQ(dialog.m_linkInfo.baudRate, 38400);
+    EXPECT_EQ(dialog.m_linkInfo.rsModeIndex, 1);
     EXPECT_EQ(dialog.m_linkInfo.dataBitsIndex, 0);
 }
 
