@@ -66,13 +66,13 @@ protected:
         return arrived;
     }
 
-    // While work runs, every menu that pops up is recorded ("-" for a separator) and closed.
+    // While work runs, every menu that pops up is recorded ("-" for a separator) and closed;
+    // a menu that stays open (one popped up without a loop of its own) is taken once the input
+    // has all been delivered.
     QList<QStringList> menusDuring(const std::function<void()> &work)
     {
         QList<QStringList> menus;
-        QTimer watcher;
-        watcher.setInterval(10);
-        QObject::connect(&watcher, &QTimer::timeout, [&menus] {
+        auto take = [&menus] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *menu = qobject_cast<QMenu *>(w);
                 if (!menu || !menu->isVisible())
@@ -83,12 +83,14 @@ protected:
                 menus << texts;
                 menu->close();
             }
-        });
+        };
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout, take);
         watcher.start();
         work();
-        // A menu the last input opened has had time to show once its events are all handled.
-        QTest::qWait(200);
         watcher.stop();
+        take();
         return menus;
     }
 
