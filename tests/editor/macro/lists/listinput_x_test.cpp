@@ -3,6 +3,7 @@
 // event sent through the server (xdotool). Offscreen, neither the first focus a shown dialog
 // takes nor the context-menu event a real right press brings along is there.
 #include "../../../support/ownxserver.h"
+#include "../../../support/xinputdelivered.h"
 #include "globalscriptdlg.h"
 #include "initscriptdlg.h"
 #include "listsfixture.h"
@@ -41,29 +42,16 @@ protected:
         return QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000);
     }
 
-    // Sends the key and waits until it and all input before it has been delivered: the server
-    // delivers in order, so once the marker key (F12, which nothing here takes) reaches the
-    // application, everything sent before it has.
-    bool key(const char *name)
+    // Sends the key, or the click, and waits until it and all input before it has arrived.
+    static bool key(const char *name)
     {
-        return xdotool({QStringLiteral("key"), QLatin1String(name)}) && delivered();
+        return xdotool({QStringLiteral("key"), QLatin1String(name)}) && xInputDelivered();
     }
-    bool clickAt(const QPoint &p, int button)
+    static bool clickAt(const QPoint &p, int button)
     {
         return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
                         QStringLiteral("click"), QString::number(button)})
-            && delivered();
-    }
-    bool delivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = xdotool({QStringLiteral("key"), QStringLiteral("F12")});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
+            && xInputDelivered();
     }
 
     // While work runs, every menu that pops up is recorded ("-" for a separator) and closed;
@@ -94,21 +82,6 @@ protected:
         return menus;
     }
 
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 #define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, MacroListsRealInput, name)
