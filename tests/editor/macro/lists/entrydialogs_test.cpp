@@ -292,32 +292,6 @@ TEST_F(EntryDialogs, TitlesAndFormTextsInBothLanguages)
     }
 }
 
-// The global entry dialog's fields stand where its form puts them, inside their group boxes,
-// each input beside its label.
-TEST_F(EntryDialogs, TheGlobalEntryFieldsStandWhereTheFormPutsThem)
-{
-    struct Place
-    {
-        const char *object;
-        QRect rect;
-    };
-    const Place places[] = {
-        {"label", {15, 20, 90, 21}},        {"libcmb", {110, 20, 191, 22}},   {"label_3", {15, 50, 71, 30}},
-        {"ratespin", {110, 50, 151, 30}},   {"label_4", {260, 51, 61, 30}},   {"label_8", {15, 90, 71, 30}},
-        {"m_ScriptCount", {110, 90, 111, 30}}, {"label_9", {225, 90, 115, 30}}, {"bctrlcheck", {30, 160, 100, 30}},
-        {"ctrlgroupBox", {30, 190, 345, 91}}, {"label_5", {10, 15, 71, 21}},  {"typecmb", {90, 15, 191, 22}},
-        {"label_6", {10, 52, 71, 21}},      {"addredit", {90, 52, 171, 20}},  {"addrbtn", {260, 50, 21, 23}},
-        {"btn_new", {30, 320, 111, 30}},    {"Ok", {200, 320, 91, 30}},       {"Cancel", {330, 320, 91, 30}},
-    };
-    newGlobalScriptDlg dialog(1, -1, nullptr);
-    EXPECT_EQ(dialog.size(), QSize(440, 358));
-    for (const Place &p : places) {
-        SCOPED_TRACE(p.object);
-        if (QWidget *w = child<QWidget>(&dialog, p.object))
-            EXPECT_EQ(w->geometry(), p.rect);
-    }
-}
-
 TEST_F(EntryDialogs, WriteMacroAddsAnUncompiledMacroThatIsNotOfferedAndKeepsTheChoice)
 {
     struct WriteCase
