@@ -9,11 +9,14 @@
 #include "listsfixture.h"
 #include "newglobalscriptdlg.h"
 #include "newinitscriptdlg.h"
+#include "marcofinddlg.h"
 #include "qsciscintillaex.h"
+#include "scriptfun.h"
 #include "ui_globalscriptdlg.h"
 #include "ui_initscriptdlg.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -184,6 +187,49 @@ REAL_INPUT_TEST(ARealRightClickOnTheMacroCodeShowsOneMenu)
                                           u("全选"), "-", u("查找")}));
     EXPECT_EQ(finds, 0);
     EXPECT_EQ(editor.text(), QStringLiteral("int a;"));
+}
+
+// The screen macro dialog opens with the focus on the run mode. Its form names no default
+// button, only the address button auto-default: Return stores nothing while that button is
+// hidden (unconditional mode), and once the address trigger is chosen it runs the address
+// entry; Escape closes the dialog without an entry. The find dialog opens on the macro choice
+// and Return runs Find, which reports the any entry.
+REAL_INPUT_TEST(TheScreenMacroAndFindDialogsTakeReturnAndEscapeAsTheirFormsGive)
+{
+    QVector<ScreenMacroInfo> list;
+    scriptFun dialog(1, -1, false, &list, nullptr);
+    QStringList run;
+    play = [&run](QDialog *d) {
+        run << QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(shownActive(&dialog));
+    auto *type = child<QComboBox>(&dialog, "comboBox_type");
+    EXPECT_EQ(QApplication::focusWidget(), type) << "the first focus";
+    ASSERT_TRUE(key("Return"));
+    EXPECT_EQ(run, QStringList());
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(key("Down"));
+    ASSERT_EQ(type->currentIndex(), 1);
+    EXPECT_TRUE(child<QLineEdit>(&dialog, "lineEdit_addr")->isVisible());
+    ASSERT_TRUE(key("Return"));
+    EXPECT_EQ(run, QStringList({QStringLiteral("AddressInputDialog")}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(list.isEmpty());
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, 60000));
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(list.isEmpty());
+
+    MarcoFindDlg find(window->m_macroLibs, nullptr);
+    ASSERT_TRUE(shownActive(&find));
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&find, "comboBox_lib")) << "the first focus";
+    ASSERT_TRUE(key("Return"));
+    EXPECT_FALSE(find.isVisible());
+    EXPECT_EQ(find.result(), int(QDialog::Accepted));
+    EXPECT_EQ(find.m_strMacroName, u("任意"));
 }
 
 } // namespace
