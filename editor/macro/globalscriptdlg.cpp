@@ -124,10 +124,7 @@ void globalScriptDlg::on_deletebtn_clicked()
 void globalScriptDlg::on_newadd_clicked()
 {
     const QVector<GlobalMacroInfo> *list = globalList();
-    // An entry past what the panel runs would be left out of the compile.
-    if (!list || refusedPastPanel(this, int(list->size()), panelGlobalMacros(), "全局宏", "global macros"))
-        return;
-    if (runEntryDialog<newGlobalScriptDlg>(1, -1, this))
+    if (list && runEntryDialog<newGlobalScriptDlg>(1, -1, this))
         addRow(int(list->size()) - 1);
 }
 

@@ -103,9 +103,6 @@ void initScriptDlg::on_deletebtn_clicked()
 void initScriptDlg::on_newadd_clicked()
 {
     const QVector<InitMacroInfo> *list = initList();
-    // An entry past what the panel runs would be left out of the compile.
-    if (!list || refusedPastPanel(this, int(list->size()), panelInitMacros(), "初始化宏", "initialisation macros"))
-        return;
-    if (runEntryDialog<newInitScriptDlg>(1, -1, this))
+    if (list && runEntryDialog<newInitScriptDlg>(1, -1, this))
         addRow(int(list->size()) - 1);
 }

@@ -7,7 +7,6 @@
 #include "macrolisthost.h"
 #include "macrolib.h"
 #include "projectrecords.h"
-#include "systemrecords.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,16 +17,6 @@
 #include <QTableWidget>
 
 namespace MacroListParts {
-
-int panelInitMacros()
-{
-    return InitMacroTable::kSlots;
-}
-
-int panelGlobalMacros()
-{
-    return GlobalMacroTable::kEntries;
-}
 
 QStringList offeredMacros()
 {
@@ -84,17 +73,6 @@ void deleteCurrentRow(QTableWidget *table, const std::function<void(int)> &erase
         if (QTableWidgetItem *item = table->item(row - 1, 0))
             item->setSelected(true);
     }
-}
-
-bool refusedPastPanel(QWidget *parent, int length, int cap, const char *chinese, const char *english)
-{
-    if (length < cap)
-        return false;
-    warn(parent,
-         pickText(QStringLiteral("面板最多运行%1个%2，不能再新增").arg(cap).arg(QString::fromUtf8(chinese)),
-                  QStringLiteral("The panel runs at most %1 %2; no more can be added").arg(cap).arg(QString::fromUtf8(english))),
-         pickText("确定", "OK"));
-    return true;
 }
 
 int currentEntryRow(const QTableWidget *table, int length)

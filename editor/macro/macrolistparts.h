@@ -20,11 +20,6 @@ class QWidget;
 // the warning box, the table's delete and right-button menu, and the project tree's entries.
 namespace MacroListParts {
 
-// What the panel runs: the settings compile takes this many initialisation and global macros,
-// so New refuses an entry past them.
-int panelInitMacros();
-int panelGlobalMacros();
-
 // The names of the project's compiled macros (function libraries and uncompiled macros are
 // never offered), in library order.
 QStringList offeredMacros();
@@ -42,10 +37,6 @@ void warn(QWidget *parent, const QString &text, const QString &button);
 // Delete in a manager: removes the current row, erases its entry and makes the row above
 // current and selected. Nothing happens without a current row.
 void deleteCurrentRow(QTableWidget *table, const std::function<void(int)> &eraseEntry);
-
-// The panel runs only `cap` entries of a list: at that length New is refused with a message
-// naming what the list holds (Chinese and English), and true is returned.
-bool refusedPastPanel(QWidget *parent, int length, int cap, const char *chinese, const char *english);
 
 // The table's current row when it names an entry of a list of that length, else -1.
 int currentEntryRow(const QTableWidget *table, int length);

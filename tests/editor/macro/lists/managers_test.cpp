@@ -1,5 +1,5 @@
 // The global and initialisation macro managers: their tables, New, Change and Delete on the
-// project's lists, the right-button menus, the caps of what the panel runs, and the commands
+// project's lists, the right-button menus, lists longer than the panel runs, and the commands
 // and tree entries that open them.
 
 #include "globalscriptdlg.h"
@@ -216,31 +216,38 @@ TEST_F(Managers, NewChangeAndDeleteActOnTheListsAtOnce)
     }
 }
 
-TEST_F(Managers, NewIsRefusedPastWhatThePanelRuns)
+// Neither manager limits its list: New past what the panel runs (64 global, 16 initialisation
+// macros) still opens the entry dialog, appends the entry and its row, and tells nothing; the
+// settings compile is what names the entries the panel leaves out.
+TEST_F(Managers, NewGoesOnPastWhatThePanelRuns)
 {
-    struct Cap
+    struct Past
     {
         bool global;
-        int full;
-        const char *warning;
+        int panelRuns;
     };
-    const Cap caps[] = {{true, 64, "面板最多运行64个全局宏，不能再新增"}, {false, 16, "面板最多运行16个初始化宏，不能再新增"}};
-    for (const Cap &c : caps) {
-        SCOPED_TRACE(c.full);
+    const Past cases[] = {{true, 64}, {false, 16}};
+    for (const Past &c : cases) {
+        SCOPED_TRACE(c.panelRuns);
         play = [](QDialog *d) {
+            child<QComboBox>(d, "libcmb")->setCurrentIndex(1);
             click(d, "Ok");
             return d->result();
         };
-        fill(c.global ? c.full - 1 : 0, c.global ? 0 : c.full - 1);
+        fill(c.global ? c.panelRuns : 0, c.global ? 0 : c.panelRuns);
         QTableWidget *table = nullptr;
         std::unique_ptr<QDialog> manager = openManager(c.global, table);
-        click(manager.get(), "newadd"); // the last one the panel runs
         boxes.clear();
         const int run = dialogsRun;
         click(manager.get(), "newadd");
-        EXPECT_EQ(dialogsRun, run) << "no entry dialog";
-        EXPECT_EQ(boxes, QStringList({QStringLiteral("Pelrin HMI|") + u(c.warning)}));
-        EXPECT_EQ(c.global ? window->m_pSysParameter->globalMacros.size() : window->m_pSysParameter->initMacros.size(), c.full);
+        click(manager.get(), "newadd");
+        EXPECT_EQ(dialogsRun, run + 2) << "the entry dialog opened both times";
+        EXPECT_EQ(boxes, QStringList()) << "nothing refused";
+        const QStringList names = c.global ? globalNames() : initNames();
+        ASSERT_EQ(names.size(), c.panelRuns + 2);
+        EXPECT_EQ(names.mid(c.panelRuns), QStringList({"Md", "Md"}));
+        EXPECT_EQ(table->rowCount(), c.panelRuns + 2);
+        EXPECT_EQ(table->item(c.panelRuns + 1, 0)->text(), QStringLiteral("Md"));
     }
 }
 
