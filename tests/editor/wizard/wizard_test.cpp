@@ -1087,7 +1087,7 @@ TEST_P(WizardTest, TheNewCommandGivesTheScreenSizeACentredWindowIsCompiledWith)
 
         // A centred window of 200 x 100 made through the window dialog, then the compile.
         window->dialog_runner = [](QDialog *dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            if (qobject_cast<QMessageBox *>(dialog))
                 return int(QMessageBox::Ok);
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"))->setValue(200);
             dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"))->setValue(100);
