@@ -75,11 +75,16 @@ QWidget *tab(const QChartDlg &dialog, int i)
 // Closes the next message box once it is shown and keeps its text.
 struct BoxCloser {
     QString text;
+    QString title;
+    QStringList buttons;
     void arm()
     {
         QTimer::singleShot(0, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 text = box->text();
+                title = box->windowTitle();
+                for (QAbstractButton *button : box->buttons())
+                    buttons << button->text();
                 box->accept();
             }
         });
@@ -108,8 +113,11 @@ TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
         auto *bar = child<QRadioButton>(dialog.m_pCommonPage, "m_CommonButton_2");
         EXPECT_TRUE(bar->isChecked());
         EXPECT_FALSE(bar->isEnabled());
-        // Wide enough that the tabs get the least their English meter and ring pages need.
-        EXPECT_EQ(dialog.size(), QSize(960, 578));
+        // Fixed at the form's size; the preview beside the tabs is narrow enough that the
+        // English meter and ring pages get the room they need (DialogTexts measures them).
+        EXPECT_EQ(dialog.size(), QSize(809, 578));
+        EXPECT_EQ(dialog.minimumSize(), QSize(809, 578));
+        EXPECT_EQ(dialog.maximumSize(), QSize(809, 578));
     }
     g_bEnglish = 0;
 }
@@ -203,21 +211,36 @@ TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
     }
 }
 
+// The warning names the field by its Chinese caption in both languages (the caption has no
+// English entry) and follows it with the check's own text in the language shown: the address
+// check takes an empty text for one of no accepted form.
 TEST(ChartDialog, AnInvalidMonitorAddressKeepsTheDialogOpen)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
-    QChartDlg dialog(nullptr, window.get());
-    dialog.show();
-    auto *edit = child<QLineEdit>(dialog.m_pCommonPage, "Monitor_Address");
-    edit->setText(QString());
-    BoxCloser closer;
-    closer.arm();
-    dialog.confyButton();
-    EXPECT_TRUE(closer.text.startsWith(QStringLiteral("监控字地址")));
-    EXPECT_EQ(dialog.result(), 0);
-    EXPECT_EQ(dialog.item(), nullptr);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), edit);
+    const struct {
+        int english;
+        const char *text;
+        const char *button;
+    } cases[] = {{0, "监控字地址输入格式错误！", "确定"}, {1, "监控字地址Input format error!", "OK"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        g_bEnglish = c.english;
+        QChartDlg dialog(nullptr, window.get());
+        dialog.show();
+        auto *edit = child<QLineEdit>(dialog.m_pCommonPage, "Monitor_Address");
+        edit->setText(QString());
+        BoxCloser closer;
+        closer.arm();
+        dialog.confyButton();
+        EXPECT_EQ(closer.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(closer.title, QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(closer.buttons, QStringList{QString::fromUtf8(c.button)});
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(dialog.item(), nullptr);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), edit);
+    }
+    g_bEnglish = 0;
 }
 
 TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
