@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "chartfixture.h"
+#include "movetrack/dialogharness.h"
 #include "donutdlg.h"
 #include "itemkind.h"
 #include "itemreread.h"
@@ -36,19 +37,6 @@
 #include "ui_qchartdlg.h"
 
 namespace {
-
-// A main window with a project on a panel model whose internal memory the pages check against.
-std::unique_ptr<MainWindow> projectWindow()
-{
-    auto window = std::make_unique<MainWindow>();
-    ModelParam model;
-    model.addrRange = 9999;
-    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
-    window->resetProject();
-    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
-    window->m_pSysParameter->model.languageCount = 1;
-    return window;
-}
 
 template <typename T>
 T *child(QWidget *parent, const char *name)
@@ -101,7 +89,7 @@ void setText(QWidget *page, const char *name, const QString &text)
 
 TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     for (int english : {0, 1}) {
         g_bEnglish = english;
         QChartDlg dialog(nullptr, window.get());
@@ -124,7 +112,7 @@ TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
 
 TEST(ChartDialog, KindButtonsSwitchThePages)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
     child<QRadioButton>(dialog.m_pCommonPage, "m_MeterButton_2")->click();
     EXPECT_EQ(dialog.m_nCurKind, 2);
@@ -147,7 +135,7 @@ TEST(ChartDialog, KindButtonsSwitchThePages)
 
 TEST(ChartDialog, EditingARingShowsTwoTabs)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> ring(makeRing(true));
     ring->m_donutPara.addrMonitor = internalAddr("LW", 7);
     QChartDlg dialog(ring.get(), window.get());
@@ -160,7 +148,7 @@ TEST(ChartDialog, EditingARingShowsTwoTabs)
 // form and confirmed unchanged, the ring stores the same bytes again.
 TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg fresh(nullptr, window.get());
     child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
     setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
@@ -189,7 +177,7 @@ TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
 
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     for (int type : {1, 2}) {
         QChartDlg dialog(nullptr, window.get());
         dialog.reload_tabwidget();
@@ -216,7 +204,7 @@ TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
 // check takes an empty text for one of no accepted form.
 TEST(ChartDialog, AnInvalidMonitorAddressKeepsTheDialogOpen)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     const struct {
         int english;
         const char *text;
@@ -245,7 +233,7 @@ TEST(ChartDialog, AnInvalidMonitorAddressKeepsTheDialogOpen)
 
 TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> bar(makeBar());
     bar->m_commonPara.addrMonitor = internalAddr("LW", 3);
     QChartDlg dialog(bar.get(), window.get());
@@ -260,7 +248,7 @@ TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
 
 TEST(ChartDialog, OkWithoutChangesKeepsTheStoredOnlyFields)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> bar(makeBar());
     ChartCommonPara c = bar->m_commonPara;
     c.addrMonitor = internalAddr("LW", 3);
@@ -296,7 +284,7 @@ TEST(ChartDialog, OkWithoutChangesKeepsTheStoredOnlyFields)
 
 TEST(ChartCommonPage, DataTypesClampTheRangesAndTheShownRangeRedraws)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCommon page;
     QSignalSpy range(&page, &QChartCommon::setRange);
     page.init(nullptr);
@@ -343,7 +331,7 @@ TEST(ChartCommonPage, DataTypesClampTheRangesAndTheShownRangeRedraws)
 
 TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCommon page;
     page.init(nullptr);
     page.show();
@@ -367,7 +355,7 @@ TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
 
 TEST(ChartMeterPages, RangesShapesAndSubScale)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
     dialog.reload_tabwidget();
     QChartMeter *meter = dialog.m_pMeterPage;
@@ -430,7 +418,7 @@ TEST(ChartMeterPages, RangesShapesAndSubScale)
 
 TEST(ChartBarPage, ANewBarAndItsDirections)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCmColor page;
     page.init(nullptr);
     ASSERT_TRUE(page.m_pBarItem);
@@ -473,7 +461,7 @@ TEST(ChartBarPage, ANewBarAndItsDirections)
 
 TEST(ChartDonutPage, AnglesRangesAndTheArc)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     DonutDlg page;
     page.initData(nullptr);
     setText(&page, "radiusAngle", QStringLiteral("90"));
@@ -517,7 +505,7 @@ TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
 {
     // Each page opened on a stored chart of data type 2 (16-bit signed), the maximum then
     // typed over as a user would: the page must refuse what the type cannot hold.
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     struct Opened {
         std::unique_ptr<QWidget> page;
         QLineEdit *max;
@@ -609,7 +597,7 @@ TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
 // only once the page is filled.
 TEST(ChartPages, QuestionsCentreCircleAndUnboundSlotsActAsTheirPagesSay)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
 
     QChartMeColor *colours = dialog.m_pMeterColorPage;

@@ -1,20 +1,15 @@
 // The chart dialog under a person's keyboard on a real window system: an X server of the test's
 // own with a window manager, every key a real input event sent through the server (xdotool).
 // Offscreen, the window system's own focus handling is not there.
-#include "../../../support/ownxserver.h"
+#include "../../../support/xkeysdelivered.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTabWidget>
-#include <QTest>
 
+#include "movetrack/dialogharness.h"
 #include "language.h"
-#include "mainwindow.h"
-#include "modelparam.h"
 #include "qchartcmcolor.h"
 #include "qchartcommon.h"
 #include "qchartdlg.h"
-#include "sysparameter.h"
 
 namespace {
 
@@ -31,13 +26,7 @@ protected:
     void SetUp() override
     {
         g_bEnglish = 0;
-        window = std::make_unique<MainWindow>();
-        ModelParam model;
-        model.addrRange = 9999;
-        window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
-        window->resetProject();
-        window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
-        window->m_pSysParameter->model.languageCount = 1;
+        window = panelProjectWindow();
         dialog = std::make_unique<QChartDlg>(nullptr, window.get());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), 60000));
@@ -49,21 +38,6 @@ protected:
     {
         dialog.reset();
         window.reset();
-    }
-
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    static bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("F12")});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
     }
 
     // The widget holding the focus, named by its page (or "dialog") and object name.
@@ -87,7 +61,7 @@ protected:
         const QString start = focusName();
         QStringList seen{start};
         for (int i = 0; i < most; ++i) {
-            if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !keysDelivered())
+            if (!OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !xKeysDelivered())
                 return seen << QStringLiteral("key not delivered");
             const QString now = focusName();
             if (now == start)
@@ -110,21 +84,6 @@ protected:
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QChartDlg> dialog;
 
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 // A new chart opens with the focus on OK; Tab then goes along the dialog's buttons, its preview

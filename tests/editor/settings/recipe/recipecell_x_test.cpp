@@ -2,7 +2,7 @@
 // with a window manager, every click and key a real input event sent through the server
 // (xdotool). Offscreen, the window system's own delivery of a double click and of the keys
 // typed after it is not there.
-#include "../../../support/ownxserver.h"
+#include "../../../support/xkeysdelivered.h"
 #include "recipefixture.h"
 
 #include <QApplication>
@@ -45,36 +45,7 @@ protected:
         return xdotool(QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}
                        + then);
     }
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = xdotool({QStringLiteral("key"), QStringLiteral("F12")});
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
-
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
+    static bool keysDelivered() { return xKeysDelivered(); }
 };
 
 // A user double-clicks a value and types digits: they become that cell's value, and the
