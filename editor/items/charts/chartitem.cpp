@@ -137,9 +137,7 @@ QVector<AddrUse> ChartItem::addrList()
             add(&m.addrSourceMin, "图表源范围最小值地址", "The chart source range minimum address");
             add(&m.addrSourceMax, "图表源范围最大值地址", "The chart source range Max address");
         }
-    } else if (m_nChartType == Ring) {
-        // A ring always compiles its monitor word, so it is listed whatever the project's
-        // version: the version decides only whether the ring's record is stored.
+    } else if (m_nChartType == Ring && projectVersion() >= kRingVersion) {
         add(&m_donutPara.addrMonitor, "图表监控字地址", "Chart monitoring word address");
     }
     m_addrUses += QVisableItem::addrList();

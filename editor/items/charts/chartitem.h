@@ -70,6 +70,13 @@ public:
     ChartDonutPara m_donutPara;
     QVector<AddrUse> m_addrUses;
 
+    // The project version the main window holds: that of the file while one is read, the
+    // current one otherwise. A ring's record and its monitor word came with version 112; a
+    // ring's body is compiled above version 110.
+    static int projectVersion();
+    static constexpr int kRingVersion = 112;
+    static constexpr int kRingBodyAbove = 110;
+
 private:
     void takeOutShowRect();
     void addShowRect(const QRectF &sceneRect);

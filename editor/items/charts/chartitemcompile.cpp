@@ -154,9 +154,7 @@ bool ChartItem::fillChartBody(QByteArray &b, const ItemCompileContext &context, 
         put<double>(b, 192, m.dMin);
         put<double>(b, 200, m.dMax);
         circleOf("mMeterCircle", 208);
-    } else if (m_nChartType == Ring) {
-        // Compiled whatever the project's version: a ring made in a project opened from an
-        // old file still shows its word on the panel.
+    } else if (m_nChartType == Ring && projectVersion() > kRingBodyAbove) {
         ChartDonutPara &d = m_donutPara;
         d.addrMonitor.nLength = wordLength(d.nDataType);
         compileInto(d.addrMonitor, 240);

@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr int kRingVersion = 112;
-
-int projectVersion()
-{
-    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
-}
-
 // The meter's label sizes the editor offers; anything else in a file is read as 8.
 qint16 labelSize(qint16 size)
 {
@@ -124,6 +117,11 @@ void ringColoursFromShape(const QGraphicsItem &item, ChartDonutPara &d)
 }
 
 } // namespace
+
+int ChartItem::projectVersion()
+{
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
+}
 
 void ChartItem::save(QDataStream &s)
 {

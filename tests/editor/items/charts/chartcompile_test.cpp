@@ -271,12 +271,38 @@ TEST_F(ChartCompile, RingRecordAndItsGrownHead)
     EXPECT_EQ(r.i16(8), 60);
     EXPECT_EQ(r.u32(196), 0u);
 
-    // A ring in a project opened from an old file still compiles its body.
-    fake.version = 110;
-    ring->m_donutPara.bFullRing = true;
-    r = compile(ring);
-    EXPECT_EQ(r.u32(196), 1u);
-    r.expectAddr(240, 'W', 60, 0);
+}
+
+// While the main window holds a project version of 110 or lower a ring compiles as its head and
+// type alone: neither its word nor its length is touched. Above 110 the body is there.
+TEST_F(ChartCompile, ARingAtVersionHundredTenOrLowerIsItsHeadAndType)
+{
+    ChartItem *ring = placed(makeRing(true, QRectF(0, 0, 60, 60)), QPointF(10, 10));
+    ring->m_donutPara.addrMonitor = internalAddr("LW", 60);
+    ring->m_donutPara.nDataType = 1;
+    const struct {
+        int version;
+        bool body;
+    } cases[] = {{109, false}, {110, false}, {111, true}, {114, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        fake.version = c.version;
+        ring->m_donutPara.addrMonitor.nLength = 1;
+        const Record r = compile(ring);
+        ASSERT_EQ(r.b.size(), 640);
+        EXPECT_EQ(r.u8(0), 11);
+        EXPECT_EQ(r.i16(4), 5); // the head still grows by the ring's line
+        EXPECT_EQ(r.i32(160), 3);
+        if (c.body) {
+            EXPECT_EQ(r.u16(164), 1);
+            EXPECT_EQ(r.u32(196), 1u);
+            r.expectAddr(240, 'W', 60, 0);
+            EXPECT_EQ(ring->m_donutPara.addrMonitor.nLength, 2);
+        } else {
+            EXPECT_TRUE(r.zero(164, 640));
+            EXPECT_EQ(ring->m_donutPara.addrMonitor.nLength, 1);
+        }
+    }
 }
 
 TEST_F(ChartCompile, AChartOfTypeOneIsItsHeadAndType)

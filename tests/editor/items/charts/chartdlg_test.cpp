@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "chartfixture.h"
+#include "movetrack/dialogharness.h"
 #include "donutdlg.h"
 #include "itemkind.h"
 #include "itemreread.h"
@@ -36,19 +37,6 @@
 #include "ui_qchartdlg.h"
 
 namespace {
-
-// A main window with a project on a panel model whose internal memory the pages check against.
-std::unique_ptr<MainWindow> projectWindow()
-{
-    auto window = std::make_unique<MainWindow>();
-    ModelParam model;
-    model.addrRange = 9999;
-    window->m_modelParamMap.insert(QStringLiteral("TestPanel"), model);
-    window->resetProject();
-    window->m_pSysParameter->model.modelName = QStringLiteral("TestPanel");
-    window->m_pSysParameter->model.languageCount = 1;
-    return window;
-}
 
 template <typename T>
 T *child(QWidget *parent, const char *name)
@@ -75,11 +63,16 @@ QWidget *tab(const QChartDlg &dialog, int i)
 // Closes the next message box once it is shown and keeps its text.
 struct BoxCloser {
     QString text;
+    QString title;
+    QStringList buttons;
     void arm()
     {
         QTimer::singleShot(0, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 text = box->text();
+                title = box->windowTitle();
+                for (QAbstractButton *button : box->buttons())
+                    buttons << button->text();
                 box->accept();
             }
         });
@@ -96,7 +89,7 @@ void setText(QWidget *page, const char *name, const QString &text)
 
 TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     for (int english : {0, 1}) {
         g_bEnglish = english;
         QChartDlg dialog(nullptr, window.get());
@@ -108,15 +101,18 @@ TEST(ChartDialog, ANewChartOpensOnTheBarGraphPages)
         auto *bar = child<QRadioButton>(dialog.m_pCommonPage, "m_CommonButton_2");
         EXPECT_TRUE(bar->isChecked());
         EXPECT_FALSE(bar->isEnabled());
-        // Wide enough that the tabs get the least their English meter and ring pages need.
-        EXPECT_EQ(dialog.size(), QSize(960, 578));
+        // Fixed at the form's size; the preview beside the tabs is narrow enough that the
+        // English meter and ring pages get the room they need (DialogTexts measures them).
+        EXPECT_EQ(dialog.size(), QSize(809, 578));
+        EXPECT_EQ(dialog.minimumSize(), QSize(809, 578));
+        EXPECT_EQ(dialog.maximumSize(), QSize(809, 578));
     }
     g_bEnglish = 0;
 }
 
 TEST(ChartDialog, KindButtonsSwitchThePages)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
     child<QRadioButton>(dialog.m_pCommonPage, "m_MeterButton_2")->click();
     EXPECT_EQ(dialog.m_nCurKind, 2);
@@ -139,7 +135,7 @@ TEST(ChartDialog, KindButtonsSwitchThePages)
 
 TEST(ChartDialog, EditingARingShowsTwoTabs)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> ring(makeRing(true));
     ring->m_donutPara.addrMonitor = internalAddr("LW", 7);
     QChartDlg dialog(ring.get(), window.get());
@@ -152,7 +148,7 @@ TEST(ChartDialog, EditingARingShowsTwoTabs)
 // form and confirmed unchanged, the ring stores the same bytes again.
 TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg fresh(nullptr, window.get());
     child<QRadioButton>(fresh.m_pCommonPage, "m_DonutBtn")->click();
     setText(fresh.m_pDonutPage, "Monitor_Address", QStringLiteral("LW5"));
@@ -181,7 +177,7 @@ TEST(ChartDialog, OkOnAReopenedRingStoresTheSameBytes)
 
 TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     for (int type : {1, 2}) {
         QChartDlg dialog(nullptr, window.get());
         dialog.reload_tabwidget();
@@ -203,26 +199,41 @@ TEST(ChartDialog, OkOnAThirtyTwoBitMeterLengthensItsFiveAddresses)
     }
 }
 
+// The warning names the field by its Chinese caption in both languages (the caption has no
+// English entry) and follows it with the check's own text in the language shown: the address
+// check takes an empty text for one of no accepted form.
 TEST(ChartDialog, AnInvalidMonitorAddressKeepsTheDialogOpen)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
-    QChartDlg dialog(nullptr, window.get());
-    dialog.show();
-    auto *edit = child<QLineEdit>(dialog.m_pCommonPage, "Monitor_Address");
-    edit->setText(QString());
-    BoxCloser closer;
-    closer.arm();
-    dialog.confyButton();
-    EXPECT_TRUE(closer.text.startsWith(QStringLiteral("监控字地址")));
-    EXPECT_EQ(dialog.result(), 0);
-    EXPECT_EQ(dialog.item(), nullptr);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), edit);
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    const struct {
+        int english;
+        const char *text;
+        const char *button;
+    } cases[] = {{0, "监控字地址输入格式错误！", "确定"}, {1, "监控字地址Input format error!", "OK"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        g_bEnglish = c.english;
+        QChartDlg dialog(nullptr, window.get());
+        dialog.show();
+        auto *edit = child<QLineEdit>(dialog.m_pCommonPage, "Monitor_Address");
+        edit->setText(QString());
+        BoxCloser closer;
+        closer.arm();
+        dialog.confyButton();
+        EXPECT_EQ(closer.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(closer.title, QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(closer.buttons, QStringList{QString::fromUtf8(c.button)});
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(dialog.item(), nullptr);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), edit);
+    }
+    g_bEnglish = 0;
 }
 
 TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> bar(makeBar());
     bar->m_commonPara.addrMonitor = internalAddr("LW", 3);
     QChartDlg dialog(bar.get(), window.get());
@@ -237,7 +248,7 @@ TEST(ChartDialog, AnExistingBarSwitchedToTheMeterPagesGivesAMeter)
 
 TEST(ChartDialog, OkWithoutChangesKeepsTheStoredOnlyFields)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     std::unique_ptr<ChartItem> bar(makeBar());
     ChartCommonPara c = bar->m_commonPara;
     c.addrMonitor = internalAddr("LW", 3);
@@ -273,7 +284,7 @@ TEST(ChartDialog, OkWithoutChangesKeepsTheStoredOnlyFields)
 
 TEST(ChartCommonPage, DataTypesClampTheRangesAndTheShownRangeRedraws)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCommon page;
     QSignalSpy range(&page, &QChartCommon::setRange);
     page.init(nullptr);
@@ -320,7 +331,7 @@ TEST(ChartCommonPage, DataTypesClampTheRangesAndTheShownRangeRedraws)
 
 TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCommon page;
     page.init(nullptr);
     page.show();
@@ -344,7 +355,7 @@ TEST(ChartCommonPage, AddressRangesAreCheckedInOrderWithTheirCaptions)
 
 TEST(ChartMeterPages, RangesShapesAndSubScale)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
     dialog.reload_tabwidget();
     QChartMeter *meter = dialog.m_pMeterPage;
@@ -407,7 +418,7 @@ TEST(ChartMeterPages, RangesShapesAndSubScale)
 
 TEST(ChartBarPage, ANewBarAndItsDirections)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartCmColor page;
     page.init(nullptr);
     ASSERT_TRUE(page.m_pBarItem);
@@ -450,7 +461,7 @@ TEST(ChartBarPage, ANewBarAndItsDirections)
 
 TEST(ChartDonutPage, AnglesRangesAndTheArc)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     DonutDlg page;
     page.initData(nullptr);
     setText(&page, "radiusAngle", QStringLiteral("90"));
@@ -494,7 +505,7 @@ TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
 {
     // Each page opened on a stored chart of data type 2 (16-bit signed), the maximum then
     // typed over as a user would: the page must refuse what the type cannot hold.
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     struct Opened {
         std::unique_ptr<QWidget> page;
         QLineEdit *max;
@@ -586,7 +597,7 @@ TEST(ChartRangePages, AnExistingChartTakesTheRangeOfItsDataTypeAsANewOneDoes)
 // only once the page is filled.
 TEST(ChartPages, QuestionsCentreCircleAndUnboundSlotsActAsTheirPagesSay)
 {
-    std::unique_ptr<MainWindow> window = projectWindow();
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
     QChartDlg dialog(nullptr, window.get());
 
     QChartMeColor *colours = dialog.m_pMeterColorPage;

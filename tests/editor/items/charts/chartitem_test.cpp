@@ -310,10 +310,17 @@ TEST(ChartItem, ARingInAnOldProjectIsReadWithoutItsRecord)
     EXPECT_EQ(back->m_nChartType, 3);
     EXPECT_EQ(back->m_donutPara.nLineWidth, 0);
     EXPECT_EQ(back->m_donutPara.addrMonitor.sText, QStringLiteral("LB0"));
-    // The ring still lists and compiles its word: the version decides only the stream.
-    const QVector<AddrUse> uses = back->addrList();
+    // Below 112 a ring lists no word of its own, only the security addresses switched on.
+    back->m_security.showEnabled = true;
+    back->m_security.showMode = ByBit;
+    QVector<AddrUse> uses = back->addrList();
     ASSERT_EQ(uses.size(), 1);
+    EXPECT_EQ(uses.at(0).addr, &back->m_security.showAddr);
+    fake.version = 112;
+    uses = back->addrList();
+    ASSERT_EQ(uses.size(), 2);
     EXPECT_EQ(uses.at(0).addr, &back->m_donutPara.addrMonitor);
+    EXPECT_EQ(uses.at(1).addr, &back->m_security.showAddr);
 }
 
 TEST(ChartItem, MeterLabelSizesOutsideFiveToHundredAreReadAsEight)
