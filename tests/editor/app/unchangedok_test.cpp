@@ -710,8 +710,9 @@ TEST_F(UnchangedOkTest, AReopenedProjectsItemsOkdUnchangedAndItsSaveKeepTheFiles
                 ASSERT_NE(item, nullptr);
                 EXPECT_EQ(item->sceneBoundingRect(), where);
                 const QByteArray afterOk = stored(item);
-                if (!newNumbers.contains(kind))
+                if (!newNumbers.contains(kind)) {
                     EXPECT_TRUE(afterOk == asPlaced) << "first OK: " << firstDifference(asPlaced, afterOk);
+                }
             }
             if (kind == KIND_QR_CODE) {
                 screen->clearSelection();
