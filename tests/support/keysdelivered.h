@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWidget>
 
 inline bool keysDelivered()
 {
@@ -34,6 +35,17 @@ inline bool keysDelivered()
     QCoreApplication::instance()->removeEventFilter(&filter);
     QCoreApplication::processEvents();
     return arrived;
+}
+
+// Shows the widget as its own window and waits until the window manager has made it the active
+// one, so that real keys reach it.
+inline bool shownActive(QWidget *w)
+{
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w, 60000))
+        return false;
+    w->activateWindow();
+    return QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000);
 }
 
 #endif

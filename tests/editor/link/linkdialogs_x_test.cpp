@@ -82,15 +82,6 @@ protected:
     }
     static bool key(const QString &name) { return xdotool({QStringLiteral("key"), name}); }
 
-    static bool shownActive(QWidget *w)
-    {
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w, 60000))
-            return false;
-        w->activateWindow();
-        return QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000);
-    }
-
     QTemporaryDir m_dir;
     QString m_previous;
     std::unique_ptr<MainWindow> window;

@@ -34,17 +34,6 @@ class MacroListsRealInput : public ListsFixture
 protected:
     static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
 
-    // Shows the widget as its own window and waits until the window manager has made it the
-    // active one, so that real keys reach it.
-    static bool shownActive(QWidget *w)
-    {
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w, 60000))
-            return false;
-        w->activateWindow();
-        return QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000);
-    }
-
     // Sends the key, or the click, and waits until it and all input before it has arrived.
     static bool key(const char *name)
     {
