@@ -2,6 +2,7 @@
 // length and byte sum, the data, the segment end and the finish command, and where it stops.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -205,3 +206,52 @@ TEST_F(UpgradeTest, TextsFitTheirPlacesInBothLanguages)
         fixture.reset();
     }
 }
+
+namespace {
+
+// The dialog's meta-object holds its two signals and its four slots, in their order, and the
+// radio buttons' slots are what their clicks reach: the serial one shows the port list with
+// COM1 current, the USB one hides it again, and nothing else changes.
+TEST_F(UpgradeTest, TheRadioButtonsSlotsShowAndHideThePortList)
+{
+    const QMetaObject &meta = UpGradeDlg::staticMetaObject;
+    EXPECT_GE(meta.indexOfSignal("information(QString)"), 0);
+    EXPECT_GE(meta.indexOfSignal("signalProgress(int)"), 0);
+    const char *names[] = {"on_UpGradeBtn_clicked()", "on_FilePathBTN_clicked()", "on_USB_radioButton_click()",
+                           "on_Serial_radioButton_2_click()"};
+    int previous = -1;
+    for (const char *slot : names) {
+        const int index = meta.indexOfSlot(slot);
+        EXPECT_GT(index, previous) << slot;
+        previous = index;
+    }
+
+    open(0);
+    auto *serial = dialog->findChild<QRadioButton *>(QStringLiteral("Serial_radioButton_2"));
+    auto *usb = dialog->findChild<QRadioButton *>(QStringLiteral("USB_radioButton"));
+    auto *ports = dialog->findChild<QComboBox *>(QStringLiteral("Serial_comboBox"));
+    auto *caption = dialog->findChild<QLabel *>(QStringLiteral("Serial_label_3"));
+    const QString path = dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text();
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    EXPECT_FALSE(caption->isVisibleTo(dialog));
+    QMetaObject::invokeMethod(dialog, "on_Serial_radioButton_2_click");
+    EXPECT_TRUE(ports->isVisibleTo(dialog));
+    EXPECT_TRUE(caption->isVisibleTo(dialog));
+    QMetaObject::invokeMethod(dialog, "on_USB_radioButton_click");
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    serial->click();
+    EXPECT_TRUE(serial->isChecked());
+    EXPECT_TRUE(ports->isVisibleTo(dialog));
+    EXPECT_EQ(ports->currentText(), QStringLiteral("COM1"));
+    EXPECT_EQ(ports->count(), 20);
+    EXPECT_EQ(ports->itemText(19), QStringLiteral("COM20"));
+    EXPECT_EQ(ports->itemData(19).toInt(), 19);
+    usb->click();
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    EXPECT_FALSE(caption->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), path);
+    EXPECT_TRUE(status().isEmpty());
+    delete dialog;
+}
+
+} // namespace
