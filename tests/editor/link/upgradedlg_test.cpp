@@ -134,6 +134,33 @@ TEST_F(UpgradeTest, WhatStopsAnUpgrade)
     }
 }
 
+// A start request that reaches the dialog while an upgrade runs shows the busy box and sends
+// nothing; the running upgrade goes on to its end, and the next request starts anew.
+TEST_F(UpgradeTest, ASecondStartWhileAnUpgradeRunsShowsTheBusyBoxAndStartsNothing)
+{
+    FakePanel panel(0);
+    panel.modelCode = 5;
+    open(0);
+    const QString path = firmware("Tolvane043.bin", QByteArray(4, 7));
+    int requestsDuringUpgrade = 0;
+    panel.afterWrite = [&](int index) {
+        // After the header: the file's checksum has been computed.
+        if (index == 1 && requestsDuringUpgrade++ == 0)
+            dialog->findChild<QPushButton *>(QStringLiteral("UpGradeBtn"))->click();
+    };
+    start(path);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("The software is being upgraded .....Waiting\xef\xbc\x81")});
+    EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("31"), QStringLiteral("69 00 00 00 04 00 00 00 1C"),
+                                               QStringLiteral("data 4 28"), QStringLiteral("35"), QStringLiteral("6A")}));
+    EXPECT_EQ(status(), QStringLiteral("upgrade successful"));
+    boxes.clear();
+    panel.writes.clear();
+    panel.afterWrite = nullptr;
+    start(path);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(panel.writes.size(), 5);
+}
+
 // Past the model check a file that cannot be read sends nothing more and shows nothing.
 TEST_F(UpgradeTest, AFileThatCannotBeReadSendsNothingAfterTheHandshake)
 {
@@ -155,6 +182,12 @@ TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)
     EXPECT_TRUE(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text().endsWith(QStringLiteral("/Firmware/")));
     dialog->chooseFile = [this](const QString &) { return dir.path() + QStringLiteral("/fw/Tolvane043.bin"); };
     dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
+    EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/fw/"));
+    // A cancelled file dialog changes neither the field nor the remembered folder.
+    const QString shown = dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text();
+    dialog->chooseFile = [](const QString &) { return QString(); };
+    dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), shown);
     EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/fw/"));
     delete dialog;
     dialog = new UpGradeDlg(fixture->window.get());
