@@ -20,6 +20,7 @@
 #include "qarcitem.h"
 #include "projectinfo.h"
 #include "projectsysdata.h"
+#include "serialdownloadtrd.h"
 #include "serialdrivercatalog.h"
 #include "sysparameter.h"
 #include "textwidth.h"
@@ -335,6 +336,8 @@ MainWindow::MainWindow(QWidget *parent)
     geometry_idle = true;
     m_serialDriverCatalog = loadSerialDriverCatalog();
     m_serialMakerLabels = loadSerialMakerLabels();
+    m_pSerialDownLoadTrd = new SerialDownLoadTrd;
+    connect(m_pSerialDownLoadTrd, &QThread::finished, this, &MainWindow::downFinished);
     installProjectProtocolQuery();
     initToolboxButtons();
     loadTemplateScenes();
@@ -347,6 +350,7 @@ MainWindow::~MainWindow()
     // signals must not reach the window any more.
     m_pUndoStack->disconnect(this);
     releaseCompileThread();
+    delete m_pSerialDownLoadTrd;
     // The protocol query reads this window's links.
     PlcAddr::setProtocolQuery(nullptr);
     // The scenes go with the window's children, after this body: they must find no services.

@@ -54,6 +54,7 @@ class Ui_MainWindow;
 class myDockWidget;
 class myGraphicsView;
 class MainWindowBinding;
+class SerialDownLoadTrd;
 class QAction;
 class QLineEdit;
 class QCloseEvent;
@@ -955,6 +956,9 @@ public:
     qint32 m_nDownLoadWord = 1;
     // The firmware folder or file of the last upgrade of this run.
     QString m_sUpgradePath;
+    // The window's own serial link, made by the constructor without parent, its finished()
+    // connected to downFinished(); nothing starts it.
+    SerialDownLoadTrd *m_pSerialDownLoadTrd = nullptr;
     // The one compile thread, made by the constructor and kept for the window's life; quitting
     // asks it to stop and waits for it.
     CompileThrd *m_pCompileThrd = nullptr;

@@ -2,6 +2,7 @@
 #include "ui_currentversiondlg.h"
 
 #include "downloadtrd.h"
+#include "gb2312codec.h"
 #include "language.h"
 #include "projectrecords.h"
 #include "sysparameter.h"
@@ -38,7 +39,8 @@ QString CurrentVersionDlg::editorVersion()
 QString CurrentVersionDlg::replyText(const char *bytes, int length)
 {
     const char *end = static_cast<const char *>(std::memchr(bytes, 0, size_t(length)));
-    return QString::fromLocal8Bit(bytes, end ? int(end - bytes) : length);
+    // The panel writes its text in its own 8-bit encoding, whatever the PC's locale is.
+    return Gb2312Codec::toUnicode(bytes, end ? int(end - bytes) : length);
 }
 
 void CurrentVersionDlg::on_ok_Btn_clicked()

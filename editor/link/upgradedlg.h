@@ -43,11 +43,6 @@ public:
     void CommonUsb_init();
     int CommonUsb_writeRaw(char *buf, int len);
 
-    // The two radio buttons' handlers, connected in the constructor: a button has no click
-    // signal of that name, so they are plain members that connecting by name leaves alone.
-    void on_USB_radioButton_click();
-    void on_Serial_radioButton_2_click();
-
 signals:
     void information(QString text);
     void signalProgress(int value);
@@ -55,6 +50,10 @@ signals:
 public slots:
     void on_UpGradeBtn_clicked();
     void on_FilePathBTN_clicked();
+    // The radio buttons' handlers: no signal of a button bears these names, so the constructor
+    // connects them to the buttons' clicked().
+    void on_USB_radioButton_click();
+    void on_Serial_radioButton_2_click();
 
 private:
     void tell(const QString &text, const QString &button);

@@ -21,6 +21,7 @@
 #include "downloaddlg.h"
 #include "downloadlog.h"
 #include "fakeserialpanel.h"
+#include "mainwindow.h"
 #include "serialdownloadtrd.h"
 #include "sysparameter.h"
 #include "upgradedlg.h"
@@ -164,6 +165,23 @@ TEST_F(SerialDialogs, DownloadDuringASerialDownloadStartsNothing)
     waitForDownload();
     EXPECT_FALSE(download->serialThread()->isRunning());
     EXPECT_FALSE(QFile::exists(QStringLiteral("gEKip")));
+}
+
+// The main window keeps a serial link of its own from its construction: no parent, never
+// started, its end connected to the window's downFinished().
+TEST_F(SerialDialogs, TheMainWindowKeepsAnUnstartedSerialLinkEndingInDownFinished)
+{
+    project(0, false);
+    MainWindow *window = fixture->window.get();
+    SerialDownLoadTrd *link = window->m_pSerialDownLoadTrd;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->parent(), nullptr);
+    EXPECT_FALSE(link->isRunning());
+    EXPECT_FALSE(link->isFinished());
+    EXPECT_FALSE(link->isPortOpen());
+    // Taking the connection back succeeds only where it was made.
+    EXPECT_TRUE(QObject::disconnect(link, &QThread::finished, window, &MainWindow::downFinished));
+    EXPECT_FALSE(QObject::disconnect(link, &QThread::finished, window, &MainWindow::downFinished));
 }
 
 TEST(SerialUpgradeFamilies, APathMustNameTheFamilyOfTheModel)

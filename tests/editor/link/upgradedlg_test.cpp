@@ -2,6 +2,7 @@
 // length and byte sum, the data, the segment end and the finish command, and where it stops.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -133,6 +134,33 @@ TEST_F(UpgradeTest, WhatStopsAnUpgrade)
     }
 }
 
+// A start request that reaches the dialog while an upgrade runs shows the busy box and sends
+// nothing; the running upgrade goes on to its end, and the next request starts anew.
+TEST_F(UpgradeTest, ASecondStartWhileAnUpgradeRunsShowsTheBusyBoxAndStartsNothing)
+{
+    FakePanel panel(0);
+    panel.modelCode = 5;
+    open(0);
+    const QString path = firmware("Tolvane043.bin", QByteArray(4, 7));
+    int requestsDuringUpgrade = 0;
+    panel.afterWrite = [&](int index) {
+        // After the header: the file's checksum has been computed.
+        if (index == 1 && requestsDuringUpgrade++ == 0)
+            dialog->findChild<QPushButton *>(QStringLiteral("UpGradeBtn"))->click();
+    };
+    start(path);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("The software is being upgraded .....Waiting\xef\xbc\x81")});
+    EXPECT_EQ(panel.transcript(), (QStringList{QStringLiteral("31"), QStringLiteral("69 00 00 00 04 00 00 00 1C"),
+                                               QStringLiteral("data 4 28"), QStringLiteral("35"), QStringLiteral("6A")}));
+    EXPECT_EQ(status(), QStringLiteral("upgrade successful"));
+    boxes.clear();
+    panel.writes.clear();
+    panel.afterWrite = nullptr;
+    start(path);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(panel.writes.size(), 5);
+}
+
 // Past the model check a file that cannot be read sends nothing more and shows nothing.
 TEST_F(UpgradeTest, AFileThatCannotBeReadSendsNothingAfterTheHandshake)
 {
@@ -154,6 +182,12 @@ TEST_F(UpgradeTest, OpensOnTheLastFolderWithUsbChosen)
     EXPECT_TRUE(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text().endsWith(QStringLiteral("/Firmware/")));
     dialog->chooseFile = [this](const QString &) { return dir.path() + QStringLiteral("/fw/Tolvane043.bin"); };
     dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
+    EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/fw/"));
+    // A cancelled file dialog changes neither the field nor the remembered folder.
+    const QString shown = dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text();
+    dialog->chooseFile = [](const QString &) { return QString(); };
+    dialog->findChild<QPushButton *>(QStringLiteral("FilePathBTN"))->click();
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), shown);
     EXPECT_EQ(fixture->window->m_sUpgradePath, dir.path() + QStringLiteral("/fw/"));
     delete dialog;
     dialog = new UpGradeDlg(fixture->window.get());
@@ -205,3 +239,52 @@ TEST_F(UpgradeTest, TextsFitTheirPlacesInBothLanguages)
         fixture.reset();
     }
 }
+
+namespace {
+
+// The dialog's meta-object holds its two signals and its four slots, in their order, and the
+// radio buttons' slots are what their clicks reach: the serial one shows the port list with
+// COM1 current, the USB one hides it again, and nothing else changes.
+TEST_F(UpgradeTest, TheRadioButtonsSlotsShowAndHideThePortList)
+{
+    const QMetaObject &meta = UpGradeDlg::staticMetaObject;
+    EXPECT_GE(meta.indexOfSignal("information(QString)"), 0);
+    EXPECT_GE(meta.indexOfSignal("signalProgress(int)"), 0);
+    const char *names[] = {"on_UpGradeBtn_clicked()", "on_FilePathBTN_clicked()", "on_USB_radioButton_click()",
+                           "on_Serial_radioButton_2_click()"};
+    int previous = -1;
+    for (const char *slot : names) {
+        const int index = meta.indexOfSlot(slot);
+        EXPECT_GT(index, previous) << slot;
+        previous = index;
+    }
+
+    open(0);
+    auto *serial = dialog->findChild<QRadioButton *>(QStringLiteral("Serial_radioButton_2"));
+    auto *usb = dialog->findChild<QRadioButton *>(QStringLiteral("USB_radioButton"));
+    auto *ports = dialog->findChild<QComboBox *>(QStringLiteral("Serial_comboBox"));
+    auto *caption = dialog->findChild<QLabel *>(QStringLiteral("Serial_label_3"));
+    const QString path = dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text();
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    EXPECT_FALSE(caption->isVisibleTo(dialog));
+    QMetaObject::invokeMethod(dialog, "on_Serial_radioButton_2_click");
+    EXPECT_TRUE(ports->isVisibleTo(dialog));
+    EXPECT_TRUE(caption->isVisibleTo(dialog));
+    QMetaObject::invokeMethod(dialog, "on_USB_radioButton_click");
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    serial->click();
+    EXPECT_TRUE(serial->isChecked());
+    EXPECT_TRUE(ports->isVisibleTo(dialog));
+    EXPECT_EQ(ports->currentText(), QStringLiteral("COM1"));
+    EXPECT_EQ(ports->count(), 20);
+    EXPECT_EQ(ports->itemText(19), QStringLiteral("COM20"));
+    EXPECT_EQ(ports->itemData(19).toInt(), 19);
+    usb->click();
+    EXPECT_FALSE(ports->isVisibleTo(dialog));
+    EXPECT_FALSE(caption->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("EditFileName"))->text(), path);
+    EXPECT_TRUE(status().isEmpty());
+    delete dialog;
+}
+
+} // namespace

@@ -5,11 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include "compilefixture.h"
 #include "currentversiondlg.h"
 #include "downloadtrd.h"
 #include "fakepanel.h"
+#include "gb2312codec.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ TEST_F(VersionQuery, ShowsTheEditorVersionAndAsksThePanelWithOneBlock)
 
 TEST_F(VersionQuery, RepliesAndFailuresInTheLowerRow)
 {
+    // The program's local 8-bit encoding, as the editor sets it at start-up.
+    QTextCodec *const before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(Gb2312Codec::codec());
     struct Case {
         QByteArray reply;
         int connectFailures;
@@ -79,6 +84,8 @@ TEST_F(VersionQuery, RepliesAndFailuresInTheLowerRow)
     };
     const Case cases[] = {
         {QByteArray(32, 'V'), 0, "VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV", false},
+        // The panel's text is in its own 8-bit encoding (GB2312): "V2.0 版本" and a zero byte.
+        {QByteArray("V2.0 \xB0\xE6\xB1\xBE\0\xB0\xE6", 12), 0, "V2.0 \xe7\x89\x88\xe6\x9c\xac", false},
         {QByteArray(), 0, "查询失败，该底层未添加此功能", false},
         {QByteArray("x", 1), -1, "查询失败！", true},
     };
@@ -95,4 +102,5 @@ TEST_F(VersionQuery, RepliesAndFailuresInTheLowerRow)
             EXPECT_TRUE(panel.writes.isEmpty());
         }
     }
+    QTextCodec::setCodecForLocale(before);
 }
