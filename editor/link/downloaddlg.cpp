@@ -107,19 +107,22 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
 DownLoadDlg::~DownLoadDlg()
 {
     delete ui;
-    // A download still running ends at its next exchange and is released once it has.
-    if (m_pUsbTrd->isRunning()) {
-        m_pUsbTrd->requestStop(false);
-        connect(m_pUsbTrd, &QThread::finished, m_pUsbTrd, &QObject::deleteLater);
-    } else {
-        m_pUsbTrd->deleteLater();
+    // A download still running ends at its next exchange and is released once it has. One the
+    // user already stopped keeps the restart asked for then: the window releases the dialog as
+    // soon as it has closed, often before the thread reaches that exchange.
+    releaseWhenStopped(m_pUsbTrd);
+    releaseWhenStopped(m_pSerialTrd);
+}
+
+template <class Thread> void DownLoadDlg::releaseWhenStopped(Thread *thread)
+{
+    if (!thread->isRunning()) {
+        thread->deleteLater();
+        return;
     }
-    if (m_pSerialTrd->isRunning()) {
-        m_pSerialTrd->requestStop(false);
-        connect(m_pSerialTrd, &QThread::finished, m_pSerialTrd, &QObject::deleteLater);
-    } else {
-        m_pSerialTrd->deleteLater();
-    }
+    if (!thread->stopRequested())
+        thread->requestStop(false);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }
 
 void DownLoadDlg::fillComPorts()

@@ -59,6 +59,8 @@ private:
     // Stops the download at its next exchange; with reboot the thread then restarts the panel.
     void stopDownload(bool reboot);
     void copyToFolder();
+    // Releases a download thread once it no longer runs, stopping it first unless the user did.
+    template <class Thread> void releaseWhenStopped(Thread *thread);
 
     Ui::DownLoadDlg *ui;
     downloadTrd *m_pUsbTrd = nullptr;

@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -265,6 +266,40 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
         dialog.reset();
         fixture.reset();
     }
+}
+
+// The window releases the dialog as soon as it has closed, while the stopped thread may still be
+// inside an exchange: the restart asked for at the close must reach the panel all the same.
+TEST_F(DownloadDialogTest, ReleasingTheClosedDialogKeepsThePanelsRestart)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    QSemaphore held, release;
+    panel.afterWrite = [&](int index) {
+        if (index == 4) { // the system parameters' block: the download is under way
+            held.release();
+            release.acquire();
+        }
+    };
+    open(1);
+    child<QCheckBox>("isDownLoadWord")->click();
+    dialog->show();
+    child<QPushButton>("m_downloadbtn")->click();
+    while (!held.tryAcquire(1, 10))
+        QCoreApplication::processEvents();
+    answer = QMessageBox::Ok;
+    dialog->close();
+    ASSERT_FALSE(dialog->isVisible());
+    QPointer<downloadTrd> thread = dialog->usbThread();
+    dialog.reset();
+    release.release();
+    QElapsedTimer clock;
+    clock.start();
+    while (thread && thread->isRunning() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(thread.isNull() || thread->isFinished());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
 }
 
 // The form: the three rows of the upper group in their order with their stretch factors, the
