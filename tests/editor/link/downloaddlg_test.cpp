@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "compilefixture.h"
+#include "compilemarker.h"
 #include "downloaddlg.h"
 #include "downloadlog.h"
 #include "downloadtrd.h"
@@ -266,6 +267,72 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
         dialog.reset();
         fixture.reset();
     }
+}
+
+// A model whose series takes no copy for a USB stick: the series message, and the copy's
+// controls disabled for the rest of the opening with the choice still made; Download then
+// finds no path.
+TEST_F(DownloadDialogTest, ASeriesWithoutTheStickCopyDisablesItsControls)
+{
+    open(0);
+    child<QRadioButton>("radioUdisk")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The series does not support U disk download, please confirm the model!")});
+    EXPECT_TRUE(child<QRadioButton>("radioUdisk")->isChecked());
+    for (const char *name : {"radioUdisk", "edit_path", "btn_destDir"})
+        EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(child<QLineEdit>("edit_path")->isVisibleTo(dialog.get()));
+    boxes.clear();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The file path is incorrect, please enter the correct path")});
+    // Another choice and back: the controls stay disabled.
+    child<QRadioButton>("radioUSB")->click();
+    EXPECT_FALSE(child<QRadioButton>("radioUdisk")->isEnabled());
+}
+
+// While a download runs: Download starts nothing (a compile under way is pointed out with a
+// Cancel-only box, whatever the answer), and Esc answered OK stops it without a restart.
+TEST_F(DownloadDialogTest, DuringADownloadDownloadStartsNothingAndEscStopsWithoutARestart)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    QSemaphore held, release;
+    panel.afterWrite = [&](int index) {
+        if (index == 4) {
+            held.release();
+            release.acquire();
+        }
+    };
+    open(1);
+    QVector<int> buttons;
+    dialog->runBox = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w)) {
+            boxes << b->text();
+            buttons << int(b->standardButtons());
+        }
+        return int(QMessageBox::Ok);
+    };
+    child<QCheckBox>("isDownLoadWord")->click();
+    dialog->show();
+    child<QPushButton>("m_downloadbtn")->click();
+    while (!held.tryAcquire(1, 10))
+        QCoreApplication::processEvents();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    CompileMarker::create();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(buttons, QVector<int>{int(QMessageBox::Cancel)});
+    EXPECT_EQ(log().count(QStringLiteral("DownLoad Project")), 1);
+    boxes.clear();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.get(), &esc);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("DownLoading,is it mandatory to end?")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(CompileMarker::isHeld());
+    release.release();
+    waitForDownload();
+    EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
+    EXPECT_TRUE(panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
 }
 
 // The window releases the dialog as soon as it has closed, while the stopped thread may still be
