@@ -377,7 +377,13 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
     if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
         return;
     box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
-    stopDownload(true);
+    // The panel answers the second handshake long before the user has read the report, so the
+    // download has usually ended by now: the restart then goes from here, over the link the
+    // thread no longer uses. A thread still running restarts the panel itself once stopped.
+    if (m_pUsbTrd->isRunning())
+        m_pUsbTrd->requestStop(true);
+    else
+        m_pUsbTrd->sendReboot();
     QDialog::reject();
 }
 

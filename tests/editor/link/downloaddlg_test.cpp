@@ -233,6 +233,34 @@ TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
     EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
 }
 
+// A panel of another model answers the second handshake long before the user reads the report:
+// the download has ended by the time the box is closed, and the panel is told to restart all
+// the same.
+TEST_F(DownloadDialogTest, AMismatchAnsweredAfterTheDownloadEndedStillRestartsThePanel)
+{
+    FakePanel panel(1);
+    panel.modelCode = 42;
+    open(1);
+    dialog->runBox = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w))
+            boxes << b->text();
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog->usbThread()->isRunning() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return int(QMessageBox::Ok);
+    };
+    child<QCheckBox>("isDownLoadWord")->click();
+    dialog->show();
+    child<QPushButton>("m_downloadbtn")->click();
+    waitForDownload();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(panel.blocksWithCode(PanelCmd::HandshakeCMD).size(), 2);
+    ASSERT_FALSE(panel.transcript().isEmpty());
+    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+}
+
 TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel)
 {
     for (int answerGiven : {int(QMessageBox::No), int(QMessageBox::Ok)}) {
