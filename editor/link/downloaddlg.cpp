@@ -150,11 +150,22 @@ bool DownLoadDlg::downloadRunning() const
 
 void DownLoadDlg::stopDownload(bool reboot)
 {
-    if (m_pUsbTrd->isRunning())
+    // A thread already asked to stop keeps the restart asked for then.
+    if (m_pUsbTrd->isRunning() && !m_pUsbTrd->stopRequested())
         m_pUsbTrd->requestStop(reboot);
     // The serial thread restarts the panel over its own port: the port belongs to it.
-    if (m_pSerialTrd->isRunning())
+    if (m_pSerialTrd->isRunning() && !m_pSerialTrd->stopRequested())
         m_pSerialTrd->requestStop(reboot);
+}
+
+void DownLoadDlg::restartOverUsb()
+{
+    // A USB download that ended meanwhile no longer uses its link: the restart goes from here.
+    // One still running restarts the panel itself once stopped.
+    if (m_pUsbTrd->isRunning())
+        m_pUsbTrd->requestStop(true);
+    else
+        m_pUsbTrd->sendReboot();
 }
 
 void DownLoadDlg::on_clear_recipe_CB_clicked(bool checked)
@@ -378,12 +389,8 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
         return;
     box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
     // The panel answers the second handshake long before the user has read the report, so the
-    // download has usually ended by now: the restart then goes from here, over the link the
-    // thread no longer uses. A thread still running restarts the panel itself once stopped.
-    if (m_pUsbTrd->isRunning())
-        m_pUsbTrd->requestStop(true);
-    else
-        m_pUsbTrd->sendReboot();
+    // download has usually ended by now.
+    restartOverUsb();
     QDialog::reject();
 }
 
@@ -417,7 +424,13 @@ void DownLoadDlg::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        stopDownload(true);
+        // The download may have ended while the question was up; the panel is restarted all
+        // the same, over the port when a serial download runs, else over USB.
+        if (m_pSerialTrd->isRunning())
+            m_pSerialTrd->requestStop(true);
+        else
+            restartOverUsb();
+        stopDownload(false);
     }
     event->accept();
 }

@@ -363,6 +363,45 @@ TEST_F(DownloadDialogTest, DuringADownloadDownloadStartsNothingAndEscStopsWithou
     EXPECT_TRUE(panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
 }
 
+// The download fails while the stop question is up: OK still restarts the panel, now from the
+// dialog over the USB link.
+TEST_F(DownloadDialogTest, ADownloadThatEndsWhileTheCloseQuestionIsUpIsStillRestarted)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    panel.refuseAckAfterCode = PanelCmd::SheetParaCMD;
+    QSemaphore held, release;
+    panel.afterWrite = [&](int index) {
+        if (index == 4) {
+            held.release();
+            release.acquire();
+        }
+    };
+    open(1);
+    dialog->runBox = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w))
+            boxes << b->text();
+        release.release();
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog->usbThread()->isRunning() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return int(QMessageBox::Ok);
+    };
+    child<QCheckBox>("isDownLoadWord")->click();
+    dialog->show();
+    child<QPushButton>("m_downloadbtn")->click();
+    while (!held.tryAcquire(1, 10))
+        QCoreApplication::processEvents();
+    dialog->close();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("DownLoading,is it mandatory to end?")});
+    EXPECT_FALSE(dialog->isVisible());
+    waitForDownload();
+    EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
+    EXPECT_EQ(panel.blocksWithCode(PanelCmd::RebootCMD).size(), 1);
+    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+}
+
 // The window releases the dialog as soon as it has closed, while the stopped thread may still be
 // inside an exchange: the restart asked for at the close must reach the panel all the same.
 TEST_F(DownloadDialogTest, ReleasingTheClosedDialogKeepsThePanelsRestart)
