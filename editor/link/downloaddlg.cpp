@@ -107,19 +107,22 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
 DownLoadDlg::~DownLoadDlg()
 {
     delete ui;
-    // A download still running ends at its next exchange and is released once it has.
-    if (m_pUsbTrd->isRunning()) {
-        m_pUsbTrd->requestStop(false);
-        connect(m_pUsbTrd, &QThread::finished, m_pUsbTrd, &QObject::deleteLater);
-    } else {
-        m_pUsbTrd->deleteLater();
+    // A download still running ends at its next exchange and is released once it has. One the
+    // user already stopped keeps the restart asked for then: the window releases the dialog as
+    // soon as it has closed, often before the thread reaches that exchange.
+    releaseWhenStopped(m_pUsbTrd);
+    releaseWhenStopped(m_pSerialTrd);
+}
+
+template <class Thread> void DownLoadDlg::releaseWhenStopped(Thread *thread)
+{
+    if (!thread->isRunning()) {
+        thread->deleteLater();
+        return;
     }
-    if (m_pSerialTrd->isRunning()) {
-        m_pSerialTrd->requestStop(false);
-        connect(m_pSerialTrd, &QThread::finished, m_pSerialTrd, &QObject::deleteLater);
-    } else {
-        m_pSerialTrd->deleteLater();
-    }
+    if (!thread->stopRequested())
+        thread->requestStop(false);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }
 
 void DownLoadDlg::fillComPorts()
@@ -147,11 +150,22 @@ bool DownLoadDlg::downloadRunning() const
 
 void DownLoadDlg::stopDownload(bool reboot)
 {
-    if (m_pUsbTrd->isRunning())
+    // A thread already asked to stop keeps the restart asked for then.
+    if (m_pUsbTrd->isRunning() && !m_pUsbTrd->stopRequested())
         m_pUsbTrd->requestStop(reboot);
     // The serial thread restarts the panel over its own port: the port belongs to it.
-    if (m_pSerialTrd->isRunning())
+    if (m_pSerialTrd->isRunning() && !m_pSerialTrd->stopRequested())
         m_pSerialTrd->requestStop(reboot);
+}
+
+void DownLoadDlg::restartOverUsb()
+{
+    // A USB download that ended meanwhile no longer uses its link: the restart goes from here.
+    // One still running restarts the panel itself once stopped.
+    if (m_pUsbTrd->isRunning())
+        m_pUsbTrd->requestStop(true);
+    else
+        m_pUsbTrd->sendReboot();
 }
 
 void DownLoadDlg::on_clear_recipe_CB_clicked(bool checked)
@@ -374,7 +388,9 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
     if (!m_pUsbTrd->isRunning() || m_pUsbTrd->stopRequested())
         return;
     box(QMessageBox::Critical, title, code != projectCode ? longText : shortText, QMessageBox::Ok, mainWidget());
-    stopDownload(true);
+    // The panel answers the second handshake long before the user has read the report, so the
+    // download has usually ended by now.
+    restartOverUsb();
     QDialog::reject();
 }
 
@@ -408,7 +424,13 @@ void DownLoadDlg::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        stopDownload(true);
+        // The download may have ended while the question was up; the panel is restarted all
+        // the same, over the port when a serial download runs, else over USB.
+        if (m_pSerialTrd->isRunning())
+            m_pSerialTrd->requestStop(true);
+        else
+            restartOverUsb();
+        stopDownload(false);
     }
     event->accept();
 }

@@ -58,7 +58,12 @@ private:
     QString workDir() const;
     // Stops the download at its next exchange; with reboot the thread then restarts the panel.
     void stopDownload(bool reboot);
+    // Restarts the panel over USB: through the download thread's own stop while it runs, else
+    // from here.
+    void restartOverUsb();
     void copyToFolder();
+    // Releases a download thread once it no longer runs, stopping it first unless the user did.
+    template <class Thread> void releaseWhenStopped(Thread *thread);
 
     Ui::DownLoadDlg *ui;
     downloadTrd *m_pUsbTrd = nullptr;

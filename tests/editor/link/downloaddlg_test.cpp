@@ -13,15 +13,19 @@
 #include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include "../../support/ownxserver.h"
 #include "compilefixture.h"
+#include "compilemarker.h"
 #include "downloaddlg.h"
 #include "downloadlog.h"
 #include "downloadtrd.h"
@@ -76,12 +80,36 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // The panel holds the download at the system parameters' block (its fifth write) until
+    // `release` is given: the download is then under way.
+    void holdAtSystemParameters(FakePanel &panel)
+    {
+        panel.afterWrite = [this](int index) {
+            if (index == 4) {
+                held.release();
+                release.acquire();
+            }
+        };
+    }
+    // Starts the USB download without the font (the fixture's model has none) and returns once
+    // the panel holds it. The thread takes its inputs from the window on this thread: it is
+    // served meanwhile.
+    void startHeldDownload()
+    {
+        child<QCheckBox>("isDownLoadWord")->click();
+        dialog->show();
+        child<QPushButton>("m_downloadbtn")->click();
+        while (!held.tryAcquire(1, 10))
+            QCoreApplication::processEvents();
+    }
+
     QTemporaryDir dir;
     QString oldDir;
     std::unique_ptr<CompileFixture> fixture;
     std::unique_ptr<DownLoadDlg> dialog;
     QStringList boxes;
     int answer = QMessageBox::Ok;
+    QSemaphore held, release;
 };
 
 } // namespace
@@ -201,34 +229,52 @@ TEST_F(DownloadDialogTest, TheCopyForAUsbStick)
 
 TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
 {
-    FakePanel panel(1);
-    panel.modelCode = 42;
-    // The second handshake waits until the report of the first has been answered, as a real
-    // panel's slower reconnect does.
-    QSemaphore answered;
-    panel.afterWrite = [&](int index) {
-        if (index == 1)
-            answered.acquire();
-    };
-    open(1);
-    dialog->runBox = [&](QWidget *w) {
-        if (auto *b = qobject_cast<QMessageBox *>(w))
-            boxes << b->text();
-        QTimer::singleShot(0, [&answered] { answered.release(); });
-        return int(QMessageBox::Ok);
-    };
-    child<QCheckBox>("isDownLoadWord")->click();
-    dialog->show();
-    child<QPushButton>("m_downloadbtn")->click();
-    waitForDownload();
-    ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_EQ(boxes.first(), QStringLiteral("Current configuration model:TestPanel ,HMI model:. \nConfiguration model and "
-                                            "touch screen model are inconsistent, please confirm the model and download "
-                                            "again!"));
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), int(QDialog::Rejected));
-    EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
-    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+    // The report is answered while the panel's second handshake waits for it (a panel slow to
+    // reconnect), or only once the download has ended (a panel that answers it at once, long
+    // before the user has read the report): the panel is told to restart either way.
+    for (bool answeredLate : {false, true}) {
+        SCOPED_TRACE(answeredLate);
+        FakePanel panel(1);
+        panel.modelCode = 42;
+        QSemaphore answered;
+        if (!answeredLate) {
+            panel.afterWrite = [&](int index) {
+                if (index == 1)
+                    answered.acquire();
+            };
+        }
+        open(1);
+        dialog->runBox = [&](QWidget *w) {
+            if (auto *b = qobject_cast<QMessageBox *>(w))
+                boxes << b->text();
+            if (!answeredLate) {
+                QTimer::singleShot(0, [&answered] { answered.release(); });
+                return int(QMessageBox::Ok);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            while (dialog->usbThread()->isRunning() && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            return int(QMessageBox::Ok);
+        };
+        child<QCheckBox>("isDownLoadWord")->click();
+        dialog->show();
+        child<QPushButton>("m_downloadbtn")->click();
+        waitForDownload();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.first(), QStringLiteral("Current configuration model:TestPanel ,HMI model:. \nConfiguration model "
+                                                "and touch screen model are inconsistent, please confirm the model and "
+                                                "download again!"));
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), int(QDialog::Rejected));
+        EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
+        EXPECT_EQ(panel.blocksWithCode(PanelCmd::HandshakeCMD).size(), 2);
+        ASSERT_FALSE(panel.transcript().isEmpty());
+        EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+        boxes.clear();
+        dialog.reset();
+        fixture.reset();
+    }
 }
 
 TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel)
@@ -236,20 +282,9 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
     for (int answerGiven : {int(QMessageBox::No), int(QMessageBox::Ok)}) {
         FakePanel panel(1);
         panel.modelCode = 0;
-        QSemaphore held, release;
-        panel.afterWrite = [&](int index) {
-            if (index == 4) { // the system parameters' block: the download is under way
-                held.release();
-                release.acquire();
-            }
-        };
+        holdAtSystemParameters(panel);
         open(1);
-        child<QCheckBox>("isDownLoadWord")->click();
-        dialog->show();
-        child<QPushButton>("m_downloadbtn")->click();
-        // The thread takes its inputs from the window on this thread: serve it meanwhile.
-        while (!held.tryAcquire(1, 10))
-            QCoreApplication::processEvents();
+        startHeldDownload();
         answer = answerGiven;
         dialog->close();
         EXPECT_TRUE(boxes.contains(QStringLiteral("DownLoading,is it mandatory to end?")));
@@ -265,6 +300,115 @@ TEST_F(DownloadDialogTest, ClosingARunningDownloadAsksStopsItAndRestartsThePanel
         dialog.reset();
         fixture.reset();
     }
+}
+
+// A model whose series takes no copy for a USB stick: the series message, and the copy's
+// controls disabled for the rest of the opening with the choice still made; Download then
+// finds no path.
+TEST_F(DownloadDialogTest, ASeriesWithoutTheStickCopyDisablesItsControls)
+{
+    open(0);
+    child<QRadioButton>("radioUdisk")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The series does not support U disk download, please confirm the model!")});
+    EXPECT_TRUE(child<QRadioButton>("radioUdisk")->isChecked());
+    for (const char *name : {"radioUdisk", "edit_path", "btn_destDir"})
+        EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(child<QLineEdit>("edit_path")->isVisibleTo(dialog.get()));
+    boxes.clear();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The file path is incorrect, please enter the correct path")});
+    // Another choice and back: the controls stay disabled.
+    child<QRadioButton>("radioUSB")->click();
+    EXPECT_FALSE(child<QRadioButton>("radioUdisk")->isEnabled());
+}
+
+// While a download runs: Download starts nothing (a compile under way is pointed out with a
+// Cancel-only box, whatever the answer), and Esc answered OK stops it without a restart.
+TEST_F(DownloadDialogTest, DuringADownloadDownloadStartsNothingAndEscStopsWithoutARestart)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    holdAtSystemParameters(panel);
+    open(1);
+    QVector<int> buttons;
+    dialog->runBox = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w)) {
+            boxes << b->text();
+            buttons << int(b->standardButtons());
+        }
+        return int(QMessageBox::Ok);
+    };
+    startHeldDownload();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    CompileMarker::create();
+    child<QPushButton>("m_downloadbtn")->click();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(buttons, QVector<int>{int(QMessageBox::Cancel)});
+    EXPECT_EQ(log().count(QStringLiteral("DownLoad Project")), 1);
+    boxes.clear();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.get(), &esc);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("DownLoading,is it mandatory to end?")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(CompileMarker::isHeld());
+    release.release();
+    waitForDownload();
+    EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
+    EXPECT_TRUE(panel.blocksWithCode(PanelCmd::RebootCMD).isEmpty());
+}
+
+// The download fails while the stop question is up: OK still restarts the panel, now from the
+// dialog over the USB link.
+TEST_F(DownloadDialogTest, ADownloadThatEndsWhileTheCloseQuestionIsUpIsStillRestarted)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    panel.refuseAckAfterCode = PanelCmd::SheetParaCMD;
+    holdAtSystemParameters(panel);
+    open(1);
+    dialog->runBox = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w))
+            boxes << b->text();
+        release.release();
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog->usbThread()->isRunning() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return int(QMessageBox::Ok);
+    };
+    startHeldDownload();
+    dialog->close();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("DownLoading,is it mandatory to end?")});
+    EXPECT_FALSE(dialog->isVisible());
+    waitForDownload();
+    EXPECT_FALSE(log().contains(QStringLiteral("Download Finished")));
+    EXPECT_EQ(panel.blocksWithCode(PanelCmd::RebootCMD).size(), 1);
+    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
+}
+
+// The window releases the dialog as soon as it has closed, while the stopped thread may still be
+// inside an exchange: the restart asked for at the close must reach the panel all the same.
+TEST_F(DownloadDialogTest, ReleasingTheClosedDialogKeepsThePanelsRestart)
+{
+    FakePanel panel(1);
+    panel.modelCode = 0;
+    holdAtSystemParameters(panel);
+    open(1);
+    startHeldDownload();
+    answer = QMessageBox::Ok;
+    dialog->close();
+    ASSERT_FALSE(dialog->isVisible());
+    QPointer<downloadTrd> thread = dialog->usbThread();
+    dialog.reset();
+    release.release();
+    QElapsedTimer clock;
+    clock.start();
+    while (thread && thread->isRunning() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(thread.isNull() || thread->isFinished());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.transcript().last(), QStringLiteral("1A"));
 }
 
 // The form: the three rows of the upper group in their order with their stretch factors, the
@@ -351,4 +495,60 @@ TEST_F(DownloadDialogTest, EnglishTextsShowAndFit)
         }
     }
     QCoreApplication::removeTranslator(&english);
+}
+
+// The dialog as a person meets it on a real window system: an X server of the test's own with a
+// window manager, every click and key a real input event sent through the server (xdotool).
+// Which button Return presses after a choice was clicked, and what Esc does, is the window
+// system's delivery to the focused widget; offscreen none of it happens.
+namespace {
+
+const char *const kOnXFlag = "TVN_DOWNLOADDLG_ON_X";
+
+TEST(DownloadDialogOnX, RealClicksAndKeysOnTheDownloadDialog)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("DownloadDialogRealInput.*"));
+}
+
+class DownloadDialogRealInput : public DownloadDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DownloadDialogTest::SetUp();
+        open(1);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), 60000));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
+    }
+    // A click on a radio button's indicator: the button's row is wider than its text.
+    static bool click(QWidget *w)
+    {
+        const QPoint p = w->mapToGlobal(QPoint(8, w->height() / 2));
+        return OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    }
+    static bool key(const char *name) { return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)}); }
+};
+
+} // namespace
+
+// Registered only in the copy of this program on the test's own X server.
+// The stick copy clicked: its path row shows, and Return presses Download (the dialog's default
+// button), which finds no path; Esc then closes the dialog, with no download to ask about.
+OWN_X_SERVER_TEST(kOnXFlag, DownloadDialogRealInput, ReturnAfterAChoicePressesDownloadAndEscCloses)
+{
+    auto *stick = child<QRadioButton>("radioUdisk");
+    ASSERT_TRUE(click(stick));
+    ASSERT_TRUE(QTest::qWaitFor([stick] { return stick->isChecked(); }, 60000));
+    EXPECT_TRUE(child<QLineEdit>("edit_path")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("m_downloadbtn")->isDefault());
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 60000));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The file path is incorrect, please enter the correct path")});
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    EXPECT_EQ(dialog->result(), int(QDialog::Rejected));
+    EXPECT_EQ(boxes.size(), 1);
 }
