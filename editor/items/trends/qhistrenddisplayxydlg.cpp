@@ -3,6 +3,7 @@
 #include <QDoubleValidator>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTabWidget>
 
 #include "dialogcombos.h"
 #include "chartaxespage.h"
@@ -20,6 +21,15 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
 void selectFontSize(QComboBox *combo, short size)
 {
     selectListedText(combo, QString::number(size));
+}
+
+// Makes every tab that holds the widget the current one of its tab widget.
+void showTabsOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
 }
 
 short shownFontSize(const QComboBox *combo)
@@ -108,6 +118,9 @@ bool QHisTrendDisplayXYDlg::checkData()
                     QMessageBox::NoButton, this);
     box.addButton(tr("确定"), QMessageBox::AcceptRole);
     box.exec();
+    // OK may have been pressed on another tab of the dialog: the page comes to view first, as
+    // a field on a hidden tab takes no keys.
+    showTabsOf(ui->Y_Min);
     ui->Y_Min->setFocus();
     ui->Y_Min->selectAll();
     return false;

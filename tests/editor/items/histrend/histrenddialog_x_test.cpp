@@ -1,0 +1,263 @@
+// The history trend dialog as a person meets it on a real window system: an X server of the
+// test's own with a window manager, every click and key a real input event sent through the
+// server (xdotool). Which button Return and Escape reach, after each choice that changes the
+// pages, and where the keys typed after a refused OK go, are what these tests are about.
+#include "../../../support/ownxserver.h"
+#include "histrendfixture.h"
+#include "language.h"
+#include "qhistrenddisplaydlg.h"
+#include "qhistrenddisplaygendlg.h"
+#include "qhistrenddisplayxydlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char *const kOnXFlag = "TVN_HISTREND_ON_X";
+
+TEST(HisTrendDialogOnX, RealKeysAndClicksOnTheHistoryTrendDialog)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("HisTrendDialogRealInput.*"));
+}
+
+// Every message box that comes up is noted (title, text, buttons) once it has the focus of the
+// window system, and answered with a real Return.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow() || box == m_answered)
+                return;
+            m_answered = box;
+            QStringList buttons;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            seen << QStringLiteral("%1|%2|%3").arg(box->windowTitle(), box->text(), buttons.join(QLatin1Char(',')));
+            OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        m_timer.start(20);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+};
+
+class HisTrendDialogRealInput : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake.setDataLog({QStringLiteral("T1"), QStringLiteral("T2")});
+        dialog = std::make_unique<QHisTrendDisplayDlg>(nullptr, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), 60000));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
+        // The window manager may still move the window it has just placed: clicks aim at where
+        // it has come to rest.
+        QPoint last = dialog->mapToGlobal(QPoint());
+        for (int same = 0, round = 0; same < 3 && round < 200; ++round) {
+            QTest::qWait(50);
+            const QPoint now = dialog->mapToGlobal(QPoint());
+            same = now == last ? same + 1 : 0;
+            last = now;
+        }
+    }
+
+    QTabWidget *tabs() const { return dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
+
+    // The pointer first comes in from beside the point, so that a window shown under a resting
+    // pointer sees it move in before the press.
+    static bool at(const QPoint &global, const QStringList &then)
+    {
+        return OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(global.x() + 7),
+                                    QString::number(global.y() + 7)})
+            && OwnXServer::xdotool(QStringList{QStringLiteral("mousemove"), QString::number(global.x()),
+                                               QString::number(global.y())}
+                                   + then);
+    }
+    static bool clickOn(QWidget *w)
+    {
+        return at(w->mapToGlobal(w->rect().center()), {QStringLiteral("click"), QStringLiteral("1")});
+    }
+    bool clickTab(int index)
+    {
+        QTabBar *bar = tabs()->tabBar();
+        return at(bar->mapToGlobal(bar->tabRect(index).center()), {QStringLiteral("click"), QStringLiteral("1")})
+            && QTest::qWaitFor([this, index] { return tabs()->currentIndex() == index; }, 60000);
+    }
+    static bool key(const char *name) { return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)}); }
+    static bool type(const QString &text)
+    {
+        return OwnXServer::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
+    QPushButton *button(const QString &text) const
+    {
+        for (QAbstractButton *b : dialog->m_pButtonBox->buttons())
+            if (b->text() == text)
+                return qobject_cast<QPushButton *>(b);
+        return nullptr;
+    }
+    // Waits until the dialog has closed with a result.
+    bool closedWith(int result)
+    {
+        return QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000) && dialog->result() == result;
+    }
+    // Waits until every key sent so far has been delivered: the server delivers in order, so
+    // once the marker key (F12, which nothing here takes) reaches the application, all that
+    // came before it has.
+    bool keysDelivered()
+    {
+        bool seen = false;
+        KeySeen filter(&seen);
+        qApp->installEventFilter(&filter);
+        const bool sent = key("F12");
+        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
+        qApp->removeEventFilter(&filter);
+        QCoreApplication::processEvents();
+        return arrived;
+    }
+
+    HisTrendFake fake;
+    std::unique_ptr<QHisTrendDisplayDlg> dialog;
+
+private:
+    class KeySeen : public QObject
+    {
+    public:
+        explicit KeySeen(bool *seen) : m_seen(seen) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+                *m_seen = true;
+            return false;
+        }
+
+    private:
+        bool *m_seen;
+    };
+};
+
+#define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, HisTrendDialogRealInput, name)
+
+// Return takes the dialog's OK and Escape its Cancel, on the page it opens with and after each
+// choice that changes what a page shows.
+REAL_INPUT_TEST(ReturnAcceptsAndEscapeCancelsAfterEachPageChangingChoice)
+{
+    struct Case {
+        const char *what;
+        int tab;               // the tab clicked first
+        const char *checkBox;  // then this check box of the axis page, when any
+        const char *key;
+        int result;
+    };
+    const Case cases[] = {
+        {"as opened, Return", 0, nullptr, "Return", QDialog::Accepted},
+        {"as opened, Escape", 0, nullptr, "Escape", QDialog::Rejected},
+        {"on the axis page, Return", 1, nullptr, "Return", QDialog::Accepted},
+        {"X ticks switched off, Return", 1, "X_Show_Ticks", "Return", QDialog::Accepted},
+        {"Y grid switched off, Escape", 1, "Y_Show_X_Axis", "Escape", QDialog::Rejected},
+        {"on the permission page, Return", 2, nullptr, "Return", QDialog::Accepted},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tab != tabs()->currentIndex())
+            ASSERT_TRUE(clickTab(c.tab));
+        if (c.checkBox) {
+            auto *box = dialog->m_pXYDlg->findChild<QCheckBox *>(QLatin1String(c.checkBox));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(clickOn(box));
+            ASSERT_TRUE(QTest::qWaitFor([box] { return !box->isChecked(); }, 60000));
+        }
+        ASSERT_TRUE(keysDelivered());
+        ASSERT_TRUE(key(c.key));
+        EXPECT_TRUE(closedWith(c.result));
+        // The next dialog opens where this one was: its first click, on the same tab, must not
+        // be taken for the second of a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        TearDown();
+        SetUp();
+    }
+}
+
+// OK pressed on the general page with the value axis upside down: the warning comes up, Return
+// closes it, and the dialog shows the axis page with its minimum focused and selected, so what
+// the user types next replaces it.
+REAL_INPUT_TEST(AnInvertedValueAxisRefusedFromTheGeneralPageLeavesTheMinimumFocusedAndSelected)
+{
+    auto *minimum = dialog->m_pXYDlg->findChild<QLineEdit *>(QStringLiteral("Y_Min"));
+    ASSERT_NE(minimum, nullptr);
+    ASSERT_TRUE(clickTab(1));
+    ASSERT_TRUE(clickOn(minimum));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(type(QStringLiteral("5000")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_EQ(minimum->text(), QStringLiteral("5000"));
+    ASSERT_TRUE(clickTab(0));
+
+    BoxAnswerer answerer;
+    QPushButton *ok = button(QString::fromUtf8("确定"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(clickOn(ok));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
+                                60000));
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.seen.value(0), QString::fromUtf8("Pelrin HMI|显示界面 Y轴最小值大于最大值！|确定"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(tabs()->currentWidget(), dialog->m_pXYDlg);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == minimum; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_EQ(minimum->selectedText(), QStringLiteral("5000"));
+    ASSERT_TRUE(type(QStringLiteral("1")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(minimum->text(), QStringLiteral("1"));
+}
+
+// A channel's inverted range is told in a critical box of one button, which Return closes; the
+// dialog stays open, and once the range is mended Return takes OK.
+REAL_INPUT_TEST(AnInvertedChannelRangeIsToldAndReturnThenClosesOnlyTheBox)
+{
+    auto *lower = dialog->m_pGenDlg->findChild<QLineEdit *>(QStringLiteral("LE_Min"));
+    ASSERT_NE(lower, nullptr);
+    ASSERT_TRUE(clickOn(lower));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(type(QStringLiteral("2000")));
+    ASSERT_TRUE(keysDelivered());
+
+    BoxAnswerer answerer;
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
+                                60000));
+    EXPECT_EQ(answerer.seen.value(0), QString::fromUtf8("Pelrin HMI|第1个通道  最小值大于最大值!|确定"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->m_pGenDlg->m_vecChannels.value(0).dMin, 2000.0);
+
+    ASSERT_TRUE(clickOn(lower));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(type(QStringLiteral("10")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(key("Return"));
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    ASSERT_NE(dialog->m_pItem, nullptr);
+    EXPECT_EQ(dialog->m_pItem->m_channels.value(0).dMin, 10.0);
+}
+
+} // namespace
