@@ -2,7 +2,7 @@
 // test's own with a window manager, every click and key a real input event sent through the
 // server (xdotool). Which button Return and Escape reach, after each choice that changes the
 // pages, and where the keys typed after a refused OK go, are what these tests are about.
-#include "../../../support/ownxserver.h"
+#include "../realinput.h"
 #include "histrendfixture.h"
 #include "language.h"
 #include "qhistrenddisplaydlg.h"
@@ -23,6 +23,8 @@
 #include <QTimer>
 
 #include <memory>
+
+using namespace RealInput;
 
 namespace {
 
@@ -67,47 +69,16 @@ protected:
     {
         fake.setDataLog({QStringLiteral("T1"), QStringLiteral("T2")});
         dialog = std::make_unique<QHisTrendDisplayDlg>(nullptr, nullptr);
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), 60000));
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
-        // The window manager may still move the window it has just placed: clicks aim at where
-        // it has come to rest.
-        QPoint last = dialog->mapToGlobal(QPoint());
-        for (int same = 0, round = 0; same < 3 && round < 200; ++round) {
-            QTest::qWait(50);
-            const QPoint now = dialog->mapToGlobal(QPoint());
-            same = now == last ? same + 1 : 0;
-            last = now;
-        }
+        ASSERT_TRUE(showActive(dialog.get()));
     }
 
     QTabWidget *tabs() const { return dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
 
-    // The pointer first comes in from beside the point, so that a window shown under a resting
-    // pointer sees it move in before the press.
-    static bool at(const QPoint &global, const QStringList &then)
-    {
-        return OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(global.x() + 7),
-                                    QString::number(global.y() + 7)})
-            && OwnXServer::xdotool(QStringList{QStringLiteral("mousemove"), QString::number(global.x()),
-                                               QString::number(global.y())}
-                                   + then);
-    }
-    static bool clickOn(QWidget *w)
-    {
-        return at(w->mapToGlobal(w->rect().center()), {QStringLiteral("click"), QStringLiteral("1")});
-    }
     bool clickTab(int index)
     {
         QTabBar *bar = tabs()->tabBar();
-        return at(bar->mapToGlobal(bar->tabRect(index).center()), {QStringLiteral("click"), QStringLiteral("1")})
+        return clickAt(bar, bar->tabRect(index).center())
             && QTest::qWaitFor([this, index] { return tabs()->currentIndex() == index; }, 60000);
-    }
-    static bool key(const char *name) { return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)}); }
-    static bool type(const QString &text)
-    {
-        return OwnXServer::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     }
     QPushButton *button(const QString &text) const
     {
@@ -121,39 +92,9 @@ protected:
     {
         return QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000) && dialog->result() == result;
     }
-    // Waits until every key sent so far has been delivered: the server delivers in order, so
-    // once the marker key (F12, which nothing here takes) reaches the application, all that
-    // came before it has.
-    bool keysDelivered()
-    {
-        bool seen = false;
-        KeySeen filter(&seen);
-        qApp->installEventFilter(&filter);
-        const bool sent = key("F12");
-        const bool arrived = sent && QTest::qWaitFor([&seen] { return seen; }, 60000);
-        qApp->removeEventFilter(&filter);
-        QCoreApplication::processEvents();
-        return arrived;
-    }
 
     HisTrendFake fake;
     std::unique_ptr<QHisTrendDisplayDlg> dialog;
-
-private:
-    class KeySeen : public QObject
-    {
-    public:
-        explicit KeySeen(bool *seen) : m_seen(seen) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                *m_seen = true;
-            return false;
-        }
-
-    private:
-        bool *m_seen;
-    };
 };
 
 #define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, HisTrendDialogRealInput, name)
@@ -208,7 +149,7 @@ REAL_INPUT_TEST(AnInvertedValueAxisRefusedFromTheGeneralPageLeavesTheMinimumFocu
     ASSERT_TRUE(clickTab(1));
     ASSERT_TRUE(clickOn(minimum));
     ASSERT_TRUE(key("ctrl+a"));
-    ASSERT_TRUE(type(QStringLiteral("5000")));
+    ASSERT_TRUE(typeText(QStringLiteral("5000")));
     ASSERT_TRUE(keysDelivered());
     ASSERT_EQ(minimum->text(), QStringLiteral("5000"));
     ASSERT_TRUE(clickTab(0));
@@ -226,7 +167,7 @@ REAL_INPUT_TEST(AnInvertedValueAxisRefusedFromTheGeneralPageLeavesTheMinimumFocu
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == minimum; }, 5000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     EXPECT_EQ(minimum->selectedText(), QStringLiteral("5000"));
-    ASSERT_TRUE(type(QStringLiteral("1")));
+    ASSERT_TRUE(typeText(QStringLiteral("1")));
     ASSERT_TRUE(keysDelivered());
     EXPECT_EQ(minimum->text(), QStringLiteral("1"));
 }
@@ -239,7 +180,7 @@ REAL_INPUT_TEST(AnInvertedChannelRangeIsToldAndReturnThenClosesOnlyTheBox)
     ASSERT_NE(lower, nullptr);
     ASSERT_TRUE(clickOn(lower));
     ASSERT_TRUE(key("ctrl+a"));
-    ASSERT_TRUE(type(QStringLiteral("2000")));
+    ASSERT_TRUE(typeText(QStringLiteral("2000")));
     ASSERT_TRUE(keysDelivered());
 
     BoxAnswerer answerer;
@@ -252,7 +193,7 @@ REAL_INPUT_TEST(AnInvertedChannelRangeIsToldAndReturnThenClosesOnlyTheBox)
 
     ASSERT_TRUE(clickOn(lower));
     ASSERT_TRUE(key("ctrl+a"));
-    ASSERT_TRUE(type(QStringLiteral("10")));
+    ASSERT_TRUE(typeText(QStringLiteral("10")));
     ASSERT_TRUE(keysDelivered());
     ASSERT_TRUE(key("Return"));
     EXPECT_TRUE(closedWith(QDialog::Accepted));
