@@ -3,8 +3,8 @@
 #include <QDoubleValidator>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTabWidget>
 
+#include "addresschecks.h"
 #include "dialogcombos.h"
 #include "chartaxespage.h"
 #include "qhistrendattr.h"
@@ -21,15 +21,6 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
 void selectFontSize(QComboBox *combo, short size)
 {
     selectListedText(combo, QString::number(size));
-}
-
-// Makes every tab that holds the widget the current one of its tab widget.
-void showTabsOf(QWidget *widget)
-{
-    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
-            if (tabs->indexOf(w) >= 0)
-                tabs->setCurrentWidget(w);
 }
 
 short shownFontSize(const QComboBox *combo)

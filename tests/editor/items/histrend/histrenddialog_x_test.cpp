@@ -8,11 +8,13 @@
 #include "qhistrenddisplaydlg.h"
 #include "qhistrenddisplaygendlg.h"
 #include "qhistrenddisplayxydlg.h"
+#include "securitywidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -170,6 +172,35 @@ REAL_INPUT_TEST(AnInvertedValueAxisRefusedFromTheGeneralPageLeavesTheMinimumFocu
     ASSERT_TRUE(typeText(QStringLiteral("1")));
     ASSERT_TRUE(keysDelivered());
     EXPECT_EQ(minimum->text(), QStringLiteral("1"));
+}
+
+// A wrong show address refused while the general page is shown: after the address check's
+// warning the permission page is on view with the address focused and selected.
+REAL_INPUT_TEST(AWrongShowAddressRefusedFromTheGeneralPageLeavesTheAddressFocusedAndSelected)
+{
+    SecurityWidget *permission = dialog->m_pSecurityWidget;
+    auto *shown = permission->findChild<QGroupBox *>(QStringLiteral("GroupV"));
+    auto *byBit = permission->findChild<QGroupBox *>(QStringLiteral("groupBox_ShowByBit"));
+    auto *address = permission->findChild<QLineEdit *>(QStringLiteral("edit_ctlAddrV"));
+    ASSERT_TRUE(shown && byBit && address);
+    shown->setChecked(true);
+    byBit->setChecked(true);
+    address->setText(QStringLiteral("QQ7"));
+
+    BoxAnswerer answerer;
+    QPushButton *ok = button(QString::fromUtf8("确定"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(clickOn(ok));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
+                                60000));
+    EXPECT_TRUE(answerer.seen.value(0).startsWith(QString::fromUtf8("Pelrin HMI|显现控制地址"))) << answerer.seen.value(0).toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(tabs()->currentWidget(), permission);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == address; }, 5000));
+    EXPECT_EQ(address->selectedText(), QStringLiteral("QQ7"));
+    ASSERT_TRUE(typeText(QStringLiteral("LB5")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(address->text(), QStringLiteral("LB5"));
 }
 
 // A channel's inverted range is told in a critical box of one button, which Return closes; the
