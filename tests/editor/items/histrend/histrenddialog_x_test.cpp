@@ -95,6 +95,32 @@ protected:
         return QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000) && dialog->result() == result;
     }
 
+    // Clicks OK, which a check refuses: the one message box it shows, as title|text|buttons,
+    // once Return has closed it; empty when none came.
+    QString refusedOk()
+    {
+        BoxAnswerer answerer;
+        QPushButton *ok = button(QString::fromUtf8("确定"));
+        if (!ok || !clickOn(ok)
+            || !QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
+                                60000))
+            return QString();
+        return answerer.seen.value(0);
+    }
+    // After a refused OK: the dialog open on the page of the field, the field focused with its
+    // text selected, and what the user types next replacing it.
+    void expectRefusedField(QWidget *page, QLineEdit *field, const QString &selected, const QString &typed)
+    {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(tabs()->currentWidget(), page);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(field->selectedText(), selected);
+        ASSERT_TRUE(typeText(typed));
+        ASSERT_TRUE(keysDelivered());
+        EXPECT_EQ(field->text(), typed);
+    }
+
     HisTrendFake fake;
     std::unique_ptr<QHisTrendDisplayDlg> dialog;
 };
@@ -156,22 +182,8 @@ REAL_INPUT_TEST(AnInvertedValueAxisRefusedFromTheGeneralPageLeavesTheMinimumFocu
     ASSERT_EQ(minimum->text(), QStringLiteral("5000"));
     ASSERT_TRUE(clickTab(0));
 
-    BoxAnswerer answerer;
-    QPushButton *ok = button(QString::fromUtf8("确定"));
-    ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(clickOn(ok));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
-                                60000));
-    QTest::qWait(50);
-    EXPECT_EQ(answerer.seen.value(0), QString::fromUtf8("Pelrin HMI|显示界面 Y轴最小值大于最大值！|确定"));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(tabs()->currentWidget(), dialog->m_pXYDlg);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == minimum; }, 5000))
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
-    EXPECT_EQ(minimum->selectedText(), QStringLiteral("5000"));
-    ASSERT_TRUE(typeText(QStringLiteral("1")));
-    ASSERT_TRUE(keysDelivered());
-    EXPECT_EQ(minimum->text(), QStringLiteral("1"));
+    EXPECT_EQ(refusedOk(), QString::fromUtf8("Pelrin HMI|显示界面 Y轴最小值大于最大值！|确定"));
+    expectRefusedField(dialog->m_pXYDlg, minimum, QStringLiteral("5000"), QStringLiteral("1"));
 }
 
 // A wrong show address refused while the general page is shown: after the address check's
@@ -187,20 +199,8 @@ REAL_INPUT_TEST(AWrongShowAddressRefusedFromTheGeneralPageLeavesTheAddressFocuse
     byBit->setChecked(true);
     address->setText(QStringLiteral("QQ7"));
 
-    BoxAnswerer answerer;
-    QPushButton *ok = button(QString::fromUtf8("确定"));
-    ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(clickOn(ok));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.seen.size() == 1 && !QApplication::activeModalWidget(); },
-                                60000));
-    EXPECT_TRUE(answerer.seen.value(0).startsWith(QString::fromUtf8("Pelrin HMI|显现控制地址"))) << answerer.seen.value(0).toStdString();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(tabs()->currentWidget(), permission);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == address; }, 5000));
-    EXPECT_EQ(address->selectedText(), QStringLiteral("QQ7"));
-    ASSERT_TRUE(typeText(QStringLiteral("LB5")));
-    ASSERT_TRUE(keysDelivered());
-    EXPECT_EQ(address->text(), QStringLiteral("LB5"));
+    EXPECT_TRUE(refusedOk().startsWith(QString::fromUtf8("Pelrin HMI|显现控制地址")));
+    expectRefusedField(permission, address, QStringLiteral("QQ7"), QStringLiteral("LB5"));
 }
 
 // A channel's inverted range is told in a critical box of one button, which Return closes; the
