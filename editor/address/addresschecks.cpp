@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <cstring>
 
@@ -256,6 +257,14 @@ QString bitAddressLabel()
     return QString::fromUtf8("位地址");
 }
 
+void showTabsOf(QWidget *field)
+{
+    for (QWidget *w = field; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+}
+
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
                       QLineEdit *edit, int kind, QWidget *boxParent, bool written)
 {
@@ -273,6 +282,8 @@ bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const
                     boxParent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     box.exec();
+    // The check may run for a field of another tab than the one shown (OK pressed elsewhere).
+    showTabsOf(edit);
     edit->setFocus();
     edit->selectAll();
     return false;

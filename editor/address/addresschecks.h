@@ -53,6 +53,10 @@ QString writeAddressLabel();
 QString wordAddressLabel();
 QString bitAddressLabel();
 
+// Makes every tab that holds the field the current one of its tab widget, so that the field
+// can take the focus: a field on a tab not on view takes no keys.
+void showTabsOf(QWidget *field);
+
 // Checks the edit's text; on success fills the record, sets its kind and shows its text in the
 // edit. A field the panel writes (written) also refuses an address that cannot be written.
 // On a fault shows a warning box (the field label followed by the message), then gives the

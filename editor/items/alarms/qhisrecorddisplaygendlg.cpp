@@ -144,7 +144,7 @@ void QHisRecordDisplayGenDlg::initData(QHistoryDataShowAttr *item)
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
     selectListedText(ui->m_tfontsizecmb, QString::number(e.fontSize));
-    selectFontFamily(ui->m_tfontcmb, item->m_titleFontName);
+    // The title font is not read back: the selector offers the one family and keeps it.
     m_bInit = true;
 }
 

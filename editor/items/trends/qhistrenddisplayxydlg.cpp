@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "addresschecks.h"
 #include "dialogcombos.h"
 #include "chartaxespage.h"
 #include "qhistrendattr.h"
@@ -108,6 +109,9 @@ bool QHisTrendDisplayXYDlg::checkData()
                     QMessageBox::NoButton, this);
     box.addButton(tr("确定"), QMessageBox::AcceptRole);
     box.exec();
+    // OK may have been pressed on another tab of the dialog: the page comes to view first, as
+    // a field on a hidden tab takes no keys.
+    showTabsOf(ui->Y_Min);
     ui->Y_Min->setFocus();
     ui->Y_Min->selectAll();
     return false;

@@ -240,6 +240,22 @@ TEST(HisDataPages, OlderFilesNoGroupAndUnlistedSizes)
     }
 }
 
+// The title font is the page's own: whatever family the edited item carries, the selector
+// offers "宋体" alone and OK stores it.
+TEST(HisDataPages, TheTitleFontSelectorKeepsItsOneFamily)
+{
+    auto window = hisDataWindow(1, 2);
+    std::unique_ptr<QHistoryDataShowAttr> item(builtDisplay());
+    item->m_titleFontName = QStringLiteral("Arial");
+    QHistoryDataShow dialog(item.get());
+    QComboBox *fonts = dialog.m_pGenPage->ui->m_tfontcmb;
+    EXPECT_EQ(fonts->count(), 1);
+    EXPECT_EQ(fonts->currentText(), QString::fromUtf8("宋体"));
+    dialog.on_accept_clicked();
+    ASSERT_NE(dialog.m_pItem, nullptr);
+    EXPECT_EQ(dialog.m_pItem->m_titleFontName, QString::fromUtf8("宋体"));
+}
+
 TEST(HisDataTable, TheTablesOkBuilds)
 {
     auto window = hisDataWindow(1, 7);

@@ -1,0 +1,91 @@
+// Real input for the item dialogs' tests on an X server of their own (OwnXServer): clicks and
+// keys sent through the server with xdotool, and the waits that make them land where meant.
+#ifndef REALINPUT_H
+#define REALINPUT_H
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+
+#include "../../support/ownxserver.h"
+
+namespace RealInput {
+
+// The pointer first comes in from beside the point, so that a window shown under a resting
+// pointer sees it move in before the press.
+inline bool at(const QPoint &global, const QStringList &then)
+{
+    return OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(global.x() + 7),
+                                QString::number(global.y() + 7)})
+        && OwnXServer::xdotool(
+               QStringList{QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())}
+               + then);
+}
+
+inline bool clickAt(QWidget *w, const QPoint &local)
+{
+    return at(w->mapToGlobal(local), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+inline bool clickOn(QWidget *w)
+{
+    return clickAt(w, w->rect().center());
+}
+
+inline bool key(const char *name)
+{
+    return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)});
+}
+
+inline bool typeText(const QString &text)
+{
+    return OwnXServer::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+// Shows the window, waits until the window system has made it active and until the window
+// manager has stopped moving it, so that clicks aim at where it has come to rest.
+inline bool showActive(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window, 60000))
+        return false;
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 60000))
+        return false;
+    QPoint last = window->mapToGlobal(QPoint());
+    for (int same = 0, round = 0; same < 3 && round < 200; ++round) {
+        QTest::qWait(50);
+        const QPoint now = window->mapToGlobal(QPoint());
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+    return true;
+}
+
+// Waits until every key sent so far has been delivered: the server delivers in order, so once
+// the marker key (F12, which nothing here takes) reaches the application, all that came before
+// it has.
+inline bool keysDelivered()
+{
+    class KeySeen : public QObject
+    {
+    public:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+                seen = true;
+            return false;
+        }
+        bool seen = false;
+    } filter;
+    qApp->installEventFilter(&filter);
+    const bool arrived = key("F12") && QTest::qWaitFor([&filter] { return filter.seen; }, 60000);
+    qApp->removeEventFilter(&filter);
+    QCoreApplication::processEvents();
+    return arrived;
+}
+
+} // namespace RealInput
+
+#endif
