@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTextCodec>
 
 #include <cstring>
@@ -19,14 +20,29 @@ const char kNoPassword[] = "TVNNOPASSWORDKiss";
 
 } // namespace
 
-UploadTrd::UploadTrd(QObject *parent) : QThread(parent), m_link(new downloadTrd)
+UploadTrd::UploadTrd(QObject *parent) : QThread(parent), m_link(new downloadTrd), m_pProcess(new QProcess)
 {
 }
 
 UploadTrd::~UploadTrd()
 {
+    delete m_pProcess;
     m_link->setUsbKind(m_nUsbKind);
     delete m_link;
+}
+
+void UploadTrd::showBatMsg()
+{
+    QByteArray output = m_pProcess->readAllStandardOutput();
+    const qsizetype zero = output.indexOf('\0');
+    if (zero >= 0)
+        output.truncate(zero);
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    const QString text = codec ? codec->toUnicode(output) : QString::fromLocal8Bit(output);
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (!line.isEmpty())
+            emit information(line, true);
+    }
 }
 
 void UploadTrd::setUploadParam(int, const QString &, int mode, const QString &savePath, const QString &)
@@ -228,6 +244,7 @@ int UploadTrd::upload()
     }
     if (r == 1) {
         uploadProject();
+        QThread::msleep(100);
         return 1;
     }
     if (r == 2) {
@@ -244,6 +261,7 @@ int UploadTrd::upload()
             if (r2 == 1) {
                 sendAck();
                 uploadProject();
+                QThread::msleep(100);
                 return 1;
             }
             if (r2 == 0) {

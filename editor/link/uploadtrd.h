@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class QProcess;
 class downloadTrd;
 
 // Brings the project a panel keeps for upload back over USB and saves it unchanged as a
@@ -35,6 +36,8 @@ public:
     void setConnectPassDelayMs(int ms);
     // Asks a running upload to stop at its next exchange.
     void requestStop() { m_stop = true; }
+    // The process whose standard output showBatMsg shows; the upload itself starts none.
+    QProcess *process() const { return m_pProcess; }
 
     // The answer to SignalPassword: the typed password, or a cancel.
     void providePassword(const QString &password);
@@ -58,6 +61,10 @@ public:
     // folder with a closing "/".
     static QString getWindowsPath();
     static QString getCurrentPath();
+
+public slots:
+    // Every non-empty line the process has written (up to a zero byte) as a message.
+    void showBatMsg();
 
 signals:
     void information(QString text, bool ok = true);
@@ -83,6 +90,7 @@ private:
     downloadTrd *m_link;
     int m_nUsbKind = 1;
     int m_nMode = 0;
+    QProcess *m_pProcess;
     std::atomic<bool> m_bReceiving{false};
     QString m_sSavePath;
     std::atomic<int> m_nPasswordState{0};
