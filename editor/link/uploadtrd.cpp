@@ -2,6 +2,7 @@
 
 #include "downloadtrd.h"
 #include "language.h"
+#include "quploaddlgex.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -54,20 +55,6 @@ void UploadTrd::setUploadParam(int, const QString &, int mode, const QString &sa
 void UploadTrd::setConnectPassDelayMs(int ms)
 {
     m_link->setConnectPassDelayMs(ms);
-}
-
-void UploadTrd::providePassword(const QString &password)
-{
-    {
-        QMutexLocker lock(&m_passwordMutex);
-        m_sPassword = password;
-    }
-    m_nPasswordState.store(1, std::memory_order_release);
-}
-
-void UploadTrd::cancelPassword()
-{
-    m_nPasswordState.store(-1, std::memory_order_release);
 }
 
 void UploadTrd::say(const char *chinese, const char *english, bool ok)
@@ -208,11 +195,15 @@ int UploadTrd::checkPasswordNeeded()
 int UploadTrd::sendPassword()
 {
     say("正在检查密码", "Checking password", true);
-    m_nPasswordState.store(0, std::memory_order_release);
+    // Without an upload dialog nobody can type a password.
+    QUpLoadDlgEx *dialog = g_pUpLoadDlg;
+    if (!dialog)
+        return 0;
+    dialog->m_nPasswordState.store(0, std::memory_order_release);
     emit SignalPassword(QString());
     for (;;) {
         say("检查中.....", "Checking.....", true);
-        const int state = m_nPasswordState.load(std::memory_order_acquire);
+        const int state = dialog->m_nPasswordState.load(std::memory_order_acquire);
         if (state == 1)
             break;
         if (state == -1 || m_stop)
@@ -222,11 +213,7 @@ int UploadTrd::sendPassword()
         QThread::msleep(10);
     }
     PanelCmdBlock block(PanelCmd::PasswordCMD);
-    QString password;
-    {
-        QMutexLocker lock(&m_passwordMutex);
-        password = m_sPassword;
-    }
+    const QString password = dialog->m_sPassword;
     QTextCodec *codec = QTextCodec::codecForLocale();
     const QByteArray bytes = codec ? codec->fromUnicode(password) : password.toLatin1();
     for (int i = 0; i < qMin(int(bytes.size()), PanelProtocol::kPasswordBytes); ++i)

@@ -4,7 +4,6 @@
 #include "panelprotocol.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -15,8 +14,8 @@ class downloadTrd;
 
 // Brings the project a panel keeps for upload back over USB and saves it unchanged as a
 // ".tvr" file, with the upload password exchange; also exports logged data held in SQLite
-// files as CSV. The password is asked for by a signal and handed back through
-// providePassword or cancelPassword, so the thread never reaches into a dialog.
+// files as CSV. The password is asked for by a signal and taken from the upload dialog
+// (g_pUpLoadDlg) once the dialog has set its state.
 class UploadTrd : public QThread
 {
     Q_OBJECT
@@ -38,10 +37,6 @@ public:
     void requestStop() { m_stop = true; }
     // The process whose standard output showBatMsg shows; the upload itself starts none.
     QProcess *process() const { return m_pProcess; }
-
-    // The answer to SignalPassword: the typed password, or a cancel.
-    void providePassword(const QString &password);
-    void cancelPassword();
 
     static bool writeFile(const char *data, int length, const QString &path, bool truncate);
     // One CSV file per data-log group in folder from "sd.dat" and "dataCollectSave.db" of
@@ -93,9 +88,6 @@ private:
     QProcess *m_pProcess;
     std::atomic<bool> m_bReceiving{false};
     QString m_sSavePath;
-    std::atomic<int> m_nPasswordState{0};
-    QMutex m_passwordMutex;
-    QString m_sPassword;
     std::atomic<bool> m_stop{false};
 };
 

@@ -13,6 +13,7 @@
 #include "fakepanel.h"
 #include "language.h"
 #include "packedproject.h"
+#include "quploaddlgex.h"
 #include "uploadtrd.h"
 
 namespace {
@@ -66,6 +67,8 @@ protected:
     Run upload(FakePanel &panel, int kind, const QString &path, const QStringList &passwords = {})
     {
         Run r;
+        // The upload dialog the thread takes the typed password from.
+        QUpLoadDlgEx dialog;
         UploadTrd t;
         t.setUsbKind(kind);
         t.setConnectPassDelayMs(1);
@@ -78,10 +81,8 @@ protected:
         QObject::connect(&t, &UploadTrd::SignalPassword, [&](const QString &) {
             ++r.passwordAsked;
             const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-            if (answer.isEmpty())
-                t.cancelPassword();
-            else
-                t.providePassword(answer);
+            dialog.m_sPassword = answer;
+            dialog.m_nPasswordState.store(answer.isEmpty() ? -1 : 1, std::memory_order_release);
         });
         QObject::connect(&t, &UploadTrd::exited, [&r] { ++r.exited; });
         t.start();
