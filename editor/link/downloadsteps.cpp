@@ -435,7 +435,12 @@ bool DownloadSteps::downloadPlcDrivers()
         const QString path = paths.at(i).isEmpty() ? QString() : filePath(paths.at(i));
         const QFileInfo info(path);
         const qint64 length = path.isEmpty() || !info.isFile() ? 0 : info.size();
-        qDebug() << labels[i] << path << QString::number(float(length) * (1.0f / 1024.0f), 'f', 2);
+        if (usbLink()) {
+            qDebug() << labels[i] << path << QString::number(float(length) * (1.0f / 1024.0f), 'f', 2);
+        } else {
+            qDebug() << "driverpath" << path;
+            qDebug() << (i == 0 ? "length" : "length1") << length;
+        }
         // The driver files of the panel are not shipped with the editor: an empty driver is
         // sent in place of one that is missing, and the user is told.
         if (length == 0)

@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+QUpLoadDlgEx *g_pUpLoadDlg = nullptr;
+
 QUpLoadDlgEx::QUpLoadDlgEx(QWidget *parent) : QDialog(parent), ui(new Ui::QUpLoadDlgEx)
 {
     ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(g_bEnglish ? QStringLiteral("Upload data") : QStringLiteral("上载数据"));
+    g_pUpLoadDlg = this;
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QUpLoadDlgEx::TimeOut);
     m_pTimer->start(200);
@@ -48,7 +51,7 @@ void QUpLoadDlgEx::stopUpload()
     if (!m_pUploadTrd->isRunning())
         return;
     m_pUploadTrd->requestStop();
-    m_pUploadTrd->cancelPassword();
+    m_nPasswordState.store(-1, std::memory_order_release);
     while (!m_pUploadTrd->wait(20))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -114,13 +117,12 @@ void QUpLoadDlgEx::TimeOut()
 
 void QUpLoadDlgEx::slotPassword(QString text)
 {
+    m_nPasswordState.store(0, std::memory_order_release);
     PasswordDlg dlg(this);
     dlg.setPassword(text);
     const int answer = runDialog ? runDialog(&dlg) : dlg.exec();
-    if (answer == QDialog::Accepted)
-        m_pUploadTrd->providePassword(dlg.m_sPassword);
-    else
-        m_pUploadTrd->cancelPassword();
+    m_sPassword = dlg.m_sPassword;
+    m_nPasswordState.store(answer == QDialog::Accepted ? 1 : -1, std::memory_order_release);
 }
 
 void QUpLoadDlgEx::receiveData(int value)

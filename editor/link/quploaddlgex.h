@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QCloseEvent;
@@ -15,12 +16,18 @@ class QUpLoadDlgEx;
 
 // Uploads the project a panel keeps into a ".tvr" file through the upload thread: the panel
 // series picks the USB library, the thread's messages and progress are shown, and the upload
-// password is asked for when the panel wants one.
+// password is asked for when the panel wants one. The thread finds the password and its state
+// through g_pUpLoadDlg.
 class QUpLoadDlgEx : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The password hand-over: 0 waiting, 1 entered, -1 cancelled. The password is stored before
+    // the state changes (release); the thread reads it only after it has seen 1 (acquire).
+    std::atomic<int> m_nPasswordState{0};
+    QString m_sPassword;
+
     explicit QUpLoadDlgEx(QWidget *parent = nullptr);
     ~QUpLoadDlgEx() override;
 
@@ -56,5 +63,8 @@ private:
     UploadTrd *m_pUploadTrd;
     int m_nUsbKind = 0;
 };
+
+// The upload dialog constructed last; the upload thread reaches the password through it.
+extern QUpLoadDlgEx *g_pUpLoadDlg;
 
 #endif // QUPLOADDLGEX_H

@@ -2,12 +2,14 @@
 
 #include "downloadtrd.h"
 #include "language.h"
+#include "quploaddlgex.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTextCodec>
 
 #include <cstring>
@@ -19,14 +21,29 @@ const char kNoPassword[] = "TVNNOPASSWORDKiss";
 
 } // namespace
 
-UploadTrd::UploadTrd(QObject *parent) : QThread(parent), m_link(new downloadTrd)
+UploadTrd::UploadTrd(QObject *parent) : QThread(parent), m_link(new downloadTrd), m_pProcess(new QProcess)
 {
 }
 
 UploadTrd::~UploadTrd()
 {
+    delete m_pProcess;
     m_link->setUsbKind(m_nUsbKind);
     delete m_link;
+}
+
+void UploadTrd::showBatMsg()
+{
+    QByteArray output = m_pProcess->readAllStandardOutput();
+    const qsizetype zero = output.indexOf('\0');
+    if (zero >= 0)
+        output.truncate(zero);
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    const QString text = codec ? codec->toUnicode(output) : QString::fromLocal8Bit(output);
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (!line.isEmpty())
+            emit information(line, true);
+    }
 }
 
 void UploadTrd::setUploadParam(int, const QString &, int mode, const QString &savePath, const QString &)
@@ -38,20 +55,6 @@ void UploadTrd::setUploadParam(int, const QString &, int mode, const QString &sa
 void UploadTrd::setConnectPassDelayMs(int ms)
 {
     m_link->setConnectPassDelayMs(ms);
-}
-
-void UploadTrd::providePassword(const QString &password)
-{
-    {
-        QMutexLocker lock(&m_passwordMutex);
-        m_sPassword = password;
-    }
-    m_nPasswordState.store(1, std::memory_order_release);
-}
-
-void UploadTrd::cancelPassword()
-{
-    m_nPasswordState.store(-1, std::memory_order_release);
 }
 
 void UploadTrd::say(const char *chinese, const char *english, bool ok)
@@ -192,11 +195,15 @@ int UploadTrd::checkPasswordNeeded()
 int UploadTrd::sendPassword()
 {
     say("正在检查密码", "Checking password", true);
-    m_nPasswordState.store(0, std::memory_order_release);
+    // Without an upload dialog nobody can type a password.
+    QUpLoadDlgEx *dialog = g_pUpLoadDlg;
+    if (!dialog)
+        return 0;
+    dialog->m_nPasswordState.store(0, std::memory_order_release);
     emit SignalPassword(QString());
     for (;;) {
         say("检查中.....", "Checking.....", true);
-        const int state = m_nPasswordState.load(std::memory_order_acquire);
+        const int state = dialog->m_nPasswordState.load(std::memory_order_acquire);
         if (state == 1)
             break;
         if (state == -1 || m_stop)
@@ -206,11 +213,7 @@ int UploadTrd::sendPassword()
         QThread::msleep(10);
     }
     PanelCmdBlock block(PanelCmd::PasswordCMD);
-    QString password;
-    {
-        QMutexLocker lock(&m_passwordMutex);
-        password = m_sPassword;
-    }
+    const QString password = dialog->m_sPassword;
     QTextCodec *codec = QTextCodec::codecForLocale();
     const QByteArray bytes = codec ? codec->fromUnicode(password) : password.toLatin1();
     for (int i = 0; i < qMin(int(bytes.size()), PanelProtocol::kPasswordBytes); ++i)
@@ -228,6 +231,7 @@ int UploadTrd::upload()
     }
     if (r == 1) {
         uploadProject();
+        QThread::msleep(100);
         return 1;
     }
     if (r == 2) {
@@ -244,6 +248,7 @@ int UploadTrd::upload()
             if (r2 == 1) {
                 sendAck();
                 uploadProject();
+                QThread::msleep(100);
                 return 1;
             }
             if (r2 == 0) {

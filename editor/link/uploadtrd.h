@@ -4,18 +4,18 @@
 #include "panelprotocol.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 
+class QProcess;
 class downloadTrd;
 
 // Brings the project a panel keeps for upload back over USB and saves it unchanged as a
 // ".tvr" file, with the upload password exchange; also exports logged data held in SQLite
-// files as CSV. The password is asked for by a signal and handed back through
-// providePassword or cancelPassword, so the thread never reaches into a dialog.
+// files as CSV. The password is asked for by a signal and taken from the upload dialog
+// (g_pUpLoadDlg) once the dialog has set its state.
 class UploadTrd : public QThread
 {
     Q_OBJECT
@@ -35,10 +35,8 @@ public:
     void setConnectPassDelayMs(int ms);
     // Asks a running upload to stop at its next exchange.
     void requestStop() { m_stop = true; }
-
-    // The answer to SignalPassword: the typed password, or a cancel.
-    void providePassword(const QString &password);
-    void cancelPassword();
+    // The process whose standard output showBatMsg shows; the upload itself starts none.
+    QProcess *process() const { return m_pProcess; }
 
     static bool writeFile(const char *data, int length, const QString &path, bool truncate);
     // One CSV file per data-log group in folder from "sd.dat" and "dataCollectSave.db" of
@@ -58,6 +56,10 @@ public:
     // folder with a closing "/".
     static QString getWindowsPath();
     static QString getCurrentPath();
+
+public slots:
+    // Every non-empty line the process has written (up to a zero byte) as a message.
+    void showBatMsg();
 
 signals:
     void information(QString text, bool ok = true);
@@ -83,11 +85,9 @@ private:
     downloadTrd *m_link;
     int m_nUsbKind = 1;
     int m_nMode = 0;
+    QProcess *m_pProcess;
     std::atomic<bool> m_bReceiving{false};
     QString m_sSavePath;
-    std::atomic<int> m_nPasswordState{0};
-    QMutex m_passwordMutex;
-    QString m_sPassword;
     std::atomic<bool> m_stop{false};
 };
 

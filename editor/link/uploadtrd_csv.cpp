@@ -19,9 +19,6 @@
 
 namespace {
 
-// Its own connection: the export never disturbs another user of the default one.
-const char kConnection[] = "tvn_hisdata_export";
-
 bool isGroupNumber(const QString &text)
 {
     bool ok = false;
@@ -65,8 +62,11 @@ bool UploadTrd::exportHisDataToCsv(const QString &folder, const QString &sourceD
     bool done = false;
     {
         Export e;
-        e.db = QSqlDatabase::contains(QLatin1String(kConnection)) ? QSqlDatabase::database(QLatin1String(kConnection), false)
-                                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnection));
+        // The process's default connection, left registered after the export.
+        const QString connection = QLatin1String(QSqlDatabase::defaultConnection);
+        e.db = QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).driverName() == QLatin1String("QSQLITE")
+            ? QSqlDatabase::database(connection, false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         e.db.setDatabaseName(addrFile);
         if (!e.db.open())
             return false;

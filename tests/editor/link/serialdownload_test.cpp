@@ -504,18 +504,30 @@ TEST_F(SerialDownload, TheCharacterLibraryGoesInSegmentsEachNotedWithItsOffset)
 }
 
 // A missing driver file is sent as an empty driver with a notice; each port gets its own
-// link's driver under its own code, whatever the order of the links.
+// link's driver under its own code, whatever the order of the links. The debug output traces
+// each driver's path and length.
 TEST_F(SerialDownload, DriversOfThePanelsTwoPorts)
 {
     {
         DownloadFixture files(0);
         files.write("Driver/MAKER/Drv_COM2.bin", 0x123);
         FakeSerialPanel panel(0);
+        g_debugLines.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepDebugLines);
         const SerialRun r = run(files, panel, [](DownloadInputs &in) {
             in.portDrivers = {{QStringLiteral("MAKER"), QStringLiteral("Gone")},
                               {QStringLiteral("MAKER"), QStringLiteral("Drv")}};
             in.knownDrivers << QStringLiteral("Gone");
         });
+        qInstallMessageHandler(before);
+        QStringList traced;
+        for (const QString &line : std::as_const(g_debugLines))
+            if (line.startsWith(QLatin1String("driverpath ")) || line.startsWith(QLatin1String("length")))
+                traced << (line.startsWith(QLatin1String("driverpath ")) ? QStringLiteral("driverpath \"") + line.section(QLatin1Char('/'), -3)
+                                                                          : line);
+        EXPECT_EQ(traced, (QStringList{QStringLiteral("driverpath \"Driver/MAKER/Gone_COM1.bin\""), QStringLiteral("length 0"),
+                                       QStringLiteral("driverpath \"Driver/MAKER/Drv_COM2.bin\""),
+                                       QStringLiteral("length1 291")}));
         EXPECT_TRUE(r.reached100());
         const QStringList t = panel.transcript();
         const int at = int(t.indexOf(QStringLiteral("11")));

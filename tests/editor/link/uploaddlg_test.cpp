@@ -81,6 +81,8 @@ TEST(UploadDialog, UploadsWithThePasswordTypedAndCloses)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(message->text(), QStringLiteral("Checking....."));
         EXPECT_EQ(child<QLineEdit>(p, "lineEdit")->echoMode(), QLineEdit::Password);
+        // The thread waits on the dialog's state until the prompt is answered.
+        EXPECT_EQ(dlg.m_nPasswordState.load(), 0);
         child<QLineEdit>(p, "lineEdit")->setText(QStringLiteral("4321"));
         child<QPushButton>(p, "pushButton")->click();
         return p->result();
@@ -92,6 +94,9 @@ TEST(UploadDialog, UploadsWithThePasswordTypedAndCloses)
     EXPECT_EQ(dlg.usbKind(), 1);
     waitFor(dlg.uploadThread());
     EXPECT_EQ(prompts, 1);
+    // The thread took the password the dialog kept.
+    EXPECT_EQ(g_pUpLoadDlg, &dlg);
+    EXPECT_EQ(dlg.m_sPassword, QStringLiteral("4321"));
     EXPECT_EQ(readAllBytes(dir.path() + QStringLiteral("/back.tvr")), QByteArray("hello"));
     ASSERT_EQ(panel.blocksWithCode(PanelCmd::PasswordCMD).size(), 1);
     EXPECT_EQ(panel.blocksWithCode(PanelCmd::PasswordCMD).first().mid(18, 5), QByteArray("4321\0", 5));

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "compilefixture.h"
 #include "fakepanel.h"
 #include "language.h"
 #include "packedproject.h"
+#include "quploaddlgex.h"
 #include "uploadtrd.h"
 
 namespace {
@@ -65,6 +67,8 @@ protected:
     Run upload(FakePanel &panel, int kind, const QString &path, const QStringList &passwords = {})
     {
         Run r;
+        // The upload dialog the thread takes the typed password from.
+        QUpLoadDlgEx dialog;
         UploadTrd t;
         t.setUsbKind(kind);
         t.setConnectPassDelayMs(1);
@@ -77,10 +81,8 @@ protected:
         QObject::connect(&t, &UploadTrd::SignalPassword, [&](const QString &) {
             ++r.passwordAsked;
             const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-            if (answer.isEmpty())
-                t.cancelPassword();
-            else
-                t.providePassword(answer);
+            dialog.m_sPassword = answer;
+            dialog.m_nPasswordState.store(answer.isEmpty() ? -1 : 1, std::memory_order_release);
         });
         QObject::connect(&t, &UploadTrd::exited, [&r] { ++r.exited; });
         t.start();
@@ -227,6 +229,25 @@ TEST_F(UploadTest, NoPanelIsReported)
     EXPECT_TRUE(panel.writes.isEmpty());
 }
 
+// What the thread's process writes reaches the message line one line at a time, up to its
+// first zero byte.
+TEST(UploadProcessOutput, EachLineTheProcessWritesIsAMessage)
+{
+    UploadTrd t;
+    QStringList texts;
+    QVector<bool> oks;
+    QObject::connect(&t, &UploadTrd::information, [&](const QString &text, bool ok) {
+        texts << text;
+        oks << ok;
+    });
+    t.process()->start(QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"), QStringLiteral("printf 'one\\r\\ntwo\\r\\n\\r\\nthree\\000four\\r\\n'")});
+    ASSERT_TRUE(t.process()->waitForFinished(60000));
+    t.showBatMsg();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_EQ(oks, (QVector<bool>{true, true, true}));
+}
+
 namespace {
 
 // The panel's two logged-data files, written with SQLite by the test.
@@ -288,6 +309,11 @@ TEST_F(UploadTest, LoggedDataBecomesOneCsvPerGroup)
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/out/escape.csv")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/sd.dat")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/dataCollectSave.db")));
+    // The export ran on the process's default connection, which stays registered, closed.
+    ASSERT_TRUE(QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    EXPECT_EQ(db.driverName(), QStringLiteral("QSQLITE"));
+    EXPECT_FALSE(db.isOpen());
 }
 
 TEST_F(UploadTest, AShortAddressRowStopsTheExportAndKeepsTheFiles)
