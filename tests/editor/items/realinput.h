@@ -1,5 +1,6 @@
 // Real input for the item dialogs' tests on an X server of their own (OwnXServer): clicks and
-// keys sent through the server with xdotool, and the waits that make them land where meant.
+// keys sent through the server with xdotool, and the waits that make them land where meant
+// (the wait for keys, keysDelivered, is the shared one).
 #ifndef REALINPUT_H
 #define REALINPUT_H
 
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
 
 namespace RealInput {
@@ -61,29 +63,6 @@ inline bool showActive(QWidget *window)
         last = now;
     }
     return true;
-}
-
-// Waits until every key sent so far has been delivered: the server delivers in order, so once
-// the marker key (F12, which nothing here takes) reaches the application, all that came before
-// it has.
-inline bool keysDelivered()
-{
-    class KeySeen : public QObject
-    {
-    public:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                seen = true;
-            return false;
-        }
-        bool seen = false;
-    } filter;
-    qApp->installEventFilter(&filter);
-    const bool arrived = key("F12") && QTest::qWaitFor([&filter] { return filter.seen; }, 60000);
-    qApp->removeEventFilter(&filter);
-    QCoreApplication::processEvents();
-    return arrived;
 }
 
 } // namespace RealInput

@@ -148,8 +148,9 @@ REAL_INPUT_TEST(ReturnAcceptsAndEscapeCancelsAfterEachPageChangingChoice)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.tab != tabs()->currentIndex())
+        if (c.tab != tabs()->currentIndex()) {
             ASSERT_TRUE(clickTab(c.tab));
+        }
         if (c.checkBox) {
             auto *box = dialog->m_pXYDlg->findChild<QCheckBox *>(QLatin1String(c.checkBox));
             ASSERT_NE(box, nullptr);
