@@ -126,7 +126,9 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     ASSERT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(f.window->m_bCompiling);
     EXPECT_FALSE(f.window->m_bNeedCompile);
+    // Without a start screen there is no start picture, and the hand-shake file is gone all the same.
     EXPECT_FALSE(QFile::exists(path("gSingle")));
+    EXPECT_FALSE(QFile::exists(path("compile/LogoPixel.dat")));
 
     // Backgrounds: one LZO1X block per scene, back to back, found by the recorded lengths.
     const CompileTables &t = f.tables();
