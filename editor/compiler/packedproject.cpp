@@ -97,7 +97,9 @@ void unpackResourceFiles(QDataStream &in, const QString &workDir, const Progress
         count = kMaxPictures;
     else
         step = 90 / count;
-    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    // A stream that ends early reads empty paths from there on: nothing more is written, and
+    // the progress still steps through every counted record.
+    for (int i = 0; i < count; ++i) {
         QString path;
         in >> path;
         if (!path.isEmpty()) {

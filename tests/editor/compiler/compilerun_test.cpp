@@ -126,7 +126,9 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     ASSERT_TRUE(lines.contains(QStringLiteral("Compile Success..."))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(f.window->m_bCompiling);
     EXPECT_FALSE(f.window->m_bNeedCompile);
+    // Without a start screen there is no start picture, and the hand-shake file is gone all the same.
     EXPECT_FALSE(QFile::exists(path("gSingle")));
+    EXPECT_FALSE(QFile::exists(path("compile/LogoPixel.dat")));
 
     // Backgrounds: one LZO1X block per scene, back to back, found by the recorded lengths.
     const CompileTables &t = f.tables();
@@ -192,6 +194,42 @@ TEST_F(CompileRunTest, CompressedPicturesDecodeAtTheirRecordedOffsets)
     EXPECT_EQ(f.dropdown->log, QStringList({"look(0,0)"}));
     EXPECT_TRUE(f.numeric->isVisible());
     EXPECT_TRUE(f.alarm->isVisible());
+}
+
+// The start screen's picture, raw or compressed by the panel model, holds the start screen
+// exactly as it is drawn: a component item on it is part of the picture, and it stays selected.
+TEST_F(CompileRunTest, TheStartScreenPictureShowsItsComponentsInEitherForm)
+{
+    for (int usb : {0, 1}) {
+        SCOPED_TRACE(usb);
+        CompileFixture &f = make(usb);
+        auto *start = f.scene(0, QStringLiteral("Start"), 120, 80);
+        start->m_backColor = CompileFixture::kWindowColour;
+        auto *component = new LookItem(KIND_NUMERIC, QRectF(20, 20, 40, 30));
+        start->addItemEx(component, 1);
+        component->setFlag(QGraphicsItem::ItemIsSelectable);
+        component->setSelected(true);
+        ASSERT_TRUE(component->isSelected());
+        f.window->startScene = start;
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        ASSERT_TRUE(f.outputLines().contains(QStringLiteral("Compile Success...")))
+            << f.outputLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFile::exists(path("gSingle")));
+
+        const QByteArray file = readAll(path("compile/LogoPixel.dat"));
+        const std::size_t raw = 120 * 80 * 2;
+        const QByteArray picture = usb ? unpack(file, raw) : file;
+        ASSERT_EQ(std::size_t(picture.size()), raw);
+        EXPECT_EQ(pixelAt(picture, 120, 5, 5), rgb565(CompileFixture::kWindowColour));
+        EXPECT_EQ(pixelAt(picture, 120, 40, 35), rgb565(LookItem::lookColour(0)));
+        EXPECT_TRUE(component->isVisible());
+        EXPECT_TRUE(component->isSelected());
+        f.window->startScene = nullptr;
+        delete start;
+        fixture.reset();
+        QDir(path("compile")).removeRecursively();
+    }
 }
 
 TEST_F(CompileRunTest, RawPicturesGoToOneFilePerScene)

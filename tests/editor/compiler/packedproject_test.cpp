@@ -150,6 +150,21 @@ TEST_F(PackedProjectFile, CountsAboveTheBoundAndManyPicturesGiveProgressZero)
     EXPECT_EQ(progress.count(0), 5001);
 }
 
+// A file that ends before the records it counts: the records it holds are written, the
+// missing ones write nothing, and the progress still takes one step for every counted record.
+TEST_F(PackedProjectFile, AFileCutShortInItsPicturesStillStepsThroughEveryCountedRecord)
+{
+    PackedFixture f;
+    f.out << QString(QLatin1String("")) << QStringLiteral("end save project") << QStringLiteral("Picture/cut")
+          << qint32(3) << QStringLiteral("resource/first.png") << QByteArray("first");
+    ASSERT_TRUE(writeFile(at("cut.tvr"), f.compressed()));
+
+    const UnpackResult r = unpack(at("cut.tvr"), at("cut.xdh"), work, record);
+    EXPECT_EQ(r.pictures, 1);
+    EXPECT_EQ(filesBelow(at("Picture")), QStringList{"cut/first.png"});
+    EXPECT_EQ(progress, (QList<int>{0, 0, 30, 60}));
+}
+
 TEST_F(PackedProjectFile, DamagedOrMissingFilesUnpackNothing)
 {
     ASSERT_TRUE(writeFile(at("bad.tvr"), QByteArray::fromHex("0000100078da0102")));

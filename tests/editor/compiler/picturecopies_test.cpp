@@ -99,6 +99,23 @@ TEST_F(ResourceCopies, RenderedVectorPicturesAreJpgOnTheDarkBackground)
     EXPECT_EQ(copies.copy(pics + "/fake.tvg", QSizeF(10, 10)), QString());
 }
 
+// The built-in switch faces stay built-in references while vector pictures are copied as they
+// are (the panel gets the files under their own names); rendered, they are pictures like any other.
+TEST_F(ResourceCopies, BuiltInSwitchFacesStayBuiltInUnlessRendered)
+{
+    const QString off = QStringLiteral(":/btn/images/switch_OFF.tvg");
+    ASSERT_TRUE(QFile::exists(off));
+    PictureCopies copies(work);
+    EXPECT_EQ(copies.copy(off, QSizeF(40, 20)), QString());
+    EXPECT_EQ(readFile(inWork("resource/switch_OFF.tvg")), readFile(off));
+    EXPECT_TRUE(copies.copies().isEmpty());
+
+    copies.renderVectors = true;
+    EXPECT_EQ(copies.copy(off, QSizeF(40, 20)), QStringLiteral("resource/switch_OFF.JPG"));
+    EXPECT_EQ(sizeOf(inWork("resource/switch_OFF.JPG")), QSize(40, 20));
+    EXPECT_EQ(copies.copies().value(off), QStringLiteral("resource/switch_OFF.JPG"));
+}
+
 TEST_F(ResourceCopies, PicturesOfTheSameNameFromTwoFoldersGetTwoCopies)
 {
     ASSERT_TRUE(writePicture(pics + "/a/x.png", 10, 10, Qt::red));

@@ -8,6 +8,8 @@
 #include "datadisplayitem.h"
 #include "gifdisplayitem.h"
 #include "imageitem.h"
+#include "itemdatakey.h"
+#include "qitemgroup.h"
 #include "mfbtnitem.h"
 #include "movetrackitem.h"
 #include "qrcodeitem.h"
@@ -475,6 +477,93 @@ TEST_F(PackedProjectWindow, EveryPictureFileAnItemShowsTravelsInThePackage)
     }
     EXPECT_TRUE(stored(dir.path() + "/art/Extern/library.png"));
     EXPECT_TRUE(stored(art + "secret.gif"));
+}
+
+// The walk of one packing over composites: tagged groups are entered (an inner one too), other
+// children passed over; one file shown three times is one copy under one name; a library
+// picture of a switch stays, while a GIF display's library picture travels; a file that is gone
+// and a picture of another kind keep their references; afterwards every reference is as before.
+TEST_F(PackedProjectWindow, TheItemWalkEntersTaggedGroupsAndPutsEveryReferenceBack)
+{
+    openProjectWithPictures();
+    const QString art = dir.path() + "/art/walk/";
+    ASSERT_TRUE(writePicture(art + "state.png", 30, 20, Qt::darkCyan));
+    ASSERT_TRUE(writePicture(art + "inner.png", 30, 20, Qt::darkRed));
+    ASSERT_TRUE(writePicture(art + "Extern/lib.png", 30, 20, Qt::yellow));
+    ASSERT_TRUE(writePicture(art + "kind2.png", 30, 20, Qt::yellow));
+    {
+        QFile gif(art + "Extern/anim.gif");
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
+                             "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                             43));
+    }
+    const QString gone = art + "gone.png";
+    auto frame = [](QItemGroup *item) { item->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr)); };
+
+    auto *outer = new QItemGroup;
+    outer->setData(ItemTagKey, 199);
+    auto *button = new SwitchItem;
+    frame(button);
+    button->m_pictures = {SwitchStatePicture{0, art + "state.png", 0, 0, QColor()},
+                          SwitchStatePicture{0, art + "state.png", 0, 0, QColor()},
+                          SwitchStatePicture{1, art + "state.png", 0, 0, QColor()},
+                          SwitchStatePicture{0, art + "Extern/lib.png", 0, 0, QColor()},
+                          SwitchStatePicture{0, gone, 0, 0, QColor()}};
+    auto *shape = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
+    auto *inner = new QItemGroup;
+    inner->setData(ItemTagKey, 199);
+    auto *image = new ImageItem;
+    frame(image);
+    image->m_states = {StatePicture{QStringLiteral("inner.png"), art + "inner.png", 0}};
+    inner->addToGroup(image);
+    auto *untagged = new QItemGroup; // a group of tag 0 is no walked group
+    auto *hidden = new ImageItem;
+    frame(hidden);
+    hidden->m_states = {StatePicture{QStringLiteral("inner.png"), art + "kind2.png", 0}};
+    untagged->addToGroup(hidden);
+    outer->addToGroup(button);
+    outer->addToGroup(shape);
+    outer->addToGroup(inner);
+    outer->addToGroup(untagged);
+    auto *animation = new QStaticPictureItem;
+    frame(animation);
+    animation->m_sGifPath = art + "Extern/anim.gif";
+    auto *value = new DataDisplayItem;
+    frame(value);
+    value->nPicType = 2;
+    value->m_numeric.sPicPath = art + "kind2.png";
+    TvnDrawScene *scene = w->m_sceneList.first();
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{outer, animation, value})
+        scene->addItem(item);
+
+    QMap<QString, QString> names;
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{outer, animation, value})
+        w->collectItemPictures(item, names);
+    const QString packed = QStringLiteral("Picture/demo.xdh/");
+    EXPECT_EQ(button->m_pictures.at(0).sPath, packed + "state.PNG");
+    EXPECT_EQ(button->m_pictures.at(1).sPath, packed + "state.PNG");
+    EXPECT_EQ(button->m_pictures.at(2).sPath, packed + "state.PNG");
+    EXPECT_EQ(button->m_pictures.at(3).sPath, art + "Extern/lib.png");
+    EXPECT_EQ(button->m_pictures.at(4).sPath, gone);
+    EXPECT_EQ(image->m_states.at(0).sPath, packed + "inner.PNG");
+    EXPECT_EQ(hidden->m_states.at(0).sPath, art + "kind2.png");
+    EXPECT_EQ(animation->m_sGifPath, packed + "anim.gif");
+    EXPECT_EQ(value->m_numeric.sPicPath, art + "kind2.png");
+    EXPECT_EQ(names, (QMap<QString, QString>{{packed + "state.PNG", art + "state.png"},
+                                             {packed + "inner.PNG", art + "inner.png"},
+                                             {packed + "anim.gif", art + "Extern/anim.gif"}}));
+    EXPECT_EQ(w->picture_copies.copies().size(), 3);
+
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{outer, animation, value})
+        w->restoreItemPictures(item, names);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(button->m_pictures.at(i).sPath, art + "state.png") << i;
+    EXPECT_EQ(button->m_pictures.at(3).sPath, art + "Extern/lib.png");
+    EXPECT_EQ(button->m_pictures.at(4).sPath, gone);
+    EXPECT_EQ(image->m_states.at(0).sPath, art + "inner.png");
+    EXPECT_EQ(animation->m_sGifPath, art + "Extern/anim.gif");
+    EXPECT_EQ(value->m_numeric.sPicPath, art + "kind2.png");
 }
 
 // Qt's messages of one category, gathered while the object lives.
