@@ -5,7 +5,9 @@
 #include "projectrecords.h"
 #include "qitemgroup.h"
 #include "imagelibrarydialog.h"
+#include "mfbtnitem.h"
 #include "shapedialogparts.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "ui_exteriorwidget.h"
 #include "userfolders.h"
@@ -104,8 +106,13 @@ void ExteriorWidget::init(QItemGroup *item, bool newItem, ItemExterior *stored)
         auto takeLanguage = [&] {
             int language = stored->currentLanguage;
             if (stored->languageCount != m_languageCount) {
+                // The working item shows language 0 as well, as the page does.
                 language = 0;
                 stored->currentLanguage = 0;
+                if (auto *s = dynamic_cast<SwitchItem *>(item))
+                    s->m_nCurLanguage = 0;
+                else if (auto *b = dynamic_cast<MfBtnItem *>(item))
+                    b->m_nCurLan = 0;
             }
             ui->lanCombox->setCurrentIndex(language);
             return language;

@@ -1,12 +1,14 @@
 #include "monitorwidget.h"
 
 #include "addressinputdialog.h"
+#include "mfbtnitem.h"
 #include "modelparam.h"
 #include "pageaddressedit.h"
 #include "projectrecords.h"
 #include "qitemgroup.h"
 #include "qmultistategenelcunstomdlg.h"
 #include "siemenss7200link.h"
+#include "switchitem.h"
 #include "sysparameter.h"
 #include "ui_monitorwidget.h"
 
@@ -20,6 +22,37 @@ int monitorStates()
     if (!sys)
         return 0;
     return g_projectRecords->getModelInfo(sys->model.modelName).MonitorStates;
+}
+
+// The lamp record of an item that keeps one, in the page's field order.
+MonitorInfo lampOf(const MonitorSetting &m)
+{
+    MonitorInfo i;
+    i.monitorKind = m.nKind;
+    i.isWordAddress = m.bBitOfWord;
+    i.bitIndex = m.nBitIndex;
+    i.sameAsOperation = m.bFollowOperation;
+    i.address = m.address;
+    i.dataType = m.nDataType;
+    i.stateCount = m.nStateCount;
+    i.itemValue = m.nOption;
+    i.stateValues = m.customValues;
+    return i;
+}
+
+MonitorInfo lampOf(const MonitorPara &m)
+{
+    MonitorInfo i;
+    i.monitorKind = m.nMonitorType;
+    i.isWordAddress = m.bBitOption;
+    i.bitIndex = m.nBitValue;
+    i.sameAsOperation = m.bUseOperAddr;
+    i.address = m.monitorAddr;
+    i.dataType = m.nDataType;
+    i.stateCount = m.nStatusCount;
+    i.itemValue = m.nReserved;
+    i.stateValues = m.customValues;
+    return i;
 }
 
 } // namespace
@@ -246,6 +279,14 @@ void Monitorwidget::init(QItemGroup *item)
         return;
     // Only switches and multi-function buttons keep a lamp record; for any other item m_info is
     // shown as it stands.
+    const int kind = item->getItemKind();
+    if (kind == KIND_SWITCH) {
+        if (const auto *s = dynamic_cast<const SwitchItem *>(item))
+            m_info = lampOf(s->m_monitor);
+    } else if (kind == KIND_MULTI_BUTTON) {
+        if (const auto *b = dynamic_cast<const MfBtnItem *>(item))
+            m_info = lampOf(b->m_monitor);
+    }
     const MonitorInfo &info = m_info;
     if (info.monitorKind == 1) {
         ui->groupBox->setChecked(true);

@@ -292,7 +292,6 @@ void SwitchDlg::loadItem()
     // A function no button names stays the switch's until the user picks one.
     selectListedButton(ui->buttonGroup, type, ui->buttonGroup->checkedId());
     functionChanged(type);
-    m_monitorWidget->m_info = toPage<MonitorInfo>(m_item->m_monitor);
     m_monitorWidget->init(m_item);
     ItemExterior stored = toPage(*m_item);
     m_exteriorWidget->init(m_item, false, &stored);

@@ -2,6 +2,8 @@
 // and the page wired to the indicator lamp page as the switch dialog wires them.
 #include "addressproject.h"
 #include "exteriorwidget.h"
+#include "mfbtnitem.h"
+#include "switchitem.h"
 #include "imagelibrarydialog.h"
 #include "modelparam.h"
 #include "monitorwidget.h"
@@ -500,6 +502,31 @@ TEST_P(ExteriorPage, SwitchStoredForFewerLanguagesGetsDefaultsAndLanguageZero)
         EXPECT_TRUE(state.at(2).text.isEmpty());
     }
     EXPECT_EQ(p.page.m_text.at(0).at(1).text, QStringLiteral("Off"));
+}
+
+// The working copy of a switch or a multi-function button stored for another number of
+// languages is turned to language 0 too, so its preview shows what the page shows; one stored
+// for the project's languages keeps its language.
+TEST_P(ExteriorPage, ItemStoredForOtherLanguagesIsTurnedToLanguageZero)
+{
+    setLanguages({"中文", "English", "Deutsch"});
+    for (const int count : {2, 3}) {
+        SwitchItem sw;
+        sw.m_nCurLanguage = 1;
+        sw.m_nLanguageCount = count;
+        MfBtnItem button;
+        button.m_nCurLan = 1;
+        button.m_nLanNum = count;
+        for (QItemGroup *item : {static_cast<QItemGroup *>(&sw), static_cast<QItemGroup *>(&button)}) {
+            Page p;
+            ItemExterior stored = storedSwitch();
+            stored.languageCount = count;
+            p.page.init(item, false, &stored);
+            EXPECT_EQ(p.page.currentLanguage(), count == 3 ? 1 : 0) << count;
+        }
+        EXPECT_EQ(sw.m_nCurLanguage, count == 3 ? 1 : 0) << count;
+        EXPECT_EQ(button.m_nCurLan, count == 3 ? 1 : 0) << count;
+    }
 }
 
 TEST_P(ExteriorPage, MultiButtonAndScheduleItems)

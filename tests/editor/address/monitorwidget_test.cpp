@@ -1,9 +1,11 @@
 // The indicator lamp page over a real main window and its model catalogue.
 #include "addressproject.h"
 #include "modelparam.h"
+#include "mfbtnitem.h"
 #include "monitorwidget.h"
 #include "pagetesting.h"
 #include "qitemgroup.h"
+#include "switchitem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +165,59 @@ TEST_P(MonitorPage, StoredRecordsRoundTrip)
         EXPECT_EQ(got.itemValue, stored.itemValue);
         EXPECT_EQ(got.stateValues, stored.stateValues);
     }
+}
+
+// A switch and a multi-function button hand the page their own lamp records: init reads each
+// from the item, whatever the page held, and an item of another kind leaves the record alone.
+TEST_P(MonitorPage, InitReadsTheLampOfSwitchesAndButtons)
+{
+    setMonitorStates(32);
+    SwitchItem sw;
+    sw.m_monitor.nKind = 2;
+    sw.m_monitor.address = wordAddr("LW21", "LW", "21");
+    sw.m_monitor.nDataType = 1;
+    sw.m_monitor.nStateCount = 4;
+    sw.m_monitor.nOption = 6;
+    sw.m_monitor.customValues = {5, 6, 7, 8};
+    MfBtnItem button;
+    button.m_monitor.nMonitorType = 1;
+    button.m_monitor.bBitOption = true;
+    button.m_monitor.nBitValue = 11;
+    button.m_monitor.monitorAddr = wordAddr("LW33", "LW", "33");
+    button.m_monitor.nStatusCount = 2;
+    button.m_monitor.nReserved = 9;
+    struct Case
+    {
+        QItemGroup *item;
+        int kind, bitIndex, dataType, stateCount, itemValue;
+        bool wordBit;
+        const char *text, *editName;
+        QVector<double> values;
+    } cases[] = {
+        {&sw, 2, 0, 1, 4, 6, false, "LW21", "edit_wordAddr", {5, 6, 7, 8}},
+        {&button, 1, 11, 0, 2, 9, true, "LW33", "edit_bitAddr", {}},
+    };
+    for (const Case &c : cases) {
+        Page p;
+        p.page.init(c.item);
+        const MonitorInfo &got = p.page.m_info;
+        EXPECT_EQ(got.monitorKind, c.kind);
+        EXPECT_EQ(got.isWordAddress, c.wordBit);
+        EXPECT_EQ(got.bitIndex, c.bitIndex);
+        EXPECT_EQ(got.address.sText, QLatin1String(c.text));
+        EXPECT_EQ(got.dataType, c.dataType);
+        EXPECT_EQ(got.stateCount, c.stateCount);
+        EXPECT_EQ(got.itemValue, c.itemValue);
+        EXPECT_EQ(got.stateValues, c.values);
+        EXPECT_TRUE(p.box("groupBox")->isChecked());
+        EXPECT_EQ(p.get<QLineEdit>(c.editName)->text(), QLatin1String(c.text));
+    }
+    MonitorInfo held;
+    held.monitorKind = 1;
+    held.address = wordAddr("LB5", "LB", "5");
+    Page other;
+    other.show(held);
+    EXPECT_EQ(other.page.m_info.address.sText, QStringLiteral("LB5"));
 }
 
 // The model's state limit cuts a shown count and its values; a model the catalogue lacks
