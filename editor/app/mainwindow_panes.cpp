@@ -604,6 +604,19 @@ MainWindow::TreeMenu MainWindow::treeMenuFor(QTreeWidgetItem *entry) const
     return NoTreeMenu;
 }
 
+namespace {
+
+// A right press on a screen or window entry makes that scene current and shown, titled by it.
+void showPressedScene(MainWindow *w, QTreeWidgetItem *entry)
+{
+    w->showSceneAt(w->sceneIndexFromLabel(entry->text(0)));
+    // The selector does not move for the scene it already names (after the next or previous
+    // screen command it still names the one shown before): the title is set here in any case.
+    w->showCurrentSceneTitle();
+}
+
+} // namespace
+
 void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
 {
     Q_UNUSED(column);
@@ -625,7 +638,7 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
     case DataLogMenu: showDataLogMenu(-1); break;
     case DataLogItemMenu: showDataLogMenu(dataCollectBranch->indexOfChild(current)); break;
     case ScreenItemMenu:
-        showSceneAt(sceneIndexFromLabel(current->text(0)));
+        showPressedScene(this, current);
         showScreenItemMenu();
         break;
     case WindowsMenu:
@@ -633,7 +646,7 @@ void MainWindow::SlotItemClicked(QTreeWidgetItem *entry, int column)
         setModified();
         break;
     case WindowItemMenu:
-        showSceneAt(sceneIndexFromLabel(current->text(0)));
+        showPressedScene(this, current);
         showWindowItemMenu();
         break;
     case NoTreeMenu: break;

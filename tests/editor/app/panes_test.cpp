@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,6 +152,37 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
     EXPECT_EQ(w->tree_cond_alarms->icon(0).cacheKey(), alarmIcon);
     // The tree is laid out in the project dock's page.
     EXPECT_TRUE(w->project_dock->isAncestorOf(w->m_projectTree));
+}
+
+// Each fixed node shows the picture its row names; a name the program's resources lack would
+// leave the node without any.
+TEST_F(PanesTest, EveryFixedNodeShowsItsOwnIcon)
+{
+    MainWindow *w = window.get();
+    const QString tree = QStringLiteral(":/tree/images/tree/");
+    const struct {
+        QTreeWidgetItem *entry;
+        QString file;
+    } cases[] = {
+        {w->projectTreeRoot, tree + "HMI.ico"},       {w->linksBranch, tree + "com.ico"},
+        {w->screensBranch, tree + "screen.ico"},      {w->windowsBranch, tree + "window.ico"},
+        {w->startScreenBranch, tree + "screen.ico"},  {w->tree_system, tree + "HMIsetting.ico"},
+        {w->tree_sys_param, tree + "HMIsetting.ico"}, {w->tree_hmi_status, tree + "HMISelect.ico"},
+        {w->tree_plc_control, tree + "PLCcontral.ico"}, {w->tree_clock, tree + "clock.ico"},
+        {w->tree_file_protect, tree + "prjpsw.ico"},  {w->tree_hmi_protect, tree + "User.ico"},
+        {w->tree_languages, tree + "userset.ico"},    {w->dataCollectBranch, tree + "hisdata.ico"},
+        {w->tree_alarms, QStringLiteral(":/btn/images/alarm.ico")}, {w->tree_macros, tree + "script.ico"},
+        {w->tree_global_macro, tree + "globalScript.ico"}, {w->tree_init_macro, tree + "initScrpit.ico"},
+        {w->recipeBranch, tree + "recipe.ico"},       {w->tree_data_transfer, tree + "import.ico"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry->text(0).toStdString());
+        const QImage file(c.file);
+        ASSERT_FALSE(file.isNull()) << c.file.toStdString();
+        const QImage shown = c.entry->icon(0).pixmap(file.size()).toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)

@@ -1027,6 +1027,70 @@ COMMANDS_ON_X_TEST(OnlyTheSerialLinksAndTheirDevicesOpenTreeMenus)
     }
 }
 
+// A right press on a screen's or a window's entry, made with the real mouse, makes that scene
+// current and shown and the title names it, also when the screen selector already names it
+// (the next-screen command moves neither the selector nor the tabs). The menu is dismissed.
+COMMANDS_ON_X_TEST(ARightPressOnAScreenEntryTitlesTheWindowWithThatScreen)
+{
+    Fixture project;
+    project.sys.model.modelName = QStringLiteral("EK070A");
+    project.scenes = {makeScene(0, QString::fromUtf8("画面1"), false), makeScene(0, QString::fromUtf8("画面2"), false),
+                      makeScene(1, QString::fromUtf8("窗口1"), false)};
+    project.scenes[1]->m_sNumber = QStringLiteral("001");
+    project.scenes[2]->m_sNumber = QStringLiteral("002");
+    const QString path = settings.path(QStringLiteral("three.xdh"));
+    ASSERT_TRUE(writeFile(path, project.bytes()));
+    window->createopenprodlg(path);
+    ASSERT_FALSE(window->m_bNoProject);
+    ASSERT_EQ(window->m_sceneList.size(), 3);
+    QTreeWidget *tree = window->m_projectTree;
+    const auto entryOf = [](QTreeWidgetItem *branch, const QString &name) -> QTreeWidgetItem * {
+        for (int i = 0; branch && i < branch->childCount(); ++i)
+            if (branch->child(i)->text(0).section(QLatin1Char(':'), 1, 1) == name)
+                return branch->child(i);
+        return nullptr;
+    };
+    struct Case {
+        const char *label;
+        int startAt;     // the scene shown before the next-screen command
+        bool screens;    // the entry is under the screens branch
+        const char *pressed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the screen the selector still names", 0, true, "画面1", 0},
+        {"the window the selector still names", 2, false, "窗口1", 2},
+        {"another screen", 1, true, "画面1", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        window->showSceneAt(c.startAt);
+        window->showCurrentSceneTitle();
+        ASSERT_EQ(window->m_nCurScene, c.startAt);
+        // The Edit menu's next-screen command moves away (from the last scene, the previous-screen one).
+        (c.startAt == 2 ? window->ui->action_upscreen : window->ui->action_nextscreen)->trigger();
+        ASSERT_NE(window->m_nCurScene, c.startAt) << "the command moved";
+        const QString away = window->m_sceneList.at(window->m_nCurScene)->m_sName;
+        ASSERT_TRUE(window->windowTitle().endsWith(QStringLiteral("--") + away)) << window->windowTitle().toStdString();
+
+        QTreeWidgetItem *entry = entryOf(c.screens ? window->screensBranchShown : window->windowsBranchShown,
+                                         QString::fromUtf8(c.pressed));
+        ASSERT_NE(entry, nullptr);
+        tree->scrollToItem(entry);
+        QTest::qWait(0);
+        const QRect r = tree->visualItemRect(entry);
+        ASSERT_TRUE(r.isValid());
+        PopupWatch menus;
+        ASSERT_TRUE(clickAt(tree->viewport()->mapToGlobal(r.center()), {QStringLiteral("click"), QStringLiteral("3")}));
+        ASSERT_TRUE(inputDelivered(tree->viewport()));
+        EXPECT_EQ(menus.opened, 1);
+        EXPECT_EQ(window->m_nCurScene, c.expected);
+        EXPECT_EQ(window->m_sceneView->scene(), window->m_sceneList.at(c.expected));
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(".xdh--") + QString::fromUtf8(c.pressed)))
+            << window->windowTitle().toStdString();
+    }
+}
+
 // Offline Simulation on a project whose check fails: the save prompt answered with a real click,
 // the pane shows why nothing was compiled, also after the user closed the pane.
 COMMANDS_ON_X_TEST(AFailedCompileFromOfflineSimulationShowsItsMessages)
