@@ -1049,9 +1049,27 @@ bool MainWindow::confirmSceneDelete(const QString &question, const QString &yes)
 
 void MainWindow::removePendingScene()
 {
+    SceneListEdit *removal = pending_scene_removal;
+    if (!removal)
+        return;
+    const int at = removal->m_sceneIndex;
+    const int before = m_sceneList.size();
+    const QString title = windowTitle();
     // The undo record takes the scene out, keeping what the removal rewrites.
-    if (pending_scene_removal)
-        pending_scene_removal->redoDelete();
+    removal->redoDelete();
+    if (removal->m_kind != 1 || m_sceneList.size() == before)
+        return;
+    // A window's delete writes the labels of the entries that moved up with three digits again
+    // (a loaded project may hold "7:Alarm"); the numbers themselves stay.
+    // The delete command rebuilds the shown branches afterwards.
+    for (int k = qMax(at, 0); k < sceneTreeEntries.size(); ++k) {
+        QTreeWidgetItem *entry = sceneTreeEntries.at(k);
+        if (entry && (entry->parent() == screensBranch || entry->parent() == windowsBranch))
+            entry->setText(0, renumberedSceneLabel(entry->text(0)));
+    }
+    // The title names a screen or a window; a custom keyboard that is now current leaves it.
+    if (TvnDrawScene *scene = currentDrawScene(); scene && scene->m_kind == 2)
+        setWindowTitle(title);
 }
 
 void MainWindow::updateScreenSwitchRefs()

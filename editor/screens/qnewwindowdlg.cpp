@@ -223,8 +223,6 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
         ui->lineEdit_name->setFocus();
         return;
     }
-    if (!macroAddressesValid(this, m_macroList))
-        return;
     TvnDrawScene *current = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     const bool keepsName = !m_bNew && current && current->m_sName == name;
     const bool taken = !keepsName && g_sceneListHost && g_sceneListHost->checkSceneNameExists(name);

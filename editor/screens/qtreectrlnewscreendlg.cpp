@@ -200,8 +200,6 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         ui->spinBox->setFocus();
         return;
     }
-    if (!macroAddressesValid(this, m_macroList))
-        return;
     TvnDrawScene *current = g_projectRecords ? g_projectRecords->currentDrawScene() : nullptr;
     const bool keepsName = !m_bNew && current && current->m_sName == name;
     const bool taken = !keepsName && g_sceneListHost && g_sceneListHost->checkSceneNameExists(name);

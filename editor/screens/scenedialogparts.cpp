@@ -11,13 +11,11 @@
 #include <QTableWidget>
 #include <QTreeWidgetItem>
 
-#include "addresschecks.h"
 #include "buttoncolour.h"
 #include "colorbutton.h"
 #include "dialogcombos.h"
 #include "dialoghost.h"
 #include "language.h"
-#include "projectaddresses.h"
 #include "projectrecords.h"
 #include "scenelisthost.h"
 #include "scriptfun.h"
@@ -130,7 +128,6 @@ void addMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<
     if (creating)
         macros.append(dialog.m_macroInfo);
     addMacroRow(table, macros, int(macros.size()) - 1, creating);
-    table->setCurrentCell(int(macros.size()) - 1, 0);
 }
 
 void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVector<ScreenMacroInfo> &macros)
@@ -142,7 +139,6 @@ void changeMacroEntry(QWidget *parent, bool creating, QTableWidget *table, QVect
     if (!g_dialogHost || g_dialogHost->runDialog(&dialog) != QDialog::Accepted)
         return;
     updateMacroRow(table, macros, row, creating);
-    table->setCurrentCell(row, 0);
 }
 
 QList<QTreeWidgetItem *> sceneBranches()
@@ -184,25 +180,6 @@ void showPictureMissing(QWidget *parent)
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     if (g_dialogHost)
         g_dialogHost->runDialog(&box);
-}
-
-bool macroAddressesValid(QWidget *parent, const QVector<ScreenMacroInfo> &macros)
-{
-    if (!g_projectAddresses)
-        return true;
-    const AddressCheckContext context = g_projectAddresses->addressCheckContext();
-    for (const ScreenMacroInfo &m : macros) {
-        if (m.nType != 1)
-            continue;
-        PlcAddr probe = m.ctrlAddr;
-        const int code = checkAddressText(context, probe, m.ctrlAddr.sText, 0);
-        if (code != kAddressValid) {
-            showError(parent, m.sMacroName + QStringLiteral(": ") + m.ctrlAddr.sText + QLatin1Char(' ')
-                                  + addressCheckMessage(code));
-            return false;
-        }
-    }
-    return true;
 }
 
 void applyAppearance(TvnDrawScene *scene, const Appearance &a, int kind)

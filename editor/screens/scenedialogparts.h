@@ -57,9 +57,6 @@ bool numberTaken(int number, bool propertyMode);
 void showError(QWidget *parent, const QString &text);
 // The box for a background picture that is missing.
 void showPictureMissing(QWidget *parent);
-// The trigger address of every address-triggered macro passes the address check; the first
-// one that fails is reported and false returned.
-bool macroAddressesValid(QWidget *parent, const QVector<ScreenMacroInfo> &macros);
 
 // Writes the appearance fields a dialog edits into the scene.
 struct Appearance {

@@ -221,7 +221,7 @@ void SceneListEdit::repointNamedSettings(const QStringList &namesBefore, int rem
         repoint(name, firstScene);
 }
 
-static QString renumberedLabel(const QString &label)
+QString renumberedSceneLabel(const QString &label)
 {
     const int colon = label.indexOf(QLatin1Char(':'));
     const QString number = colon < 0 ? label : label.left(colon);
@@ -249,7 +249,7 @@ void SceneListEdit::reinsert()
     for (int k = i; k < entries->size(); ++k) {
         QTreeWidgetItem *moved = entries->at(k);
         if (moved && moved->parent() != keyboards)
-            moved->setText(0, renumberedLabel(moved->text(0)));
+            moved->setText(0, renumberedSceneLabel(moved->text(0)));
     }
     const QString label = m_scene->m_sNumber + QLatin1Char(':') + m_scene->m_sName;
     QTreeWidgetItem *entry = m_entry ? m_entry : new QTreeWidgetItem(QStringList(label), 0);

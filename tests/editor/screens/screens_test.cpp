@@ -1,6 +1,7 @@
 // The screen and window commands on the real main window, with a script in place of the user.
 #include "addscenecommand.h"
 #include "compilethrd.h"
+#include "deletewindowcommand.h"
 #include "itemdatakey.h"
 #include "language.h"
 #include "languageswitcher.h"
@@ -842,6 +843,91 @@ TEST_F(ScreensTest, PropertyCancelKeepsTheMacrosAndOkAppliesTheEdit)
     w->newscreen_property();
     ASSERT_EQ(s->m_macros.size(), 1);
     EXPECT_EQ(s->m_macros.first().sMacroName, QStringLiteral("two"));
+}
+
+// The OK checks of the property dialogs are the name, the picture, the number and the name's
+// use: a macro whose trigger address the current links do not take (as a project read from a
+// file may hold) is the compile's to report, and the renamed screen or window is taken.
+TEST_F(ScreensTest, PropertyOkTakesAScreenWhoseMacroTriggerTheLinksRefuse)
+{
+    newScreen(u("Main"));
+    newWindow(u("Pop"));
+    ScreenMacroInfo m;
+    m.sMacroName = QStringLiteral("run");
+    m.nType = 1;
+    m.bCtrl = true;
+    m.ctrlAddr.sText = QStringLiteral("QQ77");
+    for (TvnDrawScene *s : std::as_const(w->m_sceneList))
+        s->m_macros = {m};
+    struct Case { int scene; const char *ok; QLineEdit *(*name)(QDialog *); void (MainWindow::*command)(); };
+    const Case cases[] = {
+        {0, "pushButton_sure", [](QDialog *d) { return static_cast<QTreeCtrlNewScreenDlg *>(d)->ui->newscreen_name_lineedit; },
+         &MainWindow::newscreen_property},
+        {1, "pushButton_ok", [](QDialog *d) { return static_cast<QNewWindowDlg *>(d)->ui->lineEdit_name; },
+         &MainWindow::newswindow_property},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ok);
+        w->m_nCurScene = c.scene;
+        messages.clear();
+        script = [&c](QDialog *d) {
+            c.name(d)->setText(QStringLiteral("Renamed") + QString::number(c.scene));
+            QTest::mouseClick(d->findChild<QPushButton *>(QLatin1String(c.ok)), Qt::LeftButton);
+        };
+        (w->*c.command)();
+        EXPECT_EQ(messages, QStringList());
+        EXPECT_EQ(w->m_sceneList.at(c.scene)->m_sName, QStringLiteral("Renamed") + QString::number(c.scene));
+        EXPECT_EQ(w->m_sceneList.at(c.scene)->m_macros.size(), 1);
+    }
+}
+
+// Deleting a window writes the labels of the entries behind it with three digits again, the
+// numbers unchanged; a custom keyboard that becomes current leaves the title as it was, a
+// screen or window that does gets its name there.
+TEST_F(ScreensTest, WindowDeleteWritesTheLaterLabelsInThreeDigitsAndTitlesOnlyScreensAndWindows)
+{
+    newScreen(u("Main"));
+    newWindow(u("A"));
+    newWindow(u("B"));
+    newScreen(u("C"));
+    // A project read from a file keeps the number texts it was saved with.
+    TvnDrawScene *b = w->m_sceneList.at(2);
+    b->m_sNumber = QStringLiteral("7");
+    w->sceneTreeEntry(2)->setText(0, QStringLiteral("7:B"));
+    w->sceneTreeEntry(3)->setText(0, QStringLiteral("12:C"));
+    auto *k = new TvnDrawScene(w);
+    k->m_kind = 2;
+    k->m_sName = u("K");
+    w->m_sceneList.append(k);
+    w->setSceneTreeEntry(4, nullptr);
+    w->upDatetreeScreenItem();
+
+    answer = u("确定");
+    w->m_nCurScene = 1;
+    w->setWindowTitle(QStringLiteral("Pelrin HMI--/p/a.xdh--A"));
+    w->newswindow_delete();
+    ASSERT_EQ(sceneNames(), (QStringList{u("Main"), u("B"), u("C"), u("K")}));
+    EXPECT_EQ(masterLabels(w->windowsBranch), QStringList{u("007:B")});
+    EXPECT_EQ(masterLabels(w->screensBranch), (QStringList{u("000:Main"), u("012:C")}));
+    EXPECT_EQ(masterLabels(w->windowsBranchShown), QStringList{u("007:B")});
+    EXPECT_EQ(b->m_sNumber, QStringLiteral("7")) << "numbers stay";
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--/p/a.xdh--B"));
+
+    // Window B before the keyboard K: K becomes current and the delete leaves the title (what
+    // the command's rebuild of the tabs does afterwards is its own), as the delete command
+    // runs it.
+    w->m_sceneList.move(1, 2); // Main, C, B, K
+    std::swap(w->sceneTreeEntries[1], w->sceneTreeEntries[2]);
+    w->m_nCurScene = 2;
+    w->setWindowTitle(QStringLiteral("Pelrin HMI--/p/a.xdh--B"));
+    auto *removal = new DeleteWindowCommand(b, 2, w->treePositionOf(2), false);
+    w->pending_scene_removal = removal;
+    emit w->deleteWindow();
+    w->pending_scene_removal = nullptr;
+    w->m_pUndoStack->push(removal);
+    ASSERT_EQ(sceneNames(), (QStringList{u("Main"), u("C"), u("K")}));
+    EXPECT_EQ(w->m_nCurScene, 2);
+    EXPECT_EQ(w->windowTitle(), u("Pelrin HMI--/p/a.xdh--B"));
 }
 
 TEST_F(ScreensTest, NextAndPreviousPassOverKeyboards)

@@ -147,6 +147,39 @@ TEST_F(ScreenMacros, EntriesOfTheCurrentSceneReachItWithTheDialogsOkAndShowTheir
     EXPECT_EQ(used, QStringList({"LB0", "LB5"}));
 }
 
+// An added entry gets its row and nothing else: the table's current row stays as it was, so
+// with none, Delete afterwards deletes nothing, in either mode and either dialog.
+TEST_F(ScreenMacros, AddLeavesTheCurrentRowSoDeleteWithoutOneDoesNothing)
+{
+    QTreeCtrlNewScreenDlg screen(window.get());
+    QNewWindowDlg windowDialog(window.get());
+    struct Case
+    {
+        QDialog *dialog;
+        std::function<void()> init;
+        std::function<int()> listSize;
+    };
+    const Case cases[] = {
+        {&screen, [&] { screen.InitScreenDlg(); }, [&] { return int(screen.m_macroList.size()); }},
+        {&windowDialog, [&] { windowDialog.InitWindowDlg(); }, [&] { return int(windowDialog.m_macroList.size()); }},
+        {&screen, [&] { screen.InitScreenPropertyDlg(); }, [&] { return int(screen.m_macroList.size()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog->metaObject()->className());
+        c.init();
+        auto *table = child<QTableWidget>(c.dialog, "tableWidget");
+        const int before = table->rowCount();
+        ASSERT_EQ(table->currentRow(), -1);
+        answerWith({0, "", 3});
+        click(c.dialog, "pushButton_new");
+        ASSERT_EQ(table->rowCount(), before + 1);
+        EXPECT_EQ(table->currentRow(), -1);
+        click(c.dialog, "pushButton_del");
+        EXPECT_EQ(table->rowCount(), before + 1);
+        EXPECT_EQ(c.listSize(), before + 1);
+    }
+}
+
 TEST_F(ScreenMacros, CancelledMacroDialogsLeaveTheTables)
 {
     QNewWindowDlg windowDialog(window.get());
