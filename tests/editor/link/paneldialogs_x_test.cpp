@@ -3,6 +3,7 @@
 // event sent through the server (xdotool). Offscreen, the window system's own focus and the
 // delivery of keys to a window that has it are not there.
 #include "../../support/ownxserver.h"
+#include "../../support/realinput.h"
 
 #include "language.h"
 #include "quploaddlgex.h"
@@ -37,13 +38,8 @@ protected:
 
     template <class T> static T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
     static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
-    static bool clickOn(QWidget *w)
-    {
-        const QPoint p = w->mapToGlobal(w->rect().center());
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
-                        QStringLiteral("1")});
-    }
-    static bool key(const char *name) { return xdotool({QStringLiteral("key"), QLatin1String(name)}); }
+    static bool clickOn(QWidget *w) { return RealInput::clickOn(w); }
+    static bool key(const char *name) { return RealInput::key(name); }
     // Shows the dialog as its opener runs it (modal) and waits until the window system has made
     // it the active window.
     static void openModal(QDialog *dialog)

@@ -4,6 +4,7 @@
 // delivery of keys to the window that has it are not there.
 #include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
+#include "../../support/realinput.h"
 
 #include "aboutdlg.h"
 #include "dialoghost.h"
@@ -66,13 +67,8 @@ protected:
 
     template <class T> static T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
     static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
-    static bool clickOn(QWidget *w)
-    {
-        const QPoint p = w->mapToGlobal(w->rect().center());
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
-                        QStringLiteral("1")});
-    }
-    static bool key(const char *name) { return xdotool({QStringLiteral("key"), QLatin1String(name)}); }
+    static bool clickOn(QWidget *w) { return RealInput::clickOn(w); }
+    static bool key(const char *name) { return RealInput::key(name); }
     static bool type(const QString &text) { return xdotool({QStringLiteral("type"), text}); }
     // Shows the dialog as its opener runs it (modal) and waits until the window system has made
     // it the active window.

@@ -1,7 +1,7 @@
 // The history data display's column page as a person uses it on a real window system: an X
 // server of the test's own with a window manager, every click and key a real input event sent
 // through the server (xdotool).
-#include "../realinput.h"
+#include "../../../support/realinput.h"
 #include "hisdatafixture.h"
 
 #include <QStyle>

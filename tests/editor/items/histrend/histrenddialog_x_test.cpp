@@ -2,7 +2,7 @@
 // test's own with a window manager, every click and key a real input event sent through the
 // server (xdotool). Which button Return and Escape reach, after each choice that changes the
 // pages, and where the keys typed after a refused OK go, are what these tests are about.
-#include "../realinput.h"
+#include "../../../support/realinput.h"
 #include "histrendfixture.h"
 #include "language.h"
 #include "qhistrenddisplaydlg.h"

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "../../support/keysdelivered.h"
-#include "../../support/ownxserver.h"
+#include "keysdelivered.h"
+#include "ownxserver.h"
 
 namespace RealInput {
 
