@@ -34,6 +34,26 @@ TEST(AddressEntryOnX, RealKeysAndClicksOnTheAddressDialogAndTheSecurityPage)
     runOnOwnXServer(QStringLiteral("1024x768"), true, kOnXFlag, QStringLiteral("AddressInputRealInput.*:SecurityPageRealInput.*"));
 }
 
+// Waits for the next message box to become the active window, notes its title, text, buttons
+// and whether it stands over `parent`, and closes it with a real Return.
+void answerNextBox(QTimer &watch, QStringList &seen, const QWidget *parent)
+{
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&watch, &seen, parent] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        watch.stop();
+        QStringList buttons;
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char('|'))
+             << (box->parentWidget() == parent ? "over it" : "elsewhere");
+        OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    watch.start();
+}
+
 class AddressInputRealInput : public ::testing::Test
 {
 protected:
@@ -82,24 +102,14 @@ OWN_X_SERVER_TEST(kOnXFlag, AddressInputRealInput, ReturnPressesInputAndARefusal
 
     QStringList seen;
     QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
-            return;
-        watch.stop();
-        QStringList buttons;
-        for (QAbstractButton *b : box->buttons())
-            buttons << b->text();
-        seen << box->text() << buttons.join(QLatin1Char('|')) << (box->parentWidget() ? "parent" : "no parent");
-        key(QStringLiteral("Return"));
-    });
-    watch.start();
+    answerNextBox(watch, seen, nullptr);
     ASSERT_TRUE(key(QStringLiteral("Return")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, 60000));
-    ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen.at(0), QString::fromUtf8("地址值超出范围！"));
-    EXPECT_EQ(seen.at(2), QStringLiteral("no parent"));
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen.at(0), QString()); // no title of its own
+    EXPECT_EQ(seen.at(1), QString::fromUtf8("地址值超出范围！"));
+    EXPECT_FALSE(seen.at(2).isEmpty() || seen.at(2).contains(QLatin1Char('|'))); // the one standard OK
+    EXPECT_EQ(seen.at(3), QStringLiteral("over it")); // no parent of its own
     ASSERT_TRUE(QTest::qWaitFor([&] { return numberFocusedAndSelected(); }, 60000));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(target.sText, QStringLiteral("LB0")); // the record is untouched
@@ -215,24 +225,11 @@ OWN_X_SERVER_TEST(kOnXFlag, SecurityPageRealInput, AClickedBitBoxChoosesOneAndAR
 
     QStringList seen;
     QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
-            return;
-        watch.stop();
-        QStringList buttons;
-        for (QAbstractButton *b : box->buttons())
-            buttons << b->text();
-        seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char('|'))
-             << (box->parentWidget() == project->window.get() ? "over the main window" : "elsewhere");
-        OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    });
-    watch.start();
+    answerNextBox(watch, seen, project->window.get());
     EXPECT_FALSE(page->save());
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Pelrin HMI"),
                                  QString::fromUtf8("触控控制地址寄存器类型与地址要求不匹配！"),
-                                 QString::fromUtf8("确定"), QStringLiteral("over the main window")}));
+                                 QString::fromUtf8("确定"), QStringLiteral("over it")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow() && QApplication::focusWidget() == edit; }, 60000));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("LW3"));
     ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("type"), QStringLiteral("LB4")}));
