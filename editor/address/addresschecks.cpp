@@ -279,7 +279,7 @@ bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pelrin HMI"),
                     fieldLabel + (refusal.isEmpty() ? addressCheckMessage(code) : refusal), QMessageBox::NoButton,
-                    boxParent);
+                    context.messageParent ? context.messageParent : boxParent);
     box.addButton(pickText("确定", "OK"), QMessageBox::AcceptRole);
     box.exec();
     // The check may run for a field of another tab than the one shown (OK pressed elsewhere).

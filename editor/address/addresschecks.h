@@ -17,6 +17,7 @@ struct AddressCheckContext
     const QVector<LinkInfo> *links = nullptr; // the project's links, in link order
     qint32 addrRange = 0;                     // the panel model's largest internal address number
     const SysRegisterTable *sysRegisters = nullptr; // null: the editor's own table
+    QWidget *messageParent = nullptr;         // the main window: parent of an edit check's warning
 };
 
 // Result codes of the checks: 1 valid, anything else refuses the text.
@@ -59,7 +60,8 @@ void showTabsOf(QWidget *field);
 
 // Checks the edit's text; on success fills the record, sets its kind and shows its text in the
 // edit. A field the panel writes (written) also refuses an address that cannot be written.
-// On a fault shows a warning box (the field label followed by the message), then gives the
+// On a fault shows a warning box (the field label followed by the message; over the context's
+// message parent, or boxParent when the context has none), then gives the
 // edit the focus with all of its text selected, leaves the record as it was and returns false.
 bool checkAddressEdit(const AddressCheckContext &context, PlcAddr &record, const QString &fieldLabel,
                       QLineEdit *edit, int kind, QWidget *boxParent, bool written = false);

@@ -16,6 +16,7 @@
 AddressCheckContext MainWindow::addressCheckContext()
 {
     AddressCheckContext context;
+    context.messageParent = this;
     if (m_pSysParameter) {
         context.links = &m_pSysParameter->links;
         context.addrRange = getModelInfo(m_pSysParameter->model.modelName).addrRange;
