@@ -4,10 +4,15 @@
 #ifndef REALINPUT_H
 #define REALINPUT_H
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include "keysdelivered.h"
 #include "ownxserver.h"
@@ -63,6 +68,31 @@ inline bool showActive(QWidget *window)
         last = now;
     }
     return true;
+}
+
+// Waits for the next message box to become the active window, hands it to `note` and closes it
+// with a real Return.
+inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note)
+{
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&watch, note] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        watch.stop();
+        note(box);
+        key("Return");
+    });
+    watch.start();
+}
+
+// The texts of a message box's buttons, joined by "|".
+inline QString buttonTexts(const QMessageBox *box)
+{
+    QStringList buttons;
+    for (QAbstractButton *b : box->buttons())
+        buttons << b->text();
+    return buttons.join(QLatin1Char('|'));
 }
 
 } // namespace RealInput

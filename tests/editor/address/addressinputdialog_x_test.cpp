@@ -4,6 +4,7 @@
 // what a user meets.
 #include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
+#include "../../support/realinput.h"
 #include "addressinputdialog.h"
 #include "addressproject.h"
 #include "plcaddr.h"
@@ -34,24 +35,14 @@ TEST(AddressEntryOnX, RealKeysAndClicksOnTheAddressDialogAndTheSecurityPage)
     runOnOwnXServer(QStringLiteral("1024x768"), true, kOnXFlag, QStringLiteral("AddressInputRealInput.*:SecurityPageRealInput.*"));
 }
 
-// Waits for the next message box to become the active window, notes its title, text, buttons
-// and whether it stands over `parent`, and closes it with a real Return.
+// Notes the next message box's title, text, buttons and whether it stands over `parent`, and
+// closes it with a real Return.
 void answerNextBox(QTimer &watch, QStringList &seen, const QWidget *parent)
 {
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, &seen, parent] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
-            return;
-        watch.stop();
-        QStringList buttons;
-        for (QAbstractButton *b : box->buttons())
-            buttons << b->text();
-        seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char('|'))
+    RealInput::answerNextBox(watch, [&seen, parent](QMessageBox *box) {
+        seen << box->windowTitle() << box->text() << RealInput::buttonTexts(box)
              << (box->parentWidget() == parent ? "over it" : "elsewhere");
-        OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     });
-    watch.start();
 }
 
 class AddressInputRealInput : public ::testing::Test

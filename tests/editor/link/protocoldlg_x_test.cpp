@@ -3,6 +3,7 @@
 // Offscreen, where the focus goes and which button Return presses are not what a user meets.
 #include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
+#include "../../support/realinput.h"
 #include "language.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
@@ -158,20 +159,10 @@ OWN_X_SERVER_TEST(kOnXFlag, ProtocolDlgRealInput, ATakenNameWarnsOnceAndTheDialo
         SCOPED_TRACE(attempt);
         QStringList seen;
         QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow())
-                return;
-            watch.stop();
-            QStringList buttons;
-            for (QAbstractButton *b : box->buttons())
-                buttons << b->text();
-            seen << box->windowTitle() << box->text() << buttons.join(QLatin1Char('|'))
+        RealInput::answerNextBox(watch, [&](QMessageBox *box) {
+            seen << box->windowTitle() << box->text() << RealInput::buttonTexts(box)
                  << QString::number(int(box->icon())) << (box->parentWidget() == dialog.get() ? "over the dialog" : "");
-            key(QStringLiteral("Return"));
         });
-        watch.start();
         ASSERT_TRUE(clickOn(ui()->btn_accept));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 60000));
         EXPECT_EQ(seen, (QStringList{QStringLiteral("Pelrin HMI"), QStringLiteral("Protocol name \"PLC1\" already exists"),
