@@ -166,12 +166,18 @@ protected:
     // A click on the check of a checkable group box's title, where the user makes it.
     static bool clickCheck(QGroupBox *box)
     {
-        struct StyledBox : QGroupBox
-        {
-            using QGroupBox::initStyleOption;
-        };
+        // The options the box paints its title with, built from what it shows.
         QStyleOptionGroupBox option;
-        static_cast<StyledBox *>(box)->initStyleOption(&option);
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = Qt::Alignment(box->alignment());
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox;
+        if (!box->title().isEmpty())
+            option.subControls |= QStyle::SC_GroupBoxLabel;
+        if (box->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
         const QRect check = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
         const QPoint p = box->mapToGlobal(check.center());
         return OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),

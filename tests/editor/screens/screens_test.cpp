@@ -773,7 +773,7 @@ TEST_F(ScreensTest, OkChecksReportTheFirstProblemInTheirOrder)
     for (const Case &c : cases) {
         messages.clear();
         const int before = w->m_sceneList.size();
-        script = [&c](QDialog *d) {
+        script = [c](QDialog *d) {
             c.fill(d);
             QTest::mouseClick(d->findChild<QPushButton *>(c.window ? QStringLiteral("pushButton_ok")
                                                                      : QStringLiteral("pushButton_sure")),
@@ -861,20 +861,33 @@ TEST_F(ScreensTest, PropertyOkTakesAScreenWhoseMacroTriggerTheLinksRefuse)
         s->m_macros = {m};
     struct Case { int scene; const char *ok; QLineEdit *(*name)(QDialog *); void (MainWindow::*command)(); };
     const Case cases[] = {
-        {0, "pushButton_sure", [](QDialog *d) { return static_cast<QTreeCtrlNewScreenDlg *>(d)->ui->newscreen_name_lineedit; },
+        {0, "pushButton_sure",
+         [](QDialog *d) -> QLineEdit * {
+             auto *screen = qobject_cast<QTreeCtrlNewScreenDlg *>(d);
+             return screen ? screen->ui->newscreen_name_lineedit : nullptr;
+         },
          &MainWindow::newscreen_property},
-        {1, "pushButton_ok", [](QDialog *d) { return static_cast<QNewWindowDlg *>(d)->ui->lineEdit_name; },
+        {1, "pushButton_ok",
+         [](QDialog *d) -> QLineEdit * {
+             auto *window = qobject_cast<QNewWindowDlg *>(d);
+             return window ? window->ui->lineEdit_name : nullptr;
+         },
          &MainWindow::newswindow_property},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ok);
         w->m_nCurScene = c.scene;
         messages.clear();
-        script = [&c](QDialog *d) {
-            c.name(d)->setText(QStringLiteral("Renamed") + QString::number(c.scene));
-            QTest::mouseClick(d->findChild<QPushButton *>(QLatin1String(c.ok)), Qt::LeftButton);
+        script = [c](QDialog *d) {
+            QLineEdit *name = c.name(d);
+            QPushButton *ok = d->findChild<QPushButton *>(QLatin1String(c.ok));
+            ASSERT_NE(name, nullptr) << d->metaObject()->className();
+            ASSERT_NE(ok, nullptr);
+            name->setText(QStringLiteral("Renamed") + QString::number(c.scene));
+            QTest::mouseClick(ok, Qt::LeftButton);
         };
-        (w->*c.command)();
+        MainWindow *window = w;
+        (window->*c.command)();
         EXPECT_EQ(messages, QStringList());
         EXPECT_EQ(w->m_sceneList.at(c.scene)->m_sName, QStringLiteral("Renamed") + QString::number(c.scene));
         EXPECT_EQ(w->m_sceneList.at(c.scene)->m_macros.size(), 1);
