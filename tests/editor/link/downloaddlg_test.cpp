@@ -261,7 +261,11 @@ TEST_F(DownloadDialogTest, AModelMismatchIsReportedAndTheDialogCloses)
         dialog->show();
         child<QPushButton>("m_downloadbtn")->click();
         waitForDownload();
-        ASSERT_FALSE(boxes.isEmpty());
+        // The report and the restart reach the dialog after the thread has ended: wait for them.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty() && !dialog->isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !panel.transcript().isEmpty() && panel.transcript().last() == QStringLiteral("1A"); }, 60000))
+            << panel.transcript().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(boxes.first(), QStringLiteral("Current configuration model:TestPanel ,HMI model:. \nConfiguration model "
                                                 "and touch screen model are inconsistent, please confirm the model and "
                                                 "download again!"));
