@@ -24,22 +24,22 @@ int monitorStates()
     return g_projectRecords->getModelInfo(sys->model.modelName).MonitorStates;
 }
 
-// The lamp record of an item that keeps one, in the page's field order.
-MonitorInfo lampOf(const MonitorSetting &m)
+// The switch's lamp record and the page's, field by field; `copy` carries one field either way.
+template <class Setting, class Info, class Copy>
+void lampFields(Setting &m, Info &i, Copy copy)
 {
-    MonitorInfo i;
-    i.monitorKind = m.nKind;
-    i.isWordAddress = m.bBitOfWord;
-    i.bitIndex = m.nBitIndex;
-    i.sameAsOperation = m.bFollowOperation;
-    i.address = m.address;
-    i.dataType = m.nDataType;
-    i.stateCount = m.nStateCount;
-    i.itemValue = m.nOption;
-    i.stateValues = m.customValues;
-    return i;
+    copy(m.nKind, i.monitorKind);
+    copy(m.bBitOfWord, i.isWordAddress);
+    copy(m.nBitIndex, i.bitIndex);
+    copy(m.bFollowOperation, i.sameAsOperation);
+    copy(m.address, i.address);
+    copy(m.nDataType, i.dataType);
+    copy(m.nStateCount, i.stateCount);
+    copy(m.nOption, i.itemValue);
+    copy(m.customValues, i.stateValues);
 }
 
+// The multi-function button's lamp record, in the page's field order.
 MonitorInfo lampOf(const MonitorPara &m)
 {
     MonitorInfo i;
@@ -56,6 +56,20 @@ MonitorInfo lampOf(const MonitorPara &m)
 }
 
 } // namespace
+
+MonitorInfo lampOf(const MonitorSetting &m)
+{
+    MonitorInfo i;
+    lampFields(m, i, [](const auto &field, auto &page) { page = field; });
+    return i;
+}
+
+MonitorSetting settingOf(const MonitorInfo &i)
+{
+    MonitorSetting m;
+    lampFields(m, i, [](auto &field, const auto &page) { field = page; });
+    return m;
+}
 
 Monitorwidget::Monitorwidget(QWidget *parent) : QWidget(parent), ui(new Ui_Monitorwidget)
 {

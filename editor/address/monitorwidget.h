@@ -10,6 +10,12 @@ class Ui_Monitorwidget;
 
 // The indicator lamp page of the switch dialog. It tells the appearance page how many states
 // to offer and fills m_info in save().
+struct MonitorSetting;
+
+// A switch's stored lamp record as the page edits it, and back.
+MonitorInfo lampOf(const MonitorSetting &m);
+MonitorSetting settingOf(const MonitorInfo &i);
+
 class Monitorwidget : public QWidget
 {
     Q_OBJECT

@@ -82,20 +82,6 @@ void fields(FunctionOperation &op, FunctionSwitchInfo &i, Copy copy)
     copy(op.nParam, i.typeIndex);
 }
 
-template <class Copy>
-void fields(MonitorSetting &m, MonitorInfo &i, Copy copy)
-{
-    copy(m.nKind, i.monitorKind);
-    copy(m.bBitOfWord, i.isWordAddress);
-    copy(m.nBitIndex, i.bitIndex);
-    copy(m.bFollowOperation, i.sameAsOperation);
-    copy(m.address, i.address);
-    copy(m.nDataType, i.dataType);
-    copy(m.nStateCount, i.stateCount);
-    copy(m.nOption, i.itemValue);
-    copy(m.customValues, i.stateValues);
-}
-
 template <class Info, class Op>
 Info toPage(Op op)
 {
@@ -506,7 +492,7 @@ void SwitchDlg::accept()
 
     if (!m_monitorWidget->save())
         return;
-    MonitorSetting monitor = fromPage<MonitorSetting>(m_monitorWidget->m_info);
+    MonitorSetting monitor = settingOf(m_monitorWidget->m_info);
     // A multi-state switch's state count is its own.
     if (s->m_nSwitchType == SwitchItem::MultiStateSwitch)
         monitor.nStateCount = s->m_multiStateOperation.nStateCount;
