@@ -231,6 +231,26 @@ TEST_F(ItemDialogsTest, ACancelledCreateCommandEndsThePlacingOfTheItemMadeBefore
     EXPECT_TRUE(topItemsOfKind(KIND_SWITCH).isEmpty());
 }
 
+// Two create commands answered with OK and no click between them: the click places the second
+// item alone, as one undo step.
+TEST_F(ItemDialogsTest, TwoAcceptedCreateCommandsInARowPlaceOnlyTheSecondItem)
+{
+    answerDialogs(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "createbitbtndlg"));
+    ASSERT_NE(window->m_pendingItem, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "createvalue"));
+    QGraphicsItem *second = window->m_pendingItem;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(g_currentShapeId, 32);
+    screen->m_pressPos = screen->m_releasePos = QPointF(300, 200);
+    window->AddItemToScene();
+    EXPECT_EQ(second->scene(), screen);
+    EXPECT_EQ(window->m_pendingItem, nullptr);
+    EXPECT_TRUE(topItemsOfKind(KIND_SWITCH).isEmpty());
+    EXPECT_EQ(topItemsOfKind(KIND_NUMERIC), QList<QGraphicsItem *>{second});
+    EXPECT_EQ(window->m_pUndoStack->count(), 1);
+}
+
 TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoStepOrChangesNothing)
 {
     QList<QGraphicsItem *> items;

@@ -14,6 +14,7 @@
 #include "qrectitem.h"
 #include "qroundedrect.h"
 #include "sysparameter.h"
+#include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_mainwindow.h"
@@ -456,6 +457,26 @@ TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
         EXPECT_EQ(steps(), 1);
         w->m_pUndoStack->undo();
         EXPECT_TRUE(scene->TopItems().isEmpty());
+    }
+}
+
+// An item tagged 120 offers no handle to grab once placed; an untagged one does.
+TEST_F(ItemCmdsTest, APlacedItemTagged120CannotBeResizedByItsHandles)
+{
+    for (int tag : {0, 120}) {
+        SCOPED_TRACE(tag);
+        QGraphicsItem *item = probe(QRectF(0, 0, 20, 20), 12);
+        item->setData(ItemTagKey, tag);
+        w->m_pendingItem = item;
+        g_currentShapeId = 32;
+        scene->m_pressPos = QPointF(100, 100);
+        scene->m_releasePos = QPointF(180, 160);
+        w->AddItemToScene();
+        ASSERT_EQ(item->scene(), scene);
+        TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+        ASSERT_NE(base, nullptr);
+        const QRectF r = item->sceneBoundingRect();
+        EXPECT_EQ(base->handleAt(r.bottomRight(), r, true) != 0, tag == 0);
     }
 }
 
