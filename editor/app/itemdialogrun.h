@@ -24,8 +24,8 @@ class MainWindow;
 // Runs before a new item's dialog opens, once no drawing or compile is under way.
 using ItemDialogReady = bool (*)(MainWindow *window);
 
-// What a new item's cancelled dialog does to the drawing mode: back to selecting (placing an
-// item that is still pending), or nothing at all.
+// What a new item's cancelled dialog does to the drawing mode: back to selecting (an item
+// still pending is then placed by no click), or nothing at all.
 enum class OnCancel { Select, KeepMode };
 
 template <typename Window, typename Make, typename Result>

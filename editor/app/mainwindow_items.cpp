@@ -465,9 +465,9 @@ void MainWindow::keepAsPending(int dialogResult, QGraphicsItem *made)
         if (m_sceneView)
             m_sceneView->activateWindow();
     } else {
-        // A cancelled second dialog leaves the item set up before it placeable: the next click
-        // into the page still places it.
-        g_currentShapeId = m_pendingItem ? 32 : 0;
+        // A cancelled dialog ends the placing: an item set up before it waits unplaced until
+        // the next accepted dialog replaces it.
+        g_currentShapeId = 0;
     }
 }
 

@@ -10,7 +10,12 @@
 
 void MainWindow::onDrawText()
 {
+    if (g_drawingBusy || m_bCompiling)
+        return;
     createByDialog<StaticTexts>(this, &StaticTexts::previewItem);
+    // Whatever the answer, the drawing view is active again afterwards.
+    if (m_sceneView)
+        m_sceneView->activateWindow();
 }
 
 void MainWindow::OnCreateScales()

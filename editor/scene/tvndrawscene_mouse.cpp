@@ -600,6 +600,10 @@ void TvnDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton && event->scenePos().x() <= sceneRect().width()
         && event->scenePos().y() <= sceneRect().height() && g_mainServices && firstView(this)
         && firstView(this) == g_mainServices->mainView()) {
+        // Another button places nothing: the placing ends here, before the menu, so that a
+        // paste chosen from the menu starts a placing of its own.
+        if (g_currentShapeId == 32)
+            endPlacement();
         if (QGraphicsItem *item = itemAt(m_releasePos, viewTransform(this)))
             topParentItem(item)->setSelected(true);
         const QString start = g_bEnglish ? tr("Start") : tr("启动");

@@ -25,6 +25,9 @@
 #include "projectsysdata.h"
 #include "qimageshowdlg.h"
 #include "qitemgroup.h"
+#include "qrectitem.h"
+#include "qpixmapitem.h"
+#include "qsimpletextitem.h"
 #include "qvisableitem.h"
 #include "scaleitem.h"
 #include "statictextitem.h"
@@ -190,6 +193,64 @@ TEST_F(ItemDialogsTest, EachCreateCommandRunsItsOwnDialogOnlyWhenNothingElseIsUn
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
 }
 
+// A switch made with OK waits to be placed; a second create command cancelled after it ends the
+// placing (but for the movement track's and the QR code's, whose Cancel leaves the mode), so the
+// next click into the screen places nothing; the switch is still the item an OK would replace.
+TEST_F(ItemDialogsTest, ACancelledCreateCommandEndsThePlacingOfTheItemMadeBeforeIt)
+{
+    for (const Family &family : kFamilies) {
+        SCOPED_TRACE(family.command);
+        answerDialogs(true);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "createbitbtndlg"));
+        QGraphicsItem *waiting = window->m_pendingItem;
+        ASSERT_NE(waiting, nullptr);
+        ASSERT_EQ(g_currentShapeId, 32);
+
+        answerDialogs(false);
+        shown.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), family.command));
+        EXPECT_EQ(seen(), family.dialog);
+        EXPECT_EQ(window->m_pendingItem, waiting);
+        const bool keepsMode = QByteArray(family.command) == "createMoveTrack"
+                               || QByteArray(family.command) == "createQRcode";
+        EXPECT_EQ(g_currentShapeId, keepsMode ? 32 : 0);
+
+        const int steps = window->m_pUndoStack->index();
+        screen->m_pressPos = screen->m_releasePos = QPointF(300, 200);
+        window->AddItemToScene();
+        if (keepsMode) {
+            EXPECT_EQ(waiting->scene(), screen);
+            EXPECT_EQ(window->m_pUndoStack->index(), steps + 1);
+            window->m_pUndoStack->undo();
+        } else {
+            EXPECT_EQ(waiting->scene(), nullptr);
+            EXPECT_EQ(window->m_pUndoStack->index(), steps);
+        }
+        g_currentShapeId = 0;
+    }
+    EXPECT_TRUE(topItemsOfKind(KIND_SWITCH).isEmpty());
+}
+
+// Two create commands answered with OK and no click between them: the click places the second
+// item alone, as one undo step.
+TEST_F(ItemDialogsTest, TwoAcceptedCreateCommandsInARowPlaceOnlyTheSecondItem)
+{
+    answerDialogs(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "createbitbtndlg"));
+    ASSERT_NE(window->m_pendingItem, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "createvalue"));
+    QGraphicsItem *second = window->m_pendingItem;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(g_currentShapeId, 32);
+    screen->m_pressPos = screen->m_releasePos = QPointF(300, 200);
+    window->AddItemToScene();
+    EXPECT_EQ(second->scene(), screen);
+    EXPECT_EQ(window->m_pendingItem, nullptr);
+    EXPECT_TRUE(topItemsOfKind(KIND_SWITCH).isEmpty());
+    EXPECT_EQ(topItemsOfKind(KIND_NUMERIC), QList<QGraphicsItem *>{second});
+    EXPECT_EQ(window->m_pUndoStack->count(), 1);
+}
+
 TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoStepOrChangesNothing)
 {
     QList<QGraphicsItem *> items;
@@ -235,6 +296,53 @@ TEST_F(ItemDialogsTest, EachPlacedItemsDialogPutsItsResultInItsPlaceAsOneUndoSte
         EXPECT_EQ(topItemsOfKind(family.kind), QList<QGraphicsItem *>{replacement});
         items[i] = replacement;
     }
+}
+
+namespace {
+
+// A composite of a kind that has no property dialog of its own.
+class KindOnly : public QItemGroup
+{
+public:
+    explicit KindOnly(int kind) : m_kind(kind) { addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr)); }
+    int getItemKind() override { return m_kind; }
+
+private:
+    int m_kind;
+};
+
+} // namespace
+
+// A double click opens nothing on a composite of a kind without a row (animation, keyboard,
+// function and recipe selection, message board, scheduler, rotary button, plain group), on a
+// text or a picture shape, nor on any family's item while a compile runs; nothing is changed.
+TEST_F(ItemDialogsTest, ADoubleClickOpensNothingWhereNoDialogBelongsNorDuringACompile)
+{
+    answerDialogs(true);
+    QList<QGraphicsItem *> items;
+    for (int kind : {22, 23, 27, 29, 37, 41, 44, 100})
+        items << new KindOnly(kind);
+    items << new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("text")) << new QPixmapItem;
+    for (QGraphicsItem *item : items)
+        screen->addItem(item);
+    QList<QGraphicsItem *> made;
+    for (int i = 0; i < int(std::size(kFamilies)); ++i)
+        made << placed(kFamilies[i], i);
+    const QList<QGraphicsItem *> before = screen->TopItems();
+    const int steps = window->m_pUndoStack->count();
+
+    shown.clear();
+    for (QGraphicsItem *item : items)
+        window->SlotItemDBClick(item);
+    EXPECT_EQ(seen(), "");
+    window->m_bCompiling = true;
+    for (QGraphicsItem *item : made)
+        if (item)
+            window->SlotItemDBClick(item);
+    window->m_bCompiling = false;
+    EXPECT_EQ(seen(), "");
+    EXPECT_EQ(window->m_pUndoStack->count(), steps);
+    EXPECT_EQ(screen->TopItems(), before);
 }
 
 // Every kind the registry reads is placed by a create command or listed as made otherwise, so

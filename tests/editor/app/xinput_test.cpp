@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -1149,8 +1150,9 @@ COMMANDS_ON_X_TEST(ACancelledSavePromptLeavesTheNextOfflineSimulationWorking)
 }
 
 // Switch set up through the toolbox and OK, then the toolbox's numeric display cancelled, both
-// with real clicks: the next real click on the page places the switch.
-COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
+// with real clicks: the cancel goes back to the selection tool, and the next real click on the
+// page places nothing.
+COMMANDS_ON_X_TEST(ACancelledSecondToolEndsThePlacingOfTheFirstItem)
 {
     auto *switchButton = window->findChild<QPushButton *>(QStringLiteral("btn_switch"));
     auto *numericButton = window->findChild<QPushButton *>(QStringLiteral("btn_dataDisplay"));
@@ -1186,17 +1188,16 @@ COMMANDS_ON_X_TEST(ASecondToolClickLeavesTheFirstItemPlaceable)
     EXPECT_EQ(watch.seen.last().className, QStringLiteral("QValueDlg"));
     EXPECT_EQ(window->m_pendingItem, pending);
 
-    const QPointF at(150, 120);
-    ASSERT_TRUE(clickAt(onScreen(at)));
+    EXPECT_EQ(g_currentShapeId, 0) << "the cancel went back to the selection tool";
+
+    const int steps = window->m_pUndoStack->count();
+    ASSERT_TRUE(clickAt(onScreen(QPointF(150, 120))));
     ASSERT_TRUE(inputDelivered());
-    EXPECT_EQ(pending->scene(), scene()) << "the switch set up first is placed";
-    EXPECT_EQ(window->m_pendingItem, nullptr);
+    EXPECT_EQ(pending->scene(), nullptr) << "the click placed the switch set up first";
+    EXPECT_EQ(window->m_pendingItem, pending);
+    EXPECT_EQ(window->m_pUndoStack->count(), steps);
     EXPECT_EQ(g_currentShapeId, 0);
-    EXPECT_EQ(watch.seen.size(), 2) << "the placing click opened nothing";
-    if (pending->scene() == scene()) {
-        EXPECT_NEAR(pending->sceneBoundingRect().left(), at.x(), 1.0);
-        EXPECT_NEAR(pending->sceneBoundingRect().top(), at.y(), 1.0);
-    }
+    EXPECT_EQ(watch.seen.size(), 2) << "the click opened nothing";
 }
 
 // File > Close, answered either way the project's state allows: no bare tab strip stays across

@@ -14,6 +14,7 @@
 #include "qrectitem.h"
 #include "qroundedrect.h"
 #include "sysparameter.h"
+#include "tvndrawitembase.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
 #include "ui_mainwindow.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -458,6 +460,26 @@ TEST_F(ItemCmdsTest, ClickPlacesThePendingItemAsOneStep)
     }
 }
 
+// An item tagged 120 offers no handle to grab once placed; an untagged one does.
+TEST_F(ItemCmdsTest, APlacedItemTagged120CannotBeResizedByItsHandles)
+{
+    for (int tag : {0, 120}) {
+        SCOPED_TRACE(tag);
+        QGraphicsItem *item = probe(QRectF(0, 0, 20, 20), 12);
+        item->setData(ItemTagKey, tag);
+        w->m_pendingItem = item;
+        g_currentShapeId = 32;
+        scene->m_pressPos = QPointF(100, 100);
+        scene->m_releasePos = QPointF(180, 160);
+        w->AddItemToScene();
+        ASSERT_EQ(item->scene(), scene);
+        TvnDrawItemBase *base = TvnDrawScene::drawBase(item);
+        ASSERT_NE(base, nullptr);
+        const QRectF r = item->sceneBoundingRect();
+        EXPECT_EQ(base->handleAt(r.bottomRight(), r, true) != 0, tag == 0);
+    }
+}
+
 TEST_F(ItemCmdsTest, DeleteRemovesTheSelectionAndCountsWhatIsLeft)
 {
     put(rectItem(QRectF(0, 0, 10, 10)), false);
@@ -852,6 +874,56 @@ TEST_F(ItemCmdsMouseTest, AClickPlacesThePendingItem)
     const QRectF r = scene->TopItems().first()->sceneBoundingRect();
     EXPECT_TRUE(near(r.width(), 40) && near(r.height(), 40)) << r.width() << "x" << r.height();
     EXPECT_TRUE(near(r.left(), 150) && near(r.top(), 120)) << r.left() << "," << r.top();
+    EXPECT_EQ(steps(), 1);
+}
+
+// A picture part (tag 198) dragged from bottom-right to top-left takes the dragged size with its
+// top-left corner at the press, not at the rectangle's top-left; a right-button click with an
+// item waiting places nothing and goes back to the selection tool.
+TEST_F(ItemCmdsMouseTest, APicturePartSitsAtThePressAndARightClickPlacesNothing)
+{
+    QGraphicsItem *part = probe(QRectF(0, 0, 20, 20), 12);
+    part->setData(ItemTagKey, 198);
+    w->m_pendingItem = part;
+    g_currentShapeId = 32;
+    send(QEvent::MouseButtonPress, QPointF(250, 160), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(150, 110), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(50, 60), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(part->scene(), scene);
+    const QRectF r = part->sceneBoundingRect();
+    EXPECT_TRUE(near(r.left(), 250) && near(r.top(), 160)) << r.left() << "," << r.top();
+    EXPECT_TRUE(near(r.width(), 200) && near(r.height(), 100)) << r.width() << "x" << r.height();
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(g_currentShapeId, 0);
+
+    // Inside the page the right button's release opens the context menu; it is closed as
+    // soon as it shows.
+    QGraphicsItem *waiting = probe(QRectF(0, 0, 20, 20), 12);
+    w->m_pendingItem = waiting;
+    g_currentShapeId = 32;
+    bool menuShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+            closer.stop();
+        }
+    });
+    closer.start(10);
+    send(QEvent::MouseButtonPress, QPointF(400, 300), Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::RightButton, Qt::NoButton);
+    closer.stop();
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(waiting->scene(), nullptr);
+    EXPECT_EQ(w->m_pendingItem, waiting);
+    EXPECT_EQ(g_currentShapeId, 0);
+    EXPECT_EQ(steps(), 1);
+
+    // The next left click selects; the item waiting stays unplaced.
+    send(QEvent::MouseButtonPress, QPointF(400, 300), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(waiting->scene(), nullptr);
     EXPECT_EQ(steps(), 1);
 }
 
