@@ -449,3 +449,53 @@ TEST(AlarmListDialog, TheEditedGridIsReadByNameAndSorted)
     EXPECT_TRUE(fresh.m_vLinePos.isEmpty());
     EXPECT_TRUE(fresh.m_hLinePos.isEmpty());
 }
+
+// What no control of the page edits comes through an OK as the item held it: the clear-time
+// and clear-date titles, the spare value and flag, the group flag and the group list.
+TEST(AlarmListDialog, WhatNoControlEditsPassesThroughAnOk)
+{
+    auto window = projectWindow(2);
+    for (int kind : {1, 2}) {
+        for (bool allGroups : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind << " all groups " << allGroups);
+            std::unique_ptr<AlarmTableItem> item(builtTable(kind));
+            AlarmTableAttr &a = item->m_attr;
+            a.titles = {defaultAlarmTitles(), defaultAlarmTitles()};
+            a.titles[0].clearTimeTitle = QStringLiteral("ct0");
+            a.titles[1].clearDateTitle = QStringLiteral("cd1");
+            a.languageCount = 2;
+            a.spareValue = 9;
+            a.spareFlag = true;
+            a.allGroups = allGroups;
+            a.groups = {QStringLiteral("g1"), QStringLiteral("g2")};
+            AlarmListDlg dialog(item.get(), kind);
+            // An edit, so that the table is built anew from the page.
+            widget<QSpinBox>(dialog.m_pGenDlg, "m_rowspin")->setValue(8);
+            auto built = accepted(dialog);
+            const AlarmTableAttr &b = built->m_attr;
+            EXPECT_EQ(b.rowCount, 8);
+            EXPECT_EQ(b.titles.at(0).clearTimeTitle, QStringLiteral("ct0"));
+            EXPECT_EQ(b.titles.at(1).clearDateTitle, QStringLiteral("cd1"));
+            EXPECT_EQ(b.spareValue, 9);
+            EXPECT_TRUE(b.spareFlag);
+            EXPECT_EQ(b.allGroups, allGroups);
+            EXPECT_EQ(b.groups, (QList<QString>{QStringLiteral("g1"), QStringLiteral("g2")}));
+        }
+    }
+}
+
+// A font size the list does not offer, as a hand-edited or damaged project can hold, is shown
+// and kept through an OK: storing 0 would have the panel draw the rows in no size at all.
+TEST(AlarmListDialog, AnUnlistedFontSizeIsKept)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<AlarmTableItem> item(builtTable(1));
+    item->m_attr.fontSize = 20;
+    item->m_attr.titles = {defaultAlarmTitles(20)};
+    AlarmListDlg dialog(item.get(), 1);
+    EXPECT_EQ(widget<QComboBox>(dialog.m_pGenDlg, "fontSize")->currentText(), QStringLiteral("20"));
+    widget<QSpinBox>(dialog.m_pGenDlg, "m_rowspin")->setValue(6);
+    auto built = accepted(dialog);
+    EXPECT_EQ(built->m_attr.fontSize, 20);
+    EXPECT_EQ(built->m_attr.titles.at(0).fontSize, 20);
+}
