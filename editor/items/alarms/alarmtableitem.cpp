@@ -41,9 +41,11 @@ void AlarmTableItem::putDataArea(uchar *b, QRectF r, int rowCount, quint32 *left
 {
     if (r.x() - 2 >= 0 && r.y() - 2 >= 0)
         r.adjust(-2, -2, 2, 2);
-    // The title row is as high as a data row. A damaged row count must not divide by zero.
-    const int divisor = qMax(1, rowCount + 1);
-    const int rowHeight = int(quint16(qint32(r.height() + 0.5))) / divisor;
+    // The title row is as high as a data row. A damaged row count of -1 would divide by zero:
+    // its rows then take the whole height.
+    const qint64 divisor = qint64(rowCount) + 1;
+    const qint64 height = quint16(qint32(r.height() + 0.5));
+    const int rowHeight = int(divisor == 0 ? height : height / divisor);
     *left = panelU16(r.x());
     *width = panelU16(r.width());
     qToLittleEndian<quint32>(*left, b + 160);

@@ -107,7 +107,7 @@ void QAlarmControlGenDlg::initData(QGraphicsItem *item)
     settbackcolorbtnColor(m_attr.titleBackColor);
     setttextcolorbtnColor(m_attr.titleTextColor);
     setfontcolorbtnColor(m_attr.textColor);
-    selectFontFamily(ui->fontCombox, m_attr.fontName);
+    ui->fontCombox->setCurrentIndex(ui->fontCombox->findText(m_attr.fontName));
     selectListedText(ui->fontSize, QString::number(m_attr.fontSize));
     ui->m_timecheck->setChecked(m_attr.showTime);
     ui->m_datecheck->setChecked(m_attr.showDate);
@@ -249,7 +249,10 @@ void QAlarmControlGenDlg::on_lanCombox_currentIndexChanged(int index)
     // The entry's texts are copied first: showing them runs the edit slots on this entry.
     const AlarmTitleEntry e = m_titles.at(index);
     selectListedText(ui->fontSize, QString::number(e.fontSize));
-    selectFontFamily(ui->fontCombox, e.fontName);
+    // The page offers its one font; a title font it does not list shows the first entry and
+    // stays the entry's own until the user picks one.
+    const int font = ui->fontCombox->findText(e.fontName);
+    ui->fontCombox->setCurrentIndex(font >= 0 ? font : 0);
     ui->m_timeedit->setText(e.timeTitle);
     ui->m_dateedit->setText(e.dateTitle);
     ui->m_msgedit->setText(e.messageTitle);

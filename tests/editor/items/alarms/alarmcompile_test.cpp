@@ -192,5 +192,10 @@ TEST(AlarmTableRecord, NoTitlesAndDamagedRowCounts)
         const Record r = recordOf(*item);
         EXPECT_TRUE(r.zero(216, 248));
         EXPECT_EQ(r.i32(192), rows);
+        // The grown height 154 over rows + 1, cut toward zero; -1 would divide by zero, and
+        // its rows take the whole height.
+        const int rowHeight = rows == -1 ? 154 : 154 / (rows + 1);
+        EXPECT_EQ(r.u32(164), quint32(quint16(qint32(98 + 0.5 + rowHeight))));
+        EXPECT_EQ(r.u32(172), quint32(quint16(qint32(154 + 0.5 - rowHeight))));
     }
 }

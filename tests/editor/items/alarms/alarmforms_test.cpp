@@ -213,4 +213,25 @@ TEST(AlarmForms, DialogFrames)
     history.cancel->click();
     EXPECT_EQ(historyDialog.result(), -1);
     EXPECT_EQ(historyDialog.findChild<QDialogButtonBox *>(), nullptr);
+
+    // Each frame makes its widgets in its own order.
+    const auto madeOrder = [](QWidget &w) {
+        QStringList names;
+        for (QObject *o : w.children())
+            if (o->isWidgetType())
+                names << o->objectName();
+        return names;
+    };
+    EXPECT_EQ(madeOrder(historyDialog),
+              QStringList({"accept", "tabWidget", "cancel", "help", "groupBox_preview"}));
+    EXPECT_EQ(madeOrder(listDialog), QStringList({"buttonBox", "tabWidget", "groupBox_preview"}));
+    EXPECT_EQ(madeOrder(barDialog), QStringList({"buttonBox", "tabWidget", "groupBox_preview"}));
+    // The history frame's own buttons read in English from the catalogue.
+    EnglishInterface english;
+    QDialog englishHistory;
+    Ui_QHistoryDataShow englishForm;
+    englishForm.setupUi(&englishHistory);
+    EXPECT_EQ(englishForm.accept->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(englishForm.cancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(englishForm.help->text(), QStringLiteral("Help"));
 }

@@ -364,3 +364,35 @@ TEST(AlarmTableItem, GridTextLayoutOfBothKinds)
     history->m_attr.spareFlag = true;
     EXPECT_EQ(history->gridTextLayout(), TvnDrawItemBase::GridTextsLeadingColumn);
 }
+
+// A title set back from the text list stays in the settings until the language is switched:
+// the shown texts change only then. The history table offers no addresses to edit, and setting
+// some changes nothing.
+TEST(AlarmTableTexts, ASetTitleShowsAtTheNextSwitch)
+{
+    auto window = projectWindow(2);
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<AlarmTableItem> item(builtTable(kind));
+        item->m_attr.titles = {entry(QStringLiteral("a")), entry(QStringLiteral("b"))};
+        item->changeLanguage(1);
+        const int message = kind == 1 ? 2 : 4;
+        item->setLanText(1, message, QStringLiteral("later"));
+        item->setLanText(1, 0, QStringLiteral("clock"));
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text0"))->getText(), QStringLiteral("Tb"));
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text2"))->getText(), QStringLiteral("Mb"));
+        EXPECT_EQ(item->m_attr.titles.at(1).messageTitle, QStringLiteral("later"));
+        item->changeLanguage(1);
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text0"))->getText(), QStringLiteral("clock"));
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text2"))->getText(), QStringLiteral("later"));
+        if (kind == 2) {
+            item->m_security.showEnabled = true;
+            const QByteArray before = storedForm(item.get());
+            PlcAddr other;
+            other.sText = QStringLiteral("LW7");
+            item->setAddrs({other, other, other});
+            EXPECT_EQ(storedForm(item.get()), before);
+            EXPECT_TRUE(item->getAddrs().isEmpty());
+        }
+    }
+}

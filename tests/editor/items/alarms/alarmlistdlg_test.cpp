@@ -379,3 +379,123 @@ TEST(AlarmListDialog, CommandsPlaceAndReplaceTables)
     EXPECT_NEAR(replacement->sceneBoundingRect().x(), where.x(), 0.5);
     EXPECT_NEAR(replacement->sceneBoundingRect().width(), where.width(), 0.5);
 }
+
+// The page offers one font. Titles kept in a font it does not list show that one font, keep
+// their own through an OK, and the settings take the page's font.
+TEST(AlarmListDialog, TheFontListHoldsItsOneFont)
+{
+    auto window = projectWindow(2);
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<AlarmTableItem> item(builtTable(kind));
+        item->m_attr.titles = {defaultAlarmTitles(), defaultAlarmTitles()};
+        item->m_attr.titles[0].fontName = QStringLiteral("Arial");
+        item->m_attr.titles[1].fontName = QStringLiteral("Courier");
+        item->m_attr.fontName = QStringLiteral("Arial");
+        item->m_attr.languageCount = 2;
+        AlarmListDlg dialog(item.get(), kind);
+        auto *fonts = widget<QComboBox>(dialog.m_pGenDlg, "fontCombox");
+        auto *languages = widget<QComboBox>(dialog.m_pGenDlg, "lanCombox");
+        EXPECT_EQ(fonts->count(), 1);
+        EXPECT_EQ(fonts->currentText(), QStringLiteral("宋体"));
+        languages->setCurrentIndex(1);
+        EXPECT_EQ(fonts->count(), 1);
+        EXPECT_EQ(fonts->currentText(), QStringLiteral("宋体"));
+        auto built = accepted(dialog);
+        EXPECT_EQ(built->m_attr.fontName, QStringLiteral("宋体"));
+        ASSERT_EQ(built->m_attr.titles.size(), 2);
+        EXPECT_EQ(built->m_attr.titles.at(0).fontName, QStringLiteral("Arial"));
+        EXPECT_EQ(built->m_attr.titles.at(1).fontName, QStringLiteral("Courier"));
+    }
+}
+
+// The grid of an edited table is read from its direct children by name, case and all: every
+// child whose name holds "VLine" or "HLine" anywhere, in any order, ties kept, sorted, with the
+// item's edges around them. A new table has no grid.
+TEST(AlarmListDialog, TheEditedGridIsReadByNameAndSorted)
+{
+    auto window = projectWindow(1);
+    auto *item = new AlarmItem();
+    std::unique_ptr<AlarmItem> owner(item);
+    const auto part = [item](const QString &name, const QRectF &rect) {
+        auto *p = new QSimpleTextItem(rect, QString());
+        p->setName(name);
+        item->addToGroup(p);
+        return p;
+    };
+    part(QStringLiteral("mFramRect"), QRectF(0, 0, 400, 150));
+    part(QStringLiteral("VLine2"), QRectF(300, 0, 0, 150));
+    part(QStringLiteral("aVLine"), QRectF(100, 0, 0, 150));
+    part(QStringLiteral("vline"), QRectF(50, 0, 0, 150));
+    part(QStringLiteral("VLine1"), QRectF(300, 0, 0, 150));
+    part(QStringLiteral("HLine1"), QRectF(0, 100, 400, 0));
+    part(QStringLiteral("HLine0"), QRectF(0, 50, 400, 0));
+    part(QStringLiteral("hline"), QRectF(0, 25, 400, 0));
+    part(QStringLiteral("VLineHLine"), QRectF(200, 75, 0, 0));
+    // A grid line inside a child part is not the table's.
+    QSimpleTextItem *inner = part(QStringLiteral("mTitleRect"), QRectF(0, 0, 400, 25));
+    auto *nested = new QSimpleTextItem(QRectF(250, 10, 0, 0), QString());
+    nested->setName(QStringLiteral("VLine9"));
+    nested->setParentItem(inner);
+    item->setPos(10, 20);
+    item->m_attr.titles = {defaultAlarmTitles()};
+    item->m_attr.rowCount = 3;
+
+    AlarmListDlg dialog(item, 1);
+    EXPECT_EQ(dialog.m_vLinePos, (QVector<double>{10, 110, 210, 310, 310, 410}));
+    EXPECT_EQ(dialog.m_hLinePos, (QVector<double>{20, 70, 95, 120, 170}));
+
+    AlarmListDlg fresh(nullptr, 1);
+    EXPECT_TRUE(fresh.m_vLinePos.isEmpty());
+    EXPECT_TRUE(fresh.m_hLinePos.isEmpty());
+}
+
+// What no control of the page edits comes through an OK as the item held it: the clear-time
+// and clear-date titles, the spare value and flag, the group flag and the group list.
+TEST(AlarmListDialog, WhatNoControlEditsPassesThroughAnOk)
+{
+    auto window = projectWindow(2);
+    for (int kind : {1, 2}) {
+        for (bool allGroups : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind << " all groups " << allGroups);
+            std::unique_ptr<AlarmTableItem> item(builtTable(kind));
+            AlarmTableAttr &a = item->m_attr;
+            a.titles = {defaultAlarmTitles(), defaultAlarmTitles()};
+            a.titles[0].clearTimeTitle = QStringLiteral("ct0");
+            a.titles[1].clearDateTitle = QStringLiteral("cd1");
+            a.languageCount = 2;
+            a.spareValue = 9;
+            a.spareFlag = true;
+            a.allGroups = allGroups;
+            a.groups = {QStringLiteral("g1"), QStringLiteral("g2")};
+            AlarmListDlg dialog(item.get(), kind);
+            // An edit, so that the table is built anew from the page.
+            widget<QSpinBox>(dialog.m_pGenDlg, "m_rowspin")->setValue(8);
+            auto built = accepted(dialog);
+            const AlarmTableAttr &b = built->m_attr;
+            EXPECT_EQ(b.rowCount, 8);
+            EXPECT_EQ(b.titles.at(0).clearTimeTitle, QStringLiteral("ct0"));
+            EXPECT_EQ(b.titles.at(1).clearDateTitle, QStringLiteral("cd1"));
+            EXPECT_EQ(b.spareValue, 9);
+            EXPECT_TRUE(b.spareFlag);
+            EXPECT_EQ(b.allGroups, allGroups);
+            EXPECT_EQ(b.groups, (QList<QString>{QStringLiteral("g1"), QStringLiteral("g2")}));
+        }
+    }
+}
+
+// A font size the list does not offer, as a hand-edited or damaged project can hold, is shown
+// and kept through an OK: storing 0 would have the panel draw the rows in no size at all.
+TEST(AlarmListDialog, AnUnlistedFontSizeIsKept)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<AlarmTableItem> item(builtTable(1));
+    item->m_attr.fontSize = 20;
+    item->m_attr.titles = {defaultAlarmTitles(20)};
+    AlarmListDlg dialog(item.get(), 1);
+    EXPECT_EQ(widget<QComboBox>(dialog.m_pGenDlg, "fontSize")->currentText(), QStringLiteral("20"));
+    widget<QSpinBox>(dialog.m_pGenDlg, "m_rowspin")->setValue(6);
+    auto built = accepted(dialog);
+    EXPECT_EQ(built->m_attr.fontSize, 20);
+    EXPECT_EQ(built->m_attr.titles.at(0).fontSize, 20);
+}
