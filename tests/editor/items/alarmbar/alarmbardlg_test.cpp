@@ -593,3 +593,20 @@ TEST(AlarmBarDialog, HelpOpensTopic19)
     }
     EXPECT_EQ(recorder.topics, (QList<int>{19, 19}));
 }
+
+// A composite of another kind handed to the dialog cannot be edited as a bar: the dialog
+// offers a new bar instead of treating the table as one.
+TEST(AlarmBarDialog, AnotherCompositeOpensAsANewBar)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<AlarmTableItem> table(builtTable(1));
+    const QByteArray before = storedForm(table.get());
+    AlarmbarDlg dialog(table.get(), window.get());
+    EXPECT_EQ(dialog.m_pItem, nullptr);
+    AlarmBar *bar = workingBar(dialog);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(namedText(bar, QStringLiteral("mText"))->getText(), QStringLiteral("Sample Message"));
+    dialog.accept();
+    EXPECT_EQ(bar->m_nSpeed, 3);
+    EXPECT_EQ(storedForm(table.get()), before);
+}
