@@ -56,13 +56,12 @@ public:
     bool m_bAllGroupsEdit = false;
     QStringList m_groupsEdit;
 
-    // No control of the form is named for these two, so they are plain members: connecting
-    // by name would only complain about them.
+public slots:
+    // No control of the form is named for these two: the connection by name finds no signal
+    // for them and says so on the console.
     void on_btn_groupset_clicked();
     // Gives the bar the look of a shape picked from the shape library.
     void on_Shape_clicked();
-
-public slots:
     void on_Text_Color_clicked();
     void on_BG_Color_clicked();
     void on_FG_Color_clicked();

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include "alarmbarfixture.h"
+#include "dialoghost.h"
 #include "functions/formtable.h"
 #include "itemmodifier.h"
 #include "loadshape.h"
@@ -179,6 +181,11 @@ TEST(AlarmBarPageForm, BuiltAsLaidOutInBothLanguages)
             EXPECT_TRUE(b->text().isEmpty());
         }
         EXPECT_EQ(ui.groupBox_6->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        EXPECT_EQ(creationOrder(page),
+                  QStringList({"groupBox", "label_7", "Speed", "label_4", "groupBox_5", "Right", "Left", "groupBox_6",
+                               "Time", "Time_Re", "groupBox_4", "label_16", "label_6", "Text_Color", "FontSize",
+                               "groupBox_3", "Pattern", "Frame_Color", "FG_Color", "label_5", "label_3", "label_10",
+                               "BG_Color", "label_11"}));
         EXPECT_EQ(ui.Time->layoutDirection(), Qt::LeftToRight);
         // The form brings no shape or group button: nothing of it reaches those slots.
         EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("Shape")), nullptr);
@@ -513,4 +520,93 @@ TEST(AlarmBarDialog, CommandsPlaceAndReplaceBars)
     EXPECT_NEAR(replacement->sceneBoundingRect().width(), where.width(), 0.5);
     EXPECT_NEAR(replacement->sceneBoundingRect().height(), where.height(), 0.5);
     EXPECT_EQ(runs, 3);
+}
+
+// The page's slots, in the order it declares them; the form reaches the colour, font size and
+// pattern slots by name and the colour buttons open the colour dialog for their own swatch.
+TEST(AlarmBarDialog, PageSlotsAndTheirConnectionsByName)
+{
+    const QMetaObject &meta = QDynAlarmBarGenDlg::staticMetaObject;
+    const char *declared[] = {"on_btn_groupset_clicked()", "on_Shape_clicked()", "on_Text_Color_clicked()",
+                           "on_BG_Color_clicked()", "on_FG_Color_clicked()", "on_Frame_Color_clicked()",
+                           "on_FontSize_currentIndexChanged(int)", "on_Pattern_currentIndexChanged(int)",
+                           "setFrameColor(QColor)", "setFGColor(QColor)", "setBGColor(QColor)", "setTextColor(QColor)"};
+    int last = -1;
+    for (const char *slot : declared) {
+        const int at = meta.indexOfSlot(slot);
+        EXPECT_GT(at, last) << slot;
+        last = at;
+    }
+
+    auto window = projectWindow(1);
+    AlarmbarDlg dialog(nullptr, window.get());
+    QDynAlarmBarGenDlg *page = dialog.m_pGenDlg;
+    AlarmBar *bar = workingBar(dialog);
+    struct Swatch {
+        QPushButton *button;
+        std::function<QColor()> shownOnBar;
+    };
+    const Swatch swatches[] = {
+        {page->ui->Frame_Color, [bar] { return namedRect(bar, "mFramRect")->getBackColor(); }},
+        {page->ui->FG_Color, [bar] { return namedRect(bar, "mBackRect")->getFrontColor(); }},
+        {page->ui->BG_Color, [bar] { return namedRect(bar, "mBackRect")->getBackColor(); }},
+        {page->ui->Text_Color, [bar] { return namedText(bar, QStringLiteral("mText"))->getFontColor(); }},
+    };
+    int n = 0;
+    for (const Swatch &s : swatches) {
+        SCOPED_TRACE(s.button->objectName().toStdString());
+        const QColor before = shownColorOf(s.button);
+        const QColor onBar = s.shownOnBar();
+        answerNext<QColorDialog>([](QColorDialog *d) { d->reject(); });
+        s.button->click();
+        EXPECT_EQ(shownColorOf(s.button), before);
+        EXPECT_EQ(s.shownOnBar(), onBar);
+        const QColor chosen(20 * ++n, 100, 200);
+        answerNext<QColorDialog>([chosen](QColorDialog *d) {
+            d->setCurrentColor(chosen);
+            d->accept();
+        });
+        s.button->click();
+        EXPECT_EQ(shownColorOf(s.button), chosen);
+        EXPECT_EQ(s.shownOnBar(), chosen);
+    }
+}
+
+// Help asks for topic 19 in both languages and leaves the dialog open.
+TEST(AlarmBarDialog, HelpOpensTopic19)
+{
+    struct HelpRecorder : DialogHost
+    {
+        QList<int> topics;
+        void loadHelp(int topic) override { topics << topic; }
+    } recorder;
+    auto window = projectWindow(1);
+    for (bool english : {false, true}) {
+        std::unique_ptr<EnglishInterface> texts(english ? new EnglishInterface() : nullptr);
+        AlarmbarDlg dialog(nullptr, window.get());
+        dialog.show();
+        DialogHost *const host = g_dialogHost;
+        g_dialogHost = &recorder;
+        dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Help)->click();
+        g_dialogHost = host;
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(recorder.topics, (QList<int>{19, 19}));
+}
+
+// A composite of another kind handed to the dialog cannot be edited as a bar: the dialog
+// offers a new bar instead of treating the table as one.
+TEST(AlarmBarDialog, AnotherCompositeOpensAsANewBar)
+{
+    auto window = projectWindow(1);
+    std::unique_ptr<AlarmTableItem> table(builtTable(1));
+    const QByteArray before = storedForm(table.get());
+    AlarmbarDlg dialog(table.get(), window.get());
+    EXPECT_EQ(dialog.m_pItem, nullptr);
+    AlarmBar *bar = workingBar(dialog);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(namedText(bar, QStringLiteral("mText"))->getText(), QStringLiteral("Sample Message"));
+    dialog.accept();
+    EXPECT_EQ(bar->m_nSpeed, 3);
+    EXPECT_EQ(storedForm(table.get()), before);
 }

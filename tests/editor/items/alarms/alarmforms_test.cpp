@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -147,6 +148,18 @@ TEST(AlarmForms, AlarmPageForm)
         EXPECT_EQ(sizes, QStringList({"12", "16", "24", "48", "64", "96", "192"}));
         EXPECT_EQ(ui.fontSize->currentIndex(), 0);
         EXPECT_FALSE(ui.fontSize->isEditable());
+        EXPECT_EQ(ui.fontSize->inputMethodHints(), Qt::ImhDigitsOnly);
+        for (QLineEdit *edit : {ui.m_msgedit, ui.m_dateedit, ui.m_timeedit}) {
+            EXPECT_TRUE(edit->text().isEmpty());
+            EXPECT_EQ(edit->maxLength(), 32767);
+            EXPECT_EQ(edit->validator(), nullptr);
+        }
+        EXPECT_EQ(creationOrder(page),
+                  QStringList({"groupBox_4", "label_16", "m_tbackcolorbtn", "label_19", "m_ttextcolorbtn", "fontCombox",
+                               "fontLabel", "lanCombox", "lanLabel", "m_msgedit", "label_20", "fontSizeLabel", "fontSize",
+                               "groupBox", "label_6", "m_fontcolorbtn", "label_7", "m_rowspin", "groupBox_2", "label_8",
+                               "m_fframcolorbtn", "label_9", "m_fbackcolorbtn", "groupBox_3", "m_timecheck", "m_timeedit",
+                               "m_timelable", "groupBox_5", "m_datecheck", "m_dateedit", "m_datalable"}));
         EXPECT_EQ(ui.m_rowspin->minimum(), 1);
         EXPECT_EQ(ui.m_rowspin->maximum(), 20);
         EXPECT_EQ(ui.m_rowspin->value(), 5);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -498,4 +499,149 @@ TEST(AlarmListDialog, AnUnlistedFontSizeIsKept)
     auto built = accepted(dialog);
     EXPECT_EQ(built->m_attr.fontSize, 20);
     EXPECT_EQ(built->m_attr.titles.at(0).fontSize, 20);
+}
+
+// The parts of a built table, in the order they are added, with the page's colours and the
+// shown language's font: the frame and title rectangles outlined in the frame colour, the
+// titles in the title text colour and the entry's family, the first-row texts in the fixed
+// family, the grid lines grey; no text draws its frame.
+TEST(AlarmListDialog, BuiltPartsComeInOrderWithThePageLook)
+{
+    auto window = projectWindow(2);
+    const QColor frame(10, 20, 30), frameBack(40, 50, 60), titleBack(70, 80, 90), titleText(100, 110, 120);
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        AlarmListDlg dialog(nullptr, kind);
+        QAlarmControlGenDlg *page = dialog.m_pGenDlg;
+        page->setfframcolorbtnColor(frame);
+        page->setfbackcolorbtnColor(frameBack);
+        page->settbackcolorbtnColor(titleBack);
+        page->setttextcolorbtnColor(titleText);
+        widget<QComboBox>(page, "lanCombox")->setCurrentIndex(1);
+        auto *fonts = widget<QComboBox>(page, "fontCombox");
+        fonts->addItem(QStringLiteral("Sans"));
+        fonts->setCurrentIndex(fonts->count() - 1);
+        widget<QComboBox>(page, "fontSize")->setCurrentIndex(2);
+        widget<QSpinBox>(page, "m_rowspin")->setValue(2);
+        widget<QCheckBox>(page, "m_timecheck")->setChecked(false);
+        auto item = accepted(dialog);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->getItemKind(), kind == 1 ? 18 : 20);
+
+        QStringList names;
+        for (QGraphicsItem *c : item->childItems())
+            names << c->data(ItemNameKey).toString();
+        EXPECT_EQ(names, QStringList({"mFramRect", "mTitleRect", "Text0", "Text1", "HLine0", "HLine1", "DateText0",
+                                      "DateText1", "VLine1"}));
+        auto *frameRect = static_cast<QRectItem *>(namedChild(item.get(), QStringLiteral("mFramRect")));
+        EXPECT_EQ(frameRect->getBackColor(), frameBack);
+        EXPECT_EQ(frameRect->getLineColor(), frame);
+        auto *titleRect = static_cast<QRectItem *>(namedChild(item.get(), QStringLiteral("mTitleRect")));
+        EXPECT_EQ(titleRect->getBackColor(), titleBack);
+        EXPECT_EQ(titleRect->getLineColor(), frame);
+        EXPECT_EQ(titleRect->getLineType(), 1);
+        for (int i = 0; i < 2; ++i) {
+            QSimpleTextItem *title = namedText(item.get(), QStringLiteral("Text%1").arg(i));
+            EXPECT_EQ(title->getFontColor(), titleText);
+            EXPECT_EQ(title->getFontFamily(), QStringLiteral("Sans"));
+            EXPECT_EQ(title->getFontSize(), 24);
+            EXPECT_FALSE(title->getShowFrame());
+            QSimpleTextItem *first = namedText(item.get(), QStringLiteral("DateText%1").arg(i));
+            EXPECT_TRUE(first->getText().isEmpty());
+            EXPECT_EQ(first->getFontFamily(), QStringLiteral("宋体"));
+            EXPECT_EQ(first->getFontSize(), 24);
+            EXPECT_FALSE(first->getShowFrame());
+        }
+        // The titles are those of the language shown at OK.
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text0"))->getText(), page->m_titles.at(1).dateTitle);
+        EXPECT_EQ(namedText(item.get(), QStringLiteral("Text1"))->getText(), page->m_titles.at(1).messageTitle);
+        for (const char *line : {"HLine0", "HLine1", "VLine1"})
+            EXPECT_EQ(static_cast<QLineItem *>(namedChild(item.get(), QLatin1String(line)))->getLineColor(),
+                      QColor(192, 192, 192, 255))
+                << line;
+        EXPECT_EQ(item->m_attr.frameColor, frame);
+        EXPECT_EQ(item->m_attr.titleTextColor, titleText);
+    }
+}
+
+// On the reused grid the cells are whole units, cut toward zero, while the positions of the
+// cells and of the lines keep their fractions; the title row keeps its own height.
+TEST(AlarmListDialog, ReusedGridCutsCellSizesNotPositions)
+{
+    auto window = projectWindow(1);
+    // 50.375 of 300 is 80.6 of 480: the first column 80 wide, the second at 80.6, 79 wide.
+    std::unique_ptr<AlarmItem> edited(editedGrid({0, 50.375, 100, 300}, 155));
+    AlarmListDlg dialog(edited.get(), 1);
+    auto item = accepted(dialog);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(partRect(item.get(), QStringLiteral("Text0")).width(), 80);
+    EXPECT_DOUBLE_EQ(namedChild(item.get(), QStringLiteral("Text1"))->mapToParent(
+                         partRect(item.get(), QStringLiteral("Text1")).topLeft()).x(),
+                     80.6);
+    EXPECT_EQ(partRect(item.get(), QStringLiteral("Text1")).width(), 79);
+    EXPECT_DOUBLE_EQ(lineMiddle(item.get(), QStringLiteral("VLine1")).x(), 80.6);
+    // Rows of 155 / 6 stretched to 150: 25 each, whole.
+    EXPECT_EQ(partRect(item.get(), QStringLiteral("Text0")).height(), 25);
+    EXPECT_EQ(partRect(item.get(), QStringLiteral("DateText0")).height(), 25);
+    EXPECT_EQ(partRect(item.get(), QStringLiteral("mTitleRect")), QRectF(0, 0, 480, 25));
+}
+
+// Every control of the page reaches its slot by its name: each colour button opens the colour
+// dialog and takes the colour accepted there (a cancelled dialog leaves the swatch), the check
+// boxes enable their edits, the three edits and the font list write the shown entry.
+TEST(AlarmListDialog, EveryControlOfThePageReachesItsSlot)
+{
+    auto window = projectWindow(1);
+    AlarmListDlg dialog(nullptr, 1);
+    QAlarmControlGenDlg *page = dialog.m_pGenDlg;
+    for (const char *name : {"m_tbackcolorbtn", "m_ttextcolorbtn", "m_fframcolorbtn", "m_fbackcolorbtn", "m_fontcolorbtn"}) {
+        SCOPED_TRACE(name);
+        auto *button = widget<QPushButton>(page, name);
+        const QColor before = shownColor(button);
+        const QColor chosen(before.red() ^ 0x55, 33, 77);
+        for (bool accept : {false, true}) {
+            bool opened = false;
+            auto *timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [timer, accept, chosen, &opened] {
+                auto *colours = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+                if (!colours || !colours->isVisible())
+                    return;
+                opened = true;
+                timer->stop();
+                timer->deleteLater();
+                if (accept) {
+                    colours->setCurrentColor(chosen);
+                    colours->accept();
+                } else {
+                    colours->reject();
+                }
+            });
+            timer->start(5);
+            button->click();
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(shownColor(button), accept ? chosen : before) << accept;
+        }
+    }
+    auto *date = widget<QCheckBox>(page, "m_datecheck");
+    date->click();
+    EXPECT_FALSE(widget<QLineEdit>(page, "m_dateedit")->isEnabled());
+    EXPECT_FALSE(widget<QWidget>(page, "m_datalable")->isEnabled());
+    date->click();
+    EXPECT_TRUE(widget<QLineEdit>(page, "m_dateedit")->isEnabled());
+    auto *time = widget<QCheckBox>(page, "m_timecheck");
+    time->click();
+    EXPECT_FALSE(widget<QLineEdit>(page, "m_timeedit")->isEnabled());
+    time->click();
+    EXPECT_TRUE(widget<QLineEdit>(page, "m_timeedit")->isEnabled());
+    widget<QLineEdit>(page, "m_timeedit")->setText(QStringLiteral("T"));
+    widget<QLineEdit>(page, "m_dateedit")->setText(QStringLiteral("D"));
+    widget<QLineEdit>(page, "m_msgedit")->setText(QStringLiteral("M"));
+    auto *fonts = widget<QComboBox>(page, "fontCombox");
+    fonts->addItem(QStringLiteral("Sans"));
+    fonts->setCurrentIndex(fonts->count() - 1);
+    ASSERT_EQ(page->m_titles.size(), 1);
+    EXPECT_EQ(page->m_titles.at(0).timeTitle, QStringLiteral("T"));
+    EXPECT_EQ(page->m_titles.at(0).dateTitle, QStringLiteral("D"));
+    EXPECT_EQ(page->m_titles.at(0).messageTitle, QStringLiteral("M"));
+    EXPECT_EQ(page->m_titles.at(0).fontName, QStringLiteral("Sans"));
 }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 struct FormRow {
@@ -44,6 +45,26 @@ inline void expectForm(QWidget &form, const QList<FormRow> &rows)
             EXPECT_EQ(widgetText(w), QString::fromUtf8(row.text));
         }
     }
+}
+
+// The form's named widgets in the order they were made: each widget, then what was made in it
+// (the toolkit's own parts inside a control are left out).
+inline void collectMade(const QWidget *w, QStringList &names)
+{
+    for (QObject *o : w->children()) {
+        auto *child = qobject_cast<QWidget *>(o);
+        if (!child || child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        names << child->objectName();
+        collectMade(child, names);
+    }
+}
+
+inline QStringList creationOrder(const QWidget &form)
+{
+    QStringList names;
+    collectMade(&form, names);
+    return names;
 }
 
 #endif
