@@ -427,7 +427,7 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPicture)
+TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesTheStartScreenTheStartPageAsksFor)
 {
     qNewProDlgEx wizard(window.get());
     fillProjectPage(wizard, QStringLiteral("P"), QStringLiteral("ULK035"), 0);
@@ -444,7 +444,8 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please fill in a name") : QString::fromUtf8("请填写一个名称")));
     EXPECT_TRUE(window->m_sceneList.isEmpty());
 
-    // Back to the first page for a model without a start picture: only the folder is proposed.
+    // Back to the first page for a model without a start picture: only the folder is proposed,
+    // and the start screen that "Need StartScreen" asks for is made on it all the same.
     wizard.on_pushButton_Pre_clicked();
     Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
     p->HMISeries->setCurrentIndex(0);
@@ -456,8 +457,16 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Done_clicked(); }).isEmpty());
     ASSERT_EQ(window->m_sceneList.size(), 1);
     EXPECT_EQ(window->m_sceneList[0]->sceneRect(), QRectF(0, 0, 320, 240));
-    EXPECT_EQ(window->startScene, nullptr);
-    EXPECT_FALSE(window->m_pSysParameter->startLogoEnabled);
+    const QString folder = QDir::currentPath() + QStringLiteral("/Extern/");
+    EXPECT_TRUE(window->m_pSysParameter->startLogoEnabled);
+    EXPECT_EQ(window->m_pSysParameter->startLogoPicture, folder);
+    ASSERT_NE(window->startScene, nullptr);
+    EXPECT_EQ(window->startScene->m_sPicturePath, folder);
+    EXPECT_EQ(window->startScene->m_nBackMode, 1);
+    EXPECT_EQ(window->startScene->m_sName, QString::fromUtf8("启动"));
+    ASSERT_NE(window->startScreenEntry, nullptr);
+    EXPECT_EQ(window->startScreenEntry->parent(), window->startScreenBranch);
+    EXPECT_EQ(window->startScreenEntry->text(0), QString::fromUtf8("启动"));
 }
 
 TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges)
