@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -400,10 +399,10 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     info.infoText5 = maker->currentText();
     info.infoText6 = series->currentText();
 
-    // A start screen needs a picture that can be read: a model without a start picture
-    // proposes the bare picture folder, which must not become a screen's background.
-    const bool wantsStart = s.startLogoEnabled && !s.startLogoPicture.isEmpty();
-    if (wantsStart && QImageReader(s.startLogoPicture).canRead()) {
+    // The start screen follows the start page's choice as it stands: a proposed picture that
+    // does not load (a model without a start picture proposes the bare picture folder) still
+    // makes it, and its background then shows the screen colour.
+    if (s.startLogoEnabled && !s.startLogoPicture.isEmpty()) {
         const QString startName = g_bEnglish ? tr("Start") : QString::fromUtf8("启动");
         setup->newLogoScene();
         if (TvnDrawScene *logo = records->logoScene()) {
@@ -427,9 +426,6 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
             logo->m_nSpare1 = logo->m_nSpare2 = logo->m_nSpare3 = 1;
             logo->m_saveListA.clear();
         }
-    } else if (wantsStart) {
-        s.startLogoEnabled = false;
-        s.startLogoPicture.clear();
     }
 
     setup->setProjectWindowTitle(projectFilePath());

@@ -53,7 +53,8 @@ bool SimulatorDlg::runCommand(const QStringList &arguments, int waitMs)
 {
     QProcess process;
     process.start(QString::fromLatin1(kTool), arguments, QIODevice::ReadWrite);
-    if (!process.waitForStarted(waitMs))
+    // A tool that cannot be started reports so at once; the wait only bounds a slow start.
+    if (!process.waitForStarted(waitMs < 0 ? kCommandWaitMs : waitMs))
         return true;
     if (!process.waitForFinished(waitMs)) {
         process.kill();
@@ -85,8 +86,8 @@ bool SimulatorDlg::startEmulatorVm()
                 QStringLiteral("%1x%2-16").arg(width).arg(height)});
     runCommand({QStringLiteral("guestproperty"), QStringLiteral("set"), machine, QStringLiteral("vbox_dpi"),
                 QStringLiteral("160")});
-    // Booting is bounded like the rest: the editor stays usable if the tool never returns.
-    runCommand({QStringLiteral("startvm"), machine});
+    // The boot is waited for until the tool returns, however long the machine takes to start.
+    runCommand({QStringLiteral("startvm"), machine}, -1);
     return true;
 }
 

@@ -11,7 +11,7 @@ class Ui_SimulatorDlg;
 // Prepares and boots the virtual machine in which the panel runtime runs as a simulator, shows
 // how far the hand-over of the compiled project has come, and guards its own closing while a
 // compile still runs. The whole start sequence runs in the constructor; no command's result
-// is examined, and each command is bounded so that a hanging tool cannot hold the editor.
+// is examined. The configuring commands are bounded; the boot is waited for until it returns.
 class SimulatorDlg : public QDialog
 {
     Q_OBJECT
@@ -28,8 +28,9 @@ public:
     ~SimulatorDlg() override;
 
     bool startEmulatorVm();
-    // Runs the tool with the arguments, waiting at most waitMs; a tool that cannot be started
-    // is passed over, one still running after the wait is killed. Always true.
+    // Runs the tool with the arguments, waiting at most waitMs (no limit when negative) for it
+    // to end; a tool that cannot be started is passed over, one still running after the wait
+    // is killed. Always true.
     bool runCommand(const QStringList &arguments, int waitMs = kCommandWaitMs);
     void setProgress(const QString &text, int value);
     void reject() override;

@@ -6,8 +6,10 @@
 #include "../../support/ownxserver.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/programfolder.h"
+#include "../../support/realinput.h"
 #include "language.h"
 #include "linkinfo.h"
+#include "midifylogo.h"
 #include "mainwindow.h"
 #include "newplcctrl.h"
 #include "projectinfo.h"
@@ -16,6 +18,10 @@
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
 #include "sysparameter.h"
+#include "textviewer.h"
+#include "tvndrawscene.h"
+#include "ui_midifylogo.h"
+#include "ui_textviewer.h"
 #include "ui_newplcctrl.h"
 #include "ui_qnewlinkwizard.h"
 #include "ui_qnewprodlgex.h"
@@ -23,11 +29,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +189,108 @@ LINK_DIALOGS_ON_X_TEST(TheWizardsLinkPageTakesTheKeys)
     ASSERT_TRUE(key(QStringLiteral("Escape")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
+}
+
+// The wizard over Return and Escape alone: Return on an empty name shows the name warning and
+// the focus comes back into the name; Return then goes through the pages, Back with a real
+// click returns to the project page with the focus in the name, and Return on the start-screen
+// page, where Done has the focus, finishes the project. Escape on a fresh wizard leaves it as
+// Cancel does: no project open, nothing unsaved.
+LINK_DIALOGS_ON_X_TEST(TheWizardGoesThroughItsPagesWithReturnAndLeavesWithEscape)
+{
+    window->m_pNewProjectInfo = new ProjectInfo;
+    window->m_pSysParameter->legacyLinks.append(LegacyLinkEntry());
+    {
+        qNewProDlgEx wizard(window.get());
+        ASSERT_TRUE(shownActive(&wizard));
+        QLineEdit *name = wizard.m_pProjectPage->ui->newprojectwizard_name;
+        EXPECT_EQ(QApplication::focusWidget(), name);
+        QString warning;
+        QTimer watch;
+        RealInput::answerNextBox(watch, [&](QMessageBox *box) { warning = box->windowTitle() + '|' + box->text(); });
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.isActiveWindow(); }, 60000));
+        EXPECT_EQ(warning, QString::fromUtf8("警告|请输入工程的名字"));
+        EXPECT_TRUE(wizard.m_pProjectPage->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), name);
+
+        ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("ByKeys")}));
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));
+        ASSERT_TRUE(clickOn(wizard.form->pushButton_Pre));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pProjectPage->isVisible(); }, 60000));
+        EXPECT_EQ(QApplication::focusWidget(), name);
+        EXPECT_TRUE(wizard.form->pushButton_Next->isDefault());
+        EXPECT_FALSE(wizard.form->pushButton_Pre->isVisible());
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pLinkPage->isVisible(); }, 60000));
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.m_pStartPage->isVisible(); }, 60000));
+        EXPECT_EQ(QApplication::focusWidget(), wizard.form->pushButton_Done);
+        EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8("启动画面设置"));
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 60000));
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        ASSERT_EQ(window->m_sceneList.size(), 1);
+        EXPECT_EQ(window->m_sceneList[0]->m_sName, QString::fromUtf8("画面1"));
+        EXPECT_TRUE(window->m_bProjectOpen);
+    }
+
+    window->m_bSaved = false;
+    qNewProDlgEx fresh(window.get());
+    ASSERT_TRUE(shownActive(&fresh));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fresh.isVisible(); }, 60000));
+    EXPECT_EQ(fresh.result(), QDialog::Rejected);
+    EXPECT_FALSE(window->m_bProjectOpen);
+    EXPECT_TRUE(window->m_bSaved);
+}
+
+// The start picture dialog: Return reaches OK, its default button, and stores the choice;
+// Escape leaves and stores nothing.
+LINK_DIALOGS_ON_X_TEST(TheStartPictureDialogTakesReturnAsOkAndEscapeAsCancel)
+{
+    SysParameter &s = *window->m_pSysParameter;
+    s.startLogoEnabled = true;
+    s.startLogoPicture = QDir::currentPath() + QStringLiteral("/Extern/Start800x480.png");
+    s.startLogoTime = 3;
+    MidifyLogo dialog(window.get());
+    dialog.ModifyLogoScreenDlg();
+    ASSERT_TRUE(shownActive(&dialog));
+    EXPECT_TRUE(dialog.ui->pushButton_sure->isDefault());
+    dialog.ui->radioButton_2->click();
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(s.startLogoEnabled);
+    EXPECT_EQ(s.startLogoTime, 3);
+
+    dialog.ModifyLogoScreenDlg();
+    dialog.ui->radioButton->click();
+    ASSERT_TRUE(shownActive(&dialog));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(s.startLogoEnabled);
+}
+
+// The text list's widgets take the keyboard focus in the order the form makes them: the list,
+// OK, Export, Import; so Shift+Tab from Export reaches OK.
+LINK_DIALOGS_ON_X_TEST(TheTextListsFocusFollowsTheFormsOrder)
+{
+    TextViewer dialog(window.get());
+    ASSERT_TRUE(shownActive(&dialog));
+    QPushButton *ok = dialog.ui->buttonBox->button(QDialogButtonBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    dialog.ui->btn_Export->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialog.ui->btn_Export; }, 60000));
+    ASSERT_TRUE(key(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    ASSERT_TRUE(key(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.ui->tableWidget);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "qnewprojectwizard.h"
 #include "qnewprostartscreen.h"
 #include "sysparameter.h"
+#include "tvndatastream.h"
 #include "tvndrawscene.h"
 #include "ui_qnewlinkwizard.h"
 #include "ui_qnewprojectwizard.h"
@@ -270,6 +271,51 @@ TEST_P(WizardTest, AWalkThroughMakesTheProjectWithItsModelLinkAndScreens)
     EXPECT_EQ(device.addressText, QStringLiteral("LW0"));
 }
 
+// The first connection entry as the project file carries it, place by place in its stream:
+// the wizard's defaults, the connection name, the chosen address interval in place 13, and the
+// places it does not write as the New command prepared them.
+TEST_P(WizardTest, TheFirstConnectionEntryStreamsTheWizardsValuesInTheirPlaces)
+{
+    qNewProDlgEx wizard(window.get());
+    fillProjectPage(wizard, QStringLiteral("Stream"), QStringLiteral("ULK070"), 0);
+    wizard.on_pushButton_Next_clicked();
+    Ui_QNewLinkWizard *l = wizard.m_pLinkPage->ui;
+    l->newlinkwizard_linkname_lineedit->setText(QStringLiteral("Line A"));
+    l->newlinkwizard_plcaddress_combobox->setCurrentIndex(l->newlinkwizard_plcaddress_combobox->findText(QStringLiteral("10")));
+    wizard.on_pushButton_Next_clicked();
+    wizard.on_pushButton_Done_clicked();
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    ASSERT_EQ(window->m_pSysParameter->legacyLinks.size(), 1);
+
+    QByteArray bytes;
+    {
+        TvnDataStream out(&bytes, QIODevice::WriteOnly);
+        out << window->m_pSysParameter->legacyLinks.first();
+    }
+    TvnDataStream in(bytes);
+    qint8 p1, p2, p4, p6, p7, p8, p9, p10, p11, p13, p14, p15;
+    qint32 p3;
+    qint16 p5, p12, p16, p17, p18;
+    QString p19, p20, p21, p22, p23, p24, p25;
+    QStringList p26, p27;
+    in >> p1 >> p2 >> p3 >> p4 >> p5 >> p6 >> p7 >> p8 >> p9 >> p10 >> p11 >> p12 >> p13 >> p14 >> p15 >> p16 >> p17
+        >> p18 >> p19 >> p20 >> p21 >> p22 >> p23 >> p24 >> p25 >> p26 >> p27;
+    ASSERT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    const QVector<int> numbers = {p1, p2, p5, p7, p10, p11, p13, p14, p17, p18};
+    EXPECT_EQ(numbers, QVector<int>({0, 0, 20, 0, 0, 1, 10, 3, 1000, 5}));
+    // Not written by the wizard: as the prepared entry held them.
+    const QVector<int> untouched = {p3, p4, p6, p8, p9, p12, p15, p16};
+    EXPECT_EQ(untouched, QVector<int>(8, 0));
+    EXPECT_EQ(p19, QStringLiteral("Line A"));
+    EXPECT_TRUE(p20.isEmpty()) << "the device service, emptied by Done";
+    EXPECT_TRUE(p21.isEmpty());
+    EXPECT_EQ(QStringList({p22, p23, p24, p25}),
+              QStringList({QStringLiteral("0.0.0.0"), QStringLiteral("8000"), QStringLiteral("0.0.0.0"), QStringLiteral("8000")}));
+    EXPECT_EQ(p26, QStringList(4, QStringLiteral("0")));
+    EXPECT_TRUE(p27.isEmpty());
+}
+
 TEST_P(WizardTest, NextChecksNameModelFolderAndOverwriteWithoutTouchingUserFiles)
 {
     qNewProDlgEx wizard(window.get());
@@ -427,7 +473,7 @@ TEST_P(WizardWithoutCataloguesTest, TheWizardRefusesAndDoesNotCrash)
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPicture)
+TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesTheStartScreenTheStartPageAsksFor)
 {
     qNewProDlgEx wizard(window.get());
     fillProjectPage(wizard, QStringLiteral("P"), QStringLiteral("ULK035"), 0);
@@ -444,7 +490,8 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     EXPECT_EQ(texts, QStringList(english() ? QStringLiteral("Please fill in a name") : QString::fromUtf8("请填写一个名称")));
     EXPECT_TRUE(window->m_sceneList.isEmpty());
 
-    // Back to the first page for a model without a start picture: only the folder is proposed.
+    // Back to the first page for a model without a start picture: only the folder is proposed,
+    // and the start screen that "Need StartScreen" asks for is made on it all the same.
     wizard.on_pushButton_Pre_clicked();
     Ui_QNewProjectWizard *p = wizard.m_pProjectPage->ui;
     p->HMISeries->setCurrentIndex(0);
@@ -456,8 +503,16 @@ TEST_P(WizardTest, DoneRefusesWithoutMakerOrNameAndMakesNoStartScreenWithoutPict
     EXPECT_TRUE(answerBoxes([&] { wizard.on_pushButton_Done_clicked(); }).isEmpty());
     ASSERT_EQ(window->m_sceneList.size(), 1);
     EXPECT_EQ(window->m_sceneList[0]->sceneRect(), QRectF(0, 0, 320, 240));
-    EXPECT_EQ(window->startScene, nullptr);
-    EXPECT_FALSE(window->m_pSysParameter->startLogoEnabled);
+    const QString folder = QDir::currentPath() + QStringLiteral("/Extern/");
+    EXPECT_TRUE(window->m_pSysParameter->startLogoEnabled);
+    EXPECT_EQ(window->m_pSysParameter->startLogoPicture, folder);
+    ASSERT_NE(window->startScene, nullptr);
+    EXPECT_EQ(window->startScene->m_sPicturePath, folder);
+    EXPECT_EQ(window->startScene->m_nBackMode, 1);
+    EXPECT_EQ(window->startScene->m_sName, QString::fromUtf8("启动"));
+    ASSERT_NE(window->startScreenEntry, nullptr);
+    EXPECT_EQ(window->startScreenEntry->parent(), window->startScreenBranch);
+    EXPECT_EQ(window->startScreenEntry->text(0), QString::fromUtf8("启动"));
 }
 
 TEST_P(WizardTest, ProjectPageListsSeriesAndKeepsTheDirectionWhenTheModelChanges)

@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <thread>
+
+#include <unistd.h>
+
 namespace {
 
 // A compile that runs until it is asked to stop, standing in the window's compile thread.
@@ -60,6 +64,16 @@ protected:
         qputenv("PATH", m_path);
         LanguageSwitcher().applyChinese();
         ToolsProject::TearDown();
+    }
+
+    // Replaces the fake tool by a script of its own.
+    void writeTool(const QByteArray &script)
+    {
+        QFile tool(m_dir.filePath(QStringLiteral("bin/VBoxManage")));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tool.write(script);
+        tool.close();
+        QFile::remove(m_log);
     }
 
     void usePath(const QString &folder) { qputenv("PATH", folder.toUtf8() + ':' + m_path); }
@@ -186,18 +200,47 @@ TEST_F(SimulatorDlgTest, AMissingToolIsPassedOver)
     EXPECT_EQ(dialog.ui->label->text(), u("连接模拟器"));
 }
 
+// True while a process runs with exactly this command line (arguments joined by NULs).
+bool processRuns(const QByteArray &commandLine)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll() == commandLine)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(SimulatorDlgTest, AToolThatHangsIsCutOffAtTheBound)
 {
     SimulatorDlg dialog(window.get());
-    // The same tool, now one that only writes its line after two seconds.
-    QFile tool(m_dir.filePath(QStringLiteral("bin/VBoxManage")));
-    ASSERT_TRUE(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    tool.write("#!/bin/sh\nsleep 2\necho late >> \"" + m_log.toUtf8() + "\"\n");
-    tool.close();
-    QFile::remove(m_log);
-    EXPECT_TRUE(dialog.runCommand({QStringLiteral("startvm"), QStringLiteral("TVNEmu")}, 200));
-    QThread::msleep(2500);
-    EXPECT_TRUE(calls().isEmpty()) << "the tool was killed when the wait ran out";
+    // The same tool, now one that never ends by itself. Were it not cut off, the call would
+    // never return.
+    const QByteArray marker = "sleep\0" + QByteArray::number(3600 + int(getpid() % 1000)) + '\0';
+    writeTool("#!/bin/sh\nexec sleep " + QByteArray::number(3600 + int(getpid() % 1000)) + "\n");
+    EXPECT_TRUE(dialog.runCommand({QStringLiteral("modifyvm"), QStringLiteral("TVNEmu")}, 200));
+    EXPECT_FALSE(processRuns(marker)) << "the tool was killed when the wait ran out";
+}
+
+// The boot is the one command the launcher waits for until it returns: the constructor comes
+// back only after the tool has ended, however long it takes.
+TEST_F(SimulatorDlgTest, TheBootIsWaitedForUntilTheToolReturns)
+{
+    const QString release = m_dir.filePath(QStringLiteral("release"));
+    writeTool("#!/bin/sh\nif [ \"$1\" = startvm ]; then\n  echo begun >> \"" + m_log.toUtf8()
+              + "\"\n  while [ ! -e \"" + release.toUtf8() + "\" ]; do sleep 0.05; done\n  echo ended >> \""
+              + m_log.toUtf8() + "\"\nfi\n");
+    // Lets the boot end once it has begun, from beside the GUI thread that waits for it.
+    std::thread releaser([this, release] {
+        while (!calls().contains(QStringLiteral("begun")))
+            QThread::msleep(20);
+        QFile(release).open(QIODevice::WriteOnly);
+    });
+    {
+        SimulatorDlg dialog(window.get());
+        EXPECT_EQ(calls(), QStringList({QStringLiteral("begun"), QStringLiteral("ended")}));
+    }
+    releaser.join();
 }
 
 TEST_F(SimulatorDlgTest, ClosingWithoutACompileAsksNothingAndTheMarkerGoesWithTheDialog)
