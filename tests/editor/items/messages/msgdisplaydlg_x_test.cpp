@@ -5,7 +5,9 @@
 // editor so that what is typed next replaces it.
 #include "../../../support/realinput.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -135,6 +137,46 @@ REAL_INPUT_TEST(AClickedRowsTextIsFocusedSelectedAndRetyped)
     EXPECT_EQ(page->m_states.at(0).texts.at(shown).sText, QStringLiteral("0"));
     EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Alarm"));
     EXPECT_EQ(shownText(dialog->previewGroup()), QStringLiteral("Alarm"));
+}
+
+// The scroll mode chosen with the keyboard: a scrolling mode shows the speed row with the stored
+// speed, no scrolling hides it again; OK stores the mode and speed chosen.
+REAL_INPUT_TEST(TheScrollModeByKeyShowsAndHidesTheSpeedRow)
+{
+    QComboBox *mode = ui()->comboBox_move;
+    mode->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([mode] { return QApplication::focusWidget() == mode; }, 60000));
+    ASSERT_TRUE(key("Down"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(mode->currentIndex(), 1);
+    EXPECT_EQ(dialog->page()->m_nMoveMode, 1);
+    EXPECT_TRUE(ui()->spinBox->isVisible());
+    EXPECT_TRUE(ui()->label_9->isVisible());
+    EXPECT_EQ(ui()->spinBox->value(), 5);
+
+    ASSERT_TRUE(clickOn(ui()->spinBox));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == ui()->spinBox; }, 60000));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(typeText(QStringLiteral("8")));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(dialog->page()->m_nMoveSpeed, 8);
+
+    mode->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([mode] { return QApplication::focusWidget() == mode; }, 60000));
+    ASSERT_TRUE(key("Up"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(dialog->page()->m_nMoveMode, 0);
+    EXPECT_FALSE(ui()->spinBox->isVisible());
+    EXPECT_FALSE(ui()->label_9->isVisible());
+
+    ASSERT_TRUE(key("Down"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(ui()->spinBox->value(), 8);
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    ASSERT_NE(dialog->result(), nullptr);
+    EXPECT_EQ(dialog->result()->m_nMoveMode, 1);
+    EXPECT_EQ(dialog->result()->m_nMoveSpeed, 8);
 }
 
 } // namespace
