@@ -209,9 +209,12 @@ void qMessageShowOne::refreshStyle(bool stateLook, bool withSize)
     paintSwatch(ui->pushButton_foreColor, stateLook ? s.foreColor : r->foreColor);
     paintSwatch(ui->pushButton_bkColor, stateLook ? s.bkColor : r->bkColor);
     ui->comboBox_style->setCurrentIndex(stateLook ? s.nStyle : r->nStyle);
-    selectFontFamily(ui->font, r->sFont);
+    // A font or size the lists lack selects nothing: nothing reads these boxes back, so the
+    // record keeps what it holds until the user picks an entry.
+    const auto exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    ui->font->setCurrentIndex(ui->font->findText(r->sFont, exact));
     if (withSize)
-        selectListedText(ui->fontSize, QString::number(r->nFontSize));
+        ui->fontSize->setCurrentIndex(ui->fontSize->findText(QString::number(r->nFontSize), exact));
 }
 
 void qMessageShowOne::showSpeedRow()

@@ -1,6 +1,6 @@
-// The history data display's column page as a person uses it on a real window system: an X
-// server of the test's own with a window manager, every click and key a real input event sent
-// through the server (xdotool).
+// The history data display's dialog and column page as a person uses them on a real window
+// system: an X server of the test's own with a window manager, every click and key a real input
+// event sent through the server (xdotool).
 #include "../../../support/realinput.h"
 #include "hisdatafixture.h"
 
@@ -18,6 +18,11 @@ const char *const kOnXFlag = "TVN_HISDATA_ON_X";
 TEST(HisDataPagesOnX, RealClicksAndKeysOnTheColumnPage)
 {
     runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("HisDataColumnPageRealInput.*"));
+}
+
+TEST(HisDataPagesOnX, ReturnAndEscapeOnTheDialog)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("HisDataDialogRealInput.*"));
 }
 
 class HisDataColumnPageRealInput : public testing::Test
@@ -98,6 +103,55 @@ REAL_INPUT_TEST(TheShowFlagFollowsTheBoxByClickAndByKey)
     ASSERT_TRUE(keysDelivered());
     EXPECT_EQ(table()->item(0, 1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(page->m_showFlags, (QVector<bool>{false, false, true}));
+}
+
+class HisDataDialogRealInput : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = hisDataWindow(1, 3);
+        dialog = std::make_unique<QHistoryDataShow>(nullptr);
+        ASSERT_TRUE(showActive(dialog.get()));
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QHistoryDataShow> dialog;
+};
+
+#define DIALOG_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, HisDataDialogRealInput, name)
+
+// OK is the dialog's default button: a time title typed on the general page and Return build
+// the table under that title and close the dialog accepted.
+DIALOG_INPUT_TEST(ReturnInATitleFieldBuildsTheTable)
+{
+    QLineEdit *time = dialog->m_pGenPage->ui->m_timeedit;
+    ASSERT_TRUE(clickOn(time));
+    ASSERT_TRUE(QTest::qWaitFor([time] { return QApplication::focusWidget() == time; }, 60000));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(typeText(QStringLiteral("Zeit")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_NE(dialog->m_pItem, nullptr);
+    EXPECT_EQ(dialog->m_pItem->m_lanTitles.value(0).timeTitle, QStringLiteral("Zeit"));
+    QGraphicsItem *first = namedPart(dialog->m_pItem, QStringLiteral("Text0"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->type(), SimpleTextItemType);
+    EXPECT_EQ(static_cast<QSimpleTextItem *>(first)->getText(), QStringLiteral("Zeit"));
+}
+
+// Escape closes the dialog rejected, with no table made.
+DIALOG_INPUT_TEST(EscapeCancels)
+{
+    QLineEdit *time = dialog->m_pGenPage->ui->m_timeedit;
+    ASSERT_TRUE(clickOn(time));
+    ASSERT_TRUE(QTest::qWaitFor([time] { return QApplication::focusWidget() == time; }, 60000));
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, 60000));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(dialog->m_pItem, nullptr);
 }
 
 } // namespace

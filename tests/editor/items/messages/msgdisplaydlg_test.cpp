@@ -224,6 +224,41 @@ TEST(MessageDialog, ARowOfAnOlderFileShowsTheStatesOwnLook)
     }
 }
 
+// A font or size that the selectors do not list shows them with no entry chosen, the lists as
+// they were; the record keeps its font and size through a language change, a row click and OK.
+TEST(MessageDialog, AFontOrSizeTheListsLackSelectsNothingAndIsKept)
+{
+    auto window = projectWindow(2);
+    std::unique_ptr<QMessageShowAttr> item(makeMessage(2, 2));
+    for (MessageState &s : item->m_states) {
+        s.texts[0].nFontSize = 20;
+        s.texts[0].sFont = QStringLiteral("Arial");
+    }
+    qMessageShow dialog(item.get(), window.get());
+    Ui::qMessageShowOne *ui = dialog.page()->form();
+    const auto noChoice = [ui] {
+        EXPECT_EQ(ui->fontSize->currentIndex(), -1);
+        EXPECT_EQ(ui->fontSize->count(), 7);
+        EXPECT_EQ(ui->font->currentIndex(), -1);
+        EXPECT_EQ(ui->font->count(), 1);
+    };
+    noChoice();
+    ui->lanCombox->setCurrentIndex(1);
+    EXPECT_EQ(ui->fontSize->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(ui->font->currentText(), QStringLiteral("宋体"));
+    ui->lanCombox->setCurrentIndex(0);
+    noChoice();
+    dialog.page()->on_tableWidget_cellClicked(1, 1);
+    noChoice();
+    dialog.on_accept_clicked();
+    ASSERT_NE(dialog.result(), nullptr);
+    for (const MessageState &s : dialog.result()->m_states) {
+        EXPECT_EQ(s.texts.at(0).nFontSize, 20);
+        EXPECT_EQ(s.texts.at(0).sFont, QStringLiteral("Arial"));
+        EXPECT_EQ(s.texts.at(1).nFontSize, 16);
+    }
+}
+
 TEST(MessageDialog, EnglishTexts)
 {
     auto window = projectWindow(1);
