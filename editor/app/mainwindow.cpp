@@ -109,10 +109,10 @@ const FormWiring kWiring[] = {
     {"action_upload", SLOT(OnCreatUploadDlg())},
 };
 
-// Every form action and widget-box button whose command comes with a later part of the
-// editor, or whose slot does nothing. They stay in their menus and toolbars, disabled (those
-// with a do-nothing slot connected to it); the change that brings a command connects it and
-// takes its sender off this list.
+// The form actions and widget-box buttons of the editing commands: disabled until the editing
+// commands are connected, which takes each one off this list. The actions whose slot does
+// nothing are not here: no menu, toolbar or key reaches them, and they follow the project
+// state as the other project actions do.
 const char *const kWaitingSenders[] = {
     // editing, finding and tables
     "action_cut", "action_copy", "action_paste", "action_delete",
@@ -128,14 +128,6 @@ const char *const kWaitingSenders[] = {
     "action_line", "action_foldline", "action_blight_circle", "action_freeline", "action_rect",
     "action_ellipse", "action_polygon",
     "action_RoundedRect", "action_ArcItem",
-    // items
-    "action_dynamiccircle",
-    "action_dynamicrect",
-    "action_Animation",
-    "action_Keyboard", "action_User_Keybaor", "action_recipetable",
-    "actionRecipeChoice",
-    "action_messageboard",
-    "action_scheduler", "action_Pie", "action_rollkey",
     // widget-box buttons
     "btn_line", "btn_foldline", "btn_linecycle", "btn_freeline", "btn_polygon", "btn_arc",
     "btn_rect", "btn_roundrect", "btn_elipse",

@@ -15,6 +15,7 @@
 #include "qcopywindowdlg.h"
 #include "qnewwindowdlg.h"
 #include "qtreectrlnewscreendlg.h"
+#include "midifylogo.h"
 #include "startup.h"
 #include "ui_mainwindow.h"
 
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -176,9 +178,8 @@ TEST_F(MainWindowTest, EveryActionExistsWhereItIsListedAndIsWiredAsListed)
         if (row.slot) {
             const QByteArray slot = QByteArray("1") + row.slot;
             EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), w, slot.constData()));
-            // Ungroup waits for a selected group, whatever the project; a command whose slot
-            // does nothing stays disabled.
-            if (std::string(row.name) != "action_split" && !w->isWaitingAction(action)) {
+            // Ungroup waits for a selected group, whatever the project.
+            if (std::string(row.name) != "action_split") {
                 EXPECT_TRUE(action->isEnabled());
             }
         }
@@ -240,15 +241,25 @@ TEST_F(MainWindowTest, ArrangeMenusSitBetweenTheMirrorsOnceAndFollowTheProjectSt
     EXPECT_TRUE(w->m_alignMenu->isEnabled());
     EXPECT_TRUE(w->toolboxDock->isVisibleTo(w));
     EXPECT_FALSE(w->ui->action_split->isEnabled());
-    // Unconnected actions without a command of their own follow the project state; the ones
-    // whose command is not built yet stay disabled.
-    EXPECT_TRUE(w->ui->action_frame_mark->isEnabled());
-    EXPECT_FALSE(w->ui->action_rollkey->isEnabled());
+    // The project actions that nothing places, whether unconnected or connected to a slot that
+    // does nothing, follow the project state like every other.
+    const QStringList unplaced = {"action_frame_mark", "action_line_link", "action_blight_link", "action_P",
+                                  "action_R_2", "action_M", "action_compile_download", "action_bargraph",
+                                  "action_menu", "action_akTab", "action_dynamiccircle", "action_dynamicrect",
+                                  "action_Animation", "action_Keyboard", "action_User_Keybaor",
+                                  "action_recipetable", "actionRecipeChoice", "action_messageboard",
+                                  "action_scheduler", "action_Pie", "action_rollkey", "action_compile"};
+    for (const QString &name : unplaced) {
+        QAction *action = w->findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << qPrintable(name);
+        EXPECT_TRUE(action->isEnabled()) << qPrintable(name);
+    }
 
     w->m_bNoProject = true;
     w->arrangeMenus();
     EXPECT_FALSE(w->m_alignMenu->isEnabled());
-    EXPECT_FALSE(w->ui->action_frame_mark->isEnabled());
+    for (const QString &name : unplaced)
+        EXPECT_FALSE(w->findChild<QAction *>(name)->isEnabled()) << qPrintable(name);
     EXPECT_FALSE(w->toolboxDock->isVisibleTo(w));
 }
 
@@ -522,10 +533,15 @@ TEST_F(MainWindowTest, NewScenesTakeTheirPageFromTheOrientation)
         {2, QRectF(0, 0, 0, 0)},
         {-1, QRectF(0, 0, 0, 0)},
     };
+    w->m_nCurScene = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.orientation);
         w->createScene(c.orientation, 800, 480);
         ASSERT_FALSE(w->m_sceneList.isEmpty());
+        // The scene is appended, unnamed, and the current scene stays the one it was.
+        EXPECT_EQ(w->m_nCurScene, 0);
+        EXPECT_TRUE(w->m_sceneList.last()->m_sName.isEmpty());
+        EXPECT_EQ(w->m_sceneView->scene(), w->m_sceneList.last());
         EXPECT_EQ(w->m_sceneList.last()->m_pageRect, c.page);
         EXPECT_EQ(w->m_sceneList.last()->sceneRect(), c.page);
         w->createLogoView(c.orientation, 800, 480);
@@ -692,6 +708,98 @@ TEST_F(MainWindowTest, TheWindowsOwnSignalsAndTheSceneHandOverAreConnectedAsList
     EXPECT_TRUE(QObject::disconnect(w, &MainWindow::reTreeScreenAndWindow, w, &MainWindow::reTree_ScreenAndWindow));
     EXPECT_TRUE(QObject::disconnect(w, &MainWindow::openProreTreeCtl, w, &MainWindow::openPro_reTreeCtl));
     EXPECT_TRUE(QObject::disconnect(w->m_pCompileThrd, &CompileThrd::SignalCompile, w, &MainWindow::compile));
+}
+
+// The widget box's buttons, the status bar's geometry fields, the window's signals to the screen
+// and window dialogs it keeps, and the compile thread each reach their listed slot and nothing
+// else of the window; compiler messages wait for the event loop, in the order sent.
+TEST_F(MainWindowTest, ButtonsFieldsDialogsAndTheCompileThreadReachTheirListedSlots)
+{
+    MainWindow *w = build();
+    const struct {
+        const char *button;
+        const char *slot;
+    } buttons[] = {
+        {"btn_switch", SLOT(createbitbtndlg())}, {"btn_MF", SLOT(createMFbtndlg())},
+        {"btn_dataDisplay", SLOT(createvalue())}, {"btn_metre", SLOT(createchart())},
+        {"btn_XYtrend", SLOT(createXYtrend())}, {"btn_picture", SLOT(createimage())},
+        {"btn_trend", SLOT(createtrendchartdlg())}, {"btn_dataGroup", SLOT(createDataGroupdlg())},
+        {"btn_hisdataDisplay", SLOT(createhisrecord())}, {"btn_messageDisplay", SLOT(createmsgdisplay())},
+        {"btn_flow", SLOT(createflowblock())}, {"btn_gif", SLOT(createstaticpicturedlg())},
+        {"btn_alarmDisplay", SLOT(createalarmcontroldlg())}, {"btn_alarmbar", SLOT(createdynalarmbar())},
+        {"btn_hisalarmDisplay", SLOT(createhisalarm())}, {"btn_droplist", SLOT(createDropListdlg())},
+        {"btn_moveTrack", SLOT(createMoveTrack())}, {"btn_qrcode", SLOT(createQRcode())},
+        {"btn_table", SLOT(OnCreateTable())}, {"btn_scale", SLOT(OnCreateScales())},
+        {"btn_rect", SLOT(OnDrawRect())}, {"btn_line", SLOT(OnDrawLine())},
+        {"btn_elipse", SLOT(OnDrawEllipse())}, {"btn_polygon", SLOT(OnDrawPolygon())},
+        {"btn_foldline", SLOT(OnDrawFoldLine())}, {"btn_freeline", SLOT(OnDrawFreeLine())},
+        {"btn_linecycle", SLOT(onDrawBlightCircle())}, {"btn_text", SLOT(onDrawText())},
+        {"btn_roundrect", SLOT(OnCreateRoundedRect())}, {"btn_arc", SLOT(OnCreateArc())},
+        {"btn_HisTrend", SLOT(on_btn_HisTrend_clicked())},
+    };
+    EXPECT_EQ(std::size(buttons), 31u);
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.button);
+        QPushButton *button = w->findChild<QPushButton *>(QLatin1String(b.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(QObject::disconnect(button, SIGNAL(clicked()), w, b.slot));
+        EXPECT_FALSE(QObject::disconnect(button, nullptr, w, nullptr));
+    }
+
+    const struct {
+        QLineEdit *field;
+        void (MainWindow::*slot)();
+    } fields[] = {{w->x_field, &MainWindow::changeItem_x}, {w->y_field, &MainWindow::changeItem_y},
+                  {w->width_field, &MainWindow::changeItem_w}, {w->height_field, &MainWindow::changeItem_h}};
+    for (const auto &f : fields) {
+        ASSERT_NE(f.field, nullptr);
+        EXPECT_TRUE(QObject::disconnect(f.field, &QLineEdit::editingFinished, w, f.slot));
+    }
+
+    QTreeCtrlNewScreenDlg *screen = w->newScreenDialog;
+    QNewWindowDlg *win = w->newWindowDialog;
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(w->startLogoDialog, nullptr);
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::ModifyLogoScreenDlg, w->startLogoDialog, &MidifyLogo::ModifyLogoScreenDlg));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::InitScreenDlg, screen, &QTreeCtrlNewScreenDlg::InitScreenDlg));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::InitScreenPropertyDlg, screen, &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::newscreen_Assign, screen, &QTreeCtrlNewScreenDlg::newscreen_Assign));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::screenProperty_assign, screen, &QTreeCtrlNewScreenDlg::screenProperty_assign));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::copyScreen, screen, &QTreeCtrlNewScreenDlg::copyScreen));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::deleteScreen, screen, &QTreeCtrlNewScreenDlg::deleteScreen));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::InitWindowDlg, win, &QNewWindowDlg::InitWindowDlg));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::InitWindowPropertyDlg, win, &QNewWindowDlg::InitWindowPropertyDlg));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::newwindow_Assign, win, &QNewWindowDlg::newwindow_Assign));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::windowProperty_assign, win, &QNewWindowDlg::windowProperty_assign));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::copyWindow, win, &QNewWindowDlg::copyWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::deleteWindow, win, &QNewWindowDlg::deleteWindow));
+    EXPECT_TRUE(QObject::disconnect(w, &MainWindow::upDate_treeScreenItem, w, &MainWindow::upDatetreeScreenItem));
+
+    CompileThrd *c = w->m_pCompileThrd;
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::SignalStartDownload, w, &MainWindow::StartDownload));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::SignalStartsimulator, w, &MainWindow::StartSimulator_off));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::SignalStartOnSimulator, w, &MainWindow::StartSimulator_on));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::SignalStartComDownload, w, &MainWindow::StartComDownload));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::SignalCompileEnd, w, &MainWindow::SignalCompileEnd));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::WriteLogoScreenMap, w, &MainWindow::writeLogoBitmap));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::ItemChangeAll, w, &MainWindow::RedrawItemChange));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::ItemChangePic, w, &MainWindow::RedrawItemPicChange));
+    EXPECT_TRUE(QObject::disconnect(c, &CompileThrd::moreSingleWidgetLen, w, &MainWindow::moreSingleWidgetLenInfo));
+
+    // Window information goes to the pane at once; the compile thread's messages, even sent on
+    // this thread, only once the event loop runs, in the order they were sent.
+    const int before = w->m_outputTable->rowCount();
+    emit w->SignalInformation(QStringLiteral("now"), MSG_INFO);
+    ASSERT_EQ(w->m_outputTable->rowCount(), before + 1);
+    emit c->message(QStringLiteral("first"), MSG_INFO);
+    emit c->message(QStringLiteral("second"), MSG_ERROR);
+    EXPECT_EQ(w->m_outputTable->rowCount(), before + 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->m_outputTable->rowCount(), before + 3);
+    EXPECT_EQ(w->m_outputTable->item(before + 1, 0)->text(), QStringLiteral("first"));
+    EXPECT_EQ(w->m_outputTable->item(before + 2, 0)->text(), QStringLiteral("second"));
 }
 
 // The version command's dialog lives only while the command runs: each run builds a fresh one

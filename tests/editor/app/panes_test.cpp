@@ -757,6 +757,13 @@ TEST_F(PanesTest, DocksAndTogglesFollowTheirActions)
     EXPECT_FALSE(w->m_pOutputDock->isVisible());
     EXPECT_TRUE(w->ui->action_41->isChecked());
 
+    // A number that names no dock unticks nothing.
+    for (int other : {0, 4, -1}) {
+        w->dockWidgetClose(other);
+        EXPECT_TRUE(w->ui->action_41->isChecked()) << other;
+        EXPECT_TRUE(w->ui->action_42->isChecked()) << other;
+    }
+
     w->project_dock->close();
     EXPECT_FALSE(w->ui->action_42->isChecked());
     w->ui->action_tool->setChecked(true);

@@ -5,6 +5,7 @@
 // these tests are about; offscreen none of it happens.
 #include "../../support/itemdialogok.h"
 #include "../../support/ownxserver.h"
+#include "../../support/keysdelivered.h"
 #include "../../support/programfolder.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
@@ -23,6 +24,7 @@
 #include "mygraphicsview.h"
 #include "mytreewidget.h"
 #include "qitemgroup.h"
+#include "qrectitem.h"
 #include "settingsdir.h"
 #include "tvndrawscene.h"
 #include "tvndrawtool.h"
@@ -288,6 +290,115 @@ private:
 // The tests below exist only in the copy of this program that MainWindowOnX runs on its own X
 // server.
 #define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, MainWindowRealInput, name)
+
+// Tab and Control+Tab pressed in the screen view stay there: the scene takes them and walks its
+// items, the topmost first. Shift+Tab is no Tab: it moves the focus on as in any widget.
+REAL_INPUT_TEST(TabInTheScreenViewGoesToTheSceneAndShiftTabLeavesIt)
+{
+    TvnDrawScene *s = scene();
+    ASSERT_NE(s, nullptr);
+    for (QGraphicsItem *item : s->TopItems())
+        s->removeItem(item);
+    auto *lower = new QRectItem(QRectF(40, 40, 30, 30), nullptr);
+    auto *upper = new QRectItem(QRectF(120, 40, 30, 30), nullptr);
+    for (QRectItem *item : {lower, upper}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        s->addItemEx(item, -1.0);
+    }
+    ASSERT_EQ(s->TopItems(), (QList<QGraphicsItem *>{upper, lower}));
+    myGraphicsView *view = window->m_sceneView;
+    // The view has the focus, as after a click on it, and nothing is selected.
+    view->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::focusWidget() == view; }, 60000));
+    ASSERT_TRUE(inputDelivered());
+    ASSERT_TRUE(s->selectedItems().isEmpty());
+
+    // The Tab presses that reach the scene, with their modifiers.
+    class TabsSeen : public QObject
+    {
+    public:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab)
+                modifiers << int(static_cast<QKeyEvent *>(event)->modifiers());
+            return false;
+        }
+        QList<int> modifiers;
+    } tabs;
+    s->installEventFilter(&tabs);
+
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(s->selectedItems(), QList<QGraphicsItem *>{upper});
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(s->selectedItems(), QList<QGraphicsItem *>{lower});
+
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Tab")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(tabs.modifiers, (QList<int>{int(Qt::NoModifier), int(Qt::NoModifier), int(Qt::ControlModifier)}));
+
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab")}));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_NE(QApplication::focusWidget(), view);
+    EXPECT_EQ(tabs.modifiers.size(), 3);
+    s->removeEventFilter(&tabs);
+}
+
+// A right click on a toolbar, the menu bar or a dock's title bar opens no list of the toolbars
+// and docks.
+REAL_INPUT_TEST(RightClicksOnToolbarsMenuBarAndDockTitlesOpenNoMenu)
+{
+    struct Place {
+        const char *what;
+        QWidget *widget;
+        QPoint local;
+    };
+    QToolBar *bar = window->ui->standardToolBar;
+    QWidget *menus = window->ui->menuBar;
+    QWidget *dock = window->project_dock;
+    const Place places[] = {
+        {"standard toolbar", bar, bar->widgetForAction(window->ui->action_save)->geometry().center()},
+        {"drawing toolbar", window->ui->mapToolBar,
+         window->ui->mapToolBar->widgetForAction(window->ui->action_grid)->geometry().center()},
+        {"menu bar", menus, QPoint(menus->width() - 8, menus->height() / 2)},
+        {"project dock title", dock, QPoint(dock->width() / 2, 6)},
+    };
+    for (const Place &p : places) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(p.widget->isVisible());
+        // A menu that shows is recorded and closed again at once, so that no menu's own loop
+        // holds the test.
+        class MenuSeen : public QObject
+        {
+        public:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::ContextMenu)
+                    asked = true;
+                if (event->type() == QEvent::Show) {
+                    if (auto *menu = qobject_cast<QMenu *>(watched)) {
+                        shown = true;
+                        QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+                    }
+                }
+                return false;
+            }
+            bool asked = false;
+            bool shown = false;
+        } seen;
+        qApp->installEventFilter(&seen);
+        ASSERT_TRUE(clickAt(p.widget->mapToGlobal(p.local), {QStringLiteral("click"), QStringLiteral("3")}));
+        ASSERT_TRUE(inputDelivered());
+        qApp->removeEventFilter(&seen);
+        EXPECT_TRUE(seen.asked) << "the right click reached the window";
+        EXPECT_FALSE(seen.shown);
+    }
+}
 
 // The families a person places, in the registry's order.
 QList<const Family *> registeredFamilies()

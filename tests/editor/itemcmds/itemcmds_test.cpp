@@ -640,11 +640,25 @@ TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
     for (const char *reference : {"3-lamp", "2-button3", "4-button", "-1-button", "x-button", ""})
         EXPECT_EQ(w->findTemplateItem(QString::fromLatin1(reference)), nullptr) << reference;
 
+    // An item beyond the template's page is not met by the selection and keeps its flags.
+    QRectItem *beyond = rectItem(QRectF(900, 10, 30, 30));
+    w->m_templateScenes.at(1)->addItemEx(beyond, -1);
+    const QGraphicsItem::GraphicsItemFlags beyondFlags = beyond->flags();
+    QGraphicsItem *fixed = nullptr;
+    for (QGraphicsItem *item : w->m_templateScenes.at(1)->TopItems())
+        if (item->data(ItemNameKey).toString() == QStringLiteral("1-button"))
+            fixed = item;
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_NE(TvnDrawScene::drawBase(fixed), nullptr);
+    ASSERT_TRUE(TvnDrawScene::drawBase(fixed)->m_bShowLock);
     w->selectAllInScene(1);
-    QGraphicsItem *fixed = w->m_templateScenes.at(1)->TopItems().first();
     EXPECT_FALSE(fixed->flags() & QGraphicsItem::ItemIsMovable);
     EXPECT_TRUE(fixed->flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_FALSE(fixed->isSelected());
+    // A rectangle never shows the lock picture in a template.
+    EXPECT_FALSE(TvnDrawScene::drawBase(fixed)->m_bShowLock);
+    EXPECT_EQ(beyond->flags(), beyondFlags);
+    EXPECT_TRUE(TvnDrawScene::drawBase(beyond)->m_bShowLock);
     w->selectAllInScene(7); // no such template: nothing
 }
 

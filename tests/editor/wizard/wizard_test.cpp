@@ -5,6 +5,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "mydockwidget.h"
+#include "mygraphicsview.h"
 #include "ui_mainwindow.h"
 #include "mytreewidget.h"
 #include "modelcatalog.h"
@@ -30,6 +31,8 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QLayout>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1005,6 +1008,91 @@ TEST_P(WizardTest, NewAfterAnOpenProjectLeavesNoEntryOfItsScreens)
 } // namespace
 
 namespace {
+
+// The New command opens the project: every project command, the arrange menus, the screen
+// selector and the tool box come on (ungroup waits for a group), and the first screen's scene,
+// turned by the wizard's direction, is shown in the view, gridded as the grid was left, and
+// reports to the window all but its point drags.
+TEST_P(WizardTest, TheNewCommandOpensTheProjectCommandsAndShowsTheScreenInTheView)
+{
+    window->OnSetSceneGrid();
+    ASSERT_TRUE(runNewCommand(*window, [](qNewProDlgEx &wizard) {
+        finishWizard(wizard, QStringLiteral("Shown"), QStringLiteral("ULK070"), 1);
+    }));
+    const QStringList projectActions = {
+        "actionRecipeChoice", "action_Animation", "action_ArcItem", "action_DatagroupDisplay",
+        "action_GIFoutput", "action_GlobalMacro", "action_InitMacro", "action_Keyboard", "action_M",
+        "action_MFbtn", "action_P", "action_Pie", "action_R_2", "action_RoundedRect", "action_TextView",
+        "action_USBdownload", "action_User_Keybaor", "action_X_Y", "action_address_find",
+        "action_address_table", "action_akTab", "action_arlamcontrol", "action_arrow", "action_bargraph",
+        "action_bitbutton", "action_blight_circle", "action_blight_link", "action_bringback",
+        "action_bringforward", "action_bringtop", "action_chart", "action_checkall", "action_close",
+        "action_compile", "action_compile_download", "action_conalarm", "action_copy", "action_copym",
+        "action_cut", "action_dataGroup", "action_datasamp", "action_delete", "action_delock",
+        "action_droplist", "action_dynamicarlarm", "action_dynamiccircle", "action_dynamicrect",
+        "action_ellipse", "action_flow_block", "action_foldline", "action_frame_mark", "action_freeline",
+        "action_grid", "action_group", "action_h", "action_hcenter", "action_heightsame",
+        "action_historyrecord", "action_histotyarlarm", "action_horizontal", "action_image",
+        "action_items_table", "action_left", "action_line", "action_line_link", "action_lock",
+        "action_macro_admin", "action_macro_find", "action_mark", "action_menu", "action_messageboard",
+        "action_messagedisplay", "action_moveTrack", "action_new_screen", "action_nextscreen",
+        "action_offline_simulation", "action_online_simulation", "action_open_proprerty",
+        "action_openpropertiset", "action_panview", "action_paste", "action_polygon", "action_qrcode",
+        "action_recipetable", "action_rect", "action_rep", "action_reverse_selection", "action_right",
+        "action_rollkey", "action_save", "action_save_as", "action_scheduler", "action_script",
+        "action_sengtoback", "action_table", "action_text", "action_tool", "action_top", "action_trendchart",
+        "action_under", "action_upgrade", "action_upgrade2", "action_upscreen", "action_v", "action_value",
+        "action_vcenter", "action_version", "action_vertcal", "action_waring", "action_widthheightsame",
+        "action_widthsame", "action_zoonbig", "action_zoonfit", "action_zoonsmall", "dataplay",
+        "graphicsitem", "pictruedisplay"};
+    // Multiple copy and the mirrors follow the selection too, and the New command's screen
+    // starts with none.
+    const QStringList bySelection = {"action_copym", "action_h", "action_v"};
+    for (const QString &name : projectActions) {
+        if (bySelection.contains(name))
+            continue;
+        QAction *action = window->findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << qPrintable(name);
+        EXPECT_TRUE(action->isEnabled()) << qPrintable(name);
+    }
+    EXPECT_FALSE(window->ui->action_split->isEnabled());
+    for (QMenu *menu : {window->m_alignMenu, window->m_spacingMenu, window->m_layerMenu}) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isEnabled());
+    }
+    EXPECT_TRUE(window->screenCombo->isEnabled());
+    EXPECT_TRUE(window->toolboxDock->isVisibleTo(window.get()));
+
+    ASSERT_EQ(window->m_sceneList.size(), 1);
+    TvnDrawScene *scene = window->m_sceneList.first();
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, 480, 800));
+    myGraphicsView *view = window->m_sceneView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scene(), scene);
+    EXPECT_EQ(view->sceneRect(), QRectF(0, 0, 1920, 1080));
+    EXPECT_EQ(view->dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_TRUE(view->hasMouseTracking());
+    EXPECT_EQ(view->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    ASSERT_NE(window->ui->centralWidget->layout(), nullptr);
+    EXPECT_GE(window->ui->centralWidget->layout()->indexOf(view), 0);
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::Dense7Pattern);
+
+    MainWindow *w = window.get();
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::DoubleClickItem, w, &MainWindow::SlotItemDBClick));
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::SingleClickItem, w, &MainWindow::OnSingleClickItem));
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::SingleClickItem, w, &MainWindow::AddItemToScene));
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::itemResize, w, &MainWindow::itemResize));
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::Messageout, w, &MainWindow::MessageOutEx));
+    EXPECT_TRUE(QObject::disconnect(scene, &TvnDrawScene::itemsMoved, w, &MainWindow::itemsMoved));
+    EXPECT_FALSE(QObject::disconnect(scene, &TvnDrawScene::lineItemDrag, w, &MainWindow::lineItemchanged));
+    EXPECT_FALSE(QObject::disconnect(scene, &TvnDrawScene::polygonDrag, w, &MainWindow::polygonchanged));
+
+    // The grid goes off on every scene, and comes back on it.
+    window->OnSetSceneGrid();
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::NoBrush);
+    window->OnSetSceneGrid();
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::Dense7Pattern);
+}
 
 // New, save, open: the project read back is the one the New command made.
 TEST_P(WizardTest, NewSaveOpenGivesTheSameProject)
