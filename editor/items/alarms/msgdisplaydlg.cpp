@@ -61,7 +61,7 @@ void qMessageShow::on_accept_clicked()
     const AddressCheckContext context = g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
     QLineEdit *edit = m_pPage->form()->lineEdit_addr;
     PlcAddr monitor = m_pPage->m_monitorAddr;
-    if (!checkAddressEdit(context, monitor, tr("监视地址"), edit, 1, this)) {
+    if (!checkAddressEdit(context, monitor, QString::fromUtf8("监视地址"), edit, 1, this)) {
         edit->setFocus();
         return;
     }

@@ -1,6 +1,7 @@
 // The message display dialog and its state page, offscreen on a main window with a project:
 // the defaults, the address check, the editing rules of the page, the preview and Cancel.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,20 +80,30 @@ TEST(MessageDialog, ANewDisplayStartsFromTheDefaults)
     EXPECT_EQ(shownText(made), QStringLiteral("0"));
 }
 
+// The refusal is headed by the field's Chinese name in either interface language.
 TEST(MessageDialog, AnEmptyMonitorAddressKeepsTheDialogOpen)
 {
     auto window = projectWindow(1);
-    qMessageShow dialog(nullptr, window.get());
-    dialog.show();
-    QLineEdit *edit = dialog.page()->form()->lineEdit_addr;
-    edit->clear();
-    MessageWatcher watcher;
-    dialog.on_accept_clicked();
-    EXPECT_EQ(watcher.texts.size(), 1);
-    EXPECT_TRUE(watcher.texts.value(0).startsWith(QStringLiteral("监视地址")));
-    EXPECT_EQ(dialog.result(), nullptr);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), edit);
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish);
+        std::optional<EnglishInterface> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->loaded());
+        }
+        qMessageShow dialog(nullptr, window.get());
+        dialog.show();
+        QLineEdit *edit = dialog.page()->form()->lineEdit_addr;
+        edit->clear();
+        MessageWatcher watcher;
+        dialog.on_accept_clicked();
+        EXPECT_EQ(watcher.texts.size(), 1);
+        EXPECT_TRUE(watcher.texts.value(0).startsWith(QStringLiteral("监视地址")))
+            << watcher.texts.value(0).toStdString();
+        EXPECT_EQ(dialog.result(), nullptr);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), edit);
+    }
 }
 
 TEST(MessageDialog, StylesApplyToTheLanguageInEveryStateAndTextsToOneState)
