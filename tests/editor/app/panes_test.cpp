@@ -147,6 +147,8 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
     EXPECT_EQ(w->m_projectTree->columnCount(), 1);
     EXPECT_TRUE(w->m_projectTree->isHeaderHidden());
     EXPECT_EQ(w->m_projectTree->focusPolicy(), Qt::NoFocus);
+    EXPECT_STREQ(w->m_projectTree->metaObject()->className(), "QTreeWidget");
+    EXPECT_EQ(w->m_projectTree->sizeHint(), QSize(200, 900));
     const qint64 alarmIcon = w->tree_alarms->icon(0).cacheKey();
     EXPECT_FALSE(w->tree_alarms->icon(0).isNull());
     EXPECT_EQ(w->tree_bit_alarms->icon(0).cacheKey(), alarmIcon);
