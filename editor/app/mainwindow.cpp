@@ -527,8 +527,11 @@ void MainWindow::HandleRedoUndo()
     m_undoAction->setIconText(undo);
     m_redoAction->setText(redo);
     m_redoAction->setIconText(redo);
-    if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene])
+    if (m_nCurScene >= 0 && m_nCurScene < m_sceneList.size() && m_sceneList[m_nCurScene]) {
         m_sceneList[m_nCurScene]->update();
+        if (itemCountField)
+            itemCountField->setText(QString::number(m_sceneList[m_nCurScene]->TopItems().size()));
+    }
 }
 
 void MainWindow::createOutputDock()

@@ -565,8 +565,6 @@ public:
     QTreeWidgetItem *tree_plc_control = nullptr;
     QTreeWidgetItem *tree_clock = nullptr;
     QTreeWidgetItem *tree_file_protect = nullptr;
-    // Opens nothing: shown greyed.
-    QTreeWidgetItem *tree_hmi_protect = nullptr;
     QTreeWidgetItem *tree_languages = nullptr;
     QTreeWidgetItem *dataCollectBranch = nullptr;
     QTreeWidgetItem *tree_alarms = nullptr;

@@ -9,6 +9,8 @@
 #include "macroedit.h"
 #include "newmacro.h"
 
+#include <QTabWidget>
+
 namespace {
 
 // The name dialog, the new record and the editor on it, both over parent; the editor is gone
@@ -54,6 +56,8 @@ void MainWindow::slotOpenMacro()
 {
     if (m_bCompiling)
         return;
+    if (project_tabs)
+        project_tabs->setCurrentIndex(0);
     MacroEdit editor(QString(), this);
     runDialog(&editor);
     setModified();

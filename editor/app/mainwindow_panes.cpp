@@ -70,7 +70,6 @@ const TreeEntry kTreeEntries[] = {
     {&MainWindow::tree_plc_control, &MainWindow::tree_system, "PLC控制", "plcCtrl", ":/tree/images/tree/PLCcontral.ico"},
     {&MainWindow::tree_clock, &MainWindow::tree_system, "时钟", " clockSetting", ":/tree/images/tree/clock.ico"},
     {&MainWindow::tree_file_protect, &MainWindow::tree_system, "文件保护", " File Protect", ":/tree/images/tree/prjpsw.ico"},
-    {&MainWindow::tree_hmi_protect, &MainWindow::tree_system, "HMI保护", "HMI Protect", ":/tree/images/tree/User.ico"},
     {&MainWindow::tree_languages, &MainWindow::tree_system, "语言设置", " Language", ":/tree/images/tree/userset.ico"},
     {&MainWindow::dataCollectBranch, &MainWindow::projectTreeRoot, "数据采集", "Data Collection", ":/tree/images/tree/hisdata.ico"},
     {&MainWindow::tree_alarms, &MainWindow::projectTreeRoot, "报警登录", "Alarm Login", ":/btn/images/alarm.ico"},
@@ -246,8 +245,6 @@ void MainWindow::createProjectTree()
             entry->setData(0, Qt::DecorationRole, (this->*e.parent)->data(0, Qt::DecorationRole));
         this->*e.entry = entry;
     }
-    // The panel protection has no settings of its own to open.
-    tree_hmi_protect->setDisabled(true);
     connect(m_projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick);
     connect(m_projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked);
     m_projectTree->expandAll();
@@ -284,8 +281,8 @@ void MainWindow::selectScene(TvnDrawScene *scene)
             break;
         }
     }
-    // An undo or redo on another screen shows that screen: the tab bar, the screen selector,
-    // the title and the tree follow what the view shows, as a change of tab would.
+    // An undo or redo on another screen shows that screen: the tab bar, the screen selector and
+    // the title follow what the view shows, as a change of tab would.
     if (found) {
         if (m_sceneView && m_sceneView->scene() != m_sceneList[m_nCurScene])
             m_sceneView->setScene(m_sceneList[m_nCurScene]);
@@ -300,10 +297,16 @@ void MainWindow::selectScene(TvnDrawScene *scene)
             }
         }
     }
-    if (found) {
-        selectShownSceneEntry();
-        OnSingleClickItem();
+    // The scene's entry is looked up among the screens only and added to what the tree marks.
+    for (int i = 0; screensBranch && i < screensBranch->childCount(); ++i) {
+        const QStringList parts = screensBranch->child(i)->text(0).split(QLatin1Char(':'));
+        if (parts.size() > 1 && parts.at(1) == name) {
+            screensBranch->child(i)->setSelected(true);
+            break;
+        }
     }
+    if (found)
+        OnSingleClickItem();
     scene->selItemsChanged();
 }
 
@@ -396,8 +399,8 @@ void MainWindow::removeTreeEntriesOfItem(QGraphicsItem *item)
         if (!itemTreeEntries[i] || itemTreeEntries[i]->text(0) == label)
             itemTreeEntries.remove(i);
     }
-    for (QTreeWidgetItem *sceneEntry : std::as_const(sceneTreeEntries))
-        deleteChildrenLabelled(sceneEntry, label);
+    for (int s = 0; s < m_sceneList.size() && s < sceneTreeEntries.size(); ++s)
+        deleteChildrenLabelled(sceneTreeEntries.at(s), label);
     for (QTreeWidgetItem *copy : {screensBranchShown, windowsBranchShown}) {
         for (int i = 0; copy && i < copy->childCount(); ++i)
             deleteChildrenLabelled(copy->child(i), label);

@@ -145,7 +145,8 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
     const qreal stepX = 10 + int(own.width());
     const qreal stepY = 10 + int(own.height());
     const int before = w->m_pUndoStack->count();
-    // The command and its dialog refresh no status field and no tree entry.
+    // The command and its dialog refresh no tree entry; the count follows the undo stack's
+    // change, as after every undo step.
     ASSERT_NE(w->itemCountField, nullptr);
     w->itemCountField->setText(QStringLiteral("1"));
     QStringList treeBefore;
@@ -154,7 +155,7 @@ TEST_F(MultiCopyTest, DefaultGridIsTwentyFourCopiesInOneUndoStep)
     runCommand([](QMultiCopy &) {});
     ASSERT_EQ(w->m_pUndoStack->count(), before + 1);
     ASSERT_EQ(copiesOnScreen(source), 24);
-    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->itemCountField->text(), QString::number(scene->TopItems().size()));
     QStringList treeAfter;
     for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it)
         treeAfter << (*it)->text(0);

@@ -28,12 +28,15 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -133,9 +136,7 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
               (QStringList{u("连接设置"), u("画面"), u("窗口"), u("启动画面"), u("系统设置"), u("数据采集"),
                            u("报警登录"), u("宏指令"), u("配方"), u("资料传输")}));
     EXPECT_EQ(childTexts(w->tree_system),
-              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("HMI保护"), u("语言设置")}));
-    // The panel protection entry opens nothing, and looks it.
-    EXPECT_TRUE(w->tree_hmi_protect->isDisabled());
+              (QStringList{u("参数设置"), u("HMI状态"), u("PLC控制"), u("时钟"), u("文件保护"), u("语言设置")}));
     EXPECT_EQ(childTexts(w->tree_alarms), (QStringList{u("数位地址报警"), u("条件报警")}));
     EXPECT_EQ(childTexts(w->tree_macros), (QStringList{u("全局宏"), u("初始化宏")}));
     for (QTreeWidgetItemIterator it(w->m_projectTree); *it; ++it) {
@@ -146,6 +147,8 @@ TEST_F(PanesTest, TreeHasItsFixedEntriesInOrderWithIcons)
     EXPECT_EQ(w->m_projectTree->columnCount(), 1);
     EXPECT_TRUE(w->m_projectTree->isHeaderHidden());
     EXPECT_EQ(w->m_projectTree->focusPolicy(), Qt::NoFocus);
+    EXPECT_STREQ(w->m_projectTree->metaObject()->className(), "QTreeWidget");
+    EXPECT_EQ(w->m_projectTree->sizeHint(), QSize(200, 900));
     const qint64 alarmIcon = w->tree_alarms->icon(0).cacheKey();
     EXPECT_FALSE(w->tree_alarms->icon(0).isNull());
     EXPECT_EQ(w->tree_bit_alarms->icon(0).cacheKey(), alarmIcon);
@@ -169,7 +172,7 @@ TEST_F(PanesTest, EveryFixedNodeShowsItsOwnIcon)
         {w->startScreenBranch, tree + "screen.ico"},  {w->tree_system, tree + "HMIsetting.ico"},
         {w->tree_sys_param, tree + "HMIsetting.ico"}, {w->tree_hmi_status, tree + "HMISelect.ico"},
         {w->tree_plc_control, tree + "PLCcontral.ico"}, {w->tree_clock, tree + "clock.ico"},
-        {w->tree_file_protect, tree + "prjpsw.ico"},  {w->tree_hmi_protect, tree + "User.ico"},
+        {w->tree_file_protect, tree + "prjpsw.ico"},
         {w->tree_languages, tree + "userset.ico"},    {w->dataCollectBranch, tree + "hisdata.ico"},
         {w->tree_alarms, QStringLiteral(":/btn/images/alarm.ico")}, {w->tree_macros, tree + "script.ico"},
         {w->tree_global_macro, tree + "globalScript.ico"}, {w->tree_init_macro, tree + "initScrpit.ico"},
@@ -200,7 +203,6 @@ TEST_F(PanesTest, LanguageSwitchRetextsEverythingAndRoundTrips)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI - demo.xdh"));
     EXPECT_EQ(w->tree_clock->text(0), QStringLiteral(" clockSetting"));
     EXPECT_EQ(w->tree_file_protect->text(0), QStringLiteral(" File Protect"));
-    EXPECT_EQ(w->tree_hmi_protect->text(0), QStringLiteral("HMI Protect"));
     EXPECT_EQ(w->tree_languages->text(0), QStringLiteral(" Language"));
     EXPECT_EQ(w->projectTreeRoot->text(0), QStringLiteral("Settings"));
     EXPECT_EQ(w->startScreenBranch->text(0), QStringLiteral("StartScreen"));
@@ -398,20 +400,41 @@ TEST_F(PanesTest, SelectSceneMakesTheFirstOfItsNameCurrent)
     addScene(QStringLiteral("Main"), 0);
     TvnDrawScene *pop = addScene(QStringLiteral("Pop"), 1);
     TvnDrawScene *second = addScene(QStringLiteral("Main"), 0);
+    TvnDrawScene *colon = addScene(QStringLiteral("A:B"), 0);
     w->upDatetreeScreenItem();
+    w->m_projectTree->clearSelection();
+    QTreeWidgetItem *earlier = w->tree_clock;
+    earlier->setSelected(true);
+    using Entries = QList<QTreeWidgetItem *>;
+    const auto marked = [w] {
+        Entries entries = w->m_projectTree->selectedItems();
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const auto sorted = [](Entries entries) {
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
 
+    // The first scene of the name becomes current and the first screen entry of that name is
+    // added to the marks; nothing marked before is unmarked.
     w->selectScene(second);
     EXPECT_EQ(w->m_nCurScene, 1);
-    // One entry is selected: the shown copy of the first entry of that name.
-    EXPECT_EQ(w->m_projectTree->selectedItems(), QList<QTreeWidgetItem *>{w->screensBranchShown->child(1)});
+    EXPECT_EQ(marked(), sorted({earlier, w->screensBranch->child(1)}));
 
-    // A window's entry is selected the same way, and the screen's is no longer.
+    // A window becomes current, but no entry is looked up for it.
     w->selectScene(pop);
     EXPECT_EQ(w->m_nCurScene, 2);
-    EXPECT_EQ(w->m_projectTree->selectedItems(), QList<QTreeWidgetItem *>{w->windowsBranchShown->child(0)});
+    EXPECT_EQ(marked(), sorted({earlier, w->screensBranch->child(1)}));
+
+    // Only the text between the label's first and second colon is compared: a name with a
+    // colon is made current but never marked.
+    w->selectScene(colon);
+    EXPECT_EQ(w->m_nCurScene, 4);
+    EXPECT_EQ(marked(), sorted({earlier, w->screensBranch->child(1)}));
 
     w->selectScene(nullptr);
-    EXPECT_EQ(w->m_nCurScene, 2);
+    EXPECT_EQ(w->m_nCurScene, 4);
 }
 
 TEST_F(PanesTest, DoubleClickAndPressFollowTheEntries)
@@ -474,6 +497,39 @@ TEST_F(PanesTest, TreeMenusReadInTheInterfaceLanguage)
     EXPECT_EQ(texts(MainWindow::MacroMenu, true), (QStringList{QStringLiteral("AddMacro"), QStringLiteral("Open MacroEdit")}));
     EXPECT_EQ(texts(MainWindow::ProtocolMenu, true), (QStringList{QStringLiteral("Open"), QStringLiteral("delete")}));
     EXPECT_EQ(texts(MainWindow::AlarmMenu, true), QStringList{QStringLiteral("Add AlarmLogin")});
+
+    // Every menu of the tree's entries, in both languages: plain entries, each one enabled.
+    const struct {
+        MainWindow::TreeMenu kind;
+        QStringList chinese;
+        QStringList english;
+    } menus[] = {
+        {MainWindow::LinkMenu, {u("打开"), u("增加协议")}, {"Open", "Add Agreement"}},
+        {MainWindow::ProtocolMenu, {u("打开"), u("删除")}, {"Open", "delete"}},
+        {MainWindow::AlarmMenu, {u("新增报警登录")}, {"Add AlarmLogin"}},
+        {MainWindow::MacroMenu, {u("添加宏指令"), u("打开宏指令编辑器")}, {"AddMacro", "Open MacroEdit"}},
+        {MainWindow::ScreensMenu, {u("新建画面")}, {"NewScreen"}},
+        {MainWindow::ScreenItemMenu, {u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")},
+         {"Open(&O)", "Delete(&D)", "Property(&P)", "Copy(&C)"}},
+        {MainWindow::WindowsMenu, {u("新建窗口")}, {"NewWindow"}},
+        {MainWindow::WindowItemMenu, {u("打开(&O)"), u("删除(&D)"), u("属性(&P)"), u("复制(&C)")},
+         {"Open(&O)", "Delete(&D)", "Property(&P)", "Copy(&C)"}},
+    };
+    for (const auto &m : menus) {
+        SCOPED_TRACE(int(m.kind));
+        g_bEnglish = 0;
+        EXPECT_EQ(texts(m.kind, true), m.chinese);
+        g_bEnglish = 1;
+        EXPECT_EQ(texts(m.kind, true), m.english);
+        QMenu menu;
+        w->fillTreeMenu(&menu, m.kind);
+        for (QAction *a : menu.actions()) {
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+            EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+            EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+        }
+    }
+    g_bEnglish = 0;
 }
 
 QColor foreground(QTableWidget *t, int row)
@@ -899,4 +955,52 @@ TEST_F(PanesTest, TheTreeMarksTheSceneShown)
     w->projectTreeRoot->child(0)->setSelected(true);
     w->upDatetreeScreenItem();
     EXPECT_EQ(marked(), Entries{w->screensBranchShown->child(2)});
+}
+
+// Every undo or redo leaves the Undo and Redo labels fixed and counts the items of the screen
+// shown, whatever the command did.
+TEST_F(PanesTest, AnUndoOrRedoKeepsItsLabelsAndCountsTheScreen)
+{
+    MainWindow *w = window.get();
+    TvnDrawScene *screen = addScene(QStringLiteral("Main"), 0);
+    w->m_nCurScene = 0;
+    screen->addItem(new QGraphicsRectItem(0, 0, 5, 5));
+    screen->addItem(new QGraphicsRectItem(10, 0, 5, 5));
+    ASSERT_TRUE(w->ui->action_chinese->isChecked());
+
+    w->itemCountField->setText(QStringLiteral("stale"));
+    w->m_pUndoStack->push(new QUndoCommand(QStringLiteral("Move")));
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->m_undoAction->text(), u("撤销"));
+
+    w->itemCountField->setText(QStringLiteral("stale"));
+    w->m_pUndoStack->undo();
+    EXPECT_EQ(w->itemCountField->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->m_redoAction->text(), u("恢复"));
+    EXPECT_EQ(w->m_redoAction->iconText(), u("恢复"));
+}
+
+// A window made from the new-window dialog in a portrait project starts with its width and
+// height swapped; in any other project as asked.
+TEST_F(PanesTest, ANewWindowSceneFollowsTheProjectsOrientation)
+{
+    MainWindow *w = window.get();
+    if (!w->m_pNewProjectInfo)
+        w->m_pNewProjectInfo = new ProjectInfo; // the window frees it
+    const struct {
+        const char *orientation;
+        QSizeF page;
+    } cases[] = {
+        {"垂直", QSizeF(200, 300)},
+        {"水平", QSizeF(300, 200)},
+        {"vertical?", QSizeF(300, 200)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orientation);
+        w->m_pNewProjectInfo->orientationText = u(c.orientation);
+        w->newWindowScene(300, 200);
+        ASSERT_FALSE(w->m_sceneList.isEmpty());
+        EXPECT_EQ(w->m_sceneList.last()->m_kind, 1);
+        EXPECT_EQ(w->m_sceneList.last()->sceneRect().size(), c.page);
+    }
 }

@@ -6,6 +6,7 @@
 #include "../../support/itemdialogok.h"
 #include "../../support/ownxserver.h"
 #include "../../support/keysdelivered.h"
+#include "../../support/realinput.h"
 #include "../../support/programfolder.h"
 #include "../projectfile/projectfixture.h"
 #include "itemfamilies.h"
@@ -963,6 +964,88 @@ private:
     QPointer<QMessageBox> m_active;
     QElapsedTimer m_activeFor;
 };
+
+// The status bar's geometry fields as a person uses them: a click gives a field the focus, a
+// number typed and Return resize or move the one selected item as one undo step; while a field
+// holds a typed number, the pointer crossing the screen does not overwrite it; Tab never brings
+// the focus into another geometry field.
+REAL_INPUT_TEST(TheGeometryFieldsTakeATypedNumberAfterAClick)
+{
+    TvnDrawScene *s = scene();
+    auto *item = new QRectItem(QRectF(100, 100, 80, 40), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    s->addItemEx(item, -1);
+    s->clearSelection();
+    item->setSelected(true);
+    window->OnSingleClickItem();
+    s->updateGeometryDisplay();
+    QLineEdit *width = window->width_field;
+    ASSERT_TRUE(width->isEnabled());
+    ASSERT_EQ(width->text(), QStringLiteral("80.0"));
+    const int before = window->m_pUndoStack->count();
+
+    ASSERT_TRUE(RealInput::clickOn(width));
+    ASSERT_TRUE(QTest::qWaitFor([width] { return width->hasFocus(); }, 60000));
+    ASSERT_TRUE(RealInput::key("ctrl+a"));
+    ASSERT_TRUE(RealInput::typeText(QStringLiteral("150")));
+    ASSERT_TRUE(keysDelivered());
+    ASSERT_EQ(width->text(), QStringLiteral("150"));
+    for (const QPointF &p : {QPointF(300, 300), QPointF(140, 120), QPointF(500, 200)})
+        ASSERT_TRUE(RealInput::at(onScreen(p), {}));
+    ASSERT_TRUE(inputDelivered());
+    EXPECT_EQ(width->text(), QStringLiteral("150")) << "the pointer over the screen left the typed number";
+    EXPECT_EQ(window->m_pUndoStack->count(), before) << "nothing confirmed yet";
+    ASSERT_TRUE(RealInput::key("Return"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_NEAR(item->sceneBoundingRect().width(), 150, 1.0);
+    EXPECT_EQ(window->m_pUndoStack->count(), before + 1);
+
+    QLineEdit *x = window->x_field;
+    ASSERT_TRUE(RealInput::clickOn(x));
+    ASSERT_TRUE(QTest::qWaitFor([x] { return x->hasFocus(); }, 60000));
+    ASSERT_TRUE(RealInput::key("ctrl+a"));
+    ASSERT_TRUE(RealInput::typeText(QStringLiteral("20")));
+    ASSERT_TRUE(RealInput::key("Return"));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_NEAR(item->sceneBoundingRect().left(), 20, 0.01);
+    EXPECT_NEAR(item->sceneBoundingRect().width(), 150, 1.0);
+
+    ASSERT_TRUE(RealInput::key("Tab"));
+    ASSERT_TRUE(keysDelivered());
+    for (QLineEdit *other : {window->y_field, window->width_field, window->height_field})
+        EXPECT_FALSE(other->hasFocus()) << "Tab reached a geometry field";
+}
+
+// Each side and bottom dock closed with its own title-bar button, clicked with the real mouse:
+// the dock is hidden and reports its id, which unticks the dock's View entry.
+REAL_INPUT_TEST(ADockClosedByItsButtonHidesAndUnticksItsEntry)
+{
+    struct Case {
+        const char *label;
+        myDockWidget *dock;
+        QAction *entry;
+    };
+    window->m_pOutputDock->show();
+    window->ui->action_41->setChecked(true);
+    window->project_dock->show();
+    window->ui->action_42->setChecked(true);
+    const Case cases[] = {
+        {"output", window->m_pOutputDock, window->ui->action_41},
+        {"project", window->project_dock, window->ui->action_42},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.dock->isVisible(); }, 60000));
+        QAbstractButton *close = c.dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([close] { return close->isVisible(); }, 60000));
+        ASSERT_TRUE(c.entry->isChecked());
+        ASSERT_TRUE(RealInput::clickOn(close));
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return !c.dock->isVisible(); }, 60000));
+        EXPECT_FALSE(c.entry->isChecked());
+    }
+}
 
 class MainWindowCommandsOnX : public MainWindowRealInput
 {

@@ -623,9 +623,8 @@ TEST_F(ScreensTest, UndoAndRedoOnAnotherScreenBringTheTabsTitleAndTreeAlong)
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("--") + name)) << w->windowTitle().toStdString();
         if (!treeToo)
             return;
-        const QList<QTreeWidgetItem *> selected = w->m_projectTree->selectedItems();
-        ASSERT_EQ(selected.size(), 1);
-        EXPECT_EQ(selected.first(), w->screensBranchShown->child(index));
+        // The screen's own entry among the screens is added to what the tree marks.
+        EXPECT_TRUE(w->m_projectTree->selectedItems().contains(w->screensBranch->child(index)));
     };
     w->m_screenTabs->setCurrentIndex(1);
     expectShown(u("B"), 1, false);
