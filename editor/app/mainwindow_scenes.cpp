@@ -792,8 +792,9 @@ void MainWindow::onFrmStatecmbChange(int index)
     if (!anySelected) {
         for (QGraphicsItem *item : items) {
             QItemGroup *group = previewItem(item);
-            // An item shows state s only when it has a label for it (index s < count).
-            if (group && state < group->getStateNames().size())
+            // Asked of every item with at least s state labels; whether it has a state s, and
+            // what it shows then, is the item's own concern.
+            if (group && group->getStateNames().size() >= state)
                 group->changeItem(state, language);
         }
     }
