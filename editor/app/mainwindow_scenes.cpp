@@ -20,6 +20,7 @@
 #include "language.h"
 #include "lineitemcommand.h"
 #include "mainwindowbinding.h"
+#include "midifylogo.h"
 #include "movescommand.h"
 #include "msgoutput.h"
 #include "mygraphicsview.h"
@@ -819,10 +820,16 @@ int MainWindow::runDialog(QDialog *dialog)
 
 void MainWindow::createSceneDialogs()
 {
+    // Made before the form and before pwnd is set: they read nothing of the window.
     newScreenDialog = new QTreeCtrlNewScreenDlg(this);
+    startLogoDialog = new MidifyLogo(this);
     newWindowDialog = new QNewWindowDlg(this);
     copyScreenDialog = new QCopyScreenDlg(this);
     copyWindowDialog = new QCopyWindowDlg(this);
+}
+
+void MainWindow::connectSceneDialogs()
+{
     QTreeCtrlNewScreenDlg *s = newScreenDialog;
     connect(this, &MainWindow::InitScreenDlg, s, &QTreeCtrlNewScreenDlg::InitScreenDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, s, &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);

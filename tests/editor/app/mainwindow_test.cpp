@@ -10,6 +10,7 @@
 #include "languageswitcher.h"
 #include "mainwindow.h"
 #include "mainwindowtables.h"
+#include "midifylogo.h"
 #include "mydockwidget.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -83,6 +85,20 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
+// The object of that name in the window's own form: the kept dialogs, made before the form, have
+// widgets of the same names ("label", "label_2").
+QObject *formObject(MainWindow *w, const char *name)
+{
+    for (QObject *object : w->findChildren<QObject *>(QLatin1String(name))) {
+        QObject *up = object;
+        while (up && up != w && !qobject_cast<QDialog *>(up))
+            up = up->parent();
+        if (up == w)
+            return object;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
@@ -111,6 +127,18 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_TRUE(w->m_bNoProject);
     EXPECT_FALSE(w->m_bSaved);
     EXPECT_TRUE(w->workBuffersReady());
+
+    // The five kept dialogs are made, in this order, before the form's widgets.
+    const QObjectList children = w->children();
+    const QList<QObject *> dialogs = {static_cast<QObject *>(w->newScreenDialog), w->startLogoDialog,
+                                      w->newWindowDialog, w->copyScreenDialog, w->copyWindowDialog};
+    int previous = -1;
+    for (QObject *dialog : dialogs) {
+        const int at = children.indexOf(dialog);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_LT(previous, children.indexOf(w->ui->centralWidget));
 
     // The three docks: project manager left and visible, output pane bottom, tool box right
     // and hidden while no project is open, holding the widget box.
@@ -264,7 +292,7 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
             if (QLatin1String(row.object) == QLatin1String("action_delete") && QLatin1String(row.property) == QLatin1String("text"))
                 continue;
             SCOPED_TRACE(std::string(row.object) + "." + row.property + (english ? " en" : " zh"));
-            QObject *object = w->findChild<QObject *>(QLatin1String(row.object));
+            QObject *object = formObject(w, row.object);
             ASSERT_NE(object, nullptr);
             const QString expected = u(english && row.english ? row.english : row.chinese);
             const QVariant value = object->property(row.property);
