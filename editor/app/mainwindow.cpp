@@ -238,6 +238,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_screenTabs->setMaximumHeight(20);
     screensBranchShown = new QTreeWidgetItem(0);
     windowsBranchShown = new QTreeWidgetItem(0);
+    createSceneDialogs();
 
     ui->setupUi(this);
     for (QAction *toggle : {ui->action_36, ui->action_37, ui->action_38, ui->action_39,
@@ -293,8 +294,7 @@ MainWindow::MainWindow(QWidget *parent)
                               [this](bool english) { setStatusBarTexts(english); });
     connectPanes();
     createCompileThread();
-    createSceneDialogs();
-    startLogoDialog = new MidifyLogo(this);
+    connectSceneDialogs();
     connect(this, &MainWindow::ModifyLogoScreenDlg, startLogoDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
     connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);

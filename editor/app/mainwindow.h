@@ -372,6 +372,7 @@ public:
     int m_nShapePage = 0;
     // The four scene dialogs, made once with the window.
     void createSceneDialogs();
+    void connectSceneDialogs();
     QTreeCtrlNewScreenDlg *newScreenDialog = nullptr;
     QNewWindowDlg *newWindowDialog = nullptr;
     QCopyScreenDlg *copyScreenDialog = nullptr;

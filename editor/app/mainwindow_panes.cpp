@@ -215,16 +215,10 @@ void MainWindow::createStateToolbar()
     ui->standardToolBar->insertAction(ui->action_cut, m_undoAction);
     ui->standardToolBar->insertAction(m_undoAction, m_redoAction);
 
-    // The selectors' slots come with the item preview and the screen commands; a slot that is
-    // not part of the window yet is left unconnected.
-    const auto connectIfPresent = [this](QObject *sender, const char *signal, const char *slot) {
-        if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
-            connect(sender, signal, this, slot);
-    };
-    connectIfPresent(m_stateCombo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmStatecmbChange(int)));
-    connectIfPresent(m_pLanguageCombo, SIGNAL(currentIndexChanged(int)), SLOT(onFrmLanguageChange(int)));
-    connectIfPresent(screenCombo, SIGNAL(currentIndexChanged(int)), SLOT(onScreenChange(int)));
-    connectIfPresent(m_screenTabs, SIGNAL(currentChanged(int)), SLOT(pTabScreenChange(int)));
+    connect(m_stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
+    connect(m_pLanguageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
+    connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
+    connect(m_screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
 }
 
 // ---------------------------------------------------------------- project tree

@@ -20,6 +20,7 @@
 #include "language.h"
 #include "lineitemcommand.h"
 #include "mainwindowbinding.h"
+#include "midifylogo.h"
 #include "movescommand.h"
 #include "msgoutput.h"
 #include "mygraphicsview.h"
@@ -792,8 +793,12 @@ void MainWindow::onFrmStatecmbChange(int index)
     if (!anySelected) {
         for (QGraphicsItem *item : items) {
             QItemGroup *group = previewItem(item);
-            // An item shows state s only when it has a label for it (index s < count).
-            if (group && state < group->getStateNames().size())
+            // Asked of every item with at least s state labels, one whose count equals s
+            // included (what it shows then is its own concern); but never of an item without
+            // states: those rebuild their pictures on every call, and a project opened and
+            // saved grew by a picture each time.
+            const int labels = group ? group->getStateNames().size() : 0;
+            if (labels > 0 && labels >= state)
                 group->changeItem(state, language);
         }
     }
@@ -818,10 +823,16 @@ int MainWindow::runDialog(QDialog *dialog)
 
 void MainWindow::createSceneDialogs()
 {
+    // Made before the form and before pwnd is set: they read nothing of the window.
     newScreenDialog = new QTreeCtrlNewScreenDlg(this);
+    startLogoDialog = new MidifyLogo(this);
     newWindowDialog = new QNewWindowDlg(this);
     copyScreenDialog = new QCopyScreenDlg(this);
     copyWindowDialog = new QCopyWindowDlg(this);
+}
+
+void MainWindow::connectSceneDialogs()
+{
     QTreeCtrlNewScreenDlg *s = newScreenDialog;
     connect(this, &MainWindow::InitScreenDlg, s, &QTreeCtrlNewScreenDlg::InitScreenDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, s, &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);

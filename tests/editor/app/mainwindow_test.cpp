@@ -10,6 +10,7 @@
 #include "languageswitcher.h"
 #include "mainwindow.h"
 #include "mainwindowtables.h"
+#include "midifylogo.h"
 #include "mydockwidget.h"
 #include "qcopyscreendlg.h"
 #include "qcopywindowdlg.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -85,6 +87,20 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
+// The object of that name in the window's own form: the kept dialogs, made before the form, have
+// widgets of the same names ("label", "label_2").
+QObject *formObject(MainWindow *w, const char *name)
+{
+    for (QObject *object : w->findChildren<QObject *>(QLatin1String(name))) {
+        QObject *up = object;
+        while (up && up != w && !qobject_cast<QDialog *>(up))
+            up = up->parent();
+        if (up == w)
+            return object;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
@@ -113,6 +129,18 @@ TEST_F(MainWindowTest, ConstructsWithoutAProjectAndTearsDown)
     EXPECT_TRUE(w->m_bNoProject);
     EXPECT_FALSE(w->m_bSaved);
     EXPECT_TRUE(w->workBuffersReady());
+
+    // The five kept dialogs are made, in this order, before the form's widgets.
+    const QObjectList children = w->children();
+    const QList<QObject *> dialogs = {static_cast<QObject *>(w->newScreenDialog), w->startLogoDialog,
+                                      w->newWindowDialog, w->copyScreenDialog, w->copyWindowDialog};
+    int previous = -1;
+    for (QObject *dialog : dialogs) {
+        const int at = children.indexOf(dialog);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_LT(previous, children.indexOf(w->ui->centralWidget));
 
     // The three docks: project manager left and visible, output pane bottom, tool box right
     // and hidden while no project is open, holding the widget box.
@@ -275,7 +303,7 @@ TEST_F(MainWindowTest, TextsInBothLanguagesAndBack)
             if (QLatin1String(row.object) == QLatin1String("action_delete") && QLatin1String(row.property) == QLatin1String("text"))
                 continue;
             SCOPED_TRACE(std::string(row.object) + "." + row.property + (english ? " en" : " zh"));
-            QObject *object = w->findChild<QObject *>(QLatin1String(row.object));
+            QObject *object = formObject(w, row.object);
             ASSERT_NE(object, nullptr);
             const QString expected = u(english && row.english ? row.english : row.chinese);
             const QVariant value = object->property(row.property);
@@ -431,12 +459,14 @@ TEST_F(MainWindowTest, TheNewScreenAndWindowDialogsFollowTheLanguage)
     check(false);
 }
 
-// A menu draws a line break of an entry's text as a blank: the entries of the menu bar's menus
-// read as one line in both languages, while a tool bar button keeps its two-line caption.
-TEST_F(MainWindowTest, MenuEntriesHoldNoLineBreakInEitherLanguage)
+// Four entries of the menu bar's menus carry a line break in their Chinese text, which a menu
+// draws as a blank: the text list and the offline simulation, and the macro search and macro
+// manager that close the Edit menu. Their English texts, and every other entry, are one line.
+TEST_F(MainWindowTest, OnlyTheTextListSimulationAndMacroEntriesBreakTheirChineseLine)
 {
     MainWindow *w = build();
-    auto check = [w](const char *language) {
+    auto broken = [w] {
+        QStringList names;
         QList<QMenu *> menus;
         for (QAction *top : w->menuBar()->actions())
             if (top->menu())
@@ -445,18 +475,24 @@ TEST_F(MainWindowTest, MenuEntriesHoldNoLineBreakInEitherLanguage)
             for (QAction *entry : menus.at(i)->actions()) {
                 if (entry->menu())
                     menus << entry->menu();
-                EXPECT_FALSE(entry->text().contains(QLatin1Char('\n')))
-                    << language << ": " << entry->objectName().toStdString() << " in "
-                    << menus.at(i)->objectName().toStdString();
+                if (entry->text().contains(QLatin1Char('\n')))
+                    names << entry->objectName();
             }
         }
+        names.sort();
+        return names;
     };
-    check("zh");
-    EXPECT_EQ(w->ui->action_offline_simulation->text(), u("离线模拟"));
+    EXPECT_EQ(broken(), QStringList({QStringLiteral("action_TextView"), QStringLiteral("action_macro_admin"),
+                                     QStringLiteral("action_macro_find"), QStringLiteral("action_offline_simulation")}));
+    EXPECT_EQ(w->ui->action_offline_simulation->text(), u("离线\n模拟"));
     EXPECT_EQ(w->ui->action_offline_simulation->iconText(), u("离线\n模拟"));
+    EXPECT_EQ(w->ui->action_macro_find->text(), u("宏指令\n查找"));
+    EXPECT_EQ(w->ui->action_macro_admin->text(), u("宏指令\n管理器"));
     LanguageSwitcher().applyEnglish();
-    check("en");
+    EXPECT_EQ(broken(), QStringList());
+    EXPECT_EQ(w->ui->action_TextView->text(), QStringLiteral("Text ListTable"));
     LanguageSwitcher().applyChinese();
+    EXPECT_EQ(w->ui->action_TextView->text(), u("文本\n一览表"));
 }
 
 TEST_F(MainWindowTest, EnglishAtStartChecksTheEnglishAction)

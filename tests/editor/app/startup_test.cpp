@@ -1,3 +1,4 @@
+#include "language.h"
 #include "minilzo.h"
 #include "startup.h"
 
@@ -52,6 +53,17 @@ TEST(LanguageIni, LastKeyDecidesAndMissingFileIsChinese)
     EXPECT_EQ(readLanguageFlag(writeIni(dir, "[language]\nb=english\na=chinese\n")), 1);
     EXPECT_EQ(readLanguageFlag(writeIni(dir, "[language]\na=english\nb=chinese\n")), 0);
     EXPECT_EQ(readLanguageFlag(dir.filePath(QStringLiteral("missing.ini"))), 0);
+}
+
+// The splash's version line: the word, three blanks, then the version, in either language.
+TEST(Startup, TheSplashShowsTheVersionThreeBlanksAfterTheWord)
+{
+    const int kept = g_bEnglish;
+    g_bEnglish = 0;
+    EXPECT_EQ(splashVersionText(), QString::fromUtf8("版本   V3.3.001"));
+    g_bEnglish = 1;
+    EXPECT_EQ(splashVersionText(), QStringLiteral("Versions   V3.3.001"));
+    g_bEnglish = kept;
 }
 
 TEST(Startup, TheEditorNeedsNoElevation)

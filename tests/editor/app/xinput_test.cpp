@@ -4,6 +4,7 @@
 // rest of the click that opened it, the activation that comes back when it closes) is what
 // these tests are about; offscreen none of it happens.
 #include "../../support/itemdialogok.h"
+#include "../../support/keysdelivered.h"
 #include "../../support/ownxserver.h"
 #include "../../support/keysdelivered.h"
 #include "../../support/realinput.h"
@@ -44,11 +45,13 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QScrollArea>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -917,6 +920,80 @@ REAL_INPUT_TEST(ARightClickFinishesAFoldLineDrawnWithRealClicks)
     ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(g_currentShapeId, 2) << "the toolbox switches tools again";
     g_currentShapeId = 0;
+}
+
+// The state, language and screen selectors take the focus from a click or the wheel, never from
+// the Tab key: Tab pressed through the whole window passes them by.
+REAL_INPUT_TEST(TabNeverMovesTheFocusIntoTheSelectorsOfTheToolbar)
+{
+    MainWindow *w = window.get();
+    const QList<QWidget *> selectors = {w->m_stateCombo, w->m_pLanguageCombo, w->screenCombo};
+    for (QWidget *selector : selectors)
+        ASSERT_TRUE(selector->isVisible());
+    QList<QWidget *> focused;
+    const QMetaObject::Connection noting = QObject::connect(
+        qApp, &QApplication::focusChanged, [&focused](QWidget *, QWidget *now) {
+            if (now)
+                focused << now;
+        });
+    // From the output pane both ways round: the drawing view keeps Tab for its items, so the
+    // way forward ends there, the way back passes the tool bars.
+    QWidget *pane = w->m_outputTable;
+    w->m_pOutputDock->show();
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->isVisible(); }, 60000));
+    for (const char *key : {"shift+Tab", "Tab"}) {
+        ASSERT_TRUE(clickAt(pane->mapToGlobal(pane->rect().center())));
+        ASSERT_TRUE(inputDelivered(pane));
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(key)}));
+        ASSERT_TRUE(keysDelivered());
+    }
+    QObject::disconnect(noting);
+    ASSERT_GE(QSet<QWidget *>(focused.begin(), focused.end()).size(), 3) << "Tab moves the focus in the window";
+    for (QWidget *selector : selectors)
+        EXPECT_FALSE(focused.contains(selector)) << qPrintable(selector->objectName());
+}
+
+// The language menu picked with real clicks: the window comes back in the other language with
+// the project's title, and nothing of the project changes.
+REAL_INPUT_TEST(TheLanguageMenuSwitchesTheInterfaceAndLeavesTheProjectAsItWas)
+{
+    MainWindow *w = window.get();
+    w->setWindowTitle(QStringLiteral("Pelrin HMI - real.xdh"));
+    const bool saved = w->m_bSaved;
+    const int undoSteps = w->m_pUndoStack->count();
+    const int items = scene()->items().size();
+    auto pick = [w, this](QAction *entry) {
+        QMenuBar *bar = w->menuBar();
+        const QRect title = bar->actionGeometry(w->ui->menu_2->menuAction());
+        if (!clickAt(bar->mapToGlobal(title.center())))
+            return false;
+        if (!QTest::qWaitFor([w] { return w->ui->menu_2->isVisible(); }, 60000))
+            return false;
+        QMenu *menu = w->ui->menu_2;
+        if (!clickAt(menu->mapToGlobal(menu->actionGeometry(entry).center())))
+            return false;
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 60000) && inputDelivered();
+    };
+    struct Step {
+        QAction *entry;
+        int english; // the language afterwards
+    };
+    // The entry of the language already on switches to the other one.
+    const Step clicks[] = {{w->ui->action_english, 1}, {w->ui->action_english, 0}, {w->ui->action_chinese, 1},
+                           {w->ui->action_english, 0}};
+    for (const Step &step : clicks) {
+        SCOPED_TRACE(qPrintable(step.entry->objectName()));
+        ASSERT_TRUE(pick(step.entry));
+        EXPECT_EQ(g_bEnglish, step.english);
+        EXPECT_EQ(w->ui->action_english->isChecked(), step.english == 1);
+        EXPECT_EQ(w->ui->action_chinese->isChecked(), step.english == 0);
+        EXPECT_EQ(w->ui->menu_2->title(), step.english ? QStringLiteral("Language(&L)") : QString::fromUtf8("语言(&R)"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Pelrin HMI - real.xdh"));
+        EXPECT_EQ(w->m_bSaved, saved);
+        EXPECT_EQ(w->m_pUndoStack->count(), undoSteps);
+        EXPECT_EQ(scene()->items().size(), items);
+    }
 }
 
 } // namespace

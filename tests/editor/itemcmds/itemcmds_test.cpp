@@ -662,25 +662,43 @@ TEST_F(ItemCmdsTest, TemplateItemsAreFoundOnlyInTheirScene)
     w->selectAllInScene(7); // no such template: nothing
 }
 
-TEST_F(ItemCmdsTest, StatePreviewAsksOnlyForStatesAnItemHas)
+TEST_F(ItemCmdsTest, StatePreviewAsksEveryItemWithAtLeastThatManyLabels)
 {
     w->m_stateCombo = new QComboBox;
     w->m_stateCombo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    auto *none = static_cast<ProbeItem *>(put(probe(QRectF(40, 0, 10, 10), 10, 0), false));
     auto *one = static_cast<ProbeItem *>(put(probe(QRectF(0, 0, 10, 10), 10, 1), false));
     auto *two = static_cast<ProbeItem *>(put(probe(QRectF(20, 0, 10, 10), 10, 2), false));
 
-    // Nothing selected: every item with a label for the state.
-    w->onFrmStatecmbChange(1);
-    EXPECT_EQ(one->shownState, -1);
-    EXPECT_EQ(two->shownState, 1);
+    // Nothing selected: every item with at least s labels is asked for state s, one whose
+    // label count equals s included; an item with fewer, or with none, is left as it is.
+    struct Case {
+        int state;
+        int none, one, two; // the state each item shows afterwards
+    };
+    const Case cases[] = {
+        {2, -1, -1, 2},
+        {1, -1, 1, 1},
+        {0, -1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        w->onFrmStatecmbChange(c.state);
+        EXPECT_EQ(none->shownState, c.none);
+        EXPECT_EQ(one->shownState, c.one);
+        EXPECT_EQ(two->shownState, c.two);
+    }
 
     // A selection takes the state alone.
+    two->shownState = one->shownState = none->shownState = -1;
     one->setSelected(true);
     w->onFrmStatecmbChange(0);
     EXPECT_EQ(one->shownState, 0);
-    EXPECT_EQ(two->shownState, 1);
+    EXPECT_EQ(two->shownState, -1);
+    EXPECT_EQ(none->shownState, -1);
 
     // An index past the combo's entries goes back to the first.
+    one->shownState = -1;
     w->onFrmStatecmbChange(5);
     EXPECT_EQ(w->m_stateCombo->currentIndex(), 0);
     EXPECT_EQ(one->shownState, 0);
