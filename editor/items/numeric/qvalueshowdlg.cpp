@@ -351,8 +351,8 @@ void QValueShowDlg::setTimePara(bool gb2312)
 {
     const QString font = ui->m_fontCbBox->currentText();
     const QString size = ui->m_fontSizecbBox->currentText();
-    const bool wasInit = m_bInit;
-    m_bInit = false; // refilling the lists is no choice of the user's
+    // Once the page is open the refilled lists' choices reach the preview as a user's would: the
+    // size the list ends on is the one drawn.
     ui->m_fontCbBox->clear();
     ui->m_fontSizecbBox->clear();
     if (gb2312) {
@@ -364,7 +364,6 @@ void QValueShowDlg::setTimePara(bool gb2312)
         ui->m_fontSizecbBox->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
     }
     ui->m_fontSizecbBox->setCurrentIndex(qMax(0, ui->m_fontSizecbBox->findText(size)));
-    m_bInit = wasInit;
 }
 
 // --- Colours ---------------------------------------------------------------------------------

@@ -772,3 +772,33 @@ TEST_F(NumericDialog, TheUnboundSlotsSetThePreviewPatternAndNameTheirPreviewKeys
     show->on_m_TransparentspBox_valueChanged(100);
     EXPECT_EQ(keys, QStringList({QStringLiteral("FontType"), QStringLiteral("BackColor")}));
 }
+
+// Turning the GB2312 text mode on or off refills the font and size lists; the size that the
+// list then shows is the one the preview draws with.
+TEST_F(NumericDialog, TheGb2312TextModeRefillsTheSizesAndThePreviewTakesTheShownSize)
+{
+    QValueDlg dialog(nullptr);
+    Ui_QValueShowDlg *show = dialog.m_pShowDlg->ui;
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    base->m_asciiInputBtn->click();
+    show->m_fontSizecbBox->setCurrentIndex(show->m_fontSizecbBox->findText(QStringLiteral("32")));
+    auto previewSize = [&dialog] {
+        return static_cast<QSimpleTextItem *>(dialog.previewItem()->getTextItem())->getFont().pixelSize();
+    };
+    ASSERT_EQ(previewSize(), 32);
+
+    base->ShowGB2312->click();
+    ASSERT_TRUE(base->ShowGB2312->isChecked());
+    EXPECT_EQ(show->m_fontSizecbBox->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(show->m_fontCbBox->currentText(), QStringLiteral("汉字库字体"));
+    EXPECT_EQ(previewSize(), 12);
+
+    show->m_fontSizecbBox->setCurrentIndex(show->m_fontSizecbBox->findText(QStringLiteral("192")));
+    EXPECT_EQ(previewSize(), 192);
+    base->ShowGB2312->click();
+    EXPECT_EQ(show->m_fontSizecbBox->currentText(), QStringLiteral("192"));
+    show->m_fontSizecbBox->setCurrentIndex(show->m_fontSizecbBox->findText(QStringLiteral("40")));
+    base->ShowGB2312->click();
+    EXPECT_EQ(show->m_fontSizecbBox->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(previewSize(), 12);
+}
