@@ -15,7 +15,6 @@
 #include "projectsysdata.h"
 #include "settingsaddress.h"
 #include "sysparameter.h"
-#include "tablefieldreturn.h"
 
 namespace {
 
@@ -115,8 +114,6 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(QWidget *parent, DataLogGroup
     connect(ui->bZoom, &QAbstractButton::clicked, this, &HisdatalogPropertyDialog::handleZoomChanged);
     connect(ui->sZoomStr, &QLineEdit::textEdited, this, &HisdatalogPropertyDialog::handleZoomStrChanged);
     connect(ui->sOffsetStr, &QLineEdit::textEdited, this, &HisdatalogPropertyDialog::handleOffsetStrChanged);
-    new TableFieldReturn(ui->HisdatalogDataTable,
-                         {ui->sAddrName, ui->nDataLen, ui->nDataPointLen, ui->sZoomStr, ui->sOffsetStr});
     connect(ui->nDataType, &QComboBox::currentIndexChanged, this, &HisdatalogPropertyDialog::handleDataTypeChanged);
     connect(ui->nDataShowType, &QComboBox::currentIndexChanged, this,
             &HisdatalogPropertyDialog::handleDataShowTypeChanged);

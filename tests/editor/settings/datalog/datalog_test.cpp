@@ -223,34 +223,6 @@ TEST_F(DataLogDialog, OkWritesEveryFieldAndCancelNone)
     EXPECT_TRUE(again.ui->fbFullNotic->isEnabled());
 }
 
-// Return in a channel's fields ends that field's edit, the value kept in the row and the
-// dialog open; on the table it starts the edit of the current row with the name field.
-TEST_F(DataLogDialog, ReturnInAChannelFieldKeepsTheValueAndTheDialogOpen)
-{
-    DataLogGroup group = namedGroup("log");
-    group.nSampleLen = 4;
-    HisdatalogPropertyDialog dialog(window.get(), &group, -1);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.ui->tabWidget->setCurrentIndex(1);
-    QTableWidget *table = dialog.ui->HisdatalogDataTable;
-    table->setCurrentCell(2, 0);
-    table->setFocus();
-    QTest::keyClick(table, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), dialog.ui->sAddrName);
-    QTest::keyClicks(dialog.ui->sAddrName, QStringLiteral("flow"));
-    QTest::keyClick(dialog.ui->sAddrName, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(QApplication::focusWidget(), table);
-    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("flow"));
-    dialog.ui->nDataLen->setFocus();
-    QTest::keyClick(dialog.ui->nDataLen, Qt::Key_Enter);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), table);
-}
-
 TEST_F(DataLogDialog, ChannelEditsStayWithTheirRow)
 {
     DataLogGroup group = namedGroup("log");

@@ -261,10 +261,9 @@ TEST_F(DataLogForms, DataTransferListForm)
             order << b->objectName();
         const QStringList expected = {"NewButton", "DeleteButton", "EditButton", "OKButton", "CancelButton", "HelpButton"};
         EXPECT_EQ(order, expected);
-        // Return in the list confirms it; it never opens the help.
-        dialog.show();
-        QTest::keyClick(tree, Qt::Key_Return);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        // The form makes none of its buttons the dialog's default.
+        for (QPushButton *b : buttons)
+            EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
     });
 }
 

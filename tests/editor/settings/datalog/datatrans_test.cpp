@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 
 #include "datatransdialog.h"
 #include "datatranspropertydialog.h"
+#include "hisdatalogpropertydialog.h"
 #include "systemdatacompiler.h"
 #include "ui_datatransdialog.h"
 #include "ui_datatranspropertydialog.h"
@@ -328,6 +330,59 @@ TEST_F(DataTransList, RowTextsInBothLanguages)
             EXPECT_EQ(row->text(3), u(english ? c.english[1] : c.chinese[1]));
             EXPECT_EQ(row->text(4), QStringLiteral("33"));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The refusals' boxes as shown: the length one titled "Pelrin HMI" with one button in the
+// editor's language, over the entry dialog; the data log's own with no title and one OK button.
+TEST_F(DataTransEntry, RefusalBoxesTitlesAndButtonsInBothLanguages)
+{
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        reopen(english);
+        struct Seen {
+            QString title, text, buttons;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QWidget *parent = nullptr;
+        };
+        QList<Seen> seen;
+        window->dialog_runner = [&seen](QDialog *d) {
+            auto *box = qobject_cast<QMessageBox *>(d);
+            if (!box)
+                return int(QDialog::Rejected);
+            QStringList buttons;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            seen << Seen{box->windowTitle(), box->text(), buttons.join(QLatin1Char('|')), box->icon(),
+                         box->parentWidget()};
+            return int(QMessageBox::Ok);
+        };
+
+        DataTransProperty entry = entryFrom("LW5", 65);
+        DataTransPropertyDialog transfer(window.get(), &entry);
+        EXPECT_EQ(pressOk(&transfer), QDialog::Rejected);
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].title, QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(seen[0].text, english ? QStringLiteral("The length should be between 1-64") : u("长度要在1-64之间"));
+        EXPECT_EQ(seen[0].buttons, english ? QStringLiteral("OK") : u("确定"));
+        EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(seen[0].parent, &transfer);
+        EXPECT_EQ(transfer.focusWidget(), transfer.ui->nDataLen);
+
+        seen.clear();
+        DataLogGroup group;
+        HisdatalogPropertyDialog log(window.get(), &group, -1);
+        EXPECT_EQ(pressOk(&log), QDialog::Rejected);
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].title, QString());
+        EXPECT_EQ(seen[0].text, english ? QStringLiteral("Data collection name cannot be empty") : u("数据采集名称不能为空"));
+        EXPECT_EQ(seen[0].buttons.count(QLatin1Char('|')), 0) << "one button";
+        EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(seen[0].parent, &log);
     }
 }
 
