@@ -28,16 +28,31 @@ const QStringList &recordAt(const QVector<QStringList> &records, int line)
 }
 
 // A label line's text: its fields run together, so the commas a spreadsheet appends vanish and
-// an unquoted comma inside a value drops out. The value is what follows the first colon; false
-// when the line has none.
-bool labelValue(const QVector<QStringList> &records, int line, QString *value, bool firstFieldOnly = false)
+// an unquoted comma inside a value drops out. False when the line has no colon.
+bool labelText(const QVector<QStringList> &records, int line, QString *text, bool firstFieldOnly = false)
 {
     const QStringList &fields = recordAt(records, line);
-    const QString text = firstFieldOnly ? fields.value(0) : fields.join(QString());
-    const int colon = int(text.indexOf(QLatin1Char(':')));
-    if (colon < 0)
+    *text = firstFieldOnly ? fields.value(0) : fields.join(QString());
+    return text->contains(QLatin1Char(':'));
+}
+
+// The first five lines hold exactly one colon, their value after it.
+bool singleColonValue(const QVector<QStringList> &records, int line, QString *value, bool firstFieldOnly = false)
+{
+    QString text;
+    if (!labelText(records, line, &text, firstFieldOnly) || text.count(QLatin1Char(':')) != 1)
         return false;
-    *value = text.mid(colon + 1);
+    *value = text.mid(text.indexOf(QLatin1Char(':')) + 1);
+    return true;
+}
+
+// The flag and address lines: the value runs from the first colon to the next one or the end.
+bool flagLineValue(const QVector<QStringList> &records, int line, QString *value)
+{
+    QString text;
+    if (!labelText(records, line, &text))
+        return false;
+    *value = text.section(QLatin1Char(':'), 1, 1);
     return true;
 }
 
@@ -85,28 +100,28 @@ RecipeCsvError readRecipeCsvHead(const QVector<QStringList> &records, const QStr
     const QString nameLine = recordAt(records, 0).value(0);
     if (nameLine.size() > kNameLineLength)
         return RecipeCsvError::NameTooLong;
-    if (nameLine.count(QLatin1Char(':')) != 1 || !labelValue(records, 0, &g->name, true))
+    if (!singleColonValue(records, 0, &g->name, true))
         return RecipeCsvError::Name;
-    if (!labelValue(records, 1, &g->description))
+    if (!singleColonValue(records, 1, &g->description))
         return RecipeCsvError::Description;
     QString length, count;
-    if (!labelValue(records, 2, &length) || !labelValue(records, 3, &count))
+    if (!singleColonValue(records, 2, &length) || !singleColonValue(records, 3, &count))
         return RecipeCsvError::Size;
     g->length = number(length);
     g->count = number(count);
-    const bool typed = labelValue(records, 4, &g->dataTypeText);
+    const bool typed = singleColonValue(records, 4, &g->dataTypeText);
     *dataType = typed ? int(typeItems.indexOf(g->dataTypeText)) : -1;
     if (*dataType < 0)
         return RecipeCsvError::DataType;
     QString write;
-    if (!labelValue(records, 5, &write))
+    if (!flagLineValue(records, 5, &write))
         return RecipeCsvError::Damaged;
     g->writeToPlc = number(write) == 1;
     if (!recordAt(records, 6).join(QString()).contains(label(6)))
         return RecipeCsvError::Damaged;
-    labelValue(records, 6, &g->writeAddr);
+    flagLineValue(records, 6, &g->writeAddr);
     QString read;
-    g->readFromPlcGiven = labelValue(records, 7, &read);
+    g->readFromPlcGiven = flagLineValue(records, 7, &read);
     if (g->readFromPlcGiven) {
         const int v = number(read);
         if (v != 0 && v != 1)
@@ -114,10 +129,10 @@ RecipeCsvError readRecipeCsvHead(const QVector<QStringList> &records, const QStr
         g->readFromPlc = v == 1;
     }
     QString same;
-    if (!labelValue(records, 8, &same) || (number(same) != 0 && number(same) != 1))
+    if (!flagLineValue(records, 8, &same) || (number(same) != 0 && number(same) != 1))
         return RecipeCsvError::Damaged;
     g->sameAddr = number(same) == 1;
-    if (!labelValue(records, 9, &g->readAddr))
+    if (!flagLineValue(records, 9, &g->readAddr))
         return RecipeCsvError::Damaged;
     return RecipeCsvError::None;
 }

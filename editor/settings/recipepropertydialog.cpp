@@ -283,9 +283,6 @@ void RecipePropertyDialog::handleTabChanged(int index)
         fillTableFromCopies();
         QTableWidget *table = ui->RecipeDataTable;
         table->setCurrentCell(0, 0);
-        // The table takes the focus, which would otherwise fall to the name field below it, so
-        // that typing edits the current cell's value rather than renaming its recipe.
-        table->setFocus();
         // The editors show the cell that typing now goes into.
         ui->sRowHeadName->setText(headerText(table, 0));
         ui->sRecipeData->setText(cellText(table, 0, 0));

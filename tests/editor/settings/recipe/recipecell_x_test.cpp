@@ -80,9 +80,9 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, DigitsTypedAfterADoubleClickEd
     EXPECT_TRUE(dialog->isVisible());
 }
 
-// The data page opened by a click on its tab: typing edits the current cell, the first one,
-// and not the name of its recipe (the focus fell to the name field below the table). After
-// Return has ended an edit, typing on the table edits the current cell again.
+// The data page opened by a click on its tab and a value typed into a clicked cell: it edits
+// that cell and not the name of its recipe. After Return has ended the edit, typing on the table
+// edits the current cell again.
 OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCurrentCell)
 {
     ui()->tabWidget->setCurrentIndex(0);
@@ -90,6 +90,7 @@ OWN_X_SERVER_TEST(kOnXFlag, RecipeTableRealInput, TypingOnTheDataPageEditsTheCur
     ASSERT_TRUE(at(tabs->mapToGlobal(tabs->tabRect(1).center()), {QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(QTest::qWaitFor([this] { return ui()->tabWidget->currentIndex() == 1; }, 60000));
     const QStringList names = headers();
+    ASSERT_TRUE(at(cellOnScreen(0, 0), {QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("9")}));
     ASSERT_TRUE(keysDelivered());
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("9"));

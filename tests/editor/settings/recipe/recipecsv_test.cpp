@@ -235,8 +235,12 @@ TEST_F(RecipeCsvTest, ADamagedFileChangesNothing)
         {"name of 18 characters", 0, "名称:ABCDEFGHIJKLMNOPQR", "配方名称输入过长！"},
         {"name with a colon", 0, "名称:A:B", "名称有误，数据导入失败！"},
         {"description without colon", 1, "from file", "描述有误，数据导入失败！"},
+        {"description with a second colon", 1, "描述:from:file", "描述有误，数据导入失败！"},
         {"length without colon", 2, "2", "配方总数有误，数据导入失败！"},
         {"count without colon", 3, "3", "配方总数有误，数据导入失败！"},
+        {"length with a second colon", 2, "配方长度:2:2", "配方总数有误，数据导入失败！"},
+        {"count with a second colon", 3, "配方总数:3:", "配方总数有误，数据导入失败！"},
+        {"data type with a second colon", 4, "数据类型:16位整数:", "数据类别有误，数据导入失败！"},
         {"unknown data type", 4, "数据类型:16bit", "数据类别有误，数据导入失败！"},
         {"write flag without colon", 5, "1", nullptr},
         {"write address without its label", 6, "地址:LW10", nullptr},
@@ -300,18 +304,22 @@ TEST_F(RecipeCsvTest, AFileASpreadsheetSavedReadsAsItsLayoutSays)
     record.nRecipeLen = 1;
     open();
     // Padding commas on every line, LF line ends, an unquoted comma in the description, a
-    // line 8 without a colon (passed over) and more names than recipes.
+    // line 8 without a colon (passed over), flag and address lines whose value ends at a second
+    // colon, and more names than recipes.
     const QByteArray bytes = gb(QStringLiteral("名称:Sheet,,,\n描述:a,b,,\n配方长度:2,,,\n配方总数:2,,,\n"
-                                               "数据类型:32位浮点数,,,\n是否写配方到PLC:0,,,\n写入地址:LW4,,,\n"
-                                               "read from plc,,,\n是否与写地址相同:1,,,\n读取地址:LW8,,,\n"
+                                               "数据类型:32位浮点数,,,\n是否写配方到PLC:1:yes,,,\n写入地址:LW4:note,,,\n"
+                                               "read from plc,,,\n是否与写地址相同:1:,,,\n读取地址:LW8:x,,,\n"
                                                "X,Y,Z,\n0.5,-0.25,9,\n1.5,,9,\n"));
     importFrom(writeFile(QStringLiteral("sheet.csv"), bytes));
     EXPECT_EQ(messages, QStringList{QStringLiteral("数据导入成功")});
     EXPECT_EQ(ui()->sRecipeName->text(), QStringLiteral("Sheet"));
     EXPECT_EQ(ui()->sDescription->text(), QStringLiteral("ab"));
     EXPECT_EQ(ui()->nDataType->currentIndex(), 4);
+    EXPECT_TRUE(ui()->bWRecipeToPlc->isChecked());
     EXPECT_EQ(ui()->sWRecipeAddr->text(), QStringLiteral("LW4"));
     EXPECT_FALSE(ui()->bRRecipeFromPlc->isChecked());
+    EXPECT_TRUE(ui()->bRaddrSameWaddr->isChecked());
+    EXPECT_EQ(ui()->sRRecipeAddr->text(), QStringLiteral("LW8"));
     EXPECT_EQ(headers(), (QStringList{QStringLiteral("X"), QStringLiteral("Y")}));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("0.5|-0.25"), QStringLiteral("1.5|")}));
 }
@@ -348,7 +356,7 @@ TEST_F(RecipeCsvTest, AGroupWithCommasColonsQuotesAndLongNamesComesBackWhole)
     // The group's own name line holds 20 characters with its label and one colon; the recipe
     // names of the table have no such limit.
     record.sRecipeName = QStringLiteral("组1,\"q\"ABCDEFGHIJ");
-    record.sDescription = QStringLiteral("a,b:c \"d\"");
+    record.sDescription = QStringLiteral("a,b;c \"d\"");
     record.nRecipeLen = 2;
     record.nRecipeTotalNum = 5;
     record.nDataType = 3;

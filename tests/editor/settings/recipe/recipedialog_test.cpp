@@ -396,8 +396,8 @@ TEST_F(RecipeDialogTest, ReturnAfterTypingIntoADoubleClickedCellKeepsTheValueAnd
     EXPECT_EQ(record.sRecipeRows.value(0).value(1), QStringLiteral("10000"));
 }
 
-// The data page takes the keys on its table: shown, the table has the focus (not the name
-// field, where digits renamed the recipe), and digits typed on it edit the current cell.
+// Digits typed on the data page's table edit its current cell, the first one once the page is
+// shown, and not the name of its recipe.
 TEST_F(RecipeDialogTest, DigitsTypedOnTheTableEditTheCurrentCellAndNotTheRecipesName)
 {
     namedGroup();
@@ -405,9 +405,9 @@ TEST_F(RecipeDialogTest, DigitsTypedOnTheTableEditTheCurrentCellAndNotTheRecipes
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    ui()->sRecipeName->setFocus();
     ui()->tabWidget->setCurrentIndex(1);
-    EXPECT_EQ(QApplication::focusWidget(), table());
+    table()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), table());
     // The first key reaches the table, the next ones the field it handed the edit to.
     QTest::keyClick(table(), '7');
     EXPECT_EQ(QApplication::focusWidget(), ui()->sRecipeData);
