@@ -193,4 +193,19 @@ TEST(ColorButtonTest, ResizedButtonGetsAFittingSwatch)
     EXPECT_EQ(QColor(swatch.pixel(30, 15)), QColor(0, 128, 255));
 }
 
+TEST(ColorButtonTest, TheSwatchIsFilledWithTheHeldColourEvenAnInvalidOne)
+{
+    // A name that names no colour leaves the button holding an invalid colour; its swatch is
+    // that colour's own fill, the same value color().rgba() hands to whoever takes it.
+    for (const QColor &held : {QColor(), QColor(Qt::red)}) {
+        SCOPED_TRACE(held.name().toStdString());
+        ColorButton button;
+        button.resize(40, 24);
+        button.setColor(held);
+        const QImage swatch = button.icon().pixmap(QSize(32, 24)).toImage();
+        ASSERT_FALSE(swatch.isNull());
+        EXPECT_EQ(swatch.pixel(16, 12), held.rgba());
+    }
+}
+
 } // namespace
