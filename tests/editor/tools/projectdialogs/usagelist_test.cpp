@@ -52,6 +52,35 @@ TEST_F(UsageListTest, AnEmptySceneListGivesHeadersOnlyInBothModes)
     EXPECT_EQ(dialog.ui->m_table->horizontalHeaderItem(2)->text(), u("控件信息"));
 }
 
+TEST_F(UsageListTest, TheFormStandsWhereItsPlacesSay)
+{
+    Tvn_FindItemsDlg dialog(window.get());
+    EXPECT_EQ(dialog.size(), QSize(800, 542));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const struct {
+        QWidget *widget;
+        QWidget *parent;
+        QRect place;
+    } cases[] = {
+        {dialog.ui->m_table, &dialog, QRect(30, 20, 751, 341)},
+        {dialog.ui->groupBox, &dialog, QRect(30, 370, 751, 121)},
+        {dialog.ui->m_radio1->parentWidget(), dialog.ui->groupBox, QRect(11, 21, 131, 81)},
+        {dialog.ui->m_sheetcmb->parentWidget(), dialog.ui->groupBox, QRect(180, 20, 191, 81)},
+        {dialog.ui->buttonBox, dialog.ui->groupBox, QRect(450, 70, 160, 30)},
+        {dialog.ui->label_info, &dialog, QRect(40, 490, 441, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        EXPECT_EQ(c.widget->parentWidget(), c.parent);
+        EXPECT_EQ(c.widget->geometry(), c.place);
+    }
+    EXPECT_EQ(dialog.ui->m_radio2->parentWidget(), dialog.ui->m_radio1->parentWidget());
+    EXPECT_EQ(dialog.ui->showType->parentWidget(), dialog.ui->m_sheetcmb->parentWidget());
+    EXPECT_TRUE(dialog.ui->showType->isHidden());
+    EXPECT_EQ(dialog.ui->showType->itemText(0), u("显示指定寄存器"));
+    EXPECT_EQ(dialog.ui->showType->itemText(1), u("显示指定地址"));
+}
+
 TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
 {
     TvnDrawScene *main = addScene(QStringLiteral("Main"));
