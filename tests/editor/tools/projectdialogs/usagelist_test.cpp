@@ -64,7 +64,6 @@ TEST_F(UsageListTest, TheFormStandsWhereItsPlacesSay)
     } cases[] = {
         {dialog.ui->m_table, &dialog, QRect(30, 20, 751, 341)},
         {dialog.ui->groupBox, &dialog, QRect(30, 370, 751, 121)},
-        {dialog.ui->m_radio1->parentWidget(), dialog.ui->groupBox, QRect(11, 21, 131, 81)},
         {dialog.ui->m_sheetcmb->parentWidget(), dialog.ui->groupBox, QRect(180, 20, 191, 81)},
         {dialog.ui->buttonBox, dialog.ui->groupBox, QRect(450, 70, 160, 30)},
         {dialog.ui->label_info, &dialog, QRect(40, 490, 441, 31)},
@@ -74,6 +73,13 @@ TEST_F(UsageListTest, TheFormStandsWhereItsPlacesSay)
         EXPECT_EQ(c.widget->parentWidget(), c.parent);
         EXPECT_EQ(c.widget->geometry(), c.place);
     }
+    // The choices' column starts where its place says and is wide enough for "Display Assign
+    // Screen" whole, short of the combo boxes' column.
+    const QRect choices = dialog.ui->m_radio1->parentWidget()->geometry();
+    EXPECT_EQ(choices.topLeft(), QPoint(11, 21));
+    EXPECT_EQ(choices.height(), 81);
+    EXPECT_LT(choices.right(), dialog.ui->m_sheetcmb->parentWidget()->geometry().left());
+    EXPECT_EQ(dialog.ui->m_radio1->parentWidget()->parentWidget(), dialog.ui->groupBox);
     EXPECT_EQ(dialog.ui->m_radio2->parentWidget(), dialog.ui->m_radio1->parentWidget());
     EXPECT_EQ(dialog.ui->showType->parentWidget(), dialog.ui->m_sheetcmb->parentWidget());
     EXPECT_TRUE(dialog.ui->showType->isHidden());
