@@ -115,8 +115,8 @@ bool ColorButton::chooseColor(const QColor &current, QColor *chosen)
 
 QIcon ColorButton::createColorIcon(const QColor &color, const QSize &size)
 {
-    QPixmap swatch(size.isEmpty() ? QSize(1, 1) : size);
-    swatch.fill(color.isValid() ? color : QColor(Qt::transparent));
+    QPixmap swatch(size);
+    swatch.fill(color);
     return QIcon(swatch);
 }
 

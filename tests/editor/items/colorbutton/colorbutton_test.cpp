@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,69 @@ TEST(ColorButtonTest, PopupNameFieldTakesColorNamesOnReturn)
     }
 }
 
+TEST(ColorButtonTest, ThePopupHoldsTheFiftyCellsTheNameRowAndTheEyedropper)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish);
+        if (inEnglish)
+            QCoreApplication::installTranslator(&english);
+        ColorButton button;
+        QCoreApplication::removeTranslator(&english);
+        EXPECT_EQ(button.popupMode(), QToolButton::MenuButtonPopup);
+        QMenu *popup = button.menu();
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->actions().isEmpty()) << "the menu holds no actions of its own";
+
+        // The cells stand in the grid in the palette's rows and columns, each a 24 by 24 swatch.
+        auto *grid = popup->findChild<QGridLayout *>();
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->spacing(), 2);
+        int cells = 0;
+        for (int r = 0; r < ColorButton::kPaletteRows; ++r) {
+            for (int c = 0; c < ColorButton::kPaletteColumns; ++c) {
+                QLayoutItem *at = grid->itemAtPosition(r, c);
+                auto *cell = at ? qobject_cast<QToolButton *>(at->widget()) : nullptr;
+                ASSERT_TRUE(cell && cell->defaultAction()) << r << "," << c;
+                EXPECT_EQ(cell->defaultAction()->data().value<QColor>(), ColorButton::standardColor(r, c));
+                EXPECT_EQ(cell->size(), QSize(24, 24));
+                EXPECT_TRUE(cell->autoRaise());
+                EXPECT_EQ(cell->defaultAction()->parent(), &button);
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells, 50);
+        EXPECT_EQ(ColorButton::standardColor(2, 6), QColor(255, 0, 0));
+        EXPECT_EQ(ColorButton::standardColor(0, 0), QColor(214, 214, 214));
+        EXPECT_EQ(ColorButton::standardColor(4, 9), QColor(50, 135, 18));
+
+        auto *name = popup->findChild<QLineEdit *>(QStringLiteral("ColorName"));
+        auto *preview = popup->findChild<QLabel *>(QStringLiteral("CurrentColor"));
+        ASSERT_TRUE(name && preview);
+        EXPECT_FALSE(name->hasFrame());
+        EXPECT_EQ(preview->minimumSize(), QSize(20, 20));
+        EXPECT_EQ(preview->maximumSize(), QSize(20, 20));
+        QStringList texts;
+        for (QToolButton *tool : popup->findChildren<QToolButton *>()) {
+            if (!tool->defaultAction())
+                texts << tool->text();
+        }
+        EXPECT_EQ(texts, QStringList{inEnglish ? QStringLiteral("More Color") : QString::fromUtf8("更多颜色…")});
+
+        // While the popup is open the pointer is the eyedropper, its tip low at the left.
+        button.resize(60, 24);
+        button.show();
+        popup->popup(button.mapToGlobal(QPoint(0, button.height())));
+        const QCursor *pick = QApplication::overrideCursor();
+        ASSERT_TRUE(pick);
+        EXPECT_EQ(pick->pixmap().size(), QSize(16, 16));
+        EXPECT_EQ(pick->hotSpot(), QPoint(1, 14));
+        popup->hide();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST(ColorButtonTest, ResizedButtonGetsAFittingSwatch)
 {
     ColorButton button;
@@ -191,6 +257,21 @@ TEST(ColorButtonTest, ResizedButtonGetsAFittingSwatch)
     EXPECT_EQ(button.iconSize(), QSize(62, 30));
     const QImage swatch = button.icon().pixmap(QSize(62, 30)).toImage();
     EXPECT_EQ(QColor(swatch.pixel(30, 15)), QColor(0, 128, 255));
+}
+
+TEST(ColorButtonTest, TheSwatchIsFilledWithTheHeldColourEvenAnInvalidOne)
+{
+    // A name that names no colour leaves the button holding an invalid colour; its swatch is
+    // that colour's own fill, the same value color().rgba() hands to whoever takes it.
+    for (const QColor &held : {QColor(), QColor(Qt::red)}) {
+        SCOPED_TRACE(held.name().toStdString());
+        ColorButton button;
+        button.resize(40, 24);
+        button.setColor(held);
+        const QImage swatch = button.icon().pixmap(QSize(32, 24)).toImage();
+        ASSERT_FALSE(swatch.isNull());
+        EXPECT_EQ(swatch.pixel(16, 12), held.rgba());
+    }
 }
 
 } // namespace

@@ -3,17 +3,35 @@
 #include "../../../support/ownxserver.h"
 #include "colorbutton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 const char *const kChildFlag = "TVN_EYEDROPPER_ON_X";
+
+// Waits for a condition that, once reached, holds until the test acts again.
+bool eventually(const std::function<bool()> &reached)
+{
+    return QTest::qWaitFor(reached, 10000);
+}
+
+// The field's text once it reads `text`, or what it read when the wait gave up.
+QString fieldReads(const QLineEdit *field, const QString &text)
+{
+    eventually([&] { return field->text() == text; });
+    return field->text();
+}
 
 class PressCounter : public QWidget
 {
@@ -33,25 +51,31 @@ TEST(ColorButtonEyedropper, ReadsTheScreenUnderThePointerOnAnXServer)
 // above runs on its own X server, so a plain run lists no test that cannot run there.
 class ColorButtonEyedropperOnX : public ::testing::Test
 {
+protected:
+    // A plain window of one colour where the pointer will pick, and the button shown apart
+    // from it; whether both have come up on the screen.
+    bool stage(const QColor &colour, const QRect &where)
+    {
+        target.setWindowFlag(Qt::FramelessWindowHint);
+        target.setAutoFillBackground(true);
+        QPalette palette = target.palette();
+        palette.setColor(QPalette::Window, colour);
+        target.setPalette(palette);
+        target.setGeometry(where);
+        target.show();
+        button.setWindowFlag(Qt::FramelessWindowHint);
+        button.setGeometry(20, 20, 60, 24);
+        button.show();
+        return QTest::qWaitForWindowExposed(&target) && QTest::qWaitForWindowExposed(&button);
+    }
+
+    PressCounter target;
+    ColorButton button;
 };
 
 OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, LeftPressTakesTheScreenColorAndRightPressOnlyCloses)
 {
-    PressCounter target;
-    target.setWindowFlag(Qt::FramelessWindowHint);
-    target.setAutoFillBackground(true);
-    QPalette palette = target.palette();
-    palette.setColor(QPalette::Window, QColor(0x33, 0x66, 0xcc));
-    target.setPalette(palette);
-    target.setGeometry(400, 300, 200, 150);
-    target.show();
-    ColorButton button;
-    button.setWindowFlag(Qt::FramelessWindowHint);
-    button.setGeometry(20, 20, 60, 24);
-    button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
-    QTest::qWait(300);
+    ASSERT_TRUE(stage(QColor(0x33, 0x66, 0xcc), QRect(400, 300, 200, 150)));
     auto *name = button.findChild<QLineEdit *>(QStringLiteral("ColorName"));
     ASSERT_TRUE(name);
 
@@ -65,17 +89,79 @@ OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, LeftPressTakesTheScreenC
         QMenu *popup = button.menu();
         popup->popup(button.mapToGlobal(QPoint(0, button.height())));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
-        QTest::qWait(200);
         EXPECT_EQ(name->text(), QStringLiteral("#000000"));
-        QCursor::setPos(500, 375);
-        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("#3366cc"), 3000);
+        // A pointer put where it already rests does not move; each case comes in from elsewhere.
+        QCursor::setPos(480 + 10 * c.mouseButton, 375);
+        ASSERT_EQ(fieldReads(name, QStringLiteral("#3366cc")), QStringLiteral("#3366cc"));
         ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("click"), QString::number(c.mouseButton)}));
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3000);
-        QTest::qWait(200);
+        ASSERT_TRUE(eventually([popup] { return !popup->isVisible(); }));
         EXPECT_EQ(button.color(), c.expected);
         EXPECT_EQ(target.presses, 0) << "the press that picks reaches no window";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+OWN_X_SERVER_TEST(kChildFlag, ColorButtonEyedropperOnX, APaletteCellNamesItsColourAndTheRestOfThePopupNothing)
+{
+    ASSERT_TRUE(stage(QColor(0x11, 0xaa, 0x44), QRect(500, 350, 200, 150)));
+    auto *name = button.findChild<QLineEdit *>(QStringLiteral("ColorName"));
+    auto *preview = button.findChild<QLabel *>(QStringLiteral("CurrentColor"));
+    ASSERT_TRUE(name && preview);
+    QToolButton *red = nullptr;
+    QToolButton *more = nullptr;
+    for (QToolButton *tool : button.menu()->findChildren<QToolButton *>()) {
+        if (!tool->defaultAction())
+            more = tool;
+        else if (tool->defaultAction()->data().value<QColor>() == ColorButton::standardColor(2, 6))
+            red = tool;
+    }
+    ASSERT_TRUE(red && more);
+
+    QMenu *popup = button.menu();
+    popup->popup(button.mapToGlobal(QPoint(0, button.height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_EQ(name->text(), QStringLiteral("#000000"));
+
+    // Row 3, column 7 is pure red.
+    QCursor::setPos(red->mapToGlobal(red->rect().center()));
+    ASSERT_EQ(fieldReads(name, QStringLiteral("#ff0000")), QStringLiteral("#ff0000"));
+    EXPECT_EQ(preview->styleSheet(), QStringLiteral("background:#ff0000"));
+
+    // Over "More Color", the field and the preview the field keeps its text. The pointer's
+    // moves are handled in order, so once the grey cell visited next is named, the move over
+    // the widget has been handled too.
+    QToolButton *grey = nullptr;
+    for (QToolButton *tool : popup->findChildren<QToolButton *>()) {
+        if (tool->defaultAction() && tool->defaultAction()->data().value<QColor>() == ColorButton::standardColor(0, 0))
+            grey = tool;
+    }
+    ASSERT_TRUE(grey);
+    for (QWidget *over : {static_cast<QWidget *>(more), static_cast<QWidget *>(name), static_cast<QWidget *>(preview)}) {
+        SCOPED_TRACE(over->metaObject()->className());
+        QCursor::setPos(red->mapToGlobal(red->rect().center()));
+        ASSERT_EQ(fieldReads(name, QStringLiteral("#ff0000")), QStringLiteral("#ff0000"));
+        QStringList texts;
+        const QMetaObject::Connection watch =
+            QObject::connect(name, &QLineEdit::textChanged, [&texts](const QString &t) { texts << t; });
+        QCursor::setPos(over->mapToGlobal(over->rect().center()));
+        QCursor::setPos(grey->mapToGlobal(grey->rect().center()));
+        fieldReads(name, QStringLiteral("#d6d6d6"));
+        QObject::disconnect(watch);
+        EXPECT_EQ(texts, QStringList{QStringLiteral("#d6d6d6")});
+    }
+
+    // A typed text gives way to the screen colour under the pointer once it leaves the popup.
+    name->setText(QStringLiteral("blue"));
+    EXPECT_EQ(preview->styleSheet(), QStringLiteral("background:blue"));
+    QCursor::setPos(600, 425);
+    ASSERT_EQ(fieldReads(name, QStringLiteral("#11aa44")), QStringLiteral("#11aa44"));
+    EXPECT_EQ(button.color(), QColor(Qt::black)) << "moving only names a colour";
+
+    ASSERT_TRUE(OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(eventually([popup] { return !popup->isVisible(); }));
+    EXPECT_EQ(button.color(), QColor(Qt::black));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(target.presses, 0);
 }
 
 } // namespace

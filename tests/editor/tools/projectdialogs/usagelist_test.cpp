@@ -8,8 +8,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
+
+// An item of no kind the list names, with a bounding rectangle of its own choosing.
+class PlainItem : public QGraphicsItem
+{
+public:
+    explicit PlainItem(const QRectF &own) : m_own(own) {}
+    QRectF boundingRect() const override { return m_own; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    QRectF m_own;
+};
 
 class UsageListTest : public ToolsProject
 {
@@ -37,6 +50,41 @@ TEST_F(UsageListTest, AnEmptySceneListGivesHeadersOnlyInBothModes)
     dialog.ui->m_radio2->click();
     EXPECT_EQ(dialog.ui->m_table->rowCount(), 0);
     EXPECT_EQ(dialog.ui->m_table->horizontalHeaderItem(2)->text(), u("控件信息"));
+}
+
+TEST_F(UsageListTest, TheFormStandsWhereItsPlacesSay)
+{
+    Tvn_FindItemsDlg dialog(window.get());
+    EXPECT_EQ(dialog.size(), QSize(800, 542));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const struct {
+        QWidget *widget;
+        QWidget *parent;
+        QRect place;
+    } cases[] = {
+        {dialog.ui->m_table, &dialog, QRect(30, 20, 751, 341)},
+        {dialog.ui->groupBox, &dialog, QRect(30, 370, 751, 121)},
+        {dialog.ui->m_sheetcmb->parentWidget(), dialog.ui->groupBox, QRect(180, 20, 191, 81)},
+        {dialog.ui->buttonBox, dialog.ui->groupBox, QRect(450, 70, 160, 30)},
+        {dialog.ui->label_info, &dialog, QRect(40, 490, 441, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        EXPECT_EQ(c.widget->parentWidget(), c.parent);
+        EXPECT_EQ(c.widget->geometry(), c.place);
+    }
+    // The choices' column starts where its place says and is wide enough for "Display Assign
+    // Screen" whole, short of the combo boxes' column.
+    const QRect choices = dialog.ui->m_radio1->parentWidget()->geometry();
+    EXPECT_EQ(choices.topLeft(), QPoint(11, 21));
+    EXPECT_EQ(choices.height(), 81);
+    EXPECT_LT(choices.right(), dialog.ui->m_sheetcmb->parentWidget()->geometry().left());
+    EXPECT_EQ(dialog.ui->m_radio1->parentWidget()->parentWidget(), dialog.ui->groupBox);
+    EXPECT_EQ(dialog.ui->m_radio2->parentWidget(), dialog.ui->m_radio1->parentWidget());
+    EXPECT_EQ(dialog.ui->showType->parentWidget(), dialog.ui->m_sheetcmb->parentWidget());
+    EXPECT_TRUE(dialog.ui->showType->isHidden());
+    EXPECT_EQ(dialog.ui->showType->itemText(0), u("显示指定寄存器"));
+    EXPECT_EQ(dialog.ui->showType->itemText(1), u("显示指定地址"));
 }
 
 TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
@@ -90,6 +138,62 @@ TEST_F(UsageListTest, KindsAreNamedByTypeAndCountedByTypeOrDisplayName)
     dialog.ui->m_radio1->click();
     EXPECT_EQ(table->rowCount(), 6);
     EXPECT_TRUE(dialog.ui->m_sheetcmb->isHidden());
+}
+
+TEST_F(UsageListTest, InfoGivesScenePositionAndOwnSizeInSixDigitsForAnyKind)
+{
+    TvnDrawScene *main = addScene(QStringLiteral("Main"));
+    QGraphicsItem *wide = place(main, new PlainItem(QRectF(5, 7, 1234567, 12.5)));
+    wide->setPos(-20, 3);
+
+    const struct {
+        int english;
+        QString info;
+    } cases[] = {
+        {0, u("左：-15\t  上：10 \t宽：1.23457e+06\t  高：12.5")},
+        {1, u("Left: -15\t  Top: 10 \tWidth: 1.23457e+06\t  Height: 12.5")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        g_bEnglish = c.english;
+        Tvn_FindItemsDlg dialog(window.get());
+        QTableWidget *table = dialog.ui->m_table;
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(tableRow(table, 0), QStringList({"Main", "", c.info}));
+        EXPECT_EQ(dialog.windowTitle(), c.english ? u("ControlUsedTable") : u("控件使用一览表"));
+        dialog.on_m_table_cellClicked(0, 2);
+        // An item without a kind name counts with the items of its own type.
+        EXPECT_EQ(dialog.ui->label_info->text(), c.english ? u("Main have: 1 ") : u("Main有：1个"));
+        EXPECT_TRUE(wide->isSelected());
+    }
+}
+
+TEST_F(UsageListTest, AClickTakesTheTabOfTheScenesOwnNameMatchedWithItsCase)
+{
+    // Two scenes whose names differ only in letter case: each row leads to its own tab.
+    TvnDrawScene *upper = addScene(QStringLiteral("Main"));
+    TvnDrawScene *lower = addScene(QStringLiteral("main"));
+    QGraphicsItem *upperItem = place(upper, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    QGraphicsItem *lowerItem = place(lower, new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    for (TvnDrawScene *scene : {upper, lower}) {
+        window->screenCombo->addItem(scene->m_sName);
+        window->m_screenTabs->addTab(new QWidget, scene->m_sName);
+    }
+    window->m_screenTabs->setCurrentIndex(0);
+    window->m_nCurScene = 0;
+
+    Tvn_FindItemsDlg dialog(window.get());
+    ASSERT_EQ(dialog.ui->m_table->rowCount(), 2);
+    dialog.on_m_table_cellClicked(1, 0);
+    EXPECT_EQ(window->m_screenTabs->currentIndex(), 1);
+    EXPECT_EQ(window->m_nCurScene, 1);
+    EXPECT_TRUE(lowerItem->isSelected());
+    EXPECT_EQ(dialog.ui->label_info->text(), u("main有：1个矩形"));
+
+    dialog.on_m_table_cellClicked(0, 0);
+    EXPECT_EQ(window->m_screenTabs->currentIndex(), 0);
+    EXPECT_EQ(window->m_nCurScene, 0);
+    EXPECT_TRUE(upperItem->isSelected());
 }
 
 } // namespace
