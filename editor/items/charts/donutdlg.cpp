@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionGraphicsItem>
 
 #include "chartdataranges.h"
@@ -100,8 +101,12 @@ void DonutDlg::setDefaults()
     ui->LineType->setCurrentIndex(1);
     ui->LineWidth->setCurrentIndex(2);
     ui->Load_LineWid->setCurrentIndex(2);
-    if (!isFloat(ui->Date_type->currentIndex()))
-        installValidators(this, ui->Date_type->currentIndex(), {ui->min_spinBox, ui->max_spinBox});
+    // A new ring's limits take plain digits until a data type is chosen, which brings its range.
+    if (!isFloat(ui->Date_type->currentIndex())) {
+        auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+        ui->min_spinBox->setValidator(digits);
+        ui->max_spinBox->setValidator(digits);
+    }
 }
 
 void DonutDlg::initData(ChartItem *item)

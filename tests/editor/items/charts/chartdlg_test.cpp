@@ -459,6 +459,40 @@ TEST(ChartBarPage, ANewBarAndItsDirections)
     }
 }
 
+// A new ring's range edits take any run of digits and nothing else until a data type is
+// chosen; choosing one brings that type's range.
+TEST(ChartDonutPage, NewRingLimitsTakeDigitsUntilATypeIsChosen)
+{
+    std::unique_ptr<MainWindow> window = panelProjectWindow();
+    DonutDlg page;
+    page.initData(nullptr);
+    struct Case {
+        const char *text;
+        QValidator::State state;
+    };
+    const Case cases[] = {{"70000", QValidator::Acceptable},
+                          {"4294967296", QValidator::Acceptable},
+                          {"", QValidator::Acceptable},
+                          {"-5", QValidator::Invalid},
+                          {"1.5", QValidator::Invalid}};
+    for (const char *name : {"min_spinBox", "max_spinBox"}) {
+        const QValidator *v = child<QLineEdit>(&page, name)->validator();
+        ASSERT_TRUE(v) << name;
+        for (const Case &c : cases) {
+            QString text = QString::fromLatin1(c.text);
+            int pos = 0;
+            EXPECT_EQ(v->validate(text, pos), c.state) << name << " " << c.text;
+        }
+    }
+    auto *max = child<QLineEdit>(&page, "max_spinBox");
+    max->setText(QStringLiteral("70000"));
+    child<QComboBox>(&page, "Date_type")->setCurrentIndex(2);
+    EXPECT_EQ(max->text(), QStringLiteral("32767"));
+    QString negative = QStringLiteral("-5");
+    int pos = 0;
+    EXPECT_NE(max->validator()->validate(negative, pos), QValidator::Invalid);
+}
+
 TEST(ChartDonutPage, AnglesRangesAndTheArc)
 {
     std::unique_ptr<MainWindow> window = panelProjectWindow();
