@@ -124,6 +124,10 @@ TEST_P(PlcSettingsTest, ANewProjectShowsEveryRowOffWithItsStoredAddress)
     QTest::mouseClick(plc.ui->bCtlRecipeWrite, Qt::LeftButton, {}, QPoint(5, 5));
     expectRowsFollowTheirTicks(plc, {false, false, false, false}, {"LW0", "LW0", "LW7", "LW0"});
     EXPECT_EQ(control, [] { PlcControlSetting c; c.sWriteRecipeAddr = wordAddr("LW7"); return c; }());
+    // A state set from code is no click: the row's slot is not reached.
+    plc.ui->bCtlSceneSwitch->setChecked(true);
+    EXPECT_FALSE(plc.ui->lineEdit_sSwitchSceneAddr->isEnabled());
+    EXPECT_FALSE(plc.ui->pushButton_addrBegin->isEnabled());
 
     HmiStatusSetting status;
     status.bCurRecipeId = true;
