@@ -135,8 +135,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget *parent, BitAlarmZone *zone)
     connect(ui->nReadLen, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BitAlarmDialog::handleReadLenChanged);
     connect(ui->sMessage, &QLineEdit::textEdited, this, &BitAlarmDialog::handleMessageChanged);
-    // The rows name the addresses the zone will have: a typed read address relabels them.
-    connect(ui->sReadAddr, &QLineEdit::textChanged, this, &BitAlarmDialog::handleReadAddrChanged);
     new TableFieldReturn(table, {ui->sMessage});
     table->setCurrentCell(0, 0);
     table->setColumnWidth(0, 240);

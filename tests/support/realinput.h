@@ -71,17 +71,18 @@ inline bool showActive(QWidget *window)
 }
 
 // Waits for the next message box to become the active window, hands it to `note` and closes it
-// with a real Return.
-inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note)
+// with a real key, Return unless another is named.
+inline void answerNextBox(QTimer &watch, const std::function<void(QMessageBox *)> &note,
+                          const char *answerKey = "Return")
 {
     watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, note] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, note, answerKey] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isActiveWindow())
             return;
         watch.stop();
         note(box);
-        key("Return");
+        key(answerKey);
     });
     watch.start();
 }

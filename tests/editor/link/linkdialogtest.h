@@ -1,6 +1,7 @@
 #ifndef LINKDIALOGTEST_H
 #define LINKDIALOGTEST_H
 
+#include "dialoghost.h"
 #include "language.h"
 #include "linkinfo.h"
 #include "mainwindow.h"
@@ -15,6 +16,33 @@
 
 #include <memory>
 
+// Makes the folder the current one and the home of the settings every save writes; the folder
+// that was current goes to `previous`.
+inline bool workInFolder(const QTemporaryDir &dir, QString *previous)
+{
+    if (!dir.isValid())
+        return false;
+    *previous = QDir::currentPath();
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    return QDir::setCurrent(dir.path());
+}
+
+// Takes the help requests while it lives, in place of the window's help viewer.
+struct HelpRecorder : DialogHost
+{
+    HelpRecorder() : m_host(g_dialogHost) { g_dialogHost = this; }
+    ~HelpRecorder() override { g_dialogHost = m_host; }
+    HelpRecorder(const HelpRecorder &) = delete;
+    HelpRecorder &operator=(const HelpRecorder &) = delete;
+    void loadHelp(int topic) override { topics << topic; }
+
+    QList<int> topics;
+
+private:
+    DialogHost *m_host;
+};
+
 // A main window over a working folder of the test's own, in the language of the parameter (0
 // Chinese, 1 English), with the links COM1 and COM2 and no catalogue; every message box is
 // answered at once and its text kept in `warnings`.
@@ -23,11 +51,7 @@ class LinkDialogTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+        ASSERT_TRUE(workInFolder(m_dir, &m_previous));
         g_bEnglish = GetParam();
         window = std::make_unique<MainWindow>();
         window->m_serialDriverCatalog.clear();

@@ -475,13 +475,7 @@ TEST_P(ProtocolDlgTest, EveryRefusalIsOneWarningBoxWithOneOkButton)
 // dialog shows; the dialog stays open.
 TEST_P(ProtocolDlgTest, HelpOpensTopic300)
 {
-    struct HelpRecorder : DialogHost
-    {
-        QList<int> topics;
-        void loadHelp(int topic) override { topics << topic; }
-    } recorder;
-    DialogHost *const host = g_dialogHost;
-    g_dialogHost = &recorder;
+    HelpRecorder recorder;
     for (int index : {-1, 0, 1}) {
         ProtocolDlg dialog(stored(QStringLiteral("Dev"), QStringLiteral("DELTA"), QStringLiteral("Delta_DVP"), 5), index,
                            1, window.get());
@@ -489,7 +483,6 @@ TEST_P(ProtocolDlgTest, HelpOpensTopic300)
         QTest::mouseClick(dialog.ui->btn_help, Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
     }
-    g_dialogHost = host;
     EXPECT_EQ(recorder.topics, (QList<int>{300, 300, 300}));
 }
 

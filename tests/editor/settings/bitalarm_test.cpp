@@ -421,3 +421,39 @@ TEST_P(BitAlarmTest, OpeningAndCancellingLeavesTheVersionMarkAndTheScreens)
 }
 
 } // namespace
+
+namespace {
+
+// The read address button asks for a bit under the bit type and for a word under the others; a
+// quit puts the working address back over a typed text, a picked one relabels the rows. Help
+// opens topic 129 and leaves the dialog open.
+TEST_P(BitAlarmTest, TheAddressButtonAsksForTheTypesKindAndHelpOpensItsTopic)
+{
+    QString number;
+    window->dialog_runner = addressAnswer(&number);
+    BitAlarmZone z = zone(3, 2);
+    BitAlarmDialog d(window.get(), &z);
+    d.show();
+    d.ui->sReadAddr->setText(QStringLiteral("LB40"));
+    window->m_nAddrKind = 1;
+    d.ui->pushButton_addrBegin->click();
+    EXPECT_EQ(window->m_nAddrKind, 0);
+    EXPECT_EQ(d.ui->sReadAddr->text(), QStringLiteral("LB0"));
+    EXPECT_EQ(column(d, 0), (QStringList{"LB0", "LB1", "LB2"}));
+    number = QStringLiteral("8");
+    d.ui->pushButton_addrBegin->click();
+    EXPECT_EQ(d.ui->sReadAddr->text(), QStringLiteral("LB8"));
+    EXPECT_EQ(column(d, 0), (QStringList{"LB8", "LB9", "LB10"}));
+    answer = QMessageBox::Ok;
+    d.ui->nAlarmType->setCurrentIndex(1);
+    number.clear();
+    d.ui->pushButton_addrBegin->click();
+    EXPECT_EQ(window->m_nAddrKind, 1);
+    EXPECT_EQ(d.ui->sReadAddr->text(), QStringLiteral("LW0"));
+
+    EXPECT_EQ(helpTopicsOf(d.ui->buttonBox), QList<int>{129});
+    EXPECT_TRUE(d.isVisible());
+    window->dialog_runner = nullptr;
+}
+
+} // namespace

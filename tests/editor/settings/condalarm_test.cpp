@@ -9,6 +9,7 @@
 #include "ui_condalarmdialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -324,6 +325,37 @@ TEST_P(CondAlarmTest, AShortRecordReadsMissingEntriesAsDefaults)
     d.accept();
     EXPECT_EQ(z.limits.size(), 6);
     EXPECT_EQ(z.limits[5].limit[0].sLimit, QStringLiteral("0"));
+}
+
+} // namespace
+
+namespace {
+
+// The read address button asks for a word; a quit puts the working address back over a typed
+// text, a picked one renames the words. Help opens topic 130 and leaves the dialog open.
+TEST_P(CondAlarmTest, TheAddressButtonAsksForAWordAndHelpOpensItsTopic)
+{
+    QString number;
+    window->dialog_runner = addressAnswer(&number);
+    CondAlarmZone z;
+    z.nReadLen = 2;
+    CondAlarmDialog d(window.get(), &z);
+    d.show();
+    d.ui->sReadAddr->setText(QStringLiteral("LW40"));
+    window->m_nAddrKind = 0;
+    d.ui->pushButton_addrBegin->click();
+    EXPECT_EQ(window->m_nAddrKind, 1);
+    EXPECT_EQ(d.ui->sReadAddr->text(), QStringLiteral("LW0"));
+    number = QStringLiteral("8");
+    d.ui->pushButton_addrBegin->click();
+    EXPECT_EQ(d.ui->sReadAddr->text(), QStringLiteral("LW8"));
+    ASSERT_EQ(d.ui->CondAlarmTable->rowCount(), 8);
+    EXPECT_EQ(d.ui->CondAlarmTable->verticalHeaderItem(0)->text(), QStringLiteral("LW8"));
+    EXPECT_EQ(d.ui->CondAlarmTable->verticalHeaderItem(4)->text(), QStringLiteral("LW9"));
+
+    EXPECT_EQ(helpTopicsOf(d.ui->buttonBox), QList<int>{130});
+    EXPECT_TRUE(d.isVisible());
+    window->dialog_runner = nullptr;
 }
 
 } // namespace

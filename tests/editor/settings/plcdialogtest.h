@@ -6,9 +6,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+
+#include <functional>
 
 // A main window in the language of the parameter, with the editor's English translation
 // installed for English and a panel model whose internal memory reaches far enough for the
@@ -46,5 +52,28 @@ protected:
     QTimer m_boxes;
     QTranslator m_english;
 };
+
+// The address dialog answered as a user does: quit, or the number typed into its entry and its
+// input button pressed. Returns what the dialog's exec() would.
+inline std::function<int(QDialog *)> addressAnswer(const QString *number)
+{
+    return [number](QDialog *d) {
+        if (qobject_cast<QMessageBox *>(d))
+            return int(QMessageBox::Ok);
+        if (!number || number->isEmpty())
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"))->setText(*number);
+        d->findChild<QPushButton *>(QStringLiteral("pushbtnintput"))->click();
+        return d->result();
+    };
+}
+
+// The help topics a press of the box's Help button asks for.
+inline QList<int> helpTopicsOf(QDialogButtonBox *buttons)
+{
+    HelpRecorder recorder;
+    buttons->button(QDialogButtonBox::Help)->click();
+    return recorder.topics;
+}
 
 #endif

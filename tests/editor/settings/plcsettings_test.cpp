@@ -124,6 +124,10 @@ TEST_P(PlcSettingsTest, ANewProjectShowsEveryRowOffWithItsStoredAddress)
     QTest::mouseClick(plc.ui->bCtlRecipeWrite, Qt::LeftButton, {}, QPoint(5, 5));
     expectRowsFollowTheirTicks(plc, {false, false, false, false}, {"LW0", "LW0", "LW7", "LW0"});
     EXPECT_EQ(control, [] { PlcControlSetting c; c.sWriteRecipeAddr = wordAddr("LW7"); return c; }());
+    // A state set from code is no click: the row's slot is not reached.
+    plc.ui->bCtlSceneSwitch->setChecked(true);
+    EXPECT_FALSE(plc.ui->lineEdit_sSwitchSceneAddr->isEnabled());
+    EXPECT_FALSE(plc.ui->pushButton_addrBegin->isEnabled());
 
     HmiStatusSetting status;
     status.bCurRecipeId = true;
@@ -242,6 +246,75 @@ TEST_P(PlcSettingsTest, TheFirstRefusalInRowOrderIsTheOnlyOneAndCancelKeepsTheRe
     EXPECT_EQ(hmi.ui->lineEdit_screen->text(), QStringLiteral("LW5"));
     hmi.reject();
     EXPECT_TRUE(status == HmiStatusSetting());
+}
+
+} // namespace
+
+namespace {
+
+// Every row's address button of both dialogs: a quit puts the working address back over a
+// typed text, a picked address shows at once and is what OK stores, also for a row switched off
+// afterwards; the window keeps the word kind. Help opens the dialog's topic and leaves it open.
+TEST_P(PlcSettingsTest, TheAddressButtonsShowTheWorkingAddressAndHelpOpensTheTopic)
+{
+    QString number;
+    window->dialog_runner = addressAnswer(&number);
+    for (int dialogKind = 0; dialogKind < 2; ++dialogKind)
+        for (int row = 0; row < (dialogKind == 0 ? 4 : 3); ++row) {
+            SCOPED_TRACE(QStringLiteral("dialog %1 row %2").arg(dialogKind).arg(row).toStdString());
+            PlcControlSetting control;
+            HmiStatusSetting status;
+            std::unique_ptr<QDialog> dialog;
+            QVector<Row> r;
+            QDialogButtonBox *buttons = nullptr;
+            if (dialogKind == 0) {
+                auto *d = new PLCControlDialog(window.get(), &control);
+                r = rows(*d);
+                buttons = d->ui->buttonBox;
+                dialog.reset(d);
+            } else {
+                auto *d = new HMIStatusDialog(window.get(), &status);
+                r = rows(*d);
+                buttons = d->ui->buttonBox;
+                dialog.reset(d);
+            }
+            dialog->show();
+            QTest::mouseClick(r[row].box, Qt::LeftButton, {}, QPoint(5, 5));
+            ASSERT_TRUE(r[row].button->isEnabled());
+            r[row].edit->setText(QStringLiteral("LW99"));
+            window->m_nAddrKind = 0;
+            number.clear();
+            r[row].button->click();
+            EXPECT_EQ(r[row].edit->text(), QStringLiteral("LW0"));
+            EXPECT_EQ(window->m_nAddrKind, 1);
+            number = QStringLiteral("7");
+            r[row].button->click();
+            EXPECT_EQ(r[row].edit->text(), QStringLiteral("LW7"));
+            QTest::mouseClick(r[row].box, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_FALSE(r[row].edit->isEnabled());
+            EXPECT_FALSE(r[row].button->isEnabled());
+
+            EXPECT_EQ(helpTopicsOf(buttons), QList<int>{dialogKind == 0 ? 125 : 124});
+            EXPECT_TRUE(dialog->isVisible());
+
+            dialog->accept();
+            ASSERT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(window->m_nAddrKind, 1);
+            QStringList written;
+            if (dialogKind == 0)
+                written = {control.sSwitchSceneAddr.sText, control.sChangeRecipeAddr.sText,
+                           control.sWriteRecipeAddr.sText, control.sCtlUserIdAddr.sText};
+            else
+                written = {status.sCurSceneAddr.sText, status.sCurRecipeAddr.sText, status.sCurUserLevelAddr.sText};
+            QStringList want(written.size(), QStringLiteral("LW0"));
+            want[row] = QStringLiteral("LW7");
+            EXPECT_EQ(written, want);
+            const bool anyOn = dialogKind == 0 ? control.bCtlSceneSwitch || control.bCtlRecipeChange
+                                                     || control.bCtlRecipeWrite || control.bCtlCurUserId
+                                               : status.bCurSceneId || status.bCurRecipeId || status.bCurUserLevel;
+            EXPECT_FALSE(anyOn);
+        }
+    window->dialog_runner = nullptr;
 }
 
 } // namespace
