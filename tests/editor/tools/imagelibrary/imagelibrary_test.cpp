@@ -12,6 +12,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QImage>
+#include <QMenu>
 #include <QTimer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -748,6 +749,88 @@ REAL_INPUT_TEST(ADoubleClickPicksThePictureUnderItAndNeverTheBackground)
     });
     EXPECT_EQ(ImageLibraryDialog::getImage(window.get(), o2), QString());
     EXPECT_EQ(window->m_strLastPicPath.toStdString(), o2.toStdString());
+}
+
+
+// The page's picture of that path, scrolled into the view as a person scrolls to it; its middle on
+// the screen.
+QPoint scrolledTo(ImageLibraryDialog &dialog, const QString &path)
+{
+    QGraphicsView *view = dialog.ui->imageBrowser;
+    for (QGraphicsItem *item : dialog.m_scene.items()) {
+        if (item->data(32).toString() != path)
+            continue;
+        view->ensureVisible(item);
+        const QPoint local = view->mapFromScene(item->sceneBoundingRect().center());
+        EXPECT_TRUE(view->viewport()->rect().contains(local)) << "the picture is in sight";
+        return view->viewport()->mapToGlobal(local);
+    }
+    ADD_FAILURE() << "no picture " << qPrintable(path);
+    return QPoint();
+}
+
+// The one menu that a right press at `at` shows: its texts, and then the entry `choose` taken with
+// a real click, or the menu closed with Escape; empty when no menu showed.
+QStringList menuOfRightPress(const QPoint &at, const QString &choose = QString())
+{
+    QStringList texts;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (answered || !menu || !menu->isVisible())
+            return;
+        answered = true;
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions()) {
+            texts << a->text();
+            if (a->text() == choose)
+                chosen = a;
+        }
+        if (chosen) {
+            const QPoint p = menu->mapToGlobal(menu->actionGeometry(chosen).center());
+            OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")});
+        } else {
+            OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+    });
+    watch.start();
+    EXPECT_TRUE(OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                     QStringLiteral("click"), QStringLiteral("3")}));
+    EXPECT_TRUE(keysDelivered());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 60000)) << "the menu closed";
+    return texts;
+}
+
+REAL_INPUT_TEST(ARightClickOffersDeleteOnlyOnCustomPages)
+{
+    makeGalleries();
+    ImageLibraryDialog dialog(window.get());
+    dialog.ui->libraryBrowser->expandAll();
+    const QString o1 = here() + u("/Extern/其他/o1.svg");
+    dialog.handleLibraryChanged(childNamed(dialog.m_pExternRoot, u("其他")));
+    ASSERT_TRUE(RealInput::showActive(&dialog));
+    const QString o2 = here() + u("/Extern/其他/o2.svg");
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, o2)), QStringList()) << "no menu on an installed gallery's page";
+    EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString()) << "a right press selects nothing new";
+
+    // On a custom page a right press offers Delete; Escape leaves everything, the entry deletes
+    // the category without a question.
+    const QString valves = custom() + QStringLiteral("/Valves");
+    const QString v1 = valves + QStringLiteral("/v1.tvg");
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    ASSERT_EQ(dialog.m_strCurrentDir.toStdString(), valves.toStdString());
+    // Presses apart by more than a double click's reach, so that each is a press of its own.
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, v1) - QPoint(10, 0)), QStringList({u("删除")}));
+    EXPECT_TRUE(QFileInfo::exists(v1));
+    EXPECT_EQ(selectedPath(dialog).toStdString(), v1.toStdString());
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, v1) + QPoint(10, 0), u("删除")), QStringList({u("删除")}));
+    EXPECT_FALSE(QFileInfo::exists(valves));
+    EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "no message";
 }
 
 } // namespace
