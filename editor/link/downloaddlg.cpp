@@ -1,4 +1,6 @@
 #include "downloaddlg.h"
+
+#include "connecttrd.h"
 #include "ui_downloaddlg.h"
 
 #include "compilefilenames.h"
@@ -102,10 +104,14 @@ DownLoadDlg::DownLoadDlg(QWidget *parent) : QDialog(parent), ui(new Ui::DownLoad
     ui->port_label->show();
     ui->Port_Com->show();
     ui->listWidget_2->show();
+    m_pConnectTrd = new ConnectTrd;
+    connect(m_pConnectTrd, &ConnectTrd::ConnectTo, this, &DownLoadDlg::onConnect);
 }
 
 DownLoadDlg::~DownLoadDlg()
 {
+    stopDiscovery();
+    delete m_pConnectTrd;
     delete ui;
     // A download still running ends at its next exchange and is released once it has. One the
     // user already stopped keeps the restart asked for then: the window releases the dialog as
@@ -396,8 +402,33 @@ void DownLoadDlg::ErrInfo(QString projectModel, int code)
     QDialog::reject();
 }
 
+void DownLoadDlg::onConnect(const QString &, const QString &)
+{
+}
+
+// Ends the discovery thread's event loop and waits for it: its sockets are closed in their
+// own thread. A forced termination could leave it holding a lock of the network layer.
+void DownLoadDlg::stopDiscovery()
+{
+    if (m_pConnectTrd && m_pConnectTrd->isRunning()) {
+        m_pConnectTrd->quit();
+        m_pConnectTrd->wait();
+    }
+}
+
+void DownLoadDlg::connecttoHost(const QString &ip)
+{
+    stopDiscovery();
+    if (m_pConnectTrd->isRunning())
+        return;
+    qDebug() << "start connect thread";
+    m_pConnectTrd->setIp(ip);
+    m_pConnectTrd->start();
+}
+
 void DownLoadDlg::reject()
 {
+    stopDiscovery();
     removeMarker(true);
     if (downloadRunning()) {
         if (box(QMessageBox::Information, QStringLiteral("Pelrin HMI"),

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ConnectTrd;
 class downloadTrd;
 class SerialDownLoadTrd;
 class QCloseEvent;
@@ -27,6 +28,7 @@ public:
     void fillComPorts();
     downloadTrd *usbThread() const { return m_pUsbTrd; }
     SerialDownLoadTrd *serialThread() const { return m_pSerialTrd; }
+    ConnectTrd *discoveryThread() const { return m_pConnectTrd; }
     // Runs the message boxes and the folder chooser (tests answer them).
     std::function<int(QWidget *dialog)> runBox;
     std::function<QString(const QString &start)> chooseFolder;
@@ -47,6 +49,10 @@ public slots:
     void on_m_downloadbtn_clicked();
     void ShowIpEdit(int id);
     void SetProgress(int value);
+    // Panel discovery: a report of a panel found on the network, which the dialog does not use,
+    // and a scan of the /24 network of an address, which no command of the editor starts.
+    void onConnect(const QString &address, const QString &text);
+    void connecttoHost(const QString &ip);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,10 +70,12 @@ private:
     void copyToFolder();
     // Releases a download thread once it no longer runs, stopping it first unless the user did.
     template <class Thread> void releaseWhenStopped(Thread *thread);
+    void stopDiscovery();
 
     Ui::DownLoadDlg *ui;
     downloadTrd *m_pUsbTrd = nullptr;
     SerialDownLoadTrd *m_pSerialTrd = nullptr;
+    ConnectTrd *m_pConnectTrd = nullptr;
 };
 
 #endif // DOWNLOADDLG_H

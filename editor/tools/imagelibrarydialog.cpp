@@ -82,8 +82,8 @@ ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent), ui(ne
     m_strImagePath = g_userFolders ? g_userFolders->lastPicturePath() : QString();
     ui->imageBrowser->setScene(&m_scene);
     ui->imageBrowser->setInteractive(true);
-    connect(ui->libraryBrowser, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { handleLibraryChanged(current); });
+    // The previous item is not used.
+    connect(ui->libraryBrowser, &QTreeWidget::currentItemChanged, this, &ImageLibraryDialog::handleLibraryChanged);
 }
 
 ImageLibraryDialog::~ImageLibraryDialog()
@@ -118,19 +118,6 @@ QString ImageLibraryDialog::tvgPathFor(const QString &destination)
 QString ImageLibraryDialog::customRootPath() const
 {
     return QDir::currentPath() + QStringLiteral("/Mycustom");
-}
-
-void ImageLibraryDialog::removeEmptyCustomRoot() const
-{
-    // The page file that showing a single picture writes into the root is the dialog's own,
-    // not a category: once it is all that is left, it goes with the root.
-    const QString root = customRootPath();
-    const QFileInfoList left =
-        QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (left.size() == 1 && left.first().fileName() == QLatin1String("layout.xml") && left.first().isFile()
-        && !left.first().isSymLink())
-        QFile::remove(left.first().filePath());
-    QDir().rmdir(root);
 }
 
 // --- The gallery tree --------------------------------------------------------------------------
@@ -370,7 +357,8 @@ void ImageLibraryDialog::loadCustomPage(const QString &path)
     } else {
         return;
     }
-    const QFileInfoList files = listEntries(folder, QDir::Files);
+    // The folder's own order: the grid follows it.
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QString layoutPath = folder + QStringLiteral("/layout.xml");
     if (!m_bLayoutRebuilt) {
         QFile::remove(layoutPath);
@@ -547,8 +535,9 @@ void ImageLibraryDialog::handleDelFileLibrary()
                 QFile::remove(file.filePath());
         }
         delete current;
+        // Either goes only when nothing is left in it.
         QDir().rmdir(path);
-        removeEmptyCustomRoot();
+        QDir().rmdir(customRootPath());
         m_bLayoutRebuilt = false;
         return;
     }
@@ -561,6 +550,5 @@ void ImageLibraryDialog::handleDelFileLibrary()
         current->parent()->removeChild(current);
         delete current;
     }
-    removeEmptyCustomRoot();
     m_bLayoutRebuilt = false;
 }

@@ -87,7 +87,6 @@ private:
     void buildPage(const QString &folder, bool centre);
     void emptyPage();
     QString customRootPath() const;
-    void removeEmptyCustomRoot() const;
     void appendCustomCategory(const QString &name, const QString &path);
 };
 

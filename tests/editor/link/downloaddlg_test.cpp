@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "../../support/ownxserver.h"
 #include "compilefixture.h"
 #include "compilemarker.h"
+#include "connecttrd.h"
 #include "downloaddlg.h"
 #include "downloadlog.h"
 #include "downloadtrd.h"
@@ -535,6 +538,32 @@ protected:
     }
     static bool key(const char *name) { return OwnXServer::xdotool({QStringLiteral("key"), QLatin1String(name)}); }
 };
+
+
+// The dialog owns the panel discovery: a scan it is asked for reports a panel of its network
+// that speaks on connection, and closing the dialog stops the scan.
+TEST_F(DownloadDialogTest, TheDiscoveryScanReportsAPanelAndEndsWithTheDialog)
+{
+    DownLoadDlg &d = open(1, false);
+    ConnectTrd *scan = d.discoveryThread();
+    ASSERT_TRUE(scan);
+    EXPECT_FALSE(scan->isRunning()) << "no command starts a scan";
+    QTcpServer panel;
+    ASSERT_TRUE(panel.listen(QHostAddress(QStringLiteral("127.0.0.9")), ConnectTrd::kPort));
+    QObject::connect(&panel, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *peer = panel.nextPendingConnection())
+            peer->write("ABC");
+    });
+    QStringList reports;
+    QObject::connect(scan, &ConnectTrd::ConnectTo, &d,
+                     [&](const QString &address, const QString &text) { reports << address + QLatin1Char('|') + text; });
+    d.connecttoHost(QStringLiteral("127.0.0.200"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 60000));
+    EXPECT_EQ(reports.first(), QStringLiteral("127.0.0.9|ABC"));
+
+    d.reject();
+    EXPECT_FALSE(scan->isRunning()) << "the dialog closed stops the scan";
+}
 
 } // namespace
 

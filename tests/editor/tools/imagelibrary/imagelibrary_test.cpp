@@ -1,3 +1,4 @@
+#include "../../../support/realinput.h"
 #include "imagelibrarydialog.h"
 #include "qimageshowdlg.h"
 #include "qvalueshowdlg.h"
@@ -11,6 +12,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -353,9 +356,14 @@ TEST_F(ImageLibraryTest, LayoutWriterPlacesFilesOnAGridThatGrowsWithItsRows)
         writeFile(custom() + QStringLiteral("/Many/p%1.svg").arg(i, 2, 10, QLatin1Char('0')), kSquareSvg);
     ImageLibraryDialog shown;
     shown.handleLibraryChanged(childNamed(shown.m_pCustomRoot, QStringLiteral("Many")));
+    const QStringList many =
+        QDir(custom() + QStringLiteral("/Many")).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    ASSERT_EQ(many.size(), 52) << "the pictures and the page file";
+    QStringList pictures = many;
+    pictures.removeAll(QStringLiteral("layout.xml"));
     QGraphicsItem *last = nullptr;
     for (QGraphicsItem *item : shown.m_scene.items()) {
-        if (item->data(32).toString().endsWith(QLatin1String("p50.svg")))
+        if (item->data(32).toString().endsWith(QLatin1Char('/') + pictures.at(50)))
             last = item;
     }
     ASSERT_TRUE(last);
@@ -484,33 +492,71 @@ TEST_F(ImageLibraryTest, AddedFoldersAndFilesAreKeptOnDiskAndDeletedWithTheirEnt
     EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
     EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
 
-    // The last folder goes with its files, and "Mycustom" with it once nothing else is left:
-    // the page file that showing the single picture wrote there goes too.
+    // A gallery folder goes with its files; "Mycustom" stays while anything lies in it, here the
+    // page file that showing the single picture wrote there.
     EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
     dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
     EXPECT_EQ(dialog.m_strCustomPath, custom() + QStringLiteral("/Valves"));
     dialog.handleDelFileLibrary();
     EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 0);
-    EXPECT_FALSE(QFileInfo::exists(custom()));
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/Valves")));
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
     EXPECT_TRUE(dialog.m_scene.items().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(pics + QStringLiteral("/Valves/a.png"))) << "the sources stay";
 
-    // A single picture that was viewed and is the last entry takes "Mycustom" with it too.
-    dialog.on_pushButton_clicked();
-    ASSERT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
-    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
-    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
+    // The last gallery folder of an otherwise empty "Mycustom" takes the root with it, and the
+    // next add command makes the root again.
+    ASSERT_TRUE(QFile::remove(custom() + QStringLiteral("/layout.xml")));
+    dialog.on_addmenu_clicked();
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    ASSERT_EQ(dialog.m_strCustomPath, custom() + QStringLiteral("/Valves"));
     dialog.handleDelFileLibrary();
     EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(custom()));
-
-    // A root that still holds something of the user's besides the page file stays whole.
     dialog.on_pushButton_clicked();
-    writeFile(custom() + QStringLiteral("/.notes"), "mine");
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
+
+    // Deleting a single picture removes that file alone, also when it was the last entry.
     dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("logo.tvg")));
     dialog.handleDelFileLibrary();
-    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/.notes")));
+    EXPECT_EQ(dialog.m_pCustomRoot->childCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/logo.tvg")));
     EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/layout.xml")));
+
+    // A hidden file in a gallery folder is not deleted, so the folder stays on disk while its
+    // entry goes.
+    writeFile(custom() + QStringLiteral("/Kept/.notes"), "mine");
+    writeFile(custom() + QStringLiteral("/Kept/k.tvg"), kSquareSvg);
+    ImageLibraryDialog again;
+    again.handleLibraryChanged(childNamed(again.m_pCustomRoot, QStringLiteral("Kept")));
+    again.handleDelFileLibrary();
+    EXPECT_FALSE(childNamed(again.m_pCustomRoot, QStringLiteral("Kept")));
+    EXPECT_FALSE(QFileInfo::exists(custom() + QStringLiteral("/Kept/k.tvg")));
+    EXPECT_TRUE(QFileInfo::exists(custom() + QStringLiteral("/Kept/.notes")));
+}
+
+// The grid of a custom page follows the order in which the folder gives its files, not their
+// names.
+TEST_F(ImageLibraryTest, ACustomPageLaysItsFilesOutInTheFoldersOwnOrder)
+{
+    const QString folder = custom() + QStringLiteral("/Mixed");
+    const QStringList created = {"k", "c", "q", "a", "x", "f", "m", "b", "t", "e", "z", "h", "p", "d", "w", "g"};
+    for (const QString &name : created)
+        writeFile(folder + QLatin1Char('/') + name + QStringLiteral(".svg"), kSquareSvg);
+    const QStringList ownOrder = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList byName = ownOrder;
+    byName.sort(Qt::CaseInsensitive);
+    ASSERT_NE(ownOrder, byName) << "the folder gives its files in name order here; the case shows nothing";
+
+    ImageLibraryDialog dialog;
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Mixed")));
+    const QDomNodeList items = readXml(folder + QStringLiteral("/layout.xml")).documentElement().elementsByTagName("item");
+    QStringList laidOut;
+    for (int i = 0; i < items.size(); ++i)
+        laidOut << items.at(i).toElement().attribute("src");
+    EXPECT_EQ(laidOut, ownOrder);
+    EXPECT_EQ(items.at(0).toElement().attribute("x"), QStringLiteral("10"));
+    EXPECT_EQ(items.at(5).toElement().attribute("y"), QStringLiteral("100"));
 }
 
 TEST_F(ImageLibraryTest, DeletingNeverFollowsASymbolicLink)
@@ -587,6 +633,204 @@ TEST_F(ImageLibraryTest, APickedPictureReachesTheItemPages)
     look.ui->m_SelectLibpushBtn->click();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(window->m_strLastPicPath, picked);
+}
+
+
+// --- On a real window system ---------------------------------------------------------------------
+// Clicks, double clicks and keys as a person gives them: offscreen, neither the double click the
+// window system makes of two presses nor the window activation a modal dialog waits for is there.
+
+const char *const kOnXFlag = "TVN_IMAGE_LIBRARY_ON_X";
+
+TEST(ImageLibraryOnX, RealClicksAndKeysOnThePictureLibrary)
+{
+    runOnOwnXServer(QStringLiteral("1600x1000"), true, kOnXFlag, QStringLiteral("ImageLibraryRealInput.*"));
+}
+
+class ImageLibraryRealInput : public ImageLibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        ImageLibraryTest::SetUp();
+        play = [](QDialog *dialog) { return dialog->exec(); };
+    }
+
+    static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
+    // The point of the page's scene on the screen.
+    static QPoint onScreen(ImageLibraryDialog &dialog, QPointF scenePoint)
+    {
+        QGraphicsView *view = dialog.ui->imageBrowser;
+        return view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
+    }
+    // Presses at the point, then waits until the input and all before it has arrived.
+    static bool press(const QPoint &at, const QStringList &what)
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(at.x() + 7), QString::number(at.y() + 7)})
+            && xdotool(QStringList{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())} + what)
+            && keysDelivered();
+    }
+    static QStringList click(int button) { return {QStringLiteral("click"), QString::number(button)}; }
+    static QStringList doubleClick()
+    {
+        return {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                QStringLiteral("80"), QStringLiteral("1")};
+    }
+    // A point of the shown page where no picture lies.
+    static QPointF background(ImageLibraryDialog &dialog)
+    {
+        QGraphicsView *view = dialog.ui->imageBrowser;
+        const QPointF p = view->mapToScene(view->viewport()->rect().bottomRight() - QPoint(20, 20));
+        EXPECT_FALSE(dialog.m_scene.itemAt(p, QTransform())) << "the page's corner is free";
+        return p;
+    }
+    static QPointF pictureAt(ImageLibraryDialog &dialog, const QString &path)
+    {
+        for (QGraphicsItem *item : dialog.m_scene.items()) {
+            if (item->data(32).toString() == path)
+                return item->sceneBoundingRect().center();
+        }
+        ADD_FAILURE() << "no picture " << qPrintable(path);
+        return QPointF();
+    }
+    // Runs `work` on the picture library once it is the active modal window.
+    static void whenActive(QTimer &watch, const std::function<void(ImageLibraryDialog &)> &work)
+    {
+        watch.setInterval(20);
+        watch.setSingleShot(false);
+        QObject::connect(&watch, &QTimer::timeout, [&watch, work] {
+            auto *dialog = qobject_cast<ImageLibraryDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isActiveWindow())
+                return;
+            watch.stop();
+            work(*dialog);
+        });
+        watch.start();
+    }
+};
+
+#define REAL_INPUT_TEST(name) OWN_X_SERVER_TEST(kOnXFlag, ImageLibraryRealInput, name)
+
+REAL_INPUT_TEST(ADoubleClickPicksThePictureUnderItAndNeverTheBackground)
+{
+    makeGalleries();
+    const QString o1 = here() + u("/Extern/其他/o1.svg");
+    const QString o2 = here() + u("/Extern/其他/o2.svg");
+    window->m_strLastPicPath = o1;
+    QTimer watch;
+    bool acted = false;
+    whenActive(watch, [&](ImageLibraryDialog &dialog) {
+        acted = true;
+        EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString()) << "the last pick is highlighted";
+        // A double click on the background picks nothing and keeps the picture selected last.
+        ASSERT_TRUE(press(onScreen(dialog, background(dialog)), doubleClick()));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString());
+        // Choosing the gallery's top item keeps the page.
+        QTreeWidget *tree = dialog.ui->libraryBrowser;
+        ASSERT_TRUE(press(tree->viewport()->mapToGlobal(tree->visualItemRect(dialog.m_pExternRoot).center()), click(1)));
+        EXPECT_EQ(tree->currentItem(), dialog.m_pExternRoot);
+        EXPECT_EQ(dialog.m_strCurrentDir.toStdString(), (here() + u("/Extern/其他")).toStdString());
+        EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString());
+        // The second picture double-clicked is the one picked.
+        ASSERT_TRUE(press(onScreen(dialog, pictureAt(dialog, o2)), doubleClick()));
+    });
+    const QString picked = ImageLibraryDialog::getImage(window.get(), o1);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(picked.toStdString(), o2.toStdString());
+    EXPECT_EQ(window->m_strLastPicPath.toStdString(), o2.toStdString());
+
+    // Escape after choosing another picture picks nothing and keeps the last pick.
+    QTimer watchAgain;
+    whenActive(watchAgain, [&](ImageLibraryDialog &dialog) {
+        ASSERT_TRUE(press(onScreen(dialog, pictureAt(dialog, o1)), click(1)));
+        EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString());
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    });
+    EXPECT_EQ(ImageLibraryDialog::getImage(window.get(), o2), QString());
+    EXPECT_EQ(window->m_strLastPicPath.toStdString(), o2.toStdString());
+}
+
+
+// The page's picture of that path, scrolled into the view as a person scrolls to it; its middle on
+// the screen.
+QPoint scrolledTo(ImageLibraryDialog &dialog, const QString &path)
+{
+    QGraphicsView *view = dialog.ui->imageBrowser;
+    for (QGraphicsItem *item : dialog.m_scene.items()) {
+        if (item->data(32).toString() != path)
+            continue;
+        view->ensureVisible(item);
+        const QPoint local = view->mapFromScene(item->sceneBoundingRect().center());
+        EXPECT_TRUE(view->viewport()->rect().contains(local)) << "the picture is in sight";
+        return view->viewport()->mapToGlobal(local);
+    }
+    ADD_FAILURE() << "no picture " << qPrintable(path);
+    return QPoint();
+}
+
+// The one menu that a right press at `at` shows: its texts, and then the entry `choose` taken with
+// a real click, or the menu closed with Escape; empty when no menu showed.
+QStringList menuOfRightPress(const QPoint &at, const QString &choose = QString())
+{
+    QStringList texts;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (answered || !menu || !menu->isVisible())
+            return;
+        answered = true;
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions()) {
+            texts << a->text();
+            if (a->text() == choose)
+                chosen = a;
+        }
+        if (chosen) {
+            const QPoint p = menu->mapToGlobal(menu->actionGeometry(chosen).center());
+            OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")});
+        } else {
+            OwnXServer::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+    });
+    watch.start();
+    EXPECT_TRUE(OwnXServer::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                     QStringLiteral("click"), QStringLiteral("3")}));
+    EXPECT_TRUE(keysDelivered());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 60000)) << "the menu closed";
+    return texts;
+}
+
+REAL_INPUT_TEST(ARightClickOffersDeleteOnlyOnCustomPages)
+{
+    makeGalleries();
+    ImageLibraryDialog dialog(window.get());
+    dialog.ui->libraryBrowser->expandAll();
+    const QString o1 = here() + u("/Extern/其他/o1.svg");
+    dialog.handleLibraryChanged(childNamed(dialog.m_pExternRoot, u("其他")));
+    ASSERT_TRUE(RealInput::showActive(&dialog));
+    const QString o2 = here() + u("/Extern/其他/o2.svg");
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, o2)), QStringList()) << "no menu on an installed gallery's page";
+    EXPECT_EQ(selectedPath(dialog).toStdString(), o1.toStdString()) << "a right press selects nothing new";
+
+    // On a custom page a right press offers Delete; Escape leaves everything, the entry deletes
+    // the category without a question.
+    const QString valves = custom() + QStringLiteral("/Valves");
+    const QString v1 = valves + QStringLiteral("/v1.tvg");
+    dialog.handleLibraryChanged(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    ASSERT_EQ(dialog.m_strCurrentDir.toStdString(), valves.toStdString());
+    // Presses apart by more than a double click's reach, so that each is a press of its own.
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, v1) - QPoint(10, 0)), QStringList({u("删除")}));
+    EXPECT_TRUE(QFileInfo::exists(v1));
+    EXPECT_EQ(selectedPath(dialog).toStdString(), v1.toStdString());
+    EXPECT_EQ(menuOfRightPress(scrolledTo(dialog, v1) + QPoint(10, 0), u("删除")), QStringList({u("删除")}));
+    EXPECT_FALSE(QFileInfo::exists(valves));
+    EXPECT_FALSE(childNamed(dialog.m_pCustomRoot, QStringLiteral("Valves")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "no message";
 }
 
 } // namespace
