@@ -3,6 +3,7 @@
 // event sent through the server (xdotool). Offscreen, the window system's own focus and the
 // delivery of keys to the window that has it are not there.
 #include "../../support/keysdelivered.h"
+#include "../../support/modaldialogkeys.h"
 #include "../../support/ownxserver.h"
 #include "../../support/realinput.h"
 
@@ -34,65 +35,12 @@ TEST(SettingsDialogsOnX, RealKeysOnTheSystemClockAndFilePasswordDialogs)
     runOnOwnXServer(QStringLiteral("1280x800"), true, kOnXFlag, QStringLiteral("SettingsDialogsRealInput.*"));
 }
 
-QString u(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// Message boxes are noted (title|text|buttons) and answered with their first button without
-// being shown: the dialog under test keeps the window system's focus.
-class NotingHost : public DialogHost
-{
-public:
-    int runDialog(QDialog *dialog) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box)
-            return DialogHost::runDialog(dialog);
-        boxes << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') + RealInput::buttonTexts(box);
-        if (!box->buttons().isEmpty())
-            box->buttons().first()->click();
-        return box->result();
-    }
-    QStringList boxes;
-};
-
-class SettingsDialogsRealInput : public ::testing::Test
+// Message boxes are noted with their buttons.
+class SettingsDialogsRealInput : public ModalDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        g_bEnglish = 0;
-        g_dialogHost = &host;
-    }
-    void TearDown() override { g_dialogHost = nullptr; }
-
-    template <class T> static T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
-    static bool key(const char *name) { return RealInput::key(name); }
+    SettingsDialogsRealInput() : ModalDialogTest(true) {}
     static bool type(const QString &text) { return RealInput::typeText(text); }
-    // Shows the dialog as its opener runs it (modal) and waits until the window system has made
-    // it the active window.
-    static void openModal(QDialog *dialog)
-    {
-        dialog->open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 60000));
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 60000));
-    }
-    // Sends the key and waits until the dialog has closed with the result.
-    static void closesWith(QDialog *dialog, const char *name, int result)
-    {
-        ASSERT_TRUE(key(name));
-        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 60000)) << name;
-        EXPECT_EQ(dialog->result(), result) << name;
-    }
-    // Sends the key; once it has arrived the dialog is still open.
-    static void staysOpenAfter(QDialog *dialog, const char *name)
-    {
-        ASSERT_TRUE(key(name));
-        ASSERT_TRUE(keysDelivered());
-        EXPECT_TRUE(dialog->isVisible()) << name;
-    }
     // Sends Tab and gives the widget that has the focus once it has arrived.
     static QWidget *tabbedTo(QDialog *dialog)
     {
@@ -100,8 +48,6 @@ protected:
         EXPECT_TRUE(keysDelivered());
         return dialog->focusWidget();
     }
-
-    NotingHost host;
 };
 
 // The system settings open with the focus on the model list, the first field of the form; a
@@ -115,7 +61,7 @@ OWN_X_SERVER_TEST(kOnXFlag, SettingsDialogsRealInput, TheSystemSettingsTakeDigit
         openModal(&dialog);
         EXPECT_EQ(dialog.focusWidget(), child<QComboBox>(&dialog, "comboBox"));
         auto *level1 = child<QLineEdit>(&dialog, "sUser1PWD");
-        ASSERT_TRUE(RealInput::clickOn(level1));
+        ASSERT_TRUE(clickOn(level1));
         ASSERT_TRUE(key("ctrl+a"));
         ASSERT_TRUE(key("BackSpace"));
         ASSERT_TRUE(type(QStringLiteral("12a3 4.5")));
@@ -130,9 +76,9 @@ OWN_X_SERVER_TEST(kOnXFlag, SettingsDialogsRealInput, TheSystemSettingsTakeDigit
     const ProjectSysData before = data;
     SystemPropertyDialog dialog(nullptr, &data);
     openModal(&dialog);
-    ASSERT_TRUE(RealInput::clickOn(child<QLineEdit>(&dialog, "sUser2PWD")));
+    ASSERT_TRUE(clickOn(child<QLineEdit>(&dialog, "sUser2PWD")));
     ASSERT_TRUE(type(QStringLiteral("99")));
-    ASSERT_TRUE(RealInput::clickOn(child<QCheckBox>(&dialog, "bAlarmVoice")));
+    ASSERT_TRUE(clickOn(child<QCheckBox>(&dialog, "bAlarmVoice")));
     ASSERT_TRUE(keysDelivered());
     closesWith(&dialog, "Escape", QDialog::Rejected);
     EXPECT_TRUE(data == before);
@@ -165,7 +111,7 @@ OWN_X_SERVER_TEST(kOnXFlag, SettingsDialogsRealInput, TheClockDialogsReturnCheck
     auto *address = child<QLineEdit>(&dialog, "sWriteAddr");
     EXPECT_EQ(tabbedTo(&dialog), address);
 
-    ASSERT_TRUE(RealInput::clickOn(address));
+    ASSERT_TRUE(clickOn(address));
     ASSERT_TRUE(key("ctrl+a"));
     ASSERT_TRUE(type(QStringLiteral("LB0")));
     // The address check runs its own box, answered here with a real Return.
