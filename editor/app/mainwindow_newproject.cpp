@@ -53,9 +53,10 @@ bool MainWindow::newSceneGeometry(int &orientation, int &first, int &second)
         return false;
     }
     const QString direction = m_pNewProjectInfo ? m_pNewProjectInfo->orientationText : QString();
-    // The text the wizard's direction box held; the English interface holds its English texts.
+    // The text the wizard's direction box held, or the one the system settings stored; the
+    // English interface holds their English texts ("vertical" and "Vertical").
     const QString vertical = QCoreApplication::translate("MainWindow", "垂直");
-    orientation = (direction == vertical || direction == QStringLiteral("vertical")
+    orientation = (direction == vertical || direction.compare(QLatin1String("vertical"), Qt::CaseInsensitive) == 0
                    || direction == QString::fromUtf8("垂直"))
         ? 1
         : 0;

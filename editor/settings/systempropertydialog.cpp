@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "dialoghost.h"
+#include "gb2312codec.h"
 #include "language.h"
 #include "modelcatalog.h"
 #include "projectinfo.h"
@@ -278,8 +279,9 @@ void SystemPropertyDialog::accept()
                        + ProjectSysData::panelPasswordRule());
         return;
     }
-    // The panel keeps ten bytes of the upload password; a longer one would be cut without a word.
-    if (ui->bUploadPWD->isChecked() && ui->sUploadPWD->text().toLocal8Bit().size() > 10) {
+    // The panel keeps ten bytes of the upload password, in its own encoding; a longer one would
+    // be cut without a word.
+    if (ui->bUploadPWD->isChecked() && Gb2312Codec::fromUnicode(ui->sUploadPWD->text()).size() > 10) {
         refuse(ui->sUploadPWD, "上载密码最多10个字节！", "The upload password can hold at most 10 bytes!");
         return;
     }

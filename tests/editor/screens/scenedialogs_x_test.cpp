@@ -3,6 +3,7 @@
 // event sent through the server (xdotool). Offscreen, the window system's own focus and the
 // delivery of keys to the window that has it are not there.
 #include "../../support/keysdelivered.h"
+#include "../../support/modaldialogkeys.h"
 #include "../../support/ownxserver.h"
 #include "../../support/realinput.h"
 
@@ -32,69 +33,11 @@ TEST(SceneDialogsOnX, RealKeysAndClicksOnTheScreenWindowCopyPasswordAndAboutDial
     runOnOwnXServer(QStringLiteral("1280x800"), true, kOnXFlag, QStringLiteral("SceneDialogsRealInput.*"));
 }
 
-QString u(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// Message boxes are noted (title|text) and answered with their first button without being
-// shown: the dialog under test keeps the window system's focus.
-class NotingHost : public DialogHost
-{
-public:
-    int runDialog(QDialog *dialog) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box)
-            return DialogHost::runDialog(dialog);
-        boxes << box->windowTitle() + QLatin1Char('|') + box->text();
-        if (!box->buttons().isEmpty())
-            box->buttons().first()->click();
-        return box->result();
-    }
-    QStringList boxes;
-};
-
-class SceneDialogsRealInput : public ::testing::Test
+class SceneDialogsRealInput : public ModalDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        g_bEnglish = 0;
-        g_dialogHost = &host;
-    }
-    void TearDown() override { g_dialogHost = nullptr; }
-
-    template <class T> static T *child(QWidget *in, const char *name) { return in->findChild<T *>(QLatin1String(name)); }
     static bool xdotool(const QStringList &args) { return OwnXServer::xdotool(args); }
-    static bool clickOn(QWidget *w) { return RealInput::clickOn(w); }
-    static bool key(const char *name) { return RealInput::key(name); }
     static bool type(const QString &text) { return xdotool({QStringLiteral("type"), text}); }
-    // Shows the dialog as its opener runs it (modal) and waits until the window system has made
-    // it the active window.
-    static void openModal(QDialog *dialog)
-    {
-        dialog->open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 60000));
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 60000));
-    }
-    // Sends the key and waits until the dialog has closed with the result.
-    static void closesWith(QDialog *dialog, const char *name, int result)
-    {
-        ASSERT_TRUE(key(name));
-        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 60000)) << name;
-        EXPECT_EQ(dialog->result(), result) << name;
-    }
-    // Sends the key; once it has arrived the dialog is still open.
-    static void staysOpenAfter(QDialog *dialog, const char *name)
-    {
-        ASSERT_TRUE(key(name));
-        ASSERT_TRUE(keysDelivered());
-        EXPECT_TRUE(dialog->isVisible()) << name;
-    }
-
-    NotingHost host;
 };
 
 // The screen dialog opens with the focus on OK, its default button: Return accepts. After the

@@ -121,6 +121,29 @@ TEST_F(Adaptation, ModeChangeSwapsThePageAndKeepsTheModelsResolutionInTheChosenO
     EXPECT_EQ(window->m_pUndoStack->count(), 0) << "no step may restore positions of the old page";
 }
 
+// The orientation text the system settings store is the one a new screen takes its shape from,
+// in either language: a project turned upright makes upright screens, one turned back makes
+// them lying.
+TEST_F(Adaptation, ScreensMadeAfterATurnTakeTheTurnedPageInBothLanguages)
+{
+    struct Case { int english; int fromMode; int toIndex; QSize page; };
+    const Case cases[] = {
+        {0, 1, 1, QSize(480, 800)}, {1, 1, 1, QSize(480, 800)},
+        {0, 2, 0, QSize(800, 480)}, {1, 2, 0, QSize(800, 480)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "english " << c.english << " to index " << c.toIndex);
+        const bool upright = c.fromMode == 2;
+        openWindow(c.english, QStringLiteral("EK070A"), c.fromMode, upright ? 480 : 800, upright ? 800 : 480);
+        openEntry(window->tree_sys_param, [&](QDialog *d) { chooseModel(this, d, QString(), c.toIndex); });
+        const int before = window->m_sceneList.size();
+        window->newScreenScene();
+        ASSERT_EQ(window->m_sceneList.size(), before + 1);
+        EXPECT_EQ(window->m_sceneList.last()->m_pageRect.size().toSize(), c.page)
+            << window->m_pNewProjectInfo->orientationText.toStdString();
+    }
+}
+
 // The window dialog of a project turned upright by the system settings bounds a window by the
 // turned page (the design size is stored turned): an unchanged OK keeps a 240 x 500 window,
 // which the 800 x 480 ranges of an unturned panel cut to 240 x 480.

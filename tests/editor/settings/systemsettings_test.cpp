@@ -277,6 +277,30 @@ TEST_F(SystemSettings, ASwitchedOnUploadPasswordLeftEmptyIsTaken)
     }
 }
 
+// The ten bytes the panel keeps of the upload password are counted in the panel's own encoding,
+// two bytes a Chinese character: five of them are taken, a sixth is refused.
+TEST_F(SystemSettings, AnUploadPasswordOfTenPanelBytesIsTaken)
+{
+    struct Case { const char *text; int result; };
+    const Case cases[] = {{"上载密码十", QDialog::Accepted}, {"上载密码十个", QDialog::Rejected}, {"abc上载密码", QDialog::Rejected}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        openWindow(0);
+        messages.clear();
+        const int result = openEntry(window->tree_sys_param, [&](QDialog *d) {
+            child<QCheckBox>(d, "bUploadPWD")->setChecked(true);
+            child<QLineEdit>(d, "sUploadPWD")->setText(QString::fromUtf8(c.text));
+        });
+        EXPECT_EQ(result, c.result);
+        if (c.result == QDialog::Accepted) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(window->m_pProjectSysData->sUploadPWD, QString::fromUtf8(c.text));
+        } else {
+            EXPECT_EQ(messages, QStringList{QString::fromUtf8("上载密码最多10个字节！")});
+        }
+    }
+}
+
 TEST_F(SystemSettings, CancelWritesNothingAndMarksTheProjectModified)
 {
     const SysParameter sysBefore = *window->m_pSysParameter;
