@@ -31,8 +31,6 @@ moveTrackDlg::moveTrackDlg(moveTrackItem *item, QWidget *parent) : QDialog(paren
     m_pScene->clear();
     m_pScene->addItem(clone);
     m_pItem = clone;
-    // Fields the page does not fill keep the item's values.
-    m_para = clone->trackPara();
     m_pGeneral->init(clone);
     m_pGeneral->setItem(clone, false);
     m_pSecurity->init(clone);

@@ -37,6 +37,8 @@ private:
 
     Ui_moveTrackDlg *ui;
     QGraphicsScene *m_pScene = nullptr;
+    // Starts as a default record: what the page fills only in address mode, the range
+    // addresses, is the default address in constant mode.
     MoveTrackPara m_para;
     // The track the dialog was opened on, handed back by an OK that changed no setting.
     OpenedItem m_opened;

@@ -1,6 +1,7 @@
 // The fields the panel writes, on each page that has one: a register the device's driver only
-// reads is refused under the field's Chinese label, in either interface language, and nothing is
-// saved; a register it writes is taken.
+// reads is refused under the field's label (Chinese in either interface language, unless the
+// page names its field through the translation catalogue), and nothing is saved; a register it
+// writes is taken.
 #include "addressproject.h"
 #include "bitwidget.h"
 #include "movetrackgeneral.h"
@@ -29,6 +30,8 @@ struct Case {
     bool bit; // a bit field: X is the read-only register and Y a written one, else R and D
     // Builds the page, types the text into its written field and saves: whether it saved.
     std::function<bool(const QString &text)> typeAndSave;
+    // The label in English, for a page whose field is named through the catalogue.
+    const char *englishLabel = nullptr;
 };
 
 template <class Page>
@@ -73,11 +76,13 @@ TEST_P(WrittenFields, AReadOnlyRegisterIsRefusedUnderTheFieldsLabel)
              moveTrackGeneral page;
              MoveTrackPara para;
              return typeInto(page, "writeAddr_lineEdit", text, [&] { return page.save(para); });
-         }},
+         },
+         "Write address"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
-        const QString label = QString::fromUtf8("写入地址");
+        const QString label =
+            english() && c.englishLabel ? QString::fromLatin1(c.englishLabel) : QString::fromUtf8("写入地址");
         const QString reg = c.bit ? QStringLiteral("X") : QStringLiteral("R");
         const QString refusal =
             english() ? QStringLiteral("The register %1 of the protocol Pellinore can only be read; the panel cannot "

@@ -108,8 +108,9 @@ TEST_F(TrackDialog, ANewTrackShowsTheDefaultsAndOkKeepsThem)
     EXPECT_EQ(p.picture.sPicPath, QString::fromLatin1(moveTrackItem::kGrayPicture));
 }
 
-// Editing in constant mode keeps the range addresses the item held, and a distance of 0.
-TEST_F(TrackDialog, EditingInConstantModeKeepsTheItemsRangeAddresses)
+// Editing in constant mode brings the range addresses back as the default address record,
+// whatever the item held: the page fills them only in address mode. A distance of 0 stays 0.
+TEST_F(TrackDialog, EditingInConstantModeBringsTheRangeAddressesBackAsTheDefault)
 {
     moveTrackItem *item = placedTrack(0);
     moveTrackDlg dialog(item, window.get());
@@ -124,8 +125,9 @@ TEST_F(TrackDialog, EditingInConstantModeKeepsTheItemsRangeAddresses)
     clickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     const MoveTrackPara &p = dialog.m_pItem->trackPara();
-    EXPECT_EQ(p.minAddr.sText, QStringLiteral("LW10"));
-    EXPECT_EQ(p.maxAddr.sText, QStringLiteral("LW11"));
+    EXPECT_EQ(p.minAddr, PlcAddr());
+    EXPECT_EQ(p.maxAddr, PlcAddr());
+    EXPECT_EQ(p.minAddr.sText, QStringLiteral("LB0"));
     EXPECT_EQ(p.nMoveDistance, 0);
     EXPECT_EQ(p.nDirection, 0);
     EXPECT_EQ(p.sMinValue, QStringLiteral("20"));
