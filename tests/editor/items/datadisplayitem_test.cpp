@@ -9,6 +9,7 @@
 #include "itemkind.h"
 #include "language.h"
 #include "macroreferences.h"
+#include "picturelookup.h"
 #include "tvndrawscene.h"
 #include "sceneitemrecords.h"
 #include "tvndatastream.h"
@@ -126,6 +127,44 @@ TEST(DataDisplayItem, StreamFieldsFollowTheProjectVersion)
         EXPECT_TRUE(d->m_dateTime.bShowWeek);
         EXPECT_EQ(d->m_dateTime.sPreview, QStringLiteral("2026/12/26"));
         EXPECT_EQ(d->m_dateTime.nTransparency, version >= 112 ? 7 : 255) << version;
+    }
+}
+
+// Projects up to version 110 name a library vector picture only by its path: a path holding
+// both "Picture" and "tvg" reads as a vector picture, later versions keep the stored kind; the
+// path found for it is named by all three records, and an empty path means no picture.
+TEST(DataDisplayItem, OldProjectsNameTheirVectorPicturesByPath)
+{
+    SwitchFake fake;
+    const struct {
+        int version;
+        const char *path;
+        int storedKind, kind;
+        const char *found;
+    } cases[] = {
+        {110, "Picture/lamp.tvg", 0, 1, PictureLookup::kLostVector},
+        {102, "Picture/lamp.tvg", 0, 1, PictureLookup::kLostVector},
+        {111, "Picture/lamp.tvg", 0, 0, PictureLookup::kLostRaster},
+        {110, "picture/lamp.tvg", 0, 0, nullptr},
+        {110, "", 1, 3, ""},
+        {114, "", 0, 3, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.path);
+        fake.version = c.version;
+        for (int type : {0, 1, 2}) {
+            std::unique_ptr<DataDisplayItem> item(makeDisplay(type));
+            item->nPicType = c.storedKind;
+            item->m_numeric.sPicPath = item->m_ascii.sPicPath = item->m_dateTime.sPicPath = QLatin1String(c.path);
+            std::unique_ptr<DataDisplayItem> back = reread(item->getItemKind(), saved(*item));
+            ASSERT_TRUE(back) << type;
+            EXPECT_EQ(back->nPicType, c.kind) << type;
+            // The picture lookup's own rules place a path outside the library folders.
+            if (c.found)
+                EXPECT_EQ(back->m_numeric.sPicPath, QLatin1String(c.found)) << type;
+            EXPECT_EQ(back->m_ascii.sPicPath, back->m_numeric.sPicPath) << type;
+            EXPECT_EQ(back->m_dateTime.sPicPath, back->m_numeric.sPicPath) << type;
+        }
     }
 }
 

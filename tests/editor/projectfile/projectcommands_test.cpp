@@ -22,6 +22,12 @@
 #include "projectfixture.h"
 #include "projectsysdata.h"
 #include "qitemgroup.h"
+#include "datadisplayitem.h"
+#include "qvaluebasedlg.h"
+#include "qvaluedlg.h"
+#include "ui_qvaluebasedlg.h"
+#include "ui_qvaluedlg.h"
+#include <QGroupBox>
 #include "gifdisplaydlg.h"
 #include "qfilepassworddlg.h"
 #include "qimageshowdlg.h"
@@ -225,6 +231,22 @@ protected:
         ModalAnswers answers;
         EXPECT_TRUE(window->createsavedlg()) << answers.seen.join(QLatin1Char('\n')).toStdString();
         return readFile(folder + QStringLiteral("/line1.xdh"));
+    }
+    // The New command through the wizard's three pages, as a user fills the first one.
+    void newByWizard(const QString &name, const QString &model)
+    {
+        QTimer::singleShot(0, [&] {
+            auto *wizard = window->findChild<qNewProDlgEx *>();
+            if (!wizard)
+                return;
+            Ui_QNewProjectWizard *p = wizard->m_pProjectPage->ui;
+            QTest::keyClicks(p->newprojectwizard_name, name);
+            p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
+            QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
+        });
+        window->createprodlg();
     }
     QString path(const char *name) const { return settings.path(QLatin1String(name)); }
     // Opens a fixture file whose COM1 holds one device, PLC1 of maker MODBUS on Modbus_RTU.
@@ -1077,18 +1099,7 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     };
     ModalAnswers answers;
     // New, through the wizard's three pages.
-    QTimer::singleShot(0, [&] {
-        auto *wizard = window->findChild<qNewProDlgEx *>();
-        if (!wizard)
-            return;
-        Ui_QNewProjectWizard *p = wizard->m_pProjectPage->ui;
-        QTest::keyClicks(p->newprojectwizard_name, QStringLiteral("Line1"));
-        p->HMImodel->setCurrentIndex(p->HMImodel->findText(QStringLiteral("ULK070")));
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-        QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
-    });
-    window->createprodlg();
+    newByWizard(QStringLiteral("Line1"), QStringLiteral("ULK070"));
     ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
     const QString made = QDir::currentPath() + QStringLiteral("/Project/Line1.xdh");
     // The wizard titles the window with the project file's path; the screen selector's first
@@ -1113,6 +1124,97 @@ TEST_F(ProjectCommandsTest, TitleNamesTheProjectFileAfterNewOpenAndSaveAs)
     EXPECT_EQ(window->m_recentProjectActions[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path("copy.xdh")));
     EXPECT_EQ(window->m_recentProjectActions[1]->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(made));
     EXPECT_TRUE(answers.seen.filter(QStringLiteral("dialog:")).isEmpty()) << answers.seen.join(QLatin1Char('\n')).toStdString();
+}
+
+// A numeric display in a project the wizard made: its dialog opens with scaling off at gain 1
+// and offset 0 and the macro group open; what OK stored comes back after Save and Open, with
+// the macro group of the placed display locked until a double click opens it.
+TEST_F(ProjectCommandsTest, ANumericDisplayOfANewProjectKeepsItsScalingThroughSaveAndOpen)
+{
+    ModalAnswers answers;
+    newByWizard(QStringLiteral("Scaled"), QStringLiteral("ULK070"));
+    ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+
+    struct Seen {
+        bool scaling = false, macroEnabled = false, macroTicked = true;
+        QString gain, offset;
+    };
+    QList<Seen> seen;
+    QString gain, offset;
+    window->dialog_runner = [&](QDialog *dialog) {
+        auto *values = qobject_cast<QValueDlg *>(dialog);
+        if (!values)
+            return int(QDialog::Rejected);
+        Ui_QValueBaseDlg *base = values->m_pBaseDlg->ui;
+        seen.append({base->m_scalGroupBox->isChecked(), base->m_UseMacroCkkgroupBox->isEnabled(),
+                     base->m_UseMacroCkkgroupBox->isChecked(), base->m_GainBox->text(), base->m_OffsetBox->text()});
+        if (!gain.isNull()) {
+            base->m_scalGroupBox->setChecked(true);
+            base->m_GainBox->setText(gain);
+            base->m_OffsetBox->setText(offset);
+        }
+        values->ui->m_okBtn->click();
+        return values->result();
+    };
+    // One display OK'd as it came, one with scaling set.
+    struct Made {
+        const char *gain, *offset;
+        QPointF at;
+    };
+    const Made made[] = {{nullptr, nullptr, QPointF(20, 20)}, {"2.5", "-3", QPointF(200, 120)}};
+    for (const Made &m : made) {
+        gain = m.gain ? QString::fromLatin1(m.gain) : QString();
+        offset = m.offset ? QString::fromLatin1(m.offset) : QString();
+        window->createvalue();
+        QGraphicsItem *pending = window->m_pendingItem;
+        ASSERT_NE(dynamic_cast<DataDisplayItem *>(pending), nullptr);
+        TvnDrawScene *screen = window->currentDrawScene();
+        ASSERT_NE(screen, nullptr);
+        screen->m_pressPos = m.at;
+        screen->m_releasePos = m.at + QPointF(60, 40);
+        window->AddItemToScene();
+        ASSERT_EQ(pending->scene(), screen);
+    }
+    ASSERT_EQ(seen.size(), 2);
+    for (const Seen &s : seen) {
+        EXPECT_FALSE(s.scaling);
+        EXPECT_EQ(s.gain, QStringLiteral("1"));
+        EXPECT_EQ(s.offset, QStringLiteral("0"));
+        EXPECT_TRUE(s.macroEnabled);
+        EXPECT_FALSE(s.macroTicked);
+    }
+
+    ASSERT_TRUE(window->createsavedlg());
+    const QString file = QDir::currentPath() + QStringLiteral("/Project/Scaled.xdh");
+    ASSERT_TRUE(QFile::exists(file));
+    window->createopenprodlg(file);
+    ASSERT_FALSE(window->m_bNoProject);
+    QList<DataDisplayItem *> displays;
+    for (QGraphicsItem *item : window->currentDrawScene()->TopItems())
+        if (auto *d = dynamic_cast<DataDisplayItem *>(item))
+            displays << d;
+    ASSERT_EQ(displays.size(), 2);
+    std::sort(displays.begin(), displays.end(),
+              [](DataDisplayItem *a, DataDisplayItem *b) { return a->sceneBoundingRect().left() < b->sceneBoundingRect().left(); });
+    EXPECT_FALSE(displays[0]->m_numeric.bScale);
+    EXPECT_TRUE(displays[1]->m_numeric.bScale);
+    EXPECT_EQ(displays[1]->m_numeric.sGain, QStringLiteral("2.5"));
+    EXPECT_EQ(displays[1]->m_numeric.sOffset, QStringLiteral("-3"));
+
+    seen.clear();
+    gain = QString();
+    for (DataDisplayItem *d : displays)
+        window->SlotItemDBClick(d);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_FALSE(seen[0].scaling);
+    EXPECT_EQ(seen[0].gain, QStringLiteral("1"));
+    EXPECT_EQ(seen[0].offset, QStringLiteral("0"));
+    EXPECT_TRUE(seen[1].scaling);
+    EXPECT_EQ(seen[1].gain, QStringLiteral("2.5"));
+    EXPECT_EQ(seen[1].offset, QStringLiteral("-3"));
+    for (const Seen &s : seen)
+        EXPECT_FALSE(s.macroEnabled);
+    window->dialog_runner = nullptr;
 }
 
 // A catalogue entry whose resolution is not two numbers joined by "*" gives no screen size:

@@ -223,4 +223,21 @@ TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTw
     f.screenA->addItemEx(item, 10);
     QValueDlg dialog(item);
     EXPECT_EQ(dialog.m_pBaseDlg->ui->m_DataTypefontCmbBox->currentIndex(), 5);
+
+    // A 16-bit type chosen for the register while the address dialog's record names it: the
+    // 32-bit twin is selected with its own range, digits and validator, not the 16-bit one's.
+    Ui_QValueBaseDlg *base = dialog.m_pBaseDlg->ui;
+    dialog.m_pBaseDlg->m_workAddr = n.monitorAddr;
+    base->m_DataTypefontCmbBox->setCurrentIndex(1);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 6);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("4294967295"));
+    EXPECT_EQ(base->m_MinLimitspBox->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.m_pShowDlg->ui->m_nHightNumberspBox->text(), QStringLiteral("4294967295"));
+    EXPECT_EQ(dialog.m_pShowDlg->ui->m_totalspBox->maximum(), 10);
+    QString wide = QStringLiteral("70000");
+    int pos = 0;
+    EXPECT_EQ(base->m_MaxLimitspBox->validator()->validate(wide, pos), QValidator::Acceptable);
+    base->m_DataTypefontCmbBox->setCurrentIndex(3);
+    EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 9);
+    EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("17777777777"));
 }
