@@ -287,3 +287,43 @@ TEST(SwitchDialog, AnIndicatorChosenOnAnySwitchStoresNoMacroFlag)
         EXPECT_EQ(edited->m_sMacroName, existing ? QStringLiteral("Ready") : QString());
     }
 }
+
+// A new switch changed to a screen or function operation stores no monitor; an existing switch
+// changed to a word, screen or function operation keeps the monitor it was loaded with. Opening
+// an existing bit switch keeps the bit page the dialog was built with.
+TEST(SwitchDialog, AnOperationChangeResetsTheMonitorOfANewSwitchOnly)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    for (int id : {int(SwitchItem::WordSwitch), int(SwitchItem::ScreenSwitch), int(SwitchItem::FunctionSwitch)}) {
+        SCOPED_TRACE(id);
+        if (id != SwitchItem::WordSwitch) {
+            SwitchDlg fresh(nullptr, window.get());
+            fresh.functionChanged(id);
+            fresh.accept();
+            ASSERT_EQ(fresh.result(), QDialog::Accepted);
+            EXPECT_EQ(fresh.item()->m_monitor.nKind, 0);
+        }
+
+        QGraphicsScene screen;
+        auto *source = new SwitchItem;
+        source->initDefault();
+        screen.addItem(source);
+        BitOperation bit;
+        bit.address = internalAddr("LB", 7);
+        source->setBitOperation(bit);
+        MonitorSetting lamp;
+        lamp.nKind = 1;
+        lamp.address = internalAddr("LB", 8);
+        lamp.nStateCount = 2;
+        source->setMonitor(lamp);
+        source->setExterior(false, {{SwitchStateText()}, {SwitchStateText()}}, {SwitchStatePicture(), SwitchStatePicture()});
+        SwitchDlg existing(source, window.get());
+        EXPECT_EQ(existing.findChildren<BitWidget *>().size(), 1);
+        existing.functionChanged(id);
+        existing.accept();
+        ASSERT_EQ(existing.result(), QDialog::Accepted);
+        EXPECT_EQ(existing.item()->m_nSwitchType, id);
+        EXPECT_EQ(existing.item()->m_monitor.nKind, 1);
+        EXPECT_EQ(existing.item()->m_monitor.address.sText, "LB8");
+    }
+}

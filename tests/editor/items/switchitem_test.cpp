@@ -514,3 +514,68 @@ TEST(SwitchItemStream, ASwitchInsideAGroupIsReadBack)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_bitOperation.address.sText, "LB7");
 }
+
+// The setters: the indicator and a type no operation has store only the type; a multi-state
+// operation hands its state count to the monitor; fitting languages pads each state with
+// default texts and keeps the ones there.
+TEST(SwitchItemSetters, TypesWithoutARecordTouchNoRecordAndLanguagesArePadded)
+{
+    SwitchFake fake;
+    for (int type : {int(SwitchItem::IndicatorLamp), 7}) {
+        SwitchItem s;
+        fill(s, SwitchItem::BitSwitch);
+        BitOperation otherBit;
+        otherBit.address = internalAddr("LB", 99);
+        MStateBtnPara otherMulti;
+        otherMulti.nStateCount = 9;
+        s.setOperation(type, otherBit, WordOperation(), ScreenOperation(), FunctionOperation(), otherMulti);
+        EXPECT_EQ(s.m_nSwitchType, type);
+        EXPECT_EQ(s.m_bitOperation.address.sText, "LB7") << type;
+        EXPECT_EQ(s.m_multiStateOperation.nStateCount, 3) << type;
+        EXPECT_EQ(s.m_monitor.nStateCount, 2) << type;
+    }
+    SwitchItem multi;
+    MStateBtnPara six;
+    six.nStateCount = 6;
+    multi.setMultiStateOperation(six);
+    EXPECT_EQ(multi.m_nSwitchType, int(SwitchItem::MultiStateSwitch));
+    EXPECT_EQ(multi.m_monitor.nStateCount, 6);
+    EXPECT_EQ(multi.getStateNames().size(), 6);
+
+    SwitchItem padded;
+    padded.setExterior(false, {{text(QStringLiteral("kept"), QStringLiteral("Serif"), 30, 1)}}, {});
+    padded.fitLanguages(1, 3);
+    ASSERT_EQ(padded.m_text.size(), 1);
+    ASSERT_EQ(padded.m_text.at(0).size(), 3);
+    EXPECT_EQ(padded.m_text.at(0).at(0).sText, "kept");
+    EXPECT_EQ(padded.m_text.at(0).at(0).nFontSize, 30);
+    for (int l : {1, 2}) {
+        const SwitchStateText &e = padded.m_text.at(0).at(l);
+        EXPECT_TRUE(e.sText.isEmpty() && e.sFont.isEmpty()) << l;
+        EXPECT_EQ(e.nFontSize, 16) << l;
+        EXPECT_EQ(e.textColor, QColor(Qt::black)) << l;
+        EXPECT_EQ(e.nStyle, 0) << l;
+    }
+}
+
+// A text saved without a font name comes back with state 0 language 0's; that entry's own
+// empty name stays empty.
+TEST(SwitchItemStream, AnEmptyFontNameTakesTheFirstTextsFont)
+{
+    SwitchFake fake;
+    for (const QString &first : {QStringLiteral("Serif"), QString()}) {
+        SwitchItem s;
+        s.initDefault();
+        fill(s, SwitchItem::BitSwitch);
+        s.setExterior(false,
+                      {{text(QStringLiteral("a"), first), text(QStringLiteral("b"), QString())},
+                       {text(QStringLiteral("c"), QString()), text(QStringLiteral("d"), QStringLiteral("Mono"))}},
+                      s.m_pictures);
+        std::unique_ptr<SwitchItem> back = reread(saved(s));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->m_text.at(0).at(0).sFont, first);
+        EXPECT_EQ(back->m_text.at(0).at(1).sFont, first);
+        EXPECT_EQ(back->m_text.at(1).at(0).sFont, first);
+        EXPECT_EQ(back->m_text.at(1).at(1).sFont, "Mono");
+    }
+}
