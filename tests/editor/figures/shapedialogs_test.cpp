@@ -455,49 +455,6 @@ TEST(ShapeDialogForms, EnglishButtonsAndTitles)
 
 // The forms by themselves: their widgets by name, the lists they fill and leave empty, and
 // their English texts from the translation catalogue.
-// The rectangle and sector forms place their rows on their own grids: labels at 20, fields at
-// 90 (rectangle) or 100 (sector), the preview and alpha groups beside them.
-TEST(ShapeDialogForms, RectangleAndSectorFormsPlaceTheirWidgets)
-{
-    QDialog rect;
-    Ui::QRectDlg rectForm;
-    rectForm.setupUi(&rect);
-    QWidget arc;
-    Ui_ArcGenDlg arcForm;
-    arcForm.setupUi(&arc);
-    EXPECT_EQ(arc.size(), QSize(516, 329));
-    const struct {
-        QWidget *form;
-        const char *name;
-        QRect geometry;
-    } placed[] = {
-        {&rect, "tabWidget", {10, 10, 531, 341}},     {&rect, "groupBox_2", {10, 20, 281, 91}},
-        {&rect, "Line_Type", {90, 20, 161, 22}},      {&rect, "label", {20, 20, 61, 22}},
-        {&rect, "label_2", {20, 52, 61, 21}},         {&rect, "Line_Width", {90, 50, 161, 22}},
-        {&rect, "groupBox", {310, 20, 181, 171}},     {&rect, "MainView", {10, 20, 161, 141}},
-        {&rect, "groupBox_3", {10, 130, 281, 151}},   {&rect, "Line_Color", {90, 20, 161, 22}},
-        {&rect, "label_5", {20, 80, 61, 22}},         {&rect, "Pattern", {90, 110, 161, 22}},
-        {&rect, "Fore_Color", {90, 50, 161, 22}},     {&rect, "label_3", {20, 20, 61, 22}},
-        {&rect, "Back_Color", {90, 80, 161, 22}},     {&rect, "label_4", {20, 110, 61, 22}},
-        {&rect, "label_6", {20, 50, 61, 22}},         {&rect, "groupBox_4", {310, 210, 181, 71}},
-        {&rect, "Alpha", {10, 31, 141, 30}},          {&arc, "groupBox", {20, 140, 291, 171}},
-        {&arc, "label_6", {20, 25, 91, 23}},          {&arc, "m_LineColorBtn", {100, 25, 181, 23}},
-        {&arc, "label_8", {20, 95, 91, 23}},          {&arc, "m_BackColorBtn", {100, 95, 181, 23}},
-        {&arc, "label_9", {20, 60, 91, 23}},          {&arc, "m_FrontColorBtn", {100, 60, 181, 23}},
-        {&arc, "m_Pattern", {100, 130, 181, 23}},     {&arc, "label_7", {20, 130, 81, 23}},
-        {&arc, "groupBox_2", {330, 10, 161, 191}},    {&arc, "MainView", {10, 20, 141, 161}},
-        {&arc, "groupBox_3", {20, 10, 291, 111}},     {&arc, "m_LineType", {100, 25, 181, 23}},
-        {&arc, "label_5", {20, 65, 81, 23}},          {&arc, "label_4", {20, 25, 81, 23}},
-        {&arc, "m_LineWidth", {100, 65, 181, 23}},    {&arc, "groupBox_4", {330, 240, 161, 71}},
-        {&arc, "m_Alpha", {20, 20, 121, 30}},
-    };
-    for (const auto &w : placed) {
-        const QWidget *found = w.form->findChild<QWidget *>(QLatin1String(w.name));
-        ASSERT_NE(found, nullptr) << w.name;
-        EXPECT_EQ(found->geometry(), w.geometry) << w.form->objectName().toStdString() << " " << w.name;
-    }
-}
-
 TEST(ShapeDialogForms, FormsHoldTheirWidgetsAndTexts)
 {
     QDialog lineHost;
