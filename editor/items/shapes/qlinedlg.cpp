@@ -125,13 +125,13 @@ void QLineDlg::initData(QGraphicsItem *item)
         selectListedIndex(ui->End_Cap, capOf(line));
     });
     m_pPreviewItem = nullptr;
-    if (m_pLine || m_pFoldLine || m_pFreeLine || m_pLineCircle)
+    if (editsShape())
         m_pPreviewItem = drawPreview(m_pScene, item);
 }
 
 void QLineDlg::preview()
 {
-    if (m_pItem && (m_pLine || m_pFoldLine || m_pFreeLine || m_pLineCircle))
+    if (m_pItem && editsShape())
         m_pPreviewItem = drawPreview(m_pScene, m_pItem);
 }
 
@@ -176,7 +176,7 @@ void QLineDlg::on_End_Cap_currentIndexChanged(int index)
 
 void QLineDlg::setCurrentLineColor(const QColor &c)
 {
-    if (!m_bInitDone)
+    if (!m_bInitDone || !editsShape())
         return;
     setSwatch(ui->Line_Color, c);
     if (withShape([this](auto *line) { line->setLineColor(swatchColour(ui->Line_Color)); }))
@@ -185,7 +185,7 @@ void QLineDlg::setCurrentLineColor(const QColor &c)
 
 void QLineDlg::on_Line_Color_clicked()
 {
-    if (m_bInitDone)
+    if (m_bInitDone && editsShape())
         chooseColour(ui->Line_Color, [this](const QColor &c) { setCurrentLineColor(c); });
 }
 

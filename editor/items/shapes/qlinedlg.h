@@ -55,6 +55,8 @@ private:
     template <class F>
     bool withShape(F f);
     void preview();
+    // Whether the dialog edits a line of its kinds; a foreign item takes no change or choice.
+    bool editsShape() const { return m_pLine || m_pFoldLine || m_pFreeLine || m_pLineCircle; }
 
     QGraphicsItem *m_pItem = nullptr;
     QLineItem *m_pLine = nullptr;

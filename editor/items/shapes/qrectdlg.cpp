@@ -120,7 +120,7 @@ void QRectDlg::initData(QGraphicsItem *item)
 
 void QRectDlg::preview()
 {
-    if (m_pRect || m_pElipse || m_pPolygon)
+    if (editsShape())
         m_pPreviewItem = drawPreview(m_pScene, m_pItem);
 }
 
@@ -157,7 +157,7 @@ void QRectDlg::on_Alpha_valueChanged(int value)
 
 void QRectDlg::setCurrentLineColor(const QColor &c)
 {
-    if (!m_bInitDone)
+    if (!m_bInitDone || !editsShape())
         return;
     setSwatch(ui->Line_Color, c);
     if (withShape([this](auto *shape) { shape->setLineColor(swatchColour(ui->Line_Color)); }))
@@ -166,7 +166,7 @@ void QRectDlg::setCurrentLineColor(const QColor &c)
 
 void QRectDlg::setCurrentBKColor(const QColor &c)
 {
-    if (!m_bInitDone)
+    if (!m_bInitDone || !editsShape())
         return;
     setSwatch(ui->Back_Color, c);
     if (withShape([this](auto *shape) { shape->setBackColor(swatchColour(ui->Back_Color)); }))
@@ -175,7 +175,7 @@ void QRectDlg::setCurrentBKColor(const QColor &c)
 
 void QRectDlg::setCurrentFrontColor(const QColor &c)
 {
-    if (!m_bInitDone)
+    if (!m_bInitDone || !editsShape())
         return;
     setSwatch(ui->Fore_Color, c);
     if (withShape([this](auto *shape) { shape->setFrontColor(swatchColour(ui->Fore_Color)); }))
@@ -184,17 +184,20 @@ void QRectDlg::setCurrentFrontColor(const QColor &c)
 
 void QRectDlg::on_Line_Color_clicked()
 {
-    chooseColour(ui->Line_Color, [this](const QColor &c) { setCurrentLineColor(c); });
+    if (editsShape())
+        chooseColour(ui->Line_Color, [this](const QColor &c) { setCurrentLineColor(c); });
 }
 
 void QRectDlg::on_Back_Color_clicked()
 {
-    chooseColour(ui->Back_Color, [this](const QColor &c) { setCurrentBKColor(c); });
+    if (editsShape())
+        chooseColour(ui->Back_Color, [this](const QColor &c) { setCurrentBKColor(c); });
 }
 
 void QRectDlg::on_Fore_Color_clicked()
 {
-    chooseColour(ui->Fore_Color, [this](const QColor &c) { setCurrentFrontColor(c); });
+    if (editsShape())
+        chooseColour(ui->Fore_Color, [this](const QColor &c) { setCurrentFrontColor(c); });
 }
 
 void QRectDlg::loadHelp()

@@ -56,6 +56,8 @@ private:
     template <class F>
     bool withShape(F f);
     void preview();
+    // Whether the dialog edits a shape of its kinds; a foreign item takes no change or choice.
+    bool editsShape() const { return m_pRect || m_pElipse || m_pPolygon; }
 
     QGraphicsItem *m_pItem = nullptr;
     QRectItem *m_pRect = nullptr;

@@ -101,9 +101,7 @@ void QMultiStateGenelCunstomDlg::fill(const QStringList &texts, bool numbersOnly
         table->setItem(i, 0, new QTableWidgetItem(QStringLiteral("%1").arg(i)));
         table->setItem(i, 1, new QTableWidgetItem(numbersOnly ? QStringLiteral("%1").arg(i) : texts.at(i)));
     }
-    // An empty list leaves an empty table: there is no row to show in the editor.
-    if (!texts.isEmpty())
-        setBtn(0, 1);
+    setBtn(0, 1);
 }
 
 void QMultiStateGenelCunstomDlg::highlight(int row)
@@ -118,8 +116,6 @@ void QMultiStateGenelCunstomDlg::highlight(int row)
 void QMultiStateGenelCunstomDlg::setBtn(int row, int column)
 {
     QTableWidget *table = ui->tableWidget;
-    if (row < 0 || row >= table->rowCount())
-        return;
     m_nCurRow = row;
     if (column == 0) {
         ui->pushButton_up->setEnabled(true);
@@ -134,6 +130,7 @@ void QMultiStateGenelCunstomDlg::setBtn(int row, int column)
         ui->pushButton_up->setEnabled(false);
         ui->pushButton_down->setEnabled(false);
     }
+    // An empty table has no value to show; the editor still takes the focus.
     if (QTableWidgetItem *cell = table->item(row, 1))
         ui->sData->setText(cell->text());
     ui->sData->setFocus();

@@ -38,12 +38,14 @@
 #include "ui_qlinedlg.h"
 #include "ui_qrectdlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QUndoStack>
 
@@ -391,7 +393,7 @@ TEST_F(ShapeDialogTest, FreeLineRoundCapRoundsItsJoins)
 
 // A shape outside the dialog's kinds: the tab reads "error", nothing is previewed and OK
 // accepts without a change.
-TEST(ShapeDialogForms, ForeignShapeShowsErrorAndOkAccepts)
+TEST(ShapeDialogForms, ForeignShapeShowsErrorTakesNoColourAndOkAccepts)
 {
     QSimpleTextItem text(QRectF(0, 0, 60, 20), QStringLiteral("T"));
     QRectDlg rect(&text, nullptr);
@@ -402,6 +404,35 @@ TEST(ShapeDialogForms, ForeignShapeShowsErrorAndOkAccepts)
     QLineDlg line(&text, nullptr);
     EXPECT_EQ(line.ui->tabWidget->tabText(0), QStringLiteral("error"));
     EXPECT_TRUE(line.ui->MainView->scene()->items().isEmpty());
+
+    // Neither a swatch click nor a colour handed in does anything: no colour dialog opens and
+    // the swatches keep their colours.
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            static_cast<QDialog *>(modal)->reject();
+        }
+    });
+    watch.start();
+    const QColor lineBefore = ShapeDialogParts::swatchColour(rect.ui->Line_Color);
+    const QColor backBefore = ShapeDialogParts::swatchColour(rect.ui->Back_Color);
+    const QColor frontBefore = ShapeDialogParts::swatchColour(rect.ui->Fore_Color);
+    for (QPushButton *swatch : {rect.ui->Line_Color, rect.ui->Back_Color, rect.ui->Fore_Color, line.ui->Line_Color})
+        swatch->click();
+    rect.setCurrentLineColor(Qt::red);
+    rect.setCurrentBKColor(Qt::red);
+    rect.setCurrentFrontColor(Qt::red);
+    const QColor lineSwatch = ShapeDialogParts::swatchColour(line.ui->Line_Color);
+    line.setCurrentLineColor(Qt::red);
+    watch.stop();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ShapeDialogParts::swatchColour(rect.ui->Line_Color), lineBefore);
+    EXPECT_EQ(ShapeDialogParts::swatchColour(rect.ui->Back_Color), backBefore);
+    EXPECT_EQ(ShapeDialogParts::swatchColour(rect.ui->Fore_Color), frontBefore);
+    EXPECT_EQ(ShapeDialogParts::swatchColour(line.ui->Line_Color), lineSwatch);
 }
 
 // In English the buttons and the Basic titles are English; the plain line keeps the form's tab.
