@@ -1,5 +1,6 @@
 // The GIF display dialog driven through its widgets, with GIF files written by the test.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QTranslator>
 
 #include "formtable.h"
+#include "functionsfixture.h"
 #include "gifdisplaydlg.h"
 #include "giffixture.h"
 #include "securitywidget.h"
@@ -202,19 +204,28 @@ TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareIt
         EXPECT_EQ(d.m_pItem->m_sControlBit, QStringLiteral("LB17"));
         EXPECT_EQ(d.m_pItem->m_controlAddr.sText, QStringLiteral("LB17"));
     }
-    {
-        // A bad control bit keeps the dialog open with the focus on it.
+    // A bad control bit keeps the dialog open with the focus on it; the refusal is headed by
+    // the field's Chinese name in either interface language.
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish);
+        std::optional<EnglishInterface> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->loaded());
+        }
         QStaticPictureDlg d(nullptr, w.window.get());
         d.show();
         ASSERT_TRUE(d.choosePicture(path));
         d.ui->IfBitControl->click();
         d.ui->ControlBit->setText(QStringLiteral("QQ9"));
+        w.texts.clear();
         answerNextBox(w.texts);
         d.ui->m_okBtn->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
-        ASSERT_FALSE(w.texts.isEmpty());
-        EXPECT_TRUE(w.texts.last().startsWith(pickText("控制位地址", "Control bit address")));
+        ASSERT_EQ(w.texts.size(), 1);
+        EXPECT_TRUE(w.texts.last().startsWith(QStringLiteral("控制位地址"))) << w.texts.last().toStdString();
         EXPECT_EQ(d.m_pItem->m_nBitControl, 0);
+        EXPECT_EQ(d.focusWidget(), d.ui->ControlBit);
     }
 }
 
