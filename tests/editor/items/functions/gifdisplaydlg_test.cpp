@@ -1,6 +1,5 @@
 // The GIF display dialog driven through its widgets, with GIF files written by the test.
 #include <gtest/gtest.h>
-#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -206,13 +205,7 @@ TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareIt
     }
     // A bad control bit keeps the dialog open with the focus on it; the refusal is headed by
     // the field's Chinese name in either interface language.
-    for (bool inEnglish : {false, true}) {
-        SCOPED_TRACE(inEnglish);
-        std::optional<EnglishInterface> english;
-        if (inEnglish) {
-            english.emplace();
-            ASSERT_TRUE(english->loaded());
-        }
+    inBothLanguages([&] {
         QStaticPictureDlg d(nullptr, w.window.get());
         d.show();
         ASSERT_TRUE(d.choosePicture(path));
@@ -226,7 +219,7 @@ TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareIt
         EXPECT_TRUE(w.texts.last().startsWith(QStringLiteral("控制位地址"))) << w.texts.last().toStdString();
         EXPECT_EQ(d.m_pItem->m_nBitControl, 0);
         EXPECT_EQ(d.focusWidget(), d.ui->ControlBit);
-    }
+    });
 }
 
 TEST(GifDialog, AnEditedItemAcceptedUnchangedComesBackTheSame)
