@@ -1,12 +1,11 @@
 // The GIF display dialog as a person uses it on a real window system: an X server of the
 // test's own with a window manager, every click and key a real input event sent through it.
-#include "../../../support/realinput.h"
+#include "../../../support/keyopensbox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "functionsfixture.h"
 #include "gifdisplaydlg.h"
@@ -76,20 +75,11 @@ REAL_INPUT_TEST(ReturnWithoutAPictureIsRefusedInItsOwnBox)
 {
     inBothLanguages([this] {
         open(false);
-        QString title, text, buttons;
-        QTimer watch;
-        answerNextBox(watch, [&](QMessageBox *box) {
-            title = box->windowTitle();
-            text = box->text();
-            buttons = buttonTexts(box);
-        });
-        ASSERT_TRUE(key("Return"));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !text.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-            60000));
-        EXPECT_EQ(title, QStringLiteral("Pelrin HMI"));
-        EXPECT_EQ(text, pickText("没有选择图片！", "No image selection!"));
-        EXPECT_EQ(buttons, pickText("确定", "OK"));
+        BoxSeen box;
+        ASSERT_TRUE(keyOpensBox("Return", box));
+        EXPECT_EQ(box.title, QStringLiteral("Pelrin HMI"));
+        EXPECT_EQ(box.text, pickText("没有选择图片！", "No image selection!"));
+        EXPECT_EQ(box.buttons, pickText("确定", "OK"));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         dialog.reset();
