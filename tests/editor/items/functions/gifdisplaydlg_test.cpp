@@ -168,6 +168,25 @@ TEST(GifDialog, TheTestRunStepsTenTimesASecondStopsAndResumesWhereItStopped)
     EXPECT_FALSE(d.isVisible());
 }
 
+// The run button's captions are compared as the interface shows them: in English too a click
+// starts the run and the next one stops it.
+TEST(GifDialog, TheRunButtonTogglesUnderTheEnglishCaptions)
+{
+    DialogWindow w;
+    GifFiles files;
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    QStaticPictureDlg d(nullptr, w.window.get());
+    ASSERT_TRUE(d.choosePicture(files.gif(QStringLiteral("five.gif"), 5)));
+    ASSERT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Run Testing"));
+    d.ui->m_runstopbtn->click();
+    EXPECT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Stop Running"));
+    EXPECT_TRUE(d.m_pTimer->isActive());
+    d.ui->m_runstopbtn->click();
+    EXPECT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Run Testing"));
+    EXPECT_FALSE(d.m_pTimer->isActive());
+}
+
 TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareItem)
 {
     DialogWindow w;
