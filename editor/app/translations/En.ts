@@ -5120,10 +5120,6 @@
         <source>权限设置</source>
         <translation>permissionSet</translation>
     </message>
-    <message>
-        <source>控制位地址</source>
-        <translation>Control bit address</translation>
-    </message>
 </context>
 <context>
     <name>HisdatalogPropertyDialog</name>

@@ -259,9 +259,10 @@ void QStaticPictureDlg::confyButton()
     }
     m_pTimer->stop();
     if (ui->IfBitControl->isChecked()) {
+        // The refusal names the field by its Chinese label in both interface languages.
         const AddressCheckContext context =
             g_mainServices ? g_mainServices->addressCheckContext() : AddressCheckContext();
-        if (!checkAddressEdit(context, m_Addr, tr("控制位地址"), ui->ControlBit, 0, this)) {
+        if (!checkAddressEdit(context, m_Addr, QString::fromUtf8("控制位地址"), ui->ControlBit, 0, this)) {
             ui->ControlBit->setFocus();
             return;
         }

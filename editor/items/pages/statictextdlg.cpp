@@ -297,7 +297,9 @@ void StaticTextDlg::initData(StaticTextItem *item)
         ui->m_underlinecheck->setChecked(p.bUnderline);
     } else if (cur < languages) {
         LanStyle &r = m_lanStyles[cur];
-        const int version = g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
+        // The project's version as opened: the page works on an item already read, so the
+        // version of the bytes being read says nothing here.
+        const int version = g_mainServices ? g_mainServices->openedFileVersion() : PROJECT_FILE_VERSION;
         if (version < 112 && r.sFont == QLatin1String("Droid Sans Fallback"))
             r.sFont = tr("宋体");
         ui->lanCombox->setCurrentIndex(cur);

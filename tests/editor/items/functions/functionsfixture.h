@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "itemdatakey.h"
 #include "language.h"
@@ -103,5 +104,20 @@ private:
     QTranslator m_translator;
     bool m_loaded = false;
 };
+
+// Runs the body once with the Chinese interface and once with the English one installed.
+template <typename Body>
+void inBothLanguages(Body body)
+{
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        std::optional<EnglishInterface> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->loaded());
+        }
+        body();
+    }
+}
 
 #endif

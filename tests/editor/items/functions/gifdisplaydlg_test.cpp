@@ -15,6 +15,7 @@
 #include <QTranslator>
 
 #include "formtable.h"
+#include "functionsfixture.h"
 #include "gifdisplaydlg.h"
 #include "giffixture.h"
 #include "securitywidget.h"
@@ -167,6 +168,25 @@ TEST(GifDialog, TheTestRunStepsTenTimesASecondStopsAndResumesWhereItStopped)
     EXPECT_FALSE(d.isVisible());
 }
 
+// The run button's captions are compared as the interface shows them: in English too a click
+// starts the run and the next one stops it.
+TEST(GifDialog, TheRunButtonTogglesUnderTheEnglishCaptions)
+{
+    DialogWindow w;
+    GifFiles files;
+    EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
+    QStaticPictureDlg d(nullptr, w.window.get());
+    ASSERT_TRUE(d.choosePicture(files.gif(QStringLiteral("five.gif"), 5)));
+    ASSERT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Run Testing"));
+    d.ui->m_runstopbtn->click();
+    EXPECT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Stop Running"));
+    EXPECT_TRUE(d.m_pTimer->isActive());
+    d.ui->m_runstopbtn->click();
+    EXPECT_EQ(d.ui->m_runstopbtn->text(), QStringLiteral("Run Testing"));
+    EXPECT_FALSE(d.m_pTimer->isActive());
+}
+
 TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareItem)
 {
     DialogWindow w;
@@ -202,20 +222,23 @@ TEST(GifDialog, OkWritesTheControlBitOnlyUnderBitControlAndMakesAHundredSquareIt
         EXPECT_EQ(d.m_pItem->m_sControlBit, QStringLiteral("LB17"));
         EXPECT_EQ(d.m_pItem->m_controlAddr.sText, QStringLiteral("LB17"));
     }
-    {
-        // A bad control bit keeps the dialog open with the focus on it.
+    // A bad control bit keeps the dialog open with the focus on it; the refusal is headed by
+    // the field's Chinese name in either interface language.
+    inBothLanguages([&] {
         QStaticPictureDlg d(nullptr, w.window.get());
         d.show();
         ASSERT_TRUE(d.choosePicture(path));
         d.ui->IfBitControl->click();
         d.ui->ControlBit->setText(QStringLiteral("QQ9"));
+        w.texts.clear();
         answerNextBox(w.texts);
         d.ui->m_okBtn->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
-        ASSERT_FALSE(w.texts.isEmpty());
-        EXPECT_TRUE(w.texts.last().startsWith(pickText("控制位地址", "Control bit address")));
+        ASSERT_EQ(w.texts.size(), 1);
+        EXPECT_TRUE(w.texts.last().startsWith(QStringLiteral("控制位地址"))) << w.texts.last().toStdString();
         EXPECT_EQ(d.m_pItem->m_nBitControl, 0);
-    }
+        EXPECT_EQ(d.focusWidget(), d.ui->ControlBit);
+    });
 }
 
 TEST(GifDialog, AnEditedItemAcceptedUnchangedComesBackTheSame)

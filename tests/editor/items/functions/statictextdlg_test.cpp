@@ -147,6 +147,27 @@ TEST(StaticTextPage, TheFontBoxShowsTheKeptFamily)
     EXPECT_EQ(child<QComboBox>(*fresh.m_pPage, "font")->currentText(), QStringLiteral("微软雅黑"));
 }
 
+// In a project opened from a file older than version 112 the old fallback family of the
+// language shown becomes "宋体" when the page is filled; once the project is of the current
+// version the family stays. The versions are as an open of such a file leaves them: the file
+// read as the older form, the reading itself over.
+TEST(StaticTextPage, TheOldFallbackFamilyIsRenamedOnlyInAProjectOpenedFromAnOlderFile)
+{
+    auto window = projectWindow(1);
+    for (int opened : {111, 112, 114}) {
+        SCOPED_TRACE(opened);
+        window->m_nOpenedFileVersion = opened;
+        window->m_nFileVersion = 114;
+        std::unique_ptr<StaticTextItem> item = placedText(1);
+        StaticTextPara p = item->para();
+        p.vLanguages[0].sFontName = QStringLiteral("Droid Sans Fallback");
+        item->setPara(p);
+        StaticTexts dialog(item.get(), window.get());
+        EXPECT_EQ(dialog.m_pPage->m_lanStyles.at(0).sFont,
+                  opened < 112 ? QStringLiteral("宋体") : QStringLiteral("Droid Sans Fallback"));
+    }
+}
+
 // Edits land in the language shown; switching shows the other record unchanged.
 TEST(StaticTextPage, EditsBelongToTheLanguageShown)
 {

@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include "../../address/pagetesting.h"
+#include "functions/formtable.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "modelparam.h"
@@ -392,4 +393,68 @@ TEST_F(ImageShowDialog, ALibraryPictureFillsTheRowAndLeavesTheLastPathToThePicke
     answer(dialog, {green});
     dialog.ui->m_SelectPicpushBtn->click();
     EXPECT_EQ(startedAt, QStringList({QString(), red}));
+}
+
+// The form as built: every widget under its parent in its place, its properties and Chinese texts.
+TEST(ImageShowForm, WidgetsPlacesPropertiesAndOrder)
+{
+    QDialog host;
+    Ui_QImageShowDlg form;
+    form.setupUi(&host);
+    EXPECT_EQ(host.objectName(), QStringLiteral("QImageShowDlg"));
+    EXPECT_EQ(host.size(), QSize(779, 539));
+    EXPECT_EQ(host.windowTitle(), QString::fromUtf8("图片显示器"));
+    const QList<FormRow> rows = {
+        {"QPushButton", "m_helpBtn", "QImageShowDlg", QRect(620, 490, 75, 30), "帮助"},
+        {"QPushButton", "m_okBtn", "QImageShowDlg", QRect(460, 490, 75, 30), "确定"},
+        {"QPushButton", "m_cancelBtn", "QImageShowDlg", QRect(540, 490, 75, 30), "取消"},
+        {"QTabWidget", "tabWidget", "QImageShowDlg", QRect(10, 10, 601, 471), nullptr},
+        {"QGroupBox", "groupBox_2", "tab", QRect(30, 20, 541, 51), "显示类型"},
+        {"QRadioButton", "m_SingleradioBtn", "groupBox_2", QRect(90, 20, 151, 16), "静态图片"},
+        {"QRadioButton", "m_MutilradioBtn", "groupBox_2", QRect(330, 20, 131, 16), "多幅切换"},
+        {"QGroupBox", "groupBox_3", "tab", QRect(30, 90, 541, 61), "状态切换条件"},
+        {"QRadioButton", "m_TimeradioBtn", "groupBox_3", QRect(100, 30, 89, 16), "时间"},
+        {"QRadioButton", "m_BitradioBtn", "groupBox_3", QRect(390, 30, 81, 16), "位"},
+        {"QRadioButton", "m_FixedradioBtn", "groupBox_3", QRect(240, 30, 89, 16), "数值"},
+        {"QGroupBox", "groupBox_5", "tab", QRect(30, 180, 541, 191), "受控设置"},
+        {"QSpinBox", "m_StatuspBox", "groupBox_5", QRect(147, 30, 161, 30), nullptr},
+        {"QLabel", "label_6", "groupBox_5", QRect(47, 30, 71, 30), "总状态数："},
+        {"QPushButton", "Monitor_Address_EntryBtn", "groupBox_5", QRect(320, 70, 21, 23), ""},
+        {"QLabel", "label_25", "groupBox_5", QRect(47, 70, 71, 16), "监视地址："},
+        {"QLineEdit", "m_MonitorAddress", "groupBox_5", QRect(147, 70, 161, 20), nullptr},
+        {"QLabel", "label_3", "groupBox_5", QRect(47, 110, 71, 30), "间隔时间："},
+        {"QSpinBox", "m_TimespBox", "groupBox_5", QRect(147, 110, 161, 30), nullptr},
+        {"QLabel", "label_4", "groupBox_5", QRect(320, 110, 81, 30), "x100ms"},
+        {"QTableWidget", "m_tableWidget", "tab_2", QRect(10, 90, 581, 351), nullptr},
+        {"QGroupBox", "groupBox_4", "tab_2", QRect(10, 10, 581, 61), "外形属性"},
+        {"QPushButton", "m_deletepicbtn", "groupBox_4", QRect(40, 20, 141, 31), "删除该状态图片"},
+        {"QPushButton", "m_SelectPicpushBtn", "groupBox_4", QRect(420, 20, 131, 31), "选择外部图片"},
+        {"QPushButton", "m_SelectLibpushBtn", "groupBox_4", QRect(230, 20, 141, 31), "选择图库"},
+        {"QGroupBox", "groupBox_6", "QImageShowDlg", QRect(620, 30, 141, 171), "预览"},
+        {"QGraphicsView", "MainView", "groupBox_6", QRect(10, 20, 121, 131), nullptr},
+    };
+    expectForm(host, rows);
+    EXPECT_EQ(form.tabWidget->currentIndex(), 1);
+    EXPECT_EQ(form.tabWidget->tabText(0), QString::fromUtf8("基本"));
+    EXPECT_EQ(form.tabWidget->tabText(1), QString::fromUtf8("图片"));
+    EXPECT_TRUE(form.m_SingleradioBtn->isChecked());
+    EXPECT_TRUE(form.m_SingleradioBtn->hasMouseTracking());
+    EXPECT_TRUE(form.groupBox_3->isCheckable());
+    EXPECT_FALSE(form.groupBox_3->isChecked());
+    EXPECT_EQ(form.m_StatuspBox->maximum(), 512);
+    EXPECT_EQ(form.m_StatuspBox->value(), 2);
+    EXPECT_EQ(form.m_TimespBox->minimum(), 1);
+    EXPECT_EQ(form.m_TimespBox->maximum(), 1000);
+    QPushButton *entry = form.Monitor_Address_EntryBtn;
+    EXPECT_EQ(entry->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(entry->icon().isNull());
+    EXPECT_FALSE(entry->autoRepeat());
+    EXPECT_TRUE(entry->autoDefault());
+    EXPECT_TRUE(entry->isFlat());
+    EXPECT_EQ(form.m_deletepicbtn->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.m_tableWidget->columnCount(), 2);
+    EXPECT_EQ(form.m_tableWidget->frameShape(), QFrame::WinPanel);
+    EXPECT_EQ(form.m_tableWidget->horizontalHeaderItem(0)->text(), QStringLiteral("S#"));
+    EXPECT_EQ(form.m_tableWidget->horizontalHeaderItem(1)->text(), QString::fromUtf8("图片"));
+    EXPECT_EQ(form.MainView->styleSheet(), QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
 }
