@@ -160,8 +160,9 @@ TEST(DataDisplayItem, OldProjectsNameTheirVectorPicturesByPath)
             ASSERT_TRUE(back) << type;
             EXPECT_EQ(back->nPicType, c.kind) << type;
             // The picture lookup's own rules place a path outside the library folders.
-            if (c.found)
+            if (c.found) {
                 EXPECT_EQ(back->m_numeric.sPicPath, QLatin1String(c.found)) << type;
+            }
             EXPECT_EQ(back->m_ascii.sPicPath, back->m_numeric.sPicPath) << type;
             EXPECT_EQ(back->m_dateTime.sPicPath, back->m_numeric.sPicPath) << type;
         }

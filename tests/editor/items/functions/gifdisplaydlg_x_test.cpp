@@ -32,8 +32,9 @@ protected:
     void open(bool withPicture)
     {
         dialog = std::make_unique<QStaticPictureDlg>(nullptr, window.get());
-        if (withPicture)
+        if (withPicture) {
             ASSERT_TRUE(dialog->choosePicture(files.gif(QStringLiteral("a.gif"), 5, 30, 20)));
+        }
         ASSERT_TRUE(showActive(dialog.get()));
     }
 

@@ -53,8 +53,9 @@ OWN_X_SERVER_TEST(kOnXFlag, SceneCopyRealInput, ReturnChecksTheNameAndARefusalGi
     };
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.typed);
-        if (*r.typed)
+        if (*r.typed) {
             ASSERT_TRUE(RealInput::typeText(QString::fromUtf8(r.typed)));
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == QString::fromUtf8(r.typed); }, 10000));
         QString seen;
         QTimer watch;
