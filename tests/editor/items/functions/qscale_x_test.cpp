@@ -76,8 +76,8 @@ REAL_INPUT_TEST(ReturnAcceptsFromOkAndFromAField)
 }
 
 // Return with a minimum above the maximum meets the range box, Chinese in both interface
-// languages; the dialog stays open with the minimum focused and selected, so typing replaces
-// it, and Return then accepts.
+// languages; the dialog stays open with its preview and the minimum focused and selected, so
+// typing replaces it, and Return then accepts.
 REAL_INPUT_TEST(AMinimumAboveTheMaximumIsRefusedInItsBoxAndTypedAgain)
 {
     inBothLanguages([this] {
@@ -85,8 +85,10 @@ REAL_INPUT_TEST(AMinimumAboveTheMaximumIsRefusedInItsBoxAndTypedAgain)
         QLineEdit *min = edit("m_minedit");
         ASSERT_TRUE(typeInto(edit("m_maxedit"), QStringLiteral("5")));
         ASSERT_TRUE(typeInto(min, QStringLiteral("10")));
+        const CalibrationItem *preview = dialog->m_pScaleItem;
         BoxSeen box;
         ASSERT_TRUE(keyOpensBox("Return", box));
+        EXPECT_EQ(dialog->m_pScaleItem, preview) << "the refusal draws nothing";
         EXPECT_EQ(box.title, QStringLiteral("Pelrin HMI"));
         EXPECT_EQ(box.text, QStringLiteral("最小值不能大于最大值"));
         EXPECT_EQ(box.buttons, QStringLiteral("确定"));
