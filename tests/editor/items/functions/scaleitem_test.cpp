@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QSpinBox>
+#include <QFontMetrics>
 
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "functionsfixture.h"
 #include "itemdatakey.h"
 #include "itemfigurebuilder.h"
+#include "itemtypeid.h"
 #include "mainwindow.h"
 #include "modelparam.h"
 #include "qlineitem.h"
@@ -255,6 +257,42 @@ TEST(ScaleDrawing, TicksAndLabelsByDirection)
         default: break;
         }
     }
+}
+
+// The children come main line first, then each main tick followed by its label, then the sub
+// ticks in rising order; lines take the page's line colour, labels its text colour, a box as
+// wide as the text plus 5 and as high as the text, and no frame.
+TEST(ScaleDrawing, ChildrenComeInDrawingOrderInThePagesColours)
+{
+    auto window = projectWindow();
+    qScale dialog(nullptr, window.get());
+    ScalesDlg *page = dialog.m_pScalePage;
+    page->OnSetLineColor(QColor(10, 20, 30));
+    page->OnSetTextColor(QColor(200, 100, 50));
+    page->m_directionGroup->button(3)->click();
+    child<QSpinBox>(*page, "m_mainspin")->setValue(3);
+    child<QSpinBox>(*page, "m_subspin")->setValue(2);
+    QStringList names;
+    for (QGraphicsItem *c : dialog.m_pScaleItem->childItems()) {
+        names << c->data(ItemNameKey).toString();
+        if (c->type() == LineItemType) {
+            EXPECT_EQ(static_cast<QLineItem *>(c)->getLineColor(), QColor(10, 20, 30)) << qPrintable(names.last());
+            EXPECT_EQ(c->pos(), QPointF(0, 0)) << qPrintable(names.last());
+            continue;
+        }
+        ASSERT_EQ(c->type(), SimpleTextItemType) << qPrintable(names.last());
+        auto *label = static_cast<QSimpleTextItem *>(c);
+        EXPECT_EQ(label->getFontColor(), QColor(200, 100, 50));
+        EXPECT_FALSE(label->getShowFrame());
+        QFont font = label->getFont();
+        font.setPixelSize(16);
+        const QRect box = QFontMetrics(font).boundingRect(label->getText());
+        EXPECT_EQ(label->getWidth(), box.width() + 5);
+        EXPECT_EQ(label->getHeight(), box.height());
+    }
+    EXPECT_EQ(names, QStringList({"MainLine", "SubLine0", "Txt0", "SubLine1", "Txt1", "SubLine2", "Txt2", "SLine1",
+                                  "SLine2", "SLine4", "SLine5"}));
+    EXPECT_FALSE(dialog.m_pScaleItem->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable));
 }
 
 TEST(ScaleDrawing, FontIndex10RaisesVerticalLabelsBy8AndNoDirectionCollapsesTheScale)
