@@ -125,10 +125,9 @@ void StaticTextItem::fitLanguages(int, int languageCount)
     }
     while (list.size() < languageCount) {
         StaticTextLanRecord r;
-        // The place of 16 in the page's size list (from 5), so that the page shows the size the
-        // record holds.
+        // The list places are stored as they always were; the page shows a record by its size.
         r.nTextSize = 16;
-        r.nTextSizeIndex = 11;
+        r.nTextSizeIndex = 10;
         r.sFontName = songTi();
         r.nFontIndex = 16;
         r.nAlignment = 0;

@@ -13,8 +13,9 @@
 namespace {
 
 constexpr int kLanguageLookVersion = 112;
-// Fill patterns run from 0 to 13 (13 the radial fill); letter spacing from 0 to 99.
-constexpr qint32 kLastPattern = 13;
+// The page offers fill patterns 0 to 12 and letter spacing 0 to 99; a record beyond them is
+// taken as damaged and follows the first record.
+constexpr qint32 kLastPattern = 12;
 constexpr qint32 kLastWordInterval = 99;
 
 int dataVersion()

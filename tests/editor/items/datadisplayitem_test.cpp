@@ -46,6 +46,32 @@ std::unique_ptr<DataDisplayItem> reread(int kind, const QByteArray &itemBytes)
 
 } // namespace
 
+// A numeric record as made, before any owner fills it: six default bit addresses, and no text
+// but the scaling gain and offset a numeric display starts with.
+TEST(DataDisplayItem, AFreshNumericRecordHoldsSixDefaultAddresses)
+{
+    const ValueDisplayPara n;
+    for (const PlcAddr *a : {&n.monitorAddr, &n.highLimitAddr, &n.lowLimitAddr, &n.maxLimitAddr, &n.minLimitAddr,
+                             &n.inputAddr}) {
+        EXPECT_EQ(a->sText, QStringLiteral("LB0"));
+        EXPECT_EQ(a->sRegister, QStringLiteral("LB"));
+        EXPECT_EQ(a->sNumber, QStringLiteral("0"));
+        EXPECT_EQ(a->nLength, 1);
+    }
+    for (const QString *t : {&n.sPicPath, &n.sMonitorAddr, &n.sCustomText, &n.sFontName, &n.sValueColor,
+                             &n.sValueBackColor, &n.sHighColor, &n.sLowColor, &n.sReserved, &n.sHighLimit,
+                             &n.sLowLimit, &n.sMacroName, &n.sMacroEntry, &n.sMaxLimit, &n.sMinLimit})
+        EXPECT_TRUE(t->isEmpty());
+    EXPECT_EQ(n.sGain, QStringLiteral("1"));
+    EXPECT_EQ(n.sOffset, QStringLiteral("0"));
+    // A copy is the record's own, member by member.
+    ValueDisplayPara copy = n;
+    copy.monitorAddr.sText = QStringLiteral("LW3");
+    copy.sGain = QStringLiteral("2");
+    EXPECT_EQ(n.monitorAddr.sText, QStringLiteral("LB0"));
+    EXPECT_EQ(n.sGain, QStringLiteral("1"));
+}
+
 TEST(DataDisplayItem, KindsAndNamesByDisplayType)
 {
     SwitchFake fake;

@@ -32,6 +32,7 @@
 #include "statictexts.h"
 #include "sysparameter.h"
 #include "ui_scatterwidget.h"
+#include "ui_statictexts.h"
 
 namespace {
 
@@ -452,6 +453,11 @@ TEST(StaticTextForms, TheFormsReadInEnglish)
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("AppearanceSet"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("permission setting"));
     EXPECT_EQ(child<QComboBox>(*dialog.m_pPage, "combo_Alignment")->itemText(1), QStringLiteral("Alignleft"));
+    // The form's own title, before the dialog sets its own.
+    QDialog bare;
+    Ui::StaticTexts staticForm;
+    staticForm.setupUi(&bare);
+    EXPECT_EQ(bare.windowTitle(), QStringLiteral("StaticTexts"));
     // Every label of the page still fits its English text.
     for (QLabel *label : dialog.m_pPage->findChildren<QLabel *>())
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << qPrintable(label->objectName());

@@ -209,8 +209,8 @@ TEST(StaticTextStream, Version111RecordsAreCompletedFromTheSingleFields)
     EXPECT_EQ(saved(*item).size() - bytes.size(), 2 * (2 * (4 + 2 * 7) + 3 * 4) + 8);
 }
 
-// A stored pattern past the last one (13, the radial fill) or a spacing past 99 takes the
-// first record's; the first record keeps whatever it holds.
+// A stored pattern past the page's last one (12) or a spacing past 99 takes the first
+// record's; the first record keeps whatever it holds.
 TEST(StaticTextStream, OutOfRangePatternAndSpacingTakeTheFirstRecords)
 {
     SwitchFake fake;
@@ -220,7 +220,8 @@ TEST(StaticTextStream, OutOfRangePatternAndSpacingTakeTheFirstRecords)
     };
     const Case cases[] = {
         {3, 20, 5, 150, 3, 3, 5, 5},
-        {3, 13, 5, 99, 3, 13, 5, 99},
+        {3, 13, 5, 99, 3, 3, 5, 99},
+        {3, 12, 5, 99, 3, 12, 5, 99},
         {20, 14, 120, 100, 20, 20, 120, 120},
         {0, 12, 0, 0, 0, 12, 0, 0},
     };
@@ -290,9 +291,9 @@ TEST(StaticTextLanguages, PasteAndCompileAppendTheirOwnDefaults)
         {"paste copying the first", false, true,
          {QStringLiteral("first"), 18, 13, 7, QStringLiteral("#102030"), QString(), QString(), 0}},
         {"compile", true, false,
-         {QString(), 16, 11, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
+         {QString(), 16, 10, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
         {"compile ignores the copy flag", true, true,
-         {QString(), 16, 11, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
+         {QString(), 16, 10, 16, QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ff0000"), 255}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
