@@ -419,7 +419,7 @@ void SchedulerItem::setAddrs(const QList<PlcAddr> &)
 QVector<AddrUse> SchedulerItem::addrList()
 {
     m_addrUses.clear();
-    const QString label = g_bEnglish ? scheduleText("Schedule-opertion addr") : scheduleText("时间表--操作地址");
+    const QString label = g_bEnglish ? scheduleText("Schedule-operation addr") : scheduleText("时间表--操作地址");
     for (ScheduleCmd &c : m_cmds) {
         AddrUse use;
         use.addr = &c.addr;

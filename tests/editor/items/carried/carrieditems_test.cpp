@@ -371,6 +371,15 @@ TEST(CarriedItems, BoardTextTableListsTheTitlesInCodeOrderAndTakesThemBack)
     EXPECT_EQ(board->m_titles.at(0).sNumber, QStringLiteral("no"));
     EXPECT_EQ(board->m_titles.at(0).sTime, QStringLiteral("time"));
     EXPECT_EQ(board->getLanTexts().texts, QVector<QString>({"D0", "M0", "no", "time", "date", "msg", "N1", "T1"}));
+    // The children show a stored title only at the next change of language.
+    board->bShowTime = true;
+    board->changeLanguage(0);
+    auto *first = childOf<QSimpleTextItem>(board.get());
+    EXPECT_EQ(first->getText(), QStringLiteral("no"));
+    board->setLanText(0, 2, QStringLiteral("again"));
+    EXPECT_EQ(first->getText(), QStringLiteral("no"));
+    board->changeLanguage(0);
+    EXPECT_EQ(first->getText(), QStringLiteral("again"));
     EXPECT_EQ(board->getFontNames(), QStringList({"TitleFace", "SecondFace"}));
 
     LanguageFlag english(true);
@@ -526,6 +535,42 @@ TEST(CarriedItems, SchedulePictureKindsAndAMissingBitmapKeepsItsRecord)
     EXPECT_EQ(scene.items().size(), before + 1);
 }
 
+// A new picture goes in behind the text, which comes back as the last child of the item, on
+// top of every other part, and where it stood: the item stands off the scene's origin here.
+TEST(CarriedItems, ScheduleRedrawPutsTheTextBackLastWhereItStood)
+{
+    SwitchFake fake;
+    QGraphicsScene scene;
+    std::unique_ptr<SchedulerItem> owner(makeSchedule());
+    SchedulerItem *schedule = owner.get();
+    // A frame stored after the text child.
+    schedule->addToGroup(plainRect(QRectF(0, 0, 100, 4), QColor(5, 5, 5)));
+    scene.addItem(owner.release());
+    schedule->setPos(30, 40);
+    QGraphicsItem *text = schedule->getTextItem();
+    ASSERT_NE(text, nullptr);
+    const QRectF textPlace = text->sceneBoundingRect();
+    const int count = schedule->childItems().size();
+
+    for (auto [kind, path] : {std::pair{3, QString()}, std::pair{1, QString::fromLatin1(SchedulerItem::kDefaultPicture)}}) {
+        SCOPED_TRACE(kind);
+        schedule->m_pics.first().pictureKind = kind;
+        schedule->m_pics.first().picturePath = path;
+        schedule->changeItem(0, 0);
+        const QList<QGraphicsItem *> children = schedule->childItems();
+        ASSERT_EQ(children.size(), count);
+        EXPECT_EQ(children.last(), text);
+        EXPECT_EQ(children.at(count - 2), schedule->getPicItem());
+        EXPECT_EQ(schedule->getTextItem(), text);
+        EXPECT_EQ(text->sceneBoundingRect(), textPlace);
+        EXPECT_EQ(static_cast<QSimpleTextItem *>(text)->getText(), QStringLiteral("Title0"));
+    }
+    // The stored child order follows: the text is the last part written.
+    std::unique_ptr<QGraphicsItem> back = readRecord(savedWithKind(*schedule));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->childItems().last()->type(), int(SimpleTextItemType));
+}
+
 TEST(CarriedItems, ScheduleFontNamesAndName)
 {
     SwitchFake fake;
@@ -557,7 +602,7 @@ TEST(CarriedItems, AddressListsInBothLanguages)
         EXPECT_EQ(uses.at(0).addr, &schedule->m_cmds[0].addr);
         EXPECT_EQ(uses.at(0).kind, 0);
         EXPECT_EQ(uses.at(1).kind, 1);
-        EXPECT_EQ(uses.at(0).text, english ? QStringLiteral("Schedule-opertion addr") : QStringLiteral("时间表--操作地址"));
+        EXPECT_EQ(uses.at(0).text, english ? QStringLiteral("Schedule-operation addr") : QStringLiteral("时间表--操作地址"));
         EXPECT_TRUE(schedule->getAddrs().isEmpty());
         schedule->setAddrs({internalAddr(QStringLiteral("LW"), 500)});
         EXPECT_EQ(schedule->m_cmds.at(1).addr.sText, QStringLiteral("LW9"));
