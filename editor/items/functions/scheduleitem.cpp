@@ -47,10 +47,11 @@ int streamVersion()
     return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
+// The project's languages are the names its system parameters list.
 int projectLanguageCount()
 {
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
-    return sys ? qMax(0, int(sys->model.languageCount)) : 1;
+    return sys ? int(sys->model.languageNames.size()) : 1;
 }
 
 StateTextRecord defaultTitle(int fontSize)

@@ -30,6 +30,15 @@ struct LanguageFlag {
     bool saved;
 };
 
+// The project's languages as the language dialog leaves them: their count and their names.
+void setLanguages(SysParameter &sys, int count)
+{
+    sys.model.languageCount = qint16(count);
+    sys.model.languageNames.clear();
+    for (int l = 0; l < count; ++l)
+        sys.model.languageNames.append(QStringLiteral("L%1").arg(l));
+}
+
 QByteArray savedWithKind(QItemGroup &item)
 {
     QByteArray bytes;
@@ -412,7 +421,7 @@ TEST(CarriedItems, PastedBoardFitsTheProjectsLanguageCount)
 TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
 {
     SwitchFake fake;
-    fake.sys.model.languageCount = 2;
+    setLanguages(fake.sys, 2);
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
     const ItemTextRecord table = schedule->getLanTexts();
     EXPECT_EQ(table.name, QStringLiteral("时间表"));
@@ -429,7 +438,7 @@ TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
 TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
 {
     SwitchFake fake;
-    fake.sys.model.languageCount = 3;
+    setLanguages(fake.sys, 3);
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
     schedule->m_text.first().resize(1);
     schedule->setLanText(2, 0, QStringLiteral("third"));
@@ -459,7 +468,7 @@ TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
 
     // Titles added on a 7-inch panel model take the larger font.
     fake.sys.model.modelText1 = QStringLiteral("TP7.0 inch");
-    fake.sys.model.languageCount = 4;
+    setLanguages(fake.sys, 4);
     schedule->setLanText(0, 0, QStringLiteral("x"));
     EXPECT_EQ(schedule->m_text.first().at(3).fontSize, 30);
 }
