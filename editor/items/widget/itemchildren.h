@@ -115,9 +115,9 @@ struct PictureLook {
 // by a new child of the kind: 1 the vector picture of path, 0 or 2 the bitmap of path (the
 // fallback picture when it does not load), any other kind a plain rectangle of the colour and
 // transparency with a black border. The new child covers the old one's place; the text child
-// then goes back into the group after it, as the last child, so that it lies on top. The text
-// stays in the scene meanwhile: taken out of the scene, it would come back moved by the item's
-// offset. The old child is deleted. Null, and nothing changed, without a text child.
+// then goes back into the group after it, as the last child, so that it lies on top of every
+// part, at the place it had. The old child is deleted. Null, and nothing changed, without a
+// text child.
 inline QGraphicsItem *replacePicture(QItemGroup *item, QGraphicsItem *&picture, QGraphicsItem *text,
                                      const QString &path, int kind, int alpha, const QColor &color,
                                      const PictureLook &look)

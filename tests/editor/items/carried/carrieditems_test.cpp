@@ -536,8 +536,13 @@ TEST(CarriedItems, SchedulePictureKindsAndAMissingBitmapKeepsItsRecord)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("carried-schedule.png"));
     ASSERT_TRUE(image.save(file));
+    const QRectF place = schedule->getPicItem()->sceneBoundingRect();
     schedule->setPicture(file, 2, 0, QColor());
-    EXPECT_NE(dynamic_cast<QPixmapItem *>(schedule->getPicItem()), nullptr);
+    auto *bitmap = dynamic_cast<QPixmapItem *>(schedule->getPicItem());
+    ASSERT_NE(bitmap, nullptr);
+    // The bitmap takes the place the scaled vector picture had, not that file's own size.
+    EXPECT_EQ(bitmap->sceneBoundingRect().size(), QSizeF(int(place.width()), int(place.height())));
+    EXPECT_EQ(bitmap->sceneBoundingRect().topLeft(), place.topLeft());
 
     // Every replacement leaves one picture child: the old one is gone from item and scene.
     EXPECT_EQ(schedule->childItems().size(), before);
