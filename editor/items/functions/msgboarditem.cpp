@@ -53,7 +53,7 @@ int qMessageBoradAttr::getItemKind()
 
 QString qMessageBoradAttr::getItemName()
 {
-    return pickText("留言板", "Message board");
+    return g_bEnglish ? boardText("Message board") : boardText("留言板");
 }
 
 int qMessageBoradAttr::gridTextLayout() const

@@ -47,10 +47,11 @@ int streamVersion()
     return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
+// The project's languages are the names its system parameters list.
 int projectLanguageCount()
 {
     SysParameter *sys = g_mainServices ? g_mainServices->sysParam() : nullptr;
-    return sys ? qMax(0, int(sys->model.languageCount)) : 1;
+    return sys ? int(sys->model.languageNames.size()) : 1;
 }
 
 StateTextRecord defaultTitle(int fontSize)
@@ -419,7 +420,7 @@ void SchedulerItem::setAddrs(const QList<PlcAddr> &)
 QVector<AddrUse> SchedulerItem::addrList()
 {
     m_addrUses.clear();
-    const QString label = g_bEnglish ? scheduleText("Schedule-opertion addr") : scheduleText("时间表--操作地址");
+    const QString label = g_bEnglish ? scheduleText("Schedule-operation addr") : scheduleText("时间表--操作地址");
     for (ScheduleCmd &c : m_cmds) {
         AddrUse use;
         use.addr = &c.addr;

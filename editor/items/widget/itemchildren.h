@@ -114,9 +114,10 @@ struct PictureLook {
 // Replaces the item's picture child (a plain one over the text child's area when it has none)
 // by a new child of the kind: 1 the vector picture of path, 0 or 2 the bitmap of path (the
 // fallback picture when it does not load), any other kind a plain rectangle of the colour and
-// transparency with a black border. The new child covers the old one's place and lies right
-// behind the text child, which stays where it is: taking it out of the group and back would
-// move it. The old child is deleted. Null, and nothing changed, without a text child.
+// transparency with a black border. The new child covers the old one's place; the text child
+// then goes back into the group after it, as the last child, so that it lies on top of every
+// part, at the place it had. The old child is deleted. Null, and nothing changed, without a
+// text child.
 inline QGraphicsItem *replacePicture(QItemGroup *item, QGraphicsItem *&picture, QGraphicsItem *text,
                                      const QString &path, int kind, int alpha, const QColor &color,
                                      const PictureLook &look)
@@ -175,7 +176,10 @@ inline QGraphicsItem *replacePicture(QItemGroup *item, QGraphicsItem *&picture, 
     detach(oldPicture);
     delete oldPicture;
     item->addToGroup(made);
-    made->stackBefore(text);
+    if (text->parentItem() == item) {
+        item->removeFromGroup(text);
+        item->addToGroup(text);
+    }
     picture = made;
     return made;
 }

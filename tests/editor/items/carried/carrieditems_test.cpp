@@ -30,6 +30,15 @@ struct LanguageFlag {
     bool saved;
 };
 
+// The project's languages as the language dialog leaves them: their count and their names.
+void setLanguages(SysParameter &sys, int count)
+{
+    sys.model.languageCount = qint16(count);
+    sys.model.languageNames.clear();
+    for (int l = 0; l < count; ++l)
+        sys.model.languageNames.append(QStringLiteral("L%1").arg(l));
+}
+
 QByteArray savedWithKind(QItemGroup &item)
 {
     QByteArray bytes;
@@ -371,6 +380,15 @@ TEST(CarriedItems, BoardTextTableListsTheTitlesInCodeOrderAndTakesThemBack)
     EXPECT_EQ(board->m_titles.at(0).sNumber, QStringLiteral("no"));
     EXPECT_EQ(board->m_titles.at(0).sTime, QStringLiteral("time"));
     EXPECT_EQ(board->getLanTexts().texts, QVector<QString>({"D0", "M0", "no", "time", "date", "msg", "N1", "T1"}));
+    // The children show a stored title only at the next change of language.
+    board->bShowTime = true;
+    board->changeLanguage(0);
+    auto *first = childOf<QSimpleTextItem>(board.get());
+    EXPECT_EQ(first->getText(), QStringLiteral("no"));
+    board->setLanText(0, 2, QStringLiteral("again"));
+    EXPECT_EQ(first->getText(), QStringLiteral("no"));
+    board->changeLanguage(0);
+    EXPECT_EQ(first->getText(), QStringLiteral("again"));
     EXPECT_EQ(board->getFontNames(), QStringList({"TitleFace", "SecondFace"}));
 
     LanguageFlag english(true);
@@ -403,7 +421,7 @@ TEST(CarriedItems, PastedBoardFitsTheProjectsLanguageCount)
 TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
 {
     SwitchFake fake;
-    fake.sys.model.languageCount = 2;
+    setLanguages(fake.sys, 2);
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
     const ItemTextRecord table = schedule->getLanTexts();
     EXPECT_EQ(table.name, QStringLiteral("时间表"));
@@ -420,7 +438,7 @@ TEST(CarriedItems, ScheduleTextTableNumbersTitleOperationsAndValues)
 TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
 {
     SwitchFake fake;
-    fake.sys.model.languageCount = 3;
+    setLanguages(fake.sys, 3);
     std::unique_ptr<SchedulerItem> schedule(makeSchedule());
     schedule->m_text.first().resize(1);
     schedule->setLanText(2, 0, QStringLiteral("third"));
@@ -450,7 +468,7 @@ TEST(CarriedItems, ScheduleSetLanTextFillsEveryLanguageFirst)
 
     // Titles added on a 7-inch panel model take the larger font.
     fake.sys.model.modelText1 = QStringLiteral("TP7.0 inch");
-    fake.sys.model.languageCount = 4;
+    setLanguages(fake.sys, 4);
     schedule->setLanText(0, 0, QStringLiteral("x"));
     EXPECT_EQ(schedule->m_text.first().at(3).fontSize, 30);
 }
@@ -518,12 +536,53 @@ TEST(CarriedItems, SchedulePictureKindsAndAMissingBitmapKeepsItsRecord)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("carried-schedule.png"));
     ASSERT_TRUE(image.save(file));
+    const QRectF place = schedule->getPicItem()->sceneBoundingRect();
     schedule->setPicture(file, 2, 0, QColor());
-    EXPECT_NE(dynamic_cast<QPixmapItem *>(schedule->getPicItem()), nullptr);
+    auto *bitmap = dynamic_cast<QPixmapItem *>(schedule->getPicItem());
+    ASSERT_NE(bitmap, nullptr);
+    // The bitmap takes the place the scaled vector picture had, not that file's own size.
+    EXPECT_EQ(bitmap->sceneBoundingRect().size(), QSizeF(int(place.width()), int(place.height())));
+    EXPECT_EQ(bitmap->sceneBoundingRect().topLeft(), place.topLeft());
 
     // Every replacement leaves one picture child: the old one is gone from item and scene.
     EXPECT_EQ(schedule->childItems().size(), before);
     EXPECT_EQ(scene.items().size(), before + 1);
+}
+
+// A new picture goes in behind the text, which comes back as the last child of the item, on
+// top of every other part, and where it stood: the item stands off the scene's origin here.
+TEST(CarriedItems, ScheduleRedrawPutsTheTextBackLastWhereItStood)
+{
+    SwitchFake fake;
+    QGraphicsScene scene;
+    std::unique_ptr<SchedulerItem> owner(makeSchedule());
+    SchedulerItem *schedule = owner.get();
+    // A frame stored after the text child.
+    schedule->addToGroup(plainRect(QRectF(0, 0, 100, 4), QColor(5, 5, 5)));
+    scene.addItem(owner.release());
+    schedule->setPos(30, 40);
+    QGraphicsItem *text = schedule->getTextItem();
+    ASSERT_NE(text, nullptr);
+    const QRectF textPlace = text->sceneBoundingRect();
+    const int count = schedule->childItems().size();
+
+    for (auto [kind, path] : {std::pair{3, QString()}, std::pair{1, QString::fromLatin1(SchedulerItem::kDefaultPicture)}}) {
+        SCOPED_TRACE(kind);
+        schedule->m_pics.first().pictureKind = kind;
+        schedule->m_pics.first().picturePath = path;
+        schedule->changeItem(0, 0);
+        const QList<QGraphicsItem *> children = schedule->childItems();
+        ASSERT_EQ(children.size(), count);
+        EXPECT_EQ(children.last(), text);
+        EXPECT_EQ(children.at(count - 2), schedule->getPicItem());
+        EXPECT_EQ(schedule->getTextItem(), text);
+        EXPECT_EQ(text->sceneBoundingRect(), textPlace);
+        EXPECT_EQ(static_cast<QSimpleTextItem *>(text)->getText(), QStringLiteral("Title0"));
+    }
+    // The stored child order follows: the text is the last part written.
+    std::unique_ptr<QGraphicsItem> back = readRecord(savedWithKind(*schedule));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->childItems().last()->type(), int(SimpleTextItemType));
 }
 
 TEST(CarriedItems, ScheduleFontNamesAndName)
@@ -557,7 +616,7 @@ TEST(CarriedItems, AddressListsInBothLanguages)
         EXPECT_EQ(uses.at(0).addr, &schedule->m_cmds[0].addr);
         EXPECT_EQ(uses.at(0).kind, 0);
         EXPECT_EQ(uses.at(1).kind, 1);
-        EXPECT_EQ(uses.at(0).text, english ? QStringLiteral("Schedule-opertion addr") : QStringLiteral("时间表--操作地址"));
+        EXPECT_EQ(uses.at(0).text, english ? QStringLiteral("Schedule-operation addr") : QStringLiteral("时间表--操作地址"));
         EXPECT_TRUE(schedule->getAddrs().isEmpty());
         schedule->setAddrs({internalAddr(QStringLiteral("LW"), 500)});
         EXPECT_EQ(schedule->m_cmds.at(1).addr.sText, QStringLiteral("LW9"));
