@@ -238,4 +238,20 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     QMap<QString, QString> none;
     off->collectPicture(none, QStringLiteral("demo.xdh"), copier);
     EXPECT_EQ(asked, 1);
+
+    // A keyboard without its back rectangle still takes its chosen picture into the package,
+    // so that the packed project does not name a file left behind.
+    std::unique_ptr<KeyBoardItem> bare(makeKeyboard(QColor(0, 160, 0), path("key.png")));
+    for (QGraphicsItem *child : bare->childItems())
+        if (child->data(ItemNameKey).toString() == QLatin1String("mBackRect"))
+            delete child;
+    bare->findChildParts();
+    ASSERT_EQ(bare->backRect(), nullptr);
+    QMap<QString, QString> bareNames;
+    bare->collectPicture(bareNames, QStringLiteral("demo.xdh"), copier);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(bare->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
+        << bare->keyBoardPara().sPicturePath.toStdString();
+    ASSERT_EQ(bareNames.size(), 1);
+    EXPECT_EQ(bareNames.first(), path("key.png"));
 }
