@@ -211,14 +211,17 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
         return copies.copy(source, box);
     };
 
+    // The picture goes in as a copy named under the project, and the map leads back to it.
+    const auto packed = [&](KeyBoardItem *keyboard, QMap<QString, QString> &names) {
+        keyboard->collectPicture(names, QStringLiteral("demo.xdh"), copier);
+        EXPECT_TRUE(keyboard->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
+            << keyboard->keyBoardPara().sPicturePath.toStdString();
+        EXPECT_EQ(names.values(), QStringList{path("key.png")});
+    };
     std::unique_ptr<KeyBoardItem> item(makeKeyboard(QColor(0, 160, 0), path("key.png")));
     QMap<QString, QString> names;
-    item->collectPicture(names, QStringLiteral("demo.xdh"), copier);
+    packed(item.get(), names);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(item->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
-        << item->keyBoardPara().sPicturePath.toStdString();
-    ASSERT_EQ(names.size(), 1);
-    EXPECT_EQ(names.first(), path("key.png"));
     item->restorePicture(names);
     EXPECT_EQ(item->keyBoardPara().sPicturePath, path("key.png"));
 
@@ -248,10 +251,6 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     bare->findChildParts();
     ASSERT_EQ(bare->backRect(), nullptr);
     QMap<QString, QString> bareNames;
-    bare->collectPicture(bareNames, QStringLiteral("demo.xdh"), copier);
+    packed(bare.get(), bareNames);
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(bare->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
-        << bare->keyBoardPara().sPicturePath.toStdString();
-    ASSERT_EQ(bareNames.size(), 1);
-    EXPECT_EQ(bareNames.first(), path("key.png"));
 }
