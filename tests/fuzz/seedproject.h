@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "gifdisplayitem.h"
 #include "projectsysdata.h"
 #include "../editor/items/switchfake.h"
+#include "../support/gif89awriter.h"
 #include "seeditems.h"
 
 namespace seedproject {
@@ -77,7 +79,11 @@ inline void placeEveryKind(TvnDrawScene *scene, int columns, int step)
 inline bool compileEveryKind(int usbKind, const QString &folder, QStringList *log)
 {
     const QString old = QDir::currentPath();
+    // A GIF display compiles only with a picture to play, as its dialog always gives it.
+    const QString gif = QDir(folder).filePath(QStringLiteral("seed.gif"));
     bool success = false;
+    if (!Gif89a::write(gif, Gif89a::make(6, 4, 2)))
+        return false;
     {
         CompileFixture f(usbKind, folder);
         ModelParam &model = f.window->m_modelParamMap[QStringLiteral("TestPanel")];
@@ -87,6 +93,10 @@ inline bool compileEveryKind(int usbKind, const QString &folder, QStringList *lo
         placeEveryKind(f.screenA, 10, 44);
         placeEveryKind(f.screenB, 10, 44);
         placeEveryKind(f.popup, 6, 30);
+        for (TvnDrawScene *scene : {f.screenA, f.screenB, f.popup})
+            for (QGraphicsItem *item : scene->items())
+                if (auto *display = dynamic_cast<QStaticPictureItem *>(item))
+                    display->m_sGifPath = gif;
         const bool ended = f.window->StartCompileThread() && f.waitForCompile();
         *log = f.outputLines() + f.boxTexts;
         success = ended && log->contains(pickText("编译成功...", "Compile Success..."));

@@ -123,8 +123,11 @@ QVector<AddrUse> QStaticPictureItem::addrList()
 
 int QStaticPictureItem::fileFrameCount(const QString &path)
 {
+    // An item that names no file has no picture to give: the compile reports it like a
+    // missing file rather than passing it on without frames. (The movie says -1 for it too,
+    // after a warning that no file was named.)
     if (path.isEmpty())
-        return 0;
+        return -1;
     QMovie movie(path);
     return movie.isValid() ? movie.frameCount() : -1;
 }

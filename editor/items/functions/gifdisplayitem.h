@@ -38,7 +38,7 @@ public:
     // The frames the panel gets: the file's frame count (0 or negative for a missing or
     // unreadable file), cut to the panel model's GIF frame limit when it has one.
     int checkGifFrames();
-    // The file's own frame count, as a movie reports it.
+    // The file's own frame count, as a movie reports it: -1 when there is no file to read.
     static int fileFrameCount(const QString &path);
     // The picture files the item shows, for a packed project.
     QVector<PackedPicture> packedPictures();

@@ -197,10 +197,11 @@ void KeyBoardItem::setPattern(int pattern)
 void KeyBoardItem::collectPicture(QMap<QString, QString> &packedNames, const QString &projectFileName,
                                   const PictureCopier &copy)
 {
-    if (!m_para.bUsePicture || !m_pBackRect)
+    if (!m_para.bUsePicture)
         return;
-    PackedPictures::collect({{&m_para.sPicturePath, m_pBackRect->sceneBoundingRect().size(), false}}, packedNames,
-                            projectFileName, copy);
+    // The picture lies over the back rectangle; without one, the item's own box sizes a copy.
+    const QSizeF box = (m_pBackRect ? static_cast<QGraphicsItem *>(m_pBackRect) : this)->sceneBoundingRect().size();
+    PackedPictures::collect({{&m_para.sPicturePath, box, false}}, packedNames, projectFileName, copy);
 }
 
 void KeyBoardItem::restorePicture(const QMap<QString, QString> &packedNames)

@@ -48,7 +48,7 @@ const char *const kUncompressed[] = {
             "AlarmMuti.dat 2071d1b7ee02aad9189f81c66bfbe830",
             "AlarmPara.dat 3457a45dc0f7e6c4b554495d33f9cfa3",
             "Collect.dat 0fe7303a6aa0c091775b1fb2506b7a00",
-            "ControlPara.dat cb0505804ec550830961f2fa879ddaba",
+            "ControlPara.dat 7fb949f4dccd81359340bc8ba17ea18f",
             "ControlPixel0.dat d3369d7f75aa897433bdf8eec276979c",
             "ControlPixel1.dat 1098684d9db7bd5adecbcae0505c214a",
             "ControlPixel2.dat 71609bd12bbc4c956791aadd3bfd5b64",
@@ -68,7 +68,7 @@ const char *const kCompressed[] = {
             "AlarmMuti.dat 2071d1b7ee02aad9189f81c66bfbe830",
             "AlarmPara.dat 3457a45dc0f7e6c4b554495d33f9cfa3",
             "Collect.dat 0fe7303a6aa0c091775b1fb2506b7a00",
-            "ControlPara.dat cb0505804ec550830961f2fa879ddaba",
+            "ControlPara.dat 7fb949f4dccd81359340bc8ba17ea18f",
             "ControlPixel.dat 31b3322139c2c9732a27b3263025eaa1",
             "Curve.dat b55b41058e19d81033a978c783b00963",
             "MarcoVar.dat d41d8cd98f00b204e9800998ecf8427e",
@@ -100,9 +100,9 @@ TEST(CompiledBytes, TheProjectOfEveryKindCompilesToTheSameBytes)
             << log.join(QLatin1Char('\n')).toStdString();
         const QStringList sums = checksums(QString::fromStdString(dir.path()));
         if (usbKind)
-            EXPECT_EQ(sums, expected(kCompressed, std::size(kCompressed)));
+            EXPECT_EQ(sums, expected(kCompressed, std::size(kCompressed))) << sums.join(QLatin1Char('\n')).toStdString();
         else
-            EXPECT_EQ(sums, expected(kUncompressed, std::size(kUncompressed)));
+            EXPECT_EQ(sums, expected(kUncompressed, std::size(kUncompressed))) << sums.join(QLatin1Char('\n')).toStdString();
     }
     g_bEnglish = 0;
 }

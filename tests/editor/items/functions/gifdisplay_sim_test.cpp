@@ -163,24 +163,38 @@ TEST(GifAndTableInTheSimulator, TheTableIsInTheBackgroundAndTheGifStepsWhileItsB
     EXPECT_EQ(pixel(70, 150), frame565(0));
 }
 
+// A file that is gone, and an item (from a damaged project) that names no file at all: neither
+// compiles as a GIF without frames.
 TEST(GifAndTableInTheSimulator, AGifWhoseFileIsGoneFailsTheCompileWithItsMessage)
 {
-    SimWorkDir dir;
-    CompileFixture f(1, QString::fromStdString(dir.path()));
-    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
-    GifFiles files;
-    const QString path = files.gif(QStringLiteral("gone.gif"), 3);
-    placeGif(f, path, QPointF(20, 100));
-    QFile::remove(path);
-    ASSERT_TRUE(f.window->StartCompileThread());
-    ASSERT_TRUE(f.waitForCompile());
-    const QStringList lines = f.outputLines();
-    EXPECT_FALSE(lines.contains(pickText("编译成功...", "Compile Success...")));
-    const QString expected = pickText(QStringLiteral("编译错误：第") + f.screenA->m_sNumber + QStringLiteral("页面"),
-                                      QStringLiteral("Compile error: NO") + f.screenA->m_sNumber + QStringLiteral("Page"))
-        + QStringLiteral(": [Main]") + pickText("GIF显示器", "GIF-display") + QStringLiteral(": ")
-        + pickText("图片不存在或格式错误，请重新选择GIF图片！", "image does not exist or format error, please reselect GIF image!");
-    EXPECT_TRUE(lines.contains(expected)) << lines.join(QLatin1Char('\n')).toStdString();
+    const struct {
+        const char *name;
+        bool namesNoFile;
+    } cases[] = {{"file removed", false}, {"no file named", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimWorkDir dir;
+        CompileFixture f(1, QString::fromStdString(dir.path()));
+        f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+        GifFiles files;
+        const QString path = files.gif(QStringLiteral("gone.gif"), 3);
+        QStaticPictureItem *gif = placeGif(f, path, QPointF(20, 100));
+        if (c.namesNoFile)
+            gif->m_sGifPath.clear();
+        else
+            QFile::remove(path);
+        ASSERT_TRUE(f.window->StartCompileThread());
+        ASSERT_TRUE(f.waitForCompile());
+        const QStringList lines = f.outputLines();
+        EXPECT_FALSE(lines.contains(pickText("编译成功...", "Compile Success...")));
+        const QString expected =
+            pickText(QStringLiteral("编译错误：第") + f.screenA->m_sNumber + QStringLiteral("页面"),
+                     QStringLiteral("Compile error: NO") + f.screenA->m_sNumber + QStringLiteral("Page"))
+            + QStringLiteral(": [Main]") + pickText("GIF显示器", "GIF-display") + QStringLiteral(": ")
+            + pickText("图片不存在或格式错误，请重新选择GIF图片！",
+                       "image does not exist or format error, please reselect GIF image!");
+        EXPECT_TRUE(lines.contains(expected)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(GifAndTableInTheSimulator, AGifLongerThanTheModelAllowsBringsItsFramesAtEqualSteps)

@@ -199,6 +199,12 @@ TEST(GifDisplayItem, AMissingOrDamagedFileShowsNothingNew)
     EXPECT_LE(item->checkGifFrames(), 0);
     item->changeItem(1, 0);
     EXPECT_EQ(shownColour(item.get()), before);
+
+    // Naming no file is no file: refused like a missing one, never passed on as 0 frames.
+    item->m_sGifPath.clear();
+    EXPECT_LT(item->checkGifFrames(), 0);
+    item->changeItem(0, 0);
+    EXPECT_EQ(shownColour(item.get()), before);
 }
 
 TEST(GifDisplayItem, ItsRecordHoldsTheFrameCountTheBitControlAndTheControlBit)

@@ -211,14 +211,17 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
         return copies.copy(source, box);
     };
 
+    // The picture goes in as a copy named under the project, and the map leads back to it.
+    const auto packed = [&](KeyBoardItem *keyboard, QMap<QString, QString> &names) {
+        keyboard->collectPicture(names, QStringLiteral("demo.xdh"), copier);
+        EXPECT_TRUE(keyboard->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
+            << keyboard->keyBoardPara().sPicturePath.toStdString();
+        EXPECT_EQ(names.values(), QStringList{path("key.png")});
+    };
     std::unique_ptr<KeyBoardItem> item(makeKeyboard(QColor(0, 160, 0), path("key.png")));
     QMap<QString, QString> names;
-    item->collectPicture(names, QStringLiteral("demo.xdh"), copier);
+    packed(item.get(), names);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(item->keyBoardPara().sPicturePath.startsWith(QStringLiteral("Picture/demo.xdh/")))
-        << item->keyBoardPara().sPicturePath.toStdString();
-    ASSERT_EQ(names.size(), 1);
-    EXPECT_EQ(names.first(), path("key.png"));
     item->restorePicture(names);
     EXPECT_EQ(item->keyBoardPara().sPicturePath, path("key.png"));
 
@@ -238,4 +241,16 @@ TEST_F(KeyboardTest, PackingTakesOnlyAFileThatLoadsAsAPicture)
     QMap<QString, QString> none;
     off->collectPicture(none, QStringLiteral("demo.xdh"), copier);
     EXPECT_EQ(asked, 1);
+
+    // A keyboard without its back rectangle still takes its chosen picture into the package,
+    // so that the packed project does not name a file left behind.
+    std::unique_ptr<KeyBoardItem> bare(makeKeyboard(QColor(0, 160, 0), path("key.png")));
+    for (QGraphicsItem *child : bare->childItems())
+        if (child->data(ItemNameKey).toString() == QLatin1String("mBackRect"))
+            delete child;
+    bare->findChildParts();
+    ASSERT_EQ(bare->backRect(), nullptr);
+    QMap<QString, QString> bareNames;
+    packed(bare.get(), bareNames);
+    EXPECT_EQ(asked, 2);
 }
