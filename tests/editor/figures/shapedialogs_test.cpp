@@ -686,6 +686,11 @@ TEST(ShapeDialogForms, RoundedRectangleAndSectorWithoutAnItem)
     EXPECT_EQ(rounded.windowTitle(), QString::fromUtf8("圆角矩形"));
     ArcDlg arc(nullptr, nullptr);
     EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_BackColorBtn), QColor(Qt::red));
+    EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_LineColorBtn), QColor(Qt::black));
+    EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_FrontColorBtn), QColor(Qt::black));
+    // The sector's lists stay on the form's first entries: "透明线" and "1".
+    EXPECT_EQ(arc.m_pGenDlg->ui->m_LineType->currentIndex(), 0);
+    EXPECT_EQ(arc.m_pGenDlg->ui->m_LineWidth->currentIndex(), 0);
     EXPECT_EQ(arc.m_pGenDlg->m_pPreviewItem, nullptr);
     EXPECT_EQ(arc.windowTitle(), QString::fromUtf8("扇形"));
     EXPECT_EQ(arc.size(), QSize(600, 500));

@@ -332,3 +332,44 @@ TEST(TableDialog, TheFormHasItsWidgetsTextsAndRanges)
     for (const auto &t : texts)
         EXPECT_EQ(english.translate(t.context, t.source), QString::fromUtf8(t.english)) << t.source;
 }
+
+// A table saved with one line set off keeps no boundaries in that direction, so the other set
+// comes back evenly spaced; a line type then reaches the lines there are and never the outline.
+TEST(TablePage, ATableWithALineSetOffComesBackEvenlySpacedAndALineTypeTakesOnlyItsLines)
+{
+    auto window = gifWindow(0);
+    TableDlg page;
+    page.initDefault();
+    page.ui->m_vcheck->click();
+    ASSERT_TRUE(lineNames(page.item(), QStringLiteral("VLine")).isEmpty());
+    std::unique_ptr<QGraphicsItem> stored = storedTable(page);
+    EXPECT_FALSE(static_cast<QTableItem *>(stored.get())->m_bVLine);
+    EXPECT_EQ(static_cast<QTableItem *>(stored.get())->m_nVNumber, 4);
+    part(stored.get(), QStringLiteral("HLine1"))->moveBy(0, 25);
+
+    TableDlg edit;
+    edit.initData(stored.get());
+    EXPECT_EQ(edit.m_vColumnPos.size(), 2);
+    EXPECT_EQ(edit.m_vRowPos.size(), 5);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(linePos(edit.item(), QStringLiteral("HLine%1").arg(i)), 40.0 * i, 1e-9) << i;
+    EXPECT_TRUE(lineNames(edit.item(), QStringLiteral("VLine")).isEmpty());
+
+    for (bool border : {true, false}) {
+        SCOPED_TRACE(border ? "border" : "no border");
+        if (edit.ui->m_bordercheck->isChecked() != border)
+            edit.ui->m_bordercheck->click();
+        const int type = border ? 4 : 2;
+        edit.ui->m_linetypecmb->setCurrentIndex(type);
+        QTableItem *t = edit.item();
+        EXPECT_EQ(lineNames(t, QStringLiteral("HLine")).size(), 3);
+        for (const QString &name : lineNames(t, QStringLiteral("HLine")))
+            EXPECT_EQ(static_cast<QLineItem *>(part(t, name))->getLineType(), type) << name.toStdString();
+        EXPECT_TRUE(lineNames(t, QStringLiteral("VLine")).isEmpty());
+        EXPECT_EQ(rectOf(t)->getLineType(), border ? 1 : 0);
+    }
+    ASSERT_TRUE(edit.saveData());
+    EXPECT_EQ(edit.item()->m_nLineType, 2);
+    EXPECT_FALSE(edit.item()->m_bBorder);
+    EXPECT_FALSE(edit.item()->m_bVLine);
+}
