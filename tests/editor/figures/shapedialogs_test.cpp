@@ -1,6 +1,7 @@
 // The property dialogs of the drawn shapes on a real window and screen: every control lands on
 // the copy, OK puts the copy in place as one undo step, Cancel leaves the shape alone; and the
 // forms the dialogs are built on, in both languages.
+#include "../../support/answercolour.h"
 #include "../screens/windowinfolder.h"
 
 #include "arcdlg.h"
@@ -694,4 +695,53 @@ TEST(ShapeDialogForms, RoundedRectangleAndSectorWithoutAnItem)
     EXPECT_EQ(arc.m_pGenDlg->m_pPreviewItem, nullptr);
     EXPECT_EQ(arc.windowTitle(), QString::fromUtf8("扇形"));
     EXPECT_EQ(arc.size(), QSize(600, 500));
+}
+
+// Each swatch of the rounded rectangle and sector pages opens the colour dialog on its colour:
+// a cancelled choice changes neither the swatch nor the copy, an accepted one colours the copy.
+TEST(ShapeDialogForms, RoundedRectangleAndSectorSwatchesColourTheCopyOnlyWhenAColourIsChosen)
+{
+    std::unique_ptr<QGraphicsItem> rounded(roundedRect<QRoundedRectBasic>(10, 255));
+    std::unique_ptr<QGraphicsItem> arc(sector<QArcItem>());
+    RoundedRectDlg roundedDialog(rounded.get(), nullptr);
+    ArcDlg arcDialog(arc.get(), nullptr);
+    for (FilledPathPage *page : {static_cast<FilledPathPage *>(roundedDialog.m_pGenDlg),
+                                 static_cast<FilledPathPage *>(arcDialog.m_pGenDlg)}) {
+        auto *copy = dynamic_cast<FilledPathItem *>(page->m_pPreviewItem);
+        ASSERT_NE(copy, nullptr);
+        const struct {
+            const char *swatch;
+            std::function<QColor()> onCopy;
+        } cases[] = {
+            {"m_LineColorBtn", [copy] { return copy->getLineColor(); }},
+            {"m_BackColorBtn", [copy] { return copy->getBackColor(); }},
+            {"m_FrontColorBtn", [copy] { return copy->getFrontColor(); }},
+        };
+        int n = 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(page->metaObject()->className()) + " " + c.swatch);
+            auto *swatch = page->findChild<QPushButton *>(QLatin1String(c.swatch));
+            ASSERT_NE(swatch, nullptr);
+            const QColor shown = ShapeDialogParts::swatchColour(swatch);
+            const QColor before = c.onCopy();
+            QColor offered;
+            answerColourDialog([&offered](QColorDialog *d) {
+                offered = d->currentColor();
+                d->reject();
+            });
+            swatch->click();
+            EXPECT_EQ(offered.rgb(), shown.rgb());
+            EXPECT_EQ(ShapeDialogParts::swatchColour(swatch), shown);
+            EXPECT_EQ(c.onCopy(), before);
+
+            const QColor chosen(40 * ++n, 90, 160);
+            answerColourDialog([chosen](QColorDialog *d) {
+                d->setCurrentColor(chosen);
+                d->accept();
+            });
+            swatch->click();
+            EXPECT_EQ(ShapeDialogParts::swatchColour(swatch), chosen);
+            EXPECT_EQ(c.onCopy().rgb(), chosen.rgb());
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include "../../../support/answercolour.h"
 #include "formtable.h"
 #include "giffixture.h"
 #include "itemdatakey.h"
@@ -21,6 +23,8 @@
 #include "tabledlg.h"
 #include "tableitem.h"
 #include "ui_tabledlg.h"
+
+#include <functional>
 
 namespace {
 
@@ -372,4 +376,55 @@ TEST(TablePage, ATableWithALineSetOffComesBackEvenlySpacedAndALineTypeTakesOnlyI
     EXPECT_EQ(edit.item()->m_nLineType, 2);
     EXPECT_FALSE(edit.item()->m_bBorder);
     EXPECT_FALSE(edit.item()->m_bVLine);
+}
+
+
+// Each colour button opens the colour dialog on its colour: a cancelled choice changes neither
+// the button nor the preview, an accepted one reaches the part that the button colours.
+TEST(TablePage, AColourCancelledChangesNothingAndAColourChosenColoursItsPart)
+{
+    auto window = gifWindow(0);
+    TableDlg page;
+    page.initDefault();
+    page.ui->m_TransparentspBox->setValue(90);
+    const struct {
+        QPushButton *button;
+        std::function<QColor()> shown;
+    } cases[] = {
+        {page.ui->m_backcolorbtn, [&] { return rectOf(page.item())->getBackColor(); }},
+        {page.ui->m_bordercolorbtn, [&] { return rectOf(page.item())->getLineColor(); }},
+        {page.ui->m_linecolorbtn,
+         [&] { return static_cast<QLineItem *>(part(page.item(), QStringLiteral("VLine2")))->getLineColor(); }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        const QString sheet = c.button->styleSheet();
+        const QColor before = c.shown();
+        QColor offered;
+        answerColourDialog([&offered](QColorDialog *d) {
+            offered = d->currentColor();
+            d->reject();
+        });
+        c.button->click();
+        EXPECT_EQ(offered.rgb(), QColor(sheet.mid(QStringLiteral("background:").size())).rgb());
+        EXPECT_EQ(c.button->styleSheet(), sheet);
+        EXPECT_EQ(c.shown(), before);
+
+        const QColor chosen(30 * ++n, 100, 200);
+        answerColourDialog([chosen](QColorDialog *d) {
+            d->setCurrentColor(chosen);
+            d->accept();
+        });
+        c.button->click();
+        EXPECT_EQ(c.button->styleSheet(), QStringLiteral("background:") + chosen.name());
+        EXPECT_EQ(c.shown().rgb(), chosen.rgb());
+    }
+    // The fill takes the transparency again; border and grid lines are opaque.
+    EXPECT_EQ(rectOf(page.item())->getBackColor().alpha(), 90);
+    EXPECT_EQ(rectOf(page.item())->getLineColor().alpha(), 255);
+    ASSERT_TRUE(page.saveData());
+    EXPECT_EQ(page.item()->m_BackColor, QColor(30, 100, 200));
+    EXPECT_EQ(page.item()->m_BorderColor, QColor(60, 100, 200));
+    EXPECT_EQ(page.item()->m_LineColor, QColor(90, 100, 200));
 }
