@@ -745,3 +745,45 @@ TEST(ShapeDialogForms, RoundedRectangleAndSectorSwatchesColourTheCopyOnlyWhenACo
         }
     }
 }
+
+// Pen widths 0 and 1 open as "1", and choosing "1" stores pen width 0; a width above 9 or a
+// pattern past the list opens with that list empty and stays on the copy until an entry is
+// chosen.
+TEST_F(ShapeDialogTest, RoundedRectangleAndSectorWidthsAndPatternsTheListsLack)
+{
+    const struct {
+        int penWidth, pattern;
+        int widthEntry, patternEntry;
+    } cases[] = {{0, 1, 0, 1}, {1, 2, 0, 2}, {12, 40, -1, -1}};
+    for (bool arc : {false, true})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(arc ? "sector" : "rounded rect") + " pen " + std::to_string(c.penWidth));
+            std::unique_ptr<FilledPathItem> shape(arc ? static_cast<FilledPathItem *>(sector<QArcBasicItem>())
+                                                      : roundedRect<QRoundedRect>(10, 255));
+            QPen pen = shape->pen();
+            pen.setWidth(c.penWidth);
+            shape->setPen(pen);
+            shape->setPattern(c.pattern);
+            std::unique_ptr<QDialog> dialog(arc ? static_cast<QDialog *>(new ArcDlg(shape.get(), w))
+                                                : static_cast<QDialog *>(new RoundedRectDlg(shape.get(), w)));
+            auto *page = dialog->findChild<FilledPathPage *>();
+            ASSERT_NE(page, nullptr);
+            auto *copy = dynamic_cast<FilledPathItem *>(page->m_pPreviewItem);
+            ASSERT_NE(copy, nullptr);
+            auto *widths = child<QComboBox>(dialog.get(), "m_LineWidth");
+            auto *patterns = child<QComboBox>(dialog.get(), "m_Pattern");
+            EXPECT_EQ(widths->currentIndex(), c.widthEntry);
+            EXPECT_EQ(patterns->currentIndex(), c.patternEntry);
+            // The copy draws the width the shape draws (widths 0 and 1 alike as 1).
+            EXPECT_EQ(copy->getLineWidth(), c.penWidth == 0 ? 1 : c.penWidth);
+            EXPECT_EQ(copy->getPattern(), c.pattern);
+
+            widths->setCurrentIndex(2);
+            EXPECT_EQ(copy->pen().width(), 3);
+            widths->setCurrentIndex(0);
+            EXPECT_EQ(copy->pen().width(), 0);
+            patterns->setCurrentIndex(3);
+            EXPECT_EQ(copy->getPattern(), 3);
+            EXPECT_EQ(shape->pen().width(), c.penWidth);
+        }
+}
