@@ -47,7 +47,8 @@ void ArcGenDlg::initData(QGraphicsItem *item)
 
 void ArcGenDlg::initDefault()
 {
-    fillDefaults(Qt::black, Qt::red, Qt::black);
+    // The sector without an item changes no list.
+    fillDefaults(Qt::black, Qt::red, Qt::black, false);
     m_bInit = true;
 }
 

@@ -50,14 +50,16 @@ void FilledPathPage::fillFrom(FilledPathItem *copy)
     redraw();
 }
 
-void FilledPathPage::fillDefaults(const QColor &line, const QColor &back, const QColor &front)
+void FilledPathPage::fillDefaults(const QColor &line, const QColor &back, const QColor &front, bool selectEntries)
 {
     m_bInit = false;
     setSwatch(m_w.line, line);
     setSwatch(m_w.back, back);
     setSwatch(m_w.front, front);
-    m_w.lineType->setCurrentIndex(1);
-    m_w.lineWidth->setCurrentIndex(0);
+    if (selectEntries) {
+        m_w.lineType->setCurrentIndex(1);
+        m_w.lineWidth->setCurrentIndex(0);
+    }
 }
 
 void FilledPathPage::on_m_FrontColorBtn_clicked()

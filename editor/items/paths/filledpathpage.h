@@ -62,8 +62,9 @@ protected:
     void fillFrom(FilledPathItem *copy);
     // Shows the edited copy again after a change.
     void redraw();
-    // Without an item: the given swatch colours, line type entry 1 and width entry 0.
-    void fillDefaults(const QColor &line, const QColor &back, const QColor &front);
+    // Without an item: the given swatch colours and, when `selectEntries`, line type entry 1
+    // and width entry 0; otherwise the lists stay as the form made them.
+    void fillDefaults(const QColor &line, const QColor &back, const QColor &front, bool selectEntries);
 
     Widgets m_w {};
 };

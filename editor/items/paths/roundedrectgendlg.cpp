@@ -62,7 +62,7 @@ void RoundedRectGenDlg::initData(QGraphicsItem *item)
 
 void RoundedRectGenDlg::initDefault()
 {
-    fillDefaults(Qt::black, Qt::white, Qt::black);
+    fillDefaults(Qt::black, Qt::white, Qt::black, true);
     m_bInit = true;
 }
 

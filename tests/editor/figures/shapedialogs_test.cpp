@@ -1,6 +1,7 @@
 // The property dialogs of the drawn shapes on a real window and screen: every control lands on
 // the copy, OK puts the copy in place as one undo step, Cancel leaves the shape alone; and the
 // forms the dialogs are built on, in both languages.
+#include "../../support/answercolour.h"
 #include "../screens/windowinfolder.h"
 
 #include "arcdlg.h"
@@ -686,7 +687,103 @@ TEST(ShapeDialogForms, RoundedRectangleAndSectorWithoutAnItem)
     EXPECT_EQ(rounded.windowTitle(), QString::fromUtf8("圆角矩形"));
     ArcDlg arc(nullptr, nullptr);
     EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_BackColorBtn), QColor(Qt::red));
+    EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_LineColorBtn), QColor(Qt::black));
+    EXPECT_EQ(ShapeDialogParts::swatchColour(arc.m_pGenDlg->ui->m_FrontColorBtn), QColor(Qt::black));
+    // The sector's lists stay on the form's first entries: "透明线" and "1".
+    EXPECT_EQ(arc.m_pGenDlg->ui->m_LineType->currentIndex(), 0);
+    EXPECT_EQ(arc.m_pGenDlg->ui->m_LineWidth->currentIndex(), 0);
     EXPECT_EQ(arc.m_pGenDlg->m_pPreviewItem, nullptr);
     EXPECT_EQ(arc.windowTitle(), QString::fromUtf8("扇形"));
     EXPECT_EQ(arc.size(), QSize(600, 500));
+}
+
+// Each swatch of the rounded rectangle and sector pages opens the colour dialog on its colour:
+// a cancelled choice changes neither the swatch nor the copy, an accepted one colours the copy.
+TEST(ShapeDialogForms, RoundedRectangleAndSectorSwatchesColourTheCopyOnlyWhenAColourIsChosen)
+{
+    std::unique_ptr<QGraphicsItem> rounded(roundedRect<QRoundedRectBasic>(10, 255));
+    std::unique_ptr<QGraphicsItem> arc(sector<QArcItem>());
+    RoundedRectDlg roundedDialog(rounded.get(), nullptr);
+    ArcDlg arcDialog(arc.get(), nullptr);
+    for (FilledPathPage *page : {static_cast<FilledPathPage *>(roundedDialog.m_pGenDlg),
+                                 static_cast<FilledPathPage *>(arcDialog.m_pGenDlg)}) {
+        auto *copy = dynamic_cast<FilledPathItem *>(page->m_pPreviewItem);
+        ASSERT_NE(copy, nullptr);
+        const struct {
+            const char *swatch;
+            std::function<QColor()> onCopy;
+        } cases[] = {
+            {"m_LineColorBtn", [copy] { return copy->getLineColor(); }},
+            {"m_BackColorBtn", [copy] { return copy->getBackColor(); }},
+            {"m_FrontColorBtn", [copy] { return copy->getFrontColor(); }},
+        };
+        int n = 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(page->metaObject()->className()) + " " + c.swatch);
+            auto *swatch = page->findChild<QPushButton *>(QLatin1String(c.swatch));
+            ASSERT_NE(swatch, nullptr);
+            const QColor shown = ShapeDialogParts::swatchColour(swatch);
+            const QColor before = c.onCopy();
+            QColor offered;
+            answerColourDialog([&offered](QColorDialog *d) {
+                offered = d->currentColor();
+                d->reject();
+            });
+            swatch->click();
+            EXPECT_EQ(offered.rgb(), shown.rgb());
+            EXPECT_EQ(ShapeDialogParts::swatchColour(swatch), shown);
+            EXPECT_EQ(c.onCopy(), before);
+
+            const QColor chosen(40 * ++n, 90, 160);
+            answerColourDialog([chosen](QColorDialog *d) {
+                d->setCurrentColor(chosen);
+                d->accept();
+            });
+            swatch->click();
+            EXPECT_EQ(ShapeDialogParts::swatchColour(swatch), chosen);
+            EXPECT_EQ(c.onCopy().rgb(), chosen.rgb());
+        }
+    }
+}
+
+// Pen widths 0 and 1 open as "1", and choosing "1" stores pen width 0; a width above 9 or a
+// pattern past the list opens with that list empty and stays on the copy until an entry is
+// chosen.
+TEST_F(ShapeDialogTest, RoundedRectangleAndSectorWidthsAndPatternsTheListsLack)
+{
+    const struct {
+        int penWidth, pattern;
+        int widthEntry, patternEntry;
+    } cases[] = {{0, 1, 0, 1}, {1, 2, 0, 2}, {12, 40, -1, -1}};
+    for (bool arc : {false, true})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(arc ? "sector" : "rounded rect") + " pen " + std::to_string(c.penWidth));
+            std::unique_ptr<FilledPathItem> shape(arc ? static_cast<FilledPathItem *>(sector<QArcBasicItem>())
+                                                      : roundedRect<QRoundedRect>(10, 255));
+            QPen pen = shape->pen();
+            pen.setWidth(c.penWidth);
+            shape->setPen(pen);
+            shape->setPattern(c.pattern);
+            std::unique_ptr<QDialog> dialog(arc ? static_cast<QDialog *>(new ArcDlg(shape.get(), w))
+                                                : static_cast<QDialog *>(new RoundedRectDlg(shape.get(), w)));
+            auto *page = dialog->findChild<FilledPathPage *>();
+            ASSERT_NE(page, nullptr);
+            auto *copy = dynamic_cast<FilledPathItem *>(page->m_pPreviewItem);
+            ASSERT_NE(copy, nullptr);
+            auto *widths = child<QComboBox>(dialog.get(), "m_LineWidth");
+            auto *patterns = child<QComboBox>(dialog.get(), "m_Pattern");
+            EXPECT_EQ(widths->currentIndex(), c.widthEntry);
+            EXPECT_EQ(patterns->currentIndex(), c.patternEntry);
+            // The copy draws the width the shape draws (widths 0 and 1 alike as 1).
+            EXPECT_EQ(copy->getLineWidth(), c.penWidth == 0 ? 1 : c.penWidth);
+            EXPECT_EQ(copy->getPattern(), c.pattern);
+
+            widths->setCurrentIndex(2);
+            EXPECT_EQ(copy->pen().width(), 3);
+            widths->setCurrentIndex(0);
+            EXPECT_EQ(copy->pen().width(), 0);
+            patterns->setCurrentIndex(3);
+            EXPECT_EQ(copy->getPattern(), 3);
+            EXPECT_EQ(shape->pen().width(), c.penWidth);
+        }
 }

@@ -3,11 +3,17 @@
 // through the server.
 #include "../../support/realinput.h"
 
+#include "arcdlg.h"
+#include "arcgendlg.h"
+#include "qarcitem.h"
 #include "qlinedlg.h"
 #include "qlineitem.h"
 #include "qmultistategenelcunstomdlg.h"
 #include "qrectdlg.h"
 #include "qrectitem.h"
+#include "qroundedrect.h"
+#include "roundedrectdlg.h"
+#include "roundedrectgendlg.h"
 #include "ui_qlinedlg.h"
 #include "ui_qmultistategenelcunstomdlg.h"
 #include "ui_qrectdlg.h"
@@ -75,6 +81,55 @@ REAL_INPUT_TEST(ReturnConfirmsAndEscapeCancelsTheShapeDialogs)
         ASSERT_TRUE(key(closingKey));
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed(&lineDialog); }, 60000));
         EXPECT_EQ(lineDialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+}
+
+// Opens the dialog of `shape`, types `value` into its box `boxName` as a user does and closes
+// the dialog with the key: Return confirms the copy holding the value, Escape cancels it; the
+// shape itself keeps what `read` gave before.
+template <class Dialog, class Shape, class Read>
+void typeIntoTheCopy(Shape &shape, const char *boxName, int value, Read read, const char *closingKey)
+{
+    const double before = read(&shape);
+    Dialog dialog(&shape, nullptr);
+    auto *box = dialog.m_pGenDlg->template findChild<QSpinBox *>(QLatin1String(boxName));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(showActive(&dialog));
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 60000));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(typeText(QString::number(value)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->value() == value; }, 60000));
+    ASSERT_TRUE(key(closingKey));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+    const bool ok = QLatin1String(closingKey) == QLatin1String("Return");
+    EXPECT_EQ(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    auto *copy = dynamic_cast<Shape *>(dialog.m_pGenDlg->m_pPreviewItem);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_DOUBLE_EQ(read(copy), value);
+    EXPECT_DOUBLE_EQ(read(&shape), before);
+}
+
+// The rounded rectangle's radius and the sector's transparency, typed and confirmed or dropped.
+REAL_INPUT_TEST(ReturnConfirmsAndEscapeCancelsTheRoundedRectangleAndSectorDialogs)
+{
+    for (const char *closingKey : {"Return", "Escape"}) {
+        SCOPED_TRACE(closingKey);
+        QRoundedRect rounded;
+        rounded.setRectKeepPen(QRectF(0, 0, 120, 80));
+        rounded.setXRadius(10);
+        rounded.setYRadius(10);
+        typeIntoTheCopy<RoundedRectDlg>(
+            rounded, "m_XR", 33, [](QRoundedRect *r) { return r->getXRadius(); }, closingKey);
+
+        QArcItem sector;
+        sector.setRect(QRectF(0, 0, 120, 80));
+        sector.setStartAngle(30);
+        sector.setSpanAngle(200);
+        sector.rebuildPath();
+        sector.setAlpha(255);
+        typeIntoTheCopy<ArcDlg>(
+            sector, "m_Alpha", 77, [](QArcItem *a) { return double(a->getAlpha()); }, closingKey);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include "../../../support/answercolour.h"
 #include "formtable.h"
 #include "giffixture.h"
 #include "itemdatakey.h"
@@ -21,6 +23,8 @@
 #include "tabledlg.h"
 #include "tableitem.h"
 #include "ui_tabledlg.h"
+
+#include <functional>
 
 namespace {
 
@@ -331,4 +335,96 @@ TEST(TableDialog, TheFormHasItsWidgetsTextsAndRanges)
     };
     for (const auto &t : texts)
         EXPECT_EQ(english.translate(t.context, t.source), QString::fromUtf8(t.english)) << t.source;
+}
+
+// A table saved with one line set off keeps no boundaries in that direction, so the other set
+// comes back evenly spaced; a line type then reaches the lines there are and never the outline.
+TEST(TablePage, ATableWithALineSetOffComesBackEvenlySpacedAndALineTypeTakesOnlyItsLines)
+{
+    auto window = gifWindow(0);
+    TableDlg page;
+    page.initDefault();
+    page.ui->m_vcheck->click();
+    ASSERT_TRUE(lineNames(page.item(), QStringLiteral("VLine")).isEmpty());
+    std::unique_ptr<QGraphicsItem> stored = storedTable(page);
+    EXPECT_FALSE(static_cast<QTableItem *>(stored.get())->m_bVLine);
+    EXPECT_EQ(static_cast<QTableItem *>(stored.get())->m_nVNumber, 4);
+    part(stored.get(), QStringLiteral("HLine1"))->moveBy(0, 25);
+
+    TableDlg edit;
+    edit.initData(stored.get());
+    EXPECT_EQ(edit.m_vColumnPos.size(), 2);
+    EXPECT_EQ(edit.m_vRowPos.size(), 5);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(linePos(edit.item(), QStringLiteral("HLine%1").arg(i)), 40.0 * i, 1e-9) << i;
+    EXPECT_TRUE(lineNames(edit.item(), QStringLiteral("VLine")).isEmpty());
+
+    for (bool border : {true, false}) {
+        SCOPED_TRACE(border ? "border" : "no border");
+        if (edit.ui->m_bordercheck->isChecked() != border)
+            edit.ui->m_bordercheck->click();
+        const int type = border ? 4 : 2;
+        edit.ui->m_linetypecmb->setCurrentIndex(type);
+        QTableItem *t = edit.item();
+        EXPECT_EQ(lineNames(t, QStringLiteral("HLine")).size(), 3);
+        for (const QString &name : lineNames(t, QStringLiteral("HLine")))
+            EXPECT_EQ(static_cast<QLineItem *>(part(t, name))->getLineType(), type) << name.toStdString();
+        EXPECT_TRUE(lineNames(t, QStringLiteral("VLine")).isEmpty());
+        EXPECT_EQ(rectOf(t)->getLineType(), border ? 1 : 0);
+    }
+    ASSERT_TRUE(edit.saveData());
+    EXPECT_EQ(edit.item()->m_nLineType, 2);
+    EXPECT_FALSE(edit.item()->m_bBorder);
+    EXPECT_FALSE(edit.item()->m_bVLine);
+}
+
+
+// Each colour button opens the colour dialog on its colour: a cancelled choice changes neither
+// the button nor the preview, an accepted one reaches the part that the button colours.
+TEST(TablePage, AColourCancelledChangesNothingAndAColourChosenColoursItsPart)
+{
+    auto window = gifWindow(0);
+    TableDlg page;
+    page.initDefault();
+    page.ui->m_TransparentspBox->setValue(90);
+    const struct {
+        QPushButton *button;
+        std::function<QColor()> shown;
+    } cases[] = {
+        {page.ui->m_backcolorbtn, [&] { return rectOf(page.item())->getBackColor(); }},
+        {page.ui->m_bordercolorbtn, [&] { return rectOf(page.item())->getLineColor(); }},
+        {page.ui->m_linecolorbtn,
+         [&] { return static_cast<QLineItem *>(part(page.item(), QStringLiteral("VLine2")))->getLineColor(); }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        const QString sheet = c.button->styleSheet();
+        const QColor before = c.shown();
+        QColor offered;
+        answerColourDialog([&offered](QColorDialog *d) {
+            offered = d->currentColor();
+            d->reject();
+        });
+        c.button->click();
+        EXPECT_EQ(offered.rgb(), QColor(sheet.mid(QStringLiteral("background:").size())).rgb());
+        EXPECT_EQ(c.button->styleSheet(), sheet);
+        EXPECT_EQ(c.shown(), before);
+
+        const QColor chosen(30 * ++n, 100, 200);
+        answerColourDialog([chosen](QColorDialog *d) {
+            d->setCurrentColor(chosen);
+            d->accept();
+        });
+        c.button->click();
+        EXPECT_EQ(c.button->styleSheet(), QStringLiteral("background:") + chosen.name());
+        EXPECT_EQ(c.shown().rgb(), chosen.rgb());
+    }
+    // The fill takes the transparency again; border and grid lines are opaque.
+    EXPECT_EQ(rectOf(page.item())->getBackColor().alpha(), 90);
+    EXPECT_EQ(rectOf(page.item())->getLineColor().alpha(), 255);
+    ASSERT_TRUE(page.saveData());
+    EXPECT_EQ(page.item()->m_BackColor, QColor(30, 100, 200));
+    EXPECT_EQ(page.item()->m_BorderColor, QColor(60, 100, 200));
+    EXPECT_EQ(page.item()->m_LineColor, QColor(90, 100, 200));
 }
