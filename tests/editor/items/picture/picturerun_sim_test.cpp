@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "../compiler/compilefixture.h"
+#include "../compiledscreen.h"
 #include "compiledwriter.h"
 #include "flowblockitem.h"
 #include "qflowblock.h"
@@ -37,7 +37,6 @@
 #include "pictureitemsupport.h"
 #include "switchfake.h"
 
-extern int Item_Count;
 
 namespace {
 
@@ -138,14 +137,8 @@ TEST(PictureAndFlowInTheSimulator, TheBitSwitchesThePictureAndTheBlocksFlowWhile
     // The compile walked the display through its states and back to state 0.
     EXPECT_EQ(image->curState(), 0);
 
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
-    ASSERT_EQ(Sheet_ItemCount[0], 3); // the fixture's numeric display, the picture and the flow
-    Item_Count = Sheet_ItemCount[0];
+    showTheCompiledScreen();
+    ASSERT_EQ(Item_Count, 3); // the fixture's numeric display, the picture and the flow
 
     const int p = findKind(KIND_PICTURE), b = findKind(KIND_FLOW_BLOCK);
     ASSERT_GE(p, 0);
@@ -339,13 +332,7 @@ TEST(PictureAndFlowInTheSimulator, AFlowBlockMadeWithItsDialogCompilesWhatTheDia
     EXPECT_EQ(block->sceneBoundingRect().toRect(), placed);
     EXPECT_EQ(block->childItems().size(), 6);
 
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
-    Item_Count = Sheet_ItemCount[0];
+    showTheCompiledScreen();
     const int b = findKind(KIND_FLOW_BLOCK);
     ASSERT_GE(b, 0);
     ItemAttr &ba = Item_Attr[b];
