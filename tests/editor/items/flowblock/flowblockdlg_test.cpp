@@ -417,9 +417,7 @@ TEST(FlowBlockDialog, OkLeavesTheResultOnlyTheShowConditions)
     p.nCount = 1;
     p.nDisplayMode = 1;
     p.nSpeed = 4;
-    p.triggerAddr.sText = QStringLiteral("LB5");
-    p.triggerAddr.sRegister = QStringLiteral("LB");
-    p.triggerAddr.sNumber = QStringLiteral("5");
+    p.triggerAddr = internalAddr("LB", 5);
     p.triggerAddr.nStation = 100; // as the address dialog gives it; the text does not hold it
     item->setFlowData(p);
     FlowBlockItem::addSegments(item.get(), QRectF(0, 0, 60, 18), p, 0);
