@@ -19,7 +19,7 @@
 #include "simtestgui.h"
 #include "syspara.h"
 
-#include "../compiler/compilefixture.h"
+#include "../compiledscreen.h"
 #include "chartfixture.h"
 #include "compiledwriter.h"
 #include "itemcloner.h"
@@ -60,17 +60,6 @@ void setWord(uint32_t address, uint16_t value)
     Memory_WriteWord('W', address, value);
     Items_RefreshInternal();
     settle();
-}
-
-// The simulator's own start on the compiled project: its loader, the first screen and its items.
-void showTheCompiledScreen()
-{
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
 }
 
 // The real main window's compile of the fixture's project, which must succeed.

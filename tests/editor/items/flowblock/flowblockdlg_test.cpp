@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "../../address/pagetesting.h"
@@ -22,12 +26,14 @@
 #include "qflowblockgendlg.h"
 #include "qrectitem.h"
 #include "securitywidget.h"
+#include "switchfake.h"
 #include "sysparameter.h"
 #include "ui_qflowblock.h"
 #include "ui_qflowblockgendlg.h"
 
 using pagetesting::child;
 using pagetesting::closingBoxes;
+using pagetesting::pickNumber;
 
 namespace {
 
@@ -183,6 +189,93 @@ TEST(FlowBlockPage, FillingFromAnItemEmitsNoRedrawAndReopensItsDirection)
     EXPECT_EQ(redraws.count(), 2);
 }
 
+// A colour dialog closed without a choice changes nothing and asks for no redraw; the address
+// dialog asks for one however it closes, and only its acceptance changes the address.
+TEST(FlowBlockPage, ClosedColourAndAddressDialogs)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    QFlowBlockGenDlg page;
+    page.initData(nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy redraws(&page, &QFlowBlockGenDlg::DrawFlow);
+
+    const auto closeColourDialog = [](bool choose) {
+        QTimer::singleShot(0, [choose] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (choose) {
+                dialog->setCurrentColor(QColor(0, 128, 0));
+                dialog->accept();
+            } else {
+                dialog->setCurrentColor(QColor(0, 0, 255));
+                dialog->reject();
+            }
+        });
+    };
+    closeColourDialog(false);
+    QTest::mouseClick(page.ui->m_framcolorbtn, Qt::LeftButton);
+    EXPECT_EQ(redraws.count(), 0);
+    EXPECT_EQ(QFlowBlockGenDlg::buttonColor(page.ui->m_framcolorbtn), QColor(0, 0, 0));
+    closeColourDialog(true);
+    QTest::mouseClick(page.ui->m_framcolorbtn, Qt::LeftButton);
+    EXPECT_EQ(redraws.count(), 1);
+    EXPECT_EQ(QFlowBlockGenDlg::buttonColor(page.ui->m_framcolorbtn), QColor(0, 128, 0));
+
+    redraws.clear();
+    pickNumber(page.ui->Monitor_Address_Btn, QString());
+    EXPECT_EQ(redraws.count(), 1);
+    EXPECT_EQ(page.ui->Monitor_Address->text(), QStringLiteral("LB0"));
+    EXPECT_EQ(page.m_Addr.sText, QStringLiteral("LB0"));
+    pickNumber(page.ui->Monitor_Address_Btn, QStringLiteral("7"));
+    EXPECT_EQ(redraws.count(), 2);
+    EXPECT_EQ(page.ui->Monitor_Address->text(), QStringLiteral("LB7"));
+    FlowBlockPara record;
+    ASSERT_TRUE(page.saveData(record));
+    EXPECT_EQ(record.triggerAddr.sText, QStringLiteral("LB7"));
+    EXPECT_EQ(record.sFramColor, QStringLiteral("0+128+0"));
+}
+
+// The page's widgets stand where its form puts them: the host reads them by name and place.
+// The pattern list alone is wider, holding its longest English entry whole.
+TEST(FlowBlockForms, ThePageWidgetsGeometry)
+{
+    QWidget host;
+    Ui_QFlowBlockGenDlg page;
+    page.setupUi(&host);
+    EXPECT_EQ(host.size(), QSize(591, 450));
+    const struct {
+        QWidget *widget;
+        QRect geometry;
+    } cases[] = {
+        {page.groupBox_3, {290, 220, 271, 51}},        {page.label_10, {16, 10, 75, 21}},
+        {page.Monitor_Address, {105, 10, 101, 20}},    {page.Monitor_Address_Btn, {230, 10, 21, 21}},
+        {page.groupBox_6, {10, 10, 571, 175}},         {page.label_4, {270, 30, 131, 21}},
+        {page.label_5, {10, 30, 115, 20}},             {page.m_flowfrontcolorbtn, {130, 30, 130, 25}},
+        {page.m_flowbackcolorbtn, {390, 30, 141, 25}}, {page.m_pipebackcolorbtn, {390, 70, 141, 25}},
+        {page.m_pipefrontcolorbtn, {130, 70, 130, 25}}, {page.label_6, {270, 70, 115, 21}},
+        {page.label_7, {25, 70, 101, 20}},             {page.m_framcolorbtn, {130, 110, 130, 25}},
+        {page.label_8, {25, 110, 101, 21}},            {page.label_9, {270, 110, 115, 21}},
+        {page.m_patterncmb, {370, 110, 196, 22}},      {page.groupBox_4, {10, 210, 261, 221}},
+        {page.label_12, {20, 20, 71, 21}},             {page.m_drectioncmb, {100, 20, 131, 22}},
+        {page.label_14, {20, 70, 71, 30}},             {page.m_countspinBox, {100, 70, 131, 30}},
+        {page.low, {100, 127, 80, 23}},                {page.middle, {100, 160, 80, 23}},
+        {page.high, {100, 190, 80, 23}},               {page.label_15, {20, 126, 71, 21}},
+        {page.groupBox, {290, 290, 271, 141}},         {page.m_Hradio, {20, 25, 120, 21}},
+        {page.m_Vradio, {20, 52, 120, 21}},            {page.m_noframcheck, {20, 80, 120, 21}},
+    };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text(c.widget->geometry()), text(c.geometry)) << c.widget->objectName().toStdString();
+    for (QWidget *noFocus : std::initializer_list<QWidget *>{page.Monitor_Address_Btn, page.m_flowfrontcolorbtn,
+                                                             page.m_flowbackcolorbtn, page.m_pipebackcolorbtn,
+                                                             page.m_pipefrontcolorbtn, page.m_framcolorbtn,
+                                                             page.m_Hradio, page.m_Vradio, page.m_noframcheck})
+        EXPECT_EQ(noFocus->focusPolicy(), Qt::NoFocus) << noFocus->objectName().toStdString();
+}
+
 // The refusal names the field by its Chinese label in either language, then the reason in the
 // interface's own.
 TEST(FlowBlockPage, ABadTriggerAddressKeepsTheRecordAndTakesTheFocus)
@@ -311,6 +404,49 @@ TEST(FlowBlockDialog, EditingACopyLeavesTheItemUntilOk)
     }
     EXPECT_EQ(item->m_para.nCount, 2);
     EXPECT_EQ(item->childItems().size(), 6);
+}
+
+// Of the permission page only the show conditions reach the result: an edited flow block that
+// carried touch and notice conditions loses them at OK, and keeps its show condition and its
+// trigger address whole.
+TEST(FlowBlockDialog, OkLeavesTheResultOnlyTheShowConditions)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    auto item = std::make_unique<FlowBlockItem>();
+    FlowBlockPara p;
+    p.nCount = 1;
+    p.nDisplayMode = 1;
+    p.nSpeed = 4;
+    p.triggerAddr = internalAddr("LB", 5);
+    p.triggerAddr.nStation = 100; // as the address dialog gives it; the text does not hold it
+    item->setFlowData(p);
+    FlowBlockItem::addSegments(item.get(), QRectF(0, 0, 60, 18), p, 0);
+    item->m_security.touchEnabled = true;
+    item->m_security.touchMode = ByBit;
+    item->m_security.touchAddr = internalAddr("LB", 20);
+    item->m_security.notifyEnabled = true;
+    item->m_security.notifyAddr = internalAddr("LB", 21);
+    item->m_security.showEnabled = true;
+    item->m_security.showMode = ByBit;
+    item->m_security.showAddr = internalAddr("LB", 22);
+
+    qFlowBlock dialog(item.get(), window.get());
+    auto *touch = child<QGroupBox>(*dialog.m_pSecurityPage, "groupBox_Touch");
+    auto *notice = child<QGroupBox>(*dialog.m_pSecurityPage, "groupBox_Notice");
+    EXPECT_FALSE(touch->isChecked());
+    EXPECT_FALSE(notice->isChecked());
+    EXPECT_FALSE(touch->isEnabled());
+    child<QPushButton>(dialog, "accept")->click();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    const ItemSecurity &s = dialog.m_pFlowItem->m_security;
+    EXPECT_FALSE(s.touchEnabled);
+    EXPECT_FALSE(s.notifyEnabled);
+    EXPECT_TRUE(s.showEnabled);
+    EXPECT_EQ(s.showAddr.sText, QStringLiteral("LB22"));
+    // The trigger address reopens as the item holds it, also in what its text does not show.
+    EXPECT_EQ(dialog.m_pFlowItem->m_para.triggerAddr.nStation, 100);
+    // The flow block's own permission record is never given anything.
+    EXPECT_FALSE(dialog.m_pFlowItem->m_flowSecurity.showEnabled);
 }
 
 TEST(FlowBlockForms, EnglishTextsOfThePageAndTheDialog)

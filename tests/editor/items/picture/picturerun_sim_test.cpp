@@ -19,12 +19,13 @@
 #include "simtestgui.h"
 #include "syspara.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "../compiler/compilefixture.h"
+#include "../compiledscreen.h"
 #include "compiledwriter.h"
 #include "flowblockitem.h"
 #include "qflowblock.h"
@@ -36,7 +37,6 @@
 #include "pictureitemsupport.h"
 #include "switchfake.h"
 
-extern int Item_Count;
 
 namespace {
 
@@ -137,14 +137,8 @@ TEST(PictureAndFlowInTheSimulator, TheBitSwitchesThePictureAndTheBlocksFlowWhile
     // The compile walked the display through its states and back to state 0.
     EXPECT_EQ(image->curState(), 0);
 
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
-    ASSERT_EQ(Sheet_ItemCount[0], 3); // the fixture's numeric display, the picture and the flow
-    Item_Count = Sheet_ItemCount[0];
+    showTheCompiledScreen();
+    ASSERT_EQ(Item_Count, 3); // the fixture's numeric display, the picture and the flow
 
     const int p = findKind(KIND_PICTURE), b = findKind(KIND_FLOW_BLOCK);
     ASSERT_GE(p, 0);
@@ -296,4 +290,57 @@ TEST(PictureAndFlowInTheSimulator, TheCommandsPlaceNewItemsAndEditPlacedOnesAsOn
     // The window does not free an item still waiting to be placed when it closes.
     delete f.window->m_pendingItem;
     f.window->m_pendingItem = nullptr;
+}
+
+// A flow block as the user makes it: the create command's dialog with a vertical pipe flowing
+// downwards at high speed, placed by a drag on the screen, compiled and read by the simulator's
+// loader. Every field the record carries comes from the dialog, none is set by hand.
+TEST(PictureAndFlowInTheSimulator, AFlowBlockMadeWithItsDialogCompilesWhatTheDialogShowed)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->dialog_runner = [](QDialog *d) {
+        if (auto *flow = qobject_cast<qFlowBlock *>(d)) {
+            Ui_QFlowBlockGenDlg *page = flow->m_pFlowPage->ui;
+            page->m_Vradio->click();
+            page->m_drectioncmb->setCurrentIndex(1);
+            page->high->click();
+            page->m_countspinBox->setValue(2);
+            flow->findChild<QPushButton *>(QStringLiteral("accept"))->click();
+        } else if (qobject_cast<QMessageBox *>(d)) {
+            return int(QMessageBox::Ok); // save before the compile
+        }
+        return d->result();
+    };
+    f.window->createflowblock();
+    ASSERT_TRUE(dynamic_cast<FlowBlockItem *>(f.window->m_pendingItem));
+    f.window->selectScene(f.screenA);
+    auto *block = static_cast<FlowBlockItem *>(f.window->m_pendingItem);
+    f.screenA->m_pressPos = QPointF(100, 60);
+    f.screenA->m_releasePos = QPointF(130, 150);
+    f.window->AddItemToScene();
+    ASSERT_EQ(block->scene(), f.screenA);
+    const QRect placed = block->sceneBoundingRect().toRect();
+    EXPECT_EQ(block->m_para.sDirection, pickText("向下", "down"));
+
+    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.waitForCompile());
+    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    // The compile's pictures leave the item as it was placed, in phase 0.
+    EXPECT_EQ(block->sceneBoundingRect().toRect(), placed);
+    EXPECT_EQ(block->childItems().size(), 6);
+
+    showTheCompiledScreen();
+    const int b = findKind(KIND_FLOW_BLOCK);
+    ASSERT_GE(b, 0);
+    ItemAttr &ba = Item_Attr[b];
+    EXPECT_EQ(ba.u16(160), 2); // vertical
+    EXPECT_EQ(ba.u16(162), 1); // downwards
+    EXPECT_EQ(ba.u16(164), 5); // high
+    EXPECT_EQ(ba.u16(166), 0);
+    EXPECT_EQ(ba.addr(172)->area, quint8('B'));
+    EXPECT_EQ(ba.addr(172)->address, 0u); // the untouched trigger address LB0
+    EXPECT_EQ(ba.u32(16), 3u * placed.width() * placed.height() * 2);
 }

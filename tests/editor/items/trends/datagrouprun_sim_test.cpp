@@ -28,7 +28,7 @@ static ItemAddr *slotOf(ItemAttr &item, int s)
 }
 #pragma pop_macro("slots")
 
-#include "../compiler/compilefixture.h"
+#include "../compiledscreen.h"
 #include "datagroupgendlg.h"
 #include "itemcloner.h"
 #include "qdatagroup.h"
@@ -99,13 +99,7 @@ TEST(DataGroupInTheSimulator, ARisingTriggerCollectsTheWordsAndTheCurveAppearsIn
     ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
         << f.outputLines().join(QLatin1Char('\n')).toStdString();
 
-    startScreenRuntime();
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    SysPara_Load();
-    Read_Message();
-    Cur_Sheet = 0;
-    Screen_Load(0, 0);
-    Item_Count = Sheet_ItemCount[0];
+    showTheCompiledScreen();
     int j = -1;
     for (int i = 0; i < Item_Count; ++i)
         if (Item_Attr[i].konglx() == KIND_DATA_GROUP)
