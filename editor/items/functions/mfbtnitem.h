@@ -33,6 +33,7 @@ class MfBtnItem : public QVisableItem
 public:
     static constexpr int kRecordSize = 640;
     static constexpr int kMaxOperations = 8; // what the record has room for
+    static constexpr int kMaxStoredOperations = 16; // what the reader keeps of a stored button
     static constexpr int kEntryBase = 168;
     static constexpr int kEntrySize = 52;
     static constexpr char kDefaultPicture[] = ":/btn/images/switch_ON.tvg";

@@ -93,7 +93,8 @@ void MfBtnItem::load(QDataStream &stream)
 
     qint32 count = 0;
     // Every stored operation is read, however many the stream holds, so that the fields
-    // behind them are read in step; the compile refuses a button the record cannot hold.
+    // behind them are read in step; the button keeps the first 16 (the editor writes at most
+    // 8, and the compile refuses a button the record cannot hold).
     if (!readEntryCount(stream, count, 40))
         return;
     m_operations.clear();
@@ -101,7 +102,8 @@ void MfBtnItem::load(QDataStream &stream)
         const MfBtnOperation op = readOperation(stream);
         if (stream.status() != QDataStream::Ok)
             return;
-        m_operations.append(op);
+        if (m_operations.size() < kMaxStoredOperations)
+            m_operations.append(op);
     }
 
     MonitorPara &mo = m_monitor;

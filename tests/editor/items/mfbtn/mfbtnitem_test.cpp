@@ -103,9 +103,10 @@ TEST_F(MfBtnItemTest, StreamsOfEachVersionReadTheirOwnFields)
     }
 }
 
-// The reader takes every operation the stream holds, so that the fields behind them are read
-// in step; the compile is what refuses a button the record cannot hold.
-TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreAllReadAndTheFieldsBehindThemFollow)
+// The reader reads every operation the stream holds, so that the fields behind them are read
+// in step, and keeps the first sixteen; the compile is what refuses a button the record cannot
+// hold.
+TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreReadSixteenKeptAndTheFieldsBehindThemFollow)
 {
     StoredButton stored;
     for (int i = 0; i < 17; ++i)
@@ -118,8 +119,9 @@ TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreAllReadAndTheFieldsBehindThemF
     readInto(&b, writeButton(stored, 114), &status, &atEnd);
     ASSERT_EQ(status, QDataStream::Ok);
     EXPECT_TRUE(atEnd);
-    ASSERT_EQ(b.m_operations.size(), 17);
-    EXPECT_EQ(b.m_operations[16].bitAddr.sText, QStringLiteral("LB16"));
+    ASSERT_EQ(b.m_operations.size(), 16);
+    EXPECT_EQ(b.m_operations[15].bitAddr.sText, QStringLiteral("LB15"));
+    EXPECT_EQ(b.m_operations[15].nBitOper, 4);
     EXPECT_TRUE(b.m_b3D);
     EXPECT_EQ(b.m_nCurLan, 1);
 }
