@@ -560,8 +560,11 @@ void MFBtnDlg::on_btn_new_clicked()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
-    ui->combo_macroIndex->setCurrentIndex(
-        ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // The name chosen before is chosen again while it is offered; else the list shows what
+    // its refill left chosen, its first macro.
+    const int again = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (again >= 0)
+        ui->combo_macroIndex->setCurrentIndex(again);
 }
 
 // --- Buttons ---------------------------------------------------------------------------------

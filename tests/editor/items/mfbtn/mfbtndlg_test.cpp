@@ -14,7 +14,9 @@
 #include <QTranslator>
 
 #include "dialogharness.h"
+#include "dialoghost.h"
 #include "language.h"
+#include "macrolib.h"
 #include "mfbtndlg.h"
 #include "mfbtnfixture.h"
 #include "tvndrawscene.h"
@@ -356,4 +358,75 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
     EXPECT_EQ(placed->m_operations[0].bitAddr.sText, QStringLiteral("LB5"));
     EXPECT_FALSE(placed->m_security.touchEnabled);
     EXPECT_EQ(placed->scene(), screen);
+}
+
+// The write button rebuilds the name list from the compiled macros, whether or not a macro was
+// added: the name chosen before stays chosen while it is offered; a list that had none chosen
+// shows its first macro, as its refill leaves it; a new macro not compiled yet is not offered.
+TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
+{
+    class WritingHost : public DialogHost
+    {
+    public:
+        bool writeMacroFromDialog(QWidget *, const QString &) override
+        {
+            ++asked;
+            if (!add)
+                return false;
+            MacroLib fresh;
+            fresh.libName = QStringLiteral("Fresh");
+            fresh.isMacro = true;
+            libs->append(fresh);
+            return true;
+        }
+        QVector<MacroLib> *libs = nullptr;
+        bool add = false;
+        int asked = 0;
+    };
+    const struct {
+        const char *name;
+        bool compiled;
+        bool macro;
+    } macros[] = {{"M1", true, true}, {"Lib", true, false}, {"M2", false, true}, {"M3", true, true}};
+    for (const auto &m : macros) {
+        MacroLib lib;
+        lib.libName = QString::fromLatin1(m.name);
+        lib.isMacro = m.macro;
+        lib.setCompiled(m.compiled);
+        window->m_macroLibs.append(lib);
+    }
+    WritingHost host;
+    host.libs = &window->m_macroLibs;
+    DialogHost *const before = g_dialogHost;
+    g_dialogHost = &host;
+
+    const struct {
+        const char *stored;
+        bool add;
+        const char *shown;
+    } cases[] = {{"M3", false, "M3"}, {"Later", false, "M1"}, {"M3", true, "M3"}};
+    TvnDrawScene *screen = window->m_sceneList.first();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        MfBtnItem *placed = placedButton(*screen);
+        placed->m_bUseMacro = true;
+        placed->m_sMacroName = QString::fromLatin1(c.stored);
+        MFBtnDlg d(placed, window.get());
+        QComboBox *names = d.ui->combo_macroIndex;
+        // As the double click leaves it: unlocked, ticked as the button has it.
+        d.ui->group_macro->setEnabled(true);
+        host.add = c.add;
+        host.asked = 0;
+        d.ui->btn_new->click();
+        EXPECT_EQ(host.asked, 1);
+        QStringList offered;
+        for (int i = 0; i < names->count(); ++i)
+            offered << names->itemText(i);
+        EXPECT_EQ(offered, QStringList({QStringLiteral("M1"), QStringLiteral("M3")}));
+        EXPECT_EQ(names->currentText(), QString::fromLatin1(c.shown));
+        if (host.asked && c.add)
+            window->m_macroLibs.removeLast();
+        delete placed;
+    }
+    g_dialogHost = before;
 }
