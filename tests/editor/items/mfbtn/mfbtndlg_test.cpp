@@ -95,7 +95,8 @@ TEST_F(MfBtnDialog, ANewButtonStartsWithOneSetOnCoilOperationInEitherLanguage)
         EXPECT_FALSE(d.ui->group_macro->isEnabled());
         EXPECT_TRUE(d.ui->groupBox->isEnabled());
         EXPECT_FALSE(d.ui->groupBox_2->isEnabled());
-        EXPECT_TRUE(d.ui->pushButton_del->isEnabled());
+        // One operation, which cannot be deleted: the delete button opens disabled.
+        EXPECT_FALSE(d.ui->pushButton_del->isEnabled());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("多功能按钮"));
         EXPECT_EQ(d.ui->tabWidget->count(), 3);
         EXPECT_EQ(d.size(), QSize(821, 548));
@@ -320,6 +321,7 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
         EXPECT_EQ(rows(d), QStringList({QStringLiteral("线圈操作-交替"), QStringLiteral("字操作-设置数据"),
                                         QStringLiteral("画面操作-打开画面")}));
         EXPECT_EQ(d.ui->listWidget->currentRow(), 0);
+        EXPECT_TRUE(d.ui->pushButton_del->isEnabled());
         EXPECT_EQ(d.ui->edit_operatingAddr->text(), QStringLiteral("LB5"));
         EXPECT_EQ(d.ui->edit_value->text(), QStringLiteral("1.5"));
         EXPECT_EQ(d.m_pItem->sceneBoundingRect().size().toSize(), QSize(100, 100));
