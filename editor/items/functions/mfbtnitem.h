@@ -72,6 +72,9 @@ public:
     // The picture files the item shows, for a packed project.
     QVector<PackedPicture> packedPictures();
     void setMonitor(const MonitorPara &monitor);
+    // The version of the project being read or written: 114 for one in memory, an older file's
+    // own while it is read.
+    static int projectVersion();
     // Empties the text part and gives it the style of the current state's text in a language.
     void applyTextStyle(int language);
 

@@ -7,16 +7,10 @@
 #include <QIODevice>
 
 #include "itemchildren.h"
-#include "mainwindowservices.h"
 #include "statetablestream.h"
 #include "streamlists.h"
 
 namespace {
-
-int streamVersion()
-{
-    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
-}
 
 void writeOperation(QDataStream &out, const MfBtnOperation &op)
 {
@@ -52,7 +46,7 @@ MfBtnOperation readOperation(QDataStream &in)
 
 void MfBtnItem::save(QDataStream &stream)
 {
-    const int version = streamVersion();
+    const int version = projectVersion();
     QVisableItem::save(stream);
     stream << m_bUseMacro << m_sMacroName << m_sMacroFunc << qint32(m_nAttr);
 
@@ -80,7 +74,7 @@ void MfBtnItem::save(QDataStream &stream)
 
 void MfBtnItem::load(QDataStream &stream)
 {
-    const int version = streamVersion();
+    const int version = projectVersion();
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;

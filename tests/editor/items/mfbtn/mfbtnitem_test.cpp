@@ -227,6 +227,16 @@ TEST_F(MfBtnItemTest, ACopyHasItsOwnPartsAndTheSameFields)
     // A button without parts has nothing to copy.
     MfBtnItem empty;
     EXPECT_EQ(empty.Clone(), nullptr);
+    // While a project of version 111 or older is read, a copy keeps the language defaults.
+    for (int version : {111, 112}) {
+        SCOPED_TRACE(version);
+        fake.version = version;
+        std::unique_ptr<MfBtnItem> older(static_cast<MfBtnItem *>(b->Clone()));
+        ASSERT_TRUE(older);
+        EXPECT_EQ(older->m_nCurLan, version > 111 ? 1 : 0);
+        EXPECT_EQ(older->m_nLanNum, version > 111 ? 2 : 1);
+        EXPECT_EQ(older->m_operations.size(), 2);
+    }
 }
 
 // The addresses of coil and word operations in list order; screens have none.
