@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <optional>
+
 #include "dialogharness.h"
 #include "dialoghost.h"
 #include "language.h"
@@ -111,6 +113,31 @@ TEST_F(MfBtnDialog, ANewButtonStartsWithOneSetOnCoilOperationInEitherLanguage)
     EXPECT_EQ(d.ui->pushButton_bit->text(), QStringLiteral("Add a coil operation"));
     EXPECT_EQ(d.ui->comboBox_dataType->itemText(2), QStringLiteral("16-Bit Unsigned Int"));
     EXPECT_EQ(d.ui->label_8->text(), QStringLiteral("Bit Addr："));
+}
+
+// A typed address that fails its check names its field in the interface language, and the
+// edit shows the stored address again; a word operation's does so before anything is added.
+TEST_F(MfBtnDialog, ARefusedAddressNamesItsFieldInTheInterfaceLanguage)
+{
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        std::optional<English> english;
+        if (inEnglish)
+            english.emplace();
+        MFBtnDlg d(nullptr, window.get());
+        MessageWatcher watcher;
+        d.ui->edit_operatingAddr->setText(QStringLiteral("LQ5"));
+        emit d.ui->edit_operatingAddr->editingFinished();
+        EXPECT_EQ(d.ui->edit_operatingAddr->text(), QStringLiteral("LB0"));
+        d.ui->edit_operatingAddr_2->setText(QStringLiteral("LQ6"));
+        add(d, d.ui->pushButton_word);
+        EXPECT_EQ(d.m_operations.size(), 1);
+        ASSERT_EQ(watcher.texts.size(), 2);
+        EXPECT_TRUE(watcher.texts[0].startsWith(inEnglish ? QStringLiteral("Bit Addr") : QString::fromUtf8("位地址")))
+            << watcher.texts[0].toStdString();
+        EXPECT_TRUE(watcher.texts[1].startsWith(inEnglish ? QStringLiteral("Word Addr") : QString::fromUtf8("字地址")))
+            << watcher.texts[1].toStdString();
+    }
 }
 
 // At eight operations every add button refuses with its own English text (the coil's with two
