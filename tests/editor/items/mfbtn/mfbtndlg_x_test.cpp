@@ -95,6 +95,31 @@ OWN_X_SERVER_TEST(kOnXFlag, MfBtnDialogRealInput, ReturnPressesOkFromTheFirstFoc
     EXPECT_EQ(dialog->m_pItem->m_operations[0].bitAddr.sText, QStringLiteral("LB7"));
 }
 
+// A bit address that fails its check, left with Tab, gives one box; the edit then shows the
+// stored address again and keeps the focus.
+OWN_X_SERVER_TEST(kOnXFlag, MfBtnDialogRealInput, ARefusedBitAddressGivesOneBoxAndShowsTheStoredOne)
+{
+    ASSERT_TRUE(RealInput::showActive(dialog.get()));
+    ASSERT_TRUE(RealInput::clickOn(ui->edit_operatingAddr));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui->edit_operatingAddr->hasFocus(); }, 60000));
+    ui->edit_operatingAddr->selectAll();
+    ASSERT_TRUE(RealInput::typeText(QStringLiteral("LQ5")));
+    QTimer watch;
+    QStringList seen;
+    RealInput::answerNextBox(watch, [&seen](QMessageBox *b) {
+        seen << b->windowTitle() + QLatin1Char('|') + b->text() + QLatin1Char('|') + RealInput::buttonTexts(b);
+    });
+    ASSERT_TRUE(RealInput::key("Tab"));
+    ASSERT_TRUE(QTest::qWaitFor([&seen] { return !seen.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->isActiveWindow(); }, 60000));
+    ASSERT_TRUE(keysDelivered());
+    EXPECT_EQ(seen, QStringList(QString::fromUtf8("Pelrin HMI|位地址输入格式错误！|确定")));
+    EXPECT_EQ(ui->edit_operatingAddr->text(), QStringLiteral("LB0"));
+    EXPECT_TRUE(ui->edit_operatingAddr->hasFocus());
+    EXPECT_EQ(dialog->m_operations[0].bitAddr.sText, QStringLiteral("LB0"));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 // Escape closes the dialog rejected; what was added stays in the dialog's own list.
 OWN_X_SERVER_TEST(kOnXFlag, MfBtnDialogRealInput, EscapeClosesWithoutWritingTheButton)
 {
