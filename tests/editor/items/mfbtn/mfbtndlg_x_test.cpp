@@ -218,6 +218,19 @@ OWN_X_SERVER_TEST(kOnXFlag, MfBtnDialogRealInput, TheBoxesOfTheListsRules)
         EXPECT_EQ(dialog->m_operations[2].nWordOper, 2);
         EXPECT_EQ(dialog->m_operations[1].nWordOper, 1);
 
+        // The user input operation itself goes to set data, and its row is renamed.
+        ASSERT_TRUE(RealInput::clickAt(ui->listWidget, ui->listWidget->visualItemRect(ui->listWidget->item(1)).center()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ui->listWidget->currentRow() == 1; }, 60000));
+        ASSERT_EQ(ui->comboBox_operateType_2->currentIndex(), 0);
+        ASSERT_TRUE(RealInput::clickOn(ui->comboBox_operateType_2));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ui->comboBox_operateType_2->view()->isVisible(); }, 60000));
+        ASSERT_TRUE(RealInput::key("Down"));
+        ASSERT_TRUE(RealInput::key("Return"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->m_operations[1].nWordOper == 2; }, 60000));
+        EXPECT_EQ(ui->listWidget->item(1)->text(), inEnglish ? QStringLiteral("Word Operation-Set Data")
+                                                             : QString::fromUtf8("字操作-设置数据"));
+        EXPECT_EQ(seen.size(), 1);
+
         // At eight the coil button's box comes first, with its own English text.
         for (int i = 0; i < 5; ++i)
             ui->pushButton_bit->click();
