@@ -163,6 +163,9 @@ void MFBtnDlg::init(QGraphicsItem *copy)
         ui->listWidget->setCurrentRow(row);
     if (rows > 0)
         ui->listWidget->setCurrentRow(0);
+    // A list of one operation has nothing to delete: the button opens as it is left after a
+    // deletion.
+    updateDeleteButton();
 
     ui->group_macro->setChecked(m_pItem->m_bUseMacro);
     ui->combo_macroIndex->setCurrentIndex(ui->combo_macroIndex->findText(
@@ -281,7 +284,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
     // An address that fails its check is reported by the check and not added: the panel
     // would write the word to an address nobody chose.
     PlcAddr addr;
-    if (!checkAddressEdit(checkContext(), addr, wordAddressLabel(), ui->edit_operatingAddr_2, 1, this, true))
+    if (!checkAddressEdit(checkContext(), addr, tr("字地址"), ui->edit_operatingAddr_2, 1, this, true))
         return;
     showGroup(MfBtnOperation::Word);
     MfBtnOperation op;
@@ -402,7 +405,7 @@ void MFBtnDlg::on_edit_operatingAddr_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->nType != MfBtnOperation::Coil)
         return;
-    if (!checkAddressEdit(checkContext(), op->bitAddr, bitAddressLabel(), ui->edit_operatingAddr, 0, this, true))
+    if (!checkAddressEdit(checkContext(), op->bitAddr, tr("位地址"), ui->edit_operatingAddr, 0, this, true))
         ui->edit_operatingAddr->setText(op->bitAddr.sText);
 }
 
@@ -432,7 +435,7 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->nType != MfBtnOperation::Word)
         return;
-    if (!checkAddressEdit(checkContext(), op->wordAddr, wordAddressLabel(), ui->edit_operatingAddr_2, 1, this, true))
+    if (!checkAddressEdit(checkContext(), op->wordAddr, tr("字地址"), ui->edit_operatingAddr_2, 1, this, true))
         ui->edit_operatingAddr_2->setText(op->wordAddr.sText);
     op->wordAddr.nLength = MfBtnOperation::wordCount(ui->comboBox_dataType->currentIndex() + 1);
 }
@@ -560,8 +563,11 @@ void MFBtnDlg::on_btn_new_clicked()
         g_dialogHost->writeMacroFromDialog(this, QString());
     const QString chosen = ui->combo_macroIndex->currentText();
     fillMacroList();
-    ui->combo_macroIndex->setCurrentIndex(
-        ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // The name chosen before is chosen again while it is offered; else the list shows what
+    // its refill left chosen, its first macro.
+    const int again = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (again >= 0)
+        ui->combo_macroIndex->setCurrentIndex(again);
 }
 
 // --- Buttons ---------------------------------------------------------------------------------

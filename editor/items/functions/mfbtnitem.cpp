@@ -9,6 +9,7 @@
 #include "itemchildren.h"
 #include "itemdatakey.h"
 #include "language.h"
+#include "mainwindowservices.h"
 #include "packedpictures.h"
 #include "qsimpletextitem.h"
 #include "switchpictures.h"
@@ -37,6 +38,11 @@ int MfBtnItem::getItemKind()
 QString MfBtnItem::getItemName()
 {
     return pickText("多功能按钮", "MultiFunction Button");
+}
+
+int MfBtnItem::projectVersion()
+{
+    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
 }
 
 void MfBtnItem::setMonitor(const MonitorPara &monitor)
@@ -70,9 +76,12 @@ QGraphicsItem *MfBtnItem::Clone()
     copy->m_backItem = copy->childItems().isEmpty() ? nullptr : copy->childItems().first();
     copy->setMonitor(m_monitor);
     copy->m_itemId = m_itemId;
-    // A copy is the same button, and the dialog's result is a copy: its language stays.
-    copy->m_nCurLan = m_nCurLan;
-    copy->m_nLanNum = m_nLanNum;
+    // The language fields came with project version 112; a copy made while an older project
+    // is read keeps the defaults that its reader leaves.
+    if (projectVersion() > 111) {
+        copy->m_nCurLan = m_nCurLan;
+        copy->m_nLanNum = m_nLanNum;
+    }
     return copy;
 }
 

@@ -33,6 +33,7 @@ class MfBtnItem : public QVisableItem
 public:
     static constexpr int kRecordSize = 640;
     static constexpr int kMaxOperations = 8; // what the record has room for
+    static constexpr int kMaxStoredOperations = 16; // what the reader keeps of a stored button
     static constexpr int kEntryBase = 168;
     static constexpr int kEntrySize = 52;
     static constexpr char kDefaultPicture[] = ":/btn/images/switch_ON.tvg";
@@ -71,6 +72,9 @@ public:
     // The picture files the item shows, for a packed project.
     QVector<PackedPicture> packedPictures();
     void setMonitor(const MonitorPara &monitor);
+    // The version of the project being read or written: 114 for one in memory, an older file's
+    // own while it is read.
+    static int projectVersion();
     // Empties the text part and gives it the style of the current state's text in a language.
     void applyTextStyle(int language);
 

@@ -7,16 +7,10 @@
 #include <QIODevice>
 
 #include "itemchildren.h"
-#include "mainwindowservices.h"
 #include "statetablestream.h"
 #include "streamlists.h"
 
 namespace {
-
-int streamVersion()
-{
-    return g_mainServices ? g_mainServices->streamVersion() : PROJECT_FILE_VERSION;
-}
 
 void writeOperation(QDataStream &out, const MfBtnOperation &op)
 {
@@ -52,7 +46,7 @@ MfBtnOperation readOperation(QDataStream &in)
 
 void MfBtnItem::save(QDataStream &stream)
 {
-    const int version = streamVersion();
+    const int version = projectVersion();
     QVisableItem::save(stream);
     stream << m_bUseMacro << m_sMacroName << m_sMacroFunc << qint32(m_nAttr);
 
@@ -80,7 +74,7 @@ void MfBtnItem::save(QDataStream &stream)
 
 void MfBtnItem::load(QDataStream &stream)
 {
-    const int version = streamVersion();
+    const int version = projectVersion();
     QVisableItem::load(stream);
     if (stream.status() != QDataStream::Ok)
         return;
@@ -93,7 +87,8 @@ void MfBtnItem::load(QDataStream &stream)
 
     qint32 count = 0;
     // Every stored operation is read, however many the stream holds, so that the fields
-    // behind them are read in step; the compile refuses a button the record cannot hold.
+    // behind them are read in step; the button keeps the first 16 (the editor writes at most
+    // 8, and the compile refuses a button the record cannot hold).
     if (!readEntryCount(stream, count, 40))
         return;
     m_operations.clear();
@@ -101,7 +96,8 @@ void MfBtnItem::load(QDataStream &stream)
         const MfBtnOperation op = readOperation(stream);
         if (stream.status() != QDataStream::Ok)
             return;
-        m_operations.append(op);
+        if (m_operations.size() < kMaxStoredOperations)
+            m_operations.append(op);
     }
 
     MonitorPara &mo = m_monitor;

@@ -13,8 +13,12 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <optional>
+
 #include "dialogharness.h"
+#include "dialoghost.h"
 #include "language.h"
+#include "macrolib.h"
 #include "mfbtndlg.h"
 #include "mfbtnfixture.h"
 #include "tvndrawscene.h"
@@ -93,7 +97,8 @@ TEST_F(MfBtnDialog, ANewButtonStartsWithOneSetOnCoilOperationInEitherLanguage)
         EXPECT_FALSE(d.ui->group_macro->isEnabled());
         EXPECT_TRUE(d.ui->groupBox->isEnabled());
         EXPECT_FALSE(d.ui->groupBox_2->isEnabled());
-        EXPECT_TRUE(d.ui->pushButton_del->isEnabled());
+        // One operation, which cannot be deleted: the delete button opens disabled.
+        EXPECT_FALSE(d.ui->pushButton_del->isEnabled());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("多功能按钮"));
         EXPECT_EQ(d.ui->tabWidget->count(), 3);
         EXPECT_EQ(d.size(), QSize(821, 548));
@@ -108,6 +113,31 @@ TEST_F(MfBtnDialog, ANewButtonStartsWithOneSetOnCoilOperationInEitherLanguage)
     EXPECT_EQ(d.ui->pushButton_bit->text(), QStringLiteral("Add a coil operation"));
     EXPECT_EQ(d.ui->comboBox_dataType->itemText(2), QStringLiteral("16-Bit Unsigned Int"));
     EXPECT_EQ(d.ui->label_8->text(), QStringLiteral("Bit Addr："));
+}
+
+// A typed address that fails its check names its field in the interface language, and the
+// edit shows the stored address again; a word operation's does so before anything is added.
+TEST_F(MfBtnDialog, ARefusedAddressNamesItsFieldInTheInterfaceLanguage)
+{
+    for (bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Chinese");
+        std::optional<English> english;
+        if (inEnglish)
+            english.emplace();
+        MFBtnDlg d(nullptr, window.get());
+        MessageWatcher watcher;
+        d.ui->edit_operatingAddr->setText(QStringLiteral("LQ5"));
+        emit d.ui->edit_operatingAddr->editingFinished();
+        EXPECT_EQ(d.ui->edit_operatingAddr->text(), QStringLiteral("LB0"));
+        d.ui->edit_operatingAddr_2->setText(QStringLiteral("LQ6"));
+        add(d, d.ui->pushButton_word);
+        EXPECT_EQ(d.m_operations.size(), 1);
+        ASSERT_EQ(watcher.texts.size(), 2);
+        EXPECT_TRUE(watcher.texts[0].startsWith(inEnglish ? QStringLiteral("Bit Addr") : QString::fromUtf8("位地址")))
+            << watcher.texts[0].toStdString();
+        EXPECT_TRUE(watcher.texts[1].startsWith(inEnglish ? QStringLiteral("Word Addr") : QString::fromUtf8("字地址")))
+            << watcher.texts[1].toStdString();
+    }
 }
 
 // At eight operations every add button refuses with its own English text (the coil's with two
@@ -318,6 +348,7 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
         EXPECT_EQ(rows(d), QStringList({QStringLiteral("线圈操作-交替"), QStringLiteral("字操作-设置数据"),
                                         QStringLiteral("画面操作-打开画面")}));
         EXPECT_EQ(d.ui->listWidget->currentRow(), 0);
+        EXPECT_TRUE(d.ui->pushButton_del->isEnabled());
         EXPECT_EQ(d.ui->edit_operatingAddr->text(), QStringLiteral("LB5"));
         EXPECT_EQ(d.ui->edit_value->text(), QStringLiteral("1.5"));
         EXPECT_EQ(d.m_pItem->sceneBoundingRect().size().toSize(), QSize(100, 100));
@@ -356,4 +387,75 @@ TEST_F(MfBtnDialog, EditingAPlacedButton)
     EXPECT_EQ(placed->m_operations[0].bitAddr.sText, QStringLiteral("LB5"));
     EXPECT_FALSE(placed->m_security.touchEnabled);
     EXPECT_EQ(placed->scene(), screen);
+}
+
+// The write button rebuilds the name list from the compiled macros, whether or not a macro was
+// added: the name chosen before stays chosen while it is offered; a list that had none chosen
+// shows its first macro, as its refill leaves it; a new macro not compiled yet is not offered.
+TEST_F(MfBtnDialog, WritingAMacroRebuildsTheListOfCompiledMacros)
+{
+    class WritingHost : public DialogHost
+    {
+    public:
+        bool writeMacroFromDialog(QWidget *, const QString &) override
+        {
+            ++asked;
+            if (!add)
+                return false;
+            MacroLib fresh;
+            fresh.libName = QStringLiteral("Fresh");
+            fresh.isMacro = true;
+            libs->append(fresh);
+            return true;
+        }
+        QVector<MacroLib> *libs = nullptr;
+        bool add = false;
+        int asked = 0;
+    };
+    const struct {
+        const char *name;
+        bool compiled;
+        bool macro;
+    } macros[] = {{"M1", true, true}, {"Lib", true, false}, {"M2", false, true}, {"M3", true, true}};
+    for (const auto &m : macros) {
+        MacroLib lib;
+        lib.libName = QString::fromLatin1(m.name);
+        lib.isMacro = m.macro;
+        lib.setCompiled(m.compiled);
+        window->m_macroLibs.append(lib);
+    }
+    WritingHost host;
+    host.libs = &window->m_macroLibs;
+    DialogHost *const before = g_dialogHost;
+    g_dialogHost = &host;
+
+    const struct {
+        const char *stored;
+        bool add;
+        const char *shown;
+    } cases[] = {{"M3", false, "M3"}, {"Later", false, "M1"}, {"M3", true, "M3"}};
+    TvnDrawScene *screen = window->m_sceneList.first();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        MfBtnItem *placed = placedButton(*screen);
+        placed->m_bUseMacro = true;
+        placed->m_sMacroName = QString::fromLatin1(c.stored);
+        MFBtnDlg d(placed, window.get());
+        QComboBox *names = d.ui->combo_macroIndex;
+        // As the double click leaves it: unlocked, ticked as the button has it.
+        d.ui->group_macro->setEnabled(true);
+        host.add = c.add;
+        host.asked = 0;
+        d.ui->btn_new->click();
+        EXPECT_EQ(host.asked, 1);
+        QStringList offered;
+        for (int i = 0; i < names->count(); ++i)
+            offered << names->itemText(i);
+        EXPECT_EQ(offered, QStringList({QStringLiteral("M1"), QStringLiteral("M3")}));
+        EXPECT_EQ(names->currentText(), QString::fromLatin1(c.shown));
+        if (host.asked && c.add)
+            window->m_macroLibs.removeLast();
+        delete placed;
+    }
+    g_dialogHost = before;
 }

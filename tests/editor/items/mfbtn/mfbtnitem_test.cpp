@@ -103,9 +103,10 @@ TEST_F(MfBtnItemTest, StreamsOfEachVersionReadTheirOwnFields)
     }
 }
 
-// The reader takes every operation the stream holds, so that the fields behind them are read
-// in step; the compile is what refuses a button the record cannot hold.
-TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreAllReadAndTheFieldsBehindThemFollow)
+// The reader reads every operation the stream holds, so that the fields behind them are read
+// in step, and keeps the first sixteen; the compile is what refuses a button the record cannot
+// hold.
+TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreReadSixteenKeptAndTheFieldsBehindThemFollow)
 {
     StoredButton stored;
     for (int i = 0; i < 17; ++i)
@@ -118,8 +119,9 @@ TEST_F(MfBtnItemTest, SeventeenStoredOperationsAreAllReadAndTheFieldsBehindThemF
     readInto(&b, writeButton(stored, 114), &status, &atEnd);
     ASSERT_EQ(status, QDataStream::Ok);
     EXPECT_TRUE(atEnd);
-    ASSERT_EQ(b.m_operations.size(), 17);
-    EXPECT_EQ(b.m_operations[16].bitAddr.sText, QStringLiteral("LB16"));
+    ASSERT_EQ(b.m_operations.size(), 16);
+    EXPECT_EQ(b.m_operations[15].bitAddr.sText, QStringLiteral("LB15"));
+    EXPECT_EQ(b.m_operations[15].nBitOper, 4);
     EXPECT_TRUE(b.m_b3D);
     EXPECT_EQ(b.m_nCurLan, 1);
 }
@@ -225,6 +227,16 @@ TEST_F(MfBtnItemTest, ACopyHasItsOwnPartsAndTheSameFields)
     // A button without parts has nothing to copy.
     MfBtnItem empty;
     EXPECT_EQ(empty.Clone(), nullptr);
+    // While a project of version 111 or older is read, a copy keeps the language defaults.
+    for (int version : {111, 112}) {
+        SCOPED_TRACE(version);
+        fake.version = version;
+        std::unique_ptr<MfBtnItem> older(static_cast<MfBtnItem *>(b->Clone()));
+        ASSERT_TRUE(older);
+        EXPECT_EQ(older->m_nCurLan, version > 111 ? 1 : 0);
+        EXPECT_EQ(older->m_nLanNum, version > 111 ? 2 : 1);
+        EXPECT_EQ(older->m_operations.size(), 2);
+    }
 }
 
 // The addresses of coil and word operations in list order; screens have none.
