@@ -92,9 +92,6 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, QWidget *parent) : QDialog
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     initData(dynamic_cast<DropDownListItem *>(item));
     m_opened.keep(dynamic_cast<DropDownListItem *>(item));
-    // Return is OK: without a default of its own the dialog would take the first push button
-    // of its pages (the background colour's) for it, and Return would open the colour dialog.
-    ui->m_okBtn->setDefault(true);
     m_bInit = true;
 }
 
@@ -257,6 +254,10 @@ void DropDownListDlg::shit()
     if (!m_pEditor || m_nEditRow < 0 || m_nEditRow >= m_entries.size())
         return;
     m_sEditText = m_pEditor->text();
+    // An emptied cell goes on showing its previous text when its editor closes, and so the row
+    // keeps the value or text it had: the list holds what the table shows.
+    if (m_sEditText.isEmpty())
+        return;
     DropDownListEntry &e = m_entries[m_nEditRow];
     if (m_nEditCol == kValueColumn) {
         e.sValue = m_sEditText;

@@ -2,6 +2,7 @@
 // library and page the main window names, a click that picks one drawing, and libraries that
 // are missing, empty, short or damaged.
 #include "../screens/windowinfolder.h"
+#include "../../support/realinput.h"
 
 #include "itemtypeid.h"
 #include "loadshape.h"
@@ -148,4 +149,56 @@ TEST_F(LoadShapeTest, MissingEmptyShortAndDamagedLibrariesGiveAnEmptyView)
         EXPECT_EQ(d->m_pSelectItem, nullptr);
         EXPECT_NE(d->result(), int(QDialog::Accepted));
     }
+}
+
+namespace {
+
+const char *const kOnXFlag = "TVN_LOADSHAPE_ON_X";
+
+TEST(LoadShapeOnX, RealClicksOnAPage)
+{
+    runOnOwnXServer(QStringLiteral("1400x900"), true, kOnXFlag, QStringLiteral("LoadShapeRealInput.*"));
+}
+
+class LoadShapeRealInput : public LoadShapeTest
+{
+};
+
+// Counts the releases of the mouse button that reach a widget.
+class ReleaseCount : public QObject
+{
+public:
+    int releases = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++releases;
+        return false;
+    }
+};
+
+} // namespace
+
+// As a person picks on the window system: a click beside the drawings leaves the picker open
+// with nothing taken, a click on a drawing of the page shown closes it with a copy of that one.
+OWN_X_SERVER_TEST(kOnXFlag, LoadShapeRealInput, AClickBesideTheDrawingsKeepsThePickerAndAClickOnOneTakesIt)
+{
+    writeFile("shape.tz", library(3, 3));
+    auto d = open(0, 1);
+    QGraphicsView *view = d->ui->graphicsView;
+    ASSERT_TRUE(RealInput::showActive(d.get()));
+    ReleaseCount count;
+    view->viewport()->installEventFilter(&count);
+    ASSERT_TRUE(RealInput::clickAt(view->viewport(), view->mapFromScene(QPointF(700, 110))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.releases == 1; }, 60000));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->m_pSelectItem, nullptr);
+    ASSERT_TRUE(RealInput::clickAt(view->viewport(), view->mapFromScene(QPointF(170, 50)))); // the second ellipse
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, 60000));
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    ASSERT_NE(d->m_pSelectItem, nullptr);
+    std::unique_ptr<QGraphicsItem> picked(d->m_pSelectItem);
+    EXPECT_EQ(picked->type(), int(ElipseItemType));
+    EXPECT_EQ(picked->sceneBoundingRect().center(), QPointF(170, 50));
+    EXPECT_FALSE(picked->flags() & QGraphicsItem::ItemIsSelectable);
 }

@@ -51,6 +51,14 @@ QLineEdit *editCell(QTableWidget *t, int row, int col)
     return qobject_cast<QLineEdit *>(t->cellWidget(row, col));
 }
 
+// Shows the dialog on its page of rows, as a user who edits them sees it.
+QTableWidget *showRows(DropDownListDlg &dialog)
+{
+    dialog.show();
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    return child<QTableWidget>(dialog, "tableWidget");
+}
+
 // The height of the arrow's middle point: 9 for an arrow pointing down, 2 pointing up.
 double arrowTip(QGraphicsItem *arrow)
 {
@@ -222,9 +230,7 @@ TEST(DropDownListDialog, ACellEditFollowedDirectlyByOk)
 {
     std::unique_ptr<MainWindow> window = projectWindow();
     DropDownListDlg dialog(nullptr, window.get());
-    dialog.show();
-    auto *table = child<QTableWidget>(dialog, "tableWidget");
-    child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    QTableWidget *table = showRows(dialog);
     QLineEdit *value = editCell(table, 1, 1);
     ASSERT_TRUE(value);
     value->setFocus();
@@ -238,6 +244,37 @@ TEST(DropDownListDialog, ACellEditFollowedDirectlyByOk)
     const DropDownListPara &p = dialog.m_pItem->para();
     EXPECT_EQ(p.entries.at(1).sValue, QStringLiteral("142"));
     EXPECT_EQ(p.entries.at(0).texts.first(), QStringLiteral("state_0Auto"));
+}
+
+// A value or text cell emptied and left shows its previous text again, and the row keeps what
+// the cell shows: OK takes the row as it stands, and the panel gets the value the user sees.
+TEST(DropDownListDialog, AnEmptiedCellKeepsWhatItShows)
+{
+    std::unique_ptr<MainWindow> window = projectWindow();
+    DropDownListDlg dialog(nullptr, window.get());
+    QTableWidget *table = showRows(dialog);
+    struct Cell {
+        int row;
+        int col;
+    };
+    for (const Cell &c : {Cell{1, 1}, Cell{0, 2}}) {
+        QLineEdit *editor = editCell(table, c.row, c.col);
+        ASSERT_TRUE(editor);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        ASSERT_TRUE(editor->text().isEmpty());
+        editCell(table, 1, 2);
+    }
+    EXPECT_EQ(column(table, 1), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(column(table, 2), QStringList({QStringLiteral("state_0"), QStringLiteral("state_1")}));
+    ModalCloser closer;
+    QTest::mouseClick(child<QPushButton>(dialog, "m_okBtn"), Qt::LeftButton);
+    EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const DropDownListPara &p = dialog.m_pItem->para();
+    EXPECT_EQ(p.entries.at(1).sValue, QStringLiteral("1"));
+    EXPECT_EQ(p.entries.at(0).texts.first(), QStringLiteral("state_0"));
 }
 
 // A placed list: its macro group is locked until a double click, a macro the library no

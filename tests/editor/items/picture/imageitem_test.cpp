@@ -192,7 +192,8 @@ TEST(ImageItem, ChangingStateReplacesThePictureChild)
     const QString blue = writePng(dir.path(), "blue.png", Qt::blue);
     const QString vector = writeVector(dir.path(), "v.tvg");
     QGraphicsScene scene;
-    ImageItem *item = makeImage({fileState(red, 0), fileState(blue, 1), StatePicture{}, fileState(vector, 3, 1)},
+    ImageItem *item = makeImage({fileState(red, 0), fileState(blue, 1), StatePicture{}, fileState(vector, 3, 1),
+                                 fileState(red, 4, 7)},
                                 QRectF(30, 40, 60, 50));
     scene.addItem(item);
 
@@ -205,8 +206,9 @@ TEST(ImageItem, ChangingStateReplacesThePictureChild)
     EXPECT_EQ(item->curState(), 1);
     EXPECT_FALSE(child->flags() & QGraphicsItem::ItemIsSelectable);
 
-    // A state without a picture and states outside the list keep the picture and the state.
-    for (int state : {2, 4, -1}) {
+    // A state without a picture, one of a source no picture is drawn from and states outside
+    // the list keep the picture and the state.
+    for (int state : {2, 4, 5, -1}) {
         item->changeItem(state, 0);
         EXPECT_EQ(item->pictureChild(), child) << state;
         EXPECT_EQ(item->curState(), 1) << state;
