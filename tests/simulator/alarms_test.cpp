@@ -83,6 +83,16 @@ protected:
         AlarmHistory_Clear();
     }
 
+    // A link's reply of one element of `area`, two bytes long.
+    static void replyOfOneWord(LinkChannel &link, char area, uint8_t b0, uint8_t b1)
+    {
+        link.request.area = uint8_t(area);
+        link.request.count = 1;
+        link.request.receivedLength = 2;
+        link.replyBuffer[0] = b0;
+        link.replyBuffer[1] = b1;
+    }
+
     void scan()
     {
         DataRefresh_Pass();
@@ -574,15 +584,41 @@ TEST_F(AlarmsTest, TheLinkStoreHandsTheReplyToTheSectionsMode)
     LinkChannel &link = Link_Channel(2);
     Link_Settings(link).plcType = 3;
     Link_Settings(link).plcSubtype = 0;
-    link.request.area = 'D';
-    link.request.count = 1;
-    link.request.receivedLength = 2;
-    link.replyBuffer[0] = 0x08;
-    link.replyBuffer[1] = 0x00;
+    replyOfOneWord(link, 'D', 0x08, 0x00);
     g_linkStoreHooks.alarmBits(link);
     EXPECT_EQ(bitValue(3), 1.0);
     EXPECT_EQ(bitValue(4), 0.0);
     g_linkStoreHooks = LinkStoreHooks{};
+}
+
+TEST_F(AlarmsTest, EachLinkTakesTheByteOrderOfItsOwnSubtype)
+{
+    // Type 29 takes words low byte first, except subtype 2; COM1 and COM2 differ only there.
+    AlarmReplies_Install();
+    struct Case {
+        int link;
+        int lowBit;   // bit 3 of the low byte first
+        int highBit;  // bit 11: the same byte taken as the high one
+        double condition;
+    };
+    const Case cases[] = {{2, 1, 0, 0x0008}, {1, 0, 1, 0x0800}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.link);
+        load(1, 'D', 0, 16, {0});
+        Com1_Settings.plcType = Com2_Settings.plcType = 29;
+        Com1_Settings.plcSubtype = 2;
+        Com2_Settings.plcSubtype = 0;
+        LinkChannel &link = Link_Channel(c.link);
+        replyOfOneWord(link, 'D', 0x08, 0x00);
+        g_linkStoreHooks.alarmBits(link);
+        g_linkStoreHooks.alarmWords(link);
+        EXPECT_EQ(bitValue(3), double(c.lowBit));
+        EXPECT_EQ(bitValue(11), double(c.highBit));
+        EXPECT_EQ(conditionValue(0), c.condition);
+    }
+    g_linkStoreHooks = LinkStoreHooks{};
+    Com1_Settings = LinkSettings{};
+    Com2_Settings = LinkSettings{};
 }
 
 }  // namespace

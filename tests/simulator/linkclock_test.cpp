@@ -2,6 +2,7 @@
 // by interval and by trigger, the clock words, the clock reply, and the macro states, read lists
 // and write-backs as the macro task and the link tasks move them.
 #include "clocksync.h"
+#include "itemrecord.h"
 #include "linkrequests.h"
 #include "linkstate.h"
 #include "macrovars.h"
@@ -427,6 +428,78 @@ TEST_F(Macros, AnItemRequestWithoutVariablesIsTakenInTheSameRound)
     EXPECT_EQ(Macro_States[3], 4);
     EXPECT_EQ(MacroVar_NextCompleted(), 3);
     EXPECT_EQ(Macro_States[3], 5);
+}
+
+TEST_F(Macros, ATriggeredEntryStartsOnItsBitAfterItsPeriodAndWaitsAgainAfterItsCounterWraps)
+{
+    Macro_PeriodicList[0] = 1;
+    uint8_t *entry = Macro_PeriodicList + 4;
+    entry[0] = 1;
+    entry[1] = 3;
+    uint8_t *trigger = Macro_TriggerRecords;
+    const uint16_t bitKind = 1;
+    std::memcpy(trigger, &bitKind, sizeof bitKind);
+    const uint32_t bit = 50;
+    std::memcpy(trigger + 12, &bit, sizeof bit);
+    // One pass of the data-refresh task's trigger step and of the macro task's periodic step;
+    // true when the entry started its macro.
+    auto pass = [] {
+        MacroTriggers_FromInternal();
+        Macros_PeriodicStep();
+        const bool started = Macro_States[1] == 1;
+        Macro_States[1] = 0;
+        return started;
+    };
+
+    // The bit is 0: the entry counts on past its period and starts nothing.
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_FALSE(pass()) << i;
+    EXPECT_EQ(entry[2], 10);
+    // The first pass in which the bit is 1 starts it.
+    Memory_WriteBit(bit, 1);
+    EXPECT_TRUE(pass());
+    EXPECT_EQ(entry[2], 0);
+    EXPECT_EQ(entry[4], 1);
+
+    // A counter that wraps to 0 before the bit comes waits for the period again.
+    Memory_WriteBit(bit, 0);
+    for (int i = 1; i <= 256; ++i)
+        ASSERT_FALSE(pass()) << i;
+    EXPECT_EQ(entry[2], 0);
+    Memory_WriteBit(bit, 1);
+    EXPECT_FALSE(pass());
+    EXPECT_FALSE(pass());
+    EXPECT_TRUE(pass());
+}
+
+TEST_F(Macros, TheInitialPhaseEndsOnceItsListIsDoneAndThenThePeriodicListRuns)
+{
+    Macro_InitList[0] = 1;
+    Macro_InitList[24] = 4;
+    Macro_PeriodicList[0] = 1;
+    Macro_PeriodicList[4] = 2;  // macro 2 every pass
+    Macro_PeriodicList[5] = 1;
+    for (ItemAttr &item : Item_Attr)
+        item.u8(ITEM_REDRAW) = 0;
+
+    // Macro 4, without variables, is started, read and written back in one round; the
+    // periodic list waits for the initial phase.
+    EXPECT_TRUE(Macros_Round());
+    EXPECT_EQ(Macro_States[4], 5);
+    EXPECT_EQ(Macro_States[2], 0);
+    EXPECT_EQ(Macro_InitialPhaseOver, 0);
+    // The next round finds it finished: the list is done, the phase over, the screen redrawn.
+    EXPECT_TRUE(Macros_Round());
+    EXPECT_EQ(Macro_InitialPhaseOver, 1);
+    EXPECT_EQ(Macro_InitList[1], 0);
+    EXPECT_EQ(Item_Attr[0].u8(ITEM_REDRAW), 1);
+    EXPECT_EQ(Macro_States[2], 0);
+    // From then on the periodic list starts its macro, and the initial one is not run again.
+    EXPECT_TRUE(Macros_Round());
+    EXPECT_EQ(Macro_States[2], 5);
+    Macro_States[4] = 0;
+    EXPECT_TRUE(Macros_Round());
+    EXPECT_EQ(Macro_States[4], 0);
 }
 
 }  // namespace
