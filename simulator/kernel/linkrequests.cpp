@@ -59,18 +59,7 @@ MacroVarReadList &Link_MacroReadList(int linkNumber)
 bool DataTrans_QueueRead(int linkNumber, const DataTransRead &read)
 {
     DataTransReadQueue &q = DataTrans_ReadQueue[linkNumber == 1 ? 0 : 1];
-    if (q.count < 0 || q.count > DATA_TRANS_QUEUE_SIZE)
-        return false;
-    // A transmission's read still waiting from its last run (a line that has not started
-    // serving, a slow one) brings the values this run asks for: a second copy would run the
-    // transmission twice in a row once the line serves them.
-    for (int i = 0; i < q.count; ++i) {
-        const DataTransRead &w = q.entries[i];
-        if (w.entry == read.entry && w.area == read.area && w.station == read.station &&
-            w.address == read.address && w.count == read.count)
-            return true;
-    }
-    if (q.count >= DATA_TRANS_QUEUE_SIZE)
+    if (q.count < 0 || q.count >= DATA_TRANS_QUEUE_SIZE)
         return false;
     q.entries[q.count++] = read;
     return true;
