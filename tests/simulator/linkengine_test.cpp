@@ -469,6 +469,96 @@ TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
     EXPECT_EQ(Com1_Link.state.frameKind, 0);
 }
 
+// When the reply to the frame in flight counts as complete, by link and PLC type: at its
+// expected length always; a PLC type 9 reply one byte short too; on type 2 subtype 0 COM1 takes
+// any chunk other than one of 14 bytes, COM2 only a reply that begins 10 00 02 02 04 16 (without
+// taking its count as the reply's length); any other reply waits for its length or the time-out.
+TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
+{
+    struct Case {
+        int link;
+        uint8_t type, subtype;
+        uint16_t expected;
+        std::vector<int> chunks;  // lengths of the chunks, each ended by the line's silence
+        bool complete;
+        uint16_t storedLength;  // the reply length entry afterwards
+    };
+    const Case cases[] = {
+        {1, 1, 0, 10, {10}, true, 10},
+        {1, 1, 0, 10, {4, 6}, true, 10},
+        {1, 1, 0, 10, {9}, false, 10},
+        {1, 1, 0, 20, {14}, false, 20},
+        {2, 1, 0, 10, {3, 7}, true, 10},
+        {1, 9, 0, 10, {9}, true, 9},
+        {1, 9, 0, 10, {8}, false, 10},
+        {2, 9, 0, 10, {9}, true, 9},
+        {1, 2, 0, 20, {5}, true, 20},   // the count is not stored for type 2
+        {1, 2, 0, 20, {14}, false, 20},
+        {2, 2, 0, 20, {5}, false, 20},
+        {2, 2, 0, 20, {20}, true, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "COM" << c.link << " type " << int(c.type) << "/"
+                                        << int(c.subtype) << " expected " << c.expected);
+        LinkChannel &link = c.link == 1 ? Com1_Link : Com2_Link;
+        LinkSettings &s = c.link == 1 ? Com1_Settings : Com2_Settings;
+        s.plcType = c.type;
+        s.plcSubtype = c.subtype;
+        Link_ResetRequest(link);
+        PlcRequest &r = link.request;
+        r.replyLength[0] = 1;
+        r.replyLength[1] = c.expected;
+        r.frameIndex = 1;
+        r.readReplyAwaited = 1;
+        r.restartReply = 1;
+        link.state.frameKind = 1;
+        uint8_t bytes[64];
+        for (int i = 0; i < 64; ++i)
+            bytes[i] = uint8_t(0x30 + i);
+        for (int n : c.chunks)
+            Link_OnReceive(link, bytes, n);
+        EXPECT_EQ(Link_ReplyComplete(link), c.complete);
+        EXPECT_EQ(r.replyLength[1], c.storedLength);
+        EXPECT_EQ(link.state.frameKind, c.complete ? 0 : 1);
+    }
+
+    // COM2 on type 2 subtype 0: a reply that begins with the acknowledgement completes, its
+    // count not taken as the reply's length and the frame kind left as it was.
+    Com2_Settings.plcType = 2;
+    Com2_Settings.plcSubtype = 0;
+    Link_ResetRequest(Com2_Link);
+    PlcRequest &r = Com2_Link.request;
+    r.replyLength[0] = 1;
+    r.replyLength[1] = 20;
+    r.frameIndex = 1;
+    r.readReplyAwaited = 1;
+    Com2_Link.state.frameKind = 1;
+    const uint8_t ack[] = {0x10, 0x00, 0x02, 0x02, 0x04, 0x16, 0x55};
+    Link_OnReceive(Com2_Link, ack, sizeof ack);
+    EXPECT_TRUE(Link_ReplyComplete(Com2_Link));
+    EXPECT_EQ(r.replyLength[1], 20);
+    EXPECT_EQ(Com2_Link.state.frameKind, 1);
+
+    // Bytes past the first 1024 of a reply are not counted: each later chunk lands from byte
+    // 1024 on, over the one before it.
+    Com1_Settings.plcType = 1;
+    Com1_Settings.plcSubtype = 0;
+    Link_ResetRequest(Com1_Link);
+    Com1_Link.request.replyLength[0] = 1;
+    Com1_Link.request.replyLength[1] = 2000;
+    Com1_Link.request.frameIndex = 1;
+    Com1_Link.request.readReplyAwaited = 1;
+    std::vector<uint8_t> chunk(256);
+    for (int k = 0; k < 5; ++k) {
+        std::fill(chunk.begin(), chunk.end(), uint8_t(k + 1));
+        Link_OnReceive(Com1_Link, chunk.data(), int(chunk.size()));
+    }
+    EXPECT_EQ(Com1_Link.request.receivedLength, 1024);
+    EXPECT_EQ(Com1_Link.replyBuffer[1023], 4);
+    EXPECT_EQ(Com1_Link.replyBuffer[1024], 5);
+    EXPECT_FALSE(Link_ReplyComplete(Com1_Link));
+}
+
 TEST_F(LinkEngine, AWriteWithoutReplyLeavesTheLinkIdleAtOnce)
 {
     fake().setFrames(0, 8, 0, 1);
