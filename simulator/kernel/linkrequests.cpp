@@ -87,6 +87,12 @@ uint8_t Com1_MapStation(uint8_t station)
     return station;
 }
 
+uint8_t Link_EntryStation(const LinkChannel &link, uint8_t entryStation)
+{
+    const LinkSettings &s = Link_Settings(link);
+    return s.perEntryStation ? entryStation : s.defaultStation;
+}
+
 uint8_t Link_RequestStation(const LinkChannel &link, uint8_t entryStation)
 {
     const LinkSettings &s = Link_Settings(link);
@@ -102,8 +108,7 @@ void Link_TakeDataTransRead(LinkChannel &link)
         return;
     const DataTransRead &e = q.entries[0];
     const LinkSettings &s = Link_Settings(link);
-    fillRead(link.request, e.area, s.perEntryStation ? e.station : s.defaultStation, e.address,
-             e.count);
+    fillRead(link.request, e.area, Link_EntryStation(link, e.station), e.address, e.count);
     // Bits are read from the start of the protocol's bit group, in the driver's units, as the
     // screen's bits are, so that each bit lies at its offset in the reply's window.
     uint32_t bitStart;
@@ -205,7 +210,7 @@ void Link_SendHistoryRead(LinkChannel &link)
 {
     uint32_t address;
     std::memcpy(&address, Collect_Settings + 76, sizeof address);
-    fillRead(link.request, Collect_Settings[69], Link_RequestStation(link, Collect_Settings[70]),
+    fillRead(link.request, Collect_Settings[69], Link_EntryStation(link, Collect_Settings[70]),
              int32_t(address), uint16_t(Link_HistoryReadCount(link)));
     link.state.itemRead = 0;
     link.state.blockRead = 0;

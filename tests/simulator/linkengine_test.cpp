@@ -644,6 +644,62 @@ TEST_F(LinkEngine, RecipeDownloadsGoOutOnTheirFifthTurnAndUploadsFillTheBuffer)
         EXPECT_EQ(Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)), 10 + i) << i;
 }
 
+// COM1's station remap (LW3800 = 111, more than one station listed) moves the screen's reads to
+// the replacement station; the data log's sample, a data transmission's read and a recipe upload
+// follow the station rule alone and go to the station their settings name.
+TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
+{
+    Com1_Settings.perEntryStation = 1;
+    Com1_Stations.stations[0] = 256 + 1;
+    Com1_Stations.stations[1] = 256 + 2;
+    Com1_Stations.count = 2;
+    Station_LoadTable();
+    Memory_WriteWord('W', 3800, 111);
+    Memory_WriteWord('W', 3801, 9);  // station 1 answers as station 9
+    auto lastStation = [] { return fake().builds(Com1_Link).back().station; };
+
+    addPlanEntry('D', 1, 1, 1, 5);
+    run(Com1_Link, 1);
+    ASSERT_FALSE(fake().builds(Com1_Link).empty());
+    EXPECT_EQ(lastStation(), 9) << "the screen's read is remapped";
+
+    Link_ResetRequest(Com1_Link);
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+    Collect_Settings[1] = 1;
+    Collect_Settings[68] = 1;
+    Collect_Settings[69] = 'D';
+    Collect_Settings[70] = 1;
+    putU32Raw(Collect_Settings + 76, 500);
+    Link_SendHistoryRead(Com1_Link);
+    EXPECT_EQ(fake().builds(Com1_Link).back().address, 500);
+    EXPECT_EQ(lastStation(), 1);
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+
+    Link_ResetRequest(Com1_Link);
+    ASSERT_TRUE(DataTrans_QueueRead(1, DataTransRead{'D', 1, 600, 2, 0}));
+    Link_TakeDataTransRead(Com1_Link);
+    EXPECT_EQ(Com1_Link.request.station, 1);
+    Link_ResetQueues();
+
+    Link_ResetRequest(Com1_Link);
+    Bytes recipe = recipeFile(1, 1, 0, 2, {"G0"});
+    recipe[5] = 1;  // upload allowed
+    recipe[68] = 1;
+    recipe[69] = 'D';
+    recipe[70] = 1;
+    putU32(recipe, 76, 700);
+    dir.write("compile/Recipe.dat", recipe);
+    Recipe_Load();
+    Recipe_RequestUpload();
+    ASSERT_EQ(Recipe_Image[1], 2);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(fake().builds(Com1_Link).back().operation, REQ_BATCH_READ);
+    EXPECT_EQ(lastStation(), 1);
+    Recipe_Image[0] = 0;
+    Recipe_Image[1] = 0;
+}
+
 TEST_F(LinkEngine, AModbusSlaveLinkAnswersEachCompleteMasterFrame)
 {
     std::filesystem::create_symlink(TVN_FAKE_DRIVER, dir.path() + "/PlcDll/Modbus_RTU_Slaver.so");
