@@ -85,6 +85,18 @@ void putU32Raw(uint8_t *at, uint32_t v)
     std::memcpy(at, &v, sizeof v);
 }
 
+// The data log asks COM1 for a sample of `words` words of D from `address` at station 1.
+void askSample(uint8_t words, uint32_t address)
+{
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+    Collect_Settings[1] = words;
+    Collect_Settings[68] = 1;
+    Collect_Settings[69] = 'D';
+    Collect_Settings[70] = 1;
+    putU32Raw(Collect_Settings + 76, address);
+}
+
 void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, uint32_t address)
 {
     AddrParaEntry e{};
@@ -664,13 +676,7 @@ TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
     EXPECT_EQ(lastStation(), 9) << "the screen's read is remapped";
 
     Link_ResetRequest(Com1_Link);
-    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
-    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
-    Collect_Settings[1] = 1;
-    Collect_Settings[68] = 1;
-    Collect_Settings[69] = 'D';
-    Collect_Settings[70] = 1;
-    putU32Raw(Collect_Settings + 76, 500);
+    askSample(1, 500);
     Link_SendHistoryRead(Com1_Link);
     EXPECT_EQ(fake().builds(Com1_Link).back().address, 500);
     EXPECT_EQ(lastStation(), 1);
@@ -684,10 +690,8 @@ TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
 
     Link_ResetRequest(Com1_Link);
     Bytes recipe = recipeFile(1, 1, 0, 2, {"G0"});
-    recipe[5] = 1;  // upload allowed
-    recipe[68] = 1;
-    recipe[69] = 'D';
-    recipe[70] = 1;
+    recipe[5] = 1;  // upload allowed, from D700 of station 1 on COM1
+    std::memcpy(&recipe[68], "\x01" "D" "\x01", 3);
     putU32(recipe, 76, 700);
     dir.write("compile/Recipe.dat", recipe);
     Recipe_Load();
@@ -903,13 +907,7 @@ TEST_F(LinkEngine, LargeRecipeUploadsAreReadInBatchesTheDriversReadWhole)
 TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
 {
     addPlanEntry('D', 1, 1, 1, 5);
-    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
-    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
-    Collect_Settings[1] = 3;
-    Collect_Settings[68] = 1;
-    Collect_Settings[69] = 'D';
-    Collect_Settings[70] = 1;
-    putU32Raw(Collect_Settings + 76, 500);
+    askSample(3, 500);
     Link_Turn(Com1_Link);
     EXPECT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
     // While the sample is out (its reply not come yet), COM1 reads no screen address.
