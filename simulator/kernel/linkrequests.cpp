@@ -59,18 +59,7 @@ MacroVarReadList &Link_MacroReadList(int linkNumber)
 bool DataTrans_QueueRead(int linkNumber, const DataTransRead &read)
 {
     DataTransReadQueue &q = DataTrans_ReadQueue[linkNumber == 1 ? 0 : 1];
-    if (q.count < 0 || q.count > DATA_TRANS_QUEUE_SIZE)
-        return false;
-    // A transmission's read still waiting from its last run (a line that has not started
-    // serving, a slow one) brings the values this run asks for: a second copy would run the
-    // transmission twice in a row once the line serves them.
-    for (int i = 0; i < q.count; ++i) {
-        const DataTransRead &w = q.entries[i];
-        if (w.entry == read.entry && w.area == read.area && w.station == read.station &&
-            w.address == read.address && w.count == read.count)
-            return true;
-    }
-    if (q.count >= DATA_TRANS_QUEUE_SIZE)
+    if (q.count < 0 || q.count >= DATA_TRANS_QUEUE_SIZE)
         return false;
     q.entries[q.count++] = read;
     return true;
@@ -98,6 +87,12 @@ uint8_t Com1_MapStation(uint8_t station)
     return station;
 }
 
+uint8_t Link_EntryStation(const LinkChannel &link, uint8_t entryStation)
+{
+    const LinkSettings &s = Link_Settings(link);
+    return s.perEntryStation ? entryStation : s.defaultStation;
+}
+
 uint8_t Link_RequestStation(const LinkChannel &link, uint8_t entryStation)
 {
     const LinkSettings &s = Link_Settings(link);
@@ -113,8 +108,7 @@ void Link_TakeDataTransRead(LinkChannel &link)
         return;
     const DataTransRead &e = q.entries[0];
     const LinkSettings &s = Link_Settings(link);
-    fillRead(link.request, e.area, s.perEntryStation ? e.station : s.defaultStation, e.address,
-             e.count);
+    fillRead(link.request, e.area, Link_EntryStation(link, e.station), e.address, e.count);
     // Bits are read from the start of the protocol's bit group, in the driver's units, as the
     // screen's bits are, so that each bit lies at its offset in the reply's window.
     uint32_t bitStart;
@@ -216,7 +210,7 @@ void Link_SendHistoryRead(LinkChannel &link)
 {
     uint32_t address;
     std::memcpy(&address, Collect_Settings + 76, sizeof address);
-    fillRead(link.request, Collect_Settings[69], Link_RequestStation(link, Collect_Settings[70]),
+    fillRead(link.request, Collect_Settings[69], Link_EntryStation(link, Collect_Settings[70]),
              int32_t(address), uint16_t(Link_HistoryReadCount(link)));
     link.state.itemRead = 0;
     link.state.blockRead = 0;

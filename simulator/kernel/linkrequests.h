@@ -52,6 +52,9 @@ bool MacroVar_ListRead(int linkNumber, const MacroVarRead &read);
 // The station of a request from an entry: the default station unless the link's per-entry
 // station switch is on. COM1 passes an entry's station through its remap.
 uint8_t Link_RequestStation(const LinkChannel &link, uint8_t entryStation);
+// The station rule alone, without COM1's remap: the reads of data transmissions, of the data
+// log's sample and of a recipe upload go to the station their settings name.
+uint8_t Link_EntryStation(const LinkChannel &link, uint8_t entryStation);
 // COM1's station remap: with LW3800 = 111 and more than one station-list entry, the replacement
 // station of the entry's list place (low byte of LW3801 + place).
 uint8_t Com1_MapStation(uint8_t station);

@@ -284,7 +284,7 @@ void recipeReadStep(LinkChannel &link)
     link.state.itemRead = 0;
     link.state.blockRead = 0;
     r.area = Recipe_Image[69];
-    r.station = Link_RequestStation(link, Recipe_Image[70]);
+    r.station = Link_EntryStation(link, Recipe_Image[70]);
     r.address = int32_t(imageU32(76) + uint32_t(from));
     r.count = uint16_t(Recipe_LinkWords(Link_Settings(link).plcType, char(r.area), words));
     r.operation = REQ_BATCH_READ;

@@ -71,7 +71,9 @@ int32_t MacroVar_AlignBitAddress(const MacroVarEntry &v);
 int MacroVar_NextCompleted();
 void MacroVar_FillValueBuffer(int macro);
 void MacroVar_WriteAll(int macro);
-int MacroVar_WriteLink(int link, MacroVarEntry &v, uint32_t slot);
+// Decodes slot `index` of the value buffer into the variable and queues its write on link 1 or
+// 2; 1 when a write was queued.
+int MacroVar_WriteLink(int link, MacroVarEntry &v, int index);
 // A reply while the link's macro variable read list is not empty.
 void MacroVar_StoreReply(LinkChannel &link);
 

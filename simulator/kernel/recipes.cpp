@@ -233,7 +233,8 @@ void Recipe_SelectByValue(int record)
     if (a->value == a->previous)
         return;
     a->previous = a->value;
-    if (a->value >= 0.0 && a->value < double(Recipe_GroupCount()))
+    // The value truncated toward zero names the group; one that truncates below 0 names none.
+    if (a->value > -1.0 && a->value < double(Recipe_GroupCount()))
         select(int(a->value));
 }
 

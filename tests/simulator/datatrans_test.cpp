@@ -491,11 +491,10 @@ TEST_F(DataTransTest, TriggerBitsOfAPlcComeFromTheLinksReplies)
 
 namespace {
 
-// A line that does not serve yet (its start, a slow line): the runs of a transmission from a PLC
-// leave one read waiting on the link's queue, not one per run, so that the line, once it
-// serves, runs the transmission once and not once for each period it missed. Another block of
-// the entry, or another entry, still has its own read.
-TEST_F(DataTransTest, ARunWhoseReadStillWaitsQueuesNoSecondOne)
+// A line that does not serve yet (its start, a slow line): every run of a transmission from a
+// PLC queues its reads again, behind those still waiting, until the link's queue holds its 44
+// entries; the reads of later runs are dropped, and a served queue takes them again.
+TEST_F(DataTransTest, EveryRunQueuesItsReadsUntilTheQueueHoldsFortyFour)
 {
     Transfer words;
     words.period = 1;
@@ -516,20 +515,36 @@ TEST_F(DataTransTest, ARunWhoseReadStillWaitsQueuesNoSecondOne)
                                                        uint16_t(count), uint8_t(entry)});
     };
     const DataTransReadQueue &q = DataTrans_ReadQueue[0];
-    for (int second = 0; second <= 4; ++second) {
+    int second = 0;
+    for (; second <= 4; ++second) {  // runs at seconds 1 to 4
         OSTimeSet(INT32U(second * 500));
         IdleScreen_Pass();
     }
-    ASSERT_EQ(q.count, 3);
-    EXPECT_EQ(q.entries[0].address, 30);
-    EXPECT_EQ(q.entries[0].count, 32);
-    EXPECT_EQ(q.entries[1].address, 62);
-    EXPECT_EQ(q.entries[1].count, 8);
-    EXPECT_EQ(q.entries[2].entry, 1);
+    ASSERT_EQ(q.count, 12);
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(q.entries[3 * run].address, 30);
+        EXPECT_EQ(q.entries[3 * run].count, 32);
+        EXPECT_EQ(q.entries[3 * run].entry, 0);
+        EXPECT_EQ(q.entries[3 * run + 1].address, 62);
+        EXPECT_EQ(q.entries[3 * run + 1].count, 8);
+        EXPECT_EQ(q.entries[3 * run + 2].entry, 1);
+    }
+
+    // Fifteen runs ask 45 reads: the queue keeps the first 44 and drops the last.
+    for (; second <= 15; ++second) {
+        OSTimeSet(INT32U(second * 500));
+        IdleScreen_Pass();
+    }
+    ASSERT_EQ(q.count, DATA_TRANS_QUEUE_SIZE);
+    EXPECT_EQ(q.entries[42].address, 30);
+    EXPECT_EQ(q.entries[43].address, 62);
+    EXPECT_FALSE(DataTrans_QueueRead(1, DataTransRead{'D', 1, 30, 32, 0}));
+    EXPECT_EQ(q.count, DATA_TRANS_QUEUE_SIZE);
 
     // Served, the next run reads again.
     DataTrans_ReadQueue[0].count = 0;
-    OSTimeSet(INT32U(5 * 500));
+    OSTimeSet(INT32U(second * 500));
     IdleScreen_Pass();
     EXPECT_EQ(q.count, 3);
     std::memset(DataTrans_ReadQueue, 0, sizeof DataTrans_ReadQueue);

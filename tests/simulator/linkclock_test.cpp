@@ -370,6 +370,76 @@ TEST_F(Macros, WriteBacksByAccessAndDataType)
     EXPECT_EQ(Com1_WriteQueue.count, 2);
 }
 
+// Reads of a refresh are listed while the link's list holds fewer than 1000 and counted as
+// outstanding, but for COM1 on PLC type 2 with default station 0, where they are listed alone; an
+// internal unsigned 32-bit variable reads its two words whole.
+TEST_F(Macros, RefreshesListWhileTheListHasRoomAndCountWhatTheyListed)
+{
+    MacroVarReadList &list = Link_MacroReadList(1);
+    list.count = MACRO_READ_LIST_SIZE - 2;
+    var(0, 0, 1, 'D', 10, 2);
+    var(0, 1, 1, 'D', 11, 2);
+    var(0, 2, 1, 'D', 12, 2);
+    MacroVarEntry &u32 = var(0, 3, 0, 'W', 20, 4);
+    Memory_Write32('W', 20, 0xFFFFFFFFu);
+    Macro_States[0] = 2;
+    MacroVar_RefreshReads(0, 4);
+    EXPECT_EQ(list.count, MACRO_READ_LIST_SIZE);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 2);
+    EXPECT_EQ(Macro_Variables[0].readsDone, 0);
+    EXPECT_EQ(double(u32.value), 4294967295.0);
+    EXPECT_EQ(list.entries[MACRO_READ_LIST_SIZE - 1].address, 11);
+
+    Link_ResetQueues();
+    Com1_Settings.plcType = 2;
+    Com1_Settings.defaultStation = 0;
+    MacroVar_RefreshReads(0, 4);
+    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(Macro_Variables[0].outstanding, 0);
+    EXPECT_EQ(Macro_Variables[0].readsDone, 1);
+}
+
+// A PLC write variable's 32-bit value goes low word first, high word first for PLC type 2 and
+// for type 1 subtype 4; a bit carries its value in its data and as the bit value.
+TEST_F(Macros, PlcWritesOrderTheWordsOfThirtyTwoBitValuesByPlcType)
+{
+    struct Case {
+        uint8_t type, subtype;
+        uint8_t data[4];
+    };
+    const Case cases[] = {
+        {10, 0, {0x44, 0x33, 0x22, 0x11}},
+        {1, 0, {0x44, 0x33, 0x22, 0x11}},
+        {1, 4, {0x22, 0x11, 0x44, 0x33}},
+        {2, 0, {0x22, 0x11, 0x44, 0x33}},
+        {2, 1, {0x22, 0x11, 0x44, 0x33}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.type) << "/" << int(c.subtype));
+        Com1_Settings.plcType = c.type;
+        Com1_Settings.plcSubtype = c.subtype;
+        Com1_WriteQueue.count = 0;
+        MacroVarEntry &v = var(0, 0, 1, 'D', 50, 3, 1);
+        MacroValue_Slots[0] = 0x11223344;
+        MacroValue_Copies[0] = 0;
+        EXPECT_EQ(MacroVar_WriteLink(1, v, 0), 1);
+        ASSERT_EQ(Com1_WriteQueue.count, 1);
+        EXPECT_EQ(std::memcmp(Com1_WriteQueue.entries[0].data, c.data, 4), 0);
+        EXPECT_EQ(double(v.value), double(0x11223344));
+    }
+    Com1_WriteQueue.count = 0;
+    MacroVarEntry &bit = var(0, 1, 1, 'M', 7, 0, 1);
+    MacroValue_Slots[1] = 1;
+    EXPECT_EQ(MacroVar_WriteLink(1, bit, 1), 1);
+    ASSERT_EQ(Com1_WriteQueue.count, 1);
+    EXPECT_EQ(Com1_WriteQueue.entries[0].data[0], 1);
+    EXPECT_EQ(double(Com1_WriteQueue.entries[0].bitValue), 1.0);
+    // A full queue takes nothing.
+    Com1_WriteQueue.count = WRITE_QUEUE_SIZE;
+    EXPECT_EQ(MacroVar_WriteLink(1, bit, 1), 0);
+    Com1_WriteQueue.count = 0;
+}
+
 TEST_F(Macros, InitialMacrosRunOneAfterAnother)
 {
     Macro_InitList[0] = 2;

@@ -85,6 +85,18 @@ void putU32Raw(uint8_t *at, uint32_t v)
     std::memcpy(at, &v, sizeof v);
 }
 
+// The data log asks COM1 for a sample of `words` words of D from `address` at station 1.
+void askSample(uint8_t words, uint32_t address)
+{
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
+    Collect_Settings[1] = words;
+    Collect_Settings[68] = 1;
+    Collect_Settings[69] = 'D';
+    Collect_Settings[70] = 1;
+    putU32Raw(Collect_Settings + 76, address);
+}
+
 void addPlanEntry(uint8_t area, uint8_t link, uint8_t station, uint16_t count, uint32_t address)
 {
     AddrParaEntry e{};
@@ -469,6 +481,96 @@ TEST_F(LinkEngine, AFourteenByteChunkNeverCompletesAReply)
     EXPECT_EQ(Com1_Link.state.frameKind, 0);
 }
 
+// When the reply to the frame in flight counts as complete, by link and PLC type: at its
+// expected length always; a PLC type 9 reply one byte short too; on type 2 subtype 0 COM1 takes
+// any chunk other than one of 14 bytes, COM2 only a reply that begins 10 00 02 02 04 16 (without
+// taking its count as the reply's length); any other reply waits for its length or the time-out.
+TEST_F(LinkEngine, RepliesCompleteByTheRulesOfTheirPlcType)
+{
+    struct Case {
+        int link;
+        uint8_t type, subtype;
+        uint16_t expected;
+        std::vector<int> chunks;  // lengths of the chunks, each ended by the line's silence
+        bool complete;
+        uint16_t storedLength;  // the reply length entry afterwards
+    };
+    const Case cases[] = {
+        {1, 1, 0, 10, {10}, true, 10},
+        {1, 1, 0, 10, {4, 6}, true, 10},
+        {1, 1, 0, 10, {9}, false, 10},
+        {1, 1, 0, 20, {14}, false, 20},
+        {2, 1, 0, 10, {3, 7}, true, 10},
+        {1, 9, 0, 10, {9}, true, 9},
+        {1, 9, 0, 10, {8}, false, 10},
+        {2, 9, 0, 10, {9}, true, 9},
+        {1, 2, 0, 20, {5}, true, 20},   // the count is not stored for type 2
+        {1, 2, 0, 20, {14}, false, 20},
+        {2, 2, 0, 20, {5}, false, 20},
+        {2, 2, 0, 20, {20}, true, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "COM" << c.link << " type " << int(c.type) << "/"
+                                        << int(c.subtype) << " expected " << c.expected);
+        LinkChannel &link = c.link == 1 ? Com1_Link : Com2_Link;
+        LinkSettings &s = c.link == 1 ? Com1_Settings : Com2_Settings;
+        s.plcType = c.type;
+        s.plcSubtype = c.subtype;
+        Link_ResetRequest(link);
+        PlcRequest &r = link.request;
+        r.replyLength[0] = 1;
+        r.replyLength[1] = c.expected;
+        r.frameIndex = 1;
+        r.readReplyAwaited = 1;
+        r.restartReply = 1;
+        link.state.frameKind = 1;
+        uint8_t bytes[64];
+        for (int i = 0; i < 64; ++i)
+            bytes[i] = uint8_t(0x30 + i);
+        for (int n : c.chunks)
+            Link_OnReceive(link, bytes, n);
+        EXPECT_EQ(Link_ReplyComplete(link), c.complete);
+        EXPECT_EQ(r.replyLength[1], c.storedLength);
+        EXPECT_EQ(link.state.frameKind, c.complete ? 0 : 1);
+    }
+
+    // COM2 on type 2 subtype 0: a reply that begins with the acknowledgement completes, its
+    // count not taken as the reply's length and the frame kind left as it was.
+    Com2_Settings.plcType = 2;
+    Com2_Settings.plcSubtype = 0;
+    Link_ResetRequest(Com2_Link);
+    PlcRequest &r = Com2_Link.request;
+    r.replyLength[0] = 1;
+    r.replyLength[1] = 20;
+    r.frameIndex = 1;
+    r.readReplyAwaited = 1;
+    Com2_Link.state.frameKind = 1;
+    const uint8_t ack[] = {0x10, 0x00, 0x02, 0x02, 0x04, 0x16, 0x55};
+    Link_OnReceive(Com2_Link, ack, sizeof ack);
+    EXPECT_TRUE(Link_ReplyComplete(Com2_Link));
+    EXPECT_EQ(r.replyLength[1], 20);
+    EXPECT_EQ(Com2_Link.state.frameKind, 1);
+
+    // Bytes past the first 1024 of a reply are not counted: each later chunk lands from byte
+    // 1024 on, over the one before it.
+    Com1_Settings.plcType = 1;
+    Com1_Settings.plcSubtype = 0;
+    Link_ResetRequest(Com1_Link);
+    Com1_Link.request.replyLength[0] = 1;
+    Com1_Link.request.replyLength[1] = 2000;
+    Com1_Link.request.frameIndex = 1;
+    Com1_Link.request.readReplyAwaited = 1;
+    std::vector<uint8_t> chunk(256);
+    for (int k = 0; k < 5; ++k) {
+        std::fill(chunk.begin(), chunk.end(), uint8_t(k + 1));
+        Link_OnReceive(Com1_Link, chunk.data(), int(chunk.size()));
+    }
+    EXPECT_EQ(Com1_Link.request.receivedLength, 1024);
+    EXPECT_EQ(Com1_Link.replyBuffer[1023], 4);
+    EXPECT_EQ(Com1_Link.replyBuffer[1024], 5);
+    EXPECT_FALSE(Link_ReplyComplete(Com1_Link));
+}
+
 TEST_F(LinkEngine, AWriteWithoutReplyLeavesTheLinkIdleAtOnce)
 {
     fake().setFrames(0, 8, 0, 1);
@@ -552,6 +654,54 @@ TEST_F(LinkEngine, RecipeDownloadsGoOutOnTheirFifthTurnAndUploadsFillTheBuffer)
     EXPECT_EQ(b[1].count, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Memory_ReadWord('Z', Recipe_BufferStart() + uint32_t(i)), 10 + i) << i;
+}
+
+// COM1's station remap (LW3800 = 111, more than one station listed) moves the screen's reads to
+// the replacement station; the data log's sample, a data transmission's read and a recipe upload
+// follow the station rule alone and go to the station their settings name.
+TEST_F(LinkEngine, ReadsOfTheDataLogTransmissionsAndRecipesGoToTheirOwnStation)
+{
+    Com1_Settings.perEntryStation = 1;
+    Com1_Stations.stations[0] = 256 + 1;
+    Com1_Stations.stations[1] = 256 + 2;
+    Com1_Stations.count = 2;
+    Station_LoadTable();
+    Memory_WriteWord('W', 3800, 111);
+    Memory_WriteWord('W', 3801, 9);  // station 1 answers as station 9
+    auto lastStation = [] { return fake().builds(Com1_Link).back().station; };
+
+    addPlanEntry('D', 1, 1, 1, 5);
+    run(Com1_Link, 1);
+    ASSERT_FALSE(fake().builds(Com1_Link).empty());
+    EXPECT_EQ(lastStation(), 9) << "the screen's read is remapped";
+
+    Link_ResetRequest(Com1_Link);
+    askSample(1, 500);
+    Link_SendHistoryRead(Com1_Link);
+    EXPECT_EQ(fake().builds(Com1_Link).back().address, 500);
+    EXPECT_EQ(lastStation(), 1);
+    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
+
+    Link_ResetRequest(Com1_Link);
+    ASSERT_TRUE(DataTrans_QueueRead(1, DataTransRead{'D', 1, 600, 2, 0}));
+    Link_TakeDataTransRead(Com1_Link);
+    EXPECT_EQ(Com1_Link.request.station, 1);
+    Link_ResetQueues();
+
+    Link_ResetRequest(Com1_Link);
+    Bytes recipe = recipeFile(1, 1, 0, 2, {"G0"});
+    recipe[5] = 1;  // upload allowed, from D700 of station 1 on COM1
+    std::memcpy(&recipe[68], "\x01" "D" "\x01", 3);
+    putU32(recipe, 76, 700);
+    dir.write("compile/Recipe.dat", recipe);
+    Recipe_Load();
+    Recipe_RequestUpload();
+    ASSERT_EQ(Recipe_Image[1], 2);
+    Link_Turn(Com1_Link);
+    EXPECT_EQ(fake().builds(Com1_Link).back().operation, REQ_BATCH_READ);
+    EXPECT_EQ(lastStation(), 1);
+    Recipe_Image[0] = 0;
+    Recipe_Image[1] = 0;
 }
 
 TEST_F(LinkEngine, AModbusSlaveLinkAnswersEachCompleteMasterFrame)
@@ -757,13 +907,7 @@ TEST_F(LinkEngine, LargeRecipeUploadsAreReadInBatchesTheDriversReadWhole)
 TEST_F(LinkEngine, ADataLogSampleIsReadBeforeTheScreenAndHoldsItWhileItIsOut)
 {
     addPlanEntry('D', 1, 1, 1, 5);
-    std::memset(Collect_Settings, 0, COLLECT_RECORD_SIZE);
-    Collect_Settings[0] = HISTORY_SAMPLE_ASKED;
-    Collect_Settings[1] = 3;
-    Collect_Settings[68] = 1;
-    Collect_Settings[69] = 'D';
-    Collect_Settings[70] = 1;
-    putU32Raw(Collect_Settings + 76, 500);
+    askSample(3, 500);
     Link_Turn(Com1_Link);
     EXPECT_EQ(Collect_Settings[0], HISTORY_SAMPLE_SENT);
     // While the sample is out (its reply not come yet), COM1 reads no screen address.

@@ -177,6 +177,19 @@ TEST_F(RecipesTest, ThePlcRegisterSelectsAGroupAndTheTriggerStartsADownload)
     PlcControl_RecipeRecords();
     EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 2);
     EXPECT_EQ(written, std::vector<int>{2});
+    // A value below the count selects the group it truncates to, toward zero.
+    setRegister(1, 1.7);
+    PlcControl_RecipeRecords();
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 1);
+    EXPECT_EQ(buffer(0), 100);
+    setRegister(1, -0.5);
+    PlcControl_RecipeRecords();
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 0);
+    EXPECT_EQ(buffer(0), 0);
+    setRegister(1, -1.0);  // no group: the selection stays
+    PlcControl_RecipeRecords();
+    EXPECT_EQ(Memory_ReadWord('Z', RWI_RECIPE_GROUP), 0);
+    EXPECT_EQ(written, (std::vector<int>{2, 1, 0}));
 
     // The download register: a change to 1 fills the batch and asks the link for it.
     setRegister(2, 1.0);
