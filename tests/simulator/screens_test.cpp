@@ -1,5 +1,6 @@
 #include "charts.h"
 #include "debugprintf.h"
+#include "dropdownitem.h"
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
@@ -711,6 +712,30 @@ TEST_F(ScreensTest, AtMostSixItemsAreHiddenInOnePass)
     ScreenPasses_RunScreen();
     EXPECT_EQ(pixel(15, 15), BG565);
     EXPECT_EQ(pixel(10 + 30 * 9 + 5, 15), BG565);
+}
+
+TEST_F(ScreensTest, ADropDownListHiddenByItsShowConditionLeavesTheScreenAndComesBack)
+{
+    Bytes list = controlRecord(KIND_DROPDOWN, 50, 50, 80, 20);
+    list[21] = 1;  // hidden while the show bit is 1
+    writeProject({{0, 480, 272, 0, BG565, {{list, {}}}}});
+    Screen_Load(0, 0);
+    settle();
+    const WmHWin widget = DropDown_Widget(0);
+    ASSERT_NE(widget, 0);
+    ASSERT_TRUE(Wm_IsVisible(widget));
+    ASSERT_NE(pixel(60, 60), BG565);
+
+    // Hidden by its show bit, and shown again when the bit goes back.
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown again");
+        Item_Attr[0].setF64(136, hidden ? 1.0 : 0.0);
+        Item_Draw(0, 1, 0);
+        EXPECT_EQ(Item_Attr[0].u8(ITEM_SHOWN), hidden ? 0 : 1);
+        EXPECT_EQ(Wm_IsVisible(widget), !hidden);
+        ScreenPasses_RunScreen();
+        EXPECT_EQ(pixel(60, 60) == BG565, hidden);
+    }
 }
 
 TEST_F(ScreensTest, ATouchGoesToTheFirstSwitchOrNumericLyingInsideTheTouchedItem)
