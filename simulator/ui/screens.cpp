@@ -38,6 +38,7 @@ uint8_t Screen_ChangeMode = 0;
 uint8_t Screen_ChangeTarget = 0;
 uint8_t g_screenRebuild = 0;
 uint32_t g_screenChanged = 0;
+uint32_t g_screenChangedRounds = 0;
 uint32_t g_baseItemsCreated = 0;
 uint32_t g_popupItemsCreated = 0;
 uint32_t g_paintPending = 0;
@@ -54,7 +55,6 @@ constexpr int SCREEN_TASK_PRIO = 7;
 constexpr INT16U POPUP_CLOSE_SLEEP = 500;
 constexpr INT16U POPUP_DELETED_SLEEP = 200;
 
-uint32_t g_screenChangedRounds = 0;
 int g_plcScreenDebounce = 0;
 bool g_plcScreenSeen = false;
 bool g_drawAllRan = false;
