@@ -229,6 +229,7 @@ void ReturnKey_Step()
 void Input_ResetState()
 {
     g_screenChanged = 1;
+    g_screenChangedRounds = 0;
     g_screenRebuild = 1;
     system_parameter.openWindowKind = 0;
     Screen_ChangeMode = 0;

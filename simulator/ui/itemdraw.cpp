@@ -185,7 +185,9 @@ void showItem(int item, int isWindow)
         }
     } else {
         Item_SelectWindow(item);
-        if (type != KIND_DROPDOWN)
+        if (type == KIND_DROPDOWN)
+            Wm_ShowWindow(DropDown_Widget(item));
+        else
             Item_DrawPicture(item, 0);
         Item_ReselectWindow();
     }
@@ -513,6 +515,8 @@ void Item_Hide(int item)
     const ItemAttr &a = Item_Attr[item];
     if (isButtonType(a.konglx())) {
         Wm_HideWindow(itemButton(item));
+    } else if (a.konglx() == KIND_DROPDOWN) {
+        Wm_HideWindow(DropDown_Widget(item));
     } else if (ItemWindowEntry *e = windowEntry(item); e && e->created) {
         Wm_HideWindow(e->handle);
     }

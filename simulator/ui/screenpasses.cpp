@@ -31,7 +31,6 @@ namespace {
 
 // The blink phase's half period on the tick clock.
 TickPeriod g_blink = TICK_PERIOD_STOPPED;
-int g_screenReportPasses = 0;
 int g_systemPasses = 0;
 
 void screenPass()
@@ -58,10 +57,10 @@ void systemPass()
 {
     // The screen number is reported one pass after a change, and every panel status once on the
     // third pass after start-up.
-    if (g_screenChanged == 1 && ++g_screenReportPasses > 1) {
+    if (g_screenChanged == 1 && ++g_screenChangedRounds > 1) {
         PanelStatus_Write(0);
         g_screenChanged = 0;
-        g_screenReportPasses = 0;
+        g_screenChangedRounds = 0;
     }
     if (g_systemPasses < 3 && ++g_systemPasses == 3)
         for (int kind = 0; kind <= 2; ++kind)

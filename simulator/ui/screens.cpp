@@ -38,6 +38,7 @@ uint8_t Screen_ChangeMode = 0;
 uint8_t Screen_ChangeTarget = 0;
 uint8_t g_screenRebuild = 0;
 uint32_t g_screenChanged = 0;
+uint32_t g_screenChangedRounds = 0;
 uint32_t g_baseItemsCreated = 0;
 uint32_t g_popupItemsCreated = 0;
 uint32_t g_paintPending = 0;
@@ -54,7 +55,6 @@ constexpr int SCREEN_TASK_PRIO = 7;
 constexpr INT16U POPUP_CLOSE_SLEEP = 500;
 constexpr INT16U POPUP_DELETED_SLEEP = 200;
 
-uint32_t g_screenChangedRounds = 0;
 int g_plcScreenDebounce = 0;
 bool g_plcScreenSeen = false;
 bool g_drawAllRan = false;
@@ -71,6 +71,15 @@ void sleepIfAllowed(INT16U ticks)
 bool popupOpen()
 {
     return system_parameter.Window_Flag != 0;
+}
+
+// The kit paints what a closed pop-up uncovered. Painting is the screen task's; before the kernel
+// runs, the caller is the only one.
+void paintUncovered()
+{
+    if (OS_SelfPrio() == SCREEN_TASK_PRIO || !OS_IsRunning())
+        while (Wm_Exec1()) {
+        }
 }
 
 int sheetItems(int sheet)
@@ -305,9 +314,7 @@ void Screen_Change(int sheet)
         PopupWindow_Close();
         // The screen task paints what the pop-up uncovered before it rests, so that the screen
         // beneath shows, and its items are drawn by the system-windows task, while it waits.
-        if (OS_SelfPrio() == SCREEN_TASK_PRIO)
-            while (Wm_Exec1()) {
-            }
+        paintUncovered();
         sleepIfAllowed(POPUP_CLOSE_SLEEP);
         // Closing the pop-up has built this very screen again: a second build would only take
         // its items off the display once more.
@@ -341,6 +348,12 @@ void PopupWindow_Open(int sheet)
     const bool wasOpen = popupOpen();
     if (wasOpen) {
         PopupWindow_Close();
+        // Closing the first pop-up has built the base screen again. Its background is painted
+        // where the first pop-up stood and its items are made and drawn once before the second
+        // opens: the screen's paint and the items' creation wait while a pop-up is open, and
+        // the first pop-up would otherwise stay on the display under the second.
+        paintUncovered();
+        Items_CreateAll();
         OSSchedLock();
         markBaseForRedraw();
         Items_DrawAll();

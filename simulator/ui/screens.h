@@ -37,6 +37,7 @@ extern uint8_t Screen_ChangeMode;    // 1 by screen number, 2 by index from a to
 extern uint8_t Screen_ChangeTarget;
 extern uint8_t g_screenRebuild;      // 1 until the base screen's items were drawn once
 extern uint32_t g_screenChanged;     // the system task reports the new screen number
+extern uint32_t g_screenChangedRounds;  // system passes since the change, for its report
 extern uint32_t g_baseItemsCreated;
 extern uint32_t g_popupItemsCreated;
 extern uint32_t g_paintPending;

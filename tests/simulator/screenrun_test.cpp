@@ -42,14 +42,24 @@ class ScreenRun : public KernelRunTest {
 protected:
     // A base screen with a static text and a switch, and a centred 120 x 80 pop-up with one
     // static text.
+    static constexpr uint16_t SECOND565 = 0x001F;
+    virtual bool secondWindow() const { return false; }
+
     void writeProject() override
     {
         dir.markProject();
         dir.linkFont();
+        const int sheets = secondWindow() ? 3 : 2;
         Bytes table = sheetEntry(0, 2, 0, "Main", 480, 272);
         Bytes popup = sheetEntry(1, 1, 1, "Pop", 120, 80);
         popup[2] = 1;
         table.insert(table.end(), popup.begin(), popup.end());
+        if (secondWindow()) {
+            Bytes second = sheetEntry(1, 0, 2, "Second", 60, 40);
+            putU16(second, 50, 300);
+            putU16(second, 52, 20);
+            table.insert(table.end(), second.begin(), second.end());
+        }
         dir.write("compile/SheetPara.dat", table);
         Bytes records = item(KIND_STATIC_TEXT, 10, 10, 0);
         const Bytes sw = item(KIND_SWITCH, 40, 10, 400);
@@ -58,10 +68,10 @@ protected:
         records.insert(records.end(), inPopup.begin(), inPopup.end());
         dir.write("compile/ControlPara.dat", records);
 
-        PicLenWriter lengths(2);
-        const uint16_t backgrounds[2] = {BG565, POPUP565};
-        const int sizes[2][2] = {{480, 272}, {120, 80}};
-        for (int s = 0; s < 2; ++s) {
+        PicLenWriter lengths(sheets);
+        const uint16_t backgrounds[3] = {BG565, POPUP565, SECOND565};
+        const int sizes[3][2] = {{480, 272}, {120, 80}, {60, 40}};
+        for (int s = 0; s < sheets; ++s) {
             const Bytes bg = lzoCompress(solidPicture(sizes[s][0], sizes[s][1], backgrounds[s]));
             dir.append("compile/SheetPixel.dat", bg);
             lengths.sheetLen[s] = uint32_t(bg.size());
@@ -76,7 +86,7 @@ protected:
             }
         dir.write("compile/PicLenPara.dat", lengths.bytes());
         SysParaWriter sys;
-        sys.screenCount(2);
+        sys.screenCount(uint8_t(sheets));
         dir.write("compile/SysPara.dat", sys.image);
     }
 
@@ -203,6 +213,30 @@ TEST_F(TitledPopupRun, APopupClosedForTheFirstTimeLeavesTheScreenWholeAtTheNextP
 }  // namespace
 
 namespace {
+
+// The same project with a second window of its own colour, 60 x 40 at its stored place (300, 20).
+class TwoPopupRun : public ScreenRun {
+protected:
+    bool secondWindow() const override { return true; }
+};
+
+TEST_F(TwoPopupRun, AWindowOpenedOverAnotherLeavesTheScreenBeneathWhole)
+{
+    ASSERT_TRUE(OS_TickStep(600));
+    expectBaseScreen();
+    openPopup();
+    Screen_ChangeMode = 2;
+    Screen_ChangeTarget = 2;
+    ASSERT_TRUE(OS_TickStep(700));
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    ASSERT_EQ(system_parameter.Window_Sheet, 2);
+    EXPECT_EQ(pixel(330, 40), SECOND565);
+    expectBaseScreen();
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_TRUE(OS_TickStep(70));
+        expectBaseScreen();
+    }
+}
 
 TEST_F(ScreenRun, DownloadAndUploadStopTheWorkersAndShowTheirMessages)
 {

@@ -1,5 +1,6 @@
 #include "charts.h"
 #include "debugprintf.h"
+#include "dropdownitem.h"
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
@@ -377,6 +378,67 @@ TEST_F(ScreensTest, PlcScreenRegisterChangesTheScreenOnTheThirdRound)
     PlcControl_Records[0].enabled = 0;
 }
 
+TEST_F(ScreensTest, PlcUserLevelRegisterSetsLevelsOneToEightOnly)
+{
+    writeProject({{0, 480, 272, 0, BG565, {}}});
+    SysAddrRecord &record = PlcControl_Records[3];
+    record.enabled = 1;
+    ItemAddr *reg = reinterpret_cast<ItemAddr *>(record.addr);
+    struct Case {
+        double value;
+        int level;
+    };
+    // From level 3: 9 and 0 leave it, 8 and 1 set it, 2.7 sets 2.
+    for (const Case c : {Case{9.0, 3}, Case{0.0, 3}, Case{8.0, 8}, Case{1.0, 1}, Case{2.7, 2}}) {
+        SCOPED_TRACE(c.value);
+        system_parameter.userLevel = 3;
+        reg->value = c.value;
+        reg->previous = -1.0;
+        PlcControl_Process();
+        EXPECT_EQ(int(system_parameter.userLevel), c.level);
+        EXPECT_EQ(reg->previous, c.value);
+        // An unchanged register is not taken again.
+        system_parameter.userLevel = 3;
+        PlcControl_Process();
+        EXPECT_EQ(int(system_parameter.userLevel), 3);
+    }
+    record = SysAddrRecord{};
+}
+
+TEST_F(ScreensTest, APopupOpenedOverAnotherReplacesIt)
+{
+    std::vector<SheetFixture> sheets = smallProject();
+    sheets.push_back({1, 60, 40, 0, POPUP565, {}});  // at its stored place (0, 0)
+    writeProject(sheets);
+    Screen_Load(0, 0);
+    settle();
+    Screen_ChangeMode = 2;
+    Screen_ChangeTarget = 1;
+    settle();
+    ASSERT_EQ(system_parameter.Window_Flag, 1);
+    ASSERT_EQ(Item_Count, 5);
+    Screen_ChangeMode = 2;  // a switch of the first pop-up asks for the second
+    Screen_ChangeTarget = 2;
+    settle();
+    EXPECT_EQ(system_parameter.Window_Flag, 1);
+    EXPECT_EQ(system_parameter.Window_Sheet, 2);
+    EXPECT_EQ(Item_Count, 4);
+    EXPECT_EQ(system_parameter.Window_X, 0);
+    EXPECT_EQ(system_parameter.Window_W, 60);
+    EXPECT_EQ(Cur_Sheet, 0);
+    // The first pop-up's place shows the base screen again, with its items made and drawn; the
+    // second pop-up shows its own background.
+    EXPECT_EQ(pixel(180 + 60, 96 + 60), BG565);
+    EXPECT_EQ(g_baseItemsCreated, 1u);
+    EXPECT_EQ(pixel(75, 15), C0);  // the picture display beside the second pop-up
+    EXPECT_EQ(pixel(30, 20), POPUP565);
+    // Closed, it leaves the base screen whole.
+    PopupWindow_Close();
+    settle();
+    EXPECT_EQ(pixel(30, 20), BG565);
+    EXPECT_EQ(pixel(15, 15), TEXT565);
+}
+
 struct MessageCase {
     int width, height;
     bool portrait;
@@ -711,6 +773,30 @@ TEST_F(ScreensTest, AtMostSixItemsAreHiddenInOnePass)
     ScreenPasses_RunScreen();
     EXPECT_EQ(pixel(15, 15), BG565);
     EXPECT_EQ(pixel(10 + 30 * 9 + 5, 15), BG565);
+}
+
+TEST_F(ScreensTest, ADropDownListHiddenByItsShowConditionLeavesTheScreenAndComesBack)
+{
+    Bytes list = controlRecord(KIND_DROPDOWN, 50, 50, 80, 20);
+    list[21] = 1;  // hidden while the show bit is 1
+    writeProject({{0, 480, 272, 0, BG565, {{list, {}}}}});
+    Screen_Load(0, 0);
+    settle();
+    const WmHWin widget = DropDown_Widget(0);
+    ASSERT_NE(widget, 0);
+    ASSERT_TRUE(Wm_IsVisible(widget));
+    ASSERT_NE(pixel(60, 60), BG565);
+
+    // Hidden by its show bit, and shown again when the bit goes back.
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown again");
+        Item_Attr[0].setF64(136, hidden ? 1.0 : 0.0);
+        Item_Draw(0, 1, 0);
+        EXPECT_EQ(Item_Attr[0].u8(ITEM_SHOWN), hidden ? 0 : 1);
+        EXPECT_EQ(Wm_IsVisible(widget), !hidden);
+        ScreenPasses_RunScreen();
+        EXPECT_EQ(pixel(60, 60) == BG565, hidden);
+    }
 }
 
 TEST_F(ScreensTest, ATouchGoesToTheFirstSwitchOrNumericLyingInsideTheTouchedItem)
