@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr uint32_t LB_JOG_AT_CYCLE_END = 3979;
+
 void setAddr(uint8_t *at, uint8_t link, uint8_t area, uint32_t address)
 {
     ItemAddr a{};
@@ -165,6 +167,38 @@ TEST_F(Buttons, MultiFunctionPulsesItsMomentaryBitBeforeTheScreenChange)
     EXPECT_EQ(Com1_WriteQueue.entries[1].address, 5u);
     EXPECT_EQ(Screen_ChangeMode, 2);
     EXPECT_EQ(Screen_ChangeTarget, 3);
+}
+
+TEST_F(Buttons, MomentaryResetLeavesAMultiFunctionButtonsActionsAsTheyWere)
+{
+    // Three bit actions; the third's address record lies where a bit switch keeps its lamp
+    // fields (bytes 285 and 288), with both set. The reset of the first action's momentary bit
+    // must not take them for a lamp and write over the actions.
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_MULTI_BUTTON;
+    a.u8(161) = 3;
+    for (int i = 0; i < 3; ++i) {
+        action(a, i)[0] = 1;
+        action(a, i)[4] = i == 0 ? 3 : 0;  // momentary, then set on twice
+        setAddr(action(a, i) + 8, 0, 'B', 5 + uint32_t(i));
+    }
+    a.u8(285) = 1;  // the third action's address record, byte 5
+    ASSERT_NE(a.u32(288), 0u);
+    uint8_t before[ITEM_KONGLX];
+    std::memcpy(before, a.data, sizeof before);
+    Item_OnPress(0);
+    ASSERT_EQ(Memory_ReadBit(5), 1);
+    Memory_WriteBit(LB_JOG_AT_CYCLE_END, 0);
+    Item_OnRelease(0);
+    EXPECT_EQ(Memory_ReadBit(5), 0);
+    EXPECT_EQ(Memory_ReadBit(7), 1);
+    // The action index is the button's runtime state; a write sets its address record's
+    // element count and value byte.
+    before[162] = a.u8(162);
+    for (int i = 0; i < 3; ++i)
+        for (int b = 3; b <= 4; ++b)
+            before[168 + 52 * i + 8 + b] = action(a, i)[8 + b];
+    EXPECT_EQ(std::memcmp(before, a.data, sizeof before), 0);
 }
 
 TEST_F(Buttons, MultiFunctionAsksFirstAndWritesTheSigned32Entry)
