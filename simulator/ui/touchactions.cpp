@@ -211,6 +211,9 @@ void Switch_OnRelease(int item)
         }
         break;
     case 2:
+        // A screen switch hidden in this pass ignores the touch, its level password too.
+        if (a.u8(ITEM_VISIBLE) == 0)
+            break;
         if (a.u8(168) == 1 && a.u32(24) == 1 &&
             int64_t(a.u32(32)) + 1 > int64_t(system_parameter.userLevel)) {
             KbdValue = 0.0;
@@ -346,12 +349,8 @@ void ScreenSwitch_Execute(int item)
             target = 0;
         Item_TriggerMacro(item);
         Touch_RequestScreen(target);
-    } else if (system_parameter.Window_Flag) {
-        // Asked for by the shown screen's number, the request closes the pop-up and does nothing
-        // else; a touch's own request would change to the shown screen once more. The screen
-        // task closes it: the pop-up is not deleted under the callback of its own item.
-        Screen_ChangeMode = 1;
-        Screen_ChangeTarget = sheet_s[Cur_Sheet].number;
+    } else {
+        Touch_RequestPopupClose();
     }
     if (head[22]) {
         ItemAddr notify;

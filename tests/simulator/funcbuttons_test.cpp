@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr uint32_t LB_JOG_AT_CYCLE_END = 3979;
+
 void setAddr(uint8_t *at, uint8_t link, uint8_t area, uint32_t address)
 {
     ItemAddr a{};
@@ -167,6 +169,38 @@ TEST_F(Buttons, MultiFunctionPulsesItsMomentaryBitBeforeTheScreenChange)
     EXPECT_EQ(Screen_ChangeTarget, 3);
 }
 
+TEST_F(Buttons, MomentaryResetLeavesAMultiFunctionButtonsActionsAsTheyWere)
+{
+    // Three bit actions; the third's address record lies where a bit switch keeps its lamp
+    // fields (bytes 285 and 288), with both set. The reset of the first action's momentary bit
+    // must not take them for a lamp and write over the actions.
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_MULTI_BUTTON;
+    a.u8(161) = 3;
+    for (int i = 0; i < 3; ++i) {
+        action(a, i)[0] = 1;
+        action(a, i)[4] = i == 0 ? 3 : 0;  // momentary, then set on twice
+        setAddr(action(a, i) + 8, 0, 'B', 5 + uint32_t(i));
+    }
+    a.u8(285) = 1;  // the third action's address record, byte 5
+    ASSERT_NE(a.u32(288), 0u);
+    uint8_t before[ITEM_KONGLX];
+    std::memcpy(before, a.data, sizeof before);
+    Item_OnPress(0);
+    ASSERT_EQ(Memory_ReadBit(5), 1);
+    Memory_WriteBit(LB_JOG_AT_CYCLE_END, 0);
+    Item_OnRelease(0);
+    EXPECT_EQ(Memory_ReadBit(5), 0);
+    EXPECT_EQ(Memory_ReadBit(7), 1);
+    // The action index is the button's runtime state; a write sets its address record's
+    // element count and value byte.
+    before[162] = a.u8(162);
+    for (int i = 0; i < 3; ++i)
+        for (int b = 3; b <= 4; ++b)
+            before[168 + 52 * i + 8 + b] = action(a, i)[8 + b];
+    EXPECT_EQ(std::memcmp(before, a.data, sizeof before), 0);
+}
+
 TEST_F(Buttons, MultiFunctionAsksFirstAndWritesTheSigned32Entry)
 {
     ItemAttr &a = Item_Attr[0];
@@ -296,6 +330,72 @@ TEST_F(Buttons, ScreenSwitchSetsTheLevelFirstAndAsksForAProtectedScreensPassword
     EXPECT_EQ(KbdMax, 999999999.0);  // as many digits as a stored password has
     EXPECT_EQ(system_parameter.openWindowKind, 11);
     EXPECT_EQ(UiRequestFlags[14], 1);
+}
+
+TEST_F(Buttons, AnItemHiddenInThisPassIgnoresItsTouch)
+{
+    // Each item would write, step, change the screen or open a keyboard when shown; hidden, the
+    // press and the release do nothing, the level password of a protected screen included.
+    struct Case {
+        const char *name;
+        uint8_t type;
+        uint16_t switchKind;
+        void (*fill)(ItemAttr &a);
+    } cases[] = {
+        {"bit switch", KIND_SWITCH, 0, [](ItemAttr &a) { setAddr(a.data + 180, 0, 'B', 5); }},
+        {"word switch", KIND_SWITCH, 1,
+         [](ItemAttr &a) {
+             a.setU32(180, 3);  // increment
+             a.setF64(188, 1.0);
+             a.setF64(196, 10.0);
+             setAddr(a.data + 212, 0, 'W', 5);
+         }},
+        {"screen switch", KIND_SWITCH, 2, [](ItemAttr &a) { a.setU32(188, 2); }},
+        {"protected screen switch", KIND_SWITCH, 2,
+         [](ItemAttr &a) {
+             a.setU32(188, 2);
+             a.u8(168) = 1;   // asks for the level password
+             a.u8(20) = 1;    // touch condition on, by user level 3
+             a.setU32(24, 1);
+             a.setU32(32, 3);
+         }},
+        {"function button", KIND_SWITCH, 3, [](ItemAttr &a) { a.setU32(180, 1); }},
+        {"multi-state switch", KIND_SWITCH, 5,
+         [](ItemAttr &a) {
+             a.setU32(172, 4);
+             a.setU32(176, 1);
+             setAddr(a.data + 220, 0, 'W', 5);
+         }},
+        {"numeric input", KIND_NUMERIC, 0, [](ItemAttr &a) { a.u8(165) = 1; }},
+        {"text input", KIND_ASCII, 0, [](ItemAttr &a) { a.u8(165) = 1; }},
+        {"multi-function button", KIND_MULTI_BUTTON, 0,
+         [](ItemAttr &a) {
+             a.u8(161) = 1;
+             a.u8(168) = 1;  // bit action, set on
+             setAddr(a.data + 168 + 8, 0, 'B', 5);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ItemAttr &a = Item_Attr[1];
+        a.u8(ITEM_KONGLX) = c.type;
+        a.setU16(162, c.switchKind);
+        c.fill(a);
+        a.u8(ITEM_VISIBLE) = 0;
+        system_parameter.userLevel = 1;
+        g_sysWindowOpen = 1;  // a keyboard asked for would not wait for the windows' pass
+        std::memset(UiRequestFlags, 0, sizeof UiRequestFlags);
+        Touch_LastNotification = 2;
+        Item_OnPress(1);
+        Item_OnRelease(1);
+        EXPECT_EQ(Memory_ReadBit(5), 0);
+        EXPECT_EQ(Memory_ReadWord('W', 5), 0);
+        EXPECT_EQ(Screen_ChangeMode, 0);
+        EXPECT_EQ(KbdTarget, 0);
+        for (int f = 0; f < UI_REQUEST_COUNT; ++f)
+            EXPECT_EQ(UiRequestFlags[f], 0) << "request " << f;
+    }
 }
 
 TEST_F(Buttons, MovementTrackTakesTheValueFromTheTouchPoint)

@@ -1,6 +1,7 @@
 #include "charts.h"
 #include "debugprintf.h"
 #include "dropdownitem.h"
+#include "funcbuttons.h"
 #include "hzfont.h"
 #include "itemdraw.h"
 #include "itemrecord.h"
@@ -51,6 +52,10 @@ protected:
 
     // The tasks' passes until the screen and its items are drawn: the kit's paint, the item
     // windows' creation and drawing, and the paint of the buttons.
+public:
+    void settleScreens() { settle(); }
+
+protected:
     void settle()
     {
         for (int round = 0; round < 4; ++round) {
@@ -224,29 +229,21 @@ TEST_F(ScreensTest, PopupOpensCentredAndClosingRebuildsTheBaseScreen)
     }
 }
 
-TEST_F(ScreensTest, AScreenSwitchThatOnlyClosesAPopupRecordsThePreviousScreen)
+// A touch that only closes the pop-up, on screen 2 that was reached from screen 0: `close`
+// makes the closing item in the given table slot and runs its action.
+void closeOnlyRun(ScreensTest &t, void (*close)(int item))
 {
-    // Screens 0 and 2 are base screens, 1 is a window.
-    std::vector<SheetFixture> sheets = smallProject();
-    sheets.push_back({0, 480, 272, 0, BG565, {}});
-    writeProject(sheets);
-    Screen_Load(0, 0);
-    settle();
-    const auto request = [this](int target) {
+    const auto request = [&t](int target) {
         Screen_ChangeMode = 2;
         Screen_ChangeTarget = target;
-        settle();
+        t.settleScreens();
     };
     request(2);
     ASSERT_EQ(Cur_Sheet, 2);
     ASSERT_EQ(Pre_Sheet, 0);
-    // A screen switch of operation 3 (close the pop-up) on screen 2, with no pop-up open.
-    const int item = Item_Count;
-    std::memset(&Item_Attr[item], 0, sizeof(ItemAttr));
-    Item_Attr[item].u8(ITEM_KONGLX) = KIND_SWITCH;
-    Item_Attr[item].setU32(180, 3);
-    ScreenSwitch_Execute(item);
-    settle();
+    // With no pop-up open.
+    close(Item_Count);
+    t.settleScreens();
     EXPECT_EQ(Pre_Sheet, 2);
     EXPECT_EQ(Cur_Sheet, 2);
     EXPECT_EQ(system_parameter.Window_Flag, 0);
@@ -256,19 +253,60 @@ TEST_F(ScreensTest, AScreenSwitchThatOnlyClosesAPopupRecordsThePreviousScreen)
     request(1);
     ASSERT_EQ(system_parameter.Window_Flag, 1);
     Pre_Sheet = 0;
-    std::memset(&Item_Attr[ITEM_TABLE_MAX - 1], 0, sizeof(ItemAttr));
-    Item_Attr[ITEM_TABLE_MAX - 1].u8(ITEM_KONGLX) = KIND_SWITCH;
-    Item_Attr[ITEM_TABLE_MAX - 1].setU32(180, 3);
     static std::string debug;
     debug.clear();
     Debug_SetSink([](const char *text) { debug += text; });
-    ScreenSwitch_Execute(ITEM_TABLE_MAX - 1);
-    settle();
+    close(ITEM_TABLE_MAX - 1);
+    t.settleScreens();
     Debug_SetSink(nullptr);
     EXPECT_EQ(system_parameter.Window_Flag, 0);
     EXPECT_EQ(Cur_Sheet, 2);
     EXPECT_EQ(Pre_Sheet, 2);
     EXPECT_EQ(debug.find("system_parameter.Pre_Sheet"), std::string::npos) << debug;
+}
+
+std::vector<SheetFixture> twoBaseScreensAndAWindow()
+{
+    // Screens 0 and 2 are base screens, 1 is a window.
+    std::vector<SheetFixture> sheets = smallProject();
+    sheets.push_back({0, 480, 272, 0, BG565, {}});
+    return sheets;
+}
+
+// The screen switch of operation 3 and the multi-function button's screen action 3 both close
+// the pop-up only.
+TEST_F(ScreensTest, ATouchThatOnlyClosesAPopupRecordsThePreviousScreen)
+{
+    struct Closer {
+        const char *name;
+        void (*close)(int item);
+    } closers[] = {
+        {"screen switch",
+         [](int item) {
+             std::memset(&Item_Attr[item], 0, sizeof(ItemAttr));
+             Item_Attr[item].u8(ITEM_KONGLX) = KIND_SWITCH;
+             Item_Attr[item].setU32(180, 3);
+             ScreenSwitch_Execute(item);
+         }},
+        {"multi-function button",
+         [](int item) {
+             std::memset(&Item_Attr[item], 0, sizeof(ItemAttr));
+             Item_Attr[item].u8(ITEM_KONGLX) = KIND_MULTI_BUTTON;
+             Item_Attr[item].u8(161) = 1;
+             Item_Attr[item].u8(168) = 3;      // screen action
+             Item_Attr[item].u8(168 + 4) = 3;  // close the pop-up
+             MultiF_RunActions(item);
+         }},
+    };
+    for (const Closer &c : closers) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Pre_Sheet = 0;
+        writeProject(twoBaseScreensAndAWindow());
+        Screen_Load(0, 0);
+        settle();
+        closeOnlyRun(*this, c.close);
+    }
 }
 
 TEST_F(ScreensTest, PopupPlacement)

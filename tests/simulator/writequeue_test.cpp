@@ -145,6 +145,34 @@ TEST_F(WriteQueueTest, Signed32OnSiemensSwapsTheWords)
     EXPECT_EQ(entry(Com1_WriteQueue, 0).count, 2);
 }
 
+TEST_F(WriteQueueTest, BcdWordSwitchWritesTheCodeOfItsScaledValueOnce)
+{
+    // A 16-bit BCD word switch with one decimal place on internal memory: the entry 1.2 is 12
+    // tenths, written as 0x0012; an increment from 9 by 1 stores 10 and writes 0x0010, and the
+    // next one goes on from 10, not from the code 16.
+    ItemAttr &a = Item_Attr[0];
+    a.u8(ITEM_KONGLX) = KIND_SWITCH;
+    a.setU16(162, 1);
+    a.setU32(176, 1);  // one decimal place
+    a.setU32(184, 4);  // 16-bit BCD
+    setAddr(a, 212, 0, 'W', 20);
+    a.setU32(180, 1);  // enter a value
+    KbdValue = 1.2;
+    Word_WriteInput(0);
+    EXPECT_EQ(Memory_ReadWord('W', 20), 0x0012);
+
+    a.setU32(180, 3);  // increment, clamped
+    a.setF64(188, 1.0);
+    a.setF64(196, 99.0);
+    a.addr(212)->value = 9.0;
+    Word_IncrementClamp(0);
+    EXPECT_EQ(a.addr(212)->value, 10.0);
+    EXPECT_EQ(Memory_ReadWord('W', 20), 0x0010);
+    Word_IncrementClamp(0);
+    EXPECT_EQ(a.addr(212)->value, 11.0);
+    EXPECT_EQ(Memory_ReadWord('W', 20), 0x0011);
+}
+
 TEST_F(WriteQueueTest, NumericEntryScalingAndTypeLimits)
 {
     struct Case {
