@@ -4,7 +4,9 @@
 #include "guifonts.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "linktask.h"
 #include "numkeyboards.h"
+#include "projectload.h"
 #include "screens.h"
 #include "valuecache.h"
 #include "hzfont.h"
@@ -59,6 +61,13 @@ void Sim_InstallScreenHooks()
     TransferMessages_Install();
     RuntimePasses_Install();
     SysWindows_Install();
+}
+
+void Sim_InstallHooks()
+{
+    ProjectLoad_InstallStartupHooks();
+    Sim_InstallScreenHooks();
+    Link_InstallHooks();
 }
 
 bool Sim_IsPortrait(int orientation)
