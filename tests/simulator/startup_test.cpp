@@ -190,8 +190,9 @@ TEST_F(StartUp, TaskSetsAndTheSystemWindowBracket)
     EXPECT_EQ(livePriorities(), (std::set<int>{0, 7, 24, 25, 62, 63}));
 }
 
-// Every step of the start-up, the loading and the system-window bracket reaches the part that
-// does it once the program has installed its parts: none is left doing nothing.
+// Every step of the start-up, the loading, the system-window bracket and every worker task's
+// pass reaches the part that does it once the program has installed its parts: none is left
+// doing nothing.
 TEST(StartUpWiring, EveryEntryIsFilledByTheProgramsParts)
 {
     g_startupHooks = StartupHooks{};
@@ -244,6 +245,19 @@ TEST(StartUpWiring, EveryEntryIsFilledByTheProgramsParts)
         {"deleteItemWindows", w.deleteItemWindows != nullptr},
         {"commErrorPending", w.commErrorPending != nullptr},
         {"clearKeyboardWindow", w.clearKeyboardWindow != nullptr},
+        {"screen pass", g_workerPasses.screen != nullptr},
+        {"system pass", g_workerPasses.system != nullptr},
+        {"data refresh pass", g_workerPasses.dataRefresh != nullptr},
+        {"system windows pass", g_workerPasses.sysWindows != nullptr},
+        {"idle screen pass", g_workerPasses.idleScreen != nullptr},
+        {"alarm scan pass", g_workerPasses.alarmScan != nullptr},
+        {"statistics pass", g_workerPasses.commStats != nullptr},
+        {"wait-download pass", g_workerPasses.waitDownload != nullptr},
+        {"transfer message pass", g_workerPasses.transferMessage != nullptr},
+        {"COM1 link pass", g_workerPasses.com1Link != nullptr},
+        {"COM2 link pass", g_workerPasses.com2Link != nullptr},
+        {"PC link pass", g_workerPasses.pcLink != nullptr},
+        {"macro round", g_workerPasses.macros != nullptr},
     };
     for (const auto &e : entries)
         EXPECT_TRUE(e.set) << e.name;
