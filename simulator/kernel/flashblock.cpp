@@ -3,29 +3,18 @@
 #include <cstdio>
 #include <cstring>
 #include <climits>
-#include <string>
-#include <unistd.h>
 
 uint8_t g_flashScratch[FLASH_SCRATCH_SIZE];
 
 namespace {
 
-std::string absolutePath(const char *relativePath)
-{
-    std::string path;
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd))
-        path = cwd;
-    path += '/';
-    path += relativePath;
-    return path;
-}
-
 // Every read opens the file, reads from start on and closes it again: a compiled file written
-// anew between two reads is read as it is now. -1 when the file cannot be opened.
+// anew between two reads is read as it is now. The name is taken relative to the current folder
+// as it stands, with no path of its own to build, so a folder of any depth reads its files.
+// -1 when the file cannot be opened.
 int64_t readFile(const char *relativePath, uint64_t start, void *buffer, uint32_t length)
 {
-    FILE *f = std::fopen(absolutePath(relativePath).c_str(), "rb");
+    FILE *f = std::fopen(relativePath, "rb");
     if (!f)
         return -1;
     size_t n = 0;

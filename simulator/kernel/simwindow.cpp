@@ -380,9 +380,7 @@ void Window_Close(SimWindowView *view)
 int Sim_Main(const SimBuildConfig &config)
 {
     SimConfig_Set(config);
-    ProjectLoad_InstallStartupHooks();
-    Sim_InstallScreenHooks();
-    Link_InstallHooks();
+    Sim_InstallHooks();
     const int orientation = g_startupHooks.sysParaLoad ? g_startupHooks.sysParaLoad() : 0;
     Sim_SetPortrait(Sim_IsPortrait(orientation));
 

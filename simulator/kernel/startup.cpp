@@ -4,7 +4,9 @@
 #include "guifonts.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
+#include "linktask.h"
 #include "numkeyboards.h"
+#include "projectload.h"
 #include "screens.h"
 #include "valuecache.h"
 #include "hzfont.h"
@@ -20,13 +22,10 @@
 #include "transfermessages.h"
 #include "workertasks.h"
 
-#include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <ctime>
 #include <locale>
-#include <thread>
 
 PanelClockRecord PanelClock{};
 StartupHooks g_startupHooks{};
@@ -62,6 +61,13 @@ void Sim_InstallScreenHooks()
     TransferMessages_Install();
     RuntimePasses_Install();
     SysWindows_Install();
+}
+
+void Sim_InstallHooks()
+{
+    ProjectLoad_InstallStartupHooks();
+    Sim_InstallScreenHooks();
+    Link_InstallHooks();
 }
 
 bool Sim_IsPortrait(int orientation)
@@ -151,15 +157,8 @@ int Sim_Init()
     call(g_startupHooks.sysParaLoad, 0);
     if (call(g_startupHooks.logoFlag, 0) == 1) {
         call(g_startupHooks.logoLoadAndDraw);
-        // The start delay is set from 0 to 99 s; a damaged parameter file holds the start
-        // picture no longer than that.
-        constexpr int kMaxStartDelaySeconds = 99;
-        const int seconds = std::min(call(g_startupHooks.logoTime, 0), kMaxStartDelaySeconds);
-        Debug_Printf("system_parameter.loadtime %d\n", seconds);
-        // The start picture stays for the start delay the project sets: nothing draws over it
-        // until the start screen is loaded after it.
-        if (seconds > 0)
-            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        // The logo time is only reported: the simulator goes on to the start screen at once.
+        Debug_Printf("system_parameter.loadtime %d\n", call(g_startupHooks.logoTime, 0));
     } else {
         Boot_ShowBooting();
     }

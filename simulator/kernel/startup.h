@@ -54,6 +54,8 @@ extern StartupHooks g_startupHooks;
 // Fills the start-up's, the workers' and the screen bracket's entries that the screen runtime
 // serves (after ProjectLoad_InstallStartupHooks).
 void Sim_InstallScreenHooks();
+// Every entry the program's parts fill in: project loading, the screen runtime, the links.
+void Sim_InstallHooks();
 
 extern int Cur_Sheet;
 extern int Pre_Sheet;

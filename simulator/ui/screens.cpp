@@ -4,6 +4,7 @@
 #include "closewindows.h"
 #include "datagroup.h"
 #include "itemdraw.h"
+#include "itemvalues.h"
 #include "messagewindow.h"
 #include "os.h"
 #include "pictures.h"
@@ -745,6 +746,7 @@ void Screens_InstallHooks()
     g_screenHooks.changeToCurrentScreen = [] { Screen_Change(Cur_Sheet); };
     g_screenHooks.deleteItemWindows = Screen_DeleteItemWindows;
     g_screenHooks.clearKeyboardWindow = [] { KbdHandle = 0; };
+    g_screenHooks.clearPendingEntry = [] { Num_DisplayValue = 0.0; };
     g_touchHooks.dropDownSelection = DropDown_Selection;
     g_alarmScanHooks.repeatMode = [] { return int(Touch_Pressed.repeatMode); };
     g_alarmScanHooks.repeatPressed = Touch_RepeatPressed;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include <cstdlib>
 #include <cstring>
@@ -128,24 +127,29 @@ TEST_F(FixtureProject, StartScreenShowsItsBackgroundAndTexts)
         saveFrame(shot, 480, 272);
 }
 
-TEST_F(FixtureProject, LogoIsShownAtStartForItsStartDelay)
+// The logo time is reported and nothing more: start-up draws the logo and goes straight on to
+// load the project and its start screen, whatever the time byte holds (here one over the
+// editor's range, as a damaged file may).
+TEST_F(FixtureProject, LogoIsDrawnAtStartAndItsTimeOnlyReported)
 {
     writeProject(true);
-    // The project's start delay is 3 s: start-up holds the picture that long before it goes on
-    // to the start screen, and the picture is what the display shows meanwhile.
-    uint32_t midway = 0;
-    std::thread look([&midway] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        midway = framePixel(240, 136);
-    });
+    SysParaWriter sys;
+    sys.screenCount(2).startScreen(1).logo(true, 120).link(0, 1, 0, 32, 20);
+    dir.write("compile/SysPara.dat", sys.image);
+    static std::string debugText;
+    debugText.clear();
+    Debug_SetSink([](const char *text) { debugText += text; });
     const auto before = std::chrono::steady_clock::now();
-    ASSERT_EQ(Sim_Init(), 1);
-    const auto held = std::chrono::steady_clock::now() - before;
-    look.join();
-    EXPECT_GE(held, std::chrono::milliseconds(2900));
-    EXPECT_LT(held, std::chrono::seconds(20));
-    EXPECT_EQ(midway, LCD_Expand565(PANEL565));
+    const int project = Sim_Init();
+    const auto took = std::chrono::steady_clock::now() - before;
+    Debug_SetSink(nullptr);
+    ASSERT_EQ(project, 1);
+    EXPECT_NE(debugText.find("system_parameter.loadtime 120\n"), std::string::npos) << debugText;
+    EXPECT_LT(took, std::chrono::seconds(60));  // two minutes when the time was waited for
+    EXPECT_EQ(Cur_Sheet, 1);
+    // Nothing has drawn over the logo yet: the start screen is drawn by the tasks.
     EXPECT_EQ(framePixel(0, 0), LCD_Expand565(PANEL565));
+    EXPECT_EQ(framePixel(240, 136), LCD_Expand565(PANEL565));
     EXPECT_EQ(framePixel(479, 271), LCD_Expand565(PANEL565));
 }
 

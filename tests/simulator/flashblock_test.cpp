@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +155,38 @@ TEST_F(FlashReadTest, ReadsAtAnOffsetAndTakesTheFileAsItIsNow)
 }
 
 std::string g_printed;
+
+// The files are found under the current folder however long its path is: a folder nested
+// deeper than a path buffer holds still reads its compiled files.
+TEST_F(FlashReadTest, AWorkingFolderOfAnyPathLengthReadsItsFiles)
+{
+    const int back = open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(back, 0);
+    const std::string level(200, 'd');
+    size_t depth = dir.path().size();
+    while (depth <= 5000) {
+        ASSERT_EQ(mkdir(level.c_str(), 0700), 0);
+        ASSERT_EQ(chdir(level.c_str()), 0);
+        depth += level.size() + 1;
+    }
+    ASSERT_EQ(mkdir("compile", 0700), 0);
+    const uint8_t bytes[] = {7, 8, 9};
+    FILE *f = std::fopen("compile/SimMessage.dat", "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes, 1, sizeof bytes, f), sizeof bytes);
+    std::fclose(f);
+
+    Flash_ReadBlock(930, buffer.data(), 1000);
+    std::array<uint8_t, 3> got{};
+    const int64_t n = Flash_ReadFileAt("compile/SimMessage.dat", 1, got.data(), 2);
+    ASSERT_EQ(fchdir(back), 0);
+    close(back);
+    EXPECT_EQ(buffer[0], 7);
+    EXPECT_EQ(buffer[2], 9);
+    EXPECT_EQ(buffer[3], 0xAA);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(got[0], 8);
+}
 
 TEST(DebugPrintf, FormatsItsArgumentsAndCutsTheTextAt999Characters)
 {

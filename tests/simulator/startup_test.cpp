@@ -1,5 +1,7 @@
 // Start-up with and without a project, and the task sets, on the manual tick.
 #include "debugprintf.h"
+#include "itemvalues.h"
+#include "projectload.h"
 #include "lcd.h"
 #include "os.h"
 #include "simconfig.h"
@@ -186,6 +188,88 @@ TEST_F(StartUp, TaskSetsAndTheSystemWindowBracket)
     ASSERT_TRUE(OS_WaitIdle());
     // The screen, transfer-message, wait-download, PC link and start tasks survive.
     EXPECT_EQ(livePriorities(), (std::set<int>{0, 7, 24, 25, 62, 63}));
+}
+
+// Every step of the start-up, the loading, the system-window bracket and every worker task's
+// pass reaches the part that does it once the program has installed its parts: none is left
+// doing nothing.
+TEST(StartUpWiring, EveryEntryIsFilledByTheProgramsParts)
+{
+    g_startupHooks = StartupHooks{};
+    g_projectLoadHooks = ProjectLoadHooks{};
+    g_screenHooks = ScreenHooks{};
+    g_workerPasses = WorkerPasses{};
+    Sim_InstallHooks();
+    const StartupHooks &s = g_startupHooks;
+    const ScreenHooks &w = g_screenHooks;
+    const struct {
+        const char *name;
+        bool set;
+    } entries[] = {
+        {"resetScreenValueCache", s.resetScreenValueCache != nullptr},
+        {"resetRuntimeState", s.resetRuntimeState != nullptr},
+        {"projectExists", s.projectExists != nullptr},
+        {"showCorrupt", s.showCorrupt != nullptr},
+        {"calibrationDefaults", s.calibrationDefaults != nullptr},
+        {"sysParaLoad", s.sysParaLoad != nullptr},
+        {"logoFlag", s.logoFlag != nullptr},
+        {"logoTime", s.logoTime != nullptr},
+        {"logoLoadAndDraw", s.logoLoadAndDraw != nullptr},
+        {"readMessages", s.readMessages != nullptr},
+        {"startAlarms", s.startAlarms != nullptr},
+        {"clearPopupOpen", s.clearPopupOpen != nullptr},
+        {"startScreen", s.startScreen != nullptr},
+        {"setStartScreen", s.setStartScreen != nullptr},
+        {"screenCount", s.screenCount != nullptr},
+        {"itemCount", s.itemCount != nullptr},
+        {"loadScreen", s.loadScreen != nullptr},
+        {"openCom1", s.openCom1 != nullptr},
+        {"com2Configured", s.com2Configured != nullptr},
+        {"openCom2", s.openCom2 != nullptr},
+        {"disableCom2", s.disableCom2 != nullptr},
+        {"resetLinks", s.resetLinks != nullptr},
+        {"armSystemReport", s.armSystemReport != nullptr},
+        {"com1ErrorState", s.com1ErrorState != nullptr},
+        {"historyLoad", g_projectLoadHooks.historyLoad != nullptr},
+        {"recipeLoadStart", g_projectLoadHooks.recipeLoadStart != nullptr},
+        {"macrosLoad", g_projectLoadHooks.macrosLoad != nullptr},
+        {"resetLinkState", g_projectLoadHooks.resetLinkState != nullptr},
+        {"setScreenEnabled", w.setScreenEnabled != nullptr},
+        {"closeMessageWindow", w.closeMessageWindow != nullptr},
+        {"clearPendingEntry", w.clearPendingEntry != nullptr},
+        {"popupOpen", w.popupOpen != nullptr},
+        {"closePopup", w.closePopup != nullptr},
+        {"setScreenRebuild", w.setScreenRebuild != nullptr},
+        {"redrawScreen", w.redrawScreen != nullptr},
+        {"changeToCurrentScreen", w.changeToCurrentScreen != nullptr},
+        {"deleteItemWindows", w.deleteItemWindows != nullptr},
+        {"commErrorPending", w.commErrorPending != nullptr},
+        {"clearKeyboardWindow", w.clearKeyboardWindow != nullptr},
+        {"screen pass", g_workerPasses.screen != nullptr},
+        {"system pass", g_workerPasses.system != nullptr},
+        {"data refresh pass", g_workerPasses.dataRefresh != nullptr},
+        {"system windows pass", g_workerPasses.sysWindows != nullptr},
+        {"idle screen pass", g_workerPasses.idleScreen != nullptr},
+        {"alarm scan pass", g_workerPasses.alarmScan != nullptr},
+        {"statistics pass", g_workerPasses.commStats != nullptr},
+        {"wait-download pass", g_workerPasses.waitDownload != nullptr},
+        {"transfer message pass", g_workerPasses.transferMessage != nullptr},
+        {"COM1 link pass", g_workerPasses.com1Link != nullptr},
+        {"COM2 link pass", g_workerPasses.com2Link != nullptr},
+        {"PC link pass", g_workerPasses.pcLink != nullptr},
+        {"macro round", g_workerPasses.macros != nullptr},
+    };
+    for (const auto &e : entries)
+        EXPECT_TRUE(e.set) << e.name;
+    // Entering a keyboard or system window drops the numeric entry value an item left.
+    Num_DisplayValue = 12.5;
+    if (w.clearPendingEntry)
+        w.clearPendingEntry();
+    EXPECT_EQ(Num_DisplayValue, 0.0);
+    g_startupHooks = StartupHooks{};
+    g_projectLoadHooks = ProjectLoadHooks{};
+    g_screenHooks = ScreenHooks{};
+    g_workerPasses = WorkerPasses{};
 }
 
 // The day of the week of a date, 0 Sunday to 6 Saturday.

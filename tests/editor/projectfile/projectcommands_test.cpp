@@ -18,6 +18,7 @@
 #include "mainwindowservices.h"
 #include "modelcatalog.h"
 #include "mydockwidget.h"
+#include "newbywizard.h"
 #include "projectfile.h"
 #include "projectfixture.h"
 #include "projectsysdata.h"
@@ -233,21 +234,7 @@ protected:
         return readFile(folder + QStringLiteral("/line1.xdh"));
     }
     // The New command through the wizard's three pages, as a user fills the first one.
-    void newByWizard(const QString &name, const QString &model)
-    {
-        QTimer::singleShot(0, [&] {
-            auto *wizard = window->findChild<qNewProDlgEx *>();
-            if (!wizard)
-                return;
-            Ui_QNewProjectWizard *p = wizard->m_pProjectPage->ui;
-            QTest::keyClicks(p->newprojectwizard_name, name);
-            p->HMImodel->setCurrentIndex(p->HMImodel->findText(model));
-            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-            QTest::mouseClick(wizard->form->pushButton_Next, Qt::LeftButton);
-            QTest::mouseClick(wizard->form->pushButton_Done, Qt::LeftButton);
-        });
-        window->createprodlg();
-    }
+    void newByWizard(const QString &name, const QString &model) { ::newByWizard(window.get(), name, model); }
     QString path(const char *name) const { return settings.path(QLatin1String(name)); }
     // Opens a fixture file whose COM1 holds one device, PLC1 of maker MODBUS on Modbus_RTU.
     void openModbusRtuDevice(const char *name)

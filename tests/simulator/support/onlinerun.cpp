@@ -68,9 +68,7 @@ void OnlineRun::start(SimWorkDir &dir, const std::string &com1, const std::strin
     }
     dir.markProject();
     dir.linkFont();
-    ProjectLoad_InstallStartupHooks();
-    Sim_InstallScreenHooks();
-    Link_InstallHooks();
+    Sim_InstallHooks();
     // As the program does before it opens its window: the orientation from the project.
     if (g_startupHooks.sysParaLoad)
         Sim_SetPortrait(Sim_IsPortrait(g_startupHooks.sysParaLoad()));
