@@ -29,9 +29,9 @@
 namespace {
 
 // A turn waits its period: the wait timer grows by the period each turn, so a frame's time-out
-// is waited in ticks. A period of 0 still waits one tick, since a task that never waits holds
-// back every less urgent task for good.
-constexpr int kLeastTurnWait = 1;
+// is waited in ticks. A turn of period 0 (also that of a second link left unconfigured) still
+// waits this long, since a task that never waits holds back every less urgent task for good.
+constexpr int kPeriodZeroWait = 10;
 constexpr int kBurstWrites = 6;
 
 bool isType(const LinkSettings &s, int type, int subtype)
@@ -787,7 +787,10 @@ void Link_TaskPass(LinkChannel &link)
     }
     // The turn's wait in one delay: the task wakes once a turn.
     const int wait = Link_Turn(link);
-    OSTimeDly(INT16U(wait > kLeastTurnWait ? wait : kLeastTurnWait));
+    if (wait > 0)
+        OSTimeDly(INT16U(wait));
+    else if (!link.state.slaveMode)  // a slave's next turn after an answer comes at once
+        OSTimeDly(kPeriodZeroWait);
 }
 
 void Com1_StartJogRead()
