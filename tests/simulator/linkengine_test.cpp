@@ -1655,3 +1655,25 @@ INSTANTIATE_TEST_SUITE_P(Periods, LinkTurnWait,
                          ::testing::Values(TurnCase{kFakeType, 5}, TurnCase{kFakeType, 12},
                                            TurnCase{kFakeType, 1}, TurnCase{0xFF, 5},
                                            TurnCase{kFakeType, 0}));
+
+// A link without a PLC (type 0, subtype 0) ends its task after the first wait and never turns.
+TEST(LinkTask, AnUnusedLinksTaskEndsAfterItsStartWait)
+{
+    Link_ResetAll();
+    Com1_Settings = LinkSettings{};
+    Com1_Settings.period = 5;
+    Com1_Link.request.writeReplyAwaited = 1;
+    OS_SetManualTick(true);
+    OSInit();
+    ASSERT_EQ(OSTaskCreate(com1LinkTask, nullptr, nullptr, 3), OS_ERR_NONE);
+    std::thread kernel(OSStart);
+    ASSERT_TRUE(OS_WaitIdle());
+    ASSERT_TRUE(OS_TickStep(LINK_START_WAIT - 1));
+    EXPECT_TRUE(OS_TaskExists(3));
+    ASSERT_TRUE(OS_TickStep(1));
+    EXPECT_FALSE(OS_TaskExists(3));
+    EXPECT_EQ(Com1_Link.request.waitTimer, 0);
+    EXPECT_TRUE(OS_Shutdown(3000));
+    kernel.join();
+    Link_ResetAll();
+}
