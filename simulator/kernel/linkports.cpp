@@ -98,22 +98,34 @@ void Link_OpenPort(LinkChannel &link)
     char path[512];
     SerialPort_Path(port, path, sizeof path);
     Debug_Printf(link.number == 1 ? "===open port%d\r\n" : "===open2 port%d\r\n", link.number);
+    // The user is told of a failure by the panel's own names of the two steps: reading the
+    // port's line (which fails for a port that could not be opened) and setting it.
+    const char *getState = link.number == 1 ? "GetCommState()" : "GetComm2State()";
+    const char *setState = link.number == 1 ? "SetCommState()" : "SetComm2State()";
     SerialLine line{};
-    if (!Link_LineFromSettings(Link_Settings(link), &line)) {
+    const bool lineTaken = Link_LineFromSettings(Link_Settings(link), &line);
+    if (!lineTaken) {
         // The line is refused as a whole; an open port keeps what it had.
-        errno = EINVAL;
         if (SerialPort_IsOpen(port)) {
-            Com_ShowError(link.number == 1 ? "SetCommState()" : "SetComm2State()", link.number);
+            errno = EINVAL;
+            Com_ShowError(setState, link.number);
             return;
         }
         line = SerialLine{9600, 8, 1, 'N'};
     }
     const char *failed = nullptr;
     if (!SerialPort_Open(port, path, line, receive, silence, &failed)) {
-        Com_ShowError(failed ? failed : "open()", link.number);
+        const bool lineFailed = failed && std::strcmp(failed, "tcsetattr()") == 0;
+        Com_ShowError(lineFailed ? setState : getState, link.number);
         return;
     }
     Debug_Printf(link.number == 1 ? "===open comport success\r\n" : "===open2 comport success\r\n");
+    if (!lineTaken) {
+        // The port is open and read on the line it was opened with.
+        errno = EINVAL;
+        Com_ShowError(setState, link.number);
+        return;
+    }
     Debug_Printf(link.number == 1 ? "===setupDCB success\r\n" : "===setupDCB2 success\r\n");
 }
 

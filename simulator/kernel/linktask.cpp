@@ -28,13 +28,10 @@
 
 namespace {
 
-// The least a turn waits, so that a turn without a wait of its own still lets the less urgent
-// tasks run.
-constexpr int kLoopDelay = 10;
-// The turns of a link taken off (PLC type 0xFF: a second link that is not configured) find no
-// driver and send nothing; they come this far apart rather than every period.
-constexpr int kNoPlcTurnDelay = 100;
-constexpr uint8_t PLC_TYPE_NONE = 0xFF;
+// A turn waits its period: the wait timer grows by the period each turn, so a frame's time-out
+// is waited in ticks. A turn of period 0 (also that of a second link left unconfigured) still
+// waits this long, since a task that never waits holds back every less urgent task for good.
+constexpr int kPeriodZeroWait = 10;
 constexpr int kBurstWrites = 6;
 
 bool isType(const LinkSettings &s, int type, int subtype)
@@ -790,8 +787,10 @@ void Link_TaskPass(LinkChannel &link)
     }
     // The turn's wait in one delay: the task wakes once a turn.
     const int wait = Link_Turn(link);
-    const int least = s.plcType == PLC_TYPE_NONE ? kNoPlcTurnDelay : kLoopDelay;
-    OSTimeDly(INT16U(wait > least ? wait : least));
+    if (wait > 0)
+        OSTimeDly(INT16U(wait));
+    else if (!link.state.slaveMode)  // a slave's next turn after an answer comes at once
+        OSTimeDly(kPeriodZeroWait);
 }
 
 void Com1_StartJogRead()

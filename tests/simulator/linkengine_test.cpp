@@ -1550,6 +1550,62 @@ TEST(SerialPort, AWriteOnAPortThatIsNotOpenReportsTheCallAndThePortNumber)
     EXPECT_EQ(boxes[0].rfind("WARNING: WriteFile()", 0), 0u);
 }
 
+// The boxes of a port that cannot be opened and of a line the port refuses name the panel's
+// steps, reading the line and setting it, with each link's own names; a refused line still
+// leaves the port open, read on the line it was opened with.
+TEST(SerialPort, OpenFailuresNameTheLineStepsOfTheirLink)
+{
+    SimConfig_Set(*SimConfig_Find(true, 480, 272, false));
+    Link_ClosePorts();
+    static std::vector<std::string> *shown;
+    std::vector<std::string> boxes;
+    shown = &boxes;
+    Com_ErrorBoxPoster = [](const char *text) { shown->push_back(text); };
+    PtyPair p;
+    ASSERT_TRUE(p.isOpen());
+    struct Case {
+        int link;
+        bool device;       // the link's path names a device that opens
+        uint8_t dataBits;  // 0 seven, 1 eight, others refused
+        const char *box;   // the start of the box, nullptr for none
+    };
+    const Case cases[] = {
+        {1, false, 1, "WARNING: GetCommState() Failed with the following error: \n"},
+        {2, false, 1, "WARNING: GetComm2State() Failed with the following error: \n"},
+        {1, true, 2, "WARNING: SetCommState() Failed with the following error: \n"},
+        {2, true, 3, "WARNING: SetComm2State() Failed with the following error: \n"},
+        {1, true, 0, nullptr},
+    };
+    const LinkSettings kept1 = Com1_Settings, kept2 = Com2_Settings;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "link " << c.link << " data bits " << int(c.dataBits));
+        Link_ClosePorts();
+        Com_ErrorBoxReset();
+        boxes.clear();
+        const char *variable = c.link == 1 ? "TOLVANE_COM1" : "TOLVANE_COM2";
+        setenv(variable, c.device ? p.slavePath().c_str() : "/nonexistent/tvn-tty", 1);
+        LinkSettings &s = c.link == 1 ? Com1_Settings : Com2_Settings;
+        s = LinkSettings{};
+        s.dataBits = c.dataBits;
+        Link_OpenPort(Link_Channel(c.link));
+        unsetenv(variable);
+        if (!c.box) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].rfind(c.box, 0), 0u) << boxes[0];
+            EXPECT_NE(boxes[0].find("\nPort: " + std::to_string(c.link) + "\n"), std::string::npos)
+                << boxes[0];
+        }
+        EXPECT_EQ(SerialPort_IsOpen(c.link - 1), c.device);
+    }
+    Link_ClosePorts();
+    Com_ErrorBoxPoster = nullptr;
+    Com_ErrorBoxReset();
+    Com1_Settings = kept1;
+    Com2_Settings = kept2;
+}
+
 TEST(SerialPort, BaudIndexesAndLineSettings)
 {
     EXPECT_EQ(Link_BaudRate(8), 187500);
@@ -1679,4 +1735,89 @@ TEST_F(LinkEngine, StartUpResetClearsTheLinksRuntimeState)
     EXPECT_EQ(CommError_HoldOff, 0);
     EXPECT_EQ(Com1_WriteQueue.count, 0);
     EXPECT_EQ(Com2_Link.request.readReplyAwaited, 0);
+}
+
+namespace {
+
+void com1LinkTask(void *)
+{
+    for (;;)
+        Link_TaskPass(Com1_Link);
+}
+
+std::atomic<int> g_lessUrgentPasses{0};
+
+void lessUrgentTask(void *)
+{
+    for (;;) {
+        ++g_lessUrgentPasses;
+        OSTimeDly(1);
+    }
+}
+
+struct TurnCase {
+    uint8_t plcType;
+    uint8_t period;
+};
+
+class LinkTurnWait : public ::testing::TestWithParam<TurnCase> {};
+
+}  // namespace
+
+// A link task turns once per period: the wait timer of a frame, which grows by the period each
+// turn, counts the ticks the frame has waited, so a time-out is waited as long as it is set,
+// whatever the period and whether or not the link has a PLC. A period of 0 lets the less urgent
+// tasks run all the same.
+TEST_P(LinkTurnWait, AFramesWaitTimerCountsTheTicksItWaited)
+{
+    const TurnCase c = GetParam();
+    Link_ResetAll();
+    Com1_Settings = LinkSettings{};
+    Com1_Settings.plcType = c.plcType;
+    Com1_Settings.period = c.period;
+    Com1_Settings.timeout = 0xFFFFFFFFu;
+    Com1_Link.request.writeReplyAwaited = 1;  // a frame waits for its reply, which never comes
+    g_lessUrgentPasses = 0;
+    OS_SetManualTick(true);
+    OSInit();
+    ASSERT_EQ(OSTaskCreate(com1LinkTask, nullptr, nullptr, 3), OS_ERR_NONE);
+    ASSERT_EQ(OSTaskCreate(lessUrgentTask, nullptr, nullptr, 20), OS_ERR_NONE);
+    std::thread kernel(OSStart);
+    ASSERT_TRUE(OS_WaitIdle());
+    ASSERT_TRUE(OS_TickStep(LINK_START_WAIT));  // the task's first wait
+    EXPECT_EQ(Com1_Link.request.waitTimer, c.period);  // its first turn
+    constexpr int kTicks = 120;
+    ASSERT_TRUE(OS_TickStep(kTicks));
+    EXPECT_EQ(Com1_Link.request.waitTimer, c.period == 0 ? 0 : kTicks + c.period);
+    EXPECT_GE(g_lessUrgentPasses.load(), LINK_START_WAIT + kTicks - 1);
+    EXPECT_TRUE(OS_Shutdown(3000));
+    kernel.join();
+    Link_ResetAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, LinkTurnWait,
+                         ::testing::Values(TurnCase{kFakeType, 5}, TurnCase{kFakeType, 12},
+                                           TurnCase{kFakeType, 1}, TurnCase{0xFF, 5},
+                                           TurnCase{kFakeType, 0}));
+
+// A link without a PLC (type 0, subtype 0) ends its task after the first wait and never turns.
+TEST(LinkTask, AnUnusedLinksTaskEndsAfterItsStartWait)
+{
+    Link_ResetAll();
+    Com1_Settings = LinkSettings{};
+    Com1_Settings.period = 5;
+    Com1_Link.request.writeReplyAwaited = 1;
+    OS_SetManualTick(true);
+    OSInit();
+    ASSERT_EQ(OSTaskCreate(com1LinkTask, nullptr, nullptr, 3), OS_ERR_NONE);
+    std::thread kernel(OSStart);
+    ASSERT_TRUE(OS_WaitIdle());
+    ASSERT_TRUE(OS_TickStep(LINK_START_WAIT - 1));
+    EXPECT_TRUE(OS_TaskExists(3));
+    ASSERT_TRUE(OS_TickStep(1));
+    EXPECT_FALSE(OS_TaskExists(3));
+    EXPECT_EQ(Com1_Link.request.waitTimer, 0);
+    EXPECT_TRUE(OS_Shutdown(3000));
+    kernel.join();
+    Link_ResetAll();
 }
