@@ -11,6 +11,7 @@
 #include "projectload.h"
 #include "startup.h"
 #include "syspara.h"
+#include "tasktable.h"
 #include "tickperiod.h"
 #include "valueconv.h"
 #include "workertasks.h"
@@ -34,7 +35,6 @@ constexpr int CHANNEL_BASE = 140;
 constexpr int CHANNEL_SIZE = 40;
 constexpr int TRIGGER_ADDR = 32;
 constexpr int NOTIFY_ADDR = 104;
-constexpr uint8_t UI_REQ_HISTORY_EXPORT = 39;
 
 // Trigger state: the periodic mode's period on the tick clock; the minute mode's counter and
 // handled mark; the automatic export's minutes.

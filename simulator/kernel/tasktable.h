@@ -68,3 +68,5 @@ constexpr int UI_REQ_SHOW_COMM_ERROR = 10;
 constexpr int UI_REQ_DECIMAL_KEYBOARD = 14;
 constexpr int UI_REQ_TEXT_KEYBOARD = 15;
 constexpr int UI_REQ_CLOSE_MESSAGE = 24;
+// The history data export's request; nothing serves it in the simulator.
+constexpr int UI_REQ_HISTORY_EXPORT = 39;

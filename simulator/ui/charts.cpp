@@ -5,6 +5,7 @@
 #include "guifonts.h"
 #include "hzfont.h"
 #include "itemdraw.h"
+#include "itemvalues.h"
 #include "pictures.h"
 #include "screens.h"
 #include "startup.h"
@@ -22,24 +23,6 @@ namespace {
 std::vector<uint8_t> g_barBuffer;
 
 constexpr double PI = 3.1415926;
-
-// The drawing font of the date and time text by its size code: the panel fonts when the text
-// holds the Chinese weekday names (flag 0), else the kit's for the small codes.
-const GuiFont *textFont(int code, int flag)
-{
-    static const int panel[] = {12, 16, 24, 48, 64, 96, 192, 16};
-    const int size = code >= 0 && code <= 7 ? panel[code] : 16;
-    if (flag == 1) {
-        switch (code) {
-        case 0: return &GuiFont_Prop12;
-        case 1: return &GuiFont_Prop16;
-        case 2: return &GuiFont_Prop24;
-        case 3: case 4: case 5: case 6: return Font_BySize(size);
-        default: return &GuiFont_Prop16;
-        }
-    }
-    return Font_BySize(size);
-}
 
 void drawText(const char *text, int x0, int y0, int w, int h, int align)
 {
@@ -152,10 +135,13 @@ void Meter_Draw(int item)
         default: drawn = false; break;
         }
         if (drawn) {
+            // The needle ends on a whole pixel: the styled needle starts from the same tip as
+            // the plain line, and a tip within the centre's pixel has no length.
+            const int tipX = int(tx), tipY = int(ty);
             Gui_SetColor(a.u32(172));
-            Gui_DrawLine(Wm_GetOrgX() + cx, Wm_GetOrgY() + cy, Wm_GetOrgX() + int(tx),
-                         Wm_GetOrgY() + int(ty));
-            MeterNeedle_Draw(tx, ty, cx, cy, item, a.u32(184), a.u32(172));
+            Gui_DrawLine(Wm_GetOrgX() + cx, Wm_GetOrgY() + cy, Wm_GetOrgX() + tipX,
+                         Wm_GetOrgY() + tipY);
+            MeterNeedle_Draw(tipX, tipY, cx, cy, item, a.u32(184), a.u32(172));
         }
     }
     a.setF64(260, a.f64(244));
@@ -254,7 +240,7 @@ void DateTime_Draw(int item)
     char text[128];
     DateTime_Text(item, text, sizeof text);
     Item_DrawPicture(item, 0);
-    Gui_SetFont(textFont(a.u16(180), a.u8(166) ? 0 : 1));
+    Font_SetTextFont(a.u16(180), a.u8(166) ? 0 : 1);
     Gui_SetTextMode(GUI_TM_TRANS);
     Gui_SetColor(a.u32(188));
     drawText(text, Wm_GetOrgX() + a.u16(170) - a.u16(ITEM_X),

@@ -71,8 +71,8 @@ void MessageWindow_WndProc(WmMessage *msg)
     case WM_PAINT: MessageWindow_Update(); break;
     case WM_NOTIFY_PARENT: break;
     case WM_DELETE:
-        // The frame's close button took the window away: the system-windows task finishes the
-        // close, so the screen comes back as after any other close.
+        // Something other than MessageWindow_Close took the window away: the system-windows
+        // task finishes the close, so the screen comes back as after any other close.
         if (msg->hWin == g_content) {
             g_content = g_frame = 0;
             UiRequestFlags[UI_REQ_CLOSE_MESSAGE] = 1;
@@ -100,8 +100,10 @@ void MessageWindow_Geometry(int *x, int *y, int *width, int *height)
 
 void MessageWindow_Create(int x, int y, int width, int height)
 {
+    // No close button: a notice stays until the task that showed it, the system-windows task
+    // or a screen change closes it.
     g_frame = Framewin_Create(FRAME_TITLE, x, y, width, height, Wm_GetDesktopWindow(),
-                              WM_CF_SHOW | WM_CF_MEMDEV | WM_CF_STAYONTOP, TITLE_HEIGHT);
+                              WM_CF_SHOW | WM_CF_MEMDEV | WM_CF_STAYONTOP, TITLE_HEIGHT, false);
     // The small and turned panels' frames are narrower than the title in the designed font.
     Framewin_SetFont(g_frame, Font_FittingWidth(layout().title, FRAME_TITLE,
                                                 Framewin_GetTitleRoom(g_frame) - 4));

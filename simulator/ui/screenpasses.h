@@ -1,6 +1,8 @@
 // The screen runtime's passes of the screen, system and system-windows tasks.
 #pragma once
 
+#include "tasktable.h"
+
 void ScreenPasses_Install();
 // One pass each, as the tasks run them.
 void ScreenPasses_RunScreen();
@@ -9,8 +11,6 @@ void ScreenPasses_RunSysWindows();
 void Blink_Step();
 void Blink_Reset();
 
-// The history data export's request; nothing serves it in the simulator.
-constexpr int UI_REQ_HISTORY_EXPORT = 39;
 // The alarm export's message and result requests.
 constexpr int UI_REQ_ALARM_EXPORT = 43;
 constexpr int UI_REQ_ALARM_EXPORT_FAILED = 44;

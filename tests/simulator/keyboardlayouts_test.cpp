@@ -605,8 +605,9 @@ TEST_F(KeyboardLayouts, TextLinesHoldTheLimitsOnEveryPanel)
     Gui_SetTextDecoder(nullptr);
 }
 
-// The longest system notice on every panel: the frame's title clear of its close button and
-// each line of the notice inside the window, in the designed fonts where they fit.
+// The longest system notice on every panel: the frame's title centred in its bar, which has no
+// close button, and each line of the notice inside the window, in the designed fonts where they
+// fit.
 TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
 {
     SimWorkDir dir;
@@ -625,8 +626,8 @@ TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
         }
         int x, y, w, h;
         MessageWindow_Geometry(&x, &y, &w, &h);
-        // The title bar: the white title centred in the room left of the close button.
-        const int room = x + w - (34 - 4) - 2;
+        // The title bar: the white title centred within the frame's border.
+        const int room = x + w - 2;
         int left = x + w, right = -1;
         for (int py = y + 2; py < y + 32; ++py)
             for (int px = x; px < room; ++px)
@@ -635,7 +636,7 @@ TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
                     right = std::max(right, px);
                 }
         ASSERT_GT(right, left);
-        EXPECT_LT(right, room - 1) << "the close button covers the title";
+        EXPECT_LT(right, room - 1) << "the title is cut at the frame's side";
         EXPECT_NEAR(left - x, room - 1 - right, 4) << "the title is not centred in its room";
         // The notice: red lines, none reaching the window's sides.
         const BoxInk ink = redInk(GuiRect{x, y + 34, x + w - 1, y + h - 1}, true);

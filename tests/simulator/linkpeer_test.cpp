@@ -196,7 +196,7 @@ bool boxShownAt(int x, int y)
     return MessageWindow_Flag == 1 && framePixel(x, y) == LCD_Expand565(LCD_Reduce(0xFFFFFF));
 }
 
-TEST_F(OnlineSimulator, TheErrorBoxComesWithEachOutageAndGoesWhenThePlcAnswersOrItsXIsTouched)
+TEST_F(OnlineSimulator, TheErrorBoxComesWithEachOutageAndGoesOnlyWhenThePlcAnswers)
 {
     LineBridge line;
     ASSERT_TRUE(line.ok());
@@ -226,15 +226,22 @@ TEST_F(OnlineSimulator, TheErrorBoxComesWithEachOutageAndGoesWhenThePlcAnswersOr
     EXPECT_TRUE(waitFor([] { return numericValue() == 4321.0; }, 3000)) << numericValue();
     EXPECT_EQ(CommError_Pending, 0);
 
-    // A second outage brings it back; its x closes it while the slave is still silent.
+    // A second outage brings it back; the box has no close button, so a touch at the right end
+    // of its title bar leaves it over the screen while the slave is still silent.
     slave.reset();
     ASSERT_TRUE(waitFor([&] { return boxShownAt(px, py); }, 5000));
     Window_MouseDown(x + w - 17, y + 17);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Touch_Release();
-    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 3000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // three system-window passes
+    EXPECT_TRUE(boxShownAt(px, py));
+    EXPECT_EQ(CommError_Pending, 1);
+
+    // The slave answers again: the box goes.
+    slave = std::make_unique<ModbusSlave>(line.peerPath(), 1);
+    ASSERT_TRUE(slave->start()) << slave->error();
+    EXPECT_TRUE(waitFor([] { return MessageWindow_Flag == 0; }, 8000));
     EXPECT_TRUE(waitFor([&] { return framePixel(px, py) == screen; }, 3000));
-    EXPECT_EQ(CommError_Pending, 1) << "closed, not answered";
 }
 
 TEST_F(OnlineSimulator, ALinkThatTimesOutWhileTheCalibrationCrossesAreUpOpensNoBoxOverThem)

@@ -1,6 +1,7 @@
 // The screen's address table read from "compile/AddrPara.dat", and the item kinds that draw
 // themselves: needles, polygons, QR codes, the movement track's knob and the flow block.
 #include "addrtable.h"
+#include "charts.h"
 #include "compiledwriter.h"
 #include "flashblock.h"
 #include "history.h"
@@ -264,6 +265,45 @@ TEST_F(Shapes, NeedleRefusesPointsOffThePanelStylesAboveFiveAndAZeroLength)
     EXPECT_EQ(MeterNeedle_Draw(100, 100, 100, 100, 0, 2, 0), -3);
     EXPECT_EQ(MeterNeedle_Draw(150, 100, 100, 100, 0, 5, 0), 0);
     EXPECT_FALSE(dark(125, 100));  // style 5 draws nothing
+}
+
+TEST_F(Shapes, MeterHandsItsNeedleTheTipOnAWholePixel)
+{
+    // Thick needles (style 1) whose computed tip falls between pixels.
+    struct Case {
+        const char *what;
+        uint32_t shape;
+        double length, centreX;
+        int x, y;
+        bool dark;
+    } cases[] = {
+        // From the bottom at the minimum: the tip (100, 100.5) is the centre's own pixel, so
+        // the needle has no length and only the plain line's one pixel shows.
+        {"tip inside the centre's pixel", 2, 0.5, 100, 101, 100, false},
+        {"tip inside the centre's pixel", 2, 0.5, 100, 100, 101, false},
+        // A half dial at the minimum: the tip (-0.5, 100) is x = 0 on the panel, and the
+        // thick needle's brush marks the line above the plain one.
+        {"tip half a pixel left of the panel", 0, 10.5, 10, 5, 99, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Gui_SetBkColor(0xFFFFFF);
+        Gui_Clear();
+        std::memset(&Item_Attr[0], 0, sizeof(ItemAttr));
+        ItemAttr &a = Item_Attr[0];
+        a.u8(ITEM_KONGLX) = KIND_CHART;
+        a.setU32(160, 2);  // meter
+        a.setU32(184, 1);  // thick needle
+        a.setU32(188, c.shape);
+        a.setF64(192, 0.0);
+        a.setF64(200, 100.0);
+        a.setF64(208, c.length);
+        a.setF64(216, c.centreX);
+        a.setF64(224, 100.0);
+        a.setF64(244, 0.0);
+        Meter_Draw(0);
+        EXPECT_EQ(dark(c.x, c.y), c.dark) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(Shapes, KiteSidePointsAndFill)

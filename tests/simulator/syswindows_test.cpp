@@ -895,7 +895,7 @@ TEST_F(SysWindows, TheSystemWindowsPassTakesItsRequestsInItsOrder)
     Link_ResetAll();
 }
 
-TEST_F(SysWindows, TheCloseButtonOfTheNoticeClosesItAsAnyClose)
+TEST_F(SysWindows, TheNoticeHasNoCloseButtonAndStaysUntilTheSystemClosesIt)
 {
     showCommError();
     ASSERT_EQ(MessageWindow_Flag, 1u);
@@ -905,12 +905,14 @@ TEST_F(SysWindows, TheCloseButtonOfTheNoticeClosesItAsAnyClose)
     }
     const uint32_t white = LCD_Expand565(LCD_Reduce(0xFFFFFF));
     EXPECT_EQ(framePixel(x + w / 2, y + h / 2), white);
-    tap(x + w - 18, y + 17);  // the x at the right of the title bar
-    EXPECT_EQ(UiRequestFlags[UI_REQ_CLOSE_MESSAGE], 1);
+    // Where a frame keeps its close button: the title bar's right end.
+    tap(x + w - 18, y + 17);
+    EXPECT_EQ(UiRequestFlags[UI_REQ_CLOSE_MESSAGE], 0);
     ScreenPasses_RunSysWindows();
-    EXPECT_EQ(MessageWindow_Flag, 0u);
-    EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1) << "the screen is made again";
+    EXPECT_EQ(MessageWindow_Flag, 1u) << "the notice is still shown";
+    EXPECT_EQ(framePixel(x + w / 2, y + h / 2), white);
     EXPECT_EQ(CommError_Pending, 1) << "the link has not answered yet";
+    MessageWindow_Close();
     Link_ResetAll();
 }
 

@@ -171,3 +171,34 @@ TEST(HisDataInTheSimulator, TheCompileFitsTheListsToTheProjectsLanguagesAPasteDo
     EXPECT_EQ(display->m_lanColumns.size(), 2);
     EXPECT_EQ(display->m_lanColumns[0].columns[0].name, QStringLiteral("kept"));
 }
+
+// A data-log group that notifies at a fill level: the bit its dialog names is set by the
+// sample that brings the records to that share of the maximum, not before.
+TEST(HisDataInTheSimulator, TheFillNoticeSetsItsBitAtItsLevel)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    prepareProject(f);
+    DataLogGroup group = twoInternalWords();
+    group.nSampleSize = 100;
+    group.bFullNotic = true;
+    group.nFullNoticPercent = 30;
+    group.sFullNoticAddr = internalAddr(QStringLiteral("LB"), 40);
+    f.window->m_pProjectSysData->dataLogs = {group};
+
+    expectCompiled(f);
+    if (testing::Test::HasFatalFailure())
+        return;
+
+    startScreenRuntime();
+    loadWithEmptyHistory();
+    ASSERT_EQ(History_Maximum(), 100u);
+    Memory_WriteBit(40, 0);
+    for (int sample = 1; sample <= 29; ++sample)
+        History_AddSample();
+    EXPECT_EQ(Memory_ReadBit(40), 0) << "29 of 100 records";
+    History_AddSample();
+    EXPECT_EQ(History_Count(), 30u);
+    EXPECT_EQ(Memory_ReadBit(40), 1) << "30 of 100 records";
+    History_ClearRecords();
+}
