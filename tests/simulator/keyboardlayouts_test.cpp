@@ -647,3 +647,42 @@ TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
 }
 
 }  // namespace
+
+namespace {
+
+// The full keyboard's fonts by orientation: the 24-pixel GB2312 font on the entry and the
+// candidates in landscape, the 16-pixel one in portrait, on every panel; the pinyin line of the
+// 320x240 panels stays 16-pixel in both orientations.
+TEST_F(FullKeyboardLayouts, FontsFollowTheOrientationOnEveryPanel)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    for (const Panel &p : kPanels) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        KbdLanguageChinese = 0;
+        openText();
+        HzFont_InstallDecoder();
+        press("8");
+        press("c/E");
+        press("a");
+        while (Wm_Exec1()) {
+        }
+        const WmHWin candidate = keyWindow(FULLKBD_ID_FIRST_CANDIDATE);
+        ASSERT_NE(candidate, 0);
+        const GuiRect e = Wm_GetWindowRect(FullKeyboard_Entry);
+        const GuiRect keys = Wm_GetWindowRect(FullKeyboard_Keys);
+        const int entryRows = inkRows(GuiRect{e.x0, e.y0, e.x1, keys.y0 - 1}, 0);
+        const int candidateRows = inkRows(Wm_GetWindowRect(candidate), 0);
+        const int pinyinRows = inkRows(Wm_GetWindowRect(FullKeyboard_PinyinLine), 0);
+        // The 16-pixel fonts draw the entry's cursor 16 rows high and a character at most 16;
+        // the pinyin letter "a" is 7 rows high in the 16-pixel font, 11 in the 24-pixel one.
+        EXPECT_EQ(entryRows > 16, !p.portrait) << entryRows;
+        EXPECT_EQ(candidateRows > 16, !p.portrait) << candidateRows;
+        EXPECT_EQ(pinyinRows > 8, !p.portrait && p.w != 320) << pinyinRows;
+        FullKeyboard_Reset();
+    }
+    Gui_SetTextDecoder(nullptr);
+}
+
+}  // namespace
