@@ -4,6 +4,7 @@
 #include "button.h"
 #include "closewindows.h"
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "fullkeyboard.h"
 #include "linkstate.h"
 #include "itemrecord.h"
@@ -683,6 +684,35 @@ TEST_F(FullKeyboardLayouts, FontsFollowTheOrientationOnEveryPanel)
         FullKeyboard_Reset();
     }
     Gui_SetTextDecoder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string g_debugText;
+
+// The small panels' decimal keyboard writes its debug line when the password setting window
+// opens it, as it does for an item's request; the other panels' does not.
+TEST_F(KeyboardLayouts, SmallPanelPasswordFieldAnnouncesTheDecimalKeyboard)
+{
+    for (const Panel &p : {Panel{320, 240, false}, Panel{480, 272, false}}) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        system_parameter.userLevel = 8;
+        const WmHWin window = PasswordSetting_Open();
+        ASSERT_NE(window, 0);
+        g_debugText.clear();
+        Debug_SetSink([](const char *text) { g_debugText += text; });
+        touch(window, PASSWORD_ID_FIRST_FIELD);
+        Debug_SetSink(nullptr);
+        EXPECT_NE(Keyboard_Open(), 0);
+        EXPECT_EQ(KbdTarget, KBD_TARGET_LEVEL_PASSWORD);
+        EXPECT_EQ(g_debugText.find("keyboard_dec****\n") != std::string::npos, p.w == 320)
+            << g_debugText;
+        Keyboard_CloseWindow();
+        g_sysWindowOpen = 0;
+    }
 }
 
 }  // namespace
