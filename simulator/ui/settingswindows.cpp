@@ -181,6 +181,8 @@ const WindowDef SYSSET{"Sys Setting", "\xCF\xB5\xCD\xB3\xC9\xE8\xB6\xA8", {0, 0,
                        SYSSET_WIDGETS, 14, true};
 // The USB device button's English text where the window is narrow.
 constexpr const char *USB_DEVICE_PORTRAIT = "USB Dev";
+// The small panels' Chinese Calibrate button, with its leading space.
+constexpr const char *CALIBRATE_SMALL_ZH = " \xB4\xA5\xC3\xFE\xD0\xA3\xD5\xFD";
 
 const WidgetDef TIME_WIDGETS[] = {
     {DIALOG_TEXT, "Date:", "\xC8\xD5\xC6\xDA:", 352, {20, 10, 120, 30}, LEFT},
@@ -308,6 +310,8 @@ WmHWin createWindow(const WindowDef &def, bool chinese, WmCallback callback)
         const char *text = zh && w.chinese ? w.chinese : w.english;
         if (!zh && w.id == SYSSET_ID_USB_DEVICE && &def == &SYSSET && Sim_Portrait())
             text = USB_DEVICE_PORTRAIT;
+        if (zh && w.id == SYSSET_ID_CALIBRATE && &def == &SYSSET && g_simConfig.layouts320)
+            text = CALIBRATE_SMALL_ZH;
         table[n++] = DialogWidget{w.kind, text, w.id, r.x, r.y, r.w, r.h, w.para};
     }
     Gui_Lock();

@@ -113,6 +113,9 @@ void released(WmHWin frame, int id)
         SysWindow_Enter();
         KbdMax = 999999999.0;
         KbdMin = 0.0;
+        // The small panels' decimal keyboard announces itself however it is opened.
+        if (g_simConfig.layouts320)
+            Debug_Printf("keyboard_dec****\n");
         KbdFormatItem = KbdTarget;
         PasswordKeyboard_Open();
         endDialog(frame);

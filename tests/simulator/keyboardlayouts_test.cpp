@@ -4,6 +4,7 @@
 #include "button.h"
 #include "closewindows.h"
 #include "compiledwriter.h"
+#include "debugprintf.h"
 #include "fullkeyboard.h"
 #include "linkstate.h"
 #include "itemrecord.h"
@@ -645,6 +646,74 @@ TEST_F(KeyboardLayouts, MessageWindowTextsFitEveryPanel)
         MessageWindow_Close();
     }
     Gui_SetTextDecoder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The full keyboard's fonts by orientation: the 24-pixel GB2312 font on the entry and the
+// candidates in landscape, the 16-pixel one in portrait, on every panel; the pinyin line of the
+// 320x240 panels stays 16-pixel in both orientations.
+TEST_F(FullKeyboardLayouts, FontsFollowTheOrientationOnEveryPanel)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    for (const Panel &p : kPanels) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        KbdLanguageChinese = 0;
+        openText();
+        HzFont_InstallDecoder();
+        press("8");
+        press("c/E");
+        press("a");
+        while (Wm_Exec1()) {
+        }
+        const WmHWin candidate = keyWindow(FULLKBD_ID_FIRST_CANDIDATE);
+        ASSERT_NE(candidate, 0);
+        const GuiRect e = Wm_GetWindowRect(FullKeyboard_Entry);
+        const GuiRect keys = Wm_GetWindowRect(FullKeyboard_Keys);
+        const int entryRows = inkRows(GuiRect{e.x0, e.y0, e.x1, keys.y0 - 1}, 0);
+        const int candidateRows = inkRows(Wm_GetWindowRect(candidate), 0);
+        const int pinyinRows = inkRows(Wm_GetWindowRect(FullKeyboard_PinyinLine), 0);
+        // The 16-pixel fonts draw the entry's cursor 16 rows high and a character at most 16;
+        // the pinyin letter "a" is 7 rows high in the 16-pixel font, 11 in the 24-pixel one.
+        EXPECT_EQ(entryRows > 16, !p.portrait) << entryRows;
+        EXPECT_EQ(candidateRows > 16, !p.portrait) << candidateRows;
+        EXPECT_EQ(pinyinRows > 8, !p.portrait && p.w != 320) << pinyinRows;
+        FullKeyboard_Reset();
+    }
+    Gui_SetTextDecoder(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string g_debugText;
+
+// The small panels' decimal keyboard writes its debug line when the password setting window
+// opens it, as it does for an item's request; the other panels' does not.
+TEST_F(KeyboardLayouts, SmallPanelPasswordFieldAnnouncesTheDecimalKeyboard)
+{
+    for (const Panel &p : {Panel{320, 240, false}, Panel{480, 272, false}}) {
+        SCOPED_TRACE(name(p));
+        usePanel(p);
+        system_parameter.userLevel = 8;
+        const WmHWin window = PasswordSetting_Open();
+        ASSERT_NE(window, 0);
+        g_debugText.clear();
+        Debug_SetSink([](const char *text) { g_debugText += text; });
+        touch(window, PASSWORD_ID_FIRST_FIELD);
+        Debug_SetSink(nullptr);
+        EXPECT_NE(Keyboard_Open(), 0);
+        EXPECT_EQ(KbdTarget, KBD_TARGET_LEVEL_PASSWORD);
+        EXPECT_EQ(g_debugText.find("keyboard_dec****\n") != std::string::npos, p.w == 320)
+            << g_debugText;
+        Keyboard_CloseWindow();
+        g_sysWindowOpen = 0;
+    }
 }
 
 }  // namespace

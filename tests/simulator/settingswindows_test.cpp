@@ -593,3 +593,25 @@ TEST_F(SettingsWindows, UpgradeCancelNeedsAScreenToGoBackTo)
 }
 
 }  // namespace
+
+namespace {
+
+// The Chinese Calibrate button of the system settings window: the small panels' text keeps its
+// leading space, the others' has none.
+TEST_F(SettingsWindows, SmallPanelsCalibrateButtonKeepsItsLeadingSpace)
+{
+    for (const int width : {320, 480}) {
+        SCOPED_TRACE(width);
+        system_parameter.default_level = 1;
+        KbdLanguageChinese = 1;
+        requestOn(width, width == 320 ? 240 : 272, false, UI_REQ_SYS_SETTING);
+        ASSERT_NE(SysSetting_Handle, 0);
+        const std::string calibrate =
+            Button_GetText(Dialog_GetItem(SysSetting_Handle, SYSSET_ID_CALIBRATE));
+        EXPECT_EQ(calibrate, std::string(width == 320 ? " " : "") +
+                                 "\xB4\xA5\xC3\xFE\xD0\xA3\xD5\xFD");
+    }
+    KbdLanguageChinese = 0;
+}
+
+}  // namespace

@@ -606,6 +606,20 @@ void showCommError()
     CommError_OpenRequested();
 }
 
+// The screen reads one word of COM1, whose link has failed: the notice is up.
+::testing::AssertionResult showCommErrorOfLinkOne()
+{
+    AddrTable_ResetEntries();
+    AddrParaEntry e{};
+    e.area = 'D';
+    e.link = 1;
+    e.count = 1;
+    if (!AddrTable_Append(e))
+        return ::testing::AssertionFailure() << "no room in the address table";
+    showCommError();
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
 {
     struct Case {
@@ -663,13 +677,7 @@ TEST_F(SysWindows, TheCommunicationErrorIsHeldBackWhileSomethingElseIsUp)
 
 TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
 {
-    AddrTable_ResetEntries();
-    AddrParaEntry e{};
-    e.area = 'D';
-    e.link = 1;
-    e.count = 1;
-    ASSERT_TRUE(AddrTable_Append(e));
-    showCommError();
+    ASSERT_TRUE(showCommErrorOfLinkOne());
     ASSERT_EQ(MessageWindow_Flag, 1u);
 
     // Still failing: the notice stays.
@@ -719,6 +727,30 @@ TEST_F(SysWindows, ARecoveredLinkWithdrawsTheNoticeAndTheHoldOffDropsALateOne)
 // A reported link that the screen reads keeps the notice up; one the screen no longer reads
 // cannot answer, and the notice goes as on a screen without PLC addresses, whatever the other
 // link the screen reads.
+// A login keyboard left with Esc is gone for good: when the failing link answers again, the
+// keyboard that the notice closed is asked for again, and this one is not among them.
+TEST_F(SysWindows, ALoginLeftWithEscIsNotAskedForAgainWhenTheLinkRecovers)
+{
+    for (const int target : {KBD_TARGET_LEVEL_CHANGE, KBD_TARGET_ITEM_PASSWORD}) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(showCommErrorOfLinkOne());
+        system_parameter.openWindowKind = 11;
+        const WmHWin k = openDecimal(target, 0, 99999999);
+        g_sysWindowOpen = 1;
+        digits(k, "12");
+        touch(k, 2363);  // Esc
+        EXPECT_EQ(Keyboard_Open(), 0);
+        EXPECT_EQ(g_sysWindowOpen, 0);
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        CommError_Recovered = 1;
+        CommError_SystemStep();
+        EXPECT_EQ(CommError_Pending, 0);
+        EXPECT_EQ(UiRequestFlags[UI_REQ_DECIMAL_KEYBOARD], 0);
+    }
+    // Leaving the keyboard started the screen tasks again: they end with the test.
+    EXPECT_TRUE(OS_Shutdown(3000));
+}
+
 TEST_F(SysWindows, TheNoticeStaysWhileTheScreenReadsAReportedLink)
 {
     struct Case {

@@ -196,8 +196,7 @@ void FullKeyboard_ShowCandidates(int n)
     for (int i = 0; i < n && slot < 10; ++i) {
         const char hz[3] = {FullKeyboard.candidates[2 * (first + i)],
                             FullKeyboard.candidates[2 * (first + i) + 1], 0};
-        place(hz, (portrait || g_simConfig.layouts320) && !g_simConfig.keyboards800 ? &HzFont_16
-                                                                             : &HzFont_24);
+        place(hz, portrait ? &HzFont_16 : &HzFont_24);
     }
     if (p.previous && slot < 10)
         place("<", &GuiFont_Prop32);
@@ -529,7 +528,9 @@ WmHWin FullKeyboard_Open()
     const int frameW = g ? g->frameW : panelW;
     const int frameH = g ? g->frameH : 272;
     const bool large = g_simConfig.keyboards800;
-    const bool smallFonts = portrait || g_simConfig.layouts320;
+    // The entry and the function keys take the small fonts in portrait; the small panels' pinyin
+    // line has its 16-pixel font in both orientations.
+    const bool pinyinSmall = portrait || g_simConfig.layouts320;
     Gui_Lock();
     const WmHWin desktop = Wm_GetDesktopWindow();
     FullKeyboard_Frame = Framewin_Create("", 0, frameY, frameW, frameH, desktop,
@@ -537,7 +538,7 @@ WmHWin FullKeyboard_Open()
     FullKeyboard_Entry = MultiEdit_Create(0, 0, frameW, frameH,
                                           Framewin_GetClientWindow(FullKeyboard_Frame), 0,
                                           WM_CF_SHOW);
-    MultiEdit_SetFont(FullKeyboard_Entry, smallFonts && !large ? &HzFont_16 : &HzFont_24);
+    MultiEdit_SetFont(FullKeyboard_Entry, portrait ? &HzFont_16 : &HzFont_24);
     FullKeyboard_Keys = Wm_CreateWindowAsChild(0, g ? g->keysY : (portrait ? 141 : 32),
                                                g ? g->keysW : panelW, g ? g->keysH : 240, desktop,
                                                WM_CF_SHOW | WM_CF_STAYONTOP, FullKeyboard_WndProc);
@@ -554,7 +555,7 @@ WmHWin FullKeyboard_Open()
             Button_SetFont(b, KEYS[i].function && i != 49 && i != 50 ? &GuiFont_Prop32
                                                                      : &GuiFont_Prop48);
         } else if (KEYS[i].function && i != 49 && i != 50) {
-            Button_SetFont(b, smallFonts ? &GuiFont_Prop15 : &GuiFont_Prop20);
+            Button_SetFont(b, portrait ? &GuiFont_Prop15 : &GuiFont_Prop20);
         }
         std::strncpy(g_labels[i], KEYS[i].lower, sizeof g_labels[i] - 1);
         Button_SetText(b, g_labels[i]);
@@ -564,7 +565,7 @@ WmHWin FullKeyboard_Open()
                                           g ? g->pinyinW : panelW - 12, 20, desktop,
                                           FULLKBD_ID_PINYIN_LINE, WM_CF_STAYONTOP, "",
                                           TEXT_ALIGN_LEFT | TEXT_ALIGN_VCENTER);
-    Text_SetFont(FullKeyboard_PinyinLine, smallFonts && !large ? &HzFont_16 : &HzFont_24);
+    Text_SetFont(FullKeyboard_PinyinLine, pinyinSmall ? &HzFont_16 : &HzFont_24);
     Gui_Unlock();
     KbdHandle = uint16_t(FullKeyboard_Frame);
     return FullKeyboard_Frame;

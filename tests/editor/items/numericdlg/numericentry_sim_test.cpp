@@ -5,6 +5,9 @@
 
 // The simulator's headers come before Qt's, whose keyword macros they use as names.
 #include "dialog.h"
+#include "fullkeyboard.h"
+#include "syswindows.h"
+#include "textkeyboard.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
 #include "memoryareas.h"
@@ -24,6 +27,8 @@
 #include "../compiler/compilefixture.h"
 #include <QUndoStack>
 
+#include <functional>
+
 #include "compiledwriter.h"
 #include "datadisplayitem.h"
 #include "numericdlgfixture.h"
@@ -38,18 +43,81 @@ extern int Item_Count;
 
 namespace {
 
-// A touch on the key as the window thread stores it, then its release.
-void touchKey(WmHWin keyboard, int id)
+// A touch in the middle of the window as the window thread stores it, then its release.
+void touchWindow(WmHWin window)
 {
-    const WmHWin key = Dialog_GetItem(keyboard, id);
-    ASSERT_NE(key, 0) << "key " << id;
-    const GuiRect r = Wm_GetWindowRect(key);
+    const GuiRect r = Wm_GetWindowRect(window);
     GuiTouchState t{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1};
     Gui_TouchStoreState(&t);
     Wm_PollTouch();
     t.pressed = 0;
     Gui_TouchStoreState(&t);
     Wm_PollTouch();
+}
+
+void touchKey(WmHWin keyboard, int id)
+{
+    const WmHWin key = Dialog_GetItem(keyboard, id);
+    ASSERT_NE(key, 0) << "key " << id;
+    touchWindow(key);
+}
+
+// The compiled panel's screen 0 on the graphics kit, its item records loaded and shown, the
+// keyboards and the write queue as after a start.
+void loadCompiledScreen()
+{
+    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
+    LCD_SetSide(g_simConfig.side);
+    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
+    Wm_Init();
+    SysWindows_Install();  // the text keyboards the keyboard task opens
+    Keyboards_Reset();
+    TextKeyboard_Reset();
+    Kbd_Reset();
+    WriteQueue_Reset();
+    Memory_ClearAreas();
+    SysPara_Load();
+    Read_Message();
+    Item_Count = Sheet_ItemCount[0];
+    for (int j = 0; j < Item_Count; ++j) {
+        Item_LoadRecord(j, ItemSource, 0);
+        Item_Attr[j].u8(ITEM_VISIBLE) = 1;
+    }
+}
+
+// The window's compile of the fixture's project, with its output when it fails.
+::testing::AssertionResult compiled(CompileFixture &f)
+{
+    const auto output = [&f] { return f.outputLines().join(QLatin1Char('\n')).toStdString(); };
+    if (!f.window->StartCompileThread() || !f.waitForCompile() ||
+        !f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
+        return ::testing::AssertionFailure() << output();
+    return ::testing::AssertionSuccess();
+}
+
+// The numeric display command, its dialog filled by `fill` and closed with OK; the new item
+// placed on screen A with its box at (300, 150) (the dialog built it around its text at
+// (15, 25)).
+::testing::AssertionResult placeValueItem(CompileFixture &f, const std::function<void(QValueDlg *)> &fill)
+{
+    const auto boxes = f.window->dialog_runner;
+    f.window->dialog_runner = [&](QDialog *dialog) {
+        auto *values = qobject_cast<QValueDlg *>(dialog);
+        if (!values)
+            return boxes(dialog);
+        fill(values);
+        values->ui->m_okBtn->click();
+        return values->result();
+    };
+    f.window->createvalue();
+    f.window->dialog_runner = boxes;
+    QGraphicsItem *entry = f.window->m_pendingItem;
+    if (!entry)
+        return ::testing::AssertionFailure() << "the dialog made no item";
+    f.window->m_pendingItem = nullptr;
+    f.screenA->addItemEx(entry, 10);
+    entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -61,49 +129,20 @@ TEST(NumericEntryInTheSimulator, ATouchOpensTheKeyboardAndTheTypedValueReachesTh
     f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
 
     // The user's part: the numeric display command, a monitor address, input allowed, OK.
-    const auto boxes = f.window->dialog_runner;
-    f.window->dialog_runner = [&](QDialog *dialog) {
-        auto *values = qobject_cast<QValueDlg *>(dialog);
-        if (!values)
-            return boxes(dialog);
+    ASSERT_TRUE(placeValueItem(f, [](QValueDlg *values) {
         Ui_QValueBaseDlg *base = values->m_pBaseDlg->ui;
         base->Monitor_Address->setText(QStringLiteral("LW40"));
         base->m_AllowInputckBox->click();
-        values->ui->m_okBtn->click();
-        return values->result();
-    };
-    f.window->createvalue();
-    ASSERT_NE(f.window->m_pendingItem, nullptr);
-    QGraphicsItem *entry = f.window->m_pendingItem;
-    f.window->m_pendingItem = nullptr;
-    f.screenA->addItemEx(entry, 10);
-    // The dialog built the entry around its text at (15, 25): its box starts at (300, 150).
-    entry->setPos(QPointF(300, 150) - entry->sceneBoundingRect().topLeft() + entry->pos());
+    }));
 
-    ASSERT_TRUE(f.window->StartCompileThread()) << f.outputLines().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(f.waitForCompile());
-    ASSERT_TRUE(f.outputLines().contains(pickText("编译成功...", "Compile Success...")))
-        << f.outputLines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(compiled(f));
 
     // The graphics kit on the frame buffer of the compiled panel's size.
-    SimConfig_Set(*SimConfig_Find(false, CompileFixture::kWidth, CompileFixture::kHeight, false));
-    LCD_SetSide(g_simConfig.side);
-    Gui_Init(LCD_Driver(), g_simConfig.side, g_simConfig.side);
-    Wm_Init();
-    Keyboards_Reset();
-    Kbd_Reset();
-    WriteQueue_Reset();
-    Memory_ClearAreas();
-    SysPara_Load();
-    Read_Message();
-    Item_Count = Sheet_ItemCount[0];
+    loadCompiledScreen();
     int index = -1;
-    for (int j = 0; j < Item_Count; ++j) {
-        Item_LoadRecord(j, ItemSource, 0);
-        Item_Attr[j].u8(ITEM_VISIBLE) = 1;
+    for (int j = 0; j < Item_Count; ++j)
         if (Item_Attr[j].konglx() == KIND_NUMERIC && Item_Attr[j].u16(4) == 300)
             index = j;
-    }
     ASSERT_GE(index, 0);
     ItemAttr &a = Item_Attr[index];
     EXPECT_EQ(a.u16(6), 150);
@@ -240,4 +279,69 @@ TEST(NumericEntryInTheEditor, ADoubleWordRegisterOfAnS7200DeviceTakesTheThirtyTw
     base->m_DataTypefontCmbBox->setCurrentIndex(3);
     EXPECT_EQ(base->m_DataTypefontCmbBox->currentIndex(), 9);
     EXPECT_EQ(base->m_MaxLimitspBox->text(), QStringLiteral("17777777777"));
+}
+
+namespace {
+
+// The full keyboard's key of that label, pressed and released.
+void tapFullKey(const char *label)
+{
+    for (int id = FULLKBD_ID_FIRST_KEY; id < FULLKBD_ID_FIRST_KEY + FULLKBD_KEY_COUNT; ++id) {
+        if (std::string(FullKeyboard_KeyLabel(id)) != label)
+            continue;
+        for (WmHWin h = 1; h < WM_MAX_WINDOWS; ++h)
+            if (Wm_IsWindow(h) && Wm_GetParent(h) == FullKeyboard_Keys && Wm_GetId(h) == id)
+                return touchWindow(h);
+    }
+    ADD_FAILURE() << "no key " << label;
+}
+
+} // namespace
+
+// A text entry with the GB2312 text mode, made with the real dialog and compiled: in the
+// simulator its touch opens the full keyboard, and Save cuts the typed text to the entry's
+// character count and hands it to the entry's words.
+TEST(TextEntryInTheSimulator, TheGb2312ModeOpensTheFullKeyboardAndSaveKeepsTheCharacterCount)
+{
+    SimWorkDir dir;
+    CompileFixture f(1, QString::fromStdString(dir.path()));
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].addrRange = 9999;
+    f.window->m_modelParamMap[QStringLiteral("TestPanel")].bgb2312 = true;
+
+    ASSERT_TRUE(placeValueItem(f, [](QValueDlg *values) {
+        Ui_QValueBaseDlg *base = values->m_pBaseDlg->ui;
+        base->m_asciiInputBtn->click();
+        base->Monitor_Address->setText(QStringLiteral("LW10"));
+        base->m_AllowInputckBox->click();
+        base->ShowGB2312->click();
+        values->m_pShowDlg->ui->m_totalspBox->setValue(5);
+    }));
+
+    ASSERT_TRUE(compiled(f));
+
+    loadCompiledScreen();
+    int index = -1;
+    for (int j = 0; j < Item_Count; ++j)
+        if (Item_Attr[j].konglx() == KIND_ASCII)
+            index = j;
+    ASSERT_GE(index, 0);
+    ItemAttr &a = Item_Attr[index];
+    EXPECT_EQ(a.u16(186), 1);  // the GB2312 text mode
+    EXPECT_EQ(a.u16(184), 5);  // the character count
+
+    Item_OnPress(index);
+    Item_OnRelease(index);
+    Keyboard_OpenRequested();
+    ASSERT_NE(FullKeyboard_Frame, 0) << "the full keyboard, not the text keyboard";
+    EXPECT_EQ(AsciiKeyboard_Handle, 0);
+    for (const char *key : {"a", "b", "c", "d", "e", "f", "g"})
+        tapFullKey(key);
+    tapFullKey("Save");
+    EXPECT_EQ(FullKeyboard_Frame, 0);
+    const uint8_t *text = a.data + ITEM_KBD_TEXT;
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(text), 6), std::string("abcde\0", 6));
+    const uint16_t first = uint16_t(Memory_ReadWord('W', 10));
+    EXPECT_TRUE(first == ('a' | 'b' << 8) || first == ('b' | 'a' << 8)) << first;
+    g_sysWindowOpen = 0;
+    EXPECT_TRUE(OS_Shutdown(3000));
 }
