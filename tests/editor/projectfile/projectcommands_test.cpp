@@ -98,6 +98,7 @@ public:
     void text(const QString &t, bool accept = true) { m_answers.append({QMessageBox::Ok, t, accept}); }
 
     QStringList seen;
+    QStringList folders; // where each file dialog started
 
 private:
     Answer next() { return m_answers.isEmpty() ? Answer() : m_answers.takeFirst(); }
@@ -138,6 +139,7 @@ private:
             });
         } else if (auto *files = qobject_cast<QFileDialog *>(w)) {
             seen << QStringLiteral("file:") + files->windowTitle();
+            folders << files->directory().absolutePath();
             const Answer a = next();
             if (a.accept) {
                 // The dialog's own accept path: its file name field and its accept button.
@@ -326,16 +328,24 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
+    // The creation record names the file opened, ".xdh" included, and its folder.
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
     EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, settings.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(window->m_stateCombo->count(), 256);
     EXPECT_EQ(window->m_nFileVersion, 114);
 
-    // Saving the opened file, opening it and saving it again gives the same bytes, those of
-    // the first save.
+    // Saving the opened file writes that record; with the record's first name put back it
+    // writes the bytes of the first save. From then on open and save give the same bytes.
     ASSERT_TRUE(window->createsavedlg());
     const QByteArray second = readFile(file);
-    EXPECT_EQ(second, first);
+    EXPECT_NE(second, first);
+    window->m_pNewProjectInfo->projectName = QStringLiteral("line1");
+    window->setModified();
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(file), first);
+    window->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(file), second);
     window->createopenprodlg(file);
     ASSERT_TRUE(window->createsavedlg());
     EXPECT_EQ(readFile(file), second);
@@ -469,6 +479,43 @@ TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
         expectNoProject();
         EXPECT_TRUE(RecentProjectList::stored().isEmpty()) << c.name;
     }
+}
+
+// The Open command's dialog starts in the current folder while the recent list holds nothing,
+// and beside the newest recent project once it does; a cancelled dialog opens nothing.
+TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheCurrentFolder)
+{
+    ASSERT_TRUE(RecentProjectList::stored().isEmpty());
+    {
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->createopenprodlg();
+        EXPECT_EQ(answers.seen, QStringList({u("file:打开文件")}));
+        EXPECT_EQ(answers.folders, QStringList({QDir::currentPath()}));
+        expectNoProject();
+    }
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("sub")));
+    ASSERT_FALSE(saveProjectIn(path("sub")).isEmpty());
+    {
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->createopenprodlg();
+        EXPECT_EQ(answers.folders, QStringList({path("sub")}));
+        expectNoProject();
+    }
+}
+
+// Opened by a bare file name (as from the command line, in the current folder): the creation
+// record takes that name and an empty folder.
+TEST_F(ProjectCommandsTest, ABareFileNameOpensWithAnEmptyRecordFolder)
+{
+    Fixture f;
+    fixtureFile("bare.xdh", f);
+    ModalAnswers answers;
+    window->createopenprodlg(QStringLiteral("bare.xdh"));
+    ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("bare.xdh"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, QString());
 }
 
 TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
