@@ -493,6 +493,11 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheC
         EXPECT_EQ(answers.seen, QStringList({u("file:打开文件")}));
         EXPECT_EQ(answers.folders, QStringList({QDir::currentPath()}));
         expectNoProject();
+        for (QComboBox *combo : {window->m_pLanguageCombo, window->screenCombo, window->m_stateCombo}) {
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), 0);
+            EXPECT_FALSE(combo->isEnabled());
+        }
     }
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("sub")));
     ASSERT_FALSE(saveProjectIn(path("sub")).isEmpty());
@@ -706,6 +711,73 @@ TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogue
     EXPECT_EQ(back.text1, QStringLiteral("Later"));
     EXPECT_EQ(back.registerLists[0], QStringList{QStringLiteral("Q")});
     EXPECT_EQ(back.driverBaud, 19200);
+}
+
+// While a compile runs, New, Open, a recent entry and Close do nothing: no question, the
+// screen tabs stay, the project stays as it is.
+TEST_F(ProjectCommandsTest, ProjectCommandsDoNothingDuringACompile)
+{
+    const QString file = path("line1.xdh");
+    ASSERT_FALSE(saveProjectIn(settings.dir.path()).isEmpty());
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+    }
+    ASSERT_FALSE(window->m_bNoProject);
+    window->setModified();
+    const int tabs = window->m_screenTabs->count();
+    ASSERT_GT(tabs, 0);
+    window->refreshRecentProjectMenu();
+    ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
+    window->m_bCompiling = true;
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"New", [this] { window->createprodlg(); }},
+        {"Open", [this] { window->createopenprodlg(); }},
+        {"recent entry", [this] { window->m_recentProjectActions[0]->trigger(); }},
+        {"Close", [this] { window->closeProject(); }},
+    };
+    for (const auto &[name, run] : commands) {
+        ModalAnswers answers;
+        run();
+        EXPECT_TRUE(answers.seen.isEmpty()) << name << ": " << answers.seen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(window->m_screenTabs->count(), tabs) << name;
+        EXPECT_FALSE(window->m_bNoProject) << name;
+        EXPECT_FALSE(window->m_bSaved) << name;
+        EXPECT_EQ(window->m_sceneList.size(), 2) << name;
+        EXPECT_FALSE(window->m_bOpenRecentPending) << name;
+    }
+    window->m_bCompiling = false;
+}
+
+// The packer's copy (save kind 0) carries 0 and counts as no save: the flags, the Save command
+// and the recent list stay as they were.
+TEST_F(ProjectCommandsTest, ThePackersCopyIsNoSave)
+{
+    makeProject();
+    window->m_bFileChosen = true;
+    ASSERT_TRUE(window->ui->action_save->isEnabled());
+    const QString copy = path("prj.bin");
+    ModalAnswers answers;
+    ASSERT_TRUE(window->SaveProjectToFile(copy, 0));
+    EXPECT_TRUE(answers.seen.isEmpty());
+    EXPECT_FALSE(window->m_bSaved);
+    EXPECT_TRUE(window->m_bFileChosen);
+    EXPECT_TRUE(window->ui->action_save->isEnabled());
+    EXPECT_TRUE(RecentProjectList::stored().isEmpty());
+    ASSERT_TRUE(window->SaveProjectToFile(path("kind1.xdh"), 1));
+    // The two files differ only in the save kind.
+    QByteArray zero = readFile(copy);
+    QByteArray one = readFile(path("kind1.xdh"));
+    ASSERT_EQ(zero.size(), one.size());
+    int differing = 0;
+    for (int i = 0; i < zero.size(); ++i) {
+        if (zero.at(i) != one.at(i)) {
+            ++differing;
+            EXPECT_EQ(zero.at(i), 0);
+            EXPECT_EQ(one.at(i), 1);
+        }
+    }
+    EXPECT_EQ(differing, 1);
 }
 
 TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
