@@ -498,9 +498,11 @@ void MainWindow::createopenprodlg(QString path)
         m_bOpenedFromRecent = false;
     } else {
         m_bOpenedFromRecent = false;
-        const QString recent = m_recentProjectActions[0] ? m_recentProjectActions[0]->data().toString() : QString();
-        if (!recent.isEmpty())
-            m_sDialogDir = QFileInfo(recent).absolutePath();
+        // The dialog starts beside the newest recent project; with none, in the current folder.
+        if (m_recentProjectActions[0]) {
+            const QString recent = m_recentProjectActions[0]->data().toString();
+            m_sDialogDir = recent.isEmpty() ? QDir::currentPath() : QFileInfo(recent).absolutePath();
+        }
         const QString current = QDir::currentPath();
         fileName = QFileDialog::getOpenFileName(this, u8("打开文件"), m_sDialogDir, QStringLiteral("*.xdh"));
         QDir::setCurrent(current);
@@ -672,19 +674,12 @@ void MainWindow::createopenprodlg(QString path)
     ui->action_save->setEnabled(false);
     openPro_reTreeCtl();
 
-    // The creation record names the project where its file now lies, in the form the wizard
-    // gives it: the name without ".xdh", the folder whole with "/" and ending in one. So the
-    // save of a reopened project writes the record it read, and a pack files the pictures under
-    // the project's own name.
-    const QFileInfo opened(fileName);
-    QString projectName = opened.fileName();
-    if (projectName.endsWith(QLatin1String(".xdh"), Qt::CaseInsensitive))
-        projectName.chop(4);
-    QString projectFolder = opened.absolutePath();
-    if (!projectFolder.endsWith(QLatin1Char('/')))
-        projectFolder += QLatin1Char('/');
-    m_pNewProjectInfo->projectName = projectName;
-    m_pNewProjectInfo->projectFolder = projectFolder;
+    // The creation record names the project where its file now lies: the file name as it
+    // stands on disk, ".xdh" included, and the folder up to and including the last separator
+    // (empty for a bare file name).
+    const int cut = fileName.lastIndexOf(QLatin1Char('/'));
+    m_pNewProjectInfo->projectName = fileName.mid(cut + 1);
+    m_pNewProjectInfo->projectFolder = fileName.left(cut + 1);
     setWindowTitle(projectWindowTitle(fileName, m_sceneList.first()->m_sName));
 
     if (m_pLanguageCombo) {

@@ -1517,4 +1517,62 @@ COMMANDS_ON_X_TEST(FileCloseLeavesNoEmptyStripAcrossTheWindow)
     }
 }
 
+
+// The save question of New, Open, Close and of closing the window, met with a real Escape key
+// in either language: its title, text and buttons are the command's own, and the project stays
+// open as it was, nothing written.
+COMMANDS_ON_X_TEST(EscapeAtEverySaveQuestionKeepsTheProject)
+{
+    const QString path = window->m_sProjectFile;
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    struct Command {
+        const char *name;
+        bool questionMark;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"New", true, [this] { window->ui->action_new_pro->trigger(); }},
+        {"Open", true, [this] { window->ui->action_open_pro->trigger(); }},
+        {"Close", false, [this] { window->ui->action_close->trigger(); }},
+        {"closing the window", true, [this] { window->close(); }},
+    };
+    for (int english : {0, 1}) {
+        g_bEnglish = english;
+        for (const Command &c : commands) {
+            SCOPED_TRACE(std::string(c.name) + (english ? " (English)" : " (Chinese)"));
+            window->setModified();
+            QString seen;
+            QTimer watch;
+            RealInput::answerNextBox(watch, [&seen](QMessageBox *box) {
+                            QStringList buttons;
+                for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+                    buttons << (box->button(b) ? box->button(b)->text() : QStringLiteral("-"));
+                seen = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
+                       + buttons.join(QLatin1Char('|')) + QLatin1Char('|')
+                       + QString::number(box->buttons().size());
+            }, "Escape");
+            c.run();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 60000));
+            const QString question = english ? QStringLiteral("Prompt|Is Save The Current Project ?|OK|No|Cancel|3")
+                                     : c.questionMark ? QString::fromUtf8("提示|是否保存当前工程？|确定|否|取消|3")
+                                                      : QString::fromUtf8("提示|是否保存当前工程|确定|否|取消|3");
+            EXPECT_EQ(seen, question);
+            EXPECT_FALSE(window->m_bNoProject);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->m_bSaved);
+            ASSERT_EQ(window->m_sceneList.size(), 1);
+            EXPECT_EQ(window->m_screenTabs->count(), 1);
+            EXPECT_EQ(window->m_sProjectFile, path);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == before) << "nothing written";
+        }
+    }
+    g_bEnglish = 0;
+}
+
 } // namespace

@@ -99,6 +99,7 @@ public:
     void text(const QString &t, bool accept = true) { m_answers.append({QMessageBox::Ok, t, accept}); }
 
     QStringList seen;
+    QStringList folders; // where each file dialog started
 
 private:
     Answer next() { return m_answers.isEmpty() ? Answer() : m_answers.takeFirst(); }
@@ -139,6 +140,7 @@ private:
             });
         } else if (auto *files = qobject_cast<QFileDialog *>(w)) {
             seen << QStringLiteral("file:") + files->windowTitle();
+            folders << files->directory().absolutePath();
             const Answer a = next();
             if (a.accept) {
                 // The dialog's own accept path: its file name field and its accept button.
@@ -313,16 +315,24 @@ TEST_F(ProjectCommandsTest, SaveOpenSaveGivesTheSameFile)
     EXPECT_EQ(window->m_pUndoStack->count(), 0);
     EXPECT_FALSE(window->ui->action_save->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelrin HMI--%1--%2").arg(QDir::toNativeSeparators(file), u("画面1")));
-    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1"));
+    // The creation record names the file opened, ".xdh" included, and its folder.
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("line1.xdh"));
     EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, settings.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(window->m_stateCombo->count(), 256);
     EXPECT_EQ(window->m_nFileVersion, 114);
 
-    // Saving the opened file, opening it and saving it again gives the same bytes, those of
-    // the first save.
+    // Saving the opened file writes that record; with the record's first name put back it
+    // writes the bytes of the first save. From then on open and save give the same bytes.
     ASSERT_TRUE(window->createsavedlg());
     const QByteArray second = readFile(file);
-    EXPECT_EQ(second, first);
+    EXPECT_NE(second, first);
+    window->m_pNewProjectInfo->projectName = QStringLiteral("line1");
+    window->setModified();
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(file), first);
+    window->m_pNewProjectInfo->projectName = QStringLiteral("line1.xdh");
+    ASSERT_TRUE(window->createsavedlg());
+    EXPECT_EQ(readFile(file), second);
     window->createopenprodlg(file);
     ASSERT_TRUE(window->createsavedlg());
     EXPECT_EQ(readFile(file), second);
@@ -456,6 +466,48 @@ TEST_F(ProjectCommandsTest, OpenFailuresLeaveNoProject)
         expectNoProject();
         EXPECT_TRUE(RecentProjectList::stored().isEmpty()) << c.name;
     }
+}
+
+// The Open command's dialog starts in the current folder while the recent list holds nothing,
+// and beside the newest recent project once it does; a cancelled dialog opens nothing.
+TEST_F(ProjectCommandsTest, OpenDialogStartsBesideTheNewestRecentProjectOrInTheCurrentFolder)
+{
+    ASSERT_TRUE(RecentProjectList::stored().isEmpty());
+    {
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->createopenprodlg();
+        EXPECT_EQ(answers.seen, QStringList({u("file:打开文件")}));
+        EXPECT_EQ(answers.folders, QStringList({QDir::currentPath()}));
+        expectNoProject();
+        for (QComboBox *combo : {window->m_pLanguageCombo, window->screenCombo, window->m_stateCombo}) {
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), 0);
+            EXPECT_FALSE(combo->isEnabled());
+        }
+    }
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("sub")));
+    ASSERT_FALSE(saveProjectIn(path("sub")).isEmpty());
+    {
+        ModalAnswers answers;
+        answers.text(QString(), false);
+        window->createopenprodlg();
+        EXPECT_EQ(answers.folders, QStringList({path("sub")}));
+        expectNoProject();
+    }
+}
+
+// Opened by a bare file name (as from the command line, in the current folder): the creation
+// record takes that name and an empty folder.
+TEST_F(ProjectCommandsTest, ABareFileNameOpensWithAnEmptyRecordFolder)
+{
+    Fixture f;
+    fixtureFile("bare.xdh", f);
+    ModalAnswers answers;
+    window->createopenprodlg(QStringLiteral("bare.xdh"));
+    ASSERT_FALSE(window->m_bNoProject) << answers.seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->m_pNewProjectInfo->projectName, QStringLiteral("bare.xdh"));
+    EXPECT_EQ(window->m_pNewProjectInfo->projectFolder, QString());
 }
 
 TEST_F(ProjectCommandsTest, MissingFileFromTheRecentListLeavesTheList)
@@ -646,6 +698,73 @@ TEST_F(ProjectCommandsTest, AnOpenedDeviceTakesTheFieldsOfEveryMatchingCatalogue
     EXPECT_EQ(back.text1, QStringLiteral("Later"));
     EXPECT_EQ(back.registerLists[0], QStringList{QStringLiteral("Q")});
     EXPECT_EQ(back.driverBaud, 19200);
+}
+
+// While a compile runs, New, Open, a recent entry and Close do nothing: no question, the
+// screen tabs stay, the project stays as it is.
+TEST_F(ProjectCommandsTest, ProjectCommandsDoNothingDuringACompile)
+{
+    const QString file = path("line1.xdh");
+    ASSERT_FALSE(saveProjectIn(settings.dir.path()).isEmpty());
+    {
+        ModalAnswers answers;
+        window->createopenprodlg(file);
+    }
+    ASSERT_FALSE(window->m_bNoProject);
+    window->setModified();
+    const int tabs = window->m_screenTabs->count();
+    ASSERT_GT(tabs, 0);
+    window->refreshRecentProjectMenu();
+    ASSERT_TRUE(window->m_recentProjectActions[0]->isVisible());
+    window->m_bCompiling = true;
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"New", [this] { window->createprodlg(); }},
+        {"Open", [this] { window->createopenprodlg(); }},
+        {"recent entry", [this] { window->m_recentProjectActions[0]->trigger(); }},
+        {"Close", [this] { window->closeProject(); }},
+    };
+    for (const auto &[name, run] : commands) {
+        ModalAnswers answers;
+        run();
+        EXPECT_TRUE(answers.seen.isEmpty()) << name << ": " << answers.seen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(window->m_screenTabs->count(), tabs) << name;
+        EXPECT_FALSE(window->m_bNoProject) << name;
+        EXPECT_FALSE(window->m_bSaved) << name;
+        EXPECT_EQ(window->m_sceneList.size(), 2) << name;
+        EXPECT_FALSE(window->m_bOpenRecentPending) << name;
+    }
+    window->m_bCompiling = false;
+}
+
+// The packer's copy (save kind 0) carries 0 and counts as no save: the flags, the Save command
+// and the recent list stay as they were.
+TEST_F(ProjectCommandsTest, ThePackersCopyIsNoSave)
+{
+    makeProject();
+    window->m_bFileChosen = true;
+    ASSERT_TRUE(window->ui->action_save->isEnabled());
+    const QString copy = path("prj.bin");
+    ModalAnswers answers;
+    ASSERT_TRUE(window->SaveProjectToFile(copy, 0));
+    EXPECT_TRUE(answers.seen.isEmpty());
+    EXPECT_FALSE(window->m_bSaved);
+    EXPECT_TRUE(window->m_bFileChosen);
+    EXPECT_TRUE(window->ui->action_save->isEnabled());
+    EXPECT_TRUE(RecentProjectList::stored().isEmpty());
+    ASSERT_TRUE(window->SaveProjectToFile(path("kind1.xdh"), 1));
+    // The two files differ only in the save kind.
+    QByteArray zero = readFile(copy);
+    QByteArray one = readFile(path("kind1.xdh"));
+    ASSERT_EQ(zero.size(), one.size());
+    int differing = 0;
+    for (int i = 0; i < zero.size(); ++i) {
+        if (zero.at(i) != one.at(i)) {
+            ++differing;
+            EXPECT_EQ(zero.at(i), 0);
+            EXPECT_EQ(one.at(i), 1);
+        }
+    }
+    EXPECT_EQ(differing, 1);
 }
 
 TEST_F(ProjectCommandsTest, SaveQuestionBeforeOpenAndClose)
