@@ -231,7 +231,9 @@ const TimeField TIME_FIELDS[7] = {
     {TIME_EDIT_YEAR, 308, 2000, 2100}, {TIME_EDIT_MONTH, 309, 0, 12},
     {TIME_EDIT_DAY, 310, 0, 31},       {TIME_EDIT_HOUR, 311, 0, 23},
     {TIME_EDIT_MINUTE, 312, 0, 59},    {TIME_EDIT_SECOND, 313, 0, 59},
-    {TIME_EDIT_WEEKDAY, 318, 0, 6},
+    // The day of the week has the minute's and the second's range; its numbering is the
+    // clock's own, which the window does not check.
+    {TIME_EDIT_WEEKDAY, 318, 0, 59},
 };
 
 int panelWidth()

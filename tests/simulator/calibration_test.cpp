@@ -1,6 +1,7 @@
 // Touch calibration: the fit of the six coefficients, the crosses' hit boxes, a run touched on
 // the kit, and the time-out of an untouched run.
 #include "calibration.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "startup.h"
 #include "syspara.h"
@@ -206,6 +207,32 @@ TEST_F(Calibration, TextsFitEveryPanelInBothOrientations)
         Wm_DeleteWindow(Calibration_Handle);
     }
     Sim_SetPortrait(false);
+}
+
+// The 800x480 panels close a message on show when the crosses come up; the others leave it to the
+// screen change that ends the run.
+TEST_F(Calibration, WidePanelsCloseTheMessageWindowWhenTheCrossesComeUp)
+{
+    struct Case {
+        int w, h;
+        uint32_t flagAfter;
+    };
+    for (const Case c : {Case{800, 480, 0}, Case{480, 272, 1}, Case{320, 240, 1}}) {
+        SCOPED_TRACE(c.w);
+        startSimGui(c.w, c.h, true, false);
+        Wm_Init();
+        Calibration_Reset();
+        MessageTitle = "Communicate Error";
+        MessageText = "com1";
+        SysMessage_Show();
+        ASSERT_EQ(MessageWindow_Flag, 1u);
+        UiRequestFlags[0] = 1;
+        SysWindow_OpenRequested();
+        ASSERT_NE(Calibration_Handle, 0);
+        EXPECT_EQ(MessageWindow_Flag, c.flagAfter);
+        Wm_DeleteWindow(Calibration_Handle);
+        MessageWindow_Close();
+    }
 }
 
 TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)

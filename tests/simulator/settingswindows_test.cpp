@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ protected:
         UiRequestFlags[r] = 1;
         g_screenRebuild = 0;  // the screen's items were drawn again in between
         openRequested();
+    }
+    // Opens the requested decimal keyboard, types the keys on it and presses Enter.
+    static void typeOnKeyboard(std::initializer_list<int> keys)
+    {
+        g_sysWindowOpen = 0;
+        Keyboard_OpenRequested();
+        const WmHWin k = Keyboard_Open();
+        ASSERT_NE(k, 0);
+        g_sysWindowOpen = 1;
+        PasswordKeyboard_EnableKeys();
+        g_sysWindowOpen = 0;
+        for (int id : keys)
+            touch(k, id);
+        touch(k, 2364);
     }
     // The request on a panel of that size and orientation, cleared to black, with no window
     // open before.
@@ -244,16 +259,7 @@ TEST_F(SettingsWindows, TimeFieldsGoThroughTheKeyboardAndApplyWritesTheClockReco
     EXPECT_EQ(KbdMin, 2000);
     EXPECT_EQ(KbdMax, 2100);
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 0) << "no return while the keyboard is open";
-    g_sysWindowOpen = 0;
-    Keyboard_OpenRequested();
-    const WmHWin k = Keyboard_Open();
-    ASSERT_NE(k, 0);
-    g_sysWindowOpen = 1;
-    PasswordKeyboard_EnableKeys();
-    g_sysWindowOpen = 0;
-    for (int id : {2355, 2354, 2353, 2353})  // 2 1 0 0
-        touch(k, id);
-    touch(k, 2364);
+    typeOnKeyboard({2355, 2354, 2353, 2353});  // 2 1 0 0
     EXPECT_EQ(Keyboard_Open(), 0);
     SysWindow_OpenRequested();
     w = TimeSetting_Handle;
@@ -275,6 +281,43 @@ TEST_F(SettingsWindows, TimeFieldsGoThroughTheKeyboardAndApplyWritesTheClockReco
     EXPECT_EQ(UiRequestFlags[UI_REQ_CREATE_ITEMS], 1);
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 0);
     EXPECT_EQ(ClockSet_Values.year, 0);
+}
+
+// Each field of the time window asks the decimal keyboard for its own target and range; the
+// day of the week takes the range of the minute and the second and goes unchecked into the
+// clock-set record.
+TEST_F(SettingsWindows, EachTimeFieldOpensTheKeyboardWithItsTargetAndRange)
+{
+    struct Case {
+        int field, target, min, max;
+    };
+    const Case cases[] = {{0, 308, 2000, 2100}, {1, 309, 0, 12}, {2, 310, 0, 31},
+                          {3, 311, 0, 23},     {4, 312, 0, 59}, {5, 313, 0, 59},
+                          {6, 318, 0, 59}};
+    TimeSetting_FillFromClock();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        g_sysWindowOpen = 0;
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        request(UI_REQ_TIME_SETTING);
+        ASSERT_NE(TimeSetting_Handle, 0);
+        touch(TimeSetting_Handle, TIME_ID_FIRST_FIELD + c.field);
+        EXPECT_EQ(TimeSetting_Handle, 0);
+        EXPECT_EQ(KbdTarget, c.target);
+        EXPECT_EQ(KbdMin, c.min);
+        EXPECT_EQ(KbdMax, c.max);
+        EXPECT_EQ(UiRequestFlags[14], 1) << "the decimal keyboard is asked for";
+    }
+
+    // A day of the week of 45, typed on the keyboard, reaches the record as it was typed.
+    typeOnKeyboard({2357, 2348});  // 4 5
+    EXPECT_EQ(Keyboard_Open(), 0) << "45 is inside the field's range";
+    SysWindow_OpenRequested();
+    ASSERT_NE(TimeSetting_Handle, 0);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(TimeSetting_Handle, TIME_ID_FIRST_FIELD + 6)),
+                 "45");
+    touch(TimeSetting_Handle, TIME_ID_APPLY);
+    EXPECT_EQ(ClockSet_Values.weekday, 45);
 }
 
 TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
@@ -485,16 +528,7 @@ TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrad
     EXPECT_EQ(KbdTarget, KBD_TARGET_FIRMWARE_CODE);
     EXPECT_EQ(system_parameter.openWindowKind, 11);
     EXPECT_EQ(UiRequestFlags[14], 1);
-    g_sysWindowOpen = 0;
-    Keyboard_OpenRequested();
-    const WmHWin k = Keyboard_Open();
-    ASSERT_NE(k, 0);
-    g_sysWindowOpen = 1;
-    PasswordKeyboard_EnableKeys();
-    g_sysWindowOpen = 0;
-    for (int id : {2355, 2348, 2351, 2353})  // 2 5 8 0: the code's default
-        touch(k, id);
-    touch(k, 2364);
+    typeOnKeyboard({2355, 2348, 2351, 2353});  // 2 5 8 0: the code's default
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Upgrade_FirmwareAccepted, 1);
 
