@@ -398,6 +398,32 @@ TEST_F(SysWindows, NineDigitPasswordsLogIn)
     EXPECT_EQ(system_parameter.userLevel, 5);
 }
 
+// Logging out brings level 1 and, with the user-level register switched on, one write of 1 to
+// it on its link's queue; with the switch off nothing is queued.
+TEST_F(SysWindows, LogoutQueuesOneWriteOfLevelOneOnlyWhenTheRegisterIsOn)
+{
+    for (const uint8_t on : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(on));
+        std::memset(&Com1_WriteQueue, 0, sizeof Com1_WriteQueue);
+        PanelStatus_Records[2].enabled = on;
+        ItemAddr *reg = reinterpret_cast<ItemAddr *>(PanelStatus_Records[2].addr);
+        *reg = ItemAddr{};
+        reg->link = 1;
+        reg->area = 'D';
+        reg->address = 120;
+        system_parameter.userLevel = 6;
+        UserLevel_Logout();
+        EXPECT_EQ(system_parameter.userLevel, 1);
+        ASSERT_EQ(Com1_WriteQueue.count, on ? 1 : 0);
+        if (on) {
+            EXPECT_EQ(Com1_WriteQueue.entries[0].address, 120u);
+            EXPECT_EQ(Com1_WriteQueue.entries[0].data[0], 1);
+        }
+    }
+    PanelStatus_Records[2] = SysAddrRecord{};
+    std::memset(&Com1_WriteQueue, 0, sizeof Com1_WriteQueue);
+}
+
 TEST_F(SysWindows, ProtectedSwitchOpensOnlyForAHighEnoughLevel)
 {
     // A screen switch to screen 0 that needs touch level 4 and sets the level to 2 after it.
