@@ -254,6 +254,37 @@ TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)
     EXPECT_EQ(Calibration_Timeout, 0);
 }
 
+// A touch outside the current cross records nothing and moves to no other cross; it only starts
+// the time-out again, so the run lasts five more second changes from it.
+TEST_F(Calibration, ATouchBesideTheCrossOnlyRestartsTheTimeOut)
+{
+    UiRequestFlags[0] = 1;
+    PanelClock.second = 0;
+    SysWindow_OpenRequested();
+    ASSERT_NE(Calibration_Handle, 0);
+    while (Wm_Exec1()) {
+    }
+    for (int s = 1; s <= 4; ++s) {
+        PanelClock.second = s;
+        Calibration_TimeoutStep();
+    }
+    EXPECT_EQ(Calibration_Timeout, 5);
+    tap(CalibrationCrosses[0].x + 41, CalibrationCrosses[0].y);
+    EXPECT_EQ(Calibration_Index, 0u);
+    EXPECT_EQ(Calibration_Timeout, 1);
+    EXPECT_EQ(Calibration_Recorded.xfb[0], 0) << "nothing recorded";
+    for (int s = 5; s <= 8; ++s) {
+        PanelClock.second = s;
+        Calibration_TimeoutStep();
+    }
+    EXPECT_NE(Calibration_Handle, 0) << "four changes since the touch";
+    PanelClock.second = 9;
+    Calibration_TimeoutStep();
+    EXPECT_EQ(Calibration_Handle, 0);
+    EXPECT_EQ(Calibration_Index, 0u);
+    EXPECT_EQ(Idle_ScreenUp, 0) << "a failure is no longer held back by the crosses";
+}
+
 TEST_F(Calibration, ResultWaitLeavesTheGuiLockToOthers)
 {
     // The real clock: the result stays 600 ticks (1.2 s) while another thread draws.

@@ -210,6 +210,34 @@ TEST_F(SettingsWindows, BacklightPreviewIsUndoneUnlessApplied)
     EXPECT_EQ(g_sysParaImage[22], 30);
 }
 
+// The backlight window speaks English whatever the language; the screen-saver window beside it
+// follows the Chinese setting.
+TEST_F(SettingsWindows, TheBacklightWindowHasEnglishTextsOnly)
+{
+    KbdLanguageChinese = 1;
+    system_parameter.default_level = 1;
+    system_parameter.settingsPage = SETTINGS_PAGE_BACKLIGHT;
+    PasswordEdit[0] = system_parameter.backlight;
+    request(UI_REQ_BACKLIGHT);
+    const WmHWin b = Backlight_Handle;
+    ASSERT_NE(b, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(b, 352)), "Backlight Percent:");
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(b, 353)), "%");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_APPLY)), "APPLY");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_CANCEL)), "CANCEL");
+    touch(b, BACKLIGHT_ID_CANCEL);
+
+    system_parameter.settingsPage = SETTINGS_PAGE_SCREEN_SAVER;
+    request(UI_REQ_SCREEN_SAVER);
+    ASSERT_NE(ScreenSave_Handle, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(ScreenSave_Handle, 352)),
+                 "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(ScreenSave_Handle, SCREENSAVE_ID_APPLY)),
+                 "\xC8\xB7\xB6\xA8");
+    touch(ScreenSave_Handle, SCREENSAVE_ID_CANCEL);
+    KbdLanguageChinese = 0;
+}
+
 TEST_F(SettingsWindows, SystemSettingsApplyKeepsTheWindowAndTheChoices)
 {
     request(UI_REQ_SYS_SETTING);
