@@ -498,10 +498,10 @@ void Backlight_Init(WmHWin frame)
 {
     Backlight_Handle = frame;
     styleWindow(frame, BACKLIGHT, false, true);
-    const uint32_t v = PasswordEdit[0] > 100 ? 100 : PasswordEdit[0];
-    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+    // The edit shows the value as the opener gave it; the slider holds it to its range.
+    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(PasswordEdit[0]));
     Slider_SetRange(sliderOf(frame), 0, 100);
-    Slider_SetValue(sliderOf(frame), int(v));
+    Slider_SetValue(sliderOf(frame), PasswordEdit[0] > 100 ? 100 : int(PasswordEdit[0]));
     showNumber(frame, DIALOG_TEXT, 354, 0);
     showNumber(frame, DIALOG_TEXT, 355, 100);
 }

@@ -210,9 +210,9 @@ TEST_F(SettingsWindows, BacklightPreviewIsUndoneUnlessApplied)
     EXPECT_EQ(g_sysParaImage[22], 30);
 }
 
-// The backlight window speaks English whatever the language; the screen-saver window beside it
-// follows the Chinese setting.
-TEST_F(SettingsWindows, TheBacklightWindowHasEnglishTextsOnly)
+// The backlight window speaks English whatever the language and shows the value it is given; the
+// screen-saver window beside it follows the Chinese setting.
+TEST_F(SettingsWindows, TheBacklightWindowHasEnglishTextsOnlyAndShowsItsValueAsGiven)
 {
     KbdLanguageChinese = 1;
     system_parameter.default_level = 1;
@@ -226,6 +226,17 @@ TEST_F(SettingsWindows, TheBacklightWindowHasEnglishTextsOnly)
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_APPLY)), "APPLY");
     EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_CANCEL)), "CANCEL");
     touch(b, BACKLIGHT_ID_CANCEL);
+
+    // A stored value beyond the slider's range shows as it is in the edit; the slider stands at
+    // its end, and CANCEL leaves the value as it was.
+    system_parameter.backlight = 150;
+    PasswordEdit[0] = system_parameter.backlight;
+    request(UI_REQ_BACKLIGHT);
+    ASSERT_NE(Backlight_Handle, 0);
+    EXPECT_EQ(value(Backlight_Handle), "150");
+    EXPECT_EQ(Slider_GetValue(Dialog_GetItem(Backlight_Handle, SYSWIN_ID_SLIDER)), 100);
+    touch(Backlight_Handle, BACKLIGHT_ID_CANCEL);
+    EXPECT_EQ(system_parameter.backlight, 150);
 
     system_parameter.settingsPage = SETTINGS_PAGE_SCREEN_SAVER;
     request(UI_REQ_SCREEN_SAVER);
