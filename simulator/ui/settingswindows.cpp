@@ -66,6 +66,7 @@ struct Layout {
 };
 
 constexpr int MAX_WIDGETS = 20;
+constexpr int CAPTION_MARGIN = 2;  // the frame of a button, the inset of a text
 
 struct WindowDef {
     const char *english;
@@ -118,9 +119,14 @@ const WidgetDef SCREENSAVE_WIDGETS[] = {
 const Rect SLIDER_WINDOW_SMALL[] = {{16, 3, 180, 20},  {80, 30, 80, 30},   {160, 30, 80, 30},
                                     {20, 100, 100, 20}, {200, 100, 100, 20}, {20, 120, 280, 20},
                                     {40, 160, 80, 20},  {200, 160, 80, 20}};
+// The turned panel's frame is too narrow for the landscape places in proportion: the caption
+// and the slider take the frame's width, the keys stand side by side under them.
+const Rect SCREENSAVE_PORTRAIT[] = {{8, 8, 196, 30},   {20, 45, 100, 30},  {125, 45, 80, 30},
+                                    {8, 85, 60, 20},   {144, 85, 60, 20},  {8, 110, 196, 25},
+                                    {15, 150, 85, 30}, {112, 150, 85, 30}};
 const WindowDef SCREENSAVE{"Screen Save Setting", "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\xA8",
                            {0, 0, 480, 272},
-                           {{30, 80, 212, 210}, nullptr},
+                           {{30, 80, 212, 210}, SCREENSAVE_PORTRAIT},
                            {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
                            {},
                            SCREENSAVE_WIDGETS, 8, false};
@@ -330,14 +336,18 @@ void styleWindow(WmHWin frame, const WindowDef &def, bool chinese, bool cyanClie
     for (int i = 0; i < def.count; ++i) {
         const WidgetDef &w = def.widgets[i];
         const WmHWin h = Dialog_GetItem(frame, w.id);
+        // A caption wider than its widget in the window's font takes the largest smaller font
+        // that holds it, so that no word is cut at the widget's edges.
+        const GuiRect r = Wm_GetWindowRect(h);
+        const int room = r.x1 - r.x0 + 1 - 2 * CAPTION_MARGIN;
         switch (w.kind) {
         case DIALOG_BUTTON:
-            Button_SetFont(h, font);
+            Button_SetFont(h, Font_FittingWidth(font, Button_GetText(h), room));
             if (cyan)
                 Button_SetBkColor(h, BUTTON_CI_UNPRESSED, SYSWIN_CYAN);
             break;
         case DIALOG_TEXT:
-            Text_SetFont(h, font);
+            Text_SetFont(h, Font_FittingWidth(font, Text_GetText(h), room));
             Text_SetTextColor(h, SYSWIN_WHITE);
             break;
         case DIALOG_EDIT:

@@ -1,6 +1,7 @@
 // The Parameter Setting menu, the screen-saver, backlight, system settings and time setting
 // windows on the kit, touched as the panel's screen is touched, and the slider they use.
 #include "button.h"
+#include "compiledwriter.h"
 #include "clocksync.h"
 #include "debugprintf.h"
 #include "dialog.h"
@@ -27,12 +28,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Every panel the programs are built for, in both orientations.
+struct PanelCase {
+    int w, h;
+    bool portrait;
+};
+const PanelCase kEveryPanel[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
+                                 {480, 272, true},  {800, 480, false}, {800, 480, true}};
 
 uint16_t pixel(int x, int y)
 {
@@ -94,10 +104,12 @@ protected:
         touch(k, 2364);
     }
     // The request on a panel of that size and orientation, cleared to black, with no window
-    // open before.
-    static void requestOn(int width, int height, bool portrait, int r)
+    // open before; with the panel fonts of the font file when asked for.
+    static void requestOn(int width, int height, bool portrait, int r, bool panelFonts = false)
     {
         startSimGui(width, height, true, portrait);
+        if (panelFonts)
+            HzFont_InstallDecoder();
         Gui_SetClipRect(nullptr);
         Gui_SetBkColor(GUI_BLACK);
         Gui_Clear();
@@ -361,16 +373,10 @@ TEST_F(SettingsWindows, EachTimeFieldOpensTheKeyboardWithItsTargetAndRange)
 
 TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
 {
-    struct Case {
-        int w, h;
-        bool portrait;
-    };
-    const Case cases[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
-                          {480, 272, true},  {800, 480, false}, {800, 480, true}};
     const int requests[] = {UI_REQ_PARAM_MENU, UI_REQ_SCREEN_SAVER, UI_REQ_BACKLIGHT,
                             UI_REQ_SYS_SETTING, UI_REQ_TIME_SETTING, UI_REQ_PASSWORD_SETTING,
                             UI_REQ_UPGRADE_SETTING};
-    for (const Case &c : cases) {
+    for (const PanelCase &c : kEveryPanel) {
         for (int r : requests) {
             requestOn(c.w, c.h, c.portrait, r);
             const WmHWin handles[] = {ParamMenu_Handle, ScreenSave_Handle, Backlight_Handle,
@@ -516,6 +522,75 @@ TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
 
 // The system settings window's title bar is grey on every panel; the narrow turned window calls
 // its USB device button "USB Dev".
+// The widest line of a caption in the font its widget draws it with.
+int captionWidth(const char *text, const GuiFont *font)
+{
+    const GuiFont *previous = font ? Gui_SetFont(font) : Gui_GetFont();
+    int widest = 0;
+    std::string all(text), line;
+    for (size_t at = 0; at <= all.size(); ++at) {
+        if (at == all.size() || all[at] == '\n') {
+            widest = std::max(widest, Gui_GetStringDistX(line.c_str()));
+            line.clear();
+        } else {
+            line += all[at];
+        }
+    }
+    Gui_SetFont(previous);
+    return widest;
+}
+
+// Every caption of the settings, password, time and upgrade windows stands whole inside its
+// widget, within a button's frame, on every panel in both orientations and both languages.
+TEST_F(SettingsWindows, EveryCaptionStandsWholeInItsWidget)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    const int requests[] = {UI_REQ_PARAM_MENU,   UI_REQ_SCREEN_SAVER,     UI_REQ_BACKLIGHT,
+                            UI_REQ_SYS_SETTING,  UI_REQ_TIME_SETTING,     UI_REQ_PASSWORD_SETTING,
+                            UI_REQ_UPGRADE_SETTING, UI_REQ_UPGRADE_MESSAGE};
+    for (const PanelCase &p : kEveryPanel)
+        for (int zh = 0; zh < 2; ++zh)
+            for (int r : requests) {
+                SCOPED_TRACE(std::to_string(p.w) + (p.portrait ? " turned" : "") +
+                             (zh ? " Chinese" : " English") + " request " + std::to_string(r));
+                KbdLanguageChinese = uint8_t(zh);
+                system_parameter.default_level = uint8_t(zh);
+                requestOn(p.w, p.h, p.portrait, r, true);
+                const WmHWin handles[] = {ParamMenu_Handle,      ScreenSave_Handle,
+                                          Backlight_Handle,      SysSetting_Handle,
+                                          TimeSetting_Handle,    PasswordSetting_Handle,
+                                          UpgradeSetting_Handle, UpgradeMessage_Handle};
+                WmHWin frame = 0;
+                for (WmHWin h : handles)
+                    frame = frame ? frame : h;
+                if (!frame)
+                    continue;  // a window the panel does not have in this orientation
+                // The texts by their tables' ids; the other captioned widgets are buttons.
+                auto isText = [&](int id) {
+                    return (id >= 352 && id <= 360) ||
+                           (frame == SysSetting_Handle && (id <= 2350 || id == SYSSET_ID_VERSION));
+                };
+                for (int id = 352; id < 2400; ++id) {
+                    const WmHWin h = Dialog_GetItem(frame, id);
+                    if (!h || !Wm_IsVisible(h) || (id > 360 && id < 2348))
+                        continue;
+                    const GuiRect box = Wm_GetWindowRect(h);
+                    const int room = box.x1 - box.x0 + 1 - 4;
+                    if (isText(id)) {
+                        EXPECT_LE(captionWidth(Text_GetText(h), Text_GetFont(h)), room)
+                            << id << " '" << Text_GetText(h) << "'";
+                    } else if (*Button_GetText(h)) {
+                        EXPECT_LE(captionWidth(Button_GetText(h), Button_GetFont(h)), room)
+                            << id << " '" << Button_GetText(h) << "'";
+                    }
+                }
+            }
+    KbdLanguageChinese = 0;
+    system_parameter.default_level = 0;
+    Gui_SetTextDecoder(nullptr);
+}
+
 TEST_F(SettingsWindows, SystemSettingsTitleBarIsGrey)
 {
     struct Case {
