@@ -113,6 +113,9 @@ void released(WmHWin frame, int id)
         SysWindow_Enter();
         KbdMax = 999999999.0;
         KbdMin = 0.0;
+        // The oldest offline 800x480 build names the limit it hands the keyboard.
+        if (!g_simConfig.online && g_simConfig.width == 800 && !g_simConfig.compressedPictures)
+            Debug_Printf("PasswordSetting_Window FO.MAX %d\r\n", int(KbdMax));
         KbdFormatItem = KbdTarget;
         PasswordKeyboard_Open();
         endDialog(frame);

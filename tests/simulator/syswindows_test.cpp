@@ -3,6 +3,7 @@
 #include "addrtable.h"
 #include "button.h"
 #include "calibration.h"
+#include "debugprintf.h"
 #include "dialog.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
@@ -536,6 +537,42 @@ TEST_F(SysWindows, PasswordFieldTakesNineDigitsThroughTheKeyboard)
     touch(PasswordSetting_Handle, PASSWORD_ID_CANCEL);
     EXPECT_EQ(system_parameter.userPasswords[3], 4444u) << "CANCEL keeps the stored passwords";
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 1);
+}
+
+std::string g_debugOutput;
+
+// A level's field tells the keyboard's limit on the debug output in the oldest offline 800x480
+// build only; every build opens the same keyboard.
+TEST_F(SysWindows, OnlyTheOldestOffline800BuildNamesThePasswordFieldsLimit)
+{
+    const SimBuildConfig saved = g_simConfig;
+    Debug_SetSink([](const char *text) { g_debugOutput += text; });
+    for (bool online : {false, true})
+        for (bool raw : {false, true})
+            for (const int width : {320, 480, 800}) {
+                const int height = width == 320 ? 240 : width == 480 ? 272 : 480;
+                const bool names = !online && raw && width == 800;
+                SCOPED_TRACE(std::to_string(width) + (online ? " online" : " offline") +
+                             (raw ? " raw" : ""));
+                SetUp();
+                startSimGui(width, height, !raw);
+                g_simConfig.online = online ? 1 : 0;
+                Wm_Init();
+                system_parameter.userLevel = 8;
+                PasswordSetting_Request();
+                SysWindow_OpenRequested();
+                ASSERT_NE(PasswordSetting_Handle, 0);
+                g_debugOutput.clear();
+                touch(PasswordSetting_Handle, PASSWORD_ID_FIRST_FIELD);
+                EXPECT_EQ(KbdTarget, 300);
+                EXPECT_EQ(KbdMax, 999999999.0);
+                EXPECT_EQ(g_debugOutput.find("PasswordSetting_Window FO.MAX 999999999\r\n") !=
+                              std::string::npos,
+                          names)
+                    << g_debugOutput;
+            }
+    Debug_SetSink(nullptr);
+    SimConfig_Set(saved);
 }
 
 TEST(SysWindowsSettings, TheFirmwareCodeComesFromTheEnvironmentOrKeepsItsDefault)
