@@ -130,6 +130,22 @@ TEST_F(SystemSimTest, ThePanelLogsInWithTheCompiledPasswords)
     }
 }
 
+// The key colour the compile writes (10) reads as the default colour once the project is loaded,
+// and the panel starts at user level 1.
+TEST_F(SystemSimTest, TheCompiledKeyColourIsTheDefaultOnceTheProjectIsLoaded)
+{
+    compile();
+    ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+    SysPara_Load();
+    ASSERT_EQ(system_parameter.Window_CloseButtonHeight, 10);
+    system_parameter.userLevel = 5;
+    KbdColourCyan = 1;
+    Read_Message();
+    EXPECT_EQ(system_parameter.Window_CloseButtonHeight, 0);
+    EXPECT_EQ(KbdColourCyan, 0);
+    EXPECT_EQ(system_parameter.userLevel, 1);
+}
+
 TEST_F(SystemSimTest, AProjectWithoutDevicesIsNotTakenForAnErasedImage)
 {
     for (const QVector<LinkInfo> &links : {QVector<LinkInfo>{}, QVector<LinkInfo>{link(0, {})}}) {
