@@ -126,6 +126,15 @@ void Button_SetBkColor(WmHWin h, int state, GuiColor color)
     Gui_Unlock();
 }
 
+const GuiFont *Button_GetFont(WmHWin h)
+{
+    Gui_Lock();
+    const ButtonState *b = button(h);
+    const GuiFont *font = b ? b->font : nullptr;
+    Gui_Unlock();
+    return font;
+}
+
 void Button_SetFont(WmHWin h, const GuiFont *font)
 {
     Gui_Lock();

@@ -26,6 +26,7 @@ void Button_SetTextColor(WmHWin h, int state, GuiColor color);
 void Button_SetBkColor(WmHWin h, int state, GuiColor color);
 // The font of the button's text; nullptr draws it in the font selected at paint time.
 void Button_SetFont(WmHWin h, const GuiFont *font);
+const GuiFont *Button_GetFont(WmHWin h);  // nullptr: the kit's current font
 // A flat button has no raised frame and does not shift its face when pressed.
 void Button_SetFlat(WmHWin h, bool flat);
 bool Button_IsPressed(WmHWin h);

@@ -199,6 +199,13 @@ const char *Text_GetText(WmHWin h)
     return s ? s->text : "";
 }
 
+const GuiFont *Text_GetFont(WmHWin h)
+{
+    Lock lock;
+    const LabelState *s = label(h, Kind::Text);
+    return s ? s->font : nullptr;
+}
+
 void Text_SetTextColor(WmHWin h, GuiColor color)
 {
     change(h, Kind::Text, [&](LabelState &s) { s.color = color; });

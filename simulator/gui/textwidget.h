@@ -26,6 +26,7 @@ const char *Text_GetText(WmHWin h);  // the text shown; "" for no text window
 void Text_SetTextColor(WmHWin h, GuiColor color);
 void Text_SetBkColor(WmHWin h, GuiColor color);  // TEXT_NO_BACKGROUND: transparent
 void Text_SetFont(WmHWin h, const GuiFont *font);
+const GuiFont *Text_GetFont(WmHWin h);  // nullptr: the kit's current font
 void Text_SetTextAlign(WmHWin h, int align);
 
 WmHWin Edit_Create(int x, int y, int w, int h, WmHWin parent, int id, int maxLength, int flags);

@@ -3,6 +3,7 @@
 #include "debugprintf.h"
 #include "guifonts.h"
 #include "linkstate.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "screens.h"
 #include "simconfig.h"
@@ -187,6 +188,9 @@ void Calibration_SetDefaults()
 WmHWin Calibration_Start()
 {
     Idle_ScreenUp = 1;  // the communication-error notice waits while the crosses are up
+    // The wide panels take a message on show down before the crosses cover the display.
+    if (wide())
+        MessageWindow_Close();
     const bool portrait = Sim_Portrait();
     const int w = portrait ? g_simConfig.height : g_simConfig.width;
     const int h = portrait ? g_simConfig.width : g_simConfig.height;

@@ -66,6 +66,7 @@ struct Layout {
 };
 
 constexpr int MAX_WIDGETS = 20;
+constexpr int CAPTION_MARGIN = 2;  // the frame of a button, the inset of a text
 
 struct WindowDef {
     const char *english;
@@ -118,9 +119,14 @@ const WidgetDef SCREENSAVE_WIDGETS[] = {
 const Rect SLIDER_WINDOW_SMALL[] = {{16, 3, 180, 20},  {80, 30, 80, 30},   {160, 30, 80, 30},
                                     {20, 100, 100, 20}, {200, 100, 100, 20}, {20, 120, 280, 20},
                                     {40, 160, 80, 20},  {200, 160, 80, 20}};
+// The turned panel's frame is too narrow for the landscape places in proportion: the caption
+// and the slider take the frame's width, the keys stand side by side under them.
+const Rect SCREENSAVE_PORTRAIT[] = {{8, 8, 196, 30},   {20, 45, 100, 30},  {125, 45, 80, 30},
+                                    {8, 85, 60, 20},   {144, 85, 60, 20},  {8, 110, 196, 25},
+                                    {15, 150, 85, 30}, {112, 150, 85, 30}};
 const WindowDef SCREENSAVE{"Screen Save Setting", "\xC6\xC1\xB1\xA3\xC9\xE8\xB6\xA8",
                            {0, 0, 480, 272},
-                           {{30, 80, 212, 210}, nullptr},
+                           {{30, 80, 212, 210}, SCREENSAVE_PORTRAIT},
                            {{0, 10, 320, 210}, SLIDER_WINDOW_SMALL},
                            {},
                            SCREENSAVE_WIDGETS, 8, false};
@@ -233,7 +239,9 @@ const TimeField TIME_FIELDS[7] = {
     {TIME_EDIT_YEAR, 308, 2000, 2100}, {TIME_EDIT_MONTH, 309, 0, 12},
     {TIME_EDIT_DAY, 310, 0, 31},       {TIME_EDIT_HOUR, 311, 0, 23},
     {TIME_EDIT_MINUTE, 312, 0, 59},    {TIME_EDIT_SECOND, 313, 0, 59},
-    {TIME_EDIT_WEEKDAY, 318, 0, 6},
+    // The day of the week has the minute's and the second's range; its numbering is the
+    // clock's own, which the window does not check.
+    {TIME_EDIT_WEEKDAY, 318, 0, 59},
 };
 
 int panelWidth()
@@ -332,14 +340,18 @@ void styleWindow(WmHWin frame, const WindowDef &def, bool chinese, bool cyanClie
     for (int i = 0; i < def.count; ++i) {
         const WidgetDef &w = def.widgets[i];
         const WmHWin h = Dialog_GetItem(frame, w.id);
+        // A caption wider than its widget in the window's font takes the largest smaller font
+        // that holds it, so that no word is cut at the widget's edges.
+        const GuiRect r = Wm_GetWindowRect(h);
+        const int room = r.x1 - r.x0 + 1 - 2 * CAPTION_MARGIN;
         switch (w.kind) {
         case DIALOG_BUTTON:
-            Button_SetFont(h, font);
+            Button_SetFont(h, Font_FittingWidth(font, Button_GetText(h), room));
             if (cyan)
                 Button_SetBkColor(h, BUTTON_CI_UNPRESSED, SYSWIN_CYAN);
             break;
         case DIALOG_TEXT:
-            Text_SetFont(h, font);
+            Text_SetFont(h, Font_FittingWidth(font, Text_GetText(h), room));
             Text_SetTextColor(h, SYSWIN_WHITE);
             break;
         case DIALOG_EDIT:
@@ -500,10 +512,10 @@ void Backlight_Init(WmHWin frame)
 {
     Backlight_Handle = frame;
     styleWindow(frame, BACKLIGHT, false, true);
-    const uint32_t v = PasswordEdit[0] > 100 ? 100 : PasswordEdit[0];
-    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(v));
+    // The edit shows the value as the opener gave it; the slider holds it to its range.
+    showNumber(frame, DIALOG_EDIT, SYSWIN_ID_VALUE, double(PasswordEdit[0]));
     Slider_SetRange(sliderOf(frame), 0, 100);
-    Slider_SetValue(sliderOf(frame), int(v));
+    Slider_SetValue(sliderOf(frame), PasswordEdit[0] > 100 ? 100 : int(PasswordEdit[0]));
     showNumber(frame, DIALOG_TEXT, 354, 0);
     showNumber(frame, DIALOG_TEXT, 355, 100);
 }

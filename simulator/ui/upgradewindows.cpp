@@ -79,19 +79,29 @@ void styleFrame(WmHWin frame)
     Framewin_SetFont(frame, chinese() ? &HzFont_16 : &GuiFont_Prop16);
 }
 
+// The 24-pixel font, or where a caption is wider than its widget the largest smaller font that
+// holds it (its lines one under another for the message), so that no word is cut.
+const GuiFont *captionFont(WmHWin widget, const char *text, bool lines)
+{
+    const GuiRect r = Wm_GetWindowRect(widget);
+    const int width = r.x1 - r.x0 + 1 - 4;
+    return lines ? Font_FittingBox(childFont(), text, width, r.y1 - r.y0 + 1)
+                 : Font_FittingWidth(childFont(), text, width);
+}
+
 void UpgradeSetting_Init(WmHWin frame)
 {
     styleFrame(frame);
     for (int id : {UPGRADE_ID_FIRMWARE, UPGRADE_ID_PROJECT, UPGRADE_ID_CANCEL})
         if (const WmHWin b = Dialog_GetItem(frame, id))
-            Button_SetFont(b, childFont());
+            Button_SetFont(b, captionFont(b, Button_GetText(b), false));
 }
 
 void UpgradeMessage_Init(WmHWin frame)
 {
     styleFrame(frame);
     if (const WmHWin t = Dialog_GetItem(frame, UPGRADE_ID_MESSAGE)) {
-        Text_SetFont(t, childFont());
+        Text_SetFont(t, captionFont(t, Text_GetText(t), true));
         Text_SetTextColor(t, SYSWIN_WHITE);
     }
 }
@@ -228,8 +238,10 @@ WmHWin createMessageWindow()
     const DialogWidget table[] = {
         {DIALOG_FRAMEWIN, zh ? "\xC9\xFD\xBC\xB6\xC9\xE8\xB6\xA8" : "Upgrade HMI Setting", 0, f.x,
          f.y, f.w, f.h, UPGRADE_TITLE_HEIGHT},
-        {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, 40, zh ? 40 : 20, childWidth(), 60,
-         TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
+        // The turned frame's warning takes the frame's width: in the 140 pixels of the other
+        // widgets its longer line is cut even in the smallest font.
+        {DIALOG_TEXT, text, UPGRADE_ID_MESSAGE, landscape || smallPanel() ? 40 : 10, zh ? 40 : 20,
+         landscape || smallPanel() ? childWidth() : 200, 60, TEXT_ALIGN_HCENTER | TEXT_ALIGN_VCENTER},
     };
     UpgradeMessage_Handle = create(table, 2, UpgradeMessage_WndProc);
     std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);

@@ -116,6 +116,9 @@ void released(WmHWin frame, int id)
         // The small panels' decimal keyboard announces itself however it is opened.
         if (g_simConfig.layouts320)
             Debug_Printf("keyboard_dec****\n");
+        // The oldest offline 800x480 build names the limit it hands the keyboard.
+        if (!g_simConfig.online && g_simConfig.width == 800 && !g_simConfig.compressedPictures)
+            Debug_Printf("PasswordSetting_Window FO.MAX %d\r\n", int(KbdMax));
         KbdFormatItem = KbdTarget;
         PasswordKeyboard_Open();
         endDialog(frame);

@@ -1,6 +1,7 @@
 // Touch calibration: the fit of the six coefficients, the crosses' hit boxes, a run touched on
 // the kit, and the time-out of an untouched run.
 #include "calibration.h"
+#include "messagewindow.h"
 #include "os.h"
 #include "startup.h"
 #include "syspara.h"
@@ -208,6 +209,32 @@ TEST_F(Calibration, TextsFitEveryPanelInBothOrientations)
     Sim_SetPortrait(false);
 }
 
+// The 800x480 panels close a message on show when the crosses come up; the others leave it to the
+// screen change that ends the run.
+TEST_F(Calibration, WidePanelsCloseTheMessageWindowWhenTheCrossesComeUp)
+{
+    struct Case {
+        int w, h;
+        uint32_t flagAfter;
+    };
+    for (const Case c : {Case{800, 480, 0}, Case{480, 272, 1}, Case{320, 240, 1}}) {
+        SCOPED_TRACE(c.w);
+        startSimGui(c.w, c.h, true, false);
+        Wm_Init();
+        Calibration_Reset();
+        MessageTitle = "Communicate Error";
+        MessageText = "com1";
+        SysMessage_Show();
+        ASSERT_EQ(MessageWindow_Flag, 1u);
+        UiRequestFlags[0] = 1;
+        SysWindow_OpenRequested();
+        ASSERT_NE(Calibration_Handle, 0);
+        EXPECT_EQ(MessageWindow_Flag, c.flagAfter);
+        Wm_DeleteWindow(Calibration_Handle);
+        MessageWindow_Close();
+    }
+}
+
 TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)
 {
     UiRequestFlags[0] = 1;
@@ -225,6 +252,37 @@ TEST_F(Calibration, UntouchedRunEndsAfterFiveSecondChanges)
     Calibration_TimeoutStep();
     EXPECT_EQ(Calibration_Handle, 0);
     EXPECT_EQ(Calibration_Timeout, 0);
+}
+
+// A touch outside the current cross records nothing and moves to no other cross; it only starts
+// the time-out again, so the run lasts five more second changes from it.
+TEST_F(Calibration, ATouchBesideTheCrossOnlyRestartsTheTimeOut)
+{
+    UiRequestFlags[0] = 1;
+    PanelClock.second = 0;
+    SysWindow_OpenRequested();
+    ASSERT_NE(Calibration_Handle, 0);
+    while (Wm_Exec1()) {
+    }
+    for (int s = 1; s <= 4; ++s) {
+        PanelClock.second = s;
+        Calibration_TimeoutStep();
+    }
+    EXPECT_EQ(Calibration_Timeout, 5);
+    tap(CalibrationCrosses[0].x + 41, CalibrationCrosses[0].y);
+    EXPECT_EQ(Calibration_Index, 0u);
+    EXPECT_EQ(Calibration_Timeout, 1);
+    EXPECT_EQ(Calibration_Recorded.xfb[0], 0) << "nothing recorded";
+    for (int s = 5; s <= 8; ++s) {
+        PanelClock.second = s;
+        Calibration_TimeoutStep();
+    }
+    EXPECT_NE(Calibration_Handle, 0) << "four changes since the touch";
+    PanelClock.second = 9;
+    Calibration_TimeoutStep();
+    EXPECT_EQ(Calibration_Handle, 0);
+    EXPECT_EQ(Calibration_Index, 0u);
+    EXPECT_EQ(Idle_ScreenUp, 0) << "a failure is no longer held back by the crosses";
 }
 
 TEST_F(Calibration, ResultWaitLeavesTheGuiLockToOthers)

@@ -1,6 +1,7 @@
 // The Parameter Setting menu, the screen-saver, backlight, system settings and time setting
 // windows on the kit, touched as the panel's screen is touched, and the slider they use.
 #include "button.h"
+#include "compiledwriter.h"
 #include "clocksync.h"
 #include "debugprintf.h"
 #include "dialog.h"
@@ -27,11 +28,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Every panel the programs are built for, in both orientations.
+struct PanelCase {
+    int w, h;
+    bool portrait;
+};
+const PanelCase kEveryPanel[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
+                                 {480, 272, true},  {800, 480, false}, {800, 480, true}};
 
 uint16_t pixel(int x, int y)
 {
@@ -78,11 +89,27 @@ protected:
         g_screenRebuild = 0;  // the screen's items were drawn again in between
         openRequested();
     }
+    // Opens the requested decimal keyboard, types the keys on it and presses Enter.
+    static void typeOnKeyboard(std::initializer_list<int> keys)
+    {
+        g_sysWindowOpen = 0;
+        Keyboard_OpenRequested();
+        const WmHWin k = Keyboard_Open();
+        ASSERT_NE(k, 0);
+        g_sysWindowOpen = 1;
+        PasswordKeyboard_EnableKeys();
+        g_sysWindowOpen = 0;
+        for (int id : keys)
+            touch(k, id);
+        touch(k, 2364);
+    }
     // The request on a panel of that size and orientation, cleared to black, with no window
-    // open before.
-    static void requestOn(int width, int height, bool portrait, int r)
+    // open before; with the panel fonts of the font file when asked for.
+    static void requestOn(int width, int height, bool portrait, int r, bool panelFonts = false)
     {
         startSimGui(width, height, true, portrait);
+        if (panelFonts)
+            HzFont_InstallDecoder();
         Gui_SetClipRect(nullptr);
         Gui_SetBkColor(GUI_BLACK);
         Gui_Clear();
@@ -195,6 +222,45 @@ TEST_F(SettingsWindows, BacklightPreviewIsUndoneUnlessApplied)
     EXPECT_EQ(g_sysParaImage[22], 30);
 }
 
+// The backlight window speaks English whatever the language and shows the value it is given; the
+// screen-saver window beside it follows the Chinese setting.
+TEST_F(SettingsWindows, TheBacklightWindowHasEnglishTextsOnlyAndShowsItsValueAsGiven)
+{
+    KbdLanguageChinese = 1;
+    system_parameter.default_level = 1;
+    system_parameter.settingsPage = SETTINGS_PAGE_BACKLIGHT;
+    PasswordEdit[0] = system_parameter.backlight;
+    request(UI_REQ_BACKLIGHT);
+    const WmHWin b = Backlight_Handle;
+    ASSERT_NE(b, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(b, 352)), "Backlight Percent:");
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(b, 353)), "%");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_APPLY)), "APPLY");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(b, BACKLIGHT_ID_CANCEL)), "CANCEL");
+    touch(b, BACKLIGHT_ID_CANCEL);
+
+    // A stored value beyond the slider's range shows as it is in the edit; the slider stands at
+    // its end, and CANCEL leaves the value as it was.
+    system_parameter.backlight = 150;
+    PasswordEdit[0] = system_parameter.backlight;
+    request(UI_REQ_BACKLIGHT);
+    ASSERT_NE(Backlight_Handle, 0);
+    EXPECT_EQ(value(Backlight_Handle), "150");
+    EXPECT_EQ(Slider_GetValue(Dialog_GetItem(Backlight_Handle, SYSWIN_ID_SLIDER)), 100);
+    touch(Backlight_Handle, BACKLIGHT_ID_CANCEL);
+    EXPECT_EQ(system_parameter.backlight, 150);
+
+    system_parameter.settingsPage = SETTINGS_PAGE_SCREEN_SAVER;
+    request(UI_REQ_SCREEN_SAVER);
+    ASSERT_NE(ScreenSave_Handle, 0);
+    EXPECT_STREQ(Text_GetText(Dialog_GetItem(ScreenSave_Handle, 352)),
+                 "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:");
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(ScreenSave_Handle, SCREENSAVE_ID_APPLY)),
+                 "\xC8\xB7\xB6\xA8");
+    touch(ScreenSave_Handle, SCREENSAVE_ID_CANCEL);
+    KbdLanguageChinese = 0;
+}
+
 TEST_F(SettingsWindows, SystemSettingsApplyKeepsTheWindowAndTheChoices)
 {
     request(UI_REQ_SYS_SETTING);
@@ -244,16 +310,7 @@ TEST_F(SettingsWindows, TimeFieldsGoThroughTheKeyboardAndApplyWritesTheClockReco
     EXPECT_EQ(KbdMin, 2000);
     EXPECT_EQ(KbdMax, 2100);
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 0) << "no return while the keyboard is open";
-    g_sysWindowOpen = 0;
-    Keyboard_OpenRequested();
-    const WmHWin k = Keyboard_Open();
-    ASSERT_NE(k, 0);
-    g_sysWindowOpen = 1;
-    PasswordKeyboard_EnableKeys();
-    g_sysWindowOpen = 0;
-    for (int id : {2355, 2354, 2353, 2353})  // 2 1 0 0
-        touch(k, id);
-    touch(k, 2364);
+    typeOnKeyboard({2355, 2354, 2353, 2353});  // 2 1 0 0
     EXPECT_EQ(Keyboard_Open(), 0);
     SysWindow_OpenRequested();
     w = TimeSetting_Handle;
@@ -277,18 +334,49 @@ TEST_F(SettingsWindows, TimeFieldsGoThroughTheKeyboardAndApplyWritesTheClockReco
     EXPECT_EQ(ClockSet_Values.year, 0);
 }
 
-TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
+// Each field of the time window asks the decimal keyboard for its own target and range; the
+// day of the week takes the range of the minute and the second and goes unchecked into the
+// clock-set record.
+TEST_F(SettingsWindows, EachTimeFieldOpensTheKeyboardWithItsTargetAndRange)
 {
     struct Case {
-        int w, h;
-        bool portrait;
+        int field, target, min, max;
     };
-    const Case cases[] = {{320, 240, false}, {320, 240, true}, {480, 272, false},
-                          {480, 272, true},  {800, 480, false}, {800, 480, true}};
+    const Case cases[] = {{0, 308, 2000, 2100}, {1, 309, 0, 12}, {2, 310, 0, 31},
+                          {3, 311, 0, 23},     {4, 312, 0, 59}, {5, 313, 0, 59},
+                          {6, 318, 0, 59}};
+    TimeSetting_FillFromClock();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        g_sysWindowOpen = 0;
+        std::memset(UiRequestFlags, 0, UI_REQUEST_COUNT);
+        request(UI_REQ_TIME_SETTING);
+        ASSERT_NE(TimeSetting_Handle, 0);
+        touch(TimeSetting_Handle, TIME_ID_FIRST_FIELD + c.field);
+        EXPECT_EQ(TimeSetting_Handle, 0);
+        EXPECT_EQ(KbdTarget, c.target);
+        EXPECT_EQ(KbdMin, c.min);
+        EXPECT_EQ(KbdMax, c.max);
+        EXPECT_EQ(UiRequestFlags[14], 1) << "the decimal keyboard is asked for";
+    }
+
+    // A day of the week of 45, typed on the keyboard, reaches the record as it was typed.
+    typeOnKeyboard({2357, 2348});  // 4 5
+    EXPECT_EQ(Keyboard_Open(), 0) << "45 is inside the field's range";
+    SysWindow_OpenRequested();
+    ASSERT_NE(TimeSetting_Handle, 0);
+    EXPECT_STREQ(Button_GetText(Dialog_GetItem(TimeSetting_Handle, TIME_ID_FIRST_FIELD + 6)),
+                 "45");
+    touch(TimeSetting_Handle, TIME_ID_APPLY);
+    EXPECT_EQ(ClockSet_Values.weekday, 45);
+}
+
+TEST_F(SettingsWindows, WindowsStayInsideThePanelAtEveryResolution)
+{
     const int requests[] = {UI_REQ_PARAM_MENU, UI_REQ_SCREEN_SAVER, UI_REQ_BACKLIGHT,
                             UI_REQ_SYS_SETTING, UI_REQ_TIME_SETTING, UI_REQ_PASSWORD_SETTING,
                             UI_REQ_UPGRADE_SETTING};
-    for (const Case &c : cases) {
+    for (const PanelCase &c : kEveryPanel) {
         for (int r : requests) {
             requestOn(c.w, c.h, c.portrait, r);
             const WmHWin handles[] = {ParamMenu_Handle, ScreenSave_Handle, Backlight_Handle,
@@ -434,6 +522,75 @@ TEST_F(SettingsWindows, SmallAndTurnedPanelsOpenTheWindowsOfTheirOwnLayouts)
 
 // The system settings window's title bar is grey on every panel; the narrow turned window calls
 // its USB device button "USB Dev".
+// The widest line of a caption in the font its widget draws it with.
+int captionWidth(const char *text, const GuiFont *font)
+{
+    const GuiFont *previous = font ? Gui_SetFont(font) : Gui_GetFont();
+    int widest = 0;
+    std::string all(text), line;
+    for (size_t at = 0; at <= all.size(); ++at) {
+        if (at == all.size() || all[at] == '\n') {
+            widest = std::max(widest, Gui_GetStringDistX(line.c_str()));
+            line.clear();
+        } else {
+            line += all[at];
+        }
+    }
+    Gui_SetFont(previous);
+    return widest;
+}
+
+// Every caption of the settings, password, time and upgrade windows stands whole inside its
+// widget, within a button's frame, on every panel in both orientations and both languages.
+TEST_F(SettingsWindows, EveryCaptionStandsWholeInItsWidget)
+{
+    SimWorkDir dir;
+    dir.linkFont();
+    const int requests[] = {UI_REQ_PARAM_MENU,   UI_REQ_SCREEN_SAVER,     UI_REQ_BACKLIGHT,
+                            UI_REQ_SYS_SETTING,  UI_REQ_TIME_SETTING,     UI_REQ_PASSWORD_SETTING,
+                            UI_REQ_UPGRADE_SETTING, UI_REQ_UPGRADE_MESSAGE};
+    for (const PanelCase &p : kEveryPanel)
+        for (int zh = 0; zh < 2; ++zh)
+            for (int r : requests) {
+                SCOPED_TRACE(std::to_string(p.w) + (p.portrait ? " turned" : "") +
+                             (zh ? " Chinese" : " English") + " request " + std::to_string(r));
+                KbdLanguageChinese = uint8_t(zh);
+                system_parameter.default_level = uint8_t(zh);
+                requestOn(p.w, p.h, p.portrait, r, true);
+                const WmHWin handles[] = {ParamMenu_Handle,      ScreenSave_Handle,
+                                          Backlight_Handle,      SysSetting_Handle,
+                                          TimeSetting_Handle,    PasswordSetting_Handle,
+                                          UpgradeSetting_Handle, UpgradeMessage_Handle};
+                WmHWin frame = 0;
+                for (WmHWin h : handles)
+                    frame = frame ? frame : h;
+                if (!frame)
+                    continue;  // a window the panel does not have in this orientation
+                // The texts by their tables' ids; the other captioned widgets are buttons.
+                auto isText = [&](int id) {
+                    return (id >= 352 && id <= 360) ||
+                           (frame == SysSetting_Handle && (id <= 2350 || id == SYSSET_ID_VERSION));
+                };
+                for (int id = 352; id < 2400; ++id) {
+                    const WmHWin h = Dialog_GetItem(frame, id);
+                    if (!h || !Wm_IsVisible(h) || (id > 360 && id < 2348))
+                        continue;
+                    const GuiRect box = Wm_GetWindowRect(h);
+                    const int room = box.x1 - box.x0 + 1 - 4;
+                    if (isText(id)) {
+                        EXPECT_LE(captionWidth(Text_GetText(h), Text_GetFont(h)), room)
+                            << id << " '" << Text_GetText(h) << "'";
+                    } else if (*Button_GetText(h)) {
+                        EXPECT_LE(captionWidth(Button_GetText(h), Button_GetFont(h)), room)
+                            << id << " '" << Button_GetText(h) << "'";
+                    }
+                }
+            }
+    KbdLanguageChinese = 0;
+    system_parameter.default_level = 0;
+    Gui_SetTextDecoder(nullptr);
+}
+
 TEST_F(SettingsWindows, SystemSettingsTitleBarIsGrey)
 {
     struct Case {
@@ -485,16 +642,7 @@ TEST_F(SettingsWindows, UpgradeWindowAsksTheFirmwareCodeOrStartsTheProjectUpgrad
     EXPECT_EQ(KbdTarget, KBD_TARGET_FIRMWARE_CODE);
     EXPECT_EQ(system_parameter.openWindowKind, 11);
     EXPECT_EQ(UiRequestFlags[14], 1);
-    g_sysWindowOpen = 0;
-    Keyboard_OpenRequested();
-    const WmHWin k = Keyboard_Open();
-    ASSERT_NE(k, 0);
-    g_sysWindowOpen = 1;
-    PasswordKeyboard_EnableKeys();
-    g_sysWindowOpen = 0;
-    for (int id : {2355, 2348, 2351, 2353})  // 2 5 8 0: the code's default
-        touch(k, id);
-    touch(k, 2364);
+    typeOnKeyboard({2355, 2348, 2351, 2353});  // 2 5 8 0: the code's default
     EXPECT_EQ(Keyboard_Open(), 0);
     EXPECT_EQ(Upgrade_FirmwareAccepted, 1);
 

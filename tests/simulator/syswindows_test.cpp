@@ -3,6 +3,7 @@
 #include "addrtable.h"
 #include "button.h"
 #include "calibration.h"
+#include "debugprintf.h"
 #include "dialog.h"
 #include "itemrecord.h"
 #include "kbdstate.h"
@@ -398,6 +399,32 @@ TEST_F(SysWindows, NineDigitPasswordsLogIn)
     EXPECT_EQ(system_parameter.userLevel, 5);
 }
 
+// Logging out brings level 1 and, with the user-level register switched on, one write of 1 to
+// it on its link's queue; with the switch off nothing is queued.
+TEST_F(SysWindows, LogoutQueuesOneWriteOfLevelOneOnlyWhenTheRegisterIsOn)
+{
+    for (const uint8_t on : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(on));
+        std::memset(&Com1_WriteQueue, 0, sizeof Com1_WriteQueue);
+        PanelStatus_Records[2].enabled = on;
+        ItemAddr *reg = reinterpret_cast<ItemAddr *>(PanelStatus_Records[2].addr);
+        *reg = ItemAddr{};
+        reg->link = 1;
+        reg->area = 'D';
+        reg->address = 120;
+        system_parameter.userLevel = 6;
+        UserLevel_Logout();
+        EXPECT_EQ(system_parameter.userLevel, 1);
+        ASSERT_EQ(Com1_WriteQueue.count, on ? 1 : 0);
+        if (on) {
+            EXPECT_EQ(Com1_WriteQueue.entries[0].address, 120u);
+            EXPECT_EQ(Com1_WriteQueue.entries[0].data[0], 1);
+        }
+    }
+    PanelStatus_Records[2] = SysAddrRecord{};
+    std::memset(&Com1_WriteQueue, 0, sizeof Com1_WriteQueue);
+}
+
 TEST_F(SysWindows, ProtectedSwitchOpensOnlyForAHighEnoughLevel)
 {
     // A screen switch to screen 0 that needs touch level 4 and sets the level to 2 after it.
@@ -510,6 +537,42 @@ TEST_F(SysWindows, PasswordFieldTakesNineDigitsThroughTheKeyboard)
     touch(PasswordSetting_Handle, PASSWORD_ID_CANCEL);
     EXPECT_EQ(system_parameter.userPasswords[3], 4444u) << "CANCEL keeps the stored passwords";
     EXPECT_EQ(UiRequestFlags[UI_REQ_PARAM_MENU], 1);
+}
+
+std::string g_debugOutput;
+
+// A level's field tells the keyboard's limit on the debug output in the oldest offline 800x480
+// build only; every build opens the same keyboard.
+TEST_F(SysWindows, OnlyTheOldestOffline800BuildNamesThePasswordFieldsLimit)
+{
+    const SimBuildConfig saved = g_simConfig;
+    Debug_SetSink([](const char *text) { g_debugOutput += text; });
+    for (bool online : {false, true})
+        for (bool raw : {false, true})
+            for (const int width : {320, 480, 800}) {
+                const int height = width == 320 ? 240 : width == 480 ? 272 : 480;
+                const bool names = !online && raw && width == 800;
+                SCOPED_TRACE(std::to_string(width) + (online ? " online" : " offline") +
+                             (raw ? " raw" : ""));
+                SetUp();
+                startSimGui(width, height, !raw);
+                g_simConfig.online = online ? 1 : 0;
+                Wm_Init();
+                system_parameter.userLevel = 8;
+                PasswordSetting_Request();
+                SysWindow_OpenRequested();
+                ASSERT_NE(PasswordSetting_Handle, 0);
+                g_debugOutput.clear();
+                touch(PasswordSetting_Handle, PASSWORD_ID_FIRST_FIELD);
+                EXPECT_EQ(KbdTarget, 300);
+                EXPECT_EQ(KbdMax, 999999999.0);
+                EXPECT_EQ(g_debugOutput.find("PasswordSetting_Window FO.MAX 999999999\r\n") !=
+                              std::string::npos,
+                          names)
+                    << g_debugOutput;
+            }
+    Debug_SetSink(nullptr);
+    SimConfig_Set(saved);
 }
 
 TEST(SysWindowsSettings, TheFirmwareCodeComesFromTheEnvironmentOrKeepsItsDefault)

@@ -14,6 +14,7 @@
 #include "syspara.h"
 #include "systemcompilefake.h"
 #include "systemdatacompiler.h"
+#include "userlevels.h"
 
 #include <cstring>
 
@@ -100,6 +101,49 @@ TEST_F(SystemSimTest, TheSimulatorReadsTheSystemParameters)
     EXPECT_EQ(Com2_Stations.portNumber, 1);
     EXPECT_EQ(SysPara_CurrentLanguage(), 1);
     EXPECT_EQ(SysPara_LanguageCount(), 3);
+}
+
+// The passwords and the highest-authority settings as the compile writes them decide the level
+// a password logs in with on the panel.
+TEST_F(SystemSimTest, ThePanelLogsInWithTheCompiledPasswords)
+{
+    fake.data.sUserPasswords[2] = QStringLiteral("4242");
+    fake.data.sUserPasswords[5] = QStringLiteral("4242"); // a duplicate: the lower level wins
+    fake.data.sUserPasswords[7] = QStringLiteral("987654321");
+    fake.data.sHighLevelPWD = QStringLiteral("24680");
+    struct Case {
+        bool highest, operate;
+        quint8 level; // of the highest-authority password
+    };
+    for (const Case &c : {Case{true, true, 8}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.highest).arg(c.operate).toStdString());
+        fake.data.bHighLevelPWD = c.highest;
+        fake.data.bOperate = c.operate;
+        compile();
+        ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+        SysPara_Load();
+        EXPECT_EQ(UserLevel_Settings.highestPassword, 24680u);
+        EXPECT_EQ(UserLevel_CheckPassword(24680), c.level);
+        EXPECT_EQ(UserLevel_CheckPassword(4242), 3);
+        EXPECT_EQ(UserLevel_CheckPassword(987654321), 8);
+        EXPECT_EQ(UserLevel_CheckPassword(fake.data.sUserPasswords.at(0).toUInt()), 1);
+    }
+}
+
+// The key colour the compile writes (10) reads as the default colour once the project is loaded,
+// and the panel starts at user level 1.
+TEST_F(SystemSimTest, TheCompiledKeyColourIsTheDefaultOnceTheProjectIsLoaded)
+{
+    compile();
+    ASSERT_TRUE(fake.ok) << fake.messages.join('\n').toStdString();
+    SysPara_Load();
+    ASSERT_EQ(system_parameter.Window_CloseButtonHeight, 10);
+    system_parameter.userLevel = 5;
+    KbdColourCyan = 1;
+    Read_Message();
+    EXPECT_EQ(system_parameter.Window_CloseButtonHeight, 0);
+    EXPECT_EQ(KbdColourCyan, 0);
+    EXPECT_EQ(system_parameter.userLevel, 1);
 }
 
 TEST_F(SystemSimTest, AProjectWithoutDevicesIsNotTakenForAnErasedImage)
