@@ -383,6 +383,22 @@ TEST_F(MultiCopyTest, NoneOrTwoSelectedChangesNothing)
     EXPECT_EQ(w->m_pUndoStack->count(), before);
 }
 
+// One by one makes no copy, yet the command is still one undo step, which changes nothing.
+TEST_F(MultiCopyTest, AGridOfOneIsAnUndoStepWithoutCopies)
+{
+    QGraphicsItem *source = put(new QRectItem(QRectF(0, 0, 50, 20), nullptr));
+    const int before = w->m_pUndoStack->count();
+    runCommand([](QMultiCopy &d) {
+        setSpin(d, "Column", 1);
+        setSpin(d, "Row", 1);
+    });
+    EXPECT_EQ(w->m_pUndoStack->count(), before + 1);
+    EXPECT_EQ(copiesOnScreen(source), 0);
+    w->m_pUndoStack->undo();
+    EXPECT_EQ(copiesOnScreen(source), 0);
+    EXPECT_TRUE(scene->TopItems().contains(source));
+}
+
 TEST_F(MultiCopyTest, FormStartsAsTheCommandExpects)
 {
     QMultiCopy d(w);
